@@ -1,0 +1,20 @@
+#include "design/ProgramState.h"
+
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+
+namespace ProgramState {
+
+void ResetProgram() {
+  Gen_CalA::Reset();
+  Gen_CalB::Reset();
+  Gen_CalC::Reset();
+  Gen_CalD::Reset();
+  // Every module with data of its own adds its reset above this line.
+  Typedef::DiscardBlockInfo();
+}
+
+}  // namespace ProgramState

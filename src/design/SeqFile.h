@@ -1,0 +1,63 @@
+// Comma-separated records of quoted texts, integers, floats and Booleans,
+// as the data file, the text export and the trace files hold them.
+//
+// Writing: texts in double quotes (a double quote inside is doubled),
+// integers in decimal, floats in the shortest form of at most 15
+// significant digits with "." ("24", "9.81", "1E-10"), Booleans as
+// #TRUE# / #FALSE#, items separated by one comma.
+//
+// Reading: items one after the other; a line end separates items as a
+// comma does; leading blanks are skipped; a quoted text runs to the closing
+// quote (a doubled quote reads as one), an unquoted one to the next comma or
+// line end.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace SeqFile {
+
+// A number as text: at most 15 significant digits, no trailing zeros, no
+// bare decimal point, exponent form only for very small or large
+// magnitudes ("1E-10"). Throws std::domain_error on NaN or infinity.
+std::string NumberText(double v);
+
+class Record {
+ public:
+  Record& Text(std::string_view s);
+  Record& Int(long v);
+  Record& Float(double v);
+  Record& Bool(bool b);
+  const std::string& Str() const { return line_; }
+
+ private:
+  void Sep();
+  std::string line_;
+  bool first_ = true;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string content) : s_(std::move(content)) {}
+
+  // Each returns false, leaving target unchanged, when nothing remains to
+  // be read or the item is not of the kind asked for; the item is consumed
+  // either way.
+  bool ReadText(std::string& target);
+  bool ReadDouble(double& target);
+  bool ReadInt16(std::int16_t& target);
+  bool ReadBool(bool& target);
+
+  // Nothing but blanks and line ends remains.
+  bool AtEnd();
+
+ private:
+  // The raw text of the next item (quotes removed for a quoted item).
+  bool NextItem(std::string& item, bool& quoted);
+  std::string s_;
+  size_t pos_ = 0;
+};
+
+}  // namespace SeqFile

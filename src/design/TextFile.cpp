@@ -1,0 +1,214 @@
+#include "design/TextFile.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace TextFile {
+namespace {
+
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw Error(std::string("iconv cannot convert ") + from + " to " + to);
+  }
+  ~Converter() { iconv_close(cd_); }
+
+  // Converts in; an input sequence that cannot be converted is skipped by
+  // skip(in, pos) bytes and written as "?".
+  template <typename Skip>
+  std::string Run(std::string_view in, Skip skip) {
+    std::string out;
+    out.reserve(in.size() * 2 + 4);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buf[4096];
+    while (srcLeft > 0) {
+      char* dst = buf;
+      size_t dstLeft = sizeof buf;
+      size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buf, dst - buf);
+      if (r == static_cast<size_t>(-1)) {
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL (a cut sequence at the end): one "?" for it.
+        size_t n = skip(std::string_view(src, srcLeft));
+        if (n == 0 || n > srcLeft) n = 1;
+        src += n;
+        srcLeft -= n;
+        out.push_back('?');
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+size_t Utf8SequenceLength(std::string_view s) {
+  unsigned char c = static_cast<unsigned char>(s[0]);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  for (size_t i = 1; i < n; ++i)
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return i;
+  return n;
+}
+
+size_t Cp932SequenceLength(std::string_view s) {
+  unsigned char c = static_cast<unsigned char>(s[0]);
+  bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+  return lead && s.size() >= 2 ? 2 : 1;
+}
+
+bool WildcardMatch(std::string_view pat, std::string_view name) {
+  // Both upper-cased by the caller.
+  size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
+      ++p;
+      ++n;
+    } else if (p < pat.size() && pat[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pat.size() && pat[p] == '*') ++p;
+  return p == pat.size();
+}
+
+}  // namespace
+
+std::string ToCp932(std::string_view utf8) {
+  thread_local Converter c("CP932", "UTF-8");
+  return c.Run(utf8, Utf8SequenceLength);
+}
+
+std::string FromCp932(std::string_view bytes) {
+  thread_local Converter c("UTF-8", "CP932");
+  return c.Run(bytes, Cp932SequenceLength);
+}
+
+int Cp932Length(std::string_view utf8) { return static_cast<int>(ToCp932(utf8).size()); }
+
+std::string UpperAscii(std::string_view s) {
+  std::string r(s);
+  for (char& ch : r)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return r;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
+
+bool HasExtension(const std::filesystem::path& path, std::string_view ext) {
+  return EqualsNoCase(path.extension().string(), ext);
+}
+
+std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,
+                                              std::string_view pattern) {
+  std::vector<std::filesystem::path> found;
+  std::error_code ec;
+  std::string pat = UpperAscii(pattern);
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    if (WildcardMatch(pat, UpperAscii(it->path().filename().string()))) found.push_back(it->path());
+  }
+  return found;
+}
+
+Writer::Writer(const std::filesystem::path& path, bool atomic) : path_(path), atomic_(atomic) {
+  std::error_code ec;
+  std::filesystem::path folder = path.parent_path();
+  std::string name = path.filename().string();
+  // A file whose name differs only in letter case is the same file to the
+  // program: remove it so that exactly one remains.
+  for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
+    if (other.filename().string() != name && !atomic_) std::filesystem::remove(other, ec);
+  if (atomic_) {
+    temp_ = path;
+    temp_ += ".~tmp";
+    out_.open(temp_, std::ios::binary | std::ios::trunc);
+  } else {
+    out_.open(path, std::ios::binary | std::ios::trunc);
+  }
+  if (!out_) throw Error("cannot write " + path.string());
+}
+
+Writer::~Writer() {
+  if (closed_) return;
+  out_.close();
+  if (atomic_) {
+    std::error_code ec;
+    std::filesystem::remove(temp_, ec);  // never completed: keep the old file
+  }
+}
+
+void Writer::Write(std::string_view text) { out_ << ToCp932(text); }
+
+void Writer::Line(std::string_view text) {
+  out_ << ToCp932(text) << "\r\n";
+}
+
+void Writer::Close() {
+  if (closed_) return;
+  out_.flush();
+  bool ok = static_cast<bool>(out_);
+  out_.close();
+  ok = ok && !out_.fail();
+  closed_ = true;
+  std::error_code ec;
+  if (atomic_) {
+    if (!ok) {
+      std::filesystem::remove(temp_, ec);
+      throw Error("cannot write " + path_.string());
+    }
+    std::string name = path_.filename().string();
+    std::filesystem::path folder = path_.parent_path();
+    for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
+      if (other.filename().string() != name) std::filesystem::remove(other, ec);
+    std::filesystem::rename(temp_, path_, ec);
+    if (ec) {
+      std::filesystem::remove(temp_, ec);
+      throw Error("cannot write " + path_.string());
+    }
+  } else if (!ok) {
+    throw Error("cannot write " + path_.string());
+  }
+}
+
+std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return FromCp932(bytes);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t lf = text.find('\n', start);
+    size_t end = lf == std::string_view::npos ? text.size() : lf;
+    size_t stop = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    lines.emplace_back(text.substr(start, stop - start));
+    if (lf == std::string_view::npos) break;
+    start = lf + 1;
+  }
+  return lines;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
+  auto all = ReadAll(path);
+  if (!all) return std::nullopt;
+  return SplitLines(*all);
+}
+
+}  // namespace TextFile

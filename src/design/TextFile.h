@@ -1,0 +1,73 @@
+// Every file of the program is read and written here: Windows code page 932
+// (Shift_JIS with the vendor extensions) on disk, UTF-8 in memory, CR LF
+// line ends, files created or replaced (never appended).
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TextFile {
+
+struct Error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// UTF-8 to code page 932; a character the code page cannot hold becomes "?".
+std::string ToCp932(std::string_view utf8);
+// Code page 932 to UTF-8; a byte sequence that is not code page 932 becomes "?".
+std::string FromCp932(std::string_view bytes);
+// Number of code page 932 bytes of a UTF-8 text.
+int Cp932Length(std::string_view utf8);
+
+// ASCII letter case folded; the rest as it is.
+std::string UpperAscii(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+// True when the extension of path is ext (".VT2"), in any letter case.
+bool HasExtension(const std::filesystem::path& path, std::string_view ext);
+// Files directly in folder whose name matches pattern ("*.pdt", "?" and "*"
+// wildcards) in any letter case.
+std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,
+                                              std::string_view pattern);
+
+// Writes a text file line by line. The file is created or replaced; a file
+// in the same folder whose name differs only in letter case is replaced too.
+// With atomic set the text goes to a temporary file beside the target,
+// which Close renames over it, so a failed write never harms the old file.
+class Writer {
+ public:
+  explicit Writer(const std::filesystem::path& path, bool atomic = false);
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  // Writes text (UTF-8) followed by CR LF.
+  void Line(std::string_view text);
+  // Writes text without a line end.
+  void Write(std::string_view text);
+  // Flushes and closes; throws Error when anything failed.
+  void Close();
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path temp_;
+  std::ofstream out_;
+  bool atomic_;
+  bool closed_ = false;
+};
+
+// The whole file converted to UTF-8 (line ends kept); empty when it cannot
+// be opened.
+std::optional<std::string> ReadAll(const std::filesystem::path& path);
+// The lines of a file, CR LF or bare LF as line end; empty when it cannot
+// be opened.
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
+// Splits a text into lines at CR LF or LF.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace TextFile

@@ -1,0 +1,19 @@
+#include "limitstate/Gen_CalA.h"
+
+#include <cstring>
+
+namespace Gen_CalA {
+
+std::int16_t ResultsValid = 0;
+std::int16_t RebarKind1[9][3] = {};
+std::int16_t RebarKind2[9][3] = {};
+double RebarPitch[9][3] = {};
+
+void Reset() {
+  ResultsValid = 0;
+  std::memset(RebarKind1, 0, sizeof RebarKind1);
+  std::memset(RebarKind2, 0, sizeof RebarKind2);
+  std::memset(RebarPitch, 0, sizeof RebarPitch);
+}
+
+}  // namespace Gen_CalA

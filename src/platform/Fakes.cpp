@@ -1,0 +1,68 @@
+#include "platform/Fakes.h"
+
+#include <iostream>
+
+namespace Platform {
+
+Answer ScriptedUi::MessageBox(const std::string& text, Buttons buttons, Icon icon,
+                              const std::string& title) {
+  messages.push_back({text, buttons, icon, title});
+  if (!answers_.empty()) {
+    Platform::Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+  }
+  if (buttons == Buttons::OK) return Platform::Answer::OK;
+  throw UnansweredQuestion("message box asked without a prepared answer: " + text);
+}
+
+std::optional<FileDialogResult> ScriptedUi::FileDialog(const FileDialogRequest& request) {
+  fileDialogs.push_back(request);
+  if (fileAnswers_.empty()) throw UnansweredQuestion("file dialog without a prepared answer");
+  auto r = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  return r;
+}
+
+std::vector<std::string> ScriptedUi::Texts() const {
+  std::vector<std::string> t;
+  for (const auto& m : messages) t.push_back(m.text);
+  return t;
+}
+
+void StderrFatal::ShowFatal(const std::string& text, const std::string&) {
+  std::cerr << text << std::endl;
+}
+
+std::string MemorySettingsStore::Get(const std::string& app, const std::string& section,
+                                     const std::string& key, const std::string& fallback) {
+  auto it = values.find(app + "/" + section + "/" + key);
+  return it == values.end() ? fallback : it->second;
+}
+
+void MemorySettingsStore::Save(const std::string& app, const std::string& section,
+                               const std::string& key, const std::string& value) {
+  values[app + "/" + section + "/" + key] = value;
+}
+
+int ScriptedProcesses::Start(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& folder) {
+  if (refuseStart) return -1;
+  started.push_back({program, args, folder});
+  return static_cast<int>(started.size());
+}
+
+int ScriptedProcesses::ExitCode(int) {
+  if (exitCodes.empty()) return 0;
+  int c = exitCodes.front();
+  exitCodes.pop_front();
+  return c;
+}
+
+FakePlatform::FakePlatform() {
+  Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
+}
+
+FakePlatform::~FakePlatform() { Install({}); }
+
+}  // namespace Platform

@@ -1,0 +1,120 @@
+// Test doubles of the platform services. FakePlatform installs a full set
+// on construction and the headless defaults again on destruction.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace Platform {
+
+// Records every message box and file dialog; replays prepared answers.
+// A plain OK message needs no prepared answer; any question without one
+// throws UnansweredQuestion, which fails the test that asked it.
+class ScriptedUi : public UserInterface {
+ public:
+  struct Message {
+    std::string text;
+    Buttons buttons;
+    Icon icon;
+    std::string title;
+  };
+  struct UnansweredQuestion : std::logic_error {
+    using std::logic_error::logic_error;
+  };
+
+  void Answer(Platform::Answer a) { answers_.push_back(a); }
+  void AnswerFileDialog(std::optional<FileDialogResult> r) { fileAnswers_.push_back(std::move(r)); }
+
+  Platform::Answer MessageBox(const std::string& text, Buttons buttons, Icon icon,
+                              const std::string& title) override;
+  std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
+  void PushBusy() override { ++busyDepth; ++busyPushes; }
+  void PopBusy() override { --busyDepth; }
+  void PumpEvents() override { ++pumps; }
+
+  std::vector<std::string> Texts() const;
+
+  std::vector<Message> messages;
+  std::vector<FileDialogRequest> fileDialogs;
+  int busyDepth = 0;
+  int busyPushes = 0;
+  int pumps = 0;
+
+ private:
+  std::deque<Platform::Answer> answers_;
+  std::deque<std::optional<FileDialogResult>> fileAnswers_;
+};
+
+// Writes the message to standard error, where death tests look for it.
+class StderrFatal : public FatalStop {
+ public:
+  void ShowFatal(const std::string& text, const std::string& title) override;
+};
+
+class MemorySettingsStore : public SettingsStore {
+ public:
+  std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& fallback) override;
+  void Save(const std::string& app, const std::string& section, const std::string& key,
+            const std::string& value) override;
+  std::map<std::string, std::string> values;  // "app/section/key" -> value
+};
+
+// Each started program reports the next scripted exit codes in turn
+// (kStillActive first, as often as scripted).
+class ScriptedProcesses : public ProcessRunner {
+ public:
+  struct Started {
+    std::string program;
+    std::vector<std::string> args;
+    std::string folder;
+  };
+  int Start(const std::string& program, const std::vector<std::string>& args,
+            const std::string& folder) override;
+  int ExitCode(int handle) override;
+
+  std::vector<Started> started;
+  std::deque<int> exitCodes;  // polled in order; when empty: 0
+  bool refuseStart = false;
+};
+
+class RecordingDocuments : public DocumentOpener {
+ public:
+  bool Open(const std::string& pathOrUrl) override {
+    opened.push_back(pathOrUrl);
+    return succeed;
+  }
+  std::vector<std::string> opened;
+  bool succeed = true;
+};
+
+class FlagInstance : public SingleInstance {
+ public:
+  bool AnotherInstanceRunning() override { return running; }
+  bool running = false;
+};
+
+class FixedClock : public Clock {
+ public:
+  LocalTime Now() override { return time; }
+  LocalTime time{2026, 12, 12, 9, 5, 7};
+};
+
+struct FakePlatform {
+  FakePlatform();
+  ~FakePlatform();
+  ScriptedUi ui;
+  StderrFatal fatal;
+  MemorySettingsStore settings;
+  ScriptedProcesses processes;
+  RecordingDocuments documents;
+  FlagInstance instance;
+  FixedClock clock;
+};
+
+}  // namespace Platform

@@ -1,0 +1,123 @@
+#include "platform/Platform.h"
+
+#include <chrono>
+#include <ctime>
+#include <iostream>
+#include <cstdlib>
+#include <map>
+
+#include "design/Typedef.h"
+
+namespace Platform {
+namespace {
+
+class HeadlessUi : public UserInterface {
+ public:
+  Answer MessageBox(const std::string& text, Buttons buttons, Icon, const std::string&) override {
+    std::cerr << text << '\n';
+    switch (buttons) {
+      case Buttons::OK:
+      case Buttons::OKCancel: return Answer::OK;
+      default: return Answer::No;
+    }
+  }
+  std::optional<FileDialogResult> FileDialog(const FileDialogRequest&) override { return {}; }
+  void PushBusy() override {}
+  void PopBusy() override {}
+  void PumpEvents() override {}
+};
+
+class HeadlessFatal : public FatalStop {
+ public:
+  void ShowFatal(const std::string& text, const std::string&) override { std::cerr << text << std::endl; }
+};
+
+class MemorySettings : public SettingsStore {
+ public:
+  std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& fallback) override {
+    auto it = values_.find(app + '\n' + section + '\n' + key);
+    return it == values_.end() ? fallback : it->second;
+  }
+  void Save(const std::string& app, const std::string& section, const std::string& key,
+            const std::string& value) override {
+    values_[app + '\n' + section + '\n' + key] = value;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+class NoProcesses : public ProcessRunner {
+ public:
+  int Start(const std::string&, const std::vector<std::string>&, const std::string&) override { return -1; }
+  int ExitCode(int) override { return 0; }
+};
+
+class NoDocuments : public DocumentOpener {
+ public:
+  bool Open(const std::string&) override { return false; }
+};
+
+class NoOtherInstance : public SingleInstance {
+ public:
+  bool AnotherInstanceRunning() override { return false; }
+};
+
+class SystemClock : public Clock {
+ public:
+  LocalTime Now() override {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+  }
+};
+
+Services& Installed() {
+  static Services s;
+  return s;
+}
+
+Services& Defaults() {
+  static HeadlessUi ui;
+  static HeadlessFatal fatal;
+  static MemorySettings settings;
+  static NoProcesses processes;
+  static NoDocuments documents;
+  static NoOtherInstance instance;
+  static SystemClock clock;
+  static Services s{&ui, &fatal, &settings, &processes, &documents, &instance, &clock};
+  return s;
+}
+
+}  // namespace
+
+Services& Current() {
+  Services& s = Installed();
+  const Services& d = Defaults();
+  if (!s.ui) s.ui = d.ui;
+  if (!s.fatal) s.fatal = d.fatal;
+  if (!s.settings) s.settings = d.settings;
+  if (!s.processes) s.processes = d.processes;
+  if (!s.documents) s.documents = d.documents;
+  if (!s.instance) s.instance = d.instance;
+  if (!s.clock) s.clock = d.clock;
+  return s;
+}
+
+void Install(const Services& services) { Installed() = services; }
+
+Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+  return Current().ui->MessageBox(text, buttons, icon, title.empty() ? Typedef::AppTitle : title);
+}
+
+LocalTime Now() { return Current().clock->Now(); }
+
+void Stop(const std::string& text) {
+  Current().fatal->ShowFatal(text, Typedef::AppTitle);
+  std::cerr.flush();
+  std::_Exit(1);
+}
+
+}  // namespace Platform

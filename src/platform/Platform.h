@@ -1,0 +1,125 @@
+// The services the program needs from its surroundings: message boxes and
+// file dialogs, ending the program after a fatal message, the per-user
+// settings store, child programs, the desktop's document handler, the
+// single-instance test and the clock. The core reaches them only through
+// the accessor at the bottom; main() installs the Qt side, tests install
+// the fakes of Fakes.h.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Answer { OK, Cancel, Yes, No };
+
+struct FileDialogRequest {
+  bool save = false;            // false: Open, true: Save As
+  std::string title;
+  std::string filter;           // "label|*.VT2|label|*.ZAV" as the pages give it
+  int filterIndex = 1;
+  std::string initialFolder;
+  std::string fileName;         // proposed name, full path or bare name
+};
+
+struct FileDialogResult {
+  std::string fileName;         // full path
+  std::string fileTitle;        // the name without folders
+};
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+  virtual Answer MessageBox(const std::string& text, Buttons buttons, Icon icon,
+                            const std::string& title) = 0;
+  // Empty when the engineer cancels.
+  virtual std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) = 0;
+  // Hourglass pointer while a command runs; calls nest.
+  virtual void PushBusy() = 0;
+  virtual void PopBusy() = 0;
+  // Lets the window system run while the program waits for a child program.
+  virtual void PumpEvents() = 0;
+};
+
+class FatalStop {
+ public:
+  virtual ~FatalStop() = default;
+  // Shows the message; the caller ends the program right after.
+  virtual void ShowFatal(const std::string& text, const std::string& title) = 0;
+};
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::string Get(const std::string& app, const std::string& section,
+                          const std::string& key, const std::string& fallback) = 0;
+  virtual void Save(const std::string& app, const std::string& section,
+                    const std::string& key, const std::string& value) = 0;
+};
+
+class ProcessRunner {
+ public:
+  virtual ~ProcessRunner() = default;
+  static constexpr int kStillActive = 259;
+  // Starts program with arguments in folder; returns a handle, or -1 when it
+  // cannot be started. The program is never run through a shell.
+  virtual int Start(const std::string& program, const std::vector<std::string>& args,
+                    const std::string& folder) = 0;
+  // Exit code of a started program, kStillActive while it runs.
+  virtual int ExitCode(int handle) = 0;
+};
+
+class DocumentOpener {
+ public:
+  virtual ~DocumentOpener() = default;
+  // Opens a file or address with the desktop's handler; false when none.
+  virtual bool Open(const std::string& pathOrUrl) = 0;
+};
+
+class SingleInstance {
+ public:
+  virtual ~SingleInstance() = default;
+  virtual bool AnotherInstanceRunning() = 0;
+};
+
+struct LocalTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() = 0;
+};
+
+struct Services {
+  UserInterface* ui = nullptr;
+  FatalStop* fatal = nullptr;
+  SettingsStore* settings = nullptr;
+  ProcessRunner* processes = nullptr;
+  DocumentOpener* documents = nullptr;
+  SingleInstance* instance = nullptr;
+  Clock* clock = nullptr;
+};
+
+// The current services. Any slot left empty falls back to a headless
+// default: messages go to standard error and answer OK, dialogs cancel,
+// settings are kept in memory, nothing can be started, the clock is the
+// system clock.
+Services& Current();
+void Install(const Services& services);
+
+// Shortcuts used all over the core.
+Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
+              Icon icon = Icon::None, const std::string& title = "");
+LocalTime Now();
+// Shows the message of a guard against a programming error (OK button, no
+// icon, the application's title) and ends the program at once: no save
+// question, no further event, no clean-up.
+[[noreturn]] void Stop(const std::string& text);
+
+}  // namespace Platform

@@ -1,0 +1,181 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QDateTime>
+
+#include <map>
+#include <memory>
+
+namespace QtPlatform {
+namespace {
+
+QWidget* g_parent = nullptr;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class QtUi : public Platform::UserInterface {
+ public:
+  Platform::Answer MessageBox(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
+                              const std::string& title) override {
+    QMessageBox box(g_parent);
+    box.setWindowTitle(Q(title));
+    box.setText(Q(text));
+    switch (icon) {
+      case Platform::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+      case Platform::Icon::Information: box.setIcon(QMessageBox::Information); break;
+      case Platform::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+      case Platform::Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+      case Platform::Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    QMessageBox::StandardButtons b;
+    switch (buttons) {
+      case Platform::Buttons::OK: b = QMessageBox::Ok; break;
+      case Platform::Buttons::OKCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+      case Platform::Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+      case Platform::Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    box.setStandardButtons(b);
+    switch (box.exec()) {
+      case QMessageBox::Ok: return Platform::Answer::OK;
+      case QMessageBox::Yes: return Platform::Answer::Yes;
+      case QMessageBox::No: return Platform::Answer::No;
+      default: return Platform::Answer::Cancel;
+    }
+  }
+
+  std::optional<Platform::FileDialogResult> FileDialog(const Platform::FileDialogRequest& r) override {
+    // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"
+    QStringList parts = Q(r.filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+      filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    QFileDialog dlg(g_parent, Q(r.title));
+    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setNameFilters(filters);
+    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+    dlg.setDirectory(Q(r.initialFolder));
+    if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    QString f = dlg.selectedFiles().first();
+    return Platform::FileDialogResult{f.toStdString(), QFileInfo(f).fileName().toStdString()};
+  }
+
+  void PushBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  void PopBusy() override { QApplication::restoreOverrideCursor(); }
+  void PumpEvents() override { QApplication::processEvents(); }
+};
+
+class QtFatal : public Platform::FatalStop {
+ public:
+  void ShowFatal(const std::string& text, const std::string& title) override {
+    QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok, g_parent);
+    box.exec();
+  }
+};
+
+class QtSettings : public Platform::SettingsStore {
+ public:
+  std::unique_ptr<QSettings> Open(const std::string& app) {
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Q(app), Q(app));
+  }
+  std::string Get(const std::string& app, const std::string& section, const std::string& key,
+                  const std::string& fallback) override {
+    auto s = Open(app);
+    return s->value(Q(section + "/" + key), Q(fallback)).toString().toStdString();
+  }
+  void Save(const std::string& app, const std::string& section, const std::string& key,
+            const std::string& value) override {
+    auto s = Open(app);
+    s->setValue(Q(section + "/" + key), Q(value));
+  }
+};
+
+class QtProcesses : public Platform::ProcessRunner {
+ public:
+  int Start(const std::string& program, const std::vector<std::string>& args,
+            const std::string& folder) override {
+    auto p = std::make_unique<QProcess>();
+    QStringList a;
+    for (const auto& s : args) a << Q(s);
+    p->setWorkingDirectory(Q(folder));
+    p->start(Q(program), a);
+    if (!p->waitForStarted(5000)) return -1;
+    int h = ++last_;
+    procs_[h] = std::move(p);
+    return h;
+  }
+  int ExitCode(int handle) override {
+    auto it = procs_.find(handle);
+    if (it == procs_.end()) return 0;
+    QProcess& p = *it->second;
+    if (p.state() != QProcess::NotRunning) {
+      p.waitForFinished(0);
+      if (p.state() != QProcess::NotRunning) return kStillActive;
+    }
+    return p.exitCode();
+  }
+
+ private:
+  std::map<int, std::unique_ptr<QProcess>> procs_;
+  int last_ = 0;
+};
+
+class QtDocuments : public Platform::DocumentOpener {
+ public:
+  bool Open(const std::string& pathOrUrl) override {
+    QUrl url = QUrl::fromUserInput(Q(pathOrUrl), QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+  }
+};
+
+class QtInstance : public Platform::SingleInstance {
+ public:
+  bool AnotherInstanceRunning() override {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    lock_ = std::make_unique<QLockFile>(dir + "/vantor2.lock");
+    lock_->setStaleLockTime(0);
+    return !lock_->tryLock(0);
+  }
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+};
+
+class QtClock : public Platform::Clock {
+ public:
+  Platform::LocalTime Now() override {
+    QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+            t.time().second()};
+  }
+};
+
+}  // namespace
+
+void Install() {
+  static QtUi ui;
+  static QtFatal fatal;
+  static QtSettings settings;
+  static QtProcesses processes;
+  static QtDocuments documents;
+  static QtInstance instance;
+  static QtClock clock;
+  Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
+}
+
+void SetDialogParent(QWidget* parent) { g_parent = parent; }
+
+}  // namespace QtPlatform

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "design/SeqFile.h"
+
+namespace {
+
+TEST(SeqFileNumbers, ShortestFormOfAtMostFifteenDigits) {
+  struct Case {
+    double v;
+    const char* text;
+  } cases[] = {
+      {24, "24"},          {9.81, "9.81"},      {1E-10, "1E-10"},   {0, "0"},
+      {-1.5, "-1.5"},      {0.1 + 0.2, "0.3"},  {13.9, "13.9"},     {123456789012345.0, "123456789012345"},
+      {1.5E20, "1.5E+20"}, {-2.5E-7, "-2.5E-7"}, {0.001, "0.001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SeqFile::NumberText(c.v), c.text) << c.v;
+  EXPECT_THROW(SeqFile::NumberText(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
+  EXPECT_THROW(SeqFile::NumberText(INFINITY), std::domain_error);
+}
+
+TEST(SeqFileRecord, ItemsSeparatedByCommas) {
+  SeqFile::Record r;
+  r.Int(3111).Int(-1).Bool(false).Bool(true).Float(1E-10).Text("業務, \"A\"");
+  EXPECT_EQ(r.Str(), "3111,-1,#FALSE#,#TRUE#,1E-10,\"業務, \"\"A\"\"\"");
+}
+
+TEST(SeqFileReader, ReadsItemsAcrossLinesAndRoundTripsTexts) {
+  SeqFile::Reader in("\"業務, \"\"A\"\"\"\r\n3110,1,#FALSE#,#TRUE#\r\n  1.5 , -2E-3\nabc,\"\"\r\n");
+  std::string t;
+  std::int16_t i = 0;
+  bool b = true;
+  double d = 0;
+  ASSERT_TRUE(in.ReadText(t));
+  EXPECT_EQ(t, "業務, \"A\"");
+  ASSERT_TRUE(in.ReadInt16(i));
+  EXPECT_EQ(i, 3110);
+  ASSERT_TRUE(in.ReadInt16(i));
+  EXPECT_EQ(i, 1);
+  ASSERT_TRUE(in.ReadBool(b));
+  EXPECT_FALSE(b);
+  ASSERT_TRUE(in.ReadBool(b));
+  EXPECT_TRUE(b);
+  ASSERT_TRUE(in.ReadDouble(d));
+  EXPECT_EQ(d, 1.5);
+  ASSERT_TRUE(in.ReadDouble(d));
+  EXPECT_EQ(d, -0.002);
+  ASSERT_TRUE(in.ReadText(t));
+  EXPECT_EQ(t, "abc");
+  ASSERT_TRUE(in.ReadText(t));
+  EXPECT_EQ(t, "");
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_FALSE(in.ReadDouble(d));
+  EXPECT_EQ(d, -0.002);
+}
+
+TEST(SeqFileReader, RefusesItemsOfTheWrongKindAndLeavesTheTarget) {
+  SeqFile::Reader in("abc,\"12\",40000,nan,0x10,#TRUE#,.5,3110.5\n");
+  double d = 7;
+  std::int16_t i = 7;
+  EXPECT_FALSE(in.ReadDouble(d));  // abc
+  EXPECT_FALSE(in.ReadDouble(d));  // a quoted text
+  EXPECT_FALSE(in.ReadInt16(i));   // beyond 16 bits
+  EXPECT_FALSE(in.ReadDouble(d));  // nan
+  EXPECT_FALSE(in.ReadDouble(d));  // hex
+  EXPECT_FALSE(in.ReadDouble(d));  // a Boolean
+  EXPECT_EQ(d, 7);
+  EXPECT_EQ(i, 7);
+  ASSERT_TRUE(in.ReadDouble(d));
+  EXPECT_EQ(d, 0.5);
+  ASSERT_TRUE(in.ReadInt16(i));
+  EXPECT_EQ(i, 3110);  // a half goes to the even neighbour
+}
+
+TEST(SeqFileReader, AnUnclosedQuoteRunsToTheEnd) {
+  SeqFile::Reader in("\"abc,def\r\n12");
+  std::string t;
+  ASSERT_TRUE(in.ReadText(t));
+  EXPECT_EQ(t, "abc,def\r\n12");
+  EXPECT_TRUE(in.AtEnd());
+}
+
+}  // namespace
