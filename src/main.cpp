@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <QCoreApplication>
 
 #include "app/MainWindow.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Qt takes the user's locale; numbers in files always use "." whatever it is.
+  std::setlocale(LC_NUMERIC, "C");
   QtPlatform::Install();
   Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   MainWindow w;

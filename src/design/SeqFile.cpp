@@ -1,6 +1,8 @@
 #include "design/SeqFile.h"
 
 #include <cctype>
+#include <charconv>
+#include <system_error>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +13,12 @@ namespace SeqFile {
 std::string NumberText(double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
   if (v == 0) return "0";
+  // Locale-independent: the decimal point is always ".".
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15G", v);
-  std::string s = buf;
-  // "%G" gives "1E-10" or "1.5E+20": drop the exponent's "+" and leading zeros.
-  size_t e = s.find('E');
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  std::string s(buf, r.ptr);
+  // "1e-10" or "1.5e+20": upper-case "E", no leading zeros in the exponent.
+  size_t e = s.find('e');
   if (e != std::string::npos) {
     std::string mant = s.substr(0, e);
     std::string exp = s.substr(e + 1);
@@ -127,14 +130,17 @@ bool ParseNumber(const std::string& item, double& out) {
   std::string t = item;
   for (char& c : t)
     if (c == 'D' || c == 'd') c = 'E';
-  const char* b = t.c_str();
-  char* end = nullptr;
-  // strtod would accept "inf", "nan" and hex: refuse anything but digits.
+  // Only digits, sign, point and exponent; "inf", "nan" and hex are no numbers.
   for (char c : t)
     if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'))
       return false;
-  double v = std::strtod(b, &end);
-  if (end == b || *end != '\0' || !std::isfinite(v)) return false;
+  // from_chars takes no leading "+" and ignores the locale.
+  const char* b = t.c_str();
+  const char* end = b + t.size();
+  if (*b == '+') ++b;
+  double v = 0;
+  auto r = std::from_chars(b, end, v, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
   out = v;
   return true;
 }

@@ -1,0 +1,381 @@
+#include "design/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "design/SeqFile.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+
+namespace {
+
+// ---------------------------------------------------------------- UTF-8 characters
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t CharCount(std::string_view s) {
+  std::size_t n = 0;
+  for (char c : s)
+    if (!IsContinuation(c)) ++n;
+  return n;
+}
+
+// The last n characters of s (all of s when it is shorter).
+std::string LastChars(std::string_view s, std::size_t n) {
+  std::size_t count = 0;
+  std::size_t i = s.size();
+  while (i > 0 && count < n) {
+    --i;
+    while (i > 0 && IsContinuation(s[i])) --i;
+    ++count;
+  }
+  return std::string(s.substr(i));
+}
+
+// The mask with its first character replaced by "#".
+std::string FirstCharToHash(std::string_view mask) {
+  if (mask.empty()) return {};
+  std::size_t len = 1;
+  while (len < mask.size() && IsContinuation(mask[len])) ++len;
+  return "#" + std::string(mask.substr(len));
+}
+
+bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string_view TrimBlanks(std::string_view s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  const auto e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+// ---------------------------------------------------------------- decimal form
+
+// The magnitude of v in its decimal form of 15 significant digits, rounded
+// half away from zero to the given number of decimals: the integer digits
+// without leading zeros (empty for 0) and exactly `decimals` fraction digits.
+void DecimalDigits(double v, int decimals, std::string& whole, std::string& fraction) {
+  whole.clear();
+  fraction.clear();
+  const double m = std::fabs(v);
+  std::string digits;
+  int pointPos = 0;  // digits before the decimal point
+  if (m != 0) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14);
+    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));  // d.ddddddddddddddde±x
+    const auto e = sci.find('e');
+    digits.push_back(sci[0]);
+    digits.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
+    pointPos = exponent + 1;
+  }
+  if (pointPos <= 0) {
+    fraction = std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
+  } else if (static_cast<std::size_t>(pointPos) >= digits.size()) {
+    whole = digits + std::string(static_cast<std::size_t>(pointPos) - digits.size(), '0');
+  } else {
+    whole = digits.substr(0, static_cast<std::size_t>(pointPos));
+    fraction = digits.substr(static_cast<std::size_t>(pointPos));
+  }
+
+  const auto dec = static_cast<std::size_t>(decimals);
+  if (fraction.size() > dec) {
+    const bool up = fraction[dec] >= '5';
+    fraction.resize(dec);
+    if (up) {
+      // Carry through the fraction, then the integer digits.
+      bool carry = true;
+      for (std::size_t i = fraction.size(); carry && i > 0; --i) {
+        if (fraction[i - 1] == '9') {
+          fraction[i - 1] = '0';
+        } else {
+          ++fraction[i - 1];
+          carry = false;
+        }
+      }
+      for (std::size_t i = whole.size(); carry && i > 0; --i) {
+        if (whole[i - 1] == '9') {
+          whole[i - 1] = '0';
+        } else {
+          ++whole[i - 1];
+          carry = false;
+        }
+      }
+      if (carry) whole.insert(whole.begin(), '1');
+    }
+  }
+  fraction.resize(dec, '0');
+  const auto first = whole.find_first_not_of('0');
+  whole = first == std::string::npos ? std::string() : whole.substr(first);
+}
+
+// ---------------------------------------------------------------- reading numbers
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads an "&H" or "&O" integer at s[i] (after the "&"'s letter); 16-bit
+// values wrap as the platform's integers do ("&HFFFF" is -1).
+double RadixValue(std::string_view s, std::size_t& i, int radix) {
+  std::uint64_t v = 0;
+  bool any = false;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    int d;
+    if (IsDigit(c)) d = c - '0';
+    else if (radix == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (radix == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else break;
+    if (d >= radix) break;
+    any = true;
+    if (v <= 0xFFFFFFFFull) v = v * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(d);
+  }
+  if (!any) return 0;
+  if (v <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+  if (v <= 0xFFFFFFFFull) return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+  return 0;  // beyond a 32-bit integer: no number
+}
+
+// Scans a decimal number at the start of s: optional sign, digits, one ".",
+// and an exponent with at least one digit. Returns the number of characters
+// taken (0 when there is no number) and the number in value. A number too
+// large for a double sets overflow and gives 0; one too small gives 0.
+std::size_t ScanDecimal(std::string_view s, double& value, bool& overflow) {
+  value = 0;
+  overflow = false;
+  std::string clean;
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    negative = s[i] == '-';
+    ++i;
+  }
+  bool anyDigit = false;
+  while (i < s.size() && IsDigit(s[i])) {
+    clean.push_back(s[i++]);
+    anyDigit = true;
+  }
+  if (i < s.size() && s[i] == '.') {
+    clean.push_back(s[i++]);
+    while (i < s.size() && IsDigit(s[i])) {
+      clean.push_back(s[i++]);
+      anyDigit = true;
+    }
+  }
+  if (!anyDigit) return 0;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    std::size_t j = i + 1;
+    std::string exp = "e";
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp.push_back(s[j++]);
+    if (j < s.size() && IsDigit(s[j])) {
+      while (j < s.size() && IsDigit(s[j])) exp.push_back(s[j++]);
+      clean += exp;
+      i = j;
+    }
+  }
+  double v = 0;
+  const auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Tell an overflow from an underflow by the decimal exponent of the
+    // first significant digit.
+    const auto e = clean.find('e');
+    const std::string mant = clean.substr(0, e);
+    long exp10 = 0;
+    if (e != std::string::npos) {
+      const char* b = clean.data() + e + 1 + (clean[e + 1] == '+' ? 1 : 0);
+      std::from_chars(b, clean.data() + clean.size(), exp10);
+    }
+    const auto dot = mant.find('.');
+    const auto firstSig = mant.find_first_of("123456789");
+    const long intDigits = static_cast<long>(dot == std::string::npos ? mant.size() : dot);
+    const long pos = static_cast<long>(firstSig);
+    overflow = intDigits - pos + exp10 > 0;
+    v = 0;
+  }
+  value = negative ? -v : v;
+  return i;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view mask) {
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) return SeqFile::NumberText(value);
+
+  const auto point = mask.find('.');
+  const std::string_view intMask = mask.substr(0, point);
+  int intPlaces = 0, fracPlaces = 0, firstZero = -1;
+  for (char c : intMask) {
+    if (c == '0' && firstZero < 0) firstZero = intPlaces;
+    if (c == '#' || c == '0') ++intPlaces;
+  }
+  if (point != std::string_view::npos)
+    for (char c : mask.substr(point + 1))
+      if (c == '#' || c == '0') ++fracPlaces;
+
+  std::string whole, fraction;
+  DecimalDigits(value, fracPlaces, whole, fraction);
+
+  // Integer digits: "0" places from the first one on are always filled.
+  const int required = firstZero < 0 ? 0 : intPlaces - firstZero;
+  if (static_cast<int>(whole.size()) < required)
+    whole.insert(0, static_cast<std::size_t>(required) - whole.size(), '0');
+  const int extra = static_cast<int>(whole.size()) - intPlaces;  // digits beyond the places
+
+  // Fraction digits: "#" places drop trailing zeros.
+  int significant = static_cast<int>(fraction.size());
+  while (significant > 0 && fraction[static_cast<std::size_t>(significant) - 1] == '0') --significant;
+
+  const bool negative = value < 0;
+  bool signWritten = false;
+  std::string out;
+  int intIndex = 0, fracIndex = 0;
+  for (std::size_t k = 0; k < mask.size(); ++k) {
+    const char c = mask[k];
+    const bool inFraction = point != std::string_view::npos && k > point;
+    if (k == point) {
+      if (negative && !signWritten) {
+        out.push_back('-');
+        signWritten = true;
+      }
+      if (intPlaces == 0) out += whole;  // no integer places: the digits still show
+      out.push_back('.');
+    } else if ((c == '#' || c == '0') && !inFraction) {
+      if (negative && !signWritten) {
+        out.push_back('-');
+        signWritten = true;
+      }
+      if (intIndex == 0 && extra > 0) out.append(whole, 0, static_cast<std::size_t>(extra));
+      const int fromRight = intPlaces - 1 - intIndex;  // 0 for the last place
+      if (fromRight < static_cast<int>(whole.size()))
+        out.push_back(whole[whole.size() - 1 - static_cast<std::size_t>(fromRight)]);
+      ++intIndex;
+    } else if ((c == '#' || c == '0') && inFraction) {
+      if (c == '0' || fracIndex < significant) out.push_back(fraction[static_cast<std::size_t>(fracIndex)]);
+      ++fracIndex;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+bool ReadsAsNumber(std::string_view text, double& value) {
+  const std::string_view t = TrimBlanks(text);
+  if (t.empty()) return false;
+  if (t.size() >= 2 && t[0] == '&') {
+    const char r = t[1];
+    const int radix = (r == 'H' || r == 'h') ? 16 : (r == 'O' || r == 'o') ? 8 : 0;
+    if (radix == 0 || t.size() == 2) return false;
+    std::size_t i = 2;
+    const double v = RadixValue(t, i, radix);
+    if (i != t.size() || t.size() - 2 > (radix == 16 ? 8u : 11u)) return false;
+    value = v;
+    return true;
+  }
+  double v = 0;
+  bool overflow = false;
+  const std::size_t used = ScanDecimal(t, v, overflow);
+  if (used == 0 || used != t.size() || overflow) return false;
+  value = v;
+  return true;
+}
+
+std::string FormatText(const Var& value, std::string_view mask) {
+  if (value.IsNumber()) return FormatNumber(value.Number(), mask);
+  double v = 0;
+  if (ReadsAsNumber(value.Text(), v)) return FormatNumber(v, mask);
+  return value.Text();
+}
+
+std::string FormatFixed(const Var& value, std::string_view mask) {
+  const std::size_t width = CharCount(mask);
+  const std::string blanks(width, ' ');
+  double v = 0;
+  const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
+  std::string text;
+  if (isNumber) {
+    if (v == Math01::NoValue) return blanks;
+    if (!mask.empty() && mask[0] == '+' && v > 0)
+      text = FormatNumber(v, mask);
+    else
+      text = FormatNumber(v, FirstCharToHash(mask));
+  } else {
+    if (IsBlank(value.Text())) return blanks;
+    text = value.Text();
+  }
+  return LastChars(blanks + text, width);
+}
+
+Var FormatVar(const Var& value, std::string_view mask) { return Var(FormatText(value, mask)); }
+
+std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const Var& value) {
+  std::string mask;
+  if (decimals == 0)
+    mask = "0";
+  else if (decimals >= 1 && decimals <= 9)
+    mask = "0." + std::string(static_cast<std::size_t>(decimals), '0');
+  else
+    mask = "0." + std::string(10, '0');
+  const std::string text = FormatText(value, mask);
+  const std::size_t len = CharCount(text);
+  if (width < 0 || static_cast<std::size_t>(width) < len) return text;
+  return std::string(static_cast<std::size_t>(width) - len, ' ') + text;
+}
+
+std::int16_t LenAnsi(std::string_view text) {
+  const int n = TextFile::Cp932Length(text);
+  return static_cast<std::int16_t>(n > std::numeric_limits<std::int16_t>::max()
+                                       ? std::numeric_limits<std::int16_t>::max()
+                                       : n);
+}
+
+double ValOrNone(std::string_view text) {
+  const std::string_view t = TrimBlanks(text);
+  if (t.empty()) return Math01::NoValue;
+  return ValText(t);
+}
+
+double ValText(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+  if (s.size() >= 2 && s[0] == '&') {
+    std::size_t i = 2;
+    if (s[1] == 'H' || s[1] == 'h') return RadixValue(s, i, 16);
+    if (s[1] == 'O' || s[1] == 'o') return RadixValue(s, i, 8);
+    return 0;
+  }
+  double v = 0;
+  bool overflow = false;
+  ScanDecimal(s, v, overflow);
+  return v;
+}
+
+std::string MaruNum(std::int16_t n) {
+  if (n < 1 || n > 20) return "○";
+  // U+2460 CIRCLED DIGIT ONE onwards, three bytes each in UTF-8.
+  const char32_t cp = 0x2460 + static_cast<char32_t>(n - 1);
+  std::string s;
+  s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+  s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+  s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  return s;
+}
+
+std::string CompareSign(double a, double b) {
+  const std::string mask = Typedef::BlockInfo().fmt荷重();
+  const double pa = ValText(FormatFixed(a, mask));
+  const double pb = ValText(FormatFixed(b, mask));
+  if (pa < pb) return "＜";
+  if (pa > pb) return "＞";
+  return "＝";
+}

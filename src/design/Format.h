@@ -1,0 +1,68 @@
+// Numbers as text and text as numbers: mask formatting, fixed-width
+// fields, reading a number from the front of a text, byte widths in the
+// system code page, circled numbers and the sign between two printed loads.
+//
+// Display masks are made of "#" (a digit shown only when significant), "0"
+// (a digit always shown), one "." (the decimal point) and literal
+// characters (blanks, a leading "+") copied where they stand. A number is
+// rounded half away from zero on its decimal form of 15 significant digits
+// (1.0005 with three decimals gives 1.001, 2.675 with two gives 2.68), the
+// integer part is shown whole even when the mask has fewer places, and a
+// negative number gets "-" just before its first digit place, also when it
+// rounds to zero ("-0.000").
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "design/Var.h"
+
+// The number formatted with the mask. An empty mask gives the number in
+// its general form (at most 15 significant digits). Throws
+// std::domain_error for NaN or infinity: such a number is never shown.
+std::string FormatNumber(double value, std::string_view mask);
+
+// A number, or a text that reads as a number, formatted with the mask; any
+// other text unchanged.
+std::string FormatText(const Var& value, std::string_view mask);
+
+// True when the whole text, blanks around it aside, is one number (sign,
+// digits with at most one ".", an exponent "E" or "D", or "&H"/"&O"
+// integers); the number goes to value.
+bool ReadsAsNumber(std::string_view text, double& value);
+
+// Exactly as many characters as the mask, the text right-aligned; a longer
+// text loses its leftmost characters. The no-value marker and an empty or
+// blank text give blanks. A leading "+" of the mask shows only before a
+// positive number; otherwise the first mask character counts as "#".
+std::string FormatFixed(const Var& value, std::string_view mask);
+
+// The value formatted with the mask, no width rules, as a text value.
+Var FormatVar(const Var& value, std::string_view mask);
+
+// The value with 0 to 9 decimals (any other count gives 10) and at least one
+// integer digit, blanks in front up to width characters; a longer text is
+// not cut.
+std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const Var& value);
+
+// Bytes of the text in code page 932 (2 for a full-width character).
+std::int16_t LenAnsi(std::string_view text);
+
+// The no-value marker for a text that is empty or all blanks, else the
+// number read from its front (ValText).
+double ValOrNone(std::string_view text);
+
+// The number read from the front of a text, 0 when there is none. Blanks,
+// tabs and line feeds are skipped wherever they stand; then an optional
+// sign, digits, one ".", and an exponent "E" or "D" with optional sign;
+// "&H" and "&O" read hexadecimal and octal integers. Reading stops at the
+// first other character. The decimal point is always ".". A number beyond
+// the range of a double gives 0.
+double ValText(std::string_view text);
+
+// "①" to "⑳" for 1 to 20, "○" for any other n.
+std::string MaruNum(std::int16_t n);
+
+// "＜", "＞" or "＝" for a against b as both print with the case's load mask.
+std::string CompareSign(double a, double b);

@@ -1,0 +1,26 @@
+// Rounding of results to the unit of their quantity. Every intermediate
+// result that is stored or printed goes through RoundToUnit, so that the
+// report shows the numbers the next step computes with.
+#pragma once
+
+#include <cstdint>
+
+// Rounds value to a whole multiple of unit. The magnitude is rounded and the
+// sign put back, so "down" means towards zero and "up" away from zero.
+//   mode 0: the case's rule 丸めSw (1: half to even, 五捨五入; otherwise
+//           half up, 四捨五入, with a fraction of 0.499 or more counting as
+//           a half)
+//   mode 1: down; mode 2: up (each with a tolerance of a thousandth of a
+//           unit towards the nearer whole count)
+//   mode 3: by the tenths digit when the value stands on a tenth, else half
+//           up; mode 4: by the tenths digit only (half to even)
+//   mode 9: the value unchanged; any other mode gives 0.
+// A unit of 0 leaves the value unchanged.
+double RoundToUnit(double value, double unit, std::int16_t mode);
+
+// a - q * b with q = floor(a / b); a itself when b is 0.
+double FloorMod(double a, double b);
+
+// The decimal logarithm as ln(x) / ln(10), 0 for x = 0. Throws
+// std::domain_error for a negative x.
+double Log10OrZero(double x);

@@ -1,0 +1,110 @@
+#include "design/Math01.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Math01 {
+
+void MathInit() {}
+
+void RotatePoint(CPoint& result, const CPoint& point, const CPoint& centre, double angle) {
+  const double a = PI * angle / 180;
+  const double dx = point.x - centre.x;
+  const double dyUp = -(point.y - centre.y);
+  const double rx = dx * std::cos(a) - dyUp * std::sin(a);
+  const double ryUp = dx * std::sin(a) + dyUp * std::cos(a);
+  // result may be centre: x is written first, and centre.y is read after
+  // it, which that write does not change.
+  result.x = rx + centre.x;
+  result.y = -ryUp + centre.y;
+}
+
+void CenterPoint(std::span<const CPoint> points, std::int16_t n, CPoint& result) {
+  if (n < 1) throw std::invalid_argument("CenterPoint needs at least one point");
+  if (static_cast<std::size_t>(n) > points.size())
+    throw std::out_of_range("CenterPoint: more points asked for than given");
+  double sx = 0, sy = 0;
+  for (std::int16_t i = 0; i < n; ++i) {
+    sx = sx + points[i].x;
+    sy = sy + points[i].y;
+  }
+  result.x = sx / static_cast<double>(n);
+  result.y = sy / static_cast<double>(n);
+}
+
+double PointDistance(const CPoint& p1, const CPoint& p2) {
+  const double dx = p1.x - p2.x;
+  const double dy = p1.y - p2.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+void LinePoint(const CPoint& p1, const CPoint& p2, CPoint& pt) {
+  if (pt.x == NoValue) {
+    double d = p2.y - p1.y;
+    if (d == 0) d = 1;
+    pt.x = (p2.x - p1.x) * (pt.y - p1.y) / d + p1.x;
+  } else {
+    double d = p2.x - p1.x;
+    if (d == 0) d = 1;
+    pt.y = (p2.y - p1.y) * (pt.x - p1.x) / d + p1.y;
+  }
+}
+
+void PointByRatio(const CPoint& p1, const CPoint& p2, double ratio, CPoint& result) {
+  result.x = (p2.x - p1.x) * ratio / 100 + p1.x;
+  result.y = (p2.y - p1.y) * ratio / 100 + p1.y;
+}
+
+void PointByLength(const CPoint& p1, const CPoint& p2, double length, CPoint& result) {
+  const double dx = p2.x - p1.x;
+  const double dy = p2.y - p1.y;
+  const double L = PointDistance(p1, p2);
+  if (L == 0) {
+    result.x = p1.x;
+    result.y = p1.y;
+    return;
+  }
+  result.x = dx * length / L + p1.x;
+  result.y = dy * length / L + p1.y;
+}
+
+void SortUnique(std::span<double> values, std::int16_t& n, std::int16_t descending) {
+  if (n > 0 && static_cast<std::size_t>(n) > values.size())
+    throw std::out_of_range("SortUnique: more values than the array holds");
+  // Exchange sort; equal values are never exchanged.
+  for (int i = 0; i <= n - 2; ++i) {
+    for (int j = i + 1; j <= n - 1; ++j) {
+      const bool swap = descending == 0 ? values[i] > values[j] : values[i] < values[j];
+      if (swap) std::swap(values[i], values[j]);
+    }
+  }
+  // Equal neighbours, from the end towards the start.
+  for (int i = n - 2; i >= 0; --i) {
+    if (values[i] == values[i + 1]) {
+      for (int k = i + 1; k <= n - 2; ++k) values[k] = values[k + 1];
+      --n;
+    }
+  }
+}
+
+double ErrorFunction(double x) {
+  const double h = x / 1000;
+  double t = 0;
+  double s = 0;
+  for (int i = 0; i < 500; ++i) {
+    const double f0 = std::exp(-(t * t));
+    t = t + h;
+    const double f1 = std::exp(-(t * t));
+    t = t + h;
+    const double f2 = std::exp(-(t * t));
+    s = s + ((f0 + 4 * f1) + f2) * h / 3;
+  }
+  // The circle constant here is the fifteen-digit literal, not PI above.
+  double e = s * 2 / std::sqrt(3.14159265358979);
+  if (e > 1) e = 1;
+  if (e < 0) e = 0;
+  return e;
+}
+
+}  // namespace Math01

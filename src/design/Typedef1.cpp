@@ -1,0 +1,73 @@
+#include "design/Typedef1.h"
+
+#include "platform/Platform.h"
+
+namespace Typedef1 {
+
+namespace {
+
+constexpr const char* kNames[13] = {"   ", "D6 ", "D10", "D13", "D16", "D19", "D22",
+                                    "D25", "D29", "D32", "D35", "D38", "D41"};
+constexpr double kDiameters[13] = {0,    6.35, 9.53, 12.7, 15.9, 19.1, 22.2,
+                                   25.4, 28.6, 31.8, 34.9, 38.1, 41.3};
+constexpr std::int16_t kNumbers[13] = {0, 6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+constexpr const char* kNumberTexts[13] = {"",   "6",  "10", "13", "16", "19", "22",
+                                          "25", "29", "32", "35", "38", "41"};
+constexpr double kRoundBars[31] = {6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20,
+                                   22, 24, 25, 28, 30, 32, 36, 38, 42, 46, 48,
+                                   50, 55, 56, 60, 64, 65, 70, 75, 80};
+
+}  // namespace
+
+std::string RebarName[13];
+double RebarDiameter[13];
+double RoundBarDiameter[41];
+
+void InitRebarTable() {
+  for (int i = 0; i < 13; ++i) {
+    RebarName[i] = kNames[i];
+    RebarDiameter[i] = kDiameters[i];
+  }
+}
+
+void InitRoundBarTable() {
+  for (int i = 0; i < 31; ++i) RoundBarDiameter[i + 1] = kRoundBars[i];
+}
+
+void Reset() {
+  InitRebarTable();
+  RoundBarDiameter[0] = 0;
+  for (int i = 32; i <= 40; ++i) RoundBarDiameter[i] = 0;
+  InitRoundBarTable();
+}
+
+namespace {
+// The tables hold their values from program start.
+[[maybe_unused]] const bool kTablesFilled = (Reset(), true);
+}  // namespace
+
+Var RebarItem(std::int16_t kind, std::int32_t item) {
+  if (kind < 0) kind = 0;
+  if (item != 0 && item != 1) Platform::Stop("項目名が異常");
+  if (kind > 12) Platform::Stop("番号が異常です");
+  if (item == 0) return Var(RebarName[kind]);
+  return Var(RebarDiameter[kind]);
+}
+
+std::int16_t RebarNumber(std::int16_t kind) {
+  if (kind < 1 || kind > 12) return 0;
+  return kNumbers[kind];
+}
+
+std::int16_t RebarIndexFromText(std::string_view text) {
+  for (std::int16_t k = 1; k <= 12; ++k)
+    if (text == kNumberTexts[k]) return k;
+  return 0;
+}
+
+std::string RebarTextFromIndex(std::int16_t kind) {
+  if (kind < 1 || kind > 12) return {};
+  return kNumberTexts[kind];
+}
+
+}  // namespace Typedef1

@@ -1,0 +1,43 @@
+// The bar tables: deformed bars of the reinforcement by kind index 0 to 12
+// (0 for no bar) and the plain round bars from which the hanging-bar design
+// picks a diameter.
+//
+// The tables hold their values from program start; InitRebarTable and
+// InitRoundBarTable write the same values again (the main window calls them
+// when it is created).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "design/Var.h"
+
+namespace Typedef1 {
+
+// Names, three characters wide: "   " for kind 0, "D6 " to "D41".
+extern std::string RebarName[13];
+// Nominal diameters in mm, 0 for kind 0.
+extern double RebarDiameter[13];
+// Plain-bar diameters in mm: slots 1 to 31 from 6 to 80, slot 0 and slots
+// 32 to 40 hold 0.
+extern double RoundBarDiameter[41];
+
+void InitRebarTable();
+void InitRoundBarTable();
+// Puts both tables back to their values (program reset of the tests).
+void Reset();
+
+// Item 0: the name of the bar kind; item 1: its nominal diameter. A
+// negative kind counts as 0. Any other item stops the program with
+// "項目名が異常"; a kind above 12 stops it with "番号が異常です".
+Var RebarItem(std::int16_t kind, std::int32_t item);
+// The bar number (6, 10, ... 41) of kinds 1 to 12, 0 for any other kind.
+std::int16_t RebarNumber(std::int16_t kind);
+// The kind 1 to 12 of a bar-number text ("6", "10", ... "41"), compared
+// exactly; 0 for any other text.
+std::int16_t RebarIndexFromText(std::string_view text);
+// The bar-number text of kinds 1 to 12, empty for any other kind.
+std::string RebarTextFromIndex(std::int16_t kind);
+
+}  // namespace Typedef1

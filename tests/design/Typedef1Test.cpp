@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "design/Typedef1.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+class Typedef1Bars : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Typedef1::InitRebarTable();
+    Typedef1::InitRoundBarTable();
+  }
+};
+
+TEST_F(Typedef1Bars, DeformedBarTable) {
+  const char* names[13] = {"   ", "D6 ", "D10", "D13", "D16", "D19", "D22",
+                           "D25", "D29", "D32", "D35", "D38", "D41"};
+  const double diameters[13] = {0, 6.35, 9.53, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6, 31.8, 34.9, 38.1, 41.3};
+  const std::int16_t numbers[13] = {0, 6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+  for (std::int16_t k = 0; k <= 12; ++k) {
+    EXPECT_EQ(Typedef1::RebarItem(k, 0), Var(names[k])) << k;
+    EXPECT_EQ(Typedef1::RebarItem(k, 1), Var(diameters[k])) << k;
+    EXPECT_EQ(Typedef1::RebarNumber(k), numbers[k]) << k;
+    const std::string text = k == 0 ? "" : std::to_string(numbers[k]);
+    EXPECT_EQ(Typedef1::RebarTextFromIndex(k), text) << k;
+    if (k > 0) {
+      EXPECT_EQ(Typedef1::RebarIndexFromText(text), k) << k;
+    }
+  }
+}
+
+TEST_F(Typedef1Bars, NegativeKindCountsAsNoBar) {
+  EXPECT_EQ(Typedef1::RebarItem(-3, 1), Var(0.0));
+  EXPECT_EQ(Typedef1::RebarItem(-3, 0), Var("   "));
+}
+
+TEST_F(Typedef1Bars, BarNumbersOutsideTheTable) {
+  for (const char* t : {"D19", " 19", "019", "19 ", "", "7"}) EXPECT_EQ(Typedef1::RebarIndexFromText(t), 0) << t;
+  EXPECT_EQ(Typedef1::RebarTextFromIndex(13), "");
+  EXPECT_EQ(Typedef1::RebarTextFromIndex(-1), "");
+  EXPECT_EQ(Typedef1::RebarNumber(13), 0);
+  EXPECT_EQ(Typedef1::RebarNumber(-1), 0);
+}
+
+TEST_F(Typedef1Bars, RoundBarTable) {
+  const double expected[41] = {0,  6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20, 22, 24,
+                               25, 28, 30, 32, 36, 38, 42, 46, 48, 50, 55, 56, 60, 64,
+                               65, 70, 75, 80, 0,  0,  0,  0,  0,  0,  0,  0,  0};
+  for (int i = 0; i <= 40; ++i) EXPECT_EQ(Typedef1::RoundBarDiameter[i], expected[i]) << i;
+}
+
+TEST_F(Typedef1Bars, ResetRestoresATableThatWasChanged) {
+  Typedef1::RebarName[5] = "XXX";
+  Typedef1::RoundBarDiameter[31] = 1;
+  Typedef1::Reset();
+  EXPECT_EQ(Typedef1::RebarName[5], "D19");
+  EXPECT_EQ(Typedef1::RoundBarDiameter[31], 80);
+}
+
+TEST_F(Typedef1Bars, UnknownItemOrKindEndsTheProgram) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Typedef1::RebarItem(5, 2), "項目名が異常");
+  EXPECT_DEATH(Typedef1::RebarItem(5, -1), "項目名が異常");
+  EXPECT_DEATH(Typedef1::RebarItem(13, 0), "番号が異常です");
+}
+
+}  // namespace
