@@ -36,21 +36,355 @@ class CBlockInfo {
   void Set丸めSw(std::int16_t v) { AssignIfChanged(丸めSw_, v); }
 
   // ==== BEGIN stored inputs (1) ====
+  // ---------------------------------------------------------------- limit-state parameters
+  // (CBlockInfo_LimitState.cpp) Switches hold 0 or 1. K2007Sw,
+  // 扶壁二枚単純ばりSw and 丸めSw survive a new case.
+  std::int16_t 設計手法() const { return 設計手法_; }
+  void Set設計手法(std::int16_t v) { AssignIfChanged(設計手法_, v); }
+  std::int16_t K2007Sw() const { return K2007Sw_; }
+  void SetK2007Sw(std::int16_t v) { AssignIfChanged(K2007Sw_, v); }
+  std::int16_t 扶壁二枚単純ばりSw() const { return 扶壁二枚単純ばりSw_; }
+  void Set扶壁二枚単純ばりSw(std::int16_t v) { AssignIfChanged(扶壁二枚単純ばりSw_, v); }
+  std::int16_t 吊筋降伏強度Sw() const { return 吊筋降伏強度Sw_; }
+  void Set吊筋降伏強度Sw(std::int16_t v) { AssignIfChanged(吊筋降伏強度Sw_, v); }
+  std::int16_t 示方Sw() const { return 示方Sw_; }
+  void Set示方Sw(std::int16_t v) { AssignIfChanged(示方Sw_, v); }
+  std::int16_t SwGb() const { return SwGb_; }
+  void SetSwGb(std::int16_t v) { AssignIfChanged(SwGb_, v); }
+  std::int16_t FGaiSw() const { return FGaiSw_; }
+  void SetFGaiSw(std::int16_t v) { AssignIfChanged(FGaiSw_, v); }
+  std::int16_t DsSw() const { return DsSw_; }
+  void SetDsSw(std::int16_t v) { AssignIfChanged(DsSw_, v); }
+  // Materials: N/mm2, moduli kN/mm2.
+  double Fck() const { return Fck_; }
+  void SetFck(double v) { AssignIfChanged(Fck_, v); }
+  double Ec() const { return Ec_; }
+  void SetEc(double v) { AssignIfChanged(Ec_, v); }
+  double Fyk1() const { return Fyk1_; }
+  void SetFyk1(double v) { AssignIfChanged(Fyk1_, v); }
+  double Es() const { return Es_; }
+  void SetEs(double v) { AssignIfChanged(Es_, v); }
+  double Fyk2() const { return Fyk2_; }
+  void SetFyk2(double v) { AssignIfChanged(Fyk2_, v); }
+  // Chloride-ion concentration check.
+  double Gcl() const { return Gcl_; }
+  void SetGcl(double v) { AssignIfChanged(Gcl_, v); }
+  double Clim() const { return Clim_; }
+  void SetClim(double v) { AssignIfChanged(Clim_, v); }
+  double T_() const { return T__; }
+  void SetT_(double v) { AssignIfChanged(T__, v); }
+  double Dk() const { return Dk_; }
+  void SetDk(double v) { AssignIfChanged(Dk_, v); }
+  double D0() const { return D0_; }
+  void SetD0(double v) { AssignIfChanged(D0_, v); }
+  // Seismic dynamic water pressure.
+  double DsLv() const { return DsLv_; }
+  void SetDsLv(double v) { AssignIfChanged(DsLv_, v); }
+  double DsHH() const { return DsHH_; }
+  void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
+  double DsKh() const { return DsKh_; }
+  void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
+  // C0 by face, item 0-5; STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
+  // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
+  double C0(std::int32_t item) const;
+  void SetC0(std::int32_t item, double vData);
+  std::string STnm(std::int32_t item) const;
+  void SetSTnm(std::int32_t item, const std::string& vData);
+  double Wlim(std::int16_t Sw) const;
+  void SetWlim(std::int16_t Sw, double vData);
+
+  // ---------------------------------------------------------------- partial safety factors
+  // (CBlockInfo_Factors.cpp) item: limit state 0 ultimate, 1 serviceability,
+  // 2 fatigue; item2: case 0 normal, 1 seismic. GbB has no seismic column.
+  // Other keys: "項目が異常です".
+  double GmC(std::int32_t item, std::int32_t item2) const;
+  void SetGmC(std::int32_t item, std::int32_t item2, double vData);
+  double GmS(std::int32_t item, std::int32_t item2) const;
+  void SetGmS(std::int32_t item, std::int32_t item2, double vData);
+  double GfD(std::int32_t item, std::int32_t item2) const;
+  void SetGfD(std::int32_t item, std::int32_t item2, double vData);
+  double GfS(std::int32_t item, std::int32_t item2) const;
+  void SetGfS(std::int32_t item, std::int32_t item2, double vData);
+  double GfJ(std::int32_t item, std::int32_t item2) const;
+  void SetGfJ(std::int32_t item, std::int32_t item2, double vData);
+  double GfH(std::int32_t item, std::int32_t item2) const;
+  void SetGfH(std::int32_t item, std::int32_t item2, double vData);
+  double GfW(std::int32_t item, std::int32_t item2) const;
+  void SetGfW(std::int32_t item, std::int32_t item2, double vData);
+  double GfK(std::int32_t item, std::int32_t item2) const;
+  void SetGfK(std::int32_t item, std::int32_t item2, double vData);
+  double GfDs(std::int32_t item, std::int32_t item2) const;
+  void SetGfDs(std::int32_t item, std::int32_t item2, double vData);
+  double GfF(std::int32_t item, std::int32_t item2) const;
+  void SetGfF(std::int32_t item, std::int32_t item2, double vData);
+  double GfDv(std::int32_t item, std::int32_t item2) const;
+  void SetGfDv(std::int32_t item, std::int32_t item2, double vData);
+  double GfDf(std::int32_t item, std::int32_t item2) const;
+  void SetGfDf(std::int32_t item, std::int32_t item2, double vData);
+  double GfPu(std::int32_t item, std::int32_t item2) const;
+  void SetGfPu(std::int32_t item, std::int32_t item2, double vData);
+  double GbA(std::int32_t item, std::int32_t item2) const;
+  void SetGbA(std::int32_t item, std::int32_t item2, double vData);
+  double GbC(std::int32_t item, std::int32_t item2) const;
+  void SetGbC(std::int32_t item, std::int32_t item2, double vData);
+  double GiA(std::int32_t item, std::int32_t item2) const;
+  void SetGiA(std::int32_t item, std::int32_t item2, double vData);
+  double GbB(std::int32_t item) const;
+  void SetGbB(std::int32_t item, double vData);
+
+  // ---------------------------------------------------------------- dimensions and shape type
+  // (CBlockInfo_Dimensions.cpp) 形状種類: 0 vertical front wall with a sloped
+  // footing, 1 with a level footing, 2 inclined front wall, 3 no footing.
+  std::int16_t 形状種類() const { return 形状種類_; }
+  void Set形状種類(std::int16_t v) { AssignIfChanged(形状種類_, v); }
+  // Lengths in m by item 0-21; items 3, 6 and 18-21 are computed (21 in
+  // radians). Under shape types 2 and 3 every read sets the three footing
+  // lengths (items 7-9) to 0 in storage, without marking the case changed.
+  // Setting: items 0-2, 4, 5, 7-17. Other keys: "項目が異常です".
+  double 寸法(std::int32_t item);
+  void Set寸法(std::int32_t item, double vData);
+  // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
+  double 寸法2(std::int32_t item);
+
+  // ---------------------------------------------------------------- general design conditions
+  // (CBlockInfo_Conditions.cpp) Keyed tables; other keys: "項目が異常です".
+  // 潮位 0-3 (m), 単重 0-11 (kN/m3), 許容応力度 0-6 (N/mm2), かぶり 0-11 (cm),
+  // 鉄筋Type 0-1.
+  double 潮位(std::int32_t item) const;
+  void Set潮位(std::int32_t item, double vData);
+  double 単重(std::int32_t item) const;
+  void Set単重(std::int32_t item, double vData);
+  double 許容応力度(std::int32_t item) const;
+  void Set許容応力度(std::int32_t item, double vData);
+  double かぶり(std::int32_t item) const;
+  void Setかぶり(std::int32_t item, double vData);
+  std::string 鉄筋Type(std::int32_t item) const;
+  void Set鉄筋Type(std::int32_t item, const std::string& vData);
+  // Switches.
+  std::int16_t 設計基準仕様() const { return 設計基準仕様_; }
+  void Set設計基準仕様(std::int16_t v) { AssignIfChanged(設計基準仕様_, v); }
+  std::int16_t 検討パターン() const { return 検討パターン_; }
+  void Set検討パターン(std::int16_t v) { AssignIfChanged(検討パターン_, v); }
+  std::int16_t NFhk() const { return NFhk_; }
+  void SetNFhk(std::int16_t v) { AssignIfChanged(NFhk_, v); }
+  std::int16_t FhkBe() const { return FhkBe_; }
+  void SetFhkBe(std::int16_t v) { AssignIfChanged(FhkBe_, v); }
+  std::int16_t FcgSsw() const { return FcgSsw_; }
+  void SetFcgSsw(std::int16_t v) { AssignIfChanged(FcgSsw_, v); }
+  std::int16_t FhkDsw() const { return FhkDsw_; }
+  void SetFhkDsw(std::int16_t v) { AssignIfChanged(FhkDsw_, v); }
+  std::int16_t GnTei() const { return GnTei_; }
+  void SetGnTei(std::int16_t v) { AssignIfChanged(GnTei_, v); }
+  std::int16_t TeiSt() const { return TeiSt_; }
+  void SetTeiSt(std::int16_t v) { AssignIfChanged(TeiSt_, v); }
+  // Set from the option file at start-up; not a change of the case, and a
+  // new case keeps it.
+  std::int16_t SdGsw() const { return SdGsw_; }
+  void SetSdGsw(std::int16_t v) { SdGsw_ = v; }
+  // Check boxes.
+  bool 残留水圧考慮() const { return 残留水圧考慮_; }
+  void Set残留水圧考慮(bool v) { AssignIfChanged(残留水圧考慮_, v); }
+  bool 揚圧力考慮() const { return 揚圧力考慮_; }
+  void Set揚圧力考慮(bool v) { AssignIfChanged(揚圧力考慮_, v); }
+  bool 揚圧力考慮G() const { return 揚圧力考慮G_; }
+  void Set揚圧力考慮G(bool v) { AssignIfChanged(揚圧力考慮G_, v); }
+  bool 土圧B層() const { return 土圧B層_; }
+  void Set土圧B層(bool v) { AssignIfChanged(土圧B層_, v); }
+  bool 土圧C層() const { return 土圧C層_; }
+  void Set土圧C層(bool v) { AssignIfChanged(土圧C層_, v); }
+  // Texts. PathName ("無題" while the case has no file) is not a change of
+  // the case.
+  const std::string& 業務名称() const { return 業務名称_; }
+  void Set業務名称(const std::string& v) { AssignIfChanged(業務名称_, v); }
+  const std::string& PathName() const { return PathName_; }
+  void SetPathName(const std::string& v) { PathName_ = v; }
+
+  // ---------------------------------------------------------------- display masks, slab weight
+  // (CBlockInfo_Conditions.cpp) Constant masks of each kind of quantity.
+  std::string fmt標高() const { return fmt標高_; }
+  std::string fmt荷重() const { return fmt荷重_; }
+  std::string fmt寸法() const { return fmt寸法_; }
+  std::string fmt寸法2() const { return fmt寸法2_; }
+  std::string fmtかぶり() const { return fmtかぶり_; }
+  std::string fmt許容() const { return fmt許容_; }
+  std::string fmt許容2() const { return fmt許容2_; }
+  std::string fmt単重() const { return fmt単重_; }
+  std::string fmt潮位() const { return fmt潮位_; }
+  std::string fmt吊筋k() const { return fmt吊筋k_; }
+  std::string fmt吊筋t() const { return fmt吊筋t_; }
+  // 単重(1) - 単重(2), reinforced concrete under water, as a number text.
+  std::string 盤重() const;
   // ==== END stored inputs (1) ====
 
   // ==== BEGIN stored inputs (2) ====
+  // ---------------------------------------------------------------- load tables
+  // (CBlockInfo_Loads.cpp) A load point is a record of eight numbers:
+  // columns 0-7 hold the keys 1, 2 (levels of profiles 1 and 2, m), 16, 32,
+  // 64 (normal, seismic, pull-back intensity), 128, 256 (intensities of
+  // profiles 1 and 2) and 272, kN/m2. Each table maps its keys to columns:
+  //   荷重土圧      points 0-8: 1→0, 2→1, 16→2, 32→4 (!), 64→4, 272→7
+  //   荷重残留水圧  points 0-1: 1→0, 2→1, 128→5, 256→6
+  //   荷重引波圧    points 0-2: 1→0, 128→5
+  //   荷重地盤反力  points 0-2: 16→2, 32→3, 64→4, 272→7 (point 0 p1, 1 p2,
+  //                 2 the contact length b)
+  // The earth-pressure point number may also equal the point count of the
+  // key's profile (荷重土圧数(1) for keys 2, 32, 64, else 荷重土圧数(0)).
+  // A bad point number: "荷重番号が異常です"; a bad key: "項目名が異常".
+  std::int16_t 荷重土圧数(std::int16_t no) const;
+  void Set荷重土圧数(std::int16_t no, std::int16_t vData);
+  double 荷重土圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重土圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重残留水圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重残留水圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重引波圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重引波圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重地盤反力(std::int16_t no, std::int32_t Index) const;
+  void Set荷重地盤反力(std::int16_t no, std::int32_t Index, double vData);
+  // Negative uplift: item 0 intensity (kN/m2), 1 distance from the toe (m);
+  // 荷重揚圧力 for the allowable stress method, 荷重揚圧力G for the limit state.
+  double 荷重揚圧力(std::int32_t item) const;
+  void Set荷重揚圧力(std::int32_t item, double vData);
+  double 荷重揚圧力G(std::int32_t item) const;
+  void Set荷重揚圧力G(std::int32_t item, double vData);
+  double 底版前壁摩擦力常時() const { return 底版前壁摩擦力常時_; }
+  void Set底版前壁摩擦力常時(double v) { AssignIfChanged(底版前壁摩擦力常時_, v); }
+  double 底版前壁摩擦力地震() const { return 底版前壁摩擦力地震_; }
+  void Set底版前壁摩擦力地震(double v) { AssignIfChanged(底版前壁摩擦力地震_, v); }
+  double 底版背面土圧常時() const { return 底版背面土圧常時_; }
+  void Set底版背面土圧常時(double v) { AssignIfChanged(底版背面土圧常時_, v); }
+  double 底版背面土圧地震() const { return 底版背面土圧地震_; }
+  void Set底版背面土圧地震(double v) { AssignIfChanged(底版背面土圧地震_, v); }
+
+  // ---------------------------------------------------------------- levels, surcharge, check positions
+  // (CBlockInfo_Levels.cpp)
+  // Levels, m: 0 天端高, 1 盛土高, 2 top of the block (computed, 寸法(1) +
+  // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
+  // cannot be set. Other keys: "項目名が異常".
+  double 形状標高(std::int32_t item);
+  void Set形状標高(std::int32_t item, double vData);
+  // Surcharge by load key 16, 32, 64 (kN/m2); other keys: "項目名が異常".
+  double 上載荷重(std::int32_t item) const;
+  void Set上載荷重(std::int32_t item, double vData);
+  // Front-wall check heights above the base slab, no 0-3
+  // ("検討前壁番号が異常です"); the count of those not blank.
+  double 検討前壁(std::int16_t no) const;
+  void Set検討前壁(std::int16_t no, double vData);
+  std::int16_t 検討前壁数() const;
+  // Counterfort check heights, no 0-1 ("検討扶壁番号が異常です"); the number
+  // of counterfort check sections, 1 to 3.
+  double 検討扶壁(std::int16_t no) const;
+  void Set検討扶壁(std::int16_t no, double vData);
+  std::int16_t 検討扶壁数() const;
+  // 0 two base-slab sections, 1 three.
+  std::int16_t 検討底盤() const { return 検討底盤_; }
+  void Set検討底盤(std::int16_t v) { AssignIfChanged(検討底盤_, v); }
+
+  // ---------------------------------------------------------------- reinforcement (allowable stress)
+  // (CBlockInfo_Rebar.cpp) Kinds index the deformed-bar table (0 no bar),
+  // pitches in mm. Front wall: position 0-3, bar 0-1; base slab: position
+  // 0-2, bar 0-1; footing: bar 0-1; counterfort: section 0-2, layer 0-2;
+  // pull-out: joint 0-1, bar 0-1. Other indices: "番号が異常です".
+  std::int16_t 前壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set前壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 前壁鉄筋ピッチ(std::int16_t no) const;
+  void Set前壁鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  std::int16_t 前壁鉄筋種別海側(std::int16_t no1, std::int16_t no2) const;
+  void Set前壁鉄筋種別海側(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 前壁鉄筋ピッチ海側(std::int16_t no) const;
+  void Set前壁鉄筋ピッチ海側(std::int16_t no, std::int16_t vData);
+  std::int16_t 底盤鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set底盤鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 底盤鉄筋ピッチ(std::int16_t no) const;
+  void Set底盤鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  std::int16_t 底盤鉄筋種別下側(std::int16_t no1, std::int16_t no2) const;
+  void Set底盤鉄筋種別下側(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 底盤鉄筋ピッチ下側(std::int16_t no) const;
+  void Set底盤鉄筋ピッチ下側(std::int16_t no, std::int16_t vData);
+  std::int16_t フーチング鉄筋種別(std::int16_t no) const;
+  void Setフーチング鉄筋種別(std::int16_t no, std::int16_t vData);
+  std::int16_t フーチング鉄筋ピッチ() const { return フーチング鉄筋ピッチ_; }
+  void Setフーチング鉄筋ピッチ(std::int16_t v) { AssignIfChanged(フーチング鉄筋ピッチ_, v); }
+  std::int16_t 扶壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set扶壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 扶壁鉄筋本数(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁鉄筋本数(std::int16_t no, std::int16_t no2, std::int16_t vData);
+  std::int16_t 抜出鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set抜出鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 抜出鉄筋ピッチ(std::int16_t no) const;
+  void Set抜出鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+
+  // ---------------------------------------------------------------- hanging bars and traction
+  // (CBlockInfo_HangingBars.cpp)
+  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity),
+  // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
+  // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
+  // other items: "項目名が異常".
+  double 吊筋(std::int32_t item);
+  void Set吊筋(std::int32_t item, double vData);
+  // 0 three bars, 1 four, 2 six.
+  std::int16_t 吊筋数() const { return 吊筋数_; }
+  void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }
+  // 0 bars in the counterfort, 1 holes in the counterfort.
+  std::int16_t 吊筋状態() const { return 吊筋状態_; }
+  void Set吊筋状態(std::int16_t v) { AssignIfChanged(吊筋状態_, v); }
+  // 0 front-wall side only, 1 front wall and counterfort.
+  std::int16_t 吊筋Dptn() const { return 吊筋Dptn_; }
+  void Set吊筋Dptn(std::int16_t v) { AssignIfChanged(吊筋Dptn_, v); }
+  // γc of the bond strength: 0 終局常時, 1 使用時, 2 終局地震時.
+  std::int16_t 吊筋Gc() const { return 吊筋Gc_; }
+  void Set吊筋Gc(std::int16_t v) { AssignIfChanged(吊筋Gc_, v); }
+  double 吊筋k() const { return 吊筋k_; }
+  void Set吊筋k(double v) { AssignIfChanged(吊筋k_, v); }
+  // Age of the concrete strength, weeks.
+  std::int16_t 吊筋t() const { return 吊筋t_; }
+  void Set吊筋t(std::int16_t v) { AssignIfChanged(吊筋t_, v); }
+  double 吊筋Gb() const { return 吊筋Gb_; }
+  void Set吊筋Gb(double v) { AssignIfChanged(吊筋Gb_, v); }
+  double 吊筋Alf() const { return 吊筋Alf_; }
+  void Set吊筋Alf(double v) { AssignIfChanged(吊筋Alf_, v); }
+  double 吊筋γi() const { return 吊筋γi_; }
+  void Set吊筋γi(double v) { AssignIfChanged(吊筋γi_, v); }
+  double 吊筋γf() const { return 吊筋γf_; }
+  void Set吊筋γf(double v) { AssignIfChanged(吊筋γf_, v); }
+  // Traction force, kN/m, and the level at which it acts, m.
+  double けん引力() const { return けん引力_; }
+  void Setけん引力(double v) { AssignIfChanged(けん引力_, v); }
+  double けん引位置() const { return けん引位置_; }
+  void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
   // ==== END stored inputs (2) ====
 
   // ==== BEGIN input check ====
+  // (CBlockInfo_Check.cpp) Checks the case and sets 有効. DispFlag false:
+  // only the earth-pressure input, silently. DispFlag true: every check,
+  // the first finding shown in a message box. Returns -1 after a hard error
+  // (有効 false), else 0 (有効 false when the earth pressure is incomplete).
+  // Moves blank check positions to the end; with messages may lengthen
+  // 寸法(14) and 寸法(15) to the haunch thickness.
+  std::int16_t DataCheck(bool DispFlag);
   // ==== END input check ====
 
   // ==== BEGIN derived levels and loads ====
+  #include "design/CBlockInfo_Derived.inc"
   // ==== END derived levels and loads ====
 
   // ==== BEGIN allowable-stress checks ====
+  #include "allowable/CBlockInfo_Allowable.inc"
   // ==== END allowable-stress checks ====
 
   // ==== BEGIN data files ====
+  // (src/datafile/) The results are always false, as the callers expect.
+  // Writes the data file and the text export beside it; aPathName takes
+  // the name actually written (".VT2").
+  bool FileSave(std::string& aPathName);
+  // Reads a data file of this or an earlier version into the case.
+  bool FileLoad(const std::string& aPathName);
+  // Converts a case read from a gravitational-unit file to SI.
+  void SI_Conv();
+  // Imports a data file of the sibling gravity quay-wall program into a
+  // fresh case; returns the data path the imported case takes.
+  std::string FileLoad2(const std::string& path);
+  // Writes the labelled text export for the data file aPathName.
+  bool FileSave2(const std::string& aPathName);
   // ==== END data files ====
 
  private:
@@ -74,9 +408,157 @@ class CBlockInfo {
   std::int16_t 丸めSw_ = 0;
 
   // ==== BEGIN private (1) ====
+  // Shows message and ends the program unless ok (keyed access guard).
+  static void Guard(bool ok, const char* message);
+  // The cell of a factor table after the key check.
+  static double& FactorCell(double (&table)[3][2], std::int32_t item, std::int32_t item2);
+  static double FactorCell(const double (&table)[3][2], std::int32_t item, std::int32_t item2);
+
+  // Limit-state parameters (丸めSw_ above).
+  std::int16_t 設計手法_ = 0;
+  std::int16_t K2007Sw_ = 0;
+  std::int16_t 扶壁二枚単純ばりSw_ = 0;
+  std::int16_t 吊筋降伏強度Sw_ = 0;
+  std::int16_t 示方Sw_ = 0;
+  std::int16_t SwGb_ = 0;
+  std::int16_t FGaiSw_ = 0;
+  std::int16_t DsSw_ = 0;
+  double Fck_ = 0;
+  double Ec_ = 0;
+  double Fyk1_ = 0;
+  double Es_ = 0;
+  double Fyk2_ = 0;
+  double Gcl_ = 0;
+  double Clim_ = 0;
+  double T__ = 0;
+  double Dk_ = 0;
+  double D0_ = 0;
+  double DsLv_ = 0;
+  double DsHH_ = 0;
+  double DsKh_ = 0;
+  double C0_[6] = {};
+  std::string STnm_[2];
+  double Wlim_[2] = {};
+
+  // Partial safety factors, [limit state 0-2][case 0-1].
+  double GmC_[3][2] = {};
+  double GmS_[3][2] = {};
+  double GfD_[3][2] = {};
+  double GfS_[3][2] = {};
+  double GfJ_[3][2] = {};
+  double GfH_[3][2] = {};
+  double GfW_[3][2] = {};
+  double GfK_[3][2] = {};
+  double GfDs_[3][2] = {};
+  double GfF_[3][2] = {};
+  double GfDv_[3][2] = {};
+  double GfDf_[3][2] = {};
+  double GfPu_[3][2] = {};
+  double GbA_[3][2] = {};
+  double GbC_[3][2] = {};
+  double GiA_[3][2] = {};
+  double GbB_[3] = {};
+
+  // Shape type and the stored lengths, indexed by the item key of 寸法
+  // (items 3 and 6 are computed and have no storage in use).
+  std::int16_t 形状種類_ = 0;
+  double 寸法_[18] = {};
+
+  // General design conditions.
+  double 潮位_[4] = {};
+  double 単重_[12] = {};
+  double 許容応力度_[7] = {};
+  double かぶり_[12] = {};
+  std::string 鉄筋Type_[2];
+  std::int16_t 設計基準仕様_ = 0;
+  std::int16_t 検討パターン_ = 0;
+  std::int16_t NFhk_ = 0;
+  std::int16_t FhkBe_ = 0;
+  std::int16_t FcgSsw_ = 0;
+  std::int16_t FhkDsw_ = 0;
+  std::int16_t GnTei_ = 0;
+  std::int16_t TeiSt_ = 0;
+  std::int16_t SdGsw_ = 0;
+  bool 残留水圧考慮_ = false;
+  bool 揚圧力考慮_ = false;
+  bool 揚圧力考慮G_ = false;
+  bool 土圧B層_ = false;
+  bool 土圧C層_ = false;
+  std::string 業務名称_;
+  std::string PathName_;
+
+  // Display masks.
+  std::string fmt標高_;
+  std::string fmt荷重_;
+  std::string fmt寸法_;
+  std::string fmt寸法2_;
+  std::string fmtかぶり_;
+  std::string fmt許容_;
+  std::string fmt許容2_;
+  std::string fmt単重_;
+  std::string fmt潮位_;
+  std::string fmt吊筋k_;
+  std::string fmt吊筋t_;
   // ==== END private (1) ====
 
   // ==== BEGIN private (2) ====
+  // Load tables: [point][column 0-7] (columns: see the load tables above).
+  double 荷重土圧_[9][8] = {};
+  std::int16_t 荷重土圧数_[3] = {};
+  double 荷重残留水圧_[2][8] = {};
+  double 荷重引波圧_[3][8] = {};
+  double 荷重地盤反力_[3][8] = {};
+  double 荷重揚圧力_[2] = {};
+  double 荷重揚圧力G_[2] = {};
+  double 底版前壁摩擦力常時_ = 0;
+  double 底版前壁摩擦力地震_ = 0;
+  double 底版背面土圧常時_ = 0;
+  double 底版背面土圧地震_ = 0;
+  // The column of an earth-pressure key after the point check; stops on a
+  // bad point number or key.
+  int 荷重土圧列(std::int16_t no, std::int32_t Index) const;
+
+  // Levels ([2] is spare: item 2 is computed), surcharge [16, 32, 64],
+  // check positions (items 0-3 and 0-1 in use).
+  double 形状標高_[6] = {};
+  double 上載荷重_[3] = {};
+  double 検討前壁_[5] = {};
+  double 検討扶壁_[3] = {};
+  std::int16_t 検討底盤_ = 0;
+
+  // Allowable-stress reinforcement, [first index][second index] with one
+  // spare row and column beyond the accessors' ranges (counterfort 3 x 3).
+  std::int16_t 前壁鉄筋種別_[5][3] = {};
+  std::int16_t 前壁鉄筋ピッチ_[5] = {};
+  std::int16_t 前壁鉄筋種別海側_[5][3] = {};
+  std::int16_t 前壁鉄筋ピッチ海側_[5] = {};
+  std::int16_t 底盤鉄筋種別_[4][3] = {};
+  std::int16_t 底盤鉄筋ピッチ_[4] = {};
+  std::int16_t 底盤鉄筋種別下側_[4][3] = {};
+  std::int16_t 底盤鉄筋ピッチ下側_[4] = {};
+  std::int16_t フーチング鉄筋種別_[3] = {};
+  std::int16_t フーチング鉄筋ピッチ_ = 0;
+  std::int16_t 扶壁鉄筋種別_[3][3] = {};
+  std::int16_t 扶壁鉄筋本数_[3][3] = {};
+  std::int16_t 抜出鉄筋種別_[3][3] = {};
+  std::int16_t 抜出鉄筋ピッチ_[3] = {};
+
+  // Hanging bars and traction; 吊筋_ holds items 0-4.
+  std::int16_t 吊筋数_ = 0;
+  std::int16_t 吊筋状態_ = 0;
+  std::int16_t 吊筋Dptn_ = 0;
+  std::int16_t 吊筋Gc_ = 0;
+  double 吊筋k_ = 0;
+  std::int16_t 吊筋t_ = 0;
+  double 吊筋Gb_ = 0;
+  double 吊筋Alf_ = 0;
+  double 吊筋γi_ = 0;
+  double 吊筋γf_ = 0;
+  double けん引力_ = 0;
+  double けん引位置_ = 0;
+  double 吊筋_[5] = {};
+  // 吊筋 items 5-9 before rounding.
+  double 吊筋位置(std::int32_t item);
   // ==== END private (2) ====
 
   // ==== BEGIN private (input check) ====
@@ -86,5 +568,10 @@ class CBlockInfo {
   // ==== END private (derived) ====
 
   // ==== BEGIN private (data files) ====
+  // The data-file module reads and writes the stored fields directly.
+  friend struct DataFileAccess;
+  // Carried by the data file under the pull-back pattern only.
+  std::string 引波予備文字_;
+  double 引波予備数値_ = 0;
   // ==== END private (data files) ====
 };

@@ -1,10 +1,13 @@
 #include "design/ProgramState.h"
 
 #include "design/Typedef.h"
+#include "design/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
+#include "printfile/PrnSub90.h"
+#include "reports/PrnSub07.h"
 
 namespace ProgramState {
 
@@ -13,6 +16,11 @@ void ResetProgram() {
   Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
+  Typedef1::Reset();
+  PrnSub90::Reset();
+  PrnSub07::Reset();
+  Typedef::ResetOptions();
+  Typedef::ResetOffsetX();
   // Every module with data of its own adds its reset above this line.
   Typedef::DiscardBlockInfo();
 }

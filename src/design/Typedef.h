@@ -2,6 +2,7 @@
 // subsystem writes to, and the single design case.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +24,27 @@ extern std::filesystem::path ImageFolder;
 // Sets the program folder and the two folders under it; creates the print
 // folder when it is missing.
 void SetProgramFolder(const std::filesystem::path& folder);
+
+// Installation options read from the option file at start-up (all 0 until
+// then): 1 the counterfort check variant that also uses 寸法 item 21; not 0
+// the hanging-bar load variant; 1 a fourth allowable-stress row; the
+// bar-kind index against which a section's bar kind is compared for the
+// distance to the bar centre.
+extern std::int16_t CounterfortOption;
+extern std::int16_t HangingBarOption;
+extern std::int16_t FourthAllowRow;
+extern std::int16_t BarSizeLimit;
+// The options back to 0, as before the option file is read.
+void ResetOptions();
+
+// The horizontal distance (m) by which the sloping back of the counterfort
+// shortens the upper edge of the haunches along the base slab, and 1 while
+// it applies (both 0 otherwise); recomputed from the dimensions each time
+// the input pages are copied into the design case.
+extern double OffsetX;
+extern std::int16_t OffsetXOn;
+// Both back to 0, as before the first copy.
+void ResetOffsetX();
 
 // The one design case, created (and reset) on first use.
 CBlockInfo& BlockInfo();

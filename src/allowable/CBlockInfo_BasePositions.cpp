@@ -1,0 +1,14 @@
+// Check positions along the base slab.
+#include "design/CBlockInfo.h"
+#include "platform/Platform.h"
+
+double CBlockInfo::comp底盤位置(std::int16_t no) {
+  const double start = TeiSt() != 0 ? 寸法(7) : 寸法(18);
+  switch (no) {
+    case 0: return 0;
+    case 1: return start;
+    case 2: return 寸法(19) + start;
+    case 3: return 寸法(3);
+    default: Platform::Stop("項目名が異常");
+  }
+}

@@ -1,0 +1,49 @@
+// Seismic dynamic water pressure on the front wall (Westergaard's formula):
+// intensity at a depth y below the check water level
+//   p = 7/8 · kh · γw · √(H · y),
+// resultant down to that depth 7/12 · kh · γw · √H · y^1.5, acting 0.4·y
+// above the section.
+#include <cmath>
+
+#include "design/CBlockInfo.h"
+#include "design/Marume.h"
+
+namespace {
+
+double Round3(double v) { return RoundToUnit(v, 0.001, 0); }
+
+// √H of the water depth; a negative depth carries no pressure.
+double RootOfDepth(double h) { return h < 0 ? 0 : std::sqrt(h); }
+
+}  // namespace
+
+void CBlockInfo::DousuiK(double Level, double& yy, double& Pdw) {
+  const double y = DsLv() - Level;
+  yy = y;
+  if (y < 0.0001) {
+    yy = 0;
+    Pdw = 0;
+    return;
+  }
+  const double h = DsHH();
+  const double root = h < 0 ? 0 : std::sqrt(h * y);
+  Pdw = Round3(7.0 / 8.0 * DsKh() * 単重(2) * root);
+}
+
+void CBlockInfo::Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
+                        double& Mdw, double Gf) {
+  const double y = DsLv() - Level;
+  if (y < 0.0001) {
+    Pdw = 0;
+    Hdw = 0;
+    bb = 0;
+    Gy = 0;
+    Mdw = 0;
+    return;
+  }
+  Pdw = Round3(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5));
+  bb = NFhk() == 0 ? 寸法(0) : 寸法(0) * 0.5;
+  Hdw = Round3(Pdw * bb * Gf);
+  Gy = Round3(2.0 / 5.0 * y);
+  Mdw = Round3(Hdw * Gy);
+}

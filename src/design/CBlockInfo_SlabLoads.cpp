@@ -1,0 +1,150 @@
+// Vertical loads on the base slab and the footing at a horizontal position:
+// self weight, backfill, surcharge, ground reaction and uplift, and the net
+// loads the member checks work with. Loads from above are negative, the
+// ground reaction, the uplift and the net loads positive upward.
+#include <cmath>
+
+#include "design/CBlockInfo.h"
+#include "design/CPoint.h"
+#include "design/Format.h"
+#include "design/Marume.h"
+#include "design/Math01.h"
+#include "limitstate/Gen_CalB.h"
+#include "platform/Platform.h"
+
+namespace {
+
+double Round3(double v) { return RoundToUnit(v, 0.001, 0); }
+
+// The value at x of the straight line through (x1, y1) and (x2, y2). An x
+// equal to the no-value marker asks the line for nothing and gives 0.
+double OnLine(double x1, double y1, double x2, double y2, double x) {
+  CPoint p1, p2, pt;
+  p1.xy(x1, y1);
+  p2.xy(x2, y2);
+  pt.x = x;
+  Math01::LinePoint(p1, p2, pt);
+  return pt.y;
+}
+
+// Uplift intensity p beginning at distance d from the toe and falling
+// linearly to 0 at the heel L.
+double UpliftAt(double PosX, double p, double d, double L) {
+  if (PosX < d || PosX > L) return 0;
+  // An uplift that starts at the heel has no extent.
+  if (L == d) return 0;
+  return p * (L - PosX) / (L - d);
+}
+
+}  // namespace
+
+double CBlockInfo::フーチング自重(double PosX) {
+  const double gamma = ValText(盤重());
+  double w = 0;
+  if (0 <= PosX && PosX <= 寸法(7)) {
+    w = OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
+  }
+  return Round3(w);
+}
+
+double CBlockInfo::揚圧力(double PosX) {
+  return Round3(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)));
+}
+
+double CBlockInfo::揚圧力G(double PosX) {
+  return Round3(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)));
+}
+
+double CBlockInfo::地盤反力(double PosX, std::int32_t item) {
+  if (item != 16 && item != 32 && item != 64 && item != 272) return Round3(0);
+  const double q1 = 荷重地盤反力(0, item);
+  const double q2 = 荷重地盤反力(1, item);
+  // A far-end value left blank makes the reaction triangular, ending at
+  // the contact length of entry 2.
+  const double xe = q2 <= Math01::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
+  double q = 0;
+  if (PosX <= xe) q = OnLine(0, q1, xe, q2, PosX);
+  return Round3(q);
+}
+
+double CBlockInfo::フーチング合成荷重(double PosX, std::int32_t item) {
+  double q = 地盤反力(PosX, item) - フーチング自重(PosX);
+  if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
+  return Round3(q);
+}
+
+double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
+  if (NP < 0 || NP > 8) Platform::Stop("番号が異常です");
+  const int c = item > 16 ? 1 : 0;
+
+  for (int layer = 0; layer <= 2; ++layer) {
+    Gen_CalB::LayerLoad[NP][layer] = 0;
+    for (int part = 0; part <= 1; ++part) {
+      Gen_CalB::LayerHeight[NP][layer][part] = 0;
+      Gen_CalB::LayerGamma[NP][layer][part] = 0;
+    }
+  }
+
+  double slabGamma = 0;
+  const double s = -Gen_CalB::BaseSlabWeight(slabGamma);
+
+  // The surcharge enters here under the allowable stress method only; the
+  // limit-state engine takes it as a load of its own.
+  double q = 0;
+  if (設計手法() == 0) {
+    if (検討パターン() == 2) q = item == 64 ? -上載荷重(64) : -上載荷重(16);
+    else q = item == 32 ? -上載荷重(32) : -上載荷重(16);
+  }
+
+  const std::int16_t layers = Gen_CalB::EarthLayerCount();
+  for (std::int16_t i = 0; i < layers; ++i) {
+    double top = 0;
+    if (i == 0) top = 形状種類() == 2 ? 形状標高(1) : 地表面高さ(PosX);
+    else if (i == 1) top = 形状標高(4);
+    else top = 形状標高(5);
+
+    // The inclined front wall stands over the first check position: no
+    // backfill rests on the slab there.
+    if (形状種類() == 2 && NP == 0) continue;
+
+    double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
+    double above = 0;
+    if (top > 0 || i > 0) {
+      above = Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
+    }
+    const double below =
+        Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
+    Gen_CalB::LayerHeight[NP][i][1] = h1;
+    Gen_CalB::LayerGamma[NP][i][1] = w1;
+    Gen_CalB::LayerHeight[NP][i][0] = h0;
+    Gen_CalB::LayerGamma[NP][i][0] = w0;
+    Gen_CalB::LayerLoad[NP][i] = above + below;
+  }
+
+  Gen_CalB::SoilLoad[NP] =
+      Gen_CalB::LayerLoad[NP][0] + Gen_CalB::LayerLoad[NP][1] + Gen_CalB::LayerLoad[NP][2];
+  Gen_CalB::DeadLoad[NP][c] = q + s + Gen_CalB::SoilLoad[NP];
+
+  // Inclined front wall, middle of three sections: half the backfill.
+  if (形状種類() == 2 && NP == 1 && 検討底盤() == 1) {
+    Gen_CalB::DeadLoad[1][c] = (s + Gen_CalB::DeadLoad[1][c]) / 2;
+  }
+
+  // Position 3 lies on the line through the first and the last section.
+  if (NP == 3) {
+    const double x0 = comp底盤位置(1);
+    const double x1 = comp底盤位置(3);
+    const double v0 = 底盤上載荷重2007(0, x0, item);
+    const double v1 = 底盤上載荷重2007(static_cast<std::int16_t>(検討底盤() + 1), x1, item);
+    Gen_CalB::DeadLoad[3][c] = OnLine(x0, v0, x1, v1, PosX);
+  }
+
+  Gen_CalB::DeadLoad[NP][c] = Round3(Gen_CalB::DeadLoad[NP][c]);
+  return Gen_CalB::DeadLoad[NP][c];
+}
+
+double CBlockInfo::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
+  double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item));
+  if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
+  return Round3(q);
+}

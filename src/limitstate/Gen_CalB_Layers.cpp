@@ -1,0 +1,78 @@
+// The backfill on the base slab as up to three horizontal soil layers
+// (A on top, then B, then C) and the slab's own weight per area.
+#include "design/CBlockInfo.h"
+#include "design/Format.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalB.h"
+
+namespace Gen_CalB {
+
+namespace {
+
+// Self-weights in full (saturated soil below the water, the full concrete
+// weight) apply only under the limit-state method with the design-load
+// option "自重、静水圧に分けて計算"; otherwise buoyancy is taken through the
+// submerged weights.
+bool FullSelfWeights(CBlockInfo& bi) { return bi.設計手法() != 0 && bi.GnTei() != 0; }
+
+}  // namespace
+
+std::int16_t EarthLayerCount() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  std::int16_t n = 1;
+  if (bi.土圧B層()) {
+    n = 2;
+    if (bi.土圧C層()) n = 3;
+  }
+  return n;
+}
+
+double SoilLayerBottom(std::int16_t layer) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t n = EarthLayerCount();
+  if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(2);
+  if (layer == 1) return bi.形状標高(4);
+  if (layer == 2) return bi.形状標高(5);
+  return 0;
+}
+
+double SoilLayerHeight(double top, double waterLevel, std::int16_t layer, std::int16_t part) {
+  double h = 0;
+  if (part == 1 && top >= waterLevel) {
+    const double b = SoilLayerBottom(layer);
+    h = b > waterLevel ? top - b : top - waterLevel;
+  }
+  if (h < 0.0001) h = 0;
+  return h;
+}
+
+double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int16_t part,
+                     double& height, double& unitWeight) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  std::int32_t first = 9;  // soil C
+  if (layer == 1) first = 3;
+  else if (layer == 2) first = 6;
+  const double wet = bi.単重(first);
+  const double submerged = bi.単重(first + 1);
+  const double saturated = bi.単重(first + 2);
+
+  if (part == 1) {
+    height = SoilLayerHeight(top, waterLevel, layer, 1);
+    unitWeight = wet;
+  } else {
+    const double b = SoilLayerBottom(layer);
+    if (b >= waterLevel) height = 0;
+    else if (waterLevel > top) height = top - b;
+    else height = waterLevel - b;
+    unitWeight = FullSelfWeights(bi) ? saturated : submerged;
+  }
+  return -height * unitWeight;
+}
+
+double BaseSlabWeight(double& unitWeight) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  unitWeight = FullSelfWeights(bi) ? bi.単重(1) : ValText(bi.盤重());
+  return bi.寸法(2) * unitWeight;
+}
+
+}  // namespace Gen_CalB

@@ -1,0 +1,358 @@
+// The input check: its messages, its result, 有効 and the corrections it
+// makes to the case.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+constexpr double NV = 1E-10;
+using Edit = std::function<void(CBlockInfo&)>;
+
+// A case that passes every check: a vertical wall with a footing, one
+// counterfort, the allowable stress method, two earth-pressure layers in
+// each profile and the seismic pattern.
+void ValidCase(CBlockInfo& b) {
+  const double level[4] = {5.0, 3.0, 3.0, 0.0};
+  const double normal[4] = {0.0, 10.0, 10.0, 20.0};
+  const double seismic[4] = {0.0, 15.0, 15.0, 25.0};
+  for (int i = 0; i < 4; ++i) {
+    b.Set荷重土圧(i, 1, level[i]);
+    b.Set荷重土圧(i, 16, normal[i]);
+    b.Set荷重土圧(i, 2, level[i]);
+    b.Set荷重土圧(i, 32, seismic[i]);
+  }
+  b.Set形状標高(0, 5.0);
+  b.Set形状標高(3, 0.0);
+  b.Set形状種類(0);
+  b.Set寸法(0, 2.0);   // B
+  b.Set寸法(1, 5.0);   // H
+  b.Set寸法(2, 0.6);   // Tt
+  b.Set寸法(4, 3.0);   // L
+  b.Set寸法(5, 0.5);   // Tz
+  b.Set寸法(7, 1.0);   // footing length
+  b.Set寸法(8, 0.6);   // footing thickness
+  b.Set寸法(9, 0.2);   // footing haunch
+  b.Set寸法(12, 0.4);  // Tf
+  b.Set寸法(13, 0.3);  // Sh
+  b.Set寸法(14, 0.5);  // counterfort top length
+  b.Set寸法(15, 0.4);  // counterfort back height
+}
+
+struct Case {
+  const char* name;
+  Edit edit;
+  bool disp;
+  std::vector<std::string> messages;
+  int result;
+  bool valid;
+};
+
+class CBlockInfoCheck : public ProgramFixture {
+ protected:
+  void Run(const Case& c) {
+    SCOPED_TRACE(c.name);
+    CBlockInfo& b = Typedef::BlockInfo();
+    b.FileNew();
+    ValidCase(b);
+    c.edit(b);
+    platform->ui.messages.clear();
+    EXPECT_EQ(b.DataCheck(c.disp), c.result);
+    EXPECT_EQ(b.有効(), c.valid);
+    ASSERT_EQ(platform->ui.Texts(), c.messages);
+    for (const auto& m : platform->ui.messages) {
+      EXPECT_EQ(m.buttons, Platform::Buttons::OK);
+      EXPECT_EQ(m.icon, Platform::Icon::None);
+      EXPECT_EQ(m.title, Typedef::AppTitle);
+    }
+  }
+};
+
+const Edit kNone = [](CBlockInfo&) {};
+
+TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
+  const Case cases[] = {
+      {"valid, silent", kNone, false, {}, 0, true},
+      {"valid, with messages", kNone, true, {}, 0, true},
+      {"blank intensity, silent", [](CBlockInfo& b) { b.Set荷重土圧(1, 16, NV); }, false, {}, 0, false},
+      {"blank intensity", [](CBlockInfo& b) { b.Set荷重土圧(1, 16, NV); }, true,
+       {"土圧荷重（常時）が入力不足です。"}, 0, false},
+      {"blank level at point 2 is the top of a layer",
+       [](CBlockInfo& b) { b.Set荷重土圧(2, 1, NV); }, true, {}, 0, true},
+      {"blank level at point 0", [](CBlockInfo& b) { b.Set荷重土圧(0, 1, NV); }, true,
+       {"土圧荷重（標高）が不正です。"}, 0, false},
+      {"blank level at point 1", [](CBlockInfo& b) { b.Set荷重土圧(1, 1, NV); }, true,
+       {"土圧荷重（標高）が不正です。"}, 0, false},
+      {"blank level at point 3", [](CBlockInfo& b) { b.Set荷重土圧(3, 1, NV); }, true,
+       {"土圧荷重（標高）が不正です。"}, 0, false},
+      {"blank seismic intensity", [](CBlockInfo& b) { b.Set荷重土圧(2, 32, NV); }, true,
+       {"土圧荷重（地震時）が入力不足です。"}, 0, false},
+      {"seismic intensities only within profile 2",
+       [](CBlockInfo& b) {
+         b.Set荷重土圧数(0, 6);
+         for (int i = 4; i < 6; ++i) {
+           b.Set荷重土圧(i, 1, -1.0);
+           b.Set荷重土圧(i, 16, 30.0);
+         }
+         b.Set荷重土圧(4, 32, NV);  // point 4 of profile 2 is not checked
+       },
+       true, {}, 0, true},
+      {"blank pull-back intensity",
+       [](CBlockInfo& b) {
+         b.Set検討パターン(2);
+         b.Set荷重土圧(3, 64, NV);
+       },
+       true, {"土圧荷重（引波時）が入力不足です。"}, 0, false},
+      {"normal case only ignores profile 2",
+       [](CBlockInfo& b) {
+         b.Set検討パターン(0);
+         b.Set荷重土圧(0, 32, NV);
+       },
+       true, {}, 0, true},
+      {"silent mode checks no dimension",
+       [](CBlockInfo& b) {
+         for (int item : {0, 1, 2, 4, 5, 12, 13}) b.Set寸法(item, NV);
+         b.Set形状標高(0, NV);
+       },
+       false, {}, 0, true},
+      {"a blank front-wall distance is only a warning",
+       [](CBlockInfo& b) { b.Set形状種類(2); }, true, {"前壁水平距離が異常です。"}, 0, true},
+      {"the warning is not shown silently", [](CBlockInfo& b) { b.Set形状種類(2); }, false, {}, 0, true},
+  };
+  for (const Case& c : cases) Run(c);
+}
+
+TEST_F(CBlockInfoCheck, HardChecksInOrder) {
+  const Case cases[] = {
+      {"crown", [](CBlockInfo& b) { b.Set形状標高(0, 0.0009); }, true, {"天端高≦ブロック付根高です！"}, -1, false},
+      {"crown just high enough", [](CBlockInfo& b) { b.Set形状標高(0, 0.001); }, true, {}, 0, true},
+      {"σsa before a cover",
+       [](CBlockInfo& b) {
+         b.Set許容応力度(4, 0);
+         b.Setかぶり(0, 60);
+       },
+       true, {"σsaが0以下です！"}, -1, false},
+      {"τa", [](CBlockInfo& b) { b.Set許容応力度(6, -1); }, true, {"τaが0以下です！"}, -1, false},
+      {"materials ignored under the allowable stress method", [](CBlockInfo& b) { b.SetFck(0); }, true, {}, 0,
+       true},
+      {"f'ck",
+       [](CBlockInfo& b) {
+         b.Set設計手法(1);
+         b.SetFck(0);
+         b.SetEc(0);
+       },
+       true, {"f'ckが0以下です！"}, -1, false},
+      {"Ec",
+       [](CBlockInfo& b) {
+         b.Set設計手法(1);
+         b.SetEc(0);
+         b.Set許容応力度(4, 0);  // not checked under the limit-state method
+       },
+       true, {"Ecが0以下です！"}, -1, false},
+      {"Es", [](CBlockInfo& b) { b.Set設計手法(1), b.SetEs(-200); }, true, {"Esが0以下です！"}, -1, false},
+      {"Fyk", [](CBlockInfo& b) { b.Set設計手法(1), b.SetFyk1(0); }, true, {"Fykが0以下です！"}, -1, false},
+      {"outer cover fits", [](CBlockInfo& b) { b.Setかぶり(0, 48.9); }, true, {}, 0, true},
+      {"outer cover", [](CBlockInfo& b) { b.Setかぶり(0, 49); }, true,
+       {"前壁外かぶりが前壁厚に対して大きすぎます！"}, -1, false},
+      {"inner cover", [](CBlockInfo& b) { b.Setかぶり(1, 49); }, true,
+       {"前壁内かぶりが前壁厚に対して大きすぎます！"}, -1, false},
+      {"slab top cover", [](CBlockInfo& b) { b.Setかぶり(2, 59); }, true,
+       {"底版上かぶりが底版厚に対して大きすぎます！"}, -1, false},
+      {"slab bottom cover", [](CBlockInfo& b) { b.Setかぶり(3, 59); }, true,
+       {"底版下かぶりが底版厚に対して大きすぎます！"}, -1, false},
+      {"footing top cover", [](CBlockInfo& b) { b.Setかぶり(4, 59); }, true,
+       {"フーチング上かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
+      {"footing bottom cover", [](CBlockInfo& b) { b.Setかぶり(5, 59); }, true,
+       {"フーチング下かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
+      {"footing covers not checked without a footing",
+       [](CBlockInfo& b) {
+         b.Set形状種類(3);
+         b.Setかぶり(4, 59);
+         b.Setかぶり(5, 59);
+       },
+       true, {}, 0, true},
+      {"counterfort layer 1", [](CBlockInfo& b) { b.Setかぶり(6, 100); }, true,
+       {"扶壁(有効かぶり)１段目が大きすぎます！"}, -1, false},
+      {"counterfort layer 2", [](CBlockInfo& b) { b.Setかぶり(7, 100); }, true,
+       {"扶壁(有効かぶり)２段目が大きすぎます！"}, -1, false},
+      {"counterfort layer 3 before the clear cover",
+       [](CBlockInfo& b) {
+         b.Setかぶり(9, 100);
+         b.Setかぶり(8, 100);
+       },
+       true, {"扶壁(有効かぶり)３段目が大きすぎます！"}, -1, false},
+      {"clear cover 99.9", [](CBlockInfo& b) { b.Setかぶり(8, 99.9); }, true, {}, 0, true},
+      {"clear cover 100", [](CBlockInfo& b) { b.Setかぶり(8, 100); }, true, {"扶壁(純かぶり)が大きすぎます！"}, -1,
+       false},
+      {"a zero factor in a hidden seismic cell",
+       [](CBlockInfo& b) {
+         b.Set設計手法(1);
+         b.SetGfD(1, 1, 0);
+       },
+       true, {"安全係数が0の箇所があります！"}, -1, false},
+      {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, true,
+       {"安全係数が0の箇所があります！"}, -1, false},
+      {"a blank factor still multiplies to more than 0", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); },
+       true, {}, 0, true},
+      {"GiA takes no part", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGiA(0, 0, 0); }, true, {}, 0, true},
+      {"factors not checked under the allowable stress method", [](CBlockInfo& b) { b.SetGmC(0, 0, 0); }, true,
+       {}, 0, true},
+      {"H", [](CBlockInfo& b) { b.Set寸法(1, 0.001); }, true, {"全高さHが未入力です！"}, -1, false},
+      {"B", [](CBlockInfo& b) { b.Set寸法(0, NV); }, true, {"全幅Bが未入力です！"}, -1, false},
+      {"Tt (after its covers pass)",
+       [](CBlockInfo& b) {
+         b.Set寸法(2, 0.001);
+         b.Setかぶり(2, -1);
+         b.Setかぶり(3, -1);
+       },
+       true, {"底版厚Ttが未入力です！"}, -1, false},
+      {"Tz",
+       [](CBlockInfo& b) {
+         b.Set寸法(5, 0.0005);
+         b.Setかぶり(0, -1);
+         b.Setかぶり(1, -1);
+       },
+       true, {"前壁厚Tzが未入力です！"}, -1, false},
+      {"Tf", [](CBlockInfo& b) { b.Set寸法(12, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
+      {"L", [](CBlockInfo& b) { b.Set寸法(4, 0); }, true, {"奥行長Lが未入力です！"}, -1, false},
+      {"haunch against the height",
+       [](CBlockInfo& b) {
+         b.Set寸法(13, 4.4);
+         b.Set寸法(14, 5.0);  // no adjustment on the way
+         b.Set寸法(15, 0.0);
+       },
+       true,
+       {"ハンチ厚Shが大きすぎます！"}, -1, false},
+      {"haunch against the depth", [](CBlockInfo& b) { b.Set寸法(4, 0.7); }, true,
+       {"ハンチ厚Shが大きすぎます！"}, -1, false},
+      {"footing length", [](CBlockInfo& b) { b.Set寸法(7, 0.001); }, true, {"フーチング長が未入力です！"}, -1,
+       false},
+      {"footing thickness",
+       [](CBlockInfo& b) {
+         b.Set寸法(8, 0.001);
+         b.Setかぶり(4, -1);
+         b.Setかぶり(5, -1);
+       },
+       true, {"フーチング厚が未入力です！"}, -1, false},
+      {"footing haunch against the length",
+       [](CBlockInfo& b) {
+         b.Set寸法(7, 0.5);
+         b.Set寸法(9, 0.5);
+       },
+       true, {"フーチングハンチが大きすぎます！"}, -1, false},
+      {"footing haunch against the thickness", [](CBlockInfo& b) { b.Set寸法(9, 0.6); }, true,
+       {"フーチング厚が大きすぎます！"}, -1, false},
+      {"no footing checks without a footing",
+       [](CBlockInfo& b) {
+         b.Set形状種類(3);
+         b.Set寸法(9, 5.0);
+       },
+       true, {}, 0, true},
+      {"spacing not checked with one counterfort", [](CBlockInfo& b) { b.Set寸法(16, 9.0); }, true, {}, 0, true},
+      {"spacing blank", [](CBlockInfo& b) { b.SetNFhk(1); }, true, {"扶壁間長Bbが未入力です！"}, -1, false},
+      {"spacing too long",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.7);
+       },
+       true, {"扶壁間長Bbが大きすぎます！"}, -1, false},
+      {"overhang too long",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.2);
+         b.Set寸法(17, 0.9);
+       },
+       true, {"張出長Baが大きすぎます！"}, -1, false},
+      {"two counterforts that fit",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.2);
+         b.Set寸法(17, 0.2);
+       },
+       true, {}, 0, true},
+  };
+  for (const Case& c : cases) Run(c);
+}
+
+TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const std::string top = "扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します";
+  const std::string back = "扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します";
+  struct Adjust {
+    const char* name;
+    int shape;
+    double lf, hf;
+    bool disp;
+    std::vector<std::string> messages;
+    double lfAfter, hfAfter;
+  } cases[] = {
+      {"short top", 0, 0.2, 0.4, true, {top}, 0.3, 0.4},
+      {"short top and back", 1, 0.2, 0.2, true, {top, back}, 0.3, 0.3},
+      {"no back height", 0, 0.5, 0.0, true, {}, 0.5, 0.0},
+      {"a back height of 0.00001 counts as none", 0, 0.5, 0.00001, true, {}, 0.5, 0.00001},
+      {"not without a footing", 3, 0.2, 0.2, true, {}, 0.2, 0.2},
+      {"not silently", 0, 0.2, 0.2, false, {}, 0.2, 0.2},
+  };
+  for (const Adjust& c : cases) {
+    SCOPED_TRACE(c.name);
+    b.FileNew();
+    ValidCase(b);
+    b.Set形状種類(c.shape);
+    b.Set寸法(14, c.lf);
+    b.Set寸法(15, c.hf);
+    b.SetModifyFlag(false);
+    platform->ui.messages.clear();
+    EXPECT_EQ(b.DataCheck(c.disp), 0);
+    EXPECT_TRUE(b.有効());
+    EXPECT_EQ(platform->ui.Texts(), c.messages);
+    EXPECT_EQ(b.寸法(14), c.lfAfter);
+    EXPECT_EQ(b.寸法(15), c.hfAfter);
+    EXPECT_EQ(b.ModifyFlag(), c.lfAfter != c.lf || c.hfAfter != c.hf);
+  }
+}
+
+TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  struct Positions {
+    double front[4], frontAfter[4];
+    double cf[2], cfAfter[2];
+  } cases[] = {
+      {{NV, 1.2, NV, 2.5}, {1.2, 2.5, NV, NV}, {NV, 2.0}, {2.0, NV}},
+      {{NV, NV, 1.5, 3.0}, {1.5, 3.0, NV, NV}, {0.0, 2.0}, {2.0, NV}},
+      {{1.0, NV, 2.0, NV}, {1.0, 2.0, NV, NV}, {1.0, 2.0}, {1.0, 2.0}},
+      {{0.0, NV, -1.0, 4.0}, {0.0, -1.0, 4.0, NV}, {-1.0, 0.0}, {-1.0, 0.0}},
+  };
+  for (const Positions& c : cases) {
+    b.FileNew();
+    ValidCase(b);
+    for (int i = 0; i < 4; ++i) b.Set検討前壁(i, c.front[i]);
+    b.Set検討扶壁(0, c.cf[0]);
+    b.Set検討扶壁(1, c.cf[1]);
+    b.SetModifyFlag(false);
+    b.DataCheck(false);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.frontAfter[i]) << c.front[0] << " item " << i;
+    EXPECT_EQ(b.検討扶壁(0), c.cfAfter[0]) << c.cf[0];
+    EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]) << c.cf[0];
+    EXPECT_FALSE(b.ModifyFlag());
+  }
+}
+
+TEST_F(CBlockInfoCheck, EveryRunStartsInvalid) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  ValidCase(b);
+  EXPECT_EQ(b.DataCheck(true), 0);
+  EXPECT_TRUE(b.有効());
+  b.Set寸法(1, NV);
+  EXPECT_EQ(b.DataCheck(true), -1);
+  EXPECT_FALSE(b.有効());
+  b.FileNew();
+  EXPECT_FALSE(b.有効());
+}
+
+}  // namespace

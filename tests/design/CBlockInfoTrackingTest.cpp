@@ -1,0 +1,267 @@
+// Every setter of a stored input records a change of the case, and only a
+// real change; a few members are not part of the case and never do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+struct Setter {
+  std::string name;
+  std::function<void(CBlockInfo&)> setA, setB;  // two different values
+};
+
+// One row per setter: each stores a value and then another one.
+std::vector<Setter> Setters() {
+  std::vector<Setter> s;
+#define NUM(call)                                                                         \
+  s.push_back({#call, [](CBlockInfo& b) { b.call(1.5); }, [](CBlockInfo& b) { b.call(2.5); }})
+#define INT(call) s.push_back({#call, [](CBlockInfo& b) { b.call(3); }, [](CBlockInfo& b) { b.call(4); }})
+#define BOOL(call) s.push_back({#call, [](CBlockInfo& b) { b.call(true); }, [](CBlockInfo& b) { b.call(false); }})
+#define TEXT(call) s.push_back({#call, [](CBlockInfo& b) { b.call("ABC"); }, [](CBlockInfo& b) { b.call("abc"); }})
+#define KEYED(call, ...)                                                                  \
+  s.push_back({#call "(" #__VA_ARGS__ ")", [](CBlockInfo& b) { b.call(__VA_ARGS__, 1.5); }, \
+               [](CBlockInfo& b) { b.call(__VA_ARGS__, 2.5); }})
+#define KEYEDINT(call, ...)                                                                   \
+  s.push_back({#call "(" #__VA_ARGS__ ")", [](CBlockInfo& b) { b.call(__VA_ARGS__, 3); },     \
+               [](CBlockInfo& b) { b.call(__VA_ARGS__, 4); }})
+#define KEYEDTEXT(call, ...)                                                                  \
+  s.push_back({#call "(" #__VA_ARGS__ ")", [](CBlockInfo& b) { b.call(__VA_ARGS__, "ABC"); }, \
+               [](CBlockInfo& b) { b.call(__VA_ARGS__, "abc"); }})
+
+  // Limit-state parameters.
+  INT(Set設計手法);
+  INT(SetK2007Sw);
+  INT(Set扶壁二枚単純ばりSw);
+  INT(Set吊筋降伏強度Sw);
+  INT(Set示方Sw);
+  INT(SetSwGb);
+  INT(SetFGaiSw);
+  INT(SetDsSw);
+  INT(Set丸めSw);
+  NUM(SetFck);
+  NUM(SetEc);
+  NUM(SetFyk1);
+  NUM(SetEs);
+  NUM(SetFyk2);
+  NUM(SetGcl);
+  NUM(SetClim);
+  NUM(SetT_);
+  NUM(SetDk);
+  NUM(SetD0);
+  NUM(SetDsLv);
+  NUM(SetDsHH);
+  NUM(SetDsKh);
+  KEYED(SetC0, 5);
+  KEYEDTEXT(SetSTnm, 1);
+  KEYED(SetWlim, 1);
+  // Factor tables, including a seismic cell that no page shows.
+  KEYED(SetGmC, 2, 1);
+  KEYED(SetGmS, 0, 0);
+  KEYED(SetGfD, 1, 1);
+  KEYED(SetGfS, 0, 1);
+  KEYED(SetGfJ, 0, 0);
+  KEYED(SetGfH, 0, 0);
+  KEYED(SetGfW, 1, 0);
+  KEYED(SetGfK, 0, 0);
+  KEYED(SetGfDs, 0, 0);
+  KEYED(SetGfF, 0, 0);
+  KEYED(SetGfDv, 0, 0);
+  KEYED(SetGfDf, 0, 0);
+  KEYED(SetGfPu, 0, 0);
+  KEYED(SetGbA, 0, 1);
+  KEYED(SetGbC, 0, 0);
+  KEYED(SetGiA, 0, 0);
+  KEYED(SetGbB, 2);
+  // Shape and general conditions.
+  INT(Set形状種類);
+  KEYED(Set寸法, 0);
+  KEYED(Set寸法, 17);
+  KEYED(Set潮位, 3);
+  KEYED(Set単重, 11);
+  KEYED(Set許容応力度, 6);
+  KEYED(Setかぶり, 11);
+  KEYEDTEXT(Set鉄筋Type, 0);
+  INT(Set設計基準仕様);
+  INT(Set検討パターン);
+  INT(SetNFhk);
+  INT(SetFhkBe);
+  INT(SetFcgSsw);
+  INT(SetFhkDsw);
+  INT(SetGnTei);
+  INT(SetTeiSt);
+  BOOL(Set残留水圧考慮);
+  BOOL(Set揚圧力考慮);
+  BOOL(Set揚圧力考慮G);
+  BOOL(Set土圧B層);
+  BOOL(Set土圧C層);
+  TEXT(Set業務名称);
+  // Load tables.
+  KEYEDINT(Set荷重土圧数, 2);
+  KEYED(Set荷重土圧, 3, 1);
+  KEYED(Set荷重土圧, 3, 32);
+  KEYED(Set荷重土圧, 3, 272);
+  KEYED(Set荷重残留水圧, 1, 256);
+  KEYED(Set荷重引波圧, 2, 128);
+  KEYED(Set荷重地盤反力, 2, 272);
+  KEYED(Set荷重揚圧力, 1);
+  KEYED(Set荷重揚圧力G, 1);
+  NUM(Set底版前壁摩擦力常時);
+  NUM(Set底版前壁摩擦力地震);
+  NUM(Set底版背面土圧常時);
+  NUM(Set底版背面土圧地震);
+  // Levels and positions.
+  KEYED(Set形状標高, 5);
+  KEYED(Set上載荷重, 64);
+  KEYED(Set検討前壁, 3);
+  KEYED(Set検討扶壁, 1);
+  INT(Set検討底盤);
+  // Reinforcement.
+  KEYEDINT(Set前壁鉄筋種別, 3, 1);
+  KEYEDINT(Set前壁鉄筋ピッチ, 3);
+  KEYEDINT(Set前壁鉄筋種別海側, 3, 1);
+  KEYEDINT(Set前壁鉄筋ピッチ海側, 3);
+  KEYEDINT(Set底盤鉄筋種別, 2, 1);
+  KEYEDINT(Set底盤鉄筋ピッチ, 2);
+  KEYEDINT(Set底盤鉄筋種別下側, 2, 1);
+  KEYEDINT(Set底盤鉄筋ピッチ下側, 2);
+  KEYEDINT(Setフーチング鉄筋種別, 1);
+  INT(Setフーチング鉄筋ピッチ);
+  KEYEDINT(Set扶壁鉄筋種別, 2, 2);
+  KEYEDINT(Set扶壁鉄筋本数, 2, 2);
+  KEYEDINT(Set抜出鉄筋種別, 1, 1);
+  KEYEDINT(Set抜出鉄筋ピッチ, 1);
+  // Hanging bars (item 4 too: the hanging-bar chapter stores it).
+  KEYED(Set吊筋, 0);
+  KEYED(Set吊筋, 4);
+  INT(Set吊筋数);
+  INT(Set吊筋状態);
+  INT(Set吊筋Dptn);
+  INT(Set吊筋Gc);
+  NUM(Set吊筋k);
+  INT(Set吊筋t);
+  NUM(Set吊筋Gb);
+  NUM(Set吊筋Alf);
+  NUM(Set吊筋γi);
+  NUM(Set吊筋γf);
+  NUM(Setけん引力);
+  NUM(Setけん引位置);
+#undef NUM
+#undef INT
+#undef BOOL
+#undef TEXT
+#undef KEYED
+#undef KEYEDINT
+#undef KEYEDTEXT
+  return s;
+}
+
+class CBlockInfoTracking : public ProgramFixture {
+ protected:
+  // A case whose reports are written and whose engine results are valid.
+  static void Settle(CBlockInfo& b) {
+    b.SetModifyFlag(false);
+    b.SetPrintFileFlag();
+    Gen_CalA::ResultsValid = -1;
+  }
+  static void ExpectUnchanged(CBlockInfo& b, const std::string& what) {
+    EXPECT_FALSE(b.ModifyFlag()) << what;
+    EXPECT_TRUE(b.PrintFileFlag()) << what;
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1) << what;
+  }
+  static void ExpectChanged(CBlockInfo& b, const std::string& what) {
+    EXPECT_TRUE(b.ModifyFlag()) << what;
+    EXPECT_FALSE(b.PrintFileFlag()) << what;
+    EXPECT_EQ(Gen_CalA::ResultsValid, 0) << what;
+  }
+};
+
+TEST_F(CBlockInfoTracking, EverySetterRecordsARealChangeAndOnlyThat) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  for (const Setter& row : Setters()) {
+    row.setA(b);
+    Settle(b);
+    row.setA(b);
+    ExpectUnchanged(b, row.name + " with the same value");
+    row.setB(b);
+    ExpectChanged(b, row.name + " with another value");
+  }
+}
+
+TEST_F(CBlockInfoTracking, ComparisonIsExact) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.SetFck(1.0000000001);
+  Settle(b);
+  b.SetFck(1.0);
+  ExpectChanged(b, "1.0 after 1.0000000001");
+
+  // The defaults of a fresh case count as stored values.
+  b.FileNew();
+  Settle(b);
+  b.SetFck(24.0);
+  b.SetGmC(0, 0, 1.3);
+  b.Set業務名称("無題業務名称");
+  b.Set寸法(0, 1E-10);
+  ExpectUnchanged(b, "defaults stored again");
+  b.SetGmC(0, 0, 1.35);
+  ExpectChanged(b, "GmC(0,0) 1.35");
+
+  // Texts compare letter case.
+  Settle(b);
+  b.SetSTnm(0, "sd345");
+  ExpectChanged(b, "STnm(0) in lower case");
+}
+
+TEST_F(CBlockInfoTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  Settle(b);
+  b.SetSdGsw(1);
+  b.SetPathName("C:\\DATA\\A.VT2");
+  ExpectUnchanged(b, "SdGsw and PathName");
+  EXPECT_EQ(b.SdGsw(), 1);
+  EXPECT_EQ(b.PathName(), "C:\\DATA\\A.VT2");
+
+  // Reading a footing length under a shape without footing clears it in
+  // storage, without marking the case changed.
+  b.Set形状種類(3);
+  b.Set寸法(7, 1.5);
+  Settle(b);
+  EXPECT_EQ(b.寸法(7), 0.0);
+  ExpectUnchanged(b, "a read that clears the footing lengths");
+
+  // The flags themselves change nothing else.
+  b.SetModifyFlag(true);
+  b.SetPrintFileFlag(false);
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+}
+
+TEST_F(CBlockInfoTracking, SettersTakeAnyValueOfTheirKind) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  b.SetFck(nan);
+  EXPECT_TRUE(std::isnan(b.Fck()));
+  b.Set寸法(4, -inf);
+  EXPECT_EQ(b.寸法(4), -inf);
+  b.Set前壁鉄筋ピッチ(0, 5000);
+  EXPECT_EQ(b.前壁鉄筋ピッチ(0), 5000);
+  b.Set扶壁鉄筋本数(0, 0, 0);
+  EXPECT_EQ(b.扶壁鉄筋本数(0, 0), 0);
+  b.Set形状種類(std::numeric_limits<std::int16_t>::min());
+  EXPECT_EQ(b.形状種類(), std::numeric_limits<std::int16_t>::min());
+  b.Set検討パターン(std::numeric_limits<std::int16_t>::max());
+  b.Set吊筋t(-1);
+  EXPECT_EQ(b.吊筋t(), -1);
+}
+
+}  // namespace
