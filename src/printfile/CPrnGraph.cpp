@@ -1,0 +1,293 @@
+#include "printfile/CPrnGraph.h"
+
+#include <cmath>
+#include <string>
+
+#include "design/Format.h"
+#include "design/Math01.h"
+#include "printfile/PrnSub90.h"
+
+namespace {
+
+// A coordinate or radius field: " " and the rounded value with "0000".
+std::string Coord(double v) { return " " + PrnSub90::FigureField(v, "0000"); }
+
+std::string Trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+void CPrnGraph::Drawframe(bool flag) {
+  if (!flag) return;
+  const CRect& r = GraphRect;
+  const CPoint upperLeft{r.left, r.top}, upperRight{r.rihght, r.top};
+  const CPoint lowerRight{r.rihght, r.bottom}, lowerLeft{r.left, r.bottom};
+  LineG(upperLeft, upperRight, 1, 1);
+  LineG(upperRight, lowerRight, 1, 1);
+  LineG(lowerRight, lowerLeft, 1, 1);
+  LineG(lowerLeft, upperLeft, 1, 1);
+}
+
+void CPrnGraph::LineD2(double x1, double y1, double x2, double y2, std::int32_t vLineType,
+                       std::int16_t vLineWidth) {
+  LineD(CPoint{x1, y1}, CPoint{x2, y2}, vLineType, vLineWidth);
+}
+
+void CPrnGraph::LineD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t vLineType,
+                      std::int16_t vLineWidth) {
+  CPoint p1, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(EndPoint, p2);
+  LineG(p1, p2, vLineType, vLineWidth);
+}
+
+void CPrnGraph::PolylineD(const CPoint* rPoint, std::int16_t point_N, bool fClose,
+                          std::int32_t vLineType, std::int16_t vLineWidth) {
+  for (int i = 0; i <= point_N - 2; ++i) LineD(rPoint[i], rPoint[i + 1], vLineType, vLineWidth);
+  if (fClose && point_N >= 1) LineD(rPoint[point_N - 1], rPoint[0], vLineType, vLineWidth);
+}
+
+void CPrnGraph::PolylineG(const CPoint* rPoint, std::int16_t point_N, bool fClose,
+                          std::int32_t vLineType, std::int16_t vLineWidth) {
+  for (int i = 0; i <= point_N - 2; ++i) LineG(rPoint[i], rPoint[i + 1], vLineType, vLineWidth);
+  if (fClose && point_N >= 1) LineG(rPoint[point_N - 1], rPoint[0], vLineType, vLineWidth);
+}
+
+void CPrnGraph::LineG2(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                       std::int32_t vLineType, std::int16_t vLineWidth) {
+  LineG(CPoint{double(x1), double(y1)}, CPoint{double(x2), double(y2)}, vLineType, vLineWidth);
+}
+
+void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t vLineType,
+                      std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  PrnSub90::WriteLine(fileNo_, "L" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(EndPoint.x) +
+                                   Coord(EndPoint.y) + " " + FormatVar(vLineType, "0").Text() + " " +
+                                   FormatVar(vLineWidth, "00").Text());
+}
+
+void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
+  CPoint p1, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(EndPoint, p2);
+  LineYaG(p1, p2, ArrowType);
+}
+
+void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
+  if (!Writes()) return;
+  if (StartPoint.x == EndPoint.x && StartPoint.y == EndPoint.y) return;
+  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  const double dx = EndPoint.x - StartPoint.x;
+  const double dy = EndPoint.y - StartPoint.y;
+  const std::string points = Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(EndPoint.x) + Coord(EndPoint.y);
+  if (std::sqrt(dx * dx + dy * dy) < 60) {
+    // Too short for an arrowhead: a plain line.
+    PrnSub90::WriteLine(fileNo_, "L" + points + " 0 1");
+  } else {
+    PrnSub90::WriteLine(fileNo_, "Y" + points + " 30 20 " + FormatVar(ArrowType, "0").Text());
+  }
+}
+
+void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
+  if (vNum >= 1 && vNum <= 20) {
+    TextD(MaruNum(vNum), vPoint, 0, 0, TxtSize, false, 0);
+    return;
+  }
+  CPoint centre;
+  GraphPoint(vPoint, centre);
+  CircleG(centre, TxtSize / 2.0, 1);
+  const auto smallSize = static_cast<std::int16_t>(std::nearbyint(TxtSize / 1.3));
+  TextD(FormatVar(vNum, "00").Text(), vPoint, 0, 0, smallSize, false, 0);
+}
+
+void CPrnGraph::TextD(std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType, double vRotate,
+                      std::int16_t TxtSize, bool UnderLine, double OffX) {
+  CPoint p;
+  GraphPoint(vPoint, p);
+  p.x += OffX;
+  TextG(vStr, p, vPosType, vRotate, TxtSize, UnderLine);
+}
+
+void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType, double vRotate,
+                      std::int16_t TxtSize, bool UnderLine) {
+  if (!Writes()) return;
+  // Box size; the byte count times the size is formed in 32 bits, so a
+  // long text cannot overflow.
+  const double h = TxtSize;
+  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double x = vPoint.x, y = vPoint.y;
+  CPoint corner;  // lower left corner of the unturned box
+  switch (vPosType) {
+    case 0: corner.xy(x - w / 2, y + h / 2); break;
+    case 2: corner.xy(x, y + h / 2); break;
+    case 3: corner.xy(x, y + h); break;
+    case 4: corner.xy(x - w / 2, y + h); break;
+    case 5: corner.xy(x - w, y + h); break;
+    case 6: corner.xy(x - w, y + h / 2); break;
+    case 7: corner.xy(x - w, y); break;
+    case 8: corner.xy(x - w / 2, y); break;
+    default: corner.xy(x, y); break;
+  }
+  CPoint turned;
+  Math01::RotatePoint(turned, corner, vPoint, vRotate);
+  PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
+  const std::string size = PrnSub90::FigureField(TxtSize, "000");
+  PrnSub90::WriteLine(fileNo_, "K" + Coord(turned.x) + Coord(turned.y) + " " + size + " " + size + " " +
+                                   PrnSub90::FigureField(vRotate, "000") + " 1");
+  PrnSub90::WriteLine(fileNo_, vStr);
+  if (UnderLine) {
+    CPoint end, lineStart, lineEnd;
+    end.xy(corner.x + w, corner.y);
+    Math01::RotatePoint(lineStart, corner, vPoint, vRotate);
+    Math01::RotatePoint(lineEnd, end, vPoint, vRotate);
+    LineG(lineStart, lineEnd, 0, 1);
+  }
+}
+
+void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
+  CPoint centre;
+  GraphPoint(CenterPoint, centre);
+  CircleG(centre, Radius * std::sqrt(std::fabs(ScaleX) * std::fabs(ScaleY)), vLineWidth);
+}
+
+void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
+  PrnSub90::WriteLine(fileNo_, "A" + Coord(CenterPoint.x) + Coord(CenterPoint.y) + Coord(Radius) + " " +
+                                   FormatVar(vLineWidth, "00").Text());
+}
+
+void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
+                          std::int16_t vLineWidth) {
+  CPoint p1, pc, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(CenterPoint, pc);
+  GraphPoint(EndPoint, p2);
+  CircularG(p1, pc, p2, vLineWidth);
+}
+
+void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
+                          std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
+                                    EndPoint.y});
+  PrnSub90::WriteLine(fileNo_, "P" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(CenterPoint.x) +
+                                   Coord(CenterPoint.y) + Coord(EndPoint.x) + Coord(EndPoint.y) + " " +
+                                   FormatVar(vLineWidth, "00").Text());
+}
+
+// ---------------------------------------------------------------- dimension lines
+
+namespace {
+// Arrowheads of both kinds fit a dimension line longer than this.
+constexpr double kArrowThreshold = 70;
+// An extension line starts this far from its point and runs this far past
+// the dimension line.
+constexpr double kGap = 20;
+}  // namespace
+
+double CPrnGraph::MeasureH(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                           std::int32_t PosType, double PosX, std::int16_t TxtSize) {
+  CPoint p1, p2;
+  GraphPoint(pos1, p1);
+  GraphPoint(pos2, p2);
+  const bool left = len1 < 0;
+  const double g = left ? -kGap : kGap;
+  const double extreme = left ? std::fmin(p1.x, p2.x) : std::fmax(p1.x, p2.x);
+  const double b = PosX != Math01::NoValue ? PosX : extreme;
+  const double xd = b + len1;
+
+  LineG(CPoint{p1.x + g, p1.y}, CPoint{xd + g, p1.y}, 0, 1);
+  LineG(CPoint{p2.x + g, p2.y}, CPoint{xd + g, p2.y}, 0, 1);
+
+  const CPoint d1{xd, std::fmin(p1.y, p2.y)};
+  const CPoint d2{xd, std::fmax(p1.y, p2.y)};
+  const CPoint m{xd, (p1.y + p2.y) / 2};
+  LineYaG(d1, d2, Math01::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+
+  const std::string text = Trimmed(MeasStr);
+  switch (PosType) {
+    case 1: TextG(text, d1, 7, 90.0, TxtSize, false); break;
+    case 2: TextG(text, m, 8, 90.0, TxtSize, false); break;
+    case 3: TextG(text, d2, 1, 90.0, TxtSize, false); break;
+    case 5: TextG(text, d2, 3, 90.0, TxtSize, false); break;
+    case 6: TextG(text, m, 4, 90.0, TxtSize, false); break;
+    case 7: TextG(text, d1, 5, 90.0, TxtSize, false); break;
+    default: break;
+  }
+  return b;
+}
+
+namespace {
+// The text of MeasureW and MeasureO: the point of the dimension line and
+// the box point that lies on it, by PosType; false for no text.
+bool WidthTextPlace(std::int32_t PosType, const CPoint& d1, const CPoint& d2, const CPoint& m, CPoint& at,
+                    std::int32_t& vPosType) {
+  switch (PosType) {
+    case 1: at = d1; vPosType = 5; return true;
+    case 3: at = d1; vPosType = 7; return true;
+    case 4: at = m; vPosType = 8; return true;
+    case 7: at = d2; vPosType = 3; return true;
+    case 8: at = m; vPosType = 4; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+double CPrnGraph::MeasureW(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                           std::int32_t PosType, double PosY, std::int16_t TxtSize) {
+  CPoint p1, p2;
+  GraphPoint(pos1, p1);
+  GraphPoint(pos2, p2);
+  const bool above = len1 > 0;
+  const double g = above ? -kGap : kGap;
+  const double extreme = above ? std::fmin(p1.y, p2.y) : std::fmax(p1.y, p2.y);
+  const double b = PosY != Math01::NoValue ? PosY : extreme;
+  const double yd = b - len1;
+
+  LineG(CPoint{p1.x, p1.y + g}, CPoint{p1.x, yd + g}, 0, 1);
+  LineG(CPoint{p2.x, p2.y + g}, CPoint{p2.x, yd + g}, 0, 1);
+
+  const CPoint d1{std::fmin(p1.x, p2.x), yd};
+  const CPoint d2{std::fmax(p1.x, p2.x), yd};
+  const CPoint m{(p1.x + p2.x) / 2, yd};
+  LineYaG(d1, d2, Math01::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+
+  CPoint at;
+  std::int32_t vPosType = 0;
+  if (WidthTextPlace(PosType, d1, d2, m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, 0.0, TxtSize, false);
+  return b;
+}
+
+void CPrnGraph::MeasureO(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                         std::int32_t PosType) {
+  const double theta =
+      pos1.x == pos2.x ? 90.0 : std::atan((pos2.y - pos1.y) / (pos2.x - pos1.x)) * 180 / Math01::PI;
+  CPoint p[2];
+  GraphPoint(pos1, p[0]);
+  GraphPoint(pos2, p[1]);
+
+  // Extension start S, extension end F and dimension-line end D of each
+  // point: set off upwards from the point, then turned about it by theta.
+  CPoint s[2], f[2], d[2];
+  for (int i = 0; i < 2; ++i) {
+    Math01::RotatePoint(s[i], CPoint{p[i].x, p[i].y - kGap}, p[i], theta);
+    Math01::RotatePoint(f[i], CPoint{p[i].x, p[i].y - kGap - len1}, p[i], theta);
+    Math01::RotatePoint(d[i], CPoint{p[i].x, p[i].y - len1}, p[i], theta);
+  }
+  CPoint m;
+  Math01::CenterPoint(d, 2, m);
+
+  LineG(s[0], f[0], 0, 1);
+  LineG(s[1], f[1], 0, 1);
+  LineYaG(d[0], d[1], Math01::PointDistance(s[0], s[1]) > kArrowThreshold ? 2 : 3);
+
+  CPoint at;
+  std::int32_t vPosType = 0;
+  if (WidthTextPlace(PosType, d[0], d[1], m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, theta, 70, false);
+}

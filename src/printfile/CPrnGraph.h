@@ -1,0 +1,99 @@
+// The figure writer: draws one view or diagram into an open figure file as
+// line, arrow, text, circle and arc records in figure coordinates (whole
+// units, origin top left, y downwards). Operations ending in D take data
+// coordinates and map them through the frame and data window of
+// GraphFrame; those ending in G take figure coordinates.
+//
+// With the file number -99 nothing is written while scales and mapped
+// points are still computed. A number that is not finite is never written:
+// the record writers throw CalcError.
+//
+// Record layouts (each field after one blank, coordinates "0000"):
+//   L x1 y1 x2 y2 type width        line
+//   Y x1 y1 x2 y2 30 20 arrowType   arrow
+//   K x y size size rotation 1      text, the text itself on the next line
+//   A x y radius width              circle
+//   P x1 y1 xc yc x2 y2 width       arc, counterclockwise on the page
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "design/CPoint.h"
+#include "design/Math01.h"
+#include "printfile/GraphFrame.h"
+
+class CPrnGraph : public GraphFrame {
+ public:
+  // The file number that receives no record.
+  static constexpr std::int16_t ComputeOnly = -99;
+
+  void SetFileNo(std::int16_t qFileNo) { fileNo_ = qFileNo; }
+  std::int16_t GetFileNo() const { return fileNo_; }
+  // Label size the callers read for their own texts.
+  std::int16_t FontSize() const { return fontSize_; }
+  void SetFontSize(std::int16_t v) { fontSize_ = v; }
+
+  // Four frame lines (type 1) around GraphRect when flag is set.
+  void Drawframe(bool flag = false);
+
+  void LineD2(double x1, double y1, double x2, double y2, std::int32_t vLineType = 0,
+              std::int16_t vLineWidth = 1);
+  void LineD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t vLineType = 0,
+             std::int16_t vLineWidth = 1);
+  // Lines between consecutive points 0 .. point_N - 1, and back to point 0
+  // when fClose is set (no points: nothing to close).
+  void PolylineD(const CPoint* rPoint, std::int16_t point_N, bool fClose = false,
+                 std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void PolylineG(const CPoint* rPoint, std::int16_t point_N, bool fClose = false,
+                 std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void LineG2(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t vLineType = 0,
+             std::int16_t vLineWidth = 1);
+  // An arrow record; nothing for equal points, a plain line (width written
+  // "1") when shorter than 60 figure units.
+  void LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType = 2);
+  void LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType = 2);
+  // A circled number ①..⑳ centred at a data point; any other number as
+  // two digits in a circle.
+  void MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize = 70);
+  // TextG at the mapped point shifted OffX figure units to the right.
+  void TextD(std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType = 1,
+             double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false,
+             double OffX = 0);
+  // A text record. vPosType names the point of the text box (TxtSize high,
+  // code page 932 bytes x TxtSize / 2 wide) that lies on vPoint:
+  // 0 centre, 1 lower left, 2 left middle, 3 upper left, 4 top middle,
+  // 5 upper right, 6 right middle, 7 lower right, 8 bottom middle. The box
+  // turns about vPoint by vRotate degrees, counterclockwise on the page.
+  void TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType = 1,
+             double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false);
+  // The radius scales by the geometric mean of the two scales.
+  void CircleD(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
+  void CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
+  void CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
+                 std::int16_t vLineWidth = 1);
+  void CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
+                 std::int16_t vLineWidth = 1);
+
+  // Dimension lines between two data points: extension lines, the
+  // dimension line as an arrow, then the trimmed text. MeasureH dimensions
+  // a height (len1 < 0: left of the points), MeasureW a width (len1 > 0:
+  // above), MeasureO the true distance (dimension line on the upper side).
+  // MeasureH and MeasureW return the base the dimension line was set off
+  // from; pass it as PosX/PosY to chain dimensions on one base.
+  double MeasureH(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                  std::int32_t PosType = 2, double PosX = Math01::NoValue, std::int16_t TxtSize = 70);
+  double MeasureW(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                  std::int32_t PosType = 4, double PosY = Math01::NoValue, std::int16_t TxtSize = 70);
+  void MeasureO(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                std::int32_t PosType = 4);
+
+ private:
+  bool Writes() const { return fileNo_ != ComputeOnly; }
+
+  std::int16_t fileNo_ = -1;
+  std::int16_t fontSize_ = 70;
+};

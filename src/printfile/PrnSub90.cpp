@@ -1,0 +1,181 @@
+#include "printfile/PrnSub90.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "design/CBlockInfo.h"
+#include "design/Format.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "platform/Platform.h"
+#include "printfile/CalcError.h"
+
+namespace PrnSub90 {
+
+namespace {
+
+// File numbers are handed out from 1 up, the lowest free one first.
+constexpr std::int16_t kLastFileNo = 511;
+
+struct Entry {
+  std::uint64_t serial;
+  std::unique_ptr<TextFile::Writer> writer;
+};
+
+// The open files by number. A serial tells a file from a later one that
+// reuses its number, so a stale OpenFile never closes someone else's file.
+struct Registry {
+  std::map<std::int16_t, Entry> files;
+  std::uint64_t nextSerial = 1;
+};
+
+Registry& Files() {
+  static Registry registry;
+  return registry;
+}
+
+// Removes the entry of (no, serial) from the registry and hands its writer
+// over; empty when the file was closed already.
+std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
+  auto& files = Files().files;
+  auto it = files.find(no);
+  if (it == files.end() || it->second.serial != serial) return nullptr;
+  auto writer = std::move(it->second.writer);
+  files.erase(it);
+  return writer;
+}
+
+TextFile::Writer& WriterOf(std::int16_t fileNo) {
+  auto& files = Files().files;
+  auto it = files.find(fileNo);
+  if (it == files.end()) throw TextFile::Error("file number " + std::to_string(fileNo) + " is not open");
+  return *it->second.writer;
+}
+
+}  // namespace
+
+OpenFile::~OpenFile() {
+  if (no_ != 0) Take(no_, serial_);  // the writer closes itself quietly
+}
+
+OpenFile::OpenFile(OpenFile&& other) noexcept
+    : no_(std::exchange(other.no_, 0)), serial_(std::exchange(other.serial_, 0)) {}
+
+OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
+  if (this != &other) {
+    if (no_ != 0) Take(no_, serial_);
+    no_ = std::exchange(other.no_, 0);
+    serial_ = std::exchange(other.serial_, 0);
+  }
+  return *this;
+}
+
+void OpenFile::Close() {
+  if (no_ == 0) return;
+  auto writer = Take(no_, serial_);
+  no_ = 0;
+  serial_ = 0;
+  if (writer) writer->Close();
+}
+
+OpenFile OpenOutput(std::string_view fileName) {
+  std::error_code ec;
+  std::filesystem::create_directories(Typedef::PrintFolder, ec);
+  auto& registry = Files();
+  std::int16_t no = 1;
+  while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
+  if (no > kLastFileNo) throw TextFile::Error("too many open files");
+  auto writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / std::string(fileName));
+  const std::uint64_t serial = registry.nextSerial++;
+  registry.files.emplace(no, Entry{serial, std::move(writer)});
+  return OpenFile(no, serial);
+}
+
+OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
+                        std::int16_t height) {
+  OpenFile file = OpenOutput(fileName);
+  WriteLine(file.No(), caption);
+  WriteLine(file.No(), FormatVar(width, "00").Text() + FormatVar(height, " 00").Text());
+  return file;
+}
+
+void WriteLine(std::int16_t fileNo, std::string_view text) { WriterOf(fileNo).Line(text); }
+
+bool IsOpen(std::int16_t fileNo) { return Files().files.count(fileNo) != 0; }
+
+std::string FileNameOf(std::int16_t fileNo) {
+  auto& files = Files().files;
+  auto it = files.find(fileNo);
+  if (it == files.end()) return "file number " + std::to_string(fileNo);
+  return it->second.writer->Path().filename().string();
+}
+
+void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
+}
+
+std::string FigureField(double value, std::string_view mask) {
+  std::string text = FormatVar(value, mask).Text();
+  // "-0000": a small negative value rounded to zero is zero.
+  if (!text.empty() && text[0] == '-' && text.find_first_not_of('0', 1) == std::string::npos)
+    text.erase(0, 1);
+  return text;
+}
+
+void ClearPrintFiles() {
+  std::filesystem::create_directories(Typedef::PrintFolder);
+  {
+    TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt");
+    dummy.Close();
+  }
+  for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt"))
+    std::filesystem::remove(file);
+}
+
+namespace {
+std::string TwoDigits(int n) {
+  n %= 100;
+  if (n < 0) n += 100;
+  return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
+}  // namespace
+
+std::string GetStampLine() {
+  const Platform::LocalTime now = Platform::Now();
+  std::string line;
+  for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second})
+    line += "  " + TwoDigits(part);
+  line.resize(32, ' ');
+  return line + GetDataTitle();
+}
+
+std::string DataTitleOf(std::string_view pathName) {
+  std::string name(pathName);
+  // Folders end at "\" in the paths of the original platform and at "/" here.
+  const size_t folder = name.find_last_of("\\/");
+  if (folder != std::string::npos) name.erase(0, folder + 1);
+  const std::string upper = TextFile::UpperAscii(name);
+  size_t pos = upper.find(".VT2");
+  if (pos == std::string::npos) pos = upper.find(".ZAV");
+  if (pos != std::string::npos) name.erase(pos);
+  return name;
+}
+
+std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName()); }
+
+void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
+  RequireFinite(FileNo, {Value});
+  WriteLine(FileNo, FormatVar(Key, "00  ").Text() + FormatFixed(Value, Mask));
+}
+
+void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
+  WriteLine(FileNo, FormatVar(Key, "000 ").Text() + std::string(Text));
+}
+
+void Reset() { Files().files.clear(); }
+
+}  // namespace PrnSub90

@@ -1,0 +1,89 @@
+// The print folder and the files a report run writes into it. Every report
+// chapter is a print description file ("PRINT01.PDT" ...), every figure a
+// figure file (*.PZK); the report viewer lays them out on its page
+// templates.
+//
+// Open files are known by number, as the chapter writers, figure procedures
+// and formula symbols hand them to each other: OpenOutput and
+// OpenFigureFile register the file under the lowest free number and return
+// an OpenFile that closes it when it goes away. The number -99 is the
+// compute-only number of CPrnGraph and never names a file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace PrnSub90 {
+
+// An open file of the print folder under its number. Moving hands the file
+// on; destruction closes it quietly. Call Close to learn of a failed write.
+class OpenFile {
+ public:
+  OpenFile() = default;
+  ~OpenFile();
+  OpenFile(OpenFile&& other) noexcept;
+  OpenFile& operator=(OpenFile&& other) noexcept;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  // The file number; 0 when the object holds no file.
+  std::int16_t No() const { return no_; }
+  // Closes the file; throws TextFile::Error when a write failed.
+  void Close();
+
+ private:
+  friend OpenFile OpenOutput(std::string_view fileName);
+  OpenFile(std::int16_t no, std::uint64_t serial) : no_(no), serial_(serial) {}
+  std::int16_t no_ = 0;
+  std::uint64_t serial_ = 0;
+};
+
+// Opens the print folder's file fileName for output under a free number
+// (a file of that name, in any letter case, is replaced). The print folder
+// is created when it is missing.
+OpenFile OpenOutput(std::string_view fileName);
+// Opens a figure file and writes its caption line and size line (width
+// "00", height " 00", in size-line units of 100 figure units).
+OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
+                        std::int16_t height);
+
+// Writes one line to an open file; throws TextFile::Error when fileNo names
+// no open file.
+void WriteLine(std::int16_t fileNo, std::string_view text);
+bool IsOpen(std::int16_t fileNo);
+// The file name (without folders) of an open number, for messages;
+// "file number N" for a number that is not open.
+std::string FileNameOf(std::int16_t fileNo);
+// Throws CalcError naming the file of fileNo when any value is NaN or
+// infinite.
+void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
+
+// A whole-number field of a figure record: the value rounded to a whole
+// number (halves away from zero) and formatted with mask ("0000", "000",
+// "00", "0"); a negative value that rounds to zero is written without a
+// minus sign.
+std::string FigureField(double value, std::string_view mask);
+
+// Deletes every "*.pdt" file of the print folder (any letter case); figure
+// files, templates and other files stay.
+void ClearPrintFiles();
+// The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
+// padded with blanks to 32 characters, followed by the data title.
+std::string GetStampLine();
+// The name of the current data file without folders and without its
+// ".VT2" or ".ZAV" extension (found in any letter case, first occurrence).
+std::string GetDataTitle();
+// The same steps on any path (the window caption uses them too).
+std::string DataTitleOf(std::string_view pathName);
+// Key "00  " followed by FormatFixed(Value, Mask).
+void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value);
+// Key "000 " followed by Text.
+void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text);
+
+// Closes every open file; part of the program reset.
+void Reset();
+
+}  // namespace PrnSub90

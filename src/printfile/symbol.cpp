@@ -1,0 +1,76 @@
+#include "printfile/symbol.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "printfile/PrnSub90.h"
+
+namespace symbol {
+
+namespace {
+
+std::string Coord(double v) { return " " + PrnSub90::FigureField(v, "0000"); }
+
+using Segment = std::pair<CPoint, CPoint>;
+
+// Checks every point first, then writes one line record per segment with
+// the given tail (" 0 3": type 0, width 3).
+void WriteLines(std::int16_t fileNo, const std::vector<Segment>& segments, std::string_view tail) {
+  for (const auto& [a, b] : segments) PrnSub90::RequireFinite(fileNo, {a.x, a.y, b.x, b.y});
+  for (const auto& [a, b] : segments)
+    PrnSub90::WriteLine(fileNo, "L" + Coord(a.x) + Coord(a.y) + Coord(b.x) + Coord(b.y) + std::string(tail));
+}
+
+// The radical sign: tick P1-P2, foot P2-P3, long stroke P3-P4, bar P4-P5.
+void RootSign(std::int16_t fileNo, const CPoint& base, double W, double H, double tickLeft, double tickTop,
+              double foot, double stroke) {
+  const double x = base.x, y = base.y;
+  const CPoint p1{x - tickLeft, (y - H / 3) + H / 20};
+  const CPoint p2{x - tickTop, y - H / 3};
+  const CPoint p3{x - foot, y};
+  const CPoint p4{x - stroke, y - H};
+  const CPoint p5{x + W, y - H};
+  WriteLines(fileNo, {{p1, p2}, {p2, p3}, {p3, p4}, {p4, p5}}, " 0 3");
+}
+
+}  // namespace
+
+void DrawRootSign(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+  RootSign(FileNo, BasePoint, SymbolWidth, SymbolHeight, 70, 50, 30, 0);
+}
+
+void DrawRootSignSmall(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+  RootSign(FileNo, BasePoint, SymbolWidth, SymbolHeight, 50, 35, 20, 5);
+}
+
+void DrawArcSymbol(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+  const double x = BasePoint.x, y = BasePoint.y, W = SymbolWidth, H = SymbolHeight;
+  const CPoint p1{x, (y - H) - 20};
+  const CPoint p2{x + 300, y - H / 2};
+  const CPoint p3{x, y + 20};
+  const CPoint p4{x + W, y + 20};
+  const CPoint p5{(x + W) - 300, y - H / 2};
+  const CPoint p6{x + W, (y - H) - 20};
+  PrnSub90::RequireFinite(FileNo, {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, p5.x, p5.y, p6.x, p6.y});
+  PrnSub90::WriteLine(FileNo, "P" + Coord(p1.x) + Coord(p1.y) + Coord(p2.x) + Coord(p2.y) + Coord(p3.x) +
+                                  Coord(p3.y) + " 3");
+  PrnSub90::WriteLine(FileNo, "P" + Coord(p4.x) + Coord(p4.y) + Coord(p5.x) + Coord(p5.y) + Coord(p6.x) +
+                                  Coord(p6.y) + " 3");
+}
+
+void DrawWaterMark(std::int16_t FileNo, const CPoint& BasePoint, double MarkSize) {
+  const double x = BasePoint.x, y = BasePoint.y, s = MarkSize;
+  const CPoint p0{x, y};
+  const CPoint p1{x + 15 * s, y - 20 * s}, p2{x - 15 * s, y - 20 * s};
+  const CPoint p3{x - 45 * s, y}, p4{x + 45 * s, y};
+  const CPoint p5{x - 35 * s, y + 10 * s}, p6{x + 35 * s, y + 10 * s};
+  const CPoint p7{x - 25 * s, y + 20 * s}, p8{x + 25 * s, y + 20 * s};
+  const CPoint p9{x - 15 * s, y + 30 * s}, p10{x + 15 * s, y + 30 * s};
+  const CPoint p11{x - 5 * s, y + 40 * s}, p12{x + 5 * s, y + 40 * s};
+  WriteLines(FileNo, {{p0, p1}, {p1, p2}, {p2, p0}, {p3, p4}, {p5, p6}, {p7, p8}, {p9, p10}, {p11, p12}},
+             " 0 1");
+}
+
+}  // namespace symbol

@@ -1,0 +1,397 @@
+#include "printfile/CPrnGraph.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "printfile/CalcError.h"
+#include "printfile/PrnSub90.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+// Draws into a fresh figure file and returns its records (the lines after
+// the caption and size lines).
+class CPrnGraphRecords : public ProgramFixture {
+ protected:
+  Lines Draw(const std::function<void(CPrnGraph&)>& draw,
+             const std::function<void(CPrnGraph&)>& frame = nullptr) {
+    auto file = PrnSub90::OpenFigureFile("T.PZK", "試験", 40, 58);
+    CPrnGraph g;
+    g.SetFileNo(file.No());
+    if (frame) frame(g);
+    draw(g);
+    file.Close();
+    auto lines = TextFile::ReadLines(Typedef::PrintFolder / "T.PZK");
+    EXPECT_TRUE(lines && lines->size() >= 2);
+    if (!lines || lines->size() < 2) return {};
+    return Lines(lines->begin() + 2, lines->end());
+  }
+
+  // Figure coordinates equal data coordinates.
+  static void Identity(CPrnGraph& g) {
+    g.SetFrame(CPoint{0, 0}, 1000, 1000);
+    g.SetDataRect(0, 0, 1000, 1000);
+  }
+  // The block view of the general drawing: ScaleX 300, ScaleY -180.
+  static void BlockView(CPrnGraph& g) {
+    g.SetFrame(CPoint{300, 600}, 1500, 1800);
+    g.SetDataRect(0, 10, 5, 0);
+  }
+  // The data point (0, 1) maps to (500, 500).
+  static void Unit(CPrnGraph& g) {
+    g.SetFrame(CPoint{500, 500}, 1000, 1000);
+    g.SetDataRect(0, 1, 1, 0);
+  }
+};
+
+struct RecordCase {
+  const char* name;
+  std::function<void(CPrnGraph&)> draw;
+  Lines expected;
+};
+
+TEST_F(CPrnGraphRecords, StartsWithItsState) {
+  CPrnGraph g;
+  EXPECT_EQ(g.GetFileNo(), -1);
+  EXPECT_EQ(g.FontSize(), 70);
+  EXPECT_EQ(g.ScaleX, 0);
+  g.SetFontSize(60);
+  EXPECT_EQ(g.FontSize(), 60);
+}
+
+TEST_F(CPrnGraphRecords, LineRecords) {
+  const RecordCase cases[] = {
+      {"rounded fields", [](CPrnGraph& g) { g.LineG(CPoint{100.4, 200.6}, CPoint{300, 400}); },
+       {"L 0100 0201 0300 0400 0 01"}},
+      {"negative and wide", [](CPrnGraph& g) { g.LineG(CPoint{-12, -0.3}, CPoint{12345, -0.5}); },
+       {"L -0012 0000 12345 -0001 0 01"}},
+      {"type and width", [](CPrnGraph& g) { g.LineG(CPoint{1, 2}, CPoint{1, 2}, 3, 5); },
+       {"L 0001 0002 0001 0002 3 05"}},
+      {"LineG2", [](CPrnGraph& g) { g.LineG2(10, 20, -30, 40, 2, 4); }, {"L 0010 0020 -0030 0040 2 04"}},
+      {"LineD maps", [](CPrnGraph& g) { BlockView(g); g.LineD(CPoint{0, 0}, CPoint{5, 10}); },
+       {"L 0300 2400 1800 0600 0 01"}},
+      {"LineD2 maps", [](CPrnGraph& g) { BlockView(g); g.LineD2(0, 10, 2.5, 5, 1, 2); },
+       {"L 0300 0600 1050 1500 1 02"}},
+      {"frame", [](CPrnGraph& g) { BlockView(g); g.Drawframe(true); },
+       {"L 0300 0600 1800 0600 1 01", "L 1800 0600 1800 2400 1 01", "L 1800 2400 0300 2400 1 01",
+        "L 0300 2400 0300 0600 1 01"}},
+      {"no frame", [](CPrnGraph& g) { BlockView(g); g.Drawframe(false); g.Drawframe(); }, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(CPrnGraphRecords, PolylinesJoinConsecutivePoints) {
+  const CPoint data[] = {{0, 10}, {5, 10}, {5, 0}, {0, 0}};
+  const Lines open = {"L 0300 0600 1800 0600 0 01", "L 1800 0600 1800 2400 0 01", "L 1800 2400 0300 2400 0 01"};
+  Lines closed = open;
+  closed.push_back("L 0300 2400 0300 0600 0 01");
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineD(data, 4); }, BlockView), open);
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineD(data, 4, true); }, BlockView), closed);
+
+  const CPoint figure[] = {{1, 2}, {3, 4}};
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineG(figure, 2, false, 1, 3); }),
+            (Lines{"L 0001 0002 0003 0004 1 03"}));
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineG(figure, 1); }), Lines{});
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineG(figure, 1, true); }), (Lines{"L 0001 0002 0001 0002 0 01"}));
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.PolylineG(figure, 0, true); }), Lines{});
+}
+
+TEST_F(CPrnGraphRecords, ArrowRecords) {
+  const RecordCase cases[] = {
+      {"below 60: plain line", [](CPrnGraph& g) { g.LineYaG(CPoint{100, 100}, CPoint{100, 159.9}); },
+       {"L 0100 0100 0100 0160 0 1"}},
+      {"60: arrow", [](CPrnGraph& g) { g.LineYaG(CPoint{100, 100}, CPoint{100, 160}); },
+       {"Y 0100 0100 0100 0160 30 20 2"}},
+      {"arrow type", [](CPrnGraph& g) { g.LineYaG(CPoint{0, 0}, CPoint{-100, 0}, 1); },
+       {"Y 0000 0000 -0100 0000 30 20 1"}},
+      {"equal points", [](CPrnGraph& g) { g.LineYaG(CPoint{100, 100}, CPoint{100, 100}); }, {}},
+      {"LineYaD measures in figure units",
+       [](CPrnGraph& g) { BlockView(g); g.LineYaD(CPoint{0, 0}, CPoint{0.25, 0}, 3); },  // 75 units
+       {"Y 0300 2400 0375 2400 30 20 3"}},
+      {"LineYaD short", [](CPrnGraph& g) { BlockView(g); g.LineYaD(CPoint{0, 0}, CPoint{0, 0.3}); },  // 54 units
+       {"L 0300 2400 0300 2346 0 1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(CPrnGraphRecords, TextRecordsAnchorTheBox) {
+  const RecordCase cases[] = {
+      {"centre", [](CPrnGraph& g) { g.TextG("前壁", CPoint{1000, 1000}, 0); }, {"K 0930 1035 070 070 000 1", "前壁"}},
+      {"upper right", [](CPrnGraph& g) { g.TextG("前壁", CPoint{1000, 1000}, 5); },
+       {"K 0860 1070 070 070 000 1", "前壁"}},
+      {"lower right turned 90", [](CPrnGraph& g) { g.TextG("前壁", CPoint{1000, 1000}, 7, 90); },
+       {"K 1000 1140 070 070 090 1", "前壁"}},
+      // "AB" at size 60: a box 60 wide and 60 high.
+      {"1", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 1, 0, 60); }, {"K 1000 1000 060 060 000 1", "AB"}},
+      {"2", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 2, 0, 60); }, {"K 1000 1030 060 060 000 1", "AB"}},
+      {"3", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 3, 0, 60); }, {"K 1000 1060 060 060 000 1", "AB"}},
+      {"4", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 4, 0, 60); }, {"K 0970 1060 060 060 000 1", "AB"}},
+      {"6", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 6, 0, 60); }, {"K 0940 1030 060 060 000 1", "AB"}},
+      {"8", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 8, 0, 60); }, {"K 0970 1000 060 060 000 1", "AB"}},
+      {"other as 1", [](CPrnGraph& g) { g.TextG("AB", CPoint{1000, 1000}, 9, 0, 60); },
+       {"K 1000 1000 060 060 000 1", "AB"}},
+      {"half-width and full-width mixed", [](CPrnGraph& g) { g.TextG("Ｐ=1", CPoint{1000, 1000}, 0, 0, 100); },
+       {"K 0900 1050 100 100 000 1", "Ｐ=1"}},
+      {"negative rotation", [](CPrnGraph& g) { g.TextG("A", CPoint{1000, 1000}, 1, -34); },
+       {"K 1000 1000 070 070 -034 1", "A"}},
+      {"rotation rounding to zero", [](CPrnGraph& g) { g.TextG("A", CPoint{1000, 1000}, 1, -0.2); },
+       {"K 1000 1000 070 070 000 1", "A"}},
+      {"empty text", [](CPrnGraph& g) { g.TextG("", CPoint{1000, 1000}, 5); }, {"K 1000 1070 070 070 000 1", ""}},
+      {"underline", [](CPrnGraph& g) { g.TextG("前壁", CPoint{1000, 1000}, 1, 0, 70, true); },
+       {"K 1000 1000 070 070 000 1", "前壁", "L 1000 1000 1140 1000 0 01"}},
+      {"underline turned", [](CPrnGraph& g) { g.TextG("前壁", CPoint{1000, 1000}, 1, 90, 70, true); },
+       {"K 1000 1000 070 070 090 1", "前壁", "L 1000 1000 1000 0860 0 01"}},
+      {"TextD maps and shifts", [](CPrnGraph& g) { BlockView(g); g.TextD("AB", CPoint{0, 0}, 1, 0, 70, false, 25.4); },
+       {"K 0325 2400 070 070 000 1", "AB"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+// A byte count times the size above 32767 is placed all the same.
+TEST_F(CPrnGraphRecords, LongTextsDoNotOverflowTheBoxWidth) {
+  const std::string ascii(500, 'x');  // 500 x 70 = 35000
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.TextG(ascii, CPoint{20000, 1000}, 5); }),
+            (Lines{"K 2500 1070 070 070 000 1", ascii}));
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "あ";  // 600 bytes x 100 = 60000
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.TextG(wide, CPoint{40000, 0}, 7, 0, 100); }),
+            (Lines{"K 10000 0000 100 100 000 1", wide}));
+}
+
+TEST_F(CPrnGraphRecords, CircledNumbers) {
+  const RecordCase cases[] = {
+      {"3", [](CPrnGraph& g) { Unit(g); g.MaruNumD(3, CPoint{0, 1}); }, {"K 0465 0535 070 070 000 1", "③"}},
+      {"20", [](CPrnGraph& g) { Unit(g); g.MaruNumD(20, CPoint{0, 1}, 50); }, {"K 0475 0525 050 050 000 1", "⑳"}},
+      {"0", [](CPrnGraph& g) { Unit(g); g.MaruNumD(0, CPoint{0, 1}); },
+       {"A 0500 0500 0035 01", "K 0473 0527 054 054 000 1", "00"}},
+      {"21 at 100", [](CPrnGraph& g) { Unit(g); g.MaruNumD(21, CPoint{0, 1}, 100); },
+       {"A 0500 0500 0050 01", "K 0462 0539 077 077 000 1", "21"}},
+      {"-5 at 50", [](CPrnGraph& g) { Unit(g); g.MaruNumD(-5, CPoint{0, 1}, 50); },
+       {"A 0500 0500 0025 01", "K 0472 0519 038 038 000 1", "-05"}},
+      {"123", [](CPrnGraph& g) { Unit(g); g.MaruNumD(123, CPoint{0, 1}); },
+       {"A 0500 0500 0035 01", "K 0460 0527 054 054 000 1", "123"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(CPrnGraphRecords, CircleAndArcRecords) {
+  const RecordCase cases[] = {
+      {"CircleD geometric mean", [](CPrnGraph& g) { BlockView(g); g.CircleD(CPoint{0, 0}, 0.5); },
+       {"A 0300 2400 0116 01"}},
+      {"CircleG", [](CPrnGraph& g) { g.CircleG(CPoint{10, -20}, 35.5, 2); }, {"A 0010 -0020 0036 02"}},
+      {"CircularG", [](CPrnGraph& g) { g.CircularG(CPoint{1075, 1980}, CPoint{1375, 2150}, CPoint{1075, 2320}, 3); },
+       {"P 1075 1980 1375 2150 1075 2320 03"}},
+      {"CircularD maps", [](CPrnGraph& g) { BlockView(g); g.CircularD(CPoint{1, 0}, CPoint{0, 0}, CPoint{0, 1}); },
+       {"P 0600 2400 0300 2400 0300 2220 01"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(CPrnGraphRecords, ComputeOnlyNumberWritesNothing) {
+  auto file = PrnSub90::OpenFigureFile("T.PZK", "試験", 40, 58);
+  CPrnGraph g;
+  g.SetFileNo(CPrnGraph::ComputeOnly);
+  BlockView(g);
+  g.Drawframe(true);
+  g.LineD2(0, 0, 1, 1);
+  g.LineG2(0, 0, 1, 1);
+  const CPoint pts[] = {{0, 0}, {1, 1}};
+  g.PolylineD(pts, 2, true);
+  g.PolylineG(pts, 2, true);
+  g.LineYaD(CPoint{0, 0}, CPoint{5, 5});
+  g.MaruNumD(0, CPoint{1, 1});
+  g.MaruNumD(1, CPoint{1, 1});
+  g.TextD("x", CPoint{1, 1}, 1, 0, 70, true);
+  g.CircleD(CPoint{1, 1}, 1);
+  g.CircularD(CPoint{1, 0}, CPoint{0, 0}, CPoint{0, 1});
+  g.LineG(CPoint{std::nan(""), 0}, CPoint{0, 0});  // not even checked
+  EXPECT_DOUBLE_EQ(g.MeasureH(CPoint{0, 0}, CPoint{0, 10}, -200, "10.000"), 300);
+  EXPECT_DOUBLE_EQ(g.MeasureW(CPoint{0, 0}, CPoint{5, 0}, 100, "5.000"), 2400);
+  g.MeasureO(CPoint{0, 0}, CPoint{5, 10}, 50, "x");
+  CPoint p;
+  g.GraphPoint(CPoint{5, 10}, p);  // mapping still works
+  EXPECT_NEAR(p.x, 1800, 1e-9);
+  file.Close();
+  EXPECT_EQ(TextFile::ReadLines(Typedef::PrintFolder / "T.PZK")->size(), 2u);
+}
+
+TEST_F(CPrnGraphRecords, NonFiniteNumbersAreCalcErrorsAndNeverWritten) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::function<void(CPrnGraph&)> bad[] = {
+      [&](CPrnGraph& g) { g.LineG(CPoint{nan, 0}, CPoint{0, 0}); },
+      [&](CPrnGraph& g) { g.LineYaG(CPoint{0, 0}, CPoint{inf, 0}); },
+      [&](CPrnGraph& g) { g.TextG("x", CPoint{0, nan}); },
+      [&](CPrnGraph& g) { g.TextG("x", CPoint{0, 0}, 1, inf); },
+      [&](CPrnGraph& g) { g.CircleG(CPoint{0, 0}, inf); },
+      [&](CPrnGraph& g) { g.CircularG(CPoint{0, 0}, CPoint{0, 0}, CPoint{0, -inf}); },
+      // A frame of zero size cannot take a common scale.
+      [&](CPrnGraph& g) {
+        g.SetFrame(CPoint{0, 0}, 0, 0);
+        g.SetDataRect(0, 10, 5, 0);
+        g.ScaleAdjust(1);
+        g.LineD2(0, 0, 5, 10);
+      },
+  };
+  for (const auto& draw : bad) {
+    auto file = PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 40, 18);
+    CPrnGraph g;
+    g.SetFileNo(file.No());
+    try {
+      draw(g);
+      ADD_FAILURE() << "no error";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.FileName(), "VT_202A.PZK");
+    }
+    file.Close();
+    EXPECT_EQ(TextFile::ReadLines(Typedef::PrintFolder / "VT_202A.PZK")->size(), 2u);
+  }
+}
+
+TEST_F(CPrnGraphRecords, WritingWithoutAFileNumberFails) {
+  CPrnGraph g;
+  EXPECT_THROW(g.LineG(CPoint{0, 0}, CPoint{1, 1}), TextFile::Error);
+}
+
+// ---------------------------------------------------------------- dimension lines
+
+TEST_F(CPrnGraphRecords, MeasureHWorkedExampleAndTextPlaces) {
+  double result = 0;
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { result = g.MeasureH(CPoint{400, 300}, CPoint{400, 800}, -200, " 5.000 "); },
+                 Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0800 0180 0800 0 01", "Y 0200 0300 0200 0800 30 20 2",
+                   "K 0200 0638 070 070 090 1", "5.000"}));
+  EXPECT_DOUBLE_EQ(result, 400);
+
+  // len1 100: right of the points, line at x 500; "AB" is a 70 by 70 box.
+  struct Case {
+    int posType;
+    const char* text;  // nullptr: no text record
+  };
+  const Case places[] = {
+      {1, "K 0500 0370 070 070 090 1"}, {2, "K 0500 0585 070 070 090 1"}, {3, "K 0500 0800 070 070 090 1"},
+      {5, "K 0570 0800 070 070 090 1"}, {6, "K 0570 0585 070 070 090 1"}, {7, "K 0570 0370 070 070 090 1"},
+      {4, nullptr},                     {0, nullptr},                     {8, nullptr},
+  };
+  for (const auto& c : places) {
+    Lines expected = {"L 0420 0800 0520 0800 0 01", "L 0420 0300 0520 0300 0 01", "Y 0500 0300 0500 0800 30 20 2"};
+    if (c.text) {
+      expected.push_back(c.text);
+      expected.push_back("AB");
+    }
+    EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureH(CPoint{400, 800}, CPoint{400, 300}, 100, "AB", c.posType); },
+                   Identity),
+              expected)
+        << c.posType;
+  }
+}
+
+TEST_F(CPrnGraphRecords, MeasureHChainsOnAGivenBase) {
+  double first = 0, second = 0;
+  EXPECT_EQ(Draw(
+                [&](CPrnGraph& g) {
+                  first = g.MeasureH(CPoint{400, 300}, CPoint{400, 800}, -200, "", 4);
+                  second = g.MeasureH(CPoint{700, 300}, CPoint{700, 350}, -300, "", 4, first);
+                },
+                Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0800 0180 0800 0 01", "Y 0200 0300 0200 0800 30 20 2",
+                   "L 0680 0300 0080 0300 0 01", "L 0680 0350 0080 0350 0 01", "L 0100 0300 0100 0350 0 1"}));
+  EXPECT_DOUBLE_EQ(first, 400);
+  EXPECT_DOUBLE_EQ(second, 400);
+
+  // len1 0: through the rightmost point, gap to the right; 1E-10 counts as not given.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { first = g.MeasureH(CPoint{400, 300}, CPoint{300, 400}, 0, "", 4, 1E-10); },
+                 Identity),
+            (Lines{"L 0420 0300 0420 0300 0 01", "L 0320 0400 0420 0400 0 01", "Y 0400 0300 0400 0400 30 20 2"}));
+  EXPECT_DOUBLE_EQ(first, 400);
+}
+
+TEST_F(CPrnGraphRecords, MeasureHWithEqualPointsWritesNoDimensionLine) {
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureH(CPoint{400, 300}, CPoint{400, 300}, -200, "AB"); }, Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0300 0180 0300 0 01", "K 0200 0335 070 070 090 1", "AB"}));
+}
+
+TEST_F(CPrnGraphRecords, MeasureWWorkedExamplesAndTextPlaces) {
+  double result = 0;
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { result = g.MeasureW(CPoint{200, 700}, CPoint{600, 650}, 100, "AB"); },
+                 Identity),
+            (Lines{"L 0200 0680 0200 0530 0 01", "L 0600 0630 0600 0530 0 01", "Y 0200 0550 0600 0550 30 20 2",
+                   "K 0365 0550 070 070 000 1", "AB"}));
+  EXPECT_DOUBLE_EQ(result, 650);
+
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { result = g.MeasureW(CPoint{200, 700}, CPoint{265, 700}, -80, "AB"); },
+                 Identity),
+            (Lines{"L 0200 0720 0200 0800 0 01", "L 0265 0720 0265 0800 0 01", "Y 0200 0780 0265 0780 30 20 3",
+                   "K 0198 0780 070 070 000 1", "AB"}));
+  EXPECT_DOUBLE_EQ(result, 700);
+
+  struct Case {
+    int posType;
+    const char* text;
+  };
+  const Case places[] = {
+      {1, "K 0130 0620 070 070 000 1"}, {3, "K 0130 0550 070 070 000 1"}, {4, "K 0365 0550 070 070 000 1"},
+      {7, "K 0600 0620 070 070 000 1"}, {8, "K 0365 0620 070 070 000 1"}, {2, nullptr},
+      {5, nullptr},                     {6, nullptr},                     {0, nullptr},
+  };
+  for (const auto& c : places) {
+    Lines expected = {"L 0600 0630 0600 0530 0 01", "L 0200 0680 0200 0530 0 01", "Y 0200 0550 0600 0550 30 20 2"};
+    if (c.text) {
+      expected.push_back(c.text);
+      expected.push_back("AB");
+    }
+    EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureW(CPoint{600, 650}, CPoint{200, 700}, 100, "AB", c.posType); },
+                   Identity),
+              expected)
+        << c.posType;
+  }
+}
+
+TEST_F(CPrnGraphRecords, MeasureWArrowTypeByLength) {
+  struct Case {
+    double x2;
+    const char* line;
+  };
+  const Case cases[] = {
+      {170, "Y 0100 0550 0170 0550 30 20 3"},    // exactly 70
+      {170.5, "Y 0100 0550 0171 0550 30 20 2"},  // a little over
+      {160, "Y 0100 0550 0160 0550 30 20 3"},    // 60 up to 70
+      {159, "L 0100 0550 0159 0550 0 1"},        // below 60
+  };
+  for (const auto& c : cases) {
+    const Lines lines =
+        Draw([&](CPrnGraph& g) { g.MeasureW(CPoint{100, 500}, CPoint{c.x2, 500}, -50, "", 0, 1E-10, 60); }, Identity);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "L 0100 0520 0100 0570 0 01");
+    EXPECT_EQ(lines[2], c.line) << c.x2;
+  }
+}
+
+TEST_F(CPrnGraphRecords, MeasureOAlongTheSegment) {
+  // Vertical: 90 degrees, the dimension line on the left, text reading upwards.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{500, 900}, CPoint{500, 400}, 100, "AB"); }, Identity),
+            (Lines{"L 0480 0900 0380 0900 0 01", "L 0480 0400 0380 0400 0 01", "Y 0400 0900 0400 0400 30 20 2",
+                   "K 0400 0685 070 070 090 1", "AB"}));
+  // Level: the dimension line len1 above the points; PosType 0 writes no text.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{100, 500}, CPoint{400, 500}, 50, "AB", 0); }, Identity),
+            (Lines{"L 0100 0480 0100 0430 0 01", "L 0400 0480 0400 0430 0 01", "Y 0100 0450 0400 0450 30 20 2"}));
+  // 45 degrees with len1 0 and no text: the callers' bare arrow.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{0, 0}, CPoint{100, 100}, 0, "", 0); }, Identity),
+            (Lines{"L -0014 -0014 -0014 -0014 0 01", "L 0086 0086 0086 0086 0 01", "Y 0000 0000 0100 0100 30 20 2"}));
+  // A negative angle (-45 degrees from the data): the text at the second
+  // end, the box's upper left corner on D2, turned with the segment.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{0, 200}, CPoint{50, 150}, 0, "AB", 7); }, Identity),
+            (Lines{"L 0014 0186 0014 0186 0 01", "L 0064 0136 0064 0136 0 01", "Y 0000 0200 0050 0150 30 20 2",
+                   "K 0001 0199 070 070 -045 1", "AB"}));
+}

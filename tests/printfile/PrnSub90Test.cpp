@@ -1,0 +1,229 @@
+#include "printfile/PrnSub90.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "printfile/CalcError.h"
+#include "support/ProgramFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
+
+std::set<std::string> FolderNames(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::vector<std::string> PrintLines(const std::string& name) {
+  auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- print folder
+
+class PrnSub90ClearPrintFiles : public ProgramFixture {};
+
+TEST_F(PrnSub90ClearPrintFiles, DeletesPrintDescriptionFilesOfAnyCaseOnly) {
+  for (const char* name : {"PRINT03.PDT", "print05g.pdt", "Print01.Pdt", "VT_202a.pzk", "VT_101.PFM", "2行.pfm",
+                           "FUHEKI_K.CSV", "PRINT01.PDT.bak"})
+    Touch(Typedef::PrintFolder / name);
+
+  PrnSub90::ClearPrintFiles();
+
+  EXPECT_EQ(FolderNames(Typedef::PrintFolder),
+            (std::set<std::string>{"VT_202a.pzk", "VT_101.PFM", "2行.pfm", "FUHEKI_K.CSV", "PRINT01.PDT.bak"}));
+}
+
+TEST_F(PrnSub90ClearPrintFiles, SucceedsOnAFolderWithoutPrintFilesAndCreatesAMissingFolder) {
+  Touch(Typedef::PrintFolder / "VT_108.PZK");
+  PrnSub90::ClearPrintFiles();
+  EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_108.PZK"}));  // dummy.pdt gone too
+
+  fs::remove_all(Typedef::PrintFolder);
+  PrnSub90::ClearPrintFiles();
+  EXPECT_TRUE(fs::is_directory(Typedef::PrintFolder));
+  EXPECT_TRUE(fs::is_empty(Typedef::PrintFolder));
+}
+
+// ---------------------------------------------------------------- stamp line and data title
+
+class PrnSub90StampLine : public ProgramFixture {};
+
+TEST_F(PrnSub90StampLine, DateTimeFieldsPaddedTo32ThenTheDataTitle) {
+  struct Case {
+    Platform::LocalTime time;
+    std::string path;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{2024, 5, 13, 9, 7, 5}, "D:\\work\\岸壁A.VT2", "  24  05  13  09  07  05        岸壁A"},
+      {{2024, 5, 13, 9, 7, 5}, "", "  24  05  13  09  07  05        "},
+      {{2031, 12, 1, 0, 0, 59}, "/home/eng/DATA/擁壁.vt2", "  31  12  01  00  00  59        擁壁"},
+      {{2000, 1, 31, 13, 30, 0}, "A.ZAV", "  00  01  31  13  30  00        A"},
+  };
+  for (const auto& c : cases) {
+    platform->clock.time = c.time;
+    Typedef::BlockInfo().SetPathName(c.path);
+    EXPECT_EQ(PrnSub90::GetStampLine(), c.expected) << c.path;
+  }
+}
+
+TEST_F(PrnSub90StampLine, UnsavedCaseGivesExactly32CharactersOrItsOwnTitle) {
+  Typedef::BlockInfo().SetPathName("");
+  EXPECT_EQ(PrnSub90::GetStampLine().size(), 32u);
+  // The fake clock: 2026-12-12 09:05:07.
+  Typedef::BlockInfo().SetPathName("無題");
+  EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        無題");
+}
+
+TEST(PrnSub90DataTitle, FoldersAndFirstExtensionRemoved) {
+  struct Case {
+    const char* path;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"C:\\設計\\擁壁.vt2", "擁壁"},   {"A.ZAV", "A"},
+      {"C:\\DATA\\ABC.vt2", "ABC"},      {"D:\\X\\Y.ZAV", "Y"},
+      {"Q.VT2.OLD", "Q"},                {"P.ZAV.VT2", "P.ZAV"},
+      {"plain", "plain"},                {"", ""},
+      {"/home/u/data/Case.Vt2", "Case"}, {"/home/u/data.vt2/岸壁b.zav", "岸壁b"},
+      {"C:\\DATA\\", ""},                {"無題", "無題"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrnSub90::DataTitleOf(c.path), c.title) << c.path;
+}
+
+// ---------------------------------------------------------------- value lines
+
+class PrnSub90ValueLines : public ProgramFixture {};
+
+TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
+  {
+    auto file = PrnSub90::OpenOutput("PRINT01.PDT");
+    PrnSub90::PrintValueLine(file.No(), 7, "#0.000", 1.5);
+    PrnSub90::PrintValueLine(file.No(), 7, "#0.000", Math01::NoValue);
+    PrnSub90::PrintValueLine(file.No(), 1, "##0.00", 3.5);
+    PrnSub90::PrintValueLine(file.No(), 12, "##0.0", 123456.0);  // only the rightmost five characters
+    PrnSub90::PrintTextLine(file.No(), 8, "地震時");
+    PrnSub90::PrintTextLine(file.No(), 1, "   (kN/m$U2$Z)");
+    PrnSub90::PrintTextLine(file.No(), 10, "");
+    file.Close();
+  }
+  EXPECT_EQ(PrintLines("PRINT01.PDT"), (std::vector<std::string>{
+                                           "07   1.500",
+                                           "07        ",
+                                           "01    3.50",
+                                           "12  456.0",
+                                           "008 地震時",
+                                           "001    (kN/m$U2$Z)",
+                                           "010 ",
+                                       }));
+  // Code page 932 with CR LF after every line, the last one included.
+  std::ifstream in(Typedef::PrintFolder / "PRINT01.PDT", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("008 \x92\x6e\x90\x6b\x8e\x9e\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 6), "010 \r\n");
+}
+
+TEST_F(PrnSub90ValueLines, NonFiniteValueIsACalcErrorNamingTheFile) {
+  auto file = PrnSub90::OpenOutput("PRINT02G.PDT");
+  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    try {
+      PrnSub90::PrintValueLine(file.No(), 1, "##0.00", bad);
+      ADD_FAILURE() << "no error for " << bad;
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.FileName(), "PRINT02G.PDT");
+      EXPECT_NE(std::string(e.what()).find("PRINT02G.PDT"), std::string::npos);
+    }
+  }
+  file.Close();
+  EXPECT_TRUE(PrintLines("PRINT02G.PDT").empty());
+}
+
+// ---------------------------------------------------------------- figure files and file numbers
+
+class PrnSub90Files : public ProgramFixture {};
+
+TEST_F(PrnSub90Files, FigureFileStartsWithCaptionAndSizeLine) {
+  struct Case {
+    std::int16_t width, height;
+    const char* sizeLine;
+  };
+  const Case cases[] = {{40, 58, "40 58"}, {5, 8, "05 08"}, {120, 8, "120 08"}, {45, 100, "45 100"}};
+  for (const auto& c : cases) {
+    auto file = PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", c.width, c.height);
+    file.Close();
+    EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", c.sizeLine}));
+  }
+}
+
+TEST_F(PrnSub90Files, ReplacesAFileWhoseNameDiffersOnlyInCase) {
+  Touch(Typedef::PrintFolder / "vt_202a.pzk");
+  PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_202A.PZK"}));
+}
+
+TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
+  auto a = PrnSub90::OpenOutput("A.PDT");
+  auto b = PrnSub90::OpenOutput("B.PDT");
+  EXPECT_EQ(a.No(), 1);
+  EXPECT_EQ(b.No(), 2);
+  const std::int16_t numberOfA = a.No();
+  {
+    auto moved = std::move(a);  // the file goes with the object
+    EXPECT_EQ(a.No(), 0);
+    PrnSub90::WriteLine(moved.No(), "line of A");
+    EXPECT_TRUE(PrnSub90::IsOpen(numberOfA));
+  }
+  EXPECT_FALSE(PrnSub90::IsOpen(numberOfA));
+  EXPECT_EQ(PrintLines("A.PDT"), (std::vector<std::string>{"line of A"}));
+  EXPECT_THROW(PrnSub90::WriteLine(numberOfA, "late"), TextFile::Error);
+  EXPECT_THROW(PrnSub90::WriteLine(-1, "never opened"), TextFile::Error);
+
+  auto c = PrnSub90::OpenOutput("C.PDT");
+  EXPECT_EQ(c.No(), 1);  // reused
+  b.Close();
+  EXPECT_FALSE(PrnSub90::IsOpen(2));
+}
+
+TEST_F(PrnSub90Files, AStaleObjectNeverClosesALaterFileOfTheSameNumber) {
+  auto stale = std::make_unique<PrnSub90::OpenFile>(PrnSub90::OpenOutput("OLD.PDT"));
+  PrnSub90::Reset();  // closes every file
+  auto fresh = PrnSub90::OpenOutput("NEW.PDT");
+  ASSERT_EQ(fresh.No(), stale->No());
+  stale.reset();
+  EXPECT_TRUE(PrnSub90::IsOpen(fresh.No()));
+  PrnSub90::WriteLine(fresh.No(), "still open");
+  fresh.Close();
+  EXPECT_EQ(PrintLines("NEW.PDT"), (std::vector<std::string>{"still open"}));
+}
+
+TEST(PrnSub90FigureField, RoundedToAWholeNumberBeforeTheMask) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* text;
+  };
+  const Case cases[] = {
+      {100.4, "0000", "0100"}, {200.6, "0000", "0201"}, {-12, "0000", "-0012"}, {12345, "0000", "12345"},
+      {-0.3, "0000", "0000"},  {-0.5, "0000", "-0001"}, {0.5, "0000", "0001"},  {168.83, "0000", "0169"},
+      {-34, "000", "-034"},    {-0.2, "000", "000"},    {90, "000", "090"},     {1, "00", "01"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrnSub90::FigureField(c.value, c.mask), c.text) << c.value;
+}
