@@ -1,0 +1,121 @@
+// Allowable-stress check of a base-slab strip 1 m wide at one check
+// position, loaded by the net upward pressure there and carried by one or
+// two counterforts.
+#include <cmath>
+
+#include "allowable/RectSectionStress.h"
+#include "design/CBlockInfo.h"
+#include "platform/Platform.h"
+
+double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
+  const double x = comp底盤位置(no);
+  const std::int16_t pattern = 検討パターン();
+
+  const double q0 = 底盤合成荷重2007(no, x, 16);
+  const double q1 = 底盤合成荷重2007(no, x, pattern == 2 ? 64 : 32);
+  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double q2 = RoundResult(q1 / alpha, 0.001);
+
+  // The load of larger magnitude governs, with its sign.
+  double w = q0;
+  if (pattern != 0) w = (std::fabs(q2) < std::fabs(q0)) ? q0 : q2;
+
+  const double halfB = 寸法(0) / 2.0;
+  double ba = 0;
+  double bb = 0;
+  double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
+  if (NFhk() != 0) {
+    ba = 寸法(17);
+    bb = 寸法(16);
+    const bool fixedBeam = 扶壁二枚単純ばりSw() == 1;
+    if (w > 0) {
+      // Upward load: the span puts the upper face in tension.
+      if (fixedBeam) {
+        m0 = bb * bb * w / 24.0;
+        m1 = -w * bb * bb / 12.0;
+      } else {
+        m0 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+        m1 = -0.5 * w * ba * ba;
+      }
+      s0 = 0.5 * w * bb;
+      s1 = -0.5 * w * bb;
+    } else {
+      if (fixedBeam) {
+        m0 = -w * bb * bb / 12.0;
+        m1 = bb * bb * w / 24.0;
+      } else {
+        m0 = -0.5 * w * ba * ba;
+        m1 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+      }
+      s0 = -0.5 * w * bb;
+      s1 = 0.5 * w * bb;
+    }
+    m0 = RoundResult(m0, 0.001);
+    m1 = RoundResult(m1, 0.001);
+    s0 = RoundResult(s0, 0.001);
+    s1 = RoundResult(s1, 0.001);
+  } else {
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
+    s0 = RoundResult(halfB * w, 0.001);
+  }
+
+  // Bar entry of the section; with two sections the heel uses entry 1.
+  std::int16_t entry = static_cast<std::int16_t>(no - 1);
+  if (no == 3 && 検討底盤() == 0) entry = 1;
+
+  double cover0 = かぶり(2);
+  double cover1 = かぶり(3);
+  if (NFhk() == 0) {
+    // One counterfort: the cover follows the face in tension.
+    cover0 = m0 > 0 ? かぶり(3) : かぶり(2);
+    cover1 = m1 > 0 ? かぶり(3) : かぶり(2);
+  }
+
+  const double h = 寸法(2) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, 底盤鉄筋種別(entry, 0), 底盤鉄筋種別(entry, 1),
+                                           底盤鉄筋ピッチ(entry), cover0);
+  const RectSection f1 = RectSectionStress(m1, s1, h, 底盤鉄筋種別下側(entry, 0),
+                                           底盤鉄筋種別下側(entry, 1), 底盤鉄筋ピッチ下側(entry), cover1);
+
+  switch (item) {
+    case 1: return halfB;
+    case 2: return q0;
+    case 3: return q1;
+    case 4: return q2;
+    case 10: return w;
+    case 11: return m0;
+    case 12: return s0;
+    case 13: return f0.b;
+    case 14: return h;
+    case 15: return f0.dd;
+    case 16: return f0.d;
+    case 17: return f0.As;
+    case 18: return f0.p;
+    case 19: return f0.k;
+    case 20: return f0.j;
+    case 21: return std::fabs(f0.sigmaS);
+    case 22: return std::fabs(f0.sigmaC);
+    case 23: return std::fabs(f0.tau);
+    case 24: return ba;
+    case 25: return bb;
+    case 26: return m1;
+    case 27: return s1;
+    case 28: return f1.b;
+    case 29: return h;
+    case 30: return f1.dd;
+    case 31: return f1.d;
+    case 32: return f1.As;
+    case 33: return f1.p;
+    case 34: return f1.k;
+    case 35: return f1.j;
+    case 36: return std::fabs(f1.sigmaS);
+    case 37: return std::fabs(f1.sigmaC);
+    case 38: return std::fabs(f1.tau);
+    case 39: return f0.U;
+    case 40: return f1.U;
+    case 41: return std::fabs(f0.tauO);
+    case 42: return std::fabs(f1.tauO);
+    default: break;
+  }
+  Platform::Stop("検討底版番号が異常です(comp検討底盤)");
+}

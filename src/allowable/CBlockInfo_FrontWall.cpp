@@ -1,0 +1,140 @@
+// Allowable-stress check of a horizontal front-wall section: the wall is a
+// strip 1 m high loaded by the pressure at the level of the section,
+// cantilevering to both sides of one counterfort or spanning between two.
+#include <cmath>
+
+#include "allowable/RectSectionStress.h"
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "platform/Platform.h"
+
+double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {
+  if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
+
+  // A section that is not used answers with the blank marker for any item.
+  if (検討前壁(no) == Math01::NoValue) return 検討前壁(no);
+
+  const double level = 検討前壁(no) + 据付高() + 寸法(2);
+
+  // Pressures at the level of the section.
+  const double q0 = 荷重土圧2(level, 16);
+  const double q1 = 荷重土圧2(level, 32);
+  const double q2 = 荷重残留水圧2(level, 16);
+  const double q3 = 荷重土圧2(level, 64);
+  const double q4 = 荷重残留水圧2(level, 64);
+  const double q5 = 荷重引波圧2(level);
+  double yy = 0;
+  double pdw = 0;
+  DousuiK(level, yy, pdw);
+
+  const std::int16_t pattern = 検討パターン();
+  const double qN = q0 + q2;
+  double qE = 0;
+  if (pattern == 2) {
+    qE = 残留水圧考慮() ? q3 + q4 + q5 : q3 + q5;
+  } else {
+    qE = DsSw() != 0 ? q1 + q4 + pdw : q1 + q4;
+  }
+
+  // Components square to the wall (the inclined wall of shape type 2).
+  double wN = qN;
+  double wE = qE;
+  if (形状種類() == 2) {
+    const double theta = 寸法2(1);
+    wN = std::cos(theta) * qN;
+    wE = std::cos(theta) * qE;
+  }
+  wN = RoundResult(wN, 0.001);
+  wE = RoundResult(wE, 0.001);
+
+  // The second case is set against the allowable stresses of the normal case.
+  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  double w = wN;
+  if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
+  w = RoundResult(w, 0.001);
+
+  const double halfB = 寸法(0) / 2.0;
+  double ba = 0;
+  double bb = 0;
+  double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
+  if (NFhk() == 0) {
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
+    s0 = RoundResult(halfB * w, 0.001);
+  } else {
+    ba = 寸法(17);
+    bb = 寸法(16);
+    if (扶壁二枚単純ばりSw() == 1) {
+      m1 = bb * bb * w / 24.0;
+      m0 = -w * bb * bb / 12.0;
+    } else {
+      m1 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+      m0 = -0.5 * w * ba * ba;
+    }
+    // A negative span moment (long overhangs) belongs to the land side.
+    if (m1 < 0) {
+      if (m1 < m0) m0 = m1;
+      m1 = 0;
+    }
+    s1 = 0.5 * w * bb;
+    s0 = -0.5 * w * bb;
+    m0 = RoundResult(m0, 0.001);
+    m1 = RoundResult(m1, 0.001);
+    s0 = RoundResult(s0, 0.001);
+    s1 = RoundResult(s1, 0.001);
+  }
+
+  const double h = 寸法(5) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, 前壁鉄筋種別(no, 0), 前壁鉄筋種別(no, 1),
+                                           前壁鉄筋ピッチ(no), かぶり(1));
+  const RectSection f1 = RectSectionStress(m1, s1, h, 前壁鉄筋種別海側(no, 0),
+                                           前壁鉄筋種別海側(no, 1), 前壁鉄筋ピッチ海側(no), かぶり(0));
+
+  switch (item) {
+    case 0: return level;
+    case 1: return halfB;
+    case 2: return q0;
+    case 3: return q1;
+    case 4: return q2;
+    case 5: return wN;
+    case 6: return wE;
+    case 7: return qN;
+    case 8: return qE;
+    case 10: return w;
+    case 11: return m0;
+    case 12: return s0;
+    case 13: return f0.b;
+    case 14: return h;
+    case 15: return f0.dd;
+    case 16: return f0.d;
+    case 17: return f0.As;
+    case 18: return f0.p;
+    case 19: return f0.k;
+    case 20: return f0.j;
+    case 21: return f0.sigmaS;
+    case 22: return f0.sigmaC;
+    case 23: return f0.tau;
+    case 24: return ba;
+    case 25: return bb;
+    case 26: return m1;
+    case 27: return s1;
+    case 28: return f1.b;
+    case 29: return h;
+    case 30: return f1.dd;
+    case 31: return f1.d;
+    case 32: return f1.As;
+    case 33: return f1.p;
+    case 34: return f1.k;
+    case 35: return f1.j;
+    case 36: return f1.sigmaS;
+    case 37: return f1.sigmaC;
+    case 38: return f1.tau;
+    case 39: return f0.U;
+    case 40: return f1.U;
+    case 41: return f0.tauO;
+    case 42: return f1.tauO;
+    case 43: return yy;
+    case 44: return pdw;
+    default: break;
+  }
+  Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
+}

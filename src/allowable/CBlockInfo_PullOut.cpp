@@ -1,0 +1,60 @@
+// Pull-out check of the joint bars that tie the front wall (joint 0) and the
+// base slab (joint 1) to the counterforts: the design load of the slab panel
+// that one counterfort holds, taken as a tensile force per metre of joint.
+#include <cmath>
+
+#include "allowable/RectSectionStress.h"
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "design/Typedef1.h"
+#include "platform/Platform.h"
+
+double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
+  double p = 0;
+  if (no == 0) {
+    // The largest front-wall load of the sections in use.
+    for (std::int16_t i = 0; i <= 3; ++i) {
+      const double w = comp検討前壁(i, 10);
+      if (w == Math01::NoValue) continue;
+      if (std::fabs(w) > p) p = std::fabs(w);
+    }
+    if (形状種類() == 2) p = p / std::cos(寸法2(1));
+  } else {
+    // Only sections where the downward loads prevail pull at the bars.
+    for (std::int16_t i = 1; i <= 3; ++i) {
+      if (i == 2 && 検討底盤() != 1) continue;
+      const double w = comp検討底盤(i, 10);
+      if (w < p) p = w;
+    }
+    p = std::fabs(p);
+  }
+
+  const double width = NFhk() == 1 ? 寸法(0) * 0.5 : 寸法(0);
+  const double t = RoundResult(p * width, 0.001);
+  const double sigmaSa = 許容応力度(4);
+  const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01) : 0.0;
+
+  const std::int16_t pitch = 抜出鉄筋ピッチ(no);
+  std::int16_t count = 0;
+  if (pitch != 0) {
+    // Two rows; the count per metre is taken to the nearest whole bar, halves to even.
+    count = static_cast<std::int16_t>(std::nearbyint(1000.0 / pitch * 2.0));
+  }
+  const double phi = Typedef1::RebarItem(抜出鉄筋種別(no, 0), 1).Number();
+  const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Math01::PI * count, 0.01);
+  const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
+
+  switch (item) {
+    case 0: return p;
+    case 1: return width;
+    case 2: return t;
+    case 3: return sigmaSa;
+    case 4: return asReq;
+    case 5: return 2.0;
+    case 6: return count;
+    case 7: return as;
+    case 8: return sigmaS;
+    default: break;
+  }
+  Platform::Stop("検討前壁番号が異常です");
+}

@@ -1,0 +1,57 @@
+// Stresses of a rectangular reinforced-concrete slab section by the
+// allowable stress method (cracked section, modular ratio n = 15), worked on
+// a strip b = 100 cm wide: the shared arithmetic of the front-wall, base-slab
+// and footing checks.
+//
+// Units: M in kN·m and S in kN per metre strip, thicknesses, depths and
+// covers in cm, areas in cm2, pitches in mm, stresses in N/mm2.
+#pragma once
+
+#include <cstdint>
+
+// Reinforcement of one face: two bar kinds laid alternately at one pitch.
+struct SlabFaceBars {
+  double dd = 0;  // d', depth of the bar centre from the face (cm)
+  double As = 0;  // steel area per metre (cm2)
+  double U = 0;   // sum of the bar perimeters per metre (cm)
+};
+
+// The result of one face.
+struct RectSection {
+  double b = 100;      // cm
+  double dd = 0;       // d' (cm)
+  double d = 0;        // effective depth (cm)
+  double As = 0;       // cm2
+  double U = 0;        // cm
+  double p = 0;        // steel ratio
+  double k = 0;        // neutral-axis ratio
+  double j = 0;        // lever-arm ratio
+  double sigmaS = 0;   // steel stress σs
+  double sigmaC = 0;   // concrete stress σc
+  double tau = 0;      // shear stress τ
+  double tauO = 0;     // bond stress τo
+};
+
+// Rounds an intermediate result to the unit of its quantity by the case's
+// rule (RoundToUnit mode 0). The program always rounds its results, so
+// there is no switch to consult; this is the one place the checks round.
+double RoundResult(double value, double unit);
+
+// d', As and U of one face. The larger kind index governs d' (kind1 on
+// equality); a second kind of 0 counts as the first. d' is cover + 1 up to
+// the bar-size threshold Typedef::BarSizeLimit and cover + half the bar
+// diameter rounded up to the whole centimetre above it. A pitch of 0 gives
+// As = U = 0.
+SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover);
+
+// The neutral-axis ratio k = √((n p)² + 2 n p) − n p for n = 15, rounded.
+// A negative steel ratio (effective depth below zero) beyond the range of
+// the square root gives 0.
+double NeutralAxisRatio(double p);
+
+// The section stresses of one face of thickness h (cm) under M and S, with
+// the face's two bar kinds, pitch (mm) and cover (cm). Every intermediate
+// is rounded as it is formed (As, U 0.01; p, k, j 0.00001; σs, σc 0.1;
+// τ, τo 0.01); every division that the data can make zero gives 0.
+RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
+                              std::int16_t kind2, double pitch, double cover);

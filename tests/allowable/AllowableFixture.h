@@ -1,0 +1,66 @@
+// A fresh program for the allowable-stress checks, with the program-wide
+// values that start-up sets (bar-size threshold D19 as without an option
+// file, no counterfort offset) and small builders for the loads the checks read.
+#pragma once
+
+#include <cstdint>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "support/ProgramFixture.h"
+
+class AllowableFixture : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Typedef::BarSizeLimit = 5;  // D19, as without an option file
+    Typedef::OffsetX = 0;
+    Typedef::OffsetXOn = 0;
+  }
+
+  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+
+  // Earth pressure of one layer from level 10 down to level -10, constant
+  // with depth: q16 in the normal case, q2 in the second case (one stored
+  // column for the seismic and the pull-back case).
+  static void ConstantEarthPressure(double q16, double q2) {
+    CBlockInfo& bi = Block();
+    bi.Set荷重土圧数(0, 2);
+    bi.Set荷重土圧数(1, 2);
+    for (std::int16_t i = 0; i < 2; ++i) {
+      bi.Set荷重土圧(i, 1, i == 0 ? 10.0 : -10.0);
+      bi.Set荷重土圧(i, 2, i == 0 ? 10.0 : -10.0);
+      bi.Set荷重土圧(i, 16, q16);
+      bi.Set荷重土圧(i, 64, q2);
+    }
+  }
+
+  // Residual water pressure constant from level 10 down to -10: r1 in
+  // profile 1 (normal case), r2 in profile 2 (second case).
+  static void ConstantResidualWater(double r1, double r2) {
+    CBlockInfo& bi = Block();
+    for (std::int16_t i = 0; i < 2; ++i) {
+      bi.Set荷重残留水圧(i, 1, i == 0 ? 10.0 : -10.0);
+      bi.Set荷重残留水圧(i, 2, i == 0 ? 10.0 : -10.0);
+      bi.Set荷重残留水圧(i, 128, r1);
+      bi.Set荷重残留水圧(i, 256, r2);
+    }
+  }
+
+  // Wave pull-back pressure constant from level 10 down to -10.
+  static void ConstantPullBack(double q) {
+    CBlockInfo& bi = Block();
+    const double levels[3] = {10.0, 0.0, -10.0};
+    for (std::int16_t i = 0; i < 3; ++i) {
+      bi.Set荷重引波圧(i, 1, levels[i]);
+      bi.Set荷重引波圧(i, 128, q);
+    }
+  }
+
+  // Ground reaction of the key's case running linearly from p1 at the toe
+  // to p2 at the heel.
+  static void Reaction(std::int32_t key, double p1, double p2) {
+    Block().Set荷重地盤反力(0, key, p1);
+    Block().Set荷重地盤反力(1, key, p2);
+  }
+};

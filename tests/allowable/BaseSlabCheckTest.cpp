@@ -1,0 +1,153 @@
+#include "allowable/AllowableFixture.h"
+
+namespace {
+
+class AllowableBaseSlab : public AllowableFixture {
+ protected:
+  // A block without footing, 4.0 deep, base slab 0.5 thick at -5.0; the
+  // ground surface lies on the slab and concrete weighs as much as sea
+  // water, so the net load is the ground reaction less the surcharge.
+  // Sections at 0, 2.0 and 4.0; D16 at 250 on both faces of every entry.
+  void SetUp() override {
+    AllowableFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 4.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 4.0);
+    bi.Set寸法(5, 0.4);
+    bi.Set形状標高(0, -4.5);
+    bi.Set形状標高(1, -4.5);
+    bi.Set形状標高(3, -5.0);
+    bi.Set単重(1, 10.1);
+    bi.Set単重(2, 10.1);
+    bi.SetTeiSt(1);
+    for (std::int16_t e = 0; e <= 2; ++e) {
+      bi.Set底盤鉄筋種別(e, 0, 4);
+      bi.Set底盤鉄筋ピッチ(e, 250);
+      bi.Set底盤鉄筋種別下側(e, 0, 4);
+      bi.Set底盤鉄筋ピッチ下側(e, 250);
+    }
+  }
+  // Net load r - s in every case, uniform along the base.
+  static void NetLoad(std::int32_t key, double r, double s) {
+    Reaction(key, r, r);
+    Block().Set上載荷重(key, s);
+  }
+  static double Item(std::int32_t item, std::int16_t no = 1) { return Block().comp検討底盤(no, item); }
+};
+
+TEST_F(AllowableBaseSlab, DesignLoadKeepsTheSignOfTheLarger) {
+  const struct Row {
+    std::int16_t pattern;
+    double q1;  // net load of the second case (key 32, or 64 under pattern 2)
+    double q2, w;
+  } rows[] = {
+      {1, 45, 30, 30},    // |30| >= |-20|
+      {1, 15, 10, -20},   // |10| < |-20|
+      {1, 30, 20, 20},    // equal magnitudes give the second case
+      {2, 45, 45, 45},    // alpha 1
+      {0, 45, 30, -20},   // the normal case alone
+  };
+  for (const Row& r : rows) {
+    Block().Set検討パターン(r.pattern);
+    NetLoad(16, 10, 30);  // q0 = -20
+    NetLoad(32, r.pattern == 2 ? 0 : r.q1, 0);
+    NetLoad(64, r.pattern == 2 ? r.q1 : 0, 0);
+    EXPECT_NEAR(Item(2), -20, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Item(3), r.q1, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Item(4), r.q2, 1e-9) << r.pattern << " " << r.q1;
+    EXPECT_NEAR(Item(10), r.w, 1e-9) << r.pattern << " " << r.q1;
+  }
+}
+
+TEST_F(AllowableBaseSlab, TwoCounterfortsSwapFacesWithTheLoad) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(0);
+  bi.SetNFhk(1);
+  bi.Set寸法(16, 6.0);
+  bi.Set寸法(17, 1.0);
+  const struct Row {
+    std::int16_t fixed;
+    double r, s;
+    double m0, m1, s0, s1;
+  } rows[] = {
+      // fixed beam, Bb 6: 36 x 12 / 24 = 18 and 12 x 36 / 12 = 36
+      {1, 12, 0, 18, -36, 36, -36},
+      {1, 0, 12, 36, -18, 36, -36},
+      // simple beam with overhangs of 1: (36 - 4) x 12 / 8 and 0.5 x 12 x 1
+      {0, 12, 0, 48, -6, 36, -36},
+      {0, 0, 12, 6, -48, 36, -36},
+  };
+  for (const Row& r : rows) {
+    bi.Set扶壁二枚単純ばりSw(r.fixed);
+    NetLoad(16, r.r, r.s);
+    EXPECT_NEAR(Item(11), r.m0, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Item(26), r.m1, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Item(12), r.s0, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Item(27), r.s1, 1e-9) << r.fixed << " " << r.r;
+    EXPECT_NEAR(Item(24), 1.0, 1e-9);
+    EXPECT_NEAR(Item(25), 6.0, 1e-9);
+    // upper face cover 5, lower face cover 7, whatever the sign
+    EXPECT_NEAR(Item(15), 6, 1e-9);
+    EXPECT_NEAR(Item(30), 8, 1e-9);
+  }
+}
+
+TEST_F(AllowableBaseSlab, LongOverhangKeepsTheWrongSign) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(0);
+  bi.SetNFhk(1);
+  bi.Set寸法(16, 10.0);
+  bi.Set寸法(17, 6.0);
+  NetLoad(16, 10, 0);
+  EXPECT_NEAR(Item(11), -55.0, 1e-9);   // (100 - 144) x 10 / 8
+  EXPECT_NEAR(Item(26), -180.0, 1e-9);  // -0.5 x 10 x 36
+}
+
+TEST_F(AllowableBaseSlab, OneCounterfortCoverFollowsTheTensionFace) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(0);
+  // B/2 = 2: M0 = 4 x 0.5 x w, S0 = 2 w. Upward load: the lower face is in
+  // tension and the upper-face bars lie at cover 7 (d' 8, d 42).
+  NetLoad(16, 12, 0);
+  const struct {
+    std::int32_t item;
+    double value;
+  } up[] = {{10, 12}, {11, 24}, {12, 24}, {15, 8}, {16, 42}, {17, 7.94}, {39, 20},
+            {18, 0.00189}, {19, 0.21145}, {20, 0.92952}, {21, 77.4}, {22, 1.4}, {23, 0.06},
+            {41, 0.31}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {30, 6}, {31, 44},
+            {36, 0}, {37, 0}, {38, 0}, {42, 0}};
+  for (const auto& r : up) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << "up " << r.item;
+  // Downward load: cover 5 (d' 6, d 44); stresses are magnitudes.
+  NetLoad(16, 0, 12);
+  const struct {
+    std::int32_t item;
+    double value;
+  } down[] = {{10, -12}, {11, -24}, {12, -24}, {15, 6}, {16, 44}, {18, 0.0018}, {19, 0.20694},
+              {20, 0.93102}, {21, 73.8}, {22, 1.3}, {23, 0.06}, {41, 0.29}, {30, 6}};
+  for (const auto& r : down) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << "down " << r.item;
+}
+
+TEST_F(AllowableBaseSlab, TwoSectionsReadTheHeelBarsFromEntryOne) {
+  CBlockInfo& bi = Block();
+  bi.Set底盤鉄筋種別(2, 0, 6);
+  bi.Set底盤鉄筋ピッチ(2, 200);  // D22 at 200: 19.35
+  bi.Set検討底盤(1);
+  EXPECT_NEAR(Item(17, 3), 19.35, 1e-9);
+  bi.Set検討底盤(0);
+  EXPECT_NEAR(Item(17, 3), 7.94, 1e-9);
+}
+
+TEST_F(AllowableBaseSlab, BadSectionOrItemStops) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Item(0), "検討底版番号が異常です\\(comp検討底盤\\)");
+  EXPECT_DEATH(Item(5), "検討底版番号が異常です\\(comp検討底盤\\)");
+  EXPECT_DEATH(Item(43), "検討底版番号が異常です\\(comp検討底盤\\)");
+  // Section 0 reaches the bar entries with -1.
+  EXPECT_DEATH(Item(11, 0), "番号が異常です");
+  EXPECT_DEATH(Item(11, 4), "項目名が異常");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+#include <cmath>
+
+#include "allowable/AllowableFixture.h"
+#include "design/Math01.h"
+
+namespace {
+
+class AllowableFrontWall : public AllowableFixture {
+ protected:
+  // A block without footing, installed at -5.0 with a base slab 0.5 thick;
+  // section 0 lies 1.0 above the slab, at level -3.5. Front wall 0.4 thick:
+  // land side D19 at 250 (cover 5), sea side D16 at 250 (cover 7).
+  void SetUp() override {
+    AllowableFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 4.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 3.0);
+    bi.Set寸法(5, 0.4);
+    bi.Set形状標高(3, -5.0);
+    bi.Set検討前壁(0, 1.0);
+    bi.Set前壁鉄筋種別(0, 0, 5);
+    bi.Set前壁鉄筋ピッチ(0, 250);
+    bi.Set前壁鉄筋種別海側(0, 0, 4);
+    bi.Set前壁鉄筋ピッチ海側(0, 250);
+  }
+  static double Item(std::int32_t item) { return Block().comp検討前壁(0, item); }
+};
+
+TEST_F(AllowableFrontWall, LevelOfTheSection) {
+  EXPECT_DOUBLE_EQ(Item(0), -3.5);
+  EXPECT_DOUBLE_EQ(Item(1), 2.0);
+}
+
+// Loads at level -3.5: earth pressure 10 (normal) and q2nd (second case),
+// residual water 2 (profile 1) and 6 (profile 2), pull-back 4, dynamic
+// water 7/8 x 0.1 x 10.1 x sqrt(10 x 3.5) = 5.228.
+TEST_F(AllowableFrontWall, DesignLoadByPattern) {
+  CBlockInfo& bi = Block();
+  ConstantResidualWater(2, 6);
+  ConstantPullBack(4);
+  bi.SetDsLv(0.0);
+  bi.SetDsHH(10.0);
+  bi.SetDsKh(0.1);
+  const struct Row {
+    std::int16_t pattern, dsSw;
+    bool residual;
+    double q2nd;
+    double qN, qE, w;
+  } rows[] = {
+      // normal case only: the second case is still computed, w = wN
+      {0, 0, false, 30, 12, 36, 12},
+      {0, 1, false, 30, 12, 41.228, 12},
+      // seismic: qE / 1.5 against qN
+      {1, 0, false, 30, 12, 36, 24},
+      {1, 1, false, 30, 12, 41.228, 27.485},
+      {1, 0, false, 3, 12, 9, 12},
+      // pull-back: alpha 1, pull-back pressure, residual water on request
+      {2, 0, false, 30, 12, 34, 34},
+      {2, 0, true, 30, 12, 40, 40},
+      {2, 1, false, 30, 12, 34, 34},
+  };
+  for (const Row& r : rows) {
+    ConstantEarthPressure(10, r.q2nd);
+    bi.Set検討パターン(r.pattern);
+    bi.SetDsSw(r.dsSw);
+    bi.Set残留水圧考慮(r.residual);
+    const std::string what = std::to_string(r.pattern) + "/" + std::to_string(r.dsSw) + "/" +
+                             std::to_string(r.residual) + "/" + std::to_string(r.q2nd);
+    EXPECT_NEAR(Item(2), 10, 1e-9) << what;
+    EXPECT_NEAR(Item(3), r.q2nd, 1e-9) << what;
+    EXPECT_NEAR(Item(4), 2, 1e-9) << what;
+    EXPECT_NEAR(Item(7), r.qN, 1e-9) << what;
+    EXPECT_NEAR(Item(5), r.qN, 1e-9) << what;
+    EXPECT_NEAR(Item(8), r.qE, 1e-9) << what;
+    EXPECT_NEAR(Item(6), r.qE, 1e-9) << what;
+    EXPECT_NEAR(Item(10), r.w, 1e-9) << what;
+    EXPECT_NEAR(Item(43), 3.5, 1e-9) << what;
+    EXPECT_NEAR(Item(44), 5.228, 1e-9) << what;
+  }
+}
+
+TEST_F(AllowableFrontWall, InclinedWallTakesTheNormalComponent) {
+  CBlockInfo& bi = Block();
+  bi.Set形状種類(2);
+  bi.Set寸法(11, 2.0);
+  bi.Set検討パターン(0);
+  ConstantEarthPressure(10, 0);
+  // Face inclined atan(1/3) from the vertical: 10 x 3/sqrt(10) = 9.487.
+  bi.Set寸法(10, 1.0);
+  EXPECT_NEAR(Item(7), 10, 1e-9);
+  EXPECT_NEAR(Item(5), 9.487, 1e-9);
+  EXPECT_NEAR(Item(10), 9.487, 1e-9);
+  // No horizontal run: the inclination reads 0 and the load stays whole.
+  bi.Set寸法(10, 0.0);
+  EXPECT_NEAR(Item(10), 10, 1e-9);
+}
+
+TEST_F(AllowableFrontWall, OneCounterfortCantilevers) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(0);
+  ConstantEarthPressure(10, 0);
+  // B/2 = 2: M0 = 2^2 x 0.5 x 10 = 20, S0 = 20; h 40, d 34 (land side).
+  const struct {
+    std::int32_t item;
+    double value;
+  } rows[] = {
+      {11, 20}, {12, 20}, {13, 100}, {14, 40}, {15, 6}, {16, 34}, {17, 11.46}, {39, 24},
+      {18, 0.00337}, {19, 0.27141}, {20, 0.90953}, {21, 56.4}, {22, 1.4}, {23, 0.06}, {41, 0.27},
+      {24, 0}, {25, 0},
+      // sea side: no forces, bars still described
+      {26, 0}, {27, 0}, {28, 100}, {29, 40}, {30, 8}, {31, 32}, {32, 7.94}, {40, 20},
+      {33, 0.00248}, {34, 0.23809}, {35, 0.92064}, {36, 0}, {37, 0}, {38, 0}, {42, 0},
+  };
+  for (const auto& r : rows) EXPECT_NEAR(Item(r.item), r.value, 1e-9) << r.item;
+}
+
+TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Set扶壁二枚単純ばりSw(1);
+  bi.Set寸法(16, 6.0);
+  bi.Set寸法(17, 1.0);
+  bi.Set検討パターン(0);
+  ConstantEarthPressure(12, 0);
+  // w = 12, Bb = 6: span 36 x 12 / 24, supports -12 x 36 / 12.
+  EXPECT_NEAR(Item(26), 18.0, 1e-9);
+  EXPECT_NEAR(Item(11), -36.0, 1e-9);
+  EXPECT_NEAR(Item(27), 36.0, 1e-9);
+  EXPECT_NEAR(Item(12), -36.0, 1e-9);
+  EXPECT_NEAR(Item(24), 1.0, 1e-9);
+  EXPECT_NEAR(Item(25), 6.0, 1e-9);
+}
+
+TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Set寸法(16, 10.0);
+  bi.Set寸法(17, 6.0);
+  bi.Set検討パターン(0);
+  ConstantEarthPressure(10, 0);
+  // Span (100 - 144) x 10 / 8 = -55 and overhang -0.5 x 10 x 36 = -180:
+  // the land side keeps the smaller, the sea side carries nothing.
+  EXPECT_NEAR(Item(11), -180.0, 1e-9);
+  EXPECT_NEAR(Item(26), 0.0, 1e-9);
+  EXPECT_NEAR(Item(27), 50.0, 1e-9);
+  EXPECT_NEAR(Item(12), -50.0, 1e-9);
+  EXPECT_EQ(Item(36), 0);
+  EXPECT_GT(Item(38), 0);  // the shear of the sea side is still checked
+  // A span moment that stays positive is left where it is.
+  bi.Set寸法(17, 2.0);
+  EXPECT_NEAR(Item(26), (100 - 16) * 10 / 8.0, 1e-9);
+  EXPECT_NEAR(Item(11), -20.0, 1e-9);
+}
+
+TEST_F(AllowableFrontWall, BlankSectionAnswersTheMarker) {
+  for (std::int32_t item : {0, 9, 10, 21, 99}) {
+    EXPECT_EQ(Block().comp検討前壁(1, item), Math01::NoValue) << item;
+  }
+}
+
+TEST_F(AllowableFrontWall, BadSectionOrItemStops) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Block().comp検討前壁(4, 0), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(Block().comp検討前壁(-1, 0), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(Block().comp検討前壁(0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(Block().comp検討前壁(0, 45), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(Block().comp検討前壁(0, -1), "検討前壁番号が異常です\\(comp検討前壁\\)");
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <cmath>
+
+#include "allowable/AllowableFixture.h"
+
+namespace {
+
+class AllowablePullOut : public AllowableFixture {
+ protected:
+  // A block without footing (B 4.0, depth 4.0) whose front wall is loaded
+  // by 10 kN/m2 at section 0 (level -3.5) and whose base slab carries no
+  // dead load (ground on the slab, concrete as heavy as sea water); base
+  // sections at 0, 2.0 and 4.0.
+  void SetUp() override {
+    AllowableFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 4.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 4.0);
+    bi.Set寸法(5, 0.4);
+    bi.Set形状標高(0, -4.5);
+    bi.Set形状標高(1, -4.5);
+    bi.Set形状標高(3, -5.0);
+    bi.Set単重(1, 10.1);
+    bi.Set単重(2, 10.1);
+    bi.SetTeiSt(1);
+    bi.Set検討パターン(0);
+    bi.Set検討前壁(0, 1.0);
+    ConstantEarthPressure(10, 0);
+    Reaction(16, 5, 5);
+    bi.Set上載荷重(16, 0);
+  }
+  static double Item(std::int16_t no, std::int32_t item) { return Block().comp検討抜出(no, item); }
+};
+
+TEST_F(AllowablePullOut, BarsPerMetreInTwoRows) {
+  const struct {
+    std::int16_t pitch, count;
+  } rows[] = {{150, 13}, {160, 12}, {300, 7}, {250, 8}, {0, 0}};
+  for (const auto& r : rows) {
+    for (std::int16_t joint : {0, 1}) {
+      Block().Set抜出鉄筋ピッチ(joint, r.pitch);
+      EXPECT_EQ(Item(joint, 6), r.count) << r.pitch;
+      EXPECT_EQ(Item(joint, 5), 2);
+    }
+  }
+}
+
+TEST_F(AllowablePullOut, FrontWallJoint) {
+  CBlockInfo& bi = Block();
+  bi.Set抜出鉄筋種別(0, 0, 4);  // D16
+  bi.Set抜出鉄筋種別(0, 1, 7);  // the second kind does not count
+  bi.Set抜出鉄筋ピッチ(0, 250);
+  // p = 10, B = 4.0: T = 40, As' = 40 / 196 x 10 = 2.04;
+  // As = (15.9 / 20)^2 x pi x 8 = 15.88, sigma_s = 40 / 15.88 x 10 = 25.2
+  const struct {
+    std::int32_t item;
+    double value;
+  } one[] = {{0, 10}, {1, 4.0}, {2, 40}, {3, 196}, {4, 2.04}, {6, 8}, {7, 15.88}, {8, 25.2}};
+  for (const auto& r : one) EXPECT_NEAR(Item(0, r.item), r.value, 1e-9) << r.item;
+  // Two counterforts halve the width and the force.
+  bi.SetNFhk(1);
+  bi.Set寸法(16, 2.0);
+  bi.Set寸法(17, 0.5);
+  EXPECT_NEAR(Item(0, 1), 2.0, 1e-9);
+  EXPECT_NEAR(Item(0, 2), 20, 1e-9);
+  // Without bars nothing carries the force.
+  bi.Set抜出鉄筋種別(0, 0, 0);
+  EXPECT_EQ(Item(0, 7), 0);
+  EXPECT_EQ(Item(0, 8), 0);
+}
+
+TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
+  CBlockInfo& bi = Block();
+  bi.Set形状種類(2);
+  bi.Set寸法(10, 1.0);
+  bi.Set寸法(11, 2.0);
+  // w = 9.487 at the section, divided by cos(atan(1/3)) = 3 / sqrt(10).
+  EXPECT_NEAR(Item(0, 0), 9.487 * std::sqrt(10.0) / 3.0, 1e-9);
+}
+
+TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
+  CBlockInfo& bi = Block();
+  // Pull-back pattern with uplift 40 from x = 1.5, falling to 0 at the heel:
+  // the second case reads 10 - 0, 10 - 32, 10 - 0 at the three sections
+  // and governs against the normal case's 5.
+  bi.Set検討パターン(2);
+  bi.Set揚圧力考慮(true);
+  bi.Set荷重揚圧力(0, 40);
+  bi.Set荷重揚圧力(1, 1.5);
+  Reaction(64, 10, 10);
+  bi.Set上載荷重(64, 0);
+  bi.Set抜出鉄筋種別(1, 0, 3);
+  bi.Set抜出鉄筋ピッチ(1, 150);
+  bi.Set検討底盤(1);
+  // p = 22, B = 4: T = 88, As' = 88 / 196 x 10 = 4.49;
+  // D13 x 13: (12.7 / 20)^2 x pi x 13 = 16.47, sigma_s = 88 / 16.47 x 10 = 53.4
+  const struct {
+    std::int32_t item;
+    double value;
+  } three[] = {{0, 22}, {1, 4.0}, {2, 88}, {4, 4.49}, {6, 13}, {7, 16.47}, {8, 53.4}};
+  for (const auto& r : three) EXPECT_NEAR(Item(1, r.item), r.value, 1e-9) << r.item;
+  // With two sections the middle one is not checked and nothing pulls.
+  bi.Set検討底盤(0);
+  EXPECT_EQ(Item(1, 0), 0);
+  EXPECT_EQ(Item(1, 2), 0);
+  EXPECT_EQ(Item(1, 8), 0);
+}
+
+TEST_F(AllowablePullOut, ZeroAllowableStressGivesNoRequiredArea) {
+  // The input check refuses it only under the allowable stress method.
+  Block().Set許容応力度(4, 0);
+  EXPECT_EQ(Item(0, 4), 0);
+}
+
+TEST_F(AllowablePullOut, BadItemStops) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Item(0, 9), "検討前壁番号が異常です");
+  EXPECT_DEATH(Item(1, -1), "検討前壁番号が異常です");
+  EXPECT_DEATH(Item(2, 0), "番号が異常です");
+}
+
+}  // namespace

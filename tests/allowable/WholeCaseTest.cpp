@@ -1,0 +1,227 @@
+// One small design case checked through every allowable-stress member. The
+// expected values were worked out by hand from the formulas of the checks
+// (loads at each level, design load, beam moments, bars, stresses), with
+// the rounding of the half-up rule.
+#include <string>
+#include <vector>
+
+#include "allowable/AllowableFixture.h"
+#include "design/Math01.h"
+
+namespace {
+
+struct ItemValue {
+  std::int32_t item;
+  double value;
+};
+
+class AllowableWholeCase : public AllowableFixture {
+ protected:
+  // Vertical front wall with a sloped footing 1.0 long, base 4.0 deep, two
+  // counterforts (Bb 3.0, Ba 0.8, simple beam), installed at -3.5, base slab
+  // 0.5 thick (top -3.0), block top and fill at 0.5, R.W.L -1.0.
+  // Normal and seismic case with dynamic water (level 0, H 10, kh 0.1).
+  // Earth pressure 0 -> 35 (normal) and 5 -> 54 (seismic) from 0.5 to -3.0;
+  // residual water 0 -> 10 from -1.0 to -3.0 in both profiles; ground
+  // reaction 150 -> 50 (normal) and 210 -> 30 (seismic) from toe to heel.
+  void SetUp() override {
+    AllowableFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(0);
+    bi.SetNFhk(1);
+    bi.Set扶壁二枚単純ばりSw(0);
+    bi.Set検討パターン(1);
+    bi.SetDsSw(1);
+    bi.SetDsLv(0.0);
+    bi.SetDsHH(10.0);
+    bi.SetDsKh(0.1);
+    bi.SetTeiSt(1);
+    bi.Set検討底盤(1);
+    bi.SetFcgSsw(1);
+    const ItemValue dims[] = {{0, 5.0},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},
+                              {7, 1.0},  {8, 0.5},  {9, 0.2},  {12, 0.4}, {13, 0.3},
+                              {14, 0.6}, {15, 0.5}, {16, 3.0}, {17, 0.8}};
+    for (const ItemValue& d : dims) bi.Set寸法(d.item, d.value);
+    bi.Set形状標高(0, 0.5);
+    bi.Set形状標高(1, 0.5);
+    bi.Set形状標高(3, -3.5);
+    bi.Set潮位(2, -1.0);
+
+    bi.Set荷重土圧数(0, 2);
+    bi.Set荷重土圧数(1, 2);
+    bi.Set荷重土圧(0, 1, 0.5);
+    bi.Set荷重土圧(1, 1, -3.0);
+    bi.Set荷重土圧(0, 16, 0.0);
+    bi.Set荷重土圧(1, 16, 35.0);
+    bi.Set荷重土圧(0, 2, 0.5);
+    bi.Set荷重土圧(1, 2, -3.0);
+    bi.Set荷重土圧(0, 32, 5.0);
+    bi.Set荷重土圧(1, 32, 54.0);
+    for (std::int32_t levelKey : {1, 2}) {
+      bi.Set荷重残留水圧(0, levelKey, -1.0);
+      bi.Set荷重残留水圧(1, levelKey, -3.0);
+    }
+    for (std::int32_t key : {128, 256}) {
+      bi.Set荷重残留水圧(0, key, 0.0);
+      bi.Set荷重残留水圧(1, key, 10.0);
+    }
+    Reaction(16, 150, 50);
+    Reaction(32, 210, 30);
+
+    bi.Set検討前壁(0, 0.5);
+    bi.Set検討前壁(1, 2.0);
+    // front wall: section 0 land D22 + D19 @200, sea D16 @250;
+    //             section 1 land D19 @250, sea D19 + D16 @300
+    bi.Set前壁鉄筋種別(0, 0, 6);
+    bi.Set前壁鉄筋種別(0, 1, 5);
+    bi.Set前壁鉄筋ピッチ(0, 200);
+    bi.Set前壁鉄筋種別海側(0, 0, 4);
+    bi.Set前壁鉄筋ピッチ海側(0, 250);
+    bi.Set前壁鉄筋種別(1, 0, 5);
+    bi.Set前壁鉄筋ピッチ(1, 250);
+    bi.Set前壁鉄筋種別海側(1, 0, 5);
+    bi.Set前壁鉄筋種別海側(1, 1, 4);
+    bi.Set前壁鉄筋ピッチ海側(1, 300);
+    // base slab: entry 0 upper D19 + D16 @200, lower D16 @250;
+    //            entry 1 upper D16 @250, lower D19 @200;
+    //            entry 2 upper D19 + D19 @150, lower D22 @200
+    const struct {
+      std::int16_t k1, k2, pitch;
+    } upper[] = {{5, 4, 200}, {4, 0, 250}, {5, 5, 150}}, lower[] = {{4, 0, 250}, {5, 0, 200}, {6, 0, 200}};
+    for (std::int16_t e = 0; e <= 2; ++e) {
+      bi.Set底盤鉄筋種別(e, 0, upper[e].k1);
+      bi.Set底盤鉄筋種別(e, 1, upper[e].k2);
+      bi.Set底盤鉄筋ピッチ(e, upper[e].pitch);
+      bi.Set底盤鉄筋種別下側(e, 0, lower[e].k1);
+      bi.Set底盤鉄筋種別下側(e, 1, lower[e].k2);
+      bi.Set底盤鉄筋ピッチ下側(e, lower[e].pitch);
+    }
+    // footing D22 + D19 @150; joint bars D16 @250 and D13 @150
+    bi.Setフーチング鉄筋種別(0, 6);
+    bi.Setフーチング鉄筋種別(1, 5);
+    bi.Setフーチング鉄筋ピッチ(150);
+    bi.Set抜出鉄筋種別(0, 0, 4);
+    bi.Set抜出鉄筋種別(0, 1, 3);
+    bi.Set抜出鉄筋ピッチ(0, 250);
+    bi.Set抜出鉄筋種別(1, 0, 3);
+    bi.Set抜出鉄筋ピッチ(1, 150);
+  }
+};
+
+TEST_F(AllowableWholeCase, FrontWall) {
+  // Section 0 at -2.5: earth 30 / 47, residual 7.5, dynamic 4.419;
+  // qE / 1.5 = 39.279 > 37.5 governs.
+  const ItemValue s0[] = {
+      {0, -2.5},     {1, 2.5},      {2, 30},       {3, 47},       {4, 7.5},      {5, 37.5},
+      {6, 58.919},   {7, 37.5},     {8, 58.919},   {10, 39.279},  {11, -12.569}, {12, -58.919},
+      {13, 100},     {14, 50},      {15, 7},       {16, 43},      {17, 16.84},   {18, 0.00392},
+      {19, 0.28913}, {20, 0.90362}, {21, 19.2},    {22, 0.5},     {23, 0.15},    {24, 0.8},
+      {25, 3.0},     {26, 31.62},   {27, 58.919},  {28, 100},     {29, 50},      {30, 8},
+      {31, 42},      {32, 7.94},    {33, 0.00189}, {34, 0.21145}, {35, 0.92952}, {36, 102.0},
+      {37, 1.8},     {38, 0.15},    {39, 32.5},    {40, 20},      {41, 0.47},    {42, 0.75},
+      {43, 2.5},     {44, 4.419}};
+  for (const ItemValue& r : s0) EXPECT_NEAR(Block().comp検討前壁(0, r.item), r.value, 1e-9) << "0/" << r.item;
+  // Section 1 at -1.0: earth 15 / 26, no residual water, dynamic 2.795.
+  const ItemValue s1[] = {
+      {0, -1.0},     {2, 15},       {3, 26},       {4, 0},        {5, 15},       {6, 28.795},
+      {7, 15},       {8, 28.795},   {10, 19.197},  {11, -6.143},  {12, -28.796}, {15, 6},
+      {16, 44},      {17, 11.46},   {18, 0.0026},  {19, 0.24299}, {20, 0.919},   {21, 13.3},
+      {22, 0.3},     {23, 0.07},    {26, 15.454},  {27, 28.796},  {30, 8},       {31, 42},
+      {32, 8.08},    {33, 0.00192}, {34, 0.21292}, {35, 0.92903}, {36, 49.0},    {37, 0.9},
+      {38, 0.07},    {39, 24},      {40, 18.33},   {41, 0.3},     {42, 0.4},     {43, 1.0},
+      {44, 2.795}};
+  for (const ItemValue& r : s1) EXPECT_NEAR(Block().comp検討前壁(1, r.item), r.value, 1e-9) << "1/" << r.item;
+  EXPECT_EQ(Block().comp検討前壁(2, 10), Math01::NoValue);
+  EXPECT_EQ(Block().comp検討前壁(3, 21), Math01::NoValue);
+}
+
+TEST_F(AllowableWholeCase, BaseSlab) {
+  // Sections at 1.0, 2.5 and 4.0; load from above -63.95 (normal) and
+  // -58.95 (seismic): surcharge, 13.9 x 0.5, 1.5 m wet and 2.0 m submerged
+  // soil.
+  const struct {
+    std::int16_t no;
+    std::vector<ItemValue> v;
+  } rows[] = {
+      {1, {{1, 2.5},      {2, 61.05},    {3, 106.05},   {4, 70.7},     {10, 70.7},    {11, 56.914},
+           {12, 106.05},  {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 12.13},
+           {18, 0.00276}, {19, 0.24931}, {20, 0.9169},  {21, 116.3},   {22, 2.6},     {23, 0.26},
+           {24, 0.8},     {25, 3.0},     {26, -22.624}, {27, -106.05}, {28, 100},     {29, 50},
+           {30, 8},       {31, 42},      {32, 7.94},    {33, 0.00189}, {34, 0.21145}, {35, 0.92952},
+           {36, 73.0},    {37, 1.3},     {38, 0.27},    {39, 27.5},    {40, 20},      {41, 0.96},
+           {42, 1.36}}},
+      {2, {{1, 2.5},      {2, 23.55},    {3, 38.55},    {4, 25.7},     {10, 25.7},    {11, 20.689},
+           {12, 38.55},   {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 7.94},
+           {18, 0.0018},  {19, 0.20694}, {20, 0.93102}, {21, 63.6},    {22, 1.1},     {23, 0.09},
+           {24, 0.8},     {25, 3.0},     {26, -8.224},  {27, -38.55},  {28, 100},     {29, 50},
+           {30, 8},       {31, 42},      {32, 14.33},   {33, 0.00341}, {34, 0.27276}, {35, 0.90908},
+           {36, 15.0},    {37, 0.4},     {38, 0.1},     {39, 20},      {40, 30},      {41, 0.47},
+           {42, 0.34}}},
+      {3, {{1, 2.5},      {2, -13.95},   {3, -28.95},   {4, -19.3},    {10, -19.3},   {11, 6.176},
+           {12, 28.95},   {13, 100},     {14, 50},      {15, 6},       {16, 44},      {17, 19.1},
+           {18, 0.00434}, {19, 0.30156}, {20, 0.89948}, {21, 8.2},     {22, 0.2},     {23, 0.07},
+           {24, 0.8},     {25, 3.0},     {26, -15.537}, {27, -28.95},  {28, 100},     {29, 50},
+           {30, 9},       {31, 41},      {32, 19.35},   {33, 0.00472}, {34, 0.3121},  {35, 0.89597},
+           {36, 21.9},    {37, 0.7},     {38, 0.08},    {39, 40},      {40, 35},      {41, 0.18},
+           {42, 0.23}}},
+  };
+  for (const auto& row : rows) {
+    for (const ItemValue& r : row.v) {
+      EXPECT_NEAR(Block().comp検討底盤(row.no, r.item), r.value, 1e-9) << row.no << "/" << r.item;
+    }
+  }
+}
+
+TEST_F(AllowableWholeCase, Footing) {
+  // Combined load: reaction less 13.9 x (0.5 + 0.2 x) over the footing.
+  const ItemValue f[] = {
+      {0, 1.0},       {1, 143.05},    {2, 203.05},    {3, 115.27},    {4, 155.27},   {5, 66.895},
+      {6, 93.562},    {7, 62.375},    {8, 66.895},    {9, 87.114},    {10, 121.889}, {11, 81.259},
+      {12, 87.114},   {13, 100},      {14, 70},       {15, 10},       {16, 60},      {17, 22.45},
+      {18, 0.00374},  {19, 0.28353},  {20, 0.90549},  {21, 54.8},     {22, 1.4},     {23, 0.18},
+      {24, 43.33},    {25, 0.42},     {26, 124.993},  {27, 171.993},  {28, 0.65},    {29, 0.35},
+      {30, 63},       {31, 53},       {32, 0.00424},  {33, 0.29868},  {34, 0.90044}};
+  for (const ItemValue& r : f) EXPECT_NEAR(Block().comp検討フーチング(r.item), r.value, 1e-9) << r.item;
+}
+
+TEST_F(AllowableWholeCase, PullOut) {
+  const ItemValue j0[] = {{0, 39.279}, {1, 2.5}, {2, 98.198}, {3, 196}, {4, 5.01},
+                          {5, 2},      {6, 8},   {7, 15.88},  {8, 61.8}};
+  for (const ItemValue& r : j0) EXPECT_NEAR(Block().comp検討抜出(0, r.item), r.value, 1e-9) << "0/" << r.item;
+  const ItemValue j1[] = {{0, 19.3}, {1, 2.5}, {2, 48.25}, {3, 196}, {4, 2.46},
+                          {5, 2},    {6, 13},  {7, 16.47}, {8, 29.3}};
+  for (const ItemValue& r : j1) EXPECT_NEAR(Block().comp検討抜出(1, r.item), r.value, 1e-9) << "1/" << r.item;
+}
+
+TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {
+  const struct {
+    std::int16_t no;
+    const char* volume;
+    double v;
+    const char* position;
+    double x, vx;
+  } parts[] = {
+      {1, "3.00x0.50x5.00", 7.5, "1.00+1/2x3.00", 2.5, 18.75},
+      {2, "0.50x5.00x3.50", 8.75, "1.00+1/2x0.50", 1.25, 10.938},
+      {3, "0.60x0.40x3.50x2", 1.68, "1.50+1/2x0.60", 1.8, 3.024},
+      {4, "1/2x3.00x1.90x0.40x2", 2.28, "2.10+1/3x1.90", 2.733, 6.231},
+      {5, "0.50x0.40x1.90x2", 0.76, "2.10+1/2x1.90", 3.05, 2.318},
+      {6, "1/2x0.30$U2$Zx3.50x4", 0.63, "1.50+1/3x0.30", 1.6, 1.008},
+      {7, "1/2x0.30$U2$Zx2.20x4", 0.396, "1.80+1/2x2.20", 2.9, 1.148},
+      {8, "1/2x0.30$U2$Zx3.000", 0.135, "1.50+1/3x0.30", 1.6, 0.216},
+      {9, "1/3x0.30$U3$Zx4", 0.036, "1.50+5/8x0.30", 1.688, 0.061},
+      {10, "1.00x0.50x5.00", 2.5, "1/2x1.00", 0.5, 1.25},
+      {11, "1/2x1.00x0.20x5.00", 0.5, "2/3x1.00", 0.667, 0.334},
+      {12, "", 0, "", 0, 0},
+  };
+  for (const auto& p : parts) {
+    CBlockInfo& bi = Block();
+    EXPECT_EQ(bi.comp重心(p.no, 0).Text(), p.volume) << p.no;
+    EXPECT_NEAR(bi.comp重心(p.no, 1).Number(), p.v, 1e-12) << p.no;
+    EXPECT_EQ(bi.comp重心(p.no, 2).Text(), p.position) << p.no;
+    EXPECT_NEAR(bi.comp重心(p.no, 3).Number(), p.x, 1e-12) << p.no;
+    EXPECT_NEAR(bi.comp重心(p.no, 4).Number(), p.vx, 1e-12) << p.no;
+  }
+}
+
+}  // namespace
