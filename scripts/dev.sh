@@ -16,6 +16,11 @@ command -v g++ >/dev/null || need+=(g++)
 dpkg -s qt6-base-dev >/dev/null 2>&1 || need+=(qt6-base-dev)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s fonts-noto-cjk >/dev/null 2>&1 || need+=(fonts-noto-cjk)
+if [ "$mode" = test ]; then
+  command -v clang++ >/dev/null || need+=(clang)
+  dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
+  dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
+fi
 if [ ${#need[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "missing packages: ${need[*]} (run as root to install them)" >&2
@@ -35,6 +40,22 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
+    # The readers of outside files run under libFuzzer for a bounded time,
+    # each from a seed corpus the seed maker writes.
+    if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
+      CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_FUZZ=ON >/dev/null
+      cmake --build "$build-fuzz" -j "$jobs"
+      for f in "$build-fuzz"/*_fuzz; do
+        name=$(basename "$f")
+        corpus="$build-fuzz/corpus-$name"
+        rm -rf "$corpus"; mkdir -p "$corpus"
+        [ -x "$build-fuzz/make_seeds" ] && "$build-fuzz/make_seeds" "$corpus"
+        echo "fuzzing $name for ${VANTOR_FUZZ_SECONDS:-45} s"
+        "$f" -max_total_time="${VANTOR_FUZZ_SECONDS:-45}" -rss_limit_mb=2048 -print_final_stats=0 \
+          "$corpus" 2>"$build-fuzz/$name.log" || { tail -40 "$build-fuzz/$name.log"; exit 1; }
+      done
+    fi
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
     ;;
   *)

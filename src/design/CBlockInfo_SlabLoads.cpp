@@ -135,7 +135,10 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     const double x0 = comp底盤位置(1);
     const double x1 = comp底盤位置(3);
     const double v0 = 底盤上載荷重2007(0, x0, item);
-    const double v1 = 底盤上載荷重2007(static_cast<std::int16_t>(検討底盤() + 1), x1, item);
+    // The heel's own position: 1 with two check sections, 2 with three (a
+    // code other than 0 from a foreign file counts as three).
+    const std::int16_t heel = 検討底盤() == 0 ? 1 : 2;
+    const double v1 = 底盤上載荷重2007(heel, x1, item);
     Gen_CalB::DeadLoad[3][c] = OnLine(x0, v0, x1, v1, PosX);
   }
 

@@ -47,9 +47,10 @@ namespace {
 }  // namespace
 
 Var RebarItem(std::int16_t kind, std::int32_t item) {
-  if (kind < 0) kind = 0;
   if (item != 0 && item != 1) Platform::Stop("項目名が異常");
-  if (kind > 12) Platform::Stop("番号が異常です");
+  // A kind outside the table (only a foreign data file holds one) is no bar,
+  // like a negative one.
+  if (kind < 0 || kind > 12) kind = 0;
   if (item == 0) return Var(RebarName[kind]);
   return Var(RebarDiameter[kind]);
 }

@@ -7,6 +7,7 @@
 
 #include "allowable/AllowableFixture.h"
 #include "design/Math01.h"
+#include "design/TextFile.h"
 
 namespace {
 
@@ -222,6 +223,35 @@ TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {
     EXPECT_NEAR(bi.comp重心(p.no, 3).Number(), p.x, 1e-12) << p.no;
     EXPECT_NEAR(bi.comp重心(p.no, 4).Number(), p.vx, 1e-12) << p.no;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The text export places the allowable-stress base-slab bars of a case with
+// one counterfort by the sign of the bending moment at each position:
+// positive (tension below) in the lower block, otherwise the upper one.
+TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(0);
+  for (std::int16_t no = 1; no <= 3; ++no) {
+    bi.Set底盤鉄筋種別(no - 1, 0, static_cast<std::int16_t>(3 + no));  // D16, D19, D22
+    bi.Set底盤鉄筋種別(no - 1, 1, 0);
+    bi.Set底盤鉄筋ピッチ(no - 1, static_cast<std::int16_t>(100 * no));
+  }
+  // Cantilever moments: sagging at the first two positions, hogging near the heel.
+  ASSERT_GT(bi.comp検討底盤(1, 11), 0);
+  ASSERT_GT(bi.comp検討底盤(2, 11), 0);
+  ASSERT_LT(bi.comp検討底盤(3, 11), 0);
+  std::string path = (tempDir / "case.VT2").string();
+  bi.FileSave(path);
+  auto lines = TextFile::ReadLines(tempDir / "case.LDW");
+  ASSERT_TRUE(lines);
+  const std::vector<std::string> expected = {"\"底版上側法平\"", "0,0,0",     "0,0,0",     "22,0,300",
+                                             "\"底版下側法平\"", "16,0,100",  "19,0,200", "0,0,0"};
+  ASSERT_GE(lines->size(), 62u);
+  EXPECT_EQ(std::vector<std::string>(lines->begin() + 54, lines->begin() + 62), expected);
 }
 
 }  // namespace

@@ -218,6 +218,10 @@ TEST_F(CBlockInfoSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
   EXPECT_EQ(Gen_CalB::DeadLoad[2][0], 0.0);
   // A blank end of the ground reaction gives 0.
   EXPECT_EQ(bi.底盤上載荷重2007(3, kNone, 16), 0.0);
+  // A section code that only a foreign data file can hold counts as three
+  // sections instead of ending the program.
+  bi.Set検討底盤(7);
+  EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16), -92.45, kTol);
 }
 
 TEST_F(CBlockInfoSlabLoads, BaseSlabNetLoad) {

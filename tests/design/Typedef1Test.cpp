@@ -59,11 +59,15 @@ TEST_F(Typedef1Bars, ResetRestoresATableThatWasChanged) {
   EXPECT_EQ(Typedef1::RoundBarDiameter[31], 80);
 }
 
-TEST_F(Typedef1Bars, UnknownItemOrKindEndsTheProgram) {
+TEST_F(Typedef1Bars, UnknownItemEndsTheProgram) {
   UseThreadsafeDeathTests();
   EXPECT_DEATH(Typedef1::RebarItem(5, 2), "項目名が異常");
   EXPECT_DEATH(Typedef1::RebarItem(5, -1), "項目名が異常");
-  EXPECT_DEATH(Typedef1::RebarItem(13, 0), "番号が異常です");
+}
+
+TEST_F(Typedef1Bars, AKindBeyondTheTableIsNoBar) {
+  EXPECT_EQ(Typedef1::RebarItem(13, 0).Text(), "   ");
+  EXPECT_EQ(Typedef1::RebarItem(999, 1).Number(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Writes a seed corpus for datafile_fuzz into the folder given on the
+// command line: a new case, a case with values in every group under the
+// wave pull-back pattern, a short file of version 299 (gravitational units)
+// and a sibling data file.
+//   make_seeds <folder>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/ProgramState.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
+
+namespace {
+
+void Save(const std::filesystem::path& path) {
+  std::string p = path.string();
+  Typedef::BlockInfo().FileSave(p);
+}
+
+void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  TextFile::Writer out(path);
+  for (const auto& l : lines) out.Line(l);
+  out.Close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_seeds <folder>\n");
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+
+  ProgramState::ResetProgram();
+  Save(folder / "fresh.VT2");
+
+  ProgramState::ResetProgram();
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.Set業務名称("岸壁 \"A\", 第1案");
+  c.Set検討パターン(2);
+  c.Set設計手法(1);
+  c.Set形状種類(0);
+  c.SetNFhk(1);
+  for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) c.Set寸法(k, 0.5 + k * 0.25);
+  c.Set荷重土圧数(0, 6);
+  c.Set荷重土圧数(1, 6);
+  for (std::int16_t i = 0; i < 6; ++i) {
+    c.Set荷重土圧(i, 1, 3 - i);
+    c.Set荷重土圧(i, 16, 5 + i);
+    c.Set荷重土圧(i, 2, 3 - i);
+    c.Set荷重土圧(i, 64, 7 + i);
+  }
+  c.Set吊筋数(2);
+  c.Set吊筋(3, 2.5);
+  c.Set前壁鉄筋種別(0, 0, 5);
+  c.Set前壁鉄筋ピッチ(0, 125);
+  c.Set扶壁鉄筋種別(1, 2, 4);
+  c.SetGfPu(1, 1, 1.1);
+  c.Set土圧B層(true);
+  Gen_CalA::RebarKind1[0][1] = 6;
+  Gen_CalA::RebarPitch[0][1] = 150.5;
+  Gen_CalD::FhkRebarKind[2][1] = 7;
+  Save(folder / "pullback.VT2");
+
+  // Version 299: lines 1 to 58 of a new case, the second cover of line 12
+  // not yet in the file.
+  auto lines = TextFile::ReadLines(folder / "fresh.VT2").value();
+  lines.resize(58);
+  lines[1] = "2990,1,#FALSE#,#FALSE#";
+  lines[11] = "8";
+  lines[12] = "2.3,2.5,1.03";
+  WriteLines(folder / "old299.ZAV", lines);
+
+  WriteLines(folder / "sibling.RQ2",
+             {"\"岸壁 A\"", "2", "3.5,-5,3", "1.8,0,0.6", "10,5,0", "10.1,18,10", "1", "4,8.5,5",
+              "0.5,0.8,0.4", "0.6,0.3,0.25", "1,0.6,0.2", "0.9,2", "3", "3.5,0,0", "0,12,14", "-2,20,22",
+              "0", "4", "0.6,0", "-5,10", "-5.5,10.00005", "-6,12", "0", "50,60,70", "80,90,100",
+              "1.5,2,2.5", "2", "3.5,0", "-5,15", "1", "12.5,1", "1", "7", "\"memo\"", "2.5", "2,3"});
+
+  // The saves above also wrote their text exports; the corpus is data files.
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (TextFile::HasExtension(e.path(), ".LDW")) std::filesystem::remove(e.path());
+  ProgramState::ResetProgram();
+  return 0;
+}

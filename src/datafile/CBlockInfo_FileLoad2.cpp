@@ -1,0 +1,216 @@
+// Import of a data file of the sibling gravity quay-wall program: the
+// cross-section, levels, tides, surcharge, unit weights and load tables
+// that both programs share go into a new case.
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileAccess.h"
+#include "design/SeqFile.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The items after the title line; any item that cannot be read ends the
+// import.
+class Items {
+ public:
+  explicit Items(std::string rest) : in_(std::move(rest)) {}
+  double Number() {
+    double d = 0;
+    if (!in_.ReadDouble(d)) throw ImportError("a number is missing");
+    return d;
+  }
+  std::int16_t Integer() {
+    std::int16_t i = 0;
+    if (!in_.ReadInt16(i)) throw ImportError("an integer is missing");
+    return i;
+  }
+  std::string Text() {
+    std::string s;
+    if (!in_.ReadText(s)) throw ImportError("a text is missing");
+    return s;
+  }
+  bool AtEnd() { return in_.AtEnd(); }
+
+ private:
+  SeqFile::Reader in_;
+};
+
+struct LevelAndIntensity {
+  double level;
+  double intensity;
+};
+
+// A residual-water block: point 0 takes the first pair, point 1 the
+// strongest of the others (a later pair only when stronger by more than
+// 0.0001).
+void ResidualWater(const std::vector<LevelAndIntensity>& pairs, double (&points)[2][8], int levelCol,
+                   int intensityCol) {
+  points[0][levelCol] = pairs[0].level;
+  points[0][intensityCol] = pairs[0].intensity;
+  points[1][levelCol] = pairs[1].level;
+  points[1][intensityCol] = pairs[1].intensity;
+  for (size_t k = 2; k < pairs.size(); ++k) {
+    if (pairs[k].intensity > points[1][intensityCol] + 0.0001) {
+      points[1][levelCol] = pairs[k].level;
+      points[1][intensityCol] = pairs[k].intensity;
+    }
+  }
+}
+
+std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
+  std::vector<LevelAndIntensity> pairs;
+  for (int k = 0; k < count; ++k) {
+    const double level = in.Number();
+    const double intensity = in.Number();
+    pairs.push_back({level, intensity});
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
+  const std::string trimmed = TrimBlanks(path);
+  auto content = TextFile::ReadAll(trimmed);
+  if (!content) throw ImportError("cannot open " + trimmed);
+
+  // The import builds a new case beside the open one and replaces it only
+  // when the whole file could be read.
+  EngineSnapshot engine;
+  CBlockInfo c = live;
+  c.ResetCase();
+  try {
+    const size_t lf = content->find('\n');
+    std::string title = content->substr(0, lf);
+    if (!title.empty() && title.back() == '\r') title.pop_back();
+    Items in(lf == std::string::npos ? std::string() : content->substr(lf + 1));
+    c.業務名称_ = title;
+
+    const int standard = in.Integer() - 1;
+    if (standard < std::numeric_limits<std::int16_t>::min()) throw ImportError("standard code out of range");
+    c.設計基準仕様_ = static_cast<std::int16_t>(standard);
+    for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
+    for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();
+    for (double& x : c.上載荷重_) x = in.Number();
+    for (int k : {2, 3, 4}) c.単重_[k] = in.Number();
+    const std::int16_t shape = in.Integer();
+    c.形状種類_ = shape == 3 ? 2 : shape == 1 ? 1 : 0;
+    for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) c.寸法_[k] = in.Number();
+
+    // Earth pressure: up to eight points per profile.
+    auto& earth = c.荷重土圧_;
+    const std::int16_t e1 = in.Integer();
+    if (e1 >= 9) {
+      Platform::MsgBox("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ",
+                       Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      for (int k = 0; k < 3 * e1; ++k) in.Number();
+    } else {
+      for (int i = 0; i < e1; ++i) {
+        earth[i][0] = in.Number();
+        earth[i][2] = in.Number();
+        earth[i][3] = in.Number();
+      }
+    }
+    c.荷重土圧数_[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
+    const std::int16_t e2 = in.Integer();
+    if (e2 >= 9) {
+      for (int k = 0; k < 2 * e2; ++k) in.Number();
+    } else {
+      for (int i = 0; i < e2; ++i) {
+        earth[i][1] = in.Number();
+        earth[i][4] = in.Number();
+      }
+    }
+    c.荷重土圧数_[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
+    if (e2 == 0) {
+      c.荷重土圧数_[1] = c.荷重土圧数_[0];
+      for (int i = 0; i < c.荷重土圧数_[0]; ++i) {
+        earth[i][1] = earth[i][0];
+        earth[i][4] = earth[i][3];
+      }
+    }
+    // A level repeated by the next point marks no change there.
+    for (int profile = 0; profile <= 1; ++profile) {
+      for (int i = 1; i < c.荷重土圧数_[profile]; ++i)
+        if (earth[i][profile] == earth[i - 1][profile]) earth[i][profile] = Math01::NoValue;
+    }
+
+    // Residual water, reduced to two points per profile.
+    const std::int16_t w1 = in.Integer();
+    const auto pairs1 = ReadPairs(in, w1);
+    if (pairs1.size() < 2) throw ImportError("residual water needs two points");
+    ResidualWater(pairs1, c.荷重残留水圧_, 0, 5);
+    const std::int16_t w2 = in.Integer();
+    if (w2 > 0) {
+      const auto pairs2 = ReadPairs(in, w2);
+      if (pairs2.size() < 2) throw ImportError("residual water needs two points");
+      ResidualWater(pairs2, c.荷重残留水圧_, 1, 6);
+    }
+    if (e2 == 0) {
+      for (auto& p : c.荷重残留水圧_) {
+        p[1] = p[0];
+        p[6] = p[5];
+      }
+    }
+
+    // Ground reaction by case.
+    for (int col : {2, 3, 4})
+      for (auto& p : c.荷重地盤反力_) p[col] = in.Number();
+
+    // Wave pull-back pressure, up to three points.
+    const std::int16_t pullBack = in.Integer();
+    if (pullBack > 3) throw ImportError("too many pull-back points");
+    for (int i = 0; i < pullBack; ++i) {
+      c.荷重引波圧_[i][0] = in.Number();
+      c.荷重引波圧_[i][5] = in.Number();
+    }
+
+    const std::int16_t uplift = in.Integer();
+    c.揚圧力考慮_ = uplift != 0;
+    if (uplift != 0) {
+      c.荷重揚圧力_[0] = in.Number();
+      c.荷重揚圧力_[1] = in.Number();
+    }
+    c.残留水圧考慮_ = in.Integer() != 0;
+    in.Integer();  // not used here
+    c.引波予備文字_ = in.Text();
+    c.引波予備数値_ = in.Number();
+
+    // Counterforts: one, or two at the spacing given.
+    std::int16_t counterforts = 1;
+    double spacing = 0;
+    if (!in.AtEnd()) {
+      counterforts = in.Integer();
+      if (counterforts != 1) spacing = in.Number();
+    }
+    if (counterforts == 1) {
+      c.NFhk_ = 0;
+      c.寸法_[16] = 0;
+      c.寸法_[17] = 0;
+    } else {
+      c.NFhk_ = 1;
+      c.寸法_[16] = spacing;
+      c.寸法_[17] = c.寸法_[0] / 2 - spacing / 2;  // halves first: no overflow
+    }
+  } catch (...) {
+    engine.Restore();
+    throw;
+  }
+
+  c.modifyFlag_ = false;
+  c.printFileFlag_ = false;
+  Gen_CalA::ResultsValid = 0;
+  std::filesystem::path dataPath(trimmed);
+  if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
+  c.PathName_ = dataPath.string();
+  live = c;
+  return live.PathName_;
+}
+
+std::string CBlockInfo::FileLoad2(const std::string& path) { return DataFileAccess::Import(*this, path); }

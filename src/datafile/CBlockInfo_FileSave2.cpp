@@ -1,0 +1,237 @@
+// The labelled text export written beside the data file on every save:
+// shape, hanging bars, bar grades, covers, check positions and the
+// reinforcement. The program never reads it.
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileAccess.h"
+#include "design/SeqFile.h"
+#include "design/TextFile.h"
+#include "design/Typedef1.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "reports/PrnSub07.h"
+
+std::string TextExportPath(const std::string& aPathName) {
+  std::filesystem::path p(aPathName);
+  p.replace_extension(".LDW");
+  return p.string();
+}
+
+namespace {
+
+using SeqFile::Record;
+
+// The bar number (6 ... 41, 0 for no bar) of a bar kind.
+long Bar(std::int16_t kind) { return Typedef1::RebarNumber(kind); }
+
+// A pitch in mm to a whole number, a half to the even one.
+long WholePitch(double pitch) {
+  const double r = std::nearbyint(pitch);
+  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+    throw std::range_error("a bar pitch is out of range");
+  return static_cast<long>(r);
+}
+
+// One row of a reinforcement block: two bar numbers and the pitch.
+struct BarRow {
+  long k1 = 0;
+  long k2 = 0;
+  double pitch = 0;  // whole numbers print without a decimal point
+};
+
+}  // namespace
+
+void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
+  TextFile::Writer out(TextExportPath(aPathName), /*atomic=*/true);
+  auto line = [&out](const Record& r) { out.Line(r.Str()); };
+  auto header = [&out](const char* text) { out.Line(Record().Text(text).Str()); };
+  const bool limitState = c.設計手法_ != 0;
+  const BarChoices b = EngineBarChoices();
+
+  line(Record().Int(1));
+  header("形状寸法-----------------------------------------------------");
+  line(Record().Int(c.形状種類_).Text("形状種類"));
+  line(Record().Int(c.NFhk_).Text("扶壁枚数"));
+  const struct {
+    int item;
+    const char* label;
+  } dims[] = {{1, "全高さ H"},       {0, "全幅 B"},         {2, "底版厚"},       {12, "扶壁厚"},
+              {4, "奥行長"},         {5, "前壁厚"},         {13, "ハンチ厚"},    {14, "扶壁頂長さ"},
+              {15, "扶壁背面高さ"},  {7, "フーチング長"},   {8, "フーチング厚"}, {9, "フーチングハンチ"},
+              {16, "扶壁間長"},      {17, "張出長"}};
+  for (const auto& d : dims) line(Record().Float(c.寸法_[d.item]).Text(d.label));
+
+  // Hanging-bar layout: a code for the counterforts and bars, and the
+  // placement values it uses (the stored items 3 h2, 0 l and 1 b).
+  header("吊筋設置位置-------------------------------------------------");
+  const double h2 = c.吊筋_[3], l = c.吊筋_[0], bLarge = c.吊筋_[1];
+  long code;
+  double place[4];
+  if (c.NFhk_ == 0) {
+    if (c.吊筋数_ == 0) {
+      code = 0;
+      place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = 0;
+    } else {
+      code = 1;
+      place[0] = 0, place[1] = l, place[2] = bLarge, place[3] = 0;
+    }
+  } else if (c.吊筋数_ == 0) {
+    code = 2;
+    place[0] = 0, place[1] = l, place[2] = bLarge, place[3] = 0;
+  } else if (c.吊筋数_ == 1) {
+    code = 3;
+    place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = 0;
+  } else {
+    code = 4;
+    place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = l;
+  }
+  line(Record().Int(code).Text(
+      "吊本数 0:扶壁1枚3本、1:扶壁1枚4本、2:扶壁2枚3本、3:扶壁2枚4本、4:扶壁2枚6本"));
+  line(Record()
+           .Float(place[0])
+           .Float(place[1])
+           .Float(place[2])
+           .Float(place[3])
+           .Text("扶壁側設置高、扶壁側設置幅、吊筋間隔大、小"));
+
+  header("吊筋情報-----------------------------------------------------");
+  line(Record().Float(PrnSub07::HangDia[0]).Float(PrnSub07::HangEmbed[0]).Text("前壁側－径、埋込長(cm)"));
+  line(Record().Float(PrnSub07::HangDia[1]).Float(PrnSub07::HangEmbed[1]).Text("扶壁側－径、埋込長(cm)"));
+
+  // Allowable stresses only under the allowable stress method; the steel
+  // names of the method.
+  header("鉄筋諸元-----------------------------------------------------");
+  if (limitState) {
+    out.Line("," + Record().Text("許容付着応力度").Str());
+    out.Line("," + Record().Text("許容引張応力度").Str());
+  } else {
+    line(Record().Float(c.許容応力度_[3]).Text("許容付着応力度"));
+    line(Record().Float(c.許容応力度_[4]).Text("許容引張応力度"));
+  }
+  line(Record().Text(limitState ? c.STnm_[0] : c.鉄筋Type_[0]).Text("主鉄筋名"));
+  line(Record().Text(limitState ? c.STnm_[1] : c.鉄筋Type_[1]).Text("吊鉄筋名"));
+
+  header("かぶり(cm)-------------------------------------------------------");
+  const struct {
+    int item;
+    const char* label;
+  } covers[] = {{0, "前壁外（純）"},       {1, "前壁内（純）"},       {2, "底盤上（純）"},
+                {3, "底盤下（純）"},       {4, "フーチング上（純）"}, {5, "フーチング下（純）"},
+                {6, "扶壁１段目（有効）"}, {7, "扶壁２段目（有効）"}, {9, "扶壁３段目（有効）"}};
+  for (const auto& cv : covers) line(Record().Float(c.かぶり_[cv.item]).Text(cv.label));
+
+  // Check positions as heights above the underside: the stored heights
+  // above the base slab plus its thickness.
+  header("検討位置-------------------------------------------------------");
+  const double slab = c.寸法_[2];
+  {
+    const std::int16_t n = c.検討前壁数();
+    Record r;
+    r.Int(n);
+    for (int i = 0; i < n; ++i) r.Float(c.検討前壁_[i] + slab);
+    line(r.Text("前壁"));
+  }
+  {
+    const std::int16_t n = c.検討扶壁数();
+    Record r;
+    r.Int(n).Float(slab);
+    for (int i = 0; i < n - 1; ++i) r.Float(c.検討扶壁_[i] + slab);
+    line(r.Text("扶壁"));
+  }
+  line(Record().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
+
+  header("配筋情報-------------------------------------------------------");
+  auto rows = [&](const char* label, const BarRow* r, int count) {
+    header(label);
+    for (int i = 0; i < count; ++i) line(Record().Int(r[i].k1).Int(r[i].k2).Float(r[i].pitch));
+  };
+
+  // Front wall, land side (face 0) and sea side (face 1).
+  BarRow inner[4], outer[4];
+  for (int i = 0; i <= 3; ++i) {
+    if (limitState) {
+      inner[i] = {Bar(b.aKind1[i][0]), Bar(b.aKind2[i][0]), b.aPitch[i][0]};
+      outer[i] = {Bar(b.aKind1[i][1]), Bar(b.aKind2[i][1]), b.aPitch[i][1]};
+    } else {
+      inner[i] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), double(c.前壁鉄筋ピッチ_[i])};
+      outer[i] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]),
+                  double(c.前壁鉄筋ピッチ海側_[i])};
+    }
+  }
+  rows("前壁内側水平", inner, 4);
+  rows("前壁外側水平", outer, 4);
+
+  // Base slab. With two counterforts both faces as entered; with one only
+  // the upper bars, in the block of the face that the moment puts in
+  // tension (a positive moment: the lower face).
+  BarRow upper[3], lower[3];
+  for (int i = 0; i <= 2; ++i) {
+    if (c.NFhk_ != 0) {
+      if (limitState) {
+        upper[i] = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), b.bPitch[i][0]};
+        lower[i] = {Bar(b.bKind1[i][1]), Bar(b.bKind2[i][1]), b.bPitch[i][1]};
+      } else {
+        upper[i] = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), double(c.底盤鉄筋ピッチ_[i])};
+        lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]),
+                    double(c.底盤鉄筋ピッチ下側_[i])};
+      }
+    } else {
+      double moment;
+      BarRow row;
+      if (limitState) {
+        moment = Gen_CalB::MdUlt[i][0][0];
+        row = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), double(WholePitch(b.bPitch[i][0]))};
+      } else {
+        moment = c.comp検討底盤(static_cast<std::int16_t>(i + 1), 11);
+        row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), double(c.底盤鉄筋ピッチ_[i])};
+      }
+      (moment > 0 ? lower : upper)[i] = row;
+    }
+  }
+  rows("底版上側法平", upper, 3);
+  rows("底版下側法平", lower, 3);
+
+  BarRow footing[1];
+  if (limitState)
+    footing[0] = {Bar(b.cKind1), Bar(b.cKind2), b.cPitch};
+  else
+    footing[0] = {Bar(c.フーチング鉄筋種別_[0]), Bar(c.フーチング鉄筋種別_[1]), double(c.フーチング鉄筋ピッチ_)};
+  rows("フーチング下側法直", footing, 1);
+
+  // Counterfort: kind and count of the three layers per section.
+  header("扶壁斜め筋");
+  for (int i = 0; i <= 2; ++i) {
+    Record r;
+    for (int layer = 0; layer <= 2; ++layer) {
+      if (limitState)
+        r.Int(Bar(b.fhkKind[layer][i])).Int(b.fhkCount[layer][i]);
+      else
+        r.Int(Bar(c.扶壁鉄筋種別_[i][layer])).Int(c.扶壁鉄筋本数_[i][layer]);
+    }
+    line(r);
+  }
+
+  // Joint bars: 0 front wall / counterfort (horizontal), 1 base slab /
+  // counterfort (vertical).
+  const char* joints[] = {"扶壁水平筋", "扶壁鉛直筋"};
+  for (int j = 0; j <= 1; ++j) {
+    header(joints[j]);
+    if (limitState)
+      line(Record().Int(Bar(b.nukKind[j])).Float(b.nukPitch[j]));
+    else
+      line(Record().Int(Bar(c.抜出鉄筋種別_[j][0])).Int(c.抜出鉄筋ピッチ_[j]));
+  }
+
+  out.Close();
+}
+
+bool CBlockInfo::FileSave2(const std::string& aPathName) {
+  DataFileAccess::Export(*this, aPathName);
+  return false;
+}

@@ -1,0 +1,28 @@
+// The data-file module beside the CBlockInfo members FileSave, FileLoad,
+// SI_Conv, FileLoad2 and FileSave2: the names it gives its files and the
+// error of a failed import.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// A sibling data file that could not be imported (not readable, too short,
+// a text where a number belongs, tables that do not fit). The case and its
+// PathName are as they were; the Open command ends silently on it.
+struct ImportError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The name FileSave writes for aPathName: a ".ZAV" name (any letter case)
+// takes ".VT2" instead; a name without an extension, or ending in ".LDW",
+// gets ".VT2" added.
+std::string DataFilePathForSave(const std::string& aPathName);
+
+// The text export beside the data file aPathName: its extension replaced by
+// ".LDW" ("無題" gives "無題.LDW" in the current folder).
+std::string TextExportPath(const std::string& aPathName);
+
+// Shows "<path> ﾌｧｲﾙに保存できません。" (OK button, no icon).
+void ShowCannotSave(const std::string& path);
+

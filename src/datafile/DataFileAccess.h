@@ -1,0 +1,648 @@
+// Inside the data-file module: the layout of the data file, written once
+// and used by the writer, the reader and the commit of a case read into a
+// staging copy. Not for use outside src/datafile/.
+//
+// The layout walks the items of lines 3 to the end in file order. An "IO"
+// decides what happens to each item:
+//   bool Text(std::string&), Int(std::int16_t&), Float(double&), Bool(bool&)
+//       write the field, read it (false when the item could not be read;
+//       the field then keeps its value) or copy it;
+//   void End()              the end of a line (only the writer cares);
+//   std::int16_t Version()  the file version the gates test (the writer and
+//                           the copies say kVersion: every gate is open);
+//   bool AtEnd()            nothing left to read (never for the writer);
+//   bool PullBackLines(p)   whether the two pull-back lines follow line 56
+//                           for the pattern p.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+
+// The engineer's limit-state bar choices, as references either to the
+// engine's module arrays or to a staging copy of them.
+struct BarChoices {
+  std::int16_t (&aKind1)[9][3];
+  std::int16_t (&aKind2)[9][3];
+  double (&aPitch)[9][3];
+  std::int16_t (&bKind1)[9][3];
+  std::int16_t (&bKind2)[9][3];
+  double (&bPitch)[9][3];
+  std::int16_t& cKind1;
+  std::int16_t& cKind2;
+  double& cPitch;
+  std::int16_t (&fhkKind)[3][9];
+  std::int16_t (&fhkCount)[3][9];
+  std::int16_t (&nukKind)[3];
+  double (&nukPitch)[3];
+};
+
+// A copy of all the bar-choice arrays (all zero when made).
+struct BarStore {
+  std::int16_t aKind1[9][3] = {};
+  std::int16_t aKind2[9][3] = {};
+  double aPitch[9][3] = {};
+  std::int16_t bKind1[9][3] = {};
+  std::int16_t bKind2[9][3] = {};
+  double bPitch[9][3] = {};
+  std::int16_t cKind1 = 0;
+  std::int16_t cKind2 = 0;
+  double cPitch = 0;
+  std::int16_t fhkKind[3][9] = {};
+  std::int16_t fhkCount[3][9] = {};
+  std::int16_t nukKind[3] = {};
+  double nukPitch[3] = {};
+
+  BarChoices Refs();
+};
+
+// The path with the blanks at both ends removed.
+inline std::string TrimBlanks(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// The engine's module arrays.
+BarChoices EngineBarChoices();
+// Every cell of every array, from one set to the other.
+void CopyBarChoices(const BarChoices& from, const BarChoices& to);
+
+// The state a failed operation must leave as it found it: the engine's bar
+// choices and its results flag.
+class EngineSnapshot {
+ public:
+  EngineSnapshot();
+  void Restore();
+
+ private:
+  BarStore bars_;
+  std::int16_t resultsValid_;
+};
+
+// Items carried from one case to another in layout order.
+class ItemQueue {
+ public:
+  using Item = std::variant<std::string, std::int16_t, double, bool>;
+  std::vector<Item> items;
+};
+
+struct DataFileAccess {
+  // Version of the files this program writes (3110 + design-standard code
+  // on line 2).
+  static constexpr std::int16_t kVersion = 311;
+
+  // Lines 3 to the end.
+  template <class IO>
+  static void Body(IO& io, CBlockInfo& c, const BarChoices& b);
+  // The fields of lines 1 and 2, for copying a case (the writer and the
+  // reader handle these two lines themselves).
+  template <class IO>
+  static void Header(IO& io, CBlockInfo& c) {
+    io.Text(c.業務名称_);
+    io.Int(c.設計基準仕様_);
+    io.Int(c.検討パターン_);
+    io.Bool(c.残留水圧考慮_);
+    io.Bool(c.揚圧力考慮_);
+  }
+
+  // Every field the data file holds, from one case (and bar-choice set) to
+  // another; the fields the file does not hold are left alone.
+  static void CopyFileFields(CBlockInfo& from, const BarChoices& fromBars, CBlockInfo& to,
+                             const BarChoices& toBars);
+
+  // The operations of the module (bodies of the CBlockInfo members).
+  static void Save(CBlockInfo& c, std::string& aPathName);
+  static void Load(CBlockInfo& c, const std::string& aPathName);
+  static void ConvertToSI(CBlockInfo& c);
+  static std::string Import(CBlockInfo& c, const std::string& path);
+  static void Export(CBlockInfo& c, const std::string& aPathName);
+};
+
+template <class IO>
+void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
+  const std::int16_t v = io.Version();
+  const double nv = Math01::NoValue;
+
+  // 3-7: levels, tides, allowable stresses, steel grades.
+  io.Float(c.形状標高_[0]);
+  io.Float(c.形状標高_[3]);
+  io.Float(c.形状標高_[1]);
+  io.End();
+  for (double& x : c.潮位_) io.Float(x);
+  io.End();
+  for (int k = 0; k <= 3; ++k) io.Float(c.許容応力度_[k]);
+  io.End();
+  for (int k = 4; k <= 6; ++k) io.Float(c.許容応力度_[k]);
+  io.End();
+  io.Text(c.鉄筋Type_[0]);
+  io.Text(c.鉄筋Type_[1]);
+  io.End();
+
+  // 8: surcharge of keys 16, 32 and, from version 201, 64.
+  io.Float(c.上載荷重_[0]);
+  io.Float(c.上載荷重_[1]);
+  if (v >= 201) io.Float(c.上載荷重_[2]);
+  io.End();
+
+  // 9-12: covers 0-7 in pairs; the second counterfort layer from 301.
+  for (int k = 0; k <= 4; k += 2) {
+    io.Float(c.かぶり_[k]);
+    io.Float(c.かぶり_[k + 1]);
+    io.End();
+  }
+  io.Float(c.かぶり_[6]);
+  if (v >= 301) io.Float(c.かぶり_[7]);
+  io.End();
+
+  // 13-15: unit weights, shape type.
+  for (int k = 0; k <= 2; ++k) io.Float(c.単重_[k]);
+  io.End();
+  io.Float(c.単重_[3]);
+  io.Float(c.単重_[4]);
+  io.End();
+  io.Int(c.形状種類_);
+  io.End();
+
+  // 16-20: dimensions. Before version 202 the third item of line 16 is the
+  // overall depth including the footing.
+  double overallDepth = 0;
+  bool haveOverallDepth = false;
+  io.Float(c.寸法_[0]);
+  io.Float(c.寸法_[1]);
+  if (v >= 202)
+    io.Float(c.寸法_[4]);
+  else
+    haveOverallDepth = io.Float(overallDepth);
+  io.End();
+  for (int k : {5, 2, 13}) io.Float(c.寸法_[k]);
+  io.End();
+  for (int k : {12, 14, 15}) io.Float(c.寸法_[k]);
+  io.End();
+  for (int k : {7, 8, 9}) io.Float(c.寸法_[k]);
+  io.End();
+  io.Float(c.寸法_[10]);
+  io.Float(c.寸法_[11]);
+  io.End();
+  if (v < 202 && haveOverallDepth)
+    c.寸法_[4] = (c.形状種類_ == 0 || c.形状種類_ == 1) ? overallDepth - c.寸法_[7] : overallDepth;
+
+  // 21-30: earth pressure. Each point: level 1, normal case, the key-32
+  // column, level 2, second case. Files before 302 kept the second case in
+  // the key-32 column and one level for both profiles.
+  io.Int(c.荷重土圧数_[0]);
+  if (v >= 200) io.Int(c.荷重土圧数_[1]);
+  io.End();
+  const bool singleProfile = v < 302 && c.検討パターン_ != 2;
+  for (auto& p : c.荷重土圧_) {
+    io.Float(p[0]);
+    io.Float(p[2]);
+    io.Float(p[3]);
+    io.Float(p[1]);
+    io.Float(p[4]);
+    io.End();
+    if (singleProfile) {
+      p[4] = p[3];
+      p[1] = p[0];
+    }
+  }
+
+  // 31-32: residual water, two points of both profiles.
+  for (auto& p : c.荷重残留水圧_) {
+    io.Float(p[0]);
+    io.Float(p[5]);
+    io.Float(p[1]);
+    io.Float(p[6]);
+    io.End();
+    if (singleProfile) {
+      p[6] = p[5];
+      p[1] = p[0];
+    }
+  }
+
+  // 33-35: wave pull-back pressure.
+  for (auto& p : c.荷重引波圧_) {
+    io.Float(p[0]);
+    io.Float(p[5]);
+    io.End();
+  }
+
+  // 36-38: ground reaction by case; the pull-back case from version 200.
+  for (auto& p : c.荷重地盤反力_) {
+    io.Float(p[2]);
+    io.Float(p[3]);
+    if (v >= 200) io.Float(p[4]);
+    io.End();
+  }
+
+  // 39-44: uplift, check positions, hanging-bar layout.
+  io.Float(c.荷重揚圧力_[0]);
+  io.Float(c.荷重揚圧力_[1]);
+  io.End();
+  for (int k = 0; k <= 3; ++k) io.Float(c.検討前壁_[k]);
+  io.End();
+  io.Int(c.検討底盤_);
+  io.End();
+  io.Float(c.検討扶壁_[0]);
+  io.End();
+  io.Int(c.吊筋数_);
+  io.Int(c.吊筋状態_);
+  io.End();
+  for (int k : {2, 3, 1, 0}) io.Float(c.吊筋_[k]);
+  io.End();
+
+  // 45-56: allowable-stress reinforcement.
+  for (int i = 0; i <= 3; ++i) {
+    io.Int(c.前壁鉄筋種別_[i][0]);
+    io.Int(c.前壁鉄筋種別_[i][1]);
+    io.Int(c.前壁鉄筋ピッチ_[i]);
+    io.End();
+  }
+  for (int i = 0; i <= 2; ++i) {
+    io.Int(c.底盤鉄筋種別_[i][0]);
+    io.Int(c.底盤鉄筋種別_[i][1]);
+    io.Int(c.底盤鉄筋ピッチ_[i]);
+    io.End();
+  }
+  io.Int(c.フーチング鉄筋種別_[0]);
+  io.Int(c.フーチング鉄筋種別_[1]);
+  io.Int(c.フーチング鉄筋ピッチ_);
+  io.End();
+  for (int i = 0; i <= 1; ++i) {
+    io.Int(c.扶壁鉄筋種別_[i][0]);
+    io.Int(c.扶壁鉄筋種別_[i][1]);
+    io.Int(c.扶壁鉄筋本数_[i][0]);
+    io.Int(c.扶壁鉄筋本数_[i][1]);
+    io.End();
+  }
+  for (int i = 0; i <= 1; ++i) {
+    io.Int(c.抜出鉄筋種別_[i][0]);
+    io.Int(c.抜出鉄筋種別_[i][1]);
+    io.Int(c.抜出鉄筋ピッチ_[i]);
+    io.End();
+  }
+
+  // Two carried lines under the wave pull-back pattern.
+  if (io.PullBackLines(c.検討パターン_)) {
+    io.Text(c.引波予備文字_);
+    io.End();
+    io.Float(c.引波予備数値_);
+    io.End();
+  }
+
+  // 57-58: traction.
+  if (!io.AtEnd()) {
+    io.Float(c.けん引力_);
+    io.End();
+    io.Float(c.けん引位置_);
+    io.End();
+  }
+
+  // 59-104: hanging-bar factors, method, materials, factor tables and the
+  // limit-state bar choices of the first faces.
+  if (!io.AtEnd()) {
+    io.Float(c.吊筋k_);
+    io.End();
+    io.Int(c.吊筋t_);
+    io.End();
+    io.Int(c.吊筋Dptn_);
+    io.End();
+    io.Float(c.吊筋Gb_);
+    io.End();
+    io.Float(c.吊筋Alf_);
+    io.End();
+    io.Int(c.設計手法_);
+    io.End();
+    for (double* x : {&c.Fck_, &c.Ec_, &c.Fyk1_, &c.Es_, &c.Fyk2_, &c.Fck_}) {
+      io.Float(*x);
+      io.End();
+    }
+    io.Text(c.STnm_[0]);
+    io.End();
+    io.Text(c.STnm_[1]);
+    io.End();
+    auto factorRow = [&io](double (&t)[3][2], int kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(t[k][kase]);
+      io.End();
+    };
+    factorRow(c.GmC_, 0);
+    factorRow(c.GmS_, 0);
+    if (v >= 311) {
+      factorRow(c.GmC_, 1);
+      factorRow(c.GmS_, 1);
+    } else {
+      for (int k = 0; k <= 2; ++k) {
+        c.GmC_[k][1] = c.GmC_[k][0];
+        c.GmS_[k][1] = c.GmS_[k][0];
+      }
+    }
+    for (auto* t : {&c.GfD_, &c.GfS_, &c.GfJ_, &c.GfH_, &c.GfW_, &c.GbA_}) {
+      factorRow(*t, 0);
+      factorRow(*t, 1);
+    }
+    for (double& x : c.GbB_) io.Float(x);
+    io.End();
+    for (auto* t : {&c.GbC_, &c.GiA_}) {
+      factorRow(*t, 0);
+      factorRow(*t, 1);
+    }
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(b.aKind1[i][0]);
+      io.Int(b.aKind2[i][0]);
+      io.Float(b.aPitch[i][0]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(b.bKind1[i][0]);
+      io.Int(b.bKind2[i][0]);
+      io.Float(b.bPitch[i][0]);
+      io.End();
+    }
+    io.Int(b.cKind1);
+    io.Int(b.cKind2);
+    io.Float(b.cPitch);
+    io.End();
+    for (int i = 0; i <= 1; ++i) {
+      io.Int(b.fhkKind[0][i]);
+      io.Int(b.fhkKind[1][i]);
+      io.Int(b.fhkCount[0][i]);
+      io.Int(b.fhkCount[1][i]);
+      io.End();
+    }
+    io.Int(b.nukKind[0]);
+    io.Float(b.nukPitch[0]);
+    io.Int(b.nukKind[1]);
+    io.Float(b.nukPitch[1]);
+    io.End();
+  }
+
+  // 105-147: two counterforts, the second faces, the limit-state switches,
+  // covers and the chloride check; fixed values when the file ends before.
+  if (!io.AtEnd()) {
+    io.Int(c.NFhk_);
+    io.Float(c.寸法_[17]);
+    io.Float(c.寸法_[16]);
+    io.End();
+    io.Float(c.検討扶壁_[1]);
+    io.End();
+    io.Int(c.FhkBe_);
+    io.End();
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(c.前壁鉄筋種別海側_[i][0]);
+      io.Int(c.前壁鉄筋種別海側_[i][1]);
+      io.Int(c.前壁鉄筋ピッチ海側_[i]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(c.底盤鉄筋種別下側_[i][0]);
+      io.Int(c.底盤鉄筋種別下側_[i][1]);
+      io.Int(c.底盤鉄筋ピッチ下側_[i]);
+      io.End();
+    }
+    io.Int(c.扶壁鉄筋種別_[2][0]);
+    io.Int(c.扶壁鉄筋種別_[2][1]);
+    io.Int(c.扶壁鉄筋本数_[2][0]);
+    io.Int(c.扶壁鉄筋本数_[2][1]);
+    io.End();
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(b.aKind1[i][1]);
+      io.Int(b.aKind2[i][1]);
+      io.Float(b.aPitch[i][1]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(b.bKind1[i][1]);
+      io.Int(b.bKind2[i][1]);
+      io.Float(b.bPitch[i][1]);
+      io.End();
+    }
+    io.Int(b.fhkKind[0][2]);
+    io.Int(b.fhkKind[1][2]);
+    io.Int(b.fhkCount[0][2]);
+    io.Int(b.fhkCount[1][2]);
+    io.End();
+    io.Int(c.SwGb_);
+    io.Int(c.FGaiSw_);
+    io.End();
+    io.Int(c.DsSw_);
+    io.Float(c.DsLv_);
+    io.Float(c.DsHH_);
+    io.Float(c.DsKh_);
+    io.End();
+    for (auto* t : {&c.GfK_, &c.GfDs_}) {
+      for (int kase = 0; kase <= 1; ++kase) {
+        for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
+        io.End();
+      }
+    }
+    io.Int(c.FcgSsw_);
+    io.End();
+    io.Int(c.FhkDsw_);
+    io.End();
+    io.Float(c.かぶり_[8]);
+    io.End();
+    for (int k = 9; k <= 11; ++k) io.Float(c.かぶり_[k]);
+    io.End();
+    for (int i = 0; i <= 2; ++i) io.Int(b.fhkKind[2][i]);
+    for (int i = 0; i <= 2; ++i) io.Int(b.fhkCount[2][i]);
+    io.End();
+    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別_[i][2]);
+    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋本数_[i][2]);
+    io.End();
+    for (int kase = 0; kase <= 1; ++kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfF_[k][kase]);
+      io.End();
+    }
+    io.Float(c.単重_[5]);
+    io.Int(c.GnTei_);
+    io.End();
+    io.Int(c.TeiSt_);
+    io.End();
+    io.Int(c.示方Sw_);
+    io.End();
+    io.Float(c.Clim_);
+    io.End();
+    io.Float(c.Gcl_);
+    io.End();
+    for (double& x : c.C0_) io.Float(x);
+    io.End();
+    io.Float(c.T__);
+    io.End();
+    io.Float(c.Dk_);
+    io.End();
+    io.Float(c.D0_);
+    io.End();
+    io.Int(c.吊筋Gc_);
+    io.End();
+  } else {
+    c.NFhk_ = 0;
+    c.寸法_[17] = nv;
+    c.寸法_[16] = nv;
+    c.検討扶壁_[1] = nv;
+    c.FhkBe_ = 1;
+    for (int i = 0; i <= 3; ++i) {
+      c.前壁鉄筋種別海側_[i][0] = 0;
+      c.前壁鉄筋種別海側_[i][1] = 0;
+      c.前壁鉄筋ピッチ海側_[i] = 0;
+    }
+    for (int i = 0; i <= 2; ++i) {
+      c.底盤鉄筋種別下側_[i][0] = 0;
+      c.底盤鉄筋種別下側_[i][1] = 0;
+      c.底盤鉄筋ピッチ下側_[i] = 0;
+    }
+    c.扶壁鉄筋種別_[2][0] = 0;
+    c.扶壁鉄筋種別_[2][1] = 0;
+    c.扶壁鉄筋本数_[2][0] = 0;
+    c.扶壁鉄筋本数_[2][1] = 0;
+    for (int i = 0; i <= 3; ++i) {
+      b.aKind1[i][1] = 0;
+      b.aKind2[i][1] = 0;
+      b.aPitch[i][1] = 0;
+    }
+    for (int i = 0; i <= 2; ++i) {
+      b.bKind1[i][1] = 0;
+      b.bKind2[i][1] = 0;
+      b.bPitch[i][1] = 0;
+    }
+    b.fhkKind[0][2] = 0;
+    b.fhkKind[1][2] = 0;
+    b.fhkCount[0][2] = 0;
+    b.fhkCount[1][2] = 0;
+    c.SwGb_ = 0;
+    c.FGaiSw_ = 0;
+    c.DsSw_ = 0;
+    c.DsLv_ = 0;
+    c.DsHH_ = 0;
+    c.DsKh_ = 0.1;
+    for (int k = 0; k <= 2; ++k)
+      for (int kase = 0; kase <= 1; ++kase) {
+        c.GfK_[k][kase] = 1.0;
+        c.GfDs_[k][kase] = 1.0;
+      }
+    c.GfK_[0][0] = 1.2;
+    c.FcgSsw_ = 0;
+    c.FhkDsw_ = 0;
+    c.かぶり_[8] = 7;
+    c.TeiSt_ = 0;
+    c.示方Sw_ = 1;
+    c.Clim_ = 1.2;
+    c.Gcl_ = 1.3;
+    const double c0[6] = {0, 9, 0, 9, 9, 0};
+    for (int k = 0; k < 6; ++k) c.C0_[k] = c0[k];
+    c.T__ = 30;
+    c.Dk_ = 0.1;
+    c.D0_ = 200;
+    c.吊筋Gc_ = 1;
+  }
+
+  // 148-155 (from version 303): rounding rule, base-slab friction and back
+  // earth pressure, hanging-bar factors, two factor tables.
+  if (v >= 303) {
+    io.Int(c.丸めSw_);
+    io.End();
+    io.Float(c.底版前壁摩擦力常時_);
+    io.Float(c.底版前壁摩擦力地震_);
+    if (v >= 309) io.Float(c.底版背面土圧常時_);
+    io.Float(c.底版背面土圧地震_);
+    io.End();
+    io.Float(c.吊筋γf_);
+    io.End();
+    io.Float(c.吊筋γi_);
+    io.End();
+    for (auto* t : {&c.GfDv_, &c.GfDf_}) {
+      for (int kase = 0; kase <= 1; ++kase) {
+        for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
+        io.End();
+      }
+    }
+    if (v <= 308) c.GfDv_[0][0] = 0.9;
+  } else {
+    c.丸めSw_ = 1;
+    c.底版前壁摩擦力常時_ = 0;
+    c.底版前壁摩擦力地震_ = 0;
+    c.底版背面土圧常時_ = 0;
+    c.底版背面土圧地震_ = 0;
+    for (int k = 0; k <= 2; ++k)
+      for (int kase = 0; kase <= 1; ++kase) {
+        c.GfDv_[k][kase] = 1.0;
+        c.GfDf_[k][kase] = 1.0;
+      }
+    c.GfDv_[0][0] = 0.9;
+    c.GfDf_[0][0] = 1.1;
+  }
+
+  // 156: the edition of the standard.
+  if (v >= 304) {
+    io.Int(c.K2007Sw_);
+    io.End();
+  } else {
+    c.K2007Sw_ = 0;
+  }
+
+  // 157-160: backfill layers B and C.
+  if (v >= 305) {
+    io.Bool(c.土圧B層_);
+    io.Bool(c.土圧C層_);
+    io.End();
+    io.Float(c.形状標高_[4]);
+    io.Float(c.形状標高_[5]);
+    io.End();
+    for (int k = 6; k <= 8; ++k) io.Float(c.単重_[k]);
+    io.End();
+    for (int k = 9; k <= 11; ++k) io.Float(c.単重_[k]);
+    io.End();
+  } else {
+    c.土圧B層_ = false;
+    c.土圧C層_ = false;
+    c.形状標高_[4] = c.形状標高_[3];
+    c.形状標高_[5] = c.形状標高_[3];
+    for (int k = 0; k <= 2; ++k) {
+      c.単重_[6 + k] = c.単重_[3 + k];
+      c.単重_[9 + k] = c.単重_[3 + k];
+    }
+  }
+
+  // 161-163.
+  if (v >= 306) {
+    io.Int(c.吊筋降伏強度Sw_);
+    io.End();
+  } else {
+    c.吊筋降伏強度Sw_ = 1;
+  }
+  if (v >= 307) {
+    io.Int(c.扶壁二枚単純ばりSw_);
+    io.End();
+  } else {
+    c.扶壁二枚単純ばりSw_ = 0;
+  }
+  if (v >= 308) {
+    io.Float(c.Wlim_[0]);
+    io.Float(c.Wlim_[1]);
+    io.End();
+  } else {
+    c.Wlim_[0] = 0.0035;
+    c.Wlim_[1] = 0.004;
+  }
+
+  // 164-166: negative uplift under the limit-state method.
+  if (v >= 310) {
+    io.Bool(c.揚圧力考慮G_);
+    io.Float(c.荷重揚圧力G_[0]);
+    io.Float(c.荷重揚圧力G_[1]);
+    io.End();
+    for (int kase = 0; kase <= 1; ++kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfPu_[k][kase]);
+      io.End();
+    }
+  } else {
+    c.揚圧力考慮G_ = false;
+    c.荷重揚圧力G_[0] = 0;
+    c.荷重揚圧力G_[1] = 0;
+    for (auto& row : c.GfPu_)
+      for (double& x : row) x = 1.0;
+  }
+}

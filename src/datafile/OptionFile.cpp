@@ -1,0 +1,63 @@
+#include "datafile/OptionFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Format.h"
+#include "design/TextFile.h"
+#include "design/Typedef.h"
+#include "design/Typedef1.h"
+
+namespace {
+
+// The first n characters of a UTF-8 text.
+std::string FirstChars(const std::string& text, size_t n) {
+  size_t pos = 0;
+  for (size_t count = 0; count < n && pos < text.size(); ++count) {
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+  }
+  return text.substr(0, pos);
+}
+
+// The whole number at the front of the first four characters, a half to
+// the even one; none when it does not fit 16 bits.
+std::optional<std::int16_t> WholeNumber(const std::string& text) {
+  const double r = std::nearbyint(ValText(FirstChars(text, 4)));
+  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+    return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}
+
+}  // namespace
+
+void ReadOptionFile() {
+  const auto lines = TextFile::ReadLines(Typedef::ProgramFolder / "OPTION.DAT");
+  if (!lines) {
+    Typedef::CounterfortOption = 0;
+    Typedef::HangingBarOption = 0;
+    Typedef::FourthAllowRow = 0;
+    Typedef::BarSizeLimit = Typedef1::RebarIndexFromText("19");
+    Typedef::BlockInfo().SetSdGsw(0);
+    return;
+  }
+
+  // A line the file does not have leaves the text of the line before.
+  std::string text;
+  auto next = [&, k = size_t{0}]() mutable -> const std::string& {
+    if (k < lines->size()) text = (*lines)[k];
+    ++k;
+    return text;
+  };
+  if (auto v = WholeNumber(next())) Typedef::CounterfortOption = *v;
+  if (auto v = WholeNumber(next())) Typedef::HangingBarOption = *v;
+  if (auto v = WholeNumber(next())) Typedef::FourthAllowRow = *v;
+  text = FirstChars(next(), 2);
+  Typedef::BarSizeLimit = Typedef1::RebarIndexFromText(text);
+  if (auto v = WholeNumber(next())) Typedef::BlockInfo().SetSdGsw(*v);
+}

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "datafile/DataFileTestSupport.h"
+#include "datafile/FieldSettings.h"
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "design/ProgramState.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace datafile_test;
+constexpr double NV = Math01::NoValue;
+
+// Items of a line split at the commas (the gated lines hold numbers only).
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> items;
+  std::stringstream s(line);
+  std::string item;
+  while (std::getline(s, item, ',')) items.push_back(item);
+  return items;
+}
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string r;
+  for (size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + items[i];
+  return r;
+}
+
+// The lines of a file of an earlier version, made from the lines of the
+// current format (line numbers of the 166-line file) by leaving out what
+// that version did not write.
+std::vector<std::string> OlderFile(std::vector<std::string> l, int version, int code) {
+  auto dropItem = [&l](int line, size_t item) {
+    auto items = Split(l[line - 1]);
+    items.erase(items.begin() + item);
+    l[line - 1] = Join(items);
+  };
+  auto items = Split(l[1]);
+  items[0] = std::to_string(code);
+  l[1] = Join(items);
+  if (version < 201) dropItem(8, 2);
+  if (version < 301) dropItem(12, 1);
+  if (version < 200) dropItem(21, 1);
+  if (version < 200)
+    for (int line = 36; line <= 38; ++line) dropItem(line, 2);
+  if (version < 309) dropItem(149, 2);
+  // Whole lines, from the back so that the numbers stay valid.
+  auto dropLines = [&l](int first, int last) { l.erase(l.begin() + first - 1, l.begin() + last); };
+  if (version < 310) dropLines(164, 166);
+  if (version < 308) dropLines(163, 163);
+  if (version < 307) dropLines(162, 162);
+  if (version < 306) dropLines(161, 161);
+  if (version < 305) dropLines(157, 160);
+  if (version < 304) dropLines(156, 156);
+  if (version < 303) dropLines(148, 155);
+  if (version < 311) dropLines(75, 76);
+  return l;
+}
+
+// A case with values other than the defaults on every gated line.
+std::vector<std::string> MarkedLines() {
+  auto l = FreshCaseLines();
+  l[3 - 1] = "5.5,-4.25,3";
+  l[8 - 1] = "12,6,3";
+  l[12 - 1] = "8.5,12.5";
+  l[14 - 1] = "18.5,9.5";
+  l[15 - 1] = "0";
+  l[16 - 1] = "5,6.5,3.5";
+  l[19 - 1] = "1.5,0.5,0.25";
+  l[21 - 1] = "3,5";
+  l[22 - 1] = "2.5,-10,-7,2,-12";
+  l[31 - 1] = "-1,-5,-2,-6";
+  l[36 - 1] = "80,90,-70";
+  l[73 - 1] = "1.35,1.05,1.25";
+  l[75 - 1] = "1.1,1.2,1.4";
+  l[138 - 1] = "19.5,1";
+  l[148 - 1] = "0";
+  l[149 - 1] = "1,2,3,4";
+  l[150 - 1] = "1.15";
+  l[152 - 1] = "0.95,1,1";
+  l[154 - 1] = "1.2,1,1";
+  l[156 - 1] = "1";
+  l[157 - 1] = "#TRUE#,#TRUE#";
+  l[158 - 1] = "-1,-2";
+  l[159 - 1] = "17,9,19";
+  l[160 - 1] = "16,8,18";
+  l[161 - 1] = "0";
+  l[162 - 1] = "1";
+  l[163 - 1] = "0.004,0.005";
+  l[164 - 1] = "#TRUE#,2,0.5";
+  l[165 - 1] = "1.1,1,1";
+  return l;
+}
+
+class DataFileLoad : public ProgramFixture {
+ protected:
+  std::string Write(const std::string& name, const std::vector<std::string>& lines) {
+    const auto path = tempDir / name;
+    WriteLines(path, lines);
+    return path.string();
+  }
+  CBlockInfo& Load(const std::string& path) {
+    Typedef::BlockInfo().FileLoad(path);
+    return Typedef::BlockInfo();
+  }
+};
+
+TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set業務名称("open case");
+  bi.SetPathName("/work/open.VT2");
+  Gen_CalA::RebarKind1[0][0] = 4;
+  const std::string missing = (tempDir / "missing.VT2").string();
+  EXPECT_FALSE(bi.FileLoad("  " + missing + " "));
+  ASSERT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。");
+  EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
+  EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
+  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(bi.業務名称(), "open case");
+  EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+  EXPECT_TRUE(bi.ModifyFlag());
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
+}
+
+TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
+  for (const auto& f : FieldSettings()) f.set(Typedef::BlockInfo());
+  Typedef::BlockInfo().Set検討パターン(2);
+  const std::string first = (tempDir / "first.VT2").string();
+  std::string path = first;
+  Typedef::BlockInfo().FileSave(path);
+  // The key-32 column of the earth pressure and the two pull-back values
+  // are reached through the file only.
+  auto lines = ReadLinesOf(first);
+  ASSERT_EQ(lines.size(), 168u);
+  lines[22 - 1] = "0.5,1,7.25,0.5,2";
+  lines[57 - 1] = "\"引波, \"\"予備\"\"\"";
+  lines[58 - 1] = "-2.5";
+  WriteLines(first, lines);
+  const std::string bytes = ReadBytes(first);
+
+  ProgramState::ResetProgram();
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.SetModifyFlag(true);
+  bi.SetPrintFileFlag(true);
+  Gen_CalA::ResultsValid = -1;
+  bi.FileLoad(first);
+  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(bi.PathName(), first);
+  EXPECT_EQ(bi.寸法(16), 3);
+  EXPECT_EQ(Gen_CalD::FhkRebarKind[2][1], 5);
+
+  path = (tempDir / "second.VT2").string();
+  bi.FileSave(path);
+  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_TRUE(platform->ui.messages.empty());
+}
+
+TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
+  auto l = FreshCaseLines();
+  l[1] = "3111,1,#FALSE#,#FALSE#";
+  CBlockInfo& bi = Load(Write("a.VT2", l));
+  EXPECT_EQ(bi.設計基準仕様(), 1);
+  EXPECT_EQ(bi.単重(0), 22.6);  // version 311: no conversion
+
+  // A one-digit code is the standard itself, in a file of version 100,
+  // which holds gravitational units.
+  l = OlderFile(FreshCaseLines(), 100, 1);
+  l[13 - 1] = "2.3,2.5,1.03";
+  CBlockInfo& old = Load(Write("b.ZAV", l));
+  EXPECT_EQ(old.設計基準仕様(), 1);
+  EXPECT_NEAR(old.単重(0), 22.555, 1e-12);
+  EXPECT_EQ(old.丸めSw(), 1);
+}
+
+struct Gate {
+  int version;  // the first version that holds the items
+  const char* what;
+  std::function<void(CBlockInfo&, bool reached)> check;
+};
+
+TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
+  const Gate gates[] = {
+      {200, "second point count and pull-back reaction",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 4);
+         EXPECT_EQ(c.荷重地盤反力(0, 64), r ? -70 : NV);
+       }},
+      {201, "pull-back surcharge", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.上載荷重(64), r ? 3 : 0); }},
+      {202, "depth without the footing",
+       [](CBlockInfo& c, bool r) { EXPECT_EQ(c.寸法(4), r ? 3.5 : 3.5 - 1.5); }},
+      {301, "second counterfort cover", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.かぶり(7), r ? 12.5 : 12); }},
+      {302, "two profiles",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.荷重土圧(0, 2), r ? 2 : 2.5);
+         EXPECT_EQ(c.荷重土圧(0, 64), r ? -12 : -7);
+         EXPECT_EQ(c.荷重土圧(0, 16), -10);
+         EXPECT_EQ(c.荷重残留水圧(0, 2), r ? -2 : -1);
+         EXPECT_EQ(c.荷重残留水圧(0, 256), r ? -6 : -5);
+       }},
+      {303, "rounding rule, friction, factors",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.丸めSw(), r ? 0 : 1);
+         EXPECT_EQ(c.底版前壁摩擦力常時(), r ? 1 : 0);
+         EXPECT_EQ(c.底版前壁摩擦力地震(), r ? 2 : 0);
+         EXPECT_EQ(c.底版背面土圧常時(), 0);
+         EXPECT_EQ(c.底版背面土圧地震(), r ? 4 : 0);
+         EXPECT_EQ(c.吊筋γf(), r ? 1.15 : 1.0);
+         EXPECT_EQ(c.GfDv(0, 0), 0.9);
+         EXPECT_EQ(c.GfDf(0, 0), r ? 1.2 : 1.1);
+       }},
+      {304, "edition", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.K2007Sw(), r ? 1 : 0); }},
+      {305, "backfill layers",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.土圧B層(), r);
+         EXPECT_EQ(c.土圧C層(), r);
+         EXPECT_EQ(c.形状標高(4), r ? -1 : -4.25);
+         EXPECT_EQ(c.形状標高(5), r ? -2 : -4.25);
+         const double layer[6] = {17, 9, 19, 16, 8, 18};
+         const double a[3] = {18.5, 9.5, 19.5};
+         for (int k = 0; k < 6; ++k) EXPECT_EQ(c.単重(6 + k), r ? layer[k] : a[k % 3]) << k;
+       }},
+      {306, "yield strength", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.吊筋降伏強度Sw(), r ? 0 : 1); }},
+      {307, "two counterforts fixed", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.扶壁二枚単純ばりSw(), r ? 1 : 0); }},
+      {308, "crack width",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.Wlim(0), r ? 0.004 : 0.0035);
+         EXPECT_EQ(c.Wlim(1), r ? 0.005 : 0.004);
+       }},
+      {309, "back earth pressure, normal case; friction factor",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.底版背面土圧常時(), r ? 3 : 0);
+         EXPECT_EQ(c.底版背面土圧地震(), 4);
+         EXPECT_EQ(c.GfDv(0, 0), r ? 0.95 : 0.9);
+       }},
+      {310, "limit-state uplift",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.揚圧力考慮G(), r);
+         EXPECT_EQ(c.荷重揚圧力G(0), r ? 2 : 0);
+         EXPECT_EQ(c.荷重揚圧力G(1), r ? 0.5 : 0);
+         EXPECT_EQ(c.GfPu(0, 0), r ? 1.1 : 1.0);
+       }},
+      {311, "seismic material factors",
+       [](CBlockInfo& c, bool r) {
+         EXPECT_EQ(c.GmC(0, 1), r ? 1.1 : 1.35);
+         EXPECT_EQ(c.GmC(2, 1), r ? 1.4 : 1.25);
+         EXPECT_EQ(c.GmS(2, 1), r ? 1.0 : 1.05);
+       }},
+  };
+  for (const auto& g : gates) {
+    for (int version : {g.version, g.version - 1}) {
+      SCOPED_TRACE(std::string(g.what) + " at version " + std::to_string(version));
+      ProgramState::ResetProgram();
+      const auto path = Write("gate.VT2", OlderFile(MarkedLines(), version, version * 10));
+      g.check(Load(path), version == g.version);
+      EXPECT_TRUE(platform->ui.messages.empty());
+    }
+  }
+}
+
+TEST_F(DataFileLoad, TheOverallDepthOfOldFilesDependsOnTheFooting) {
+  // Version 201: the third item of line 16 is the depth with the footing.
+  for (int shape : {0, 1, 2, 3}) {
+    SCOPED_TRACE(shape);
+    auto l = FreshCaseLines();
+    l[15 - 1] = std::to_string(shape);
+    l[16 - 1] = "4,5,5";
+    l[19 - 1] = "1.5,0.5,0.25";
+    ProgramState::ResetProgram();
+    CBlockInfo& c = Load(Write("d.VT2", OlderFile(l, 201, 2010)));
+    EXPECT_EQ(c.形状種類(), shape);
+    EXPECT_EQ(c.寸法(4), shape < 2 ? 3.5 : 5);
+  }
+}
+
+TEST_F(DataFileLoad, OldFilesWithOneProfileUnderThePullBackPatternCopyNothing) {
+  auto l = OlderFile(MarkedLines(), 301, 3010);
+  l[1] = "3010,2,#FALSE#,#FALSE#";
+  l.insert(l.begin() + 56, {"\"\"", "0"});
+  CBlockInfo& c = Load(Write("p.VT2", l));
+  EXPECT_EQ(c.検討パターン(), 2);
+  EXPECT_EQ(c.荷重土圧(0, 2), 2);
+  EXPECT_EQ(c.荷重土圧(0, 64), -12);
+  EXPECT_EQ(c.荷重残留水圧(0, 256), -6);
+}
+
+TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
+  for (int version : {300, 299}) {
+    SCOPED_TRACE(version);
+    ProgramState::ResetProgram();
+    CBlockInfo& open = Typedef::BlockInfo();
+    // The open case holds other values in fields the short file lacks.
+    open.SetFck(40);
+    open.Set示方Sw(0);
+    open.SetNFhk(1);
+    open.Set吊筋k(2);
+    open.SetGfK(0, 0, 2);
+    open.Set丸めSw(0);
+    open.SetK2007Sw(1);
+    open.Set扶壁二枚単純ばりSw(1);
+    open.Set荷重引波圧(0, 128, 9);
+    Gen_CalA::RebarKind1[0][1] = 5;
+    Gen_CalD::FhkRebarKind[2][0] = 5;
+    open.Set検討パターン(2);
+    std::string keep = (tempDir / "carried.VT2").string();
+    open.FileSave(keep);
+    auto carried = ReadLinesOf(keep);
+    carried[57 - 1] = "\"carried\"";
+    carried[58 - 1] = "7";
+    WriteLines(keep, carried);
+    open.FileLoad(keep);
+
+    auto l = OlderFile(FreshCaseLines(), version, version * 10);
+    l.resize(58);
+    CBlockInfo& c = Load(Write("short.VT2", l));
+    EXPECT_EQ(c.Fck(), 24);
+    EXPECT_EQ(c.吊筋k(), 1.2);
+    EXPECT_EQ(c.示方Sw(), 1);
+    EXPECT_EQ(c.NFhk(), 0);
+    EXPECT_EQ(c.GfK(0, 0), 1.2);
+    EXPECT_EQ(c.丸めSw(), 1);
+    EXPECT_EQ(c.K2007Sw(), 0);
+    EXPECT_EQ(c.扶壁二枚単純ばりSw(), 0);
+    EXPECT_EQ(c.吊筋降伏強度Sw(), 1);
+    EXPECT_EQ(c.Wlim(0), 0.0035);
+    EXPECT_EQ(c.荷重引波圧(0, 128), 0);
+    EXPECT_EQ(Gen_CalA::RebarKind1[0][1], 0);
+    EXPECT_EQ(Gen_CalD::FhkRebarKind[2][0], 0);
+    EXPECT_NEAR(c.単重(0), version < 300 ? 221.7 : 22.6, 1e-9);  // 22.6 tf/m3 x 9.81
+    // The two carried pull-back values are those of a new case too.
+    c.Set検討パターン(2);
+    std::string path = (tempDir / "again.VT2").string();
+    c.FileSave(path);
+    const auto again = ReadLinesOf(path);
+    EXPECT_EQ(again[57 - 1], "\"\"");
+    EXPECT_EQ(again[58 - 1], "0");
+  }
+}
+
+TEST_F(DataFileLoad, Version305StillEndsWithTheFixedPullBackFactor) {
+  auto l = MarkedLines();
+  l[152 - 1] = "1.25,1,1";
+  CBlockInfo& c = Load(Write("v.VT2", OlderFile(l, 305, 3050)));
+  EXPECT_EQ(c.GfDv(0, 0), 0.9);
+  EXPECT_EQ(c.GfDv(1, 0), 1.0);
+}
+
+TEST_F(DataFileLoad, ItemsThatCannotBeReadKeepTheDefaultsAndTheRestIsRead) {
+  auto l = FreshCaseLines();
+  l[15 - 1] = "40000";        // beyond 16 bits
+  l[16 - 1] = "abc,6.5,nan";  // not numbers
+  l[21 - 1] = "-5,12";        // a negative point count is stored as it is
+  l[41 - 1] = "#TRUE#";       // a Boolean where an integer belongs
+  CBlockInfo& c = Load(Write("bad.VT2", l));
+  EXPECT_EQ(c.形状種類(), 3);
+  EXPECT_EQ(c.寸法(0), NV);
+  EXPECT_EQ(c.寸法(1), 6.5);
+  EXPECT_EQ(c.寸法(4), NV);
+  EXPECT_EQ(c.荷重土圧数(0), -5);
+  EXPECT_EQ(c.荷重土圧数(1), 12);
+  EXPECT_EQ(c.検討底盤(), 1);
+  EXPECT_EQ(c.Fck(), 24);
+  EXPECT_EQ(c.GfPu(0, 0), 1);
+}
+
+TEST_F(DataFileLoad, GarbageIsReadWithoutHarm) {
+  const std::string inputs[] = {
+      std::string("\x00\xff\x81\n\r\r\n,,,\"", 10),
+      "hello world\r\n",
+      std::string(1 << 20, 'x'),
+      "\"unclosed title",
+  };
+  for (const auto& bytes : inputs) {
+    ProgramState::ResetProgram();
+    const auto path = tempDir / "garbage.VT2";
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << bytes;
+    }
+    CBlockInfo& c = Load(path.string());
+    EXPECT_EQ(c.PathName(), path.string());
+    EXPECT_FALSE(c.ModifyFlag());
+    std::string again = (tempDir / "again.VT2").string();
+    c.FileSave(again);
+    EXPECT_EQ(ReadLinesOf(again).size(), 166u);
+  }
+}
+
+}  // namespace

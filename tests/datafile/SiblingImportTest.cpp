@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileTestSupport.h"
+#include "design/CBlockInfo.h"
+#include "design/Math01.h"
+#include "design/ProgramState.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace datafile_test;
+constexpr double NV = Math01::NoValue;
+
+// A sibling file, by item groups; the tests replace groups to vary it.
+struct SiblingFile {
+  std::string title = "\"岸壁 A\"";
+  std::string standard = "2";
+  std::string levels = "3.5,-5,3";
+  std::string tides = "1.8,0,0.6";
+  std::string surcharge = "10,5,0";
+  std::string weights = "10.1,18,10";
+  std::string shape = "3";
+  std::string dims = "4,8.5,5\r\n0.5,0.8,0.4\r\n0.6,0.3,0.25\r\n1,0.6,0.2\r\n0.9,2";
+  std::string earth1 = "3\r\n3.5,0,0\r\n0,12,14\r\n0,20,22";
+  std::string earth2 = "0";
+  std::string water1 = "4\r\n0.6,0\r\n-5,10\r\n-5.5,10.00005\r\n-6,12";
+  std::string water2 = "0";
+  std::string reaction = "50,60,70\r\n80,90,100\r\n1.5,2,2.5";
+  std::string pullBack = "2\r\n3.5,0\r\n-5,15";
+  std::string uplift = "1\r\n12.5,1";
+  std::string residual = "1";
+  std::string unused = "7";
+  std::string spare = "\"memo, 1\"\r\n2.5";
+  std::string counterforts = "2,3";
+
+  std::vector<std::string> Lines() const {
+    return {title, standard, levels,   tides,   surcharge, weights,  shape,  dims,
+            earth1, earth2,  water1,   water2,  reaction,  pullBack, uplift, residual,
+            unused, spare,   counterforts};
+  }
+};
+
+class SiblingImport : public ProgramFixture {
+ protected:
+  std::string Write(const SiblingFile& f, const std::string& name = "A.RQ2") {
+    const auto path = tempDir / name;
+    WriteLines(path, f.Lines());
+    return path.string();
+  }
+};
+
+TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.SetFck(40);
+  bi.SetK2007Sw(1);  // survives a new case
+  bi.SetModifyFlag(true);
+  Gen_CalA::RebarKind1[0][0] = 5;
+  Gen_CalA::ResultsValid = -1;
+  const std::string path = Write(SiblingFile());
+  EXPECT_EQ(bi.FileLoad2(path), (tempDir / "A.VT2").string());
+
+  EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
+  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(bi.PrintFileFlag());
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 0);
+  EXPECT_EQ(bi.Fck(), 24);
+  EXPECT_EQ(bi.K2007Sw(), 1);
+
+  EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");  // line 1 as it stands
+  EXPECT_EQ(bi.設計基準仕様(), 1);
+  EXPECT_EQ(bi.形状標高(0), 3.5);
+  EXPECT_EQ(bi.形状標高(3), -5);
+  EXPECT_EQ(bi.形状標高(1), 3);
+  EXPECT_EQ(bi.形状標高(4), NV);
+  EXPECT_EQ(bi.潮位(0), 1.8);
+  EXPECT_EQ(bi.潮位(2), 0.6);
+  EXPECT_EQ(bi.潮位(3), NV);
+  EXPECT_EQ(bi.上載荷重(16), 10);
+  EXPECT_EQ(bi.単重(2), 10.1);
+  EXPECT_EQ(bi.単重(3), 18);
+  EXPECT_EQ(bi.単重(0), 22.6);
+  EXPECT_EQ(bi.形状種類(), 2);
+  const std::pair<int, double> dims[] = {{4, 4},    {1, 8.5},  {0, 5},   {5, 0.5}, {2, 0.8},
+                                         {12, 0.4}, {14, 0.6}, {15, 0.3}, {13, 0.25}, {10, 0.9},
+                                         {11, 2},   {16, 3},   {17, 1}};
+  for (auto [k, v] : dims) EXPECT_EQ(bi.寸法(k), v) << k;
+  EXPECT_EQ(bi.NFhk(), 1);
+
+  // Earth pressure: three points, the third level repeats the second.
+  EXPECT_EQ(bi.荷重土圧数(0), 3);
+  EXPECT_EQ(bi.荷重土圧(0, 1), 3.5);
+  EXPECT_EQ(bi.荷重土圧(1, 1), 0);
+  EXPECT_EQ(bi.荷重土圧(2, 1), NV);
+  EXPECT_EQ(bi.荷重土圧(2, 16), 20);
+  // The second case copies the first: level 2 and the third numbers.
+  EXPECT_EQ(bi.荷重土圧数(1), 3);
+  EXPECT_EQ(bi.荷重土圧(1, 2), 0);
+  EXPECT_EQ(bi.荷重土圧(2, 2), NV);
+  EXPECT_EQ(bi.荷重土圧(1, 32), 14);
+  EXPECT_EQ(bi.荷重土圧(2, 64), 22);
+
+  // Residual water: the first pair and the strongest (10.00005 is not
+  // stronger than 10 by more than 0.0001); copied into the second profile.
+  EXPECT_EQ(bi.荷重残留水圧(0, 1), 0.6);
+  EXPECT_EQ(bi.荷重残留水圧(0, 128), 0);
+  EXPECT_EQ(bi.荷重残留水圧(1, 1), -6);
+  EXPECT_EQ(bi.荷重残留水圧(1, 128), 12);
+  EXPECT_EQ(bi.荷重残留水圧(1, 2), -6);
+  EXPECT_EQ(bi.荷重残留水圧(1, 256), 12);
+
+  EXPECT_EQ(bi.荷重地盤反力(1, 16), 60);
+  EXPECT_EQ(bi.荷重地盤反力(2, 32), 100);
+  EXPECT_EQ(bi.荷重地盤反力(0, 64), 1.5);
+  EXPECT_EQ(bi.荷重引波圧(1, 1), -5);
+  EXPECT_EQ(bi.荷重引波圧(1, 128), 15);
+  EXPECT_TRUE(bi.揚圧力考慮());
+  EXPECT_EQ(bi.荷重揚圧力(0), 12.5);
+  EXPECT_EQ(bi.荷重揚圧力(1), 1);
+  EXPECT_TRUE(bi.残留水圧考慮());
+  EXPECT_TRUE(platform->ui.messages.empty());
+
+  // The carried texts reach the data file under the pull-back pattern; the
+  // sibling file itself is never written.
+  const std::string before = ReadBytes(path);
+  bi.Set検討パターン(2);
+  std::string data = bi.PathName();
+  bi.FileSave(data);
+  const auto lines = ReadLinesOf(data);
+  ASSERT_EQ(lines.size(), 168u);
+  EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");
+  EXPECT_EQ(lines[58 - 1], "2.5");
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(SiblingImport, CodesOfStandardAndShape) {
+  struct Case {
+    const char* standard;
+    const char* shape;
+    std::int16_t 設計基準仕様, 形状種類;
+  } cases[] = {{"1", "3", 0, 2}, {"2", "1", 1, 1}, {"1", "0", 0, 0}, {"1", "2", 0, 0}, {"1", "7", 0, 0}};
+  for (const auto& c : cases) {
+    SiblingFile f;
+    f.standard = c.standard;
+    f.shape = c.shape;
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    EXPECT_EQ(bi.設計基準仕様(), c.設計基準仕様) << c.standard;
+    EXPECT_EQ(bi.形状種類(), c.形状種類) << c.shape;
+  }
+}
+
+TEST_F(SiblingImport, EarthPressureCounts) {
+  {  // No points: defaults with a count of 2.
+    SiblingFile f;
+    f.earth1 = "0";
+    f.earth2 = "2\r\n1,5\r\n0,6";
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    EXPECT_EQ(bi.荷重土圧数(0), 2);
+    EXPECT_EQ(bi.荷重土圧(0, 1), 0);
+    EXPECT_EQ(bi.荷重土圧数(1), 2);
+    EXPECT_EQ(bi.荷重土圧(1, 2), 0);
+    EXPECT_EQ(bi.荷重土圧(1, 64), 6);
+    EXPECT_TRUE(platform->ui.messages.empty());
+  }
+  {  // Nine points or more: a message, 27 numbers passed over.
+    SiblingFile f;
+    f.earth1 = "9";
+    for (int i = 0; i < 9; ++i) f.earth1 += "\r\n9,9,9";
+    f.earth2 = "9";
+    for (int i = 0; i < 9; ++i) f.earth2 += "\r\n8,8";
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].text,
+              "土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ");
+    EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
+    EXPECT_EQ(bi.荷重土圧数(0), 2);
+    EXPECT_EQ(bi.荷重土圧数(1), 2);
+    EXPECT_EQ(bi.荷重土圧(0, 1), 0);
+    EXPECT_EQ(bi.荷重土圧(1, 64), 0);
+    EXPECT_EQ(bi.荷重残留水圧(0, 1), 0.6);  // the items after them are in step
+  }
+  {  // Three equal levels in a row: the second is cleared.
+    SiblingFile f;
+    f.earth1 = "3\r\n5,1,1\r\n5,2,2\r\n5,3,3";
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    EXPECT_EQ(bi.荷重土圧(0, 1), 5);
+    EXPECT_EQ(bi.荷重土圧(1, 1), NV);
+    EXPECT_EQ(bi.荷重土圧(2, 1), 5);
+  }
+}
+
+TEST_F(SiblingImport, ResidualWaterKeepsTheFirstAndTheStrongestPair) {
+  struct Case {
+    const char* block;
+    double level1, intensity1;
+  } cases[] = {
+      {"4\r\n0,0\r\n-1,10\r\n-2,10.00005\r\n-3,12", -3, 12},
+      {"3\r\n0,0\r\n-1,10\r\n-2,10.00005", -1, 10},
+      {"3\r\n0,0\r\n-1,10\r\n-2,10.0002", -2, 10.0002},
+  };
+  for (const auto& c : cases) {
+    SiblingFile f;
+    f.water1 = c.block;
+    f.earth2 = "2\r\n1,5\r\n0,6";  // not copied: the second block counts
+    f.water2 = "2\r\n1,3\r\n0,4";
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    EXPECT_EQ(bi.荷重残留水圧(0, 1), 0) << c.block;
+    EXPECT_EQ(bi.荷重残留水圧(1, 1), c.level1) << c.block;
+    EXPECT_EQ(bi.荷重残留水圧(1, 128), c.intensity1) << c.block;
+    EXPECT_EQ(bi.荷重残留水圧(1, 2), 0) << c.block;
+    EXPECT_EQ(bi.荷重残留水圧(1, 256), 4) << c.block;
+  }
+}
+
+TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
+  for (const char* code : {"1", ""}) {
+    SiblingFile f;
+    f.counterforts = code;
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad2(Write(f));
+    EXPECT_EQ(bi.NFhk(), 0) << code;
+    EXPECT_EQ(bi.寸法(16), 0) << code;
+    EXPECT_EQ(bi.寸法(17), 0) << code;
+  }
+}
+
+TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(SiblingFile&)> change;
+  } cases[] = {
+      {"ends before the carried number", [](SiblingFile& f) { f.spare = "\"memo\""; f.counterforts = ""; }},
+      {"a text where a number belongs", [](SiblingFile& f) { f.tides = "1.8,\"x\",0.6"; }},
+      {"one residual-water pair", [](SiblingFile& f) { f.water1 = "1\r\n0,0"; }},
+      {"one pair in the second block", [](SiblingFile& f) { f.water2 = "1\r\n0,0"; }},
+      {"four pull-back points", [](SiblingFile& f) { f.pullBack = "4\r\n1,1\r\n2,2\r\n3,3\r\n4,4"; }},
+      {"a standard code below 16 bits", [](SiblingFile& f) { f.standard = "-32768"; }},
+      {"a count beyond 16 bits", [](SiblingFile& f) { f.earth1 = "40000"; }},
+      {"a huge count", [](SiblingFile& f) { f.water1 = "32767\r\n0,0"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState::ResetProgram();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set業務名称("open case");
+    bi.SetPathName("/work/open.VT2");
+    bi.SetSdGsw(1);
+    Gen_CalA::RebarKind1[1][0] = 3;
+    Gen_CalA::ResultsValid = -1;
+    SiblingFile f;
+    c.change(f);
+    EXPECT_THROW(bi.FileLoad2(Write(f)), ImportError);
+    EXPECT_EQ(bi.業務名称(), "open case");
+    EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+    EXPECT_TRUE(bi.ModifyFlag());
+    EXPECT_EQ(bi.SdGsw(), 1);
+    EXPECT_EQ(bi.形状種類(), 3);
+    EXPECT_EQ(Gen_CalA::RebarKind1[1][0], 3);
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
+  CBlockInfo& bi = Typedef::BlockInfo();
+  EXPECT_THROW(bi.FileLoad2((tempDir / "missing.RQ2").string()), ImportError);
+  EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+}
+
+TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  EXPECT_EQ(bi.FileLoad2(Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
+  EXPECT_EQ(bi.FileLoad2(" " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
+  std::filesystem::create_directories(tempDir / "x.RQ2");
+  EXPECT_EQ(bi.FileLoad2(Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileTestSupport.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "reports/PrnSub07.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace datafile_test;
+
+// The export of a new case under the allowable stress method.
+std::vector<std::string> FreshExport() {
+  std::vector<std::string> l = {
+      "1",
+      "\"形状寸法-----------------------------------------------------\"",
+      "3,\"形状種類\"",
+      "0,\"扶壁枚数\"",
+      "1E-10,\"全高さ H\"",
+      "1E-10,\"全幅 B\"",
+      "1E-10,\"底版厚\"",
+      "1E-10,\"扶壁厚\"",
+      "1E-10,\"奥行長\"",
+      "1E-10,\"前壁厚\"",
+      "1E-10,\"ハンチ厚\"",
+      "1E-10,\"扶壁頂長さ\"",
+      "1E-10,\"扶壁背面高さ\"",
+      "0,\"フーチング長\"",
+      "0,\"フーチング厚\"",
+      "0,\"フーチングハンチ\"",
+      "1E-10,\"扶壁間長\"",
+      "1E-10,\"張出長\"",
+      "\"吊筋設置位置-------------------------------------------------\"",
+      "0,\"吊本数 0:扶壁1枚3本、1:扶壁1枚4本、2:扶壁2枚3本、3:扶壁2枚4本、4:扶壁2枚6本\"",
+      "1E-10,0,1E-10,0,\"扶壁側設置高、扶壁側設置幅、吊筋間隔大、小\"",
+      "\"吊筋情報-----------------------------------------------------\"",
+      "0,0,\"前壁側－径、埋込長(cm)\"",
+      "0,0,\"扶壁側－径、埋込長(cm)\"",
+      "\"鉄筋諸元-----------------------------------------------------\"",
+      "1.6,\"許容付着応力度\"",
+      "196,\"許容引張応力度\"",
+      "\"SD345\",\"主鉄筋名\"",
+      "\"SS400\",\"吊鉄筋名\"",
+      "\"かぶり(cm)-------------------------------------------------------\"",
+      "7,\"前壁外（純）\"",
+      "5,\"前壁内（純）\"",
+      "5,\"底盤上（純）\"",
+      "7,\"底盤下（純）\"",
+      "8,\"フーチング上（純）\"",
+      "8,\"フーチング下（純）\"",
+      "8,\"扶壁１段目（有効）\"",
+      "12,\"扶壁２段目（有効）\"",
+      "16,\"扶壁３段目（有効）\"",
+      "\"検討位置-------------------------------------------------------\"",
+      "0,\"前壁\"",
+      "1,1E-10,\"扶壁\"",
+      "1,\"底版検討個所  0:２箇所検討  1:３箇所検討\"",
+      "\"配筋情報-------------------------------------------------------\"",
+  };
+  auto block = [&l](const char* label, int rows, const char* row) {
+    l.push_back(std::string("\"") + label + "\"");
+    for (int i = 0; i < rows; ++i) l.push_back(row);
+  };
+  block("前壁内側水平", 4, "0,0,0");
+  block("前壁外側水平", 4, "0,0,0");
+  block("底版上側法平", 3, "0,0,0");
+  block("底版下側法平", 3, "0,0,0");
+  block("フーチング下側法直", 1, "0,0,0");
+  block("扶壁斜め筋", 3, "0,0,0,0,0,0");
+  block("扶壁水平筋", 1, "0,0");
+  block("扶壁鉛直筋", 1, "0,0");
+  return l;
+}
+
+class TextExport : public ProgramFixture {
+ protected:
+  std::vector<std::string> Export() {
+    std::string path = (tempDir / "case.VT2").string();
+    Typedef::BlockInfo().FileSave(path);
+    return ReadLinesOf(tempDir / "case.LDW");
+  }
+};
+
+TEST_F(TextExport, TheNameIsTheDataFileWithTheExportExtension) {
+  EXPECT_EQ(TextExportPath("/d/A.VT2"), "/d/A.LDW");
+  EXPECT_EQ(TextExportPath("/d/A.vt2"), "/d/A.LDW");
+  EXPECT_EQ(TextExportPath("/d/A.B.VT"), "/d/A.B.LDW");
+  EXPECT_EQ(TextExportPath("/d.x/A"), "/d.x/A.LDW");
+  EXPECT_EQ(TextExportPath("無題"), "無題.LDW");
+}
+
+TEST_F(TextExport, ANewCaseUnderTheAllowableStressMethod) {
+  const auto expected = FreshExport();
+  ASSERT_EQ(expected.size(), 72u);
+  EXPECT_EQ(Export(), expected);
+}
+
+TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set形状種類(0);
+  bi.Set寸法(1, 6.5);
+  bi.Set寸法(2, 0.8);
+  bi.Set寸法(7, 1.5);
+  bi.Set吊筋(0, 0.5);  // l
+  bi.Set吊筋(1, 1.25);  // b
+  bi.Set吊筋(3, 3.0);  // h2
+  bi.Set検討前壁(0, 1.2);
+  bi.Set検討前壁(2, 0);
+  bi.Set検討扶壁(0, 2.2);
+  bi.Set検討扶壁(1, 3.2);
+  bi.Setかぶり(9, 18);
+  PrnSub07::HangDia[1] = 25;
+  PrnSub07::HangEmbed[1] = 60.5;
+  bi.SetNFhk(1);
+  bi.Set吊筋数(2);
+  const auto l = Export();
+  EXPECT_EQ(l[3 - 1], "0,\"形状種類\"");
+  EXPECT_EQ(l[4 - 1], "1,\"扶壁枚数\"");
+  EXPECT_EQ(l[5 - 1], "6.5,\"全高さ H\"");
+  EXPECT_EQ(l[14 - 1], "1.5,\"フーチング長\"");
+  EXPECT_EQ(l[21 - 1], "3,0,1.25,0.5,\"扶壁側設置高、扶壁側設置幅、吊筋間隔大、小\"");
+  EXPECT_EQ(l[24 - 1], "25,60.5,\"扶壁側－径、埋込長(cm)\"");
+  EXPECT_EQ(l[39 - 1], "18,\"扶壁３段目（有効）\"");
+  // Two of the four front-wall heights are entered (1.2 and 0); the first
+  // two stored positions are listed, above the underside.
+  EXPECT_EQ(l[41 - 1], "2,2,0.8000000001,\"前壁\"");
+  EXPECT_EQ(l[42 - 1], "3,0.8,3,4,\"扶壁\"");
+}
+
+TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {
+  struct Case {
+    std::int16_t nfhk, bars;
+    const char* code;
+    const char* values;
+  } cases[] = {
+      {0, 0, "0", "3,0,1.25,0"},   {0, 1, "1", "0,0.5,1.25,0"}, {1, 0, "2", "0,0.5,1.25,0"},
+      {1, 1, "3", "3,0,1.25,0"},   {1, 2, "4", "3,0,1.25,0.5"}, {0, 2, "1", "0,0.5,1.25,0"},
+  };
+  for (const auto& c : cases) {
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set吊筋(0, 0.5);
+    bi.Set吊筋(1, 1.25);
+    bi.Set吊筋(3, 3.0);
+    bi.SetNFhk(c.nfhk);
+    bi.Set吊筋数(c.bars);
+    const auto l = Export();
+    EXPECT_EQ(l[20 - 1].substr(0, 2), std::string(c.code) + ",") << c.nfhk << c.bars;
+    EXPECT_EQ(l[21 - 1].substr(0, l[21 - 1].find(",\"")), c.values) << c.nfhk << c.bars;
+  }
+}
+
+TEST_F(TextExport, TheLimitStateMethodTakesTheEngineBarChoices) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set設計手法(1);
+  bi.SetSTnm(0, "SD390");
+  bi.Set前壁鉄筋種別(0, 0, 9);  // allowable-stress inputs do not appear
+  Gen_CalA::RebarKind1[0][0] = 5;  // D19
+  Gen_CalA::RebarKind2[0][0] = 0;
+  Gen_CalA::RebarPitch[0][0] = 125.5;
+  Gen_CalA::RebarKind1[3][1] = 12;  // D41
+  Gen_CalA::RebarPitch[3][1] = 250;
+  Gen_CalC::RebarKind1 = 1;  // D6
+  Gen_CalC::RebarPitch = 300;
+  for (int layer = 0; layer < 3; ++layer) {
+    Gen_CalD::FhkRebarKind[layer][1] = static_cast<std::int16_t>(layer + 2);
+    Gen_CalD::FhkRebarCount[layer][1] = static_cast<std::int16_t>(layer + 4);
+  }
+  Gen_CalD::NukRebarKind[1] = 3;
+  Gen_CalD::NukRebarPitch[1] = 150.5;
+  const auto l = Export();
+  EXPECT_EQ(l[26 - 1], ",\"許容付着応力度\"");
+  EXPECT_EQ(l[27 - 1], ",\"許容引張応力度\"");
+  EXPECT_EQ(l[28 - 1], "\"SD390\",\"主鉄筋名\"");
+  EXPECT_EQ(l[29 - 1], "\"SS400\",\"吊鉄筋名\"");
+  EXPECT_EQ(l[46 - 1], "19,0,125.5");
+  EXPECT_EQ(l[54 - 1], "41,0,250");
+  EXPECT_EQ(l[64 - 1], "6,0,300");
+  EXPECT_EQ(l[67 - 1], "10,4,13,5,16,6");
+  EXPECT_EQ(l[72 - 1], "13,150.5");
+}
+
+TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set設計手法(1);
+  const double moments[3] = {-5, 3, 0};
+  const double pitches[3] = {150.5, 151.5, 200};  // whole numbers, a half to the even one
+  for (int i = 0; i < 3; ++i) {
+    Gen_CalB::MdUlt[i][0][0] = moments[i];
+    Gen_CalB::RebarKind1[i][0] = static_cast<std::int16_t>(i + 4);
+    Gen_CalB::RebarKind2[i][0] = 2;
+    Gen_CalB::RebarPitch[i][0] = pitches[i];
+    Gen_CalB::RebarKind1[i][1] = 9;  // the lower bars are not exported
+  }
+  bi.Set底盤鉄筋種別下側(0, 0, 9);
+  const auto l = Export();
+  ASSERT_EQ(l[55 - 1], "\"底版上側法平\"");
+  EXPECT_EQ(l[56 - 1], "16,10,150");
+  EXPECT_EQ(l[57 - 1], "0,0,0");
+  EXPECT_EQ(l[58 - 1], "22,10,200");
+  ASSERT_EQ(l[59 - 1], "\"底版下側法平\"");
+  EXPECT_EQ(l[60 - 1], "0,0,0");
+  EXPECT_EQ(l[61 - 1], "19,10,152");
+  EXPECT_EQ(l[62 - 1], "0,0,0");
+}
+
+TEST_F(TextExport, WithTwoCounterfortsBothFacesAsEntered) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.SetNFhk(1);
+  bi.Set底盤鉄筋種別(1, 0, 6);
+  bi.Set底盤鉄筋ピッチ(1, 125);
+  bi.Set底盤鉄筋種別下側(2, 0, 7);
+  bi.Set底盤鉄筋種別下側(2, 1, 8);
+  bi.Set底盤鉄筋ピッチ下側(2, 250);
+  bi.Set扶壁鉄筋種別(2, 2, 4);
+  bi.Set扶壁鉄筋本数(2, 2, 3);
+  bi.Set抜出鉄筋種別(0, 0, 5);
+  bi.Set抜出鉄筋種別(0, 1, 6);  // the second kind is not exported
+  bi.Set抜出鉄筋ピッチ(0, 200);
+  const auto l = Export();
+  EXPECT_EQ(l[57 - 1], "22,0,125");
+  EXPECT_EQ(l[62 - 1], "25,29,250");
+  EXPECT_EQ(l[68 - 1], "0,0,0,0,16,3");
+  EXPECT_EQ(l[69 - 1], "\"扶壁水平筋\"");
+  EXPECT_EQ(l[70 - 1], "19,200");
+}
+
+}  // namespace
