@@ -1,0 +1,256 @@
+// Allowable-stress check of a counterfort section as a reinforced-concrete
+// T-section: the front wall is the compression flange, the counterfort the
+// web, and up to three layers of bars near the back edge carry the
+// tension. The section forces are those stored last for the section.
+#include <cmath>
+
+#include "allowable/RectSectionStress.h"
+#include "design/CBlockInfo.h"
+#include "design/CPoint.h"
+#include "design/Math01.h"
+#include "design/Typedef.h"
+#include "design/Typedef1.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr double kModularRatio = 15.0;
+
+// a / b, and 0 where the data leave nothing to divide by.
+double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
+
+}  // namespace
+
+double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
+  if (no < 0 || no > 2) Platform::Stop("番号が異常です");
+  const std::int16_t k = static_cast<std::int16_t>(2 - no);
+  const double n = kModularRatio;
+
+  // ---- 1. design forces: the second case against the normal case
+  const std::int16_t pattern = 検討パターン();
+  const double r = pattern == 2 ? 1.0 : 1.5;
+  const double M0 = 扶壁モーメント(0, k);
+  const double M1 = 扶壁モーメント(1, k);
+  double M = 0;
+  double S = 0;
+  if (pattern == 0 || M1 / r < M0) {
+    M = M0;
+    S = 扶壁せん断(0, k);
+  } else {
+    M = M1 / r;
+    S = 扶壁せん断(1, k) / r;
+  }
+  M = RoundResult(M, 0.001);
+  S = RoundResult(S, 0.001);
+
+  // Height of the section above the top of the base slab and of the
+  // counterfort above the section (m).
+  const double z = no == 0 ? 0.0 : 検討扶壁(static_cast<std::int16_t>(no - 1));
+  const double ell = 寸法(1) - 寸法(2) - z;
+
+  // ---- 2. flange width
+  double G[6] = {0, 0, 0, 0, 0, 0};
+  double b = 0;
+  if (かぶり(11) >= 0.0001) {
+    b = かぶり(11);
+  } else if (NFhk() == 0) {
+    b = 100 * 寸法(0);
+  } else if (FhkBe() == 1) {
+    // Slab on both sides: Tf + 2 (Sh + L'/8), at most the spacing Bb.
+    G[0] = 100 * 寸法(12);
+    G[1] = 100 * 寸法(13);
+    G[2] = 2 * 100 * ell;
+    G[3] = G[0] + 2 * (G[1] + G[2] / 8);
+    G[4] = 100 * 寸法(16);
+    b = G[3] > G[4] ? G[4] : G[3];
+  } else {
+    // Slab on one side: Tf/2 + Ba + (Sh + L'/8), at most half the clear
+    // distance L" on the inner side.
+    G[0] = 100 * (寸法(12) * 0.5 + 寸法(17));
+    G[1] = 100 * 寸法(13);
+    G[2] = 2 * 100 * ell;
+    G[3] = G[0] + G[1] + G[2] / 8;
+    G[4] = 100 * (寸法(16) - 寸法(12));
+    G[5] = G[0] + G[4] * 0.5;
+    b = G[3] > G[5] ? G[5] : G[3];
+  }
+  b = RoundResult(b, 0.1);
+
+  // ---- 3. effective cover by the layers in use
+  const std::int16_t n2 = 扶壁鉄筋本数(no, 1);
+  const std::int16_t n3 = 扶壁鉄筋本数(no, 2);
+  double dd = 0;
+  if (n2 == 0 && n3 == 0) {
+    dd = かぶり(6);
+  } else if (n2 > 0 && n3 == 0) {
+    dd = かぶり(7);
+  } else {
+    dd = かぶり(9);
+  }
+
+  // ---- 4. section geometry
+  double h = 0;
+  double d = 0;
+  double t = 0;
+  double K[4] = {0, 0, 0, 0};
+  bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
+  if (形状種類() == 2) {
+    // Inclined front wall: the depth square to the wall.
+    const double a = Ratio(寸法(10), 寸法(1) - 寸法(11));
+    const double L0 = 寸法(3) - a * z;
+    h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1);
+    d = h - dd;
+    t = 100 * 寸法(5);
+  } else if (設計基準仕様() == 0) {
+    // The horizontal depth from the front face to the sloped back edge.
+    CPoint p0, p1, pt;
+    p0.xy(寸法(7) + 寸法(5) + 寸法(14), 寸法(1));
+    p1.xy(寸法(3), 寸法(2) + 寸法(15));
+    pt.x = Math01::NoValue;
+    pt.y = no == 0 ? 寸法(2) + 寸法(15) : 寸法(2) + z;
+    Math01::LinePoint(p0, p1, pt);
+    h = RoundResult(100 * (pt.x - 寸法(7)), 0.1);
+    if (FhkDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(寸法(21))), 0.1);
+    d = h - dd;
+    t = 100 * 寸法(5);
+  } else if (Typedef::CounterfortOption == 1) {
+    // Square to the back edge, from the centre line of the front wall.
+    const double theta = 寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + 寸法(14) + 寸法(5) * 0.5, 0.001);
+    const double tw = RoundResult(Ratio(寸法(5), std::cos(theta)), 0.001);
+    t = RoundResult(100 * tw, 0.1);
+    h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1);
+    d = h - dd;
+    K[0] = 100 * L1;
+    K[1] = theta * 180 / Math01::PI;
+    K[2] = 100 * tw;
+    K[3] = dd;
+  } else {
+    // Square to the back edge, from the front face of the front wall, the
+    // effective depth taken to the centre of the flange.
+    const double theta = 寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + 寸法(5) + 寸法(14), 0.001);
+    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001);
+    const double d0 = h0 - dd;
+    const double tw = Ratio(寸法(5), std::cos(theta));
+    t = RoundResult(100 * tw, 0.1);
+    d = RoundResult(d0 - t / 2, 0.1);
+    h = d + dd;
+    K[0] = 100 * L1;
+    K[1] = h0;
+    K[2] = 100 * tw;
+    K[3] = d0;
+    flangeToCentre = true;
+  }
+
+  // ---- 5. required bar area
+  const double sigmaSa = 許容応力度(4);
+  const double arm = flangeToCentre ? d - 100 * 寸法(6) / 2 : d - t / 2;
+  const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001);
+
+  // ---- 6. bars
+  double As = 0;
+  double U = 0;
+  {
+    double phi1 = 0;
+    for (std::int16_t j = 0; j <= 2; ++j) {
+      const std::int16_t kind = 扶壁鉄筋種別(no, j);
+      double phi = Typedef1::RebarItem(kind, 1).Number();
+      if (j == 0) phi1 = phi;
+      else if (kind <= 0) phi = phi1;
+      const double count = 扶壁鉄筋本数(no, j);
+      As += count * (phi / 20) * (phi / 20) * Math01::PI;
+      // Perimeters are taken bar by bar to the whole centimetre.
+      U += count * RoundResult(Math01::PI * phi / 10, 1.0);
+    }
+  }
+  As = RoundResult(As, 0.01);
+  U = RoundResult(U, 0.01);
+
+  double rise = 寸法(1) - 寸法(2) - 寸法(15);
+  double run = 寸法(3) - 寸法(7) - 寸法(5) - 寸法(14);
+  if (形状種類() == 2) {
+    rise = 寸法(1) - 寸法(11);
+    run = 寸法(10);
+  }
+  double AsE = As;
+  if (設計基準仕様() == 0 && 形状種類() != 2) {
+    // The bars follow the sloped back edge; resolved onto the section.
+    // A back edge without length leaves them square to it.
+    const double slope = std::sqrt(rise * rise + run * run);
+    if (slope != 0) AsE = As * rise / slope;
+  }
+  AsE = RoundResult(AsE, 0.01);
+
+  // ---- 7. neutral axis of the T-section formula
+  double x = 0;
+  {
+    const double denominator = 2 * (b * t + 15 * AsE);
+    if (!(std::fabs(denominator) < 1E-7)) x = (b * t * t + 30 * AsE * d) / denominator;
+  }
+  x = RoundResult(x, 0.01);
+
+  // ---- 8. stresses
+  double p = RoundResult(Ratio(AsE, b * d), 0.00001);
+  double kk = 0;
+  double jj = 0;
+  double sigmaS = 0;
+  double sigmaC = 0;
+  const double np = n * p;
+  if (x < t) {
+    // Neutral axis in the flange: a rectangle of width b.
+    const double radicand = np * np + 2 * np;
+    kk = RoundResult(radicand < 0 ? 0.0 : std::sqrt(radicand) - np, 0.00001);
+    jj = RoundResult(1 - kk / 3, 0.00001);
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
+    sigmaC = RoundResult(kk * jj * b * d * d == 0 ? 0.0
+                                                  : 2 * M * 1000000 / (kk * jj * 10 * b * (10 * d) * (10 * d)),
+                         0.1);
+  } else {
+    // T-section, compression in the web neglected.
+    const double td = Ratio(t, d);
+    kk = RoundResult(Ratio(np + td * td / 2, np + td), 0.00001);
+    jj = RoundResult(1 - Ratio(td * (3 * kk - 2 * td), 3 * (2 * kk - td)), 0.00001);
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
+    sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1);
+  }
+  const double bw = 100 * 寸法(12);
+  const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
+  const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
+
+  // ---- 9. the quantity asked for
+  switch (item) {
+    case 0: return 0;
+    case 1: return M;
+    case 2: return S;
+    case 3: return AsReq;
+    case 4: return rise;
+    case 5: return run;
+    case 6: return b;
+    case 7: return h;
+    case 8: return dd;
+    case 9: return d;
+    case 10: return As;
+    case 11: return AsE;
+    case 12: return p;
+    case 13: return kk;
+    case 14: return x;
+    case 15: return jj;
+    case 16: return std::fabs(sigmaS);
+    case 17: return std::fabs(sigmaC);
+    case 18: return std::fabs(tauC);
+    case 19: return U;
+    case 20: return std::fabs(tauO);
+    case 21: return K[0];
+    case 22: return K[1];
+    case 23: return K[2];
+    case 24: return K[3];
+    case 25: return G[0];
+    case 26: return G[1];
+    case 27: return G[2];
+    case 28: return G[3];
+    case 29: return G[4];
+    case 30: return G[5];
+    default: Platform::Stop("検討前壁番号が異常です");
+  }
+}

@@ -1,0 +1,127 @@
+#include "allowable/CFaceList.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "allowable/RectSectionStress.h"
+#include "design/CBlockInfo.h"
+#include "design/Format.h"
+#include "design/Typedef.h"
+
+CFaceList::CFaceList() : faces_(kInitialSlots) {}
+
+void CFaceList::Clear(double bb, double Ha, double Hb, double Hc) {
+  count_ = 0;
+  bb_ = bb;
+  Ha_ = Ha;
+  Hb_ = Hb;
+  Hc_ = Hc;
+}
+
+double CFaceList::Count() const { return static_cast<double>(count_); }
+
+const CFaceList::Face& CFaceList::At(std::int16_t no) const {
+  if (no < 0 || static_cast<std::size_t>(no) >= faces_.size())
+    throw std::out_of_range("load face index out of range");
+  return faces_[static_cast<std::size_t>(no)];
+}
+
+std::int16_t CFaceList::GetFace(std::int16_t no) const { return At(no).cc; }
+
+void CFaceList::faceAdd(std::int16_t cc, double pp1, double hh1, double hh2, std::int16_t Tp) {
+  // Only a face reaching above the lowest section loads the counterfort.
+  if (!(hh1 > Ha_) && !(hh2 > Ha_)) return;
+  if (count_ >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+    throw std::out_of_range("too many load faces");
+
+  Face f;
+  f.cc = cc;
+  f.height = std::fabs(hh1 - hh2);
+  f.pp1 = pp1;
+  f.Tp = Tp;
+  if (cc == kConcentrated) {
+    f.H0 = hh1;
+  } else if (cc == kRectangle) {
+    f.H0 = (hh1 + hh2) / 2;
+  } else {
+    // A triangle's resultant lies a third of the height from its peak side.
+    f.H0 = (2 * hh1 + hh2) / 3;
+  }
+  // Arm above the nearest section level below the centroid.
+  if (f.H0 > Hc_) {
+    f.arm = f.H0 - Hc_;
+  } else if (f.H0 > Hb_) {
+    f.arm = f.H0 - Hb_;
+  } else {
+    f.arm = f.H0 - Ha_;
+  }
+
+  if (count_ < faces_.size()) {
+    faces_[count_] = f;
+  } else {
+    faces_.push_back(f);
+  }
+  ++count_;
+}
+
+double CFaceList::h(std::int16_t no) const {
+  const Face& f = At(no);
+  double v = 0;
+  if (f.cc == kConcentrated) {
+    v = f.pp1 * bb_;
+  } else if (f.cc == kRectangle) {
+    v = f.pp1 * f.height * bb_;
+  } else {
+    v = f.pp1 * 0.5 * f.height * bb_;
+  }
+  return RoundResult(v, 0.001);
+}
+
+double CFaceList::y(std::int16_t no) const { return RoundResult(At(no).arm, 0.001); }
+
+double CFaceList::H0(std::int16_t no) const { return At(no).H0; }
+
+double CFaceList::Moment(std::int16_t no) const {
+  return RoundResult(RoundResult(At(no).arm, 0.001) * h(no), 0.001);
+}
+
+std::string CFaceList::計算式(std::int16_t no) const {
+  const Face& f = At(no);
+  const std::string pp = FormatFixed(f.pp1, "##0.000");
+  const std::string width = FormatFixed(bb_, "#0.000");
+  if (f.cc == kConcentrated) return "      " + pp + " x" + width;
+  const std::string head = f.cc == kRectangle ? "      " : " 1/2 x";
+  return head + pp + " x" + FormatFixed(f.height, "##0.000") + " x" + width;
+}
+
+double CFaceList::Width(std::int16_t no) const { return At(no).pp1; }
+
+double CFaceList::Height(std::int16_t no) const { return At(no).height; }
+
+double CFaceList::Tp(std::int16_t no) const { return At(no).Tp; }
+
+double CFaceList::Kei(std::int16_t no) const {
+  const std::int16_t cc = At(no).cc;
+  return (cc == kConcentrated || cc == kRectangle) ? 1.0 : 0.5;
+}
+
+double CFaceList::Gbf(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  switch (At(no).Tp) {
+    case 0: return bi.GfD(item1, item2);
+    case 1: return bi.GfS(item1, item2);
+    case 2: return bi.GfK(item1, item2);
+    default: return 1.0;
+  }
+}
+
+double CFaceList::G_Sendan(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
+  const Face& f = At(no);
+  // A concentrated face has height 1, so its height leaves the force as is.
+  return RoundResult(Kei(no) * f.pp1 * Gbf(no, item1, item2) * f.height * bb_, 0.001);
+}
+
+double CFaceList::G_Moment(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
+  return RoundResult(RoundResult(At(no).arm, 0.001) * G_Sendan(no, item1, item2), 0.001);
+}

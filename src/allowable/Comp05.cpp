@@ -1,0 +1,90 @@
+#include "allowable/Comp05.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "allowable/CFaceList.h"
+#include "allowable/Figure51.h"
+#include "design/CBlockInfo.h"
+#include "design/CPoint.h"
+#include "design/Math01.h"
+#include "design/Typedef.h"
+#include "printfile/CPrnGraph.h"
+
+namespace Comp05 {
+
+void CompFhkForces() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t pattern = bi.検討パターン();
+  const std::int16_t lastCase = pattern == 0 ? 0 : 1;
+
+  for (std::int16_t c = 0; c <= 1; ++c) {
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      bi.Set扶壁せん断(c, k, 0);
+      bi.Set扶壁モーメント(c, k, 0);
+    }
+  }
+
+  const double base = bi.据付高();
+  const double tt = bi.寸法(2);
+  const double hf0 = bi.検討扶壁(0);
+  const double hf1 = bi.検討扶壁(1);
+  const bool hasB = hf0 > Math01::NoValue;
+  const bool hasC = hf1 > Math01::NoValue;
+  const bool toUnderside = bi.FGaiSw() != 0;
+  const double level[3] = {base + tt + hf1, base + tt + hf0, toUnderside ? base : base + tt};
+  // The moment carried from Ｂ to Ａ also crosses the base slab when the
+  // loads are taken down to its underside.
+  const double slabDrop = toUnderside ? tt : 0;
+
+  CFaceList list;
+  for (std::int16_t c = 0; c <= lastCase; ++c) {
+    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500, 1500, CRect{}, c);
+
+    // Each section receives the dynamic water pressure above its own level;
+    // the running sums never carry it.
+    auto Store = [&](std::int16_t k, double S, double M) {
+      if (bi.DsSw() == 1 && pattern == 1 && c == 1) {
+        double Pdw = 0, Hdw = 0, bbw = 0, Gy = 0, Mdw = 0;
+        bi.Dousui(level[k], Pdw, Hdw, bbw, Gy, Mdw, 1.0);
+        if (Pdw > 0.001) {
+          M += Mdw;
+          S += Hdw;
+        }
+      }
+      bi.Set扶壁モーメント(c, k, M);
+      bi.Set扶壁せん断(c, k, S);
+    };
+
+    double S = 0;
+    double M = 0;
+    bool doneC = false;
+    bool doneB = false;
+    const auto n = static_cast<std::int16_t>(list.Count());
+    for (std::int16_t i = 0; i < n; ++i) {
+      S += list.h(i);
+      M += list.Moment(i);
+      // The centroid of the next face; after the last face every section
+      // lies above what follows.
+      const double next = i + 1 < n ? list.H0(static_cast<std::int16_t>(i + 1))
+                                    : -std::numeric_limits<double>::infinity();
+      if (!doneC && hasC && level[0] > next) {
+        Store(0, S, M);
+        // Refer the moment to the level of Ｂ through the lever arm of the
+        // resultant.
+        const double e = S == 0 ? 0 : M / S;
+        M = (e + hf1 - hf0) * S;
+        doneC = true;
+      }
+      if (!doneB && hasB && level[1] > next) {
+        Store(1, S, M);
+        const double e = S == 0 ? 0 : M / S;
+        M = (e + hf0 + slabDrop) * S;
+        doneB = true;
+      }
+      if (i == n - 1) Store(2, S, M);
+    }
+  }
+}
+
+}  // namespace Comp05

@@ -1,0 +1,17 @@
+// Section forces of the counterforts for the allowable-stress result grid
+// of the reinforcement page.
+#pragma once
+
+namespace Comp05 {
+
+// Builds the load faces of one counterfort for the normal case and, when
+// the case has one, the second case; sums them from the top down to the
+// check sections Ｃ, Ｂ and Ａ (adding the dynamic water pressure above each
+// section in the seismic case when it is taken into account) and stores
+// the shear and moment of each section in CBlockInfo::扶壁せん断 and
+// CBlockInfo::扶壁モーメント (case 0 normal, 1 second; section 0 Ｃ, 1 Ｂ,
+// 2 Ａ). Every entry of cases 0 and 1, sections 0 to 2, is cleared first,
+// so a section that a run does not reach reads 0.
+void CompFhkForces();
+
+}  // namespace Comp05

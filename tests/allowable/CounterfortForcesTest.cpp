@@ -1,0 +1,120 @@
+// Counterfort section forces of the reinforcement page. The expected shear
+// and moment of each section were found by integrating the pressure
+// diagrams of the fixture numerically (trapezoid rule on a 0.1 mm grid) down
+// to the section, adding the traction force above it and, in the seismic
+// case, the resultant of the dynamic water pressure
+// 7/12·kh·γw·√H·h^1.5 (rounded to 0.001) times the counterfort's width and
+// its moment at 0.4·h; the faces are rounded to 0.001 one by one, hence the
+// tolerance.
+#include "allowable/Comp05.h"
+
+#include <gtest/gtest.h>
+
+#include "allowable/CounterfortFixture.h"
+
+namespace {
+
+struct SectionForce {
+  double S, M;
+};
+
+struct ForceCase {
+  const char* name;
+  std::int16_t nfhk, pattern;
+  bool residualInPullBack;
+  std::int16_t dsSw, fgai;
+  double hf0, hf1;            // check heights above the base slab (NoValue: none)
+  double traction, tractionLevel;
+  SectionForce expected[2][3];  // [case][section Ｃ, Ｂ, Ａ]; unset sections 0
+};
+
+constexpr double kNone = Math01::NoValue;
+
+const ForceCase kCases[] = {
+    {"one counterfort, seismic with dynamic water, traction, three sections",
+     0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0,
+     {{{9.0, 1.8}, {183.25, 128.825}, {372.25, 451.325}},
+      {{17.83, 3.739}, {152.995, 90.896}, {457.905, 442.386}}}},
+    {"two counterforts, seismic without dynamic water, loads to the underside",
+     1, 1, false, 0, 1, kNone, kNone, kNone, kNone,
+     {{{0, 0}, {0, 0}, {199.125, 225.7875}}, {{0, 0}, {0, 0}, {297.0, 342.0}}}},
+    {"two counterforts, pull-back with residual water, traction below (Ｂ)",
+     1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0,
+     {{{0, 0}, {41.625, 24.4125}, {186.125, 175.6625}},
+      {{0, 0}, {71.2125, 39.74625}, {224.775, 209.97}}}},
+    {"one counterfort, pull-back without residual water, traction inside the slab",
+     0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3,
+     {{{0, 0}, {0, 0}, {498.25, 481.575}}, {{0, 0}, {0, 0}, {540.45, 647.19}}}},
+};
+
+}  // namespace
+
+class CounterfortForces : public CounterfortFixture {
+ protected:
+  // Marks every stored entry, so that a section the run leaves alone shows.
+  static void Poison() {
+    for (std::int16_t c = 0; c <= 2; ++c) {
+      for (std::int16_t k = 0; k <= 3; ++k) {
+        Block().Set扶壁せん断(c, k, 999.0);
+        Block().Set扶壁モーメント(c, k, 999.0);
+      }
+    }
+  }
+};
+
+TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
+  for (const ForceCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CBlockInfo& bi = Block();
+    bi.SetNFhk(c.nfhk);
+    bi.Set検討パターン(c.pattern);
+    bi.Set残留水圧考慮(c.residualInPullBack);
+    bi.SetDsSw(c.dsSw);
+    bi.SetFGaiSw(c.fgai);
+    bi.Set検討扶壁(0, c.hf0);
+    bi.Set検討扶壁(1, c.hf1);
+    Traction(c.traction, c.tractionLevel);
+    Poison();
+    Comp05::CompFhkForces();
+    for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
+      for (std::int16_t k = 0; k <= 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "case " << loadCase << " section " << k);
+        const SectionForce& e = c.expected[loadCase][k];
+        EXPECT_NEAR(bi.扶壁せん断(loadCase, k), e.S, 0.01);
+        EXPECT_NEAR(bi.扶壁モーメント(loadCase, k), e.M, 0.01);
+      }
+    }
+    // Neither the third case nor the fourth section is this procedure's.
+    EXPECT_EQ(bi.扶壁せん断(2, 0), 999.0);
+    EXPECT_EQ(bi.扶壁モーメント(0, 3), 999.0);
+  }
+}
+
+// Only the normal case: the entries of the second case are cleared, not
+// left from an earlier run.
+TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
+  Poison();
+  Comp05::CompFhkForces();
+  CBlockInfo& bi = Block();
+  // (0.5 x 30 x 3.0 + 0.5 x 9 x 0.9 + 9 x 0.6) x 5 and its moment about -3.0
+  EXPECT_NEAR(bi.扶壁せん断(0, 2), 272.25, 1e-9);
+  EXPECT_NEAR(bi.扶壁モーメント(0, 2), 251.325, 1e-9);
+  for (std::int16_t k = 0; k <= 2; ++k) {
+    EXPECT_EQ(bi.扶壁せん断(1, k), 0.0);
+    EXPECT_EQ(bi.扶壁モーメント(1, k), 0.0);
+    if (k < 2) {
+      EXPECT_EQ(bi.扶壁せん断(0, k), 0.0);
+    }
+  }
+}
+
+// A section on the top of the base slab has no face below it; it is stored
+// with the last face, not compared with whatever a list slot held before.
+TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
+  Block().Set検討扶壁(0, 0.000001);
+  Comp05::CompFhkForces();
+  EXPECT_NEAR(Block().扶壁せん断(0, 1), 272.25, 1e-6);
+  EXPECT_NEAR(Block().扶壁モーメント(0, 1), 251.325, 1e-3);
+  EXPECT_NEAR(Block().扶壁せん断(0, 2), 272.25, 1e-6);
+  EXPECT_NEAR(Block().扶壁モーメント(0, 2), 251.325, 1e-3);
+}
