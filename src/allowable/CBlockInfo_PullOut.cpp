@@ -22,7 +22,7 @@ double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
   } else {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {
-      if (i == 2 && 検討底盤() != 1) continue;
+      if (i == 2 && 検討底盤() == 0) continue;  // two sections: no middle one
       const double w = comp検討底盤(i, 10);
       if (w < p) p = w;
     }

@@ -125,8 +125,9 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
       Gen_CalB::LayerLoad[NP][0] + Gen_CalB::LayerLoad[NP][1] + Gen_CalB::LayerLoad[NP][2];
   Gen_CalB::DeadLoad[NP][c] = q + s + Gen_CalB::SoilLoad[NP];
 
-  // Inclined front wall, middle of three sections: half the backfill.
-  if (形状種類() == 2 && NP == 1 && 検討底盤() == 1) {
+  // Inclined front wall, middle of three sections: half the backfill. Any
+  // section code other than 0 counts as three sections, as at position 3.
+  if (形状種類() == 2 && NP == 1 && 検討底盤() != 0) {
     Gen_CalB::DeadLoad[1][c] = (s + Gen_CalB::DeadLoad[1][c]) / 2;
   }
 

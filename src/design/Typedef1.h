@@ -29,8 +29,8 @@ void InitRoundBarTable();
 void Reset();
 
 // Item 0: the name of the bar kind; item 1: its nominal diameter. A
-// negative kind counts as 0. Any other item stops the program with
-// "項目名が異常"; a kind above 12 stops it with "番号が異常です".
+// negative kind, or one above 12 (a foreign data file can hold one), counts
+// as 0, no bar. Any other item stops the program with "項目名が異常".
 Var RebarItem(std::int16_t kind, std::int32_t item);
 // The bar number (6, 10, ... 41) of kinds 1 to 12, 0 for any other kind.
 std::int16_t RebarNumber(std::int16_t kind);

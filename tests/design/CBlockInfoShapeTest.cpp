@@ -138,6 +138,52 @@ TEST_F(CBlockInfoShape, OutlineOfTheInclinedWall) {
   EXPECT_DOUBLE_EQ(b.寸法(3), 4.0);
 }
 
+// The corner and haunch points of the inclined wall, worked out by hand
+// with sin θ = 3/√10, cos θ = 1/√10, tan θ = 3 and tan ψ = 1/3, on both
+// sides of the rule "Tt + Sh < Ha" (the haunch below or above the foot of
+// the inclined face). ψ comes from the program's eleven-digit π, which
+// leaves residues of about 2E-11 in the terms with tan ψ.
+TEST_F(CBlockInfoShape, CornersOfTheInclinedWall) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const double r = std::sqrt(10.0);
+  struct Item {
+    int item;
+    double expected;
+  };
+
+  // Ha 2 > Tt + Sh = 0.9: the haunch lies on the vertical part.
+  InclinedWall(b);
+  const Item low[] = {
+      {6, 4.0 - (1.0 + 1.4 / r)},                      // D - [26]
+      {7, (1.0 + 1.4 / r) - (1.0 + 1.5 / r - 4.4 / 3 + 0.5 / (3 * r))},  // D - [6] - [24]
+      {13, 5.0 - 0.8 / r - 0.6},                        // H - [12] - Tt
+      {14, r - 0.5 / 3},                                // S - Tz / t
+      {15, r - 0.5 / 3 - 0.3 * r / 3 - 0.1 / 3},        // S - Tz/t - Sh/s - Sh/t/3
+      {16, 4.0 - 0.8 - 0.1},                            // D - (Tz + Sh) - Sh / t
+      {20, 0.1},
+      {21, 1.0},
+      {22, 1.0 + 1.5 / r},
+      {23, 1.0 + 2.4 / r},
+      {24, 1.0 + 1.5 / r - (4.4 - 0.5 / r) / 3},        // [22] - ([28] - Tt) tan ψ
+      {25, 0.8},                                        // Tz + Sh
+      {26, 1.0 + 1.4 / r},                              // [23] - Sh / s (Sh / s = 1 / √10)
+      {27, 0.5 * r / 3},                                // Tz / s
+      {28, 5.0 - 0.5 / r},
+  };
+  for (const Item& c : low) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 2, item " << c.item;
+
+  // Ha 0.8 <= 0.9 with the same slope (4.2 over 1.4): the haunch reaches
+  // the inclined face.
+  b.Set寸法(11, 0.8);
+  b.Set寸法(10, 1.4);
+  const Item high[] = {
+      {25, 1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3},  // [23] - ([29] - Tt) tan ψ
+      {27, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
+      {16, 4.0 - (1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3) - 0.1},
+  };
+  for (const Item& c : high) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 0.8, item " << c.item;
+}
+
 TEST_F(CBlockInfoShape, DegenerateInclinedWalls) {
   CBlockInfo& b = Typedef::BlockInfo();
   InclinedWall(b);

@@ -92,6 +92,7 @@ TEST_F(CBlockInfoSlabLoads, GroundReactionTriangleOrTrapezoid) {
     EXPECT_NEAR(bi.地盤反力(r.x, 16), r.normal, kTol) << r.x;
     EXPECT_NEAR(bi.地盤反力(r.x, 32), r.seismic, kTol) << r.x;
   }
+  EXPECT_EQ(bi.地盤反力(kNone, 32), 0.0);  // a blank position has no reaction
   EXPECT_EQ(bi.地盤反力(1.0, 128), 0.0);  // no such column: 0, no message
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -199,6 +200,10 @@ TEST_F(CBlockInfoSlabLoads, InclinedFrontWall) {
   EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16), (-6.95 + -87.95) / 2, kTol);
   bi.Set検討底盤(0);
   EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16), -87.95, kTol);
+  // A section code that only a foreign data file can hold counts as three
+  // sections here too.
+  bi.Set検討底盤(8);
+  EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16), (-6.95 + -87.95) / 2, kTol);
 }
 
 TEST_F(CBlockInfoSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
@@ -219,9 +224,10 @@ TEST_F(CBlockInfoSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
   // A blank end of the ground reaction gives 0.
   EXPECT_EQ(bi.底盤上載荷重2007(3, kNone, 16), 0.0);
   // A section code that only a foreign data file can hold counts as three
-  // sections instead of ending the program.
-  bi.Set検討底盤(7);
+  // sections: the heel is position 2, not a row past the table.
+  bi.Set検討底盤(8);
   EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16), -92.45, kTol);
+  EXPECT_NEAR(Gen_CalB::DeadLoad[2][0], -87.95, kTol);
 }
 
 TEST_F(CBlockInfoSlabLoads, BaseSlabNetLoad) {

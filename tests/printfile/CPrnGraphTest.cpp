@@ -394,4 +394,14 @@ TEST_F(CPrnGraphRecords, MeasureOAlongTheSegment) {
   EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{0, 200}, CPoint{50, 150}, 0, "AB", 7); }, Identity),
             (Lines{"L 0014 0186 0014 0186 0 01", "L 0064 0136 0064 0136 0 01", "Y 0000 0200 0050 0150 30 20 2",
                    "K 0001 0199 070 070 -045 1", "AB"}));
+  // The level segment with its points exchanged: the same lines, the arrow
+  // reversed, and text position 7 at the other end (now the left one).
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{400, 500}, CPoint{100, 500}, 50, "AB", 7); }, Identity),
+            (Lines{"L 0400 0480 0400 0430 0 01", "L 0100 0480 0100 0430 0 01", "Y 0400 0450 0100 0450 30 20 2",
+                   "K 0100 0520 070 070 000 1", "AB"}));
+  // Nearly vertical, falling: close to -90 degrees, the dimension line on
+  // the right and the text reading downwards.
+  EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{500, 900}, CPoint{500.001, 400}, 100, "AB"); }, Identity),
+            (Lines{"L 0520 0900 0620 0900 0 01", "L 0520 0400 0620 0400 0 01", "Y 0600 0900 0600 0400 30 20 2",
+                   "K 0600 0615 070 070 -090 1", "AB"}));
 }

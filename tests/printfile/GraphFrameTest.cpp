@@ -114,6 +114,23 @@ TEST(GraphFrameScaleAdjust, FitTakesTheSmallerMagnitudeOnEitherAxis) {
   EXPECT_NEAR(g.ScaleX, 100, kTol);
   EXPECT_NEAR(g.ScaleY, 100, kTol);
   ExpectRect(g.DataRect, 0, 0, 10, 10);
+
+  // The other axis: x 100, y -500; y takes the magnitude of x and keeps its sign.
+  g.SetDataRect(0, 2, 10, 0);
+  EXPECT_NEAR(g.ScaleAdjust(1), 100, kTol);
+  EXPECT_NEAR(g.ScaleX, 100, kTol);
+  EXPECT_NEAR(g.ScaleY, -100, kTol);
+  ExpectRect(g.DataRect, 0, 10, 10, 0);
+}
+
+TEST(GraphFrameScaleAdjust, AScaleOfZeroTakesTheNegativeSign) {
+  GraphFrame g;
+  g.SetFrame(CPoint{0, 0}, 0, 1000);
+  g.SetDataRect(0, 10, 5, 0);  // x 0, y -100
+  EXPECT_NEAR(g.ScaleAdjust(0, 50), 50, kTol);
+  EXPECT_NEAR(g.ScaleX, -50, kTol);
+  EXPECT_NEAR(g.ScaleY, -50, kTol);
+  ExpectRect(g.DataRect, 0, 10, 5, 0);
 }
 
 TEST(GraphFrameAdjust, AdjustTypeBitsChooseFitOrGivenScale) {

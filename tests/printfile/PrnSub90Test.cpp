@@ -123,6 +123,9 @@ TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
     PrnSub90::PrintTextLine(file.No(), 8, "地震時");
     PrnSub90::PrintTextLine(file.No(), 1, "   (kN/m$U2$Z)");
     PrnSub90::PrintTextLine(file.No(), 10, "");
+    PrnSub90::PrintValueLine(file.No(), 0, "0", 1);
+    PrnSub90::PrintValueLine(file.No(), 99, "#0", -1);
+    PrnSub90::PrintTextLine(file.No(), 0, "ａ）常時");
     file.Close();
   }
   EXPECT_EQ(PrintLines("PRINT01.PDT"), (std::vector<std::string>{
@@ -133,12 +136,16 @@ TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
                                            "008 地震時",
                                            "001    (kN/m$U2$Z)",
                                            "010 ",
+                                           "00  1",
+                                           "99  -1",
+                                           "000 ａ）常時",
                                        }));
   // Code page 932 with CR LF after every line, the last one included.
   std::ifstream in(Typedef::PrintFolder / "PRINT01.PDT", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(bytes.find("008 \x92\x6e\x90\x6b\x8e\x9e\r\n"), std::string::npos);
-  EXPECT_EQ(bytes.substr(bytes.size() - 6), "010 \r\n");
+  EXPECT_NE(bytes.find("010 \r\n"), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
 TEST_F(PrnSub90ValueLines, NonFiniteValueIsACalcErrorNamingTheFile) {
