@@ -48,10 +48,14 @@ void CFaceList::faceAdd(std::int16_t cc, double pp1, double hh1, double hh2, std
     // A triangle's resultant lies a third of the height from its peak side.
     f.H0 = (2 * hh1 + hh2) / 3;
   }
-  // Arm above the nearest section level below the centroid.
-  if (f.H0 > Hc_) {
+  // Arm above the nearest section level below the centroid. An area face
+  // never has its centroid on a section level (the faces are cut there); a
+  // concentrated load acting exactly on a section level is summed into that
+  // section, so it takes the arm 0 there and is not carried down twice.
+  const bool onLevelCounts = cc == kConcentrated;
+  if (f.H0 > Hc_ || (onLevelCounts && f.H0 == Hc_)) {
     f.arm = f.H0 - Hc_;
-  } else if (f.H0 > Hb_) {
+  } else if (f.H0 > Hb_ || (onLevelCounts && f.H0 == Hb_)) {
     f.arm = f.H0 - Hb_;
   } else {
     f.arm = f.H0 - Ha_;

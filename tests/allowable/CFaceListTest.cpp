@@ -38,6 +38,10 @@ TEST_F(CFaceListFaces, CentroidAndArmFollowTheKindAndTheSectionBelow) {
       {"peak below Ha", 0, 3, 6, 3, 10, -1, 1, true, 2, -1.0 / 3, -0.333},
       // Concentrated: centroid at hh1, above Hc.
       {"concentrated", 0, 3, 6, 5, 30, 7.5, 6.5, true, 1, 7.5, 1.5},
+      // A concentrated load acting on a section level belongs to that
+      // section: arm 0, not the height above the section below.
+      {"concentrated on Hc", 0, 3, 6, 5, 30, 6, 5, true, 1, 6, 0},
+      {"concentrated on Hb", 0, 3, 6, 5, 30, 3, 2, true, 1, 3, 0},
   };
   for (const FaceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,7 +62,7 @@ TEST_F(CFaceListFaces, ForceMomentAndShapeFactorByKind) {
   list.Clear(2.5, 0, 3, 6);
   list.faceAdd(4, 12.5, 1, 3, 0);   // rectangle 12.5 x 2 x 2.5 = 62.5, arm 2 - 0 = 2
   list.faceAdd(3, 12.5, 1, 3, 1);   // triangle half of it, centroid 5/3, arm 1.667
-  list.faceAdd(5, 30, 3, 2, 2);     // concentrated 30 x 2.5 = 75 at 3 (not above Hb), arm 3
+  list.faceAdd(5, 30, 2.5, 1.5, 2);  // concentrated 30 x 2.5 = 75 at 2.5 (below Hb), arm 2.5
   EXPECT_DOUBLE_EQ(list.h(0), 62.5);
   EXPECT_DOUBLE_EQ(list.Moment(0), 125.0);
   EXPECT_DOUBLE_EQ(list.Kei(0), 1.0);
@@ -68,7 +72,7 @@ TEST_F(CFaceListFaces, ForceMomentAndShapeFactorByKind) {
   EXPECT_DOUBLE_EQ(list.Moment(1), 52.094);
   EXPECT_DOUBLE_EQ(list.Kei(1), 0.5);
   EXPECT_DOUBLE_EQ(list.h(2), 75.0);
-  EXPECT_DOUBLE_EQ(list.Moment(2), 225.0);
+  EXPECT_DOUBLE_EQ(list.Moment(2), 187.5);
   EXPECT_DOUBLE_EQ(list.Kei(2), 1.0);
   EXPECT_DOUBLE_EQ(list.Width(2), 30.0);
   EXPECT_DOUBLE_EQ(list.Tp(2), 2.0);
@@ -93,6 +97,7 @@ TEST_F(CFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   bi.SetGfS(0, 0, 1.2);
   bi.SetGfK(0, 0, 1.3);
   bi.SetGfD(1, 0, 2.0);
+  bi.SetGfD(0, 1, 1.4);
   CFaceList list;
   list.Clear(2.5, 0, 999, 999);
   list.faceAdd(3, 10, 3, 1, 0);   // earth: 0.5 x 10 x 2 x 2.5 = 25, arm 7/3
@@ -103,6 +108,10 @@ TEST_F(CFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   EXPECT_DOUBLE_EQ(list.Gbf(0, 1, 0), 2.0);
   EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 0), 27.5);
   EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 0), 64.158);  // 2.333 x 27.5 = 64.1575
+  // The second case: 0.5 x 10 x 1.4 x 2 x 2.5 = 35, 2.333 x 35 = 81.655
+  EXPECT_DOUBLE_EQ(list.Gbf(0, 0, 1), 1.4);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 1), 35.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 1), 81.655);
   EXPECT_DOUBLE_EQ(list.G_Sendan(1, 0, 0), 60.0);
   EXPECT_DOUBLE_EQ(list.G_Moment(1, 0, 0), 120.0);
   EXPECT_DOUBLE_EQ(list.G_Sendan(2, 0, 0), 97.5);

@@ -29,6 +29,19 @@ bool Has(const Lines& lines, const std::string& record, const std::string& text)
   return false;
 }
 
+bool HasLine(const Lines& lines, const std::string& record) {
+  return std::find(lines.begin(), lines.end(), record) != lines.end();
+}
+
+// The texts of the text records that begin with prefix (for example
+// "K 0600 ", the dimension texts 400 left of the wall line), in file order.
+Lines TextsAt(const Lines& lines, const std::string& prefix) {
+  Lines texts;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i].rfind(prefix, 0) == 0) texts.push_back(lines[i + 1]);
+  return texts;
+}
+
 }  // namespace
 
 class CounterfortFigure : public CounterfortFixture {
@@ -73,6 +86,85 @@ TEST_F(CounterfortFigure, MarksTractionAndNumbersAgreeWithTheFaces) {
   for (std::int16_t n = 1; n <= 14; ++n) EXPECT_EQ(numbers[static_cast<std::size_t>(n - 1)], MaruNum(n));
 }
 
+// Levels of the normal case: 0.0 (1100), -0.6 (1250), -1.5 (1475, where the
+// residual water begins), -1.8 (1550), -2.4 (1700), -3.0 (1850), -3.6 (2000).
+TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) {
+  SectionsBC();
+  Traction(20, -1.0);
+  CFaceList list;
+  std::int16_t areaFaces = 0;
+  const Lines lines = Draw(0, list, areaFaces);
+
+  // Overall height 600 left, the earth-pressure layer 500 left, and 400
+  // left the intervals from the residual water level down, then the
+  // traction force down to that level.
+  EXPECT_EQ(TextsAt(lines, "K 0400 "), Lines({"6.000"}));
+  EXPECT_EQ(TextsAt(lines, "K 0500 "), Lines({"3.600"}));
+  EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.600", "0.600", "0.600", "0.500"}));
+
+  // Level marks 380 left of the wall line, underlined (8 bytes x 35).
+  EXPECT_EQ(TextsAt(lines, "K 0620 "),
+            Lines({"   0.000", "  -0.600", "  -1.500", "  -1.800", "  -2.400", "  -3.000",
+                   "  -3.600"}));
+  EXPECT_TRUE(HasLine(lines, "L 0620 1550 0900 1550 0 01"));
+
+  // Earth pressure at the top of every interval (70 below the level) and
+  // at the bottom of the last one.
+  const char* const earth[][2] = {
+      {"K 1000 1170 070 070 000 1", " 0.000"},  {"K 1000 1320 070 070 000 1", " 6.000"},
+      {"K 1000 1545 070 070 000 1", " 15.000"}, {"K 1000 1620 070 070 000 1", " 18.000"},
+      {"K 1000 1770 070 070 000 1", " 24.000"}, {"K 1000 1920 070 070 000 1", " 30.000"},
+      {"K 1000 2000 070 070 000 1", " 36.000"},
+  };
+  for (const auto& e : earth) EXPECT_TRUE(Has(lines, e[0], e[1])) << e[1];
+  // Diagonals of the first two intervals, from the top intensity to the
+  // wall at the bottom (1 kN/m2 = 41.667 units).
+  EXPECT_TRUE(HasLine(lines, "L 1000 1100 1000 1250 3 01"));
+  EXPECT_TRUE(HasLine(lines, "L 1250 1250 1000 1475 3 01"));
+
+  // Residual water at the bottom of each interval, on the earth pressure.
+  EXPECT_TRUE(Has(lines, "K 1750 1550 070 070 000 1", "   3.000"));
+  EXPECT_TRUE(Has(lines, "K 2000 1700 070 070 000 1", "   9.000"));
+  EXPECT_TRUE(Has(lines, "K 2250 1850 070 070 000 1", "   9.000"));
+  EXPECT_TRUE(Has(lines, "K 2500 2000 070 070 000 1", "   9.000"));
+
+  // Circled numbers at the centres of their faces (centred: 35 left, 35
+  // down): ① (0, 3.4), ② (2, 3.2), ⑦ residual (18, 1.9), ⑩ (21, 1.6),
+  // ⑪ (26, 1.4) in data units.
+  EXPECT_TRUE(Has(lines, "K 0965 1185 070 070 000 1", MaruNum(1)));
+  EXPECT_TRUE(Has(lines, "K 1048 1235 070 070 000 1", MaruNum(2)));
+  EXPECT_TRUE(Has(lines, "K 1715 1560 070 070 000 1", MaruNum(7)));
+  EXPECT_TRUE(Has(lines, "K 1840 1635 070 070 000 1", MaruNum(10)));
+  EXPECT_TRUE(Has(lines, "K 2048 1685 070 070 000 1", MaruNum(11)));
+}
+
+// Traction inside an interval below the residual water level splits that
+// interval's dimension: -1.8 .. -2.0 .. -2.4.
+TEST_F(CounterfortFigure, TractionSplitsTheIntervalDimension) {
+  SectionsBC();
+  Traction(20, -2.0);
+  CFaceList list;
+  std::int16_t areaFaces = 0;
+  const Lines lines = Draw(0, list, areaFaces);
+  EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.200", "0.400", "0.600", "0.600"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Y 1000 1600 0700 1600 30 20 1"), lines.end());
+}
+
+// The pull-back diagram stands on the earth pressure plus the residual
+// water: at -2.1 the base is 9 + 31.499 and the intensity 4.8.
+TEST_F(CounterfortFigure, PullBackDiagramStandsOnEarthAndResidualWater) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set残留水圧考慮(true);
+  CFaceList list;
+  std::int16_t areaFaces = 0;
+  const Lines lines = Draw(1, list, areaFaces);
+  EXPECT_TRUE(Has(lines, "K 2687 1625 070 070 000 1", "   4.800"));
+  // Six intervals above (Ａ): 12 earth, 6 residual and 7 pull-back faces.
+  EXPECT_EQ(areaFaces, 25);
+  EXPECT_EQ(list.Count(), 25.0);
+}
+
 TEST_F(CounterfortFigure, SeismicCaseShowsTheDynamicWaterPressureAtEachSection) {
   CBlockInfo& bi = Block();
   bi.Set検討パターン(1);
@@ -84,6 +176,14 @@ TEST_F(CounterfortFigure, SeismicCaseShowsTheDynamicWaterPressureAtEachSection) 
   // 7/8 x 0.1 x 10.1 x √(10 y) at the depths 3.0, 1.8 and 0.6 below 0.0
   for (const char* text : {" 4.840", " 3.749", " 2.165"})
     EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end()) << text;
+  // Base line at 54 + 9 = 63 kN/m2 (x 3625) from the installation level up
+  // to the water surface; the arrows point from the curve back to it.
+  EXPECT_TRUE(HasLine(lines, "L 3625 2000 3625 1100 0 01"));
+  EXPECT_TRUE(Has(lines, "K 3625 1850 070 070 000 1", " 4.840"));
+  EXPECT_TRUE(HasLine(lines, "L 3625 1850 3835 1850 0 01"));  // underlined
+  EXPECT_TRUE(HasLine(lines, "Y 3827 1850 3625 1850 30 20 1"));
+  EXPECT_TRUE(HasLine(lines, "Y 3781 1550 3625 1550 30 20 1"));
+  EXPECT_TRUE(HasLine(lines, "Y 3715 1250 3625 1250 30 20 1"));
 }
 
 TEST_F(CounterfortFigure, ComputeOnlyWritesNothingAndGivesTheSameFaces) {

@@ -45,6 +45,10 @@ const ForceCase kCases[] = {
     {"one counterfort, pull-back without residual water, traction inside the slab",
      0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3,
      {{{0, 0}, {0, 0}, {498.25, 481.575}}, {{0, 0}, {0, 0}, {540.45, 647.19}}}},
+    // The traction force acts on section Ｂ (-1.5): Ｂ takes its shear with
+    // no moment, and Ａ its moment 100 x 1.5 once.
+    {"traction exactly on section Ｂ", 0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5,
+     {{{0, 0}, {156.25, 28.125}, {372.25, 401.325}}, {{0, 0}, {0, 0}, {0, 0}}}},
 };
 
 }  // namespace
