@@ -5,6 +5,7 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
+#include "design/Marume.h"
 #include "design/Math01.h"
 #include "design/Typedef1.h"
 #include "platform/Platform.h"
@@ -38,7 +39,7 @@ double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
   std::int16_t count = 0;
   if (pitch != 0) {
     // Two rows; the count per metre is taken to the nearest whole bar, halves to even.
-    count = static_cast<std::int16_t>(std::nearbyint(1000.0 / pitch * 2.0));
+    count = static_cast<std::int16_t>(RoundHalfEven(1000.0 / pitch * 2.0));
   }
   const double phi = Typedef1::RebarItem(抜出鉄筋種別(no, 0), 1).Number();
   const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Math01::PI * count, 0.01);

@@ -10,9 +10,6 @@
 
 namespace {
 
-// Whole number nearest to v, halves to the even neighbour.
-long RoundHalfEven(double v) { return std::lrint(v); }
-
 bool CounterfortCell(std::int16_t no, std::int16_t no2) {
   return no >= 0 && no <= 2 && no2 >= 0 && no2 <= 3;
 }
@@ -66,7 +63,7 @@ double CBlockInfo::標高Min(std::int32_t item) {
     const double w = 据付高() + 寸法(2) + 検討前壁(i);
     if (v > w) v = w;
   }
-  const long n = RoundHalfEven(土圧荷重層数(item == 16 ? 0 : 1));
+  const long n = static_cast<long>(RoundHalfEven(土圧荷重層数(item == 16 ? 0 : 1)));
   for (long i = 0; i <= n; ++i) {
     const double w = 土圧標高(static_cast<double>(i), item);
     if (v > w) v = w;

@@ -41,7 +41,7 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   // The fourth column belongs to no second case: it is read along the
   // levels of profile 1, whose point count it is checked against.
   const std::int32_t levelKey = profile == 0 ? 16 : item;
-  const std::int16_t layers = static_cast<std::int16_t>(std::lrint(土圧荷重層数(profile)));
+  const std::int16_t layers = static_cast<std::int16_t>(RoundHalfEven(土圧荷重層数(profile)));
 
   std::vector<double> z, qt, qb;
   for (std::int16_t i = 0; i <= layers; ++i) z.push_back(土圧標高(i, levelKey));

@@ -93,3 +93,11 @@ double Log10OrZero(double x) {
   if (x < 0) throw std::domain_error("logarithm of a negative number");
   return std::log(x) / std::log(10.0);
 }
+
+double RoundHalfEven(double v) {
+  const double r = std::floor(v);
+  const double f = v - r;
+  if (f > 0.5) return r + 1;
+  if (f < 0.5) return r;
+  return std::fmod(r, 2) == 0 ? r : r + 1;
+}

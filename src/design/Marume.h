@@ -24,3 +24,8 @@ double FloorMod(double a, double b);
 // The decimal logarithm as ln(x) / ln(10), 0 for x = 0. Throws
 // std::domain_error for a negative x.
 double Log10OrZero(double x);
+
+// A number turned into a whole number the way the platform stores a number
+// in an integer: the nearest whole number, a half to the even neighbour
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Every integer conversion uses it.
+double RoundHalfEven(double v);

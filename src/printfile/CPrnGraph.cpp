@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/Format.h"
+#include "design/Marume.h"
 #include "design/Math01.h"
 #include "printfile/PrnSub90.h"
 
@@ -101,7 +102,7 @@ void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t T
   CPoint centre;
   GraphPoint(vPoint, centre);
   CircleG(centre, TxtSize / 2.0, 1);
-  const auto smallSize = static_cast<std::int16_t>(std::nearbyint(TxtSize / 1.3));
+  const auto smallSize = static_cast<std::int16_t>(RoundHalfEven(TxtSize / 1.3));
   TextD(FormatVar(vNum, "00").Text(), vPoint, 0, 0, smallSize, false, 0);
 }
 

@@ -98,3 +98,15 @@ TEST(MarumeLog10OrZero, QuotientOfNaturalLogarithms) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MarumeRoundHalfEven, HalvesGoToTheEvenNeighbour) {
+  const struct {
+    double v, r;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3},
+               {0.5, 0}, {-0.5, 0},  {1.5, 2},   {150.0 / 250 * 20, 12}, {3110 / 10.0, 311}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.v), c.r) << c.v;
+}
+
+}  // namespace
