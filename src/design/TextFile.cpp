@@ -184,9 +184,16 @@ void Writer::Close() {
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::nullopt;  // opened but not readable
+  }
   if (in.bad()) return std::nullopt;
   return FromCp932(bytes);
 }

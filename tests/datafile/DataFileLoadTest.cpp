@@ -128,6 +128,14 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
   EXPECT_TRUE(bi.ModifyFlag());
   EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
+
+  // A folder of that name cannot be read either.
+  const std::string folder = (tempDir / "folder.VT2").string();
+  std::filesystem::create_directory(folder);
+  bi.FileLoad(folder);
+  ASSERT_EQ(platform->ui.messages.size(), 2u);
+  EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。");
+  EXPECT_EQ(bi.業務名称(), "open case");
 }
 
 TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {

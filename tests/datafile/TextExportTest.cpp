@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "allowable/AllowableFixture.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
@@ -228,6 +229,60 @@ TEST_F(TextExport, WithTwoCounterfortsBothFacesAsEntered) {
   EXPECT_EQ(l[68 - 1], "0,0,0,0,16,3");
   EXPECT_EQ(l[69 - 1], "\"扶壁水平筋\"");
   EXPECT_EQ(l[70 - 1], "19,200");
+}
+
+// One counterfort under the allowable stress method: the base-slab moment
+// across the block width at each check position decides the block.
+class TextExportAllowableSlab : public AllowableFixture {
+ protected:
+  // A block 4.0 wide without footing, the slab's weight balanced by the sea
+  // water, so the net load on the slab is the ground reaction less the
+  // surcharge. With one counterfort in the middle the slab cantilevers
+  // B/2 = 2.0 to either side: M = w x 2.0^2 / 2 = 2 w, the same at every
+  // check position for a uniform load, positive for an upward net load.
+  void SetUp() override {
+    AllowableFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set検討パターン(0);
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 4.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 4.0);
+    bi.Set寸法(5, 0.4);
+    bi.Set形状標高(0, -4.5);
+    bi.Set形状標高(1, -4.5);
+    bi.Set形状標高(3, -5.0);
+    bi.Set単重(1, 10.1);
+    bi.Set単重(2, 10.1);
+    bi.SetTeiSt(1);
+    for (std::int16_t i = 0; i <= 2; ++i) {
+      bi.Set底盤鉄筋種別(i, 0, static_cast<std::int16_t>(4 + i));  // D16, D19, D22
+      bi.Set底盤鉄筋種別(i, 1, 2);                                 // D10
+      bi.Set底盤鉄筋ピッチ(i, static_cast<std::int16_t>(100 + 50 * i));
+      bi.Set底盤鉄筋種別下側(i, 0, 9);  // the lower-side inputs never appear
+      bi.Set底盤鉄筋ピッチ下側(i, 300);
+    }
+  }
+  std::vector<std::string> SlabRows(double reaction, double surcharge) {
+    Reaction(16, reaction, reaction);
+    Block().Set上載荷重(16, surcharge);
+    std::string path = (tempDir / "slab.VT2").string();
+    Block().FileSave(path);
+    const auto l = datafile_test::ReadLinesOf(tempDir / "slab.LDW");
+    EXPECT_EQ(l.at(55 - 1), "\"底版上側法平\"");
+    EXPECT_EQ(l.at(59 - 1), "\"底版下側法平\"");
+    return {l.at(56 - 1), l.at(57 - 1), l.at(58 - 1), l.at(60 - 1), l.at(61 - 1), l.at(62 - 1)};
+  }
+};
+
+TEST_F(TextExportAllowableSlab, TheMomentSignOfEachPositionPlacesItsUpperBars) {
+  // Upward net load 12: M = +24, the lower face is in tension.
+  EXPECT_EQ(SlabRows(12, 0),
+            (std::vector<std::string>{"0,0,0", "0,0,0", "0,0,0", "16,10,100", "19,10,150", "22,10,200"}));
+  // Downward net load 12: M = -24.
+  EXPECT_EQ(SlabRows(0, 12),
+            (std::vector<std::string>{"16,10,100", "19,10,150", "22,10,200", "0,0,0", "0,0,0", "0,0,0"}));
 }
 
 }  // namespace

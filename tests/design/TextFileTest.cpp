@@ -92,6 +92,8 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
 TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {
   EXPECT_THROW(TextFile::Writer(tempDir / "no" / "such.txt"), TextFile::Error);
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "missing.txt"));
+  std::filesystem::create_directory(tempDir / "dir.VT2");
+  EXPECT_FALSE(TextFile::ReadAll(tempDir / "dir.VT2"));  // a folder is no file to read
 }
 
 TEST_F(TextFileTest, FindMatchesPatternsInAnyCase) {
