@@ -1,7 +1,7 @@
 // Any bytes as a data file and as a sibling data file, read into a freshly
 // started program. Reading must neither crash nor read outside its arrays;
-// what was read must save; and a saved case must read back to the same
-// file.
+// what was read must save and pass through the input check; and a saved
+// case must read back to the same file.
 #include <unistd.h>
 
 #include <cstddef>
@@ -91,6 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ImportError&) {
   }
   SaveOrTrap(fake, "import.VT2");
+  // The window checks every case it shows, silently, and the calculate
+  // command with messages: neither may end the program.
+  Typedef::BlockInfo().DataCheck(false);
+  Typedef::BlockInfo().DataCheck(true);
+
+  ProgramState::ResetProgram();
+  Typedef::BlockInfo().FileLoad(input.string());
+  Typedef::BlockInfo().DataCheck(false);
+  Typedef::BlockInfo().DataCheck(true);
 
   ProgramState::ResetProgram();
   return 0;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "datafile/DataFileAccess.h"
+#include "design/Marume.h"
 #include "design/SeqFile.h"
 #include "design/TextFile.h"
 #include "design/Typedef.h"
@@ -62,10 +63,17 @@ void DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
     version = 100;
   } else {
     fresh.設計基準仕様_ = static_cast<std::int16_t>(code % 10);
-    version = static_cast<std::int16_t>(std::nearbyint(code / 10.0));  // a half to the even one
+    version = static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
   }
   ReadIO io(in, version);
   Body(io, fresh, bars.Refs());
+  // A profile holds at most nine earth-pressure points; a count beyond
+  // that (or below 0) would send the input check past the table, so the
+  // file's count takes the value of a new case.
+  for (int profile = 0; profile <= 1; ++profile) {
+    std::int16_t& count = fresh.荷重土圧数_[profile];
+    if (count < 0 || count > 9) count = 4;
+  }
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;

@@ -366,15 +366,16 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadKeepTheDefaultsAndTheRestIsRead) {
   auto l = FreshCaseLines();
   l[15 - 1] = "40000";        // beyond 16 bits
   l[16 - 1] = "abc,6.5,nan";  // not numbers
-  l[21 - 1] = "-5,12";        // a negative point count is stored as it is
+  l[21 - 1] = "-5,12";        // point counts beyond the table
   l[41 - 1] = "#TRUE#";       // a Boolean where an integer belongs
   CBlockInfo& c = Load(Write("bad.VT2", l));
   EXPECT_EQ(c.形状種類(), 3);
   EXPECT_EQ(c.寸法(0), NV);
   EXPECT_EQ(c.寸法(1), 6.5);
   EXPECT_EQ(c.寸法(4), NV);
-  EXPECT_EQ(c.荷重土圧数(0), -5);
-  EXPECT_EQ(c.荷重土圧数(1), 12);
+  EXPECT_EQ(c.荷重土圧数(0), 4);  // as in a new case, so the input check
+  EXPECT_EQ(c.荷重土圧数(1), 4);  // stays within the nine points
+  EXPECT_EQ(c.DataCheck(false), 0);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
   EXPECT_EQ(c.GfPu(0, 0), 1);
