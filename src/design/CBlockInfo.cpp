@@ -55,7 +55,6 @@ void CBlockInfo::ResetCase() {
   modifyFlag_ = false;
   printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
-  // ==== BEGIN reset ====
   const double nv = Math01::NoValue;
 
   FhkBe_ = 1;
@@ -269,5 +268,4 @@ void CBlockInfo::ResetCase() {
   // new case (a fresh object starts at 0).
   GnTei_ = 1;
   TeiSt_ = 0;
-  // ==== END reset ====
 }

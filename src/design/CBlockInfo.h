@@ -31,11 +31,11 @@ class CBlockInfo {
   void SetPrintFileFlag() { printFileFlag_ = true; }
 
   // ---------------------------------------------------------------- limit-state parameters
-  // (CBlockInfo_LimitState.cpp)
+  // Rounding rule of RoundToUnit mode 0: 1 half to even, otherwise half up.
+  // Survives a new case.
   std::int16_t 丸めSw() const { return 丸めSw_; }
   void Set丸めSw(std::int16_t v) { AssignIfChanged(丸めSw_, v); }
 
-  // ==== BEGIN stored inputs (1) ====
   // ---------------------------------------------------------------- limit-state parameters
   // (CBlockInfo_LimitState.cpp) Switches hold 0 or 1. K2007Sw,
   // 扶壁二枚単純ばりSw and 丸めSw survive a new case.
@@ -214,9 +214,7 @@ class CBlockInfo {
   std::string fmt吊筋t() const { return fmt吊筋t_; }
   // 単重(1) - 単重(2), reinforced concrete under water, as a number text.
   std::string 盤重() const;
-  // ==== END stored inputs (1) ====
 
-  // ==== BEGIN stored inputs (2) ====
   // ---------------------------------------------------------------- load tables
   // (CBlockInfo_Loads.cpp) A load point is a record of eight numbers:
   // columns 0-7 hold the keys 1, 2 (levels of profiles 1 and 2, m), 16, 32,
@@ -256,7 +254,7 @@ class CBlockInfo {
   void Set底版背面土圧地震(double v) { AssignIfChanged(底版背面土圧地震_, v); }
 
   // ---------------------------------------------------------------- levels, surcharge, check positions
-  // (CBlockInfo_Levels.cpp)
+  // (CBlockInfo_Positions.cpp)
   // Levels, m: 0 天端高, 1 盛土高, 2 top of the block (computed, 寸法(1) +
   // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
   // cannot be set. Other keys: "項目名が異常".
@@ -351,9 +349,7 @@ class CBlockInfo {
   void Setけん引力(double v) { AssignIfChanged(けん引力_, v); }
   double けん引位置() const { return けん引位置_; }
   void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
-  // ==== END stored inputs (2) ====
 
-  // ==== BEGIN input check ====
   // (CBlockInfo_Check.cpp) Checks the case and sets 有効. DispFlag false:
   // only the earth-pressure input, silently. DispFlag true: every check,
   // the first finding shown in a message box. Returns -1 after a hard error
@@ -361,17 +357,133 @@ class CBlockInfo {
   // Moves blank check positions to the end; with messages may lengthen
   // 寸法(14) and 寸法(15) to the haunch thickness.
   std::int16_t DataCheck(bool DispFlag);
-  // ==== END input check ====
 
-  // ==== BEGIN derived levels and loads ====
-  #include "design/CBlockInfo_Derived.inc"
-  // ==== END derived levels and loads ====
+  // ================================================================ computed on read
+  // Nothing here is cached: every read works on the stored inputs as they
+  // are at that moment. Levels and heights are in m, horizontal positions
+  // (PosX) in m from the toe of the footing, pressures in kN/m2. Load-case
+  // keys: 16 normal, 32 seismic, 64 wave pull-back, 272 the fourth column.
+  // ---------------------------------------------------------------- levels and heights
+  // (CBlockInfo_Levels.cpp)
+  // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
+  // pattern (検討パターン 1) and 64 otherwise.
+  std::int32_t Target荷重(std::int32_t vLoadNo);
+  // Stored counterfort section forces of the allowable stress method:
+  // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
+  // writing them does not mark the case changed.
+  double 扶壁せん断(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁せん断(std::int16_t no, std::int16_t no2, double value);
+  double 扶壁モーメント(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value);
+  // Block installation level, 形状標高(3).
+  double 据付高();
+  // Highest and lowest level a load diagram of the case key has to show.
+  double 標高Max(std::int32_t item = 16);
+  double 標高Min(std::int32_t item = 16);
+  // Level differences against the residual water level: 0 crown, 1 fill,
+  // 2 water above the top of the base slab.
+  double 高さ(std::int32_t item);
+  // Level of the ground surface over the base slab at PosX; 0 outside the
+  // base slab.
+  double 地表面高さ(double PosX);
+  // Number of layer boundaries of earth-pressure profile no (0 or 1); the
+  // setter stores the matching point count (two points per layer).
+  std::int16_t 土圧荷重変化点数(std::int16_t no);
+  void Set土圧荷重変化点数(std::int16_t no, std::int16_t value);
+  // Number of layers of earth-pressure profile no.
+  double 土圧荷重層数(std::int16_t no);
+  // Level of layer boundary v標高番号 (0 the top) of the profile of the key.
+  double 土圧標高(double v標高番号, std::int32_t item = 16);
 
-  // ==== BEGIN allowable-stress checks ====
-  #include "allowable/CBlockInfo_Allowable.inc"
-  // ==== END allowable-stress checks ====
+  // ---------------------------------------------------------------- load profiles
+  // (CBlockInfo_Profiles.cpp)
+  // Earth pressure at a level; keys 16, 32, 64 and 272.
+  double 荷重土圧2(double v標高, std::int32_t item);
+  // Residual water pressure at a level: profile 1 for key 16, else profile 2.
+  double 荷重残留水圧2(double v標高, std::int32_t item = 16);
+  // Wave pull-back pressure at a level.
+  double 荷重引波圧2(double v標高);
+  // Largest earth-pressure intensity of the key's profile, at least 0.
+  double 荷重土圧Max(std::int32_t item);
+  double 荷重残留水圧Max();
+  double 荷重引波圧Max();
+  // Scale value of the screen load sketch.
+  double 荷重土圧Max模式図(std::int32_t item);
+  // Largest toe value of the ground reaction among the normal case and the
+  // chosen second case.
+  double 荷重地盤max();
 
-  // ==== BEGIN data files ====
+  // ---------------------------------------------------------------- base-slab and footing loads
+  // (CBlockInfo_SlabLoads.cpp)
+  double フーチング自重(double PosX);
+  // Uplift from 荷重揚圧力 (allowable stress) and 荷重揚圧力G (limit state).
+  double 揚圧力(double PosX);
+  double 揚圧力G(double PosX);
+  // Ground reaction of the key's column; 0 for any other key.
+  double 地盤反力(double PosX, std::int32_t item);
+  // Net upward load on the footing.
+  double フーチング合成荷重(double PosX, std::int32_t item);
+  // Load from above on the base slab at check position NP (0-8), negative
+  // downward; records its layer-by-layer breakdown in Gen_CalB.
+  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item);
+  // Net upward load on the base slab.
+  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item);
+
+  // ---------------------------------------------------------------- dynamic water pressure
+  // (CBlockInfo_Dousui.cpp)
+  // Depth yy of Level below DsLv and the pressure intensity Pdw there.
+  void DousuiK(double Level, double& yy, double& Pdw);
+  // Resultant Pdw (kN/m) from DsLv down to Level, the width bb that one
+  // counterfort carries, the factored force Hdw on it, the height Gy of the
+  // resultant above Level and the moment Mdw about Level.
+  void Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
+              double Gf = 1.0);
+
+  // ================================================================ allowable-stress checks
+  // (src/allowable/) Computed on every call; nothing is stored.
+  // ---- front wall (CBlockInfo_FrontWall.cpp)
+  // The allowable-stress check of front-wall section no (0 to 3): the one
+  // quantity that item selects (level, loads, design load, moments, shears,
+  // reinforcement and stresses of the land side and the sea side). A section
+  // left blank returns the no-value marker for every item.
+  double comp検討前壁(std::int16_t no, std::int32_t item);
+
+  // ---- base slab (CBlockInfo_BaseSlab.cpp)
+  // The allowable-stress check of base-slab section no (1 to 3), item codes
+  // as the front wall; stresses are returned as magnitudes.
+  double comp検討底盤(std::int16_t no, std::int32_t item);
+
+  // ---- footing (CBlockInfo_Footing.cpp)
+  // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
+  double compフーチング位置(std::int16_t no);
+  // The allowable-stress check of the footing root section.
+  double comp検討フーチング(std::int32_t item);
+
+  // ---- counterforts (CBlockInfo_Counterfort.cpp)
+  // The allowable-stress check of counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ,
+  // counted from the bottom) as a T-section under the stored section forces
+  // 扶壁せん断 and 扶壁モーメント: the one quantity that item (0 to 30) selects
+  // (forces, flange width, depths, bars, stresses, the terms of the inclined
+  // section and of the computed flange width).
+  double comp検討扶壁(std::int16_t no, std::int32_t item);
+
+  // ---- joint bars (CBlockInfo_PullOut.cpp)
+  // The pull-out check of joint no (0 front wall / counterfort, 1 base slab
+  // / counterfort).
+  double comp検討抜出(std::int16_t no, std::int32_t item);
+
+  // ---- weights (CBlockInfo_Gravity.cpp)
+  // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
+  // text, 3 centroid distance from the toe (m), 4 their product (m4).
+  Var comp重心(std::int16_t no, std::int32_t item);
+
+  // ---- base-slab check positions (CBlockInfo_BasePositions.cpp)
+  // Horizontal position in m from the toe of base-slab check section no:
+  // 0 the toe, 1 the start of the checks (front face or centre line of the
+  // front wall, by TeiSt), 2 midway to the heel, 3 the heel.
+  double comp底盤位置(std::int16_t no);
+
+  // ================================================================ data files
   // (src/datafile/) The results are always false, as the callers expect.
   // Writes the data file and the text export beside it; aPathName takes
   // the name actually written (".VT2").
@@ -385,7 +497,6 @@ class CBlockInfo {
   std::string FileLoad2(const std::string& path);
   // Writes the labelled text export for the data file aPathName.
   bool FileSave2(const std::string& aPathName);
-  // ==== END data files ====
 
  private:
   // The one write path of the stored-input setters: stores the value and,
@@ -407,7 +518,6 @@ class CBlockInfo {
 
   std::int16_t 丸めSw_ = 0;
 
-  // ==== BEGIN private (1) ====
   // Shows message and ends the program unless ok (keyed access guard).
   static void Guard(bool ok, const char* message);
   // The cell of a factor table after the key check.
@@ -499,9 +609,7 @@ class CBlockInfo {
   std::string fmt潮位_;
   std::string fmt吊筋k_;
   std::string fmt吊筋t_;
-  // ==== END private (1) ====
 
-  // ==== BEGIN private (2) ====
   // Load tables: [point][column 0-7] (columns: see the load tables above).
   double 荷重土圧_[9][8] = {};
   std::int16_t 荷重土圧数_[3] = {};
@@ -559,19 +667,15 @@ class CBlockInfo {
   double 吊筋_[5] = {};
   // 吊筋 items 5-9 before rounding.
   double 吊筋位置(std::int32_t item);
-  // ==== END private (2) ====
 
-  // ==== BEGIN private (input check) ====
-  // ==== END private (input check) ====
 
-  // ==== BEGIN private (derived) ====
-  // ==== END private (derived) ====
+  // Stored counterfort section forces [load case][section].
+  double 扶壁せん断_[3][4] = {};
+  double 扶壁モーメント_[3][4] = {};
 
-  // ==== BEGIN private (data files) ====
   // The data-file module reads and writes the stored fields directly.
   friend struct DataFileAccess;
   // Carried by the data file under the pull-back pattern only.
   std::string 引波予備文字_;
   double 引波予備数値_ = 0;
-  // ==== END private (data files) ====
 };
