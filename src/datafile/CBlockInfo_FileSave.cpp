@@ -69,7 +69,7 @@ void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   try {
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
-    TextFile::Writer out(path, /*atomic=*/true);
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic);
     out.Line(SeqFile::Record().Text(c.業務名称_).Str());
     out.Line(SeqFile::Record()
                  .Int(3110 + c.設計基準仕様_)

@@ -48,7 +48,7 @@ struct BarRow {
 }  // namespace
 
 void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
-  TextFile::Writer out(TextExportPath(aPathName), /*atomic=*/true);
+  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::Atomic);
   auto line = [&out](const Record& r) { out.Line(r.Str()); };
   auto header = [&out](const char* text) { out.Line(Record().Text(text).Str()); };
   const bool limitState = c.設計手法_ != 0;

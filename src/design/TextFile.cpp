@@ -123,15 +123,15 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
   return found;
 }
 
-Writer::Writer(const std::filesystem::path& path, bool atomic) : path_(path), atomic_(atomic) {
-  std::error_code ec;
-  std::filesystem::path folder = path.parent_path();
-  std::string name = path.filename().string();
-  // A file whose name differs only in letter case is the same file to the
-  // program: remove it so that exactly one remains.
-  for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
-    if (other.filename().string() != name && !atomic_) std::filesystem::remove(other, ec);
-  if (atomic_) {
+Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
+  if (mode_ == WriteMode::ReplaceAnyCase) {
+    std::error_code ec;
+    std::filesystem::path folder = path.parent_path();
+    std::string name = path.filename().string();
+    for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
+      if (other.filename().string() != name) std::filesystem::remove(other, ec);
+  }
+  if (mode_ == WriteMode::Atomic) {
     temp_ = path;
     temp_ += ".~tmp";
     out_.open(temp_, std::ios::binary | std::ios::trunc);
@@ -144,7 +144,7 @@ Writer::Writer(const std::filesystem::path& path, bool atomic) : path_(path), at
 Writer::~Writer() {
   if (closed_) return;
   out_.close();
-  if (atomic_) {
+  if (mode_ == WriteMode::Atomic) {
     std::error_code ec;
     std::filesystem::remove(temp_, ec);  // never completed: keep the old file
   }
@@ -152,9 +152,7 @@ Writer::~Writer() {
 
 void Writer::Write(std::string_view text) { out_ << ToCp932(text); }
 
-void Writer::Line(std::string_view text) {
-  out_ << ToCp932(text) << "\r\n";
-}
+void Writer::Line(std::string_view text) { out_ << ToCp932(text) << "\r\n"; }
 
 void Writer::Close() {
   if (closed_) return;
@@ -164,15 +162,11 @@ void Writer::Close() {
   ok = ok && !out_.fail();
   closed_ = true;
   std::error_code ec;
-  if (atomic_) {
+  if (mode_ == WriteMode::Atomic) {
     if (!ok) {
       std::filesystem::remove(temp_, ec);
       throw Error("cannot write " + path_.string());
     }
-    std::string name = path_.filename().string();
-    std::filesystem::path folder = path_.parent_path();
-    for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
-      if (other.filename().string() != name) std::filesystem::remove(other, ec);
     std::filesystem::rename(temp_, path_, ec);
     if (ec) {
       std::filesystem::remove(temp_, ec);

@@ -34,13 +34,23 @@ bool HasExtension(const std::filesystem::path& path, std::string_view ext);
 std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,
                                               std::string_view pattern);
 
-// Writes a text file line by line. The file is created or replaced; a file
-// in the same folder whose name differs only in letter case is replaced too.
-// With atomic set the text goes to a temporary file beside the target,
-// which Close renames over it, so a failed write never harms the old file.
+// How a Writer treats the file it replaces.
+enum class WriteMode {
+  // Create or replace the file.
+  Plain,
+  // Write to a temporary file beside the target, which Close renames over
+  // it: a failed write never harms the old file.
+  Atomic,
+  // Create or replace the file, and remove any file in the same folder whose
+  // name differs only in letter case: the print folder holds one file per
+  // name whatever the letter case its writers use.
+  ReplaceAnyCase,
+};
+
+// Writes a text file line by line (create or replace, never append).
 class Writer {
  public:
-  explicit Writer(const std::filesystem::path& path, bool atomic = false);
+  explicit Writer(const std::filesystem::path& path, WriteMode mode = WriteMode::Plain);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -57,7 +67,7 @@ class Writer {
   std::filesystem::path path_;
   std::filesystem::path temp_;
   std::ofstream out_;
-  bool atomic_;
+  WriteMode mode_;
   bool closed_ = false;
 };
 

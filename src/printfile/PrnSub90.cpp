@@ -88,7 +88,8 @@ OpenFile OpenOutput(std::string_view fileName) {
   std::int16_t no = 1;
   while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
   if (no > kLastFileNo) throw TextFile::Error("too many open files");
-  auto writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / std::string(fileName));
+  auto writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / std::string(fileName),
+                                                 TextFile::WriteMode::ReplaceAnyCase);
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);

@@ -60,21 +60,32 @@ TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
   EXPECT_EQ(*lines, std::vector<std::string>{"x"});
 }
 
-TEST_F(TextFileTest, WritingReplacesAFileNamedInOtherLetterCase) {
+TEST_F(TextFileTest, OnlyThePrintFolderModeReplacesAFileNamedInOtherLetterCase) {
   { std::ofstream(tempDir / "fig01.pzk") << "old"; }
-  TextFile::Writer w(tempDir / "FIG01.PZK");
-  w.Line("new");
-  w.Close();
+  {
+    TextFile::Writer w(tempDir / "FIG01.PZK", TextFile::WriteMode::ReplaceAnyCase);
+    w.Line("new");
+    w.Close();
+  }
   auto found = TextFile::FindNoCase(tempDir, "fig01.pzk");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].filename(), "FIG01.PZK");
+
+  // Two data files whose names differ in letter case are two files.
+  { std::ofstream(tempDir / "case.vt2") << "other case"; }
+  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic}) {
+    TextFile::Writer w(tempDir / "CASE.VT2", mode);
+    w.Line("saved");
+    w.Close();
+    EXPECT_EQ(RawBytes(tempDir / "case.vt2"), "other case");
+  }
 }
 
 TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
   auto p = tempDir / "case.vt2";
   { std::ofstream(p) << "old"; }
   {
-    TextFile::Writer w(p, true);
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
     w.Line("new");
     EXPECT_EQ(RawBytes(p), "old");
     // dropped without Close: the old file stays, no temporary is left
@@ -82,7 +93,7 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
   EXPECT_EQ(RawBytes(p), "old");
   EXPECT_EQ(TextFile::FindNoCase(tempDir, "*").size(), 1u);
   {
-    TextFile::Writer w(p, true);
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
     w.Line("new");
     w.Close();
   }
