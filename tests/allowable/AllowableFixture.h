@@ -20,6 +20,29 @@ class AllowableFixture : public ProgramFixture {
 
   static CBlockInfo& Block() { return Typedef::BlockInfo(); }
 
+ public:
+  // A block without footing: B 4.0, H 5.0, depth 4.0, front wall 0.4, base
+  // slab 0.5 thick installed at -5.0. The ground surface lies on the slab
+  // (crown and fill at -4.5) and concrete weighs as much as sea water, so
+  // the slab carries no dead load; base sections start at the front face.
+  static void SlabOnlyBlock() {
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 4.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 4.0);
+    bi.Set寸法(5, 0.4);
+    bi.Set形状標高(0, -4.5);
+    bi.Set形状標高(1, -4.5);
+    bi.Set形状標高(3, -5.0);
+    bi.Set単重(1, 10.1);
+    bi.Set単重(2, 10.1);
+    bi.SetTeiSt(1);
+  }
+
+ protected:
+
   // Earth pressure of one layer from level 10 down to level -10, constant
   // with depth: q16 in the normal case, q2 in the second case (one stored
   // column for the seismic and the pull-back case).

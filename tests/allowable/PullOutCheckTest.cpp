@@ -13,18 +13,7 @@ class AllowablePullOut : public AllowableFixture {
   void SetUp() override {
     AllowableFixture::SetUp();
     CBlockInfo& bi = Block();
-    bi.Set形状種類(3);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set形状標高(0, -4.5);
-    bi.Set形状標高(1, -4.5);
-    bi.Set形状標高(3, -5.0);
-    bi.Set単重(1, 10.1);
-    bi.Set単重(2, 10.1);
-    bi.SetTeiSt(1);
+    SlabOnlyBlock();
     bi.Set検討パターン(0);
     bi.Set検討前壁(0, 1.0);
     ConstantEarthPressure(10, 0);

@@ -244,18 +244,7 @@ class TextExportAllowableSlab : public AllowableFixture {
     AllowableFixture::SetUp();
     CBlockInfo& bi = Block();
     bi.Set検討パターン(0);
-    bi.Set形状種類(3);
-    bi.Set寸法(0, 4.0);
-    bi.Set寸法(1, 5.0);
-    bi.Set寸法(2, 0.5);
-    bi.Set寸法(4, 4.0);
-    bi.Set寸法(5, 0.4);
-    bi.Set形状標高(0, -4.5);
-    bi.Set形状標高(1, -4.5);
-    bi.Set形状標高(3, -5.0);
-    bi.Set単重(1, 10.1);
-    bi.Set単重(2, 10.1);
-    bi.SetTeiSt(1);
+    AllowableFixture::SlabOnlyBlock();
     for (std::int16_t i = 0; i <= 2; ++i) {
       bi.Set底盤鉄筋種別(i, 0, static_cast<std::int16_t>(4 + i));  // D16, D19, D22
       bi.Set底盤鉄筋種別(i, 1, 2);                                 // D10
