@@ -13,7 +13,6 @@ constexpr double kModularRatio = 15.0;
 constexpr double kStripWidth = 100.0;  // cm
 }  // namespace
 
-double RoundResult(double value, double unit) { return RoundToUnit(value, unit, 0); }
 
 SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover) {
   // The larger kind governs the bar-centre distance.

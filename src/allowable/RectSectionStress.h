@@ -7,6 +7,8 @@
 // covers in cm, areas in cm2, pitches in mm, stresses in N/mm2.
 #pragma once
 
+#include "design/Marume.h"
+
 #include <cstdint>
 
 // Reinforcement of one face: two bar kinds laid alternately at one pitch.
@@ -31,11 +33,6 @@ struct RectSection {
   double tau = 0;      // shear stress τ
   double tauO = 0;     // bond stress τo
 };
-
-// Rounds an intermediate result to the unit of its quantity by the case's
-// rule (RoundToUnit mode 0). The program always rounds its results, so
-// there is no switch to consult; this is the one place the checks round.
-double RoundResult(double value, double unit);
 
 // d', As and U of one face. The larger kind index governs d' (kind1 on
 // equality); a second kind of 0 counts as the first. d' is cover + 1 up to

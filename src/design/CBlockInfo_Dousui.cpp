@@ -10,8 +10,6 @@
 
 namespace {
 
-double Round3(double v) { return RoundToUnit(v, 0.001, 0); }
-
 // √H of the water depth; a negative depth carries no pressure.
 double RootOfDepth(double h) { return h < 0 ? 0 : std::sqrt(h); }
 
@@ -27,7 +25,7 @@ void CBlockInfo::DousuiK(double Level, double& yy, double& Pdw) {
   }
   const double h = DsHH();
   const double root = h < 0 ? 0 : std::sqrt(h * y);
-  Pdw = Round3(7.0 / 8.0 * DsKh() * 単重(2) * root);
+  Pdw = RoundResult(7.0 / 8.0 * DsKh() * 単重(2) * root, 0.001);
 }
 
 void CBlockInfo::Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
@@ -41,9 +39,9 @@ void CBlockInfo::Dousui(double Level, double& Pdw, double& Hdw, double& bb, doub
     Mdw = 0;
     return;
   }
-  Pdw = Round3(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5));
+  Pdw = RoundResult(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5), 0.001);
   bb = NFhk() == 0 ? 寸法(0) : 寸法(0) * 0.5;
-  Hdw = Round3(Pdw * bb * Gf);
-  Gy = Round3(2.0 / 5.0 * y);
-  Mdw = Round3(Hdw * Gy);
+  Hdw = RoundResult(Pdw * bb * Gf, 0.001);
+  Gy = RoundResult(2.0 / 5.0 * y, 0.001);
+  Mdw = RoundResult(Hdw * Gy, 0.001);
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-double Round3(double v) { return RoundToUnit(v, 0.001, 0); }
-
 // The value at x of the straight line through (x1, y1) and (x2, y2). An x
 // equal to the no-value marker asks the line for nothing and gives 0.
 double OnLine(double x1, double y1, double x2, double y2, double x) {
@@ -44,19 +42,19 @@ double CBlockInfo::フーチング自重(double PosX) {
   if (0 <= PosX && PosX <= 寸法(7)) {
     w = OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
   }
-  return Round3(w);
+  return RoundResult(w, 0.001);
 }
 
 double CBlockInfo::揚圧力(double PosX) {
-  return Round3(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)));
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001);
 }
 
 double CBlockInfo::揚圧力G(double PosX) {
-  return Round3(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)));
+  return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001);
 }
 
 double CBlockInfo::地盤反力(double PosX, std::int32_t item) {
-  if (item != 16 && item != 32 && item != 64 && item != 272) return Round3(0);
+  if (item != 16 && item != 32 && item != 64 && item != 272) return 0;
   const double q1 = 荷重地盤反力(0, item);
   const double q2 = 荷重地盤反力(1, item);
   // A far-end value left blank makes the reaction triangular, ending at
@@ -64,13 +62,13 @@ double CBlockInfo::地盤反力(double PosX, std::int32_t item) {
   const double xe = q2 <= Math01::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
   double q = 0;
   if (PosX <= xe) q = OnLine(0, q1, xe, q2, PosX);
-  return Round3(q);
+  return RoundResult(q, 0.001);
 }
 
 double CBlockInfo::フーチング合成荷重(double PosX, std::int32_t item) {
   double q = 地盤反力(PosX, item) - フーチング自重(PosX);
   if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
-  return Round3(q);
+  return RoundResult(q, 0.001);
 }
 
 double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
@@ -143,12 +141,12 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     Gen_CalB::DeadLoad[3][c] = OnLine(x0, v0, x1, v1, PosX);
   }
 
-  Gen_CalB::DeadLoad[NP][c] = Round3(Gen_CalB::DeadLoad[NP][c]);
+  Gen_CalB::DeadLoad[NP][c] = RoundResult(Gen_CalB::DeadLoad[NP][c], 0.001);
   return Gen_CalB::DeadLoad[NP][c];
 }
 
 double CBlockInfo::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
   double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item));
   if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
-  return Round3(q);
+  return RoundResult(q, 0.001);
 }

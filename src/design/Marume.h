@@ -18,6 +18,11 @@
 // A unit of 0 leaves the value unchanged.
 double RoundToUnit(double value, double unit, std::int16_t mode);
 
+// An intermediate result rounded to the unit of its quantity by the case's
+// rule (mode 0). The program always rounds its results (there is no switch
+// to consult), so the load members and the checks round through this.
+inline double RoundResult(double value, double unit) { return RoundToUnit(value, unit, 0); }
+
 // a - q * b with q = floor(a / b); a itself when b is 0.
 double FloorMod(double a, double b);
 
