@@ -47,8 +47,9 @@ case "$mode" in
         -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_FUZZ=ON >/dev/null
       cmake --build "$build-fuzz" -j "$jobs"
       for f in "$build-fuzz"/*_fuzz; do
+        [ -f "$f" ] && [ -x "$f" ] || continue
         name=$(basename "$f")
-        corpus="$build-fuzz/corpus-$name"
+        corpus="$build-fuzz/$name.corpus"
         rm -rf "$corpus"; mkdir -p "$corpus"
         [ -x "$build-fuzz/make_seeds" ] && "$build-fuzz/make_seeds" "$corpus"
         echo "fuzzing $name for ${VANTOR_FUZZ_SECONDS:-45} s"
