@@ -7,7 +7,7 @@
 #include <string>
 
 #include "design/CBlockInfo.h"
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 

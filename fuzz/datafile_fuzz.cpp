@@ -14,7 +14,7 @@
 
 #include "datafile/DataFile.h"
 #include "design/CBlockInfo.h"
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 

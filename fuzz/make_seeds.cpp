@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
-#include "design/ProgramState.h"
-#include "design/TextFile.h"
+#include "program/ProgramState.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"

@@ -6,10 +6,10 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/CPoint.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/Marume.h"
+#include "base/Marume.h"
 #include "platform/Platform.h"
 
 double CBlockInfo::compフーチング位置(std::int16_t no) {

@@ -5,7 +5,7 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 #include "platform/Platform.h"
 
 double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {

@@ -7,7 +7,7 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/Format.h"
+#include "base/Format.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
 

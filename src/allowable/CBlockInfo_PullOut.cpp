@@ -5,9 +5,9 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/Marume.h"
-#include "design/Math01.h"
-#include "design/Typedef1.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
+#include "base/Typedef1.h"
 #include "platform/Platform.h"
 
 double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {

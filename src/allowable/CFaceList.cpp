@@ -6,7 +6,7 @@
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/Format.h"
+#include "base/Format.h"
 #include "design/Typedef.h"
 
 CFaceList::CFaceList() : faces_(kInitialSlots) {}

@@ -6,8 +6,8 @@
 #include "allowable/CFaceList.h"
 #include "allowable/Figure51.h"
 #include "design/CBlockInfo.h"
-#include "design/CPoint.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "printfile/CPrnGraph.h"
 

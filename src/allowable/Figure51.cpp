@@ -7,9 +7,9 @@
 
 #include "allowable/CFaceList.h"
 #include "design/CBlockInfo.h"
-#include "design/CSerial.h"
-#include "design/Format.h"
-#include "design/Math01.h"
+#include "base/CSerial.h"
+#include "base/Format.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "printfile/CPrnGraph.h"
 

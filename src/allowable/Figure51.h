@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 class CFaceList;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "design/Marume.h"
-#include "design/Math01.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 
 namespace {
 constexpr double kModularRatio = 15.0;

@@ -7,7 +7,7 @@
 // covers in cm, areas in cm2, pitches in mm, stresses in N/mm2.
 #pragma once
 
-#include "design/Marume.h"
+#include "base/Marume.h"
 
 #include <cstdint>
 

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "datafile/DataFileAccess.h"
-#include "design/Marume.h"
-#include "design/SeqFile.h"
-#include "design/TextFile.h"
+#include "base/Marume.h"
+#include "base/SeqFile.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"

@@ -4,8 +4,8 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
-#include "design/SeqFile.h"
-#include "design/TextFile.h"
+#include "base/SeqFile.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"

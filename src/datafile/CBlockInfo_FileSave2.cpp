@@ -8,9 +8,9 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
-#include "design/SeqFile.h"
-#include "design/TextFile.h"
-#include "design/Typedef1.h"
+#include "base/SeqFile.h"
+#include "base/TextFile.h"
+#include "base/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "datafile/DataFileAccess.h"
-#include "design/Marume.h"
+#include "base/Marume.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 // The engineer's limit-state bar choices, as references either to the
 // engine's module arrays or to a staging copy of them.

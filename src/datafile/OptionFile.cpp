@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
-#include "design/Format.h"
-#include "design/TextFile.h"
+#include "base/Format.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "design/Math01.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
@@ -269,3 +270,5 @@ void CBlockInfo::ResetCase() {
   GnTei_ = 1;
   TeiSt_ = 0;
 }
+
+std::int16_t CaseRoundingSwitch() { return Typedef::BlockInfo().丸めSw(); }

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "design/Var.h"
+#include "base/Var.h"
 
 class CBlockInfo {
  public:

@@ -1,6 +1,6 @@
 // The input check: whether the case can be calculated.
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // General design conditions: tide levels, unit weights, allowable stresses,
 // covers and steel grades; the slab weight under water.
 #include "design/CBlockInfo.h"
-#include "design/SeqFile.h"
+#include "base/SeqFile.h"
 
 namespace {
 constexpr const char* kBadItem = "項目が異常です";

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "design/CPoint.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Math01.h"
 
 namespace {
 

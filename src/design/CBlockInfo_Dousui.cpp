@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "design/Marume.h"
+#include "base/Marume.h"
 
 namespace {
 

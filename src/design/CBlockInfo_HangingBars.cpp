@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "design/CPoint.h"
-#include "design/Marume.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
 
 namespace {
 constexpr const char* kBadKey = "項目名が異常";

@@ -1,6 +1,6 @@
 // Levels of the shape, surcharge by load case, check positions.
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
-#include "design/Marume.h"
+#include "base/Marume.h"
 #include "platform/Platform.h"
 
 namespace {

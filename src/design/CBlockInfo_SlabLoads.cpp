@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "design/CPoint.h"
-#include "design/Format.h"
-#include "design/Marume.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Format.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
 #include "limitstate/Gen_CalB.h"
 #include "platform/Platform.h"
 

@@ -1,7 +1,7 @@
 // The backfill on the base slab as up to three horizontal soil layers
 // (A on top, then B, then C) and the slab's own weight per area.
 #include "design/CBlockInfo.h"
-#include "design/Format.h"
+#include "base/Format.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 

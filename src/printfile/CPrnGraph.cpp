@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "design/Format.h"
-#include "design/Marume.h"
-#include "design/Math01.h"
+#include "base/Format.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
 #include "printfile/PrnSub90.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "design/CPoint.h"
-#include "design/Math01.h"
+#include "base/CPoint.h"
+#include "base/Math01.h"
 #include "printfile/GraphFrame.h"
 
 class CPrnGraph : public GraphFrame {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 class GraphFrame {
  public:

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "design/CBlockInfo.h"
-#include "design/Format.h"
-#include "design/TextFile.h"
+#include "base/Format.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
 #include "printfile/CalcError.h"

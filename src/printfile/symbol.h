@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 namespace symbol {
 

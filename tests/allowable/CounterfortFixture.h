@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "allowable/AllowableFixture.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 class CounterfortFixture : public AllowableFixture {
  protected:

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "allowable/AllowableFixture.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 namespace {
 

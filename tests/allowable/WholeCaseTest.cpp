@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "allowable/AllowableFixture.h"
-#include "design/Math01.h"
-#include "design/TextFile.h"
+#include "base/Math01.h"
+#include "base/TextFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
 #include "design/CBlockInfo.h"
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "support/ProgramFixture.h"

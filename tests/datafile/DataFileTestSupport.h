@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/TextFile.h"
+#include "base/TextFile.h"
 
 namespace datafile_test {
 

@@ -3,7 +3,7 @@
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/OptionFile.h"
 #include "design/CBlockInfo.h"
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "support/ProgramFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "support/ProgramFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "design/Var.h"
+#include "base/Var.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"

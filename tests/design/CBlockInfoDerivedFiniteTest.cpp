@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 #include "support/ProgramFixture.h"

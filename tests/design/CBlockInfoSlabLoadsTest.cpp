@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 #include "support/ProgramFixture.h"

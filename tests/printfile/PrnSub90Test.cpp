@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
-#include "design/Math01.h"
-#include "design/TextFile.h"
+#include "base/Math01.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "printfile/CalcError.h"
 #include "support/ProgramFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design/TextFile.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "printfile/CalcError.h"
 #include "printfile/PrnSub90.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 #include "design/Typedef.h"
 
 void ProgramFixture::SetUp() {

@@ -1,7 +1,7 @@
-#include "design/ProgramState.h"
+#include "program/ProgramState.h"
 
 #include "design/Typedef.h"
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"

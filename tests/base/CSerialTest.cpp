@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "design/CSerial.h"
+#include "base/CSerial.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "design/Format.h"
+#include "base/Format.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,11 +7,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "design/CBlockInfo.h"
-#include "design/Math01.h"
-#include "design/SeqFile.h"
-#include "design/TextFile.h"
-#include "design/Typedef.h"
+#include "base/Math01.h"
+#include "base/SeqFile.h"
+#include "base/TextFile.h"
 
 namespace {
 
@@ -371,11 +369,3 @@ std::string MaruNum(std::int16_t n) {
   return s;
 }
 
-std::string CompareSign(double a, double b) {
-  const std::string mask = Typedef::BlockInfo().fmt荷重();
-  const double pa = ValText(FormatFixed(a, mask));
-  const double pb = ValText(FormatFixed(b, mask));
-  if (pa < pb) return "＜";
-  if (pa > pb) return "＞";
-  return "＝";
-}

@@ -1,10 +1,8 @@
-#include "design/Marume.h"
+#include "base/Marume.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
 
 namespace {
 
@@ -37,7 +35,7 @@ double RoundToUnit(double value, double unit, std::int16_t mode) {
   double n = 0;
   switch (mode) {
     case 0:
-      if (Typedef::BlockInfo().丸めSw() == 1) {
+      if (CaseRoundingSwitch() == 1) {
         const double f = x - std::trunc(x);
         if (f > 0.4999 && f < 0.5001) {
           // An exact half: to the even count.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 namespace {
 

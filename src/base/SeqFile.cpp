@@ -1,4 +1,4 @@
-#include "design/SeqFile.h"
+#include "base/SeqFile.h"
 
 #include <cctype>
 #include <charconv>

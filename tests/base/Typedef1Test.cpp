@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/Var.h"
+#include "base/Var.h"
 
 namespace Typedef1 {
 

@@ -1,4 +1,4 @@
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "design/TextFile.h"
+#include "base/TextFile.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "design/Typedef1.h"
+#include "base/Typedef1.h"
 
 #include "platform/Platform.h"
 

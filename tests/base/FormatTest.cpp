@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "design/Format.h"
-#include "design/Math01.h"
+#include "base/Format.h"
+#include "base/Math01.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -192,15 +192,5 @@ TEST(FormatMaruNum, CircledNumbers) {
   EXPECT_EQ(MaruNum(-4), "○");
 }
 
-class FormatCompareSign : public ProgramFixture {};
-
-TEST_F(FormatCompareSign, ComparesTheValuesAsPrinted) {
-  EXPECT_EQ(CompareSign(1.0004, 1.0), "＝");
-  EXPECT_EQ(CompareSign(1.0006, 1.0), "＞");
-  EXPECT_EQ(CompareSign(1.0, 1.0006), "＜");
-  EXPECT_EQ(CompareSign(-2, -1), "＜");
-  EXPECT_EQ(CompareSign(Math01::NoValue, 0), "＝");  // blanks read as 0
-  EXPECT_EQ(CompareSign(-0.0004, 0), "＝");          // "-0.000" reads as 0
-}
 
 }  // namespace

@@ -18,6 +18,10 @@
 // A unit of 0 leaves the value unchanged.
 double RoundToUnit(double value, double unit, std::int16_t mode);
 
+// The rounding rule of the open case (丸めSw) that mode 0 follows. The design
+// case defines it; the number rules only call it.
+std::int16_t CaseRoundingSwitch();
+
 // An intermediate result rounded to the unit of its quantity by the case's
 // rule (mode 0). The program always rounds its results (there is no switch
 // to consult), so the load members and the checks round through this.

@@ -1,10 +1,10 @@
-#include "design/CSerial.h"
+#include "base/CSerial.h"
 
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
-#include "design/Math01.h"
+#include "base/Math01.h"
 
 void CSerial::Clear() { count_ = 0; }
 

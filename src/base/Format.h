@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "design/Var.h"
+#include "base/Var.h"
 
 // The number formatted with the mask. An empty mask gives the number in
 // its general form (at most 15 significant digits). Throws
@@ -64,5 +64,3 @@ double ValText(std::string_view text);
 // "①" to "⑳" for 1 to 20, "○" for any other n.
 std::string MaruNum(std::int16_t n);
 
-// "＜", "＞" or "＝" for a against b as both print with the case's load mask.
-std::string CompareSign(double a, double b);

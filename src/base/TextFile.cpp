@@ -1,4 +1,4 @@
-#include "design/TextFile.h"
+#include "base/TextFile.h"
 
 #include <iconv.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "design/SeqFile.h"
+#include "base/SeqFile.h"
 
 namespace {
 

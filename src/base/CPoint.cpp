@@ -1,4 +1,4 @@
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 void CPoint::p(const CPoint& other) {
   x = other.x;

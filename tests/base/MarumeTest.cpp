@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "design/CBlockInfo.h"
-#include "design/Marume.h"
+#include "base/Marume.h"
 #include "design/Typedef.h"
 #include "support/ProgramFixture.h"
 

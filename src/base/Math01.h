@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "design/CPoint.h"
+#include "base/CPoint.h"
 
 namespace Math01 {
 

@@ -1,0 +1,7 @@
+// The comparison sign of a report line, by the values as the case prints them.
+#pragma once
+
+#include <string>
+
+// "＜", "＞" or "＝" for a against b as both print with the case's load mask.
+std::string CompareSign(double a, double b);
