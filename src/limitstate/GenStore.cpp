@@ -9,6 +9,7 @@ namespace GenStore {
 
 std::string Entry(const char* array, std::initializer_list<int> indices) {
   std::string s = array;
+  if (indices.size() == 0) return s;
   s += '(';
   bool first = true;
   for (int i : indices) {

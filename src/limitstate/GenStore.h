@@ -19,7 +19,7 @@ double Finite(double v, const char* procedure, const char* array, std::initializ
 // detail.
 [[noreturn]] void Fail(const char* procedure, const std::string& detail);
 
-// "array(i, j, ...)".
+// "array(i, j, ...)", or the bare name without indices.
 std::string Entry(const char* array, std::initializer_list<int> indices);
 
 }  // namespace GenStore
