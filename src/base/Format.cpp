@@ -309,6 +309,8 @@ std::string FormatFixed(const Var& value, std::string_view mask) {
     if (IsBlank(value.Text())) return blanks;
     text = value.Text();
   }
+  // Never cut: a wider number or text is written whole and its field widens.
+  if (CharCount(text) >= width) return text;
   return LastChars(blanks + text, width);
 }
 

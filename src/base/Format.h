@@ -32,8 +32,8 @@ std::string FormatText(const Var& value, std::string_view mask);
 // integers); the number goes to value.
 bool ReadsAsNumber(std::string_view text, double& value);
 
-// Exactly as many characters as the mask, the text right-aligned; a longer
-// text loses its leftmost characters. The no-value marker and an empty or
+// As many characters as the mask, the text right-aligned; a longer number or
+// text is never cut but written whole, so its field widens. The no-value marker and an empty or
 // blank text give blanks. A leading "+" of the mask shows only before a
 // positive number; otherwise the first mask character counts as "#".
 std::string FormatFixed(const Var& value, std::string_view mask);
