@@ -103,6 +103,9 @@ std::string Failure::Message() const {
 
 std::optional<Failure> WriteReport() {
   CBlockInfo& bi = Typedef::BlockInfo();
+  // The quantities read the haunch offset of this case's dimensions, never
+  // one left from an earlier case.
+  Typedef::ComputeOffsetX();
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {
@@ -124,6 +127,12 @@ std::optional<Failure> WriteReport() {
   }
   bi.SetPrintFileFlag();
   return std::nullopt;
+}
+
+std::vector<std::string> ChapterFiles() {
+  std::vector<std::string> files;
+  for (const Chapter& chapter : ChapterOrder(Typedef::BlockInfo())) files.emplace_back(chapter.file);
+  return files;
 }
 
 }  // namespace ReportRun
