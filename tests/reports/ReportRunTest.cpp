@@ -178,6 +178,8 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
             const auto lines = Lines(name);
             EXPECT_FALSE(lines.empty()) << name;
             for (const std::string& line : lines) EXPECT_FALSE(HasNonFinite(line)) << name << ": " << line;
+            // Every text of these files exists in code page 932.
+            EXPECT_EQ(Bytes(name).find('?'), std::string::npos) << name;
           }
         }
 }
