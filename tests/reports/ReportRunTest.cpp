@@ -151,6 +151,19 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   EXPECT_TRUE(Block().PrintFileFlag());
 }
 
+TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
+  MakeValidCase();
+  // A width no volume can be computed with.
+  Block().Set寸法(0, 1e308);
+  const auto failure = ReportRun::WriteReport();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->step, "第8章 数量計算");
+  EXPECT_EQ(failure->file, "PRINT08.PDT");
+  EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
+  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT"}));
+}
+
 bool HasNonFinite(const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -178,6 +191,8 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
             const auto lines = Lines(name);
             EXPECT_FALSE(lines.empty()) << name;
             for (const std::string& line : lines) EXPECT_FALSE(HasNonFinite(line)) << name << ": " << line;
+            // Every text of these files exists in code page 932.
+            EXPECT_EQ(Bytes(name).find('?'), std::string::npos) << name;
           }
         }
 }
