@@ -31,6 +31,20 @@ void ResetOffsetX() {
   OffsetXOn = 0;
 }
 
+void ComputeOffsetX() {
+  CBlockInfo& b = BlockInfo();
+  const double a = b.寸法(3) - b.寸法(7) - b.寸法(5) - b.寸法(14);
+  const double h = b.寸法(1) - b.寸法(2) - b.寸法(15);
+  const double c = b.寸法(13) - b.寸法(15);
+  if (c > 0.00001 && h != 0) {
+    OffsetX = (a / h) * c;
+    OffsetXOn = 1;
+  } else {
+    OffsetX = 0;
+    OffsetXOn = 0;
+  }
+}
+
 void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
   PrintFolder = folder / "print";

@@ -84,7 +84,9 @@ TEST(FormatFixed, WidthOfTheMask) {
       {"1E-10", "###0.000", "        "},
       {"", "#0", "  "},
       {"   ", "#0", "  "},
-      {12345.678, "###0.000", "2345.678"},  // the leading digit is cut
+      {12345.678, "###0.000", "12345.678"},  // wider than the mask: written whole
+      {-1000.5, "###0.000", "-1000.500"},
+      {"D19x", "###", "D19x"},
       {0.5, "#####.000", "     .500"},
       {"D19", "###", "D19"},
       {"A", "###", "  A"},
@@ -99,7 +101,7 @@ TEST(FormatFixed, WidthOfTheMask) {
       {1.5, "   #0.00  ", "    1.50  "},
       // The first blank became a digit place, so the sign stands there.
       {-1.5, "   #0.00  ", " -  1.50  "},
-      {-100, "##0.000 ", "100.000 "},   // the minus sign is cut off
+      {-100, "##0.000 ", "-100.000 "},  // the minus sign is kept
       {-15, "##0.000 ", "-15.000 "},
       {0.0, "##0.000 ", "  0.000 "},
       {"①", "###", "  ①"},              // widths in characters

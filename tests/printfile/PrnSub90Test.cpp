@@ -14,7 +14,7 @@
 #include "base/Math01.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "support/ProgramFixture.h"
 
 namespace fs = std::filesystem;
@@ -119,7 +119,7 @@ TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
     PrnSub90::PrintValueLine(file.No(), 7, "#0.000", 1.5);
     PrnSub90::PrintValueLine(file.No(), 7, "#0.000", Math01::NoValue);
     PrnSub90::PrintValueLine(file.No(), 1, "##0.00", 3.5);
-    PrnSub90::PrintValueLine(file.No(), 12, "##0.0", 123456.0);  // only the rightmost five characters
+    PrnSub90::PrintValueLine(file.No(), 12, "##0.0", 123456.0);  // wider than the mask: whole
     PrnSub90::PrintTextLine(file.No(), 8, "地震時");
     PrnSub90::PrintTextLine(file.No(), 1, "   (kN/m$U2$Z)");
     PrnSub90::PrintTextLine(file.No(), 10, "");
@@ -132,7 +132,7 @@ TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
                                            "07   1.500",
                                            "07        ",
                                            "01    3.50",
-                                           "12  456.0",
+                                           "12  123456.0",
                                            "008 地震時",
                                            "001    (kN/m$U2$Z)",
                                            "010 ",
