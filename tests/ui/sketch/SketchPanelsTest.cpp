@@ -228,6 +228,44 @@ TEST_F(SketchPanels, GroundReactionAsTrapezoidOrTriangle) {
   ExpectTexts(triangle, {{"120.000", 476, 734, 90}, {"  3.00", 584, 626, 0}});
 }
 
+TEST_F(SketchPanels, BaseLabelsCarryTheirWholeNumberAndSign) {
+  // "##0.000" holds seven characters; a wider value widens its label. A
+  // label of 8 bytes (96 units) turned on the toe: corner at (476, 746).
+  struct Case {
+    double toe, heel;
+    const char* toeLabel;
+    const char* heelLabel;
+  };
+  const Case cases[] = {
+      {1200, 50, "1200.000", " 50.000"},
+      {150, 1000.5, "150.000", "1000.500"},
+      {-12.5, 50, "-12.500", " 50.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.toeLabel);
+    Reaction(16, c.toe, c.heel, Math01::NoValue);
+    Surface pic;
+    Gnrl02::DrawSketchGroundReaction(pic, CPoint{500, 650}, 400, 150, CRect(0, 0, 5, 1500), 0);
+    const auto texts = pic.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, c.toeLabel);
+    EXPECT_EQ(texts[1].text, c.heelLabel);
+  }
+  Reaction(16, 1200, 50, Math01::NoValue);
+  Surface pic;
+  Gnrl02::DrawSketchGroundReaction(pic, CPoint{500, 650}, 400, 150, CRect(0, 0, 5, 1500), 0);
+  ExpectTexts(pic, {{"1200.000", 476, 746, 90}, {" 50.000", 900, 734, 90}});
+
+  Pattern(2);
+  Block().Set荷重揚圧力(0, -100);
+  Block().Set荷重揚圧力(1, 1000);
+  Surface uplift;
+  Gnrl02::DrawSketchUplift(uplift, CPoint{500, 850}, 400, 150, CRect(0, 0, 5, 150), 1);
+  ASSERT_EQ(uplift.Texts().size(), 2u);
+  EXPECT_EQ(uplift.Texts()[0].text, "-100.000");
+  EXPECT_EQ(uplift.Texts()[1].text, "1000.00");
+}
+
 TEST_F(SketchPanels, ATriangularReactionWithoutContactLengthIsOutlinedNotFilled) {
   Pattern(2);
   Reaction(64, 120, Math01::NoValue, Math01::NoValue);
