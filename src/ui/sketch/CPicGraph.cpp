@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <span>
-#include <stdexcept>
+#include <vector>
 
 #include "base/Marume.h"
 #include "base/Math01.h"
@@ -89,10 +89,9 @@ void CPicGraph::PolylineG(SketchCanvas& rPic, const CPoint* rPoint, std::int16_t
 
 void CPicGraph::PolylineD(SketchCanvas& rPic, const CPoint* rPoint, std::int16_t point_N, bool fClose,
                           std::int32_t vLineType, std::int32_t vLineColor, std::int32_t vPaintColor) {
-  if (point_N > MaxPolylinePoints) throw std::invalid_argument("PolylineD takes at most 101 points");
-  CPoint points[MaxPolylinePoints];
+  std::vector<CPoint> points(point_N > 0 ? point_N : 0);
   for (int i = 0; i < point_N; ++i) GraphPoint(rPoint[i], points[i]);
-  PolylineG(rPic, points, point_N, fClose, vLineType, vLineColor, vPaintColor);
+  PolylineG(rPic, points.data(), point_N, fClose, vLineType, vLineColor, vPaintColor);
 }
 
 void CPicGraph::TextG(SketchCanvas& rPic, std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType,

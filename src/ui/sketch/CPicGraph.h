@@ -24,9 +24,6 @@
 
 class CPicGraph : public GraphFrame {
  public:
-  // The most points PolylineD converts.
-  static constexpr std::int16_t MaxPolylinePoints = 101;
-
   // Declared with the scales; nothing reads or writes it.
   double ScaleXY = 0;
 
@@ -57,8 +54,7 @@ class CPicGraph : public GraphFrame {
   // polygon, since a flood from there would run over the sketch.
   void PolylineG(SketchCanvas& rPic, const CPoint* rPoint, std::int16_t point_N, bool fClose,
                  std::int32_t vLineType, std::int32_t vLineColor, std::int32_t vPaintColor);
-  // Converts every point first (at most MaxPolylinePoints, else
-  // std::invalid_argument before anything is drawn), then PolylineG.
+  // Converts every point first, as many as given, then PolylineG.
   void PolylineD(SketchCanvas& rPic, const CPoint* rPoint, std::int16_t point_N, bool fClose,
                  std::int32_t vLineType, std::int32_t vLineColor, std::int32_t vPaintColor);
 

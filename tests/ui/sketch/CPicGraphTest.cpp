@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "ui/sketch/RecordingCanvas.h"
@@ -232,11 +231,12 @@ TEST(CPicGraphPolyline, DataPointsAreAllConvertedBeforeDrawing) {
   EXPECT_EQ(pic.Fills()[0].px, 323);
   EXPECT_EQ(pic.Fills()[0].py, 217);
 
-  std::vector<CPoint> many(102);
-  EXPECT_THROW(g.PolylineD(pic, many.data(), 102, false, 0, 0, -1), std::invalid_argument);
-  EXPECT_EQ(pic.Lines().size(), 3u);
-  g.PolylineD(pic, many.data(), 101, false, 0, 0, -1);
-  EXPECT_EQ(pic.Lines().size(), 103u);
+  // More points than the sketches ever pass are all converted and drawn.
+  std::vector<CPoint> many(150);
+  for (std::size_t i = 0; i < many.size(); ++i) many[i].xy(0.01 * i, 0);
+  g.PolylineD(pic, many.data(), 150, false, 0, 0, -1);
+  ASSERT_EQ(pic.Lines().size(), 3u + 149u);
+  EXPECT_NEAR(pic.Lines().back().x2, 480 + 1.49 * 125, 1e-3);
 }
 
 TEST(CPicGraphText, AnchorsPlaceTheTextBoxOnThePoint) {
