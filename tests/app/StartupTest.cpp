@@ -104,6 +104,12 @@ TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("frmSplash") && w->isVisible());
 }
 
+TEST_F(StartupTest, TheBuildPutsTheProjectsVersionBesideTheProgram) {
+  std::filesystem::copy_file(std::filesystem::path(VANTOR_BINARY_DIR) / "SYSVER.DAT", tempDir / "SYSVER.DAT");
+  StartWindow();
+  EXPECT_EQ(GetSysVer::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
+}
+
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {
   std::ofstream(tempDir / "OPTION.DAT", std::ios::binary) << "1\r\n0\r\n1\r\n22\r\n1\r\n";
   StartWindow();
