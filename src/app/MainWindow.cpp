@@ -125,9 +125,9 @@ void MainWindow::BuildMainToolbar() {
   tlbMain->AddButton("Save", "", "上書き保存", s->standardIcon(QStyle::SP_DialogSaveButton));
   tlbMain->AddSeparator();
   tlbMain->AddButton("Cal", "", "計算", s->standardIcon(QStyle::SP_MediaPlay));
-  tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_ComputerIcon));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_DialogHelpButton));
+  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_MessageBoxQuestion));
   addToolBar(Qt::TopToolBarArea, tlbMain);
   Guard::On(tlbMain, &Toolbar::ButtonClick, this,
             [this](int, const QString& key) { tlbMain_ButtonClick(key); });
