@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-class QWidget;
-
 namespace CtrlSub1 {
 
 // The input page shown, 0 to 6; -1 before the first switch. A caller that
@@ -12,9 +10,9 @@ namespace CtrlSub1 {
 // shown already stores another value first.
 extern std::int16_t CurrentPage;
 
-// Enter (13) moves the focus from field to the next enabled, visible
-// control in tab order and is swallowed (keyAscii becomes 0); any other
-// key passes unchanged.
-void EnterToTab(int& keyAscii, QWidget* field);
+// Enter (13) moves the focus from the control that has it to the next
+// enabled, visible control in tab order and is swallowed (keyAscii becomes
+// 0); any other key passes unchanged.
+void EnterToTab(int& keyAscii);
 
 }  // namespace CtrlSub1
