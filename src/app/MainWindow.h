@@ -1,10 +1,90 @@
-// The main window of the program.
+// The main window: the menus, the main toolbar and the input pages, the
+// window's loading and closing, and the commands of its menus.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+class InputPages;
+class QAction;
+class QMenu;
+class Toolbar;
+class frmSplash;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // Creating the window fills the numeric tables and builds its controls.
+  MainWindow();
+  ~MainWindow() override;
+
+  // Loading the window: the version, the option file, its size and place,
+  // the fresh case copied into the pages and back, the caption, the recent
+  // files and page 0 shown.
+  void Load();
+
+  InputPages& Pages() { return *pages_; }
+
+  // The report run of the calculate command (clearing the print folder,
+  // the limit-state engine when its results are out of date, the report
+  // chapters, the report flag). Empty until the report is built: the
+  // command then ends after the input check.
+  std::function<void()> ReportRun;
+
+  // The name the file dialogs last held: their first folder comes from it.
+  std::string dlgFileName;
+  // The path of recent-file entry 1 to 5; empty while it shows none.
+  std::string RecentFilePath(int index) const;
+
+  // Commands of the menus (and of the main toolbar's buttons).
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuUpdate_Click();
+  void mnuCreateNewFile_Click();
+  void mnuRecentFile_Click(int index);
+  void mnuPrint_Click();
+  void mnuEnd_Click();
+  void mnuCalRun_Click();
+  void mnuHelph_Click();
+  void mnuHelpV_Click();
+  void revrec_Click();
+  void update_Click();
+  void newver_Click();
+
+  Toolbar* tlbMain = nullptr;
+  QMenu* mnuFile = nullptr;
+  QMenu* mnuCal = nullptr;
+  QMenu* mnuHelp = nullptr;
+  QAction* mnuNew = nullptr;
+  QAction* mnuOpen = nullptr;
+  QAction* mnuUpdate = nullptr;
+  QAction* mnuCreateNewFile = nullptr;
+  QAction* mnuPrint = nullptr;
+  QAction* mnuEnd = nullptr;
+  // Element 0 the separator, 1 to 5 the entries.
+  std::array<QAction*, 6> mnuRecentFile{};
+  QAction* mnuCalRun = nullptr;
+  QAction* mnuHelph = nullptr;
+  QAction* mnuHelpV = nullptr;
+  QAction* revrec = nullptr;
+  QAction* update = nullptr;
+  QAction* newver = nullptr;
+
+ protected:
+  // Closing the window asks the save question first (Cancel keeps the
+  // program running) and stores the start-up check switch.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildMainToolbar();
+  void tlbMain_ButtonClick(const QString& key);
+  // Connects a menu item to a command.
+  void OnTriggered(QAction* a, void (MainWindow::*command)());
+
+  InputPages* pages_ = nullptr;
+  // Set by Exit, which has asked the save question already.
+  bool leaving_ = false;
 };

@@ -1,6 +1,7 @@
 // Reading a data file of this version or an earlier one.
 #include <cmath>
 
+#include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
 #include "base/SeqFile.h"
@@ -40,15 +41,16 @@ std::int16_t DataFileAccess::VersionOfCode(std::int16_t code) {
   return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
 }
 
-void DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
+bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const std::string path = TrimBlanks(aPathName);
   auto content = TextFile::ReadAll(path);
   if (!content) {
     Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
                      Typedef::AppTitle);
-    return;
+    return false;
   }
   LoadText(c, path, std::move(*content));
+  return true;
 }
 
 void DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
@@ -89,6 +91,8 @@ void DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::strin
   // rule of the case just read.
   if (version < 300) c.SI_Conv();
 }
+
+bool LoadDataFile(CBlockInfo& c, const std::string& path) { return DataFileAccess::Load(c, path); }
 
 bool CBlockInfo::FileLoad(const std::string& aPathName) {
   DataFileAccess::Load(*this, aPathName);

@@ -90,7 +90,7 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   return text;
 }
 
-void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
+bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   const std::string path = DataFilePathForSave(aPathName);
   try {
     const std::string text = FileText(c);
@@ -101,7 +101,7 @@ void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
     out.Close();
   } catch (const std::exception&) {
     ShowCannotSave(path);
-    return;
+    return false;
   }
 
   aPathName = path;
@@ -116,7 +116,10 @@ void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   } catch (const std::exception&) {
     ShowCannotSave(exportPath);
   }
+  return true;
 }
+
+bool SaveDataFile(CBlockInfo& c, std::string& path) { return DataFileAccess::Save(c, path); }
 
 bool CBlockInfo::FileSave(std::string& aPathName) {
   DataFileAccess::Save(*this, aPathName);
