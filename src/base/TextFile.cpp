@@ -138,7 +138,7 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
   } else {
     out_.open(path, std::ios::binary | std::ios::trunc);
   }
-  if (!out_) throw Error("cannot write " + path.string());
+  if (!out_) throw Error("cannot write " + path.string(), path);
 }
 
 Writer::~Writer() {
@@ -165,15 +165,15 @@ void Writer::Close() {
   if (mode_ == WriteMode::Atomic) {
     if (!ok) {
       std::filesystem::remove(temp_, ec);
-      throw Error("cannot write " + path_.string());
+      throw Error("cannot write " + path_.string(), path_);
     }
     std::filesystem::rename(temp_, path_, ec);
     if (ec) {
       std::filesystem::remove(temp_, ec);
-      throw Error("cannot write " + path_.string());
+      throw Error("cannot write " + path_.string(), path_);
     }
   } else if (!ok) {
-    throw Error("cannot write " + path_.string());
+    throw Error("cannot write " + path_.string(), path_);
   }
 }
 

@@ -9,12 +9,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace TextFile {
 
 struct Error : std::runtime_error {
   using std::runtime_error::runtime_error;
+  Error(const std::string& what, std::filesystem::path file)
+      : std::runtime_error(what), path(std::move(file)) {}
+  // The file that could not be written; empty when the error names none.
+  std::filesystem::path path;
 };
 
 // UTF-8 to code page 932; a character the code page cannot hold becomes "?".
