@@ -1,6 +1,8 @@
 // Chapter 2 under the allowable stress method, "PRINT02.PDT": the whole
 // file of a small case against the text worked out for it by hand, and the
 // page variants and worked examples of the design-load and closing pages.
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,4 +117,162 @@ TEST_F(FrontWallChapter, WholeCaseLineByLine) {
     }
   }
 }
+}  // namespace
+
+namespace {
+
+using ChapterTest::Between;
+
+// The page and heading lines of a chapter file ("$" lines), in order.
+std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> pages;
+  for (const std::string& l : lines)
+    if (!l.empty() && l[0] == '$') pages.push_back(l);
+  return pages;
+}
+
+class FrontWallChapterPages : public WholeCaseFixture {
+ protected:
+  std::vector<std::string> Write() {
+    PrnSub02::PrintFrontWall();
+    return Lines("PRINT02.PDT");
+  }
+};
+
+TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
+  Block().Set検討パターン(0);
+  Block().SetNFhk(0);
+  const std::vector<std::string> lines = Write();
+  ExpectLines(PageLines(lines),
+              {"$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK",
+               "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM", "$0  VT_205A.PFM", "$0  VT_206A.PFM",
+               "$0  VT_206A.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力",
+               "$1  VT_215.PFM      VT_215.PZK", "$0  VT_220.PFM", "$H  VT_220.PFM", "$0  VT_221.PFM",
+               "$0  VT_221.PFM", "$H", "$M1 応力度計算", "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241B.PFM"});
+  // One counterfort: the cantilever B/2 and no side line; the file ends
+  // with the last column of the land side.
+  const std::vector<std::string> block = Between(lines, "$0  VT_221.PFM", "$0  VT_221.PFM");
+  ASSERT_EQ(block.size(), 6u);
+  EXPECT_EQ(block[3], "003    2.500");
+  EXPECT_FALSE(Contains(lines, "010 《 陸 側 》"));
+  EXPECT_EQ(lines.back().substr(0, 4), "045 ");
+  EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "VT_202B.PZK"));
+}
+
+TEST_F(FrontWallChapterPages, SecondCaseLoadPagesByPattern) {
+  const struct {
+    std::int16_t pattern;
+    bool residual;
+    std::vector<std::string> pages;  // the pages of the second case's loads
+  } cases[] = {
+      {2, false, {"$1  VT_202.PFM      VT_202B.PZK", "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM",
+                  "$0  VT_205b.PFM", "$0  VT_206b.PFM", "$0  VT_206b.PFM", "$1  VT_213.PFM"}},
+      {2, true, {"$1  VT_202.PFM      VT_202B.PZK", "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM",
+                 "$0  VT_205c.PFM", "$0  VT_206c.PFM", "$0  VT_206c.PFM", "$1  VT_213.PFM"}},
+  };
+  for (const auto& c : cases) {
+    Block().Set検討パターン(c.pattern);
+    Block().Set残留水圧考慮(c.residual);
+    const std::vector<std::string> lines = Write();
+    const std::vector<std::string> pages = PageLines(lines);
+    ExpectLines(Between(pages, "$1  VT_202.PFM      VT_202B.PZK", "$0  VT_214.PFM"), c.pages);
+    EXPECT_TRUE(Contains(lines, "001 ｂ）引き波時"));
+    // No dynamic water under the pull-back pattern, whatever DsSw says.
+    EXPECT_FALSE(Contains(lines, "$0  VT_205E.PFM"));
+  }
+}
+
+TEST_F(FrontWallChapterPages, InclinedWallAddsItsPagesToEveryPass) {
+  CBlockInfo& bi = Block();
+  bi.Set形状種類(2);
+  bi.Set寸法(10, 0.5);
+  bi.Set寸法(11, 2.0);
+  const std::vector<std::string> pages = PageLines(Write());
+  // Pass 0 ends with the inclined-wall pages, pass 1 as well.
+  ExpectLines(Between(pages, "$0  VT_205A.PFM", "$1  VT_202.PFM      VT_202B.PZK"),
+              {"$0  VT_205A.PFM", "$0  VT_206A.PFM", "$0  VT_206A.PFM", "$0  VT_207.PFM", "$0  VT_208.PFM",
+               "$0  VT_208.PFM"});
+  ExpectLines(Between(pages, "$0  VT_205D.PFM", "$1  VT_210.PFM"),
+              {"$0  VT_205D.PFM", "$0  VT_206D.PFM", "$0  VT_206D.PFM", "$0  VT_207.PFM", "$0  VT_208.PFM",
+               "$0  VT_208.PFM"});
+}
+
+// The worked examples of the governing-case comparison: one position above
+// the residual water, a constant earth pressure, no dynamic water.
+TEST_F(FrontWallChapterPages, ComparisonBlocks) {
+  const struct {
+    double normal, seismic;
+    std::vector<std::string> block;
+  } cases[] = {
+      {12.346, 18.519, {"001 断面①", "002   12.346", "003 ＝", "004   18.519", "005   12.346"}},
+      {12.346, 18.600, {"001 断面①", "002   12.346", "003 ＜", "004   18.600", "005   12.400"}},
+      {12.346, 15.000, {"001 断面①", "002   12.346", "003 ＞", "004   15.000", "005   10.000"}},
+  };
+  CBlockInfo& bi = Block();
+  bi.SetDsSw(0);
+  bi.Set検討前壁(0, 2.5);
+  bi.Set検討前壁(1, Math01::NoValue);
+  for (const auto& c : cases) {
+    ConstantEarthPressure(c.normal, c.seismic);
+    const std::vector<std::string> lines = Write();
+    std::vector<std::string> block = Between(lines, "$0  VT_211.PFM", "$0  VT_212.PFM");
+    ASSERT_FALSE(block.empty());
+    block.erase(block.begin());
+    ExpectLines(block, c.block);
+  }
+}
+
+// Columns follow the entered positions: the letter counts to the highest
+// one, a position left blank leaves its keys out, and the fourth row adds
+// the τoa line and rows 26 and 27.
+TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
+  CBlockInfo& bi = Block();
+  bi.Set検討前壁(0, 0.5);
+  bi.Set検討前壁(1, Math01::NoValue);
+  bi.Set検討前壁(2, 2.0);
+  const struct {
+    std::int16_t fourth;
+    const char* legend;
+    const char* page;
+    const char* last;
+  } cases[] = {
+      {0, "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241C.PFM", "065 "},
+      {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "067 "},
+  };
+  for (const auto& c : cases) {
+    Typedef::FourthAllowRow = c.fourth;
+    const std::vector<std::string> lines = Write();
+    EXPECT_TRUE(Contains(lines, c.legend));
+    // The land side runs from its side line to the sea side's page line.
+    std::vector<std::string> land = Between(lines, "010 《 陸 側 》", "010 《 海 側 》");
+    ASSERT_GT(land.size(), 5u);
+    EXPECT_EQ(land.back(), c.page);
+    land.pop_back();
+    EXPECT_EQ(land.back().substr(0, 4), c.last);
+    EXPECT_EQ(land[4].substr(0, 4) == "004 ", c.fourth == 1);
+    for (const std::string& l : land) EXPECT_FALSE(l.size() >= 2 && (l[0] == '0' && (l[1] == '3' || l[1] == '4')))
+        << "column 1 holds " << l;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面③"), 2) << "comparison and moment blocks";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面②"), 0);
+  }
+}
+
+// Bar texts of row 17: the larger kind first, a second name only for a
+// different kind that is a bar.
+TEST_F(FrontWallChapterPages, BarTexts) {
+  const struct {
+    std::int16_t k1, k2;
+    const char* line;
+  } cases[] = {
+      {5, 7, "017 D25  D19  "}, {7, 5, "017 D25  D19  "}, {5, 5, "017 D19  "}, {5, 0, "017 D19  "},
+      {0, 5, "017 D19  "},      {0, 0, "017      "},
+  };
+  for (const auto& c : cases) {
+    Block().Set前壁鉄筋種別(0, 0, c.k1);
+    Block().Set前壁鉄筋種別(0, 1, c.k2);
+    const std::vector<std::string> land = Between(Write(), "010 《 陸 側 》", "010 《 海 側 》");
+    EXPECT_TRUE(Contains(land, c.line)) << c.k1 << "/" << c.k2;
+  }
+}
+
 }  // namespace
