@@ -4,6 +4,9 @@
 // calculation.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "printfile/PrnSub90.h"
 
 namespace PrnSub02 {
@@ -19,5 +22,10 @@ void PrintFrontWall();
 // "VT_315.PZK" and "VT_330.PZK".
 void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile);
 void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile);
+
+// The bar names of a pair of bars laid alternately: the larger kind first,
+// then, two blanks apart, the smaller one when it differs and is a bar
+// ("D25  D19", "D19").
+std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2);
 
 }  // namespace PrnSub02

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/CPoint.h"
@@ -181,17 +182,6 @@ void LegendFigure(const Member& m) {
   fig.Close();
 }
 
-// The bar text of a column: the larger kind first, the smaller one only
-// when it differs and is a bar.
-std::string BarText(std::int16_t kind1, std::int16_t kind2) {
-  std::int16_t first = kind1;
-  std::int16_t second = kind2;
-  if (first < second) std::swap(first, second);
-  std::string text = Typedef1::RebarItem(first, 0).Text() + "  ";
-  if (first != second && second >= 1) text += Typedef1::RebarItem(second, 0).Text() + "  ";
-  return text;
-}
-
 struct Bars {
   std::int16_t kind1, kind2, pitch;
 };
@@ -252,7 +242,7 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
       if (row.r >= 26 && !fourth) break;
       PrintFixedLine(f, Key3(base + row.r), row.mask, Value(m, col.no, face == 0 ? row.code0 : row.code1));
       if (row.r == 16) {
-        WriteLine(f, Key3(base + 17) + BarText(bars.kind1, bars.kind2));
+        WriteLine(f, Key3(base + 17) + BarPairText(bars.kind1, bars.kind2) + "  ");
         const char* pitchMask = (!m.slab && face == 1) ? "####0  " : "    ####0  ";
         PrintFixedLine(f, Key3(base + 18), pitchMask, bars.pitch);
       }
@@ -282,6 +272,13 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const Member& m) {
 }
 
 }  // namespace
+
+std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
+  if (Kind1 < Kind2) std::swap(Kind1, Kind2);
+  std::string text = Typedef1::RebarItem(Kind1, 0).Text();
+  if (Kind1 != Kind2 && Kind2 >= 1) text += "  " + Typedef1::RebarItem(Kind2, 0).Text();
+  return text;
+}
 
 void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
 
