@@ -11,10 +11,28 @@ extern std::int16_t RebarKind1[9][3];
 extern std::int16_t RebarKind2[9][3];
 extern double RebarPitch[9][3];
 
-// Design bending moment at the ultimate limit state, kN·m, filled by the
-// base-slab forces: [check position 0-8][load case 0-4][face 0-2] (case 0
-// the normal case, face 0 the upper face). 0 before the first run.
-extern double MdUlt[9][5][3];
+// ---------------------------------------------------------------- base-slab loads and forces
+// Filled by GenTeiForces. Positions: 0-2 the check sections (with two
+// sections 0 the first and 1 the heel, 2 untouched), 3 the end of the
+// ground reaction. Case 0 the normal case, 1 the second case. Loads in
+// kN/m2, positive upward; moments in kN·m and shears in kN per metre of
+// strip. With two counterforts face 0 holds, positive, the moment that puts
+// the upper face in tension and face 1, negative, the one that puts the
+// lower face in tension; with one counterfort face 0 alone, signed.
+extern double PosX[9];                  // [p] m from the toe (position 3: the normal case's)
+extern double SlabWeight[9];            // [p] −slab weight
+extern double WaterPres[9][3];          // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
+extern double Surcharge[9][3];          // [p][case] −surcharge
+extern double BackPres[9][3];           // [p][case] back earth pressure "Dv"
+extern double Friction[9][3];           // [p][case] front-wall friction "Df"
+extern double Uplift[9][3];             // [p][case] −negative uplift (case 1 always 0)
+extern double GroundReact[9][3];        // [p][case] ground reaction
+extern double PdUlt[9][5];              // [p][case] ultimate design load "Pd"
+extern double PdSrv[9][5];              // [p][case 0] serviceability design load "Ps"
+extern double MdUlt[9][5][3];           // [p][case][face]
+extern double VdUlt[9][5][3];
+extern double MdSrv[9][5][3];           // case 0 only
+extern double VdSrv[9][5][3];           // case 0 only
 
 // Loads from above on the base slab at check position p (0-8), written by
 // CBlockInfo::底盤上載荷重2007 on every call for its position; layer 0-2 is
@@ -42,6 +60,9 @@ double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int
                      double& height, double& unitWeight);
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
 double BaseSlabWeight(double& unitWeight);
+
+// Design loads and member forces of the base slab.
+void GenTeiForces();
 
 void Reset();
 
