@@ -16,6 +16,7 @@
 #include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalD.h"
 #include "platform/Platform.h"
 #include "printfile/CPrnGraph.h"
@@ -25,7 +26,12 @@ namespace Gen_CalD {
 
 namespace {
 
+constexpr const char* kStep = "GenFhkForces";
 constexpr const char* kTraceFile = "FUHEKI_K.CSV";
+
+double Checked(double v, const char* array, std::initializer_list<int> indices) {
+  return GenStore::Finite(v, kStep, array, indices);
+}
 
 // The combinations (limit state, case) that the checks use.
 struct Combination {
@@ -103,20 +109,23 @@ void GenFhkForces() {
     // A section gets the dynamic water pressure above its own level; the
     // running sums never carry it.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
-      FhkS[s][c][k] = S;
-      FhkM[s][c][k] = M;
+      auto Put = [&](double* array, const char* name, double v) {
+        array[k] = Checked(v, name, {s, c, k});
+      };
+      Put(FhkS[s][c], "Gen_CalD.FhkS", S);
+      Put(FhkM[s][c], "Gen_CalD.FhkM", M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
       bi.Dousui(level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
-      FhkPdw[k] = Pdw;
-      FhkDwBb[k] = bb;
-      FhkDwGf[k] = dwFactor;
-      FhkHdw[k] = Hdw;
-      FhkDwGy[k] = Gy;
-      FhkMdw[k] = Mdw;
+      FhkPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
+      FhkDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
+      FhkDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
+      FhkHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
+      FhkDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
+      FhkMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
       if (Pdw > 0.001) {
-        FhkS[s][c][k] = S + Hdw;
-        FhkM[s][c][k] = M + Mdw;
+        Put(FhkS[s][c], "Gen_CalD.FhkS", S + Hdw);
+        Put(FhkM[s][c], "Gen_CalD.FhkM", M + Mdw);
       }
     };
 
@@ -126,13 +135,11 @@ void GenFhkForces() {
         list, hasB, hasC,
         [&](std::int16_t r) {
           const auto row = static_cast<std::size_t>(r);
-          FhkCoef[kCoefP][s][c][row] = list.Width(r);
-          FhkCoef[kCoefH][s][c][row] = list.Height(r);
-          FhkCoef[kCoefKei][s][c][row] = list.Kei(r);
-          FhkCoef[kCoefGf][s][c][row] = list.Gbf(r, s, c);
-          FhkCoef[kCoefS][s][c][row] = list.G_Sendan(r, s, c);
-          FhkCoef[kCoefY][s][c][row] = list.y(r);
-          FhkCoef[kCoefM][s][c][row] = list.G_Moment(r, s, c);
+          const double values[7] = {list.Width(r), list.Height(r),       list.Kei(r),
+                                    list.Gbf(r, s, c), list.G_Sendan(r, s, c), list.y(r),
+                                    list.G_Moment(r, s, c)};
+          for (int column = 0; column < 7; ++column)
+            FhkCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
           FhkTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
           S += FhkCoef[kCoefS][s][c][row];
           M += FhkCoef[kCoefM][s][c][row];
@@ -141,14 +148,17 @@ void GenFhkForces() {
           StoreSection(k, S, M);
           if (k == Comp05::kSectionA) return;
           FhkSecRow[s][c][k] = r;
-          FhkS0[s][c][k] = S;
-          FhkM0[s][c][k] = M;
-          FhkArm[s][c][k] = RoundResult(S > 0.0001 ? M / S : 0.0, 0.001);
+          auto Put = [&](double* array, const char* name, double v) {
+            array[k] = Checked(v, name, {s, c, k});
+          };
+          Put(FhkS0[s][c], "Gen_CalD.FhkS0", S);
+          Put(FhkM0[s][c], "Gen_CalD.FhkM0", M);
+          Put(FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
           // The resultant's height above the next lower section.
-          FhkArmDown[s][c][k] =
-              k == Comp05::kSectionC ? hf1 - hf0 + FhkArm[s][c][k] : hf0 + slabDrop + FhkArm[s][c][k];
-          FhkSDown[s][c][k] = S;
-          FhkMDown[s][c][k] = RoundResult(FhkArmDown[s][c][k] * S, 0.001);
+          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown",
+              k == Comp05::kSectionC ? hf1 - hf0 + FhkArm[s][c][k] : hf0 + slabDrop + FhkArm[s][c][k]);
+          Put(FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
+          Put(FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(FhkArmDown[s][c][k] * S, 0.001));
           // From here the running moment is taken about the next lower
           // section, from which the arms of the faces below are measured.
           M = FhkMDown[s][c][k];

@@ -12,7 +12,9 @@
 
 #include "allowable/Comp05.h"
 #include "allowable/CounterfortFixture.h"
+#include "base/CalcError.h"
 #include "base/TextFile.h"
+#include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
 
 using namespace Gen_CalD;
@@ -270,4 +272,20 @@ TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
   EXPECT_GT(FhkS[0][0][0], 0.0);
   EXPECT_GT(FhkRowCount[1][0], 0);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+// A face force beyond the range of numbers stops the step with a
+// calculation error naming the load-table entry; no trace is written.
+TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
+  Traction(1e308, 1.0);
+  Gen_CalA::ResultsValid = -1;
+  try {
+    GenFhkForces();
+    FAIL() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Procedure(), "GenFhkForces");
+    EXPECT_NE(std::string(e.what()).find("Gen_CalD.FhkCoef(4, 0, 0, 8)"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }

@@ -4,7 +4,9 @@
 // uplift 20 and 15 kN/m2.
 #include <gtest/gtest.h>
 
+#include "base/CalcError.h"
 #include "limitstate/FootingFixture.h"
+#include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalC.h"
 
 using namespace Gen_CalC;
@@ -110,4 +112,19 @@ TEST_F(GenFucForcesTest, UniformLoad) {
   EXPECT_DOUBLE_EQ(ShearSecDist, 0.25);
   EXPECT_DOUBLE_EQ(LoadUlt[2][0], 48.7);
   EXPECT_DOUBLE_EQ(VdUlt[0], 85.225);
+}
+
+// A load beyond the range of numbers stops the step with a calculation
+// error naming the entry.
+TEST_F(GenFucForcesTest, NonFiniteLoadIsACalculationError) {
+  Reaction(16, 1e308, 1e308);
+  Gen_CalA::ResultsValid = -1;
+  try {
+    GenFucForces();
+    FAIL() << "no error";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Procedure(), "GenFucForces");
+    EXPECT_NE(std::string(e.what()).find("Gen_CalC.LoadReaction(0, 0)"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
 }
