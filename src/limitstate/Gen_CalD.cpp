@@ -28,11 +28,27 @@ double FhkHdw[4] = {};
 double FhkDwGy[4] = {};
 double FhkMdw[4] = {};
 
+double NukP[3][3] = {};
+double NukB[3][3] = {};
+double NukTd[3][3] = {};
+std::int32_t NukBarCount[3] = {};
+double NukAs[3][3] = {};
+double NukGb[3][3] = {};
+double NukGiTd[3][3] = {};
+double NukNud[3][3] = {};
+std::string NukJudge[3][3];
+
 namespace {
 
 template <class T, std::size_t N>
 void Zero(T (&a)[N]) {
   std::memset(a, 0, sizeof a);
+}
+
+template <std::size_t N, std::size_t M>
+void Blank(std::string (&a)[N][M]) {
+  for (auto& row : a)
+    for (auto& text : row) text.clear();
 }
 
 }  // namespace
@@ -64,6 +80,16 @@ void Reset() {
   Zero(FhkHdw);
   Zero(FhkDwGy);
   Zero(FhkMdw);
+
+  Zero(NukP);
+  Zero(NukB);
+  Zero(NukTd);
+  Zero(NukBarCount);
+  Zero(NukAs);
+  Zero(NukGb);
+  Zero(NukGiTd);
+  Zero(NukNud);
+  Blank(NukJudge);
 }
 
 }  // namespace Gen_CalD

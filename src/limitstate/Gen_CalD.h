@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Gen_CalD {
@@ -70,6 +71,26 @@ extern double FhkMdw[4];
 // combination, and the coefficient trace "FUHEKI_K.CSV" in the print folder.
 // A trace that cannot be written is reported once; the forces stay.
 void GenFhkForces();
+
+// ---- pull-out of the joint bars (GenNukLoad, GenNukCheck)
+// Index i the joint (0 front wall/counterfort, 1 base slab/counterfort),
+// c the case (0 normal, 1 the second case).
+extern double NukP[3][3];                 // load intensity p, kN/m2
+extern double NukB[3][3];                 // acting width B, m
+extern double NukTd[3][3];                // pull-out force Td = p·B, kN/m
+extern std::int32_t NukBarCount[3];       // joint bars per metre
+extern double NukAs[3][3];                // their steel area, cm2 per metre
+extern double NukGb[3][3];                // tensile capacity Nud, kN/m
+extern double NukGiTd[3][3];              // γi·Td, kN/m
+extern double NukNud[3][3];               // γi·Td/Nud
+extern std::string NukJudge[3][3];        // "OK", "OUT" or three blanks
+
+// The pull-out loads from the design loads of the front wall (the largest
+// at an entered check position) and of the base slab (the most negative at
+// its check sections).
+void GenNukLoad();
+// The pull-out check of both joints with the engineer's joint bars.
+void GenNukCheck();
 
 void Reset();
 
