@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 namespace GenStore {
 
@@ -21,5 +22,16 @@ double Finite(double v, const char* procedure, const char* array, std::initializ
 
 // "array(i, j, ...)", or the bare name without indices.
 std::string Entry(const char* array, std::initializer_list<int> indices);
+
+// Every element of a (multi-dimensional) array back to its value-initialized
+// state: 0 for numbers, the empty text for texts (the module resets).
+template <class T>
+void Clear(T& v) {
+  if constexpr (std::is_array_v<T>) {
+    for (auto& e : v) Clear(e);
+  } else {
+    v = T{};
+  }
+}
 
 }  // namespace GenStore
