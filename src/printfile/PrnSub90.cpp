@@ -11,7 +11,7 @@
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 
 namespace PrnSub90 {
 
