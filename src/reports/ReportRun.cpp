@@ -9,7 +9,7 @@
 #include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/Gen_CalA.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub01.h"
 #include "reports/PrnSub02.h"
