@@ -50,22 +50,7 @@ void LoadFigure(std::int16_t f, std::int16_t i) {
   Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom),
                             4, 4109);
 
-  // One reach for both passes, so that the two diagrams share a scale.
-  double reach = 0;
-  if (pattern == 0) {
-    reach = bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
-  } else if (pattern == 1) {
-    reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
-    if (bi.DsSw() == 1) {
-      double yy = 0, pdw = 0;
-      bi.DousuiK(bi.据付高(), yy, pdw);
-      reach += pdw;
-    }
-  } else {
-    reach = bi.荷重土圧Max(64) + bi.荷重引波圧Max();
-    if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
-  }
-  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, reach, bottom), i);
+  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
   fig.Close();
 }
 
@@ -185,6 +170,24 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
 }
 
 }  // namespace
+
+double LoadFigureReach() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t pattern = bi.検討パターン();
+  if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
+  if (pattern == 1) {
+    double reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
+    if (bi.DsSw() == 1) {
+      double yy = 0, pdw = 0;
+      bi.DousuiK(bi.据付高(), yy, pdw);
+      reach += pdw;
+    }
+    return reach;
+  }
+  double reach = bi.荷重土圧Max(64) + bi.荷重引波圧Max();
+  if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
+  return reach;
+}
 
 void PrintFrontWall() {
   CBlockInfo& bi = Typedef::BlockInfo();

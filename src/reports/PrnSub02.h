@@ -23,6 +23,13 @@ void PrintFrontWall();
 void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile);
 void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile);
 
+// The right edge (kN/m2) of the load figures of the front-wall and the
+// counterfort chapters, chosen by the pattern alone so that the figures of
+// both cases share one scale: the largest earth pressure of the pattern's
+// profile plus the largest residual water, dynamic water (at the
+// installation level) and pull-back pressures that the pattern takes.
+double LoadFigureReach();
+
 // The bar names of a pair of bars laid alternately: the larger kind first,
 // then, two blanks apart, the smaller one when it differs and is a bar
 // ("D25  D19", "D19").
