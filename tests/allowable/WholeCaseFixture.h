@@ -24,6 +24,12 @@ class WholeCaseFixture : public AllowableFixture {
   // reaction 150 -> 50 (normal) and 210 -> 30 (seismic) from toe to heel.
   void SetUp() override {
     AllowableFixture::SetUp();
+    BuildWholeCase();
+  }
+
+ public:
+  // Enters the case into the design case (on top of whatever it holds).
+  static void BuildWholeCase() {
     CBlockInfo& bi = Block();
     bi.Set形状種類(0);
     bi.SetNFhk(1);
