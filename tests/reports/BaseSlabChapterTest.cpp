@@ -19,6 +19,13 @@ using ChapterTest::Contains;
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
 
+// The three lines after the first line equal to from.
+std::vector<std::string> After3(const std::vector<std::string>& lines, const std::string& from) {
+  auto it = std::find(lines.begin(), lines.end(), from);
+  if (lines.end() - it < 4) return {};
+  return std::vector<std::string>(it + 1, it + 4);
+}
+
 class BaseSlabChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
@@ -210,9 +217,9 @@ namespace {
 // reactions 100 / 150 everywhere. Loads from above, normal / seismic:
 // first section -16.95 / -11.95; middle of three -6.95 - 37/2 = -25.45 /
 // -6.95 - 32/2 = -22.95; heel -43.95 / -38.95.
-TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
-  CBlockInfo& bi = Block();
-  SlabOnlyBlock();
+void InclinedWallBlock() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  AllowableFixture::SlabOnlyBlock();
   bi.Set形状種類(2);
   bi.Set寸法(10, 0.4);
   bi.Set寸法(11, 2.0);
@@ -224,8 +231,16 @@ TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
   bi.Set上載荷重(16, 10);
   bi.Set上載荷重(32, 5);
   bi.SetNFhk(0);
-  Reaction(16, 100, 100);
-  Reaction(32, 150, 150);
+  bi.Set検討パターン(1);
+  for (std::int32_t key : {16, 32}) {
+    bi.Set荷重地盤反力(0, key, key == 16 ? 100 : 150);
+    bi.Set荷重地盤反力(1, key, key == 16 ? 100 : 150);
+  }
+}
+
+TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
+  CBlockInfo& bi = Block();
+  InclinedWallBlock();
   const struct {
     std::int16_t sections;
     std::vector<std::int16_t> nos;
@@ -257,6 +272,24 @@ TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
     std::vector<std::string> page = Between(lines, "$0  VT_311.PFM", "$0  VT_312.PFM");
     ExpectLines(page, comparison);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The formula lines of q under the inclined front wall (the block above):
+// the first section carries the slab alone, the middle one the mean, the
+// heel the surcharge, slab and soil; the ground lies 3.0 above R.W.L.
+TEST_F(BaseSlabChapter, InclinedWallFormulaLines) {
+  InclinedWallBlock();
+  Block().Set検討底盤(1);
+  const std::vector<std::string> lines = Write();
+  ExpectLines(Between(lines, "020  3.000", "021   16.950"),
+              {"020  3.000", "022  3.000", "024  3.000", "60  q1 = 0.50x13.90", "61     = -16.950   (kN/m$U2$Z)",
+               "63  q2 = (q1 + q3) / 2", "64     = -25.450   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x13.90",
+               "67      + 1.500x18.00", "68     = -43.950   (kN/m$U2$Z)"});
+  ExpectLines(After3(lines, "021   16.950"), {"023   25.450", "025   43.950", "026   83.050"});
 }
 
 }  // namespace
