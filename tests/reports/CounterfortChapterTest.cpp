@@ -254,6 +254,9 @@ TEST_F(CounterfortChapter, FaceRowsAndTheirPages) {
               {"001  Ｐ", "002 " + std::string(7, ' ') + "20.000 x 5.000", "003  100.000", "004    0.800",
                "005   80.000", "$0  VT_512.PFM"});
   EXPECT_EQ(*(p + 13), "001   6");
+  // Thirteen rows: a new page for the first row and the first after Ｂ.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  VT_511.PFM"), 2);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  VT_515.PFM"), 11);
 }
 
 // A section that only the end of the list passes (Ｂ a micrometre above the
