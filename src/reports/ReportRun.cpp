@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "base/TextFile.h"
@@ -40,6 +41,7 @@ struct Chapter {
 
 const char* const kClearStep = "印刷ファイルの削除";
 const char* const kEngineStep = "限界状態設計法の計算";
+const char* const kNotFinite = "書き込む数値が計算できません（非数または無限大）。";
 
 // The chapters in the order they are written.
 std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {
@@ -78,13 +80,16 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
     throw;
   } catch (const CalcError& e) {
     f.file = e.FileName();
-    f.cause = "書き込む数値が計算できません（非数または無限大）。";
+    f.cause = kNotFinite;
   } catch (const TextFile::Error& e) {
     if (!e.path.empty()) f.file = NameOf(e.path);
     f.cause = "ファイルを作成または書き込みできません。";
   } catch (const std::filesystem::filesystem_error& e) {
     if (!e.path1().empty()) f.file = NameOf(e.path1());
     f.cause = "ファイルを作成または削除できません（" + e.code().message() + "）。";
+  } catch (const std::domain_error&) {
+    // A number formatter met a number that is not finite.
+    f.cause = kNotFinite;
   } catch (const std::exception& e) {
     f.cause = e.what();
   } catch (...) {
@@ -103,6 +108,9 @@ std::string Failure::Message() const {
 
 std::optional<Failure> WriteReport() {
   CBlockInfo& bi = Typedef::BlockInfo();
+  // The quantities read the haunch offset of this case's dimensions, never
+  // one left from an earlier case.
+  Typedef::ComputeOffsetX();
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {
@@ -124,6 +132,12 @@ std::optional<Failure> WriteReport() {
   }
   bi.SetPrintFileFlag();
   return std::nullopt;
+}
+
+std::vector<std::string> ChapterFiles() {
+  std::vector<std::string> files;
+  for (const Chapter& chapter : ChapterOrder(Typedef::BlockInfo())) files.emplace_back(chapter.file);
+  return files;
 }
 
 }  // namespace ReportRun

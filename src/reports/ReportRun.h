@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ReportRun {
 
@@ -32,5 +33,11 @@ struct Failure {
 // and the failure is handed back. Returns nothing when the report was
 // written.
 std::optional<Failure> WriteReport();
+
+// The print description files of the chapters WriteReport writes for the
+// case as it stands, in the order they are written (a chapter may still
+// write nothing: chapter 7 without hanging bars, chapter 8 for shape type
+// 2).
+std::vector<std::string> ChapterFiles();
 
 }  // namespace ReportRun
