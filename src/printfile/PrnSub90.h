@@ -83,6 +83,11 @@ void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask
 // Key "000 " followed by Text.
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text);
 
+// Opens the print description file FileName of a report chapter and
+// writes its head: Title, the stamp line, "$M0 " followed by Heading, and
+// "$1  1行.pfm".
+OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading);
+
 // The three-digit key text of a value line: Format(Key, "000 ").
 std::string Key3(int Key);
 // FormatFixed(Value, Mask) and FormatVar(Value, Mask) for a number that goes

@@ -191,12 +191,8 @@ double LoadFigureReach() {
 
 void PrintFrontWall() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT02.PDT");
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
   const std::int16_t f = chapter.No();
-  WriteLine(f, "前壁の設計");
-  WriteLine(f, PrnSub90::GetStampLine());
-  WriteLine(f, "$M0 前壁の設計");
-  WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
 

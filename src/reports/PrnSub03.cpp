@@ -171,12 +171,8 @@ std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::
 
 void PrintBaseSlab() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT03.PDT");
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
   const std::int16_t f = chapter.No();
-  WriteLine(f, "底版の設計");
-  WriteLine(f, PrnSub90::GetStampLine());
-  WriteLine(f, "$M0 底版の設計");
-  WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
 

@@ -198,14 +198,10 @@ void StressPages(std::int16_t f) {
 
 void PrintFooting() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT04.PDT");
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT04.PDT", "フーチングの設計", "フーチングの設計");
   const std::int16_t f = chapter.No();
-  WriteLine(f, "フーチングの設計");
-  WriteLine(f, PrnSub90::GetStampLine());
   double x[3];
   for (std::int16_t n = 0; n <= 2; ++n) x[n] = bi.compフーチング位置(n);
-  WriteLine(f, "$M0 フーチングの設計");
-  WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;

@@ -203,12 +203,8 @@ void Comparison(std::int16_t f) {
 
 void PrintCounterfort() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT05.PDT");
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05.PDT", "扶壁の設計", "扶壁の設計");
   const std::int16_t f = chapter.No();
-  WriteLine(f, "扶壁の設計");
-  WriteLine(f, PrnSub90::GetStampLine());
-  WriteLine(f, "$M0 扶壁の設計");
-  WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");
 

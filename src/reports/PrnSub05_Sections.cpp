@@ -6,6 +6,7 @@
 // counterfort check comp検討扶壁.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "base/CPoint.h"
@@ -30,6 +31,17 @@ using PrnSub90::WriteLine;
 namespace {
 
 double Item(std::int16_t i, std::int32_t item) { return Typedef::BlockInfo().comp検討扶壁(i, item); }
+
+// Value lines of section i: key base + offset, the check's item, the mask.
+struct ItemRow {
+  int offset;
+  std::int32_t item;
+  const char* mask;
+};
+
+void ItemLines(std::int16_t f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
+  for (const ItemRow& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, Item(i, row.item));
+}
 
 // The cross-section of the block for the effective-height figures.
 PrnSub90::OpenFile HeightFigure(const char* name, std::int16_t height, std::int32_t flags) {
@@ -183,17 +195,13 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    PrintFixedLine(f, Key3(k + 11), "#####.000", Item(i, 1));
-    PrintFixedLine(f, Key3(k + 13), "    ##0.0", Item(i, 9));
-    PrintFixedLine(f, Key3(k + 15), "  ##0.000", Item(i, 3));
+    ItemLines(f, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
     LayerLines(f, i, 0, k + 16);
     LayerLines(f, i, 1, k + 26);
     LayerLines(f, i, 2, k + 28);
-    PrintFixedLine(f, Key3(k + 18), "   ##0.00", Item(i, 10));
-    PrintFixedLine(f, Key3(k + 19), "   ##0.00", Item(i, 4));
-    PrintFixedLine(f, Key3(k + 20), "   ##0.00", Item(i, 5));
-    PrintFixedLine(f, Key3(k + 21), "  ##0.000", Item(i, 11));
-    PrintFixedLine(f, Key3(k + 22), "   ####.0", Item(i, 6));
+    ItemLines(f, i, k,
+              {{18, 10, "   ##0.00"}, {19, 4, "   ##0.00"}, {20, 5, "   ##0.00"}, {21, 11, "  ##0.000"},
+               {22, 6, "   ####.0"}});
     const double x = Item(i, 14);
     PrintFixedLine(f, Key3(k + 24), "##0.00", x);
     // The flange thickness against the depth of the neutral axis.
@@ -209,28 +217,17 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
-    PrintFixedLine(f, Key3(k + 11), "#####.000", Item(i, 1));
-    PrintFixedLine(f, Key3(k + 12), "#####.000", Item(i, 2));
-    PrintFixedLine(f, Key3(k + 13), "  ####0.0", Item(i, 6));
+    ItemLines(f, i, k, {{11, 1, "#####.000"}, {12, 2, "#####.000"}, {13, 6, "  ####0.0"}});
     PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
-    PrintFixedLine(f, Key3(k + 14), "  ####0.0", Item(i, 7));
-    PrintFixedLine(f, Key3(k + 15), "  ####0.0", Item(i, 8));
-    PrintFixedLine(f, Key3(k + 16), "  ####0.0", Item(i, 9));
+    ItemLines(f, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
     LayerLines(f, i, 0, k + 17);
     LayerLines(f, i, 1, k + 30);
     LayerLines(f, i, 2, k + 32);
-    PrintFixedLine(f, Key3(k + 19), "   ###.00", Item(i, 11));
-    PrintFixedLine(f, Key3(k + 20), " #0.00000", Item(i, 12));
-    PrintFixedLine(f, Key3(k + 21), " #0.00000", Item(i, 13));
-    PrintFixedLine(f, Key3(k + 22), " #0.00000", Item(i, 15));
-    PrintFixedLine(f, Key3(k + 23), "   ###0.0", Item(i, 16));
-    PrintFixedLine(f, Key3(k + 24), "   ###0.0", Item(i, 17));
-    PrintFixedLine(f, Key3(k + 25), "   ##0.00", Item(i, 18));
-    if (fourth) {
-      PrintFixedLine(f, Key3(k + 28), "   ###.00", Item(i, 19));
-      PrintFixedLine(f, Key3(k + 29), "   ##0.00", Item(i, 20));
-    }
+    ItemLines(f, i, k,
+              {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
+               {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});
+    if (fourth) ItemLines(f, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
   }
   chapter.Close();
 }

@@ -42,12 +42,8 @@ std::string Sign(double sigmaSa, double sigmaS, double area, double tension) {
 
 void PrintPullOut() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT06.PDT");
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
   const std::int16_t f = chapter.No();
-  WriteLine(f, "抜け出しの検討");
-  WriteLine(f, PrnSub90::GetStampLine());
-  WriteLine(f, "$M0 抜け出しに対する検討");
-  WriteLine(f, "$1  1行.pfm");
   WriteLine(f, "$0  VT_602.PFM");
   PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(4));
 

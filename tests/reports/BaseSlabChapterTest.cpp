@@ -105,25 +105,13 @@ TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
        "061   0.31210  ", "062   0.89597  ", "063      21.9  ", "064       0.7  ", "065      0.08  "});
   ExpectLines(Write(), expected);
 
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* size;
-  } figures[] = {
+  ChapterTest::ExpectFigureHeads({
       {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
       {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
       {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
       {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
-  };
-  for (const auto& fig : figures) {
-    const std::vector<std::string> lines = Lines(fig.name);
-    ASSERT_GE(lines.size(), 2u) << fig.name;
-    EXPECT_EQ(lines[0], fig.caption) << fig.name;
-    EXPECT_EQ(lines[1], fig.size) << fig.name;
-  }
-  const std::vector<std::string> legend = Lines("VT_330.PZK");
-  ASSERT_GE(legend.size(), 6u);
-  for (std::size_t i = legend.size() - 4; i < legend.size(); ++i) EXPECT_EQ(legend[i].substr(0, 2), "L ");
+  });
+  ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 
 TEST_F(BaseSlabChapter, TwoDigitText) {

@@ -53,6 +53,32 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
   return std::vector<std::string>(b, e);
 }
 
+// The caption and size lines that open a figure file.
+struct FigureHead {
+  const char* name;
+  const char* caption;
+  const char* size;
+};
+
+inline void ExpectFigureHeads(const std::vector<FigureHead>& figures) {
+  for (const FigureHead& fig : figures) {
+    const std::vector<std::string> lines = Lines(fig.name);
+    ASSERT_GE(lines.size(), 2u) << fig.name;
+    EXPECT_EQ(lines[0], fig.caption) << fig.name;
+    EXPECT_EQ(lines[1], fig.size) << fig.name;
+  }
+}
+
+// The record letters ("L ", "P ") of the last records of a figure file:
+// the symbols a chapter draws after the figure procedures.
+inline void ExpectLastRecords(const std::string& name, const std::vector<std::string>& kinds) {
+  const std::vector<std::string> lines = Lines(name);
+  ASSERT_GE(lines.size(), kinds.size() + 2) << name;
+  std::vector<std::string> actual;
+  for (std::size_t i = lines.size() - kinds.size(); i < lines.size(); ++i) actual.push_back(lines[i].substr(0, 2));
+  EXPECT_EQ(actual, kinds) << name;
+}
+
 inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

@@ -114,27 +114,13 @@ TEST_F(CounterfortChapter, WholeCaseLineByLine) {
     EXPECT_EQ(bi.扶壁モーメント(1, s), 0.0);
   }
 
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* size;
-  } figures[] = {
+  ChapterTest::ExpectFigureHeads({
       {"VT_502a.PZK", "扶壁の設計 設計荷重 常時", "40 21"},
       {"VT_527.PZK", "扶壁の設計 扶壁の有効高さ", "45 26"},
       {"VT_530.PZK", "扶壁の設計 応力度計算（凡例）", "40 15"},
-  };
-  for (const auto& fig : figures) {
-    const std::vector<std::string> lines = Lines(fig.name);
-    ASSERT_GE(lines.size(), 2u) << fig.name;
-    EXPECT_EQ(lines[0], fig.caption) << fig.name;
-    EXPECT_EQ(lines[1], fig.size) << fig.name;
-  }
+  });
   // The legend closes with its two brackets and the radical sign.
-  const std::vector<std::string> legend = Lines("VT_530.PZK");
-  ASSERT_GE(legend.size(), 10u);
-  std::vector<std::string> kinds;
-  for (std::size_t i = legend.size() - 8; i < legend.size(); ++i) kinds.push_back(legend[i].substr(0, 2));
-  ExpectLines(kinds, {"P ", "P ", "P ", "P ", "L ", "L ", "L ", "L "});
+  ChapterTest::ExpectLastRecords("VT_530.PZK", {"P ", "P ", "P ", "P ", "L ", "L ", "L ", "L "});
 }
 
 }  // namespace

@@ -47,25 +47,13 @@ TEST_F(FootingChapter, WholeCaseLineByLine) {
       "28  (63)", "29  (53)", "30  (0.00424)", "31  (0.29868)", "32  (0.90044)",
       "00  ()内はせん断力照査位置での数値"};
   ExpectLines(Write(), expected);
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* size;
-  } figures[] = {
+  ChapterTest::ExpectFigureHeads({
       {"VT_402a.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
       {"VT_402b.PZK", "フーチングの設計 設計荷重 地震時", "40 20"},
       {"VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", "40 15"},
       {"VT_430.PZK", "フーチングの設計 応力度計算（凡例）", "40 15"},
-  };
-  for (const auto& fig : figures) {
-    const std::vector<std::string> lines = Lines(fig.name);
-    ASSERT_GE(lines.size(), 2u) << fig.name;
-    EXPECT_EQ(lines[0], fig.caption) << fig.name;
-    EXPECT_EQ(lines[1], fig.size) << fig.name;
-  }
-  const std::vector<std::string> legend = Lines("VT_430.PZK");
-  ASSERT_GE(legend.size(), 6u);
-  for (std::size_t i = legend.size() - 4; i < legend.size(); ++i) EXPECT_EQ(legend[i].substr(0, 2), "L ");
+  });
+  ChapterTest::ExpectLastRecords("VT_430.PZK", {"L ", "L ", "L ", "L "});
 }
 
 // Root shear, normal case only, the fourth row, a level footing: the pages

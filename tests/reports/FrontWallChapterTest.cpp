@@ -91,30 +91,16 @@ TEST_F(FrontWallChapter, WholeCaseLineByLine) {
   ExpectLines(Lines("PRINT02.PDT"), expected);
 
   // Figure files: caption and size; the formula figures hold their radical sign.
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* size;
-  } figures[] = {
+  ChapterTest::ExpectFigureHeads({
       {"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
       {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
       {"VT_206E.PZK", "動水圧算定式", "45 02"},
       {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
       {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"},
-  };
-  for (const auto& fig : figures) {
-    const std::vector<std::string> lines = Lines(fig.name);
-    ASSERT_GE(lines.size(), 2u) << fig.name;
-    EXPECT_EQ(lines[0], fig.caption) << fig.name;
-    EXPECT_EQ(lines[1], fig.size) << fig.name;
-  }
+  });
   for (const char* name : {"VT_206E.PZK", "VT_230.pzk"}) {
-    const std::vector<std::string> lines = Lines(name);
-    ASSERT_GE(lines.size(), 6u) << name;
-    for (std::size_t i = lines.size() - 4; i < lines.size(); ++i) {
-      EXPECT_EQ(lines[i].substr(0, 2), "L ") << name;
-      EXPECT_EQ(lines[i].substr(lines[i].size() - 4), " 0 3") << name;
-    }
+    ChapterTest::ExpectLastRecords(name, {"L ", "L ", "L ", "L "});
+    EXPECT_EQ(Lines(name).back().substr(Lines(name).back().size() - 4), " 0 3") << name;
   }
 }
 }  // namespace
