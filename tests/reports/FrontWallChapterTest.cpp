@@ -181,6 +181,18 @@ TEST_F(FrontWallChapterPages, InclinedWallAddsItsPagesToEveryPass) {
   ExpectLines(Between(pages, "$0  VT_205D.PFM", "$1  VT_210.PFM"),
               {"$0  VT_205D.PFM", "$0  VT_206D.PFM", "$0  VT_206D.PFM", "$0  VT_207.PFM", "$0  VT_208.PFM",
                "$0  VT_208.PFM"});
+  // The wall leans atan(0.5 / 2.0) = 14.036 degrees from the vertical; the
+  // totals of the whole case (37.5 and 15.0, 58.919 and 28.795) times its
+  // cosine.
+  const std::vector<std::string> lines = Lines("PRINT02.PDT");
+  const std::vector<std::string> normal = Between(lines, "$0  VT_207.PFM", "$1  VT_202.PFM      VT_202B.PZK");
+  ExpectLines(normal, {"$0  VT_207.PFM", "$0  VT_208.PFM", "001 Ｐ①", "002   37.500", "003 14.036", "004   36.380",
+                       "$0  VT_208.PFM", "001 Ｐ②", "002   15.000", "003 14.036", "004   14.552"});
+  const std::vector<std::string> seismic = Between(lines, "$0  VT_205D.PFM", "$1  VT_210.PFM");
+  ASSERT_GE(seismic.size(), 11u);
+  ExpectLines(std::vector<std::string>(seismic.end() - 10, seismic.end()),
+              {"$0  VT_208.PFM", "001 Ｐ①", "002   58.919", "003 14.036", "004   57.160", "$0  VT_208.PFM",
+               "001 Ｐ②", "002   28.795", "003 14.036", "004   27.935"});
 }
 
 // The worked examples of the governing-case comparison: one position above
