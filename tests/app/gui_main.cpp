@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
+#include "support/TestFolders.h"
+
 int main(int argc, char** argv) {
+  UseTestFolders();
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
