@@ -142,6 +142,26 @@ TEST_F(GenFhkForcesTest, SectionsTracedAfterTheirLastRow) {
   EXPECT_EQ(*(second + 3), "0,2,0");
 }
 
+// A section at the top of the earth pressure (10 kN/m2 there) carries
+// nothing, although the first face lies right below it; Ｂ and Ａ carry the
+// loads above them (by hand, see the allowable-stress forces) times γf 1.1;
+// the moment at Ａ within the rounding of the arm carried from Ｂ (0.0005 m
+// times 165.8 kN).
+TEST_F(GenFhkForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
+  CBlockInfo& bi = Block();
+  bi.Set荷重土圧(0, 16, 10.0);
+  bi.Set検討扶壁(0, 1.2);
+  bi.Set検討扶壁(1, 3.0);
+  GenFhkForces();
+  EXPECT_EQ(FhkSecRow[0][0][2], -1);
+  EXPECT_EQ(FhkS[0][0][2], 0.0);
+  EXPECT_EQ(FhkM[0][0][2], 0.0);
+  EXPECT_NEAR(FhkS[0][0][1], 1.1 * 150.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][1], 1.1 * 116.325, 0.01);
+  EXPECT_NEAR(FhkS[0][0][0], 1.1 * 359.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][0], 1.1 * 413.825, 0.083);
+}
+
 // Each run marks the sections afresh: a section no longer entered is "not
 // reached" and has no trace lines, whatever an earlier run recorded.
 TEST_F(GenFhkForcesTest, SectionMarksBelongToTheRun) {

@@ -152,6 +152,16 @@ TEST_F(GenRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
   }
 }
 
+TEST_F(GenRunTest, ProgramResetClearsEveryResult) {
+  kCases[0]();
+  GenRun::RunAll();
+  ProgramState::ResetProgram();
+  kCases[0]();
+  const Entries after = EngineEntries::SecondHalf();
+  ASSERT_GT(after.size(), 300u);
+  for (const auto& [key, text] : after) EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
+}
+
 TEST_F(GenRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
   const double sections[3][2] = {{1.5, 3.0}, {2.0, kNone}, {kNone, kNone}};
   int runs = 0;
