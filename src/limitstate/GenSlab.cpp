@@ -163,4 +163,42 @@ void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s
   a.ShearJudge[p][c][s][t] = r.judge;
 }
 
+void StoreService(const ServiceArrays& a, const char* procedure, int p, int s, const Service& r) {
+  constexpr int c = 0;
+  auto put = [&](const Named& to, double v) {
+    to.array[p][c][s] = GenStore::Finite(v, procedure, to.name, {p, c, s});
+  };
+  put(a.k1, r.k1);
+  put(a.cover, r.cover);
+  put(a.pitch, r.pitch);
+  put(a.phi, r.phi);
+  put(a.k, r.k);
+  put(a.j, r.j);
+  put(a.sse, r.sse);
+  put(a.ecsd, r.ecsd);
+  if (r.form2007) {
+    put(a.k2, r.k2);
+    a.layers[p][c][s] = r.layers;
+    put(a.k3, r.k3);
+  }
+  put(a.w, r.w);
+  put(a.coef, r.coef);
+  put(a.wlim, r.wlim);
+  a.crackJudge[p][c][s] = r.crackJudge;
+  if (r.chloride) {
+    put(a.wl, r.wl);
+    put(a.Dd, r.Dd);
+    put(a.Cd, r.Cd);
+    put(a.ratio, r.ratio);
+    a.chlorideJudge[p][c][s] = r.chlorideJudge;
+  }
+  if (r.concrete) {
+    put(a.sc, r.sc);
+    put(a.gsc, r.gsc);
+    put(a.limit, r.limit);
+    put(a.flag, r.flag);
+    a.concreteJudge[p][c][s] = r.concreteJudge;
+  }
+}
+
 }  // namespace GenSlab

@@ -119,10 +119,31 @@ struct ShearArrays {
   ShearTexts& ShearJudge;
 };
 
+// The serviceability arrays carry names of their own in each member.
+struct Named {
+  SlabArray& array;
+  const char* name;  // with the module, as errors name it
+};
+
+struct ServiceArrays {
+  Named k1, cover, pitch, phi, k, j, sse, ecsd;
+  Named k2;
+  std::int16_t (&layers)[9][5][3];
+  Named k3, w, coef, wlim;
+  SlabTexts& crackJudge;
+  Named wl, Dd, Cd, ratio;
+  SlabTexts& chlorideJudge;
+  Named sc, gsc, limit, flag;
+  SlabTexts& concreteJudge;
+};
+
 // Store one result in its entries, each number tested by GenStore::Finite
 // in the order of computation.
 void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r);
 void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r);
+// Case 0 only; the 2007, chloride and concrete-stress entries only when
+// computed.
+void StoreService(const ServiceArrays& a, const char* procedure, int p, int s, const Service& r);
 
 // Diameter φ (mm) of the crack-width formula: the one kind given, the
 // smaller when both are; 0 without bars.

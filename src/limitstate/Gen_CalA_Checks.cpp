@@ -24,6 +24,17 @@ const GenSlab::BendingArrays kBending{"Gen_CalA", SecB, SecH, SecDc, SecD, As, P
                                       BendJudge};
 const GenSlab::ShearArrays kShear{"Gen_CalA", BetaD, BetaP, BetaN, Fvcd, Vcd, ShearAux, ShearRatio, ShearJudge};
 
+const GenSlab::ServiceArrays kService{
+    {SrvAux1, "Gen_CalA.SrvAux1"},   {CrackCover, "Gen_CalA.CrackCover"}, {CrackPitch, "Gen_CalA.CrackPitch"},
+    {SrvBarDia, "Gen_CalA.SrvBarDia"}, {K, "Gen_CalA.K"},                 {J, "Gen_CalA.J"},
+    {SigmaSe, "Gen_CalA.SigmaSe"},   {CrackEcsd, "Gen_CalA.CrackEcsd"},   {CrackK2, "Gen_CalA.CrackK2"},
+    SrvFlag,                         {CrackK3, "Gen_CalA.CrackK3"},       {CrackW, "Gen_CalA.CrackW"},
+    {CrackCoef, "Gen_CalA.CrackCoef"}, {CrackWlim, "Gen_CalA.CrackWlim"}, CrackJudge,
+    {WL, "Gen_CalA.WL"},             {Dd, "Gen_CalA.Dd"},                 {Cd2, "Gen_CalA.Cd2"},
+    {Cd, "Gen_CalA.Cd"},             ShearSrvJudge,                       {SigmaC, "Gen_CalA.SigmaC"},
+    {SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {SigmaCLimit, "Gen_CalA.SigmaCLimit"},
+    {SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, IonJudge};
+
 std::string SectionName(int p, int s) {
   return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");
 }
@@ -105,41 +116,7 @@ void GenMaeService() {
       in.kind1 = RebarKind1[p][s];
       in.kind2 = RebarKind2[p][s];
       in.pitch = RebarPitch[p][s];
-      const GenSlab::Service r = GenSlab::CheckService(in);
-      auto put = [&](double(&a)[9][5][3], const char* name, double v) {
-        a[p][c][s] = GenStore::Finite(v, kStep, name, {p, c, s});
-      };
-      put(SrvAux1, "Gen_CalA.SrvAux1", r.k1);
-      put(CrackCover, "Gen_CalA.CrackCover", r.cover);
-      put(CrackPitch, "Gen_CalA.CrackPitch", r.pitch);
-      put(SrvBarDia, "Gen_CalA.SrvBarDia", r.phi);
-      put(K, "Gen_CalA.K", r.k);
-      put(J, "Gen_CalA.J", r.j);
-      put(SigmaSe, "Gen_CalA.SigmaSe", r.sse);
-      put(CrackEcsd, "Gen_CalA.CrackEcsd", r.ecsd);
-      if (r.form2007) {
-        put(CrackK2, "Gen_CalA.CrackK2", r.k2);
-        SrvFlag[p][c][s] = r.layers;
-        put(CrackK3, "Gen_CalA.CrackK3", r.k3);
-      }
-      put(CrackW, "Gen_CalA.CrackW", r.w);
-      put(CrackCoef, "Gen_CalA.CrackCoef", r.coef);
-      put(CrackWlim, "Gen_CalA.CrackWlim", r.wlim);
-      CrackJudge[p][c][s] = r.crackJudge;
-      if (r.chloride) {
-        put(WL, "Gen_CalA.WL", r.wl);
-        put(Dd, "Gen_CalA.Dd", r.Dd);
-        put(Cd2, "Gen_CalA.Cd2", r.Cd);
-        put(Cd, "Gen_CalA.Cd", r.ratio);
-        ShearSrvJudge[p][c][s] = r.chlorideJudge;
-      }
-      if (r.concrete) {
-        put(SigmaC, "Gen_CalA.SigmaC", r.sc);
-        put(SigmaCRatio, "Gen_CalA.SigmaCRatio", r.gsc);
-        put(SigmaCLimit, "Gen_CalA.SigmaCLimit", r.limit);
-        put(SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal", r.flag);
-        IonJudge[p][c][s] = r.concreteJudge;
-      }
+      GenSlab::StoreService(kService, kStep, p, s, GenSlab::CheckService(in));
     }
   }
 }

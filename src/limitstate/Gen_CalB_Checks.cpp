@@ -17,6 +17,17 @@ const GenSlab::BendingArrays kBending{"Gen_CalB", SecB, SecH, SecDc, SecD, As, P
                                       BendJudge};
 const GenSlab::ShearArrays kShear{"Gen_CalB", BetaD, BetaP, BetaN, Fvcd, Vcd, ShearAux, ShearRatio, ShearJudge};
 
+const GenSlab::ServiceArrays kService{
+    {CrackK1, "Gen_CalB.CrackK1"},     {Cover, "Gen_CalB.Cover"},         {CrackPitch, "Gen_CalB.CrackPitch"},
+    {SrvBarDia, "Gen_CalB.SrvBarDia"}, {K, "Gen_CalB.K"},                 {J, "Gen_CalB.J"},
+    {SigmaSe, "Gen_CalB.SigmaSe"},     {EpsCsd, "Gen_CalB.EpsCsd"},       {CrackK2, "Gen_CalB.CrackK2"},
+    BarLayers,                         {CrackK3, "Gen_CalB.CrackK3"},     {CrackW, "Gen_CalB.CrackW"},
+    {CrackCoef, "Gen_CalB.CrackCoef"}, {CrackWlim, "Gen_CalB.CrackWlim"}, CrackJudge,
+    {WL, "Gen_CalB.WL"},               {Dd, "Gen_CalB.Dd"},               {ChlorideCd, "Gen_CalB.ChlorideCd"},
+    {ChlorideRatio, "Gen_CalB.ChlorideRatio"}, ChlorideJudge,             {SigmaC, "Gen_CalB.SigmaC"},
+    {SigmaCFactored, "Gen_CalB.SigmaCFactored"}, {SigmaCLimit, "Gen_CalB.SigmaCLimit"},
+    {SigmaCFlag, "Gen_CalB.SigmaCFlag"}, SigmaCJudge};
+
 int LastFace(CBlockInfo& bi) { return bi.NFhk() != 0 ? 1 : 0; }
 
 // The positions of the check sections: 0 and 1 with two (the front section
@@ -111,41 +122,8 @@ void GenTeiService() {
       in.kind2 = RebarKind2[p][f];
       in.pitch = RebarPitch[p][f];
       const GenSlab::Service r = GenSlab::CheckService(in);
-      auto put = [&](double(&a)[9][5][3], const char* name, double v) {
-        a[p][c][f] = GenStore::Finite(v, kStep, name, {p, c, f});
-      };
-      put(CrackK1, "Gen_CalB.CrackK1", r.k1);
-      put(Cover, "Gen_CalB.Cover", r.cover);
-      put(CrackPitch, "Gen_CalB.CrackPitch", r.pitch);
-      put(SrvBarDia, "Gen_CalB.SrvBarDia", r.phi);
-      put(K, "Gen_CalB.K", r.k);
-      put(J, "Gen_CalB.J", r.j);
-      put(SigmaSe, "Gen_CalB.SigmaSe", r.sse);
-      put(EpsCsd, "Gen_CalB.EpsCsd", r.ecsd);
-      if (r.form2007) {
-        put(CrackK2, "Gen_CalB.CrackK2", r.k2);
-        BarLayers[p][c][f] = r.layers;
-        put(CrackK3, "Gen_CalB.CrackK3", r.k3);
-      }
-      put(CrackW, "Gen_CalB.CrackW", r.w);
-      put(CrackCoef, "Gen_CalB.CrackCoef", r.coef);
-      put(CrackWlim, "Gen_CalB.CrackWlim", r.wlim);
-      CrackJudge[p][c][f] = r.crackJudge;
-      if (r.chloride) {
-        put(WL, "Gen_CalB.WL", r.wl);
-        put(Dd, "Gen_CalB.Dd", r.Dd);
-        put(ChlorideC0, "Gen_CalB.ChlorideC0", in.C0);
-        put(ChlorideCd, "Gen_CalB.ChlorideCd", r.Cd);
-        put(ChlorideRatio, "Gen_CalB.ChlorideRatio", r.ratio);
-        ChlorideJudge[p][c][f] = r.chlorideJudge;
-      }
-      if (r.concrete) {
-        put(SigmaC, "Gen_CalB.SigmaC", r.sc);
-        put(SigmaCFactored, "Gen_CalB.SigmaCFactored", r.gsc);
-        put(SigmaCLimit, "Gen_CalB.SigmaCLimit", r.limit);
-        put(SigmaCFlag, "Gen_CalB.SigmaCFlag", r.flag);
-        SigmaCJudge[p][c][f] = r.concreteJudge;
-      }
+      if (r.chloride) ChlorideC0[p][c][f] = GenStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
+      GenSlab::StoreService(kService, kStep, p, f, r);
     }
   }
 }

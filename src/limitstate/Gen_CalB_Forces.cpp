@@ -1,7 +1,6 @@
 // Design loads and member forces of the base slab: a strip one metre wide
 // at each check section and at the end of the ground reaction, spanning
 // between the counterforts or cantilevering from a single one.
-#include "base/CPoint.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
@@ -26,16 +25,6 @@ double ReactionEnd(CBlockInfo& bi, std::int32_t key) {
   const bool triangular = bi.荷重地盤反力(1, key) <= Math01::NoValue;
   const double contact = bi.荷重地盤反力(2, key);
   return triangular && contact > Math01::NoValue ? contact : bi.寸法(3);
-}
-
-// The value at x on the straight line through (x0, y0) and (x1, y1).
-double OnLine(double x0, double y0, double x1, double y1, double x) {
-  CPoint p0, p1, p2;
-  p0.xy(x0, y0);
-  p1.xy(x1, y1);
-  p2.x = x;
-  Math01::LinePoint(p0, p1, p2);
-  return p2.y;
 }
 
 struct SlabForces {
@@ -147,13 +136,13 @@ void GenTeiForces() {
     if (s == 3) {
       for (int c = 0; c <= 1; ++c) {
         BackPres[3][c] =
-            Checked(OnLine(xFront, BackPres[0][c], xHeel, BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
+            Checked(Math01::OnLine(xFront, BackPres[0][c], xHeel, BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
       }
       for (int c = 0; c <= 1; ++c) {
         Friction[3][c] =
-            Checked(OnLine(xFront, Friction[0][c], xHeel, Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
+            Checked(Math01::OnLine(xFront, Friction[0][c], xHeel, Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
       }
-      Uplift[3][0] = Checked(OnLine(xFront, Uplift[0][0], xHeel, Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
+      Uplift[3][0] = Checked(Math01::OnLine(xFront, Uplift[0][0], xHeel, Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
     }
 
     // Design loads: ultimate normal (0, 0), ultimate second case (0, 1),
