@@ -1,6 +1,6 @@
 #include "limitstate/Gen_CalD.h"
 
-#include <cstring>
+#include "limitstate/GenStore.h"
 
 namespace Gen_CalD {
 
@@ -95,120 +95,25 @@ double NukGiTd[3][3] = {};
 double NukNud[3][3] = {};
 std::string NukJudge[3][3];
 
-namespace {
-
-template <class T, std::size_t N>
-void Zero(T (&a)[N]) {
-  std::memset(a, 0, sizeof a);
-}
-
-template <std::size_t N, std::size_t M>
-void Blank(std::string (&a)[N][M]) {
-  for (auto& row : a)
-    for (auto& text : row) text.clear();
-}
-
-template <std::size_t N, std::size_t M, std::size_t L>
-void Blank(std::string (&a)[N][M][L]) {
-  for (auto& table : a) Blank(table);
-}
-
-}  // namespace
 
 void Reset() {
-  Zero(FhkRebarKind);
-  Zero(FhkRebarCount);
-  Zero(NukRebarKind);
-  Zero(NukRebarPitch);
-
-  for (auto& column : FhkCoef)
-    for (auto& state : column)
-      for (auto& rows : state) rows.clear();
-  for (auto& state : FhkTp)
-    for (auto& rows : state) rows.clear();
-  Zero(FhkRowCount);
-  Zero(FhkS);
-  Zero(FhkM);
-  Zero(FhkS0);
-  Zero(FhkM0);
-  Zero(FhkArm);
-  Zero(FhkArmDown);
-  Zero(FhkSDown);
-  Zero(FhkMDown);
-  Zero(FhkSecRow);
-  Zero(FhkPdw);
-  Zero(FhkDwBb);
-  Zero(FhkDwGf);
-  Zero(FhkHdw);
-  Zero(FhkDwGy);
-  Zero(FhkMdw);
-
-  Zero(FhkSecGeom);
-  Zero(FhkWidthAux);
-  Zero(FhkH);
-  Zero(FhkDc);
-  Zero(FhkD);
-  Zero(FhkDc0);
-  Zero(FhkT);
-  Zero(FhkBw);
-  Zero(FhkAsBar);
-  Zero(FhkAs);
-  Zero(FhkPRatio);
-  Zero(FhkX);
-  Zero(FhkY);
-  Zero(FhkMud);
-  Zero(FhkGiMd);
-  Zero(FhkBendRatio);
-  Blank(FhkBendJudge);
-  Zero(FhkCrackK1);
-  Zero(FhkCrackCover);
-  Zero(FhkCrackSpacing);
-  Zero(FhkSrvBarDia);
-  Zero(FhkK);
-  Zero(FhkKT);
-  Zero(FhkNeutralX);
-  Zero(FhkNeutralXT);
-  Zero(FhkJ);
-  Zero(FhkLayerSpan);
-  Zero(FhkSigmaS);
-  Zero(FhkSigmaSe);
-  Zero(FhkShrinkStrain);
-  Zero(FhkCrackK2);
-  Zero(FhkLayerCount);
-  Zero(FhkCrackK3);
-  Zero(FhkCrackW);
-  Zero(FhkCrackCoef);
-  Zero(FhkCrackWlim);
-  Blank(FhkCrackJudge);
-  Zero(FhkWL);
-  Zero(FhkDd);
-  Zero(FhkCd);
-  Zero(FhkIonRatio);
-  Blank(FhkIonJudge);
-  Zero(FhkSigmaC);
-  Zero(FhkGiSigmaC);
-  Zero(FhkSigmaCLimit);
-  Zero(FhkSigmaCJudgeVal);
-  Blank(FhkSigmaCJudge);
-  Zero(FhkShearP);
-  Zero(FhkBetaD);
-  Zero(FhkBetaP);
-  Zero(FhkBetaN);
-  Zero(FhkFvcd);
-  Zero(FhkVcd);
-  Zero(FhkGiVd);
-  Zero(FhkShearRatio);
-  Blank(FhkShearJudge);
-
-  Zero(NukP);
-  Zero(NukB);
-  Zero(NukTd);
-  Zero(NukBarCount);
-  Zero(NukAs);
-  Zero(NukGb);
-  Zero(NukGiTd);
-  Zero(NukNud);
-  Blank(NukJudge);
+  using GenStore::Clear;
+  Clear(FhkCoef), Clear(FhkTp), Clear(FhkRebarKind), Clear(FhkRebarCount), Clear(NukRebarKind);
+  Clear(NukRebarPitch), Clear(FhkRowCount), Clear(FhkS), Clear(FhkM), Clear(FhkS0), Clear(FhkM0);
+  Clear(FhkArm), Clear(FhkArmDown), Clear(FhkSDown), Clear(FhkMDown), Clear(FhkSecRow), Clear(FhkPdw);
+  Clear(FhkDwBb), Clear(FhkDwGf), Clear(FhkHdw), Clear(FhkDwGy), Clear(FhkMdw), Clear(FhkSecGeom);
+  Clear(FhkWidthAux), Clear(FhkH), Clear(FhkDc), Clear(FhkD), Clear(FhkDc0), Clear(FhkT), Clear(FhkBw);
+  Clear(FhkAsBar), Clear(FhkAs), Clear(FhkPRatio), Clear(FhkX), Clear(FhkY), Clear(FhkMud), Clear(FhkGiMd);
+  Clear(FhkBendRatio), Clear(FhkBendJudge), Clear(FhkCrackK1), Clear(FhkCrackCover), Clear(FhkCrackSpacing);
+  Clear(FhkSrvBarDia), Clear(FhkK), Clear(FhkKT), Clear(FhkNeutralX), Clear(FhkNeutralXT), Clear(FhkJ);
+  Clear(FhkLayerSpan), Clear(FhkSigmaS), Clear(FhkSigmaSe), Clear(FhkShrinkStrain), Clear(FhkCrackK2);
+  Clear(FhkLayerCount), Clear(FhkCrackK3), Clear(FhkCrackW), Clear(FhkCrackCoef), Clear(FhkCrackWlim);
+  Clear(FhkCrackJudge), Clear(FhkWL), Clear(FhkDd), Clear(FhkCd), Clear(FhkIonRatio), Clear(FhkIonJudge);
+  Clear(FhkSigmaC), Clear(FhkGiSigmaC), Clear(FhkSigmaCLimit), Clear(FhkSigmaCJudgeVal);
+  Clear(FhkSigmaCJudge), Clear(FhkShearP), Clear(FhkBetaD), Clear(FhkBetaP), Clear(FhkBetaN), Clear(FhkFvcd);
+  Clear(FhkVcd), Clear(FhkGiVd), Clear(FhkShearRatio), Clear(FhkShearJudge), Clear(NukP), Clear(NukB);
+  Clear(NukTd), Clear(NukBarCount), Clear(NukAs), Clear(NukGb), Clear(NukGiTd), Clear(NukNud);
+  Clear(NukJudge);
 }
 
 }  // namespace Gen_CalD

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "allowable/CounterfortFixture.h"
-#include "base/CalcError.h"
+#include "limitstate/ExpectCalcError.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
 
@@ -275,15 +275,7 @@ TEST_F(GenFhkChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Setかぶり(6, 99);
   bi.SetFhkDsw(1);
   Gen_CalA::GenMaterial();
-  Gen_CalA::ResultsValid = -1;
-  try {
-    GenFhkBending();
-    FAIL() << "no error";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), "GenFhkBending");
-    EXPECT_NE(std::string(e.what()).find("扶壁 C断面"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  ExpectCalcError(GenFhkBending, "GenFhkBending", "扶壁 C断面");
 }
 
 // Serviceability of section Ａ (variant C) under 300 kN·m: the T-section

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/CalcError.h"
+#include "limitstate/ExpectCalcError.h"
 #include "limitstate/FootingFixture.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalC.h"
@@ -193,14 +193,6 @@ TEST_F(GenFucChecksTest, SectionWithoutEffectiveDepthIsAnError) {
     bi.Setかぶり(5, c.cover);
     bi.SetFcgSsw(c.fcgSsw);
     RebarKind1 = c.kind;
-    Gen_CalA::ResultsValid = -1;
-    try {
-      RunAll();
-      FAIL() << "ran through";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(e.Procedure(), c.step);
-      EXPECT_NE(std::string(e.what()).find(c.section), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+    ExpectCalcError(RunAll, c.step, c.section);
   }
 }
