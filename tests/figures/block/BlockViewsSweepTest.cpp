@@ -19,18 +19,11 @@ class BlockViewsSweepTest : public BlockFigureFixture {
  protected:
   void SetCase(const BlockDims& d) {
     SetBlock(d);
+    SetLevels();
     CBlockInfo& b = Block();
-    b.Set形状標高(0, 2.0);
-    b.Set形状標高(1, 1.5);
-    b.Set形状標高(3, -3.0);
-    b.Set形状標高(4, -0.5);
-    b.Set形状標高(5, -1.5);
     b.Set潮位(2, -1.0);
     b.Set検討前壁(0, 0.5);
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
+    SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 1.6);
   }
 
