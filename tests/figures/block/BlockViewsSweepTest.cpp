@@ -12,6 +12,7 @@
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
 #include "printfile/CPrnGraph.h"
+#include "program/ProgramState.h"
 
 namespace {
 
@@ -108,6 +109,24 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                 ++cases;
               }
   EXPECT_EQ(cases, 576);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlockViewsSweepTest, ProgramResetClearsBothCommonScales) {
+  SetCase(BlockDims{});
+  Draw([&](std::int16_t f) { DrawAll(f); });
+  BlockDims inclined;
+  inclined.shape = 2;
+  SetCase(inclined);
+  Draw([&](std::int16_t f) { DrawAll(f); });
+  ASSERT_GT(Figure01::DrawScale, 0);
+  ASSERT_GT(Figure02::DrawScale, 0);
+  ProgramState::ResetProgram();
+  EXPECT_EQ(Figure01::DrawScale, 0);
+  EXPECT_EQ(Figure02::DrawScale, 0);
 }
 
 }  // namespace
