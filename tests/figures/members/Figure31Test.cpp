@@ -1,0 +1,250 @@
+#include "figures/members/Figure31.h"
+
+#include <gtest/gtest.h>
+
+#include "limitstate/Gen_CalB.h"
+#include "figures/members/MemberFigureFixture.h"
+
+namespace {
+
+// The base slab of 6.0 m drawn 600 wide: 100 figure units per metre.
+constexpr double kW = 600;
+constexpr double kDepth = 6.0;
+
+}  // namespace
+
+class Figure31Test : public MemberFigureFixture {};
+
+// ---------------------------------------------------------------- ground reaction
+
+TEST_F(Figure31Test, ReactionTrapezoid) {
+  SlabCase(3, 3.5, 5.5);
+  Reaction(16, 140, 70, 0);
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiReaction(f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
+  });
+  const Lines expected = {
+      "L 0600 2200 1200 2200 0 03", "L 1200 2200 1200 2550 0 03", "L 1200 2550 0600 2900 0 03",
+      "L 0600 2900 0600 2200 0 03",
+      "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
+      "Y 0800 2900 0800 2200 30 20 0", "K 0800 2585 070 070 090 1", "P2=116.667 ", "L 0800 2585 0800 2200 0 01",
+      "Y 1000 2900 1000 2200 30 20 0", "K 1000 2585 070 070 090 1", "P3= 93.333 ", "L 1000 2585 1000 2200 0 01",
+      "Y 1200 2900 1200 2200 30 20 0", "K 1200 2585 070 070 090 1", "P4= 70.000 ", "L 1200 2585 1200 2200 0 01",
+  };
+  EXPECT_EQ(records, expected);
+}
+
+TEST_F(Figure31Test, ReactionTriangleWithItsWidths) {
+  SlabCase(3, 3.5, 5.5);
+  Reaction(16, 140, Math01::NoValue, 4.05);
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiReaction(f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
+  });
+  const Lines expected = {
+      "L 0600 2200 1005 2200 0 03", "L 1005 2200 0600 2900 0 03", "L 0600 2900 0600 2200 0 03",
+      "L 0600 2180 0600 2130 0 01", "L 1005 2180 1005 2130 0 01", "Y 0600 2150 1005 2150 30 20 2",
+      "K 0715 2150 070 070 000 1", "4.050",
+      "L 1005 2180 1005 2130 0 01", "L 1200 2180 1200 2130 0 01", "Y 1005 2150 1200 2150 30 20 2",
+      "K 1015 2150 070 070 000 1", "1.950",
+      "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
+      "Y 0800 2900 0800 2200 30 20 0", "K 0800 2585 070 070 090 1", "P2= 70.864 ", "L 0800 2585 0800 2200 0 01",
+      "Y 1000 2900 1000 2200 30 20 0", "K 1000 2585 070 070 090 1", "P3=  1.728 ", "L 1000 2585 1000 2200 0 01",
+      "Y 1200 2900 1200 2200 30 20 0", "K 1200 2585 070 070 090 1", "P4=  0.000 ", "L 1200 2585 1200 2200 0 01",
+  };
+  EXPECT_EQ(records, expected);
+}
+
+// ---------------------------------------------------------------- uplift
+
+TEST_F(Figure31Test, UpliftAtThreeAndTwoSections) {
+  const Lines three = {
+      "L 0700 4200 1200 4200 0 03", "L 1200 4200 0700 4300 0 03", "L 0700 4300 0700 4200 0 03",
+      "Y 0800 4200 0800 4280 30 20 0", "K 0800 4585 070 070 090 1", "Y1= 16.000 ", "L 0800 4585 0800 4200 0 01",
+      // 40 long: a plain line.
+      "L 1000 4200 1000 4240 0 1", "K 1000 4585 070 070 090 1", "Y2=  8.000 ", "L 1000 4585 1000 4200 0 01",
+      // No uplift at the heel: no arrow.
+      "K 1200 4585 070 070 090 1", "Y3=  0.000 ", "L 1200 4585 1200 4200 0 01",
+  };
+  Lines two(three.begin(), three.begin() + 7);
+  for (const char* line : {"K 1200 4585 070 070 090 1", "Y2=  0.000 ", "L 1200 4585 1200 4200 0 01"})
+    two.push_back(line);
+
+  for (const auto& [sections, expected] : {std::pair{3, three}, std::pair{2, two}}) {
+    SCOPED_TRACE(sections);
+    SlabCase(static_cast<std::int16_t>(sections), 3.5, 5.5);
+    Block().Set荷重揚圧力(0, 20);
+    Block().Set荷重揚圧力(1, 1.0);
+    // The key does not change the figure.
+    for (std::int32_t key : {16, 64}) {
+      EXPECT_EQ(Draw([key](std::int16_t f) {
+                  Figure31::DrawTeiUplift(f, CPoint{600, 4200}, kW, 700, CRect(0, 0, kDepth, 140), key);
+                }),
+                expected);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- surcharge
+
+TEST_F(Figure31Test, SurchargeMovesTheRectangle) {
+  struct Case {
+    std::int16_t sections;
+    double top2, top6;
+    CRect moved;
+    Lines expected;
+  };
+  const Case cases[] = {
+      // Loads -60, -80, -100: the heel load above half of 140 tops the frame.
+      {3, 3.5, 5.5, CRect(0, 100, kDepth, -40),
+       {"L 0800 3700 1200 3700 0 03", "L 1200 3700 1200 3200 0 03", "L 1200 3200 0800 3400 0 03",
+        "L 0800 3400 0800 3700 0 03",
+        "Y 0800 3600 0800 3700 30 20 0", "K 0800 3700 070 070 090 1", "q1= 60.000 ", "L 0800 3700 0800 3315 0 01",
+        "Y 1000 3600 1000 3700 30 20 0", "K 1000 3700 070 070 090 1", "q2= 80.000 ", "L 1000 3700 1000 3315 0 01",
+        "Y 1200 3600 1200 3700 30 20 0", "K 1200 3700 070 070 090 1", "q3=100.000 ", "L 1200 3700 1200 3315 0 01"}},
+      // Loads -30 and -50: the base line at mid-height of the frame.
+      {2, 2.0, 3.0, CRect(0, 70, kDepth, -70),
+       {"L 0800 3550 1200 3550 0 03", "L 1200 3550 1200 3300 0 03", "L 1200 3300 0800 3400 0 03",
+        "L 0800 3400 0800 3550 0 03",
+        "Y 0800 3450 0800 3550 30 20 0", "K 0800 3550 070 070 090 1", "q1= 30.000 ", "L 0800 3550 0800 3165 0 01",
+        "Y 1200 3450 1200 3550 30 20 0", "K 1200 3550 070 070 090 1", "q2= 50.000 ", "L 1200 3550 1200 3165 0 01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sections);
+    SlabCase(c.sections, c.top2, c.top6);
+    CRect rect(0, 140, kDepth, 0);
+    EXPECT_EQ(Draw([&](std::int16_t f) { Figure31::DrawTeiSurcharge(f, CPoint{600, 3200}, kW, 700, rect, 16); }),
+              c.expected);
+    EXPECT_EQ(rect.top, c.moved.top);
+    EXPECT_EQ(rect.bottom, c.moved.bottom);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.rihght, kDepth);
+  }
+}
+
+// ---------------------------------------------------------------- combined load
+
+TEST_F(Figure31Test, CombinedLoadOfATrapezoidalReactionEndsAtTheHeel) {
+  // Loads -60 at 2.0 and -100 at the heel; the reaction runs from 60.1225
+  // at the toe to 96.79 at the heel with no acting width entered: combined
+  // 12.345 at the first section and -3.21 at the heel, crossing the axis
+  // 3.175 from the first section.
+  SlabCase(2, 3.5, 5.5);
+  Reaction(16, 60.1225, 96.79, Math01::NoValue);
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiCombinedLoad(f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
+  });
+  const Lines expected = {
+      // Axis at 4550, 3.5 figure units per kN/m2 downward.
+      "L 0800 4550 1200 4550 0 03", "L 1200 4550 1200 4539 0 03", "L 1200 4539 1200 4539 0 03",
+      "L 1200 4539 0800 4593 0 03", "L 0800 4593 0800 4550 0 03",
+      "L 0800 4570 0800 4970 0 01", "L 1117 4570 1117 4970 0 01", "Y 0800 4950 1117 4950 30 20 2",
+      "K 0884 4950 060 060 000 1", "3.175",
+      "L 1117 4570 1117 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1117 4950 1200 4950 30 20 2",
+      "K 1084 4950 060 060 000 1", "0.825",
+      "Y 0800 4900 0800 4550 30 20 0", "K 0800 4910 060 060 090 1", "P4=  12.345 ", "L 0800 4910 0800 4550 0 01",
+      "Y 1200 4200 1200 4550 30 20 0", "K 1200 4550 060 060 090 1", "P5=  -3.210 ", "L 1200 4550 1200 4190 0 01",
+  };
+  EXPECT_EQ(records, expected);
+}
+
+TEST_F(Figure31Test, CombinedLoadWidths) {
+  // Loads -60, -80, -100 at 2.0, 4.0 and 6.0; the axis at 4550 as above.
+  struct Case {
+    const char* name;
+    double q0, q1, b;
+    Lines widths;  // the records between the polygon and the first arrow
+  };
+  const Case cases[] = {
+      // Triangle 160 at the toe to 0 at 4.0: 20 at the first section, -80
+      // at the acting width, the crossing 0.4 from the first section; three
+      // widths, the middle text below its line, the first too short for
+      // arrowheads.
+      {"triangle crossing", 160, Math01::NoValue, 4.0,
+       {"L 0800 4570 0800 4970 0 01", "L 0840 4570 0840 4970 0 01", "L 0800 4950 0840 4950 0 1",
+        "K 0745 4950 060 060 000 1", "0.400",
+        "L 0840 4570 0840 4970 0 01", "L 1000 4570 1000 4970 0 01", "Y 0840 4950 1000 4950 30 20 2",
+        "K 0845 5010 060 060 000 1", "1.600",
+        "L 1000 4570 1000 4970 0 01", "L 1200 4570 1200 4970 0 01", "Y 1000 4950 1200 4950 30 20 2",
+        "K 1025 4950 060 060 000 1", "2.000"}},
+      // Loads that keep their sign: one width up to the acting width, 300
+      // below the axis.
+      {"no crossing", 40, Math01::NoValue, 3.0,
+       {"L 0800 4570 0800 4870 0 01", "L 0900 4570 0900 4870 0 01", "Y 0800 4850 0900 4850 30 20 2",
+        "K 0775 4850 060 060 000 1", "1.000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlabCase(3, 3.5, 5.5);
+    Reaction(16, c.q0, c.q1, c.b);
+    const Lines records = Draw([](std::int16_t f) {
+      Figure31::DrawTeiCombinedLoad(f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
+    });
+    ASSERT_GE(records.size(), 5 + c.widths.size());
+    EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 5 + static_cast<long>(c.widths.size())), c.widths);
+  }
+}
+
+// ---------------------------------------------------------------- limit-state design loads
+
+TEST_F(Figure31Test, DesignLoadWorkedExample) {
+  SlabCase(2, 3.5, 5.5);
+  Block().Set寸法(7, 1.0);  // first section at 1.0
+  Block().Set寸法(4, 5.0);
+  Reaction(16, 100, Math01::NoValue, 4.0);
+  Gen_CalB::PosX[0] = 1.0;
+  Gen_CalB::PosX[1] = 6.0;
+  Gen_CalB::PdUlt[0][0] = -40;
+  Gen_CalB::PdUlt[1][0] = -10;
+  Gen_CalB::PdUlt[3][0] = 20;
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 0);
+  });
+  const Lines expected = {
+      "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2025 0 03", "L 1200 2025 1000 2100 0 03",
+      "L 1000 2100 0700 1950 0 03", "L 0700 1950 0700 2050 0 03",
+      "L 0700 2070 0700 2370 0 01", "L 0900 2070 0900 2370 0 01", "Y 0700 2350 0900 2350 30 20 2",
+      "K 0725 2350 060 060 000 1", "2.000",
+      "L 0900 2070 0900 2370 0 01", "L 1000 2070 1000 2370 0 01", "Y 0900 2350 1000 2350 30 20 2",
+      "K 0875 2410 060 060 000 1", "1.000",
+      "L 1000 2070 1000 2370 0 01", "L 1200 2070 1200 2370 0 01", "Y 1000 2350 1200 2350 30 20 2",
+      "K 1025 2350 060 060 000 1", "2.000",
+      "Y 0700 1800 0700 2050 30 20 0", "K 0700 2050 050 050 090 1", "Pd1 -40.000 ", "L 0700 2050 0700 1750 0 01",
+      "Y 1200 1800 1200 2050 30 20 0", "K 1200 2050 050 050 090 1", "Pd2 -10.000 ", "L 1200 2050 1200 1750 0 01",
+  };
+  EXPECT_EQ(records, expected);
+}
+
+TEST_F(Figure31Test, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) {
+  // No acting width entered: the outline and the widths end at the heel,
+  // with the heel's own design load; the engine's position 3 is not read.
+  SlabCase(2, 3.5, 5.5);
+  Block().Set寸法(7, 1.0);
+  Block().Set寸法(4, 5.0);
+  Reaction(16, 100, 50, Math01::NoValue);
+  Gen_CalB::PosX[0] = 1.0;
+  Gen_CalB::PosX[1] = 6.0;
+  Gen_CalB::PosX[3] = Math01::NoValue;
+  Gen_CalB::PdSrv[0][0] = 30;
+  Gen_CalB::PdSrv[1][0] = -20;
+  Gen_CalB::PdSrv[3][0] = 999;
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 1);
+  });
+  // Crossing 3.0 from the first section: widths 3.000 and 2.000.
+  const Lines expected = {
+      "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2000 0 03", "L 1200 2000 1200 2000 0 03",
+      "L 1200 2000 0700 2125 0 03", "L 0700 2125 0700 2050 0 03",
+      "L 0700 2070 0700 2370 0 01", "L 1000 2070 1000 2370 0 01", "Y 0700 2350 1000 2350 30 20 2",
+      "K 0775 2350 060 060 000 1", "3.000",
+      "L 1000 2070 1000 2370 0 01", "L 1200 2070 1200 2370 0 01", "Y 1000 2350 1200 2350 30 20 2",
+      "K 1025 2350 060 060 000 1", "2.000",
+  };
+  ASSERT_GE(records.size(), expected.size());
+  EXPECT_EQ(Lines(records.begin(), records.begin() + static_cast<long>(expected.size())), expected);
+  // The serviceability loads are labelled Ps; an upward load is labelled
+  // below the axis, from the frame's bottom edge.
+  const Lines texts = Texts(records);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[2], "Ps1  30.000 ");
+  EXPECT_EQ(texts[3], "Ps2 -20.000 ");
+}
