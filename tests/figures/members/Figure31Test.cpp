@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+
 #include "limitstate/Gen_CalB.h"
 #include "figures/members/MemberFigureFixture.h"
 
@@ -247,4 +251,207 @@ TEST_F(Figure31Test, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) {
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[2], "Ps1  30.000 ");
   EXPECT_EQ(texts[3], "Ps2 -20.000 ");
+}
+
+// ---------------------------------------------------------------- limit-state loads of the page
+
+TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
+  struct Case {
+    double d0, d1;
+    CRect moved;
+    Lines expected;
+  };
+  const Case cases[] = {
+      // Downward loads below half of 100: the base line at mid-height.
+      {-30, -40, CRect(0, 50, kDepth, -50),
+       {"L 0800 2250 1200 2250 0 03", "L 1200 2250 1200 2050 0 03", "L 1200 2050 0800 2100 0 03",
+        "L 0800 2100 0800 2250 0 03",
+        "Y 0800 2150 0800 2250 30 20 0", "K 0800 2250 060 060 090 1", "D1  -30.000 ", "L 0800 2250 0800 1890 0 01",
+        "Y 1200 2150 1200 2250 30 20 0", "K 1200 2250 060 060 090 1", "D2  -40.000 ", "L 1200 2250 1200 1890 0 01"}},
+      // The largest downward load tops the frame.
+      {-80, -60, CRect(0, 80, kDepth, -20),
+       {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1200 2100 0800 2000 0 03",
+        "L 0800 2000 0800 2400 0 03",
+        "Y 0800 2300 0800 2400 30 20 0", "K 0800 2400 060 060 090 1", "D1  -80.000 ", "L 0800 2400 0800 2040 0 01",
+        "Y 1200 2300 1200 2400 30 20 0", "K 1200 2400 060 060 090 1", "D2  -60.000 ", "L 1200 2400 1200 2040 0 01"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d0);
+    SlabCase(2, 3.5, 5.5);
+    Gen_CalB::PosX[0] = 2.0;
+    Gen_CalB::PosX[1] = 6.0;
+    Gen_CalB::DeadLoad[0][0] = c.d0;
+    Gen_CalB::DeadLoad[1][0] = c.d1;
+    CRect rect(0, 100, kDepth, 0);
+    EXPECT_EQ(Draw([&](std::int16_t f) { Figure31::DrawTeiLoadDG(f, CPoint{600, 2000}, kW, 500, rect); }),
+              c.expected);
+    EXPECT_EQ(rect.top, c.moved.top);
+    EXPECT_EQ(rect.bottom, c.moved.bottom);
+
+    // The surcharge diagram is drawn the same way from its own loads, with
+    // bare values.
+    Gen_CalB::Surcharge[0][1] = c.d0;
+    Gen_CalB::Surcharge[1][1] = c.d1;
+    CRect rect2(0, 100, kDepth, 0);
+    const Lines surcharge =
+        Draw([&](std::int16_t f) { Figure31::DrawTeiLoadTableG(f, CPoint{600, 2000}, kW, 500, rect2, 1); });
+    Lines expected = c.expected;
+    expected[6] = expected[6].substr(3);
+    expected[10] = expected[10].substr(3);
+    // The bare value is 9 characters: its underline is 270 long.
+    expected[7] = c.expected[7].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
+    expected[11] = c.expected[11].substr(0, 17) + (c.d0 == -30 ? "1980" : "2130") + " 0 01";
+    EXPECT_EQ(surcharge, expected);
+    EXPECT_EQ(rect2.top, c.moved.top);
+  }
+}
+
+TEST_F(Figure31Test, HydrostaticPressureHangsFromTheTopEdge) {
+  SlabCase(3, 3.5, 5.5);
+  const double x[3] = {2.0, 4.0, 6.0};
+  for (int p = 0; p < 3; ++p) {
+    Gen_CalB::PosX[p] = x[p];
+    Gen_CalB::WaterPres[p][0] = 50;
+  }
+  const CRect rect(0, 0, kDepth, 100);
+  const Lines records = Draw([&](std::int16_t f) { Figure31::DrawTeiLoadListG(f, CPoint{600, 3600}, kW, 500, rect, 1); });
+  const Lines expected = {
+      "L 0800 3600 1200 3600 0 03", "L 1200 3600 1200 3850 0 03", "L 1200 3850 0800 3850 0 03",
+      "L 0800 3850 0800 3600 0 03",
+      "Y 0800 4100 0800 3600 30 20 0", "K 0800 3870 060 060 090 1", "  50.000 ", "L 0800 3870 0800 3600 0 01",
+      "Y 1000 4100 1000 3600 30 20 0", "K 1000 3870 060 060 090 1", "  50.000 ", "L 1000 3870 1000 3600 0 01",
+      "Y 1200 4100 1200 3600 30 20 0", "K 1200 3870 060 060 090 1", "  50.000 ", "L 1200 3870 1200 3600 0 01",
+  };
+  EXPECT_EQ(records, expected);
+  EXPECT_EQ(rect.top, 0);
+}
+
+TEST_F(Figure31Test, BackPressureAndFriction) {
+  SlabCase(3, 3.5, 5.5);
+  Block().Set底版背面土圧常時(30);
+  Block().Set底版前壁摩擦力常時(40);
+  const double back[3] = {0, -15, -30}, friction[3] = {40, 20, 0};
+  for (int p = 0; p < 3; ++p) {
+    Gen_CalB::BackPres[p][0] = back[p];
+    Gen_CalB::Friction[p][0] = friction[p];
+  }
+  CRect rect(0, 100, kDepth, 0);
+  const Lines backRecords =
+      Draw([&](std::int16_t f) { Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, rect, 16, 0); });
+  const Lines backExpected = {
+      // Base line at 550, the peak at the heel at 340.
+      "L 0800 0550 1200 0550 0 03", "L 1200 0550 1200 0340 0 03", "L 1200 0340 0800 0550 0 03",
+      "Y 0800 0450 0800 0550 30 20 0", "K 0800 0550 060 060 090 1", "Dv1=  0.000 ", "L 0800 0550 0800 0190 0 01",
+      "Y 1000 0450 1000 0550 30 20 0", "K 1000 0550 060 060 090 1", "Dv2=-15.000 ", "L 1000 0550 1000 0190 0 01",
+      "Y 1200 0450 1200 0550 30 20 0", "K 1200 0550 060 060 090 1", "Dv3=-30.000 ", "L 1200 0550 1200 0190 0 01",
+  };
+  EXPECT_EQ(backRecords, backExpected);
+  EXPECT_EQ(rect.top, 50);
+  EXPECT_EQ(rect.bottom, -50);
+
+  const CRect down(0, 0, kDepth, 100);
+  const Lines frictionRecords =
+      Draw([&](std::int16_t f) { Figure31::DrawTeiFrictionG(f, CPoint{600, 1000}, kW, 700, down, 16, 0); });
+  const Lines frictionExpected = {
+      // Base line on the top edge, the peak at the first section at 1280.
+      "L 0800 1000 1200 1000 0 03", "L 1200 1000 0800 1280 0 03", "L 0800 1280 0800 1000 0 03",
+      "Y 0800 1100 0800 1000 30 20 0", "K 0800 1360 060 060 090 1", "Df1= 40.000 ", "L 0800 1360 0800 1000 0 01",
+      "Y 1000 1100 1000 1000 30 20 0", "K 1000 1360 060 060 090 1", "Df2= 20.000 ", "L 1000 1360 1000 1000 0 01",
+      "Y 1200 1100 1200 1000 30 20 0", "K 1200 1360 060 060 090 1", "Df3=  0.000 ", "L 1200 1360 1200 1000 0 01",
+  };
+  EXPECT_EQ(frictionRecords, frictionExpected);
+}
+
+TEST_F(Figure31Test, BackPressureAtTheTopEdge) {
+  // A back pressure of at least half the reach tops the frame: base line at
+  // 760, the peak on the top edge at 200.
+  SlabCase(2, 3.5, 5.5);
+  Block().Set底版背面土圧地震(80);
+  Gen_CalB::BackPres[0][1] = 0;
+  Gen_CalB::BackPres[1][1] = -80;
+  CRect rect(0, 100, kDepth, 0);
+  const Lines records =
+      Draw([&](std::int16_t f) { Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, rect, 32, 1); });
+  ASSERT_GE(records.size(), 3u);
+  EXPECT_EQ(records[0], "L 0800 0760 1200 0760 0 03");
+  EXPECT_EQ(records[1], "L 1200 0760 1200 0200 0 03");
+  EXPECT_EQ(rect.top, 80);
+  EXPECT_EQ(rect.bottom, -20);
+}
+
+// ---------------------------------------------------------------- labels
+
+// Every label is written whole, its sign and all its digits, and its
+// underline runs its whole length.
+TEST_F(Figure31Test, LabelTexts) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    std::function<void(std::int16_t)> draw;
+    Lines texts;
+    const char* size;
+  };
+  const CRect down(0, 0, kDepth, 140);
+  const CPoint o{600, 1000};
+  auto reaction = [=](std::int32_t key) {
+    return [=](std::int16_t f) { Figure31::DrawTeiReactionG(f, o, kW, 500, down, key); };
+  };
+  auto trapezoid = [](std::int32_t key) { return [=] { Reaction(key, 140, 70, 0); }; };
+  const Case cases[] = {
+      {"reaction, normal page", trapezoid(16), reaction(16),
+       {"140.000 ", "Do1 116.667 ", "Do2  93.333 ", "Do3  70.000 "}, "060"},
+      {"reaction, seismic page", trapezoid(32), reaction(32),
+       {"140.000 ", "R'1 116.667 ", "R'2  93.333 ", "R'3  70.000 "}, "060"},
+      {"reaction, pull-back page", trapezoid(64), reaction(64), {"140.000 ", "116.667 ", " 93.333 ", " 70.000 "}, "060"},
+      {"allowable reaction of 1200", [] { Reaction(16, 1200, 1200, 0); },
+       [=](std::int16_t f) { Figure31::DrawTeiReaction(f, o, kW, 700, down, 16); },
+       {"P1=1200.000 ", "P2=1200.000 ", "P3=1200.000 ", "P4=1200.000 "}, "070"},
+      {"limit-state uplift, sign reversed",
+       [] {
+         Block().Set荷重揚圧力G(0, 20);
+         Block().Set荷重揚圧力G(1, 1.0);
+       },
+       [=](std::int16_t f) { Figure31::DrawTeiUpliftG(f, o, kW, 700, down, 16); },
+       {"Pu1=-16.000 ", "Pu2= -8.000 ", "Pu3=  0.000 "}, "070"},
+      {"limit-state uplift of 120",
+       [] {
+         Block().Set荷重揚圧力G(0, 150);
+         Block().Set荷重揚圧力G(1, 1.0);
+       },
+       [=](std::int16_t f) { Figure31::DrawTeiUpliftG(f, o, kW, 700, down, 16); },
+       {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},
+      {"friction",
+       [] {
+         for (int p = 0; p < 3; ++p) Gen_CalB::Friction[p][1] = 40 - 20 * p;
+       },
+       [=](std::int16_t f) { Figure31::DrawTeiFrictionG(f, o, kW, 700, down, 32, 1); },
+       {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
+      {"back pressure of 150",
+       [] {
+         for (int p = 0; p < 3; ++p) Gen_CalB::BackPres[p][0] = -75.0 * p;
+       },
+       [=](std::int16_t f) {
+         CRect up(0, 140, kDepth, 0);
+         Figure31::DrawTeiBackPressureG(f, o, kW, 700, up, 16, 0);
+       },
+       {"Dv1=  0.000 ", "Dv2=-75.000 ", "Dv3=-150.000 "}, "060"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SlabCase(3, 3.5, 5.5);
+    c.prepare();
+    const Lines records = Draw(c.draw);
+    EXPECT_EQ(Texts(records), c.texts);
+    for (std::size_t i = 0; i + 2 < records.size(); ++i) {
+      if (!records[i].starts_with("K ")) continue;
+      EXPECT_EQ(records[i].substr(12, 3), c.size) << records[i];
+      // The underline of a text read upward: from its record point up or
+      // down by the text's length.
+      const int length = static_cast<int>(records[i + 1].size()) * std::stoi(c.size) / 2;
+      const int y = std::stoi(records[i].substr(7, 4));
+      const int y1 = std::stoi(records[i + 2].substr(7, 4)), y2 = std::stoi(records[i + 2].substr(17, 4));
+      EXPECT_EQ(y1, y);
+      EXPECT_EQ(std::abs(y2 - y1), length) << records[i + 2];
+    }
+  }
 }
