@@ -8,6 +8,7 @@
 
 #include "limitstate/Gen_CalB.h"
 #include "figures/members/MemberFigureFixture.h"
+#include "figures/members/WorkedRecords.h"
 
 namespace {
 
@@ -27,14 +28,7 @@ TEST_F(Figure31Test, ReactionTrapezoid) {
   const Lines records = Draw([](std::int16_t f) {
     Figure31::DrawTeiReaction(f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
   });
-  const Lines expected = {
-      "L 0600 2200 1200 2200 0 03", "L 1200 2200 1200 2550 0 03", "L 1200 2550 0600 2900 0 03",
-      "L 0600 2900 0600 2200 0 03",
-      "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
-      "Y 0800 2900 0800 2200 30 20 0", "K 0800 2585 070 070 090 1", "P2=116.667 ", "L 0800 2585 0800 2200 0 01",
-      "Y 1000 2900 1000 2200 30 20 0", "K 1000 2585 070 070 090 1", "P3= 93.333 ", "L 1000 2585 1000 2200 0 01",
-      "Y 1200 2900 1200 2200 30 20 0", "K 1200 2585 070 070 090 1", "P4= 70.000 ", "L 1200 2585 1200 2200 0 01",
-  };
+  const Lines expected = Worked::ReactionTrapezoid();
   EXPECT_EQ(records, expected);
 }
 
@@ -100,11 +94,7 @@ TEST_F(Figure31Test, SurchargeMovesTheRectangle) {
   const Case cases[] = {
       // Loads -60, -80, -100: the heel load above half of 140 tops the frame.
       {3, 3.5, 5.5, CRect(0, 100, kDepth, -40),
-       {"L 0800 3700 1200 3700 0 03", "L 1200 3700 1200 3200 0 03", "L 1200 3200 0800 3400 0 03",
-        "L 0800 3400 0800 3700 0 03",
-        "Y 0800 3600 0800 3700 30 20 0", "K 0800 3700 070 070 090 1", "q1= 60.000 ", "L 0800 3700 0800 3315 0 01",
-        "Y 1000 3600 1000 3700 30 20 0", "K 1000 3700 070 070 090 1", "q2= 80.000 ", "L 1000 3700 1000 3315 0 01",
-        "Y 1200 3600 1200 3700 30 20 0", "K 1200 3700 070 070 090 1", "q3=100.000 ", "L 1200 3700 1200 3315 0 01"}},
+       Worked::SurchargeThree()},
       // Loads -30 and -50: the base line at mid-height of the frame.
       {2, 2.0, 3.0, CRect(0, 70, kDepth, -70),
        {"L 0800 3550 1200 3550 0 03", "L 1200 3550 1200 3300 0 03", "L 1200 3300 0800 3400 0 03",
@@ -264,10 +254,7 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
   const Case cases[] = {
       // Downward loads below half of 100: the base line at mid-height.
       {-30, -40, CRect(0, 50, kDepth, -50),
-       {"L 0800 2250 1200 2250 0 03", "L 1200 2250 1200 2050 0 03", "L 1200 2050 0800 2100 0 03",
-        "L 0800 2100 0800 2250 0 03",
-        "Y 0800 2150 0800 2250 30 20 0", "K 0800 2250 060 060 090 1", "D1  -30.000 ", "L 0800 2250 0800 1890 0 01",
-        "Y 1200 2150 1200 2250 30 20 0", "K 1200 2250 060 060 090 1", "D2  -40.000 ", "L 1200 2250 1200 1890 0 01"}},
+       Worked::DeadLoad()},
       // The largest downward load tops the frame.
       {-80, -60, CRect(0, 80, kDepth, -20),
        {"L 0800 2400 1200 2400 0 03", "L 1200 2400 1200 2100 0 03", "L 1200 2100 0800 2000 0 03",
@@ -338,13 +325,7 @@ TEST_F(Figure31Test, BackPressureAndFriction) {
   CRect rect(0, 100, kDepth, 0);
   const Lines backRecords =
       Draw([&](std::int16_t f) { Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, rect, 16, 0); });
-  const Lines backExpected = {
-      // Base line at 550, the peak at the heel at 340.
-      "L 0800 0550 1200 0550 0 03", "L 1200 0550 1200 0340 0 03", "L 1200 0340 0800 0550 0 03",
-      "Y 0800 0450 0800 0550 30 20 0", "K 0800 0550 060 060 090 1", "Dv1=  0.000 ", "L 0800 0550 0800 0190 0 01",
-      "Y 1000 0450 1000 0550 30 20 0", "K 1000 0550 060 060 090 1", "Dv2=-15.000 ", "L 1000 0550 1000 0190 0 01",
-      "Y 1200 0450 1200 0550 30 20 0", "K 1200 0550 060 060 090 1", "Dv3=-30.000 ", "L 1200 0550 1200 0190 0 01",
-  };
+  const Lines backExpected = Worked::BackPressure();
   EXPECT_EQ(backRecords, backExpected);
   EXPECT_EQ(rect.top, 50);
   EXPECT_EQ(rect.bottom, -50);
@@ -352,13 +333,7 @@ TEST_F(Figure31Test, BackPressureAndFriction) {
   const CRect down(0, 0, kDepth, 100);
   const Lines frictionRecords =
       Draw([&](std::int16_t f) { Figure31::DrawTeiFrictionG(f, CPoint{600, 1000}, kW, 700, down, 16, 0); });
-  const Lines frictionExpected = {
-      // Base line on the top edge, the peak at the first section at 1280.
-      "L 0800 1000 1200 1000 0 03", "L 1200 1000 0800 1280 0 03", "L 0800 1280 0800 1000 0 03",
-      "Y 0800 1100 0800 1000 30 20 0", "K 0800 1360 060 060 090 1", "Df1= 40.000 ", "L 0800 1360 0800 1000 0 01",
-      "Y 1000 1100 1000 1000 30 20 0", "K 1000 1360 060 060 090 1", "Df2= 20.000 ", "L 1000 1360 1000 1000 0 01",
-      "Y 1200 1100 1200 1000 30 20 0", "K 1200 1360 060 060 090 1", "Df3=  0.000 ", "L 1200 1360 1200 1000 0 01",
-  };
+  const Lines frictionExpected = Worked::Friction();
   EXPECT_EQ(frictionRecords, frictionExpected);
 }
 
