@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/members/ChapterCalls.h"
 #include "figures/members/Figure31.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
@@ -25,42 +26,14 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 class BaseSlabPageTest : public MemberFigureFixture {
  protected:
-  // The figures of an allowable-stress design-load page ("VT_302a.pzk",
-  // "VT_302b.pzk") for the case key.
   static Lines AllowablePage(std::int32_t key) {
-    return Draw([key](std::int16_t f) {
-      CBlockInfo& bi = Block();
-      const double D = bi.寸法(3), R = bi.荷重地盤max();
-      CPoint o{1200 - kW, 2200};
-      Figure31::DrawTeiReaction(f, o, kW, 700, CRect(0, 0, D, R), key);
-      o.y += 1000;
-      CRect surcharge(0, R, D, 0);
-      Figure31::DrawTeiSurcharge(f, o, kW, 700, surcharge, key);
-      if (bi.検討パターン() == 2 && bi.揚圧力考慮() && key != 16) {
-        o.y += 1000;
-        Figure31::DrawTeiUplift(f, o, kW, 700, CRect(0, 0, D, R), key);
-        o.y -= 200;
-      }
-      o.y += 1000;
-      const double v = std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), D, key));
-      Figure31::DrawTeiCombinedLoad(f, o, kW, 700, CRect(0, -v, D, R - v), key);
-    });
-  }
-
-  // The reach of the limit-state design-load figures of case i: the largest
-  // dead load, reaction or surcharge at the sections.
-  static double DesignReach(std::int16_t i) {
-    double M = -99999;
-    for (int p = 0; p <= Block().検討底盤() + 1; ++p)
-      for (double v : {Gen_CalB::DeadLoad[p][i], Gen_CalB::GroundReact[p][i], Gen_CalB::Surcharge[p][i]})
-        M = std::max(M, std::fabs(v));
-    return M;
+    return Draw([key](std::int16_t f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
   }
 
   // The design loads of the normal case, ultimate at y and serviceability
   // at y + step.
   static void DesignLoads(std::int16_t f, double y, double step) {
-    const double D = Block().寸法(3), M = DesignReach(0);
+    const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
     Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y}, kW, 500, CRect(0, -M, D, M), 16, 0, 0);
     Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y + step}, kW, 500, CRect(0, -M, D, M), 16, 0, 1);
   }
