@@ -77,13 +77,8 @@ TEST_F(BaseSlabPageTest, PullBackCaseTwoSectionsTriangularReactionWithUplift) {
   Block().Set荷重揚圧力(1, 1.0);
   Reaction(16, 140, 70, 0);
   Reaction(64, 140, Math01::NoValue, 4.05);
-  const Lines expected = {
-      // Reaction: the triangle over the acting width 4.05.
-      "L 0600 2200 1005 2200 0 03", "L 1005 2200 0600 2900 0 03", "L 0600 2900 0600 2200 0 03",
-      "L 0600 2180 0600 2130 0 01", "L 1005 2180 1005 2130 0 01", "Y 0600 2150 1005 2150 30 20 2",
-      "K 0715 2150 070 070 000 1", "4.050",
-      "L 1005 2180 1005 2130 0 01", "L 1200 2180 1200 2130 0 01", "Y 1005 2150 1200 2150 30 20 2",
-      "K 1015 2150 070 070 000 1", "1.950",
+  // Reaction: the triangle over the acting width 4.05.
+  const Lines expected = Join({Worked::ReactionTriangleOutline(), {
       "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
       "Y 0800 2900 0800 2200 30 20 0", "K 0800 2585 070 070 090 1", "P2= 70.864 ", "L 0800 2585 0800 2200 0 01",
       "Y 1200 2900 1200 2200 30 20 0", "K 1200 2585 070 070 090 1", "P3=  0.000 ", "L 1200 2585 1200 2200 0 01",
@@ -104,7 +99,7 @@ TEST_F(BaseSlabPageTest, PullBackCaseTwoSectionsTriangularReactionWithUplift) {
       "K 0828 5800 060 060 000 1", "2.050",
       "Y 0800 5000 0800 5500 30 20 0", "K 0800 5500 060 060 090 1", "P4=  -9.136 ", "L 0800 5500 0800 5140 0 01",
       "Y 1200 5000 1200 5500 30 20 0", "K 1200 5500 060 060 090 1", "P5=-100.000 ", "L 1200 5500 1200 5140 0 01",
-  };
+  }});
   EXPECT_EQ(AllowablePage(64), expected);
 }
 

@@ -21,6 +21,19 @@ inline Lines ReactionTrapezoid() {
   };
 }
 
+// The outline and the two widths of a triangular reaction of 140 at the
+// toe over the acting width 4.05, origin (600, 2200), frame 700 high over
+// 140 kN/m2.
+inline Lines ReactionTriangleOutline() {
+  return {
+      "L 0600 2200 1005 2200 0 03", "L 1005 2200 0600 2900 0 03", "L 0600 2900 0600 2200 0 03",
+      "L 0600 2180 0600 2130 0 01", "L 1005 2180 1005 2130 0 01", "Y 0600 2150 1005 2150 30 20 2",
+      "K 0715 2150 070 070 000 1", "4.050",
+      "L 1005 2180 1005 2130 0 01", "L 1200 2180 1200 2130 0 01", "Y 1005 2150 1200 2150 30 20 2",
+      "K 1015 2150 070 070 000 1", "1.950",
+  };
+}
+
 // Loads -60, -80 and -100 on the slab, origin (600, 3200), frame 700 high
 // over 140 kN/m2: the window moved to 100 over -40.
 inline Lines SurchargeThree() {
