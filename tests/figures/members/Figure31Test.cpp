@@ -240,6 +240,28 @@ TEST_F(Figure31Test, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) {
   EXPECT_EQ(texts[3], "Ps2 -20.000 ");
 }
 
+TEST_F(Figure31Test, DesignLoadWithTheReactionEndingAtTheFirstSection) {
+  // Two different loads at one point: no change of sign between them, one
+  // width of length 0 (its line too short to be written).
+  SlabCase(2, 3.5, 5.5);
+  Block().Set寸法(7, 1.0);
+  Block().Set寸法(4, 5.0);
+  Reaction(32, 100, Math01::NoValue, 1.0);
+  Gen_CalB::PosX[0] = 1.0;
+  Gen_CalB::PosX[1] = 6.0;
+  Gen_CalB::PdUlt[0][1] = -40;
+  Gen_CalB::PdUlt[1][1] = -10;
+  Gen_CalB::PdUlt[3][1] = 20;
+  const Lines records = Draw([](std::int16_t f) {
+    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 32, 1, 0);
+  });
+  const Lines widths = {"L 0700 2070 0700 2370 0 01", "L 0700 2070 0700 2370 0 01", "K 0625 2350 060 060 000 1",
+                        "0.000"};
+  ASSERT_GE(records.size(), 5 + widths.size());
+  EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 9), widths);
+  EXPECT_EQ(records[2], "L 1200 2025 0700 2100 0 03");
+}
+
 // ---------------------------------------------------------------- limit-state loads of the page
 
 TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
@@ -398,15 +420,29 @@ TEST_F(Figure31Test, LabelTexts) {
        },
        [=](std::int16_t f) { Figure31::DrawTeiFrictionG(f, o, kW, 700, down, 32, 1); },
        {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
-      {"back pressure of 150",
+      {"back pressure of 150 at two sections",
        [] {
-         for (int p = 0; p < 3; ++p) Gen_CalB::BackPres[p][0] = -75.0 * p;
+         Block().Set検討底盤(0);
+         Gen_CalB::BackPres[0][0] = 0;
+         Gen_CalB::BackPres[1][0] = -150;
        },
        [=](std::int16_t f) {
          CRect up(0, 140, kDepth, 0);
          Figure31::DrawTeiBackPressureG(f, o, kW, 700, up, 16, 0);
        },
-       {"Dv1=  0.000 ", "Dv2=-75.000 ", "Dv3=-150.000 "}, "060"},
+       {"Dv1=  0.000 ", "Dv2=-150.000 "}, "060"},
+      {"dead load",
+       [] {
+         for (int p = 0; p < 3; ++p) {
+           Gen_CalB::PosX[p] = 2.0 * (p + 1);
+           Gen_CalB::DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
+         }
+       },
+       [=](std::int16_t f) {
+         CRect up(0, 140, kDepth, 0);
+         Figure31::DrawTeiLoadDG(f, o, kW, 500, up);
+       },
+       {"D1  -45.600 ", "D2  -45.600 ", "D3 -1045.600 "}, "060"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
