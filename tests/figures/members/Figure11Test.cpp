@@ -216,8 +216,13 @@ TEST_F(Figure11Test, PullBackWithoutResidualWaterDrawsNoneOfIt) {
   for (const std::string& r : records) found = found || r == "L 3075 1500 3250 1700 0 01";
   EXPECT_TRUE(found);
   // The mark at the level 1.5 in the column at 3600.
-  for (std::size_t i = 0; i + 1 < records.size(); ++i)
-    if (records[i] == "K 3600 1400 070 070 000 1") EXPECT_EQ(records[i + 1], "  5.000 ");
+  bool marked = false;
+  for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+    if (records[i] != "K 3600 1400 070 070 000 1") continue;
+    marked = true;
+    EXPECT_EQ(records[i + 1], "  5.000 ");
+  }
+  EXPECT_TRUE(marked);
 }
 
 TEST_F(Figure11Test, DynamicWaterCurve) {

@@ -13,11 +13,6 @@ namespace {
 
 const CRect kSquare(0, 1000, 1000, 0);
 
-Lines Slice(const Lines& lines, std::size_t from, std::size_t count) {
-  if (from + count > lines.size()) return {};
-  return Lines(lines.begin() + static_cast<long>(from), lines.begin() + static_cast<long>(from + count));
-}
-
 // Records of a kind ("L", "Y", "K", "A"), a text record counted once.
 std::size_t Count(const Lines& records, const char* kind) {
   std::size_t n = 0;
