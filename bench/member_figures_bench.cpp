@@ -21,21 +21,20 @@
 #include "platform/Fakes.h"
 #include "printfile/PrnSub90.h"
 #include "program/ProgramState.h"
+// The front-wall case of the tests.
+#include "../tests/figures/members/FrontWallCase.h"
 
 namespace {
 
-// A block with a footing, base 6.0 m long, three base-slab sections; earth
-// pressure in two layers, residual water, wave pull-back, dynamic water
-// over 5 m (500 curve lines), both reactions, uplift, and the engine's
-// base-slab loads filled by hand.
+// The front-wall case of the tests with residual water, four check
+// positions and dynamic water over 5 m (500 curve lines), on a block with
+// a footing, base 6.0 m long, three base-slab sections, both reactions,
+// uplift, and the engine's base-slab loads filled by hand.
 void SetCase(std::int16_t pattern) {
+  FrontWallCase(pattern, true);
   CBlockInfo& bi = Typedef::BlockInfo();
-  bi.Set検討パターン(pattern);
-  bi.Set残留水圧考慮(true);
   bi.Set形状種類(1);
   bi.Set寸法(0, 5.0);
-  bi.Set寸法(1, 7.0);
-  bi.Set寸法(2, 0.5);
   bi.Set寸法(4, 4.0);
   bi.Set寸法(5, 0.4);
   bi.Set寸法(7, 2.0);
@@ -44,30 +43,9 @@ void SetCase(std::int16_t pattern) {
   bi.SetNFhk(1);
   bi.SetTeiSt(1);
   bi.Set検討底盤(1);
-  bi.Set形状標高(3, 0.0);
   bi.Set形状標高(0, 3.5);
   bi.Set形状標高(1, 5.5);
   bi.Set潮位(2, -5.0);
-  const double levels[4] = {7, 3, 3, 0}, q[4] = {0, 16, 10, 25};
-  bi.Set荷重土圧数(0, 4);
-  bi.Set荷重土圧数(1, 4);
-  for (std::int16_t i = 0; i < 4; ++i) {
-    bi.Set荷重土圧(i, 1, levels[i]);
-    bi.Set荷重土圧(i, 2, levels[i]);
-    bi.Set荷重土圧(i, 16, q[i]);
-    bi.Set荷重土圧(i, 64, q[i]);
-  }
-  for (std::int32_t key : {1, 2}) {
-    bi.Set荷重残留水圧(0, key, 5.0);
-    bi.Set荷重残留水圧(1, key, 2.0);
-  }
-  bi.Set荷重残留水圧(1, 128, 10);
-  bi.Set荷重残留水圧(1, 256, 20);
-  const double w[3][2] = {{6, 0}, {4, 5}, {1, 5}};
-  for (std::int16_t n = 0; n < 3; ++n) {
-    bi.Set荷重引波圧(n, 1, w[n][0]);
-    bi.Set荷重引波圧(n, 128, w[n][1]);
-  }
   bi.SetDsSw(1);
   bi.SetDsLv(5.0);
   bi.SetDsKh(0.2);
