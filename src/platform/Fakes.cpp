@@ -26,9 +26,13 @@ std::optional<FileDialogResult> ScriptedUi::FileDialog(const FileDialogRequest& 
 
 HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& request) {
   hangingBarDialogs.push_back(request);
-  if (hangingBarAnswers_.empty()) throw UnansweredQuestion("hanging-bar dialog without a prepared answer");
-  const auto answer = hangingBarAnswers_.front();
-  hangingBarAnswers_.pop_front();
+  std::optional<HangingBarDiameters> answer = standingHangingBar_;
+  if (!hangingBarAnswers_.empty()) {
+    answer = hangingBarAnswers_.front();
+    hangingBarAnswers_.pop_front();
+  } else if (!hasStandingHangingBar_) {
+    throw UnansweredQuestion("hanging-bar dialog without a prepared answer");
+  }
   if (answer) return *answer;
   return {request.adoptedMae, request.adoptedFhk};
 }

@@ -34,6 +34,12 @@ class ScriptedUi : public UserInterface {
   void AnswerHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
     hangingBarAnswers_.push_back(d);
   }
+  // Every hanging-bar dialog that finds no answer prepared with
+  // AnswerHangingBar gets this one.
+  void AnswerEveryHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
+    hasStandingHangingBar_ = true;
+    standingHangingBar_ = d;
+  }
 
   Platform::Answer MessageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) override;
@@ -56,6 +62,8 @@ class ScriptedUi : public UserInterface {
   std::deque<Platform::Answer> answers_;
   std::deque<std::optional<FileDialogResult>> fileAnswers_;
   std::deque<std::optional<HangingBarDiameters>> hangingBarAnswers_;
+  bool hasStandingHangingBar_ = false;
+  std::optional<HangingBarDiameters> standingHangingBar_;
 };
 
 // Writes the message to standard error, where death tests look for it.

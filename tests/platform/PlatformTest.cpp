@@ -47,7 +47,13 @@ TEST_F(PlatformTest, ScriptedHangingBarDialogRecordsAndReplays) {
   EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{22, 19}));
   EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{11, 9}));
   EXPECT_THROW(ui.HangingBarDialog(request), Platform::ScriptedUi::UnansweredQuestion);
-  ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 3u);
+  // A standing answer serves every dialog after the prepared ones.
+  platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{30, 0});
+  platform->ui.AnswerHangingBar();
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{11, 9}));
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
+  ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 6u);
   EXPECT_EQ(platform->ui.hangingBarDialogs[0].requiredFhk, "-----");
 
   // Without a platform the preselection stands.

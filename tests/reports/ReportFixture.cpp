@@ -6,6 +6,12 @@
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+
+void ReportFixture::SetUp() {
+  ProgramFixture::SetUp();
+  platform->ui.AnswerEveryHangingBar();
+}
 
 CBlockInfo& ReportFixture::Block() { return Typedef::BlockInfo(); }
 
@@ -76,6 +82,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   b.SetModifyFlag(false);
+  Gen_CalA::GenMaterial();
 }
 
 std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {

@@ -20,12 +20,15 @@ struct CaseShape {
 
 class ReportFixture : public ProgramFixture {
  protected:
+  // Every hanging-bar dialog not answered otherwise keeps the preselection.
+  void SetUp() override;
   CBlockInfo& Block();
   // Fills the case: a block 4 m wide, 5 m high, 4 m deep with a 1 m footing
   // for shape types 0 and 1, two earth-pressure layers in each profile,
   // residual water, ground reaction and pull-back pressure; then runs the
   // input check with messages and expects it to pass silently. The case
-  // is left unchanged (ModifyFlag cleared).
+  // is left unchanged (ModifyFlag cleared). The limit-state material values
+  // are set from it, as the engine's first step sets them.
   void MakeValidCase(const CaseShape& c = {});
   // The lines of a file of the print folder, decoded to UTF-8.
   std::vector<std::string> Lines(const std::string& name) const;

@@ -60,17 +60,17 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
   }
 }
 
-// Chapters 2 to 7 write nothing yet; chapters 1, 8 and 9 are checked here
-// as the files the run leaves.
+// Chapters 2 to 6 write nothing yet; chapters 1, 7, 8 and 9 are checked
+// here as the files the run leaves.
 TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   struct Row {
     CaseShape shape;
     std::set<std::string> pdt;
   };
   const Row rows[] = {
-      {{0, 0, 1, 0}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
-      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
-      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT09.PDT"}},
+      {{0, 0, 1, 0}, {"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT07.PDT", "PRINT09.PDT"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
@@ -95,7 +95,7 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
   Block().Set設計手法(1);
   EXPECT_FALSE(Block().PrintFileFlag());
   RunOk();
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
@@ -146,15 +146,17 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
 
   std::filesystem::remove(PrintPath("VT_108.PZK"));
   RunOk();
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
   EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
   EXPECT_TRUE(Block().PrintFileFlag());
 }
 
 TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   MakeValidCase();
-  // A width no volume can be computed with.
+  // A width no volume can be computed with; no hanging bar, whose chapter
+  // would meet it first.
   Block().Set寸法(0, 1e308);
+  Block().Set吊筋(2, 0);
   const auto failure = ReportRun::WriteReport();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第8章 数量計算");
