@@ -401,6 +401,19 @@ TEST_F(PrnSub07Test, EachRunPreselectsAgainFromTheTable) {
   EXPECT_EQ(Typedef1::AdoptedDiaFhk, 22);
 }
 
+TEST_F(PrnSub07Test, TheProgramResetForgetsTheAdoptedBars) {
+  WorkedCase(0, 1);
+  Run();
+  ASSERT_NE(Typedef1::AdoptedDiaFhk, 0);
+  ProgramState::ResetProgram();
+  EXPECT_EQ(Typedef1::AdoptedDiaMae, 0);
+  EXPECT_EQ(Typedef1::AdoptedDiaFhk, 0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(PrnSub07::HangDia[i], 0);
+    EXPECT_EQ(PrnSub07::HangEmbed[i], 0);
+  }
+}
+
 // ------------------------------------------------------------------ change tracking
 
 TEST_F(PrnSub07Test, StoringTheCentreOfGravityMarksTheCaseChangedOnce) {
