@@ -184,6 +184,10 @@ class Chapter {
     PrnSub90::RequireFinite(f_, {value});
     Line(std::string(key) + FormatFixed(value, mask));
   }
+  // Several keyed values with one mask, in order.
+  void Fixed(std::initializer_list<std::pair<const char*, double>> lines, std::string_view mask) {
+    for (const auto& [key, value] : lines) Fixed(key, value, mask);
+  }
   // The value as the mask gives it, without a width.
   std::string Plain(double value, std::string_view mask) {
     PrnSub90::RequireFinite(f_, {value});
@@ -241,66 +245,40 @@ class Chapter {
 
     const double xG = bi_.吊筋(4);
     if (bi_.吊筋数() != 0) {
-      Line("$1  VT_720B.PFM     VT_720.PZK");
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_720.PZK", "吊筋の設計 重心位置", 40, 15);
-      Fixed("001 ", sumVx, "##0.000");
-      Fixed("002 ", V_, "##0.000");
-      Fixed("003 ", xG, "#0.000");
+      PrnSub90::OpenFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", sumVx, xG);
 
       const double a1 = xG - bi_.吊筋(5);
       const double h = bi_.吊筋(2);
       th1_ = SlingAngle(a1, h, "吊り高さ h1");
-      Fixed("012 ", a1, "#0.000");
-      Fixed("013 ", h, "#0.000");
-      Fixed("014 ", th1_, "#0.000");
+      Fixed({{"012 ", a1}, {"013 ", h}, {"014 ", th1_}}, "#0.000");
 
       const double a2 = bi_.吊筋(6) - xG;
       const double d2 = bi_.吊筋(7) - bi_.吊筋(9);
       th2_ = SlingAngle(a2, d2, "吊点から扶壁側吊筋までの鉛直距離");
-      Fixed("015 ", a2, "#0.000");
-      Fixed("016 ", d2, "#0.000");
-      Fixed("017 ", th2_, "#0.000");
+      Fixed({{"015 ", a2}, {"016 ", d2}, {"017 ", th2_}}, "#0.000");
 
       const double c3 = bi_.吊筋(1) / 2;
       th3_ = SlingAngle(std::sqrt(a1 * a1 + c3 * c3), h, "吊り高さ h1");
-      Fixed("004 ", a1, "#0.000");
-      Fixed("005 ", c3, "#0.000");
-      Fixed("006 ", h, "#0.000");
-      Fixed("007 ", th3_, "#0.000");
+      Fixed({{"004 ", a1}, {"005 ", c3}, {"006 ", h}, {"007 ", th3_}}, "#0.000");
 
       const double c4 = bi_.寸法(16) / 2;
       th4_ = SlingAngle(std::sqrt(a2 * a2 + c4 * c4), d2, "吊点から扶壁側吊筋までの鉛直距離");
-      Fixed("008 ", a2, "#0.000");
-      Fixed("009 ", c4, "#0.000");
-      Fixed("010 ", d2, "#0.000");
-      Fixed("011 ", th4_, "#0.000");
+      Fixed({{"008 ", a2}, {"009 ", c4}, {"010 ", d2}, {"011 ", th4_}}, "#0.000");
 
-      for (double y : {2400.0, 3200.0}) {
-        CPoint base;
-        base.xy(2900, y);
-        symbol::DrawRootSign(fig.No(), base, 875, 120);
-      }
-      LiftingViews(fig.No());
-      fig.Close();
+      FinishLiftingFigure(fig, {{2900, 2400, 875, 120}, {2900, 3200, 875, 120}});
     } else {
       // The page command and the file name carry the lower-case extension.
-      Line("$1  VT_720.PFM      VT_720.pzk");
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_720.pzk", "吊筋の設計 重心位置", 40, 15);
-      Fixed("001 ", sumVx, "##0.000");
-      Fixed("002 ", V_, "##0.000");
-      Fixed("003 ", xG, "#0.000");
+      PrnSub90::OpenFile fig = LiftingPage("$1  VT_720.PFM      VT_720.pzk", "VT_720.pzk", sumVx, xG);
 
       const double e1 = xG - bi_.吊筋(5);
       const double v1 = bi_.吊筋(7) - bi_.吊筋(8);
-      Fixed("004 ", e1, "#0.000");
-      Fixed("005 ", v1, "#0.000");
+      Fixed({{"004 ", e1}, {"005 ", v1}}, "#0.000");
       th1_ = SlingAngle(e1, v1, "吊点から前壁側吊筋までの鉛直距離");
       Fixed("006 ", th1_, "#0.000");
 
       const double e2 = bi_.吊筋(6) - xG;
       const double v2 = bi_.吊筋(7) - bi_.吊筋(9);
-      Fixed("007 ", e2, "#0.000");
-      Fixed("008 ", v2, "#0.000");
+      Fixed({{"007 ", e2}, {"008 ", v2}}, "#0.000");
       th2_ = SlingAngle(e2, v2, "吊点から扶壁側吊筋までの鉛直距離");
       Fixed("009 ", th2_, "#0.000");
 
@@ -309,22 +287,30 @@ class Chapter {
       th3_ = SlingAngle(std::sqrt(c3 * c3 + e1 * e1), bi_.吊筋(2), "吊り高さ h1");
       Fixed("013 ", th3_, "#0.000");
 
-      CPoint base;
-      base.xy(2800, 2500);
-      symbol::DrawRootSign(fig.No(), base, 875, 120);
-      LiftingViews(fig.No());
-      fig.Close();
+      FinishLiftingFigure(fig, {{2800, 2500, 875, 120}});
     }
   }
 
-  // The cross-section with the slings and the plan with the bars, at the
-  // scale of the section.
-  void LiftingViews(std::int16_t fig) {
+  // The page of the lifting geometry and its figure file: ΣV·x, V and xG.
+  PrnSub90::OpenFile LiftingPage(const char* pageLine, const char* figureName, double sumVx, double xG) {
+    Line(pageLine);
+    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(figureName, "吊筋の設計 重心位置", 40, 15);
+    Fixed({{"001 ", sumVx}, {"002 ", V_}}, "##0.000");
+    Fixed("003 ", xG, "#0.000");
+    return fig;
+  }
+
+  // The radical signs of the angle formulas, then the cross-section with
+  // the slings and the plan with the bars at the scale of the section.
+  void FinishLiftingFigure(PrnSub90::OpenFile& fig, std::initializer_list<std::array<double, 4>> signs) {
+    RootSigns(fig.No(), signs);
     CPoint origin;
     origin.xy(500, 500);
-    Figure01::DrawSectionView(fig, origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2, 0x801);
+    Figure01::DrawSectionView(fig.No(), origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
+                              0x801);
     origin.xy(500, 3500);
-    Figure01::DrawPlanView(fig, origin, 1200, 1200, 10, 0x801);
+    Figure01::DrawPlanView(fig.No(), origin, 1200, 1200, 10, 0x801);
+    fig.Close();
   }
 
   // ------------------------------------------------------------ loads
@@ -333,6 +319,16 @@ class Chapter {
     w1_ = R(V_ * bi_.単重(1), 0.01);
     w2_ = R(w1_ * 0.05, 0.01);
     w3_ = R(bi_.寸法(3) * bi_.寸法(0) * 3, 0.01);
+  }
+  // Lines 001 to 008 of either load page: V, γ, W1, W2, L, B, the line of
+  // the base-area load (3.00 kN/m2, written as the page has it) and W3.
+  void WeightLines(const char* baseAreaLine) {
+    Fixed("001 ", V_, "#0.000");
+    Fixed("002 ", bi_.単重(1), "#0.00");
+    Fixed({{"003 ", w1_}, {"004 ", w2_}}, "###0.00");
+    Fixed({{"005 ", bi_.寸法(3)}, {"006 ", bi_.寸法(0)}}, "#0.00");
+    Line(baseAreaLine);
+    Fixed("008 ", w3_, "###0.00");
   }
 
   void FrontWallLoads() {
@@ -348,14 +344,7 @@ class Chapter {
     T_ = R(T_, 0.01);
     Tp_ = R(Tp_, 0.01);
 
-    Fixed("001 ", V_, "#0.000");
-    Fixed("002 ", bi_.単重(1), "#0.00");
-    Fixed("003 ", w1_, "###0.00");
-    Fixed("004 ", w2_, "###0.00");
-    Fixed("005 ", bi_.寸法(3), "#0.00");
-    Fixed("006 ", bi_.寸法(0), "#0.00");
-    Line("007  3.00");
-    Fixed("008 ", w3_, "###0.00");
+    WeightLines("007  3.00");
     Fixed("009 ", W, "###0.00");
     Fixed("010 ", th3_, "#0.000");
     Fixed("011 ", T_, "##0.00");
@@ -368,15 +357,8 @@ class Chapter {
     Line("$M1 吊筋に作用する荷重");
     const bool fourOrSix = bi_.吊筋数() != 0;
     Line(fourOrSix ? "$1  VT_730D.PFM" : "$1  VT_730C.PFM");
-    Fixed("001 ", V_, "#0.000");
-    Fixed("002 ", bi_.単重(1), "#0.00");
     Weights();
-    Fixed("003 ", w1_, "###0.00");
-    Fixed("004 ", w2_, "###0.00");
-    Fixed("005 ", bi_.寸法(3), "#0.00");
-    Fixed("006 ", bi_.寸法(0), "#0.00");
-    Line("007 3.00");
-    Fixed("008 ", w3_, "###0.00");
+    WeightLines("007 3.00");
     const double k = bi_.吊筋k();
     const double W = R((w1_ + w2_ + w3_) * k, 0.01);
     Fixed("009 ", k, "0.00");
@@ -549,17 +531,7 @@ class Chapter {
       const double ta = bi_.許容応力度(6), sa = bi_.許容応力度(5);
       const double dw1 = RequiredDiameter(tw_, ta, "τa"), dw2 = RequiredDiameter(tw_, sa, "σsa");
       const double dc1 = RequiredDiameter(tc_, ta, "τa"), dc2 = RequiredDiameter(tc_, sa, "σsa");
-      Fixed("001 ", tw_, "##0.00");
-      Fixed("002 ", ta, "##0");
-      Fixed("003 ", sa, "##0");
-      Fixed("004 ", dw1, "#0.00");
-      Fixed("005 ", dw2, "#0.00");
-      Fixed("007 ", tc_, "##0.00");
-      Fixed("008 ", dc1, "#0.00");
-      Fixed("009 ", dc2, "#0.00");
-      AdoptByRequired(dw1 > dw2 ? dw1 : dw2, dc1 > dc2 ? dc1 : dc2);
-      Fixed("006 ", phi1_, "##0");
-      Fixed("010 ", phi2_, "##0");
+      RequiredDiameterLines("000 ", ta, sa, "##0", dw1, dw2, dc1, dc2);
       RootSigns(fig.No(), {{875, 600, 550, 320},
                            {1675, 600, 550, 320},
                            {925, 2200, 1150, 320},
@@ -575,17 +547,7 @@ class Chapter {
       Line("$M1 必要鉄筋径");
       if (!Capacity2007()) {
         Line("$0  LG_731A.PFM     LG_731A.PZK");
-        Fixed("01  ", tw_, "##0.00");
-        Fixed("02  ", fyd, "##0.0");
-        Fixed("03  ", fvyd, "##0.0");
-        Fixed("04  ", dw1, "#0.00");
-        Fixed("05  ", dw2, "#0.00");
-        Fixed("07  ", tc_, "##0.00");
-        Fixed("08  ", dc1, "#0.00");
-        Fixed("09  ", dc2, "#0.00");
-        AdoptByRequired(dw1 > dw2 ? dw1 : dw2, dc1 > dc2 ? dc1 : dc2);
-        Fixed("006 ", phi1_, "##0");
-        Fixed("010 ", phi2_, "##0");
+        RequiredDiameterLines("00  ", fyd, fvyd, "##0.0", dw1, dw2, dc1, dc2);
         Fixed("11  ", gb, "0.0");
         PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("LG_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
         RootSigns(fig.No(), {{875, 600, 650, 320},
@@ -619,6 +581,27 @@ class Chapter {
     }
     HangDia[0] = Typedef1::AdoptedDiaMae;
     HangDia[1] = Typedef1::AdoptedDiaFhk;
+  }
+
+  // The page of the counterfort pattern by required diameters: Tw, the two
+  // strengths, the two diameters of the front-wall bars, Tc and the two of
+  // the counterfort bars under keys 1 to 9 (key mask "000 " or "00  "); then
+  // the dialog and the adopted diameters. The larger diameter of each kind
+  // governs.
+  void RequiredDiameterLines(const char* keyMask, double s1, double s2, const char* strengthMask, double dw1,
+                             double dw2, double dc1, double dc2) {
+    auto key = [keyMask](int n) { return FormatVar(n, keyMask).Text(); };
+    Fixed(key(1), tw_, "##0.00");
+    Fixed(key(2), s1, strengthMask);
+    Fixed(key(3), s2, strengthMask);
+    Fixed(key(4), dw1, "#0.00");
+    Fixed(key(5), dw2, "#0.00");
+    Fixed(key(7), tc_, "##0.00");
+    Fixed(key(8), dc1, "#0.00");
+    Fixed(key(9), dc2, "#0.00");
+    AdoptByRequired(dw1 > dw2 ? dw1 : dw2, dc1 > dc2 ? dc1 : dc2);
+    Fixed("006 ", phi1_, "##0");
+    Fixed("010 ", phi2_, "##0");
   }
 
   // Preselects by the governing required diameters, asks and keeps φ1, φ2.

@@ -1,6 +1,7 @@
 #include "reports/ReportFixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -116,6 +117,12 @@ std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const
   auto it = std::find(lines.begin(), lines.end(), head);
   if (it == lines.end()) return {};
   return std::vector<std::string>(it + 1, lines.end());
+}
+
+bool HasNonFinite(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& text) {

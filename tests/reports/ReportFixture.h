@@ -43,5 +43,8 @@ class ReportFixture : public ProgramFixture {
 
 // The lines after the first one equal to head (none when head is missing).
 std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const std::string& head);
+// True when the text holds "nan" or "inf" in any letter case: a number
+// that is not finite, written as text.
+bool HasNonFinite(const std::string& text);
 // True when some line equals text.
 bool HasLine(const std::vector<std::string>& lines, const std::string& text);

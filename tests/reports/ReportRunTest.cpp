@@ -166,12 +166,6 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT"}));
 }
 
-bool HasNonFinite(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
-}
-
 TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
   for (std::int16_t shape = 0; shape <= 3; ++shape)
     for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
