@@ -260,6 +260,15 @@ TEST_F(PrnSub07Test, CircledNumbersCountTheListedPartsOnly) {
   EXPECT_EQ(*(third + 1), "001 1/2x4.00x3.60x0.40");
 }
 
+// A number is never cut to its mask: an age of 12 weeks is written whole.
+TEST_F(PrnSub07Test, AnAgeOfTenWeeksOrMoreIsWrittenWhole) {
+  WorkedCase(0, 0);
+  Block().Set吊筋t(12);
+  const Lines_ section = Section(Run(), "$M1 必要埋込長");
+  EXPECT_TRUE(HasLine(section, "004 12"));
+  EXPECT_TRUE(HasLine(section, "044 × 12"));
+}
+
 // ------------------------------------------------------------------ figures
 
 TEST_F(PrnSub07Test, FigureFilesWithTheirCaptionsAndFormulaSymbols) {

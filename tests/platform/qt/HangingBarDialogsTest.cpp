@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -88,8 +89,11 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDi
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
   EXPECT_EQ(Text(dlg.txtTuri), "11");
   EXPECT_EQ(dlg.txtTuri->selectedText().toStdString(), "11");
-  // Client area 3480 x 1110 twips.
+  // Client area 3480 x 1110 twips, centred on the screen.
   EXPECT_EQ(dlg.size(), QSize(232, 74));
+  const QPoint offset = dlg.frameGeometry().center() - dlg.screen()->availableGeometry().center();
+  // The window frame, whatever the platform draws, may shift it a little.
+  EXPECT_LE(offset.manhattanLength(), 8);
 }
 
 TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
