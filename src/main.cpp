@@ -1,19 +1,20 @@
-#include <QApplication>
 #include <clocale>
 #include <QCoreApplication>
 
 #include "app/MainWindow.h"
 #include "design/Typedef.h"
 #include "platform/qt/QtPlatform.h"
+#include "ui/controls/GuardedApplication.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  GuardedApplication app(argc, argv);
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");
   QtPlatform::Install();
   Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   MainWindow w;
   QtPlatform::SetDialogParent(&w);
+  w.Load();
   w.show();
   return app.exec();
 }

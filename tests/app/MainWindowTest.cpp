@@ -1,10 +1,90 @@
 #include <gtest/gtest.h>
 
-#include "app/MainWindow.h"
-#include "design/Typedef.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
 
-TEST(MainWindow, OpensWithTheApplicationTitle) {
-  MainWindow w;
-  w.show();
-  EXPECT_EQ(w.windowTitle().toStdString(), Typedef::AppTitle);
+#include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+
+class MainWindowTest : public MainWindowFixture {};
+
+TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
+  for (int i = 0; i < InputPages::kTabSets; ++i)
+    EXPECT_EQ(Pages().sstRoot[i]->isVisible(), i == 0) << i;
+  EXPECT_EQ(Pages().sstRoot[0]->Tab(), 0);
+  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_TRUE(Pages().tlbItem->Pressed(1));
+  EXPECT_FALSE(Typedef::BlockInfo().ModifyFlag());
+  EXPECT_EQ(W().windowTitle().toStdString(), Typedef::AppTitle + " - 無題");
+  EXPECT_EQ(W().size(), QSize(800, 600));
+  EXPECT_EQ(Pages().LblGb->text().split('\n'),
+            (QStringList{"※H11基準とH19基準との変更点", "部材係数(γb)", "　常時曲げ        　1.15→1.10",
+                         "　地震時曲げ      　1.00→1.10", "　地震時せん断耐力　1.15→1.30", ""}));
+}
+
+TEST_F(MainWindowTest, MenusToolbarsAndTabsCarryTheirTexts) {
+  QStringList menus;
+  for (QAction* a : W().menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"ファイル(&F)", "データ入力(&I)", "計算(&C)", "ﾍﾙﾌﾟ(&H)"}));
+
+  auto items = [](QMenu* m) {
+    QStringList l;
+    for (QAction* a : m->actions())
+      if (!a->isSeparator()) l << a->text();
+    return l;
+  };
+  EXPECT_EQ(items(Pages().mnuDataInput), (QStringList{"設計条件(&A)", "形  状(&B)", "荷  重(&C)", "検討位置(&D)",
+                                                      "吊  筋(&E)", "鉄筋設計(&F)", "模式図(&G)"}));
+  EXPECT_EQ(items(W().mnuCal), QStringList{"計算/帳票作成(&R)"});
+
+  struct Button {
+    int index;
+    const char* key;
+    const char* tooltip;
+  };
+  const Button mainButtons[] = {{1, "New", "新規"},   {2, "Open", "開く"},     {3, "Save", "上書き保存"},
+                                {5, "Cal", "計算"},   {6, "Print", "帳票印刷"}, {8, "Help", "ﾍﾙﾌﾟ"}};
+  ASSERT_EQ(W().tlbMain->Buttons(), 8);
+  for (const Button& b : mainButtons) {
+    EXPECT_EQ(W().tlbMain->Key(b.index), b.key);
+    EXPECT_EQ(W().tlbMain->Button(b.index)->toolTip(), b.tooltip);
+  }
+  EXPECT_TRUE(W().tlbMain->Button(4)->isSeparator());
+  EXPECT_TRUE(W().tlbMain->Button(7)->isSeparator());
+
+  const QStringList captions{"設計条件", "形状", "荷重", "検討位置", "吊筋", "鉄筋設計", "模式図"};
+  const QStringList tooltips{"設計条件設定", "Ｌ型形状入力", "各荷重設定", "検討条件設定",
+                             "吊筋条件設定", "鉄筋種別及びピッチ設定", "模式図表示"};
+  ASSERT_EQ(Pages().tlbItem->Buttons(), 7);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_EQ(Pages().tlbItem->Button(i)->text(), captions[i - 1]);
+    EXPECT_EQ(Pages().tlbItem->Button(i)->toolTip(), tooltips[i - 1]);
+  }
+
+  const QStringList tabs[InputPages::kTabSets] = {
+      {"設計条件①", "設計条件②", "設計条件③"},
+      {"形状寸法"},
+      {"土　　圧", " 残留水圧", "引き波波圧", "地盤反力", "負の揚圧力", "動水圧", "前壁摩擦力他"},
+      {"検討位置"},
+      {"吊筋"},
+      {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"},
+      {"荷重模式図（常時)", "荷重模式図（引き波時）"},
+      {"前 壁(陸側)", "前 壁(海側)", "底 版(上側)", "底 版(下側)", "フーチング", "扶  壁", "抜け出し"},
+  };
+  for (int i = 0; i < InputPages::kTabSets; ++i) {
+    QStringList got;
+    for (int t = 0; t < Pages().sstRoot[i]->Tabs(); ++t) got << Pages().sstRoot[i]->TabCaption(t);
+    EXPECT_EQ(got, tabs[i]) << i;
+  }
+  // The blanks of the load page's first tabs: two ideographic ones, one
+  // half-width one.
+  EXPECT_EQ(Pages().sstRoot[2]->TabCaption(0), QString::fromUtf8("土\u3000\u3000圧"));
+  EXPECT_EQ(Pages().sstRoot[2]->TabCaption(1).at(0), QChar(' '));
 }

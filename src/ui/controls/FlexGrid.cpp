@@ -1,0 +1,382 @@
+#include "ui/controls/FlexGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <cmath>
+#include <string>
+
+#include "ui/controls/Guard.h"
+#include "ui/controls/Twips.h"
+
+namespace {
+
+// Draws a cell's text as it stands: no focus frame, no selection colour.
+class PlainDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    o.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    QStyledItemDelegate::paint(p, o, index);
+  }
+};
+
+Qt::Alignment FromCode(int code) {
+  Qt::Alignment h = code <= 2 ? Qt::AlignLeft : code <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+  const int v = code % 3;
+  Qt::Alignment vert = v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+  return h | vert;
+}
+
+bool LooksNumeric(const QString& s) {
+  bool ok = false;
+  s.trimmed().toDouble(&ok);
+  return ok;
+}
+
+// Pixel edges of consecutive lengths in twips, each edge rounded on its own
+// so that the rounding does not add up along the grid.
+std::vector<int> PixelSizes(const std::vector<int>& twips, double perPixel) {
+  std::vector<int> px(twips.size());
+  double sum = 0;
+  long prev = 0;
+  for (size_t i = 0; i < twips.size(); ++i) {
+    sum += twips[i];
+    const long edge = std::lround(sum / perPixel);
+    px[i] = static_cast<int>(edge - prev);
+    prev = edge;
+  }
+  return px;
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setMinimumSectionSize(0);
+  verticalHeader()->setMinimumSectionSize(0);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  setFocusPolicy(Qt::ClickFocus);
+  setItemDelegate(new PlainDelegate(this));
+  // The grid of a new form: two rows, two columns, one of each fixed.
+  SetCols(2);
+  SetRows(2);
+  SetFixedRows(1);
+  SetFixedCols(1);
+  row_ = 1;
+  col_ = 1;
+}
+
+void FlexGrid::CheckRow(int row) const {
+  if (row < 0 || row >= Rows())
+    throw GridRangeError("FlexGrid: row " + std::to_string(row) + " outside 0.." + std::to_string(Rows() - 1));
+}
+
+void FlexGrid::CheckCol(int col) const {
+  if (col < 0 || col >= Cols())
+    throw GridRangeError("FlexGrid: column " + std::to_string(col) + " outside 0.." + std::to_string(Cols() - 1));
+}
+
+void FlexGrid::SetRows(int rows) {
+  if (rows < fixedRows_ || rows < 0)
+    throw GridRangeError("FlexGrid: " + std::to_string(rows) + " rows, fewer than the fixed rows");
+  cells_.resize(rows, std::vector<Cell>(cols_));
+  rowHeight_.resize(rows, kDefaultRowHeight);
+  mergeRow_.resize(rows, false);
+  if (row_ >= rows) row_ = rows > 0 ? rows - 1 : 0;
+  setRowCount(rows);
+  Changed();
+}
+
+void FlexGrid::SetCols(int cols) {
+  if (cols < fixedCols_ || cols < 0)
+    throw GridRangeError("FlexGrid: " + std::to_string(cols) + " columns, fewer than the fixed columns");
+  cols_ = cols;
+  for (auto& r : cells_) r.resize(cols);
+  colWidth_.resize(cols, kDefaultColWidth);
+  colAlign_.resize(cols, General);
+  fixedAlign_.resize(cols, General);
+  mergeCol_.resize(cols, false);
+  if (col_ >= cols) col_ = cols > 0 ? cols - 1 : 0;
+  setColumnCount(cols);
+  Changed();
+}
+
+void FlexGrid::SetFixedRows(int n) {
+  if (n < 0 || n > Rows())
+    throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed rows in " + std::to_string(Rows()));
+  fixedRows_ = n;
+  Changed();
+}
+
+void FlexGrid::SetFixedCols(int n) {
+  if (n < 0 || n > Cols())
+    throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed columns in " + std::to_string(Cols()));
+  fixedCols_ = n;
+  Changed();
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  return cells_[row][col].text;
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
+  CheckRow(row);
+  CheckCol(col);
+  cells_[row][col].text = text;
+  if (!redraw_) {
+    dirty_ = true;
+    return;
+  }
+  RenderCell(row, col);
+  if (mergeCells_ != 0) ApplySpans();
+}
+
+void FlexGrid::SetRow(int row) {
+  CheckRow(row);
+  row_ = row;
+}
+
+void FlexGrid::SetCol(int col) {
+  CheckCol(col);
+  col_ = col;
+}
+
+QColor FlexGrid::CellForeColor() const {
+  const Cell& c = cells_.at(row_).at(col_);
+  return c.fore ? *c.fore : palette().color(QPalette::Text);
+}
+
+void FlexGrid::SetCellForeColor(const QColor& color) {
+  CheckRow(row_);
+  CheckCol(col_);
+  cells_[row_][col_].fore = color;
+  if (redraw_) RenderCell(row_, col_); else dirty_ = true;
+}
+
+int FlexGrid::CellAlignment() const { return cells_.at(row_).at(col_).alignment; }
+
+void FlexGrid::SetCellAlignment(int alignment) {
+  CheckRow(row_);
+  CheckCol(col_);
+  cells_[row_][col_].alignment = alignment;
+  if (redraw_) RenderCell(row_, col_); else dirty_ = true;
+}
+
+int FlexGrid::ColAlignment(int col) const {
+  CheckCol(col);
+  return colAlign_[col];
+}
+
+void FlexGrid::SetColAlignment(int col, int alignment) {
+  CheckCol(col);
+  colAlign_[col] = alignment;
+  Changed();
+}
+
+int FlexGrid::FixedAlignment(int col) const {
+  CheckCol(col);
+  return fixedAlign_[col];
+}
+
+void FlexGrid::SetFixedAlignment(int col, int alignment) {
+  CheckCol(col);
+  fixedAlign_[col] = alignment;
+  Changed();
+}
+
+int FlexGrid::ColWidth(int col) const {
+  CheckCol(col);
+  return colWidth_[col];
+}
+
+void FlexGrid::SetColWidth(int col, int twips) {
+  CheckCol(col);
+  colWidth_[col] = twips < 0 ? 0 : twips;
+  Changed();
+}
+
+int FlexGrid::RowHeight(int row) const {
+  CheckRow(row);
+  return rowHeight_[row];
+}
+
+void FlexGrid::SetRowHeight(int row, int twips) {
+  CheckRow(row);
+  rowHeight_[row] = twips < 0 ? 0 : twips;
+  Changed();
+}
+
+void FlexGrid::SetMergeCells(int mode) {
+  mergeCells_ = mode;
+  Changed();
+}
+
+bool FlexGrid::MergeRow(int row) const {
+  CheckRow(row);
+  return mergeRow_[row];
+}
+
+void FlexGrid::SetMergeRow(int row, bool merge) {
+  CheckRow(row);
+  mergeRow_[row] = merge;
+  Changed();
+}
+
+bool FlexGrid::MergeCol(int col) const {
+  CheckCol(col);
+  return mergeCol_[col];
+}
+
+void FlexGrid::SetMergeCol(int col, bool merge) {
+  CheckCol(col);
+  mergeCol_[col] = merge;
+  Changed();
+}
+
+void FlexGrid::SetRedraw(bool redraw) {
+  redraw_ = redraw;
+  setUpdatesEnabled(redraw);
+  if (redraw && dirty_) Render();
+}
+
+void FlexGrid::Clear() {
+  for (auto& r : cells_)
+    for (Cell& c : r) c = Cell();
+  Changed();
+}
+
+int FlexGrid::CellLeft() const {
+  double t = frameWidth() * Twips::PerPixelX();
+  for (int c = 0; c < col_; ++c) t += colWidth_[c];
+  return static_cast<int>(std::lround(t));
+}
+
+int FlexGrid::CellTop() const {
+  double t = frameWidth() * Twips::PerPixelY();
+  for (int r = 0; r < row_; ++r) t += rowHeight_[r];
+  return static_cast<int>(std::lround(t));
+}
+
+int FlexGrid::CellWidth() const { return ColWidth(col_); }
+int FlexGrid::CellHeight() const { return RowHeight(row_); }
+
+void FlexGrid::Changed() {
+  if (redraw_)
+    Render();
+  else
+    dirty_ = true;
+}
+
+Qt::Alignment FlexGrid::EffectiveAlignment(int row, int col) const {
+  const Cell& cell = cells_[row][col];
+  int code = cell.alignment;
+  if (code == General && (row < fixedRows_ || col < fixedCols_)) code = fixedAlign_[col];
+  if (code == General) code = colAlign_[col];
+  if (code == General) return (LooksNumeric(cell.text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  return FromCode(code);
+}
+
+void FlexGrid::RenderCell(int row, int col) {
+  QTableWidgetItem* it = item(row, col);
+  if (!it) {
+    it = new QTableWidgetItem;
+    it->setFlags(Qt::ItemIsEnabled);
+    setItem(row, col, it);
+  }
+  const Cell& cell = cells_[row][col];
+  it->setText(cell.text);
+  it->setTextAlignment(EffectiveAlignment(row, col));
+  it->setForeground(cell.fore ? *cell.fore : palette().color(QPalette::Text));
+  const bool fixed = row < fixedRows_ || col < fixedCols_;
+  it->setBackground(palette().color(fixed ? QPalette::Button : QPalette::Base));
+}
+
+void FlexGrid::ApplySizes() {
+  const auto w = PixelSizes(colWidth_, Twips::PerPixelX());
+  for (int c = 0; c < Cols(); ++c) setColumnWidth(c, w[c]);
+  const auto h = PixelSizes(rowHeight_, Twips::PerPixelY());
+  for (int r = 0; r < Rows(); ++r) setRowHeight(r, h[r]);
+}
+
+std::vector<QRect> FlexGrid::ComputeSpans() const {
+  std::vector<QRect> spans;
+  if (mergeCells_ == 0) return spans;
+  // Runs along marked rows first, then down marked columns over the cells
+  // no row run has taken.
+  std::vector<std::vector<bool>> taken(Rows(), std::vector<bool>(Cols(), false));
+  for (int r = 0; r < Rows(); ++r) {
+    if (!mergeRow_[r]) continue;
+    for (int c = 0; c < Cols();) {
+      int e = c + 1;
+      while (e < Cols() && cells_[r][e].text == cells_[r][c].text) ++e;
+      if (e - c > 1) {
+        spans.emplace_back(c, r, e - c, 1);
+        for (int k = c; k < e; ++k) taken[r][k] = true;
+      }
+      c = e;
+    }
+  }
+  for (int c = 0; c < Cols(); ++c) {
+    if (!mergeCol_[c]) continue;
+    for (int r = 0; r < Rows();) {
+      if (taken[r][c]) {
+        ++r;
+        continue;
+      }
+      int e = r + 1;
+      while (e < Rows() && !taken[e][c] && cells_[e][c].text == cells_[r][c].text) ++e;
+      if (e - r > 1) spans.emplace_back(c, r, 1, e - r);
+      r = e;
+    }
+  }
+  return spans;
+}
+
+QRect FlexGrid::MergedArea(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  for (const QRect& a : ComputeSpans())
+    if (a.contains(col, row)) return a;
+  return QRect(col, row, 1, 1);
+}
+
+void FlexGrid::ApplySpans() {
+  clearSpans();
+  for (const QRect& a : ComputeSpans()) setSpan(a.top(), a.left(), a.height(), a.width());
+}
+
+void FlexGrid::Render() {
+  dirty_ = false;
+  for (int r = 0; r < Rows(); ++r)
+    for (int c = 0; c < Cols(); ++c) RenderCell(r, c);
+  ApplySizes();
+  ApplySpans();
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  pressed_ = i.isValid();
+  if (!pressed_) return;
+  mouseRow_ = i.row();
+  mouseCol_ = i.column();
+  if (mouseRow_ >= fixedRows_ && mouseCol_ >= fixedCols_) {
+    row_ = mouseRow_;
+    col_ = mouseCol_;
+  }
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent*) {
+  if (!pressed_) return;
+  pressed_ = false;
+  Guard::Run([this] { emit Click(); });
+}

@@ -1,0 +1,148 @@
+// A grid of text cells with the semantics the pages assume of it, over a
+// table widget:
+// - Rows and Cols count every row and column; the first FixedRows rows and
+//   FixedCols columns are the grey heading cells, in the same index space;
+// - TextMatrix(row, col) addresses any cell; Row and Col are the current
+//   cell, which Text, CellForeColor, CellAlignment and CellLeft/CellTop/
+//   CellWidth/CellHeight refer to;
+// - ColWidth and RowHeight are in twips and read back exactly as set;
+// - MergeCells (0 never, anything else free) with MergeRow/MergeCol joins
+//   neighbouring cells of equal text (an empty text included) in the rows
+//   and columns marked for it;
+// - Redraw false holds every repaint (and the merging) until it is true
+//   again; Clear empties every cell's text, colour and alignment;
+// - an index outside the grid, read or written, throws GridRangeError: the
+//   grid never grows by itself.
+// It offers no editing, no selection highlight and no text elision of its
+// own. A click on a cell that is not fixed makes it current; every click
+// then raises Click.
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct GridRangeError : std::out_of_range {
+  using std::out_of_range::out_of_range;
+};
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+ public:
+  // Alignment codes of CellAlignment, ColAlignment and FixedAlignment.
+  enum Alignment {
+    LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4,
+    CenterBottom = 5, RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9
+  };
+  static constexpr int kDefaultColWidth = 960;   // twips
+  static constexpr int kDefaultRowHeight = 240;  // twips
+
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const { return static_cast<int>(cells_.size()); }
+  void SetRows(int rows);
+  int Cols() const { return cols_; }
+  void SetCols(int cols);
+  int FixedRows() const { return fixedRows_; }
+  void SetFixedRows(int n);
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedCols(int n);
+
+  QString TextMatrix(int row, int col) const;
+  void SetTextMatrix(int row, int col, const QString& text);
+  QString Text() const { return TextMatrix(row_, col_); }
+  void SetText(const QString& text) { SetTextMatrix(row_, col_, text); }
+
+  int Row() const { return row_; }
+  void SetRow(int row);
+  int Col() const { return col_; }
+  void SetCol(int col);
+  // The cell last clicked (also a fixed one).
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+
+  QColor CellForeColor() const;
+  void SetCellForeColor(const QColor& color);
+  // The cell's own alignment; General when none was set.
+  int CellAlignment() const;
+  void SetCellAlignment(int alignment);
+  int ColAlignment(int col) const;
+  void SetColAlignment(int col, int alignment);
+  // Alignment of the fixed cells of a column; General when none was set.
+  int FixedAlignment(int col) const;
+  void SetFixedAlignment(int col, int alignment);
+
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int twips);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int twips);
+
+  int MergeCells() const { return mergeCells_; }
+  void SetMergeCells(int mode);
+  bool MergeRow(int row) const;
+  void SetMergeRow(int row, bool merge);
+  bool MergeCol(int col) const;
+  void SetMergeCol(int col, bool merge);
+
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool redraw);
+  void Clear();
+
+  // The current cell's position and size in twips, from the grid's own
+  // top-left corner (its border included), so that a box placed at the
+  // grid's Left + CellLeft and Top + CellTop in the grid's container lies
+  // over the cell.
+  int CellLeft() const;
+  int CellTop() const;
+  int CellWidth() const;
+  int CellHeight() const;
+
+  // The cell a merged area shows at (row, col): its top-left cell.
+  QRect MergedArea(int row, int col) const;
+
+ signals:
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  struct Cell {
+    QString text;
+    std::optional<QColor> fore;
+    int alignment = General;  // General: none of its own
+  };
+
+  void CheckRow(int row) const;
+  void CheckCol(int col) const;
+  // Brings the widget in line with the model (all of it while Redraw is on).
+  void Render();
+  void RenderCell(int row, int col);
+  void ApplySizes();
+  std::vector<QRect> ComputeSpans() const;
+  void ApplySpans();
+  Qt::Alignment EffectiveAlignment(int row, int col) const;
+  void Changed();
+
+  std::vector<std::vector<Cell>> cells_;
+  int cols_ = 0;
+  int fixedRows_ = 0;
+  int fixedCols_ = 0;
+  int row_ = 0;
+  int col_ = 0;
+  int mouseRow_ = -1;
+  int mouseCol_ = -1;
+  bool pressed_ = false;
+  std::vector<int> colWidth_;
+  std::vector<int> rowHeight_;
+  std::vector<int> colAlign_;
+  std::vector<int> fixedAlign_;
+  std::vector<bool> mergeRow_;
+  std::vector<bool> mergeCol_;
+  int mergeCells_ = 0;
+  bool redraw_ = true;
+  bool dirty_ = false;
+};

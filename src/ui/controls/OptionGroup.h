@@ -1,0 +1,55 @@
+// A group of option buttons addressed by index, as the pages store it:
+// - Click(index) is raised whenever the selection changes, whether the
+//   engineer clicks a member or code selects one; selecting the member that
+//   is already selected raises nothing;
+// - the selection may be empty (before any is made, or after code selects
+//   an index outside the group), and an empty selection reads 0.
+#pragma once
+
+#include <QObject>
+#include <QRadioButton>
+#include <vector>
+
+class OptionGroup;
+
+// One member of an OptionGroup. Clicking a selected member leaves it
+// selected.
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  OptionButton(OptionGroup* group, int index, const QString& caption, QWidget* parent);
+  int Index() const { return index_; }
+
+ protected:
+  void nextCheckState() override;
+
+ private:
+  OptionGroup* group_;
+  int index_;
+};
+
+class OptionGroup : public QObject {
+  Q_OBJECT
+ public:
+  explicit OptionGroup(QObject* parent = nullptr) : QObject(parent) {}
+
+  // Adds the next member (index 0, 1, ...) with its caption.
+  OptionButton* Add(const QString& caption, QWidget* parent);
+  OptionButton* Button(int index) const;
+  int Count() const { return static_cast<int>(buttons_.size()); }
+
+  // The selected member, 0 when none is.
+  int Index() const;
+  // Whether a member is selected at all.
+  bool HasSelection() const { return selected_ >= 0; }
+  bool Value(int index) const { return selected_ == index; }
+  // Selects the member; an index outside the group clears the selection.
+  void SetIndex(int index);
+
+ signals:
+  void Click(int index);
+
+ private:
+  std::vector<OptionButton*> buttons_;
+  int selected_ = -1;
+};

@@ -1,0 +1,20 @@
+// A status bar of text panels, numbered from 1.
+#pragma once
+
+#include <QStatusBar>
+#include <vector>
+
+class QLabel;
+
+class StatusPanels : public QStatusBar {
+  Q_OBJECT
+ public:
+  StatusPanels(int panels, QWidget* parent = nullptr);
+  int Panels() const { return static_cast<int>(labels_.size()); }
+  QString PanelText(int panel) const;
+  void SetPanelText(int panel, const QString& text);
+
+ private:
+  QLabel* Label(int panel) const;
+  std::vector<QLabel*> labels_;
+};

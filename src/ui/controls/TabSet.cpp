@@ -1,0 +1,33 @@
+#include "ui/controls/TabSet.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "ui/controls/Guard.h"
+
+TabSet::TabSet(const QStringList& captions, QWidget* parent) : QTabWidget(parent) {
+  for (const QString& c : captions) addTab(new QWidget, c);
+  previous_ = currentIndex();
+  connect(this, &QTabWidget::currentChanged, this, &TabSet::Changed);
+}
+
+QWidget* TabSet::Page(int tab) const {
+  if (tab < 0 || tab >= count())
+    throw std::out_of_range("TabSet: tab " + std::to_string(tab) + " outside 0.." + std::to_string(count() - 1));
+  return widget(tab);
+}
+
+void TabSet::SetTab(int tab) {
+  if (tab < 0 || tab >= count())
+    throw std::out_of_range("TabSet: tab " + std::to_string(tab) + " outside 0.." + std::to_string(count() - 1));
+  setCurrentIndex(tab);
+}
+
+void TabSet::Changed(int tab) {
+  const int previous = previous_;
+  previous_ = tab;
+  if (inClick_ || tab < 0) return;
+  inClick_ = true;
+  Guard::Run([&] { emit Click(previous); });
+  inClick_ = false;
+}

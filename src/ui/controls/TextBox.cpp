@@ -1,0 +1,92 @@
+#include "ui/controls/TextBox.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui/controls/Guard.h"
+
+namespace {
+// Set while a refused leave puts the focus back: the field that had just
+// been given the focus loses it again without having been entered.
+bool g_restoringFocus = false;
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { Guard::Run([this] { emit Change(); }); });
+}
+
+void TextBox::MoveFocusOn(QWidget* w) {
+  // Tab order, skipping what cannot take the focus: disabled and hidden
+  // widgets (and everything inside a disabled or hidden frame).
+  QWidget* next = w->nextInFocusChain();
+  while (next && next != w) {
+    if (next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus) &&
+        next->window() == w->window()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    next = next->nextInFocusChain();
+  }
+}
+
+int TextBox::KeyPress(int keyAscii) {
+  if (onKeyPress) Guard::Run([&] { onKeyPress(keyAscii); });
+  return keyAscii;
+}
+
+bool TextBox::event(QEvent* e) {
+  // Tab never reaches keyPressEvent: the widget moves the focus first.
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
+      if (KeyPress(9) == 0) return true;
+    }
+  }
+  return QLineEdit::event(e);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    QPointer<TextBox> self(this);
+    const int key = KeyPress(13);
+    if (self && key == 13) MoveFocusOn(this);
+    e->accept();
+    return;
+  }
+  int code = 0;
+  if (e->key() == Qt::Key_Backspace)
+    code = 8;
+  else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+    code = e->text().at(0).unicode();
+  if (code != 0 && KeyPress(code) == 0) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) selectAll();
+  });
+  Guard::Run([this] { emit GotFocus(); });
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  const Qt::FocusReason r = e->reason();
+  if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+  bool accepted = true;
+  if (onLeave) Guard::Run([&] { accepted = onLeave(); });
+  if (!accepted) {
+    g_restoringFocus = true;
+    setFocus(Qt::OtherFocusReason);
+    g_restoringFocus = false;
+    return;
+  }
+  Guard::Run([this] { emit LostFocus(); });
+}

@@ -1,0 +1,29 @@
+// The two transfers between the input pages and the design case.
+//
+// FormToData copies every input control into the design case through its
+// setters (so a value that differs marks the case changed) and ends with
+// the drawing offset step; DataToForm copies every stored input back into
+// the controls in their display forms, then the limit-state bar choices,
+// and ends with UpdateCommandState. Both go through the groups in one fixed
+// order:
+//   1 job title, standard, check pattern, residual-water and negative-uplift
+//     switches, design method          (design-conditions page)
+//   2 material values, crack-width coefficient, switches
+//   3 partial safety factors
+//   4 option groups and dynamic water
+//   5 elevations, tide levels, unit weights, allowable stresses, bar grades,
+//     covers
+//   6 shape type, counterfort count, dimensions   (shape page)
+//   7 loads                                       (load page)
+//   8 check positions                             (check-position page)
+//   9 surcharge and traction                      (design-conditions page)
+//  10 hanging bars, then the allowable-stress reinforcement
+//                                         (hanging-bar and reinforcement pages)
+// Each group is a function of its page's unit in src/ui/pages, called from
+// FormData.cpp in this order.
+#pragma once
+
+class InputPages;
+
+void FormToData(InputPages& pages);
+void DataToForm(InputPages& pages);

@@ -1,0 +1,167 @@
+#include "ui/pages/InputPages.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStyle>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "printfile/PrnSub90.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+
+namespace {
+
+// The tabs of the eight tab sets as the window is created.
+const QStringList kTabCaptions[InputPages::kTabSets] = {
+    {"設計条件①", "設計条件②", "設計条件③"},
+    {"形状寸法"},
+    {"土\u3000\u3000圧", " 残留水圧", "引き波波圧", "地盤反力", "負の揚圧力", "動水圧", "前壁摩擦力他"},
+    {"検討位置"},
+    {"吊筋"},
+    {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"},
+    {"荷重模式図（常時)", "荷重模式図（引き波時）"},
+    {"前 壁(陸側)", "前 壁(海側)", "底 版(上側)", "底 版(下側)", "フーチング", "扶  壁", "抜け出し"},
+};
+
+struct PageEntry {
+  const char* caption;  // page toolbar
+  const char* tooltip;
+  const char* menu;     // data-input menu
+  QStyle::StandardPixmap icon;
+};
+
+const PageEntry kPageEntries[InputPages::kPages] = {
+    {"設計条件", "設計条件設定", "設計条件(&A)", QStyle::SP_FileDialogDetailedView},
+    {"形状", "Ｌ型形状入力", "形  状(&B)", QStyle::SP_TitleBarNormalButton},
+    {"荷重", "各荷重設定", "荷  重(&C)", QStyle::SP_ArrowDown},
+    {"検討位置", "検討条件設定", "検討位置(&D)", QStyle::SP_FileDialogContentsView},
+    {"吊筋", "吊筋条件設定", "吊  筋(&E)", QStyle::SP_ArrowUp},
+    {"鉄筋設計", "鉄筋種別及びピッチ設定", "鉄筋設計(&F)", QStyle::SP_FileDialogListView},
+    {"模式図", "模式図表示", "模式図(&G)", QStyle::SP_FileDialogInfoView},
+};
+
+}  // namespace
+
+InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
+  window->setCentralWidget(this);
+  auto* layout = new QGridLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < kTabSets; ++i) {
+    auto* t = new TabSet(kTabCaptions[i], this);
+    t->setObjectName(QString("sstRoot%1").arg(i));
+    layout->addWidget(t, 0, 0);
+    t->hide();
+    Guard::On(t, &TabSet::Click, this, [this, i](int) { sstRoot_Click(i); });
+    sstRoot[i] = t;
+  }
+
+  window->addToolBarBreak();
+  tlbItem = new Toolbar("tlbItem", true, window);
+  tlbItem->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  for (const PageEntry& e : kPageEntries)
+    tlbItem->AddButton("", e.caption, e.tooltip, style()->standardIcon(e.icon));
+  window->addToolBar(Qt::TopToolBarArea, tlbItem);
+  Guard::On(tlbItem, &Toolbar::ButtonClick, this, [this](int index, const QString&) {
+    ShowInputPage(index - 1);
+  });
+
+  mnuDataInput = new QMenu("データ入力(&I)", window);
+  for (int p = 0; p < kPages; ++p) {
+    mnuInput[p] = mnuDataInput->addAction(kPageEntries[p].menu);
+    Guard::On(mnuInput[p], &QAction::triggered, this, [this, p](bool) {
+      tlbItem->SetPressed(p + 1);
+      ShowInputPage(p);
+    });
+  }
+
+  stbMain = new StatusPanels(1, window);
+  window->setStatusBar(stbMain);
+
+  LblGb = new QLabel(sstRoot[0]->Page(2));
+  LblGb->setObjectName("LblGb");
+}
+
+void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
+  tlbMain_ = tlbMain;
+  mnuPrint_ = mnuPrint;
+  mnuCal_ = mnuCal;
+}
+
+bool InputPages::AllowableStressChosen() const {
+  // The design-method option of the design-conditions page decides; until
+  // the page has it, the stored method does.
+  return Typedef::BlockInfo().設計手法() == 0;
+}
+
+TabSet* InputPages::TabSetOf(int page) const {
+  if (page == 5 && !AllowableStressChosen()) return sstRoot[7];
+  return sstRoot.at(page);
+}
+
+void InputPages::ShowInputPage(int page) {
+  FormToData(*this);
+  UpdateCommandState();
+  DataToForm(*this);
+  tlbItem->SetPressed(page + 1);
+  if (page != CtrlSub1::CurrentPage) {
+    for (TabSet* t : sstRoot) {
+      t->hide();
+      t->setEnabled(false);
+    }
+    TabSet* shown = TabSetOf(page);
+    shown->setEnabled(true);
+    shown->show();
+    // The limit-state reinforcement tab set keeps the tab it showed last.
+    ++selectingFirstTab_;
+    sstRoot[page]->SetTab(0);
+    --selectingFirstTab_;
+    // Stored before the refresh: a refresh that switches to another page
+    // itself (the schematic page sending the engineer back) leaves that
+    // page as the current one.
+    CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
+    RefreshInputPage(page);
+    return;
+  }
+  CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
+}
+
+void InputPages::UpdateCommandState() {
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.DataCheck(false);
+  const bool valid = c.有効();
+  if (tlbMain_) {
+    tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Cal"), valid);
+    tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Print"), valid);
+  }
+  tlbItem->SetButtonEnabled(6, valid);
+  tlbItem->SetButtonEnabled(7, valid);
+  mnuInput[5]->setEnabled(valid);
+  mnuInput[6]->setEnabled(valid);
+  if (mnuPrint_) mnuPrint_->setEnabled(valid);
+  if (mnuCal_) {
+    mnuCal_->setEnabled(valid);
+    mnuCal_->menuAction()->setEnabled(valid);
+  }
+}
+
+void InputPages::RefreshInputPage(int) {
+  stbMain->SetPanelText(1, "");
+  // The page units add the steps of their pages here.
+}
+
+void InputPages::sstRoot_Click(int index) {
+  if (selectingFirstTab_ > 0) return;
+  RefreshInputPage(index == 7 ? 5 : index);
+}
+
+void InputPages::SetMainCaption(const std::string& pathName) {
+  window_->setWindowTitle(QString::fromStdString(Typedef::AppTitle + " - " + PrnSub90::DataTitleOf(pathName)));
+}

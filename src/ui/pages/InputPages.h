@@ -1,0 +1,81 @@
+// The input pages of the main window: seven pages, each a tab set of its
+// own (page 5 has two, one per design method), the page toolbar and the
+// data-input menu that switch between them, and the status bar whose first
+// panel carries the field hints.
+//
+// Page p shows tab set sstRoot[p], except page 5, which shows sstRoot[5]
+// under the allowable stress method and sstRoot[7] under the limit-state
+// method. All eight tab sets share one place of the window; exactly one is
+// visible and enabled at a time.
+//
+// The page units of this folder build their controls on the tabs' pages
+// (sstRoot[p]->Page(t)) and add their groups to the transfers of
+// FormData.h and their steps to RefreshInputPage.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class StatusPanels;
+class TabSet;
+class Toolbar;
+
+class InputPages : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kPages = 7;
+  static constexpr int kTabSets = 8;
+
+  // Becomes the central widget of window; adds the page toolbar below the
+  // window's toolbars and the status bar.
+  explicit InputPages(QMainWindow* window);
+
+
+  // The commands whose state follows the input check: the main toolbar's
+  // "Cal" and "Print" buttons, the print item of the File menu and the
+  // calculate menu.
+  void SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal);
+
+  // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp.
+  void ShowInputPage(int page);
+  // Runs the silent input check and enables the calculate and print
+  // commands and the reinforcement and schematic pages exactly when the
+  // case passes.
+  void UpdateCommandState();
+  // Brings one page up to date with the case.
+  void RefreshInputPage(int page);
+  // The window's caption: the application title, " - " and the data title
+  // of pathName (folders and the data file's extension removed).
+  void SetMainCaption(const std::string& pathName);
+  // The tab set page shows (page 5 by the chosen design method).
+  TabSet* TabSetOf(int page) const;
+
+  std::array<TabSet*, kTabSets> sstRoot{};
+  Toolbar* tlbItem = nullptr;
+  StatusPanels* stbMain = nullptr;
+  // The data-input menu "データ入力(&I)" (the window places it in its menu
+  // bar) and its items for pages 0 to 6.
+  QMenu* mnuDataInput = nullptr;
+  std::array<QAction*, kPages> mnuInput{};
+  // The note under the limit-state member factors on the design-conditions
+  // page; the window sets its text while it loads.
+  QLabel* LblGb = nullptr;
+
+ private:
+  void sstRoot_Click(int index);
+  // Whether page 5 shows the allowable-stress tab set.
+  bool AllowableStressChosen() const;
+
+  QMainWindow* window_;
+  Toolbar* tlbMain_ = nullptr;
+  QAction* mnuPrint_ = nullptr;
+  QMenu* mnuCal_ = nullptr;
+  // While ShowInputPage selects a page's first tab: the switch refreshes
+  // the page itself.
+  int selectingFirstTab_ = 0;
+};

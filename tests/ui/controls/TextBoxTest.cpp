@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "ui/GuiSupport.h"
+#include "ui/controls/TextBox.h"
+
+using GuiSupport::Key;
+using GuiSupport::ProcessEvents;
+
+namespace {
+
+// Four fields in tab order in an active window.
+struct Form {
+  QWidget window;
+  TextBox* f[4];
+  Form() {
+    auto* l = new QVBoxLayout(&window);
+    for (auto*& b : f) {
+      b = new TextBox(&window);
+      l->addWidget(b);
+    }
+    GuiSupport::ShowActive(window);
+    f[0]->setFocus(Qt::OtherFocusReason);
+    ProcessEvents();
+  }
+};
+
+}  // namespace
+
+TEST(TextBox, SelectsItsWholeTextWhenEntered) {
+  Form form;
+  form.f[1]->setText("12.500");
+  form.f[1]->setFocus(Qt::MouseFocusReason);
+  ProcessEvents();
+  ASSERT_TRUE(form.f[1]->hasFocus());
+  EXPECT_EQ(form.f[1]->selectedText(), "12.500");
+  // Typing replaces the whole text.
+  GuiSupport::Type(form.f[1], "7");
+  EXPECT_EQ(form.f[1]->text(), "7");
+}
+
+TEST(TextBox, EnterMovesToTheNextEnabledVisibleFieldAndNeverReachesTheText) {
+  struct Case {
+    const char* name;
+    bool secondEnabled;
+    bool secondVisible;
+    int expectedFocus;
+  };
+  const Case cases[] = {{"enabled", true, true, 1}, {"disabled", false, true, 2}, {"hidden", true, false, 2}};
+  for (const Case& c : cases) {
+    Form form;
+    form.f[1]->setEnabled(c.secondEnabled);
+    form.f[1]->setVisible(c.secondVisible);
+    form.f[0]->setText("5");
+    Key(form.f[0], Qt::Key_Return, "\r");
+    ProcessEvents();
+    EXPECT_TRUE(form.f[c.expectedFocus]->hasFocus()) << c.name;
+    EXPECT_EQ(form.f[0]->text(), "5") << c.name;
+  }
+}
+
+TEST(TextBox, KeyPressSeesEveryCharacterAndMaySwallowIt) {
+  Form form;
+  std::vector<int> seen;
+  form.f[0]->onKeyPress = [&](int& k) {
+    seen.push_back(k);
+    if (k == 'x' || k == 13) k = 0;  // no x; Enter stays in the field
+  };
+  GuiSupport::Type(form.f[0], "1x2");
+  Key(form.f[0], Qt::Key_Return, "\r");
+  Key(form.f[0], Qt::Key_Tab, "\t");
+  ProcessEvents();
+  EXPECT_EQ(form.f[0]->text(), "12");
+  EXPECT_EQ(seen, (std::vector<int>{'1', 'x', '2', 13, 9}));
+  // Tab left as it is moves on.
+  EXPECT_TRUE(form.f[1]->hasFocus());
+}
+
+TEST(TextBox, ChangeWhenTheTextChangesAlsoFromCode) {
+  Form form;
+  int changes = 0;
+  QObject::connect(form.f[0], &TextBox::Change, [&] { ++changes; });
+  form.f[0]->setText("1.00");
+  EXPECT_EQ(changes, 1) << "code sets a new text";
+  form.f[0]->setText("1.00");
+  EXPECT_EQ(changes, 1) << "code sets the same text";
+  Key(form.f[0], Qt::Key_End);
+  GuiSupport::Type(form.f[0], "5");
+  EXPECT_EQ(changes, 2) << "typed";
+}
+
+TEST(TextBox, ALeaveCheckMayRefuseAndKeepTheFocus) {
+  for (bool accept : {true, false}) {
+    Form form;
+    int checks = 0, lost = 0, secondChecks = 0;
+    form.f[0]->onLeave = [&] {
+      ++checks;
+      return accept;
+    };
+    form.f[1]->onLeave = [&] {
+      ++secondChecks;
+      return true;
+    };
+    QObject::connect(form.f[0], &TextBox::LostFocus, [&] { ++lost; });
+    form.f[1]->setFocus(Qt::MouseFocusReason);
+    ProcessEvents();
+    EXPECT_EQ(checks, 1) << accept;
+    EXPECT_EQ(lost, accept ? 1 : 0) << accept;
+    EXPECT_EQ(form.f[0]->hasFocus(), !accept) << accept;
+    EXPECT_EQ(secondChecks, 0) << "the field the focus was refused to was never left";
+  }
+}
+
+TEST(TextBox, FocusLostToAMessageBoxOrPopupIsNoLeaving) {
+  struct Case {
+    Qt::FocusReason reason;
+    int expectedChecks;
+  };
+  const Case cases[] = {{Qt::TabFocusReason, 1},
+                        {Qt::MouseFocusReason, 1},
+                        {Qt::OtherFocusReason, 1},
+                        {Qt::ActiveWindowFocusReason, 0},
+                        {Qt::PopupFocusReason, 0}};
+  for (const Case& c : cases) {
+    Form form;
+    int checks = 0;
+    form.f[0]->onLeave = [&] {
+      ++checks;
+      return true;
+    };
+    QFocusEvent out(QEvent::FocusOut, c.reason);
+    QApplication::sendEvent(form.f[0], &out);
+    EXPECT_EQ(checks, c.expectedChecks) << c.reason;
+  }
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+
+namespace {
+
+// A case that passes the silent check: both earth-pressure layers of the
+// normal case with their levels and intensities.
+void MakeValid(CBlockInfo& c) {
+  const double levels[] = {3.0, 1.0, 1.0, -2.0};
+  const double values[] = {0.0, 12.0, 12.0, 30.0};
+  c.Set荷重土圧数(0, 4);
+  for (int i = 0; i < 4; ++i) {
+    c.Set荷重土圧(i, 1, levels[i]);
+    c.Set荷重土圧(i, 16, values[i]);
+  }
+}
+
+}  // namespace
+
+class InputPagesTest : public MainWindowFixture {
+ protected:
+  int VisibleTabSet() {
+    int shown = -1, count = 0;
+    for (int i = 0; i < InputPages::kTabSets; ++i)
+      if (Pages().sstRoot[i]->isVisible()) {
+        shown = i;
+        ++count;
+        EXPECT_TRUE(Pages().sstRoot[i]->isEnabled());
+      }
+    EXPECT_EQ(count, 1);
+    return shown;
+  }
+};
+
+TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
+  MakeValid(Typedef::BlockInfo());
+  DataToForm(Pages());
+  struct Case {
+    int page;
+    int method;  // 0 allowable stress, 1 limit state
+    int tabSet;
+  };
+  const Case cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}, {5, 0, 5},
+                        {6, 0, 6}, {5, 1, 7}, {0, 1, 0}};
+  for (const Case& c : cases) {
+    Typedef::BlockInfo().Set設計手法(c.method);
+    Pages().sstRoot[c.page]->SetTab(Pages().sstRoot[c.page]->Tabs() - 1);
+    Pages().tlbItem->Button(c.page + 1)->trigger();
+    EXPECT_EQ(VisibleTabSet(), c.tabSet) << c.page;
+    EXPECT_EQ(Pages().sstRoot[c.page]->Tab(), 0) << c.page;
+    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_TRUE(Pages().tlbItem->Pressed(c.page + 1));
+  }
+}
+
+TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
+  Pages().mnuInput[2]->trigger();
+  Pages().sstRoot[2]->SetTab(3);
+  Pages().stbMain->SetPanelText(1, "hint");
+  Pages().mnuInput[2]->trigger();
+  EXPECT_EQ(Pages().sstRoot[2]->Tab(), 3);
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "hint");
+  EXPECT_TRUE(Pages().tlbItem->Pressed(3));
+
+  // Another page, and a tab change, refresh: the hint goes.
+  Pages().mnuInput[1]->trigger();
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  Pages().stbMain->SetPanelText(1, "hint");
+  Pages().sstRoot[7]->SetTab(2);
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+}
+
+TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
+  auto states = [&] {
+    std::vector<bool> s{W().tlbMain->ButtonEnabled(5),       W().tlbMain->ButtonEnabled(6),
+                        Pages().tlbItem->ButtonEnabled(6),   Pages().tlbItem->ButtonEnabled(7),
+                        Pages().mnuInput[5]->isEnabled(),    Pages().mnuInput[6]->isEnabled(),
+                        W().mnuPrint->isEnabled(),           W().mnuCal->menuAction()->isEnabled()};
+    return s;
+  };
+  // The other commands and pages are never disabled.
+  auto others = [&] {
+    bool on = true;
+    for (int i : {1, 2, 3, 8}) on = on && W().tlbMain->ButtonEnabled(i);
+    for (int i = 1; i <= 5; ++i) on = on && Pages().tlbItem->ButtonEnabled(i);
+    for (int p = 0; p < 5; ++p) on = on && Pages().mnuInput[p]->isEnabled();
+    return on;
+  };
+  CBlockInfo& c = Typedef::BlockInfo();
+  MakeValid(c);
+  Pages().mnuInput[6]->trigger();
+  ASSERT_EQ(CtrlSub1::CurrentPage, 6);
+  EXPECT_EQ(states(), std::vector<bool>(8, true));
+
+  // A normal-case intensity missing: invalid.
+  c.Set荷重土圧(2, 16, 1e-10);
+  Pages().UpdateCommandState();
+  EXPECT_EQ(states(), std::vector<bool>(8, false));
+  EXPECT_TRUE(others());
+  EXPECT_EQ(CtrlSub1::CurrentPage, 6);
+  EXPECT_EQ(VisibleTabSet(), 6);
+
+  MakeValid(c);
+  DataToForm(Pages());
+  EXPECT_EQ(states(), std::vector<bool>(8, true));
+}
+
+TEST_F(InputPagesTest, EnterToTabSwallowsEnterOnly) {
+  for (int key : {13, 97, 9}) {
+    int k = key;
+    CtrlSub1::EnterToTab(k, Pages().sstRoot[0]);
+    EXPECT_EQ(k, key == 13 ? 0 : key);
+  }
+}
