@@ -1,11 +1,23 @@
 #include "ui/sketch/PicSub01.h"
 
+#include <QString>
+
+#include "design/Typedef.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+
 namespace PicSub01 {
 
 namespace {
 
 // The number of a shape family's bitmap: 2 for the level footing, 3 for the
 // inclined front wall, 1 otherwise.
+int Selected(const OptionGroup* g) { return g->HasSelection() ? g->Index() : -1; }
+
+void Load(PictureBox* box, const std::string& name) {
+  box->LoadPicture(QString::fromStdString((Typedef::ImageFolder / name).string()));
+}
+
 char ShapeDigit(int shapeSelected) {
   if (shapeSelected == 1) return '2';
   if (shapeSelected == 2) return '3';
@@ -42,6 +54,25 @@ std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelec
   name += stateSelected == 0 ? '0' : '1';
   name += shapeType == 0 ? 'A' : shapeType == 1 ? 'B' : shapeType == 3 ? 'C' : 'D';
   return name + ".BMP";
+}
+
+void ShowKeijyoPicture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, KeijyoFileName(Selected(shape)));
+}
+
+void ShowKentouPicture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, KentouFileName(Selected(shape)));
+}
+
+void ShowDoatuPicture(PictureBox* box, std::int16_t count) { Load(box, DoatuFileName(count)); }
+
+void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape) {
+  Load(box, BlockShapeFileName(Selected(counterforts), Selected(shape)));
+}
+
+void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
+                     const OptionGroup* state, std::int16_t shapeType) {
+  Load(box, TuriFileName(nfhk, Selected(barCount), Selected(state), shapeType));
 }
 
 }  // namespace PicSub01

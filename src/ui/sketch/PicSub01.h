@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+class OptionGroup;
+class PictureBox;
+
 namespace PicSub01 {
 
 // Dimension sketch of page 0, by the selected shape type.
@@ -23,5 +26,14 @@ std::string BlockShapeFileName(int counterfortSelected, int shapeSelected);
 // the design case, then ".BMP".
 std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelected,
                          std::int16_t shapeType);
+
+// Each loads its bitmap from the image folder into the picture box; a file
+// that is not installed, or cannot be read, leaves the box empty.
+void ShowKeijyoPicture(PictureBox* box, const OptionGroup* shape);
+void ShowKentouPicture(PictureBox* box, const OptionGroup* shape);
+void ShowDoatuPicture(PictureBox* box, std::int16_t count);
+void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape);
+void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
+                     const OptionGroup* state, std::int16_t shapeType);
 
 }  // namespace PicSub01
