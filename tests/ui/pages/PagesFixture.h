@@ -36,12 +36,16 @@ class PagesFixture : public MainWindowFixture {
     GuiSupport::ProcessEvents();
   }
 
-  // Clicks into the field, types text over its selected text.
+  // Clicks into the field, types text over its selected text (nothing:
+  // deletes it).
   void TypeInto(TextBox* box, const QString& text) {
     box->setFocus(Qt::MouseFocusReason);
     GuiSupport::ProcessEvents();
     box->selectAll();
-    GuiSupport::Type(box, text);
+    if (text.isEmpty())
+      GuiSupport::Key(box, Qt::Key_Delete);
+    else
+      GuiSupport::Type(box, text);
   }
   // Types and leaves the field with Tab.
   void Enter(TextBox* box, const QString& text) {
