@@ -1,6 +1,7 @@
 #include <clocale>
 #include <QCoreApplication>
 
+#include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/Typedef.h"
 #include "platform/qt/QtPlatform.h"
@@ -12,9 +13,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   QtPlatform::Install();
   Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  MainWindow w;
-  QtPlatform::SetDialogParent(&w);
-  w.Load();
-  w.show();
+  auto window = AppMain::Main();
+  if (!window) return 0;
+  QtPlatform::SetDialogParent(window.get());
   return app.exec();
 }

@@ -1,23 +1,51 @@
 #include "app/MainWindow.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <exception>
+#include <filesystem>
 
+#include "app/AppMain.h"
+#include "app/ChildProcess.h"
+#include "app/FileSub.h"
+#include "app/GetSysVer.h"
+#include "app/MenuFile.h"
+#include "app/PrnSub00.h"
+#include "app/frmAbout.h"
+#include "app/frmSplash.h"
 #include "base/Math01.h"
+#include "base/TextFile.h"
 #include "base/Typedef1.h"
+#include "datafile/DataFile.h"
+#include "datafile/OptionFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "platform/Platform.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+
+namespace {
+
+// The hourglass while a command runs, restored on every way out.
+class BusyPointer {
+ public:
+  BusyPointer() { Platform::Current().ui->PushBusy(); }
+  ~BusyPointer() { Platform::Current().ui->PopBusy(); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+}  // namespace
 
 MainWindow::MainWindow() {
   setObjectName("frmMain");
@@ -35,6 +63,10 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::OnTriggered(QAction* a, void (MainWindow::*command)()) {
+  Guard::On(a, &QAction::triggered, this, [this, command](bool) { (this->*command)(); });
+}
+
 void MainWindow::BuildMenus() {
   mnuFile = menuBar()->addMenu("ファイル(&F)");
   mnuNew = mnuFile->addAction("新規作成(&N)");
@@ -49,13 +81,40 @@ void MainWindow::BuildMenus() {
   mnuFile->addSeparator();
   mnuEnd = mnuFile->addAction("終了(&X)");
   mnuEnd->setShortcut(QKeySequence("Ctrl+X"));
+  mnuRecentFile[0] = mnuFile->addSeparator();
+  mnuRecentFile[0]->setVisible(false);
+  for (int i = 1; i <= 5; ++i) {
+    mnuRecentFile[i] = mnuFile->addAction(QString("RecentFile%1").arg(i));
+    mnuRecentFile[i]->setVisible(false);
+    Guard::On(mnuRecentFile[i], &QAction::triggered, this, [this, i](bool) { mnuRecentFile_Click(i); });
+  }
+  OnTriggered(mnuNew, &MainWindow::mnuNew_Click);
+  OnTriggered(mnuOpen, &MainWindow::mnuOpen_Click);
+  OnTriggered(mnuUpdate, &MainWindow::mnuUpdate_Click);
+  OnTriggered(mnuCreateNewFile, &MainWindow::mnuCreateNewFile_Click);
+  OnTriggered(mnuPrint, &MainWindow::mnuPrint_Click);
+  OnTriggered(mnuEnd, &MainWindow::mnuEnd_Click);
 
   menuBar()->addMenu(pages_->mnuDataInput);
 
   mnuCal = menuBar()->addMenu("計算(&C)");
   mnuCalRun = mnuCal->addAction("計算/帳票作成(&R)");
+  OnTriggered(mnuCalRun, &MainWindow::mnuCalRun_Click);
 
   mnuHelp = menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
+  mnuHelph = mnuHelp->addAction("ﾍﾙﾌﾟ(&H)");
+  mnuHelp->addSeparator();
+  mnuHelpV = mnuHelp->addAction("ﾊﾞｰｼﾞｮﾝ情報(&A)");
+  mnuHelp->addSeparator();
+  revrec = mnuHelp->addAction("更新履歴の確認");
+  update = mnuHelp->addAction("最新バージョンの確認");
+  newver = mnuHelp->addAction("起動時に最新バージョンをチェック");
+  newver->setCheckable(true);
+  OnTriggered(mnuHelph, &MainWindow::mnuHelph_Click);
+  OnTriggered(mnuHelpV, &MainWindow::mnuHelpV_Click);
+  OnTriggered(revrec, &MainWindow::revrec_Click);
+  OnTriggered(update, &MainWindow::update_Click);
+  OnTriggered(newver, &MainWindow::newver_Click);
 }
 
 void MainWindow::BuildMainToolbar() {
@@ -66,17 +125,41 @@ void MainWindow::BuildMainToolbar() {
   tlbMain->AddButton("Save", "", "上書き保存", s->standardIcon(QStyle::SP_DialogSaveButton));
   tlbMain->AddSeparator();
   tlbMain->AddButton("Cal", "", "計算", s->standardIcon(QStyle::SP_MediaPlay));
-  tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  tlbMain->AddButton("Print", "", "帳票印刷", s->standardIcon(QStyle::SP_ComputerIcon));
   tlbMain->AddSeparator();
-  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_DialogHelpButton));
+  tlbMain->AddButton("Help", "", "ﾍﾙﾌﾟ", s->standardIcon(QStyle::SP_MessageBoxQuestion));
   addToolBar(Qt::TopToolBarArea, tlbMain);
   Guard::On(tlbMain, &Toolbar::ButtonClick, this,
             [this](int, const QString& key) { tlbMain_ButtonClick(key); });
 }
 
-void MainWindow::tlbMain_ButtonClick(const QString&) {}
+void MainWindow::tlbMain_ButtonClick(const QString& key) {
+  if (key == "New")
+    mnuNew_Click();
+  else if (key == "Open")
+    mnuOpen_Click();
+  else if (key == "Save")
+    mnuUpdate_Click();
+  else if (key == "Print")
+    mnuPrint_Click();
+  else if (key == "Help")
+    mnuHelph_Click();
+  else if (key == "Cal")
+    mnuCalRun_Click();
+}
+
+std::string MainWindow::RecentFilePath(int index) const {
+  return mnuRecentFile.at(index)->data().toString().toStdString();
+}
 
 void MainWindow::Load() {
+  newver->setChecked(AppMain::VerCheckFlag);
+
+  GetSysVer::ReadSystemVersion();
+  frmSplash splash;
+  splash.show();
+  splash.repaint();
+
   Gen_CalA::ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
@@ -94,6 +177,10 @@ void MainWindow::Load() {
   p.tlbItem->SetPressed(1);
   CtrlSub1::CurrentPage = 0;
 
+  // The options are in force before the first transfer, whose option
+  // clicks lay the result grids out already.
+  ReadOptionFile();
+
   // The first use of the design case creates it with the values of a new
   // case; the copy back leaves exactly what the pages show.
   DataToForm(p);
@@ -102,10 +189,151 @@ void MainWindow::Load() {
   p.SetMainCaption(c.PathName());
   c.SetModifyFlag(false);
 
+  MenuFile::LoadRecentFileMenu(*this);
+
+  // The file dialogs start in the folder of the newest recent file.
+  const std::string newest = RecentFilePath(1);
+  if (newest.empty()) {
+    dlgFileName.clear();
+  } else {
+    std::string folder, name;
+    FileSub::SplitPath(newest, folder, name);
+    dlgFileName = folder + "無題";
+  }
+
+  splash.close();
+
   p.LblGb->setText(
       "※H11基準とH19基準との変更点\n"
       "部材係数(γb)\n"
       "\u3000常時曲げ        \u30001.15→1.10\n"
       "\u3000地震時曲げ      \u30001.00→1.10\n"
       "\u3000地震時せん断耐力\u30001.15→1.30\n");
+}
+
+// ---------------------------------------------------------------- File menu
+
+void MainWindow::mnuNew_Click() {
+  FormToData(*pages_);
+  FileSub::CmdFileNew(*this);
+}
+
+void MainWindow::mnuOpen_Click() {
+  FormToData(*pages_);
+  FileSub::CmdFileOpen(*this);
+}
+
+void MainWindow::mnuUpdate_Click() {
+  FormToData(*pages_);
+  FileSub::CmdFileSave(*this);
+}
+
+void MainWindow::mnuCreateNewFile_Click() {
+  FormToData(*pages_);
+  FileSub::CmdFileSaveAs(*this);
+}
+
+void MainWindow::mnuRecentFile_Click(int index) {
+  // The entry's path is taken before the save question: saving may move
+  // the entries.
+  const std::string path = RecentFilePath(index);
+  FormToData(*pages_);
+  if (!FileSub::AskToSave(*this)) return;
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (!LoadDataFile(c, path)) return;
+  MenuFile::AddRecentFile(*this, path);
+  pages_->SetMainCaption(path);
+  DataToForm(*pages_);
+  CtrlSub1::CurrentPage = -1;
+  pages_->ShowInputPage(0);
+}
+
+void MainWindow::mnuPrint_Click() { PrnSub00::OpenPrintViewer(*this); }
+
+void MainWindow::mnuEnd_Click() {
+  FormToData(*pages_);
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.DataCheck(true);
+  DataToForm(*pages_);
+  if (!FileSub::AskToSave(*this)) return;
+  leaving_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (!leaving_) {
+    FormToData(*pages_);
+    if (!FileSub::AskToSave(*this)) {
+      e->ignore();
+      return;
+    }
+  }
+  AppMain::StoreVerCheckFlag();
+  e->accept();
+}
+
+// ---------------------------------------------------------------- calculate
+
+void MainWindow::mnuCalRun_Click() {
+  BusyPointer busy;
+  FormToData(*pages_);
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (c.DataCheck(true) < 0) return;
+  DataToForm(*pages_);
+  if (!c.有効()) {
+    // Page 0 refreshed in full, also when it is shown already.
+    CtrlSub1::CurrentPage = 2;
+    pages_->ShowInputPage(0);
+    return;
+  }
+  if (c.PrintFileFlag()) return;
+  if (!ReportRun) return;
+  try {
+    ReportRun();
+  } catch (const std::exception& err) {
+    c.SetPrintFileFlag(false);
+    Platform::MsgBox(err.what(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+  }
+}
+
+// ---------------------------------------------------------------- Help menu
+
+void MainWindow::mnuHelph_Click() {
+  const auto manual = Typedef::ProgramFolder / "L型操作説明.pdf";
+  std::error_code ec;
+  // A desktop's opener may accept a missing file without an error.
+  const bool opened = std::filesystem::is_regular_file(manual, ec) &&
+                      Platform::Current().documents->Open(manual.string());
+  if (!opened)
+    Platform::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", Platform::Buttons::OK,
+                     Platform::Icon::Exclamation, Typedef::AppTitle);
+}
+
+void MainWindow::mnuHelpV_Click() {
+  frmAbout about(this);
+  about.exec();
+}
+
+void MainWindow::revrec_Click() {
+  const auto info = Typedef::ProgramFolder / "VoduZedUz.inf";
+  const auto lines = TextFile::ReadLines(info);
+  if (!lines || lines->size() < 7) {
+    Platform::MsgBox(info.string() + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
+                     Typedef::AppTitle);
+    return;
+  }
+  Platform::Current().documents->Open((*lines)[6]);
+}
+
+void MainWindow::update_Click() {
+  const auto code = ChildProcess::RunAndWait(AppMain::UpdaterPath(), {"/update"}, Typedef::ProgramFolder, 0);
+  if (!code)
+    ChildProcess::ShowCannotStart(AppMain::UpdaterPath());
+  else if (*code == 3)
+    close();
+}
+
+void MainWindow::newver_Click() {
+  AppMain::VerCheckFlag = !AppMain::VerCheckFlag;
+  newver->setChecked(AppMain::VerCheckFlag);
 }

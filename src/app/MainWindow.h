@@ -4,12 +4,14 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 class InputPages;
 class QAction;
 class QMenu;
 class Toolbar;
+class frmSplash;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -18,11 +20,38 @@ class MainWindow : public QMainWindow {
   MainWindow();
   ~MainWindow() override;
 
-  // Loading the window: its size and place, the fresh case copied into the
-  // pages and back, the caption and page 0 shown.
+  // Loading the window: the version, the option file, its size and place,
+  // the fresh case copied into the pages and back, the caption, the recent
+  // files and page 0 shown.
   void Load();
 
   InputPages& Pages() { return *pages_; }
+
+  // The report run of the calculate command (clearing the print folder,
+  // the limit-state engine when its results are out of date, the report
+  // chapters, the report flag). Empty until the report is built: the
+  // command then ends after the input check.
+  std::function<void()> ReportRun;
+
+  // The name the file dialogs last held: their first folder comes from it.
+  std::string dlgFileName;
+  // The path of recent-file entry 1 to 5; empty while it shows none.
+  std::string RecentFilePath(int index) const;
+
+  // Commands of the menus (and of the main toolbar's buttons).
+  void mnuNew_Click();
+  void mnuOpen_Click();
+  void mnuUpdate_Click();
+  void mnuCreateNewFile_Click();
+  void mnuRecentFile_Click(int index);
+  void mnuPrint_Click();
+  void mnuEnd_Click();
+  void mnuCalRun_Click();
+  void mnuHelph_Click();
+  void mnuHelpV_Click();
+  void revrec_Click();
+  void update_Click();
+  void newver_Click();
 
   Toolbar* tlbMain = nullptr;
   QMenu* mnuFile = nullptr;
@@ -34,12 +63,28 @@ class MainWindow : public QMainWindow {
   QAction* mnuCreateNewFile = nullptr;
   QAction* mnuPrint = nullptr;
   QAction* mnuEnd = nullptr;
+  // Element 0 the separator, 1 to 5 the entries.
+  std::array<QAction*, 6> mnuRecentFile{};
   QAction* mnuCalRun = nullptr;
+  QAction* mnuHelph = nullptr;
+  QAction* mnuHelpV = nullptr;
+  QAction* revrec = nullptr;
+  QAction* update = nullptr;
+  QAction* newver = nullptr;
+
+ protected:
+  // Closing the window asks the save question first (Cancel keeps the
+  // program running) and stores the start-up check switch.
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void BuildMenus();
   void BuildMainToolbar();
   void tlbMain_ButtonClick(const QString& key);
+  // Connects a menu item to a command.
+  void OnTriggered(QAction* a, void (MainWindow::*command)());
 
   InputPages* pages_ = nullptr;
+  // Set by Exit, which has asked the save question already.
+  bool leaving_ = false;
 };

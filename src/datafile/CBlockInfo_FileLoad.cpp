@@ -1,6 +1,7 @@
 // Reading a data file of this version or an earlier one.
 #include <cmath>
 
+#include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
 #include "base/SeqFile.h"
@@ -32,13 +33,13 @@ class ReadIO {
 
 }  // namespace
 
-void DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
+bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const std::string path = TrimBlanks(aPathName);
   auto content = TextFile::ReadAll(path);
   if (!content) {
     Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
                      Typedef::AppTitle);
-    return;
+    return false;
   }
 
   // The file is read into a fresh case, so that whatever an older or short
@@ -83,7 +84,10 @@ void DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read.
   if (version < 300) c.SI_Conv();
+  return true;
 }
+
+bool LoadDataFile(CBlockInfo& c, const std::string& path) { return DataFileAccess::Load(c, path); }
 
 bool CBlockInfo::FileLoad(const std::string& aPathName) {
   DataFileAccess::Load(*this, aPathName);

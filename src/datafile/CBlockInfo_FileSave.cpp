@@ -64,7 +64,7 @@ void ShowCannotSave(const std::string& path) {
                    Typedef::AppTitle);
 }
 
-void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
+bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   const std::string path = DataFilePathForSave(aPathName);
   try {
     // Written beside the old file and renamed over it on Close, so a failed
@@ -82,7 +82,7 @@ void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
     out.Close();
   } catch (const std::exception&) {
     ShowCannotSave(path);
-    return;
+    return false;
   }
 
   aPathName = path;
@@ -97,7 +97,10 @@ void DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   } catch (const std::exception&) {
     ShowCannotSave(exportPath);
   }
+  return true;
 }
+
+bool SaveDataFile(CBlockInfo& c, std::string& path) { return DataFileAccess::Save(c, path); }
 
 bool CBlockInfo::FileSave(std::string& aPathName) {
   DataFileAccess::Save(*this, aPathName);

@@ -14,6 +14,16 @@ struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class CBlockInfo;
+
+// The data file read into the case (FileLoad) and written from it
+// (FileSave), for the commands that must know the outcome: false when the
+// file could not be read (written); the message has been shown and the
+// case, and any file of that name, are as they were. A saved path takes
+// the name actually written.
+bool LoadDataFile(CBlockInfo& c, const std::string& path);
+bool SaveDataFile(CBlockInfo& c, std::string& path);
+
 // The name FileSave writes for aPathName: a ".ZAV" name (any letter case)
 // takes ".VT2" instead; a name without an extension, or ending in ".LDW",
 // gets ".VT2" added.

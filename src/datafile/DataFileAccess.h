@@ -116,8 +116,10 @@ struct DataFileAccess {
                              const BarChoices& toBars);
 
   // The operations of the module (bodies of the CBlockInfo members).
-  static void Save(CBlockInfo& c, std::string& aPathName);
-  static void Load(CBlockInfo& c, const std::string& aPathName);
+  // Both return whether the data file was written (read); a failure has
+  // shown its message and left the case, and any old file, as they were.
+  static bool Save(CBlockInfo& c, std::string& aPathName);
+  static bool Load(CBlockInfo& c, const std::string& aPathName);
   static void ConvertToSI(CBlockInfo& c);
   static std::string Import(CBlockInfo& c, const std::string& path);
   static void Export(CBlockInfo& c, const std::string& aPathName);

@@ -1,7 +1,15 @@
 #include "app/MainWindowFixture.h"
 
+#include <fstream>
+
+#include "app/AppMain.h"
+#include "base/TextFile.h"
+#include "datafile/DataFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Guard.h"
+#include "ui/pages/FormData.h"
 
 void MainWindowFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -10,9 +18,8 @@ void MainWindowFixture::SetUp() {
 }
 
 void MainWindowFixture::StartWindow() {
-  window = std::make_unique<MainWindow>();
-  window->Load();
-  window->show();
+  window = AppMain::Main();
+  ASSERT_TRUE(window);
   GuiSupport::ProcessEvents();
 }
 
@@ -22,3 +29,56 @@ void MainWindowFixture::TearDown() {
   window.reset();
   ProgramFixture::TearDown();
 }
+
+std::string MainWindowFixture::WriteCase(const std::string& name, const std::string& title) {
+  CBlockInfo c;
+  c.Set業務名称(title);
+  std::string path = (tempDir / name).string();
+  EXPECT_TRUE(SaveDataFile(c, path));
+  return path;
+}
+
+std::string MainWindowFixture::WriteSibling(const std::string& name) {
+  const auto path = tempDir / name;
+  std::ofstream out(path, std::ios::binary);
+  out << TextFile::ToCp932("\"岸壁 A\"\r\n2\r\n3.5,-5,3\r\n1.8,0,0.6\r\n10,5,0\r\n10.1,18,10\r\n3\r\n"
+         "4,8.5,5\r\n0.5,0.8,0.4\r\n0.6,0.3,0.25\r\n1,0.6,0.2\r\n0.9,2\r\n"
+         "3\r\n3.5,0,0\r\n0,12,14\r\n0,20,22\r\n0\r\n4\r\n0.6,0\r\n-5,10\r\n-5.5,10.00005\r\n-6,12\r\n0\r\n"
+         "50,60,70\r\n80,90,100\r\n1.5,2,2.5\r\n2\r\n3.5,0\r\n-5,15\r\n1\r\n12.5,1\r\n1\r\n7\r\n"
+         "\"memo, 1\"\r\n2.5\r\n2,3\r\n");
+  return path.string();
+}
+
+void MainWindowFixture::ChangeCase(const std::string& title) {
+  Typedef::BlockInfo().Set業務名称(title);
+  DataToForm(window->Pages());
+}
+
+std::vector<std::string> MainWindowFixture::StoredRecent() {
+  std::vector<std::string> r;
+  for (int k = 1; k <= 5; ++k) {
+    const std::string v =
+        platform->settings.Get(Typedef::AppName, "Recent Files", "RecentFile" + std::to_string(k), "");
+    if (!v.empty()) r.push_back(v);
+  }
+  return r;
+}
+
+std::vector<std::string> MainWindowFixture::RecentMenu() {
+  std::vector<std::string> r;
+  for (int k = 1; k <= 5; ++k)
+    if (window->mnuRecentFile[k]->isVisible()) r.push_back(window->mnuRecentFile[k]->text().toStdString());
+  return r;
+}
+
+void MainWindowFixture::StoreRecent(const std::vector<std::string>& paths) {
+  for (size_t i = 0; i < paths.size(); ++i)
+    platform->settings.Save(Typedef::AppName, "Recent Files", "RecentFile" + std::to_string(i + 1), paths[i]);
+}
+
+void MainWindowFixture::Choose(const std::string& path) {
+  platform->ui.AnswerFileDialog(
+      Platform::FileDialogResult{path, std::filesystem::path(path).filename().string()});
+}
+
+void MainWindowFixture::CancelDialog() { platform->ui.AnswerFileDialog(std::nullopt); }

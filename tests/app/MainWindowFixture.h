@@ -1,9 +1,14 @@
 // A fresh program with the fakes installed and the real main window
-// created, loaded and shown (offscreen).
+// started as the program starts it (offscreen), with helpers that drive it
+// as the engineer does.
 #pragma once
 
+#include <QAction>
 #include <QString>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "support/ProgramFixture.h"
@@ -13,12 +18,29 @@ class MainWindowFixture : public ProgramFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Creates, loads and shows the window (SetUp does it unless the test
-  // prepares the store or the folder first and calls it itself).
+  // Starts the program (SetUp does it unless startInSetUp is cleared, for a
+  // test that prepares the store or the program folder first).
   void StartWindow();
 
   MainWindow& W() { return *window; }
   InputPages& Pages() { return window->Pages(); }
+
+  // A data file of a case whose job title is title, written beside the
+  // test; returns its path.
+  std::string WriteCase(const std::string& name, const std::string& title);
+  // A file of the sibling program.
+  std::string WriteSibling(const std::string& name);
+  // The engineer changes the case (the job title), as the pages show it.
+  void ChangeCase(const std::string& title = "変更");
+  // The stored recent list, newest first, and the menu's entries.
+  std::vector<std::string> StoredRecent();
+  std::vector<std::string> RecentMenu();
+  void StoreRecent(const std::vector<std::string>& paths);
+  // Answers for the next file dialog: the path chosen, or a cancel.
+  void Choose(const std::string& path);
+  void CancelDialog();
+  std::string Caption() { return window->windowTitle().toStdString(); }
+  std::vector<std::string> Messages() { return platform->ui.Texts(); }
 
   std::unique_ptr<MainWindow> window;
   bool startInSetUp = true;

@@ -10,6 +10,10 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/GuiSupport.h"
+#include <QApplication>
+#include <QKeyEvent>
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
 
@@ -87,4 +91,21 @@ TEST_F(MainWindowTest, MenusToolbarsAndTabsCarryTheirTexts) {
   // half-width one.
   EXPECT_EQ(Pages().sstRoot[2]->TabCaption(0), QString::fromUtf8("土\u3000\u3000圧"));
   EXPECT_EQ(Pages().sstRoot[2]->TabCaption(1).at(0), QChar(' '));
+}
+
+TEST_F(MainWindowTest, FileShortcutsAndCtrlXStillCutsInsideAField) {
+  EXPECT_EQ(W().mnuNew->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(W().mnuOpen->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(W().mnuUpdate->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(W().mnuEnd->shortcut(), QKeySequence("Ctrl+X"));
+  EXPECT_TRUE(W().mnuCreateNewFile->shortcut().isEmpty());
+  // A field with the focus takes Ctrl+X for itself before any shortcut.
+  auto* field = new TextBox(Pages().sstRoot[0]->Page(0));
+  field->show();
+  field->setText("12.500");
+  field->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  QKeyEvent ctrlX(QEvent::ShortcutOverride, Qt::Key_X, Qt::ControlModifier, "\x18");
+  QApplication::sendEvent(field, &ctrlX);
+  EXPECT_TRUE(ctrlX.isAccepted());
 }

@@ -55,18 +55,8 @@ class QtUi : public Platform::UserInterface {
   }
 
   std::optional<Platform::FileDialogResult> FileDialog(const Platform::FileDialogRequest& r) override {
-    // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"
-    QStringList parts = Q(r.filter).split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-      filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     QFileDialog dlg(g_parent, Q(r.title));
-    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setNameFilters(filters);
-    if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
-    dlg.setDirectory(Q(r.initialFolder));
-    if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+    ConfigureFileDialog(dlg, r);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     QString f = dlg.selectedFiles().first();
     return Platform::FileDialogResult{f.toStdString(), QFileInfo(f).fileName().toStdString()};
@@ -177,5 +167,23 @@ void Install() {
 }
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
+
+void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r) {
+  // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"
+  QStringList parts = Q(r.filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+  // The desktop's own dialog may match patterns in one letter case only.
+  dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
+  dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dlg.setNameFilters(filters);
+  if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+  dlg.setDirectory(Q(r.initialFolder));
+  if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+}
 
 }  // namespace QtPlatform

@@ -54,7 +54,7 @@ struct PageEntry {
 
 const PageEntry kPageEntries[InputPages::kPages] = {
     {"設計条件", "設計条件設定", "設計条件(&A)", QStyle::SP_FileDialogDetailedView},
-    {"形状", "Ｌ型形状入力", "形  状(&B)", QStyle::SP_TitleBarNormalButton},
+    {"形状", "Ｌ型形状入力", "形  状(&B)", QStyle::SP_DirIcon},
     {"荷重", "各荷重設定", "荷  重(&C)", QStyle::SP_ArrowDown},
     {"検討位置", "検討条件設定", "検討位置(&D)", QStyle::SP_FileDialogContentsView},
     {"吊筋", "吊筋条件設定", "吊  筋(&E)", QStyle::SP_ArrowUp},

@@ -13,22 +13,8 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageConditions.h"
+#include "support/ValidCase.h"
 
-namespace {
-
-// A case that passes the silent check: both earth-pressure layers of the
-// normal case with their levels and intensities.
-void MakeValid(CBlockInfo& c) {
-  const double levels[] = {3.0, 1.0, 1.0, -2.0};
-  const double values[] = {0.0, 12.0, 12.0, 30.0};
-  c.Set荷重土圧数(0, 4);
-  for (int i = 0; i < 4; ++i) {
-    c.Set荷重土圧(i, 1, levels[i]);
-    c.Set荷重土圧(i, 16, values[i]);
-  }
-}
-
-}  // namespace
 
 class InputPagesTest : public MainWindowFixture {
  protected:
@@ -46,7 +32,7 @@ class InputPagesTest : public MainWindowFixture {
 };
 
 TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
-  MakeValid(Typedef::BlockInfo());
+  ValidCase(Typedef::BlockInfo());
   DataToForm(Pages());
   struct Case {
     int page;
@@ -101,7 +87,7 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
     return on;
   };
   CBlockInfo& c = Typedef::BlockInfo();
-  MakeValid(c);
+  ValidCase(c);
   Pages().mnuInput[6]->trigger();
   ASSERT_EQ(CtrlSub1::CurrentPage, 6);
   EXPECT_EQ(states(), std::vector<bool>(8, true));
@@ -114,7 +100,7 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   EXPECT_EQ(CtrlSub1::CurrentPage, 6);
   EXPECT_EQ(VisibleTabSet(), 6);
 
-  MakeValid(c);
+  ValidCase(c);
   DataToForm(Pages());
   EXPECT_EQ(states(), std::vector<bool>(8, true));
 }

@@ -1,0 +1,23 @@
+// Starting a program of the installation (the updater, the report viewer)
+// and waiting for its end while the window system keeps running.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ChildProcess {
+
+// Starts program with args (never through a shell) in folder and polls its
+// exit code until it has ended, letting pending window events run between
+// the polls and sleeping pauseMs after each poll that finds it running.
+// Nothing when the program cannot be started.
+std::optional<int> RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
+                              const std::filesystem::path& folder, int pauseMs);
+
+// "<program> を起動できません。" (OK button, exclamation icon, the
+// application's title).
+void ShowCannotStart(const std::filesystem::path& program);
+
+}  // namespace ChildProcess

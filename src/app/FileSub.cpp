@@ -1,0 +1,191 @@
+#include "app/FileSub.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/MainWindow.h"
+#include "app/MenuFile.h"
+#include "base/TextFile.h"
+#include "datafile/DataFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "platform/Platform.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/InputPages.h"
+
+namespace FileSub {
+namespace {
+
+const char* const kUntitled = "無題";
+const char* const kOpenFilter =
+    "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
+const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
+
+// A dialog's first folder: the folder of the name it last held, "DATA"
+// under the program folder when that name has none.
+std::string DialogFolder(const std::string& lastName) {
+  std::string folder, name;
+  SplitPath(lastName, folder, name);
+  if (folder.empty()) SplitPath("", folder, name);
+  return folder;
+}
+
+std::string NameOf(const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, name);
+  return name;
+}
+
+// The name without its last four characters (the extension).
+std::string WithoutExtension(const std::string& name) {
+  return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+// The save dialog, asked again while the engineer declines to replace an
+// existing file. The chosen path, or nothing when the engineer cancels.
+std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std::string folder) {
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  for (;;) {
+    Platform::FileDialogRequest r;
+    r.save = true;
+    r.filter = kSaveFilter;
+    r.initialFolder = folder;
+    r.fileName = proposed;
+    w.dlgFileName = proposed;
+    auto chosen = ui.FileDialog(r);
+    if (!chosen) return std::nullopt;
+    w.dlgFileName = chosen->fileName;
+    // The file that saving this name writes (".VT2" added or put in place
+    // of ".ZAV"), and whether one is there already.
+    const std::string written = DataFilePathForSave(chosen->fileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(written, ec)) return chosen->fileName;
+    const std::string title = WithoutExtension(NameOf(written));
+    switch (Platform::MsgBox("既存の [" + title + "] に上書きしますか？", Platform::Buttons::YesNoCancel,
+                             Platform::Icon::Exclamation, "CHECK")) {
+      case Platform::Answer::Yes:
+        return chosen->fileName;
+      case Platform::Answer::No:
+        proposed = title;
+        folder = DialogFolder(chosen->fileName);
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+}
+
+// Copies the pages into the case and writes it under path; on success the
+// written path enters the recent list and the caption.
+bool SaveUnder(MainWindow& w, std::string path) {
+  FormToData(w.Pages());
+  if (!SaveDataFile(Typedef::BlockInfo(), path)) return false;
+  w.dlgFileName = path;
+  MenuFile::AddRecentFile(w, path);
+  w.Pages().SetMainCaption(path);
+  return true;
+}
+
+// The pages show the case again and open on page 0.
+void ShowCaseAgain(MainWindow& w) {
+  DataToForm(w.Pages());
+  CtrlSub1::CurrentPage = -1;
+  w.Pages().ShowInputPage(0);
+}
+
+void ShowCannotOpen(const std::string& path) {
+  Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+}
+
+}  // namespace
+
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+  if (path.empty()) {
+    folder = (Typedef::ProgramFolder / "DATA").string();
+    name.clear();
+    return;
+  }
+  const size_t slash = path.rfind('/');
+  folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AskToSave(MainWindow& w) {
+  if (!Typedef::BlockInfo().ModifyFlag()) return true;
+  switch (Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
+                           Platform::Icon::None, Typedef::AppTitle)) {
+    case Platform::Answer::Yes:
+      return CmdFileSave(w);
+    case Platform::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CmdFileNew(MainWindow& w) {
+  if (!AskToSave(w)) return;
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.FileNew();
+  w.Pages().SetMainCaption(c.PathName());
+  ShowCaseAgain(w);
+}
+
+void CmdFileOpen(MainWindow& w) {
+  if (!AskToSave(w)) return;
+  Platform::FileDialogRequest r;
+  r.filter = kOpenFilter;
+  r.initialFolder = DialogFolder(w.dlgFileName);
+  w.dlgFileName.clear();
+  auto chosen = Platform::Current().ui->FileDialog(r);
+  if (!chosen) return;
+  const std::string path = chosen->fileName;
+  w.dlgFileName = path;
+
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (TextFile::HasExtension(path, ".RQ2")) {
+    // The sibling program's file becomes a new case under the same name
+    // with this program's extension; it does not enter the recent list.
+    std::string newPath;
+    try {
+      newPath = c.FileLoad2(path);
+    } catch (const ImportError&) {
+      ShowCannotOpen(path);
+      return;
+    }
+    w.Pages().SetMainCaption(newPath);
+  } else {
+    if (!LoadDataFile(c, path)) return;
+    MenuFile::AddRecentFile(w, path);
+    w.Pages().SetMainCaption(path);
+  }
+  ShowCaseAgain(w);
+}
+
+bool CmdFileSave(MainWindow& w) {
+  FormToData(w.Pages());
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (c.PathName() != kUntitled) {
+    std::string path = c.PathName();
+    if (!SaveDataFile(c, path)) return false;
+    MenuFile::AddRecentFile(w, path);
+    return true;
+  }
+  auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));
+  return path && SaveUnder(w, *path);
+}
+
+bool CmdFileSaveAs(MainWindow& w) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (c.PathName() != kUntitled && TextFile::HasExtension(c.PathName(), ".ZAV"))
+    c.SetPathName(DataFilePathForSave(c.PathName()));
+  std::string folder, name;
+  SplitPath(w.dlgFileName, folder, name);
+  if (TextFile::HasExtension(name, ".RQ2")) name = std::filesystem::path(name).stem().string() + ".VT2";
+  if (folder.empty()) folder = DialogFolder("");
+  auto path = AskSaveName(w, name, folder);
+  return path && SaveUnder(w, *path);
+}
+
+}  // namespace FileSub

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "printfile/CalcError.h"
+#include "support/ValidCase.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+
+// The window side of the calculate command: the input check, page 0 for an
+// invalid case, nothing to do while the report is current, the report run
+// and its errors, the hourglass restored on every path.
+class CalculateCommandTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    ValidCase(Bi());
+    DataToForm(Pages());
+    W().ReportRun = [this] {
+      ++runs;
+      Bi().SetPrintFileFlag();
+    };
+  }
+  CBlockInfo& Bi() { return Typedef::BlockInfo(); }
+  int runs = 0;
+};
+
+TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
+  Bi().Set荷重土圧(0, 16, 1e-10);
+  DataToForm(Pages());
+  Pages().mnuInput[3]->trigger();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
+  EXPECT_EQ(platform->ui.busyPushes, 1);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+TEST_F(CalculateCommandTest, AHardInputErrorLeavesThePageAsItIs) {
+  Bi().Set寸法(1, 1e-10);  // no height
+  DataToForm(Pages());
+  Pages().mnuInput[1]->trigger();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(CtrlSub1::CurrentPage, 1);
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {
+  W().tlbMain->Button(5)->trigger();  // "Cal"
+  EXPECT_EQ(runs, 1);
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 1) << "two runs in a row: the second writes nothing";
+  Bi().Set業務名称("変更");
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(platform->ui.busyPushes, 3);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
+  W().ReportRun = [] { throw CalcError("PRINT03.PDT", "底版 Ｍ が数でない"); };
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{"PRINT03.PDT: 底版 Ｍ が数でない"});
+  EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
+  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_FALSE(Bi().PrintFileFlag());
+  EXPECT_EQ(Bi().寸法(1), 5.0);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+TEST_F(CalculateCommandTest, WithoutTheReportRunTheCommandEndsAfterTheCheck) {
+  W().ReportRun = nullptr;
+  W().mnuCalRun->trigger();
+  EXPECT_FALSE(Bi().PrintFileFlag());
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/FileSub.h"
+#include "app/MainWindowFixture.h"
+#include "app/MenuFile.h"
+#include "base/TextFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+
+using Platform::Answer;
+
+class FileCommandsTest : public MainWindowFixture {
+ protected:
+  const std::string kPrompt = "データは変更されています。保存しますか";
+  CBlockInfo& Bi() { return Typedef::BlockInfo(); }
+  std::string Title() { return Bi().業務名称(); }
+  std::string CaptionOf(const std::string& name) { return Typedef::AppTitle + " - " + name; }
+  std::string FirstLine(const std::string& path) {
+    auto lines = TextFile::ReadLines(path);
+    return lines && !lines->empty() ? (*lines)[0] : "";
+  }
+};
+
+TEST_F(FileCommandsTest, SplitPathAtTheLastSlash) {
+  struct Case {
+    std::string path, folder, name;
+  };
+  const Case cases[] = {
+      {"", (tempDir / "DATA").string(), ""},
+      {"x.VT2", "", "x.VT2"},
+      {tempDir.string() + "/d/x.VT2", tempDir.string() + "/d/", "x.VT2"},
+      {"/x.VT2", "/", "x.VT2"},
+      {"C:\\d\\x.VT2", "", "C:\\d\\x.VT2"},
+  };
+  for (const Case& c : cases) {
+    std::string folder, name;
+    FileSub::SplitPath(c.path, folder, name);
+    EXPECT_EQ(folder, c.folder) << c.path;
+    EXPECT_EQ(name, c.name) << c.path;
+  }
+}
+
+TEST_F(FileCommandsTest, TheCaptionNamesTheDataFileWithoutFolderAndExtension) {
+  struct Case {
+    const char* path;
+    const char* title;
+  };
+  const Case cases[] = {{"/data/ABC.vt2", "ABC"}, {"/x/Y.ZAV", "Y"},  {"Q.VT2.OLD", "Q"},
+                        {"P.ZAV.VT2", "P.ZAV"},   {"/a/plain", "plain"}, {"無題", "無題"}};
+  for (const Case& c : cases) {
+    Pages().SetMainCaption(c.path);
+    EXPECT_EQ(Caption(), CaptionOf(c.title)) << c.path;
+  }
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheFileAsChosenAndShowsPageZero) {
+  const std::string path = WriteCase("Mixed Case.Vt2", "岸壁");
+  Pages().mnuInput[3]->trigger();
+  Choose(path);
+  W().mnuOpen->trigger();
+
+  ASSERT_EQ(platform->ui.fileDialogs.size(), 1u);
+  const auto& r = platform->ui.fileDialogs[0];
+  EXPECT_FALSE(r.save);
+  EXPECT_EQ(r.filter, "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2");
+  EXPECT_EQ(r.initialFolder, (tempDir / "DATA").string()) << "no recent file: DATA under the program folder";
+  EXPECT_EQ(r.fileName, "");
+
+  EXPECT_EQ(Title(), "岸壁");
+  EXPECT_EQ(Bi().PathName(), path) << "never upper-cased";
+  EXPECT_EQ(StoredRecent(), std::vector<std::string>{path});
+  EXPECT_EQ(Caption(), CaptionOf("Mixed Case"));
+  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
+  EXPECT_FALSE(Bi().ModifyFlag());
+  EXPECT_EQ(W().dlgFileName, path);
+
+  // A cancelled Open empties the dialog's name: the next one starts in DATA.
+  CancelDialog();
+  W().mnuOpen->trigger();
+  EXPECT_EQ(platform->ui.fileDialogs[1].initialFolder, tempDir.string() + "/");
+  CancelDialog();
+  W().mnuOpen->trigger();
+  EXPECT_EQ(platform->ui.fileDialogs[2].initialFolder, (tempDir / "DATA").string());
+  EXPECT_EQ(Title(), "岸壁");
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  ChangeCase("編集中");
+  const std::string missing = (tempDir / "gone.VT2").string();
+  for (bool viaRecent : {false, true}) {
+    platform->ui.messages.clear();
+    if (viaRecent) {
+      StoreRecent({missing, good});
+      MenuFile::LoadRecentFileMenu(W());
+      platform->ui.Answer(Answer::No);
+      W().mnuRecentFile[1]->trigger();
+    } else {
+      platform->ui.Answer(Answer::No);
+      Choose(missing);
+      W().mnuOpen->trigger();
+    }
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, missing + " ﾌｧｲﾙを開けません。"})) << viaRecent;
+    EXPECT_EQ(Title(), "編集中") << viaRecent;
+    EXPECT_EQ(Bi().PathName(), good) << viaRecent;
+    EXPECT_EQ(Caption(), CaptionOf("good")) << viaRecent;
+    EXPECT_EQ(StoredRecent()[0], viaRecent ? missing : good) << "the list is not changed";
+  }
+}
+
+TEST_F(FileCommandsTest, TheSiblingFileIsImportedByItsExtensionInAnyLetterCase) {
+  std::filesystem::create_directories(tempDir / "old.RQ2");
+  struct Case {
+    std::string chosen;
+    bool imported;
+  };
+  const Case cases[] = {{WriteSibling("A.RQ2"), true},
+                        {WriteSibling("b.rq2"), true},
+                        {WriteCase("old.RQ2/c.VT2", "データ"), false}};
+  for (const Case& c : cases) {
+    platform->settings.values.clear();
+    Choose(c.chosen);
+    W().mnuOpen->trigger();
+    const std::filesystem::path chosen(c.chosen);
+    if (c.imported) {
+      const std::string vt2 = (chosen.parent_path() / (chosen.stem().string() + ".VT2")).string();
+      EXPECT_EQ(Bi().PathName(), vt2) << c.chosen;
+      EXPECT_EQ(Title(), "\"岸壁 A\"") << c.chosen;
+      EXPECT_EQ(Caption(), CaptionOf(chosen.stem().string())) << c.chosen;
+      EXPECT_TRUE(StoredRecent().empty()) << "an import never enters the list";
+      EXPECT_EQ(W().dlgFileName, c.chosen) << "the dialog keeps the sibling file's name";
+    } else {
+      EXPECT_EQ(Bi().PathName(), c.chosen) << "a folder named .RQ2 is no sibling file";
+      EXPECT_EQ(Title(), "データ");
+      EXPECT_EQ(StoredRecent(), std::vector<std::string>{c.chosen});
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  const std::string broken = (tempDir / "broken.RQ2").string();
+  std::ofstream(broken) << "\"title\"\r\nnot a number\r\n";
+  for (const std::string& path : {broken, (tempDir / "missing.RQ2").string()}) {
+    platform->ui.messages.clear();
+    Choose(path);
+    W().mnuOpen->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。"});
+    EXPECT_EQ(Title(), "岸壁");
+    EXPECT_EQ(Bi().PathName(), good);
+    EXPECT_EQ(Caption(), CaptionOf("good"));
+    EXPECT_EQ(StoredRecent(), std::vector<std::string>{good});
+  }
+}
+
+TEST_F(FileCommandsTest, SaveAsProposesTheDataFileNameOfASiblingFile) {
+  struct Case {
+    std::string sibling;
+    std::string proposed;
+  };
+  const Case cases[] = {{"A.RQ2", "A.VT2"}, {"b.rq2", "b.VT2"}};
+  for (const Case& c : cases) {
+    Choose(WriteSibling(c.sibling));
+    W().mnuOpen->trigger();
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    const auto& r = platform->ui.fileDialogs.back();
+    EXPECT_TRUE(r.save);
+    EXPECT_EQ(r.fileName, c.proposed);
+    EXPECT_EQ(r.initialFolder, tempDir.string() + "/");
+    EXPECT_EQ(r.filter, "Tessaraシステム２ (*.VT2)|*.VT2");
+    EXPECT_EQ(W().dlgFileName, c.proposed) << "a cancelled Save As leaves the bare name";
+  }
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheNamedCaseAndSaveAsAsksBeforeReplacingAFile) {
+  const std::string existing = WriteCase("exists.VT2", "古い");
+  ChangeCase("新しい");
+  struct Case {
+    const char* name;
+    bool viaSaveAs;  // otherwise the first save of the unnamed case
+    std::vector<Answer> answers;
+    bool written;
+  };
+  const Case cases[] = {{"yes", true, {Answer::Yes}, true},
+                        {"cancel", true, {Answer::Cancel}, false},
+                        {"no, then cancel", true, {Answer::No}, false},
+                        {"unnamed, yes", false, {Answer::Yes}, true},
+                        {"unnamed, cancel", false, {Answer::Cancel}, false}};
+  for (const Case& c : cases) {
+    WriteCase("exists.VT2", "古い");
+    Bi().FileNew();
+    ChangeCase("新しい");
+    platform->ui.messages.clear();
+    platform->ui.fileDialogs.clear();
+    for (Answer a : c.answers) platform->ui.Answer(a);
+    Choose(existing);
+    if (c.answers.back() == Answer::No) CancelDialog();
+    if (c.viaSaveAs)
+      W().mnuCreateNewFile->trigger();
+    else
+      W().mnuUpdate->trigger();
+    ASSERT_FALSE(platform->ui.messages.empty()) << c.name;
+    const auto& q = platform->ui.messages[0];
+    EXPECT_EQ(q.text, "既存の [exists] に上書きしますか？") << c.name;
+    EXPECT_EQ(q.title, "CHECK");
+    EXPECT_EQ(q.icon, Platform::Icon::Exclamation);
+    EXPECT_EQ(q.buttons, Platform::Buttons::YesNoCancel);
+    EXPECT_EQ(FirstLine(existing), c.written ? "\"新しい\"" : "\"古い\"") << c.name;
+    EXPECT_EQ(Bi().PathName(), c.written ? existing : "無題") << c.name;
+    EXPECT_EQ(Bi().ModifyFlag(), !c.written) << c.name;
+    if (c.answers.back() == Answer::No) {
+      ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
+      EXPECT_EQ(platform->ui.fileDialogs[1].fileName, "exists") << "asked again without the extension";
+    }
+  }
+  // A named case is saved under its name without a dialog or a question.
+  platform->ui.Answer(Answer::No);
+  Choose(existing);
+  W().mnuOpen->trigger();
+  ChangeCase("三度目");
+  platform->ui.fileDialogs.clear();
+  platform->ui.messages.clear();
+  W().tlbMain->Button(3)->trigger();
+  EXPECT_TRUE(platform->ui.fileDialogs.empty());
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(FirstLine(existing), "\"三度目\"");
+  EXPECT_EQ(Caption(), CaptionOf("exists"));
+}
+
+TEST_F(FileCommandsTest, ALegacyCaseIsSavedAsADataFile) {
+  const std::string vt2 = WriteCase("old.VT2", "旧版");
+  const std::string zav = (tempDir / "old.zav").string();
+  std::filesystem::rename(vt2, zav);
+  Choose(zav);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Bi().PathName(), zav);
+  // Save As first takes the data file's name; it stays when cancelled.
+  CancelDialog();
+  W().mnuCreateNewFile->trigger();
+  EXPECT_EQ(Bi().PathName(), vt2);
+  W().mnuUpdate->trigger();
+  EXPECT_TRUE(std::filesystem::exists(vt2));
+  EXPECT_EQ(StoredRecent(), (std::vector<std::string>{vt2, zav}));
+}
+
+TEST_F(FileCommandsTest, NewGivesAFreshUntitledCaseOnPageZero) {
+  Choose(WriteCase("a.VT2", "岸壁"));
+  W().mnuOpen->trigger();
+  Pages().mnuInput[4]->trigger();
+  W().tlbMain->Button(1)->trigger();
+  EXPECT_EQ(Title(), CBlockInfo().業務名称());
+  EXPECT_EQ(Bi().PathName(), "無題");
+  EXPECT_EQ(Caption(), CaptionOf("無題"));
+  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_FALSE(Bi().ModifyFlag());
+}
+
+// The question before a case is left: New, Open, a recent file, Exit and
+// closing the window all ask it when the case has changed, and stop when
+// the engineer cancels or the save after Yes does not happen.
+TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
+  const std::string other = WriteCase("other.VT2", "他");
+  enum Command { New, Open, Recent, Exit, Close };
+  struct Case {
+    const char* name;
+    std::vector<Answer> answers;
+    bool dialogCancelled;  // Yes on the unnamed case, then Cancel in the dialog
+    bool goesOn;
+  };
+  const Case cases[] = {{"cancel", {Answer::Cancel}, false, false},
+                        {"yes, dialog cancelled", {Answer::Yes}, true, false},
+                        {"no", {Answer::No}, false, true}};
+  int run = 0;
+  for (Command cmd : {New, Open, Recent, Exit, Close}) {
+    for (const Case& c : cases) {
+      StoreRecent({other});
+      window.reset();
+      StartWindow();
+      W().mnuNew->trigger();
+      const std::string edited = "編集中" + std::to_string(++run);
+      ChangeCase(edited);
+      platform->ui.messages.clear();
+      if (cmd == Exit) {
+        // Exit checks the case with messages first; each takes its OK.
+        Bi().DataCheck(true);
+        for (size_t i = 0; i < Messages().size(); ++i) platform->ui.Answer(Answer::OK);
+        platform->ui.messages.clear();
+      }
+      for (Answer a : c.answers) platform->ui.Answer(a);
+      if (c.dialogCancelled) CancelDialog();
+      switch (cmd) {
+        case New: W().mnuNew->trigger(); break;
+        case Open:
+          if (c.goesOn) Choose(other);
+          W().mnuOpen->trigger();
+          break;
+        case Recent: W().mnuRecentFile[1]->trigger(); break;
+        case Exit: W().mnuEnd->trigger(); break;
+        case Close: W().close(); break;
+      }
+      const std::string what = std::to_string(cmd) + " " + c.name;
+      ASSERT_FALSE(Messages().empty()) << what;
+      EXPECT_EQ(Messages().back(), kPrompt) << what;
+      EXPECT_EQ(platform->ui.messages.back().buttons, Platform::Buttons::YesNoCancel);
+      EXPECT_EQ(platform->ui.messages.back().icon, Platform::Icon::None);
+      EXPECT_EQ(platform->ui.messages.back().title, Typedef::AppTitle);
+      const bool leaves = cmd == Exit || cmd == Close;
+      if (leaves) {
+        EXPECT_EQ(W().isVisible(), !c.goesOn) << what;
+      } else if (c.goesOn) {
+        EXPECT_NE(Title(), edited) << what;
+      } else {
+        EXPECT_EQ(Title(), edited) << what;
+        EXPECT_EQ(Bi().PathName(), "無題") << what;
+        EXPECT_TRUE(Bi().ModifyFlag()) << what;
+      }
+    }
+  }
+}
+
+TEST_F(FileCommandsTest, YesSavesFirstAndTheRecentFileChosenIsTheOneOpened) {
+  // The case open is entry 2; saving it moves it to the top, and the file
+  // chosen (entry 1 when clicked) must still be the one opened.
+  const std::string a = WriteCase("a.VT2", "A");
+  const std::string b = WriteCase("b.VT2", "B");
+  StoreRecent({a, b});
+  window.reset();
+  StartWindow();
+  W().mnuRecentFile[2]->trigger();
+  ASSERT_EQ(Title(), "B");
+  ASSERT_EQ(StoredRecent(), (std::vector<std::string>{b, a}));
+  ChangeCase("B2");
+  platform->ui.Answer(Answer::Yes);
+  W().mnuRecentFile[2]->trigger();  // a
+  EXPECT_EQ(FirstLine(b), "\"B2\"");
+  EXPECT_EQ(Title(), "A");
+  EXPECT_EQ(Bi().PathName(), a);
+  EXPECT_EQ(StoredRecent(), (std::vector<std::string>{a, b}));
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+
+#include "app/MainWindowFixture.h"
+#include "app/frmAbout.h"
+#include "base/TextFile.h"
+#include "design/Typedef.h"
+#include "ui/GuiSupport.h"
+#include "ui/controls/Toolbar.h"
+
+class PrintHelpTest : public MainWindowFixture {};
+
+TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled) {
+  for (int code : {0, 2}) {
+    platform->processes.started.clear();
+    bool disabledWhileRunning = false;
+    // The viewer runs for three polls.
+    platform->processes.exitCodes = {259, 259, 259, code};
+    QTimer::singleShot(0, [&] { disabledWhileRunning = !W().isEnabled(); });
+    platform->ui.pumps = 0;
+    W().mnuPrint->trigger();
+    ASSERT_EQ(platform->processes.started.size(), 1u);
+    const auto& s = platform->processes.started[0];
+    EXPECT_EQ(s.program, (tempDir / "print" / "Orvex.exe").string());
+    EXPECT_EQ(s.args, std::vector<std::string>{"/PDTOPEN"});
+    EXPECT_EQ(s.folder, (tempDir / "print").string());
+    EXPECT_TRUE(platform->processes.exitCodes.empty()) << "waited for the end";
+    EXPECT_GE(platform->ui.pumps, 4) << "the window system ran meanwhile";
+    EXPECT_TRUE(W().isEnabled()) << code;
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &W()) << code;
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
+}
+
+TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) {
+  platform->processes.refuseStart = true;
+  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
+  EXPECT_TRUE(W().isEnabled());
+  EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "print" / "Orvex.exe").string() + " を起動できません。"});
+  EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+}
+
+TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
+  const std::string manual = (tempDir / "L型操作説明.pdf").string();
+  struct Case {
+    bool present;
+    bool handler;
+    bool opened;
+  };
+  const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(manual);
+    if (c.present) std::ofstream(manual) << "%PDF-1.4";
+    platform->documents.succeed = c.handler;
+    platform->documents.opened.clear();
+    platform->ui.messages.clear();
+    W().tlbMain->Button(8)->trigger();
+    EXPECT_EQ(platform->documents.opened, c.present ? std::vector<std::string>{manual} : std::vector<std::string>{});
+    if (c.opened) {
+      EXPECT_TRUE(platform->ui.messages.empty());
+    } else {
+      ASSERT_EQ(platform->ui.messages.size(), 1u);
+      EXPECT_EQ(platform->ui.messages[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+      EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+      EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+    }
+  }
+}
+
+TEST_F(PrintHelpTest, TheUpdateHistoryIsTheSeventhLineOfTheInformationFile) {
+  const auto info = tempDir / "VoduZedUz.inf";
+  struct Case {
+    int lines;  // -1: no file
+    bool opened;
+  };
+  const Case cases[] = {{-1, false}, {6, false}, {7, true}, {9, true}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(info);
+    if (c.lines >= 0) {
+      std::ofstream out(info, std::ios::binary);
+      for (int i = 1; i <= c.lines; ++i)
+        out << (i == 7 ? TextFile::ToCp932("https://example.org/更新履歴.html") : "line" + std::to_string(i)) << "\r\n";
+    }
+    platform->documents.opened.clear();
+    platform->ui.messages.clear();
+    W().revrec->trigger();
+    if (c.opened) {
+      EXPECT_EQ(platform->documents.opened, std::vector<std::string>{"https://example.org/更新履歴.html"});
+      EXPECT_TRUE(platform->ui.messages.empty());
+    } else {
+      EXPECT_TRUE(platform->documents.opened.empty());
+      EXPECT_EQ(Messages(), std::vector<std::string>{info.string() + " ﾌｧｲﾙを開けません。"}) << c.lines;
+    }
+  }
+}
+
+TEST_F(PrintHelpTest, TheAboutWindowShowsTheVersionAndItsLinkOpensTheAddress) {
+  std::string caption, version;
+  QTimer::singleShot(0, [&] {
+    auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(about);
+    caption = about->windowTitle().toStdString();
+    version = about->lblVersion->text().toStdString();
+    GuiSupport::Click(about->Text5, QPoint(2, 2));
+    about->cmdOK->click();
+  });
+  W().mnuHelpV->trigger();
+  EXPECT_EQ(caption, Typedef::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(version, "ﾊﾞｰｼﾞｮﾝ ");
+  EXPECT_EQ(platform->documents.opened, std::vector<std::string>{frmAbout::kWebAddress});
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGlyphRun>
+#include <QImage>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QWindow>
+#include <set>
+
+#include "app/MainWindowFixture.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+
+// The main window on a real window system (the test command runs this test
+// on a virtual display): every caption it shows is laid out with real
+// glyphs of the fonts it gets, and the window is drawn. The grab is kept in
+// the build folder.
+class Screenshot : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "runs on the virtual display only";
+    MainWindowFixture::SetUp();
+  }
+
+  // Glyph index 0 is the font's "missing glyph".
+  static int MissingGlyphs(QString text, const QFont& font) {
+    text.remove('&');
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+      for (quint32 g : run.glyphIndexes()) missing += g == 0;
+    return missing;
+  }
+};
+
+TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!(W().windowHandle() && W().windowHandle()->isExposed()) && waited.elapsed() < 5000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(W().windowHandle()->isExposed());
+
+  struct Caption {
+    QString text;
+    QFont font;
+  };
+  std::vector<Caption> captions;
+  for (QAction* a : W().menuBar()->actions()) captions.push_back({a->text(), W().menuBar()->font()});
+  for (int i = 1; i <= Pages().tlbItem->Buttons(); ++i)
+    captions.push_back({Pages().tlbItem->Button(i)->text(),
+                        Pages().tlbItem->widgetForAction(Pages().tlbItem->Button(i))->font()});
+  TabSet* page0 = Pages().sstRoot[0];
+  for (int t = 0; t < page0->Tabs(); ++t) captions.push_back({page0->TabCaption(t), page0->tabBar()->font()});
+  ASSERT_EQ(captions.size(), 4u + 7u + 3u);
+  for (const Caption& c : captions) EXPECT_EQ(MissingGlyphs(c.text, c.font), 0) << c.text.toStdString();
+
+  const QImage grab = W().grab().toImage();
+  const QString png = QString(VANTOR_BINARY_DIR) + "/screenshot_main_window.png";
+  EXPECT_TRUE(grab.save(png, "PNG"));
+  std::set<QRgb> colours;
+  for (int y = 0; y < grab.height(); y += 2)
+    for (int x = 0; x < grab.width(); x += 2) colours.insert(grab.pixel(x, y));
+  EXPECT_GT(colours.size(), 16u) << "a blank grab";
+}

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <fstream>
+
+#include "app/AppMain.h"
+#include "app/MainWindowFixture.h"
+#include "app/frmAbout.h"
+#include "app/frmSplash.h"
+#include "app/GetSysVer.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/GuiSupport.h"
+
+class StartupTest : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    startInSetUp = false;
+    MainWindowFixture::SetUp();
+  }
+  void StoreCheckSwitch(const std::string& text) {
+    platform->settings.Save(Typedef::AppName, "Settings", "VerCheckFlag", text);
+  }
+};
+
+TEST_F(StartupTest, ASecondInstanceShowsItsMessageAndEnds) {
+  platform->instance.running = true;
+  StoreCheckSwitch("True");
+  EXPECT_FALSE(AppMain::Main());
+  ASSERT_EQ(platform->ui.messages.size(), 1u);
+  const auto& m = platform->ui.messages[0];
+  EXPECT_EQ(m.text, "このアプリケーションは既に起動しています。");
+  EXPECT_EQ(m.title, "ロードエラー");
+  EXPECT_EQ(m.icon, Platform::Icon::Critical);
+  EXPECT_EQ(m.buttons, Platform::Buttons::OK);
+  EXPECT_TRUE(platform->processes.started.empty()) << "no setting read, no updater";
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("MainWindow"));
+}
+
+TEST_F(StartupTest, TheStoredSwitchRunsTheUpdaterWhoseCodeThreeEndsTheProgram) {
+  struct Case {
+    const char* stored;  // nullptr: no stored switch
+    int exitCode;
+    bool updaterRuns;
+    bool starts;
+  };
+  const Case cases[] = {{nullptr, 0, false, true}, {"False", 3, false, true}, {"true", 3, false, true},
+                        {"1", 3, false, true},     {"True", 0, true, true},   {"True", 1, true, true},
+                        {"True", 5, true, true},   {"True", 3, true, false}};
+  for (const Case& c : cases) {
+    platform->settings.values.clear();
+    platform->processes.started.clear();
+    if (c.stored) StoreCheckSwitch(c.stored);
+    platform->processes.exitCodes = {259, 259, c.exitCode};
+    window = AppMain::Main();
+    const std::string what = std::string(c.stored ? c.stored : "none") + " " + std::to_string(c.exitCode);
+    EXPECT_EQ(AppMain::VerCheckFlag, c.updaterRuns) << what;
+    ASSERT_EQ(platform->processes.started.size(), c.updaterRuns ? 1u : 0u) << what;
+    if (c.updaterRuns) {
+      EXPECT_EQ(platform->processes.started[0].program, (tempDir / "VoduZedUz.exe").string());
+      EXPECT_TRUE(platform->processes.started[0].args.empty());
+      EXPECT_TRUE(platform->processes.exitCodes.empty()) << "waited while it ran";
+    }
+    EXPECT_EQ(bool(window), c.starts) << what;
+    if (window) {
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(window->newver->isChecked(), c.updaterRuns) << what;
+    }
+    window.reset();
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
+}
+
+TEST_F(StartupTest, AnUpdaterThatCannotBeStartedIsNamedAndTheProgramStarts) {
+  StoreCheckSwitch("True");
+  platform->processes.refuseStart = true;
+  window = AppMain::Main();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "VoduZedUz.exe").string() + " を起動できません。"});
+}
+
+TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
+  struct Case {
+    const char* content;  // nullptr: no file
+    const char* label;
+  };
+  const Case cases[] = {{nullptr, "ﾊﾞｰｼﾞｮﾝ "}, {"\"3.1.1\",2024\r\n", "ﾊﾞｰｼﾞｮﾝ 3.1.1"}, {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0"}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(tempDir / "SYSVER.DAT");
+    if (c.content) std::ofstream(tempDir / "SYSVER.DAT", std::ios::binary) << c.content;
+    window = AppMain::Main();
+    ASSERT_TRUE(window);
+    frmSplash splash;
+    frmAbout about;
+    EXPECT_EQ(splash.lblVersion->text().toStdString(), c.label);
+    EXPECT_EQ(splash.lblProductName->text().toStdString(), Typedef::AppTitle);
+    EXPECT_EQ(about.lblVersion->text().toStdString(), c.label);
+    EXPECT_EQ(about.windowTitle().toStdString(), Typedef::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
+    window.reset();
+  }
+  // The splash window is gone once the main window is shown.
+  window = AppMain::Main();
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("frmSplash") && w->isVisible());
+}
+
+TEST_F(StartupTest, TheBuildPutsTheProjectsVersionBesideTheProgram) {
+  std::filesystem::copy_file(std::filesystem::path(VANTOR_BINARY_DIR) / "SYSVER.DAT", tempDir / "SYSVER.DAT");
+  StartWindow();
+  EXPECT_EQ(GetSysVer::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
+}
+
+TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {
+  std::ofstream(tempDir / "OPTION.DAT", std::ios::binary) << "1\r\n0\r\n1\r\n22\r\n1\r\n";
+  StartWindow();
+  EXPECT_EQ(Typedef::CounterfortOption, 1);
+  EXPECT_EQ(Typedef::HangingBarOption, 0);
+  EXPECT_EQ(Typedef::FourthAllowRow, 1);
+  EXPECT_EQ(Typedef::BarSizeLimit, 6);
+  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 1);
+  EXPECT_FALSE(Typedef::BlockInfo().ModifyFlag());
+  W().mnuNew->trigger();
+  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 1);
+}
+
+TEST_F(StartupTest, NoOptionFileGivesTheDefaults) {
+  StartWindow();
+  EXPECT_EQ(Typedef::CounterfortOption, 0);
+  EXPECT_EQ(Typedef::FourthAllowRow, 0);
+  EXPECT_EQ(Typedef::BarSizeLimit, 5);
+  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 0);
+}
+
+TEST_F(StartupTest, TheWindowIsCentredAtEightHundredBySixHundred) {
+  StartWindow();
+  const QRect screen = QApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(W().size(), QSize(800, 600));
+  EXPECT_EQ(W().x(), screen.left() + (screen.width() - 800) / 2);
+  EXPECT_EQ(W().y(), screen.top() + (screen.height() - 600) / 2);
+}

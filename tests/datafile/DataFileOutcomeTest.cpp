@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "datafile/DataFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "support/ProgramFixture.h"
+
+// The file commands stop when a data file could not be read or written:
+// the outcome of a read and a write, with the case as it was on failure.
+class DataFileOutcome : public ProgramFixture {};
+
+TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.Set業務名称("元");
+  std::string saved = (tempDir / "case").string();
+  ASSERT_TRUE(SaveDataFile(c, saved));
+  EXPECT_EQ(saved, (tempDir / "case.VT2").string()) << "the name written";
+  EXPECT_FALSE(c.ModifyFlag());
+
+  std::filesystem::create_directories(tempDir / "folder.VT2");
+  struct Case {
+    std::string path;
+    bool read;
+  };
+  const Case reads[] = {{saved, true}, {(tempDir / "missing.VT2").string(), false}, {(tempDir / "folder.VT2").string(), false}};
+  for (const Case& r : reads) {
+    platform->ui.messages.clear();
+    c.Set業務名称("途中");
+    EXPECT_EQ(LoadDataFile(c, r.path), r.read) << r.path;
+    EXPECT_EQ(c.業務名称(), r.read ? "元" : "途中") << r.path;
+    EXPECT_EQ(c.PathName(), saved) << r.path;
+    EXPECT_EQ(platform->ui.messages.size(), r.read ? 0u : 1u) << r.path;
+  }
+
+  c.Set業務名称("新");
+  std::string nowhere = (tempDir / "no such folder" / "x.VT2").string();
+  EXPECT_FALSE(SaveDataFile(c, nowhere));
+  EXPECT_EQ(c.PathName(), saved);
+  EXPECT_TRUE(c.ModifyFlag());
+  EXPECT_EQ(platform->ui.Texts().back(), nowhere + " ﾌｧｲﾙに保存できません。");
+}
