@@ -219,9 +219,15 @@ TEST_F(Enabling, HangingBarRules) {
     EXPECT_EQ(!Find<QWidget>("fra吊筋状態(1)")->isHidden(), c.lShown) << at;
     EXPECT_EQ(!Find<QWidget>("fra吊筋状態(2)")->isHidden(), c.h2Shown) << at;
     EXPECT_EQ(Find<QLabel>("lbl6101(3)")->text(), c.lLabel) << at;
-    if (c.forcedCount >= 0) EXPECT_TRUE(Checked(QString("opt吊筋数(%1)").arg(c.forcedCount))) << at;
-    if (c.forcedState >= 0) EXPECT_TRUE(Checked(QString("Opt吊筋状態(%1)").arg(c.forcedState))) << at;
-    if (c.forcedSide >= 0) EXPECT_TRUE(Checked(QString("opt吊筋Dptn(%1)").arg(c.forcedSide))) << at;
+    if (c.forcedCount >= 0) {
+      EXPECT_TRUE(Checked(QString("opt吊筋数(%1)").arg(c.forcedCount))) << at;
+    }
+    if (c.forcedState >= 0) {
+      EXPECT_TRUE(Checked(QString("Opt吊筋状態(%1)").arg(c.forcedState))) << at;
+    }
+    if (c.forcedSide >= 0) {
+      EXPECT_TRUE(Checked(QString("opt吊筋Dptn(%1)").arg(c.forcedSide))) << at;
+    }
   }
   // The inclined front wall stores no count and no arrangement.
   EXPECT_EQ(Typedef::BlockInfo().吊筋数(), 0);
