@@ -22,9 +22,13 @@ void PageSchematic::Build() {
 
 void PageSchematic::Refresh() {
   CBlockInfo& b = Typedef::BlockInfo();
+  // The verdict of the check with messages decides: the copy into the
+  // pages renews the command state with the silent check, which looks at
+  // the earth pressure only.
   b.DataCheck(true);
+  const bool valid = b.有効();
   DataToForm(f_);
-  if (!b.有効()) {
+  if (!valid) {
     // Back to the first page, which the switch shows in full.
     CtrlSub1::CurrentPage = 6;
     f_.ShowInputPage(0);
