@@ -177,6 +177,9 @@ void MainWindow::Load() {
   p.tlbItem->SetPressed(1);
   CtrlSub1::CurrentPage = 0;
 
+  // The pages' own start-up steps (frame borders, the frames of the first
+  // page) come here.
+
   // The options are in force before the first transfer, whose option
   // clicks lay the result grids out already.
   ReadOptionFile();
@@ -190,6 +193,9 @@ void MainWindow::Load() {
   c.SetModifyFlag(false);
 
   MenuFile::LoadRecentFileMenu(*this);
+
+  // The layout of the result grids and the inputs of the limit-state
+  // method come here.
 
   // The file dialogs start in the folder of the newest recent file.
   const std::string newest = RecentFilePath(1);

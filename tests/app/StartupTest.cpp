@@ -99,7 +99,11 @@ TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
     EXPECT_EQ(about.windowTitle().toStdString(), Typedef::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
     window.reset();
   }
-  // The splash window is gone once the main window is shown.
+  // A key closes the splash window; it is gone once the main window is shown.
+  frmSplash splash;
+  splash.show();
+  GuiSupport::Key(&splash, Qt::Key_Space, " ");
+  EXPECT_FALSE(splash.isVisible());
   window = AppMain::Main();
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("frmSplash") && w->isVisible());
 }

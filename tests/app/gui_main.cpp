@@ -6,6 +6,8 @@ int main(int argc, char** argv) {
   // The offscreen platform unless the test command chose another (the
   // screenshot test runs on a virtual display).
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window system's runtime folder in the build folder, not in /tmp.
+  if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", VANTOR_BINARY_DIR "/xdg-runtime");
   GuardedApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "ui/pages/CtrlSub1.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <algorithm>
@@ -21,12 +22,11 @@ namespace CtrlSub1 {
 
 std::int16_t CurrentPage = -1;
 
-void EnterToTab(int& keyAscii, QWidget* field) {
+void EnterToTab(int& keyAscii) {
   if (keyAscii != 13) return;
   keyAscii = 0;
-  TextBox::MoveFocusOn(field);
+  if (QWidget* field = QApplication::focusWidget()) TextBox::MoveFocusOn(field);
 }
-
 
 void UpdateShapeControls(InputPages& f) {
   PageShape& s = *f.shape;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class QWidget;
 class InputPages;
 
 namespace CtrlSub1 {
@@ -16,10 +15,10 @@ namespace CtrlSub1 {
 // shown already stores another value first.
 extern std::int16_t CurrentPage;
 
-// Enter (13) moves the focus from field to the next enabled, visible
-// control in tab order and is swallowed (keyAscii becomes 0); any other
-// key passes unchanged.
-void EnterToTab(int& keyAscii, QWidget* field);
+// Enter (13) moves the focus from the control that has it to the next
+// enabled, visible control in tab order and is swallowed (keyAscii becomes
+// 0); any other key passes unchanged.
+void EnterToTab(int& keyAscii);
 
 // The dimension fields and options the selected shape type and
 // counterfort count have (the inclined front wall forces one

@@ -9,6 +9,8 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
@@ -105,10 +107,17 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   EXPECT_EQ(states(), std::vector<bool>(8, true));
 }
 
-TEST_F(InputPagesTest, EnterToTabSwallowsEnterOnly) {
-  for (int key : {13, 97, 9}) {
+TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {
+  auto* first = new TextBox(Pages().sstRoot[0]->Page(0));
+  auto* second = new TextBox(Pages().sstRoot[0]->Page(0));
+  first->show();
+  second->show();
+  first->setFocus(Qt::OtherFocusReason);
+  GuiSupport::ProcessEvents();
+  for (int key : {97, 9, 13}) {
     int k = key;
-    CtrlSub1::EnterToTab(k, Pages().sstRoot[0]);
+    CtrlSub1::EnterToTab(k);
     EXPECT_EQ(k, key == 13 ? 0 : key);
+    EXPECT_EQ(second->hasFocus(), key == 13) << key;
   }
 }
