@@ -90,6 +90,7 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   };
   CBlockInfo& c = Typedef::BlockInfo();
   ValidCase(c);
+  DataToForm(Pages());  // as the pages show it: the switch copies them back
   Pages().mnuInput[6]->trigger();
   ASSERT_EQ(CtrlSub1::CurrentPage, 6);
   EXPECT_EQ(states(), std::vector<bool>(8, true));
