@@ -404,7 +404,7 @@ void PageConditions::BuildTab3(QWidget* tab) {
 
   // Member factors: 終局限界 over 常  時 and 地震時, then 使用限界.
   const int b0 = 1700, bstep = 900, bw = 820;
-  fr = Frame(tab, "部材係数 γb", 6250, 60, 5600, 2800, "fra13(2)");
+  fr = Frame(tab, "部材係数 γb", 6250, 60, 5600, 3000, "fra13(2)");
   QLabel* l = Label(fr, "終局限界", b0, 200, bstep + bw);
   l->setAlignment(Qt::AlignCenter);
   static const char* const heads[4] = {"常  時", "地震時", "使用限界", "疲労限界"};
@@ -428,15 +428,15 @@ void PageConditions::BuildTab3(QWidget* tab) {
   Option(opt_Gb, sub, "全部材で有効", 120, 580, 2300);
   // The note the window writes while it loads stands beside them.
   f_.LblGb->setParent(fr);
-  Twips::Move(f_.LblGb, 2700, 1450, 2850, 1320);
+  Twips::Move(f_.LblGb, 2700, 1650, 2850, 1320);
   f_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  fr = Frame(tab, "底版設計荷重", 6250, 2950, 5600, 950, "fra13(5)");
+  fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
   opt_GnTei = Group(tab, "opt_GnTei");
   Option(opt_GnTei, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
   Option(opt_GnTei, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
 
-  fr = Frame(tab, "塩化物イオンの検討", 6250, 4000, 5600, 1250, "fra13(6)");
+  fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
   O2002 = Group(tab, "O2002");
   Option(O2002, fr, "しない", 120, 300, 1000);
   Option(O2002, fr, "する", 1200, 300, 1000);
