@@ -2,6 +2,8 @@
 // it; nothing is stored until the next page switch.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/pages/PagesFixture.h"
@@ -120,6 +122,39 @@ TEST_F(FieldLeave, EnterMovesOnWithoutReachingTheText) {
   PressEnter(b);
   EXPECT_EQ(b->isChecked(), before);
   EXPECT_FALSE(b->hasFocus());
+}
+
+TEST_F(FieldLeave, EnterFollowsThePageOrder) {
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
+  struct Case {
+    int page, tab;
+    std::vector<const char*> order;
+  };
+  const Case cases[] = {
+      {0, 2, {"txtGmC(0)", "txtGmC(3)", "txtGmC(1)", "txtGmS(0)"}},  // the fatigue box is hidden
+      {0, 2, {"txtGfW(1)", "txtGfK(0)", "txtGfK(1)", "txtGfDs(0)", "txtGfDs(1)", "txtGfF(0)"}},
+      {0, 1, {"txtかぶりフーチング下", "txtかぶり扶壁(2)", "txtかぶり扶壁(0)", "txtかぶり扶壁(1)", "txtかぶり扶壁(3)",
+              "txt単重鉄筋コンクリ"}},
+      {1, 0, {"txt寸法扶壁頂長", "txt寸法扶壁背高", "txt寸法フーチング長"}},
+      {3, 0, {"txt検討前壁(2)", "txt検討前壁(3)"}},
+      {3, 0, {"txt検討扶壁(0)", "txt検討扶壁(1)"}},
+      {0, 0, {"txtGfPu(0)", "txtGfPu(1)", "chk負の揚圧考慮G"}},
+  };
+  ShowPage(1);
+  ClickOption("opt形状種類", 0);
+  Enter("txt寸法フーチング長", "1");  // a footing, so that its fields stay open
+  for (const Case& c : cases) {
+    ShowPage(c.page, c.tab);
+    QWidget* w = Find<QWidget>(c.order[0]);
+    w->setFocus(Qt::TabFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < c.order.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.order[k]) << c.order[k - 1];
+    }
+  }
 }
 
 }  // namespace
