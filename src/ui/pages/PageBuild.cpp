@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 
@@ -65,6 +66,10 @@ TextBox* Field(QWidget* parent, int left, int top, int width, const QString& nam
 
 TextBox* TextField(QWidget* parent, int left, int top, int width, const QString& name, int height) {
   return Placed(new TextBox(parent), name, left, top, width, height);
+}
+
+PictureBox* Picture(QWidget* parent, int left, int top, int width, int height, const QString& name) {
+  return Placed(new PictureBox(parent), name, left, top, width, height);
 }
 
 CheckBox* Check(QWidget* parent, const QString& caption, int left, int top, int width,

@@ -11,6 +11,7 @@
 class CheckBox;
 class OptionButton;
 class OptionGroup;
+class PictureBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -31,6 +32,7 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 // A number field (text right-aligned) or a text field.
 TextBox* Field(QWidget* parent, int left, int top, int width, const QString& name, int height = 285);
 TextBox* TextField(QWidget* parent, int left, int top, int width, const QString& name, int height = 285);
+PictureBox* Picture(QWidget* parent, int left, int top, int width, int height, const QString& name);
 CheckBox* Check(QWidget* parent, const QString& caption, int left, int top, int width,
                 const QString& name, int height = 255);
 // The next member of the group, named after the group's object name.

@@ -148,9 +148,7 @@ void PageConditions::BuildTab1(QWidget* tab) {
   Option(Opt丸め, fr, "四捨五入(JISの丸め規則Ｂ)", 120, 280, 3300);
   Option(Opt丸め, fr, "五捨五入(JISの丸め規則Ａ)", 3550, 280, 3350);
 
-  pic形状寸法 = new PictureBox(tab);
-  pic形状寸法->setObjectName("pic形状寸法");
-  Twips::Move(pic形状寸法, 7300, 760, 4450, 5260);
+  pic形状寸法 = Picture(tab, 7300, 760, 4450, 5260, "pic形状寸法");
 
   Guard::On(opt設計手法, &OptionGroup::Click, tab, [this](int) { DesignMethodClick(); });
   Guard::On(opt設計基準, &OptionGroup::Click, tab, [this](int) {

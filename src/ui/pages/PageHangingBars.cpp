@@ -11,7 +11,6 @@
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
@@ -98,9 +97,7 @@ void PageHangingBars::Build() {
   Option(OTuri, fr, "使用時", 1750, 2440, 1200);
   Option(OTuri, fr, "終局地震時", 3000, 2440, 1100)->hide();
 
-  pic吊筋 = new PictureBox(tab);
-  pic吊筋->setObjectName("pic吊筋");
-  Twips::Move(pic吊筋, 8000, 120, 3800, 5600);
+  pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
 
   Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int) { SetHangingBarControls(f_); });
   Guard::On(Opt吊筋状態, &OptionGroup::Click, tab, [this](int) { SetHangingBarControls(f_); });

@@ -51,12 +51,7 @@ FlexGrid* NewGrid(QWidget* parent, const QString& name, int left, int top, int f
   return g;
 }
 
-PictureBox* NewPicture(QWidget* parent, int i) {
-  auto* p = new PictureBox(parent);
-  p->setObjectName(Indexed("picKajyu", i));
-  Twips::Move(p, 6400, 120, 5400, 5600);
-  return p;
-}
+PictureBox* NewPicture(QWidget* parent, int i) { return Picture(parent, 6400, 120, 5400, 5600, Indexed("picKajyu", i)); }
 
 }  // namespace
 
@@ -209,24 +204,22 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
   editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
   Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
-    switch (kind) {
-      case kEarth:
-        if (!CheckDoatuLayout(index)) return;
-        CtrlGrid::SkipGridCell(grid);
-        CtrlSub1::EditDoatuCell(f_, index, grid->Row(), grid->Col());
-        break;
-      case kResidual:
-        CtrlSub1::EditZanryuCell(f_, index, grid->Row(), grid->Col());
-        break;
-      case kPullBack:
-        CtrlSub1::EditHikinamiCell(f_, grid->Row(), grid->Col());
-        break;
-      default:
-        CtrlSub1::EditHanryokuCell(f_, grid->Row(), grid->Col());
-        break;
+    if (kind == kEarth) {
+      if (!CheckDoatuLayout(index)) return;
+      CtrlGrid::SkipGridCell(grid);
     }
+    PlaceEditor(kind, index, grid->Row(), grid->Col());
     editor->setFocus(Qt::MouseFocusReason);
   });
+}
+
+void PageLoads::PlaceEditor(int kind, int index, int row, int col) {
+  switch (kind) {
+    case kEarth: CtrlSub1::EditDoatuCell(f_, index, row, col); break;
+    case kResidual: CtrlSub1::EditZanryuCell(f_, index, row, col); break;
+    case kPullBack: CtrlSub1::EditHikinamiCell(f_, row, col); break;
+    default: CtrlSub1::EditHanryokuCell(f_, row, col); break;
+  }
 }
 
 void PageLoads::EditorKey(int kind, int index, int& key) {
@@ -242,14 +235,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
                     : kind == kPullBack ? txt荷重引波圧cell
                                         : txt荷重地盤反力cell;
   g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
-  auto place = [&](int row, int col) {
-    switch (kind) {
-      case kEarth: CtrlSub1::EditDoatuCell(f_, index, row, col); break;
-      case kResidual: CtrlSub1::EditZanryuCell(f_, index, row, col); break;
-      case kPullBack: CtrlSub1::EditHikinamiCell(f_, row, col); break;
-      default: CtrlSub1::EditHanryokuCell(f_, row, col); break;
-    }
-  };
+  auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
   if (kind == kReaction) {
     if (g->Row() < lastRow) {

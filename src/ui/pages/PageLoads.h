@@ -57,5 +57,7 @@ class PageLoads {
   // rows of the count in its field; false while that field holds no count.
   bool CheckDoatuLayout(int i);
   void EditorKey(int kind, int index, int& keyAscii);
+  // The editor of the grid of that kind laid over the cell.
+  void PlaceEditor(int kind, int index, int row, int col);
   InputPages& f_;
 };

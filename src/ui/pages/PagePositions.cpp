@@ -44,9 +44,7 @@ PagePositions::PagePositions(InputPages& form) : f_(form) {}
 
 void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
-  Pic検討位置 = new PictureBox(tab);
-  Pic検討位置->setObjectName("Pic検討位置");
-  Twips::Move(Pic検討位置, 120, 120, 4400, 5600);
+  Pic検討位置 = Picture(tab, 120, 120, 4400, 5600, "Pic検討位置");
 
   // The order of creation is the order Enter moves in: the front-wall
   // heights, the base-slab sections, the counterfort heights, then the

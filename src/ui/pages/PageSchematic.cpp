@@ -4,7 +4,6 @@
 #include "design/Typedef.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
-#include "ui/controls/Twips.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
@@ -13,11 +12,8 @@
 PageSchematic::PageSchematic(InputPages& form) : f_(form) {}
 
 void PageSchematic::Build() {
-  for (int t = 0; t < 2; ++t) {
-    picGeneral[t] = new PictureBox(f_.sstRoot[6]->Page(t));
-    picGeneral[t]->setObjectName(PageBuild::Indexed("picGeneral", t));
-    Twips::Move(picGeneral[t], 120, 120, 11700, 6000);
-  }
+  for (int t = 0; t < 2; ++t)
+    picGeneral[t] = PageBuild::Picture(f_.sstRoot[6]->Page(t), 120, 120, 11700, 5900, PageBuild::Indexed("picGeneral", t));
 }
 
 void PageSchematic::Refresh() {

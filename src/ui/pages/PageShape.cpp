@@ -11,7 +11,6 @@
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/InputPages.h"
@@ -61,9 +60,7 @@ PageShape::PageShape(InputPages& form) : f_(form) {}
 
 void PageShape::Build() {
   QWidget* tab = Panel(f_.sstRoot[1]->Page(0), 0, 0, 12000, 7000, "fra2000");
-  pic一般形状 = new PictureBox(tab);
-  pic一般形状->setObjectName("pic一般形状");
-  Twips::Move(pic一般形状, 120, 120, 5450, 5600);
+  pic一般形状 = Picture(tab, 120, 120, 5450, 5600, "pic一般形状");
 
   QGroupBox* fr = Frame(tab, "形状の種類", 5700, 120, 3000, 1450, "fra2101");
   opt形状種類 = Group(tab, "opt形状種類");

@@ -127,17 +127,7 @@ class EnablingWithBitmaps : public Enabling {
  protected:
   void SetUp() override {
     Enabling::SetUp();
-    std::filesystem::create_directories(Typedef::ImageFolder);
     for (int n = 1; n <= 7; ++n) Bitmap("VTLK_" + std::to_string(n) + ".bmp", n);
-  }
-  void Bitmap(const std::string& name, int width) {
-    QImage img(width, 1, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(QString::fromStdString((Typedef::ImageFolder / name).string()), "BMP");
-  }
-  int Shown(const char* box) {
-    auto* p = Find<PictureBox>(box);
-    return p->HasPicture() ? p->Picture().width() : 0;
   }
 };
 
@@ -171,7 +161,7 @@ TEST_F(EnablingWithBitmaps, ShapeTypeAndCounterfortCount) {
     for (const char* name : {"fra4101(4)", "optFhkBeSW(0)", "optFhkBeSW(1)", "opt吊筋数(2)"})
       EXPECT_EQ(Open(name), c.twoOpen) << name << " " << at;
     EXPECT_TRUE(Checked(c.shownCount == 0 ? "opt扶壁数(0)" : "opt扶壁数(1)")) << at;
-    EXPECT_EQ(Shown("pic一般形状"), c.bitmap) << at;
+    EXPECT_EQ(PictureWidth("pic一般形状"), c.bitmap) << at;
     for (const char* name : {"txt寸法全高さ", "txt寸法全巾", "txt寸法扶壁背高"}) EXPECT_TRUE(Open(name)) << name;
   }
   // Back to one counterfort: Bb and Ba keep their text.

@@ -3,11 +3,15 @@
 // option, switching pages with the page toolbar.
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <filesystem>
 
 #include "app/MainWindowFixture.h"
 #include "ui/GuiSupport.h"
+#include "design/Typedef.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/PictureBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
@@ -66,4 +70,17 @@ class PagesFixture : public MainWindowFixture {
     Click(Find<QAbstractButton>(group + "(" + QString::number(index) + ")"));
   }
   QString Text(const QString& name) { return Box(name)->text(); }
+
+  // A bitmap in the image folder as wide as width, so that the picture a
+  // box shows tells which file it loaded (PictureWidth, 0 for none).
+  void Bitmap(const std::string& name, int width) {
+    std::filesystem::create_directories(Typedef::ImageFolder);
+    QImage img(width, 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.save(QString::fromStdString((Typedef::ImageFolder / name).string()), "BMP");
+  }
+  int PictureWidth(const char* box) {
+    auto* p = Find<PictureBox>(box);
+    return p->HasPicture() ? p->Picture().width() : 0;
+  }
 };

@@ -103,22 +103,12 @@ class RefreshWithBitmaps : public Refresh {
  protected:
   void SetUp() override {
     Refresh::SetUp();
-    std::filesystem::create_directories(Typedef::ImageFolder);
     for (int n = 1; n <= 3; ++n) {
       Bitmap("keijyo_" + std::to_string(n) + ".bmp", n);
       Bitmap("kentou_" + std::to_string(n) + ".bmp", 10 + n);
     }
     for (int n = 2; n <= 5; ++n) Bitmap("doatu_" + std::to_string(n) + ".bmp", 20 + n);
     Bitmap("TR_140A.BMP", 30);
-  }
-  void Bitmap(const std::string& name, int width) {
-    QImage img(width, 1, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    img.save(QString::fromStdString((Typedef::ImageFolder / name).string()), "BMP");
-  }
-  int Shown(const char* box) {
-    auto* p = Find<PictureBox>(box);
-    return p->HasPicture() ? p->Picture().width() : 0;
   }
 };
 
@@ -129,25 +119,25 @@ TEST_F(RefreshWithBitmaps, EachPageShowsTheBitmapOfItsOptions) {
     ClickOption("opt形状種類", shape);
     Box("txt寸法フーチング長")->setText("1");  // a footing for the types that have one
     ShowPage(0);
-    EXPECT_EQ(Shown("pic形状寸法"), n) << shape;
+    EXPECT_EQ(PictureWidth("pic形状寸法"), n) << shape;
     ShowPage(3);
-    EXPECT_EQ(Shown("Pic検討位置"), 10 + n) << shape;
+    EXPECT_EQ(PictureWidth("Pic検討位置"), 10 + n) << shape;
   }
   // The layer sketch follows the count that changed last.
   ShowPage(2, 0);
   Enter(Box("txt荷重土圧層数(1)"), "4");
-  EXPECT_EQ(Shown("picKajyu(0)"), 24);
+  EXPECT_EQ(PictureWidth("picKajyu(0)"), 24);
   Enter(Box("txt荷重土圧層数(0)"), "5");
-  EXPECT_EQ(Shown("picKajyu(0)"), 25);
+  EXPECT_EQ(PictureWidth("picKajyu(0)"), 25);
   // The hanging-bar sketch by the stored shape: one counterfort, four bars.
   ShowPage(1);
   ClickOption("opt形状種類", 0);
   Box("txt寸法フーチング長")->setText("1");
   ShowPage(4);
   ClickOption("opt吊筋数", 1);
-  EXPECT_EQ(Shown("pic吊筋"), 30);
+  EXPECT_EQ(PictureWidth("pic吊筋"), 30);
   ClickOption("opt吊筋数", 0);
-  EXPECT_EQ(Shown("pic吊筋"), 0) << "no sketch installed for three bars";
+  EXPECT_EQ(PictureWidth("pic吊筋"), 0) << "no sketch installed for three bars";
 }
 
 }  // namespace
