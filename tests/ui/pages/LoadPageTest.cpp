@@ -256,4 +256,29 @@ TEST_F(LoadPage, AStoredCountOutsideTheRangeIsRefusedWhileThePageFillsAndKept) {
   ExpectMessages(1);  // the copy back refuses it again
 }
 
+TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
+  const char* const texts[] = {"", "-", ".", "+", "1e999", "-1e999", "&H7FFF", "&HFFFFFFFFFF", "abc", "2.5e",
+                               "３", "１２", "99999999999999999999", "-0", "1,5", " 4 "};
+  ShowPage(2, 0);
+  for (const char* t : texts) {
+    for (int i = 0; i < 2; ++i) {
+      L().txt荷重土圧層数[i]->setText(t);
+      ClickCell(L().grd荷重土圧[i], 1, 2);
+      TypeInto(L().txt荷重土圧cell[i], t);
+      PressEnter(L().txt荷重土圧cell[i]);
+      L().txt荷重土圧層数[i]->setText("3");
+    }
+    ShowPage(2, 3);
+    ClickCell(L().grd荷重地盤反力, 2, 2);
+    TypeInto(L().txt荷重地盤反力cell, t);
+    Step(L().txt荷重地盤反力cell, L().grd荷重地盤反力, true);
+    ShowPage(1);
+    ShowPage(2, 0);
+  }
+  // Each refused count showed its message, nothing else went wrong (the
+  // fixture checks that no handler failed).
+  for (const auto& m : platform->ui.messages) EXPECT_EQ(m.text, kCountMessage);
+  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
+}
+
 }  // namespace

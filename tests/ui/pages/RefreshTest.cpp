@@ -98,6 +98,18 @@ TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
   }
 }
 
+TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndShowsInALargerWindow) {
+  QWidget* wakugai = Find<QWidget>("frmWakugai");
+  QWidget* fixedBeams = Find<QWidget>("chk扶壁二枚単純ばりSw");
+  EXPECT_GE(wakugai->y(), Pages().sstRoot[0]->geometry().bottom());
+  EXPECT_TRUE(wakugai->visibleRegion().isEmpty()) << "below the window at its start-up size";
+  W().resize(800, 1000);
+  GuiSupport::ProcessEvents();
+  EXPECT_FALSE(wakugai->visibleRegion().isEmpty());
+  EXPECT_FALSE(fixedBeams->visibleRegion().isEmpty());
+  EXPECT_GE(wakugai->y(), Pages().sstRoot[0]->geometry().bottom()) << "the pages keep their height";
+}
+
 // Bitmaps in the image folder, each as wide as its number.
 class RefreshWithBitmaps : public Refresh {
  protected:
