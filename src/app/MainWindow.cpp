@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/AppMain.h"
 #include "app/ChildProcess.h"
@@ -27,6 +28,7 @@
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"
+#include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
@@ -59,6 +61,11 @@ MainWindow::MainWindow() {
   pages_ = new InputPages(this);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
+  // The report run names the chapter (or engine step), the file and the
+  // cause of a failure in one message.
+  ReportRun = [] {
+    if (auto failure = ::ReportRun::WriteReport()) throw std::runtime_error(failure->Message());
+  };
 }
 
 MainWindow::~MainWindow() = default;

@@ -29,8 +29,9 @@ class MainWindow : public QMainWindow {
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
-  // chapters, the report flag). Empty until the report is built: the
-  // command then ends after the input check.
+  // chapters, the report flag); throws with the message of a failed run.
+  // Tests may put their own in place; empty, the command ends after the
+  // input check.
   std::function<void()> ReportRun;
 
   // The name the file dialogs last held: their first folder comes from it.

@@ -371,3 +371,31 @@ std::string MaruNum(std::int16_t n) {
   return s;
 }
 
+
+std::string NumberItem(double value) {
+  if (!std::isfinite(value)) throw std::domain_error("a number to be written is not finite");
+  if (value == 0) return " 0 ";
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::general, 15);
+  std::string digits(buf, r.ptr);
+  // "1e-10": upper-case "E" and an exponent of at least two digits.
+  const std::size_t e = digits.find('e');
+  if (e != std::string::npos) {
+    std::string exponent = digits.substr(e + 2);
+    if (exponent.size() < 2) exponent.insert(0, "0");
+    digits = digits.substr(0, e) + "E" + digits[e + 1] + exponent;
+  }
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+  return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+std::string LabelField(std::string_view label) {
+  constexpr int kColumns = 51;
+  int columns = LenAnsi(label);
+  for (std::string_view marker : {"$U", "$Z"})
+    for (std::size_t at = label.find(marker); at != std::string_view::npos; at = label.find(marker, at + 2))
+      columns -= 2;
+  std::string field(label);
+  if (columns < kColumns) field.append(static_cast<std::size_t>(kColumns - columns), ' ');
+  return field;
+}

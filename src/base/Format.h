@@ -64,3 +64,15 @@ double ValText(std::string_view text);
 // "①" to "⑳" for 1 to 20, "○" for any other n.
 std::string MaruNum(std::int16_t n);
 
+
+// A number as the platform's print statement writes it: a blank for a
+// positive sign or "-", the shortest decimal form of at most 15 significant
+// digits without a 0 before the decimal point (0.5 gives ".5"), exponent
+// form for very small or large magnitudes ("1E-10"), and one trailing blank:
+// 7 gives " 7 ", 0.5 " .5 ". Throws std::domain_error for NaN or infinity.
+std::string NumberItem(double value);
+
+// The label followed by blanks up to 51 columns, counted in code page 932
+// bytes (a full-width character takes two); the superscript markers "$U"
+// and "$Z" take none. A longer label is returned as it is.
+std::string LabelField(std::string_view label);

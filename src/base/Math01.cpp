@@ -51,6 +51,15 @@ void LinePoint(const CPoint& p1, const CPoint& p2, CPoint& pt) {
   }
 }
 
+double OnLine(double x1, double y1, double x2, double y2, double x) {
+  CPoint p1, p2, pt;
+  p1.xy(x1, y1);
+  p2.xy(x2, y2);
+  pt.x = x;
+  LinePoint(p1, p2, pt);
+  return pt.y;
+}
+
 void PointByRatio(const CPoint& p1, const CPoint& p2, double ratio, CPoint& result) {
   result.x = (p2.x - p1.x) * ratio / 100 + p1.x;
   result.y = (p2.y - p1.y) * ratio / 100 + p1.y;

@@ -37,6 +37,10 @@ double PointDistance(const CPoint& p1, const CPoint& p2);
 // divides by 1 instead of 0.
 void LinePoint(const CPoint& p1, const CPoint& p2, CPoint& pt);
 
+// The y at x of the straight line through (x1, y1) and (x2, y2), by
+// LinePoint; an x equal to NoValue asks for no y and gives 0.
+double OnLine(double x1, double y1, double x2, double y2, double x);
+
 // The point at ratio percent of the way from p1 to p2 (0 gives p1, 100 p2).
 void PointByRatio(const CPoint& p1, const CPoint& p2, double ratio, CPoint& result);
 

@@ -16,6 +16,11 @@ std::string NumberText(double v) {
   // Locale-independent: the decimal point is always ".".
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+  // Near the largest double the 15-digit form rounds up beyond it, where no
+  // reader takes it back: the largest 15-digit number below it stands in.
+  double back = 0;
+  if (std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range)
+    return v < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308";
   std::string s(buf, r.ptr);
   // "1e-10" or "1.5e+20": upper-case "E", no leading zeros in the exponent.
   size_t e = s.find('e');

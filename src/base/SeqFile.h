@@ -21,7 +21,10 @@ namespace SeqFile {
 
 // A number as text: at most 15 significant digits, no trailing zeros, no
 // bare decimal point, exponent form only for very small or large
-// magnitudes ("1E-10"). Throws std::domain_error on NaN or infinity.
+// magnitudes ("1E-10"). A magnitude whose 15-digit form would pass the
+// largest double is written as the largest 15-digit number below it, so
+// every text written reads back. Throws std::domain_error on NaN or
+// infinity.
 std::string NumberText(double v);
 
 class Record {

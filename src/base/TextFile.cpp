@@ -1,9 +1,14 @@
 #include "base/TextFile.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace TextFile {
@@ -84,7 +89,52 @@ bool WildcardMatch(std::string_view pat, std::string_view name) {
   return p == pat.size();
 }
 
+SyncFunction syncFunction = nullptr;
+
+int Sync(int fd) { return syncFunction ? syncFunction(fd) : ::fsync(fd); }
+
+// The file that a write to path replaces: a symbolic link is followed to
+// its target, also to one that does not exist yet.
+std::filesystem::path FollowLinks(std::filesystem::path p) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
+    const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p;
+}
+
+// Creates a new file under a short unique name in folder, so that the
+// temporary name fits wherever the target's name does. -1 when it cannot.
+int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temp) {
+  static std::atomic<unsigned> counter{0};
+  thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[16];
+    std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random() ^ counter++));
+    temp = folder / name;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
+
+void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
 std::string ToCp932(std::string_view utf8) {
   thread_local Converter c("CP932", "UTF-8");
@@ -132,49 +182,80 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
       if (other.filename().string() != name) std::filesystem::remove(other, ec);
   }
   if (mode_ == WriteMode::Atomic) {
-    temp_ = path;
-    temp_ += ".~tmp";
-    out_.open(temp_, std::ios::binary | std::ios::trunc);
-  } else {
-    out_.open(path, std::ios::binary | std::ios::trunc);
+    target_ = FollowLinks(path);
+    const std::filesystem::path folder = target_.parent_path();
+    fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
+    if (fd_ < 0) throw Error("cannot write " + path.string(), path);
+    return;
   }
-  if (!out_) throw Error("cannot write " + path.string());
+  out_.open(path, std::ios::binary | std::ios::trunc);
+  if (!out_) throw Error("cannot write " + path.string(), path);
 }
 
 Writer::~Writer() {
   if (closed_) return;
-  out_.close();
   if (mode_ == WriteMode::Atomic) {
-    std::error_code ec;
-    std::filesystem::remove(temp_, ec);  // never completed: keep the old file
+    // Never completed: the old file stays as it was.
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    return;
+  }
+  out_.close();
+}
+
+void Writer::Write(std::string_view text) {
+  if (mode_ == WriteMode::Atomic)
+    pending_ += ToCp932(text);
+  else
+    out_ << ToCp932(text);
+}
+
+void Writer::Line(std::string_view text) {
+  Write(text);
+  if (mode_ == WriteMode::Atomic)
+    pending_ += "\r\n";
+  else
+    out_ << "\r\n";
+}
+
+void Writer::CloseAtomic() {
+  bool ok = WriteAll(fd_, pending_);
+  // The replaced file's permission bits stay; a new file has those the
+  // process gives new files.
+  struct stat old;
+  if (ok && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ok = ::fchmod(fd_, old.st_mode & 07777) == 0;
+  // On disk before it takes the old file's place.
+  ok = ok && Sync(fd_) == 0;
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
+  ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp_.c_str());
+    throw Error("cannot write " + path_.string(), path_);
+  }
+  // The rename reaches the disk with the folder. The file is in place
+  // either way, so a folder that cannot be flushed does not fail the write.
+  const std::filesystem::path folder = target_.parent_path();
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    Sync(dir);
+    ::close(dir);
   }
 }
 
-void Writer::Write(std::string_view text) { out_ << ToCp932(text); }
-
-void Writer::Line(std::string_view text) { out_ << ToCp932(text) << "\r\n"; }
-
 void Writer::Close() {
   if (closed_) return;
+  closed_ = true;
+  if (mode_ == WriteMode::Atomic) {
+    CloseAtomic();
+    return;
+  }
   out_.flush();
   bool ok = static_cast<bool>(out_);
   out_.close();
   ok = ok && !out_.fail();
-  closed_ = true;
-  std::error_code ec;
-  if (mode_ == WriteMode::Atomic) {
-    if (!ok) {
-      std::filesystem::remove(temp_, ec);
-      throw Error("cannot write " + path_.string());
-    }
-    std::filesystem::rename(temp_, path_, ec);
-    if (ec) {
-      std::filesystem::remove(temp_, ec);
-      throw Error("cannot write " + path_.string());
-    }
-  } else if (!ok) {
-    throw Error("cannot write " + path_.string());
-  }
+  if (!ok) throw Error("cannot write " + path_.string(), path_);
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {

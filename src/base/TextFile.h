@@ -9,12 +9,17 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace TextFile {
 
 struct Error : std::runtime_error {
   using std::runtime_error::runtime_error;
+  Error(const std::string& what, std::filesystem::path file)
+      : std::runtime_error(what), path(std::move(file)) {}
+  // The file that could not be written; empty when the error names none.
+  std::filesystem::path path;
 };
 
 // UTF-8 to code page 932; a character the code page cannot hold becomes "?".
@@ -38,8 +43,11 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
 enum class WriteMode {
   // Create or replace the file.
   Plain,
-  // Write to a temporary file beside the target, which Close renames over
-  // it: a failed write never harms the old file.
+  // Write to a temporary file beside the target, which Close flushes to
+  // disk and renames over it: a failed write never harms the old file, and
+  // a power cut after Close never leaves an empty one. The replaced file's
+  // permission bits are kept; a symbolic link stays a link and its target
+  // is replaced.
   Atomic,
   // Create or replace the file, and remove any file in the same folder whose
   // name differs only in letter case: the print folder holds one file per
@@ -64,12 +72,26 @@ class Writer {
   const std::filesystem::path& Path() const { return path_; }
 
  private:
+  void CloseAtomic();
+
   std::filesystem::path path_;
-  std::filesystem::path temp_;
   std::ofstream out_;
+  // Atomic mode: the file that is replaced (the link's target for a
+  // symbolic link), the temporary file beside it, open as fd_, and what is
+  // written to it on Close.
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  int fd_ = -1;
+  std::string pending_;
   WriteMode mode_;
   bool closed_ = false;
 };
+
+// The call that flushes a file or folder to disk (fsync by default). Tests
+// put their own in place to see when it runs or to make it fail; nullptr
+// puts fsync back.
+using SyncFunction = int (*)(int fd);
+void SetSyncFunction(SyncFunction sync);
 
 // The whole file converted to UTF-8 (line ends kept); empty when it cannot
 // be opened.

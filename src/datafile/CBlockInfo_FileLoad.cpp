@@ -33,6 +33,14 @@ class ReadIO {
 
 }  // namespace
 
+std::int16_t DataFileAccess::StandardOfCode(std::int16_t code) {
+  return code <= 9 ? code : static_cast<std::int16_t>(code % 10);
+}
+
+std::int16_t DataFileAccess::VersionOfCode(std::int16_t code) {
+  return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
+}
+
 bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const std::string path = TrimBlanks(aPathName);
   auto content = TextFile::ReadAll(path);
@@ -41,7 +49,11 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
                      Typedef::AppTitle);
     return false;
   }
+  LoadText(c, path, std::move(*content));
+  return true;
+}
 
+void DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
   // case open before. Creating it resets the engine's bar choices, which
@@ -51,21 +63,15 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   engine.Restore();
   BarStore bars;
 
-  SeqFile::Reader in(std::move(*content));
+  SeqFile::Reader in(std::move(content));
   in.ReadText(fresh.業務名称_);
   std::int16_t code = 0;
   in.ReadInt16(code);
   in.ReadInt16(fresh.検討パターン_);
   in.ReadBool(fresh.残留水圧考慮_);
   in.ReadBool(fresh.揚圧力考慮_);
-  std::int16_t version;
-  if (code <= 9) {
-    fresh.設計基準仕様_ = code;
-    version = 100;
-  } else {
-    fresh.設計基準仕様_ = static_cast<std::int16_t>(code % 10);
-    version = static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
-  }
+  fresh.設計基準仕様_ = StandardOfCode(code);
+  const std::int16_t version = VersionOfCode(code);
   ReadIO io(in, version);
   Body(io, fresh, bars.Refs());
   // A profile holds at most nine earth-pressure points; a count beyond
@@ -84,7 +90,6 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read.
   if (version < 300) c.SI_Conv();
-  return true;
 }
 
 bool LoadDataFile(CBlockInfo& c, const std::string& path) { return DataFileAccess::Load(c, path); }

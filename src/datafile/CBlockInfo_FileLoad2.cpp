@@ -2,7 +2,6 @@
 // cross-section, levels, tides, surcharge, unit weights and load tables
 // that both programs share go into a new case.
 #include <filesystem>
-#include <limits>
 #include <vector>
 
 #include "datafile/DataFile.h"
@@ -79,22 +78,33 @@ std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
   const std::string trimmed = TrimBlanks(path);
   auto content = TextFile::ReadAll(trimmed);
   if (!content) throw ImportError("cannot open " + trimmed);
+  return ImportText(live, trimmed, *content);
+}
 
+std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trimmed,
+                                       const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
   EngineSnapshot engine;
   CBlockInfo c = live;
   c.ResetCase();
   try {
-    const size_t lf = content->find('\n');
-    std::string title = content->substr(0, lf);
+    const size_t lf = content.find('\n');
+    std::string title = content.substr(0, lf);
     if (!title.empty() && title.back() == '\r') title.pop_back();
-    Items in(lf == std::string::npos ? std::string() : content->substr(lf + 1));
+    Items in(lf == std::string::npos ? std::string() : content.substr(lf + 1));
     c.業務名称_ = title;
 
-    const int standard = in.Integer() - 1;
-    if (standard < std::numeric_limits<std::int16_t>::min()) throw ImportError("standard code out of range");
-    c.設計基準仕様_ = static_cast<std::int16_t>(standard);
+    // The sibling program's standards 1 and 2 are this program's 0 and 1.
+    // Any other code has no meaning here, and a case holding it could not
+    // be saved as it reads: the file is refused.
+    const std::int16_t standard = in.Integer();
+    if (standard != 1 && standard != 2) {
+      Platform::MsgBox(trimmed + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
+                       Typedef::AppTitle);
+      throw ImportError("unknown design-standard code");
+    }
+    c.設計基準仕様_ = static_cast<std::int16_t>(standard - 1);
     for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
     for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();
     for (double& x : c.上載荷重_) x = in.Number();

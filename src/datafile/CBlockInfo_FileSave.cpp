@@ -1,6 +1,8 @@
 // Writing the data file.
 #include <exception>
 #include <filesystem>
+#include <limits>
+#include <stdexcept>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
@@ -15,7 +17,7 @@ namespace {
 // Writes each line as one comma-separated record.
 class WriteIO {
  public:
-  explicit WriteIO(TextFile::Writer& out) : out_(out) {}
+  explicit WriteIO(std::string& out) : out_(out) {}
   bool Text(std::string& s) {
     rec_.Text(s);
     return true;
@@ -33,7 +35,8 @@ class WriteIO {
     return true;
   }
   void End() {
-    out_.Line(rec_.Str());
+    out_ += rec_.Str();
+    out_ += "\r\n";
     rec_ = SeqFile::Record();
   }
   std::int16_t Version() const { return DataFileAccess::kVersion; }
@@ -41,7 +44,7 @@ class WriteIO {
   bool PullBackLines(std::int16_t pattern) const { return pattern == 2; }
 
  private:
-  TextFile::Writer& out_;
+  std::string& out_;
   SeqFile::Record rec_;
 };
 
@@ -64,21 +67,37 @@ void ShowCannotSave(const std::string& path) {
                    Typedef::AppTitle);
 }
 
+std::string DataFileAccess::FileText(CBlockInfo& c) {
+  // Line 2 carries the design-standard code as the last digit of the
+  // version code. A code that the reader would not take back (anything but
+  // a single digit) would reopen as another case, or as a file of another
+  // version: such a case is not written.
+  const int code = 3110 + c.設計基準仕様_;
+  if (code > std::numeric_limits<std::int16_t>::max() ||
+      StandardOfCode(static_cast<std::int16_t>(code)) != c.設計基準仕様_)
+    throw std::range_error("the design-standard code does not fit the version code");
+  std::string text;
+  WriteIO io(text);
+  io.Text(c.業務名称_);
+  io.End();
+  std::int16_t versionCode = static_cast<std::int16_t>(code);
+  io.Int(versionCode);
+  io.Int(c.検討パターン_);
+  io.Bool(c.残留水圧考慮_);
+  io.Bool(c.揚圧力考慮_);
+  io.End();
+  Body(io, c, EngineBarChoices());
+  return text;
+}
+
 bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   const std::string path = DataFilePathForSave(aPathName);
   try {
+    const std::string text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
     TextFile::Writer out(path, TextFile::WriteMode::Atomic);
-    out.Line(SeqFile::Record().Text(c.業務名称_).Str());
-    out.Line(SeqFile::Record()
-                 .Int(3110 + c.設計基準仕様_)
-                 .Int(c.検討パターン_)
-                 .Bool(c.残留水圧考慮_)
-                 .Bool(c.揚圧力考慮_)
-                 .Str());
-    WriteIO io(out);
-    Body(io, c, EngineBarChoices());
+    out.Write(text);
     out.Close();
   } catch (const std::exception&) {
     ShowCannotSave(path);

@@ -47,10 +47,14 @@ struct BarRow {
 
 }  // namespace
 
-void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
-  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::Atomic);
-  auto line = [&out](const Record& r) { out.Line(r.Str()); };
-  auto header = [&out](const char* text) { out.Line(Record().Text(text).Str()); };
+std::string DataFileAccess::ExportText(CBlockInfo& c) {
+  std::string text;
+  auto put = [&text](std::string_view s) {
+    text += s;
+    text += "\r\n";
+  };
+  auto line = [&put](const Record& r) { put(r.Str()); };
+  auto header = [&put](const char* title) { put(Record().Text(title).Str()); };
   const bool limitState = c.設計手法_ != 0;
   const BarChoices b = EngineBarChoices();
 
@@ -108,8 +112,8 @@ void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
   // names of the method.
   header("鉄筋諸元-----------------------------------------------------");
   if (limitState) {
-    out.Line("," + Record().Text("許容付着応力度").Str());
-    out.Line("," + Record().Text("許容引張応力度").Str());
+    put("," + Record().Text("許容付着応力度").Str());
+    put("," + Record().Text("許容引張応力度").Str());
   } else {
     line(Record().Float(c.許容応力度_[3]).Text("許容付着応力度"));
     line(Record().Float(c.許容応力度_[4]).Text("許容引張応力度"));
@@ -228,6 +232,13 @@ void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
       line(Record().Int(Bar(c.抜出鉄筋種別_[j][0])).Int(c.抜出鉄筋ピッチ_[j]));
   }
 
+  return text;
+}
+
+void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
+  const std::string text = ExportText(c);
+  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::Atomic);
+  out.Write(text);
   out.Close();
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 // A sibling data file that could not be imported (not readable, too short,
-// a text where a number belongs, tables that do not fit). The case and its
-// PathName are as they were; the Open command ends silently on it.
+// a text where a number belongs, tables that do not fit, a design standard
+// this program does not know, which the import has already named in a
+// message). The case and its PathName are as they were; the Open command
+// ends silently on it.
 struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -123,6 +123,19 @@ struct DataFileAccess {
   static void ConvertToSI(CBlockInfo& c);
   static std::string Import(CBlockInfo& c, const std::string& path);
   static void Export(CBlockInfo& c, const std::string& aPathName);
+
+  // The same with the file's content in memory (UTF-8, CR LF line ends):
+  // the text Save and Export write, and the readers of the text of the file
+  // path names. Save refuses a case FileText throws for.
+  static std::string FileText(CBlockInfo& c);
+  static std::string ExportText(CBlockInfo& c);
+  static void LoadText(CBlockInfo& c, const std::string& path, std::string content);
+  static std::string ImportText(CBlockInfo& c, const std::string& path, const std::string& content);
+
+  // The design-standard code and file version the reader takes from the
+  // version code of line 2.
+  static std::int16_t StandardOfCode(std::int16_t code);
+  static std::int16_t VersionOfCode(std::int16_t code);
 };
 
 template <class IO>

@@ -360,6 +360,9 @@ class CBlockInfo {
   // (有効 false), else 0 (有効 false when the earth pressure is incomplete).
   // Moves blank check positions to the end; with messages may lengthen
   // 寸法(14) and 寸法(15) to the haunch thickness.
+  // Under the limit-state method, every factor and chloride input must be
+  // usable in both modes: a factor not entered or not positive, or with the
+  // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
   std::int16_t DataCheck(bool DispFlag);
 
   // ================================================================ computed on read
@@ -513,6 +516,9 @@ class CBlockInfo {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
+  // The message of the first limit-state input the engine cannot use, or
+  // nullptr (always nullptr under the allowable stress method).
+  const char* LimitStateInputFault() const;
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

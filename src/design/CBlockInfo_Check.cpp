@@ -10,6 +10,36 @@ bool Blank(double v) { return v == kBlank; }
 
 }  // namespace
 
+const char* CBlockInfo::LimitStateInputFault() const {
+  if (設計手法_ == 0) return nullptr;
+  // Every factor of the tables, and the structure factors γi the checks
+  // apply, must be entered (an emptied box holds the no-value marker) and
+  // positive; the product of all of them as well.
+  const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_,
+                                 GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
+  double product = 1.0;
+  bool entered = true;
+  auto take = [&](double v) {
+    product *= v;
+    if (!(v > kBlank)) entered = false;
+  };
+  for (const auto* table : tables)
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 1; ++j) take(table[i][j]);
+  for (int i = 0; i <= 2; ++i) take(GbB_[i]);
+  const bool structure = GiA_[0][0] > kBlank && GiA_[0][1] > kBlank && GiA_[1][0] > kBlank;
+  if (!entered || !structure || !(product > 0)) return "安全係数が0の箇所があります！";
+
+  // The chloride check divides by Clim and by the root of Dd·t.
+  if (示方Sw_ == 1) {
+    if (!(Clim_ > 0)) return "Climが0以下です！";
+    if (!(Gcl_ > 0)) return "γclが0以下です！";
+    if (!(T__ > 0)) return "設計耐用年数tが0以下です！";
+    if (!(Dk_ > 0)) return "Dkが0以下です！";
+  }
+  return nullptr;
+}
+
 std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   有効_ = false;
 
@@ -47,6 +77,12 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     検討扶壁_[0] = 検討扶壁_[1];
     検討扶壁_[1] = kBlank;
   }
+  // The counterfort forces are summed from the top down, through section ⑥
+  // before section ⑤; equal heights are one level.
+  if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0]) {
+    ShowCheckMessage("扶壁検討位置⑥は⑤より高くしてください！", DispFlag);
+    return -1;
+  }
 
   if (形状種類_ == 2 && !(寸法(10) > kBlank)) ShowCheckMessage("前壁水平距離が異常です。", DispFlag);
 
@@ -63,7 +99,13 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     }
   }
 
+  // Under the limit-state method the factors and chloride inputs the
+  // engine divides and multiplies by must be entered in both modes: the
+  // reinforcement page runs the engine on what the silent check lets
+  // through.
+  const char* limitStateFault = LimitStateInputFault();
   if (!DispFlag) {
+    if (limitStateFault != nullptr) return -1;
     有効_ = true;
     return 0;
   }
@@ -102,16 +144,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (!(かぶり_[9] < 100)) return fail("扶壁(有効かぶり)３段目が大きすぎます！");
   if (!(かぶり_[8] < 100)) return fail("扶壁(純かぶり)が大きすぎます！");
 
-  if (設計手法_ == 1) {
-    const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_,
-                                   GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
-    double product = 1.0;
-    for (const auto* table : tables)
-      for (int i = 0; i <= 2; ++i)
-        for (int j = 0; j <= 1; ++j) product *= table[i][j];
-    for (int i = 0; i <= 2; ++i) product *= GbB_[i];
-    if (!(product > 0)) return fail("安全係数が0の箇所があります！");
-  }
+  if (limitStateFault != nullptr) return fail(limitStateFault);
 
   const double B = 寸法(0), H = 寸法(1), Tt = 寸法(2), L = 寸法(4), Tz = 寸法(5);
   const double Tf = 寸法(12), Sh = 寸法(13);

@@ -43,19 +43,16 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   const std::int32_t levelKey = profile == 0 ? 16 : item;
   const std::int16_t layers = static_cast<std::int16_t>(RoundHalfEven(土圧荷重層数(profile)));
 
+  // A profile without a layer (no point entered, which a data file can
+  // hold) carries no earth pressure.
+  if (layers <= 0) return 0;
   std::vector<double> z, qt, qb;
   for (std::int16_t i = 0; i <= layers; ++i) z.push_back(土圧標高(i, levelKey));
   for (std::int16_t i = 0; i < layers; ++i) {
     qt.push_back(荷重土圧(static_cast<std::int16_t>(2 * i), item));
     qb.push_back(荷重土圧(static_cast<std::int16_t>(2 * i + 1), item));
   }
-  double p = 0;
-  if (layers > 0) {
-    p = ProfileValue(v標高, z, qt, qb);
-  } else if (v標高 <= z.front()) {
-    p = 荷重土圧(static_cast<std::int16_t>(2 * layers - 1), item);
-  }
-  return RoundToUnit(p, 0.001, 0);
+  return RoundToUnit(ProfileValue(v標高, z, qt, qb), 0.001, 0);
 }
 
 double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) {

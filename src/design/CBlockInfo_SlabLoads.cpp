@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "base/CPoint.h"
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
@@ -13,17 +12,6 @@
 #include "platform/Platform.h"
 
 namespace {
-
-// The value at x of the straight line through (x1, y1) and (x2, y2). An x
-// equal to the no-value marker asks the line for nothing and gives 0.
-double OnLine(double x1, double y1, double x2, double y2, double x) {
-  CPoint p1, p2, pt;
-  p1.xy(x1, y1);
-  p2.xy(x2, y2);
-  pt.x = x;
-  Math01::LinePoint(p1, p2, pt);
-  return pt.y;
-}
 
 // Uplift intensity p beginning at distance d from the toe and falling
 // linearly to 0 at the heel L.
@@ -40,7 +28,7 @@ double CBlockInfo::フーチング自重(double PosX) {
   const double gamma = ValText(盤重());
   double w = 0;
   if (0 <= PosX && PosX <= 寸法(7)) {
-    w = OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
+    w = Math01::OnLine(0, gamma * 寸法(8), 寸法(7), gamma * (寸法(8) + 寸法(9)), PosX);
   }
   return RoundResult(w, 0.001);
 }
@@ -61,7 +49,7 @@ double CBlockInfo::地盤反力(double PosX, std::int32_t item) {
   // the contact length of entry 2.
   const double xe = q2 <= Math01::NoValue ? 荷重地盤反力(2, item) : 寸法(3);
   double q = 0;
-  if (PosX <= xe) q = OnLine(0, q1, xe, q2, PosX);
+  if (PosX <= xe) q = Math01::OnLine(0, q1, xe, q2, PosX);
   return RoundResult(q, 0.001);
 }
 
@@ -138,7 +126,7 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     // code other than 0 from a foreign file counts as three).
     const std::int16_t heel = 検討底盤() == 0 ? 1 : 2;
     const double v1 = 底盤上載荷重2007(heel, x1, item);
-    Gen_CalB::DeadLoad[3][c] = OnLine(x0, v0, x1, v1, PosX);
+    Gen_CalB::DeadLoad[3][c] = Math01::OnLine(x0, v0, x1, v1, PosX);
   }
 
   Gen_CalB::DeadLoad[NP][c] = RoundResult(Gen_CalB::DeadLoad[NP][c], 0.001);

@@ -23,6 +23,10 @@ void GraphFrame::CompScale() {
 
 double GraphFrame::ScaleAdjust(std::int32_t BasePos, double vScale) {
   CompScale();
+  // A frame without width or height has no common scale to fit: the
+  // smaller magnitude would be 0 and the window below would be cut by
+  // dividing by it. Such a frame keeps the scales and the window as they are.
+  if (vScale == 0 && (GraphRect.Width() == 0 || GraphRect.Height() == 0)) return std::fabs(ScaleX);
   if (vScale != 0) {
     ScaleX = SignOf(ScaleX) * std::fabs(vScale);
     ScaleY = SignOf(ScaleY) * std::fabs(vScale);

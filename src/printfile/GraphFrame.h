@@ -34,7 +34,9 @@ class GraphFrame {
   // magnitude of the two, so the whole window fits) and the data window
   // re-fitted to the frame at the corner or centre BasePos names
   // (1 lower left, 2 upper left, 3 upper right, 4 lower right, 5 centre,
-  // any other: window unchanged). Returns |ScaleX|.
+  // any other: window unchanged). Returns |ScaleX|. A frame of zero width
+  // or height with vScale 0 keeps the scales and the window as CompScale
+  // left them.
   double ScaleAdjust(std::int32_t BasePos, double vScale = 0);
   // 0: nothing. Otherwise the anchor is vAdjustType And 7; with the bit of
   // value 8 set the scale rScale is imposed, with it clear the window is

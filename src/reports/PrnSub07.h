@@ -9,6 +9,10 @@ namespace PrnSub07 {
 extern double HangDia[2];
 extern double HangEmbed[2];
 
+// Designs the hanging bars and writes "PRINT07.PDT"; writes nothing when no
+// hanging bar is entered.
+void PrintHangingBar();
+
 // Back to the state of a freshly started program.
 void Reset();
 

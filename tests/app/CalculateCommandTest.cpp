@@ -1,9 +1,10 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
@@ -85,4 +86,30 @@ TEST_F(CalculateCommandTest, WithoutTheReportRunTheCommandEndsAfterTheCheck) {
   EXPECT_FALSE(Bi().PrintFileFlag());
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+// The command with the program's own report run: the report is written into
+// the print folder, and a file that cannot be written is named with its
+// chapter in one message, the report staying out of date.
+class CalculateCommandReportTest : public MainWindowFixture {};
+
+TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFailed) {
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
+  const std::filesystem::path blocker = Typedef::PrintFolder / "VT_108.PZK";
+  std::filesystem::create_directories(blocker);
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("第1章"), std::string::npos) << Messages()[0];
+  EXPECT_NE(Messages()[0].find("VT_108.PZK"), std::string::npos) << Messages()[0];
+  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_FALSE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+
+  std::filesystem::remove(blocker);
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
+  EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
 }

@@ -2,7 +2,10 @@
 
 #include "ui/controls/GuardedApplication.h"
 
+#include "support/TestFolders.h"
+
 int main(int argc, char** argv) {
+  UseTestFolders();
   // The offscreen platform unless the test command chose another (the
   // screenshot test runs on a virtual display).
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");

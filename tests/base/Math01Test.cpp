@@ -89,6 +89,13 @@ TEST(Math01LinePoint, CompletesTheMissingCoordinate) {
   }
 }
 
+TEST(Math01OnLine, ValueOnTheLineOrZeroWithoutAnX) {
+  EXPECT_DOUBLE_EQ(Math01::OnLine(0.5, 0, 2.5, -10, 3.0), -12.5);  // extended beyond
+  EXPECT_DOUBLE_EQ(Math01::OnLine(0.5, 8, 2.5, 0, 2.0), 2.0);
+  EXPECT_DOUBLE_EQ(Math01::OnLine(1, 4, 1, 9, 5), 24.0);            // vertical: divides by 1
+  EXPECT_EQ(Math01::OnLine(0.5, 8, 2.5, 0, Math01::NoValue), 0.0);
+}
+
 TEST(Math01PointByRatio, PercentOfTheWay) {
   CPoint r;
   Math01::PointByRatio(P(2, 4), P(6, 12), 50, r);

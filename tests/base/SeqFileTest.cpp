@@ -21,6 +21,34 @@ TEST(SeqFileNumbers, ShortestFormOfAtMostFifteenDigits) {
   EXPECT_THROW(SeqFile::NumberText(INFINITY), std::domain_error);
 }
 
+TEST(SeqFileNumbers, EveryNumberWrittenReadsBackNearTheLimitsOfADouble) {
+  const double max = std::numeric_limits<double>::max();
+  struct Case {
+    double v;
+    const char* text;
+    double back;  // the value the text reads as
+  } cases[] = {
+      // The 15-digit forms of these pass the largest double.
+      {max, "1.79769313486231E+308", 1.79769313486231E+308},
+      {-max, "-1.79769313486231E+308", -1.79769313486231E+308},
+      {1.797693134862315E+308, "1.79769313486231E+308", 1.79769313486231E+308},
+      // Just below, the 15-digit form stands.
+      {1.79769313486231E+308, "1.79769313486231E+308", 1.79769313486231E+308},
+      {1.7976931348623E+308, "1.7976931348623E+308", 1.7976931348623E+308},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324", 4.94065645841247E-324},
+      {-std::numeric_limits<double>::min(), "-2.2250738585072E-308", -2.2250738585072E-308},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string text = SeqFile::NumberText(c.v);
+    EXPECT_EQ(text, c.text);
+    SeqFile::Reader in(text);
+    double back = 0;
+    ASSERT_TRUE(in.ReadDouble(back));
+    EXPECT_EQ(back, c.back);
+  }
+}
+
 TEST(SeqFileRecord, ItemsSeparatedByCommas) {
   SeqFile::Record r;
   r.Int(3111).Int(-1).Bool(false).Bool(true).Float(1E-10).Text("業務, \"A\"");

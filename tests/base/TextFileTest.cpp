@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "base/TextFile.h"
 #include "support/ProgramFixture.h"
@@ -12,7 +17,16 @@ std::string RawBytes(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-class TextFileTest : public ProgramFixture {};
+class TextFileTest : public ProgramFixture {
+ protected:
+  // An empty folder of the test's own (the program folder holds the print
+  // folder).
+  std::filesystem::path Folder() {
+    const auto dir = tempDir / "files";
+    std::filesystem::create_directory(dir);
+    return dir;
+  }
+};
 
 TEST(TextFileCodePage, ConvertsJapaneseAndTheVendorCharacters) {
   struct Case {
@@ -98,6 +112,126 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
     w.Close();
   }
   EXPECT_EQ(RawBytes(p), "new\r\n");
+}
+
+TEST_F(TextFileTest, AtomicWriteTakesEveryNameTheFolderTakes) {
+  const auto dir = Folder();
+  // 255 bytes, the longest name of a file: its temporary must fit as well.
+  for (const std::string& name : {std::string(251, 'a') + ".VT2", std::string(245, 'x') + "設計.VT2"}) {
+    SCOPED_TRACE(name.size());
+    const auto p = dir / name;
+    for (const char* text : {"first", "second"}) {
+      TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+      w.Line(text);
+      w.Close();
+      EXPECT_EQ(RawBytes(p), std::string(text) + "\r\n");
+    }
+    std::filesystem::remove(p);
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+  }
+}
+
+TEST_F(TextFileTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
+  const auto dir = Folder();
+  using std::filesystem::perms;
+  const auto p = dir / "case.VT2";
+  {
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+    w.Line("new file");
+    w.Close();
+  }
+  { std::ofstream(dir / "plain.txt") << "x"; }
+  // A new file has the permissions any new file of the process has.
+  EXPECT_EQ(std::filesystem::status(p).permissions(),
+            std::filesystem::status(dir / "plain.txt").permissions());
+  for (perms mode : {perms(0444), perms(0600), perms(0640), perms(0755)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    std::filesystem::permissions(p, mode);
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+    w.Line("replaced");
+    w.Close();
+    EXPECT_EQ(std::filesystem::status(p).permissions(), mode);
+    EXPECT_EQ(RawBytes(p), "replaced\r\n");
+  }
+}
+
+TEST_F(TextFileTest, AtomicWriteThroughASymbolicLinkReplacesItsTarget) {
+  const auto dir = Folder();
+  std::filesystem::create_directory(dir / "real");
+  const auto target = dir / "real" / "case.VT2";
+  { std::ofstream(target) << "old"; }
+  std::filesystem::create_symlink("real/case.VT2", dir / "link.VT2");
+  std::filesystem::create_symlink(dir / "link.VT2", dir / "link2.VT2");
+  std::filesystem::create_symlink("real/new.VT2", dir / "dangling.VT2");
+  const struct {
+    const char* link;
+    std::filesystem::path target;
+  } cases[] = {{"link.VT2", target}, {"link2.VT2", target}, {"dangling.VT2", dir / "real" / "new.VT2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    TextFile::Writer w(dir / c.link, TextFile::WriteMode::Atomic);
+    w.Line(c.link);
+    w.Close();
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / c.link));
+    EXPECT_EQ(RawBytes(c.target), std::string(c.link) + "\r\n");
+  }
+  // Nothing else in either folder: no temporary left behind.
+  EXPECT_EQ(TextFile::FindNoCase(dir / "real", "*").size(), 2u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);
+}
+
+// What the disk flush saw each time it ran.
+struct Flush {
+  bool folder;           // a folder rather than a file
+  std::string atTarget;  // what the target held at that moment
+};
+std::vector<Flush> flushes;
+std::filesystem::path flushTarget;
+bool failFileFlush = false;
+
+int RecordFlush(int fd) {
+  struct stat st;
+  fstat(fd, &st);
+  flushes.push_back({S_ISDIR(st.st_mode), RawBytes(flushTarget)});
+  if (failFileFlush && !S_ISDIR(st.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return 0;
+}
+
+TEST_F(TextFileTest, AtomicWriteFlushesTheFileBeforeTheRenameAndTheFolderAfterIt) {
+  const auto dir = Folder();
+  struct Restore {
+    ~Restore() { TextFile::SetSyncFunction(nullptr); }
+  } restore;
+  flushTarget = dir / "case.VT2";
+  { std::ofstream(flushTarget) << "old"; }
+  flushes.clear();
+  failFileFlush = false;
+  TextFile::SetSyncFunction(RecordFlush);
+  {
+    TextFile::Writer w(flushTarget, TextFile::WriteMode::Atomic);
+    w.Line("new");
+    w.Close();
+  }
+  ASSERT_EQ(flushes.size(), 2u);
+  EXPECT_FALSE(flushes[0].folder);
+  EXPECT_EQ(flushes[0].atTarget, "old");
+  EXPECT_TRUE(flushes[1].folder);
+  EXPECT_EQ(flushes[1].atTarget, "new\r\n");
+
+  // A file that cannot be flushed does not replace the old one.
+  flushes.clear();
+  failFileFlush = true;
+  {
+    TextFile::Writer w(flushTarget, TextFile::WriteMode::Atomic);
+    w.Line("lost");
+    EXPECT_THROW(w.Close(), TextFile::Error);
+  }
+  EXPECT_EQ(flushes.size(), 1u);
+  EXPECT_EQ(RawBytes(flushTarget), "new\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {

@@ -147,6 +147,80 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙに保存できません。");
 }
 
+TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
+  // A data file may hold a code this program never writes; the case opens,
+  // and is saved only when the version line reads back as the same code.
+  struct Case {
+    const char* versionCode;     // item 1 of line 2 of the file opened
+    std::int16_t 設計基準仕様;  // after opening
+    const char* savedCode;       // line 2's code as saved, or none
+  } cases[] = {
+      {"3111", 1, "3111"}, {"3119", 9, "3119"}, {"5", 5, "3115"},
+      {"-1", -1, nullptr}, {"-32768", -32768, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.versionCode);
+    ProgramState::ResetProgram();
+    platform->ui.messages.clear();
+    auto lines = FreshCaseLines();
+    lines[1] = std::string(c.versionCode) + ",1,#FALSE#,#FALSE#";
+    WriteLines(tempDir / "in.VT2", lines);
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.FileLoad((tempDir / "in.VT2").string());
+    ASSERT_EQ(bi.設計基準仕様(), c.設計基準仕様);
+    const std::string out = (tempDir / "out.VT2").string();
+    std::string path = out;
+    bi.FileSave(path);
+    if (c.savedCode) {
+      EXPECT_TRUE(platform->ui.messages.empty());
+      EXPECT_EQ(ReadLinesOf(out).at(1), std::string(c.savedCode) + ",1,#FALSE#,#FALSE#");
+      ProgramState::ResetProgram();
+      Typedef::BlockInfo().FileLoad(out);
+      EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), c.設計基準仕様);
+    } else {
+      ASSERT_EQ(platform->ui.messages.size(), 1u);
+      EXPECT_EQ(platform->ui.messages[0].text, out + " ﾌｧｲﾙに保存できません。");
+      EXPECT_FALSE(std::filesystem::exists(out));
+      EXPECT_FALSE(std::filesystem::exists(tempDir / "out.LDW"));
+      EXPECT_EQ(bi.PathName(), (tempDir / "in.VT2").string());
+    }
+    std::filesystem::remove(out);
+    std::filesystem::remove(tempDir / "out.LDW");
+  }
+
+  // Codes beyond one digit only code can set; none of them is written.
+  for (std::int16_t code : {10, 29657, 29658, 32767}) {
+    SCOPED_TRACE(code);
+    platform->ui.messages.clear();
+    Typedef::BlockInfo().Set設計基準仕様(code);
+    std::string path = (tempDir / "big.VT2").string();
+    Typedef::BlockInfo().FileSave(path);
+    EXPECT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "big.VT2"));
+  }
+}
+
+TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
+  const double max = std::numeric_limits<double>::max();
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set寸法(0, max);
+  bi.Set寸法(1, -max);
+  bi.Set寸法(4, 1.79769313486231E+308);  // the largest 15-digit number itself
+  std::string path = (tempDir / "max.VT2").string();
+  bi.FileSave(path);
+  EXPECT_EQ(ReadLinesOf(path).at(15),
+            "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308");
+  ProgramState::ResetProgram();
+  CBlockInfo& back = Typedef::BlockInfo();
+  back.FileLoad(path);
+  EXPECT_EQ(back.寸法(0), 1.79769313486231E+308);
+  EXPECT_EQ(back.寸法(1), -1.79769313486231E+308);
+  EXPECT_EQ(back.寸法(4), 1.79769313486231E+308);
+  const std::string first = ReadBytes(path);
+  back.FileSave(path);
+  EXPECT_EQ(ReadBytes(path), first);
+}
+
 TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
   const std::string texts[] = {"岸壁, \"A\" 案", "\"", ",", "Ⅱ－①"};
   for (const auto& t : texts) {

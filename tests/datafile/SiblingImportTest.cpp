@@ -154,6 +154,30 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
   }
 }
 
+TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
+  for (const char* code : {"0", "3", "-1", "30000", "-32768"}) {
+    SCOPED_TRACE(code);
+    ProgramState::ResetProgram();
+    platform->ui.messages.clear();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set業務名称("open case");
+    bi.SetPathName("/work/open.VT2");
+    Gen_CalA::ResultsValid = -1;
+    SiblingFile f;
+    f.standard = code;
+    const std::string path = Write(f);
+    EXPECT_THROW(bi.FileLoad2(" " + path), ImportError);
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。");
+    EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
+    EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
+    EXPECT_EQ(bi.業務名称(), "open case");
+    EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+    EXPECT_EQ(bi.設計基準仕様(), 0);
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
+}
+
 TEST_F(SiblingImport, EarthPressureCounts) {
   {  // No points: defaults with a count of 2.
     SiblingFile f;

@@ -169,9 +169,11 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        true, {"安全係数が0の箇所があります！"}, -1, false},
       {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, true,
        {"安全係数が0の箇所があります！"}, -1, false},
-      {"a blank factor still multiplies to more than 0", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); },
-       true, {}, 0, true},
-      {"GiA takes no part", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGiA(0, 0, 0); }, true, {}, 0, true},
+      {"a blank factor is refused though the product is above 0",
+       [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"安全係数が0の箇所があります！"}, -1,
+       false},
+      {"γi of the fatigue state takes no part", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGiA(2, 0, 0); }, true, {},
+       0, true},
       {"factors not checked under the allowable stress method", [](CBlockInfo& b) { b.SetGmC(0, 0, 0); }, true,
        {}, 0, true},
       {"H", [](CBlockInfo& b) { b.Set寸法(1, 0.001); }, true, {"全高さHが未入力です！"}, -1, false},
@@ -251,6 +253,45 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
   for (const Case& c : cases) Run(c);
 }
 
+TEST_F(CBlockInfoCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
+  const std::string kFactor = "安全係数が0の箇所があります！";
+  struct Refusal {
+    const char* name;
+    Edit edit;
+    std::string message;  // empty: accepted
+  };
+  const Refusal refusals[] = {
+      {"new-case factors", kNone, ""},
+      {"an emptied load-factor box", [](CBlockInfo& b) { b.SetGfW(1, 0, NV); }, kFactor},
+      {"an emptied γc", [](CBlockInfo& b) { b.SetGmC(0, 0, NV); }, kFactor},
+      {"a negative pair", [](CBlockInfo& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(0, 1, -1.0); }, kFactor},
+      {"a factor just above the marker", [](CBlockInfo& b) { b.SetGfW(1, 0, 2E-10); }, ""},
+      {"γi ultimate normal", [](CBlockInfo& b) { b.SetGiA(0, 0, NV); }, kFactor},
+      {"γi ultimate second case", [](CBlockInfo& b) { b.SetGiA(0, 1, 0); }, kFactor},
+      {"γi serviceability", [](CBlockInfo& b) { b.SetGiA(1, 0, -1.0); }, kFactor},
+      {"γi of cells no check uses", [](CBlockInfo& b) { b.SetGiA(1, 1, 0), b.SetGiA(2, 1, NV); }, ""},
+      {"chloride inputs without the chloride check",
+       [](CBlockInfo& b) { b.SetClim(0), b.SetGcl(0), b.SetT_(0), b.SetDk(0); }, ""},
+      {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "Climが0以下です！"},
+      {"γcl", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetGcl(0); }, "γclが0以下です！"},
+      {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数tが0以下です！"},
+      {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "Dkが0以下です！"},
+      {"the chloride check with its inputs", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(0); }, ""},
+  };
+  for (const Refusal& r : refusals) {
+    const Edit edit = [&r](CBlockInfo& b) {
+      b.Set設計手法(1);
+      r.edit(b);
+    };
+    const bool refused = !r.message.empty();
+    const std::vector<std::string> shown = refused ? std::vector<std::string>{r.message} : std::vector<std::string>{};
+    Run({r.name, edit, true, shown, refused ? -1 : 0, !refused});
+    Run({r.name, edit, false, {}, refused ? -1 : 0, !refused});
+    // The allowable stress method uses none of them.
+    Run({r.name, [&r](CBlockInfo& b) { r.edit(b); }, false, {}, 0, true});
+  }
+}
+
 TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
   CBlockInfo& b = Typedef::BlockInfo();
   const std::string top = "扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します";
@@ -312,6 +353,28 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
     EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]) << c.cf[0];
     EXPECT_FALSE(b.ModifyFlag());
   }
+}
+
+// Counterfort section ⑥ (C) below section ⑤ (B) is refused in both modes;
+// the reinforcement page runs the engine after the silent check.
+TEST_F(CBlockInfoCheck, CounterfortSectionOrderInBothModes) {
+  const auto sections = [](double b5, double b6) {
+    return [=](CBlockInfo& b) {
+      b.Set検討扶壁(0, b5);
+      b.Set検討扶壁(1, b6);
+    };
+  };
+  const std::string refused = "扶壁検討位置⑥は⑤より高くしてください！";
+  const Case cases[] = {
+      {"⑥ below ⑤, silent", sections(2.0, 1.0), false, {}, -1, false},
+      {"⑥ below ⑤", sections(2.0, 1.0), true, {refused}, -1, false},
+      {"⑥ just below ⑤", sections(2.0, 1.999), true, {refused}, -1, false},
+      {"equal heights", sections(2.0, 2.0), true, {}, 0, true},
+      {"⑥ above ⑤", sections(1.0, 2.0), false, {}, 0, true},
+      {"⑥ alone moves to ⑤", sections(NV, 1.0), true, {}, 0, true},
+      {"⑤ alone", sections(1.0, NV), true, {}, 0, true},
+  };
+  for (const Case& c : cases) Run(c);
 }
 
 TEST_F(CBlockInfoCheck, EveryRunStartsInvalid) {

@@ -119,6 +119,19 @@ TEST_F(CBlockInfoProfiles, FourthColumnIsZeroAlongTheNormalProfile) {
   }
 }
 
+TEST_F(CBlockInfoProfiles, AProfileWithoutPointsCarriesNoEarthPressure) {
+  // A data file may hold a point count of 0; the pressure is 0 at every
+  // level instead of reading a point before the first.
+  CBlockInfo& bi = Profiles();
+  bi.Set荷重土圧数(0, 0);
+  bi.Set荷重土圧数(1, 0);
+  for (double level : {4.0, 3.0, 0.0, -3.0, -8.0}) {
+    for (std::int32_t key : {16, 32, 64, 272}) {
+      EXPECT_DOUBLE_EQ(bi.荷重土圧2(level, key), 0.0) << level << " key " << key;
+    }
+  }
+}
+
 TEST_F(CBlockInfoProfiles, UnknownEarthPressureKeyStops) {
   UseThreadsafeDeathTests();
   EXPECT_DEATH(Profiles().荷重土圧2(0.0, 128), "荷重項目が異常です");

@@ -10,7 +10,7 @@
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "printfile/PrnSub90.h"
 #include "support/ProgramFixture.h"
 
@@ -236,13 +236,6 @@ TEST_F(CPrnGraphRecords, NonFiniteNumbersAreCalcErrorsAndNeverWritten) {
       [&](CPrnGraph& g) { g.TextG("x", CPoint{0, 0}, 1, inf); },
       [&](CPrnGraph& g) { g.CircleG(CPoint{0, 0}, inf); },
       [&](CPrnGraph& g) { g.CircularG(CPoint{0, 0}, CPoint{0, 0}, CPoint{0, -inf}); },
-      // A frame of zero size cannot take a common scale.
-      [&](CPrnGraph& g) {
-        g.SetFrame(CPoint{0, 0}, 0, 0);
-        g.SetDataRect(0, 10, 5, 0);
-        g.ScaleAdjust(1);
-        g.LineD2(0, 0, 5, 10);
-      },
   };
   for (const auto& draw : bad) {
     auto file = PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 40, 18);
@@ -404,4 +397,16 @@ TEST_F(CPrnGraphRecords, MeasureOAlongTheSegment) {
   EXPECT_EQ(Draw([&](CPrnGraph& g) { g.MeasureO(CPoint{500, 900}, CPoint{500.001, 400}, 100, "AB"); }, Identity),
             (Lines{"L 0520 0900 0620 0900 0 01", "L 0520 0400 0620 0400 0 01", "Y 0600 0900 0600 0400 30 20 2",
                    "K 0600 0615 070 070 -090 1", "AB"}));
+}
+
+TEST_F(CPrnGraphRecords, AFrameOfZeroSizeKeepsItsScalesAndWritesFiniteRecords) {
+  // No common scale fits a frame of zero size: the scales stay as computed
+  // (0 along both axes) and every point lands on the frame's origin.
+  const Lines lines = Draw([](CPrnGraph& g) {
+    g.SetFrame(CPoint{40, 60}, 0, 0);
+    g.SetDataRect(0, 10, 5, 0);
+    g.ScaleAdjust(1);
+    g.LineD2(0, 0, 5, 10);
+  });
+  EXPECT_EQ(lines, Lines{"L 0040 0060 0040 0060 0 01"});
 }

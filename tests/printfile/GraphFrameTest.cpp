@@ -1,5 +1,7 @@
 #include "printfile/GraphFrame.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,5 +171,31 @@ TEST(GraphFrameAdjust, AdjustTypeBitsChooseFitOrGivenScale) {
     g.GraphFrameAdjust(8 + 1, scale);
     EXPECT_DOUBLE_EQ(scale, 0);
     EXPECT_NEAR(g.ScaleX, 180, kTol);
+  }
+}
+
+TEST(GraphFrameScaleAdjust, AFrameWithoutExtentKeepsItsWindowAndScales) {
+  // Fitting a window into a frame of no width or height would divide by a
+  // common scale of 0; the window and the scales stay as computed.
+  struct Case {
+    double width, height, scaleX, scaleY;
+  };
+  const Case cases[] = {{0, 500, 0, -50}, {400, 0, 100, 0}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    for (int basePos : {1, 5}) {
+      SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " anchor " << basePos);
+      GraphFrame g;
+      g.SetFrame(CPoint{480, 100}, c.width, c.height);
+      g.SetDataRect(0, 10, 4, 0);
+      double scale = 7;
+      g.GraphFrameAdjust(basePos, scale);
+      EXPECT_DOUBLE_EQ(g.ScaleX, c.scaleX);
+      EXPECT_DOUBLE_EQ(g.ScaleY, c.scaleY);
+      EXPECT_DOUBLE_EQ(scale, c.scaleX);
+      ExpectRect(g.DataRect, 0, 10, 4, 0);
+      CPoint p;
+      g.GraphPoint(CPoint{2, 5}, p);
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    }
   }
 }

@@ -14,7 +14,7 @@
 #include "base/Math01.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "support/ProgramFixture.h"
 
 namespace fs = std::filesystem;

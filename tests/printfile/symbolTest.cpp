@@ -9,7 +9,7 @@
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "printfile/CalcError.h"
+#include "base/CalcError.h"
 #include "printfile/PrnSub90.h"
 #include "support/ProgramFixture.h"
 

@@ -1,21 +1,42 @@
 #include "support/ProgramFixture.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
 #include "program/ProgramState.h"
 #include "design/Typedef.h"
 
+namespace {
+
+// The environment entry that hands a test's folder to its death-test
+// children.
+constexpr const char* kFolderOfTheTest = "VANTOR_TEST_FOLDER";
+
+// A death test's child runs the test again from its start up to the
+// statement that ends it, and so never reaches TearDown.
+bool InDeathTestChild() { return !GTEST_FLAG_GET(internal_run_death_test).empty(); }
+
+}  // namespace
+
 void ProgramFixture::SetUp() {
-  static std::atomic<int> counter{0};
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  tempDir = std::filesystem::temp_directory_path() /
-            ("vantor2_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + name);
-  std::filesystem::remove_all(tempDir);
+  const char* parentFolder = std::getenv(kFolderOfTheTest);
+  if (InDeathTestChild() && parentFolder) {
+    // The child works in the folder of the process that started it, which
+    // removes it.
+    tempDir = parentFolder;
+  } else {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    tempDir = std::filesystem::temp_directory_path() /
+              ("vantor2_test_" + std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + name);
+    std::filesystem::remove_all(tempDir);
+    setenv(kFolderOfTheTest, tempDir.c_str(), 1);
+  }
   std::filesystem::create_directories(tempDir);
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
@@ -25,8 +46,10 @@ void ProgramFixture::SetUp() {
 void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
   platform.reset();
+  if (InDeathTestChild()) return;
   std::error_code ec;
   std::filesystem::remove_all(tempDir, ec);
+  unsetenv(kFolderOfTheTest);
 }
 
 void UseThreadsafeDeathTests() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }

@@ -1,0 +1,37 @@
+// The one way the limit-state engine stores a number: every value it keeps
+// is finite. A value that is not, or a section the formulas cannot take, is
+// a calculation error naming the engine step and the array entry; the run
+// stops there and the results no longer count as matching the case, so the
+// next calculate command meets the error again. What was stored before the
+// error stays, the engineer's bar choices among it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+namespace GenStore {
+
+// v itself when it is finite; otherwise clears Gen_CalA::ResultsValid and
+// throws CalcError naming procedure and "array(i, j, ...)".
+double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
+
+// Clears Gen_CalA::ResultsValid and throws CalcError for procedure with
+// detail.
+[[noreturn]] void Fail(const char* procedure, const std::string& detail);
+
+// "array(i, j, ...)", or the bare name without indices.
+std::string Entry(const char* array, std::initializer_list<int> indices);
+
+// Every element of a (multi-dimensional) array back to its value-initialized
+// state: 0 for numbers, the empty text for texts (the module resets).
+template <class T>
+void Clear(T& v) {
+  if constexpr (std::is_array_v<T>) {
+    for (auto& e : v) Clear(e);
+  } else {
+    v = T{};
+  }
+}
+
+}  // namespace GenStore

@@ -1,0 +1,124 @@
+// The limit-state checks of the front wall: ultimate bending, the
+// serviceability checks of the normal case and shear, at every entered
+// check position and face. With one counterfort only the land side (face 0)
+// carries forces and is checked.
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/GenSlab.h"
+#include "limitstate/GenStore.h"
+#include "limitstate/Gen_CalA.h"
+
+namespace Gen_CalA {
+
+namespace {
+
+int LastFace(CBlockInfo& bi) { return bi.NFhk() != 0 ? 1 : 0; }
+
+bool Entered(CBlockInfo& bi, int p) { return bi.検討前壁(static_cast<std::int16_t>(p)) != Math01::NoValue; }
+
+// Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
+double FaceCover(CBlockInfo& bi, int s) { return bi.かぶり(s == 0 ? 1 : 0); }
+
+const GenSlab::BendingArrays kBending{"Gen_CalA", SecB, SecH, SecDc, SecD, As, PRatio, Mud, BendAux, BendRatio,
+                                      BendJudge};
+const GenSlab::ShearArrays kShear{"Gen_CalA", BetaD, BetaP, BetaN, Fvcd, Vcd, ShearAux, ShearRatio, ShearJudge};
+
+const GenSlab::ServiceArrays kService{
+    {SrvAux1, "Gen_CalA.SrvAux1"},   {CrackCover, "Gen_CalA.CrackCover"}, {CrackPitch, "Gen_CalA.CrackPitch"},
+    {SrvBarDia, "Gen_CalA.SrvBarDia"}, {K, "Gen_CalA.K"},                 {J, "Gen_CalA.J"},
+    {SigmaSe, "Gen_CalA.SigmaSe"},   {CrackEcsd, "Gen_CalA.CrackEcsd"},   {CrackK2, "Gen_CalA.CrackK2"},
+    SrvFlag,                         {CrackK3, "Gen_CalA.CrackK3"},       {CrackW, "Gen_CalA.CrackW"},
+    {CrackCoef, "Gen_CalA.CrackCoef"}, {CrackWlim, "Gen_CalA.CrackWlim"}, CrackJudge,
+    {WL, "Gen_CalA.WL"},             {Dd, "Gen_CalA.Dd"},                 {Cd2, "Gen_CalA.Cd2"},
+    {Cd, "Gen_CalA.Cd"},             ShearSrvJudge,                       {SigmaC, "Gen_CalA.SigmaC"},
+    {SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {SigmaCLimit, "Gen_CalA.SigmaCLimit"},
+    {SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, IonJudge};
+
+std::string SectionName(int p, int s) {
+  return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");
+}
+
+}  // namespace
+
+void GenMaeBending() {
+  constexpr const char* kStep = "GenMaeBending";
+  CBlockInfo& bi = Typedef::BlockInfo();
+  // The seismic member factor applies to the front wall only with SwGb.
+  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      for (int c = 0; c <= 1; ++c) {
+        GenSlab::BendingInput in;
+        in.h = bi.寸法(5) * 100;
+        in.cover = FaceCover(bi, s);
+        in.kind1 = RebarKind1[p][s];
+        in.kind2 = RebarKind2[p][s];
+        in.pitch = RebarPitch[p][s];
+        in.fyd = Fyd[c];
+        in.fcd = Fcd[c];
+        in.gb = gb[c];
+        in.gi = bi.GiA(0, c);
+        in.Md = MdUlt[p][c][s];
+        const GenSlab::Bending r = GenSlab::CheckBending(in, kStep, SectionName(p, s));
+        GenSlab::StoreBending(kBending, kStep, p, c, s, r);
+      }
+    }
+  }
+}
+
+void GenMaeShear() {
+  constexpr const char* kStep = "GenMaeShear";
+  CBlockInfo& bi = Typedef::BlockInfo();
+  // [state][case]; the serviceability state has the normal case only.
+  const double gb[2][2] = {{bi.GbC(0, 0), bi.SwGb() != 0 ? bi.GbC(0, 1) : bi.GbC(0, 0)}, {bi.GbC(1, 0), 0}};
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      for (int t = 0; t <= 1; ++t) {
+        for (int c = 0; c <= 1 - t; ++c) {
+          GenSlab::ShearInput in;
+          in.b = SecB[p][c][s];
+          in.d = SecD[p][c][s];
+          in.p = PRatio[p][c][s];
+          in.fcd = t == 0 ? Fcd[c] : FcdShear;
+          in.gb = gb[t][c];
+          in.gi = bi.GiA(t, c);
+          in.Vd = t == 0 ? VdUlt[p][c][s] : VdSrv[p][0][s];
+          in.serviceability = t == 1;
+          const GenSlab::Shear r = GenSlab::CheckShear(in);
+          GenSlab::StoreShear(kShear, kStep, p, c, s, t, r);
+        }
+      }
+    }
+  }
+}
+
+void GenMaeService() {
+  constexpr const char* kStep = "GenMaeService";
+  CBlockInfo& bi = Typedef::BlockInfo();
+  constexpr int c = 0;
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      GenSlab::ServiceInput in;
+      in.b = SecB[p][c][s];
+      in.d = SecD[p][c][s];
+      in.As = As[p][c][s];
+      in.p = PRatio[p][c][s];
+      in.n = ModRatio;
+      in.Md = MdSrv[p][c][s];
+      in.cover = FaceCover(bi, s);
+      // 上(内)筋 on the land side, 下(外)筋 on the sea side.
+      in.coef = bi.Wlim(s == 0 ? 1 : 0);
+      in.C0 = bi.C0(s);
+      in.kind1 = RebarKind1[p][s];
+      in.kind2 = RebarKind2[p][s];
+      in.pitch = RebarPitch[p][s];
+      GenSlab::StoreService(kService, kStep, p, s, GenSlab::CheckService(in));
+    }
+  }
+}
+
+}  // namespace Gen_CalA

@@ -1,0 +1,10 @@
+// Report chapter 4, the footing, under the allowable stress method (shape
+// types 0 and 1 only).
+#pragma once
+
+namespace PrnSub04 {
+
+// Writes "PRINT04.PDT" with its figure files.
+void PrintFooting();
+
+}  // namespace PrnSub04

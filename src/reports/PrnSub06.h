@@ -1,0 +1,10 @@
+// Report chapter 6, the pull-out of the joint bars, under the allowable
+// stress method.
+#pragma once
+
+namespace PrnSub06 {
+
+// Writes "PRINT06.PDT".
+void PrintPullOut();
+
+}  // namespace PrnSub06

@@ -1,0 +1,143 @@
+#include "reports/ReportRun.h"
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "base/TextFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/GenRun.h"
+#include "limitstate/Gen_CalA.h"
+#include "base/CalcError.h"
+#include "printfile/PrnSub90.h"
+#include "reports/PrnSub01.h"
+#include "reports/PrnSub02.h"
+#include "reports/PrnSub02G.h"
+#include "reports/PrnSub03.h"
+#include "reports/PrnSub03G.h"
+#include "reports/PrnSub04.h"
+#include "reports/PrnSub04G.h"
+#include "reports/PrnSub05.h"
+#include "reports/PrnSub05G.h"
+#include "reports/PrnSub06.h"
+#include "reports/PrnSub06G.h"
+#include "reports/PrnSub07.h"
+#include "reports/PrnSub08.h"
+#include "reports/PrnSub09.h"
+
+namespace ReportRun {
+
+namespace {
+
+struct Chapter {
+  const char* step;
+  // The chapter's print description file: named in a failure that names
+  // no file of its own.
+  const char* file;
+  void (*write)();
+};
+
+const char* const kClearStep = "印刷ファイルの削除";
+const char* const kEngineStep = "限界状態設計法の計算";
+const char* const kNotFinite = "書き込む数値が計算できません（非数または無限大）。";
+
+// The chapters in the order they are written.
+std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {
+  const bool limitState = bi.設計手法() != 0;
+  const bool withFooting = bi.形状種類() < 2;
+  std::vector<Chapter> order;
+  order.push_back({"第1章 設計条件", "PRINT01.PDT", PrnSub01::PrintDesignConditions});
+  if (limitState) {
+    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", PrnSub02G::PrintFrontWallG});
+    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", PrnSub03G::PrintBaseSlabG});
+    if (withFooting)
+      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", PrnSub04G::PrintFootingG});
+    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", PrnSub05G::PrintCounterfortG});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", PrnSub06G::PrintPullOutG});
+  } else {
+    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", PrnSub02::PrintFrontWall});
+    order.push_back({"第3章 底版の設計", "PRINT03.PDT", PrnSub03::PrintBaseSlab});
+    if (withFooting)
+      order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", PrnSub04::PrintFooting});
+    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT", PrnSub05::PrintCounterfort});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", PrnSub06::PrintPullOut});
+  }
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", PrnSub07::PrintHangingBar});
+  order.push_back({"第8章 数量計算", "PRINT08.PDT", PrnSub08::PrintQuantities});
+  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", PrnSub09::PrintInputCheck});
+  return order;
+}
+
+std::string NameOf(const std::filesystem::path& path) { return path.filename().string(); }
+
+// The failure of the step that threw the current exception; fallbackFile
+// when the error names no file.
+Failure Describe(const std::string& step, const std::string& fallbackFile) {
+  Failure f{step, fallbackFile, ""};
+  try {
+    throw;
+  } catch (const CalcError& e) {
+    f.file = e.FileName();
+    f.cause = kNotFinite;
+  } catch (const TextFile::Error& e) {
+    if (!e.path.empty()) f.file = NameOf(e.path);
+    f.cause = "ファイルを作成または書き込みできません。";
+  } catch (const std::filesystem::filesystem_error& e) {
+    if (!e.path1().empty()) f.file = NameOf(e.path1());
+    f.cause = "ファイルを作成または削除できません（" + e.code().message() + "）。";
+  } catch (const std::domain_error&) {
+    // A number formatter met a number that is not finite.
+    f.cause = kNotFinite;
+  } catch (const std::exception& e) {
+    f.cause = e.what();
+  } catch (...) {
+    f.cause = "不明なエラーが発生しました。";
+  }
+  return f;
+}
+
+}  // namespace
+
+std::string Failure::Message() const {
+  std::string text = "計算・帳票作成を中断しました。\n\n" + step + "\n";
+  if (!file.empty()) text += "ファイル: " + file + "\n";
+  return text + "原因: " + cause;
+}
+
+std::optional<Failure> WriteReport() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  // The quantities read the haunch offset of this case's dimensions, never
+  // one left from an earlier case.
+  Typedef::ComputeOffsetX();
+  try {
+    PrnSub90::ClearPrintFiles();
+  } catch (...) {
+    return Describe(kClearStep, "");
+  }
+  if (bi.設計手法() != 0 && Gen_CalA::ResultsValid == 0) {
+    try {
+      GenRun::RunAll();
+    } catch (...) {
+      return Describe(kEngineStep, "");
+    }
+  }
+  for (const Chapter& chapter : ChapterOrder(bi)) {
+    try {
+      chapter.write();
+    } catch (...) {
+      return Describe(chapter.step, chapter.file);
+    }
+  }
+  bi.SetPrintFileFlag();
+  return std::nullopt;
+}
+
+std::vector<std::string> ChapterFiles() {
+  std::vector<std::string> files;
+  for (const Chapter& chapter : ChapterOrder(Typedef::BlockInfo())) files.emplace_back(chapter.file);
+  return files;
+}
+
+}  // namespace ReportRun

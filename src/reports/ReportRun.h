@@ -1,0 +1,43 @@
+// The report run of the calculate command: everything after the input
+// check. It clears the print folder of print description files, runs the
+// limit-state engine when its results are out of date, writes the chapters
+// in report order and marks the report current.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ReportRun {
+
+// Where and why a report run stopped.
+struct Failure {
+  // "第1章 設計条件" ... for a chapter, or the engine step.
+  std::string step;
+  // The file being written (without folders); empty when none is known.
+  std::string file;
+  std::string cause;
+
+  // The text of the one message the calculate command shows.
+  std::string Message() const;
+};
+
+// Writes the report of the design case into the print folder. The case
+// must have passed the input check (有効). Under the limit-state method the
+// engine runs first when Gen_CalA::ResultsValid is 0. The chapters follow:
+// 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8
+// and 9. Last, PrintFileFlag is set.
+//
+// Any error of the engine or of a chapter ends the run at once: the files
+// written so far stay, PrintFileFlag stays clear, the case is not changed,
+// and the failure is handed back. Returns nothing when the report was
+// written.
+std::optional<Failure> WriteReport();
+
+// The print description files of the chapters WriteReport writes for the
+// case as it stands, in the order they are written (a chapter may still
+// write nothing: chapter 7 without hanging bars, chapter 8 for shape type
+// 2).
+std::vector<std::string> ChapterFiles();
+
+}  // namespace ReportRun

@@ -1,0 +1,91 @@
+// A second run, and a run after a different case, leave exactly the values
+// a freshly started program computes, in every entry the case selects.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "base/Math01.h"
+#include "limitstate/EngineEntries.h"
+#include "limitstate/LimitStateFixture.h"
+#include "program/ProgramState.h"
+#include "limitstate/WholeCase.h"
+
+namespace {
+
+using EngineEntries::Entries;
+using EngineEntries::Selected;
+
+// Three rather different cases on the whole case's block.
+const std::function<void()> kCases[] = {
+    [] { WholeCase::Set(1); },
+    [] {
+      WholeCase::Set(2);
+      CBlockInfo& b = Typedef::BlockInfo();
+      b.SetNFhk(0);
+      b.Set検討底盤(0);
+      b.Set示方Sw(0);
+      b.SetK2007Sw(1);
+      b.Set検討前壁(2, Math01::NoValue);
+      b.Set検討前壁(3, Math01::NoValue);
+      b.SetGnTei(0);
+      Gen_CalA::RebarKind2[0][0] = 0;
+      Gen_CalB::RebarPitch[1][0] = 250;
+    },
+    [] {
+      WholeCase::Set(0);
+      CBlockInfo& b = Typedef::BlockInfo();
+      b.Set扶壁二枚単純ばりSw(1);
+      b.SetTeiSt(1);
+      b.SetSwGb(1);
+      b.Set示方Sw(0);
+      b.SetK2007Sw(0);
+      b.Set土圧B層(true);
+      b.Set形状標高(4, -0.5);
+      b.Set揚圧力考慮G(false);
+      Gen_CalB::RebarKind1[0][1] = 12;
+    },
+};
+
+class EngineRerun : public LimitStateFixture {
+ protected:
+  static Entries RunCase(int k) {
+    kCases[k]();
+    EXPECT_EQ(Block().DataCheck(true), 0) << k;
+    WholeCase::Run();
+    return Selected();
+  }
+};
+
+TEST_F(EngineRerun, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
+  const int n = static_cast<int>(std::size(kCases));
+  for (int a = 0; a < n; ++a) {
+    for (int other = 0; other < n; ++other) {
+      if (other == a) continue;
+      SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
+      ProgramState::ResetProgram();
+      Typedef::BarSizeLimit = 5;
+      const Entries fresh = RunCase(a);
+      ASSERT_GT(fresh.size(), 300u);
+
+      WholeCase::Run();
+      EXPECT_EQ(Selected(), fresh) << "second run";
+
+      Typedef::DiscardBlockInfo();
+      RunCase(other);
+      Typedef::DiscardBlockInfo();
+      EXPECT_EQ(RunCase(a), fresh) << "after another case";
+    }
+  }
+}
+
+TEST_F(EngineRerun, ProgramResetClearsEveryResult) {
+  RunCase(0);
+  ProgramState::ResetProgram();
+  kCases[0]();
+  for (const auto& [key, text] : Selected()) {
+    EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "base/CalcError.h"
+#include "base/Math01.h"
+#include "limitstate/GenSlab.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateFixture.h"
+
+namespace {
+
+constexpr double kNone = Math01::NoValue;
+constexpr double kStale = 777.0;
+
+class GenMaeChecksTest : public LimitStateFixture {
+ protected:
+  // Front wall 0.4 thick, sections 0 and 2 entered; D19 at 125 on both
+  // faces; the same forces in every entry.
+  void SetUp() override {
+    LimitStateFixture::SetUp();
+    SlabOnlyBlock();
+    FrontSections(1.0, 2.0, kNone, kNone);
+    for (int p = 0; p <= 3; ++p) {
+      for (int s = 0; s <= 1; ++s) {
+        Gen_CalA::RebarKind1[p][s] = 5;
+        Gen_CalA::RebarPitch[p][s] = 125;
+        for (int c = 0; c <= 1; ++c) {
+          Gen_CalA::MdUlt[p][c][s] = 40;
+          Gen_CalA::VdUlt[p][c][s] = -60;
+        }
+        Gen_CalA::MdSrv[p][0][s] = 30;
+        Gen_CalA::VdSrv[p][0][s] = 45;
+      }
+    }
+    Gen_CalA::GenMaterial();
+  }
+  static void RunChecks() {
+    Gen_CalA::GenMaeBending();
+    Gen_CalA::GenMaeService();
+    Gen_CalA::GenMaeShear();
+  }
+};
+
+TEST_F(GenMaeChecksTest, FacesCoversAndFactors) {
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Setかぶり(1, 5.0);  // land side
+  bi.Setかぶり(0, 8.0);  // sea side
+  bi.SetGbA(0, 1, 1.2);
+  bi.SetGbC(0, 1, 1.5);
+  bi.SetGbC(1, 0, 1.1);
+  for (std::int16_t swGb : {0, 1}) {
+    bi.SetSwGb(swGb);
+    RunChecks();
+    for (int p : {0, 1}) {
+      const double dc[2] = {6, 9};
+      const double coef[2] = {0.004, 0.0035};
+      for (int s = 0; s <= 1; ++s) {
+        GenSlab::BendingInput in;
+        in.h = 40;
+        in.cover = s == 0 ? 5.0 : 8.0;
+        in.kind1 = 5;
+        in.pitch = 125;
+        for (int c = 0; c <= 1; ++c) {
+          in.fyd = 345;
+          in.fcd = c == 0 ? 24 / 1.3 : 24;
+          in.gb = c == 1 && swGb != 0 ? 1.2 : 1.1;
+          in.gi = c == 0 ? 1.1 : 1.0;
+          in.Md = 40;
+          const GenSlab::Bending b = GenSlab::CheckBending(in, "", "");
+          EXPECT_EQ(Gen_CalA::SecDc[p][c][s], dc[s]);
+          EXPECT_EQ(Gen_CalA::SecD[p][c][s], 40 - dc[s]);
+          EXPECT_EQ(Gen_CalA::Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
+          EXPECT_EQ(Gen_CalA::BendRatio[p][c][s], b.ratio);
+        }
+        EXPECT_EQ(Gen_CalA::CrackCover[p][0][s], s == 0 ? 5.0 : 8.0);
+        EXPECT_EQ(Gen_CalA::CrackCoef[p][0][s], coef[s]);
+        EXPECT_DOUBLE_EQ(Gen_CalA::CrackWlim[p][0][s], (s == 0 ? 5.0 : 8.0) * coef[s]);
+        // Shear: γb 1.3 normal, 1.5 seismic only with SwGb, 1.1 in service;
+        // the serviceability force and strength.
+        const double gb[3] = {1.3, swGb != 0 ? 1.5 : 1.3, 1.1};
+        const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
+        for (int k = 0; k <= 2; ++k) {
+          const int t = tc[k][0], c = tc[k][1];
+          GenSlab::ShearInput sh;
+          sh.b = 100;
+          sh.d = 40 - dc[s];
+          sh.p = Gen_CalA::PRatio[p][c][s];
+          sh.fcd = t == 1 ? 24.0 : Gen_CalA::Fcd[c];
+          sh.gb = gb[k];
+          sh.gi = bi.GiA(t, c);
+          sh.Vd = t == 1 ? 45 : -60;
+          sh.serviceability = t == 1;
+          const GenSlab::Shear v = GenSlab::CheckShear(sh);
+          EXPECT_EQ(Gen_CalA::Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
+          EXPECT_EQ(Gen_CalA::ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GenMaeChecksTest, SurfaceChlorideOfEachFace) {
+  // The same moment on both faces: the outer face's larger C0 gives the
+  // larger concentration at the bars.
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Setかぶり(0, 5.0);
+  bi.Setかぶり(1, 5.0);
+  bi.SetWlim(0, 0.004);
+  bi.Set示方Sw(1);
+  bi.SetC0(0, 0.0);
+  bi.SetC0(1, 9.0);
+  RunChecks();
+  EXPECT_EQ(Gen_CalA::Cd2[0][0][0], 0.0);
+  EXPECT_GT(Gen_CalA::Cd2[0][0][1], 0.0);
+  EXPECT_EQ(Gen_CalA::ShearSrvJudge[0][0][0], "OK");
+}
+
+TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
+  // Stale sea-side bars from a case with two counterforts would leave no
+  // effective depth (cover 38 with D41 in a 0.4 m wall); nobody reads that
+  // face with one counterfort, and the run goes to the end.
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(0);
+  bi.Setかぶり(0, 38.0);
+  for (int p = 0; p <= 3; ++p) Gen_CalA::RebarKind1[p][1] = 12;
+  Gen_CalA::SecD[0][0][1] = Gen_CalA::Mud[0][0][1] = kStale;
+  Gen_CalA::Vcd[0][0][1][0] = Gen_CalA::CrackW[0][0][1] = kStale;
+  Gen_CalA::ResultsValid = -1;
+  EXPECT_NO_THROW(RunChecks());
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Gen_CalA::SecD[0][0][1], kStale);
+  EXPECT_EQ(Gen_CalA::Mud[0][0][1], kStale);
+  EXPECT_EQ(Gen_CalA::Vcd[0][0][1][0], kStale);
+  EXPECT_EQ(Gen_CalA::CrackW[0][0][1], kStale);
+  EXPECT_EQ(Gen_CalA::SecD[0][0][0], 34.0);
+
+  // With two counterforts the same face stops the run, named.
+  bi.SetNFhk(1);
+  try {
+    RunChecks();
+    FAIL();
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Procedure(), "GenMaeBending");
+    EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+}
+
+TEST_F(GenMaeChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
+  Gen_CalA::Mud[2][0][0] = Gen_CalA::Mud[0][2][0] = kStale;
+  Gen_CalA::BendJudge[2][0][0] = "old";
+  Gen_CalA::Vcd[0][1][0][1] = kStale;   // serviceability has no second case
+  Gen_CalA::CrackW[0][1][0] = kStale;   // nor the crack check
+  Gen_CalA::CrackK2[0][0][0] = kStale;  // 1999 rules: k2 not written
+  Gen_CalA::Cd[0][0][0] = kStale;       // no chloride check
+  Gen_CalA::SigmaC[0][0][0] = kStale;   // no concrete-stress check
+  RunChecks();
+  EXPECT_EQ(Gen_CalA::Mud[2][0][0], kStale);
+  EXPECT_EQ(Gen_CalA::BendJudge[2][0][0], "old");
+  EXPECT_EQ(Gen_CalA::Mud[0][2][0], kStale);
+  EXPECT_EQ(Gen_CalA::Vcd[0][1][0][1], kStale);
+  EXPECT_EQ(Gen_CalA::CrackW[0][1][0], kStale);
+  EXPECT_EQ(Gen_CalA::CrackK2[0][0][0], kStale);
+  EXPECT_EQ(Gen_CalA::Cd[0][0][0], kStale);
+  EXPECT_EQ(Gen_CalA::SigmaC[0][0][0], kStale);
+  EXPECT_NE(Gen_CalA::Mud[1][0][0], 0.0);
+}
+
+TEST_F(GenMaeChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
+  Gen_CalA::RebarKind1[0][0] = 0;
+  Gen_CalA::RebarKind2[0][0] = 5;
+  RunChecks();
+  EXPECT_EQ(Gen_CalA::SrvBarDia[0][0][0], 19.1);
+  EXPECT_DOUBLE_EQ(Gen_CalA::As[0][0][0], 22.92);  // eight D19 per metre
+}
+
+}  // namespace

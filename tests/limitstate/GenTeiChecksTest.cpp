@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/CalcError.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/LimitStateFixture.h"
+
+namespace {
+
+constexpr double kStale = 777.0;
+
+class GenTeiChecksTest : public LimitStateFixture {
+ protected:
+  // Base slab 0.5 thick, covers 5 (upper) and 7 (lower) of a new case; D19
+  // at 125 everywhere.
+  void SetUp() override {
+    LimitStateFixture::SetUp();
+    SlabOnlyBlock();
+    for (int p = 0; p <= 8; ++p) {
+      for (int f = 0; f <= 1; ++f) {
+        Gen_CalB::RebarKind1[p][f] = 5;
+        Gen_CalB::RebarPitch[p][f] = 125;
+      }
+    }
+    Gen_CalA::GenMaterial();
+  }
+  static void Moments(double ult, double srv) {
+    for (int p = 0; p <= 3; ++p) {
+      for (int f = 0; f <= 1; ++f) {
+        for (int c = 0; c <= 1; ++c) Gen_CalB::MdUlt[p][c][f] = ult;
+        Gen_CalB::MdSrv[p][0][f] = srv;
+      }
+    }
+  }
+  static void RunChecks() {
+    Gen_CalB::GenTeiBending();
+    Gen_CalB::GenTeiService();
+    Gen_CalB::GenTeiShear();
+  }
+};
+
+TEST_F(GenTeiChecksTest, OneCounterfortFollowsTheSignOfTheMoment) {
+  // +12.3 puts the lower face in tension (cover 7: d' 8), −12.3 and 0 the
+  // upper (cover 5: d' 6); the ratio takes the magnitude.
+  const struct {
+    double md, dc;
+  } rows[] = {{12.3, 8}, {-12.3, 6}, {0, 6}};
+  Block().SetNFhk(0);
+  double ratio = 0;
+  for (const auto& r : rows) {
+    Moments(r.md, r.md);
+    Gen_CalB::SecDc[0][0][1] = kStale;
+    RunChecks();
+    EXPECT_EQ(Gen_CalB::SecDc[0][0][0], r.dc) << r.md;
+    EXPECT_EQ(Gen_CalB::SecDc[0][0][1], kStale) << r.md;  // face 1 not written
+    if (r.md > 0) {
+      ratio = Gen_CalB::BendAux[0][0][0];
+    } else if (r.md < 0) {
+      EXPECT_EQ(Gen_CalB::BendAux[0][0][0], ratio);
+    }
+  }
+}
+
+TEST_F(GenTeiChecksTest, ExposureFace) {
+  // Upper face: cover 5, Wlim 0.004, C0 of 底版上側; lower: 7, 0.0035, 底版下側.
+  CBlockInfo& bi = Block();
+  bi.Set示方Sw(1);
+  bi.SetC0(2, 1.0);
+  bi.SetC0(3, 9.0);
+  const struct {
+    std::int16_t nfhk;
+    int face;
+    double md;
+    bool upper;
+  } rows[] = {
+      {0, 0, 5, false}, {0, 0, -5, true}, {0, 0, 0, true},
+      {1, 0, 5, true},  {1, 0, 0, true},  {1, 0, -5, false},
+      {1, 1, 5, true},  {1, 1, 0, false}, {1, 1, -5, false},
+  };
+  for (const auto& r : rows) {
+    bi.SetNFhk(r.nfhk);
+    Moments(r.md, r.md);
+    RunChecks();
+    const int f = r.face;
+    EXPECT_EQ(Gen_CalB::Cover[0][0][f], r.upper ? 5.0 : 7.0) << r.nfhk << f << r.md;
+    EXPECT_EQ(Gen_CalB::CrackCoef[0][0][f], r.upper ? 0.004 : 0.0035) << r.nfhk << f << r.md;
+    EXPECT_DOUBLE_EQ(Gen_CalB::CrackWlim[0][0][f], r.upper ? 0.02 : 0.0245) << r.nfhk << f << r.md;
+    EXPECT_EQ(Gen_CalB::ChlorideC0[0][0][f], r.upper ? 1.0 : 9.0) << r.nfhk << f << r.md;
+  }
+}
+
+TEST_F(GenTeiChecksTest, SectionsAndCases) {
+  // Two sections: positions 0 and 1 only; a code other than 0 and 1 counts
+  // as three. The second case takes the seismic member factors whatever
+  // SwGb says.
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.SetGbA(0, 1, 1.2);
+  bi.SetGbC(0, 1, 1.5);
+  Moments(40, 30);
+  for (int p = 0; p <= 3; ++p)
+    for (int f = 0; f <= 1; ++f) Gen_CalB::VdUlt[p][0][f] = Gen_CalB::VdUlt[p][1][f] = 50;
+  bi.Set検討底盤(0);
+  Gen_CalB::Mud[2][0][0] = Gen_CalB::CrackW[2][0][0] = Gen_CalB::Vcd[2][0][0][0] = kStale;
+  RunChecks();
+  EXPECT_EQ(Gen_CalB::Mud[2][0][0], kStale);
+  EXPECT_EQ(Gen_CalB::CrackW[2][0][0], kStale);
+  EXPECT_EQ(Gen_CalB::Vcd[2][0][0][0], kStale);
+  EXPECT_NE(Gen_CalB::Mud[1][1][1], 0.0);
+
+  bi.Set検討底盤(5);
+  RunChecks();
+  EXPECT_EQ(Gen_CalB::Mud[2][0][0], Gen_CalB::Mud[0][0][0]);
+  EXPECT_EQ(Gen_CalB::CrackW[2][0][0], Gen_CalB::CrackW[0][0][0]);
+  EXPECT_EQ(Gen_CalB::Vcd[2][0][0][0], Gen_CalB::Vcd[0][0][0][0]);
+  // Upper face: d = 50 − 6 = 44, As 22.92, p 0.005209; second case f'cd 24,
+  // γb 1.2 and 1.5, worked out with the rounded intermediates.
+  const double p = 0.005209;
+  const double mud = std::round(22.92 * 345 / 10 * 0.44 * (1 - p * 345 / (1.7 * 24)) / 1.2 * 1000) / 1000;
+  const double betaD = std::round(std::pow(100.0 / 44, 0.25) * 1000) / 1000;
+  const double betaP = std::round(std::cbrt(100 * p) * 1000) / 1000;
+  const double fvcd = std::round(0.2 * std::cbrt(24.0) * 1000) / 1000;
+  const double vcd = std::round(betaD * betaP * fvcd * 440 / 1.5 * 1000) / 1000;
+  for (std::int16_t swGb : {0, 1}) {
+    bi.SetSwGb(swGb);
+    RunChecks();
+    EXPECT_DOUBLE_EQ(Gen_CalB::PRatio[0][1][0], p);
+    EXPECT_NEAR(Gen_CalB::Mud[0][1][0], mud, 1e-9) << swGb;
+    EXPECT_NEAR(Gen_CalB::Vcd[0][1][0][0], vcd, 1e-9) << swGb;
+  }
+}
+
+TEST_F(GenTeiChecksTest, ThinSlabSectionsStopTheRun) {
+  // Slab 0.25 m thick with two counterforts: cover 23.5 with D19 leaves no
+  // effective depth on the upper face, cover 23 with D41 d = −1 on the lower.
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Set寸法(2, 0.25);
+  Moments(10, 10);
+  const struct {
+    int face;
+    double cover2, cover3;
+    std::int16_t kind;
+    const char* where;
+  } rows[] = {
+      {0, 23.5, 5, 5, "底版 断面① 上側: 有効高 d = 0 cm"},
+      {1, 5, 23, 12, "底版 断面① 下側: 有効高 d = -1 cm"},
+  };
+  for (const auto& r : rows) {
+    bi.Setかぶり(2, r.cover2);
+    bi.Setかぶり(3, r.cover3);
+    for (int p = 0; p <= 2; ++p) Gen_CalB::RebarKind1[p][r.face] = r.kind;
+    Gen_CalA::ResultsValid = -1;
+    try {
+      RunChecks();
+      FAIL() << r.where;
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.Procedure(), "GenTeiBending");
+      EXPECT_NE(std::string(e.what()).find(r.where), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+    EXPECT_EQ(Gen_CalB::RebarKind1[0][r.face], r.kind);  // the bar choice stays
+    for (int p = 0; p <= 2; ++p) Gen_CalB::RebarKind1[p][r.face] = 5;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// One small but complete limit-state case, set on the design case of a
+// fresh or a used program, and the engine's first half run on it.
+//
+// A block without footing (shape type 3): B 4.0, H 5.0, base 3.0 long,
+// front wall and base slab 0.5 thick, installed at −4.0 (slab top −3.5,
+// crown and fill 1.0), two counterforts 2.5 apart with 0.55 overhangs
+// (simple beams), front-wall sections 0.5, 1.5, 2.5 and 3.5 above the slab,
+// three base-slab sections from the wall's centre line (x 0.25, 1.625,
+// 3.0), chloride check and 2007 rules on, SwGb 0.
+//   earth pressure   profile 1: 0 at 1.0 to 20 at −4.0; profile 2: 0 to 30
+//   residual water   profile 1: 0 at 1.0 to 10 at −4.0; profile 2: 0 to 5
+//   dynamic water    DsSw 1, level 1.0, depth 4.0, kh 0.12
+//   backfill         one layer of 18 / 20 (wet / saturated), water at −1.0
+//   surcharge        10 normal, 5 seismic, 3 pull-back
+//   ground reaction  normal 150 → 90 (trapezoidal), seismic 200 over 2.5 m
+//                    (triangular), pull-back 120 → 100
+//   front-wall friction 8 / 6, back earth pressure 10 / 12
+//   negative uplift  6 from x = 1.0 falling to 0 at the heel
+//   member factors   GbA(0, 1) 1.0, GbC(0, 1) 1.2; other factors new-case
+//   front-wall bars  land side D19 + D22 at 150, sea side D16 at 200
+//   base-slab bars   upper D19 at 125, lower D22 + D16 at 150
+#pragma once
+
+#include <cstdint>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+
+namespace WholeCase {
+
+inline void Set(std::int16_t pattern) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set設計手法(1);
+  b.Set検討パターン(pattern);
+  b.Set形状種類(3);
+  b.Set寸法(0, 4.0);
+  b.Set寸法(1, 5.0);
+  b.Set寸法(2, 0.5);
+  b.Set寸法(4, 3.0);
+  b.Set寸法(5, 0.5);
+  b.Set寸法(12, 0.4);
+  b.Set寸法(13, 0.2);
+  b.Set寸法(14, 0.5);
+  b.Set寸法(15, 0.0);
+  b.SetNFhk(1);
+  b.Set寸法(16, 2.5);
+  b.Set寸法(17, 0.55);
+  b.Set扶壁二枚単純ばりSw(0);
+  b.Set形状標高(0, 1.0);
+  b.Set形状標高(1, 1.0);
+  b.Set形状標高(3, -4.0);
+  b.Set潮位(2, -1.0);
+  b.SetTeiSt(0);
+  b.Set検討底盤(1);
+  b.SetGnTei(1);
+  b.Set土圧B層(false);
+  b.Set土圧C層(false);
+  for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, 0.5 + i);
+
+  b.Set荷重土圧数(0, 2);
+  b.Set荷重土圧数(1, 2);
+  const double level[2] = {1.0, -4.0};
+  for (std::int16_t i = 0; i < 2; ++i) {
+    b.Set荷重土圧(i, 1, level[i]);
+    b.Set荷重土圧(i, 2, level[i]);
+    b.Set荷重土圧(i, 16, i == 0 ? 0.0 : 20.0);
+    b.Set荷重土圧(i, 64, i == 0 ? 0.0 : 30.0);
+    b.Set荷重残留水圧(i, 1, level[i]);
+    b.Set荷重残留水圧(i, 2, level[i]);
+    b.Set荷重残留水圧(i, 128, i == 0 ? 0.0 : 10.0);
+    b.Set荷重残留水圧(i, 256, i == 0 ? 0.0 : 5.0);
+  }
+  b.SetDsSw(1);
+  b.SetDsLv(1.0);
+  b.SetDsHH(4.0);
+  b.SetDsKh(0.12);
+
+  b.Set上載荷重(16, 10.0);
+  b.Set上載荷重(32, 5.0);
+  b.Set上載荷重(64, 3.0);
+  b.Set荷重地盤反力(0, 16, 150.0);
+  b.Set荷重地盤反力(1, 16, 90.0);
+  b.Set荷重地盤反力(2, 16, 1.0);  // ignored: trapezoidal
+  b.Set荷重地盤反力(0, 32, 200.0);
+  b.Set荷重地盤反力(1, 32, 1E-10);
+  b.Set荷重地盤反力(2, 32, 2.5);
+  b.Set荷重地盤反力(0, 64, 120.0);
+  b.Set荷重地盤反力(1, 64, 100.0);
+  b.Set荷重地盤反力(2, 64, 1E-10);
+  b.Set底版前壁摩擦力常時(8.0);
+  b.Set底版前壁摩擦力地震(6.0);
+  b.Set底版背面土圧常時(10.0);
+  b.Set底版背面土圧地震(12.0);
+  b.Set揚圧力考慮G(true);
+  b.Set荷重揚圧力G(0, 6.0);
+  b.Set荷重揚圧力G(1, 1.0);
+
+  b.Set示方Sw(1);
+  b.SetK2007Sw(1);
+  b.SetSwGb(0);
+  b.SetGbA(0, 1, 1.0);
+  b.SetGbC(0, 1, 1.2);
+
+  for (int p = 0; p <= 3; ++p) {
+    Gen_CalA::RebarKind1[p][0] = 5;  // D19
+    Gen_CalA::RebarKind2[p][0] = 6;  // D22
+    Gen_CalA::RebarPitch[p][0] = 150;
+    Gen_CalA::RebarKind1[p][1] = 4;  // D16
+    Gen_CalA::RebarKind2[p][1] = 0;
+    Gen_CalA::RebarPitch[p][1] = 200;
+  }
+  for (int p = 0; p <= 2; ++p) {
+    Gen_CalB::RebarKind1[p][0] = 5;
+    Gen_CalB::RebarKind2[p][0] = 0;
+    Gen_CalB::RebarPitch[p][0] = 125;
+    Gen_CalB::RebarKind1[p][1] = 6;
+    Gen_CalB::RebarKind2[p][1] = 4;
+    Gen_CalB::RebarPitch[p][1] = 150;
+  }
+}
+
+// The engine's first half in the calculate command's order.
+inline void Run() {
+  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaeBending();
+  Gen_CalA::GenMaeService();
+  Gen_CalA::GenMaeShear();
+  Gen_CalB::GenTeiForces();
+  Gen_CalB::GenTeiBending();
+  Gen_CalB::GenTeiService();
+  Gen_CalB::GenTeiShear();
+}
+
+}  // namespace WholeCase

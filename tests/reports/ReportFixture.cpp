@@ -1,0 +1,116 @@
+#include "reports/ReportFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "base/TextFile.h"
+#include "design/Typedef.h"
+
+CBlockInfo& ReportFixture::Block() { return Typedef::BlockInfo(); }
+
+void ReportFixture::MakeValidCase(const CaseShape& c) {
+  CBlockInfo& b = Block();
+  b.Set形状種類(c.shape);
+  b.SetNFhk(c.nfhk);
+  b.Set検討パターン(c.pattern);
+  b.Set設計手法(c.method);
+  b.Set寸法(0, 4.0);    // B
+  b.Set寸法(1, 5.0);    // H
+  b.Set寸法(2, 0.5);    // Tt
+  b.Set寸法(4, 4.0);    // L
+  b.Set寸法(5, 0.4);    // Tz
+  b.Set寸法(7, 1.0);    // footing length
+  b.Set寸法(8, 0.5);    // footing thickness
+  b.Set寸法(9, 0.2);    // footing haunch
+  b.Set寸法(10, 0.5);   // inclined wall: horizontal run
+  b.Set寸法(11, 1.0);   // inclined wall: vertical part
+  b.Set寸法(12, 0.4);   // Tf
+  b.Set寸法(13, 0.2);   // Sh
+  b.Set寸法(14, 0.5);   // counterfort top length
+  b.Set寸法(15, 0.5);   // counterfort back height
+  b.Set寸法(16, 2.4);   // counterfort spacing (two counterforts)
+  b.Set寸法(17, 0.6);   // overhang (two counterforts)
+  b.Set形状標高(0, 1.5);
+  b.Set形状標高(1, 1.5);
+  b.Set形状標高(3, -3.5);
+  b.Set潮位(0, 1.2);
+  b.Set潮位(1, 0.0);
+  b.Set潮位(2, 0.4);
+  const double level[4] = {1.5, -0.5, -0.5, -3.0};
+  const double normal[4] = {0.0, 12.0, 12.0, 30.0};
+  const double second[4] = {0.0, 18.0, 18.0, 40.0};
+  b.Set荷重土圧数(0, 4);
+  b.Set荷重土圧数(1, 4);
+  for (std::int16_t i = 0; i < 4; ++i) {
+    b.Set荷重土圧(i, 1, level[i]);
+    b.Set荷重土圧(i, 16, normal[i]);
+    b.Set荷重土圧(i, 2, level[i]);
+    b.Set荷重土圧(i, 64, second[i]);
+  }
+  for (std::int32_t levelKey : {1, 2}) {
+    b.Set荷重残留水圧(0, levelKey, 0.4);
+    b.Set荷重残留水圧(1, levelKey, -3.0);
+  }
+  b.Set荷重残留水圧(1, 128, 10.0);
+  b.Set荷重残留水圧(1, 256, 10.0);
+  for (std::int32_t key : {16, 32, 64}) {
+    b.Set荷重地盤反力(0, key, 120.0);
+    b.Set荷重地盤反力(1, key, 60.0);
+  }
+  const double pullLevel[3] = {1.2, 0.0, -3.0};
+  const double pull[3] = {0.0, 8.0, 8.0};
+  for (std::int16_t i = 0; i < 3; ++i) {
+    b.Set荷重引波圧(i, 1, pullLevel[i]);
+    b.Set荷重引波圧(i, 128, pull[i]);
+  }
+  b.Set検討前壁(0, 0.5);
+  b.Set検討前壁(1, 2.0);
+  b.Set吊筋(0, 1.0);
+  b.Set吊筋(1, 2.0);
+  b.Set吊筋(2, 1.5);
+  b.Set吊筋(3, 0.5);
+
+  platform->ui.messages.clear();
+  ASSERT_EQ(b.DataCheck(true), 0);
+  ASSERT_TRUE(b.有効());
+  ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+  b.SetModifyFlag(false);
+}
+
+std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {
+  return Typedef::PrintFolder / name;
+}
+
+std::vector<std::string> ReportFixture::Lines(const std::string& name) const {
+  auto lines = TextFile::ReadLines(PrintPath(name));
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+std::string ReportFixture::Bytes(const std::string& name) const {
+  std::ifstream in(PrintPath(name), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::set<std::string> ReportFixture::PdtFiles() const {
+  std::set<std::string> names;
+  for (const auto& p : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt")) names.insert(p.filename().string());
+  return names;
+}
+
+std::set<std::string> ReportFixture::AllFiles() const {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const std::string& head) {
+  auto it = std::find(lines.begin(), lines.end(), head);
+  if (it == lines.end()) return {};
+  return std::vector<std::string>(it + 1, lines.end());
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+  return std::find(lines.begin(), lines.end(), text) != lines.end();
+}

@@ -1,0 +1,232 @@
+// The report run of the calculate command: what it clears, which chapters
+// it writes in which order, the limit-state engine and the flags, and how
+// a failing run ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "program/ProgramState.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+
+namespace {
+
+class ReportRunTest : public ReportFixture {
+ protected:
+  void Plant(const std::string& name) {
+    std::filesystem::create_directories(Typedef::PrintFolder);
+    std::ofstream(PrintPath(name)) << "old\r\n";
+  }
+  void RunOk() {
+    const auto failure = ReportRun::WriteReport();
+    ASSERT_FALSE(failure.has_value()) << failure->Message();
+  }
+};
+
+TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
+  struct Row {
+    std::int16_t method, shape;
+    std::vector<std::string> files;
+  };
+  const Row rows[] = {
+      {0, 0, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT",
+              "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {0, 1, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT",
+              "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {0, 2, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT",
+              "PRINT08.PDT", "PRINT09.PDT"}},
+      {1, 3, {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT", "PRINT07.PDT",
+              "PRINT08.PDT", "PRINT09.PDT"}},
+      {1, 0, {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT04G.PDT", "PRINT05G.PDT", "PRINT06G.PDT",
+              "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      // Any method code but 0 is the limit-state method.
+      {2, 2, {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT", "PRINT07.PDT",
+              "PRINT08.PDT", "PRINT09.PDT"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "method " << r.method << " shape " << r.shape);
+    Block().Set設計手法(r.method);
+    Block().Set形状種類(r.shape);
+    EXPECT_EQ(ReportRun::ChapterFiles(), r.files);
+  }
+}
+
+// Chapter 7 writes nothing yet; the files the run leaves are checked here.
+TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
+  struct Row {
+    CaseShape shape;
+    std::set<std::string> pdt;
+  };
+  const Row rows[] = {
+      {{0, 0, 1, 0},
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT",
+        "PRINT09.PDT"}},
+      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT09.PDT"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    MakeValidCase(r.shape);
+    for (const char* old : {"PRINT04.PDT", "print02g.pdt", "PRINT08.PDT", "notes.Pdt"}) Plant(old);
+    Plant("VT_101.PFM");  // a page template of the viewer stays
+    RunOk();
+    EXPECT_EQ(PdtFiles(), r.pdt);
+    EXPECT_TRUE(std::filesystem::exists(PrintPath("VT_101.PFM")));
+    EXPECT_TRUE(Block().PrintFileFlag());
+  }
+}
+
+TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
+  MakeValidCase({0, 0, 1, 0});
+  RunOk();
+  // What an allowable-stress report of chapters 2 to 6 leaves behind.
+  for (const char* old : {"PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT"}) Plant(old);
+  Block().Set設計手法(1);
+  EXPECT_FALSE(Block().PrintFileFlag());
+  RunOk();
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+}
+
+TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
+  struct Row {
+    std::int16_t method;
+    std::int16_t validBefore;
+    std::int16_t validAfter;
+  };
+  // The engine's steps are empty so far: what can be seen is the flag.
+  const Row rows[] = {{0, 0, 0}, {1, 0, -1}, {1, -1, -1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "method " << r.method << " valid " << r.validBefore);
+    MakeValidCase({0, 0, 1, r.method});
+    Gen_CalA::ResultsValid = r.validBefore;
+    Block().SetPrintFileFlag(false);
+    RunOk();
+    EXPECT_EQ(Gen_CalA::ResultsValid, r.validAfter);
+    EXPECT_TRUE(Block().PrintFileFlag());
+  }
+}
+
+TEST_F(ReportRunTest, AStoredInputChangeMakesTheReportStale) {
+  MakeValidCase();
+  RunOk();
+  ASSERT_TRUE(Block().PrintFileFlag());
+  Block().Set寸法(0, 4.5);
+  EXPECT_FALSE(Block().PrintFileFlag());
+}
+
+TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
+  MakeValidCase();
+  // A folder where the general drawing should go: it cannot be created,
+  // also not for a test running as root.
+  std::filesystem::create_directories(PrintPath("VT_108.PZK"));
+  const auto failure = ReportRun::WriteReport();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->step, "第1章 設計条件");
+  EXPECT_EQ(failure->file, "VT_108.PZK");
+  EXPECT_FALSE(failure->cause.empty());
+  const std::string message = failure->Message();
+  for (const std::string& part : {failure->step, failure->file, failure->cause})
+    EXPECT_NE(message.find(part), std::string::npos) << message;
+  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_FALSE(Block().ModifyFlag());
+  EXPECT_DOUBLE_EQ(Block().寸法(0), 4.0);
+  // What was written before the failure stays; nothing after it is written.
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT"}));
+
+  std::filesystem::remove(PrintPath("VT_108.PZK"));
+  RunOk();
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT",
+                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
+  EXPECT_TRUE(Block().PrintFileFlag());
+}
+
+TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
+  MakeValidCase();
+  // A width no moment or volume can be computed with: the front-wall
+  // chapter is the first to meet it.
+  Block().Set寸法(0, 1e308);
+  const auto failure = ReportRun::WriteReport();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->step, "第2章 前壁の設計");
+  EXPECT_EQ(failure->file, "PRINT02.PDT");
+  EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
+  EXPECT_FALSE(Block().PrintFileFlag());
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT"}));
+}
+
+bool HasNonFinite(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
+}
+
+TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
+  for (std::int16_t shape = 0; shape <= 3; ++shape)
+    for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+      for (std::int16_t pattern = 0; pattern <= 2; ++pattern)
+        for (std::int16_t method = 0; method <= 1; ++method) {
+          SCOPED_TRACE(testing::Message() << shape << nfhk << pattern << method);
+          ProgramState::ResetProgram();
+          Typedef::SetProgramFolder(tempDir);
+          MakeValidCase({shape, nfhk, pattern, method});
+          RunOk();
+          std::vector<std::string> expected = {"PRINT01.PDT", "VT_108.PZK", "PRINT09.PDT", "VT_901.PFM",
+                                               "VT_901_2.PFM", "VT_902.PFM", "VT_903.PFM", "VT_904.PFM"};
+          if (shape != 2)
+            for (const char* name : {"PRINT08.PDT", "VT_803B1.PZK", "VT_803B2.PZK", "VT_803B3.PZK",
+                                     "VT_803B4.PZK", "VT_803D.PZK"})
+              expected.push_back(name);
+          if (shape == 1) expected.push_back("VT_803B5.PZK");
+          for (const std::string& name : expected) {
+            const auto lines = Lines(name);
+            EXPECT_FALSE(lines.empty()) << name;
+            for (const std::string& line : lines) EXPECT_FALSE(HasNonFinite(line)) << name << ": " << line;
+            // Every text of these files exists in code page 932.
+            EXPECT_EQ(Bytes(name).find('?'), std::string::npos) << name;
+          }
+        }
+}
+
+// Nothing of one case's report leaks into the next: the report written
+// right after another case's is the report a fresh program writes.
+TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
+  auto snapshot = [this] {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : AllFiles()) files[name] = Bytes(name);
+    return files;
+  };
+  // The case before has no counterfort back face, so the haunch offset
+  // applies to it and not to the second case.
+  MakeValidCase({1, 1, 2, 1});
+  Block().Set寸法(15, 0.0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
+  RunOk();
+  ASSERT_EQ(Typedef::OffsetXOn, 1);
+  std::filesystem::remove_all(Typedef::PrintFolder);
+  Block().FileNew();
+  MakeValidCase({0, 0, 1, 0});
+  RunOk();
+  const auto afterOther = snapshot();
+
+  ProgramState::ResetProgram();
+  Typedef::SetProgramFolder(tempDir);
+  std::filesystem::remove_all(Typedef::PrintFolder);
+  MakeValidCase({0, 0, 1, 0});
+  RunOk();
+  EXPECT_EQ(snapshot(), afterOther);
+}
+
+}  // namespace

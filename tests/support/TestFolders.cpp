@@ -1,0 +1,13 @@
+#include "support/TestFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+void UseTestFolders() {
+  namespace fs = std::filesystem;
+  fs::create_directories(VANTOR_TEST_TMPDIR);
+  setenv("TMPDIR", VANTOR_TEST_TMPDIR, 1);
+  fs::create_directories(VANTOR_TEST_RUNTIME_DIR);
+  fs::permissions(VANTOR_TEST_RUNTIME_DIR, fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", VANTOR_TEST_RUNTIME_DIR, 1);
+}
