@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/members/Figure40.h"
 #include "figures/members/Figure41.h"
 #include "limitstate/Gen_CalC.h"
 #include "printfile/CPrnGraph.h"
+#include "program/ProgramState.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ class FootingFigures : public BlockFigureFixture {
   // tip and 0.5 m at its root, concrete 14.4 kN/m3 under water.
   void SetUp() override {
     BlockFigureFixture::SetUp();
+    SetShape(0);
+  }
+  // A fresh program and case for the next row of a table, in the same
+  // folder.
+  void Fresh() {
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
     SetShape(0);
   }
   void SetShape(std::int16_t shape) {
@@ -138,7 +147,7 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        {"Ps1-1000.000 ", "Ps212345.000 "}},
   };
   for (const Case& c : cases) {
-    SetUp();
+    Fresh();
     c.set();
     EXPECT_EQ(Texts(Diagram(c.draw)), c.labels) << c.name;
   }
@@ -192,7 +201,7 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
         "L 0188 -0035 0188 0000 0 1", "K 0188 0000 060 060 090 1", "Pd3  -5.000 "}},
   };
   for (const Case& c : cases) {
-    SetUp();
+    Fresh();
     Block().SetFcgSsw(c.ssw);
     Gen_CalC::PosX[0] = 0;
     Gen_CalC::PosX[1] = 1;
