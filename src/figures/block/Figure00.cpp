@@ -106,4 +106,25 @@ void DrawSurcharge(CPrnGraph& graph, const CPoint& p1, const CPoint& p2) {
   }
 }
 
+void DrawLiftingAngles(CPrnGraph& graph, const CPoint& hook, const CPoint& front, const CPoint& rear,
+                       double crestY, double hookHeight, bool rearLabel) {
+  const CPoint crest{hook.x, crestY};
+  CPoint markStart, markEnd;
+  Math01::PointByRatio(hook, crest, 10, markStart);
+  Math01::PointByRatio(hook, crest, 80, markEnd);
+  graph.LineD(markStart, markEnd, 0, 1);
+
+  const double r = 0.7 * hookHeight;
+  CPoint vertical, toFront, toRear;
+  Math01::PointByLength(hook, CPoint{hook.x, 0}, r, vertical);
+  Math01::PointByLength(hook, front, r, toFront);
+  Math01::PointByLength(hook, rear, r, toRear);
+  graph.LineYaD(vertical, toFront, 2);
+  graph.LineYaD(vertical, toRear, 2);
+  graph.TextD("θ1", vertical, 5, 0, 70, false, 0);
+  graph.TextD("θ2", vertical, 3, 0, 70, false, 0);
+  graph.TextD("θ3", toFront, 7, 0, 70, false, 0);
+  if (rearLabel) graph.TextD("θ4", toRear, 1, 0, 70, false, 0);
+}
+
 }  // namespace Figure00

@@ -35,4 +35,12 @@ void DrawLevelText(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16
 // end up to 25 inside its right end.
 void DrawSurcharge(CPrnGraph& graph, const CPoint& p1, const CPoint& p2);
 
+// The lifting angles at the hook above the centre of gravity: a line on the
+// vertical through the hook from 10 % to 80 % of the way down to the crest
+// (crestY), arrows from the vertical to the slings to the front and rear
+// lifting points at 0.7 hookHeight from the hook, and the labels "θ1",
+// "θ2", "θ3" and, with rearLabel, "θ4".
+void DrawLiftingAngles(CPrnGraph& graph, const CPoint& hook, const CPoint& front, const CPoint& rear,
+                       double crestY, double hookHeight, bool rearLabel);
+
 }  // namespace Figure00

@@ -236,23 +236,7 @@ void HangingBars(CPrnGraph& g, CBlockInfo& bi, const Section& s) {
   g.MeasureW(hook, rear, 100, Label(bi.吊筋(6) - bi.吊筋(4), w), 8, R3, 70);
   g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(3) - bi.吊筋(6), w), 4, R3, 70);
 
-  const CPoint crestBelowHook{bi.吊筋(4), bi.寸法(1)};
-  CPoint markStart, markEnd;
-  Math01::PointByRatio(hook, crestBelowHook, 10, markStart);
-  Math01::PointByRatio(hook, crestBelowHook, 80, markEnd);
-  g.LineD(markStart, markEnd, 0, 1);
-
-  const double r = 0.7 * bi.吊筋(2);
-  CPoint vertical, frontArc, rearArc;
-  Math01::PointByLength(hook, CPoint{bi.吊筋(4), 0}, r, vertical);
-  Math01::PointByLength(hook, front, r, frontArc);
-  Math01::PointByLength(hook, rear, r, rearArc);
-  g.LineYaD(vertical, frontArc, 2);
-  g.LineYaD(vertical, rearArc, 2);
-  g.TextD("θ1", vertical, 5, 0, 70, false, 0);
-  g.TextD("θ2", vertical, 3, 0, 70, false, 0);
-  g.TextD("θ3", frontArc, 7, 0, 70, false, 0);
-  if (bi.吊筋数() != 0) g.TextD("θ4", rearArc, 1, 0, 70, false, 0);
+  Figure00::DrawLiftingAngles(g, hook, front, rear, bi.寸法(1), bi.吊筋(2), bi.吊筋数() != 0);
 }
 
 }  // namespace

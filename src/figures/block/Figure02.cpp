@@ -154,22 +154,7 @@ void SectionHangingBars(CPrnGraph& g, CBlockInfo& bi, double H, double L) {
   g.MeasureW(K, R, 100, FormatFixed(bi.吊筋(6) - bi.吊筋(4), w), 8, Y1, 70);
   if (bi.吊筋(0) > kNone) g.MeasureW(R, CPoint{L, bi.寸法2(29)}, 100, FormatFixed(L - bi.吊筋(6), w), 4, Y1, 70);
 
-  const CPoint top{bi.吊筋(4), H};
-  CPoint markStart, markEnd;
-  Math01::PointByRatio(K, top, 10, markStart);
-  Math01::PointByRatio(K, top, 80, markEnd);
-  g.LineD(markStart, markEnd, 0, 1);
-
-  const double r = bi.吊筋(2) * 0.7;
-  CPoint vertical, toFront, toRear;
-  Math01::PointByLength(K, CPoint{bi.吊筋(4), 0}, r, vertical);
-  Math01::PointByLength(K, F, r, toFront);
-  Math01::PointByLength(K, R, r, toRear);
-  g.LineYaD(vertical, toFront, 2);
-  g.LineYaD(vertical, toRear, 2);
-  g.TextD("θ1", vertical, 5, 0, 70, false, 0);
-  g.TextD("θ2", vertical, 3, 0, 70, false, 0);
-  g.TextD("θ3", toFront, 7, 0, 70, false, 0);
+  Figure00::DrawLiftingAngles(g, K, F, R, H, bi.吊筋(2), false);
 }
 
 }  // namespace

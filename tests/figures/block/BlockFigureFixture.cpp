@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/Marume.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "printfile/PrnSub90.h"
@@ -29,6 +30,36 @@ void BlockFigureFixture::SetBlock(const BlockDims& d) {
   b.Set寸法(16, d.Bb);
   b.Set寸法(17, d.Ba);
   Typedef::ComputeOffsetX();
+}
+
+void BlockFigureFixture::SetLevels() {
+  CBlockInfo& b = Block();
+  b.Set形状標高(0, 2.0);
+  b.Set形状標高(1, 1.5);
+  b.Set形状標高(3, -3.0);
+  b.Set形状標高(4, -0.5);
+  b.Set形状標高(5, -1.5);
+  b.Set潮位(2, 0.4);
+}
+
+void BlockFigureFixture::SetBars(double l, double b, double h1, double h2) {
+  CBlockInfo& c = Block();
+  c.Set吊筋(0, l);
+  c.Set吊筋(1, b);
+  c.Set吊筋(2, h1);
+  c.Set吊筋(3, h2);
+}
+
+void BlockFigureFixture::StoreCentreOfGravity() {
+  CBlockInfo& b = Block();
+  double volume = 0, moment = 0;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    if (b.comp重心(part, 1).Number() > 0) {
+      volume += b.comp重心(part, 1).Number();
+      moment += b.comp重心(part, 4).Number();
+    }
+  }
+  b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
 }
 
 Records BlockFigureFixture::Draw(const std::function<void(std::int16_t)>& draw, const std::string& name) {

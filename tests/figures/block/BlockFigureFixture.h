@@ -28,6 +28,14 @@ class BlockFigureFixture : public ProgramFixture {
   // Stores the dimensions and computes the haunch offset from them, as the
   // copy of the input pages does.
   void SetBlock(const BlockDims& d);
+  // The levels of the test cases: crown +2.0, fill +1.5, underside of the
+  // block -3.0, backfill boundaries -0.5 and -1.5, R.W.L. +0.4.
+  void SetLevels();
+  // The hanging-bar placement: l, b, h1 and h2 (m).
+  void SetBars(double l, double b, double h1, double h2);
+  // The centre of gravity as the hanging-bar chapter stores it: the sum of
+  // the parts' moments over the sum of their volumes, to 0.001 m.
+  void StoreCentreOfGravity();
   // Opens the figure file name (caption "試験", size 40 by 58), draws into
   // it and returns every line after the caption and size lines.
   Records Draw(const std::function<void(std::int16_t fileNo)>& draw, const std::string& name = "T.PZK");

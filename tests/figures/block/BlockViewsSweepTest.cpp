@@ -12,6 +12,7 @@
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
 #include "printfile/CPrnGraph.h"
+#include "program/ProgramState.h"
 
 namespace {
 
@@ -19,18 +20,11 @@ class BlockViewsSweepTest : public BlockFigureFixture {
  protected:
   void SetCase(const BlockDims& d) {
     SetBlock(d);
+    SetLevels();
     CBlockInfo& b = Block();
-    b.Set形状標高(0, 2.0);
-    b.Set形状標高(1, 1.5);
-    b.Set形状標高(3, -3.0);
-    b.Set形状標高(4, -0.5);
-    b.Set形状標高(5, -1.5);
     b.Set潮位(2, -1.0);
     b.Set検討前壁(0, 0.5);
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
+    SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 1.6);
   }
 
@@ -115,6 +109,24 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                 ++cases;
               }
   EXPECT_EQ(cases, 576);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlockViewsSweepTest, ProgramResetClearsBothCommonScales) {
+  SetCase(BlockDims{});
+  Draw([&](std::int16_t f) { DrawAll(f); });
+  BlockDims inclined;
+  inclined.shape = 2;
+  SetCase(inclined);
+  Draw([&](std::int16_t f) { DrawAll(f); });
+  ASSERT_GT(Figure01::DrawScale, 0);
+  ASSERT_GT(Figure02::DrawScale, 0);
+  ProgramState::ResetProgram();
+  EXPECT_EQ(Figure01::DrawScale, 0);
+  EXPECT_EQ(Figure02::DrawScale, 0);
 }
 
 }  // namespace

@@ -237,10 +237,7 @@ TEST_F(FrontPlanViewTest, PlanHangingBarsByPatternAndCounterforts) {
     CBlockInfo& b = Block();
     b.Set吊筋数(c.bars);
     b.Set吊筋状態(1);  // a hole: the counterfort-side bars 0.5 from the back end
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.5);
-    b.Set吊筋(3, 1.0);
+    SetBars(0.5, 2.0, 1.5, 1.0);
     b.Set吊筋(4, 2.0);
     const Records r = Plan(0x801, 4000);
     EXPECT_EQ(Texts(r), c.labels) << c.name;
@@ -258,10 +255,8 @@ TEST_F(FrontPlanViewTest, PlanHangingBarLinesEndAtTheCentreOfGravity) {
   CBlockInfo& b = Block();
   b.Set吊筋数(2);
   b.Set吊筋状態(1);
-  b.Set吊筋(0, 0.5);
-  b.Set吊筋(1, 2.0);
+  SetBars(0.5, 2.0, 1.5, 1.0);
   b.Set吊筋(4, 2.0);
-  b.Set吊筋(0, 0.5);
   // Six bars: the front-wall pairs at x 1.2 (outer 2.0 apart, inner 0.5
   // apart), the counterfort pair at x 3.5 (2.0 apart), all to (2.0, 2.0).
   const Records bars = LinesOf(Plan(0x801, 4000), " 0 05");

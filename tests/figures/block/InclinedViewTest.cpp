@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Marume.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
@@ -33,11 +32,7 @@ class InclinedViewTest : public BlockFigureFixture {
   }
   void SetCase(const BlockDims& d) {
     SetBlock(d);
-    CBlockInfo& b = Block();
-    b.Set形状標高(0, 2.0);
-    b.Set形状標高(1, 1.5);
-    b.Set形状標高(3, -3.0);
-    b.Set潮位(2, 0.4);
+    SetLevels();
   }
   // 1000 figure units per metre, upper-left corner at (0, 0).
   Records Front(std::int32_t flags) {
@@ -175,12 +170,8 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
        {"2.000", "2.882", "3.882", "1.000", "1.500", "2.000", "1.400", "0.100", "1.999", "0.001", "θ1", "θ2", "θ3"}},
   };
   for (const Case& c : cases) {
-    CBlockInfo& b = Block();
-    b.Set吊筋(0, c.l);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
-    b.Set吊筋(4, 1.5);
+    SetBars(c.l, 2.0, 1.0, 2.0);
+    Block().Set吊筋(4, 1.5);
     const Records r = Draw([&](std::int16_t f) {
       Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
     });
@@ -190,10 +181,7 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
 
 TEST_F(InclinedViewTest, PlanViewByFlags) {
   CBlockInfo& b = Block();
-  b.Set吊筋(0, 0.5);
-  b.Set吊筋(1, 2.0);
-  b.Set吊筋(2, 1.0);
-  b.Set吊筋(3, 2.0);
+  SetBars(0.5, 2.0, 1.0, 2.0);
   b.Set吊筋(4, 1.5);
   struct Case {
     std::int32_t flags;
@@ -229,18 +217,8 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
     d.Lz = Lz;
     SetCase(d);
     CBlockInfo& b = Block();
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
-    double volume = 0, moment = 0;
-    for (std::int16_t part = 1; part <= 14; ++part) {
-      if (b.comp重心(part, 1).Number() > 0) {
-        volume += b.comp重心(part, 1).Number();
-        moment += b.comp重心(part, 4).Number();
-      }
-    }
-    b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
+    SetBars(0.5, 2.0, 1.0, 2.0);
+    StoreCentreOfGravity();
     const double H = b.寸法(1), L = b.寸法(3);
     Records all;
     ASSERT_NO_THROW({

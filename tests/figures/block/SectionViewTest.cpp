@@ -22,11 +22,7 @@ class SectionViewTest : public BlockFigureFixture {
   }
   void SetCase(const BlockDims& d) {
     SetBlock(d);
-    CBlockInfo& b = Block();
-    b.Set形状標高(0, 2.0);   // crown
-    b.Set形状標高(1, 1.5);   // fill
-    b.Set形状標高(3, -3.0);  // underside of the block
-    b.Set潮位(2, 0.4);
+    SetLevels();
   }
   // 1000 figure units per metre, the toe at figure x 0 and the underside at
   // figure y 3000.
@@ -212,10 +208,7 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
     CBlockInfo& b = Block();
     b.Set吊筋状態(c.hole);
     b.Set吊筋数(c.bars);
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
+    SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 2.0);
     const Records r = Draw([&](std::int16_t f) {
       Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);

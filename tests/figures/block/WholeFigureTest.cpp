@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Marume.h"
 #include "base/Math01.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
@@ -57,34 +56,18 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
  protected:
   void SetCase(const WholeCase& c) {
     SetBlock(c.dims);
+    SetLevels();
     CBlockInfo& b = Block();
-    b.Set形状標高(0, 2.0);
-    b.Set形状標高(1, 1.5);
-    b.Set形状標高(3, -3.0);
-    b.Set形状標高(4, -0.5);
-    b.Set形状標高(5, -1.5);
-    b.Set潮位(2, 0.4);
     b.Set土圧B層(c.layers >= 2);
     b.Set土圧C層(c.layers == 3);
     b.Set検討前壁(0, 0.5);
     b.Set検討前壁(1, 1.5);
-    b.Set吊筋(0, 0.5);
-    b.Set吊筋(1, 2.0);
-    b.Set吊筋(2, 1.0);
-    b.Set吊筋(3, 2.0);
+    SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋数(c.bars);
     b.Set吊筋状態(c.hole);
     b.SetTeiSt(c.teiSt);
     b.Set検討底盤(c.positions);
-    // The centre of gravity as the hanging-bar chapter stores it.
-    double volume = 0, moment = 0;
-    for (std::int16_t part = 1; part <= 14; ++part) {
-      if (b.comp重心(part, 1).Number() > 0) {
-        volume += b.comp重心(part, 1).Number();
-        moment += b.comp重心(part, 4).Number();
-      }
-    }
-    b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
+    StoreCentreOfGravity();
     // The loads on the slab at its back end, as the base-slab chapter
     // computes them before its figure.
     b.底盤上載荷重2007(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16);
