@@ -295,6 +295,11 @@ TEST_F(CounterfortOverlay, OverlayByFlagWord) {
       EXPECT_EQ(count(c.label), 1) << c.flags;
     }
   }
+  // The section of the inclined front wall has no counterfort part.
+  SetCounterfort(1.1, 2);
+  const Labels inclined = Texts(Section(0x2001));
+  EXPECT_EQ(std::count(inclined.begin(), inclined.end(), "(Ａ)"), 0);
+  EXPECT_EQ(std::count(inclined.begin(), inclined.end(), " (a1=45.0)"), 0);
 }
 
 }  // namespace
