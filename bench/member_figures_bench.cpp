@@ -6,13 +6,10 @@
 // under 1 ms with the compute-only file number; the counters "ratio_to_5ms"
 // and "ratio_to_1ms" are the mean time of a pass over those floors.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -30,23 +27,12 @@
 #include "figures/members/Figure50.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/WholeCaseFooting.h"
-#include "platform/Fakes.h"
-#include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
-#include "program/ProgramState.h"
+
+#include "FigureBench.h"
 
 namespace {
 
-// The figure drawn into its file, or computed only with write false.
-void Figure(const char* name, bool write, const std::function<void(std::int16_t)>& draw) {
-  if (!write) {
-    draw(CPrnGraph::ComputeOnly);
-    return;
-  }
-  PrnSub90::OpenFile f = PrnSub90::OpenFigureFile(name, "図", 45, 50);
-  draw(f.No());
-  f.Close();
-}
+using FigureBench::Figure;
 
 // The figures of one load case (j 0 the normal case, 1 the second case).
 void LoadCaseFigures(bool write, std::int16_t j) {
@@ -160,35 +146,16 @@ void DrawReport(bool write) {
 }
 
 void Run(benchmark::State& state, bool write) {
-  Platform::FakePlatform fake;
-  const auto folder = std::filesystem::temp_directory_path() / ("member_figures_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
-  Typedef::BarSizeLimit = 5;  // D19, as without an option file
-  WholeCaseFooting::Set(static_cast<std::int16_t>(state.range(0)));
-  GenRun::RunAll();
-  const double floor = write ? 5e-3 : 1e-3;
-  double seconds = 0;
-  for (auto _ : state) {
-    if (write) {
-      // New files each time: replacing a file by truncating it makes some
-      // file systems flush it when it is closed, which would measure the
-      // disk instead of the drawing.
-      state.PauseTiming();
-      std::filesystem::remove_all(Typedef::PrintFolder);
-      std::filesystem::create_directories(Typedef::PrintFolder);
-      state.ResumeTiming();
-    }
-    const auto start = std::chrono::steady_clock::now();
-    DrawReport(write);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  if (!fake.ui.messages.empty()) state.SkipWithError(fake.ui.messages[0].text.c_str());
-  if (state.iterations() > 0)
-    state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / static_cast<double>(state.iterations()) / floor;
-  ProgramState::ResetProgram();
-  std::filesystem::remove_all(folder);
+  const auto pattern = static_cast<std::int16_t>(state.range(0));
+  const double seconds = FigureBench::Run(
+      state, "member_figures_bench_", write,
+      [pattern] {
+        Typedef::BarSizeLimit = 5;  // D19, as without an option file
+        WholeCaseFooting::Set(pattern);
+        GenRun::RunAll();
+      },
+      [write] { DrawReport(write); });
+  state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);
 }
 
 void BM_ReportFiguresIntoFiles(benchmark::State& state) { Run(state, true); }

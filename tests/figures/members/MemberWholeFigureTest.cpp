@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -29,12 +28,7 @@ namespace {
 constexpr double kNone = Math01::NoValue;
 const std::filesystem::path kWorked = std::filesystem::path(__FILE__).parent_path() / "worked";
 
-std::vector<std::string> WorkedLines(const std::string& name) {
-  std::ifstream in(kWorked / name);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> WorkedLines(const std::string& name) { return ::WorkedLines(kWorked / name); }
 
 // "fuc0_root VT_402a width 1000.0" -> widths["fuc0_root VT_402a"].
 std::map<std::string, double> Widths() {
