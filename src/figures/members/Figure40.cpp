@@ -3,7 +3,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/members/MemberFigure.h"
+#include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 
 namespace Figure40 {
@@ -21,7 +21,7 @@ void DrawFucMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
                         const CRect& DataRect, std::int16_t LabelSet) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;
 
   const CPoint footing[4] = {{0, sloped ? 700.0 : 800.0}, {1000, sloped ? 850.0 : 800.0}, {1000, 500}, {0, 500}};
@@ -57,7 +57,7 @@ void DrawFucSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double
                           const CRect& DataRect) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;
 
   if (sloped) {

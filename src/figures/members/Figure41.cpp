@@ -7,7 +7,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/members/MemberFigure.h"
+#include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalC.h"
 #include "printfile/CPrnGraph.h"
 
@@ -113,7 +113,7 @@ void SelfWeight(CPrnGraph& g, const double (&x)[2], Value value, std::int16_t te
   }
 }
 
-std::string Number(int i) { return std::to_string(i); }
+using MemberFrame::Number;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ std::string Number(int i) { return std::to_string(i); }
 void DrawFucReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                      const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Reaction(g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
 }
 
@@ -133,7 +133,7 @@ void DrawFucSelfWeight(std::int16_t FileNo, const CPoint& OffsetPoint, double Fr
   Positions(bi, x);
   Slide(DataRect, bi.フーチング自重(x[1]));
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double ends[2] = {x[0], x[1]};
   SelfWeight(
       g, ends, [&](int i) { return bi.フーチング自重(ends[i]); }, 70,
@@ -144,7 +144,7 @@ void DrawFucUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameW
                    const CRect& DataRect, std::int32_t /*Key*/) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Uplift(g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &CBlockInfo::揚圧力,
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
 }
@@ -153,7 +153,7 @@ void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double 
                          const CRect& DataRect, std::int32_t Key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   double x[3];
   Positions(bi, x);
   Trapezoid(g, x[0], bi.フーチング合成荷重(x[0], Key), x[1], bi.フーチング合成荷重(x[1], Key));
@@ -176,7 +176,7 @@ void DrawFucLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameW
   const double x[2] = {Gen_CalC::PosX[0], Gen_CalC::PosX[1]};
   Slide(DataRect, -Gen_CalC::LoadSelf[1]);
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   SelfWeight(
       g, x, [](int i) { return -Gen_CalC::LoadSelf[i]; }, 60,
       [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(Gen_CalC::LoadSelf[i], kLoadMask); });
@@ -185,7 +185,7 @@ void DrawFucLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameW
 void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                       const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The tip and the root are named in the normal and the seismic case; the
   // land-side end and the wave pull-back case show the value alone.
   Reaction(g, Key, 30, 60, [Key](int i) -> std::string {
@@ -200,7 +200,7 @@ void DrawFucUpliftG(std::int16_t FileNo, const CPoint& OffsetPoint, double Frame
                     const CRect& DataRect, std::int32_t /*Key*/) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The label shows the load with the sign the design load adds it with,
   // downwards negative like the self weight.
   Uplift(g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &CBlockInfo::揚圧力G,
@@ -211,7 +211,7 @@ void DrawFucDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double F
                         const CRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const auto V = [&](int j) { return Mode == 0 ? Gen_CalC::LoadUlt[j][CaseIndex] : Gen_CalC::LoadSrv[j][CaseIndex]; };
   Trapezoid(g, Gen_CalC::PosX[0], V(0), Gen_CalC::PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.

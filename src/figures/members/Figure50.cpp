@@ -6,7 +6,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/members/MemberFigure.h"
+#include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 
 namespace Figure50 {
@@ -41,7 +41,7 @@ void DrawFhkFlangeWidthB1(std::int16_t FileNo, const CPoint& OffsetPoint, double
                           const CRect& DataRect) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
   Chain(g, {1000, 140}, {1500, 790}, -80, Centimetres("b1=", bi.寸法(12) / 2 + bi.寸法(17)));
   const double line = Chain(g, {950, 790}, {1000, 140}, -80, "bs");
@@ -53,7 +53,7 @@ void DrawFhkFlangeWidthBw(std::int16_t FileNo, const CPoint& OffsetPoint, double
                           const CRect& DataRect) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
   Chain(g, {1000, 140}, {1100, 140}, -80, "bw");
   double line = Chain(g, {950, 790}, {1000, 140}, -80, "bs");
@@ -68,7 +68,7 @@ void DrawFhkFlangeWidthBw(std::int16_t FileNo, const CPoint& OffsetPoint, double
 void DrawFhkSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
   CPrnGraph g;
-  MemberFigure::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const CPoint outline[8] = {{100, 900}, {100, 800}, {450, 800}, {450, 200},
                              {550, 200}, {550, 800}, {900, 800}, {900, 900}};
   g.PolylineD(outline, 8, true, 0, 3);

@@ -9,18 +9,13 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/CPrnGraph.h"
 
 namespace Figure52 {
 
 namespace {
-
-std::string Trimmed(const std::string& s) {
-  const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // A length in cm with one decimal in its six-character field.
 std::string Centimetres(double metres) { return FormatFixed(metres * 100, "###0.0"); }
@@ -134,10 +129,11 @@ void SectionTriangle(CPrnGraph& g, const Counterfort& f, double x, double Y, dou
   CPoint middle;
   Math01::CenterPoint(mark, 2, middle);
   g.TextD("α", middle, 2, 0, 70, false, 0);
-  g.TextD(prefix + Trimmed(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
+  g.TextD(prefix + MemberFrame::Trim(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
 }
 
-std::string Number(int k) { return std::to_string(k + 1); }
+// The section number k + 1 of the labels.
+std::string Number(int k) { return MemberFrame::Number(k + 1); }
 
 }  // namespace
 
@@ -173,7 +169,7 @@ void DrawFhkHeights(CPrnGraph& Graph) {
     // A closed polyline of two points: the line there and back.
     const CPoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
     Graph.PolylineD(line, 2, true, 0, 1);
-    Graph.TextD(" (h" + Number(k) + "=" + Trimmed(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
+    Graph.TextD(" (h" + Number(k) + "=" + MemberFrame::Trim(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
   }
 }
 
