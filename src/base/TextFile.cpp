@@ -217,6 +217,13 @@ Writer::~Writer() {
 }
 
 void Writer::Write(std::string_view text) {
+  if (IsAscii(text)) {
+    if (mode_ == WriteMode::Atomic)
+      pending_ += text;
+    else
+      out_ << text;
+    return;
+  }
   if (mode_ == WriteMode::Atomic)
     pending_ += ToCp932(text);
   else
