@@ -59,6 +59,9 @@ class Reader {
  private:
   // The raw text of the next item (quotes removed for a quoted item).
   bool NextItem(std::string& item, bool& quoted);
+  // The position of the next comma or line end at or after from (the end
+  // of the text when there is none).
+  size_t SeparatorAt(size_t from) const;
   std::string s_;
   size_t pos_ = 0;
 };
