@@ -125,9 +125,10 @@ for f in "$fuzz_abs"/*_fuzz; do
 done
 
 # The core tests again, built with AddressSanitizer and
-# UndefinedBehaviorSanitizer: any finding ends them with a failure.
+# UndefinedBehaviorSanitizer: any finding ends them with a failure. Without
+# optimisation the build is quick and the checks are the same.
 sanitize="$build-sanitize"
-clang_build "$sanitize" "-O1 -gline-tables-only" -DVANTOR_SANITIZE=ON
+clang_build "$sanitize" "-O0 -gline-tables-only" -DVANTOR_SANITIZE=ON
 cmake --build "$sanitize" -j "$jobs" --target core_tests
 sanitize_abs=$(cd "$sanitize" && pwd)
 # A test leaves nothing behind in the temporary folder: both start empty,
