@@ -1,5 +1,6 @@
 #include "base/SeqFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <cmath>
@@ -131,11 +132,18 @@ bool Reader::AtEnd() {
   return pos_ >= s_.size();
 }
 
-size_t Reader::SeparatorAt(size_t from) const {
-  const char* p = s_.data() + from;
-  const char* const end = s_.data() + s_.size();
-  while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
-  return static_cast<size_t>(p - s_.data());
+size_t Reader::SeparatorAt(size_t from) {
+  static constexpr char kSeparators[3] = {',', '\r', '\n'};
+  size_t nearest = s_.size();
+  for (int k = 0; k < 3; ++k) {
+    if (!searched_ || (next_[k] < from && next_[k] < s_.size())) {
+      const void* hit = std::memchr(s_.data() + from, kSeparators[k], s_.size() - from);
+      next_[k] = hit ? static_cast<size_t>(static_cast<const char*>(hit) - s_.data()) : s_.size();
+    }
+    nearest = std::min(nearest, next_[k]);
+  }
+  searched_ = true;
+  return nearest;
 }
 
 bool Reader::NextItem(std::string& item, bool& quoted) {

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -80,6 +82,11 @@ std::string ConvertBeyondAscii(std::string_view in, Converter& converter,
   size_t i = 0;
   while (i < in.size()) {
     size_t start = i;
+    // Eight bytes at a time while none of them is beyond ASCII.
+    for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
+      std::memcpy(&word, in.data() + i, 8);
+      if (word & 0x8080808080808080u) break;
+    }
     while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
     out.append(in.substr(start, i - start));
     start = i;
