@@ -137,7 +137,8 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
 TEST_F(TextFileTest, AtomicWriteTakesEveryNameTheFolderTakes) {
   const auto dir = Folder();
   // 255 bytes, the longest name of a file: its temporary must fit as well.
-  for (const std::string& name : {std::string(251, 'a') + ".VT2", std::string(245, 'x') + "設計.VT2"}) {
+  const std::string longAscii(251, 'a'), longJapanese(245, 'x');
+  for (const std::string& name : {longAscii + ".VT2", longJapanese + "設計.VT2"}) {
     SCOPED_TRACE(name.size());
     const auto p = dir / name;
     for (const char* text : {"first", "second"}) {
