@@ -11,8 +11,13 @@ double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
   const double x = comp底盤位置(no);
   const std::int16_t pattern = 検討パターン();
 
-  const double q0 = 底盤合成荷重2007(no, x, 16);
-  const double q1 = 底盤合成荷重2007(no, x, pattern == 2 ? 64 : 32);
+  // The loads are those of the section's position number: its running
+  // number among the checked sections (0 the first, then 1, and 2 for the
+  // heel of three sections), as the report and the figures number them.
+  std::int16_t np = static_cast<std::int16_t>(no - 1);
+  if (no == 3 && 検討底盤() == 0) np = 1;
+  const double q0 = 底盤合成荷重2007(np, x, 16);
+  const double q1 = 底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
   const double q2 = RoundResult(q1 / alpha, 0.001);
 
@@ -59,9 +64,8 @@ double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
     s0 = RoundResult(halfB * w, 0.001);
   }
 
-  // Bar entry of the section; with two sections the heel uses entry 1.
-  std::int16_t entry = static_cast<std::int16_t>(no - 1);
-  if (no == 3 && 検討底盤() == 0) entry = 1;
+  // Bar entry of the section: its position number.
+  const std::int16_t entry = np;
 
   double cover0 = かぶり(2);
   double cover1 = かぶり(3);

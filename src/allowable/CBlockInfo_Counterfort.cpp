@@ -102,13 +102,16 @@ double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
     d = h - dd;
     t = 100 * 寸法(5);
   } else if (設計基準仕様() == 0) {
-    // The horizontal depth from the front face to the sloped back edge.
+    // The horizontal depth from the front face to the back edge.
     CPoint p0, p1, pt;
     p0.xy(寸法(7) + 寸法(5) + 寸法(14), 寸法(1));
     p1.xy(寸法(3), 寸法(2) + 寸法(15));
     pt.x = Math01::NoValue;
     pt.y = no == 0 ? 寸法(2) + 寸法(15) : 寸法(2) + z;
     Math01::LinePoint(p0, p1, pt);
+    // Below the lower end of the sloping edge the back is vertical: such a
+    // section ends at the back of the block, not on the edge's line.
+    if (pt.y < p1.y) pt.x = p1.x;
     h = RoundResult(100 * (pt.x - 寸法(7)), 0.1);
     if (FhkDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(寸法(21))), 0.1);
     d = h - dd;

@@ -1,7 +1,6 @@
 #include "allowable/Comp05.h"
 
 #include <cstdint>
-#include <limits>
 
 #include "allowable/CFaceList.h"
 #include "allowable/Figure51.h"
@@ -58,32 +57,27 @@ void CompFhkForces() {
 
     double S = 0;
     double M = 0;
-    bool doneC = false;
-    bool doneB = false;
-    const auto n = static_cast<std::int16_t>(list.Count());
-    for (std::int16_t i = 0; i < n; ++i) {
-      S += list.h(i);
-      M += list.Moment(i);
-      // The centroid of the next face; after the last face every section
-      // lies above what follows.
-      const double next = i + 1 < n ? list.H0(static_cast<std::int16_t>(i + 1))
-                                    : -std::numeric_limits<double>::infinity();
-      if (!doneC && hasC && level[0] > next) {
-        Store(0, S, M);
-        // Refer the moment to the level of Ｂ through the lever arm of the
-        // resultant.
-        const double e = S == 0 ? 0 : M / S;
-        M = (e + hf1 - hf0) * S;
-        doneC = true;
-      }
-      if (!doneB && hasB && level[1] > next) {
-        Store(1, S, M);
-        const double e = S == 0 ? 0 : M / S;
-        M = (e + hf0 + slabDrop) * S;
-        doneB = true;
-      }
-      if (i == n - 1) Store(2, S, M);
-    }
+    WalkFhkFaces(
+        list, hasB, hasC,
+        [&](std::int16_t i) {
+          S += list.h(i);
+          M += list.Moment(i);
+        },
+        [&](FhkSection section, std::int16_t) {
+          if (section == kSectionC) {
+            Store(0, S, M);
+            // Refer the moment to the level of Ｂ through the lever arm of
+            // the resultant.
+            const double e = S == 0 ? 0 : M / S;
+            M = (e + hf1 - hf0) * S;
+          } else if (section == kSectionB) {
+            Store(1, S, M);
+            const double e = S == 0 ? 0 : M / S;
+            M = (e + hf0 + slabDrop) * S;
+          } else {
+            Store(2, S, M);
+          }
+        });
   }
 }
 

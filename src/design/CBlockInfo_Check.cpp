@@ -77,6 +77,12 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     検討扶壁_[0] = 検討扶壁_[1];
     検討扶壁_[1] = kBlank;
   }
+  // The counterfort forces are summed from the top down, through section ⑥
+  // before section ⑤; equal heights are one level.
+  if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0]) {
+    ShowCheckMessage("扶壁検討位置⑥は⑤より高くしてください！", DispFlag);
+    return -1;
+  }
 
   if (形状種類_ == 2 && !(寸法(10) > kBlank)) ShowCheckMessage("前壁水平距離が異常です。", DispFlag);
 

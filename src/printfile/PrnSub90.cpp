@@ -177,6 +177,31 @@ void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text)
   WriteLine(FileNo, FormatVar(Key, "000 ").Text() + std::string(Text));
 }
 
+OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
+  OpenFile file = OpenOutput(FileName);
+  WriteLine(file.No(), Title);
+  WriteLine(file.No(), GetStampLine());
+  WriteLine(file.No(), "$M0 " + std::string(Heading));
+  WriteLine(file.No(), "$1  1行.pfm");
+  return file;
+}
+
+std::string Key3(int Key) { return FormatVar(Key, "000 ").Text(); }
+
+std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
+  RequireFinite(FileNo, {Value});
+  return FormatFixed(Value, Mask);
+}
+
+std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) {
+  RequireFinite(FileNo, {Value});
+  return FormatVar(Value, Mask).Text();
+}
+
+void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
+  WriteLine(FileNo, std::string(Key) + FixedText(FileNo, Value, Mask));
+}
+
 void Reset() { Files().files.clear(); }
 
 }  // namespace PrnSub90

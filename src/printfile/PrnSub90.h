@@ -83,6 +83,22 @@ void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask
 // Key "000 " followed by Text.
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text);
 
+// Opens the print description file FileName of a report chapter and
+// writes its head: Title, the stamp line, "$M0 " followed by Heading, and
+// "$1  1行.pfm".
+OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading);
+
+// The three-digit key text of a value line: Format(Key, "000 ").
+std::string Key3(int Key);
+// FormatFixed(Value, Mask) and FormatVar(Value, Mask) for a number that goes
+// into the open file FileNo: a value that is not finite throws CalcError
+// naming the file.
+std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask);
+std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask);
+// Key (a key text such as "002 " or "60  ") followed by
+// FormatFixed(Value, Mask), checked as FixedText.
+void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value);
+
 // Closes every open file; part of the program reset.
 void Reset();
 

@@ -1,8 +1,212 @@
+// Chapter 2 "前壁の設計" under the allowable stress method: the design loads
+// of every front-wall check position, per load case a figure of the block
+// with its load diagram, the earth pressure interpolated in its layer, the
+// dynamic water pressure of the seismic case and the total horizontal load
+// (for the inclined wall also its component square to the wall). The
+// closing pages follow in PrnSub02_Checks.cpp.
 #include "reports/PrnSub02.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/CPoint.h"
+#include "base/Format.h"
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "figures/block/Figure01.h"
+#include "figures/members/Figure11.h"
+#include "printfile/symbol.h"
 
 namespace PrnSub02 {
 
-// Not written yet.
-void PrintFrontWall() {}
+using PrnSub90::PrintFixedLine;
+using PrnSub90::WriteLine;
+
+namespace {
+
+// The digit of position k + 1 ("1" to "4").
+std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' + k)); }
+
+bool Entered(CBlockInfo& bi, std::int16_t k) { return bi.検討前壁(k) != Math01::NoValue; }
+
+// Step A: the load figure of pass i, the cross-section with the load diagram.
+void LoadFigure(std::int16_t f, std::int16_t i) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t pattern = bi.検討パターン();
+  PrnSub90::OpenFile fig;
+  if (i == 0) {
+    WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
+    fig = PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18);
+    WriteLine(f, "001 ａ）常時");
+  } else {
+    WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
+    fig = PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
+    WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
+  }
+  const std::int32_t key = bi.Target荷重(i);
+  const double top = bi.標高Max(key) - bi.据付高();
+  const double bottom = bi.標高Min(key) - bi.据付高();
+  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom),
+                            4, 4109);
+
+  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
+  fig.Close();
+}
+
+// Step B: the earth pressure at each position, interpolated inside the
+// layer whose top it lies below (b < y <= t).
+void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::string load = bi.fmt荷重();
+  const std::string length = bi.fmt寸法();
+  WriteLine(f, "$0  VT_203.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, "$0  VT_204.PFM");
+    WriteLine(f, "001 ＰE" + Digit(k) + "＝");
+    const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
+    const double y = bi.comp検討前壁(k, 0);
+    for (std::int16_t j = 0; j < layers; ++j) {
+      const double t = bi.土圧標高(j, key);
+      const double b = bi.土圧標高(j + 1, key);
+      if (!(b < y && y <= t)) continue;
+      PrintFixedLine(f, "002 ", length, t - b);
+      PrintFixedLine(f, "003 ", load, bi.荷重土圧2(b + 0.0001, key));
+      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "005 ", length, t - y);
+      PrintFixedLine(f, "006 ", load, bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "007 ", load, bi.荷重土圧2(y, key));
+    }
+  }
+}
+
+// Step C: the dynamic water pressure at each position (seismic pass only)
+// and the radical sign of its formula.
+void DynamicWaterPages(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  WriteLine(f, "$0  VT_205E.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, "$0  VT_206E.PFM        VT_206E.PZK");
+    WriteLine(f, "001 Ｐdw" + Digit(k));
+    WriteLine(f, "002 " + PrnSub90::PlainText(f, bi.DsKh(), "0.00"));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
+    PrintFixedLine(f, "005 ", "#0.000", bi.comp検討前壁(k, 43));
+    PrintFixedLine(f, "006 ", "##0.000", bi.comp検討前壁(k, 44));
+  }
+  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
+  symbol::DrawRootSign(fig.No(), CPoint{1900, 200}, 850, 110);
+  fig.Close();
+}
+
+// Step D: the total horizontal load at each position, in the variant of
+// the pass.
+void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t pattern = bi.検討パターン();
+  const std::string load = bi.fmt荷重();
+  if (pattern != 2 || i == 0) {
+    const bool dynamic = bi.DsSw() == 1 && pattern == 1 && i == 1;
+    WriteLine(f, dynamic ? "$0  VT_205D.PFM" : "$0  VT_205A.PFM");
+    for (std::int16_t k = 0; k <= 3; ++k) {
+      if (!Entered(bi, k)) continue;
+      const double y = bi.comp検討前壁(k, 0);
+      WriteLine(f, dynamic ? "$0  VT_206D.PFM" : "$0  VT_206A.PFM");
+      WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
+      WriteLine(f, "002 ＰE" + Digit(k));
+      WriteLine(f, "003 Ｐω" + Digit(k));
+      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "005 ", load, bi.荷重残留水圧2(y, key));
+      PrintFixedLine(f, "006 ", load, bi.comp検討前壁(k, i == 0 ? 7 : 8));
+      WriteLine(f, "007 Ｐdw" + Digit(k));
+      double yy = 0, pdw = 0;
+      bi.DousuiK(y, yy, pdw);
+      PrintFixedLine(f, "008 ", "##0.000", pdw);
+    }
+  } else if (!bi.残留水圧考慮()) {
+    WriteLine(f, "$0  VT_205b.PFM");
+    for (std::int16_t k = 0; k <= 3; ++k) {
+      if (!Entered(bi, k)) continue;
+      const double y = bi.comp検討前壁(k, 0);
+      WriteLine(f, "$0  VT_206b.PFM");
+      WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
+      WriteLine(f, "002 ＰE" + Digit(k));
+      WriteLine(f, "003 Ｐω" + Digit(k));
+      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "005 ", load, bi.荷重引波圧2(y));
+      PrintFixedLine(f, "006 ", load, bi.comp検討前壁(k, 8));
+    }
+  } else {
+    WriteLine(f, "$0  VT_205c.PFM");
+    for (std::int16_t k = 0; k <= 3; ++k) {
+      if (!Entered(bi, k)) continue;
+      const double y = bi.comp検討前壁(k, 0);
+      WriteLine(f, "$0  VT_206c.PFM");
+      WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
+      PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
+      PrintFixedLine(f, "003 ", load, bi.荷重残留水圧2(y, key));
+      PrintFixedLine(f, "004 ", load, bi.荷重引波圧2(y));
+      PrintFixedLine(f, "005 ", load, bi.comp検討前壁(k, 8));
+    }
+  }
+}
+
+// Step E: the inclined front wall, the load before and square to the wall.
+void InclinedWallPages(std::int16_t f, std::int16_t i) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::string load = bi.fmt荷重();
+  WriteLine(f, "$0  VT_207.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    const double theta = bi.寸法2(1) * 180 / Math01::PI;
+    WriteLine(f, "$0  VT_208.PFM");
+    WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
+    PrintFixedLine(f, "002 ", load, bi.comp検討前壁(k, i == 0 ? 7 : 8));
+    PrintFixedLine(f, "003 ", "#0.000", theta);
+    PrintFixedLine(f, "004 ", load, bi.comp検討前壁(k, i == 0 ? 5 : 6));
+  }
+}
+
+}  // namespace
+
+double LoadFigureReach() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t pattern = bi.検討パターン();
+  if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
+  if (pattern == 1) {
+    double reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
+    if (bi.DsSw() == 1) {
+      double yy = 0, pdw = 0;
+      bi.DousuiK(bi.据付高(), yy, pdw);
+      reach += pdw;
+    }
+    return reach;
+  }
+  double reach = bi.荷重土圧Max(64) + bi.荷重引波圧Max();
+  if (bi.残留水圧考慮()) reach += bi.荷重残留水圧Max();
+  return reach;
+}
+
+void PrintFrontWall() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
+  const std::int16_t f = chapter.No();
+  WriteLine(f, "$M1 設計荷重");
+  WriteLine(f, "$0  1行.pfm");
+
+  const std::int16_t pattern = bi.検討パターン();
+  const std::int16_t last = pattern == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) {
+    const std::int32_t key = bi.Target荷重(i);
+    LoadFigure(f, i);
+    EarthPressurePages(f, i, key);
+    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(f);
+    TotalLoadPages(f, i, key);
+    if (bi.形状種類() == 2) InclinedWallPages(f, i);
+  }
+  PrintFrontWallChecks(chapter);
+}
 
 }  // namespace PrnSub02

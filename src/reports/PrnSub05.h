@@ -1,9 +1,24 @@
 // Report chapter 5, the counterforts, under the allowable stress method.
 #pragma once
 
+#include <cstdint>
+
+#include "printfile/PrnSub90.h"
+
 namespace PrnSub05 {
 
-// Writes "PRINT05.PDT" with its figure files.
+// Writes "PRINT05.PDT" with its figure files. Stores the section forces of
+// both cases in CBlockInfo::扶壁せん断 and CBlockInfo::扶壁モーメント (every
+// entry of cases 0 and 1, sections 0 to 2, written anew), which its later
+// sections check through comp検討扶壁.
 void PrintCounterfort();
+
+// The later sections of the chapter, in this order, on its open file: the
+// effective height ("$M1 扶壁の有効高さ"), the effective flange width (two
+// counterforts whose width the program computes) and the stress
+// calculation, which closes the chapter file.
+void EffectiveHeight(std::int16_t FileNo);
+void EffectiveWidth(std::int16_t FileNo);
+void StressCalculation(PrnSub90::OpenFile& ChapterFile);
 
 }  // namespace PrnSub05

@@ -1,8 +1,67 @@
+// Chapter 6 "抜け出しに対する検討" under the allowable stress method: for the
+// joint of the front wall and of the base slab with the counterfort, the
+// pull-out load, the tension the joint bars take, the required and the
+// provided bar area and the bar stress against the allowable stress.
 #include "reports/PrnSub06.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/Typedef1.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "printfile/PrnSub90.h"
 
 namespace PrnSub06 {
 
-// Not written yet.
-void PrintPullOut() {}
+using PrnSub90::Key3;
+using PrnSub90::PrintFixedLine;
+using PrnSub90::WriteLine;
+
+namespace {
+
+// The joint bars: the main bar, then the alternate bar when it is another
+// kind.
+std::string BarText(std::int16_t main, std::int16_t alternate) {
+  std::string text = Typedef1::RebarItem(main, 0).Text();
+  if (alternate >= 1 && alternate != main) text += "  " + Typedef1::RebarItem(alternate, 0).Text();
+  return text;
+}
+
+// The bar stress against the allowable one. A joint whose bars are missing
+// (no area) while it carries a tension does not pass, whatever the stress
+// of the missing bars reads.
+std::string Sign(double sigmaSa, double sigmaS, double area, double tension) {
+  if (area == 0 && tension > 0) return "＞";
+  if (sigmaS < sigmaSa) return "＜";
+  if (sigmaS > sigmaSa) return "＞";
+  return "＝";
+}
+
+}  // namespace
+
+void PrintPullOut() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
+  const std::int16_t f = chapter.No();
+  WriteLine(f, "$0  VT_602.PFM");
+  PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(4));
+
+  for (std::int16_t k = 0; k <= 1; ++k) {
+    const int base = 20 * k;
+    const struct {
+      int offset;
+      std::int32_t item;
+      const char* mask;
+    } rows[] = {{11, 0, " ##0.000"}, {12, 1, " ##0.000"}, {13, 2, " ##0.000"}, {14, 4, " ###0.00"},
+                {17, 5, "     ##0"}, {18, 6, "     ##0"}, {19, 7, " ###0.00"}, {20, 8, "###0.0"}};
+    for (const auto& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, bi.comp検討抜出(k, row.item));
+    WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
+    PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
+    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), bi.comp検討抜出(k, 8), bi.comp検討抜出(k, 7),
+                                        bi.comp検討抜出(k, 2)));
+  }
+  chapter.Close();
+}
 
 }  // namespace PrnSub06

@@ -170,6 +170,24 @@ TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
   EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 30), 130.0);
 }
 
+// Edition 0: a section below the lower end of the sloping back edge (1.1 m
+// above the underside) lies where the back is vertical, so it is as deep as
+// section Ａ, 400 - 100 = 300 cm; along the edge's line it would reach
+// 312.3 cm, beyond the block.
+TEST_F(CounterfortCheck, SectionBelowTheSlopingEdgeEndsAtTheBackOfTheBlock) {
+  struct Case {
+    double hf0;
+    double h;
+  };
+  const Case cases[] = {{0.3, 300.0}, {0.5, 300.0}, {0.0001, 300.0}, {1.2, 257.1}};
+  CBlockInfo& bi = Block();
+  for (const Case& c : cases) {
+    bi.Set検討扶壁(0, c.hf0);
+    EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 7), c.h) << c.hf0;
+    EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 9), c.h - 8) << c.hf0;
+  }
+}
+
 // The effective cover follows the layers that hold bars.
 TEST_F(CounterfortCheck, CoverByLayersInUse) {
   struct Case {

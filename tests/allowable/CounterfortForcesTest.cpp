@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "allowable/CounterfortFixture.h"
+#include "allowable/Figure51.h"
+#include "printfile/CPrnGraph.h"
+
+#include <string>
 
 namespace {
 
@@ -20,11 +24,7 @@ struct SectionForce {
 
 struct ForceCase {
   const char* name;
-  std::int16_t nfhk, pattern;
-  bool residualInPullBack;
-  std::int16_t dsSw, fgai;
-  double hf0, hf1;            // check heights above the base slab (NoValue: none)
-  double traction, tractionLevel;
+  CounterfortFixture::ForceOptions options;
   SectionForce expected[2][3];  // [case][section Ｃ, Ｂ, Ａ]; unset sections 0
 };
 
@@ -32,22 +32,22 @@ constexpr double kNone = Math01::NoValue;
 
 const ForceCase kCases[] = {
     {"one counterfort, seismic with dynamic water, traction, three sections",
-     0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0,
+     {0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0},
      {{{9.0, 1.8}, {183.25, 128.825}, {372.25, 451.325}},
       {{17.83, 3.739}, {152.995, 90.896}, {457.905, 442.386}}}},
     {"two counterforts, seismic without dynamic water, loads to the underside",
-     1, 1, false, 0, 1, kNone, kNone, kNone, kNone,
+     {1, 1, false, 0, 1, kNone, kNone, kNone, kNone},
      {{{0, 0}, {0, 0}, {199.125, 225.7875}}, {{0, 0}, {0, 0}, {297.0, 342.0}}}},
     {"two counterforts, pull-back with residual water, traction below (Ｂ)",
-     1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0,
+     {1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0},
      {{{0, 0}, {41.625, 24.4125}, {186.125, 175.6625}},
       {{0, 0}, {71.2125, 39.74625}, {224.775, 209.97}}}},
     {"one counterfort, pull-back without residual water, traction inside the slab",
-     0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3,
+     {0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3},
      {{{0, 0}, {0, 0}, {498.25, 481.575}}, {{0, 0}, {0, 0}, {540.45, 647.19}}}},
     // The traction force acts on section Ｂ (-1.5): Ｂ takes its shear with
     // no moment, and Ａ its moment 100 x 1.5 once.
-    {"traction exactly on section Ｂ", 0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5,
+    {"traction exactly on section Ｂ", {0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5},
      {{{0, 0}, {156.25, 28.125}, {372.25, 401.325}}, {{0, 0}, {0, 0}, {0, 0}}}},
 };
 
@@ -70,14 +70,7 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
   for (const ForceCase& c : kCases) {
     SCOPED_TRACE(c.name);
     CBlockInfo& bi = Block();
-    bi.SetNFhk(c.nfhk);
-    bi.Set検討パターン(c.pattern);
-    bi.Set残留水圧考慮(c.residualInPullBack);
-    bi.SetDsSw(c.dsSw);
-    bi.SetFGaiSw(c.fgai);
-    bi.Set検討扶壁(0, c.hf0);
-    bi.Set検討扶壁(1, c.hf1);
-    Traction(c.traction, c.tractionLevel);
+    Apply(c.options);
     Poison();
     Comp05::CompFhkForces();
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
@@ -121,4 +114,99 @@ TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
   EXPECT_NEAR(Block().扶壁モーメント(0, 1), 251.325, 1e-3);
   EXPECT_NEAR(Block().扶壁せん断(0, 2), 272.25, 1e-6);
   EXPECT_NEAR(Block().扶壁モーメント(0, 2), 251.325, 1e-3);
+}
+
+// Each section takes exactly the faces above it. Earth pressure of 10 kN/m2
+// at its top (0.0), rising to 36 at -3.6, with section Ｃ right at that top:
+// Ｃ carries nothing (the first face already lies below it), Ｂ (-1.8) and
+// Ａ (-3.0) the integrated pressures above them: earth pressure
+// 5 x (10 x 1.8 + 26/3.6 x 1.8²/2) = 148.5 and residual water from -1.5
+// 5 x 0.45 = 2.25 at Ｂ, moments 116.1 + 0.225 about Ｂ; at Ａ 312.5 + 47.25
+// and 387.5 + 26.325.
+TEST_F(CounterfortForces, SectionAtTheTopOfTheLoadsCarriesNothing) {
+  CBlockInfo& bi = Block();
+  bi.Set荷重土圧(0, 16, 10.0);
+  bi.Set検討扶壁(0, 1.2);
+  bi.Set検討扶壁(1, 3.0);
+  Poison();
+  Comp05::CompFhkForces();
+  EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0);
+  EXPECT_EQ(bi.扶壁モーメント(0, 0), 0.0);
+  EXPECT_NEAR(bi.扶壁せん断(0, 1), 150.75, 0.01);
+  EXPECT_NEAR(bi.扶壁モーメント(0, 1), 116.325, 0.01);
+  EXPECT_NEAR(bi.扶壁せん断(0, 2), 359.75, 0.01);
+  EXPECT_NEAR(bi.扶壁モーメント(0, 2), 413.825, 0.01);
+}
+
+// Loads only below section Ａ: every section is stored as 0, not left from
+// the previous run, whether the sections cut the empty height above the
+// loads into faces of no pressure or there is no face at all.
+TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
+  CBlockInfo& bi = Block();
+  for (bool sections : {true, false}) {
+    SCOPED_TRACE(sections);
+    bi.Set荷重土圧(0, 1, 0.0);
+    bi.Set荷重残留水圧(0, 1, -1.5);
+    bi.Set荷重残留水圧(1, 1, -2.4);
+    bi.Set検討扶壁(0, sections ? 1.2 : Math01::NoValue);
+    bi.Set検討扶壁(1, sections ? 2.4 : Math01::NoValue);
+    Comp05::CompFhkForces();
+    ASSERT_GT(bi.扶壁せん断(0, 2), 0.0);
+    bi.Set荷重土圧(0, 1, -3.0);
+    bi.Set荷重残留水圧(0, 1, -3.2);
+    bi.Set荷重残留水圧(1, 1, -3.4);
+    Comp05::CompFhkForces();
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      EXPECT_EQ(bi.扶壁せん断(0, k), 0.0) << k;
+      EXPECT_EQ(bi.扶壁モーメント(0, k), 0.0) << k;
+    }
+  }
+}
+
+// The walk passes each existing section once, as soon as the next face lies
+// below it, and Ａ after the last face. The faces of the normal case: two
+// earth-pressure triangles per interval between the levels 0.0, the residual
+// water kinks -1.5 and -2.4, the sections and Ａ (-3.0), a residual triangle
+// below -1.5, two down to -2.4 and a rectangle below.
+TEST_F(CounterfortForces, WalkPassesEverySectionOnce) {
+  struct Case {
+    const char* name;
+    double top, hf0, hf1;
+    const char* expected;  // faces by row, sections by letter
+  };
+  constexpr double kNone = Math01::NoValue;
+  const Case cases[] = {
+      {"Ｂ and Ｃ between faces", 0.0, 1.2, 2.4, "0 1 C 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
+      {"Ｃ above the loads: passed before the first face (of no pressure)", 0.0, 1.2, 3.5,
+       "C 0 1 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
+      {"no section entered", 0.0, kNone, kNone, "0 1 2 3 4 5 6 7 A"},
+      {"no face", -3.0, kNone, kNone, "A"},
+  };
+  CBlockInfo& bi = Block();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bi.Set荷重土圧(0, 1, c.top);
+    if (c.top < -2.9) {
+      bi.Set荷重残留水圧(0, 1, -3.2);
+      bi.Set荷重残留水圧(1, 1, -3.4);
+    }
+    bi.Set検討扶壁(0, c.hf0);
+    bi.Set検討扶壁(1, c.hf1);
+    CFaceList list;
+    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500, 1500, CRect{}, 0);
+    std::string walk;
+    std::int16_t lastRow = -1;
+    auto Token = [&](const std::string& t) { walk += (walk.empty() ? "" : " ") + t; };
+    Comp05::WalkFhkFaces(
+        list, c.hf0 > kNone, c.hf1 > kNone,
+        [&](std::int16_t r) {
+          Token(std::to_string(r));
+          lastRow = r;
+        },
+        [&](Comp05::FhkSection k, std::int16_t r) {
+          Token(std::string(1, "ABC"[k]));
+          EXPECT_EQ(r, lastRow);
+        });
+    EXPECT_EQ(walk, c.expected);
+  }
 }

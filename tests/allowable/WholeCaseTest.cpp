@@ -5,25 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "allowable/AllowableFixture.h"
-#include "allowable/WholeCaseBlock.h"
+#include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "base/TextFile.h"
 
 namespace {
 
-struct ItemValue {
-  std::int32_t item;
-  double value;
-};
-
-class AllowableWholeCase : public AllowableFixture {
- protected:
-  void SetUp() override {
-    AllowableFixture::SetUp();
-    BuildAllowableWholeCase(Block());
-  }
-};
+class AllowableWholeCase : public WholeCaseFixture {};
 
 TEST_F(AllowableWholeCase, FrontWall) {
   // Section 0 at -2.5: earth 30 / 47, residual 7.5, dynamic 4.419;

@@ -355,6 +355,28 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
   }
 }
 
+// Counterfort section ⑥ (C) below section ⑤ (B) is refused in both modes;
+// the reinforcement page runs the engine after the silent check.
+TEST_F(CBlockInfoCheck, CounterfortSectionOrderInBothModes) {
+  const auto sections = [](double b5, double b6) {
+    return [=](CBlockInfo& b) {
+      b.Set検討扶壁(0, b5);
+      b.Set検討扶壁(1, b6);
+    };
+  };
+  const std::string refused = "扶壁検討位置⑥は⑤より高くしてください！";
+  const Case cases[] = {
+      {"⑥ below ⑤, silent", sections(2.0, 1.0), false, {}, -1, false},
+      {"⑥ below ⑤", sections(2.0, 1.0), true, {refused}, -1, false},
+      {"⑥ just below ⑤", sections(2.0, 1.999), true, {refused}, -1, false},
+      {"equal heights", sections(2.0, 2.0), true, {}, 0, true},
+      {"⑥ above ⑤", sections(1.0, 2.0), false, {}, 0, true},
+      {"⑥ alone moves to ⑤", sections(NV, 1.0), true, {}, 0, true},
+      {"⑤ alone", sections(1.0, NV), true, {}, 0, true},
+  };
+  for (const Case& c : cases) Run(c);
+}
+
 TEST_F(CBlockInfoCheck, EveryRunStartsInvalid) {
   CBlockInfo& b = Typedef::BlockInfo();
   ValidCase(b);

@@ -60,17 +60,18 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
   }
 }
 
-// Chapters 2 to 7 write nothing yet; chapters 1, 8 and 9 are checked here
-// as the files the run leaves.
+// Chapter 7 writes nothing yet; the files the run leaves are checked here.
 TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   struct Row {
     CaseShape shape;
     std::set<std::string> pdt;
   };
   const Row rows[] = {
-      {{0, 0, 1, 0}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{0, 0, 1, 0},
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT",
+        "PRINT09.PDT"}},
       {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
-      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT09.PDT"}},
+      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT09.PDT"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
@@ -146,22 +147,24 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
 
   std::filesystem::remove(PrintPath("VT_108.PZK"));
   RunOk();
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT",
+                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
   EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
   EXPECT_TRUE(Block().PrintFileFlag());
 }
 
 TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   MakeValidCase();
-  // A width no volume can be computed with.
+  // A width no moment or volume can be computed with: the front-wall
+  // chapter is the first to meet it.
   Block().Set寸法(0, 1e308);
   const auto failure = ReportRun::WriteReport();
   ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->step, "第8章 数量計算");
-  EXPECT_EQ(failure->file, "PRINT08.PDT");
+  EXPECT_EQ(failure->step, "第2章 前壁の設計");
+  EXPECT_EQ(failure->file, "PRINT02.PDT");
   EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
   EXPECT_FALSE(Block().PrintFileFlag());
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT"}));
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT"}));
 }
 
 bool HasNonFinite(const std::string& text) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "allowable/WholeCaseBlock.h"
+#include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "ui/results/FillGridFhk.h"
 #include "ui/results/FillGridFuc.h"
@@ -38,7 +38,7 @@ class Fillers : public ResultGridFixture {
   void SetUp() override {
     ResultGridFixture::SetUp();
     Typedef::BarSizeLimit = 5;  // D19, as without an option file
-    BuildAllowableWholeCase(B());
+    WholeCaseFixture::BuildWholeCase();
   }
 
   void ExpectTexts(const std::vector<Text>& texts) {
@@ -336,7 +336,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
   Typedef::FourthAllowRow = 1;
   for (const FillerCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    BuildAllowableWholeCase(B());
+    WholeCaseFixture::BuildWholeCase();
     B().SetNFhk(1);
     c.layOut(*this);
     const int stresses = c.pullOut ? 1 : 4;

@@ -1,0 +1,186 @@
+// Counterfort section forces under the limit-state method: the load faces
+// of the allowable-stress forces, each with the load factor of its load
+// type for the limit state and case, summed from the top down to the check
+// sections Ｃ, Ｂ and Ａ, and the coefficient trace of the sums.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "allowable/CFaceList.h"
+#include "allowable/Comp05.h"
+#include "allowable/Figure51.h"
+#include "base/CPoint.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
+#include "base/SeqFile.h"
+#include "base/TextFile.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/GenStore.h"
+#include "limitstate/Gen_CalD.h"
+#include "platform/Platform.h"
+#include "printfile/CPrnGraph.h"
+#include "printfile/PrnSub90.h"
+
+namespace Gen_CalD {
+
+namespace {
+
+constexpr const char* kStep = "GenFhkForces";
+constexpr const char* kTraceFile = "FUHEKI_K.CSV";
+
+double Checked(double v, const char* array, std::initializer_list<int> indices) {
+  return GenStore::Finite(v, kStep, array, indices);
+}
+
+// The combinations (limit state, case) that the checks use.
+struct Combination {
+  std::int16_t s, c;
+};
+constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
+
+void WriteTrace() {
+  using SeqFile::Record;
+  // The trace of the previous run is removed and a new file created:
+  // truncating the old one in place costs the file system several times
+  // the whole engine run. What cannot be removed is left to the writer,
+  // which reports it.
+  {
+    std::error_code ec;
+    const auto path = Typedef::PrintFolder / kTraceFile;
+    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+  }
+  PrnSub90::OpenFile file = PrnSub90::OpenOutput(kTraceFile);
+  auto Line = [&](const Record& r) { PrnSub90::WriteLine(file.No(), r.Str()); };
+  auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {
+    Line(Record().Text(label).Float(FhkS[s][c][k]).Float(FhkArm[s][c][k]).Float(FhkM[s][c][k]));
+    Line(Record().Float(FhkSDown[s][c][k]).Float(FhkArmDown[s][c][k]).Float(FhkMDown[s][c][k]));
+  };
+  // Section lines follow the last row summed into the section.
+  auto SectionsAfter = [&](std::int16_t s, std::int16_t c, std::int16_t row) {
+    if (FhkSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
+    if (FhkSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
+  };
+  // The second block keeps its seismic title under the pull-back pattern.
+  const char* titles[] = {"終局限界状態／常  時", "終局限界状態／地震時", "使用限界状態／常  時"};
+  for (int i = 0; i < 3; ++i) {
+    const std::int16_t s = kCombinations[i].s;
+    const std::int16_t c = kCombinations[i].c;
+    Line(Record().Text(titles[i]));
+    Line(Record().Text("係数").Text("P").Text("γf").Text("H").Text("S").Text("Y").Text("M"));
+    SectionsAfter(s, c, -1);
+    for (std::int16_t r = 0; r < FhkRowCount[s][c]; ++r) {
+      const auto Col = [&](int column) { return FhkCoef[column][s][c][static_cast<std::size_t>(r)]; };
+      Line(Record()
+               .Float(Col(kCoefKei))
+               .Float(Col(kCoefP))
+               .Float(Col(kCoefGf))
+               .Float(Col(kCoefH))
+               .Float(Col(kCoefS))
+               .Float(Col(kCoefY))
+               .Float(Col(kCoefM)));
+      SectionsAfter(s, c, r);
+    }
+    Line(Record().Text("A断面").Float(FhkS[s][c][0]).Float(FhkM[s][c][0]));
+    Line(Record());
+  }
+  file.Close();
+}
+
+}  // namespace
+
+void GenFhkForces() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const double hf0 = bi.検討扶壁(0);
+  const double hf1 = bi.検討扶壁(1);
+  const bool hasB = hf0 > Math01::NoValue;
+  const bool hasC = hf1 > Math01::NoValue;
+  const double slabTop = bi.据付高() + bi.寸法(2);
+  const double level[3] = {bi.FGaiSw() == 0 ? slabTop : bi.据付高(), slabTop + hf0, slabTop + hf1};
+  // From Ｂ the carried resultant also crosses the base slab when the loads
+  // are taken down to its underside.
+  const double slabDrop = bi.FGaiSw() == 0 ? 0.0 : bi.寸法(2);
+  const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
+
+  CFaceList list;
+  for (const Combination& comb : kCombinations) {
+    const std::int16_t s = comb.s;
+    const std::int16_t c = comb.c;
+    const double dwFactor = s == 0 ? bi.GfDs(0, 1) : 1.0;
+    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500.0, 1500.0, CRect{}, c);
+    const auto n = static_cast<std::int16_t>(list.Count());
+    FhkRowCount[s][c] = n;
+    for (auto& column : FhkCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
+    FhkTp[s][c].assign(static_cast<std::size_t>(n), 0);
+    FhkSecRow[s][c][1] = kSecNotReached;
+    FhkSecRow[s][c][2] = kSecNotReached;
+
+    // A section gets the dynamic water pressure above its own level; the
+    // running sums never carry it.
+    auto StoreSection = [&](std::int16_t k, double S, double M) {
+      auto Put = [&](double* array, const char* name, double v) {
+        array[k] = Checked(v, name, {s, c, k});
+      };
+      Put(FhkS[s][c], "Gen_CalD.FhkS", S);
+      Put(FhkM[s][c], "Gen_CalD.FhkM", M);
+      if (!(dynamicWater && c == 1)) return;
+      double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
+      bi.Dousui(level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
+      FhkPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
+      FhkDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
+      FhkDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
+      FhkHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
+      FhkDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
+      FhkMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
+      if (Pdw > 0.001) {
+        Put(FhkS[s][c], "Gen_CalD.FhkS", S + Hdw);
+        Put(FhkM[s][c], "Gen_CalD.FhkM", M + Mdw);
+      }
+    };
+
+    double S = 0;
+    double M = 0;
+    Comp05::WalkFhkFaces(
+        list, hasB, hasC,
+        [&](std::int16_t r) {
+          const auto row = static_cast<std::size_t>(r);
+          const double values[7] = {list.Width(r), list.Height(r),       list.Kei(r),
+                                    list.Gbf(r, s, c), list.G_Sendan(r, s, c), list.y(r),
+                                    list.G_Moment(r, s, c)};
+          for (int column = 0; column < 7; ++column)
+            FhkCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
+          FhkTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
+          S += FhkCoef[kCoefS][s][c][row];
+          M += FhkCoef[kCoefM][s][c][row];
+        },
+        [&](Comp05::FhkSection k, std::int16_t r) {
+          StoreSection(k, S, M);
+          if (k == Comp05::kSectionA) return;
+          FhkSecRow[s][c][k] = r;
+          auto Put = [&](double* array, const char* name, double v) {
+            array[k] = Checked(v, name, {s, c, k});
+          };
+          Put(FhkS0[s][c], "Gen_CalD.FhkS0", S);
+          Put(FhkM0[s][c], "Gen_CalD.FhkM0", M);
+          Put(FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
+          // The resultant's height above the next lower section.
+          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown",
+              k == Comp05::kSectionC ? hf1 - hf0 + FhkArm[s][c][k] : hf0 + slabDrop + FhkArm[s][c][k]);
+          Put(FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
+          Put(FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(FhkArmDown[s][c][k] * S, 0.001));
+          // From here the running moment is taken about the next lower
+          // section, from which the arms of the faces below are measured.
+          M = FhkMDown[s][c][k];
+        });
+  }
+
+  try {
+    WriteTrace();
+  } catch (const TextFile::Error&) {
+    Platform::MsgBox((Typedef::PrintFolder / kTraceFile).string() + " ﾌｧｲﾙに書き込めません。",
+                     Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+  }
+}
+
+}  // namespace Gen_CalD

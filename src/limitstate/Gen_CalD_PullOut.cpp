@@ -1,0 +1,75 @@
+// Pull-out of the joint bars that tie a counterfort to the front wall and
+// to the base slab: members in axial tension under the design load that
+// the wall or the slab hands on, ultimate limit state.
+#include "base/Marume.h"
+#include "base/Math01.h"
+#include "base/Typedef1.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/GenStore.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalD.h"
+#include "limitstate/Gen_CalE.h"
+
+namespace Gen_CalD {
+
+namespace {
+
+double Checked(const char* step, double v, const char* array, std::initializer_list<int> indices) {
+  return GenStore::Finite(v, step, array, indices);
+}
+
+}  // namespace
+
+void GenNukLoad() {
+  constexpr const char* kStep = "GenNukLoad";
+  CBlockInfo& bi = Typedef::BlockInfo();
+  // Only the positions the force steps computed for this case.
+  const int slabSections = bi.検討底盤() == 0 ? 2 : 3;
+  for (int c = 0; c <= 1; ++c) {
+    double pmax = 0;
+    for (std::int16_t p = 0; p <= 3; ++p) {
+      if (!(bi.検討前壁(p) > Math01::NoValue)) continue;
+      if (Gen_CalA::MaeLoad[0][p][c] > pmax) pmax = Gen_CalA::MaeLoad[0][p][c];
+    }
+    double pmin = 0;
+    for (int p = 0; p < slabSections; ++p)
+      if (Gen_CalB::PdUlt[p][c] < pmin) pmin = Gen_CalB::PdUlt[p][c];
+    NukP[0][c] = Checked(kStep, pmax, "Gen_CalD.NukP", {0, c});
+    NukP[1][c] = Checked(kStep, -pmin, "Gen_CalD.NukP", {1, c});
+  }
+}
+
+void GenNukCheck() {
+  constexpr const char* kStep = "GenNukCheck";
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  const double width = bi.NFhk() != 0 ? bi.寸法(0) * 0.5 : bi.寸法(0);
+  for (int i = 0; i <= 1; ++i) {
+    for (int c = 0; c <= 1; ++c) {
+      auto Put = [&](double (&array)[3][3], const char* name, double v) {
+        array[i][c] = Checked(kStep, v, name, {i, c});
+      };
+      Put(NukB, "Gen_CalD.NukB", width);
+      Put(NukTd, "Gen_CalD.NukTd", RoundResult(NukP[i][c] * NukB[i][c], 0.001));
+      const double pitch = NukRebarPitch[i];
+      if (pitch >= 0.0001) {
+        // Two bars at each pitch; 1000/pitch to the nearest whole number.
+        NukBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
+        const double phi = Typedef1::RebarItem(NukRebarKind[i], 1).Number();
+        Put(NukAs, "Gen_CalD.NukAs", RoundResult(Gen_CalE::BarArea(phi, 0, 0, NukBarCount[i], 0, 0), 0.01));
+      } else {
+        NukBarCount[i] = 0;
+        NukAs[i][c] = 0;
+      }
+      Put(NukGb, "Gen_CalD.NukGb", RoundResult(Gen_CalE::CalcNud(NukAs[i][c], Gen_CalA::Fyd[c], gb[c]), 0.001));
+      Put(NukGiTd, "Gen_CalD.NukGiTd", bi.GiA(0, c) * NukTd[i][c]);
+      Put(NukNud, "Gen_CalD.NukNud",
+          NukGb[i][c] >= 0.000001 ? RoundToUnit(NukGiTd[i][c] / NukGb[i][c], 0.001, 2) : 0.0);
+      NukJudge[i][c] = NukNud[i][c] == 0 ? "   " : NukNud[i][c] > 1.0 ? "OUT" : "OK";
+    }
+  }
+}
+
+}  // namespace Gen_CalD

@@ -1,0 +1,293 @@
+// Counterfort section forces under the limit-state method and their trace.
+// The block is the one of the allowable-stress counterfort tests; expected
+// values were worked out by hand from the pressure diagrams (triangles of
+// earth pressure of 10 kN/m2 per m in the normal case and 15 in the second
+// case, width 5.0 m for one counterfort, load factors of a new case).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "allowable/Comp05.h"
+#include "allowable/CounterfortFixture.h"
+#include "base/TextFile.h"
+#include "limitstate/ExpectCalcError.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
+
+using namespace Gen_CalD;
+
+namespace {
+
+constexpr double kNone = Math01::NoValue;
+
+std::vector<std::string> TraceLines(const std::filesystem::path& printFolder) {
+  auto lines = TextFile::ReadLines(printFolder / "FUHEKI_K.CSV");
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+}  // namespace
+
+class GenFhkForcesTest : public CounterfortFixture {
+ protected:
+  void SetUp() override {
+    CounterfortFixture::SetUp();
+    Block().Set設計手法(1);
+  }
+  // Residual water only below section Ａ: the load is the earth pressure.
+  static void NoResidualWater() {
+    Block().Set荷重残留水圧(0, 1, -3.3);
+    Block().Set荷重残留水圧(1, 1, -3.5);
+    Block().Set荷重残留水圧(0, 2, -3.3);
+    Block().Set荷重残留水圧(1, 2, -3.5);
+  }
+  static void UnitLoadFactors() {
+    CBlockInfo& bi = Block();
+    for (std::int32_t c = 0; c <= 1; ++c) {
+      bi.SetGfD(0, c, 1.0);
+      bi.SetGfS(0, c, 1.0);
+      bi.SetGfK(0, c, 1.0);
+    }
+  }
+};
+
+// Section Ｂ at -1.5 splits the earth pressure into two intervals of two
+// triangles each. Normal case, ultimate (γf 1.1): rows 0 / 15 kN/m2 over
+// 1.5 m, S = 0.5 x 15 x 1.1 x 1.5 x 5 = 61.875 with arm 0.5; Ｂ carries
+// 61.875 at 2.0 m above Ａ; below it 15 and 30 kN/m2 give 61.875 and
+// 123.75 at arms 1.0 and 0.5. Ａ: 247.5 kN and 247.5 kN·m, the whole
+// triangle 0.5 x 30 x 3 x 5 x 1.1 at a third of its height.
+TEST_F(GenFhkForcesTest, TraceOfASmallCase) {
+  CBlockInfo& bi = Block();
+  NoResidualWater();
+  bi.Set検討パターン(1);
+  bi.Set検討扶壁(0, 1.5);
+  GenFhkForces();
+  const std::vector<std::string> expected = {
+      "\"終局限界状態／常  時\"",
+      "\"係数\",\"P\",\"γf\",\"H\",\"S\",\"Y\",\"M\"",
+      "0.5,0,1.1,1.5,0,1,0",
+      "0.5,15,1.1,1.5,61.875,0.5,30.938",
+      "\"B断面\",61.875,0.5,30.938",
+      "61.875,2,123.75",
+      "0.5,15,1.1,1.5,61.875,1,61.875",
+      "0.5,30,1.1,1.5,123.75,0.5,61.875",
+      "\"A断面\",247.5,247.5",
+      "",
+      "\"終局限界状態／地震時\"",
+      "\"係数\",\"P\",\"γf\",\"H\",\"S\",\"Y\",\"M\"",
+      "0.5,0,1,1.5,0,1,0",
+      "0.5,22.5,1,1.5,84.375,0.5,42.188",
+      "\"B断面\",84.375,0.5,42.188",
+      "84.375,2,168.75",
+      "0.5,22.5,1,1.5,84.375,1,84.375",
+      "0.5,45,1,1.5,168.75,0.5,84.375",
+      "\"A断面\",337.5,337.5",
+      "",
+      "\"使用限界状態／常  時\"",
+      "\"係数\",\"P\",\"γf\",\"H\",\"S\",\"Y\",\"M\"",
+      "0.5,0,1,1.5,0,1,0",
+      "0.5,15,1,1.5,56.25,0.5,28.125",
+      "\"B断面\",56.25,0.5,28.125",
+      "56.25,2,112.5",
+      "0.5,15,1,1.5,56.25,1,56.25",
+      "0.5,30,1,1.5,112.5,0.5,56.25",
+      "\"A断面\",225,225",
+      "",
+  };
+  EXPECT_EQ(TraceLines(Typedef::PrintFolder), expected);
+  EXPECT_EQ(FhkRowCount[0][1], 4);
+  EXPECT_EQ(FhkSecRow[0][0][1], 1);
+  EXPECT_EQ(FhkSecRow[0][0][2], kSecNotReached);
+  EXPECT_DOUBLE_EQ(FhkS0[1][0][1], 56.25);
+  EXPECT_DOUBLE_EQ(FhkM0[1][0][1], 28.125);
+  EXPECT_EQ(FhkTp[0][0][3], 0);
+
+  // The pull-back case keeps the seismic title of the second block.
+  bi.Set検討パターン(2);
+  GenFhkForces();
+  EXPECT_EQ(TraceLines(Typedef::PrintFolder)[10], "\"終局限界状態／地震時\"");
+}
+
+// A traction force above the loads is row 0 of the normal case and the only
+// load of section Ｃ (at 0.5, above the earth pressure): 20 x 1.2 x 5 = 120
+// kN at 0.5 m, traced right after row 0. In the second case, without
+// traction, Ｃ is passed before the first face and traced right after the
+// header.
+TEST_F(GenFhkForcesTest, SectionsTracedAfterTheirLastRow) {
+  CBlockInfo& bi = Block();
+  NoResidualWater();
+  bi.Set検討パターン(1);
+  bi.Set検討扶壁(0, 1.5);
+  bi.Set検討扶壁(1, 3.5);
+  Traction(20.0, 1.0);
+  GenFhkForces();
+  EXPECT_EQ(FhkSecRow[0][0][2], 0);
+  EXPECT_DOUBLE_EQ(FhkS[0][0][2], 120.0);
+  EXPECT_DOUBLE_EQ(FhkM[0][0][2], 60.0);
+  EXPECT_DOUBLE_EQ(FhkArmDown[0][0][2], 2.0 + 0.5);
+  EXPECT_DOUBLE_EQ(FhkMDown[0][0][2], 300.0);
+  EXPECT_EQ(FhkSecRow[0][1][2], -1);
+  EXPECT_DOUBLE_EQ(FhkS[0][1][2], 0.0);
+  const auto lines = TraceLines(Typedef::PrintFolder);
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[2], "1,20,1.2,1,120,0.5,60");
+  EXPECT_EQ(lines[3], "\"C断面\",120,0.5,60");
+  EXPECT_EQ(lines[4], "120,2.5,300");
+  const auto second = std::find(lines.begin(), lines.end(), "\"終局限界状態／地震時\"");
+  ASSERT_NE(second, lines.end());
+  EXPECT_EQ(*(second + 2), "\"C断面\",0,0,0");
+  EXPECT_EQ(*(second + 3), "0,2,0");
+}
+
+// A section at the top of the earth pressure (10 kN/m2 there) carries
+// nothing, although the first face lies right below it; Ｂ and Ａ carry the
+// loads above them (by hand, see the allowable-stress forces) times γf 1.1;
+// the moment at Ａ within the rounding of the arm carried from Ｂ (0.0005 m
+// times 165.8 kN).
+TEST_F(GenFhkForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
+  CBlockInfo& bi = Block();
+  bi.Set荷重土圧(0, 16, 10.0);
+  bi.Set検討扶壁(0, 1.2);
+  bi.Set検討扶壁(1, 3.0);
+  GenFhkForces();
+  EXPECT_EQ(FhkSecRow[0][0][2], -1);
+  EXPECT_EQ(FhkS[0][0][2], 0.0);
+  EXPECT_EQ(FhkM[0][0][2], 0.0);
+  EXPECT_NEAR(FhkS[0][0][1], 1.1 * 150.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][1], 1.1 * 116.325, 0.01);
+  EXPECT_NEAR(FhkS[0][0][0], 1.1 * 359.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][0], 1.1 * 413.825, 0.083);
+}
+
+// Each run marks the sections afresh: a section no longer entered is "not
+// reached" and has no trace lines, whatever an earlier run recorded.
+TEST_F(GenFhkForcesTest, SectionMarksBelongToTheRun) {
+  CBlockInfo& bi = Block();
+  SectionsBC();
+  GenFhkForces();
+  EXPECT_GT(FhkSecRow[0][0][1], 0);
+  EXPECT_GT(FhkSecRow[1][0][2], 0);
+  bi.Set検討扶壁(0, kNone);
+  bi.Set検討扶壁(1, kNone);
+  GenFhkForces();
+  for (int i = 0; i < 3; ++i)
+    for (std::int16_t k = 1; k <= 2; ++k)
+      EXPECT_EQ(FhkSecRow[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k], kSecNotReached);
+  for (const std::string& line : TraceLines(Typedef::PrintFolder)) {
+    EXPECT_EQ(line.find("B断面"), std::string::npos);
+    EXPECT_EQ(line.find("C断面"), std::string::npos);
+  }
+}
+
+// With every load factor 1 the limit-state sums equal the allowable-stress
+// forces of the same faces, within the rounding of the carried arm (0.0005
+// m times the carried shear per section passed); the dynamic water is
+// added at each section in the seismic case only.
+TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
+  struct Case {
+    const char* name;
+    ForceOptions o;
+    bool manyLayers;
+  };
+  const Case cases[] = {
+      {"seismic with dynamic water, traction, three sections", {0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0}, false},
+      {"two counterforts, seismic, loads to the underside", {1, 1, false, 0, 1, kNone, kNone, kNone, kNone}, false},
+      {"pull-back with residual water, traction below Ｂ", {1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0}, false},
+      {"pull-back without residual water, traction in the slab", {0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3}, false},
+      {"traction on section Ｂ", {0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5}, false},
+      {"pull-back, four layers, residual water, Ｂ and Ｃ", {0, 2, true, 1, 1, 1.2, 2.4, 20.0, -0.2}, true},
+  };
+  CBlockInfo& bi = Block();
+  UnitLoadFactors();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Apply(c.o);
+    if (c.manyLayers) {
+      // Profile 2 in four layers with jumps, each adding its levels.
+      const double level[8] = {0.3, -0.45, -0.45, -1.05, -1.05, -1.95, -1.95, -3.6};
+      const double value[8] = {4.0, 12.0, 9.0, 16.0, 14.0, 25.0, 21.0, 40.0};
+      bi.Set荷重土圧数(1, 8);
+      for (std::int16_t i = 0; i < 8; ++i) {
+        bi.Set荷重土圧(i, 2, level[i]);
+        bi.Set荷重土圧(i, 64, value[i]);
+      }
+    }
+    Comp05::CompFhkForces();
+    GenFhkForces();
+    if (c.manyLayers) EXPECT_GT(FhkRowCount[0][1], 31);
+    const std::int16_t lastCase = c.o.pattern == 0 ? 0 : 1;
+    for (std::int16_t lc = 0; lc <= lastCase; ++lc) {
+      for (std::int16_t k = 0; k <= 2; ++k) {
+        if (k == 1 && !(c.o.hf0 > kNone)) continue;
+        if (k == 2 && !(c.o.hf1 > kNone)) continue;
+        SCOPED_TRACE(testing::Message() << "case " << lc << " section " << k);
+        const double S = bi.扶壁せん断(lc, static_cast<std::int16_t>(2 - k));
+        EXPECT_NEAR(FhkS[0][lc][k], S, 0.002);
+        EXPECT_NEAR(FhkM[0][lc][k], bi.扶壁モーメント(lc, static_cast<std::int16_t>(2 - k)),
+                    0.002 + 0.001 * S);
+        const bool dw = lc == 1 && c.o.pattern == 1 && c.o.dsSw == 1;
+        if (k > 0) {
+          EXPECT_NEAR(FhkS[0][lc][k] - FhkS0[0][lc][k], dw ? FhkHdw[k] : 0.0, 1e-9);
+          EXPECT_NEAR(FhkM[0][lc][k] - FhkM0[0][lc][k], dw ? FhkMdw[k] : 0.0, 1e-9);
+          if (dw) {
+            EXPECT_GT(FhkHdw[k], 0.0);
+          }
+        }
+      }
+    }
+    if (c.o.pattern == 0) {
+      // The second case is computed all the same, from profile 2.
+      EXPECT_GT(FhkS[0][1][0], 0.0);
+    }
+    // The serviceability sums equal the normal case with unit factors.
+    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(FhkS[1][0][k], FhkS[0][0][k]);
+  }
+}
+
+// The seismic dynamic water takes the ultimate seismic load factor γDs:
+// at Ａ (-3.0, 3.0 m below the surface) Pdw = 7/12 x 0.1 x 10.1 x √10 x
+// 3^1.5 = 9.681 kN/m, Hdw = 9.681 x 5 x 1.2 = 58.086 kN at 0.4 x 3.0 m,
+// Mdw = 69.703 kN·m, added to the sums of the faces.
+TEST_F(GenFhkForcesTest, DynamicWaterWithItsLoadFactor) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(1);
+  GenFhkForces();
+  const double S = FhkS[0][1][0];
+  const double M = FhkM[0][1][0];
+  bi.SetDsSw(1);
+  bi.SetGfDs(0, 1, 1.2);
+  GenFhkForces();
+  EXPECT_DOUBLE_EQ(FhkPdw[0], 9.681);
+  EXPECT_DOUBLE_EQ(FhkDwGf[0], 1.2);
+  EXPECT_DOUBLE_EQ(FhkDwBb[0], 5.0);
+  EXPECT_DOUBLE_EQ(FhkHdw[0], 58.086);
+  EXPECT_DOUBLE_EQ(FhkDwGy[0], 1.2);
+  EXPECT_DOUBLE_EQ(FhkMdw[0], 69.703);
+  EXPECT_NEAR(FhkS[0][1][0], S + 58.086, 1e-9);
+  EXPECT_NEAR(FhkM[0][1][0], M + 69.703, 1e-9);
+}
+
+// A trace that cannot be written (its name taken by a folder) is reported
+// once with its path; the forces stay as computed.
+TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
+  const auto blocked = Typedef::PrintFolder / "FUHEKI_K.CSV";
+  std::filesystem::create_directories(blocked);
+  SectionsBC();
+  GenFhkForces();
+  ASSERT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。");
+  EXPECT_GT(FhkS[0][0][0], 0.0);
+  EXPECT_GT(FhkRowCount[1][0], 0);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+// A face force beyond the range of numbers stops the step with a
+// calculation error naming the load-table entry; no trace is written.
+TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
+  Traction(1e308, 1.0);
+  ExpectCalcError(GenFhkForces, "GenFhkForces", "Gen_CalD.FhkCoef(4, 0, 0, 8)");
+  EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
+}

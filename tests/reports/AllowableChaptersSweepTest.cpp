@@ -1,0 +1,156 @@
+// Chapters 2 to 6 of the allowable stress method over the switches that
+// choose their pages, and the report of a case written after another one.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "base/Math01.h"
+#include "base/TextFile.h"
+#include "program/ProgramState.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/PrnSub02.h"
+#include "reports/PrnSub03.h"
+#include "reports/PrnSub04.h"
+#include "reports/PrnSub05.h"
+#include "reports/PrnSub06.h"
+
+namespace {
+
+// The allowable-stress chapters in the order of the report run.
+void WriteChapters() {
+  PrnSub02::PrintFrontWall();
+  PrnSub03::PrintBaseSlab();
+  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04::PrintFooting();
+  PrnSub05::PrintCounterfort();
+  PrnSub06::PrintPullOut();
+}
+
+// Every file of the print folder, by name, byte for byte.
+std::map<std::string, std::string> PrintFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+class AllowableChaptersSweep : public WholeCaseFixture {
+ protected:
+  // The whole case with three counterfort sections and their bars.
+  static void BuildCase() {
+    BuildWholeCase();
+    CBlockInfo& bi = Block();
+    bi.Set寸法(10, 0.5);
+    bi.Set寸法(11, 2.0);
+    bi.Set検討扶壁(0, 1.0);
+    bi.Set検討扶壁(1, 2.0);
+    for (std::int16_t i = 0; i <= 2; ++i) {
+      bi.Set扶壁鉄筋種別(i, 0, 7);
+      bi.Set扶壁鉄筋本数(i, 0, 4);
+      bi.Set扶壁鉄筋種別(i, 1, 6);
+      bi.Set扶壁鉄筋本数(i, 1, static_cast<std::int16_t>(i));
+    }
+    bi.Set荷重揚圧力(0, 20.0);
+    bi.Set荷重揚圧力(1, 1.0);
+    Reaction(64, 180, 40);
+  }
+};
+
+TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
+  BuildCase();
+  CBlockInfo& bi = Block();
+  int runs = 0;
+  for (std::int16_t shape = 0; shape <= 3; ++shape)
+    for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+      for (std::int16_t pattern = 0; pattern <= 2; ++pattern)
+        for (std::int16_t ds = 0; ds <= 1; ++ds)
+          for (std::int16_t fourth = 0; fourth <= 1; ++fourth)
+            for (std::int16_t standard = 0; standard <= 1; ++standard)
+              for (std::int16_t option = 0; option <= 1; ++option) {
+                bi.Set形状種類(shape);
+                bi.SetNFhk(nfhk);
+                bi.Set検討パターン(pattern);
+                bi.SetDsSw(ds);
+                bi.Set揚圧力考慮(ds == 1);
+                bi.Set残留水圧考慮(fourth == 1);
+                bi.SetFcgSsw(option);
+                bi.SetFhkBe(option);
+                bi.Set検討底盤(standard);
+                bi.Set設計基準仕様(standard);
+                Typedef::FourthAllowRow = fourth;
+                Typedef::CounterfortOption = option;
+                const std::string label = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
+                                          " pattern " + std::to_string(pattern) + " ds " + std::to_string(ds) +
+                                          " fourth " + std::to_string(fourth) + " standard " +
+                                          std::to_string(standard) + " option " + std::to_string(option);
+                ASSERT_NO_THROW(WriteChapters()) << label;
+                ++runs;
+                for (const char* chapter : {"PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT"})
+                  ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
+                for (const auto& [name, bytes] : PrintFiles()) {
+                  std::string lower = TextFile::FromCp932(bytes);
+                  std::transform(lower.begin(), lower.end(), lower.begin(),
+                                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                  ASSERT_EQ(lower.find("nan"), std::string::npos) << label << " " << name;
+                  ASSERT_EQ(lower.find("inf"), std::string::npos) << label << " " << name;
+                  ASSERT_EQ(TextFile::FromCp932(bytes).find('?'), std::string::npos) << label << " " << name;
+                }
+                std::filesystem::remove_all(Typedef::PrintFolder);
+              }
+  EXPECT_EQ(runs, 384);
+}
+
+// A case written right after another case's report gives the same files
+// as in a freshly started program: nothing of the first case (stored
+// counterfort forces, base-slab rows, a longer face list) reaches the
+// second.
+TEST_F(AllowableChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
+  auto SecondCase = [] {
+    BuildCase();
+    Block().Set検討パターン(1);
+    Block().Set検討扶壁(1, Math01::NoValue);
+    Block().Set検討底盤(0);
+  };
+  // First case: pull-back with residual water and uplift, four earth
+  // layers in the second case.
+  BuildCase();
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set残留水圧考慮(true);
+  bi.Set揚圧力考慮(true);
+  bi.Set荷重土圧数(1, 8);
+  const double levels[8] = {0.5, 0.0, 0.0, -1.0, -1.0, -2.0, -2.0, -3.0};
+  const double values[8] = {0.0, 6.0, 7.0, 12.0, 13.0, 30.0, 31.0, 60.0};
+  for (std::int16_t i = 0; i < 8; ++i) {
+    bi.Set荷重土圧(i, 2, levels[i]);
+    bi.Set荷重土圧(i, 64, values[i]);
+  }
+  WriteChapters();
+  std::filesystem::remove_all(Typedef::PrintFolder);
+  bi.FileNew();
+  SecondCase();
+  WriteChapters();
+  const std::map<std::string, std::string> after = PrintFiles();
+
+  ProgramState::ResetProgram();
+  Typedef::SetProgramFolder(tempDir / "fresh");
+  Typedef::BarSizeLimit = 5;
+  SecondCase();
+  WriteChapters();
+  const std::map<std::string, std::string> fresh = PrintFiles();
+  ASSERT_EQ(after.size(), fresh.size());
+  for (const auto& [name, bytes] : fresh) {
+    ASSERT_EQ(after.count(name), 1u) << name;
+    EXPECT_TRUE(after.at(name) == bytes) << name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// Chapter 3 under the allowable stress method, "PRINT03.PDT": the whole
+// file of a small case against the text worked out for it by hand, the page
+// variants, the formula lines of q, and the one load per section that the
+// check, the chapter and its figures share.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "base/Math01.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/PrnSub03.h"
+
+namespace {
+
+using ChapterTest::Between;
+using ChapterTest::Contains;
+using ChapterTest::ExpectLines;
+using ChapterTest::Lines;
+
+// The three lines after the first line equal to from.
+std::vector<std::string> After3(const std::vector<std::string>& lines, const std::string& from) {
+  auto it = std::find(lines.begin(), lines.end(), from);
+  if (lines.end() - it < 4) return {};
+  return std::vector<std::string>(it + 1, it + 4);
+}
+
+class BaseSlabChapter : public WholeCaseFixture {
+ protected:
+  std::vector<std::string> Write() {
+    PrnSub03::PrintBaseSlab();
+    return Lines("PRINT03.PDT");
+  }
+};
+
+// The value lines of one pass: reactions at 0, 1.0, 2.5 and 4.0; W; unit
+// weights; R.W.L 2.0 above the slab; fill 1.5 above R.W.L everywhere; the
+// three formula blocks (1.5 m wet and 2.0 m submerged soil) and the sums.
+std::vector<std::string> PassLines(const std::string& w, const std::vector<std::string>& reactions,
+                                   const std::string& q, const std::vector<std::string>& net) {
+  const std::string layers = std::string("   ") + " + 1.500x18.00" + " + 2.000x10.00";
+  const std::string slab = " + 0.50x13.90";
+  std::vector<std::string> l = {"050 W=" + w};
+  for (std::size_t k = 0; k < 4; ++k) l.push_back("00" + std::to_string(2 + k) + " " + reactions[k]);
+  const std::vector<std::string> rest = {
+      "006 " + w.substr(1), "007 18.00", "008 10.00", "009  2.000", "010 13.90", "011  0.50", "020  1.500",
+      "022  1.500", "024  1.500",
+      "60  q1 = " + w.substr(1) + slab, "61  " + layers, "62     = -" + q + "   (kN/m$U2$Z)",
+      "64  q2 = " + w.substr(1) + slab, "65  " + layers, "66     = -" + q + "   (kN/m$U2$Z)",
+      "68  q3 = " + w.substr(1) + slab, "69  " + layers, "70     = -" + q + "   (kN/m$U2$Z)",
+      "021   " + q, "023   " + q, "025   " + q, "026 " + net[0], "027 " + net[1], "028 " + net[2]};
+  l.insert(l.end(), rest.begin(), rest.end());
+  return l;
+}
+
+// The case of the allowable-stress whole-case test: three sections at 1.0,
+// 2.5 and 4.0, two counterforts; its check values are those worked out
+// there. Loads from above -63.95 and -58.95 (surcharge 10 and 5, slab
+// 0.5 x 13.9, 1.5 x 18 and 2.0 x 10 of soil), reactions 150 - 25 x and
+// 210 - 45 x.
+TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
+  std::vector<std::string> expected = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm",
+                                       "$M1 設計荷重", "$0  0行.pfm", "$0  VT_3023a.PFM    VT_302a.PZK",
+                                       "001 ａ）常時"};
+  auto add = [&](const std::vector<std::string>& more) { expected.insert(expected.end(), more.begin(), more.end()); };
+  add(PassLines("  10.000", {" 150.000", " 125.000", "  87.500", "  50.000"}, "63.950",
+                {"  61.050", "  23.550", " -13.950"}));
+  add({"$0  VT_3023a.PFM    VT_302b.PZK", "001 ｂ）地震時"});
+  add(PassLines("   5.000", {" 210.000", " 165.000", "  97.500", "  30.000"}, "58.950",
+                {" 106.050", "  38.550", " -28.950"}));
+  add({"$1  VT_310.PFM",
+       "$0  VT_311.PFM", "001 断面①", "002   61.050", "003 ＜", "004  106.050", "005   70.700",
+       "$0  VT_311.PFM", "001 断面②", "002   23.550", "003 ＜", "004   38.550", "005   25.700",
+       "$0  VT_311.PFM", "001 断面③", "002  -13.950", "003 ＜", "004  -28.950", "005  -19.300",
+       "$0  VT_312.PFM",
+       "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  上側", "$0  VT_315B.PFM     VT_315.PZK",
+       "$0  VT_320B.PFM", "$H  VT_320B.PFM",
+       "$0  VT_321B.PFM", "001 断面①", "002   70.700", "003    0.800", "004    3.000", "005   56.914",
+       "006  106.050", "007  -22.624", "008 -106.050",
+       "$0  VT_321B.PFM", "001 断面②", "002   25.700", "003    0.800", "004    3.000", "005   20.689",
+       "006   38.550", "007   -8.224", "008  -38.550",
+       "$0  VT_321B.PFM", "001 断面③", "002  -19.300", "003    0.800", "004    3.000", "005    6.176",
+       "006   28.950", "007  -15.537", "008  -28.950",
+       "$H", "$1  VT_331.PFM      VT_330.PZK",
+       "$1  VT_241C.PFM", "010 《 上 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
+       "011    56.914  ", "012   106.050  ", "013       100  ", "014        50  ", "015         6  ",
+       "016        44  ", "017 D19  D16  ", "018       200  ", "019     12.13  ", "020   0.00276  ",
+       "021   0.24931  ", "022   0.91690  ", "023     116.3  ", "024       2.6  ", "025      0.26  ",
+       "031    20.689  ", "032    38.550  ", "033       100  ", "034        50  ", "035         6  ",
+       "036        44  ", "037 D16  ", "038       250  ", "039      7.94  ", "040   0.00180  ",
+       "041   0.20694  ", "042   0.93102  ", "043      63.6  ", "044       1.1  ", "045      0.09  ",
+       "051     6.176  ", "052    28.950  ", "053       100  ", "054        50  ", "055         6  ",
+       "056        44  ", "057 D19  ", "058       150  ", "059     19.10  ", "060   0.00434  ",
+       "061   0.30156  ", "062   0.89948  ", "063       8.2  ", "064       0.2  ", "065      0.07  ",
+       "$1  VT_241C.PFM", "010 《 下 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
+       "011   -22.624  ", "012  -106.050  ", "013       100  ", "014        50  ", "015         8  ",
+       "016        42  ", "017 D16  ", "018       250  ", "019      7.94  ", "020   0.00189  ",
+       "021   0.21145  ", "022   0.92952  ", "023      73.0  ", "024       1.3  ", "025      0.27  ",
+       "031    -8.224  ", "032   -38.550  ", "033       100  ", "034        50  ", "035         8  ",
+       "036        42  ", "037 D19  ", "038       200  ", "039     14.33  ", "040   0.00341  ",
+       "041   0.27276  ", "042   0.90908  ", "043      15.0  ", "044       0.4  ", "045      0.10  ",
+       "051   -15.537  ", "052   -28.950  ", "053       100  ", "054        50  ", "055         9  ",
+       "056        41  ", "057 D22  ", "058       200  ", "059     19.35  ", "060   0.00472  ",
+       "061   0.31210  ", "062   0.89597  ", "063      21.9  ", "064       0.7  ", "065      0.08  "});
+  ExpectLines(Write(), expected);
+
+  ChapterTest::ExpectFigureHeads({
+      {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
+      {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
+      {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
+      {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
+  });
+  ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
+}
+
+TEST_F(BaseSlabChapter, TwoDigitText) {
+  EXPECT_EQ(PrnSub03::TwoDigitText(5), "05");
+  EXPECT_EQ(PrnSub03::TwoDigitText(0), "00");
+  EXPECT_EQ(PrnSub03::TwoDigitText(60), "60");
+  EXPECT_EQ(PrnSub03::TwoDigitText(100), "100");
+}
+
+// Two sections under the pull-back pattern with uplift: page "VT_3022b" in
+// the second pass with the uplift lines; q2 is the heel; "027 " shows 0;
+// the comparison reads the key-64 loads; one counterfort, pattern 2.
+TEST_F(BaseSlabChapter, TwoSectionsPullBackWithUplift) {
+  CBlockInfo& bi = Block();
+  bi.Set検討底盤(0);
+  bi.Set検討パターン(2);
+  bi.Set揚圧力考慮(true);
+  bi.Set荷重揚圧力(0, 20.0);
+  bi.Set荷重揚圧力(1, 0.0);
+  bi.SetNFhk(0);
+  Reaction(64, 100, 100);
+  const std::vector<std::string> lines = Write();
+  EXPECT_TRUE(Contains(lines, "$0  VT_3022a.PFM    VT_302a.PZK"));
+  EXPECT_TRUE(Contains(lines, "$0  VT_3022b.PFM    VT_302b.PZK"));
+  EXPECT_TRUE(Contains(lines, "001 ｂ）引き波時"));
+  // Uplift 20 x (4 - x) / 4 at 1.0, 2.5 and 4.0, second pass only.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "031   15.000"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "032    7.500"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "033    0.000"), 1);
+  // Formula blocks q1 (keys 60 to 62) and q2 (64 to 66) only.
+  EXPECT_TRUE(Contains(lines, "64  q2 =   0.000 + 0.50x13.90"));
+  EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("68  ", 0) == 0; }));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "027    0.000"), 2);
+  // Net load of the pull-back pass: 100 - 53.95 - uplift (surcharge 0).
+  EXPECT_TRUE(Contains(lines, "026   31.050"));
+  EXPECT_TRUE(Contains(lines, "028   46.050"));
+  EXPECT_TRUE(Contains(lines, "$1  VT_313.PFM"));
+  const std::vector<std::string> second = Between(lines, "$0  VT_314.PFM", "$0  VT_312.PFM");
+  ExpectLines(std::vector<std::string>(second.begin() + 1, second.begin() + 6),
+              {"001 断面①", "002   61.050", "003 ＞", "004   31.050", "005   31.050"});
+  // One counterfort after a comparison: the lower face and "$0".
+  ExpectLines(Between(lines, "$0  2行.pfm", "$0  VT_320.PFM"),
+              {"$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  下側", "$0  VT_315.PFM      VT_315.PZK"});
+  EXPECT_TRUE(Contains(lines, "$1  VT_241B.PFM"));
+  EXPECT_FALSE(Contains(lines, "010 《 上 側 》"));
+}
+
+// The comparison compares magnitudes and keeps the signs on its lines.
+TEST_F(BaseSlabChapter, ComparisonSignByMagnitude) {
+  SlabOnlyBlock();
+  CBlockInfo& bi = Block();
+  bi.Set上載荷重(16, 0);
+  bi.Set上載荷重(32, 0);
+  Reaction(16, -20, -20);
+  Reaction(32, 22.5, 22.5);
+  const std::vector<std::string> lines = Write();
+  const std::vector<std::string> block = Between(lines, "$0  VT_311.PFM", "$0  VT_311.PFM");
+  ExpectLines(block, {"$0  VT_311.PFM", "001 断面①", "002  -20.000", "003 ＞", "004   22.500", "005   15.000"});
+}
+
+TEST_F(BaseSlabChapter, NormalCaseOnlyPages) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(0);
+  const struct {
+    std::int16_t simple;
+    const char* page;
+  } cases[] = {{1, "$1  VT_315C.PFM     VT_315.PZK"}, {0, "$1  VT_315B.PFM     VT_315.PZK"}};
+  for (const auto& c : cases) {
+    bi.Set扶壁二枚単純ばりSw(c.simple);
+    const std::vector<std::string> lines = Write();
+    ExpectLines(Between(lines, "$0  2行.pfm", "$0  VT_320B.PFM"),
+                {"$0  2行.pfm", "$M1 曲げモーメント及びせん断力", c.page});
+    EXPECT_FALSE(Contains(lines, "$0  VT_3023a.PFM    VT_302b.PZK"));
+    EXPECT_FALSE(Contains(lines, "$1  VT_310.PFM"));
+    // The legend page line follows the closing "$H" directly.
+    ExpectLines(Between(lines, "$H", "$1  VT_241C.PFM"), {"$H", "$1  VT_331.PFM      VT_330.PZK"});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Inclined front wall: no backfill over the first section, the mean of the
+// full load and the slab weight at the middle one of three. The check, the
+// comparison page and the moment page number the sections alike, so each
+// section carries one load.
+//
+// Block: base 4.0 deep, installed at 0.0, slab 0.5 (13.9) with its top at
+// 0.5, fill at 2.0 (1.5 m of wet soil, 18), water below the slab, surcharge 10 / 5,
+// reactions 100 / 150 everywhere. Loads from above, normal / seismic:
+// first section -16.95 / -11.95; middle of three -6.95 - 37/2 = -25.45 /
+// -6.95 - 32/2 = -22.95; heel -43.95 / -38.95.
+void InclinedWallBlock() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  AllowableFixture::SlabOnlyBlock();
+  bi.Set形状種類(2);
+  bi.Set寸法(10, 0.4);
+  bi.Set寸法(11, 2.0);
+  bi.Set単重(1, 24.0);
+  bi.Set形状標高(3, 0.0);
+  bi.Set形状標高(0, 2.0);
+  bi.Set形状標高(1, 2.0);
+  bi.Set潮位(2, -1.0);
+  bi.Set上載荷重(16, 10);
+  bi.Set上載荷重(32, 5);
+  bi.SetNFhk(0);
+  bi.Set検討パターン(1);
+  for (std::int32_t key : {16, 32}) {
+    bi.Set荷重地盤反力(0, key, key == 16 ? 100 : 150);
+    bi.Set荷重地盤反力(1, key, key == 16 ? 100 : 150);
+  }
+}
+
+TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
+  CBlockInfo& bi = Block();
+  InclinedWallBlock();
+  const struct {
+    std::int16_t sections;
+    std::vector<std::int16_t> nos;
+    // net loads normal, seismic, seismic / 1.5 (the design load) per section
+    std::vector<std::vector<std::string>> blocks;
+  } cases[] = {
+      {1, {1, 2, 3}, {{"  83.050", " 138.050", "  92.033"}, {"  74.550", " 127.050", "  84.700"},
+                      {"  56.050", " 111.050", "  74.033"}}},
+      {0, {1, 3}, {{"  83.050", " 138.050", "  92.033"}, {"  56.050", " 111.050", "  74.033"}}},
+  };
+  for (const auto& c : cases) {
+    bi.Set検討底盤(c.sections);
+    const std::vector<std::string> lines = Write();
+    std::vector<std::string> comparison, moment;
+    for (std::size_t k = 0; k < c.blocks.size(); ++k) {
+      const auto& b = c.blocks[k];
+      const std::string circled = std::string("001 断面") + (k == 0 ? "①" : k == 1 ? "②" : "③");
+      comparison.insert(comparison.end(),
+                        {"$0  VT_311.PFM", circled, "002 " + b[0], "003 ＜", "004 " + b[1], "005 " + b[2]});
+      const std::vector<std::string> m = Between(lines, "$0  VT_321.PFM", "$H");
+      ASSERT_GT(m.size(), 6 * k + 2);
+      EXPECT_EQ(m[6 * k + 1], circled);
+      EXPECT_EQ(m[6 * k + 2], "002 " + b[2]) << "moment page, section " << k;
+      // The check itself.
+      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 2), std::stod(b[0]), 1e-9);
+      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 3), std::stod(b[1]), 1e-9);
+      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 10), std::stod(b[2]), 1e-9);
+    }
+    std::vector<std::string> page = Between(lines, "$0  VT_311.PFM", "$0  VT_312.PFM");
+    ExpectLines(page, comparison);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The formula lines of q under the inclined front wall (the block above):
+// the first section carries the slab alone, the middle one the mean, the
+// heel the surcharge, slab and soil; the ground lies 3.0 above R.W.L.
+TEST_F(BaseSlabChapter, InclinedWallFormulaLines) {
+  InclinedWallBlock();
+  Block().Set検討底盤(1);
+  const std::vector<std::string> lines = Write();
+  ExpectLines(Between(lines, "020  3.000", "021   16.950"),
+              {"020  3.000", "022  3.000", "024  3.000", "60  q1 = 0.50x13.90", "61     = -16.950   (kN/m$U2$Z)",
+               "63  q2 = (q1 + q3) / 2", "64     = -25.450   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x13.90",
+               "67      + 1.500x18.00", "68     = -43.950   (kN/m$U2$Z)"});
+  ExpectLines(After3(lines, "021   16.950"), {"023   25.450", "025   43.950", "026   83.050"});
+}
+
+}  // namespace

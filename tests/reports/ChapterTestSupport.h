@@ -1,0 +1,86 @@
+// Reading back the files a chapter writes into the print folder, and
+// comparing them line by line with the text worked out for them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/TextFile.h"
+#include "design/Typedef.h"
+
+namespace ChapterTest {
+
+// The lines of a file of the print folder (UTF-8); fails the test when the
+// file is missing.
+inline std::vector<std::string> Lines(const std::string& name) {
+  auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
+  EXPECT_TRUE(lines.has_value()) << name << " was not written";
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+// The stamp line under the fake clock (26-12-12 09:05:07) of a case that
+// was never saved.
+inline std::string StampLine() { return "  26  12  12  09  05  07        無題"; }
+
+// Compares line by line and names the first lines that differ.
+inline void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+  const std::size_t n = std::max(actual.size(), expected.size());
+  int shown = 0;
+  for (std::size_t i = 0; i < n && shown < 10; ++i) {
+    const std::string a = i < actual.size() ? actual[i] : "<missing>";
+    const std::string e = i < expected.size() ? expected[i] : "<missing>";
+    if (a != e) {
+      ADD_FAILURE() << "line " << i + 1 << "\n  actual:   [" << a << "]\n  expected: [" << e << "]";
+      ++shown;
+    }
+  }
+  EXPECT_EQ(actual.size(), expected.size());
+}
+
+// The lines from the first line equal to from up to (not including) the
+// first later line equal to to; to empty: up to the end.
+inline std::vector<std::string> Between(const std::vector<std::string>& lines, const std::string& from,
+                                        const std::string& to = "") {
+  auto b = std::find(lines.begin(), lines.end(), from);
+  if (b == lines.end()) {
+    ADD_FAILURE() << "no line " << from;
+    return {};
+  }
+  auto e = to.empty() ? lines.end() : std::find(b + 1, lines.end(), to);
+  return std::vector<std::string>(b, e);
+}
+
+// The caption and size lines that open a figure file.
+struct FigureHead {
+  const char* name;
+  const char* caption;
+  const char* size;
+};
+
+inline void ExpectFigureHeads(const std::vector<FigureHead>& figures) {
+  for (const FigureHead& fig : figures) {
+    const std::vector<std::string> lines = Lines(fig.name);
+    ASSERT_GE(lines.size(), 2u) << fig.name;
+    EXPECT_EQ(lines[0], fig.caption) << fig.name;
+    EXPECT_EQ(lines[1], fig.size) << fig.name;
+  }
+}
+
+// The record letters ("L ", "P ") of the last records of a figure file:
+// the symbols a chapter draws after the figure procedures.
+inline void ExpectLastRecords(const std::string& name, const std::vector<std::string>& kinds) {
+  const std::vector<std::string> lines = Lines(name);
+  ASSERT_GE(lines.size(), kinds.size() + 2) << name;
+  std::vector<std::string> actual;
+  for (std::size_t i = lines.size() - kinds.size(); i < lines.size(); ++i) actual.push_back(lines[i].substr(0, 2));
+  EXPECT_EQ(actual, kinds) << name;
+}
+
+inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace ChapterTest

@@ -1,0 +1,134 @@
+// Chapter 4 under the allowable stress method, "PRINT04.PDT": the whole
+// file of a small case against the text worked out for it by hand, the
+// page variants and the sentence that names the governing case.
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/PrnSub04.h"
+
+namespace {
+
+using ChapterTest::Between;
+using ChapterTest::Contains;
+using ChapterTest::ExpectLines;
+using ChapterTest::Lines;
+
+class FootingChapter : public WholeCaseFixture {
+ protected:
+  std::vector<std::string> Write() {
+    PrnSub04::PrintFooting();
+    return Lines("PRINT04.PDT");
+  }
+};
+
+// The case of the allowable-stress whole-case test: footing 1.0 long, 0.5
+// thick with a 0.2 haunch (13.9 x (0.5 + 0.2 x)), reactions 150 - 25 x
+// and 210 - 45 x, shear at h/2; its check values are those worked out
+// there.
+TEST_F(FootingChapter, WholeCaseLineByLine) {
+  const std::vector<std::string> expected = {
+      "フーチングの設計", ChapterTest::StampLine(), "$M0 フーチングの設計", "$1  1行.pfm", "$M1 設計荷重",
+      "$0  0行.pfm",
+      "$0  VT_402a.PFM      VT_402a.PZK", "001 ａ）常時", "002  150.000", "003  125.000", "004   50.000",
+      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270",
+      "$1  VT_402a.PFM      VT_402b.PZK", "001 ｂ）地震時", "002  210.000", "003  165.000", "004   30.000",
+      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  203.050", "011  155.270",
+      "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
+      "$0  VT_420D.PFM", "040 地   震   時", "011  143.050", "012  115.270", "021  203.050", "022  155.270",
+      "013    1.000", "014   66.895", "015   87.114", "024   93.562", "025  121.889", "026   62.375",
+      "027   81.259", "018    0.650", "019  124.993", "029  171.993", "030 ※ 以上により常時で検討する。",
+      "$M1 応力度計算", "$1  VT_431.PFM      VT_430.PZK", "$1  VT_441B.PFM",
+      "001    196.0", "002      9.0", "003     0.90",
+      "011    66.895", "012    87.114", "013       100", "014        70", "015        10", "016        60",
+      "017 D22  D19", "018       150", "019     22.45", "020   0.00374", "021   0.28353", "022   0.90549",
+      "023      54.8", "024       1.4", "025      0.18",
+      "28  (63)", "29  (53)", "30  (0.00424)", "31  (0.29868)", "32  (0.90044)",
+      "00  ()内はせん断力照査位置での数値"};
+  ExpectLines(Write(), expected);
+  ChapterTest::ExpectFigureHeads({
+      {"VT_402a.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
+      {"VT_402b.PZK", "フーチングの設計 設計荷重 地震時", "40 20"},
+      {"VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", "40 15"},
+      {"VT_430.PZK", "フーチングの設計 応力度計算（凡例）", "40 15"},
+  });
+  ChapterTest::ExpectLastRecords("VT_430.PZK", {"L ", "L ", "L ", "L "});
+}
+
+// Root shear, normal case only, the fourth row, a level footing: the pages
+// and lines that come and go.
+TEST_F(FootingChapter, VariantsOfTheMomentAndStressPages) {
+  CBlockInfo& bi = Block();
+  bi.SetFcgSsw(0);
+  bi.Set検討パターン(0);
+  Typedef::FourthAllowRow = 1;
+  std::vector<std::string> lines = Write();
+  EXPECT_FALSE(Contains(lines, "$1  VT_402a.PFM      VT_402b.PZK"));
+  ExpectLines(Between(lines, "$M1 曲げモーメント及びせん断力", "011  143.050"),
+              {"$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ5", "$0  VT_420B.PFM"});
+  // No second-case column, no shear-position lines.
+  std::vector<std::string> keys;
+  for (const std::string& l : Between(lines, "00  ｐ5", "030 ※ 以上により常時で検討する。")) keys.push_back(l.substr(0, 4));
+  ExpectLines(keys, {"00  ", "$0  ", "011 ", "012 ", "013 ", "014 ", "015 ", "024 ", "025 ", "026 ", "027 "});
+  EXPECT_TRUE(Contains(lines, "$1  VT_430.PFM      VT_430.PZK"));
+  EXPECT_TRUE(Contains(lines, "$1  VT_440B.PFM"));
+  EXPECT_TRUE(Contains(lines, "004     1.60"));
+  // U and τo close the file when no parenthesised lines follow.
+  EXPECT_EQ(lines[lines.size() - 2].substr(0, 4), "026 ");
+  EXPECT_EQ(lines.back().substr(0, 4), "027 ");
+
+  // The second case with the pull-back uplift: its own page and the uplift lines.
+  bi.Set検討パターン(2);
+  bi.Set揚圧力考慮(true);
+  bi.Set荷重揚圧力(0, 20.0);
+  bi.Set荷重揚圧力(1, 0.0);
+  lines = Write();
+  const std::vector<std::string> second = Between(lines, "$1  VT_402b.PFM      VT_402b.PZK", "$M1 曲げモーメント及びせん断力");
+  ASSERT_GE(second.size(), 14u);
+  EXPECT_EQ(second[1], "001 ｂ）引き波時");
+  // Uplift 20 x (4 - x) / 4 at the tip and the root.
+  EXPECT_EQ(second[10], "031   20.000");
+  EXPECT_EQ(second[11], "032   15.000");
+  EXPECT_EQ(second[12].substr(0, 4), "010 ");
+  EXPECT_TRUE(Contains(lines, "$0  VT_420C.PFM"));
+  EXPECT_TRUE(Contains(lines, "040 引   波   時"));
+
+  // A level footing has no parenthesised section at h/2.
+  bi.Set形状種類(1);
+  bi.SetFcgSsw(1);
+  lines = Write();
+  EXPECT_TRUE(Contains(lines, "$0  VT_420F.PFM"));
+  EXPECT_EQ(lines.back().substr(0, 4), "027 ");
+}
+
+// The governing-case sentence, on a footing without weight (reinforced
+// concrete as heavy as sea water) under uniform reactions q: M = q / 2 for
+// the 1.0 m footing, so each reaction pair sets the two moments.
+TEST_F(FootingChapter, GoverningCaseSentence) {
+  CBlockInfo& bi = Block();
+  bi.Set単重(1, bi.単重(2));
+  const struct {
+    std::int16_t pattern;
+    double normal, second;  // uniform reactions
+    const char* sentence;
+  } cases[] = {
+      {1, 60, 90, "030 ※ 以上により地震時で検討する。"},     // 30 = 45 / 1.5: the second case
+      {2, 60, 60, "030 ※ 以上により引き波時で検討する。"},   // 30 = 30
+      {1, -4, -9, "030 ※ 以上により常時で検討する。"},       // -2.0 > -4.5 / 1.5 = -3.0
+      {1, 60, 91, "030 ※ 以上により地震時で検討する。"},
+      {0, 60, 200, "030 ※ 以上により常時で検討する。"},      // no second case: always the normal case
+  };
+  for (const auto& c : cases) {
+    bi.Set検討パターン(c.pattern);
+    Reaction(16, c.normal, c.normal);
+    for (std::int32_t key : {32, 64}) Reaction(key, c.second, c.second);
+    const std::vector<std::string> lines = Write();
+    EXPECT_TRUE(Contains(lines, c.sentence)) << c.pattern << " " << c.normal << " " << c.second;
+  }
+  // Under the normal case alone the check designs with the normal case too.
+  EXPECT_NEAR(bi.comp検討フーチング(8), bi.comp検討フーチング(5), 1e-12);
+  EXPECT_GT(bi.comp検討フーチング(7), bi.comp検討フーチング(5));
+}
+
+}  // namespace

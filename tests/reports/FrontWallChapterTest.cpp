@@ -1,0 +1,276 @@
+// Chapter 2 under the allowable stress method, "PRINT02.PDT": the whole
+// file of a small case against the text worked out for it by hand, and the
+// page variants and worked examples of the design-load and closing pages.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "base/Math01.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/PrnSub02.h"
+
+namespace {
+
+using ChapterTest::Contains;
+using ChapterTest::ExpectLines;
+using ChapterTest::Lines;
+
+class FrontWallChapter : public WholeCaseFixture {};
+
+// The case of the allowable-stress whole-case test (shape type 0, seismic
+// pattern with dynamic water, two counterforts, positions 0.5 and 2.0 above
+// the slab): its check values are those worked out there; the loads at the
+// levels -2.5 and -1.0 follow from the profiles (earth 10 and 14 kN/m2 per
+// m from 0 and 5 at 0.5, residual water 5 per m below -1.0, Pdw =
+// 0.875 x 0.1 x 10.1 x sqrt(10 y)).
+TEST_F(FrontWallChapter, WholeCaseLineByLine) {
+  PrnSub02::PrintFrontWall();
+  const std::vector<std::string> expected = {
+      "前壁の設計", ChapterTest::StampLine(), "$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重", "$0  1行.pfm",
+      // normal case
+      "$0  VT_202.PFM      VT_202A.PZK", "001 ａ）常時",
+      "$0  VT_203.PFM",
+      "$0  VT_204.PFM", "001 ＰE1＝", "002    3.500", "003   34.999", "004    0.000", "005    3.000",
+      "006    0.000", "007   30.000",
+      "$0  VT_204.PFM", "001 ＰE2＝", "002    3.500", "003   34.999", "004    0.000", "005    1.500",
+      "006    0.000", "007   15.000",
+      "$0  VT_205A.PFM",
+      "$0  VT_206A.PFM", "001 Ｐ①", "002 ＰE1", "003 Ｐω1", "004   30.000", "005    7.500", "006   37.500",
+      "007 Ｐdw1", "008   4.419",
+      "$0  VT_206A.PFM", "001 Ｐ②", "002 ＰE2", "003 Ｐω2", "004   15.000", "005    0.000", "006   15.000",
+      "007 Ｐdw2", "008   2.795",
+      // seismic case
+      "$1  VT_202.PFM      VT_202B.PZK", "001 ｂ）地震時",
+      "$0  VT_203.PFM",
+      "$0  VT_204.PFM", "001 ＰE1＝", "002    3.500", "003   53.999", "004    5.000", "005    3.000",
+      "006    5.000", "007   47.000",
+      "$0  VT_204.PFM", "001 ＰE2＝", "002    3.500", "003   53.999", "004    5.000", "005    1.500",
+      "006    5.000", "007   26.000",
+      "$0  VT_205E.PFM",
+      "$0  VT_206E.PFM        VT_206E.PZK", "001 Ｐdw1", "002 0.10", "003 10.10", "004 10.000", "005  2.500",
+      "006   4.419",
+      "$0  VT_206E.PFM        VT_206E.PZK", "001 Ｐdw2", "002 0.10", "003 10.10", "004 10.000", "005  1.000",
+      "006   2.795",
+      "$0  VT_205D.PFM",
+      "$0  VT_206D.PFM", "001 Ｐ①", "002 ＰE1", "003 Ｐω1", "004   47.000", "005    7.500", "006   58.919",
+      "007 Ｐdw1", "008   4.419",
+      "$0  VT_206D.PFM", "001 Ｐ②", "002 ＰE2", "003 Ｐω2", "004   26.000", "005    0.000", "006   28.795",
+      "007 Ｐdw2", "008   2.795",
+      // governing case: 58.919 / 1.5 = 39.279, 28.795 / 1.5 = 19.197
+      "$1  VT_210.PFM",
+      "$0  VT_211.PFM", "001 断面①", "002   37.500", "003 ＜", "004   58.919", "005   39.279",
+      "$0  VT_211.PFM", "001 断面②", "002   15.000", "003 ＜", "004   28.795", "005   19.197",
+      "$0  VT_212.PFM",
+      "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "$0  VT_215B.PFM     VT_215.PZK",
+      "$0  VT_220B.PFM", "$H  VT_220B.PFM",
+      "$0  VT_221B.PFM", "001 断面①", "002   39.279", "003    0.800", "004    3.000", "005  -12.569",
+      "006  -58.919", "007   31.620", "008   58.919",
+      "$0  VT_221B.PFM", "001 断面②", "002   19.197", "003    0.800", "004    3.000", "005   -6.143",
+      "006  -28.796", "007   15.454", "008   28.796",
+      "$H",
+      "$M1 応力度計算", "$1  VT_231.PFM      VT_230.pzk",
+      // land side
+      "$1  VT_241B.PFM", "010 《 陸 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
+      "011   -12.569  ", "012   -58.919  ", "013       100  ", "014        50  ", "015         7  ",
+      "016        43  ", "017 D22  D19  ", "018       200  ", "019     16.84  ", "020   0.00392  ",
+      "021   0.28913  ", "022   0.90362  ", "023      19.2  ", "024       0.5  ", "025      0.15  ",
+      "031    -6.143  ", "032   -28.796  ", "033       100  ", "034        50  ", "035         6  ",
+      "036        44  ", "037 D19  ", "038       250  ", "039     11.46  ", "040   0.00260  ",
+      "041   0.24299  ", "042   0.91900  ", "043      13.3  ", "044       0.3  ", "045      0.07  ",
+      // sea side: the pitch field is seven characters wide
+      "$1  VT_241B.PFM", "010 《 海 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
+      "011    31.620  ", "012    58.919  ", "013       100  ", "014        50  ", "015         8  ",
+      "016        42  ", "017 D16  ", "018   250  ", "019      7.94  ", "020   0.00189  ",
+      "021   0.21145  ", "022   0.92952  ", "023     102.0  ", "024       1.8  ", "025      0.15  ",
+      "031    15.454  ", "032    28.796  ", "033       100  ", "034        50  ", "035         8  ",
+      "036        42  ", "037 D19  D16  ", "038   300  ", "039      8.08  ", "040   0.00192  ",
+      "041   0.21292  ", "042   0.92903  ", "043      49.0  ", "044       0.9  ", "045      0.07  ",
+  };
+  ExpectLines(Lines("PRINT02.PDT"), expected);
+
+  // Figure files: caption and size; the formula figures hold their radical sign.
+  ChapterTest::ExpectFigureHeads({
+      {"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
+      {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
+      {"VT_206E.PZK", "動水圧算定式", "45 02"},
+      {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
+      {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"},
+  });
+  for (const char* name : {"VT_206E.PZK", "VT_230.pzk"}) {
+    ChapterTest::ExpectLastRecords(name, {"L ", "L ", "L ", "L "});
+    EXPECT_EQ(Lines(name).back().substr(Lines(name).back().size() - 4), " 0 3") << name;
+  }
+}
+}  // namespace
+
+namespace {
+
+using ChapterTest::Between;
+
+// The page and heading lines of a chapter file ("$" lines), in order.
+std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> pages;
+  for (const std::string& l : lines)
+    if (!l.empty() && l[0] == '$') pages.push_back(l);
+  return pages;
+}
+
+class FrontWallChapterPages : public WholeCaseFixture {
+ protected:
+  std::vector<std::string> Write() {
+    PrnSub02::PrintFrontWall();
+    return Lines("PRINT02.PDT");
+  }
+};
+
+TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
+  Block().Set検討パターン(0);
+  Block().SetNFhk(0);
+  const std::vector<std::string> lines = Write();
+  ExpectLines(PageLines(lines),
+              {"$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK",
+               "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM", "$0  VT_205A.PFM", "$0  VT_206A.PFM",
+               "$0  VT_206A.PFM", "$0  2行.pfm", "$M1 曲げモーメント及びせん断力",
+               "$1  VT_215.PFM      VT_215.PZK", "$0  VT_220.PFM", "$H  VT_220.PFM", "$0  VT_221.PFM",
+               "$0  VT_221.PFM", "$H", "$M1 応力度計算", "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241B.PFM"});
+  // One counterfort: the cantilever B/2 and no side line; the file ends
+  // with the last column of the land side.
+  const std::vector<std::string> block = Between(lines, "$0  VT_221.PFM", "$0  VT_221.PFM");
+  ASSERT_EQ(block.size(), 6u);
+  EXPECT_EQ(block[3], "003    2.500");
+  EXPECT_FALSE(Contains(lines, "010 《 陸 側 》"));
+  EXPECT_EQ(lines.back().substr(0, 4), "045 ");
+  EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "VT_202B.PZK"));
+}
+
+TEST_F(FrontWallChapterPages, SecondCaseLoadPagesByPattern) {
+  const struct {
+    std::int16_t pattern;
+    bool residual;
+    std::vector<std::string> pages;  // the pages of the second case's loads
+  } cases[] = {
+      {2, false, {"$1  VT_202.PFM      VT_202B.PZK", "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM",
+                  "$0  VT_205b.PFM", "$0  VT_206b.PFM", "$0  VT_206b.PFM", "$1  VT_213.PFM"}},
+      {2, true, {"$1  VT_202.PFM      VT_202B.PZK", "$0  VT_203.PFM", "$0  VT_204.PFM", "$0  VT_204.PFM",
+                 "$0  VT_205c.PFM", "$0  VT_206c.PFM", "$0  VT_206c.PFM", "$1  VT_213.PFM"}},
+  };
+  for (const auto& c : cases) {
+    Block().Set検討パターン(c.pattern);
+    Block().Set残留水圧考慮(c.residual);
+    const std::vector<std::string> lines = Write();
+    const std::vector<std::string> pages = PageLines(lines);
+    ExpectLines(Between(pages, "$1  VT_202.PFM      VT_202B.PZK", "$0  VT_214.PFM"), c.pages);
+    EXPECT_TRUE(Contains(lines, "001 ｂ）引き波時"));
+    // No dynamic water under the pull-back pattern, whatever DsSw says.
+    EXPECT_FALSE(Contains(lines, "$0  VT_205E.PFM"));
+  }
+}
+
+TEST_F(FrontWallChapterPages, InclinedWallAddsItsPagesToEveryPass) {
+  CBlockInfo& bi = Block();
+  bi.Set形状種類(2);
+  bi.Set寸法(10, 0.5);
+  bi.Set寸法(11, 2.0);
+  const std::vector<std::string> pages = PageLines(Write());
+  // Pass 0 ends with the inclined-wall pages, pass 1 as well.
+  ExpectLines(Between(pages, "$0  VT_205A.PFM", "$1  VT_202.PFM      VT_202B.PZK"),
+              {"$0  VT_205A.PFM", "$0  VT_206A.PFM", "$0  VT_206A.PFM", "$0  VT_207.PFM", "$0  VT_208.PFM",
+               "$0  VT_208.PFM"});
+  ExpectLines(Between(pages, "$0  VT_205D.PFM", "$1  VT_210.PFM"),
+              {"$0  VT_205D.PFM", "$0  VT_206D.PFM", "$0  VT_206D.PFM", "$0  VT_207.PFM", "$0  VT_208.PFM",
+               "$0  VT_208.PFM"});
+  // The wall leans atan(0.5 / 2.0) = 14.036 degrees from the vertical; the
+  // totals of the whole case (37.5 and 15.0, 58.919 and 28.795) times its
+  // cosine.
+  const std::vector<std::string> lines = Lines("PRINT02.PDT");
+  const std::vector<std::string> normal = Between(lines, "$0  VT_207.PFM", "$1  VT_202.PFM      VT_202B.PZK");
+  ExpectLines(normal, {"$0  VT_207.PFM", "$0  VT_208.PFM", "001 Ｐ①", "002   37.500", "003 14.036", "004   36.380",
+                       "$0  VT_208.PFM", "001 Ｐ②", "002   15.000", "003 14.036", "004   14.552"});
+  const std::vector<std::string> seismic = Between(lines, "$0  VT_205D.PFM", "$1  VT_210.PFM");
+  ASSERT_GE(seismic.size(), 11u);
+  ExpectLines(std::vector<std::string>(seismic.end() - 10, seismic.end()),
+              {"$0  VT_208.PFM", "001 Ｐ①", "002   58.919", "003 14.036", "004   57.160", "$0  VT_208.PFM",
+               "001 Ｐ②", "002   28.795", "003 14.036", "004   27.935"});
+}
+
+// The worked examples of the governing-case comparison: one position above
+// the residual water, a constant earth pressure, no dynamic water.
+TEST_F(FrontWallChapterPages, ComparisonBlocks) {
+  const struct {
+    double normal, seismic;
+    std::vector<std::string> block;
+  } cases[] = {
+      {12.346, 18.519, {"001 断面①", "002   12.346", "003 ＝", "004   18.519", "005   12.346"}},
+      {12.346, 18.600, {"001 断面①", "002   12.346", "003 ＜", "004   18.600", "005   12.400"}},
+      {12.346, 15.000, {"001 断面①", "002   12.346", "003 ＞", "004   15.000", "005   10.000"}},
+  };
+  CBlockInfo& bi = Block();
+  bi.SetDsSw(0);
+  bi.Set検討前壁(0, 2.5);
+  bi.Set検討前壁(1, Math01::NoValue);
+  for (const auto& c : cases) {
+    ConstantEarthPressure(c.normal, c.seismic);
+    const std::vector<std::string> lines = Write();
+    std::vector<std::string> block = Between(lines, "$0  VT_211.PFM", "$0  VT_212.PFM");
+    ASSERT_FALSE(block.empty());
+    block.erase(block.begin());
+    ExpectLines(block, c.block);
+  }
+}
+
+// Columns follow the entered positions: the letter counts to the highest
+// one, a position left blank leaves its keys out, and the fourth row adds
+// the τoa line and rows 26 and 27.
+TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
+  CBlockInfo& bi = Block();
+  bi.Set検討前壁(0, 0.5);
+  bi.Set検討前壁(1, Math01::NoValue);
+  bi.Set検討前壁(2, 2.0);
+  const struct {
+    std::int16_t fourth;
+    const char* legend;
+    const char* page;
+    const char* last;
+  } cases[] = {
+      {0, "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241C.PFM", "065 "},
+      {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "067 "},
+  };
+  for (const auto& c : cases) {
+    Typedef::FourthAllowRow = c.fourth;
+    const std::vector<std::string> lines = Write();
+    EXPECT_TRUE(Contains(lines, c.legend));
+    // The land side runs from its side line to the sea side's page line.
+    std::vector<std::string> land = Between(lines, "010 《 陸 側 》", "010 《 海 側 》");
+    ASSERT_GT(land.size(), 5u);
+    EXPECT_EQ(land.back(), c.page);
+    land.pop_back();
+    EXPECT_EQ(land.back().substr(0, 4), c.last);
+    EXPECT_EQ(land[4].substr(0, 4) == "004 ", c.fourth == 1);
+    for (const std::string& l : land) EXPECT_FALSE(l.size() >= 2 && (l[0] == '0' && (l[1] == '3' || l[1] == '4')))
+        << "column 1 holds " << l;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面③"), 2) << "comparison and moment blocks";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面②"), 0);
+  }
+}
+
+// Bar texts of row 17: the larger kind first, a second name only for a
+// different kind that is a bar.
+TEST_F(FrontWallChapterPages, BarTexts) {
+  const struct {
+    std::int16_t k1, k2;
+    const char* line;
+  } cases[] = {
+      {5, 7, "017 D25  D19  "}, {7, 5, "017 D25  D19  "}, {5, 5, "017 D19  "}, {5, 0, "017 D19  "},
+      {0, 5, "017 D19  "},      {0, 0, "017      "},
+  };
+  for (const auto& c : cases) {
+    Block().Set前壁鉄筋種別(0, 0, c.k1);
+    Block().Set前壁鉄筋種別(0, 1, c.k2);
+    const std::vector<std::string> land = Between(Write(), "010 《 陸 側 》", "010 《 海 側 》");
+    EXPECT_TRUE(Contains(land, c.line)) << c.k1 << "/" << c.k2;
+  }
+}
+
+}  // namespace

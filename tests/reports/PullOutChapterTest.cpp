@@ -1,0 +1,78 @@
+// Chapter 6 under the allowable stress method, "PRINT06.PDT": the whole
+// file of a small case against the text worked out for it by hand, the bar
+// texts and the relation sign of the bar stress.
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "base/Math01.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/PrnSub06.h"
+
+namespace {
+
+using ChapterTest::ExpectLines;
+using ChapterTest::Lines;
+
+class PullOutChapter : public WholeCaseFixture {
+ protected:
+  std::vector<std::string> Write() {
+    PrnSub06::PrintPullOut();
+    return Lines("PRINT06.PDT");
+  }
+  // The line of key in the file.
+  std::string Line(const std::vector<std::string>& lines, const std::string& key) {
+    for (const std::string& l : lines)
+      if (l.rfind(key, 0) == 0) return l;
+    return "<none>";
+  }
+};
+
+// The case of the allowable-stress whole-case test, whose pull-out values
+// were worked out there: front wall D16 / D13 at 250, base slab D13 at 150.
+TEST_F(PullOutChapter, WholeCaseLineByLine) {
+  ExpectLines(Write(), {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  1行.pfm",
+                        "$0  VT_602.PFM", "001    196.0",
+                        "011   39.279", "012    2.500", "013   98.198", "014     5.01", "017        2",
+                        "018        8", "019    15.88", "020   61.8", "015 D16  D13", "016      250", "021 ＜",
+                        "031   19.300", "032    2.500", "033   48.250", "034     2.46", "037        2",
+                        "038       13", "039    16.47", "040   29.3", "035 D13", "036      150", "041 ＜"});
+}
+
+TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
+  const struct {
+    std::int16_t main, alternate;
+    const char* line;
+  } cases[] = {{4, 5, "015 D16  D19"}, {5, 4, "015 D19  D16"}, {4, 4, "015 D16"}, {4, 0, "015 D16"}};
+  for (const auto& c : cases) {
+    Block().Set抜出鉄筋種別(0, 0, c.main);
+    Block().Set抜出鉄筋種別(0, 1, c.alternate);
+    EXPECT_EQ(Line(Write(), "015 "), c.line);
+  }
+}
+
+// The sign of the bar stress against σsa; a joint without bars that has to
+// carry a tension does not pass.
+TEST_F(PullOutChapter, RelationSign) {
+  CBlockInfo& bi = Block();
+  // σs 61.8 compared as the check returns it.
+  bi.Set許容応力度(4, bi.comp検討抜出(0, 8));
+  EXPECT_EQ(Line(Write(), "021 "), "021 ＝");
+  bi.Set許容応力度(4, 61.7);
+  EXPECT_EQ(Line(Write(), "021 "), "021 ＞");
+  bi.Set許容応力度(4, 196);
+
+  bi.Set抜出鉄筋ピッチ(0, 0);
+  std::vector<std::string> lines = Write();
+  EXPECT_EQ(Line(lines, "019 "), "019     0.00");
+  EXPECT_EQ(Line(lines, "020 "), "020    0.0");
+  EXPECT_EQ(Line(lines, "021 "), "021 ＞");
+
+  // No front-wall position, so no load on the joint: nothing to carry.
+  for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Math01::NoValue);
+  lines = Write();
+  EXPECT_EQ(Line(lines, "013 "), "013    0.000");
+  EXPECT_EQ(Line(lines, "021 "), "021 ＜");
+}
+
+}  // namespace
