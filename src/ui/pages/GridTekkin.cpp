@@ -1,12 +1,18 @@
 #include "ui/pages/GridTekkin.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
 
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageShape.h"
 
 namespace {
 
@@ -37,6 +43,31 @@ const QStringList kItemTitles = {
 double Whole(double twips) { return std::nearbyint(twips); }
 
 }  // namespace
+
+void SetGridTekkin(InputPages& f) {
+  PageReinforcement& p = *f.rebar;
+  std::array<FlexGrid*, 5>& g = p.grd鉄筋計算;
+  const bool bracket = f.shape->opt形状種類->Value(0) && f.positions->optFcgSsw->Value(1);
+  if (f.shape->opt扶壁数->Value(0)) {
+    SetGridAllow(*g[0], 4, false, *p.lblFchS);
+    PlaceGridAllow(*g[0], p.txt前壁鉄筋種別, p.txt前壁鉄筋ピッチ, 4, 1);
+    SetGridAllow(*g[1], 3, false, *p.lblFchS);
+    PlaceGridAllow(*g[1], p.txt底盤鉄筋種別, p.txt底盤鉄筋ピッチ, 3, 1);
+  } else {
+    SetGridAllowSides(*g[0], 4, 2, 0);
+    PlaceGridAllowSides(*g[0], p.txt前壁鉄筋種別, p.txt前壁鉄筋ピッチ, 4, 2);
+    SetGridAllowSides(*g[1], 3, 2, 1);
+    PlaceGridAllowSides(*g[1], p.txt底盤鉄筋種別, p.txt底盤鉄筋ピッチ, 3, 2);
+  }
+  SetGridAllow(*g[2], 1, bracket, *p.lblFchS);
+  PlaceGridAllow(*g[2], p.txtフーチング鉄筋種別, p.txtフーチング鉄筋ピッチ, 1, 1);
+  SetGridAllowFhk(*g[3], 3);
+  PlaceGridAllowFhk(*g[3], p.txt扶壁鉄筋種別, p.txt扶壁鉄筋本数, 3);
+  SetGridAllowNuk(*g[4]);
+  PlaceGridAllowNuk(*g[4], p.txt抜出鉄筋種別, p.txt抜出鉄筋ピッチ, 2, true);
+  // The limit-state grids of the tab set sstRoot[7] are laid out here, the
+  // same for every shape type and counterfort count.
+}
 
 void SetGridAllowNuk(FlexGrid& g) {
   g.SetRedraw(false);
