@@ -13,6 +13,7 @@
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
+#include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
@@ -66,6 +67,10 @@ void BM_LeaveFrontWallPitch(benchmark::State& state) {
     state.ResumeTiming();
     box->onLeave();
   }
+  // Every position of both faces was checked.
+  const FlexGrid& grid = *pages.rebar->grd鉄筋計算[0];
+  if (grid.TextMatrix(2, 4).isEmpty() || grid.TextMatrix(2, 8).isEmpty())
+    state.SkipWithError("the front-wall grid was not filled");
   w.reset();
   QApplication::processEvents();
 }
