@@ -117,11 +117,11 @@ void PageReinforcement::RefreshAllowable() {
   const OptionGroup* shape = f_.shape->opt形状種類;
   tabs->SetTabEnabled(2, shape->Value(0) || shape->Value(1));
   const int tab = tabs->Tab();
-  const std::array<MemberGrid, 5> grids = Grids();
+  for (int k = 0; k < 5; ++k) fra7000[k]->setEnabled(k == tab);
   try {
+    // The counterfort checks take the section forces stored last.
     if (tab == 3) Comp05::CompFhkForces();
-    for (int k = 0; k < 5; ++k) fra7000[k]->setEnabled(k == tab);
-    ShowResultGrid(grids, tab, f_.shape->opt扶壁数->Value(0));
+    ShowResultGrid(Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {
     // A check that meets a number it cannot use: the engineer learns which
     // member, and the program goes on.
