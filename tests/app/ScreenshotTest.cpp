@@ -14,11 +14,14 @@
 #include <QWindow>
 #include <set>
 
+#include "allowable/WholeCaseFixture.h"
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "support/ValidCase.h"
+#include "ui/controls/FlexGrid.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/PageReinforcement.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 
@@ -66,11 +69,7 @@ class Screenshot : public MainWindowFixture {
 };
 
 TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!(W().windowHandle() && W().windowHandle()->isExposed()) && waited.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_TRUE(W().windowHandle()->isExposed());
+  WaitExposed();
 
   struct Caption {
     QString text;
@@ -86,13 +85,36 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
   ASSERT_EQ(captions.size(), 4u + 7u + 3u);
   for (const Caption& c : captions) EXPECT_EQ(MissingGlyphs(c.text, c.font), 0) << c.text.toStdString();
 
-  const QImage grab = W().grab().toImage();
-  const QString png = QString(VANTOR_BINARY_DIR) + "/screenshot_main_window.png";
-  EXPECT_TRUE(grab.save(png, "PNG"));
-  std::set<QRgb> colours;
-  for (int y = 0; y < grab.height(); y += 2)
-    for (int x = 0; x < grab.width(); x += 2) colours.insert(grab.pixel(x, y));
-  EXPECT_GT(colours.size(), 16u) << "a blank grab";
+  GrabNotBlank("screenshot_main_window.png");
+}
+
+// The reinforcement page under the allowable stress method with a case
+// checked: its member tabs and the headings and row titles of the grid in
+// view.
+TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
+  WaitExposed();
+  WholeCaseFixture::BuildWholeCase();
+  DataToForm(Pages());
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  TabSet* tabs = Pages().sstRoot[5];
+  ASSERT_TRUE(tabs->isVisible());
+  for (int t = 0; t < tabs->Tabs(); ++t)
+    EXPECT_EQ(MissingGlyphs(tabs->TabCaption(t), tabs->tabBar()->font()), 0) << tabs->TabCaption(t).toStdString();
+  const FlexGrid& grid = *Pages().rebar->grd鉄筋計算[0];
+  ASSERT_TRUE(grid.isVisible());
+  int texts = 0;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (r >= grid.FixedRows() && c >= grid.FixedCols()) continue;
+      const QString text = grid.TextMatrix(r, c);
+      if (text.trimmed().isEmpty()) continue;
+      ++texts;
+      EXPECT_EQ(MissingGlyphs(text, grid.font()), 0) << text.toStdString();
+    }
+  }
+  EXPECT_GT(texts, 20);
+  GrabNotBlank("screenshot_reinforcement_page.png");
 }
 
 TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {

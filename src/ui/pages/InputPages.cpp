@@ -19,6 +19,7 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/GridTekkin.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
@@ -129,7 +130,7 @@ InputPages::~InputPages() = default;
 
 void InputPages::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
 
-void InputPages::SetGridTekkin() {}
+void InputPages::SetGridTekkin() { ::SetGridTekkin(*this); }
 
 void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
   tlbMain_ = tlbMain;
@@ -200,6 +201,7 @@ void InputPages::RefreshInputPage(int page) {
     case 2: loads->Refresh(); break;
     case 3: positions->Refresh(); break;
     case 4: SetHangingBarControls(*this); break;
+    case 5: rebar->Refresh(); break;
     case 6: schematic->Refresh(); break;
     default: break;
   }

@@ -64,12 +64,15 @@ TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
   EXPECT_EQ(Pages().stbMain->PanelText(1), "hint");
   EXPECT_TRUE(Pages().tlbItem->Pressed(3));
 
-  // Another page, and a tab change, refresh: the hint goes.
+  // Another page, and a tab change, refresh: the hint goes (the
+  // reinforcement page's refresh puts the bar-kind hint in its place).
   Pages().mnuInput[1]->trigger();
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
   Pages().stbMain->SetPanelText(1, "hint");
-  Pages().sstRoot[7]->SetTab(2);
+  Pages().sstRoot[2]->SetTab(1);
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  Pages().sstRoot[7]->SetTab(2);
+  EXPECT_TRUE(Pages().stbMain->PanelText(1).startsWith("鉄筋　種別　[D6、"));
 }
 
 TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
