@@ -1,17 +1,58 @@
 #include "limitstate/GenRun.h"
 
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 
 namespace GenRun {
 
-// The engine's steps join these runs as they are built.
+namespace {
+
+// Only the shape types with a footing check it.
+bool HasFooting() {
+  const std::int16_t shape = Typedef::BlockInfo().形状種類();
+  return shape == 0 || shape == 1;
+}
+
+}  // namespace
+
 void RunAll() {
   Gen_CalA::ResultsValid = 0;
+  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaeBending();
+  Gen_CalA::GenMaeService();
+  Gen_CalA::GenMaeShear();
+  Gen_CalB::GenTeiForces();
+  Gen_CalB::GenTeiBending();
+  Gen_CalB::GenTeiService();
+  Gen_CalB::GenTeiShear();
+  if (HasFooting()) {
+    Gen_CalC::GenFucForces();
+    Gen_CalC::GenFucBending();
+    Gen_CalC::GenFucService();
+    Gen_CalC::GenFucShear();
+  }
+  Gen_CalD::GenFhkForces();
+  Gen_CalD::GenFhkBending();
+  Gen_CalD::GenFhkService();
+  Gen_CalD::GenFhkShear();
+  Gen_CalD::GenNukLoad();
+  Gen_CalD::GenNukCheck();
   Gen_CalA::ResultsValid = -1;
 }
 
 void RunForceStage() {
   Gen_CalA::ResultsValid = 0;
+  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaeForces();
+  Gen_CalB::GenTeiForces();
+  if (HasFooting()) Gen_CalC::GenFucForces();
+  Gen_CalD::GenFhkForces();
+  Gen_CalD::GenNukLoad();
   Gen_CalA::ResultsValid = -1;
 }
 

@@ -42,10 +42,7 @@ Bending CheckBending(const BendingInput& in, const char* procedure, const std::s
   const double dc = kg <= Typedef::BarSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
   r.dc = RoundToUnit(dc, 1.0, 2);
   r.d = r.h - r.dc;
-  if (!(r.d > 0)) {
-    GenStore::Fail(procedure, section + ": 有効高 d = " + Number(r.d) + " cm が0以下です（部材厚 " +
-                                  Number(r.h) + " cm、鉄筋中心までのかぶり d' " + Number(r.dc) + " cm）");
-  }
+  RequireEffectiveDepth(procedure, section, r.d, r.h, r.dc);
   r.As = RoundResult(Gen_CalE::BarAreaPitch(Diameter(in.kind1), Diameter(in.kind2), in.pitch), 0.01);
   r.p = RoundResult(Gen_CalE::SteelRatio(r.As, r.b, r.d), 0.000001);
   r.Mud = RoundResult(Gen_CalE::CalcMud(r.As, in.fyd, in.fcd, r.p, r.d, in.gb), 0.001);
@@ -53,6 +50,12 @@ Bending CheckBending(const BendingInput& in, const char* procedure, const std::s
   r.ratio = CheckRatio(r.aux, r.Mud);
   r.judge = RatioJudge(r.ratio);
   return r;
+}
+
+void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc) {
+  if (d > 0) return;
+  GenStore::Fail(procedure, section + ": 有効高 d = " + Number(d) + " cm が0以下です（部材厚 " + Number(h) +
+                                " cm、鉄筋中心までのかぶり d' " + Number(dc) + " cm）");
 }
 
 Shear CheckShear(const ShearInput& in) {

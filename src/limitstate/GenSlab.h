@@ -48,6 +48,11 @@ struct Bending {
 // and face, as the engineer reads them).
 Bending CheckBending(const BendingInput& in, const char* procedure, const std::string& section);
 
+// The test of every checked section: an effective depth d of 0 or less
+// (cm, of a section h deep with d' to the bars) is a calculation error of
+// procedure naming section.
+void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc);
+
 struct ShearInput {
   double b = 0, d = 0, p = 0;  // from the bending check
   double fcd = 0;              // f'cd of the state and case, N/mm2

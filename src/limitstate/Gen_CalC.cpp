@@ -1,6 +1,6 @@
 #include "limitstate/Gen_CalC.h"
 
-#include <cstring>
+#include "limitstate/GenStore.h"
 
 namespace Gen_CalC {
 
@@ -67,88 +67,19 @@ std::int16_t RebarKind1 = 0;
 std::int16_t RebarKind2 = 0;
 double RebarPitch = 0;
 
-namespace {
-
-template <class T, std::size_t N>
-void Zero(T (&a)[N]) {
-  std::memset(a, 0, sizeof a);
-}
-
-template <std::size_t N>
-void Blank(std::string (&a)[N]) {
-  for (auto& s : a) s.clear();
-}
-
-template <std::size_t N, std::size_t M>
-void Blank(std::string (&a)[N][M]) {
-  for (auto& row : a) Blank(row);
-}
-
-}  // namespace
 
 void Reset() {
-  Zero(PosX);
-  Zero(LoadSelf);
-  Zero(LoadReaction);
-  Zero(LoadUplift);
-  ShearSecDist = 0;
-  FootLen = 0;
-  ShearSpan = 0;
-  Zero(LoadUlt);
-  Zero(LoadSrv);
-  Zero(MdUlt);
-  Zero(MdSrv);
-  Zero(VdUlt);
-  Zero(VdSrv);
-  Zero(SecB);
-  Zero(SecH);
-  Zero(SecDc);
-  Zero(SecD);
-  Zero(As);
-  Zero(PRatio);
-  Zero(Mud);
-  Zero(BendAux);
-  Zero(BendRatio);
-  Blank(BendJudge);
-  Zero(SrvAux1);
-  Zero(CrackK2);
-  Zero(CrackK3);
-  Zero(SrvFlag);
-  Zero(CrackCover);
-  Zero(CrackPitch);
-  Zero(SrvBarDia);
-  Zero(K);
-  Zero(J);
-  Zero(SigmaSe);
-  Zero(CrackEcsd);
-  Zero(CrackW);
-  Zero(CrackCoef);
-  Zero(CrackWlim);
-  Blank(CrackJudge);
-  Zero(BetaD);
-  Zero(BetaP);
-  Zero(BetaN);
-  Zero(Fvcd);
-  Zero(Vcd);
-  Zero(ShearAux);
-  Zero(ShearRatio);
-  Blank(ShearJudge);
-  Zero(ShearH);
-  Zero(ShearD);
-  Zero(ShearP);
-  Blank(ShearSrvJudge);
-  Zero(Cd);
-  Zero(Cd2);
-  Zero(Dd);
-  Zero(WL);
-  Blank(IonJudge);
-  Zero(SigmaCJudgeVal);
-  Zero(SigmaC);
-  Zero(SigmaCRatio);
-  Zero(SigmaCLimit);
-  RebarKind1 = 0;
-  RebarKind2 = 0;
-  RebarPitch = 0;
+  using GenStore::Clear;
+  Clear(PosX), Clear(LoadSelf), Clear(LoadReaction), Clear(LoadUplift), Clear(LoadUlt), Clear(LoadSrv);
+  Clear(MdUlt), Clear(MdSrv), Clear(VdUlt), Clear(VdSrv), Clear(SecB), Clear(SecH), Clear(SecDc);
+  Clear(SecD), Clear(As), Clear(PRatio), Clear(Mud), Clear(BendAux), Clear(BendRatio), Clear(BendJudge);
+  Clear(SrvAux1), Clear(CrackK2), Clear(CrackK3), Clear(SrvFlag), Clear(CrackCover), Clear(CrackPitch);
+  Clear(SrvBarDia), Clear(K), Clear(J), Clear(SigmaSe), Clear(CrackEcsd), Clear(CrackW), Clear(CrackCoef);
+  Clear(CrackWlim), Clear(CrackJudge), Clear(BetaD), Clear(BetaP), Clear(BetaN), Clear(Fvcd), Clear(Vcd);
+  Clear(ShearAux), Clear(ShearRatio), Clear(ShearJudge), Clear(ShearH), Clear(ShearD), Clear(ShearP);
+  Clear(ShearSrvJudge), Clear(Cd), Clear(Cd2), Clear(Dd), Clear(WL), Clear(IonJudge), Clear(SigmaCJudgeVal);
+  Clear(SigmaC), Clear(SigmaCRatio), Clear(SigmaCLimit), Clear(ShearSecDist), Clear(FootLen);
+  Clear(ShearSpan), Clear(RebarKind1), Clear(RebarKind2), Clear(RebarPitch);
 }
 
 }  // namespace Gen_CalC

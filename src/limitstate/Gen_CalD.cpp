@@ -1,6 +1,6 @@
 #include "limitstate/Gen_CalD.h"
 
-#include <cstring>
+#include "limitstate/GenStore.h"
 
 namespace Gen_CalD {
 
@@ -28,6 +28,63 @@ double FhkHdw[4] = {};
 double FhkDwGy[4] = {};
 double FhkMdw[4] = {};
 
+double FhkSecGeom[9][5][5] = {};
+double FhkWidthAux[9][5][11] = {};
+double FhkH[9][5] = {};
+double FhkDc[9][5] = {};
+double FhkD[9][5] = {};
+double FhkDc0[9][5] = {};
+double FhkT[9][5] = {};
+double FhkBw[9][5] = {};
+double FhkAsBar[9][5] = {};
+double FhkAs[9][5] = {};
+double FhkPRatio[9][5] = {};
+double FhkX[9][5] = {};
+double FhkY[9][5] = {};
+double FhkMud[9][5] = {};
+double FhkGiMd[9][5] = {};
+double FhkBendRatio[9][5] = {};
+std::string FhkBendJudge[9][5];
+double FhkCrackK1[9][5] = {};
+double FhkCrackCover[9][5] = {};
+double FhkCrackSpacing[9][5] = {};
+double FhkSrvBarDia[9][5] = {};
+double FhkK[9][5] = {};
+double FhkKT[9][5] = {};
+double FhkNeutralX[9][5] = {};
+double FhkNeutralXT[9][5] = {};
+double FhkJ[9][5] = {};
+double FhkLayerSpan[9][5] = {};
+double FhkSigmaS[9][5] = {};
+double FhkSigmaSe[9][5] = {};
+double FhkShrinkStrain[9][5] = {};
+double FhkCrackK2[9][5] = {};
+std::int16_t FhkLayerCount[9][5] = {};
+double FhkCrackK3[9][5] = {};
+double FhkCrackW[9][5] = {};
+double FhkCrackCoef[9][5] = {};
+double FhkCrackWlim[9][5] = {};
+std::string FhkCrackJudge[9][5];
+double FhkWL[9][5] = {};
+double FhkDd[9][5] = {};
+double FhkCd[9][5] = {};
+double FhkIonRatio[9][5] = {};
+std::string FhkIonJudge[9][5];
+double FhkSigmaC[9][5] = {};
+double FhkGiSigmaC[9][5] = {};
+double FhkSigmaCLimit[9][5] = {};
+double FhkSigmaCJudgeVal[9][5] = {};
+std::string FhkSigmaCJudge[9][5];
+double FhkShearP[5][3][3] = {};
+double FhkBetaD[5][3][3] = {};
+double FhkBetaP[5][3][3] = {};
+double FhkBetaN[5][3][3] = {};
+double FhkFvcd[5][3][3] = {};
+double FhkVcd[5][3][3] = {};
+double FhkGiVd[5][3][3] = {};
+double FhkShearRatio[5][3][3] = {};
+std::string FhkShearJudge[5][3][3];
+
 double NukP[3][3] = {};
 double NukB[3][3] = {};
 double NukTd[3][3] = {};
@@ -38,58 +95,25 @@ double NukGiTd[3][3] = {};
 double NukNud[3][3] = {};
 std::string NukJudge[3][3];
 
-namespace {
-
-template <class T, std::size_t N>
-void Zero(T (&a)[N]) {
-  std::memset(a, 0, sizeof a);
-}
-
-template <std::size_t N, std::size_t M>
-void Blank(std::string (&a)[N][M]) {
-  for (auto& row : a)
-    for (auto& text : row) text.clear();
-}
-
-}  // namespace
 
 void Reset() {
-  Zero(FhkRebarKind);
-  Zero(FhkRebarCount);
-  Zero(NukRebarKind);
-  Zero(NukRebarPitch);
-
-  for (auto& column : FhkCoef)
-    for (auto& state : column)
-      for (auto& rows : state) rows.clear();
-  for (auto& state : FhkTp)
-    for (auto& rows : state) rows.clear();
-  Zero(FhkRowCount);
-  Zero(FhkS);
-  Zero(FhkM);
-  Zero(FhkS0);
-  Zero(FhkM0);
-  Zero(FhkArm);
-  Zero(FhkArmDown);
-  Zero(FhkSDown);
-  Zero(FhkMDown);
-  Zero(FhkSecRow);
-  Zero(FhkPdw);
-  Zero(FhkDwBb);
-  Zero(FhkDwGf);
-  Zero(FhkHdw);
-  Zero(FhkDwGy);
-  Zero(FhkMdw);
-
-  Zero(NukP);
-  Zero(NukB);
-  Zero(NukTd);
-  Zero(NukBarCount);
-  Zero(NukAs);
-  Zero(NukGb);
-  Zero(NukGiTd);
-  Zero(NukNud);
-  Blank(NukJudge);
+  using GenStore::Clear;
+  Clear(FhkCoef), Clear(FhkTp), Clear(FhkRebarKind), Clear(FhkRebarCount), Clear(NukRebarKind);
+  Clear(NukRebarPitch), Clear(FhkRowCount), Clear(FhkS), Clear(FhkM), Clear(FhkS0), Clear(FhkM0);
+  Clear(FhkArm), Clear(FhkArmDown), Clear(FhkSDown), Clear(FhkMDown), Clear(FhkSecRow), Clear(FhkPdw);
+  Clear(FhkDwBb), Clear(FhkDwGf), Clear(FhkHdw), Clear(FhkDwGy), Clear(FhkMdw), Clear(FhkSecGeom);
+  Clear(FhkWidthAux), Clear(FhkH), Clear(FhkDc), Clear(FhkD), Clear(FhkDc0), Clear(FhkT), Clear(FhkBw);
+  Clear(FhkAsBar), Clear(FhkAs), Clear(FhkPRatio), Clear(FhkX), Clear(FhkY), Clear(FhkMud), Clear(FhkGiMd);
+  Clear(FhkBendRatio), Clear(FhkBendJudge), Clear(FhkCrackK1), Clear(FhkCrackCover), Clear(FhkCrackSpacing);
+  Clear(FhkSrvBarDia), Clear(FhkK), Clear(FhkKT), Clear(FhkNeutralX), Clear(FhkNeutralXT), Clear(FhkJ);
+  Clear(FhkLayerSpan), Clear(FhkSigmaS), Clear(FhkSigmaSe), Clear(FhkShrinkStrain), Clear(FhkCrackK2);
+  Clear(FhkLayerCount), Clear(FhkCrackK3), Clear(FhkCrackW), Clear(FhkCrackCoef), Clear(FhkCrackWlim);
+  Clear(FhkCrackJudge), Clear(FhkWL), Clear(FhkDd), Clear(FhkCd), Clear(FhkIonRatio), Clear(FhkIonJudge);
+  Clear(FhkSigmaC), Clear(FhkGiSigmaC), Clear(FhkSigmaCLimit), Clear(FhkSigmaCJudgeVal);
+  Clear(FhkSigmaCJudge), Clear(FhkShearP), Clear(FhkBetaD), Clear(FhkBetaP), Clear(FhkBetaN), Clear(FhkFvcd);
+  Clear(FhkVcd), Clear(FhkGiVd), Clear(FhkShearRatio), Clear(FhkShearJudge), Clear(NukP), Clear(NukB);
+  Clear(NukTd), Clear(NukBarCount), Clear(NukAs), Clear(NukGb), Clear(NukGiTd), Clear(NukNud);
+  Clear(NukJudge);
 }
 
 }  // namespace Gen_CalD

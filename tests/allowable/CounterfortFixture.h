@@ -89,4 +89,26 @@ class CounterfortFixture : public AllowableFixture {
     Block().Setけん引力(force);
     Block().Setけん引位置(level);
   }
+
+
+ public:
+  // The options the counterfort force tables vary.
+  struct ForceOptions {
+    std::int16_t nfhk, pattern;
+    bool residualInPullBack;
+    std::int16_t dsSw, fgai;
+    double hf0, hf1;  // check heights above the base slab (NoValue: none)
+    double traction, tractionLevel;
+  };
+  static void Apply(const ForceOptions& o) {
+    CBlockInfo& bi = Block();
+    bi.SetNFhk(o.nfhk);
+    bi.Set検討パターン(o.pattern);
+    bi.Set残留水圧考慮(o.residualInPullBack);
+    bi.SetDsSw(o.dsSw);
+    bi.SetFGaiSw(o.fgai);
+    bi.Set検討扶壁(0, o.hf0);
+    bi.Set検討扶壁(1, o.hf1);
+    Traction(o.traction, o.tractionLevel);
+  }
 };

@@ -24,11 +24,7 @@ struct SectionForce {
 
 struct ForceCase {
   const char* name;
-  std::int16_t nfhk, pattern;
-  bool residualInPullBack;
-  std::int16_t dsSw, fgai;
-  double hf0, hf1;            // check heights above the base slab (NoValue: none)
-  double traction, tractionLevel;
+  CounterfortFixture::ForceOptions options;
   SectionForce expected[2][3];  // [case][section Ｃ, Ｂ, Ａ]; unset sections 0
 };
 
@@ -36,22 +32,22 @@ constexpr double kNone = Math01::NoValue;
 
 const ForceCase kCases[] = {
     {"one counterfort, seismic with dynamic water, traction, three sections",
-     0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0,
+     {0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0},
      {{{9.0, 1.8}, {183.25, 128.825}, {372.25, 451.325}},
       {{17.83, 3.739}, {152.995, 90.896}, {457.905, 442.386}}}},
     {"two counterforts, seismic without dynamic water, loads to the underside",
-     1, 1, false, 0, 1, kNone, kNone, kNone, kNone,
+     {1, 1, false, 0, 1, kNone, kNone, kNone, kNone},
      {{{0, 0}, {0, 0}, {199.125, 225.7875}}, {{0, 0}, {0, 0}, {297.0, 342.0}}}},
     {"two counterforts, pull-back with residual water, traction below (Ｂ)",
-     1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0,
+     {1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0},
      {{{0, 0}, {41.625, 24.4125}, {186.125, 175.6625}},
       {{0, 0}, {71.2125, 39.74625}, {224.775, 209.97}}}},
     {"one counterfort, pull-back without residual water, traction inside the slab",
-     0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3,
+     {0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3},
      {{{0, 0}, {0, 0}, {498.25, 481.575}}, {{0, 0}, {0, 0}, {540.45, 647.19}}}},
     // The traction force acts on section Ｂ (-1.5): Ｂ takes its shear with
     // no moment, and Ａ its moment 100 x 1.5 once.
-    {"traction exactly on section Ｂ", 0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5,
+    {"traction exactly on section Ｂ", {0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5},
      {{{0, 0}, {156.25, 28.125}, {372.25, 401.325}}, {{0, 0}, {0, 0}, {0, 0}}}},
 };
 
@@ -74,14 +70,7 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
   for (const ForceCase& c : kCases) {
     SCOPED_TRACE(c.name);
     CBlockInfo& bi = Block();
-    bi.SetNFhk(c.nfhk);
-    bi.Set検討パターン(c.pattern);
-    bi.Set残留水圧考慮(c.residualInPullBack);
-    bi.SetDsSw(c.dsSw);
-    bi.SetFGaiSw(c.fgai);
-    bi.Set検討扶壁(0, c.hf0);
-    bi.Set検討扶壁(1, c.hf1);
-    Traction(c.traction, c.tractionLevel);
+    Apply(c.options);
     Poison();
     Comp05::CompFhkForces();
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {

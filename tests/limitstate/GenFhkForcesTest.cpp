@@ -12,8 +12,8 @@
 
 #include "allowable/Comp05.h"
 #include "allowable/CounterfortFixture.h"
-#include "base/CalcError.h"
 #include "base/TextFile.h"
+#include "limitstate/ExpectCalcError.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
 
@@ -142,6 +142,26 @@ TEST_F(GenFhkForcesTest, SectionsTracedAfterTheirLastRow) {
   EXPECT_EQ(*(second + 3), "0,2,0");
 }
 
+// A section at the top of the earth pressure (10 kN/m2 there) carries
+// nothing, although the first face lies right below it; Ｂ and Ａ carry the
+// loads above them (by hand, see the allowable-stress forces) times γf 1.1;
+// the moment at Ａ within the rounding of the arm carried from Ｂ (0.0005 m
+// times 165.8 kN).
+TEST_F(GenFhkForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
+  CBlockInfo& bi = Block();
+  bi.Set荷重土圧(0, 16, 10.0);
+  bi.Set検討扶壁(0, 1.2);
+  bi.Set検討扶壁(1, 3.0);
+  GenFhkForces();
+  EXPECT_EQ(FhkSecRow[0][0][2], -1);
+  EXPECT_EQ(FhkS[0][0][2], 0.0);
+  EXPECT_EQ(FhkM[0][0][2], 0.0);
+  EXPECT_NEAR(FhkS[0][0][1], 1.1 * 150.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][1], 1.1 * 116.325, 0.01);
+  EXPECT_NEAR(FhkS[0][0][0], 1.1 * 359.75, 0.01);
+  EXPECT_NEAR(FhkM[0][0][0], 1.1 * 413.825, 0.083);
+}
+
 // Each run marks the sections afresh: a section no longer entered is "not
 // reached" and has no trace lines, whatever an earlier run recorded.
 TEST_F(GenFhkForcesTest, SectionMarksBelongToTheRun) {
@@ -169,32 +189,22 @@ TEST_F(GenFhkForcesTest, SectionMarksBelongToTheRun) {
 TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
   struct Case {
     const char* name;
-    std::int16_t nfhk, pattern;
-    bool residualInPullBack;
-    std::int16_t dsSw, fgai;
-    double hf0, hf1, traction, tractionLevel;
+    ForceOptions o;
     bool manyLayers;
   };
   const Case cases[] = {
-      {"seismic with dynamic water, traction, three sections", 0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0, false},
-      {"two counterforts, seismic, loads to the underside", 1, 1, false, 0, 1, kNone, kNone, kNone, kNone, false},
-      {"pull-back with residual water, traction below Ｂ", 1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0, false},
-      {"pull-back without residual water, traction in the slab", 0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3, false},
-      {"traction on section Ｂ", 0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5, false},
-      {"pull-back, four layers, residual water, Ｂ and Ｃ", 0, 2, true, 1, 1, 1.2, 2.4, 20.0, -0.2, true},
+      {"seismic with dynamic water, traction, three sections", {0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0}, false},
+      {"two counterforts, seismic, loads to the underside", {1, 1, false, 0, 1, kNone, kNone, kNone, kNone}, false},
+      {"pull-back with residual water, traction below Ｂ", {1, 2, true, 1, 0, 1.2, kNone, 20.0, -2.0}, false},
+      {"pull-back without residual water, traction in the slab", {0, 2, false, 0, 1, kNone, kNone, 20.0, -3.3}, false},
+      {"traction on section Ｂ", {0, 0, false, 0, 0, 1.5, kNone, 20.0, -1.5}, false},
+      {"pull-back, four layers, residual water, Ｂ and Ｃ", {0, 2, true, 1, 1, 1.2, 2.4, 20.0, -0.2}, true},
   };
   CBlockInfo& bi = Block();
   UnitLoadFactors();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    bi.SetNFhk(c.nfhk);
-    bi.Set検討パターン(c.pattern);
-    bi.Set残留水圧考慮(c.residualInPullBack);
-    bi.SetDsSw(c.dsSw);
-    bi.SetFGaiSw(c.fgai);
-    bi.Set検討扶壁(0, c.hf0);
-    bi.Set検討扶壁(1, c.hf1);
-    Traction(c.traction, c.tractionLevel);
+    Apply(c.o);
     if (c.manyLayers) {
       // Profile 2 in four layers with jumps, each adding its levels.
       const double level[8] = {0.3, -0.45, -0.45, -1.05, -1.05, -1.95, -1.95, -3.6};
@@ -208,17 +218,17 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
     Comp05::CompFhkForces();
     GenFhkForces();
     if (c.manyLayers) EXPECT_GT(FhkRowCount[0][1], 31);
-    const std::int16_t lastCase = c.pattern == 0 ? 0 : 1;
+    const std::int16_t lastCase = c.o.pattern == 0 ? 0 : 1;
     for (std::int16_t lc = 0; lc <= lastCase; ++lc) {
       for (std::int16_t k = 0; k <= 2; ++k) {
-        if (k == 1 && !(c.hf0 > kNone)) continue;
-        if (k == 2 && !(c.hf1 > kNone)) continue;
+        if (k == 1 && !(c.o.hf0 > kNone)) continue;
+        if (k == 2 && !(c.o.hf1 > kNone)) continue;
         SCOPED_TRACE(testing::Message() << "case " << lc << " section " << k);
         const double S = bi.扶壁せん断(lc, static_cast<std::int16_t>(2 - k));
         EXPECT_NEAR(FhkS[0][lc][k], S, 0.002);
         EXPECT_NEAR(FhkM[0][lc][k], bi.扶壁モーメント(lc, static_cast<std::int16_t>(2 - k)),
                     0.002 + 0.001 * S);
-        const bool dw = lc == 1 && c.pattern == 1 && c.dsSw == 1;
+        const bool dw = lc == 1 && c.o.pattern == 1 && c.o.dsSw == 1;
         if (k > 0) {
           EXPECT_NEAR(FhkS[0][lc][k] - FhkS0[0][lc][k], dw ? FhkHdw[k] : 0.0, 1e-9);
           EXPECT_NEAR(FhkM[0][lc][k] - FhkM0[0][lc][k], dw ? FhkMdw[k] : 0.0, 1e-9);
@@ -228,7 +238,7 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         }
       }
     }
-    if (c.pattern == 0) {
+    if (c.o.pattern == 0) {
       // The second case is computed all the same, from profile 2.
       EXPECT_GT(FhkS[0][1][0], 0.0);
     }
@@ -278,14 +288,6 @@ TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
 // calculation error naming the load-table entry; no trace is written.
 TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
-  Gen_CalA::ResultsValid = -1;
-  try {
-    GenFhkForces();
-    FAIL() << "no error";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), "GenFhkForces");
-    EXPECT_NE(std::string(e.what()).find("Gen_CalD.FhkCoef(4, 0, 0, 8)"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  ExpectCalcError(GenFhkForces, "GenFhkForces", "Gen_CalD.FhkCoef(4, 0, 0, 8)");
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }

@@ -4,7 +4,7 @@
 // uplift 20 and 15 kN/m2.
 #include <gtest/gtest.h>
 
-#include "base/CalcError.h"
+#include "limitstate/ExpectCalcError.h"
 #include "limitstate/FootingFixture.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalC.h"
@@ -118,13 +118,5 @@ TEST_F(GenFucForcesTest, UniformLoad) {
 // error naming the entry.
 TEST_F(GenFucForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  Gen_CalA::ResultsValid = -1;
-  try {
-    GenFucForces();
-    FAIL() << "no error";
-  } catch (const CalcError& e) {
-    EXPECT_EQ(e.Procedure(), "GenFucForces");
-    EXPECT_NE(std::string(e.what()).find("Gen_CalC.LoadReaction(0, 0)"), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  ExpectCalcError(GenFucForces, "GenFucForces", "Gen_CalC.LoadReaction(0, 0)");
 }

@@ -1,0 +1,24 @@
+// Runs an engine step on results counted as valid and expects it to stop
+// with a calculation error of step whose message contains fragment, and
+// the results no longer counted as valid.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "base/CalcError.h"
+#include "limitstate/Gen_CalA.h"
+
+inline void ExpectCalcError(const std::function<void()>& run, const std::string& step, const std::string& fragment) {
+  Gen_CalA::ResultsValid = -1;
+  try {
+    run();
+    ADD_FAILURE() << step << " ran through";
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Procedure(), step);
+    EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+}

@@ -1,0 +1,225 @@
+// The engine as a whole: the calculate command's order and the
+// reinforcement page's force stage followed by the checks give the same
+// arrays; a second run and a run after another case give what a fresh
+// program gives; a sweep over shapes, patterns, counterforts, sections and
+// switches stores only finite values or ends in a calculation error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/CalcError.h"
+#include "base/Math01.h"
+#include "limitstate/EngineEntriesSecondHalf.h"
+#include "limitstate/GenRun.h"
+#include "limitstate/LimitStateFixture.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "program/ProgramState.h"
+
+namespace {
+
+using EngineEntries::Entries;
+
+constexpr double kNone = Math01::NoValue;
+
+Entries All() {
+  Entries e = EngineEntries::Selected();
+  e.merge(EngineEntries::SecondHalf());
+  return e;
+}
+
+// The reinforcement page: the force stage, then every member's checks.
+void PageOrder() {
+  GenRun::RunForceStage();
+  Gen_CalA::GenMaeBending();
+  Gen_CalA::GenMaeService();
+  Gen_CalA::GenMaeShear();
+  Gen_CalB::GenTeiBending();
+  Gen_CalB::GenTeiService();
+  Gen_CalB::GenTeiShear();
+  const std::int16_t shape = Typedef::BlockInfo().形状種類();
+  if (shape == 0 || shape == 1) {
+    Gen_CalC::GenFucBending();
+    Gen_CalC::GenFucService();
+    Gen_CalC::GenFucShear();
+  }
+  Gen_CalD::GenFhkBending();
+  Gen_CalD::GenFhkService();
+  Gen_CalD::GenFhkShear();
+  Gen_CalD::GenNukCheck();
+}
+
+class GenRunTest : public LimitStateFixture {};
+
+TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
+  for (std::int16_t pattern : {1, 2}) {
+    SCOPED_TRACE(pattern);
+    ProgramState::ResetProgram();
+    Typedef::BarSizeLimit = 5;
+    WholeCaseFooting::Set(pattern);
+    ASSERT_EQ(Block().DataCheck(true), 0);
+    GenRun::RunAll();
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
+    const Entries calculate = All();
+    ASSERT_GT(calculate.size(), 800u);
+
+    ProgramState::ResetProgram();
+    Typedef::BarSizeLimit = 5;
+    WholeCaseFooting::Set(pattern);
+    PageOrder();
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(All(), calculate);
+  }
+}
+
+// The footing runs for the shape types that have one; a failing step
+// leaves the results invalid and the engineer's bars as they were.
+TEST_F(GenRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
+  WholeCaseFooting::Set(1);
+  Block().Set形状種類(3);
+  Gen_CalC::MdUlt[0] = 999;
+  GenRun::RunAll();
+  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+  GenRun::RunForceStage();
+  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+
+  Block().Set形状種類(0);
+  Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
+  Gen_CalA::ResultsValid = -1;
+  EXPECT_THROW(GenRun::RunAll(), CalcError);
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Gen_CalC::RebarKind1, 5);
+  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][2], 4);
+}
+
+// Cases that differ in the second half's members and switches.
+const std::function<void()> kCases[] = {
+    [] { WholeCaseFooting::Set(1); },
+    [] {
+      WholeCaseFooting::Set(2);
+      CBlockInfo& b = Typedef::BlockInfo();
+      b.Set形状種類(1);
+      b.SetFcgSsw(0);
+      b.SetNFhk(0);
+      b.Set検討扶壁(1, kNone);
+      b.SetFhkDsw(1);
+      b.SetFGaiSw(1);
+      b.Set示方Sw(0);
+      Gen_CalD::FhkRebarCount[2][0] = 3;
+      Gen_CalD::NukRebarPitch[0] = 0;
+    },
+    [] {
+      WholeCaseFooting::Set(0);
+      CBlockInfo& b = Typedef::BlockInfo();
+      b.Set設計基準仕様(1);
+      b.Set検討扶壁(0, kNone);
+      b.Set検討扶壁(1, kNone);
+      b.SetFhkBe(1);
+      b.SetK2007Sw(0);
+      b.SetSwGb(1);
+      b.Setけん引力(30.0);
+      b.Setけん引位置(-1.0);
+      Gen_CalC::RebarKind2 = 7;
+    },
+};
+
+TEST_F(GenRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
+  const int n = static_cast<int>(std::size(kCases));
+  auto RunCase = [&](int k) {
+    kCases[k]();
+    EXPECT_EQ(Block().DataCheck(true), 0) << k;
+    GenRun::RunAll();
+    return All();
+  };
+  for (int a = 0; a < n; ++a) {
+    for (int other = 0; other < n; ++other) {
+      if (other == a) continue;
+      SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
+      ProgramState::ResetProgram();
+      Typedef::BarSizeLimit = 5;
+      const Entries fresh = RunCase(a);
+      GenRun::RunAll();
+      EXPECT_EQ(All(), fresh) << "second run";
+      Typedef::DiscardBlockInfo();
+      RunCase(other);
+      Typedef::DiscardBlockInfo();
+      EXPECT_EQ(RunCase(a), fresh) << "after another case";
+    }
+  }
+}
+
+TEST_F(GenRunTest, ProgramResetClearsEveryResult) {
+  kCases[0]();
+  GenRun::RunAll();
+  ProgramState::ResetProgram();
+  kCases[0]();
+  const Entries after = EngineEntries::SecondHalf();
+  ASSERT_GT(after.size(), 300u);
+  for (const auto& [key, text] : after) EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
+}
+
+TEST_F(GenRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
+  const double sections[3][2] = {{1.5, 3.0}, {2.0, kNone}, {kNone, kNone}};
+  int runs = 0;
+  for (std::int16_t shape = 0; shape <= 3; ++shape) {
+    for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
+      for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk) {
+        for (const auto& cf : sections) {
+          // Eight on/off switches in eight combinations that hold every
+          // pair of values of every two of the first three, and their
+          // exclusive or's.
+          for (int abc = 0; abc < 8; ++abc) {
+            const int a = abc & 1, bb = (abc >> 1) & 1, c = (abc >> 2) & 1;
+            const int bits = a | bb << 1 | c << 2 | (a ^ bb) << 3 | (a ^ c) << 4 | (bb ^ c) << 5 |
+                             (a ^ bb ^ c) << 6 | (1 - a) << 7;
+            Typedef::DiscardBlockInfo();
+            WholeCaseFooting::Set(pattern);
+            CBlockInfo& b = Block();
+            b.Set形状種類(shape);
+            if (shape == 1) b.Set寸法(9, 0.0);
+            if (shape == 2) {
+              b.Set寸法(10, 1.0);
+              b.Set寸法(11, 2.0);
+            }
+            b.SetNFhk(nfhk);
+            b.Set検討扶壁(0, cf[0]);
+            b.Set検討扶壁(1, cf[1]);
+            b.SetFGaiSw(bits & 1);
+            b.SetFcgSsw((bits >> 1) & 1);
+            b.SetFhkBe((bits >> 2) & 1);
+            b.SetFhkDsw((bits >> 3) & 1);
+            b.Set設計基準仕様((bits >> 4) & 1);
+            Typedef::CounterfortOption = (bits >> 5) & 1;
+            b.Set示方Sw((bits >> 6) & 1);
+            b.SetK2007Sw((bits >> 7) & 1);
+            const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
+                                      " nfhk " + std::to_string(nfhk) + " sections " + std::to_string(cf[0]) +
+                                      " bits " + std::to_string(bits);
+            ASSERT_EQ(b.DataCheck(true), 0) << trace;
+            ++runs;
+            try {
+              GenRun::RunAll();
+            } catch (const CalcError& e) {
+              // Only a named step may stop the run.
+              EXPECT_FALSE(e.Procedure().empty()) << trace;
+              EXPECT_EQ(Gen_CalA::ResultsValid, 0) << trace;
+              continue;
+            }
+            for (const auto& [key, text] : All()) {
+              if (text.front() == '\'') continue;
+              ASSERT_TRUE(std::isfinite(std::strtod(text.c_str(), nullptr))) << trace << " " << key;
+            }
+          }
+        }
+      }
+    }
+  }
+  Typedef::CounterfortOption = 0;
+  EXPECT_EQ(runs, 4 * 3 * 2 * 3 * 8);
+}
+
+}  // namespace

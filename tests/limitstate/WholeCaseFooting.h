@@ -1,0 +1,51 @@
+// The whole case of WholeCase.h with the members of the engine's second
+// half: a sloped footing (shape type 0) 1.0 m long, 0.6 m thick at the tip
+// with a haunch of 0.2 and its shear section at h/2; counterfort sections
+// Ｂ and Ｃ 1.5 and 3.0 m above the base slab; a pull-back reaction of 120
+// falling to 40 over the 4.0 m deep block; the counterforts' surface
+// chloride 9.0.
+//   footing bars      D19 at 125
+//   counterfort bars  four D25 in layer 1 and two in layer 2, every section
+//   joint bars        D16 at 200 (front wall), D19 at 250 (base slab)
+#pragma once
+
+#include <cstdint>
+
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "limitstate/WholeCase.h"
+
+namespace WholeCaseFooting {
+
+inline void Set(std::int16_t pattern) {
+  WholeCase::Set(pattern);
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set形状種類(0);
+  b.Set寸法(7, 1.0);
+  b.Set寸法(8, 0.6);
+  b.Set寸法(9, 0.2);
+  b.SetFcgSsw(1);
+  b.Set検討扶壁(0, 1.5);
+  b.Set検討扶壁(1, 3.0);
+  b.Set荷重地盤反力(0, 64, 120.0);
+  b.Set荷重地盤反力(1, 64, 40.0);
+  b.SetC0(5, 9.0);
+
+  Gen_CalC::RebarKind1 = 5;
+  Gen_CalC::RebarKind2 = 0;
+  Gen_CalC::RebarPitch = 125;
+  for (int k = 0; k <= 2; ++k) {
+    Gen_CalD::FhkRebarKind[0][k] = 7;
+    Gen_CalD::FhkRebarCount[0][k] = 4;
+    Gen_CalD::FhkRebarKind[1][k] = 7;
+    Gen_CalD::FhkRebarCount[1][k] = 2;
+    Gen_CalD::FhkRebarKind[2][k] = 0;
+    Gen_CalD::FhkRebarCount[2][k] = 0;
+  }
+  Gen_CalD::NukRebarKind[0] = 4;
+  Gen_CalD::NukRebarPitch[0] = 200;
+  Gen_CalD::NukRebarKind[1] = 5;
+  Gen_CalD::NukRebarPitch[1] = 250;
+}
+
+}  // namespace WholeCaseFooting
