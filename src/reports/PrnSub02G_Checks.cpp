@@ -222,9 +222,7 @@ void Preamble(std::int16_t f, const SlabMember& m) {
   MaterialLines(f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230B.PFM");
   WriteLine(f, NewerCrackFormula() ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
-  WriteLine(f, "$0  LG_230Wlim表.pfm");
-  PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
-  PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
+  CrackLimitLines(f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230D.PFM");
   const std::int32_t item = m.slab ? 2 : 0;
   std::string next = "ⅱ)";
@@ -298,28 +296,14 @@ void ShearCapacityPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
 // ------------------------------------------------------------------ serviceability pages
 
 void CrackPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$1  LG_242.PFM");
   WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula() ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
-    const int k = 20 * p;
-    PrintValueLine(f, k, "####0.000  ", m.MdSrv[p][0][s]);
-    PrintValueLine(f, k + 1, "    #0.00  ", m.k1[p][0][s]);
-    PrintValueLine(f, k + 2, "     #0.0  ", m.cover[p][0][s]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", m.spacing[p][0][s]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", m.phi[p][0][s]);
-    PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
-    PrintValueLine(f, k + 6, "#0.000000  ", m.K[p][0][s]);
-    PrintValueLine(f, k + 7, "#0.000000  ", m.J[p][0][s]);
-    PrintValueLine(f, k + 8, "####0.000  ", m.sse[p][0][s]);
-    PrintValueLine(f, k + 9, "  ###0.00  ", bi.Es());
-    PrintValueLine(f, k + 10, "   ##0.00  ", m.ecsd[p][0][s]);
-    PrintValueLine(f, k + 11, "#0.000000  ", m.w[p][0][s]);
-    PrintValueLine(f, k + 12, "  #0.0000  ", m.coef[p][0][s]);
-    PrintValueLine(f, k + 13, "#0.000000  ", m.wlim[p][0][s]);
-    PrintJudgeLine(f, k + 14, m.crackJudge[p][0][s]);
-    PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(m.k2[p][0][s]));
-    PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(m.k3[p][0][s]));
+    CrackLines(f, 20 * p,
+               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s],
+                m.K[p][0][s], m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s],
+                m.wlim[p][0][s], m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
+               true);
   }
 }
 
@@ -328,17 +312,12 @@ void ServiceShearPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
   for (std::int16_t p : m.positions) {
-    const int k = 20 * p;
     WriteLine(f, Key2(95 + p) + Circled(p));
-    PrintValueLine(f, k, "####0.000  ", m.VdSrv[p][0][s]);
-    PrintValueLine(f, k + 1, "####0.000  ", m.BetaD[p][0][s][1]);
-    PrintValueLine(f, k + 2, "####0.000  ", m.BetaP[p][0][s][1]);
-    PrintValueLine(f, k + 3, "####0.000  ", m.BetaN[p][0][s][1]);
-    PrintValueLine(f, k + 4, "####0.000  ", m.Fvcd[p][0][s][1]);
-    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(1, 0));
-    PrintValueLine(f, k + 6, "####0.000  ", m.Vcd[p][0][s][1]);
-    PrintValueLine(f, k + 7, "####0.000  ", m.Vcd[p][0][s][1] * 0.7);
-    PrintJudgeLine(f, k + 9, m.ShearJudge[p][0][s][1]);
+    const double Vcd = m.Vcd[p][0][s][1];
+    ServiceShearLines(f, 20 * p,
+                      {m.VdSrv[p][0][s], m.BetaD[p][0][s][1], m.BetaP[p][0][s][1], m.BetaN[p][0][s][1],
+                       m.Fvcd[p][0][s][1], Vcd, Vcd * 0.7, m.ShearJudge[p][0][s][1]},
+                      true);
   }
 }
 
@@ -352,25 +331,11 @@ void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_243.PFM");
   WriteLine(f, "$0  LG_243I" + m.number + ".PFM");
   for (std::int16_t p : m.positions) {
-    const int k = 20 * p;
-    PrintValueLine(f, k, "      ###  ", bi.T_());
-    PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
-    PrintValueLine(f, k + 15, "  ##0.000  ", m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s));
-    PrintValueLine(f, k + 16, "    #0.00  ", bi.Gcl());
-    PrintValueLine(f, k + 2, "   #0.000  ", bi.Dk());
-    PrintValueLine(f, k + 3, "####0.000  ", m.sse[p][0][s]);
-    PrintValueLine(f, k + 4, "  ###0.00  ", bi.Es());
-    PrintValueLine(f, k + 5, "   ##0.00  ", m.ecsd[p][0][s]);
-    PrintValueLine(f, k + 6, "#0.000000  ", m.w[p][0][s]);
-    PrintValueLine(f, k + 7, "#0.000000  ", m.wlim[p][0][s]);
-    PrintValueLine(f, k + 8, "#0.000000  ", m.WL[p][0][s]);
-    PrintValueLine(f, k + 9, "   #0.000  ", m.cover[p][0][s]);
-    PrintValueLine(f, k + 10, "   #0.000  ", m.Dd[p][0][s]);
-    PrintValueLine(f, k + 11, "   #0.000  ", m.Cd[p][0][s]);
-    PrintValueLine(f, k + 12, "   #0.000  ", bi.Clim());
-    PrintValueLine(f, k + 13, "    #0.00  ", bi.GiA(1, 0));
-    PrintValueLine(f, k + 17, "#0.000000  ", m.chlorideRatio[p][0][s]);
-    PrintJudgeLine(f, k + 18, m.chlorideJudge[p][0][s]);
+    ChlorideLines(f, 20 * p,
+                  {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
+                   m.wlim[p][0][s], m.WL[p][0][s], m.cover[p][0][s], m.Dd[p][0][s], m.Cd[p][0][s],
+                   m.chlorideRatio[p][0][s], m.chlorideJudge[p][0][s]},
+                  true);
   }
 }
 
@@ -381,17 +346,9 @@ void ConcretePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  LG_253I" + m.number + ".PFM");
   for (std::int16_t p : m.positions) {
-    const int k = 20 * p;
-    WriteLine(f, Key2(k + 9) + kLabels[p]);
-    PrintValueLine(f, k, "####0.000  ", m.MdSrv[p][0][s]);
-    PrintValueLine(f, k + 1, "  ##0.000  ", m.K[p][0][s]);
-    PrintValueLine(f, k + 2, " #0.00000  ", m.J[p][0][s]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", m.SecB[p][0][s]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", m.SecD[p][0][s]);
-    PrintValueLine(f, k + 5, "    #0.00  ", bi.GiA(1, 0));
-    PrintValueLine(f, k + 6, "   ###0.0  ", m.sigmaC[p][0][s]);
-    PrintValueLine(f, k + 7, "   ###0.0  ", m.sigmaCLimit[p][0][s]);
-    PrintJudgeLine(f, k + 8, m.concreteJudge[p][0][s]);
+    ConcreteLines(f, 20 * p, kLabels[p],
+                  {m.MdSrv[p][0][s], m.K[p][0][s], m.J[p][0][s], m.SecB[p][0][s], m.SecD[p][0][s], m.sigmaC[p][0][s],
+                   m.sigmaCLimit[p][0][s], m.concreteJudge[p][0][s]});
   }
 }
 
@@ -428,6 +385,81 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
 
 }  // namespace
 
+void JudgeLine(std::int16_t f, int key, const std::string& judge, bool indent) {
+  if (indent) PrintJudgeLine(f, key, judge);
+  else WriteLine(f, Key2(key) + judge);
+}
+
+void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrintValueLine(f, k, "####0.000  ", r.Md);
+  PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
+  PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
+  PrintValueLine(f, k + 3, "   ###0.0  ", r.spacing);
+  PrintValueLine(f, k + 4, "   ###0.0  ", r.phi);
+  PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
+  PrintValueLine(f, k + 6, "#0.000000  ", r.K);
+  PrintValueLine(f, k + 7, "#0.000000  ", r.J);
+  PrintValueLine(f, k + 8, "####0.000  ", r.sse);
+  PrintValueLine(f, k + 9, "  ###0.00  ", bi.Es());
+  PrintValueLine(f, k + 10, "   ##0.00  ", r.ecsd);
+  PrintValueLine(f, k + 11, "#0.000000  ", r.w);
+  PrintValueLine(f, k + 12, "  #0.0000  ", r.coef);
+  PrintValueLine(f, k + 13, "#0.000000  ", r.wlim);
+  JudgeLine(f, k + 14, r.judge, indent);
+  PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(r.k2));
+  PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(r.k3));
+}
+
+void ServiceShearLines(std::int16_t f, int k, const ServiceShearRows& r, bool indent) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrintValueLine(f, k, "####0.000  ", r.Vd);
+  PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
+  PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
+  PrintValueLine(f, k + 3, "####0.000  ", r.betaN);
+  PrintValueLine(f, k + 4, "####0.000  ", r.fvcd);
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(1, 0));
+  PrintValueLine(f, k + 6, "####0.000  ", r.Vcd);
+  PrintValueLine(f, k + 7, "####0.000  ", r.Vcd07);
+  JudgeLine(f, k + 9, r.judge, indent);
+}
+
+void ChlorideLines(std::int16_t f, int k, const ChlorideRows& r, bool indent) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrintValueLine(f, k, "      ###  ", bi.T_());
+  PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
+  PrintValueLine(f, k + 15, "  ##0.000  ", r.C0);
+  PrintValueLine(f, k + 16, "    #0.00  ", bi.Gcl());
+  PrintValueLine(f, k + 2, "   #0.000  ", bi.Dk());
+  PrintValueLine(f, k + 3, "####0.000  ", r.sse);
+  PrintValueLine(f, k + 4, "  ###0.00  ", bi.Es());
+  PrintValueLine(f, k + 5, "   ##0.00  ", r.ecsd);
+  PrintValueLine(f, k + 6, "#0.000000  ", r.w);
+  PrintValueLine(f, k + 7, "#0.000000  ", r.wlim);
+  PrintValueLine(f, k + 8, "#0.000000  ", r.WL);
+  PrintValueLine(f, k + 9, "   #0.000  ", r.cover);
+  PrintValueLine(f, k + 10, "   #0.000  ", r.Dd);
+  PrintValueLine(f, k + 11, "   #0.000  ", r.Cd);
+  PrintValueLine(f, k + 12, "   #0.000  ", bi.Clim());
+  PrintValueLine(f, k + 13, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 17, "#0.000000  ", r.ratio);
+  JudgeLine(f, k + 18, r.judge, indent);
+}
+
+void ConcreteLines(std::int16_t f, int k, const std::string& label, const ConcreteRows& r) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  if (!label.empty()) WriteLine(f, Key2(k + 9) + label);
+  PrintValueLine(f, k, "####0.000  ", r.M);
+  PrintValueLine(f, k + 1, "  ##0.000  ", r.K);
+  PrintValueLine(f, k + 2, " #0.00000  ", r.J);
+  PrintValueLine(f, k + 3, "   ###0.0  ", r.b);
+  PrintValueLine(f, k + 4, "   ###0.0  ", r.d);
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 6, "   ###0.0  ", r.sigma);
+  PrintValueLine(f, k + 7, "   ###0.0  ", r.limit);
+  PrintJudgeLine(f, k + 8, r.judge);
+}
+
 void MaterialLines(std::int16_t f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
@@ -440,6 +472,13 @@ void MaterialLines(std::int16_t f) {
   PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
   PrintValueLine(f, 5, "#0.0", Gen_CalA::Fcd[0]);
   PrintValueLine(f, 15, "#0.0", Gen_CalA::Fcd[1]);
+}
+
+void CrackLimitLines(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  WriteLine(f, "$0  LG_230Wlim表.pfm");
+  PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
+  PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
 }
 
 bool NewerCrackFormula() {

@@ -35,9 +35,7 @@ namespace B = Gen_CalB;
 
 // A value line of these pages: the key Format(key, "00  ") and the value
 // in the plain format of the mask.
-void Plain(std::int16_t f, int key, const char* mask, double value) {
-  WriteLine(f, PrnSub90::Key2(key) + PlainText(f, value, mask));
-}
+void Plain(std::int16_t f, int key, const char* mask, double value) { PrnSub90::PrintPlainLine(f, key, mask, value); }
 
 // The surcharge of position p in parentheses.
 std::string SurchargeText(std::int16_t f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }

@@ -70,7 +70,8 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
       {{0, 0, 1, 0},
        {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT",
         "PRINT09.PDT"}},
-      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{3, 1, 2, 1},
+       {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
       {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT09.PDT"}},
   };
   for (const Row& r : rows) {
@@ -97,7 +98,8 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
   EXPECT_FALSE(Block().PrintFileFlag());
   RunOk();
   EXPECT_EQ(PdtFiles(),
-            (std::set<std::string>{"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+            (std::set<std::string>{"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT04G.PDT", "PRINT05G.PDT",
+                                   "PRINT06G.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
