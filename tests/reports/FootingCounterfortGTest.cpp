@@ -288,7 +288,7 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   C::SecD[0] = 71;
   C::SigmaC[0] = 1.4;
   C::SigmaCLimit[0] = 9.6;
-  C::IonJudge[0] = "OK";
+  C::IonJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ShearSrvJudge
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_432A2.PFM"),
               {"$1  LG_432A2.PFM", "00     66.867  ", "01       1.00  ", "02        8.0  ", "03      125.0  ",
@@ -306,7 +306,7 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
                "12      1.200  ", "13       1.00  ", "17   0.025000  ", "18  OK",
                "$0  LG_253.PFM", "$0  1行.pfm", "$0  LG_253I1.PFM", "00     66.867  ", "01      0.203  ",
                "02    0.93237  ", "03      100.0  ", "04       71.0  ", "05       1.00  ", "06        1.4  ",
-               "07        9.6  ", "08      OK"});
+               "07        9.6  ", "08      OUT"});
 }
 
 // The member-check preambles of chapters 4 and 5 and their section numbers.
@@ -452,6 +452,28 @@ TEST_F(FootingCounterfortG, EffectiveHeightOfThePortStandard) {
   ChapterTest::ExpectFigureHeads({{"VT_527.PZK", "扶壁の設計 扶壁の有効高さ", "45 15"}});
 }
 
+// The angle pages of the fishing-port standard read the inclined section's
+// geometry items 0 to 3 by the option of the pages.
+TEST_F(FootingCounterfortG, EffectiveHeightOfTheFishingPortStandard) {
+  Case({0, 0, 1});
+  Block().Set設計基準仕様(1);
+  const double geom[4] = {231.5, 24.44, 62.1, 43.0};
+  for (int t = 0; t < 4; ++t) D::FhkSecGeom[0][0][t] = geom[t];
+  D::FhkDc[0][0] = 12.0;
+  D::FhkD[0][0] = 200.25;
+  Typedef::CounterfortOption = 1;
+  std::vector<std::string> lines = Counterfort();
+  ExpectLines(Between(lines, "$0  VT_525C.PFM", "$M1 部材の検討"),
+              {"$0  VT_525C.PFM", "000 d1 ", "001 231.5", "002 24.440", "003 62.1", "004 12", "005 200.3"});
+  ChapterTest::ExpectFigureHeads({{"VT_525.PZK", "扶壁の設計 扶壁の有効高さ", "45 15"}});
+  Typedef::CounterfortOption = 0;
+  lines = Counterfort();
+  ExpectLines(Between(lines, "11  d1 = 231.5 x cosα - d1'", "$M1 部材の検討"),
+              {"11  d1 = 231.5 x cosα - d1'", "12  =  24.4 -  12.0  =  62.1 (cm)", "13  (有効高さ)",
+               "14  d = d1 - t'/2", "15  =  62.1 - 43.0/2 = 200.3 (cm)"});
+  ChapterTest::ExpectFigureHeads({{"VT_529.PZK", "扶壁の設計 扶壁の有効高さ", "45 49"}});
+}
+
 // The bars, areas and neutral axis of the check sections, with a layer
 // without bars in section Ａ.
 TEST_F(FootingCounterfortG, CounterfortSectionPages) {
@@ -473,7 +495,9 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
   Gen_CalA::Fcd[0] = 18.4615;
   Gen_CalA::Fcd[1] = 24;
   D::FhkSecGeom[0][0][4] = 250;
-  D::FhkX[0][0] = 3.05;
+  D::FhkX[0][0] = 3.05;         // the ultimate stress block's depth
+  D::FhkNeutralX[0][0] = 17.885;  // the serviceability neutral axis, not printed here
+  D::FhkBw[0][0] = 40;           // the web, not the effective width
   D::FhkT[0][0] = 40;
   D::FhkD[0][0] = 288;
   D::FhkPRatio[0][0] = 0.000257;
@@ -583,6 +607,7 @@ TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
   D::FhkK[0][0] = 0.0621;
   D::FhkJ[0][0] = 0.9793;
   D::FhkNeutralX[0][0] = 17.885;
+  D::FhkX[0][0] = 3.05;  // the ultimate stress block, not printed here
   D::FhkSigmaS[0][0] = 33.121;
   D::FhkLayerSpan[0][0] = 8;
   D::FhkSigmaSe[0][0] = 34.1;

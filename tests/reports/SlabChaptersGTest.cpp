@@ -43,6 +43,7 @@ TEST_F(SlabChaptersG, FrontWallDesignLoadsOfTheNormalCase) {
   A::MaeLevelLoads[3][0] = 8.0;
   A::MaeLevelLoads[5][0] = 4.242;
   A::MaeLoad[2][0][0] = 27.2;
+  A::MaeLoad[0][0][0] = 99.9;  // the load square to the wall, shown by the section forces
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$M1 設計荷重", "$0  LG_206A.PFM"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK", "01  a) 常  時", "$0  LG_203.PFM",
