@@ -25,20 +25,9 @@ namespace {
 
 using namespace HandLines;
 
-constexpr double kPi = 3.1415926536;
-double Area(double count, double phi) { return count * kPi * phi * phi / 400; }
-
-struct ShearHand {
-  double betaD, betaP, fvcd, Vcd, ratio;
-};
-ShearHand Shear(double d, double p, double fcd, double gb, double gi, double Vd, double share) {
-  ShearHand r;
-  r.betaD = R(std::min(1.5, std::pow(100 / d, 0.25)), 0.001);
-  r.betaP = R(std::min(1.5, std::cbrt(100 * p)), 0.001);
-  r.fvcd = R(0.2 * std::cbrt(fcd), 0.001);
-  r.Vcd = R(r.betaD * r.betaP * r.fvcd * 1000 * d * 10 / 1000 / gb, 0.001);
-  r.ratio = Up(gi * std::fabs(Vd) / R(share * r.Vcd, 0.001));
-  return r;
+// The footing's strip 100 cm wide.
+ShearCheck Shear(double d, double p, double fcd, double gb, double gi, double Vd, double share) {
+  return ShearWeb(100, d, p, fcd, gb, gi, Vd, share);
 }
 
 class WholeCaseFootingChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
@@ -129,7 +118,7 @@ TEST_P(WholeCaseFootingChapters, FootingChapter) {
          K(b + 12) + Judge(ratio), K(b + 13) + Field(ratio, 3, 9, "  ")});
   }
   // ---- ultimate shear at h/2: 72 cm, d 63; γb 1.3 and 1.2
-  const ShearHand sh[3] = {Shear(63, ps, fcd[0], 1.3, 1.1, vd[0], 1.0), Shear(63, ps, fcd[1], 1.2, 1.0, vd[1], 1.0),
+  const ShearCheck sh[3] = {Shear(63, ps, fcd[0], 1.3, 1.1, vd[0], 1.0), Shear(63, ps, fcd[1], 1.2, 1.0, vd[1], 1.0),
                            Shear(63, ps, 24.0, 1.0, 1.0, vd[2], 0.7)};
   Add({"$0  LG_431C.PFM"});
   for (int k = 0; k <= 1; ++k) {
