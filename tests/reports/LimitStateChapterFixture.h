@@ -19,6 +19,20 @@ class LimitStateChapters : public ReportFixture {
     MakeValidCase(c);
     GenRun::RunAll();
   }
+  // The inputs of the serviceability pages that come from the design case:
+  // Es 200, γb 1.0 and γi 1.0 of the serviceability state, and the chloride
+  // inputs with a service life of years.
+  void ServiceInputs(double years) {
+    CBlockInfo& bi = Block();
+    bi.SetEs(200);
+    bi.SetGbC(1, 0, 1.0);
+    bi.SetGiA(1, 0, 1.0);
+    bi.SetT_(years);
+    bi.SetD0(200);
+    bi.SetDk(0.1);
+    bi.SetGcl(1.3);
+    bi.SetClim(1.2);
+  }
   // Writes a chapter and reads its file back.
   std::vector<std::string> Write(void (*chapter)(), const std::string& file) {
     chapter();

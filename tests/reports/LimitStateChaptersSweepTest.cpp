@@ -23,6 +23,7 @@
 #include "reports/PrnSub04G.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 
 namespace {
@@ -37,16 +38,7 @@ void WriteChapters() {
   PrnSub06G::PrintPullOutG();
 }
 
-// Every file of the print folder, by name, byte for byte.
-std::map<std::string, std::string> PrintFiles() {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
+using ChapterTest::PrintFiles;
 
 class LimitStateChaptersSweep : public ReportFixture {
  protected:
@@ -126,15 +118,8 @@ TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
               for (const char* chapter : {"PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT"})
                 ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
               ASSERT_EQ(std::filesystem::exists(Typedef::PrintFolder / "PRINT04G.PDT"), shape < 2) << label;
-              for (const auto& [name, bytes] : PrintFiles()) {
-                const std::string text = TextFile::FromCp932(bytes);
-                std::string lower = text;
-                std::transform(lower.begin(), lower.end(), lower.begin(),
-                               [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-                ASSERT_EQ(lower.find("nan"), std::string::npos) << label << " " << name;
-                ASSERT_EQ(lower.find("inf"), std::string::npos) << label << " " << name;
-                ASSERT_EQ(text.find('?'), std::string::npos) << label << " " << name;
-              }
+              ChapterTest::ExpectFiniteText(label);
+              if (HasFatalFailure()) return;
               std::filesystem::remove_all(Typedef::PrintFolder);
             }
   EXPECT_EQ(runs, 288);
@@ -177,12 +162,7 @@ TEST_F(LimitStateChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
   Typedef::BarSizeLimit = 5;
   SecondCase();
   WriteChapters();
-  const std::map<std::string, std::string> fresh = PrintFiles();
-  ASSERT_EQ(after.size(), fresh.size());
-  for (const auto& [name, bytes] : fresh) {
-    ASSERT_EQ(after.count(name), 1u) << name;
-    EXPECT_TRUE(after.at(name) == bytes) << name;
-  }
+  ChapterTest::ExpectSameFiles(after, PrintFiles());
 }
 
 }  // namespace

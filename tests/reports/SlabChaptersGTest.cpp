@@ -336,14 +336,7 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
   bi.SetK2007Sw(1);
   for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
   bi.SetC0(0, 0.5);
-  bi.SetEs(200);
-  bi.SetGbC(1, 0, 1.0);
-  bi.SetT_(100);
-  bi.SetD0(200);
-  bi.SetDk(0.1);
-  bi.SetGcl(1.3);
-  bi.SetClim(1.2);
-  bi.SetGiA(1, 0, 1.0);
+  ServiceInputs(100);
   A::ModRatio = 8;
   A::MdSrv[0][0][0] = 15.12;
   A::SrvAux1[0][0][0] = 1.0;

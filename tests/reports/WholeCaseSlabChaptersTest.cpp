@@ -28,6 +28,64 @@ using namespace HandLines;
 // Simple beam between the counterforts: span 2.5, overhangs 0.55.
 constexpr double kSpan = 2.5, kOver = 0.55;
 const std::string kCircled[4] = {"①", "②", "③", "④"};
+const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
+
+// The section-force blocks of one limit state and case: the face labels,
+// then per position its load w, Md and Vd of both faces.
+template <int N>
+std::vector<Line> ForceBlocks(const double (&w)[N], const double (&md)[N][2], const double (&vd)[N][2],
+                              const std::string& face0, const std::string& face1) {
+  std::vector<Line> lines = {"$0  LG_224B.PFM", "01  " + face0, "02  " + face1};
+  for (int i = 0; i < N; ++i)
+    for (const Line& l : std::vector<Line>{
+             "$0  LG_224C.PFM", "01  断面" + kCircled[i], "02  " + Field(w[i], 3, 8), "03     0.550", "04     2.500",
+             "05  " + Field(md[i][0], 3, 8), "06  " + Field(md[i][1], 3, 8), "07  " + Field(vd[i][0], 3, 8),
+             "08  " + Field(vd[i][1], 3, 8), "11  " + face0, "12  " + face1})
+      lines.push_back(l);
+  return lines;
+}
+
+// The rows of position i (keys from 20·i) on the check pages of a face.
+std::vector<Line> BendingRows(int i, double Md, const Section& sec, const char* bars, double fcd, double gb,
+                              double gi) {
+  const Bend b = Bending(sec, fcd, gb, gi, Md);
+  const int k = 20 * i;
+  return {K(k) + Field(Md, 3, 9, "  "), K(k + 1) + Field(100, 1, 9, "  "), K(k + 2) + Field(sec.h, 1, 9, "  "),
+          K(k + 3) + Field(sec.dc, 1, 9, "  "), K(k + 4) + Field(sec.d(), 1, 9, "  "), K(k + 5) + bars,
+          K(k + 6) + Field(sec.pitch, 0, 9), K(k + 7) + Field(sec.As(), 2, 9, "  "),
+          K(k + 8) + Field(sec.p(), 6, 9, "  "), K(k + 9) + Field(gb, 2, 9, "  "), K(k + 10) + Field(b.Mud, 3, 9, "  "),
+          K(k + 11) + Field(gi, 2, 9, "  "), K(k + 12) + "    " + Judge(b.ratio), K(k + 13) + Field(b.ratio, 3, 9, "  ")};
+}
+
+std::vector<Line> CrackRows(int i, double Md, double cover, double pitch, double phi, double coef, const Srv& v) {
+  const int k = 20 * i;
+  return {K(k) + Field(Md, 3, 9, "  "), K(k + 1) + Field(1, 2, 9, "  "), K(k + 2) + Field(cover, 1, 9, "  "),
+          K(k + 3) + Field(pitch, 1, 9, "  "), K(k + 4) + Field(phi, 1, 9, "  "), K(k + 5) + Field(8, 3, 9, "  "),
+          K(k + 6) + Field(v.k, 6, 9, "  "), K(k + 7) + Field(v.j, 6, 9, "  "), K(k + 8) + Field(v.sse, 3, 9, "  "),
+          K(k + 9) + Field(200, 2, 9, "  "), K(k + 10) + Field(0, 2, 9, "  "), K(k + 11) + Field(v.w, 6, 9, "  "),
+          K(k + 12) + Field(coef, 4, 9, "  "), K(k + 13) + Field(v.wlim, 6, 9, "  "),
+          K(k + 14) + "    " + (v.w > v.wlim ? "OUT" : "OK"), K(k + 15) + Field(1.041, 3, 9, "  "),
+          K(k + 16) + Field(1, 3, 9, "  ")};
+}
+
+std::vector<Line> ChlorideRows(int i, double C0, double cover, const Srv& v) {
+  const int k = 20 * i;
+  return {K(k) + Field(30, 0, 9, "  "), K(k + 1) + Field(200, 3, 9, "  "), K(k + 15) + Field(C0, 3, 9, "  "),
+          K(k + 16) + Field(1.3, 2, 9, "  "), K(k + 2) + Field(0.1, 3, 9, "  "), K(k + 3) + Field(v.sse, 3, 9, "  "),
+          K(k + 4) + Field(200, 2, 9, "  "), K(k + 5) + Field(0, 2, 9, "  "), K(k + 6) + Field(v.w, 6, 9, "  "),
+          K(k + 7) + Field(v.wlim, 6, 9, "  "), K(k + 8) + Field(v.wl, 6, 9, "  "), K(k + 9) + Field(cover, 3, 9, "  "),
+          K(k + 10) + Field(v.Dd, 3, 9, "  "), Line(K(k + 11), v.Cd, 0.0011), K(k + 12) + Field(1.2, 3, 9, "  "),
+          K(k + 13) + Field(1, 2, 9, "  "), Line(K(k + 17), v.ratio, 0.001),
+          K(k + 18) + "    " + (v.ratio > 1 ? "OUT" : "OK")};
+}
+
+std::vector<Line> ConcreteRows(int i, double Md, double d, const Srv& v) {
+  const int k = 20 * i;
+  return {K(k + 9) + kLabels[i], K(k) + Field(Md, 3, 9, "  "), K(k + 1) + Field(v.k, 3, 9, "  "),
+          K(k + 2) + Field(v.j, 5, 9, "  "), K(k + 3) + Field(100, 1, 9, "  "), K(k + 4) + Field(d, 1, 9, "  "),
+          K(k + 5) + Field(1, 2, 9, "  "), K(k + 6) + Field(v.sc, 1, 9, "  "), K(k + 7) + Field(9.6, 1, 9, "  "),
+          K(k + 8) + "    " + (v.sc > 9.6 ? "OUT" : "OK")};
+}
 
 // The second-case pattern; the front wall also of the case with a footing
 // (shape type 0), whose front wall is the same.
@@ -61,6 +119,7 @@ TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
   std::vector<Line> e = {"前壁の設計", ChapterTest::StampLine(), "$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重",
                          "$0  1行.pfm"};
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   // Positions 0.5 to 3.5 above the slab top (-3.5): 4, 3, 2, 1 m below the
   // top of the profiles at 1.0. Earth pressure 4 and 6 per metre, residual
   // water 2 and 1, dynamic water 7/8·0.12·10.1·√(4·depth).
@@ -116,13 +175,7 @@ TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
       vd[k][i][0] = R(-w[k][i] * kSpan / 2, 0.001);
       vd[k][i][1] = -vd[k][i][0];
     }
-  auto Blocks = [&](int k) {
-    Add({"$0  LG_224B.PFM", "01  陸側", "02  海側"});
-    for (int i = 0; i <= 3; ++i)
-      Add({"$0  LG_224C.PFM", "01  断面" + kCircled[i], "02  " + F(w[k][i], 3, 8),
-           "03     0.550", "04     2.500", "05  " + F(md[k][i][0], 3, 8), "06  " + F(md[k][i][1], 3, 8),
-           "07  " + F(vd[k][i][0], 3, 8), "08  " + F(vd[k][i][1], 3, 8), "11  陸側", "12  海側"});
-  };
+  auto Blocks = [&](int k) { AddRows(ForceBlocks(w[k], md[k], vd[k], "陸側", "海側")); };
   Add({"$M1 設計断面力", "$1  LG_220B.PFM     LG_220.PZK", "$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM",
        "00  〔常  時〕"});
   Blocks(0);
@@ -143,63 +196,26 @@ TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
   const double pitch[2] = {150, 200};
   const double coef[2] = {0.004, 0.0035};
   const double C0[2] = {0.0, 9.0};
-  const char* labels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
   for (int s = 0; s <= 1; ++s) {
     const Section& sec = wall[s];
     Add({"$1  LG_244.PFM", s == 0 ? "01  【陸側鉄筋】" : "01  【海側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
       Add({"$0  LG_241D.PFM", c == 0 ? "99  常  時" : "99  地震時"});
-      for (int i = 0; i <= 3; ++i) {
-        // SwGb 0: the front wall keeps γb 1.1 of the normal case.
-        const double gi = c == 0 ? 1.1 : 1.0;
-        const Bend b = Bending(sec, fcd[c], 1.1, gi, md[c][i][s]);
-        const int k = 20 * i;
-        Add({K(k) + Field(md[c][i][s], 3, 9, "  "), K(k + 1) + Field(100, 1, 9, "  "),
-             K(k + 2) + Field(50, 1, 9, "  "), K(k + 3) + Field(sec.dc, 1, 9, "  "),
-             K(k + 4) + Field(sec.d(), 1, 9, "  "), K(k + 5) + bars[s], K(k + 6) + Field(pitch[s], 0, 9),
-             K(k + 7) + Field(sec.As(), 2, 9, "  "), K(k + 8) + Field(sec.p(), 6, 9, "  "),
-             K(k + 9) + Field(1.1, 2, 9, "  "), K(k + 10) + Field(b.Mud, 3, 9, "  "),
-             K(k + 11) + Field(gi, 2, 9, "  "), K(k + 12) + "    " + Judge(b.ratio),
-             K(k + 13) + Field(b.ratio, 3, 9, "  ")});
-      }
+      // SwGb 0: the front wall keeps γb 1.1 of the normal case.
+      for (int i = 0; i <= 3; ++i) AddRows(BendingRows(i, md[c][i][s], sec, bars[s], fcd[c], 1.1, c == 0 ? 1.1 : 1.0));
     }
     Srv v[4];
     for (int i = 0; i <= 3; ++i) v[i] = Service(sec, coef[s], C0[s], md[2][i][s]);
     Add({"$1  LG_242.PFM", "$0  LG_243D2.PFM"});
-    for (int i = 0; i <= 3; ++i) {
-      const int k = 20 * i;
-      Add({K(k) + Field(md[2][i][s], 3, 9, "  "), K(k + 1) + Field(1, 2, 9, "  "),
-           K(k + 2) + Field(sec.cover, 1, 9, "  "), K(k + 3) + Field(pitch[s], 1, 9, "  "),
-           K(k + 4) + Field(s == 0 ? 19.1 : 15.9, 1, 9, "  "), K(k + 5) + Field(8, 3, 9, "  "),
-           K(k + 6) + Field(v[i].k, 6, 9, "  "), K(k + 7) + Field(v[i].j, 6, 9, "  "),
-           K(k + 8) + Field(v[i].sse, 3, 9, "  "), K(k + 9) + Field(200, 2, 9, "  "), K(k + 10) + Field(0, 2, 9, "  "),
-           K(k + 11) + Field(v[i].w, 6, 9, "  "), K(k + 12) + Field(coef[s], 4, 9, "  "),
-           K(k + 13) + Field(v[i].wlim, 6, 9, "  "), K(k + 14) + "    " + (v[i].w > v[i].wlim ? "OUT" : "OK"),
-           K(k + 15) + Field(1.041, 3, 9, "  "), K(k + 16) + Field(1, 3, 9, "  ")});
-    }
+    for (int i = 0; i <= 3; ++i)
+      AddRows(CrackRows(i, md[2][i][s], sec.cover, pitch[s], s == 0 ? 19.1 : 15.9, coef[s], v[i]));
     // The land side has no surface chloride: no chloride page.
     if (s == 1) {
       Add({"$0  LG_243.PFM", "$0  LG_243I4.PFM"});
-      for (int i = 0; i <= 3; ++i) {
-        const int k = 20 * i;
-        Add({K(k) + Field(30, 0, 9, "  "), K(k + 1) + Field(200, 3, 9, "  "), K(k + 15) + Field(9, 3, 9, "  "),
-             K(k + 16) + Field(1.3, 2, 9, "  "), K(k + 2) + Field(0.1, 3, 9, "  "),
-             K(k + 3) + Field(v[i].sse, 3, 9, "  "), K(k + 4) + Field(200, 2, 9, "  "),
-             K(k + 5) + Field(0, 2, 9, "  "), K(k + 6) + Field(v[i].w, 6, 9, "  "),
-             K(k + 7) + Field(v[i].wlim, 6, 9, "  "), K(k + 8) + Field(v[i].wl, 6, 9, "  "),
-             K(k + 9) + Field(sec.cover, 3, 9, "  "), K(k + 10) + Field(v[i].Dd, 3, 9, "  "),
-             Line(K(k + 11), v[i].Cd, 0.0011), K(k + 12) + Field(1.2, 3, 9, "  "), K(k + 13) + Field(1, 2, 9, "  "),
-             Line(K(k + 17), v[i].ratio, 0.001), K(k + 18) + "    " + (v[i].ratio > 1 ? "OUT" : "OK")});
-      }
+      for (int i = 0; i <= 3; ++i) AddRows(ChlorideRows(i, 9.0, sec.cover, v[i]));
     }
     Add({"$0  LG_253.PFM", "$0  LG_253I4.PFM"});
-    for (int i = 0; i <= 3; ++i) {
-      const int k = 20 * i;
-      Add({K(k + 9) + labels[i], K(k) + Field(md[2][i][s], 3, 9, "  "), K(k + 1) + Field(v[i].k, 3, 9, "  "),
-           K(k + 2) + Field(v[i].j, 5, 9, "  "), K(k + 3) + Field(100, 1, 9, "  "),
-           K(k + 4) + Field(sec.d(), 1, 9, "  "), K(k + 5) + Field(1, 2, 9, "  "), K(k + 6) + Field(v[i].sc, 1, 9, "  "),
-           K(k + 7) + Field(9.6, 1, 9, "  "), K(k + 8) + "    " + (v[i].sc > 9.6 ? "OUT" : "OK")});
-    }
+    for (int i = 0; i <= 3; ++i) AddRows(ConcreteRows(i, md[2][i][s], sec.d(), v[i]));
   }
   PrnSub02G::PrintFrontWallG();
   Expect(ChapterTest::Lines("PRINT02G.PDT"), e);
@@ -212,6 +228,7 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
   std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
                          "$0  1行.pfm"};
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   // Sections from the wall's centre line: x 0.25, 1.625, 3.0. Dead load:
   // slab 0.5·24, backfill 2.0 above the water (1.0 to −1.0) at 18 and 2.5
   // below it at 20; water head 3.0 under the slab.
@@ -285,13 +302,7 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
       vd[k][p][0] = R(std::fabs(w[k][p]) * kSpan / 2, 0.001);
       vd[k][p][1] = -vd[k][p][0];
     }
-  auto Blocks = [&](int k) {
-    Add({"$0  LG_224B.PFM", "01  上側", "02  下側"});
-    for (int p = 0; p <= 2; ++p)
-      Add({"$0  LG_224C.PFM", "01  断面" + kCircled[p], "02  " + Field(w[k][p], 3, 8), "03     0.550",
-           "04     2.500", "05  " + Field(md[k][p][0], 3, 8), "06  " + Field(md[k][p][1], 3, 8),
-           "07  " + Field(vd[k][p][0], 3, 8), "08  " + Field(vd[k][p][1], 3, 8), "11  上側", "12  下側"});
-  };
+  auto Blocks = [&](int k) { AddRows(ForceBlocks(w[k], md[k], vd[k], "上側", "下側")); };
   Add({"$M1 設計断面力", "$1  LG_315B.PFM     LG_315.PZK", "$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM",
        "00  〔常  時〕"});
   Blocks(0);
@@ -308,25 +319,14 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
   // (cover 7, d' 9)
   const Section slab[2] = {{50, 5, 6, 19.1, 0, 125}, {50, 7, 9, 22.2, 15.9, 150}};
   const char* bars[2] = {"      D19", " D22  D16"};
-  const char* labels[3] = {"断 面 ①", "断 面 ②", "断 面 ③"};
   for (int f = 0; f <= 1; ++f) {
     const Section& sec = slab[f];
     Add({"$1  LG_244.PFM", f == 0 ? "01  【上側鉄筋】" : "01  【下側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
       Add({"$0  LG_241C.PFM", c == 0 ? "99  常  時" : "99  地震時"});
-      for (int p = 0; p <= 2; ++p) {
-        // The base slab always takes γb 1.0 of the second case.
-        const double gb = c == 0 ? 1.1 : 1.0, gi = c == 0 ? 1.1 : 1.0;
-        const Bend b = Bending(sec, fcd[c], gb, gi, md[c][p][f]);
-        const int k = 20 * p;
-        Add({K(k) + Field(md[c][p][f], 3, 9, "  "), K(k + 1) + Field(100, 1, 9, "  "),
-             K(k + 2) + Field(50, 1, 9, "  "), K(k + 3) + Field(sec.dc, 1, 9, "  "),
-             K(k + 4) + Field(sec.d(), 1, 9, "  "), K(k + 5) + bars[f], K(k + 6) + Field(sec.pitch, 0, 9),
-             K(k + 7) + Field(sec.As(), 2, 9, "  "), K(k + 8) + Field(sec.p(), 6, 9, "  "),
-             K(k + 9) + Field(gb, 2, 9, "  "), K(k + 10) + Field(b.Mud, 3, 9, "  "),
-             K(k + 11) + Field(gi, 2, 9, "  "), K(k + 12) + "    " + Judge(b.ratio),
-             K(k + 13) + Field(b.ratio, 3, 9, "  ")});
-      }
+      // The base slab always takes γb 1.0 of the second case.
+      for (int p = 0; p <= 2; ++p)
+        AddRows(BendingRows(p, md[c][p][f], sec, bars[f], fcd[c], c == 0 ? 1.1 : 1.0, c == 0 ? 1.1 : 1.0));
     }
     // The exposure face: with two counterforts face 0 is the upper face for
     // a moment of 0 or more, face 1 the lower for one of 0 or less.
@@ -341,38 +341,14 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
       v[p] = Service(expo[p], upper[p] ? 0.004 : 0.0035, upper[p] ? 0.0 : 9.0, Ms);
     }
     Add({"$1  LG_242.PFM", "$0  LG_243C2.PFM"});
-    for (int p = 0; p <= 2; ++p) {
-      const int k = 20 * p;
-      Add({K(k) + Field(md[2][p][f], 3, 9, "  "), K(k + 1) + Field(1, 2, 9, "  "),
-           K(k + 2) + Field(expo[p].cover, 1, 9, "  "), K(k + 3) + Field(sec.pitch, 1, 9, "  "),
-           K(k + 4) + Field(f == 0 ? 19.1 : 15.9, 1, 9, "  "), K(k + 5) + Field(8, 3, 9, "  "),
-           K(k + 6) + Field(v[p].k, 6, 9, "  "), K(k + 7) + Field(v[p].j, 6, 9, "  "),
-           K(k + 8) + Field(v[p].sse, 3, 9, "  "), K(k + 9) + Field(200, 2, 9, "  "), K(k + 10) + Field(0, 2, 9, "  "),
-           K(k + 11) + Field(v[p].w, 6, 9, "  "), K(k + 12) + Field(upper[p] ? 0.004 : 0.0035, 4, 9, "  "),
-           K(k + 13) + Field(v[p].wlim, 6, 9, "  "), K(k + 14) + "    " + (v[p].w > v[p].wlim ? "OUT" : "OK"),
-           K(k + 15) + Field(1.041, 3, 9, "  "), K(k + 16) + Field(1, 3, 9, "  ")});
-    }
+    for (int p = 0; p <= 2; ++p)
+      AddRows(CrackRows(p, md[2][p][f], expo[p].cover, sec.pitch, f == 0 ? 19.1 : 15.9, upper[p] ? 0.004 : 0.0035,
+                        v[p]));
     // The lower face has a concentration: both faces get the page.
     Add({"$0  LG_243.PFM", "$0  LG_243I3.PFM"});
-    for (int p = 0; p <= 2; ++p) {
-      const int k = 20 * p;
-      Add({K(k) + Field(30, 0, 9, "  "), K(k + 1) + Field(200, 3, 9, "  "),
-           K(k + 15) + Field(upper[p] ? 0.0 : 9.0, 3, 9, "  "), K(k + 16) + Field(1.3, 2, 9, "  "),
-           K(k + 2) + Field(0.1, 3, 9, "  "), K(k + 3) + Field(v[p].sse, 3, 9, "  "),
-           K(k + 4) + Field(200, 2, 9, "  "), K(k + 5) + Field(0, 2, 9, "  "), K(k + 6) + Field(v[p].w, 6, 9, "  "),
-           K(k + 7) + Field(v[p].wlim, 6, 9, "  "), K(k + 8) + Field(v[p].wl, 6, 9, "  "),
-           K(k + 9) + Field(expo[p].cover, 3, 9, "  "), K(k + 10) + Field(v[p].Dd, 3, 9, "  "),
-           Line(K(k + 11), v[p].Cd, 0.0011), K(k + 12) + Field(1.2, 3, 9, "  "), K(k + 13) + Field(1, 2, 9, "  "),
-           Line(K(k + 17), v[p].ratio, 0.001), K(k + 18) + "    " + (v[p].ratio > 1 ? "OUT" : "OK")});
-    }
+    for (int p = 0; p <= 2; ++p) AddRows(ChlorideRows(p, upper[p] ? 0.0 : 9.0, expo[p].cover, v[p]));
     Add({"$0  LG_253.PFM", "$0  LG_253I3.PFM"});
-    for (int p = 0; p <= 2; ++p) {
-      const int k = 20 * p;
-      Add({K(k + 9) + labels[p], K(k) + Field(md[2][p][f], 3, 9, "  "), K(k + 1) + Field(v[p].k, 3, 9, "  "),
-           K(k + 2) + Field(v[p].j, 5, 9, "  "), K(k + 3) + Field(100, 1, 9, "  "),
-           K(k + 4) + Field(sec.d(), 1, 9, "  "), K(k + 5) + Field(1, 2, 9, "  "), K(k + 6) + Field(v[p].sc, 1, 9, "  "),
-           K(k + 7) + Field(9.6, 1, 9, "  "), K(k + 8) + "    " + (v[p].sc > 9.6 ? "OUT" : "OK")});
-    }
+    for (int p = 0; p <= 2; ++p) AddRows(ConcreteRows(p, md[2][p][f], sec.d(), v[p]));
   }
   PrnSub03G::PrintBaseSlabG();
   Expect(ChapterTest::Lines("PRINT03G.PDT"), e);
