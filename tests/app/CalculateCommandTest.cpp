@@ -105,7 +105,10 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 
   std::filesystem::remove(blocker);
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages().size(), 1u);
+  // The case has no hanging bar: the hanging-bar chapter says so and the
+  // report is written.
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1], "計算終了");
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
