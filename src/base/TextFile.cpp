@@ -136,7 +136,17 @@ bool WriteAll(int fd, std::string_view data) {
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
+namespace {
+// The characters below 0x80 are the same bytes in both encodings.
+bool IsAscii(std::string_view s) {
+  for (const char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 std::string ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   thread_local Converter c("CP932", "UTF-8");
   return c.Run(utf8, Utf8SequenceLength);
 }
@@ -146,7 +156,10 @@ std::string FromCp932(std::string_view bytes) {
   return c.Run(bytes, Cp932SequenceLength);
 }
 
-int Cp932Length(std::string_view utf8) { return static_cast<int>(ToCp932(utf8).size()); }
+int Cp932Length(std::string_view utf8) {
+  if (IsAscii(utf8)) return static_cast<int>(utf8.size());
+  return static_cast<int>(ToCp932(utf8).size());
+}
 
 std::string UpperAscii(std::string_view s) {
   std::string r(s);
@@ -204,6 +217,13 @@ Writer::~Writer() {
 }
 
 void Writer::Write(std::string_view text) {
+  if (IsAscii(text)) {
+    if (mode_ == WriteMode::Atomic)
+      pending_ += text;
+    else
+      out_ << text;
+    return;
+  }
   if (mode_ == WriteMode::Atomic)
     pending_ += ToCp932(text);
   else

@@ -2,6 +2,7 @@
 
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
+#include "figures/block/Figure02.h"
 #include "base/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
@@ -23,6 +24,7 @@ void ResetProgram() {
   Typedef::ResetOptions();
   Typedef::ResetOffsetX();
   Figure01::Reset();
+  Figure02::Reset();
   // Every module with data of its own adds its reset above this line.
   Typedef::DiscardBlockInfo();
 }

@@ -1,6 +1,7 @@
 // The views of the block: cross-section, front view and plan view, each
 // dispatched by the shape type (the inclined front wall has views of its
-// own). A view draws into the open figure file FileNo within the frame at
+// own, Figure02), and the views of the shape types with a vertical front
+// wall. A view draws into the open figure file FileNo within the frame at
 // Origin (its top-left corner, figure units) of FrameWidth by FrameHeight,
 // fitted by CPrnGraph::GraphFrameAdjust with AdjustType; DrawFlags selects
 // the overlays. No view opens or closes the file.
@@ -30,6 +31,24 @@ void DrawFrontView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
 // The plan view; its data window is (0, B, depth, 0).
 void DrawPlanView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+
+// The views of the shape types 0, 1 and 3, which the dispatchers call.
+// Section flags: 0x0002 main and detail dimensions; 0x2000, 0x4000 and
+// 0x8000 (or any higher bit) the main dimensions with the counterfort
+// check sections; 0x0004 the elevations of the underside and the top;
+// 0x0008 those of the front-wall check positions; 0x0100 the base-slab
+// overlay; 0x0200 the footing dimensions; 0x0400 the numbered weight
+// pieces; 0x0800 the hanging bars with their lifting angles; 0x1000 the
+// residual water level. Front and plan flags: 0x0002 the centre line and
+// the dimension lines; plan only: 0x2000 the counterfort dimensions,
+// 0x0800 the hanging-bar positions.
+double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+                               double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
+                               std::int32_t DrawFlags);
+void DrawFrontViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+void DrawPlanViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.
 void Reset();

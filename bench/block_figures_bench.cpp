@@ -1,0 +1,83 @@
+// Every block figure of one case (the general drawing, the two lifting
+// figures and the sections of the front-wall, base-slab, footing and
+// counterfort chapters with the counterfort plan) drawn into its figure
+// files, and the same computed with the compute-only file number.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "figures/block/Figure01.h"
+
+#include "FigureBench.h"
+
+namespace {
+
+void MakeCase() {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set形状種類(0);
+  b.SetNFhk(1);
+  const double dims[][2] = {{0, 4.0}, {1, 3.0}, {2, 0.5},  {4, 3.0},  {5, 0.4},  {7, 1.0},  {8, 0.3},
+                            {9, 0.2}, {12, 0.4}, {13, 0.2}, {14, 0.5}, {15, 0.5}, {16, 2.0}, {17, 1.0}};
+  for (const auto& d : dims) b.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
+  b.Set形状標高(0, 2.0);
+  b.Set形状標高(1, 1.5);
+  b.Set形状標高(3, -3.0);
+  b.Set形状標高(4, -0.5);
+  b.Set潮位(2, 0.4);
+  b.Set土圧B層(true);
+  b.Set検討前壁(0, 0.5);
+  b.Set吊筋(0, 0.5);
+  b.Set吊筋(1, 2.0);
+  b.Set吊筋(2, 1.0);
+  b.Set吊筋(3, 2.0);
+  b.Set吊筋(4, 1.9);
+  b.Set吊筋数(1);
+  Typedef::ComputeOffsetX();
+  b.底盤上載荷重2007(1, b.寸法(3), 16);
+}
+
+void DrawAll(bool write) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
+  FigureBench::Figure("VT_108.PZK", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
+    Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
+    Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+  });
+  FigureBench::Figure("VT_202a.pzk", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D);
+  });
+  FigureBench::Figure("VT_302a.pzk", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105);
+  });
+  FigureBench::Figure("VT_402a.pzk", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201);
+  });
+  FigureBench::Figure("VT_529.PZK", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, 0x2001);
+    Figure01::DrawPlanView(f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+  });
+  FigureBench::Figure("VT_702.PZK", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+  });
+  FigureBench::Figure("VT_720.PZK", write, [&](std::int16_t f) {
+    Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
+    Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+  });
+}
+
+void Run(benchmark::State& state, bool write) {
+  FigureBench::Run(state, "block_figures_bench_", write, MakeCase, [write] { DrawAll(write); });
+}
+
+void BM_BlockFiguresIntoFiles(benchmark::State& state) { Run(state, true); }
+void BM_BlockFiguresComputeOnly(benchmark::State& state) { Run(state, false); }
+BENCHMARK(BM_BlockFiguresIntoFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockFiguresComputeOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

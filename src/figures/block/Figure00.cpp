@@ -1,0 +1,130 @@
+#include "figures/block/Figure00.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "base/CalcError.h"
+#include "base/Format.h"
+#include "base/Marume.h"
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "printfile/PrnSub90.h"
+#include "printfile/symbol.h"
+
+namespace Figure00 {
+
+namespace {
+
+// The slot of the level lines beside an edge, in figure x.
+struct Slot {
+  double left = 0;
+  double right = 0;
+};
+
+Slot LevelSlot(const CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+  const std::int32_t L = 4 * graph.FontSize();
+  CPoint edge;
+  graph.GraphPoint(CPoint{edgeX, 0}, edge);
+  Slot s;
+  if (side == 9) {
+    s.right = edge.x - clearance - 50;
+    s.left = s.right - L;
+  } else {
+    s.left = edge.x + clearance + 50;
+    s.right = s.left + L;
+  }
+  return s;
+}
+
+// One level line at the data height h with its text standing on it.
+void LevelLine(CPrnGraph& graph, const Slot& slot, double edgeX, double h, const std::string& text) {
+  CPoint p;
+  graph.GraphPoint(CPoint{edgeX, h}, p);
+  graph.LineG(CPoint{slot.left, p.y}, CPoint{slot.right, p.y}, 0, 2);
+  graph.TextG(text, CPoint{slot.left, p.y}, 1, 0, graph.FontSize(), false);
+}
+
+}  // namespace
+
+void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t s = graph.FontSize();
+  Slot slot = LevelSlot(graph, edgeX, side, clearance);
+  CPoint p;
+  graph.GraphPoint(CPoint{edgeX, bi.潮位(2) - bi.据付高()}, p);
+  // The line is as long as its eleven-character label.
+  slot.left -= 1.5 * s;
+  graph.LineG(CPoint{slot.left, p.y}, CPoint{slot.right, p.y}, 0, 2);
+  graph.TextG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", CPoint{slot.left, p.y}, 1, 0, s, true);
+  if (graph.GetFileNo() != CPrnGraph::ComputeOnly)
+    symbol::DrawWaterMark(graph.GetFileNo(), CPoint{slot.left - s / 2.0, p.y}, 1);
+}
+
+void DrawLevelMarks(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const Slot slot = LevelSlot(graph, edgeX, side, clearance);
+  LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
+  LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
+}
+
+void DrawLevelText(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const Slot slot = LevelSlot(graph, edgeX, side, clearance);
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),
+              FormatFixed(bi.検討前壁(i) + bi.据付高() + bi.寸法(2), bi.fmt標高()));
+  }
+}
+
+void DrawSurcharge(CPrnGraph& graph, const CPoint& p1, const CPoint& p2) {
+  CPoint band[4];
+  graph.GraphPoint(p1, band[0]);
+  graph.GraphPoint(p2, band[1]);
+  const CPoint a = band[0], b = band[1];
+  band[2].xy(b.x, b.y - 100);
+  band[3].xy(a.x, a.y - 100);
+  graph.PolylineG(band, 4, true, 0, 3);
+
+  // The arrows step through whole figure x, the ends rounded half to even.
+  const double first = RoundHalfEven(a.x + 25);
+  const double last = RoundHalfEven(b.x - 25);
+  constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  if (!(first >= kMin && first <= kMax && last >= kMin && last <= kMax)) {
+    if (graph.GetFileNo() == CPrnGraph::ComputeOnly) return;
+    PrnSub90::RequireFinite(graph.GetFileNo(), {first, last});
+    throw CalcError(PrnSub90::FileNameOf(graph.GetFileNo()), "surcharge arrows beyond the figure");
+  }
+  for (std::int64_t X = static_cast<std::int32_t>(first); X <= static_cast<std::int32_t>(last); X += 50) {
+    CPoint foot;
+    foot.x = static_cast<double>(X);
+    Math01::LinePoint(a, b, foot);
+    graph.LineYaG(CPoint{foot.x, foot.y - 70}, foot, 1);
+  }
+}
+
+void DrawLiftingAngles(CPrnGraph& graph, const CPoint& hook, const CPoint& front, const CPoint& rear,
+                       double crestY, double hookHeight, bool rearLabel) {
+  const CPoint crest{hook.x, crestY};
+  CPoint markStart, markEnd;
+  Math01::PointByRatio(hook, crest, 10, markStart);
+  Math01::PointByRatio(hook, crest, 80, markEnd);
+  graph.LineD(markStart, markEnd, 0, 1);
+
+  const double r = 0.7 * hookHeight;
+  CPoint vertical, toFront, toRear;
+  Math01::PointByLength(hook, CPoint{hook.x, 0}, r, vertical);
+  Math01::PointByLength(hook, front, r, toFront);
+  Math01::PointByLength(hook, rear, r, toRear);
+  graph.LineYaD(vertical, toFront, 2);
+  graph.LineYaD(vertical, toRear, 2);
+  graph.TextD("θ1", vertical, 5, 0, 70, false, 0);
+  graph.TextD("θ2", vertical, 3, 0, 70, false, 0);
+  graph.TextD("θ3", toFront, 7, 0, 70, false, 0);
+  if (rearLabel) graph.TextD("θ4", toRear, 1, 0, 70, false, 0);
+}
+
+}  // namespace Figure00

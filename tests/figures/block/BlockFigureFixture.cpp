@@ -1,0 +1,123 @@
+#include "figures/block/BlockFigureFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/Marume.h"
+#include "base/TextFile.h"
+#include "design/Typedef.h"
+#include "printfile/PrnSub90.h"
+
+CBlockInfo& BlockFigureFixture::Block() { return Typedef::BlockInfo(); }
+
+void BlockFigureFixture::SetBlock(const BlockDims& d) {
+  CBlockInfo& b = Block();
+  b.Set形状種類(d.shape);
+  b.SetNFhk(d.nfhk);
+  b.Set寸法(0, d.B);
+  b.Set寸法(1, d.H);
+  b.Set寸法(2, d.Tt);
+  b.Set寸法(4, d.L);
+  b.Set寸法(5, d.Tz);
+  b.Set寸法(7, d.footing);
+  b.Set寸法(8, d.footingT);
+  b.Set寸法(9, d.footingHaunch);
+  b.Set寸法(10, d.Lz);
+  b.Set寸法(11, d.Ha);
+  b.Set寸法(12, d.Tf);
+  b.Set寸法(13, d.Sh);
+  b.Set寸法(14, d.cfTop);
+  b.Set寸法(15, d.cfBack);
+  b.Set寸法(16, d.Bb);
+  b.Set寸法(17, d.Ba);
+  Typedef::ComputeOffsetX();
+}
+
+void BlockFigureFixture::SetLevels() {
+  CBlockInfo& b = Block();
+  b.Set形状標高(0, 2.0);
+  b.Set形状標高(1, 1.5);
+  b.Set形状標高(3, -3.0);
+  b.Set形状標高(4, -0.5);
+  b.Set形状標高(5, -1.5);
+  b.Set潮位(2, 0.4);
+}
+
+void BlockFigureFixture::SetBars(double l, double b, double h1, double h2) {
+  CBlockInfo& c = Block();
+  c.Set吊筋(0, l);
+  c.Set吊筋(1, b);
+  c.Set吊筋(2, h1);
+  c.Set吊筋(3, h2);
+}
+
+void BlockFigureFixture::StoreCentreOfGravity() {
+  CBlockInfo& b = Block();
+  double volume = 0, moment = 0;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    if (b.comp重心(part, 1).Number() > 0) {
+      volume += b.comp重心(part, 1).Number();
+      moment += b.comp重心(part, 4).Number();
+    }
+  }
+  b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
+}
+
+Records BlockFigureFixture::Draw(const std::function<void(std::int16_t)>& draw, const std::string& name) {
+  auto file = PrnSub90::OpenFigureFile(name, "試験", 40, 58);
+  draw(file.No());
+  file.Close();
+  return FileRecords(name);
+}
+
+Records BlockFigureFixture::FileRecords(const std::string& name) const {
+  auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
+  if (!lines || lines->size() < 2) return {};
+  return Records(lines->begin() + 2, lines->end());
+}
+
+std::vector<std::string> WorkedLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> Texts(const Records& records) {
+  std::vector<std::string> texts;
+  for (size_t i = 0; i + 1 < records.size(); ++i) {
+    if (records[i].rfind("K ", 0) == 0) {
+      texts.push_back(records[i + 1]);
+      ++i;
+    }
+  }
+  return texts;
+}
+
+Records OfKind(const Records& records, char kind) {
+  Records out;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const std::string& r = records[i];
+    const bool isText = r.rfind("K ", 0) == 0;
+    if (!r.empty() && r[0] == kind && r.size() > 1 && r[1] == ' ') out.push_back(r);
+    if (isText) ++i;  // skip the text line
+  }
+  return out;
+}
+
+std::vector<long> Fields(const std::string& record) {
+  std::istringstream in(record.substr(1));
+  std::vector<long> v;
+  long n = 0;
+  while (in >> n) v.push_back(n);
+  return v;
+}
+
+Records LinesOf(const Records& records, const std::string& typeAndWidth) {
+  Records out;
+  for (const std::string& r : OfKind(records, 'L')) {
+    if (r.size() >= typeAndWidth.size() && r.compare(r.size() - typeAndWidth.size(), typeAndWidth.size(), typeAndWidth) == 0)
+      out.push_back(r);
+  }
+  return out;
+}
