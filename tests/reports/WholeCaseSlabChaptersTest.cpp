@@ -45,6 +45,32 @@ std::vector<Line> ForceBlocks(const double (&w)[N], const double (&md)[N][2], co
   return lines;
 }
 
+// The section forces of the three combinations (ultimate normal and second
+// case, serviceability) after the figure page, and the member-check
+// preamble of the case: materials of a new case, the chloride pages that the
+// sea-side and lower-face concentration brings.
+template <int N>
+std::vector<Line> ForcesAndPreamble(const std::string& figurePage, const double (&w)[3][N],
+                                    const double (&md)[3][N][2], const double (&vd)[3][N][2], const std::string& face0,
+                                    const std::string& face1) {
+  std::vector<Line> lines = {"$M1 設計断面力", figurePage};
+  const std::vector<std::vector<Line>> heads = {{"$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM", "00  〔常  時〕"},
+                                                {"$0  LG_224A.PFM", "00  〔地震時〕"},
+                                                {"$0  LG_221.PFM", "00  使用", "$0  LG_224E.PFM"}};
+  for (int k = 0; k <= 2; ++k) {
+    lines.insert(lines.end(), heads[k].begin(), heads[k].end());
+    const std::vector<Line> blocks = ForceBlocks(w[k], md[k], vd[k], face0, face1);
+    lines.insert(lines.end(), blocks.begin(), blocks.end());
+  }
+  for (const char* l : {"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00",
+                        "11  1.00", "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
+                        "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
+                        "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
+                        "$0  RCF_HGK53.PFM   RCF_HGK53.PZK", "$0  LG_SCEX.PFM", "00  ⅲ)"})
+    lines.push_back(l);
+  return lines;
+}
+
 // The rows of position i (keys from 20·i) on the check pages of a face.
 std::vector<Line> BendingRows(int i, double Md, const Section& sec, const char* bars, double fcd, double gb,
                               double gi) {
@@ -175,20 +201,7 @@ TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
       vd[k][i][0] = R(-w[k][i] * kSpan / 2, 0.001);
       vd[k][i][1] = -vd[k][i][0];
     }
-  auto Blocks = [&](int k) { AddRows(ForceBlocks(w[k], md[k], vd[k], "陸側", "海側")); };
-  Add({"$M1 設計断面力", "$1  LG_220B.PFM     LG_220.PZK", "$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM",
-       "00  〔常  時〕"});
-  Blocks(0);
-  Add({"$0  LG_224A.PFM", "00  〔地震時〕"});
-  Blocks(1);
-  Add({"$0  LG_221.PFM", "00  使用", "$0  LG_224E.PFM"});
-  Blocks(2);
-  // ---- preamble: the outer concentration brings the chloride pages
-  Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00", "11  1.00",
-       "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
-       "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
-       "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM", "$0  RCF_HGK53.PFM   RCF_HGK53.PZK",
-       "$0  LG_SCEX.PFM", "00  ⅲ)"});
+  AddRows(ForcesAndPreamble("$1  LG_220B.PFM     LG_220.PZK", w, md, vd, "陸側", "海側"));
   // ---- faces: land side D19 + D22 at 150 (cover 5, d' 5 + 1.11 -> 7),
   // sea side D16 at 200 (cover 7, d' 8)
   const Section wall[2] = {{50, 5, 7, 19.1, 22.2, 150}, {50, 7, 8, 15.9, 0, 200}};
@@ -302,19 +315,7 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
       vd[k][p][0] = R(std::fabs(w[k][p]) * kSpan / 2, 0.001);
       vd[k][p][1] = -vd[k][p][0];
     }
-  auto Blocks = [&](int k) { AddRows(ForceBlocks(w[k], md[k], vd[k], "上側", "下側")); };
-  Add({"$M1 設計断面力", "$1  LG_315B.PFM     LG_315.PZK", "$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM",
-       "00  〔常  時〕"});
-  Blocks(0);
-  Add({"$0  LG_224A.PFM", "00  〔地震時〕"});
-  Blocks(1);
-  Add({"$0  LG_221.PFM", "00  使用", "$0  LG_224E.PFM"});
-  Blocks(2);
-  Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00", "11  1.00",
-       "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0",
-       "$0  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040",
-       "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM", "$0  RCF_HGK53.PFM   RCF_HGK53.PZK",
-       "$0  LG_SCEX.PFM", "00  ⅲ)"});
+  AddRows(ForcesAndPreamble("$1  LG_315B.PFM     LG_315.PZK", w, md, vd, "上側", "下側"));
   // ---- faces: upper D19 at 125 (cover 5, d' 6), lower D22 + D16 at 150
   // (cover 7, d' 9)
   const Section slab[2] = {{50, 5, 6, 19.1, 0, 125}, {50, 7, 9, 22.2, 15.9, 150}};
