@@ -201,8 +201,10 @@ void MainWindow::Load() {
 
   MenuFile::LoadRecentFileMenu(*this);
 
-  // The layout of the result grids and the inputs of the limit-state
-  // method come here.
+  // The result grids of the reinforcement page, laid out under the options
+  // already read (the transfer's option clicks laid them out once before).
+  p.SetGridTekkin();
+  // The inputs of the limit-state method come here.
 
   // The file dialogs start in the folder of the newest recent file.
   const std::string newest = RecentFilePath(1);

@@ -319,6 +319,10 @@ class CBlockInfo {
   // other items: "項目名が異常".
   double 吊筋(std::int32_t item);
   void Set吊筋(std::int32_t item, double vData);
+  // Items 0-3 as the engineer entered them, unrounded (the no-value marker
+  // of a blank one included), for showing them on the input page; other
+  // items: "項目名が異常".
+  double 吊筋入力(std::int32_t item) const;
   // 0 three bars, 1 four, 2 six.
   std::int16_t 吊筋数() const { return 吊筋数_; }
   void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }

@@ -17,6 +17,11 @@ double CBlockInfo::吊筋(std::int32_t item) {
   return RoundToUnit(v, 0.001, 0);
 }
 
+double CBlockInfo::吊筋入力(std::int32_t item) const {
+  Guard(item >= 0 && item <= 3, kBadKey);
+  return 吊筋_[item];
+}
+
 void CBlockInfo::Set吊筋(std::int32_t item, double vData) {
   Guard(item >= 0 && item <= 4, kBadKey);
   AssignIfChanged(吊筋_[item], vData);

@@ -23,6 +23,12 @@ class CounterfortFixture : public AllowableFixture {
  protected:
   void SetUp() override {
     AllowableFixture::SetUp();
+    BuildCounterfortBlock();
+  }
+
+ public:
+  // Enters the block and its loads into the design case.
+  static void BuildCounterfortBlock() {
     CBlockInfo& bi = Block();
     bi.Set形状種類(0);
     struct Dim {
@@ -78,6 +84,7 @@ class CounterfortFixture : public AllowableFixture {
     bi.Setけん引位置(Math01::NoValue);
   }
 
+ protected:
   // Counterfort check sections Ｂ at 1.2 and Ｃ at 2.4 above the base slab
   // (levels -1.8 and -0.6).
   static void SectionsBC() {

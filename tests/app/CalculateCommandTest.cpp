@@ -6,10 +6,12 @@
 #include "design/Typedef.h"
 #include "base/CalcError.h"
 #include "support/ValidCase.h"
+#include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/PageLoads.h"
 
 // The window side of the calculate command: the input check, page 0 for an
 // invalid case, nothing to do while the report is current, the report run
@@ -30,9 +32,10 @@ class CalculateCommandTest : public MainWindowFixture {
 };
 
 TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
-  Bi().Set荷重土圧(0, 16, 1e-10);
-  DataToForm(Pages());
   Pages().mnuInput[3]->trigger();
+  // The first intensity of the normal earth pressure emptied (a page switch
+  // would show it as 0 again).
+  Pages().loads->grd荷重土圧[0]->SetTextMatrix(1, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(CtrlSub1::CurrentPage, 0);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QGlyphRun>
 #include <QImage>
 #include <QMenuBar>
@@ -11,7 +14,14 @@
 #include <QWindow>
 #include <set>
 
+#include "allowable/WholeCaseFixture.h"
 #include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "support/ValidCase.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/PageReinforcement.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 
@@ -38,14 +48,28 @@ class Screenshot : public MainWindowFixture {
       for (quint32 g : run.glyphIndexes()) missing += g == 0;
     return missing;
   }
+
+  void WaitExposed() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(W().windowHandle() && W().windowHandle()->isExposed()) && waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(W().windowHandle()->isExposed());
+  }
+
+  // The window's grab, kept in the build folder, is not blank.
+  void GrabNotBlank(const QString& name) {
+    const QImage grab = W().grab().toImage();
+    EXPECT_TRUE(grab.save(QString(VANTOR_BINARY_DIR) + "/" + name, "PNG"));
+    std::set<QRgb> colours;
+    for (int y = 0; y < grab.height(); y += 2)
+      for (int x = 0; x < grab.width(); x += 2) colours.insert(grab.pixel(x, y));
+    EXPECT_GT(colours.size(), 16u) << "a blank grab: " << name.toStdString();
+  }
 };
 
 TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!(W().windowHandle() && W().windowHandle()->isExposed()) && waited.elapsed() < 5000)
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_TRUE(W().windowHandle()->isExposed());
+  WaitExposed();
 
   struct Caption {
     QString text;
@@ -61,11 +85,71 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
   ASSERT_EQ(captions.size(), 4u + 7u + 3u);
   for (const Caption& c : captions) EXPECT_EQ(MissingGlyphs(c.text, c.font), 0) << c.text.toStdString();
 
-  const QImage grab = W().grab().toImage();
-  const QString png = QString(VANTOR_BINARY_DIR) + "/screenshot_main_window.png";
-  EXPECT_TRUE(grab.save(png, "PNG"));
-  std::set<QRgb> colours;
-  for (int y = 0; y < grab.height(); y += 2)
-    for (int x = 0; x < grab.width(); x += 2) colours.insert(grab.pixel(x, y));
-  EXPECT_GT(colours.size(), 16u) << "a blank grab";
+  GrabNotBlank("screenshot_main_window.png");
+}
+
+// The reinforcement page under the allowable stress method with a case
+// checked: its member tabs and the headings and row titles of the grid in
+// view.
+TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
+  WaitExposed();
+  WholeCaseFixture::BuildWholeCase();
+  DataToForm(Pages());
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  TabSet* tabs = Pages().sstRoot[5];
+  ASSERT_TRUE(tabs->isVisible());
+  for (int t = 0; t < tabs->Tabs(); ++t)
+    EXPECT_EQ(MissingGlyphs(tabs->TabCaption(t), tabs->tabBar()->font()), 0) << tabs->TabCaption(t).toStdString();
+  const FlexGrid& grid = *Pages().rebar->grd鉄筋計算[0];
+  ASSERT_TRUE(grid.isVisible());
+  int texts = 0;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      if (r >= grid.FixedRows() && c >= grid.FixedCols()) continue;
+      const QString text = grid.TextMatrix(r, c);
+      if (text.trimmed().isEmpty()) continue;
+      ++texts;
+      EXPECT_EQ(MissingGlyphs(text, grid.font()), 0) << text.toStdString();
+    }
+  }
+  EXPECT_GT(texts, 20);
+  GrabNotBlank("screenshot_reinforcement_page.png");
+}
+
+TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
+  WaitExposed();
+  // A valid case, so that the reinforcement and schematic pages open; the
+  // pull-back pattern under the allowable stress method, then the limit-state
+  // method, so that every tab opens once.
+  CBlockInfo& c = Typedef::BlockInfo();
+  ValidCase(c);
+  c.Set検討パターン(2);
+  c.Set揚圧力考慮(true);
+  c.SetDsSw(1);
+  for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
+  for (int method : {0, 1}) {
+  c.Set設計手法(method);
+  DataToForm(Pages());
+  for (int page = 0; page < InputPages::kPages; ++page) {
+    Pages().tlbItem->Button(page + 1)->trigger();
+    QApplication::processEvents();
+    TabSet* tabs = Pages().TabSetOf(page);
+    ASSERT_TRUE(tabs->isVisible()) << page;
+    for (int t = 0; t < tabs->Tabs(); ++t) {
+      if (!tabs->TabEnabled(t)) continue;
+      tabs->SetTab(t);
+      QApplication::processEvents();
+      EXPECT_EQ(MissingGlyphs(tabs->TabCaption(t), tabs->tabBar()->font()), 0) << page << "/" << t;
+      QWidget* shown = tabs->currentWidget();
+      for (QLabel* l : shown->findChildren<QLabel*>())
+        EXPECT_EQ(MissingGlyphs(l->text(), l->font()), 0) << l->text().toStdString();
+      for (QGroupBox* g : shown->findChildren<QGroupBox*>())
+        EXPECT_EQ(MissingGlyphs(g->title(), g->font()), 0) << g->title().toStdString();
+      for (QAbstractButton* b : shown->findChildren<QAbstractButton*>())
+        EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
+      GrabNotBlank(QString("screenshot_page_%1_%2_%3.png").arg(method).arg(page).arg(t));
+    }
+  }
+  }
 }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "support/ProgramFixture.h"
@@ -35,6 +36,15 @@ TEST_F(CBlockInfoHangingBars, StoredItemsReadRoundedToAMillimetre) {
   EXPECT_DOUBLE_EQ(b.吊筋(2), 1.235);
   b.Set吊筋(4, 2.0004);
   EXPECT_DOUBLE_EQ(b.吊筋(4), 2.0);
+}
+
+TEST_F(CBlockInfoHangingBars, EnteredLengthsReadAsStoredForThePage) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set吊筋(2, 1.23456);
+  EXPECT_DOUBLE_EQ(b.吊筋入力(2), 1.23456);
+  // A blank length stays blank for the page, while the calculations read 0.
+  EXPECT_EQ(b.吊筋入力(3), Math01::NoValue);
+  EXPECT_EQ(b.吊筋(3), 0.0);
 }
 
 TEST_F(CBlockInfoHangingBars, OneCounterfortThreeBarsFollowsTheBackEdge) {

@@ -296,9 +296,9 @@ void FlexGrid::RenderCell(int row, int col) {
   const Cell& cell = cells_[row][col];
   it->setText(cell.text);
   it->setTextAlignment(EffectiveAlignment(row, col));
-  it->setForeground(cell.fore ? *cell.fore : palette().color(QPalette::Text));
+  it->setForeground(cell.fore ? *cell.fore : palette().color(QPalette::Active, QPalette::Text));
   const bool fixed = row < fixedRows_ || col < fixedCols_;
-  it->setBackground(palette().color(fixed ? QPalette::Button : QPalette::Base));
+  it->setBackground(palette().color(QPalette::Active, fixed ? QPalette::Button : QPalette::Base));
 }
 
 void FlexGrid::ApplySizes() {

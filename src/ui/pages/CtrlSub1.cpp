@@ -1,8 +1,22 @@
 #include "ui/pages/CtrlSub1.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
 
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
+#include "ui/pages/ControlHelpers.h"
+#include "ui/pages/CtrlGrid.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PicSub01.h"
 
 namespace CtrlSub1 {
 
@@ -12,6 +26,87 @@ void EnterToTab(int& keyAscii) {
   if (keyAscii != 13) return;
   keyAscii = 0;
   if (QWidget* field = QApplication::focusWidget()) TextBox::MoveFocusOn(field);
+}
+
+void UpdateShapeControls(InputPages& f) {
+  PageShape& s = *f.shape;
+  // The inclined front wall has one counterfort (its handling runs first).
+  if (s.opt形状種類->Value(2)) SetOptIndex(s.opt扶壁数, 0);
+  const bool footing = s.opt形状種類->Value(0) || s.opt形状種類->Value(1);
+  const bool inclined = s.opt形状種類->Value(2);
+  const bool two = s.opt扶壁数->Value(1);
+  const bool span = !inclined && two;
+  for (int i : {9, 10, 11}) s.lbl寸法名称[i]->setEnabled(footing);
+  s.txt寸法フーチング長->setEnabled(footing);
+  s.txt寸法フーチング厚->setEnabled(footing);
+  s.txt寸法フーチングハンチ->setEnabled(footing);
+  for (int i : {14, 15}) s.lbl寸法名称[i]->setEnabled(span);
+  s.txtFhkL->setEnabled(span);
+  s.txtFhkA->setEnabled(span);
+  for (int i : {12, 13}) s.lbl寸法名称[i]->setEnabled(inclined);
+  s.txt寸法前壁水平距離->setEnabled(inclined);
+  s.txt寸法前壁鉛直部高->setEnabled(inclined);
+  s.fra扶壁数->setEnabled(!inclined);
+  s.opt扶壁数->Button(0)->setEnabled(!inclined);
+  s.opt扶壁数->Button(1)->setEnabled(!inclined);
+  PagePositions& p = *f.positions;
+  p.fra4101[4]->setEnabled(two);
+  p.optFhkBeSW->Button(0)->setEnabled(two);
+  p.optFhkBeSW->Button(1)->setEnabled(two);
+  f.hanging->opt吊筋数->Button(2)->setEnabled(two);
+  PicSub01::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
+}
+
+void SetupDoatuGrids(InputPages& f, int first, int second) {
+  PageLoads& l = *f.loads;
+  if (first >= 2) CtrlGrid::SetGridDoatu(l.grd荷重土圧[0], first);
+  if (second >= 2) CtrlGrid::SetGridDoatu2(l.grd荷重土圧[1], second);
+  PicSub01::ShowDoatuPicture(l.picKajyu[0], static_cast<std::int16_t>(first));
+  if (first >= 2) EditDoatuCell(f, 0, 1, 1);
+  if (second >= 2) EditDoatuCell(f, 1, 1, 1);
+}
+
+namespace {
+
+void EditCell(FlexGrid* g, TextBox* editor, int row, int col) {
+  g->SetRow(std::clamp(row, 0, g->Rows() - 1));
+  g->SetCol(std::clamp(col, 0, g->Cols() - 1));
+  CtrlGrid::GridEditBoxMove(g, editor);
+}
+
+}  // namespace
+
+void EditDoatuCell(InputPages& f, int index, int row, int col) {
+  EditCell(f.loads->grd荷重土圧[index], f.loads->txt荷重土圧cell[index], row, col);
+}
+
+void SetupZanryuGrids(InputPages& f) {
+  for (int i = 0; i < 2; ++i) {
+    CtrlGrid::SetGridZanryu(f.loads->grd荷重残留水圧[i]);
+    EditZanryuCell(f, i, 1, 1);
+  }
+}
+
+void EditZanryuCell(InputPages& f, int index, int row, int col) {
+  EditCell(f.loads->grd荷重残留水圧[index], f.loads->txt荷重残留水圧cell[index], row, col);
+}
+
+void SetupHikinamiGrid(InputPages& f) {
+  CtrlGrid::SetGridHikinami(f.loads->grd荷重引波圧);
+  EditHikinamiCell(f, 1, 1);
+}
+
+void EditHikinamiCell(InputPages& f, int row, int col) {
+  EditCell(f.loads->grd荷重引波圧, f.loads->txt荷重引波圧cell, row, col);
+}
+
+void SetupHanryokuGrid(InputPages& f) {
+  CtrlGrid::SetGridHanryoku(f.loads->grd荷重地盤反力, f.conditions->opt検討パターン);
+  EditHanryokuCell(f, 1, 2);
+}
+
+void EditHanryokuCell(InputPages& f, int row, int col) {
+  EditCell(f.loads->grd荷重地盤反力, f.loads->txt荷重地盤反力cell, row, col);
 }
 
 }  // namespace CtrlSub1

@@ -1,7 +1,12 @@
-// Module data of the input pages and the Enter key rule of every field.
+// Module data of the input pages and the Enter key rule of every field;
+// page procedures shared by the handlers and the transfer: the shape
+// page's enabling, and the set-up of the load grids with the moves of their
+// cell editors (rows and columns count from 0, the fixed cells included).
 #pragma once
 
 #include <cstdint>
+
+class InputPages;
 
 namespace CtrlSub1 {
 
@@ -14,5 +19,24 @@ extern std::int16_t CurrentPage;
 // enabled, visible control in tab order and is swallowed (keyAscii becomes
 // 0); any other key passes unchanged.
 void EnterToTab(int& keyAscii);
+
+// The dimension fields and options the selected shape type and
+// counterfort count have (the inclined front wall forces one
+// counterfort), the two-counterfort controls of pages 3 and 4, and the
+// block picture.
+void UpdateShapeControls(InputPages& f);
+
+// The earth-pressure grids for their layer counts, each editor on row 1,
+// column 1, and the layer sketch of the first count. A count below 2 lays
+// its grid out not at all.
+void SetupDoatuGrids(InputPages& f, int first, int second);
+void EditDoatuCell(InputPages& f, int index, int row, int col);
+void SetupZanryuGrids(InputPages& f);
+void EditZanryuCell(InputPages& f, int index, int row, int col);
+void SetupHikinamiGrid(InputPages& f);
+void EditHikinamiCell(InputPages& f, int row, int col);
+// The ground-reaction editor starts in column 2, the first that is not fixed.
+void SetupHanryokuGrid(InputPages& f);
+void EditHanryokuCell(InputPages& f, int row, int col);
 
 }  // namespace CtrlSub1

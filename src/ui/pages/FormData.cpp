@@ -1,14 +1,35 @@
 #include "ui/pages/FormData.h"
 
+#include "design/Typedef.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageShape.h"
 
-void FormToData(InputPages&) {
-  // Groups 1 to 10 in order, then the drawing offset step. The pages add
-  // their groups here.
+void FormToData(InputPages& pages) {
+  pages.conditions->SwitchesToData();   // groups 1 to 4
+  pages.conditions->LevelsToData();     // 5
+  pages.shape->ShapeToData();           // 6
+  pages.loads->LoadsToData();           // 7
+  pages.positions->PositionsToData();   // 8
+  pages.conditions->SurchargeToData();  // 9
+  pages.hanging->HangingBarsToData();   // 10
+  pages.rebar->RebarToData();
+  Typedef::ComputeOffsetX();
 }
 
 void DataToForm(InputPages& pages) {
-  // Groups 1 to 10 in order, then the limit-state bar choices. The pages add
-  // their groups here.
+  pages.conditions->SwitchesToForm();
+  pages.conditions->LevelsToForm();
+  pages.shape->ShapeToForm();
+  pages.loads->LoadsToForm();
+  pages.positions->PositionsToForm();
+  pages.conditions->SurchargeToForm();
+  pages.hanging->HangingBarsToForm();
+  pages.rebar->RebarToForm();
+  // The limit-state bar choices come here.
   pages.UpdateCommandState();
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QStyle>
+#include <QTabBar>
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -14,10 +15,24 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/Twips.h"
 #include "ui/pages/CtrlSub1.h"
+#include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/GridTekkin.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageSchematic.h"
+#include "ui/pages/PageShape.h"
+#include "ui/controls/OptionGroup.h"
 
 namespace {
+
+// Height of a page of the tab sets, twips.
+constexpr int kPageHeight = 6100;
 
 // The tabs of the eight tab sets as the window is created.
 const QStringList kTabCaptions[InputPages::kTabSets] = {
@@ -87,7 +102,35 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
 
   LblGb = new QLabel(sstRoot[0]->Page(2));
   LblGb->setObjectName("LblGb");
+
+  // The tab sets are as tall as their pages and keep that height when the
+  // window is enlarged, which shows what stands below them.
+  for (TabSet* t : sstRoot)
+    t->setFixedHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
+  layout->setRowStretch(1, 1);
+  // Every page exists before any handler runs: the handlers of one page
+  // reach the controls of others.
+  conditions = std::make_unique<PageConditions>(*this);
+  shape = std::make_unique<PageShape>(*this);
+  loads = std::make_unique<PageLoads>(*this);
+  positions = std::make_unique<PagePositions>(*this);
+  hanging = std::make_unique<PageHangingBars>(*this);
+  rebar = std::make_unique<PageReinforcement>(*this);
+  schematic = std::make_unique<PageSchematic>(*this);
+  conditions->Build();
+  shape->Build();
+  loads->Build();
+  positions->Build();
+  hanging->Build();
+  rebar->Build();
+  schematic->Build();
 }
+
+InputPages::~InputPages() = default;
+
+void InputPages::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
+
+void InputPages::SetGridTekkin() { ::SetGridTekkin(*this); }
 
 void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
   tlbMain_ = tlbMain;
@@ -96,9 +139,8 @@ void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* m
 }
 
 bool InputPages::AllowableStressChosen() const {
-  // The design-method option of the design-conditions page decides; until
-  // the page has it, the stored method does.
-  return Typedef::BlockInfo().設計手法() == 0;
+  // The design-method option of the design-conditions page decides.
+  return conditions->opt設計手法->Value(0);
 }
 
 TabSet* InputPages::TabSetOf(int page) const {
@@ -152,9 +194,17 @@ void InputPages::UpdateCommandState() {
   }
 }
 
-void InputPages::RefreshInputPage(int) {
+void InputPages::RefreshInputPage(int page) {
   stbMain->SetPanelText(1, "");
-  // The page units add the steps of their pages here.
+  switch (page) {
+    case 0: conditions->Refresh(); break;
+    case 2: loads->Refresh(); break;
+    case 3: positions->Refresh(); break;
+    case 4: SetHangingBarControls(*this); break;
+    case 5: rebar->Refresh(); break;
+    case 6: schematic->Refresh(); break;
+    default: break;
+  }
 }
 
 void InputPages::sstRoot_Click(int index) {

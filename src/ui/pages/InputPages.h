@@ -15,6 +15,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -24,6 +25,13 @@ class QMenu;
 class StatusPanels;
 class TabSet;
 class Toolbar;
+class PageConditions;
+class PageShape;
+class PageLoads;
+class PagePositions;
+class PageHangingBars;
+class PageReinforcement;
+class PageSchematic;
 
 class InputPages : public QWidget {
   Q_OBJECT
@@ -34,6 +42,7 @@ class InputPages : public QWidget {
   // Becomes the central widget of window; adds the page toolbar below the
   // window's toolbars and the status bar.
   explicit InputPages(QMainWindow* window);
+  ~InputPages() override;
 
 
   // The commands whose state follows the input check: the main toolbar's
@@ -54,6 +63,12 @@ class InputPages : public QWidget {
   void SetMainCaption(const std::string& pathName);
   // The tab set page shows (page 5 by the chosen design method).
   TabSet* TabSetOf(int page) const;
+  // The text of the status bar's first panel (field hints).
+  void SetStatusText(const QString& text);
+  // Lays the reinforcement page's result grids out again for the shape,
+  // counterfort count and options chosen (the reinforcement page fills it
+  // in; nothing to lay out until then).
+  void SetGridTekkin();
 
   std::array<TabSet*, kTabSets> sstRoot{};
   Toolbar* tlbItem = nullptr;
@@ -65,6 +80,15 @@ class InputPages : public QWidget {
   // The note under the limit-state member factors on the design-conditions
   // page; the window sets its text while it loads.
   QLabel* LblGb = nullptr;
+
+  // The pages' own controls, handlers and transfer groups.
+  std::unique_ptr<PageConditions> conditions;
+  std::unique_ptr<PageShape> shape;
+  std::unique_ptr<PageLoads> loads;
+  std::unique_ptr<PagePositions> positions;
+  std::unique_ptr<PageHangingBars> hanging;
+  std::unique_ptr<PageReinforcement> rebar;
+  std::unique_ptr<PageSchematic> schematic;
 
  private:
   void sstRoot_Click(int index);

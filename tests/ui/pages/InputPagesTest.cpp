@@ -8,11 +8,13 @@
 #include "design/Typedef.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
+#include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/PageConditions.h"
 #include "support/ValidCase.h"
 
 
@@ -42,7 +44,8 @@ TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
   const Case cases[] = {{1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {4, 0, 4}, {5, 0, 5},
                         {6, 0, 6}, {5, 1, 7}, {0, 1, 0}};
   for (const Case& c : cases) {
-    Typedef::BlockInfo().Set設計手法(c.method);
+    // The design-method option of page 0 chooses the tab set of page 5.
+    Pages().conditions->opt設計手法->SetIndex(c.method);
     Pages().sstRoot[c.page]->SetTab(Pages().sstRoot[c.page]->Tabs() - 1);
     Pages().tlbItem->Button(c.page + 1)->trigger();
     EXPECT_EQ(VisibleTabSet(), c.tabSet) << c.page;
@@ -61,12 +64,15 @@ TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
   EXPECT_EQ(Pages().stbMain->PanelText(1), "hint");
   EXPECT_TRUE(Pages().tlbItem->Pressed(3));
 
-  // Another page, and a tab change, refresh: the hint goes.
+  // Another page, and a tab change, refresh: the hint goes (the
+  // reinforcement page's refresh puts the bar-kind hint in its place).
   Pages().mnuInput[1]->trigger();
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
   Pages().stbMain->SetPanelText(1, "hint");
-  Pages().sstRoot[7]->SetTab(2);
+  Pages().sstRoot[2]->SetTab(1);
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  Pages().sstRoot[7]->SetTab(2);
+  EXPECT_TRUE(Pages().stbMain->PanelText(1).startsWith("鉄筋　種別　[D6、"));
 }
 
 TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
@@ -87,6 +93,7 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   };
   CBlockInfo& c = Typedef::BlockInfo();
   ValidCase(c);
+  DataToForm(Pages());  // as the pages show it: the switch copies them back
   Pages().mnuInput[6]->trigger();
   ASSERT_EQ(CtrlSub1::CurrentPage, 6);
   EXPECT_EQ(states(), std::vector<bool>(8, true));

@@ -1,0 +1,114 @@
+#include "ui/pages/ControlHelpers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PicSub01.h"
+
+std::int16_t GetOptIndex(const OptionGroup* group) { return static_cast<std::int16_t>(group->Index()); }
+
+void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
+
+void EnablePatternControls(InputPages& f) {
+  PageConditions& c = *f.conditions;
+  PageLoads& l = *f.loads;
+  const OptionGroup* p = c.opt検討パターン;
+  const bool pullBack = p->Value(2);
+  c.fra引波考慮0->setEnabled(pullBack);
+  c.chk残留水圧考慮->setEnabled(pullBack);
+  c.chk負の揚圧考慮->setEnabled(pullBack);
+  const bool second = !p->Value(0);
+  l.fra引波考慮[1]->setEnabled(second);
+  l.fra引波考慮[1]->setVisible(second);
+  const bool residual = !(p->Value(0) || (pullBack && c.chk残留水圧考慮->Value() != 1));
+  l.fra引波考慮[2]->setVisible(residual);
+  l.fra引波考慮[2]->setEnabled(residual);
+  const bool seismic = p->Value(1);
+  c.fra1101_4->setEnabled(seismic);
+  c.opt_dsu->Button(0)->setEnabled(seismic);
+  c.opt_dsu->Button(1)->setEnabled(seismic);
+}
+
+void EnableSurchargeFields(InputPages& f) {
+  PageConditions& c = *f.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  bool on[3] = {true, false, false};
+  if (p->Value(0)) {
+  } else if (p->Value(1)) {
+    on[1] = true;
+  } else {
+    on[2] = true;
+  }
+  for (int k = 0; k < 3; ++k) {
+    c.txt上載荷重[k]->setEnabled(on[k]);
+    c.lb上載荷重[k]->setEnabled(on[k]);
+  }
+}
+
+void SetHangingBarControls(InputPages& f) {
+  PageHangingBars& h = *f.hanging;
+  const bool two = Typedef::BlockInfo().NFhk() != 0;
+  auto enableCount = [&](bool on) {
+    h.fra吊筋数->setEnabled(on);
+    h.opt吊筋数->Button(0)->setEnabled(on);
+    h.opt吊筋数->Button(1)->setEnabled(on);
+  };
+  auto enableState = [&](bool on) {
+    h.fra吊筋状態0->setEnabled(on);
+    h.Opt吊筋状態->Button(0)->setEnabled(on);
+    h.Opt吊筋状態->Button(1)->setEnabled(on);
+  };
+  auto enableSide = [&](bool on) {
+    h.fra5101_2->setEnabled(on);
+    h.opt吊筋Dptn->Button(0)->setEnabled(on);
+    h.opt吊筋Dptn->Button(1)->setEnabled(on);
+  };
+  if (f.shape->opt形状種類->Value(2)) {
+    // Inclined front wall: three bars, front-wall side only.
+    SetOptIndex(h.opt吊筋数, 0);
+    enableCount(false);
+    enableState(false);
+    enableSide(false);
+    SetOptIndex(h.opt吊筋Dptn, 0);
+    h.fra吊筋状態1->show();
+    h.fra吊筋状態2->show();
+    h.lbl6101_3->setText("l");
+  } else {
+    enableCount(true);
+    enableSide(true);
+    if (two && h.opt吊筋数->Value(2)) {
+      enableState(false);
+      SetOptIndex(h.Opt吊筋状態, 0);
+      enableSide(false);
+      SetOptIndex(h.opt吊筋Dptn, 0);
+      h.fra吊筋状態1->show();
+      h.fra吊筋状態2->show();
+      h.lbl6101_3->setText("b1");
+    } else if ((!two && h.opt吊筋数->Value(0)) || (two && h.opt吊筋数->Value(1))) {
+      enableState(true);
+      h.fra吊筋状態1->setVisible(h.Opt吊筋状態->Value(1));
+      h.fra吊筋状態2->show();
+      h.lbl6101_3->setText("l");
+    } else {
+      h.fra吊筋状態0->setEnabled(false);
+      h.fra吊筋状態1->show();
+      h.fra吊筋状態2->hide();
+      SetOptIndex(h.Opt吊筋状態, 0);
+      h.Opt吊筋状態->Button(0)->setEnabled(false);
+      h.Opt吊筋状態->Button(1)->setEnabled(false);
+      h.lbl6101_3->setText("l");
+    }
+  }
+  const CBlockInfo& b = Typedef::BlockInfo();
+  PicSub01::ShowTuriPicture(h.pic吊筋, b.NFhk(), h.opt吊筋数, h.Opt吊筋状態, b.形状種類());
+}

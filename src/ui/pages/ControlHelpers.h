@@ -1,0 +1,25 @@
+// Procedures the pages and the transfer share: reading and selecting the
+// member of an option group, and the enabling of the controls that follow
+// the check pattern and the hanging-bar choices.
+#pragma once
+
+#include <cstdint>
+
+class OptionGroup;
+class InputPages;
+
+// The index of the selected member; 0 when none is selected.
+std::int16_t GetOptIndex(const OptionGroup* group);
+// Selects the member (raising its Click when the selection changes); an
+// index outside the group leaves none selected.
+void SetOptIndex(OptionGroup* group, int index);
+
+// By the check pattern: the pull-back switches of page 0, the second-case
+// earth-pressure and residual-water grids of page 2 and the dynamic-water
+// options.
+void EnablePatternControls(InputPages& f);
+// The surcharge boxes of the load cases the pattern has, with their labels.
+void EnableSurchargeFields(InputPages& f);
+// The hanging-bar page by the shape type, the stored counterfort count and
+// the selected bar count and arrangement; ends with the page's sketch.
+void SetHangingBarControls(InputPages& f);

@@ -1,0 +1,34 @@
+// The grid set-up of the reinforcement page: SetGridTekkin lays out every
+// result grid of the page, and this unit lays out the allowable-stress
+// pull-out grid and places its boxes itself.
+#pragma once
+
+#include "ui/results/GridAllow.h"
+
+class FlexGrid;
+class InputPages;
+class QWidget;
+
+// Lays out every result grid of the reinforcement page for the shape type,
+// counterfort count and footing shear position chosen on the pages (read
+// from their option buttons, which a click handler may call it before the
+// design case has them): the allowable-stress grids of the front wall and
+// the base slab one- or two-sided by the counterfort count, the footing
+// with its widened column and note for a sloped footing checked away from
+// the root, the counterfort and the pull-out grid, each followed by the
+// placing of its boxes. The grids are empty until the page fills them.
+void SetGridTekkin(InputPages& pages);
+
+// The pull-out grid: 13 rows of 300 twips and 4 columns (1500, 2500, 1500,
+// 1500 twips) sized to its cells; group titles in column 0 and item titles
+// in column 1, merged down where they repeat; the two joints "  前壁と扶壁"
+// and "  底盤と扶壁" in columns 2 and 3. Its position and its fixed rows and
+// columns stay as the page set them.
+void SetGridAllowNuk(FlexGrid& grid);
+// For joint i: kind boxes 2i and 2i + 1 side by side over the kind row and
+// pitch box i over the pitch row of column i + 2 (rows 6 and 7 with rowsUp,
+// else 7 and 8).
+void PlaceGridAllowNuk(FlexGrid& grid, BoxArray kinds, BoxArray pitches, int joints, bool rowsUp);
+// Two boxes side by side over the grid's current cell, each half as wide as
+// the cell; the boxes keep their heights.
+void PlacePairInCell(FlexGrid& grid, QWidget& left, QWidget& right);

@@ -1,0 +1,722 @@
+#include "ui/pages/PageConditions.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "base/Format.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/ControlHelpers.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PageShape.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/frm2002.h"
+#include "ui/sketch/PicSub01.h"
+
+using namespace PageBuild;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+// The display masks of the page, read from the design case when used.
+std::string Mask標高() { return B().fmt標高(); }
+std::string Mask潮位() { return B().fmt潮位(); }
+std::string Mask単重() { return B().fmt単重(); }
+std::string Mask許容() { return B().fmt許容(); }
+std::string Mask許容2() { return B().fmt許容2(); }
+std::string Maskかぶり() { return B().fmtかぶり(); }
+std::string Mask荷重() { return B().fmt荷重(); }
+std::string Mask寸法() { return B().fmt寸法(); }
+// The effective width of the counterfort keeps one decimal.
+std::string Mask有効幅() { return "#####0.0"; }
+
+// The factor boxes and the limit-state material values: pattern form.
+constexpr const char* kFactorMask = "#0.00";
+constexpr const char* kMaterialMask = "#0.0";
+
+double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); }
+void OutPattern(TextBox* box, double v, const char* mask) { box->setText(Q(FormatNumber(v, mask))); }
+
+TextBox* FixedField(QWidget* parent, int left, int top, int width, const QString& name,
+                    std::string (*mask)()) {
+  TextBox* box = Field(parent, left, top, width, name);
+  FixedOnLeave(box, mask);
+  return box;
+}
+
+// The column of a factor box, left to right 終局常時, 終局地震時, 使用限界,
+// 疲労限界: box 0, 3, 1, 2.
+int FactorColumn(int box) {
+  static const int column[4] = {0, 2, 3, 1};
+  return column[box];
+}
+
+}  // namespace
+
+PageConditions::PageConditions(InputPages& form) : f_(form) {}
+
+void PageConditions::Build() {
+  TabSet* tabs = f_.sstRoot[0];
+  for (int t = 0; t < 3; ++t) {
+    fra1000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra1000", t));
+  }
+  BuildTab1(fra1000[0]);
+  BuildTab2(fra1000[1]);
+  BuildTab3(fra1000[2]);
+  BuildOutside(&f_);
+}
+
+void PageConditions::BuildTab1(QWidget* tab) {
+  QGroupBox* fr = Frame(tab, "業務名称", 120, 60, 11600, 620, "fra1101(5)");
+  txt業務名称 = TextField(fr, 120, 250, 11300, "txt業務名称");
+
+  // Elevations and tide levels come first in the order of the fields.
+  fr = Frame(tab, "形状寸法(標高m)", 3250, 760, 3900, 1950, "fra1101(1)");
+  static const char* const levelLabels[5] = {"①：天端高", "②：ﾌﾞﾛｯｸ据付高", "③：盛土高",
+                                             "④：裏込土境界線１", "⑤：裏込土境界線２"};
+  for (int i = 0; i < 5; ++i) {
+    const int y = 260 + 320 * i;
+    if (i == 3) {
+      ChkDB = Check(fr, "", 90, y, 250, "ChkDB");
+      ChkDB->setToolTip("裏込土が２層以上の場合はチェックしてください");
+    }
+    if (i == 4) {
+      ChkDC = Check(fr, "", 90, y, 250, "ChkDC");
+      ChkDC->setToolTip("裏込土が３層以上の場合はチェックしてください");
+    }
+    Label(fr, levelLabels[i], 360, y + 20, 2000);
+    txt形状標高[i] = FixedField(fr, 2450, y, 1300, Indexed("txt形状標高", i), Mask標高);
+  }
+  txt形状標高[3]->setToolTip("裏込土が２層以上ある場合に境界位置を指定します");
+  txt形状標高[4]->setToolTip("裏込土が３層以上ある場合に境界位置を指定します");
+
+  fr = Frame(tab, "潮位(標高m)", 3250, 2780, 3900, 1250, "fra1101(2)");
+  static const char* const tideLabels[3] = {"Ｈ.Ｗ.Ｌ", "Ｌ.Ｗ.Ｌ", "Ｒ.Ｗ.Ｌ"};
+  TextBox** tides[3] = {&txt潮位HWL, &txt潮位LWL, &txt潮位RWL};
+  static const char* const tideNames[3] = {"txt潮位HWL", "txt潮位LWL", "txt潮位RWL"};
+  for (int i = 0; i < 3; ++i) {
+    Label(fr, tideLabels[i], 360, 280 + 320 * i, 2000);
+    *tides[i] = FixedField(fr, 2450, 260 + 320 * i, 1300, tideNames[i], Mask潮位);
+  }
+
+  fr = Frame(tab, "設計基準", 120, 760, 3000, 620, "fra1101(0)");
+  opt設計基準 = Group(tab, "opt設計基準");
+  Option(opt設計基準, fr, "港湾基準", 120, 280, 1350);
+  Option(opt設計基準, fr, "漁港基準", 1550, 280, 1350);
+  EnterMovesOn(opt設計基準);
+
+  fra1101_6 = Frame(tab, "検討パターン", 120, 1450, 3000, 1130, "fra1101(6)");
+  opt検討パターン = Group(tab, "opt検討パターン");
+  Option(opt検討パターン, fra1101_6, "常時のみ", 120, 260, 2700);
+  Option(opt検討パターン, fra1101_6, "常時＋地震時", 120, 540, 2700);
+  Option(opt検討パターン, fra1101_6, "常時＋引き波時", 120, 820, 2700);
+  EnterMovesOn(opt検討パターン);
+
+  fra引波考慮0 = Frame(tab, "引き波時", 120, 2650, 3000, 880, "fra引波考慮(0)");
+  chk残留水圧考慮 = Check(fra引波考慮0, "残留水圧考慮", 120, 260, 2700, "chk残留水圧考慮");
+  chk負の揚圧考慮 = Check(fra引波考慮0, "負の揚圧力考慮", 120, 560, 2700, "chk負の揚圧考慮");
+  EnterMovesOn(chk残留水圧考慮);
+  EnterMovesOn(chk負の揚圧考慮);
+
+  fra1101_4 = Frame(tab, "地震時動水圧", 120, 3600, 3000, 620, "fra1101(4)");
+  opt_dsu = Group(tab, "opt_dsu");
+  Option(opt_dsu, fra1101_4, "考慮しない", 120, 280, 1350);
+  Option(opt_dsu, fra1101_4, "考慮する", 1550, 280, 1350);
+
+  fr = Frame(tab, "設計法", 3250, 4100, 3900, 1200, "fra1101(3)");
+  opt設計手法 = Group(tab, "opt設計手法");
+  Option(opt設計手法, fr, "許容応力度法", 120, 280, 1650);
+  Option(opt設計手法, fr, "限界状態設計法", 1850, 280, 1950);
+  ChkK2007 = Check(fr, "2007年基準を採用", 120, 640, 3000, "ChkK2007");
+
+  fr = Frame(tab, "丸めの方法", 120, 5400, 7030, 620, "fra1101(7)");
+  Opt丸め = Group(tab, "Opt丸め");
+  Option(Opt丸め, fr, "四捨五入(JISの丸め規則Ｂ)", 120, 280, 3300);
+  Option(Opt丸め, fr, "五捨五入(JISの丸め規則Ａ)", 3550, 280, 3350);
+
+  pic形状寸法 = Picture(tab, 7300, 760, 4450, 5260, "pic形状寸法");
+
+  Guard::On(opt設計手法, &OptionGroup::Click, tab, [this](int) { DesignMethodClick(); });
+  Guard::On(opt設計基準, &OptionGroup::Click, tab, [this](int) {
+    const bool port = opt設計基準->Value(0);
+    PagePositions& p = *f_.positions;
+    p.fra4101[6]->setEnabled(port);
+    for (int i = 0; i < 2; ++i) p.optFhkDsw->Button(i)->setEnabled(port);
+  });
+  Guard::On(opt検討パターン, &OptionGroup::Click, tab, [this](int) { EnablePatternControls(f_); });
+  Guard::On(chk残留水圧考慮, &CheckBox::Click, tab, [this] { EnablePatternControls(f_); });
+  Guard::On(ChkK2007, &CheckBox::Click, tab, [this] {
+    FFF->setVisible(ChkK2007->Value() == 1);
+    f_.SetGridTekkin();
+  });
+}
+
+void PageConditions::BuildTab2(QWidget* tab) {
+  // Allowable stresses (allowable stress method) and material values
+  // (limit-state method) share one place.
+  fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3800, 3900, "fra1201(0)");
+  QGroupBox* fr = fra1201_0;
+  Label(fr, "○ コンクリート", 120, 260, 2000);
+  struct Row {
+    const char* label;
+    TextBox** box;
+    const char* name;
+    std::string (*mask)();
+  };
+  const Row concrete[4] = {
+      {"設計基準強度              σck", &txt許容コンクリ設計強度, "txt許容コンクリ設計強度", Mask許容},
+      {"許容圧縮応力度           σca", &txt許容コンクリ曲げ, "txt許容コンクリ曲げ", Mask許容},
+      {"許容せん断応力度        τa", &txt許容コンクリせん断, "txt許容コンクリせん断", Mask許容2},
+      {"許容付着応力度           τoa", &txt許容コンクリ付着, "txt許容コンクリ付着", Mask許容2},
+  };
+  for (int i = 0; i < 4; ++i) {
+    Label(fr, concrete[i].label, 240, 540 + 320 * i, 2300);
+    *concrete[i].box = FixedField(fr, 2600, 520 + 320 * i, 1050, concrete[i].name, concrete[i].mask);
+  }
+  Label(fr, "○ 鉄筋", 120, 1840, 2000);
+  txt鉄筋[0] = TextField(fr, 240, 2100, 1300, "txt鉄筋(0)");
+  Label(fr, "許容引張応力度        σsa", 240, 2440, 2300);
+  txt許容鉄筋1引張 = FixedField(fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
+  txt鉄筋[1] = TextField(fr, 240, 2740, 1300, "txt鉄筋(1)");
+  Label(fr, "許容引張応力度        σsa", 240, 3080, 2300);
+  txt許容鉄筋2引張 = FixedField(fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
+  Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
+  txt許容鉄筋2せん断 = FixedField(fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
+
+  fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3800, 3900, "fra1201(1)");
+  fr = fra1201_1;
+  Label(fr, "○ コンクリート", 120, 260, 2000);
+  struct Material {
+    int y;
+    const char* label;
+    const char* unit;  // nullptr: a material name
+  };
+  const Material materials[7] = {
+      {500, "設計基準強度      f'ck", "(N/mm2)"}, {820, "ヤング係数          Ec", "(kN/mm2)"},
+      {1160, "○ 主鉄筋", nullptr},                {1480, "引張降伏強度      fyk", "(N/mm2)"},
+      {1800, "ヤング係数          Es", "(kN/mm2)"}, {2140, "○ 吊鉄筋", nullptr},
+      {2460, "引張降伏強度      fyk", "(N/mm2)"},
+  };
+  for (int i = 0; i < 7; ++i) {
+    const Material& m = materials[i];
+    if (m.unit) {
+      Label(fr, m.label, 240, m.y + 20, 1950);
+      txtTokusei[i] = Field(fr, 2200, m.y, 800, Indexed("txtTokusei", i));
+      PatternOnLeave(txtTokusei[i], kMaterialMask);
+      Label(fr, m.unit, 3030, m.y + 20, 740);
+    } else {
+      Label(fr, m.label, 120, m.y + 20, 1100);
+      txtTokusei[i] = TextField(fr, 1250, m.y, 1300, Indexed("txtTokusei", i));
+    }
+  }
+  FFF = Frame(fr, "T1dに使用する降伏強度", 120, 2830, 3560, 950, "FFF");
+  Opt_吊筋降伏強度 = Group(tab, "Opt_吊筋降伏強度");
+  Option(Opt_吊筋降伏強度, FFF, "fvyd：せん断降伏強度を使用(基準)", 120, 260, 3350);
+  Option(Opt_吊筋降伏強度, FFF, "fyd：引張降伏強度を使用(事例集)", 120, 580, 3350);
+
+  fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3800, 1300, "fra1202(3)");
+  static const char* const surchargeLabels[3] = {"常   時", "地震時", "引き波時"};
+  for (int i = 0; i < 3; ++i) {
+    lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));
+    txt上載荷重[i] = FixedField(fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
+  }
+
+  fr = Frame(tab, "主鉄筋のかぶり（純かぶり） (cm)", 4050, 60, 4200, 3700, "fra1202(0)");
+  struct CoverRow {
+    const char* label;
+    const char* second;
+    TextBox** a;
+    const char* aName;
+    TextBox** b;
+    const char* bName;
+  };
+  const CoverRow covers[3] = {
+      {"前　 壁                     外", "内", &txtかぶり前壁外, "txtかぶり前壁外", &txtかぶり前壁内, "txtかぶり前壁内"},
+      {"底　 版                     上", "下", &txtかぶり底盤上, "txtかぶり底盤上", &txtかぶり底盤下, "txtかぶり底盤下"},
+      {"ﾌｰﾁﾝｸﾞ                    上", "下", &txtかぶりフーチング上, "txtかぶりフーチング上",
+       &txtかぶりフーチング下, "txtかぶりフーチング下"},
+  };
+  for (int r = 0; r < 3; ++r) {
+    const int y = 260 + 320 * r;
+    Label(fr, covers[r].label, 120, y + 20, 2200);
+    *covers[r].a = FixedField(fr, 2350, y, 600, covers[r].aName, Maskかぶり);
+    Label(fr, covers[r].second, 3050, y + 20, 350);
+    *covers[r].b = FixedField(fr, 3400, y, 600, covers[r].bName, Maskかぶり);
+  }
+  Label(fr, "扶　 壁（純かぶり）", 120, 1240, 2200);
+  txtかぶり扶壁[2] = FixedField(fr, 2350, 1220, 600, "txtかぶり扶壁(2)", Maskかぶり);
+  Label(fr, "扶　 壁（有効かぶり）", 120, 1560, 2200);
+  static const char* const tiers[3] = {"1段", "2段", "3段"};
+  static const int tierBox[3] = {0, 1, 3};
+  for (int k = 0; k < 3; ++k) {
+    Label(fr, tiers[k], 400 + 1250 * k, 1880, 400);
+    const int i = tierBox[k];
+    txtかぶり扶壁[i] = FixedField(fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
+  }
+  static const char* const notes[5] = {"※斜め筋が3段あり10cm,20cm,30cmで施工される場合", "1段目 10cm",
+                                       "2段目 15cm（1,2段の中央）", "3段目 20cm（1,2,3段の中央）",
+                                       "となります"};
+  Label(fr, notes[0], 120, 2200, 3950, 480)->setWordWrap(true);
+  for (int k = 1; k < 5; ++k) Label(fr, notes[k], 360, 2440 + 240 * k, 3700);
+
+  fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");
+  Label(fr, "鉄筋ｺﾝｸﾘｰﾄ", 120, 240, 1050);
+  txt単重鉄筋コンクリ = FixedField(fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
+  Label(fr, "無筋ｺﾝｸﾘｰﾄ", 1220, 240, 1050);
+  txt単重無筋コンクリ = FixedField(fr, 1220, 480, 1000, "txt単重無筋コンクリ", Mask単重);
+  Label(fr, "海 水  ", 2320, 240, 1000);
+  txt単重海水 = FixedField(fr, 2320, 480, 1000, "txt単重海水", Mask単重);
+  static const char* const layers[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+  static const char* const states[3] = {"裏込土  湿潤", "裏込土  水中", "裏込土  飽和"};
+  for (int c = 0; c < 3; ++c) Label(fr, layers[c], 1300 + 700 * c, 900, 650);
+  for (int r = 0; r < 3; ++r) Label(fr, states[r], 120, 1160 + 320 * r, 1150);
+  for (int i = 0; i < 9; ++i)
+    txt単重土砂[i] = FixedField(fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
+                                 Indexed("txt単重土砂", i), Mask単重);
+
+  fr = Frame(tab, "けん引力", 8400, 2800, 3450, 950, "fra1202(2)");
+  Label(fr, "作用力  (kN/m)", 120, 280, 1700);
+  txtけん引力 = FixedField(fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
+  Label(fr, "作用位置(標高)", 120, 600, 1700);
+  txtけん引位置 = FixedField(fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
+
+  fr = Frame(tab, "扶壁", 4050, 3850, 4200, 950, "fra1202(4)");
+  Label(fr, "中心間隔 Cφ(cm)", 120, 280, 1900);
+  Txt扶壁[0] = FixedField(fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
+  Label(fr, "有効幅  (cm)", 120, 600, 1900);
+  Txt扶壁[1] = FixedField(fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
+
+  fra1202_5 = Frame(tab, "許容ひび割れ幅Wlimの係数", 4050, 4900, 4200, 950, "fra1202(5)");
+  static const char* const wlimLabels[2] = {"下(外)筋", "上(内)筋"};
+  for (int i = 0; i < 2; ++i) {
+    Label(fra1202_5, wlimLabels[i], 120, 280 + 320 * i, 1200);
+    txtWlim[i] = Field(fra1202_5, 1400, 260 + 320 * i, 1000, Indexed("txtWlim", i));
+    FixedOnLeave(txtWlim[i], [] { return std::string("#0.0000"); });
+  }
+
+  // The status-bar hints of the counterfort boxes.
+  const std::pair<TextBox*, const char*> hints[6] = {
+      {txtかぶり扶壁[0], "1段目鉄筋中心のかぶり入力して下さい。"},
+      {txtかぶり扶壁[1], "1段目と2段目の中央位置のかぶり入力して下さい。"},
+      {txtかぶり扶壁[2], "1段目鉄筋の純かぶりを入力して下さい。使用限界状態の計算で使用します。"},
+      {txtかぶり扶壁[3], "1段目と3段目の中央位置のかぶり入力して下さい。"},
+      {Txt扶壁[0], "使用限界状態の検討で使用する Ｃφ：鉄筋の中心間隔(cm)を入力して下さい。 0.00 を入力した場合自動計算します。"},
+      {Txt扶壁[1], "扶壁の有効幅 ｂ を入力して下さい。 0.0 を入力した場合自動計算します。"},
+  };
+  for (const auto& [box, hint] : hints) {
+    const QString text = QString::fromUtf8(hint);
+    Guard::On(box, &TextBox::GotFocus, box, [this, text] { f_.SetStatusText(text); });
+  }
+}
+
+namespace {
+
+// A row of factor boxes in the column order 終局常時, 終局地震時, 使用限界,
+// 疲労限界; boxes lists the box indices of the row, in tab order, and
+// firstColumn says where box 0 stands (column 1 for the dynamic water
+// pressure, whose box 0 is the ultimate seismic value).
+void FactorRow(QWidget* fr, const char* label, std::array<TextBox*, 4>& row, const char* name, int y,
+               int boxes, int labelWidth, int column0, int columnStep, int boxWidth, bool ds = false) {
+  if (label) Label(fr, label, 120, y + 20, labelWidth);
+  static const int order4[4] = {0, 3, 1, 2};
+  static const int order3[3] = {0, 1, 2};
+  const int* order = boxes == 4 ? order4 : order3;
+  for (int k = 0; k < boxes; ++k) {
+    const int i = order[k];
+    const int column = ds ? i + 1 : FactorColumn(i);
+    TextBox* box = Field(fr, column0 + columnStep * column, y, boxWidth, Indexed(name, i));
+    PatternOnLeave(box, kFactorMask);
+    if (i == 2) box->hide();
+    row[i] = box;
+  }
+}
+
+void FactorHeadings(QWidget* fr, int y, int column0, int columnStep, int width) {
+  static const char* const headings[4] = {"終局常時", "終局地震時", "使用限界", "疲労限界"};
+  for (int c = 0; c < 4; ++c) {
+    QLabel* l = Label(fr, headings[c], column0 + columnStep * c, y, width);
+    l->setAlignment(Qt::AlignCenter);
+    if (c == 3) l->hide();
+  }
+}
+
+}  // namespace
+
+void PageConditions::BuildTab3(QWidget* tab) {
+  const int c0 = 1700, step = 1100, w = 1000;
+  QGroupBox* fr = Frame(tab, "材料係数 γm", 120, 60, 6000, 1150, "fra13(0)");
+  FactorHeadings(fr, 230, c0, step, w);
+  FactorRow(fr, "γc ｺﾝｸﾘｰﾄ", txtGmC, "txtGmC", 480, 4, 1500, c0, step, w);
+  FactorRow(fr, "γs 鉄筋", txtGmS, "txtGmS", 790, 4, 1500, c0, step, w);
+
+  fr = Frame(tab, "荷重係数 γf", 120, 1280, 6000, 3650, "fra13(1)");
+  FactorHeadings(fr, 230, c0, step, w);
+  struct Row {
+    const char* label;
+    std::array<TextBox*, 4>* row;
+    const char* name;
+    int boxes;
+    bool ds;
+  };
+  const Row rows[10] = {
+      {"土  圧", &txtGfD, "txtGfD", 4, false},     {"残留水圧", &txtGfS, "txtGfS", 4, false},
+      {"自  重", &txtGfJ, "txtGfJ", 4, false},     {"底版反力", &txtGfH, "txtGfH", 4, false},
+      {"上載荷重", &txtGfW, "txtGfW", 4, false},   {"けん引力", &txtGfK, "txtGfK", 3, false},
+      {"動水圧", &txtGfDs, "txtGfDs", 3, true},    {"静水圧", &txtGfF, "txtGfF", 4, false},
+      {"背面土圧", &txtGfDv, "txtGfDv", 4, false}, {"前壁摩擦力", &txtGfDf, "txtGfDf", 4, false},
+  };
+  for (int r = 0; r < 10; ++r) {
+    const Row& row = rows[r];
+    if (row.boxes == 3 && !row.ds) {
+      // No seismic box: boxes 0, 1, 2 under 終局常時, 使用限界, 疲労限界.
+      Label(fr, row.label, 120, 500 + 310 * r, 1500);
+      static const int order[3] = {0, 1, 2};
+      for (int i : order) {
+        TextBox* box = Field(fr, c0 + step * FactorColumn(i), 480 + 310 * r, w, Indexed(row.name, i));
+        PatternOnLeave(box, kFactorMask);
+        if (i == 2) box->hide();
+        (*row.row)[i] = box;
+      }
+    } else {
+      FactorRow(fr, row.label, *row.row, row.name, 480 + 310 * r, row.boxes, 1500, c0, step, w, row.ds);
+    }
+  }
+
+  fr = Frame(tab, "構造物係数 γi", 120, 5000, 6000, 880, "fra13(3)");
+  FactorHeadings(fr, 230, c0, step, w);
+  FactorRow(fr, nullptr, txtGiA, "txtGiA", 480, 4, 1500, c0, step, w);
+
+  // Member factors: 終局限界 over 常  時 and 地震時, then 使用限界.
+  const int b0 = 1700, bstep = 900, bw = 820;
+  fr = Frame(tab, "部材係数 γb", 6250, 60, 5600, 3000, "fra13(2)");
+  QLabel* l = Label(fr, "終局限界", b0, 200, bstep + bw);
+  l->setAlignment(Qt::AlignCenter);
+  static const char* const heads[4] = {"常  時", "地震時", "使用限界", "疲労限界"};
+  for (int c = 0; c < 4; ++c) {
+    l = Label(fr, heads[c], b0 + bstep * c, c < 2 ? 430 : 310, bw);
+    l->setAlignment(Qt::AlignCenter);
+    if (c == 3) l->hide();
+  }
+  FactorRow(fr, "曲げ･軸方向耐力", txtGbA, "txtGbA", 700, 4, 1550, b0, bstep, bw);
+  Label(fr, "軸方向圧縮力", 120, 1030, 1550);
+  for (int i = 0; i < 3; ++i) {
+    TextBox* box = Field(fr, b0 + bstep * FactorColumn(i), 1010, bw, Indexed("txtGbB", i));
+    PatternOnLeave(box, kFactorMask);
+    if (i == 2) box->hide();
+    txtGbB[i] = box;
+  }
+  FactorRow(fr, "せん断耐力", txtGbC, "txtGbC", 1320, 4, 1550, b0, bstep, bw);
+  QGroupBox* sub = Frame(fr, "終局限界/地震時のγb", 120, 1700, 2500, 950, "fra13(4)");
+  opt_Gb = Group(tab, "opt_Gb");
+  Option(opt_Gb, sub, "底版/フーチングで有効", 120, 260, 2300);
+  Option(opt_Gb, sub, "全部材で有効", 120, 580, 2300);
+  // The note the window writes while it loads stands beside them.
+  f_.LblGb->setParent(fr);
+  Twips::Move(f_.LblGb, 2700, 1650, 2850, 1320);
+  f_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
+  opt_GnTei = Group(tab, "opt_GnTei");
+  Option(opt_GnTei, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
+  Option(opt_GnTei, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
+
+  fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
+  O2002 = Group(tab, "O2002");
+  Option(O2002, fr, "しない", 120, 300, 1000);
+  Option(O2002, fr, "する", 1200, 300, 1000);
+  cmd2002 = new QPushButton("2002年制定詳細設定", fr);
+  cmd2002->setObjectName("cmd2002");
+  Twips::Move(cmd2002, 2400, 240, 2900, 400);
+  Label(fr, "※基準ではL型での検討の記述はありません", 120, 760, 5300, 240, "LblChu");
+
+  Guard::On(O2002, &OptionGroup::Click, tab, [this](int i) {
+    f_.SetGridTekkin();
+    cmd2002->setEnabled(i != 0);
+  });
+  Guard::On(cmd2002, &QPushButton::clicked, tab, [this] { frm2002::Show(f_.window()); });
+}
+
+void PageConditions::BuildOutside(QWidget* client) {
+  frmWakugai = Frame(client, "負の揚圧力(限界)", 210, 9150, 9735, 1455, "frmWakugai");
+  QGroupBox* fr = frmWakugai;
+  Label(fr, "荷重係数", 4300, 620, 1000);
+  static const char* const heads[2] = {"終局常時", "使用限界"};
+  for (int c = 0; c < 2; ++c) {
+    QLabel* l = Label(fr, heads[c], 5400 + 1100 * c, 320, 1000);
+    l->setAlignment(Qt::AlignCenter);
+  }
+  // Boxes 0 and 1 in view; 3 and 2 hidden, without headings.
+  static const int order[4] = {0, 1, 3, 2};
+  for (int i : order) {
+    TextBox* box = Field(fr, 5400 + 1100 * (i < 2 ? i : i - 1), 600, 1000, Indexed("txtGfPu", i));
+    PatternOnLeave(box, kFactorMask);
+    if (i >= 2) box->hide();
+    txtGfPu[i] = box;
+  }
+  chk負の揚圧考慮G = Check(fr, "負の揚圧力考慮", 120, 260, 2500, "chk負の揚圧考慮G");
+  Label(fr, "揚圧力強度(kN/m2)", 120, 640, 2000);
+  txt荷重揚圧力強度G = FixedField(fr, 2150, 620, 1200, "txt荷重揚圧力強度G", Mask荷重);
+  Label(fr, "ﾌｰﾁﾝｸﾞからの距離(m)", 120, 980, 2000);
+  txt荷重揚圧力距離G = FixedField(fr, 2150, 960, 1200, "txt荷重揚圧力距離G", Mask寸法);
+
+  chk扶壁二枚単純ばりSw = Check(client, "扶壁二枚時、前壁／底版のモーメント計算に固定ばりを使用", 210,
+                               10700, 7500, "chk扶壁二枚単純ばりSw");
+}
+
+void PageConditions::DesignMethodClick() {
+  const bool ls = opt設計手法->Value(1);
+  const bool as = opt設計手法->Value(0);
+  fra1201_0->setVisible(as);
+  fra1201_1->setVisible(ls);
+  fra1202_5->setVisible(ls);
+  f_.sstRoot[0]->SetTabEnabled(2, ls);
+  ChkK2007->setEnabled(ls);
+  if (ls) SetOptIndex(opt検討パターン, 1);
+  fra1101_6->setEnabled(as);
+  for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
+  f_.hanging->EnableLimitStateInputs(ls);
+  FFF->setVisible(ChkK2007->Value() == 1);
+}
+
+// ---------------------------------------------------------------- transfer
+
+void PageConditions::SwitchesToData() {
+  CBlockInfo& b = B();
+  b.Set業務名称(Str(txt業務名称->text()));
+  b.Set設計基準仕様(GetOptIndex(opt設計基準));
+  b.Set検討パターン(GetOptIndex(opt検討パターン));
+  b.Set残留水圧考慮(chk残留水圧考慮->Value() == 1);
+  b.Set揚圧力考慮(chk負の揚圧考慮->Value() == 1);
+  b.Set設計手法(GetOptIndex(opt設計手法));
+  b.SetFck(In(txtTokusei[0]));
+  b.SetEc(In(txtTokusei[1]));
+  b.SetSTnm(0, Str(txtTokusei[2]->text()));
+  b.SetFyk1(In(txtTokusei[3]));
+  b.SetEs(In(txtTokusei[4]));
+  b.SetSTnm(1, Str(txtTokusei[5]->text()));
+  b.SetFyk2(In(txtTokusei[6]));
+  b.SetWlim(0, In(txtWlim[0]));
+  b.SetWlim(1, In(txtWlim[1]));
+  b.Set扶壁二枚単純ばりSw(chk扶壁二枚単純ばりSw->Value() == 1 ? 1 : 0);
+  b.Set吊筋降伏強度Sw(GetOptIndex(Opt_吊筋降伏強度));
+  b.Set示方Sw(GetOptIndex(O2002));
+  b.SetK2007Sw(ChkK2007->Value() == 1 ? 1 : 0);
+  b.Set土圧B層(ChkDB->Value() == 1);
+  b.Set土圧C層(ChkDC->Value() == 1);
+  for (int i = 0; i < 3; ++i) {
+    b.SetGmC(i, 0, In(txtGmC[i]));
+    b.SetGmS(i, 0, In(txtGmS[i]));
+    b.SetGfD(i, 0, In(txtGfD[i]));
+    b.SetGfS(i, 0, In(txtGfS[i]));
+    b.SetGfJ(i, 0, In(txtGfJ[i]));
+    b.SetGfH(i, 0, In(txtGfH[i]));
+    b.SetGfW(i, 0, In(txtGfW[i]));
+    b.SetGfK(i, 0, In(txtGfK[i]));
+    b.SetGfF(i, 0, In(txtGfF[i]));
+    b.SetGbA(i, 0, In(txtGbA[i]));
+    b.SetGbB(i, In(txtGbB[i]));
+    b.SetGbC(i, 0, In(txtGbC[i]));
+    b.SetGiA(i, 0, In(txtGiA[i]));
+  }
+  b.SetGmC(0, 1, In(txtGmC[3]));
+  b.SetGmS(0, 1, In(txtGmS[3]));
+  b.SetGfD(0, 1, In(txtGfD[3]));
+  b.SetGfS(0, 1, In(txtGfS[3]));
+  b.SetGfJ(0, 1, In(txtGfJ[3]));
+  b.SetGfH(0, 1, In(txtGfH[3]));
+  b.SetGfW(0, 1, In(txtGfW[3]));
+  b.SetGfF(0, 1, In(txtGfF[3]));
+  b.SetGbA(0, 1, In(txtGbA[3]));
+  b.SetGbC(0, 1, In(txtGbC[3]));
+  b.SetGiA(0, 1, In(txtGiA[3]));
+  b.SetGfDs(0, 1, In(txtGfDs[0]));
+  b.SetGfDs(1, 0, In(txtGfDs[1]));
+  b.SetGfDs(2, 0, In(txtGfDs[2]));
+  for (int i = 0; i < 4; ++i) {
+    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
+    b.SetGfDv(ls, cs, In(txtGfDv[i]));
+    b.SetGfDf(ls, cs, In(txtGfDf[i]));
+    b.SetGfPu(ls, cs, In(txtGfPu[i]));
+  }
+  b.SetGnTei(GetOptIndex(opt_GnTei));
+  b.SetSwGb(GetOptIndex(opt_Gb));
+  b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw));
+  b.SetDsSw(GetOptIndex(opt_dsu));
+  PageLoads& p = *f_.loads;
+  b.SetDsLv(In(p.txt_dsu[0]));
+  b.SetDsHH(In(p.txt_dsu[1]));
+  b.SetDsKh(In(p.txt_dsu[2]));
+  b.Set丸めSw(GetOptIndex(Opt丸め));
+}
+
+void PageConditions::SwitchesToForm() {
+  CBlockInfo& b = B();
+  txt業務名称->setText(Q(b.業務名称()));
+  SetOptIndex(opt設計基準, b.設計基準仕様());
+  SetOptIndex(opt検討パターン, b.検討パターン());
+  chk残留水圧考慮->SetValue(b.残留水圧考慮() ? 1 : 0);
+  chk負の揚圧考慮->SetValue(b.揚圧力考慮() ? 1 : 0);
+  SetOptIndex(opt設計手法, b.設計手法());
+  OutPattern(txtTokusei[0], b.Fck(), kMaterialMask);
+  OutPattern(txtTokusei[1], b.Ec(), kMaterialMask);
+  txtTokusei[2]->setText(Q(b.STnm(0)));
+  OutPattern(txtTokusei[3], b.Fyk1(), kMaterialMask);
+  OutPattern(txtTokusei[4], b.Es(), kMaterialMask);
+  txtTokusei[5]->setText(Q(b.STnm(1)));
+  OutPattern(txtTokusei[6], b.Fyk2(), kMaterialMask);
+  OutPattern(txtWlim[0], b.Wlim(0), "#0.0000");
+  OutPattern(txtWlim[1], b.Wlim(1), "#0.0000");
+  chk扶壁二枚単純ばりSw->SetValue(b.扶壁二枚単純ばりSw() != 0 ? 1 : 0);
+  SetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw());
+  SetOptIndex(O2002, b.示方Sw());
+  ChkK2007->SetValue(b.K2007Sw() != 0 ? 1 : 0);
+  ChkDB->SetValue(b.土圧B層() ? 1 : 0);
+  ChkDC->SetValue(b.土圧C層() ? 1 : 0);
+  for (int i = 0; i < 3; ++i) {
+    OutPattern(txtGmC[i], b.GmC(i, 0), kFactorMask);
+    OutPattern(txtGmS[i], b.GmS(i, 0), kFactorMask);
+    OutPattern(txtGfD[i], b.GfD(i, 0), kFactorMask);
+    OutPattern(txtGfS[i], b.GfS(i, 0), kFactorMask);
+    OutPattern(txtGfJ[i], b.GfJ(i, 0), kFactorMask);
+    OutPattern(txtGfH[i], b.GfH(i, 0), kFactorMask);
+    OutPattern(txtGfW[i], b.GfW(i, 0), kFactorMask);
+    OutPattern(txtGfK[i], b.GfK(i, 0), kFactorMask);
+    OutPattern(txtGfF[i], b.GfF(i, 0), kFactorMask);
+    OutPattern(txtGbA[i], b.GbA(i, 0), kFactorMask);
+    OutPattern(txtGbB[i], b.GbB(i), kFactorMask);
+    OutPattern(txtGbC[i], b.GbC(i, 0), kFactorMask);
+    OutPattern(txtGiA[i], b.GiA(i, 0), kFactorMask);
+  }
+  OutPattern(txtGmC[3], b.GmC(0, 1), kFactorMask);
+  OutPattern(txtGmS[3], b.GmS(0, 1), kFactorMask);
+  OutPattern(txtGfD[3], b.GfD(0, 1), kFactorMask);
+  OutPattern(txtGfS[3], b.GfS(0, 1), kFactorMask);
+  OutPattern(txtGfJ[3], b.GfJ(0, 1), kFactorMask);
+  OutPattern(txtGfH[3], b.GfH(0, 1), kFactorMask);
+  OutPattern(txtGfW[3], b.GfW(0, 1), kFactorMask);
+  OutPattern(txtGfF[3], b.GfF(0, 1), kFactorMask);
+  OutPattern(txtGbA[3], b.GbA(0, 1), kFactorMask);
+  OutPattern(txtGbC[3], b.GbC(0, 1), kFactorMask);
+  OutPattern(txtGiA[3], b.GiA(0, 1), kFactorMask);
+  OutPattern(txtGfDs[0], b.GfDs(0, 1), kFactorMask);
+  OutPattern(txtGfDs[1], b.GfDs(1, 0), kFactorMask);
+  OutPattern(txtGfDs[2], b.GfDs(2, 0), kFactorMask);
+  for (int i = 0; i < 4; ++i) {
+    const int ls = i < 3 ? i : 0, cs = i < 3 ? 0 : 1;
+    OutPattern(txtGfDv[i], b.GfDv(ls, cs), kFactorMask);
+    OutPattern(txtGfDf[i], b.GfDf(ls, cs), kFactorMask);
+    OutPattern(txtGfPu[i], b.GfPu(ls, cs), kFactorMask);
+  }
+  SetOptIndex(opt_GnTei, b.GnTei());
+  SetOptIndex(opt_Gb, b.SwGb());
+  SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
+  SetOptIndex(opt_dsu, b.DsSw());
+  SetOptIndex(Opt丸め, b.丸めSw());
+  PageLoads& p = *f_.loads;
+  OutPattern(p.txt_dsu[0], b.DsLv(), "0.000");
+  OutPattern(p.txt_dsu[1], b.DsHH(), "0.000");
+  OutPattern(p.txt_dsu[2], b.DsKh(), "0.000");
+}
+
+void PageConditions::LevelsToData() {
+  CBlockInfo& b = B();
+  static const int levelKey[5] = {0, 3, 1, 4, 5};
+  for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], In(txt形状標高[i]));
+  b.Set潮位(0, In(txt潮位HWL));
+  b.Set潮位(1, In(txt潮位LWL));
+  b.Set潮位(2, In(txt潮位RWL));
+  b.Set単重(0, In(txt単重無筋コンクリ));
+  b.Set単重(1, In(txt単重鉄筋コンクリ));
+  b.Set単重(2, In(txt単重海水));
+  for (int i = 0; i < 9; ++i) b.Set単重(i + 3, In(txt単重土砂[i]));
+  b.Set許容応力度(0, In(txt許容コンクリ設計強度));
+  b.Set許容応力度(1, In(txt許容コンクリ曲げ));
+  b.Set許容応力度(2, In(txt許容コンクリせん断));
+  b.Set許容応力度(3, In(txt許容コンクリ付着));
+  b.Set許容応力度(4, In(txt許容鉄筋1引張));
+  b.Set許容応力度(5, In(txt許容鉄筋2引張));
+  b.Set許容応力度(6, In(txt許容鉄筋2せん断));
+  b.Set鉄筋Type(0, Str(txt鉄筋[0]->text()));
+  b.Set鉄筋Type(1, Str(txt鉄筋[1]->text()));
+  b.Setかぶり(0, In(txtかぶり前壁外));
+  b.Setかぶり(1, In(txtかぶり前壁内));
+  b.Setかぶり(2, In(txtかぶり底盤上));
+  b.Setかぶり(3, In(txtかぶり底盤下));
+  b.Setかぶり(4, In(txtかぶりフーチング上));
+  b.Setかぶり(5, In(txtかぶりフーチング下));
+  for (int i = 0; i < 4; ++i) b.Setかぶり(i + 6, In(txtかぶり扶壁[i]));
+  b.Setかぶり(10, In(Txt扶壁[0]));
+  b.Setかぶり(11, In(Txt扶壁[1]));
+}
+
+void PageConditions::LevelsToForm() {
+  CBlockInfo& b = B();
+  static const int levelKey[5] = {0, 3, 1, 4, 5};
+  for (int i = 0; i < 5; ++i) OutFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
+  OutFixed(txt潮位HWL, b.潮位(0), b.fmt潮位());
+  OutFixed(txt潮位LWL, b.潮位(1), b.fmt潮位());
+  OutFixed(txt潮位RWL, b.潮位(2), b.fmt潮位());
+  OutFixed(txt単重無筋コンクリ, b.単重(0), b.fmt単重());
+  OutFixed(txt単重鉄筋コンクリ, b.単重(1), b.fmt単重());
+  OutFixed(txt単重海水, b.単重(2), b.fmt単重());
+  for (int i = 0; i < 9; ++i) OutFixed(txt単重土砂[i], b.単重(i + 3), b.fmt単重());
+  OutFixed(txt許容コンクリ設計強度, b.許容応力度(0), b.fmt許容());
+  OutFixed(txt許容コンクリ曲げ, b.許容応力度(1), b.fmt許容());
+  OutFixed(txt許容コンクリせん断, b.許容応力度(2), b.fmt許容2());
+  OutFixed(txt許容コンクリ付着, b.許容応力度(3), b.fmt許容2());
+  OutFixed(txt許容鉄筋1引張, b.許容応力度(4), b.fmt許容());
+  OutFixed(txt許容鉄筋2引張, b.許容応力度(5), b.fmt許容());
+  OutFixed(txt許容鉄筋2せん断, b.許容応力度(6), b.fmt許容());
+  txt鉄筋[0]->setText(Q(b.鉄筋Type(0)));
+  txt鉄筋[1]->setText(Q(b.鉄筋Type(1)));
+  OutFixed(txtかぶり前壁外, b.かぶり(0), b.fmtかぶり());
+  OutFixed(txtかぶり前壁内, b.かぶり(1), b.fmtかぶり());
+  OutFixed(txtかぶり底盤上, b.かぶり(2), b.fmtかぶり());
+  OutFixed(txtかぶり底盤下, b.かぶり(3), b.fmtかぶり());
+  OutFixed(txtかぶりフーチング上, b.かぶり(4), b.fmtかぶり());
+  OutFixed(txtかぶりフーチング下, b.かぶり(5), b.fmtかぶり());
+  for (int i = 0; i < 4; ++i) OutFixed(txtかぶり扶壁[i], b.かぶり(i + 6), b.fmtかぶり());
+  OutFixed(Txt扶壁[0], b.かぶり(10), b.fmt単重());
+  OutFixed(Txt扶壁[1], b.かぶり(11), Mask有効幅());
+}
+
+void PageConditions::SurchargeToData() {
+  CBlockInfo& b = B();
+  static const int key[3] = {16, 32, 64};
+  for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
+  b.Setけん引力(In(txtけん引力));
+  b.Setけん引位置(In(txtけん引位置));
+}
+
+void PageConditions::SurchargeToForm() {
+  CBlockInfo& b = B();
+  static const int key[3] = {16, 32, 64};
+  for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
+  OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());
+  OutFixed(txtけん引位置, b.けん引位置(), b.fmt標高());
+}
+
+// ---------------------------------------------------------------- refresh
+
+void PageConditions::Refresh() {
+  const int tab = f_.sstRoot[0]->Tab();
+  fra1000[0]->setEnabled(tab == 0);
+  fra1000[1]->setEnabled(tab == 1);
+  EnablePatternControls(f_);
+  EnableSurchargeFields(f_);
+  PicSub01::ShowKeijyoPicture(pic形状寸法, f_.shape->opt形状種類);
+}

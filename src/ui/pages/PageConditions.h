@@ -1,0 +1,121 @@
+// Page 0, design conditions: the design standard, method, check pattern
+// and switches, the levels and tide levels, the job title (tab 1); the
+// allowable stresses or limit-state material values, covers, unit weights,
+// surcharge, traction and counterfort parameters (tab 2); the partial
+// safety factors, base-slab load and chloride check (tab 3); and, on the
+// window below the tab sets, the limit-state negative uplift frmWakugai and
+// the fixed-beam switch of two counterforts.
+#pragma once
+
+#include <array>
+
+class CheckBox;
+class OptionGroup;
+class PictureBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QWidget;
+class QPushButton;
+class TextBox;
+class InputPages;
+
+class PageConditions {
+ public:
+  explicit PageConditions(InputPages& form);
+  void Build();
+
+  // Job title, switches, materials, factors, dynamic water, rounding.
+  void SwitchesToData();
+  void SwitchesToForm();
+  // Levels, tide levels, unit weights, allowable stresses, bar grades,
+  // covers and the counterfort parameters.
+  void LevelsToData();
+  void LevelsToForm();
+  // Surcharge and traction.
+  void SurchargeToData();
+  void SurchargeToForm();
+
+  void Refresh();
+
+  // Tab 1.
+  QFrame* fra1000[3] = {};
+  TextBox* txt業務名称 = nullptr;
+  OptionGroup* opt設計基準 = nullptr;
+  OptionGroup* opt検討パターン = nullptr;
+  QGroupBox* fra1101_6 = nullptr;  // 検討パターン
+  QGroupBox* fra引波考慮0 = nullptr;
+  CheckBox* chk残留水圧考慮 = nullptr;
+  CheckBox* chk負の揚圧考慮 = nullptr;
+  QGroupBox* fra1101_4 = nullptr;  // 地震時動水圧
+  OptionGroup* opt_dsu = nullptr;
+  std::array<TextBox*, 5> txt形状標高{};
+  CheckBox* ChkDB = nullptr;
+  CheckBox* ChkDC = nullptr;
+  TextBox* txt潮位HWL = nullptr;
+  TextBox* txt潮位LWL = nullptr;
+  TextBox* txt潮位RWL = nullptr;
+  OptionGroup* opt設計手法 = nullptr;
+  CheckBox* ChkK2007 = nullptr;
+  OptionGroup* Opt丸め = nullptr;
+  PictureBox* pic形状寸法 = nullptr;
+
+  // Tab 2.
+  QGroupBox* fra1201_0 = nullptr;  // 許容応力度
+  TextBox* txt許容コンクリ設計強度 = nullptr;
+  TextBox* txt許容コンクリ曲げ = nullptr;
+  TextBox* txt許容コンクリせん断 = nullptr;
+  TextBox* txt許容コンクリ付着 = nullptr;
+  std::array<TextBox*, 2> txt鉄筋{};
+  TextBox* txt許容鉄筋1引張 = nullptr;
+  TextBox* txt許容鉄筋2引張 = nullptr;
+  TextBox* txt許容鉄筋2せん断 = nullptr;
+  QGroupBox* fra1201_1 = nullptr;  // 材料の特性値
+  std::array<TextBox*, 7> txtTokusei{};
+  QGroupBox* FFF = nullptr;
+  OptionGroup* Opt_吊筋降伏強度 = nullptr;
+  std::array<TextBox*, 3> txt上載荷重{};
+  std::array<QLabel*, 3> lb上載荷重{};
+  TextBox* txtかぶり前壁外 = nullptr;
+  TextBox* txtかぶり前壁内 = nullptr;
+  TextBox* txtかぶり底盤上 = nullptr;
+  TextBox* txtかぶり底盤下 = nullptr;
+  TextBox* txtかぶりフーチング上 = nullptr;
+  TextBox* txtかぶりフーチング下 = nullptr;
+  std::array<TextBox*, 4> txtかぶり扶壁{};
+  TextBox* txt単重鉄筋コンクリ = nullptr;
+  TextBox* txt単重無筋コンクリ = nullptr;
+  TextBox* txt単重海水 = nullptr;
+  std::array<TextBox*, 9> txt単重土砂{};
+  TextBox* txtけん引力 = nullptr;
+  TextBox* txtけん引位置 = nullptr;
+  std::array<TextBox*, 2> Txt扶壁{};
+  QGroupBox* fra1202_5 = nullptr;  // Wlim
+  std::array<TextBox*, 2> txtWlim{};
+
+  // Tab 3: factor rows, box 0 ultimate normal, 1 serviceability, 2 fatigue
+  // (hidden), 3 ultimate seismic; GfK and GbB have boxes 0 to 2, and box 0
+  // of GfDs is the ultimate seismic value.
+  std::array<TextBox*, 4> txtGmC{}, txtGmS{}, txtGfD{}, txtGfS{}, txtGfJ{}, txtGfH{}, txtGfW{},
+      txtGfK{}, txtGfDs{}, txtGfF{}, txtGfDv{}, txtGfDf{}, txtGbA{}, txtGbB{}, txtGbC{}, txtGiA{},
+      txtGfPu{};
+  OptionGroup* opt_Gb = nullptr;
+  OptionGroup* opt_GnTei = nullptr;
+  OptionGroup* O2002 = nullptr;
+  QPushButton* cmd2002 = nullptr;
+
+  // On the window, below the tab sets.
+  QGroupBox* frmWakugai = nullptr;
+  CheckBox* chk負の揚圧考慮G = nullptr;
+  TextBox* txt荷重揚圧力強度G = nullptr;
+  TextBox* txt荷重揚圧力距離G = nullptr;
+  CheckBox* chk扶壁二枚単純ばりSw = nullptr;
+
+ private:
+  void BuildTab1(QWidget* tab);
+  void BuildTab2(QWidget* tab);
+  void BuildTab3(QWidget* tab);
+  void BuildOutside(QWidget* client);
+  void DesignMethodClick();
+  InputPages& f_;
+};

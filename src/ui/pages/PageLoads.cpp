@@ -1,0 +1,402 @@
+#include "ui/pages/PageLoads.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "base/Format.h"
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "platform/Platform.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/CtrlGrid.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormValues.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/sketch/PicSub01.h"
+
+using namespace PageBuild;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
+
+// Cells are written and read in this form; the no-value marker shows as 0.
+constexpr const char* kGridMask = "##0.000";
+QString GridText(double v) { return Q(FormatNumber(v, kGridMask)); }
+double Cell(const FlexGrid* g, int row, int col) { return ValOrNone(Str(g->TextMatrix(row, col))); }
+double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+
+const char* const kCountMessage = "荷重数は、２～５箇所です";
+
+FlexGrid* NewGrid(QWidget* parent, const QString& name, int left, int top, int fixedCols = 1) {
+  auto* g = new FlexGrid(parent);
+  g->setObjectName(name);
+  if (fixedCols != 1) {
+    g->SetCols(4);
+    g->SetFixedCols(fixedCols);
+  }
+  Twips::Move(g, left, top, 2700, 1000);
+  return g;
+}
+
+PictureBox* NewPicture(QWidget* parent, int i) { return Picture(parent, 6400, 120, 5400, 5600, Indexed("picKajyu", i)); }
+
+}  // namespace
+
+PageLoads::PageLoads(InputPages& form) : f_(form) {}
+
+void PageLoads::Build() {
+  TabSet* tabs = f_.sstRoot[2];
+  for (int t = 0; t < 7; ++t) fra3000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra3000", t));
+  BuildEarthPressure(fra3000[0]);
+  BuildResidualWater(fra3000[1]);
+
+  fra引波考慮[3] = Panel(fra3000[2], 0, 0, 3200, 2200, "fra引波考慮(3)");
+  grd荷重引波圧 = NewGrid(fra引波考慮[3], "grd荷重引波圧", 120, 480);
+  txt荷重引波圧cell = TextField(fra引波考慮[3], 0, 0, 1000, "txt荷重引波圧cell", 240);
+  WireEditor(txt荷重引波圧cell, grd荷重引波圧, kPullBack, 0);
+  picKajyu[2] = NewPicture(fra3000[2], 2);
+
+  grd荷重地盤反力 = NewGrid(fra3000[3], "grd荷重地盤反力", 120, 480, 2);
+  txt荷重地盤反力cell = TextField(fra3000[3], 0, 0, 1000, "txt荷重地盤反力cell", 240);
+  WireEditor(txt荷重地盤反力cell, grd荷重地盤反力, kReaction, 0);
+  picKajyu[3] = NewPicture(fra3000[3], 3);
+
+  QWidget* tab = fra3000[4];
+  Label(tab, "① 揚圧力強度(kN/m2)", 120, 320, 2700);
+  txt荷重揚圧力強度 = Field(tab, 2900, 300, 1200, "txt荷重揚圧力強度");
+  FixedOnLeave(txt荷重揚圧力強度, [] { return B().fmt荷重(); });
+  Label(tab, "② ﾌｰﾁﾝｸﾞからの距離(m)", 120, 670, 2700);
+  txt荷重揚圧力距離 = Field(tab, 2900, 650, 1200, "txt荷重揚圧力距離");
+  FixedOnLeave(txt荷重揚圧力距離, [] { return B().fmt寸法(); });
+  picKajyu[4] = NewPicture(tab, 4);
+
+  tab = fra3000[5];
+  static const char* const dsu[3] = {"動水圧検討潮位(m)", "水深Ｈ(m) Ｈ>0", "設計震度"};
+  for (int i = 0; i < 3; ++i) {
+    Label(tab, dsu[i], 120, 320 + 350 * i, 2700);
+    txt_dsu[i] = Field(tab, 2900, 300 + 350 * i, 1200, Indexed("txt_dsu", i));
+    PatternOnLeave(txt_dsu[i], "#0.000");
+  }
+
+  tab = fra3000[6];
+  Label(tab, "常時", 4400, 200, 1200)->setAlignment(Qt::AlignCenter);
+  Label(tab, "地震時", 5700, 200, 1200)->setAlignment(Qt::AlignCenter);
+  Label(tab, "①底版に作用する前壁摩擦力(kN/m2)", 120, 520, 4200);
+  txt底版前壁摩擦力常時 = Field(tab, 4400, 500, 1200, "txt底版前壁摩擦力常時");
+  txt底版前壁摩擦力地震 = Field(tab, 5700, 500, 1200, "txt底版前壁摩擦力地震");
+  Label(tab, "②底版に作用する背面土圧(kN/m2)", 120, 870, 4200);
+  txt底版背面土圧常時 = Field(tab, 4400, 850, 1200, "txt底版背面土圧常時");
+  txt底版背面土圧地震 = Field(tab, 5700, 850, 1200, "txt底版背面土圧地震");
+  for (TextBox* box : {txt底版前壁摩擦力常時, txt底版前壁摩擦力地震, txt底版背面土圧常時, txt底版背面土圧地震})
+    FixedOnLeave(box, [] { return B().fmt荷重(); });
+  picKajyu[5] = NewPicture(tab, 5);
+  Twips::SetLeft(picKajyu[5], 7100);
+  Twips::SetWidth(picKajyu[5], 4700);
+}
+
+void PageLoads::BuildEarthPressure(QWidget* tab) {
+  Label(tab, "常  時", 120, 140, 1200);
+  Label(tab, "荷重数(2～5)", 1350, 140, 1300);
+  txt荷重土圧層数[0] = Field(tab, 2650, 120, 450, "txt荷重土圧層数(0)");
+  grd荷重土圧[0] = NewGrid(tab, "grd荷重土圧(0)", 120, 480);
+  txt荷重土圧cell[0] = TextField(tab, 0, 0, 1000, "txt荷重土圧cell(0)", 240);
+
+  fra引波考慮[1] = Panel(tab, 3150, 0, 3200, 3600, "fra引波考慮(1)");
+  lbl_3001_12 = Label(fra引波考慮[1], "地震時", 120, 140, 1200, 240, "lbl_3001(12)");
+  Label(fra引波考慮[1], "荷重数(2～5)", 1350, 140, 1300, 240, "lbl_3001(13)");
+  txt荷重土圧層数[1] = Field(fra引波考慮[1], 2650, 120, 450, "txt荷重土圧層数(1)");
+  grd荷重土圧[1] = NewGrid(fra引波考慮[1], "grd荷重土圧(1)", 120, 480);
+  txt荷重土圧cell[1] = TextField(fra引波考慮[1], 0, 0, 1000, "txt荷重土圧cell(1)", 240);
+  picKajyu[0] = NewPicture(tab, 0);
+
+  for (int i = 0; i < 2; ++i) {
+    WireCountField(i);
+    WireEditor(txt荷重土圧cell[i], grd荷重土圧[i], kEarth, i);
+  }
+}
+
+void PageLoads::BuildResidualWater(QWidget* tab) {
+  Label(tab, "常  時", 120, 140, 1200);
+  grd荷重残留水圧[0] = NewGrid(tab, "grd荷重残留水圧(0)", 120, 480);
+  txt荷重残留水圧cell[0] = TextField(tab, 0, 0, 1000, "txt荷重残留水圧cell(0)", 240);
+  fra引波考慮[2] = Panel(tab, 3150, 0, 3200, 2200, "fra引波考慮(2)");
+  lbl_3001_15 = Label(fra引波考慮[2], "地震時", 120, 140, 1200, 240, "lbl_3001(15)");
+  grd荷重残留水圧[1] = NewGrid(fra引波考慮[2], "grd荷重残留水圧(1)", 120, 480);
+  txt荷重残留水圧cell[1] = TextField(fra引波考慮[2], 0, 0, 1000, "txt荷重残留水圧cell(1)", 240);
+  picKajyu[1] = NewPicture(tab, 1);
+  for (int i = 0; i < 2; ++i) WireEditor(txt荷重残留水圧cell[i], grd荷重残留水圧[i], kResidual, i);
+}
+
+// ---------------------------------------------------------------- layer counts
+
+void PageLoads::WireCountField(int i) {
+  TextBox* box = txt荷重土圧層数[i];
+  Guard::On(box, &TextBox::Change, box, [this, i, box] {
+    const QString text = box->text();
+    if (text.isEmpty()) return;
+    const auto n = FormValues::LayerCountIn(Str(text));
+    if (!n) {
+      Platform::MsgBox(kCountMessage, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      box->setText("");
+      return;
+    }
+    if (i == 0)
+      CtrlGrid::SetGridDoatu(grd荷重土圧[0], *n);
+    else
+      CtrlGrid::SetGridDoatu2(grd荷重土圧[1], *n);
+    PicSub01::ShowDoatuPicture(picKajyu[0], *n);
+  });
+  box->onKeyPress = [box](int& key) {
+    // An empty count field keeps the focus: Enter does not leave it.
+    if (box->text().isEmpty() && key == 13) {
+      box->setFocus();
+      key = 0;
+    }
+  };
+  box->onLeave = [this, i, box] {
+    const auto n = FormValues::LayerCountIn(Str(box->text()));
+    if (!n) {
+      Platform::MsgBox(kCountMessage, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      return false;
+    }
+    box->setText(QString::number(*n));
+    CtrlSub1::EditDoatuCell(f_, i, 1, 1);
+    return true;
+  };
+}
+
+bool PageLoads::CheckDoatuLayout(int i) {
+  const auto n = FormValues::LayerCountIn(Str(txt荷重土圧層数[i]->text()));
+  if (!n) return false;
+  if (grd荷重土圧[i]->Rows() != 2 * *n - 1) {
+    const auto n0 = FormValues::LayerCountIn(Str(txt荷重土圧層数[0]->text()));
+    const auto n1 = FormValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()));
+    CtrlSub1::SetupDoatuGrids(f_, n0.value_or(0), n1.value_or(0));
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- cell editors
+
+void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
+  // Every change writes the editor's text into the current cell.
+  Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
+    const std::string text = Str(editor->text());
+    if (kind == kEarth)
+      grid->SetText(Q(FormatText(Var(text), kGridMask)));
+    else
+      grid->SetText(Q(FormatFixed(Var(text), B().fmt荷重())));
+  });
+  if (kind == kEarth)
+    Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
+  editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
+  Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
+    if (kind == kEarth) {
+      if (!CheckDoatuLayout(index)) return;
+      CtrlGrid::SkipGridCell(grid);
+    }
+    PlaceEditor(kind, index, grid->Row(), grid->Col());
+    editor->setFocus(Qt::MouseFocusReason);
+  });
+}
+
+void PageLoads::PlaceEditor(int kind, int index, int row, int col) {
+  switch (kind) {
+    case kEarth: CtrlSub1::EditDoatuCell(f_, index, row, col); break;
+    case kResidual: CtrlSub1::EditZanryuCell(f_, index, row, col); break;
+    case kPullBack: CtrlSub1::EditHikinamiCell(f_, row, col); break;
+    default: CtrlSub1::EditHanryokuCell(f_, row, col); break;
+  }
+}
+
+void PageLoads::EditorKey(int kind, int index, int& key) {
+  const bool tabLikeEnter = kind == kResidual || kind == kReaction;
+  if (key != 13 && !(key == 9 && tabLikeEnter)) return;
+  key = 0;
+  FlexGrid* g = kind == kEarth       ? grd荷重土圧[index]
+                : kind == kResidual  ? grd荷重残留水圧[index]
+                : kind == kPullBack  ? grd荷重引波圧
+                                     : grd荷重地盤反力;
+  TextBox* editor = kind == kEarth      ? txt荷重土圧cell[index]
+                    : kind == kResidual ? txt荷重残留水圧cell[index]
+                    : kind == kPullBack ? txt荷重引波圧cell
+                                        : txt荷重地盤反力cell;
+  g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
+  auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
+  const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
+  if (kind == kReaction) {
+    if (g->Row() < lastRow) {
+      g->SetRow(g->Row() + 1);
+    } else if (g->Col() < lastCol) {
+      g->SetRow(1);
+      g->SetCol(g->Col() + 1);
+    } else {
+      place(1, 2);
+      return;
+    }
+  } else if (g->Col() < lastCol) {
+    g->SetCol(g->Col() + 1);
+  } else if (g->Row() < lastRow) {
+    g->SetCol(1);
+    g->SetRow(g->Row() + 1);
+  } else {
+    // Past the last cell: back to the first, and on to the next control
+    // where the grid is the last of its case.
+    place(1, 1);
+    if (kind == kEarth || (kind == kResidual && B().検討パターン() == 2)) TextBox::MoveFocusOn(editor);
+    return;
+  }
+  if (kind == kEarth) CtrlGrid::SkipGridCell(g);
+  place(g->Row(), g->Col());
+}
+
+// ---------------------------------------------------------------- transfer
+
+void PageLoads::LoadsToData() {
+  CBlockInfo& b = B();
+  // A count field that holds no count from 2 to 5 keeps the stored points.
+  const std::optional<std::int16_t> counts[2] = {FormValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
+                                                 FormValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
+  for (int p = 0; p < 2; ++p)
+    if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
+  static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
+  for (int p = 0; p < 2; ++p) {
+    if (!counts[p]) continue;
+    const FlexGrid* g = grd荷重土圧[p];
+    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) {
+      b.Set荷重土圧(i, levelKey[p], Cell(g, i + 1, 1));
+      b.Set荷重土圧(i, intensityKey[p], Cell(g, i + 1, 2));
+    }
+  }
+  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
+  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
+
+  for (int i = 0; i < 2; ++i) {
+    b.Set荷重残留水圧(i, 1, Cell(grd荷重残留水圧[0], i + 1, 1));
+    b.Set荷重残留水圧(i, 128, Cell(grd荷重残留水圧[0], i + 1, 2));
+    b.Set荷重残留水圧(i, 2, Cell(grd荷重残留水圧[1], i + 1, 1));
+    b.Set荷重残留水圧(i, 256, Cell(grd荷重残留水圧[1], i + 1, 2));
+  }
+  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
+
+  for (int i = 0; i < 3; ++i) {
+    b.Set荷重引波圧(i, 1, Cell(grd荷重引波圧, i + 1, 1));
+    b.Set荷重引波圧(i, 128, Cell(grd荷重引波圧, i + 1, 2));
+  }
+  CtrlSub1::EditHikinamiCell(f_, 1, 1);
+
+  // The second-case column goes to the case its heading names, the one it
+  // was laid out for; a blank cell leaves that case's value as it is.
+  FlexGrid* r = grd荷重地盤反力;
+  for (int i = 0; i < 3; ++i) {
+    b.Set荷重地盤反力(i, 16, Cell(r, i + 1, 2));
+    if (r->Cols() > 3) {
+      const double v = Cell(r, i + 1, 3);
+      if (v != Math01::NoValue) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, v);
+    }
+  }
+  CtrlSub1::EditHanryokuCell(f_, 1, 2);
+
+  b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
+  b.Set荷重揚圧力(1, In(txt荷重揚圧力距離));
+  PageConditions& c = *f_.conditions;
+  b.Set揚圧力考慮G(c.chk負の揚圧考慮G->Value() == 1);
+  b.Set荷重揚圧力G(0, In(c.txt荷重揚圧力強度G));
+  b.Set荷重揚圧力G(1, In(c.txt荷重揚圧力距離G));
+  b.Set底版前壁摩擦力常時(In(txt底版前壁摩擦力常時));
+  b.Set底版前壁摩擦力地震(In(txt底版前壁摩擦力地震));
+  // The back earth pressure is a magnitude; the friction keeps its sign.
+  b.Set底版背面土圧常時(std::fabs(In(txt底版背面土圧常時)));
+  b.Set底版背面土圧地震(std::fabs(In(txt底版背面土圧地震)));
+}
+
+void PageLoads::LoadsToForm() {
+  CBlockInfo& b = B();
+  CtrlSub1::SetupDoatuGrids(f_, b.土圧荷重変化点数(0), b.土圧荷重変化点数(1));
+  for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
+  static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
+  for (int p = 0; p < 2; ++p) {
+    FlexGrid* g = grd荷重土圧[p];
+    for (int i = 0; i < b.荷重土圧数(p) && i + 1 < g->Rows(); ++i) {
+      // The level of a primed row is that of the row above: left blank.
+      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? GridText(b.荷重土圧(i, levelKey[p])) : QString());
+      g->SetTextMatrix(i + 1, 2, GridText(b.荷重土圧(i, intensityKey[p])));
+    }
+    CtrlSub1::EditDoatuCell(f_, p, 1, 1);
+  }
+
+  CtrlSub1::SetupZanryuGrids(f_);
+  for (int i = 0; i < 2; ++i) {
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, GridText(b.荷重残留水圧(i, 1)));
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, GridText(b.荷重残留水圧(i, 128)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, GridText(b.荷重残留水圧(i, 2)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, GridText(b.荷重残留水圧(i, 256)));
+  }
+  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
+
+  CtrlSub1::SetupHikinamiGrid(f_);
+  for (int i = 0; i < 3; ++i) {
+    grd荷重引波圧->SetTextMatrix(i + 1, 1, GridText(b.荷重引波圧(i, 1)));
+    grd荷重引波圧->SetTextMatrix(i + 1, 2, GridText(b.荷重引波圧(i, 128)));
+  }
+  CtrlSub1::EditHikinamiCell(f_, 1, 1);
+
+  CtrlSub1::SetupHanryokuGrid(f_);
+  const OptionGroup* pattern = f_.conditions->opt検討パターン;
+  for (int i = 0; i < 3; ++i) {
+    grd荷重地盤反力->SetTextMatrix(i + 1, 2, GridText(b.荷重地盤反力(i, 16)));
+    if (pattern->Value(1))
+      grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, 32)));
+    else if (pattern->Value(2))
+      grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, 64)));
+  }
+  CtrlSub1::EditHanryokuCell(f_, 1, 2);
+
+  auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); };
+  fixed(txt荷重揚圧力強度, b.荷重揚圧力(0), b.fmt荷重());
+  fixed(txt荷重揚圧力距離, b.荷重揚圧力(1), b.fmt寸法());
+  PageConditions& c = *f_.conditions;
+  c.chk負の揚圧考慮G->SetValue(b.揚圧力考慮G() ? 1 : 0);
+  fixed(c.txt荷重揚圧力強度G, b.荷重揚圧力G(0), b.fmt荷重());
+  fixed(c.txt荷重揚圧力距離G, b.荷重揚圧力G(1), b.fmt寸法());
+  fixed(txt底版前壁摩擦力常時, b.底版前壁摩擦力常時(), b.fmt荷重());
+  fixed(txt底版前壁摩擦力地震, b.底版前壁摩擦力地震(), b.fmt荷重());
+  fixed(txt底版背面土圧常時, b.底版背面土圧常時(), b.fmt荷重());
+  fixed(txt底版背面土圧地震, b.底版背面土圧地震(), b.fmt荷重());
+}
+
+// ---------------------------------------------------------------- refresh
+
+void PageLoads::Refresh() {
+  TabSet* tabs = f_.sstRoot[2];
+  const int tab = tabs->Tab();
+  for (int k = 0; k < 7; ++k) fra3000[k]->setEnabled(k == tab);
+  PageConditions& c = *f_.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  tabs->SetTabEnabled(2, p->Value(2));
+  tabs->SetTabEnabled(4, c.chk負の揚圧考慮->Value() == 1 && p->Value(2));
+  tabs->SetTabEnabled(5, c.opt_dsu->Value(1) && p->Value(1));
+  tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
+  if (p->Value(1)) {
+    lbl_3001_12->setText("地震時");
+    lbl_3001_15->setText("地震時");
+  } else if (p->Value(2)) {
+    lbl_3001_12->setText("引き波時");
+    lbl_3001_15->setText("引き波時");
+  }
+}

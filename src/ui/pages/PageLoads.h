@@ -1,0 +1,63 @@
+// Page 2, loads: the earth pressure, residual water pressure, wave
+// pull-back pressure and ground reaction in their grids, each grid with one
+// cell editor laid over its current cell; the layer counts of the
+// earth-pressure grids; the negative uplift, the dynamic water and the
+// friction and back earth pressure on the base slab.
+#pragma once
+
+#include <array>
+
+class FlexGrid;
+class PictureBox;
+class QFrame;
+class QLabel;
+class QWidget;
+class TextBox;
+class InputPages;
+
+class PageLoads {
+ public:
+  explicit PageLoads(InputPages& form);
+  void Build();
+
+  void LoadsToData();
+  void LoadsToForm();
+  void Refresh();
+
+  std::array<QFrame*, 7> fra3000{};
+  // fra引波考慮(1) to (3): the second earth-pressure and residual-water grids
+  // and the pull-back grid.
+  std::array<QFrame*, 4> fra引波考慮{};
+  std::array<FlexGrid*, 2> grd荷重土圧{};
+  std::array<TextBox*, 2> txt荷重土圧cell{};
+  std::array<TextBox*, 2> txt荷重土圧層数{};
+  std::array<FlexGrid*, 2> grd荷重残留水圧{};
+  std::array<TextBox*, 2> txt荷重残留水圧cell{};
+  FlexGrid* grd荷重引波圧 = nullptr;
+  TextBox* txt荷重引波圧cell = nullptr;
+  FlexGrid* grd荷重地盤反力 = nullptr;
+  TextBox* txt荷重地盤反力cell = nullptr;
+  QLabel* lbl_3001_12 = nullptr;
+  QLabel* lbl_3001_15 = nullptr;
+  std::array<PictureBox*, 6> picKajyu{};
+  TextBox* txt荷重揚圧力強度 = nullptr;
+  TextBox* txt荷重揚圧力距離 = nullptr;
+  std::array<TextBox*, 3> txt_dsu{};
+  TextBox* txt底版前壁摩擦力常時 = nullptr;
+  TextBox* txt底版前壁摩擦力地震 = nullptr;
+  TextBox* txt底版背面土圧常時 = nullptr;
+  TextBox* txt底版背面土圧地震 = nullptr;
+
+ private:
+  void BuildEarthPressure(QWidget* tab);
+  void BuildResidualWater(QWidget* tab);
+  void WireCountField(int i);
+  void WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index);
+  // The earth-pressure grids laid out again when grid i no longer has the
+  // rows of the count in its field; false while that field holds no count.
+  bool CheckDoatuLayout(int i);
+  void EditorKey(int kind, int index, int& keyAscii);
+  // The editor of the grid of that kind laid over the cell.
+  void PlaceEditor(int kind, int index, int row, int col);
+  InputPages& f_;
+};

@@ -1,0 +1,110 @@
+#include "ui/pages/PagePositions.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "base/Format.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/ControlHelpers.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PicSub01.h"
+
+using namespace PageBuild;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+TextBox* HeightField(QWidget* parent, int left, int top, const QString& name) {
+  TextBox* box = Field(parent, left, top, 1100, name);
+  FixedOnLeave(box, [] { return B().fmt寸法(); });
+  return box;
+}
+
+OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, const char* a, const char* b) {
+  OptionGroup* g = Group(owner, name);
+  const int width = static_cast<int>(Twips::Width(fr)) - 240;
+  Option(g, fr, a, 120, 260, width);
+  Option(g, fr, b, 120, 560, width);
+  return g;
+}
+
+}  // namespace
+
+PagePositions::PagePositions(InputPages& form) : f_(form) {}
+
+void PagePositions::Build() {
+  QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
+  Pic検討位置 = Picture(tab, 120, 120, 4400, 5600, "Pic検討位置");
+
+  // The order of creation is the order Enter moves in: the front-wall
+  // heights, the base-slab sections, the counterfort heights, then the
+  // options.
+  QGroupBox* fr = fra4101[0] = Frame(tab, "前壁検討位置", 4650, 120, 3500, 1750, "fra4101(0)");
+  Label(fr, "底版上面からの高さ ｈ (m)", 120, 260, 3300, 240, "lbl4101(0)");
+  for (int i = 0; i < 4; ++i) {
+    Label(fr, QStringLiteral("①②③④").mid(i, 1), 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 1));
+    txt検討前壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討前壁", i));
+  }
+
+  fr = fra4101[1] = Frame(tab, "底版検討位置", 4650, 1950, 3500, 900, "fra4101(1)");
+  opt検討底盤 = TwoOptions(tab, fr, "opt検討底盤", "底版２箇所検討", "底版３箇所検討");
+  EnterMovesOn(opt検討底盤);
+
+  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 1550, "fra4101(2)");
+  Label(fr, "底版上面からの高さ ｈｆ (m)", 120, 260, 3300, 240, "lbl4101(6)");
+  for (int i = 0; i < 2; ++i) {
+    Label(fr, i == 0 ? "⑤" : "⑥", 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 7));
+    txt検討扶壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
+  }
+  Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
+
+  fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
+  optTeiSt = Group(tab, "optTeiSt");
+  Option(optTeiSt, fr, "前壁中央", 120, 300, 1600);
+  Option(optTeiSt, fr, "前壁前面", 1800, 300, 1600);
+
+  fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8300, 120, 3450, 900, "fra4101(5)");
+  optFcgSsw = TwoOptions(tab, fr, "optFcgSsw", "付根位置", "付根位置より｢ﾌｰﾁﾝｸﾞ高/2｣離れた位置");
+  fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8300, 1120, 3450, 900, "fra4101(6)");
+  optFhkDsw = TwoOptions(tab, fr, "optFhkDsw", "傾斜角で換算しない", "傾斜角で換算する");
+  fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8300, 2120, 3450, 900, "fra4101(3)");
+  opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
+  fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8300, 3120, 3450, 900, "fra4101(4)");
+  optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
+
+  Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });
+}
+
+void PagePositions::PositionsToData() {
+  CBlockInfo& b = B();
+  for (int i = 0; i < 4; ++i) b.Set検討前壁(i, ValOrNone(Str(txt検討前壁[i]->text())));
+  b.Set検討底盤(GetOptIndex(opt検討底盤));
+  for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, ValOrNone(Str(txt検討扶壁[i]->text())));
+  b.SetFhkBe(GetOptIndex(optFhkBeSW));
+  b.SetFcgSsw(GetOptIndex(optFcgSsw));
+  b.SetFhkDsw(GetOptIndex(optFhkDsw));
+  b.SetTeiSt(GetOptIndex(optTeiSt));
+}
+
+void PagePositions::PositionsToForm() {
+  CBlockInfo& b = B();
+  for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(Q(FormatFixed(Var(b.検討前壁(i)), b.fmt寸法())));
+  SetOptIndex(opt検討底盤, b.検討底盤());
+  for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(Q(FormatFixed(Var(b.検討扶壁(i)), b.fmt寸法())));
+  SetOptIndex(optFhkBeSW, b.FhkBe());
+  SetOptIndex(optFcgSsw, b.FcgSsw());
+  SetOptIndex(optFhkDsw, b.FhkDsw());
+  SetOptIndex(optTeiSt, b.TeiSt());
+}
+
+void PagePositions::Refresh() { PicSub01::ShowKentouPicture(Pic検討位置, f_.shape->opt形状種類); }

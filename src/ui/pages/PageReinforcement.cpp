@@ -1,0 +1,263 @@
+#include "ui/pages/PageReinforcement.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <exception>
+
+#include "base/Format.h"
+#include "base/Typedef1.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "allowable/Comp05.h"
+#include "platform/Platform.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/FormValues.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/PageShape.h"
+#include "ui/results/ColumnText.h"
+
+using namespace PageBuild;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+template <std::size_t N>
+void Boxes(std::array<TextBox*, N>& boxes, QWidget* frame, const char* name) {
+  for (std::size_t i = 0; i < N; ++i) {
+    boxes[i] = Field(frame, 0, 0, 800, Indexed(name, static_cast<int>(i)), 270);
+    boxes[i]->hide();
+  }
+}
+
+std::int16_t Kind(const TextBox* box) { return FormValues::BarKindIn(Str(box->text())); }
+QString KindText(std::int16_t kind) { return Q(Typedef1::RebarTextFromIndex(kind)); }
+
+// A pitch or count: the whole number in the box, or the stored value when
+// the box holds a number too large to keep.
+std::int16_t Whole(const TextBox* box, std::int16_t stored) {
+  return FormValues::WholeNumberIn(Str(box->text())).value_or(stored);
+}
+
+QString Fixed(double v, const char* mask) { return Q(FormatFixed(Var(v), mask)); }
+QString Pattern(double v, const char* mask) { return Q(FormatNumber(v, mask)); }
+
+const char* const kPitchMessage = "ピッチは、10～1000を入力してください";
+const char* const kCountMessage = "本数は、1～10を入力してください";
+const char* const kBarHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+
+void Message(const char* text) {
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+}
+
+}  // namespace
+
+PageReinforcement::PageReinforcement(InputPages& form) : f_(form) {}
+
+void PageReinforcement::Build() {
+  TabSet* tabs = f_.sstRoot[5];
+  for (int t = 0; t < 5; ++t) {
+    fra7000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra7000", t));
+    grd鉄筋計算[t] = new FlexGrid(fra7000[t]);
+    grd鉄筋計算[t]->setObjectName(Indexed("grd鉄筋計算", t));
+    GridAllow::UseResultGridText(*grd鉄筋計算[t]);
+  }
+  // The pull-out grid keeps the fixed cells and the place the page gives it.
+  FlexGrid& nuk = *grd鉄筋計算[4];
+  nuk.SetFixedCols(2);
+  Twips::SetLeft(&nuk, 240);
+  Twips::SetTop(&nuk, 360);
+  lblFchS = Label(fra7000[2], "（）内はせん断照査位置での数値", 3580, 5700, 3600, 240, "lblFchS");
+  lblFchS->hide();
+  const char* notes[] = {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",
+                         "・断面Ｃは１段のみに対応"};
+  for (int i = 0; i < 4; ++i) Label(fra7000[3], notes[i], 9450, 240 + 300 * i, 2450, 240, Indexed("lbl扶壁注意", i));
+  Boxes(txt前壁鉄筋種別, fra7000[0], "txt前壁鉄筋種別");
+  Boxes(txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋ピッチ");
+  Boxes(txt底盤鉄筋種別, fra7000[1], "txt底盤鉄筋種別");
+  Boxes(txt底盤鉄筋ピッチ, fra7000[1], "txt底盤鉄筋ピッチ");
+  Boxes(txtフーチング鉄筋種別, fra7000[2], "txtフーチング鉄筋種別");
+  Boxes(txtフーチング鉄筋ピッチ, fra7000[2], "txtフーチング鉄筋ピッチ");
+  Boxes(txt扶壁鉄筋種別, fra7000[3], "txt扶壁鉄筋種別");
+  Boxes(txt扶壁鉄筋本数, fra7000[3], "txt扶壁鉄筋本数");
+  Boxes(txt抜出鉄筋種別, fra7000[4], "txt抜出鉄筋種別");
+  Boxes(txt抜出鉄筋ピッチ, fra7000[4], "txt抜出鉄筋ピッチ");
+  WireEditors();
+}
+
+std::array<MemberGrid, 5> PageReinforcement::Grids() const {
+  return {{{grd鉄筋計算[0], txt前壁鉄筋種別, txt前壁鉄筋ピッチ},
+           {grd鉄筋計算[1], txt底盤鉄筋種別, txt底盤鉄筋ピッチ},
+           {grd鉄筋計算[2], txtフーチング鉄筋種別, txtフーチング鉄筋ピッチ},
+           {grd鉄筋計算[3], txt扶壁鉄筋種別, txt扶壁鉄筋本数},
+           {grd鉄筋計算[4], txt抜出鉄筋種別, txt抜出鉄筋ピッチ}}};
+}
+
+// ---------------------------------------------------------------- refresh
+
+void PageReinforcement::Refresh() {
+  if (f_.TabSetOf(5) == f_.sstRoot[5]) {
+    RefreshAllowable();
+  } else {
+    // The limit-state tab set sstRoot[7]: its member checks and grids.
+  }
+  f_.SetStatusText(kBarHint);
+}
+
+void PageReinforcement::RefreshAllowable() {
+  TabSet* tabs = f_.sstRoot[5];
+  const OptionGroup* shape = f_.shape->opt形状種類;
+  tabs->SetTabEnabled(2, shape->Value(0) || shape->Value(1));
+  const int tab = tabs->Tab();
+  for (int k = 0; k < 5; ++k) fra7000[k]->setEnabled(k == tab);
+  try {
+    // The counterfort checks take the section forces stored last.
+    if (tab == 3) Comp05::CompFhkForces();
+    ShowResultGrid(Grids(), tab, f_.shape->opt扶壁数->Value(0));
+  } catch (const std::exception& e) {
+    // A check that meets a number it cannot use: the engineer learns which
+    // member, and the program goes on.
+    const std::string member = tab >= 0 && tab < 5 ? Str(tabs->TabCaption(tab)) : std::string();
+    Platform::MsgBox(member + "の計算ができません。\n" + e.what(), Platform::Buttons::OK,
+                     Platform::Icon::Critical, Typedef::AppTitle);
+  }
+}
+
+// ---------------------------------------------------------------- bar editors
+
+void PageReinforcement::WireEditors() {
+  auto pitches = [this](auto& boxes, std::size_t count, bool fixedWidth) {
+    for (std::size_t i = 0; i < count; ++i) {
+      TextBox* box = boxes[i];
+      box->onLeave = [this, box, fixedWidth] { return PitchLeft(box, fixedWidth); };
+    }
+  };
+  auto kinds = [this](auto& boxes, std::size_t count, bool fixedWidth) {
+    for (std::size_t i = 0; i < count; ++i) {
+      TextBox* box = boxes[i];
+      box->onLeave = [this, box, fixedWidth] { return KindLeft(box, fixedWidth); };
+    }
+  };
+  kinds(txt前壁鉄筋種別, 16, false);
+  pitches(txt前壁鉄筋ピッチ, 8, false);
+  kinds(txt底盤鉄筋種別, 12, false);
+  pitches(txt底盤鉄筋ピッチ, 6, false);
+  // The footing's second-face boxes are never shown.
+  kinds(txtフーチング鉄筋種別, 2, false);
+  pitches(txtフーチング鉄筋ピッチ, 1, false);
+  kinds(txt扶壁鉄筋種別, 9, false);
+  for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->onLeave = [this, i] { return CountLeft(i); };
+  kinds(txt抜出鉄筋種別, 4, true);
+  pitches(txt抜出鉄筋ピッチ, 2, true);
+}
+
+bool PageReinforcement::PitchLeft(TextBox* box, bool fixedWidth) {
+  const double pitch = ValText(Str(box->text()));
+  if (pitch < 10 || pitch > 1000) {
+    Message(kPitchMessage);
+    box->setText("");
+  }
+  StoreAndRefresh(box, fixedWidth ? "     ####  " : "##0", fixedWidth);
+  return true;
+}
+
+bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
+  StoreAndRefresh(box, fixedWidth ? "####" : "##", fixedWidth);
+  return true;
+}
+
+// A layer of D10 or larger takes 1 to 10 bars; a D6 layer or one without a
+// kind is not checked. A count out of range becomes 2 and the box keeps the
+// focus.
+bool PageReinforcement::CountLeft(int index) {
+  TextBox* box = txt扶壁鉄筋本数[index];
+  const std::int16_t kind = Kind(txt扶壁鉄筋種別[index]);
+  const double count = ValText(Str(box->text()));
+  bool accepted = true;
+  if (kind > 1 && (count < 1 || count > 10)) {
+    Message(kCountMessage);
+    box->setText("2");
+    accepted = false;
+  }
+  StoreAndRefresh(box, "#0", false);
+  return accepted;
+}
+
+void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth) {
+  FormToData(f_);
+  f_.RefreshInputPage(CtrlSub1::CurrentPage);
+  const std::string text = Str(box->text());
+  box->setText(Q(fixedWidth ? FormatFixed(Var(text), mask) : FormatText(Var(text), mask)));
+}
+
+void PageReinforcement::RebarToData() {
+  CBlockInfo& b = B();
+  for (int i = 0; i < 4; ++i) {
+    b.Set前壁鉄筋種別(i, 0, Kind(txt前壁鉄筋種別[2 * i]));
+    b.Set前壁鉄筋種別(i, 1, Kind(txt前壁鉄筋種別[2 * i + 1]));
+    b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
+    b.Set前壁鉄筋種別海側(i, 0, Kind(txt前壁鉄筋種別[2 * i + 8]));
+    b.Set前壁鉄筋種別海側(i, 1, Kind(txt前壁鉄筋種別[2 * i + 9]));
+    b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
+  }
+  for (int i = 0; i < 3; ++i) {
+    b.Set底盤鉄筋種別(i, 0, Kind(txt底盤鉄筋種別[2 * i]));
+    b.Set底盤鉄筋種別(i, 1, Kind(txt底盤鉄筋種別[2 * i + 1]));
+    b.Set底盤鉄筋ピッチ(i, Whole(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i)));
+    b.Set底盤鉄筋種別下側(i, 0, Kind(txt底盤鉄筋種別[2 * i + 6]));
+    b.Set底盤鉄筋種別下側(i, 1, Kind(txt底盤鉄筋種別[2 * i + 7]));
+    b.Set底盤鉄筋ピッチ下側(i, Whole(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i)));
+  }
+  b.Setフーチング鉄筋種別(0, Kind(txtフーチング鉄筋種別[0]));
+  b.Setフーチング鉄筋種別(1, Kind(txtフーチング鉄筋種別[1]));
+  b.Setフーチング鉄筋ピッチ(Whole(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ()));
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, Kind(txt扶壁鉄筋種別[3 * i + j]));
+    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋本数(i, j, Whole(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j)));
+  }
+  for (int i = 0; i < 2; ++i) {
+    b.Set抜出鉄筋種別(i, 0, Kind(txt抜出鉄筋種別[2 * i]));
+    b.Set抜出鉄筋種別(i, 1, Kind(txt抜出鉄筋種別[2 * i + 1]));
+    b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
+  }
+}
+
+void PageReinforcement::RebarToForm() {
+  CBlockInfo& b = B();
+  for (int i = 0; i < 4; ++i) {
+    txt前壁鉄筋種別[2 * i]->setText(KindText(b.前壁鉄筋種別(i, 0)));
+    txt前壁鉄筋種別[2 * i + 1]->setText(KindText(b.前壁鉄筋種別(i, 1)));
+    txt前壁鉄筋ピッチ[i]->setText(Fixed(b.前壁鉄筋ピッチ(i), "##0"));
+    txt前壁鉄筋種別[2 * i + 8]->setText(KindText(b.前壁鉄筋種別海側(i, 0)));
+    txt前壁鉄筋種別[2 * i + 9]->setText(KindText(b.前壁鉄筋種別海側(i, 1)));
+    txt前壁鉄筋ピッチ[i + 4]->setText(Pattern(b.前壁鉄筋ピッチ海側(i), "##0"));
+  }
+  for (int i = 0; i < 3; ++i) {
+    txt底盤鉄筋種別[2 * i]->setText(KindText(b.底盤鉄筋種別(i, 0)));
+    txt底盤鉄筋種別[2 * i + 1]->setText(KindText(b.底盤鉄筋種別(i, 1)));
+    txt底盤鉄筋ピッチ[i]->setText(Fixed(b.底盤鉄筋ピッチ(i), "##0"));
+    txt底盤鉄筋種別[2 * i + 6]->setText(KindText(b.底盤鉄筋種別下側(i, 0)));
+    txt底盤鉄筋種別[2 * i + 7]->setText(KindText(b.底盤鉄筋種別下側(i, 1)));
+    txt底盤鉄筋ピッチ[i + 3]->setText(Pattern(b.底盤鉄筋ピッチ下側(i), "##0"));
+  }
+  txtフーチング鉄筋種別[0]->setText(KindText(b.フーチング鉄筋種別(0)));
+  txtフーチング鉄筋種別[1]->setText(KindText(b.フーチング鉄筋種別(1)));
+  txtフーチング鉄筋ピッチ[0]->setText(Pattern(b.フーチング鉄筋ピッチ(), "##0"));
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) txt扶壁鉄筋種別[3 * i + j]->setText(KindText(b.扶壁鉄筋種別(i, j)));
+    for (int j = 0; j < 3; ++j) txt扶壁鉄筋本数[3 * i + j]->setText(Pattern(b.扶壁鉄筋本数(i, j), "##"));
+  }
+  for (int i = 0; i < 2; ++i) {
+    txt抜出鉄筋種別[2 * i]->setText(KindText(b.抜出鉄筋種別(i, 0)));
+    txt抜出鉄筋種別[2 * i + 1]->setText(KindText(b.抜出鉄筋種別(i, 1)));
+    txt抜出鉄筋ピッチ[i]->setText(Fixed(b.抜出鉄筋ピッチ(i), "     ####  "));
+  }
+}

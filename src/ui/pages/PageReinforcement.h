@@ -1,0 +1,62 @@
+// Page 5, reinforcement. Under the allowable stress method (tab set
+// sstRoot[5]) each member tab holds a frame fra7000(k) with the member's
+// result grid grd鉄筋計算(k) and the bar boxes laid over its bar rows
+// (kinds, pitches and counts of the design case). The boxes are created
+// hidden; the grid set-up places them and the grids' fillers show the
+// boxes of the sections in use. Leaving a box stores the whole form,
+// refreshes the page (the member is checked again) and rewrites the box in
+// its display form. The limit-state method has a tab set of its own,
+// sstRoot[7], refreshed by the same page refresh.
+#pragma once
+
+#include <array>
+
+#include "ui/results/ShowResultGrid.h"
+
+class FlexGrid;
+class QFrame;
+class QLabel;
+class TextBox;
+class InputPages;
+
+class PageReinforcement {
+ public:
+  explicit PageReinforcement(InputPages& form);
+  void Build();
+
+  void RebarToData();
+  void RebarToForm();
+
+  // The refresh of page 5 under the chosen design method, ending with the
+  // bar-kind hint in the status bar.
+  void Refresh();
+  // The allowable-stress grids with their box arrays, by member.
+  std::array<MemberGrid, 5> Grids() const;
+
+  std::array<QFrame*, 5> fra7000{};
+  std::array<FlexGrid*, 5> grd鉄筋計算{};
+  // The footing grid's note on the shear position's values.
+  QLabel* lblFchS = nullptr;
+  std::array<TextBox*, 16> txt前壁鉄筋種別{};
+  std::array<TextBox*, 8> txt前壁鉄筋ピッチ{};
+  std::array<TextBox*, 12> txt底盤鉄筋種別{};
+  std::array<TextBox*, 6> txt底盤鉄筋ピッチ{};
+  std::array<TextBox*, 4> txtフーチング鉄筋種別{};
+  std::array<TextBox*, 2> txtフーチング鉄筋ピッチ{};
+  std::array<TextBox*, 9> txt扶壁鉄筋種別{};
+  std::array<TextBox*, 9> txt扶壁鉄筋本数{};
+  std::array<TextBox*, 4> txt抜出鉄筋種別{};
+  std::array<TextBox*, 2> txt抜出鉄筋ピッチ{};
+
+ private:
+  void RefreshAllowable();
+  void WireEditors();
+  // Leaving a box: the pitch and count checks, then the store, the refresh
+  // and the box rewritten in its display form.
+  bool PitchLeft(TextBox* box, bool fixedWidth);
+  bool KindLeft(TextBox* box, bool fixedWidth);
+  bool CountLeft(int index);
+  void StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth);
+
+  InputPages& f_;
+};

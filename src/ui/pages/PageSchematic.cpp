@@ -1,0 +1,46 @@
+#include "ui/pages/PageSchematic.h"
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/TabSet.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+
+PageSchematic::PageSchematic(InputPages& form) : f_(form) {}
+
+void PageSchematic::Build() {
+  for (int t = 0; t < 2; ++t)
+    picGeneral[t] = PageBuild::Picture(f_.sstRoot[6]->Page(t), 120, 120, 11700, 5900, PageBuild::Indexed("picGeneral", t));
+}
+
+void PageSchematic::Refresh() {
+  CBlockInfo& b = Typedef::BlockInfo();
+  // The verdict of the check with messages decides: the copy into the
+  // pages renews the command state with the silent check, which looks at
+  // the earth pressure only.
+  b.DataCheck(true);
+  const bool valid = b.有効();
+  DataToForm(f_);
+  if (!valid) {
+    // Back to the first page, which the switch shows in full.
+    CtrlSub1::CurrentPage = 6;
+    f_.ShowInputPage(0);
+    return;
+  }
+  TabSet* tabs = f_.sstRoot[6];
+  tabs->SetTabCaption(0, "荷重模式図（常時)");
+  const std::int16_t pattern = b.検討パターン();
+  if (pattern == 2) {
+    tabs->SetTabCaption(1, "荷重模式図（引き波時)");
+    tabs->SetTabEnabled(1, true);
+  } else if (pattern != 0) {
+    tabs->SetTabCaption(1, "荷重模式図（地震時)");
+    tabs->SetTabEnabled(1, true);
+  } else {
+    tabs->SetTabCaption(1, "");
+    tabs->SetTabEnabled(1, false);
+  }
+}

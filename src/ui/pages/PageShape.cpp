@@ -1,0 +1,125 @@
+#include "ui/pages/PageShape.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "base/Format.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/ControlHelpers.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+
+using namespace PageBuild;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+struct DimensionField {
+  TextBox* PageShape::*box;
+  const char* name;
+  int label;
+  const char* caption;
+  int item;  // 寸法 item
+};
+
+// The fields in page order: left column H to Hf, right column La to the
+// front wall's Ha.
+const DimensionField kFields[16] = {
+    {&PageShape::txt寸法全高さ, "txt寸法全高さ", 0, "全 高 さ　   Ｈ", 1},
+    {&PageShape::txt寸法全巾, "txt寸法全巾", 1, "全    幅　   Ｂ", 0},
+    {&PageShape::txt寸法底盤厚, "txt寸法底盤厚", 2, "底 版 厚　   Tt", 2},
+    {&PageShape::txt寸法扶壁厚, "txt寸法扶壁厚", 3, "扶 壁 厚　   Tf", 12},
+    {&PageShape::txt寸法底版奥行, "txt寸法底版奥行", 4, "奥 行 長　   Ｌ", 4},
+    {&PageShape::txt寸法前壁厚, "txt寸法前壁厚", 5, "前 壁 厚     Tz", 5},
+    {&PageShape::txt寸法ハンチ厚, "txt寸法ハンチ厚", 6, "ハ ン チ 厚  Sh", 13},
+    {&PageShape::txt寸法扶壁頂長, "txt寸法扶壁頂長", 7, "扶壁頂長さ   Lf", 14},
+    {&PageShape::txt寸法扶壁背高, "txt寸法扶壁背高", 8, "扶壁背面高さ Hf", 15},
+    {&PageShape::txt寸法フーチング長, "txt寸法フーチング長", 9, "ﾌｰﾁﾝｸﾞ長     La", 7},
+    {&PageShape::txt寸法フーチング厚, "txt寸法フーチング厚", 10, "ﾌｰﾁﾝｸﾞ厚     Ha", 8},
+    {&PageShape::txt寸法フーチングハンチ, "txt寸法フーチングハンチ", 11, "ﾌｰﾁﾝｸﾞﾊﾝﾁ    Sa", 9},
+    {&PageShape::txtFhkL, "txtFhkL", 14, "扶壁間長     Bb", 16},
+    {&PageShape::txtFhkA, "txtFhkA", 15, "張出長       Ba", 17},
+    {&PageShape::txt寸法前壁水平距離, "txt寸法前壁水平距離", 12, "前壁水平距離 Lz", 10},
+    {&PageShape::txt寸法前壁鉛直部高, "txt寸法前壁鉛直部高", 13, "前壁鉛直部高 Ha", 11},
+};
+
+// The transfer order of the dimension items.
+const int kTransferOrder[16] = {1, 0, 4, 5, 2, 6, 3, 7, 8, 9, 10, 11, 14, 15, 12, 13};
+
+}  // namespace
+
+PageShape::PageShape(InputPages& form) : f_(form) {}
+
+void PageShape::Build() {
+  QWidget* tab = Panel(f_.sstRoot[1]->Page(0), 0, 0, 12000, 7000, "fra2000");
+  pic一般形状 = Picture(tab, 120, 120, 5450, 5600, "pic一般形状");
+
+  QGroupBox* fr = Frame(tab, "形状の種類", 5700, 120, 3000, 1450, "fra2101");
+  opt形状種類 = Group(tab, "opt形状種類");
+  static const char* const shapes[4] = {"前壁垂直･ﾌｰﾁﾝｸﾞ台形", "前壁垂直・ﾌｰﾁﾝｸﾞ水平", "前壁傾斜",
+                                        "前壁垂直･ﾌｰﾁﾝｸﾞなし"};
+  for (int i = 0; i < 4; ++i) Option(opt形状種類, fr, shapes[i], 120, 260 + 280 * i, 2750);
+  EnterMovesOn(opt形状種類);
+
+  fra扶壁数 = Frame(tab, "扶壁数", 8850, 120, 2900, 650, "fra扶壁数");
+  opt扶壁数 = Group(tab, "opt扶壁数");
+  Option(opt扶壁数, fra扶壁数, "１ 枚", 120, 280, 1250);
+  Option(opt扶壁数, fra扶壁数, "２ 枚", 1500, 280, 1250);
+  EnterMovesOn(opt扶壁数);
+
+  fr = Frame(tab, "寸法 (m)", 5700, 1650, 6050, 3150, "fra寸法");
+  for (int k = 0; k < 16; ++k) {
+    const DimensionField& d = kFields[k];
+    const bool left = k < 9;
+    const int row = left ? k : k - 9;
+    const int x = left ? 120 : 3080;
+    const int y = 280 + 310 * row;
+    lbl寸法名称[d.label] = Label(fr, d.caption, x, y + 20, 1750, 240, Indexed("lbl寸法名称", d.label));
+    TextBox* box = Field(fr, x + 1800, y, 1050, d.name);
+    FixedOnLeave(box, [] { return B().fmt寸法(); });
+    this->*d.box = box;
+  }
+
+  auto changed = [this](int) {
+    CtrlSub1::UpdateShapeControls(f_);
+    f_.SetGridTekkin();
+  };
+  Guard::On(opt形状種類, &OptionGroup::Click, tab, changed);
+  Guard::On(opt扶壁数, &OptionGroup::Click, tab, changed);
+}
+
+void PageShape::ShapeToData() {
+  CBlockInfo& b = B();
+  b.Set形状種類(GetOptIndex(opt形状種類));
+  b.SetNFhk(GetOptIndex(opt扶壁数));
+  for (int k : kTransferOrder) {
+    const DimensionField& d = kFields[k];
+    b.Set寸法(d.item, ValOrNone(Str((this->*d.box)->text())));
+  }
+  // A footing none of whose dimensions reaches 1 mm is no footing.
+  const bool footing = b.寸法(7) >= 0.001 || b.寸法(8) >= 0.001 || b.寸法(9) >= 0.001;
+  if (!footing && b.形状種類() <= 1) b.Set形状種類(3);
+  if (b.形状種類() == 2 || b.形状種類() == 3) {
+    b.Set寸法(7, 0);
+    b.Set寸法(8, 0);
+    b.Set寸法(9, 0);
+  }
+}
+
+void PageShape::ShapeToForm() {
+  CBlockInfo& b = B();
+  SetOptIndex(opt形状種類, b.形状種類());
+  SetOptIndex(opt扶壁数, b.NFhk());
+  for (int k : kTransferOrder) {
+    const DimensionField& d = kFields[k];
+    (this->*d.box)->setText(Q(FormatFixed(Var(b.寸法(d.item)), b.fmt寸法())));
+  }
+}

@@ -1,0 +1,48 @@
+// Page 1, shape: the shape type, the counterfort count and the sixteen
+// dimensions of the block, with the picture of the chosen block.
+#pragma once
+
+class OptionGroup;
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class TextBox;
+class InputPages;
+
+class PageShape {
+ public:
+  explicit PageShape(InputPages& form);
+  void Build();
+
+  // Shape type, counterfort count and dimensions; the transfer out also
+  // turns a footing without dimensions into shape type 3 and zeroes the
+  // footing of the shape types without one.
+  void ShapeToData();
+  void ShapeToForm();
+
+  PictureBox* pic一般形状 = nullptr;
+  OptionGroup* opt形状種類 = nullptr;
+  QGroupBox* fra扶壁数 = nullptr;
+  OptionGroup* opt扶壁数 = nullptr;
+  // lbl寸法名称(0..15) and the fields in label order.
+  QLabel* lbl寸法名称[16] = {};
+  TextBox* txt寸法全高さ = nullptr;
+  TextBox* txt寸法全巾 = nullptr;
+  TextBox* txt寸法底盤厚 = nullptr;
+  TextBox* txt寸法扶壁厚 = nullptr;
+  TextBox* txt寸法底版奥行 = nullptr;
+  TextBox* txt寸法前壁厚 = nullptr;
+  TextBox* txt寸法ハンチ厚 = nullptr;
+  TextBox* txt寸法扶壁頂長 = nullptr;
+  TextBox* txt寸法扶壁背高 = nullptr;
+  TextBox* txt寸法フーチング長 = nullptr;
+  TextBox* txt寸法フーチング厚 = nullptr;
+  TextBox* txt寸法フーチングハンチ = nullptr;
+  TextBox* txt寸法前壁水平距離 = nullptr;
+  TextBox* txt寸法前壁鉛直部高 = nullptr;
+  TextBox* txtFhkL = nullptr;
+  TextBox* txtFhkA = nullptr;
+
+ private:
+  InputPages& f_;
+};

@@ -1,0 +1,145 @@
+#include "ui/pages/frm2002.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "base/Format.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/PageBuild.h"
+
+using namespace PageBuild;
+
+namespace {
+
+// The mask of each box: concentrations and diffusion constants three
+// decimals, γcl two, the service life whole years.
+const char* MaskI(int i) { return i == 1 ? "0.00" : i == 3 ? "0" : "0.000"; }
+constexpr const char* kMaskC0 = "0.000";
+
+double Read(const TextBox* box) { return ValText(Str(box->text())); }
+
+QLabel* Wrapped(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  QLabel* l = Label(parent, text, left, top, width, height);
+  l->setWordWrap(true);
+  return l;
+}
+
+}  // namespace
+
+frm2002::frm2002(QWidget* owner) : QDialog(owner) {
+  setObjectName("frm2002");
+  setWindowTitle("2002年制定詳細設定");
+  setFixedSize(Twips::ToPixelsX(8310), Twips::ToPixelsY(5070));
+
+  QGroupBox* fr = Frame(this, "使用時－塩化物イオン濃度に関して", 60, 60, 6750, 4900, "FFF(67)");
+  auto box = [&](QWidget* parent, int left, int top, const QString& name, const char* mask) {
+    TextBox* b = Field(parent, left, top, 900, name);
+    const std::string m = mask;
+    b->onKeyPress = [this](int& key) {
+      // Enter presses OK, the dialog's default button.
+      if (key == 13) {
+        key = 0;
+        cmdOK->click();
+      }
+    };
+    Guard::On(b, &TextBox::LostFocus, b, [b, m] { b->setText(Q(FormatNumber(Read(b), m))); });
+    return b;
+  };
+
+  Wrapped(fr, "鋼材腐食発生限界濃度：Clim(kg/m3)", 120, 300, 4650, 240);
+  txt_I[0] = box(fr, 4850, 280, "txt_I(0)", MaskI(0));
+  Wrapped(fr, "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl", 120, 600,
+          4650, 480);
+  txt_I[1] = box(fr, 4850, 680, "txt_I(1)", MaskI(1));
+
+  QGroupBox* c0 = Frame(fr, "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", 120, 1150, 6500, 1950,
+                        "FFF(68)");
+  struct Row {
+    const char* label;
+    const char* second;  // label of the second column, if any
+  };
+  const Row rows[4] = {{"前 壁    内", "外"}, {"底 版    上", "下"}, {"ﾌｰﾁﾝｸﾞ", nullptr}, {"扶 壁", nullptr}};
+  int k = 0;
+  for (int r = 0; r < 4; ++r) {
+    const int y = 300 + 300 * r;
+    Label(c0, rows[r].label, 120, y + 20, 900);
+    txtC0[k] = box(c0, 1050, y, Indexed("txtC0", k), kMaskC0);
+    ++k;
+    if (rows[r].second) {
+      Label(c0, rows[r].second, 2000, y + 20, 300);
+      txtC0[k] = box(c0, 2300, y, Indexed("txtC0", k), kMaskC0);
+      ++k;
+    }
+  }
+  Label(c0, "※部材を検討しない場合は0を入力します", 120, 1560, 3200, 240, "LblC0(7)");
+  // The surface concentrations by the distance from the coast, for reference.
+  Label(c0, "飛沫帯", 3300, 520, 650)->setAlignment(Qt::AlignCenter);
+  Label(c0, "13.0", 3300, 820, 650)->setAlignment(Qt::AlignCenter);
+  Label(c0, "海岸からの距離(km)", 3950, 300, 2450)->setAlignment(Qt::AlignCenter);
+  static const char* const places[5] = {"汀線付近", "0.1", "0.25", "0.5", "1.0"};
+  static const char* const values[5] = {"9.0", "4.5", "3.0", "2.0", "1.5"};
+  for (int i = 0; i < 5; ++i) {
+    Label(c0, places[i], 3950 + 490 * i, 600, 480)->setAlignment(Qt::AlignCenter);
+    Label(c0, values[i], 3950 + 490 * i, 900, 480)->setAlignment(Qt::AlignCenter);
+  }
+
+  Wrapped(fr, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", 120, 3200, 4650, 240);
+  txt_I[3] = box(fr, 4850, 3180, "txt_I(3)", MaskI(3));
+  Wrapped(fr, "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)", 120, 3500, 4650, 480);
+  txt_I[4] = box(fr, 4850, 3580, "txt_I(4)", MaskI(4));
+  Wrapped(fr, "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数：D0(cm2/年)", 120, 4000,
+          4650, 480);
+  txt_I[5] = box(fr, 4850, 4080, "txt_I(5)", MaskI(5));
+  Label(fr, "※γi、γcに関しては設計条件③タブの値を使用します", 120, 4550, 6400, 240, "Lbl_I(1)");
+
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  Twips::Move(cmdOK, 6950, 3950, 1250, 420);
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton("ｷｬﾝｾﾙ", this);
+  cmdCancel->setObjectName("cmdCancel");
+  Twips::Move(cmdCancel, 6950, 4500, 1250, 420);
+  Guard::On(cmdOK, &QPushButton::clicked, this, [this] {
+    Store();
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  Load();
+}
+
+void frm2002::Show(QWidget* owner) {
+  frm2002 dialog(owner);
+  if (const QScreen* screen = owner ? owner->screen() : nullptr) {
+    QRect r = dialog.frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    dialog.move(r.topLeft());
+  }
+  dialog.exec();
+}
+
+void frm2002::Load() {
+  const CBlockInfo& b = Typedef::BlockInfo();
+  txt_I[0]->setText(Q(FormatNumber(b.Clim(), MaskI(0))));
+  txt_I[1]->setText(Q(FormatNumber(b.Gcl(), MaskI(1))));
+  for (int i = 0; i < 6; ++i) txtC0[i]->setText(Q(FormatNumber(b.C0(i), kMaskC0)));
+  txt_I[3]->setText(Q(FormatNumber(b.T_(), MaskI(3))));
+  txt_I[4]->setText(Q(FormatNumber(b.Dk(), MaskI(4))));
+  txt_I[5]->setText(Q(FormatNumber(b.D0(), MaskI(5))));
+}
+
+void frm2002::Store() {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.SetClim(Read(txt_I[0]));
+  b.SetGcl(Read(txt_I[1]));
+  for (int i = 0; i < 6; ++i) b.SetC0(i, Read(txtC0[i]));
+  b.SetT_(Read(txt_I[3]));
+  b.SetDk(Read(txt_I[4]));
+  b.SetD0(Read(txt_I[5]));
+}

@@ -1,0 +1,44 @@
+#include "ui/results/FillGridTei.h"
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/results/ResultFrame.h"
+
+using namespace ResultFrame;
+
+namespace {
+
+// Grid column c (1 to 6) has kind boxes 2c - 2, 2c - 1 and pitch box c - 1.
+void ShowColumnBoxes(BoxArray kinds, BoxArray pitches, int c, bool visible) {
+  ShowBoxes({kinds[2 * c - 2], kinds[2 * c - 1], pitches[c - 1]}, visible);
+}
+
+void FillFace(FlexGrid& g, BoxArray kinds, BoxArray pitches, int face, const Allowable& a, Style style) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const int first = 3 * face;  // the column before the face's first
+  int n = 1;
+  for (std::int16_t s = 1; s <= 3; ++s) {
+    if (b.検討底盤() == 0 && s == 2) {
+      EmptyColumn(g, first + 3);
+      ShowColumnBoxes(kinds, pitches, first + 3, false);
+      continue;
+    }
+    const int col = first + n;
+    WriteSlabColumn(g, col, face, a, [&b, s](int item) { return b.comp検討底盤(s, item); }, style);
+    ShowColumnBoxes(kinds, pitches, col, true);
+    ++n;
+  }
+}
+
+void Fill(FlexGrid& g, BoxArray kinds, BoxArray pitches, int faces, Style style) {
+  HoldRedraw hold(g);
+  const Allowable a = WriteAllowable(g, g.FixedRows() + 14, 3 * faces + 1, style);
+  for (int face = 0; face < faces; ++face) FillFace(g, kinds, pitches, face, a, style);
+}
+
+}  // namespace
+
+void FillGridTei1(FlexGrid& g, BoxArray kinds, BoxArray pitches) { Fill(g, kinds, pitches, 1, Style::Fixed); }
+
+void FillGridTei2(FlexGrid& g, BoxArray kinds, BoxArray pitches) { Fill(g, kinds, pitches, 2, Style::Plain); }

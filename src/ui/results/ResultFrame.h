@@ -1,0 +1,93 @@
+// What the fillers of the allowable-stress result grids share: repainting
+// held for the whole fill, the allowable-stress column, value cells written
+// in the masks of their rows, stress cells coloured by their check, emptied
+// columns and the bar boxes shown or hidden.
+//
+// Numbers go through FormatFixed (as wide as the mask, right-aligned, blanks
+// for the no-value marker) in the one-counterfort, footing, counterfort and
+// pull-out grids, and through the plain number masks (as long as the
+// number) in the two-counterfort grids. Every value cell is one call of the
+// member's check; the colour tests compare the unformatted values.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+#include "ui/results/GridAllow.h"
+
+class FlexGrid;
+
+namespace ResultFrame {
+
+extern const QColor kRed;   // a failed check
+extern const QColor kBlue;  // a passed one
+
+enum class Style { Fixed, Plain };
+
+QString Format(double value, const char* mask, Style style);
+
+// Repainting off while it lives.
+class HoldRedraw {
+ public:
+  explicit HoldRedraw(FlexGrid& g);
+  ~HoldRedraw();
+  HoldRedraw(const HoldRedraw&) = delete;
+  HoldRedraw& operator=(const HoldRedraw&) = delete;
+
+ private:
+  FlexGrid& g_;
+};
+
+// The allowable stresses σsa, σca, τa and, with the fourth row, τoa.
+struct Allowable {
+  double sa = 0, ca = 0, ta = 0, toa = 0;
+};
+
+// Reads the allowable stresses and writes them into rows row to row + 2
+// (row + 3 for τoa with the fourth row) of column col.
+Allowable WriteAllowable(FlexGrid& g, int row, int col, Style style);
+
+// One value cell of a column: the row (first data row + k), the check's
+// item and the mask of each style.
+struct ValueRow {
+  int k;
+  int item;
+  const char* fixedMask;
+  const char* plainMask;
+};
+
+// The check of one section: the value of an item.
+using Check = std::function<double(int item)>;
+
+// Writes each row's value into column col; returns the values in the order
+// of the rows.
+std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> rows, const Check& check,
+                                Style style);
+
+// The stress rows σs, σc, τ and τo (the last one only with the fourth row)
+// from row first of column col, items in that order; each written and then
+// coloured: σs and σc red above their allowable value or at 0 and below, τ
+// red above τa or when j (of the same column) is 1 or more, τo red above
+// τoa or at 0 and below; blue otherwise.
+void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
+                   const Check& check, Style style);
+
+// The text colour of one cell, selected as current cell (column, then row).
+void SetColour(FlexGrid& g, int row, int col, bool red);
+bool StressFails(double stress, double allowable);
+
+// One face column of a front-wall or base-slab section (face 0: land side
+// or upper face, 1: sea side or lower face): M, S, b, h, d', d, As, U, p,
+// k, j and the stresses, each in the mask of its row.
+void WriteSlabColumn(FlexGrid& g, int col, int face, const Allowable& a, const Check& check, Style style);
+
+// Empty text in column col from the first data row to the last row.
+void EmptyColumn(FlexGrid& g, int col);
+
+void ShowBoxes(std::initializer_list<TextBox*> boxes, bool visible);
+
+}  // namespace ResultFrame

@@ -1,0 +1,160 @@
+// A field rewrites its text in its display form when the engineer leaves
+// it; nothing is stored until the next page switch.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/pages/PagesFixture.h"
+
+namespace {
+
+class FieldLeave : public PagesFixture {
+ protected:
+  struct Case {
+    const char* field;
+    int page, tab;
+    const char* typed;
+    const char* shown;
+  };
+  void Walk(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+      ShowPage(c.page, c.tab);
+      Enter(c.field, c.typed);
+      EXPECT_EQ(Text(c.field).toStdString(), c.shown) << c.field << " <- '" << c.typed << "'";
+    }
+  }
+};
+
+TEST_F(FieldLeave, UnderTheLimitStateMethod) {
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
+  ClickOption("opt_dsu", 1);
+  const std::vector<Case> cases = {
+      // factors and material values: the mask's decimals, no width
+      {"txtGmC(0)", 0, 2, "1.3", "1.30"},
+      {"txtGmC(3)", 0, 2, ".95", "0.95"},
+      {"txtGfD(1)", 0, 2, "1.236", "1.24"},
+      {"txtGiA(0)", 0, 2, "2", "2.00"},
+      {"txtGbB(1)", 0, 2, "", ""},
+      {"txtGfDs(0)", 0, 2, "abc", "abc"},
+      {"txtTokusei(0)", 0, 1, "24", "24.0"},
+      {"txtTokusei(2)", 0, 1, " SD390 ", " SD390 "},
+      // crack-width coefficients: seven characters
+      {"txtWlim(0)", 0, 1, "0.005", " 0.0050"},
+      {"txtWlim(1)", 0, 1, "", "       "},
+      // the limit-state negative uplift below the tab sets
+      {"txt荷重揚圧力強度G", 0, 0, "12.5", "  12.500"},
+      {"txt荷重揚圧力距離G", 0, 0, "", "        "},
+      {"txtGfPu(0)", 0, 0, "1.1", "1.10"},
+      // dynamic water: three decimals, no width
+      {"txt_dsu(2)", 2, 5, ".2", "0.200"},
+      {"txt_dsu(0)", 2, 5, "-1", "-1.000"},
+      // hanging-bar factors: k and t fixed, the others by their pattern
+      {"txt吊筋γi", 4, 0, "", ""},
+      {"txt吊筋Gb", 4, 0, "1.1", "1.10"},
+      {"txt吊筋k", 4, 0, "", "     "},
+      {"txt吊筋t", 4, 0, "3", " 3"},
+  };
+  Walk(cases);
+}
+
+TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
+  const std::vector<Case> cases = {
+      {"txt形状標高(0)", 0, 0, "5", "  +5.000"},
+      {"txt形状標高(1)", 0, 0, "-1.25", "  -1.250"},
+      {"txt形状標高(2)", 0, 0, "0", "   0.000"},
+      {"txt形状標高(3)", 0, 0, "", "        "},
+      {"txt潮位HWL", 0, 0, "abc", "     abc"},
+      {"txt潮位LWL", 0, 0, "12abc", "   12abc"},
+      {"txtけん引位置", 0, 1, "3.2", "  +3.200"},
+      {"txtけん引力", 0, 1, "3.2", "   3.200"},
+      {"txtかぶり前壁外", 0, 1, "7.4", "   7"},
+      {"Txt扶壁(0)", 0, 1, "12.5", "   12.50"},
+      {"Txt扶壁(1)", 0, 1, "85", "    85.0"},
+      {"txt許容コンクリせん断", 0, 1, "1", "    1.00"},
+      {"txt鉄筋(0)", 0, 1, " SD345 ", " SD345 "},
+      {"txt単重土砂(4)", 0, 1, "9.5", "    9.50"},
+      {"txt寸法全巾", 1, 0, "2", "   2.000"},
+      {"txt検討前壁(0)", 3, 0, "1.2", "   1.200"},
+      {"txt吊筋h1", 4, 0, "0", "   0.000"},
+      // a number wider than its mask is shown whole
+      {"txt寸法全高さ", 1, 0, "12345", "12345.000"},
+      {"txt形状標高(4)", 0, 0, "-1000", "-1000.000"},
+      {"txt検討扶壁(1)", 3, 0, "-0.0004", "  -0.000"},
+  };
+  Walk(cases);
+}
+
+TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
+  ShowPage(0, 0);
+  Enter("txt潮位HWL", "abc");
+  Enter("txt潮位LWL", "12abc");
+  Enter("txt形状標高(4)", "-1000");
+  ShowPage(1);
+  Enter("txt寸法全巾", "12345");
+  Box("txt前壁鉄筋ピッチ(0)")->setText("1000");
+  ShowPage(3);
+  CBlockInfo& b = Typedef::BlockInfo();
+  EXPECT_EQ(b.潮位(0), 0.0);
+  EXPECT_EQ(b.潮位(1), 12.0);
+  EXPECT_EQ(b.形状標高(5), -1000.0);
+  EXPECT_EQ(b.寸法(0), 12345.0);
+  EXPECT_EQ(b.前壁鉄筋ピッチ(0), 1000);
+  EXPECT_EQ(Text("txt潮位HWL"), "   0.000");
+  EXPECT_EQ(Text("txt潮位LWL"), " +12.000");
+  EXPECT_EQ(Text("txt形状標高(4)"), "-1000.000");
+  EXPECT_EQ(Text("txt寸法全巾"), "12345.000");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)"), "1000");
+}
+
+TEST_F(FieldLeave, EnterMovesOnWithoutReachingTheText) {
+  ShowPage(0, 0);
+  TypeInto(Box("txt形状標高(0)"), "5");
+  PressEnter(Box("txt形状標高(0)"));
+  EXPECT_EQ(Text("txt形状標高(0)"), "  +5.000");
+  EXPECT_TRUE(Box("txt形状標高(1)")->hasFocus());
+  // Enter on a pattern option moves on and leaves the choice.
+  auto* b = Find<QAbstractButton>("opt検討パターン(2)");
+  b->setFocus();
+  const bool before = b->isChecked();
+  PressEnter(b);
+  EXPECT_EQ(b->isChecked(), before);
+  EXPECT_FALSE(b->hasFocus());
+}
+
+TEST_F(FieldLeave, EnterFollowsThePageOrder) {
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
+  struct Case {
+    int page, tab;
+    std::vector<const char*> order;
+  };
+  const Case cases[] = {
+      {0, 2, {"txtGmC(0)", "txtGmC(3)", "txtGmC(1)", "txtGmS(0)"}},  // the fatigue box is hidden
+      {0, 2, {"txtGfW(1)", "txtGfK(0)", "txtGfK(1)", "txtGfDs(0)", "txtGfDs(1)", "txtGfF(0)"}},
+      {0, 1, {"txtかぶりフーチング下", "txtかぶり扶壁(2)", "txtかぶり扶壁(0)", "txtかぶり扶壁(1)", "txtかぶり扶壁(3)",
+              "txt単重鉄筋コンクリ"}},
+      {1, 0, {"txt寸法扶壁頂長", "txt寸法扶壁背高", "txt寸法フーチング長"}},
+      {3, 0, {"txt検討前壁(2)", "txt検討前壁(3)"}},
+      {3, 0, {"txt検討扶壁(0)", "txt検討扶壁(1)"}},
+      {0, 0, {"txtGfPu(0)", "txtGfPu(1)", "chk負の揚圧考慮G"}},
+  };
+  ShowPage(1);
+  ClickOption("opt形状種類", 0);
+  Enter("txt寸法フーチング長", "1");  // a footing, so that its fields stay open
+  for (const Case& c : cases) {
+    ShowPage(c.page, c.tab);
+    QWidget* w = Find<QWidget>(c.order[0]);
+    w->setFocus(Qt::TabFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < c.order.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.order[k]) << c.order[k - 1];
+    }
+  }
+}
+
+}  // namespace

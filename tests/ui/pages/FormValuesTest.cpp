@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "ui/pages/FormValues.h"
+
+namespace {
+
+TEST(FormValues, WholeNumbersRoundHalfToEvenAndRefuseWhatDoesNotFit) {
+  struct Case {
+    const char* text;
+    std::optional<std::int16_t> value;
+  };
+  const Case cases[] = {
+      {"", 0},         {"   ", 0},        {"200", 200},     {"2.5", 2},  {"3.5", 4},
+      {"-2.5", -2},    {"12abc", 12},     {"abc", 0},       {"32767", 32767},
+      {"-32768", -32768},                 {"32768", std::nullopt},      {"1e9", std::nullopt},
+      {"-40000", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormValues::WholeNumberIn(c.text), c.value) << c.text;
+}
+
+TEST(FormValues, BarKindsByTheirBareDiameter) {
+  struct Case {
+    const char* text;
+    std::int16_t kind;
+  };
+  const Case cases[] = {
+      {"6", 1},   {"19", 5},   {"19.0", 5}, {" 19 ", 5}, {"019", 5}, {"41", 12},
+      {"D19", 0}, {"", 0},     {"20", 0},   {"19.5", 0}, {"abc", 0}, {"-19", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormValues::BarKindIn(c.text), c.kind) << c.text;
+}
+
+TEST(FormValues, LayerCountsFromTwoToFive) {
+  struct Case {
+    const char* text;
+    std::optional<std::int16_t> count;
+  };
+  const Case cases[] = {
+      {"2", 2}, {"5", 5}, {"3.4", 3}, {"4.5", 4}, {"1.5", 2}, {"1", std::nullopt},
+      {"6", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}, {"99999999999", std::nullopt},
+      {"-3", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormValues::LayerCountIn(c.text), c.count) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// The load page as the engineer works it: the layer counts, the grids and
+// their floating cell editors walked with the keyboard and the mouse.
+#include <gtest/gtest.h>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagesFixture.h"
+
+namespace {
+
+const char* const kCountMessage = "荷重数は、２～５箇所です";
+
+class LoadPage : public PagesFixture {
+ protected:
+  PageLoads& L() { return *Pages().loads; }
+  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  std::vector<QString> Column(FlexGrid* g, int col) {
+    std::vector<QString> v;
+    for (int r = 0; r < g->Rows(); ++r) v.push_back(g->TextMatrix(r, col));
+    return v;
+  }
+  std::vector<QString> Row(FlexGrid* g, int row) {
+    std::vector<QString> v;
+    for (int c = 0; c < g->Cols(); ++c) v.push_back(g->TextMatrix(row, c));
+    return v;
+  }
+  void ClickCell(FlexGrid* g, int row, int col) {
+    GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(row, col)).center());
+    GuiSupport::ProcessEvents();
+  }
+  // Presses Enter (or Tab) in the editor and returns the grid's current cell.
+  std::pair<int, int> Step(TextBox* editor, FlexGrid* g, bool tab = false) {
+    if (tab)
+      GuiSupport::Key(editor, Qt::Key_Tab, "\t");
+    else
+      GuiSupport::Key(editor, Qt::Key_Return, "\r");
+    GuiSupport::ProcessEvents();
+    return {g->Row(), g->Col()};
+  }
+  void ExpectMessages(int n) {
+    ASSERT_EQ(platform->ui.messages.size(), static_cast<std::size_t>(n));
+    for (const auto& m : platform->ui.messages) {
+      EXPECT_EQ(m.text, kCountMessage);
+      EXPECT_EQ(m.buttons, Platform::Buttons::OK);
+      EXPECT_EQ(m.icon, Platform::Icon::None);
+      EXPECT_EQ(m.title, Typedef::AppTitle);
+    }
+  }
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+TEST_F(LoadPage, GridLayouts) {
+  ShowPage(2);
+  const QStringList tabs = {"土\u3000\u3000圧", " 残留水圧", "引き波波圧", "地盤反力", "負の揚圧力", "動水圧", "前壁摩擦力他"};
+  for (int t = 0; t < tabs.size(); ++t) EXPECT_EQ(Pages().sstRoot[2]->TabCaption(t), tabs[t]);
+
+  const std::vector<QString> headings = {"No.", "標高(m)", "強度(kN/m2)"};
+  struct Case {
+    int count;
+    std::vector<QString> labels;
+  };
+  const Case cases[] = {
+      {2, {"No.", "①", "②"}},
+      {3, {"No.", "①", "②", "②’", "③"}},
+      {5, {"No.", "①", "②", "②’", "③", "③’", "④", "④’", "⑤"}},
+  };
+  for (const Case& c : cases) {
+    Enter(L().txt荷重土圧層数[0], QString::number(c.count));
+    FlexGrid* g = L().grd荷重土圧[0];
+    EXPECT_EQ(Column(g, 0), c.labels) << c.count;
+    EXPECT_EQ(Row(g, 0), headings);
+    EXPECT_EQ(g->ColWidth(0), 400);
+    EXPECT_EQ(g->ColWidth(2), 1100);
+    EXPECT_EQ(g->RowHeight(g->Rows() - 1), 300);
+  }
+  EXPECT_EQ(Row(L().grd荷重残留水圧[1], 0), headings);
+  EXPECT_EQ(Column(L().grd荷重残留水圧[1], 0), (std::vector<QString>{"No.", "①", "②"}));
+  EXPECT_EQ(Column(L().grd荷重引波圧, 0), (std::vector<QString>{"No.", "①", "②", "③"}));
+
+  FlexGrid* r = L().grd荷重地盤反力;
+  EXPECT_EQ(Column(r, 1), (std::vector<QString>{"", "反力(kN/m2)", "反力(kN/m2)", "作用幅(m)"}));
+  const std::pair<int, std::vector<QString>> patterns[] = {
+      {0, {"No.", "", "常  時"}}, {1, {"No.", "", "常  時", "地震時"}}, {2, {"No.", "", "常  時", "引波時"}}};
+  for (const auto& [pattern, row0] : patterns) {
+    Pages().conditions->opt検討パターン->SetIndex(pattern);
+    ShowPage(1);
+    EXPECT_EQ(Row(r, 0), row0) << pattern;
+  }
+}
+
+TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
+  ShowPage(2, 0);
+  TextBox* count = L().txt荷重土圧層数[0];
+  TypeInto(count, "1");
+  ExpectMessages(1);
+  EXPECT_EQ(count->text(), "");
+  // Enter does not leave the empty field, leaving it shows the message again.
+  PressEnter(count);
+  EXPECT_TRUE(count->hasFocus());
+  GuiSupport::Key(count, Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  ExpectMessages(2);
+  EXPECT_TRUE(count->hasFocus());
+  // A number too large for a whole number (pasted) is refused like any other.
+  count->setText("99999999999");
+  ExpectMessages(3);
+  EXPECT_EQ(count->text(), "");
+  // 3 lays the grid out at once; leaving rewrites the count and puts the
+  // editor on the first cell.
+  GuiSupport::Type(count, "3");
+  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
+  L().grd荷重土圧[0]->SetRow(4);
+  GuiSupport::Key(count, Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  EXPECT_FALSE(count->hasFocus());
+  EXPECT_EQ(count->text(), "3");
+  EXPECT_EQ(L().grd荷重土圧[0]->Row(), 1);
+  ExpectMessages(3);
+}
+
+TEST_F(LoadPage, EnterWalksTheEarthPressureGridPastThePrimedLevels) {
+  ShowPage(2, 0);
+  Enter(L().txt荷重土圧層数[0], "3");
+  TextBox* e = L().txt荷重土圧cell[0];
+  FlexGrid* g = L().grd荷重土圧[0];
+  e->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  Cells walk;
+  for (int i = 0; i < 7; ++i) walk.push_back(Step(e, g));
+  EXPECT_EQ(walk, (Cells{{1, 2}, {2, 1}, {2, 2}, {3, 2}, {4, 1}, {4, 2}, {1, 1}}));
+  // Past the last cell the focus goes on to the next control.
+  EXPECT_FALSE(e->hasFocus());
+  // Tab in this editor simply moves the focus.
+  e->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  Step(e, g, true);
+  EXPECT_EQ(g->Row(), 1);
+  EXPECT_EQ(g->Col(), 1);
+  EXPECT_FALSE(e->hasFocus());
+}
+
+TEST_F(LoadPage, ResidualWaterPullBackAndGroundReactionWalks) {
+  struct Case {
+    int pattern;
+    int kind;  // 0 residual water, 1 pull-back, 2 ground reaction
+    bool tab;
+    Cells walk;
+    bool focusMovesOn;
+  };
+  const Case cases[] = {
+      {1, 0, false, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, false},
+      {2, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
+      {2, 1, false, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {1, 1}}, false},
+      {1, 2, false, {{2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 2}}, false},
+      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, false},
+  };
+  for (const Case& c : cases) {
+    ShowPage(0, 0);
+    ClickOption("opt検討パターン", c.pattern);
+    ShowPage(2, c.kind == 0 ? 1 : c.kind == 1 ? 2 : 3);
+    TextBox* e = c.kind == 0 ? L().txt荷重残留水圧cell[0] : c.kind == 1 ? L().txt荷重引波圧cell : L().txt荷重地盤反力cell;
+    FlexGrid* g = c.kind == 0 ? L().grd荷重残留水圧[0] : c.kind == 1 ? L().grd荷重引波圧 : L().grd荷重地盤反力;
+    e->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    Cells walk;
+    for (std::size_t i = 0; i < c.walk.size(); ++i) walk.push_back(Step(e, g, c.tab));
+    EXPECT_EQ(walk, c.walk) << c.pattern << "/" << c.kind;
+    EXPECT_EQ(e->hasFocus(), !c.focusMovesOn) << c.pattern << "/" << c.kind;
+  }
+}
+
+TEST_F(LoadPage, TheEditorWritesItsCellAndFollowsTheMouse) {
+  ShowPage(2, 0);
+  TextBox* e = L().txt荷重土圧cell[0];
+  FlexGrid* g = L().grd荷重土圧[0];
+  ClickCell(g, 2, 2);
+  EXPECT_TRUE(e->hasFocus());
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(e->selectedText(), e->text());
+  GuiSupport::Type(e, "1.5");
+  EXPECT_EQ(g->TextMatrix(2, 2), "1.500");
+  // A long number reaches the cell whole.
+  e->selectAll();
+  GuiSupport::Type(e, "12345.678");
+  EXPECT_EQ(g->TextMatrix(2, 2), "12345.678");
+  Step(e, g);
+  EXPECT_EQ(g->TextMatrix(2, 2), "12345.678");
+  // The level cell of a primed row is passed over to its intensity.
+  ClickCell(g, 3, 1);
+  EXPECT_EQ(g->Row(), 3);
+  EXPECT_EQ(g->Col(), 2);
+  // A heading never takes the editor.
+  ClickCell(g, 0, 0);
+  EXPECT_GE(g->Row(), 1);
+  EXPECT_GE(g->Col(), 1);
+
+  // The residual-water editor writes the fixed-width text, Enter the grid form.
+  ShowPage(2, 1);
+  TextBox* r = L().txt荷重残留水圧cell[0];
+  FlexGrid* rg = L().grd荷重残留水圧[0];
+  ClickCell(rg, 1, 2);
+  GuiSupport::Type(r, "2");
+  EXPECT_EQ(rg->TextMatrix(1, 2), "   2.000");
+  Step(r, rg);
+  EXPECT_EQ(rg->TextMatrix(1, 2), "2.000");
+}
+
+TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
+  // Two layers (three change points) with their points.
+  const double level[] = {4, 2, 2, 0}, value[] = {0, 10, 12, 20};
+  B().Set荷重土圧数(0, 4);
+  for (int i = 0; i < 4; ++i) {
+    B().Set荷重土圧(i, 1, level[i]);
+    B().Set荷重土圧(i, 16, value[i]);
+  }
+  DataToForm(Pages());
+  ShowPage(2, 0);
+  TypeInto(L().txt荷重土圧層数[0], "1");
+  ExpectMessages(1);
+  // A click into the grid does nothing while the count is missing.
+  FlexGrid* g = L().grd荷重土圧[0];
+  ClickCell(g, 2, 2);
+  EXPECT_FALSE(L().txt荷重土圧cell[0]->hasFocus());
+  EXPECT_EQ(g->Rows(), 5);
+  // Saved from the toolbar and opened again: the count and points are there.
+  const std::string path = (tempDir / "count.VT2").string();
+  Choose(path);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
+  GuiSupport::ProcessEvents();
+  CBlockInfo read;
+  read.FileLoad(path);
+  EXPECT_EQ(read.荷重土圧数(0), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
+    // The level of a primed row was stored blank by the earlier page switch.
+    EXPECT_EQ(read.荷重土圧(i, 1), i == 2 ? 1e-10 : level[i]) << i;
+  }
+}
+
+TEST_F(LoadPage, AStoredCountOutsideTheRangeIsRefusedWhileThePageFillsAndKept) {
+  // The second profile of a data file without points.
+  B().Set荷重土圧数(1, 0);
+  DataToForm(Pages());
+  ExpectMessages(1);
+  EXPECT_EQ(L().txt荷重土圧層数[1]->text(), "");
+  platform->ui.messages.clear();
+  ShowPage(3);
+  EXPECT_EQ(B().荷重土圧数(1), 0);
+  EXPECT_EQ(B().土圧荷重変化点数(1), 1);
+  ExpectMessages(1);  // the copy back refuses it again
+}
+
+TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
+  const char* const texts[] = {"", "-", ".", "+", "1e999", "-1e999", "&H7FFF", "&HFFFFFFFFFF", "abc", "2.5e",
+                               "３", "１２", "99999999999999999999", "-0", "1,5", " 4 "};
+  ShowPage(2, 0);
+  for (const char* t : texts) {
+    for (int i = 0; i < 2; ++i) {
+      L().txt荷重土圧層数[i]->setText(t);
+      ClickCell(L().grd荷重土圧[i], 1, 2);
+      TypeInto(L().txt荷重土圧cell[i], t);
+      PressEnter(L().txt荷重土圧cell[i]);
+      L().txt荷重土圧層数[i]->setText("3");
+    }
+    ShowPage(2, 3);
+    ClickCell(L().grd荷重地盤反力, 2, 2);
+    TypeInto(L().txt荷重地盤反力cell, t);
+    Step(L().txt荷重地盤反力cell, L().grd荷重地盤反力, true);
+    ShowPage(1);
+    ShowPage(2, 0);
+  }
+  // Each refused count showed its message, nothing else went wrong (the
+  // fixture checks that no handler failed).
+  for (const auto& m : platform->ui.messages) EXPECT_EQ(m.text, kCountMessage);
+  EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The real main window with its input pages, shown and active, and the
+// engineer's ways into it: typing into a field and leaving it, clicking an
+// option, switching pages with the page toolbar.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <filesystem>
+
+#include "app/MainWindowFixture.h"
+#include "ui/GuiSupport.h"
+#include "design/Typedef.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/InputPages.h"
+
+class PagesFixture : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    GuiSupport::ShowActive(W());
+  }
+
+  template <class T = QWidget>
+  T* Find(const QString& name) {
+    T* w = W().findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  TextBox* Box(const QString& name) { return Find<TextBox>(name); }
+
+  // The page shown through the page toolbar, and one of its tabs.
+  void ShowPage(int page, int tab = -1) {
+    Pages().tlbItem->Button(page + 1)->trigger();
+    if (tab >= 0) Pages().sstRoot[page]->SetTab(tab);
+    GuiSupport::ProcessEvents();
+  }
+
+  // Clicks into the field, types text over its selected text (nothing:
+  // deletes it).
+  void TypeInto(TextBox* box, const QString& text) {
+    box->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    box->selectAll();
+    if (text.isEmpty())
+      GuiSupport::Key(box, Qt::Key_Delete);
+    else
+      GuiSupport::Type(box, text);
+  }
+  // Types and leaves the field with Tab.
+  void Enter(TextBox* box, const QString& text) {
+    TypeInto(box, text);
+    GuiSupport::Key(box, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+  }
+  void Enter(const QString& name, const QString& text) { Enter(Box(name), text); }
+  void PressEnter(QWidget* w) {
+    GuiSupport::Key(w, Qt::Key_Return, "\r");
+    GuiSupport::ProcessEvents();
+  }
+  void Click(QAbstractButton* b) {
+    b->click();
+    GuiSupport::ProcessEvents();
+  }
+  void ClickOption(const QString& group, int index) {
+    Click(Find<QAbstractButton>(group + "(" + QString::number(index) + ")"));
+  }
+  QString Text(const QString& name) { return Box(name)->text(); }
+
+  // A bitmap in the image folder as wide as width, so that the picture a
+  // box shows tells which file it loaded (PictureWidth, 0 for none).
+  void Bitmap(const std::string& name, int width) {
+    std::filesystem::create_directories(Typedef::ImageFolder);
+    QImage img(width, 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.save(QString::fromStdString((Typedef::ImageFolder / name).string()), "BMP");
+  }
+  int PictureWidth(const char* box) {
+    auto* p = Find<PictureBox>(box);
+    return p->HasPicture() ? p->Picture().width() : 0;
+  }
+};

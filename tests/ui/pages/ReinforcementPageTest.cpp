@@ -1,0 +1,275 @@
+// The reinforcement page under the allowable stress method, driven as the
+// engineer drives it: the whole case opened through the file dialog, the
+// page entered from the page toolbar, member tabs clicked, bar boxes typed
+// into and left with Tab.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "allowable/CounterfortFixture.h"
+#include "base/Math01.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/ReinforcementPageFixture.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const char* const kHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+const char* const kPitchMessage = "ピッチは、10～1000を入力してください";
+const char* const kCountMessage = "本数は、1～10を入力してください";
+
+class ReinforcementPage : public ReinforcementPageFixture {
+ protected:
+  std::string Hint() { return Pages().stbMain->PanelText(1).toStdString(); }
+  int MessageCount(const std::string& text) {
+    int n = 0;
+    for (const std::string& m : Messages()) n += m == text;
+    return n;
+  }
+};
+
+// Every tab shows the checks of the whole case in the masks of its rows
+// (two counterforts: plain masks in the front-wall and base-slab grids).
+TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
+  OpenWholeCase();
+  ShowPage(5);
+  TabSet* tabs = Pages().sstRoot[5];
+  const char* captions[] = {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"};
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs->TabCaption(t).toStdString(), captions[t]);
+  EXPECT_EQ(tabs->Tab(), 0);
+  EXPECT_EQ(Hint(), kHint);
+  EXPECT_TRUE(tabs->TabEnabled(2));
+  EXPECT_EQ(Cell(0, 2, 1), "-12.569");
+  EXPECT_EQ(Cell(0, 3, 1), "-58.919");
+  EXPECT_EQ(Cell(0, 11, 1), "16.84");
+  EXPECT_EQ(Cell(0, 16, 1), "19.2");
+  EXPECT_EQ(Cell(0, 2, 5), "31.620");
+  EXPECT_EQ(Cell(0, 16, 5), "102.0");
+  EXPECT_EQ(Cell(0, 16, 6), "49.0");
+  EXPECT_EQ(Cell(0, 16, 9), "196.0");
+  EXPECT_EQ(Cell(0, 2, 3), "");
+  EXPECT_EQ(Colour(0, 16, 5), kBlue);
+  EXPECT_TRUE(Rebar().fra7000[0]->isEnabled());
+  EXPECT_FALSE(Rebar().fra7000[1]->isEnabled());
+
+  ShowPage(5, 1);
+  EXPECT_EQ(Hint(), kHint);
+  EXPECT_TRUE(Rebar().fra7000[1]->isEnabled());
+  EXPECT_FALSE(Rebar().fra7000[0]->isEnabled());
+  EXPECT_EQ(Cell(1, 2, 1), "56.914");
+  EXPECT_EQ(Cell(1, 16, 1), "116.3");
+  EXPECT_EQ(Cell(1, 2, 4), "-22.624");
+  EXPECT_EQ(Cell(1, 16, 6), "21.9");
+
+  ShowPage(5, 2);
+  EXPECT_EQ(Cell(2, 1, 1), "     66.895  ");
+  EXPECT_EQ(Cell(2, 4, 1), "         70  (  63 )");
+  EXPECT_EQ(Cell(2, 12, 1), "    0.00374  (0.00424)");
+  EXPECT_EQ(Cell(2, 15, 1), "       54.8  ");
+  EXPECT_EQ(Grid(2).ColWidth(1), 2300);
+  EXPECT_FALSE(Rebar().lblFchS->isHidden());
+
+  ShowPage(5, 4);
+  EXPECT_EQ(Cell(4, 1, 2), "     39.279  ");
+  EXPECT_EQ(Cell(4, 11, 2), "       61.8  ");
+  EXPECT_EQ(Cell(4, 11, 3), "       29.3  ");
+  EXPECT_EQ(Colour(4, 11, 3), kBlue);
+  EXPECT_FALSE(Box("txt抜出鉄筋ピッチ(1)")->isHidden());
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
+// The counterfort tab computes the section forces before it fills its
+// grid: a block whose section forces were integrated by hand, with a
+// traction force on section Ｂ.
+TEST_F(ReinforcementPage, TheCounterfortTabComputesItsForcesFirst) {
+  CounterfortFixture::BuildCounterfortBlock();
+  CounterfortFixture::Apply({0, 0, false, 0, 0, 1.5, Math01::NoValue, 20.0, -1.5});
+  B().Set扶壁モーメント(0, 2, 999.0);
+  DataToForm(Pages());
+  ShowPage(5, 0);
+  EXPECT_EQ(B().扶壁モーメント(0, 2), 999.0) << "no other tab computes them";
+  ShowPage(5, 3);
+  EXPECT_EQ(Cell(3, 1, 1), "    401.325  ");
+  EXPECT_EQ(Cell(3, 2, 1), "    372.250  ");
+  EXPECT_EQ(Cell(3, 1, 2), "     28.125  ");
+  EXPECT_EQ(Cell(3, 2, 2), "    156.250  ");
+  EXPECT_EQ(Cell(3, 1, 3), "");
+  EXPECT_TRUE(Box("txt扶壁鉄筋種別(6)")->isHidden());
+  EXPECT_FALSE(Box("txt扶壁鉄筋本数(5)")->isHidden());
+  for (const char* note : {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",
+                           "・断面Ｃは１段のみに対応"}) {
+    bool found = false;
+    for (QLabel* l : Rebar().fra7000[3]->findChildren<QLabel*>()) found = found || l->text() == note;
+    EXPECT_TRUE(found) << note;
+  }
+}
+
+// The shape page's options lay the grids out again at once.
+TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
+  OpenWholeCase();
+  ShowPage(1);
+  ClickOption("opt扶壁数", 0);
+  EXPECT_EQ(Grid(0).Cols(), 6);
+  EXPECT_EQ(Grid(0).Rows(), 18);
+  EXPECT_EQ(Grid(1).Cols(), 5);
+  EXPECT_TRUE(Box("txt前壁鉄筋種別(8)")->isHidden());
+  EXPECT_TRUE(Box("txt前壁鉄筋ピッチ(4)")->isHidden());
+  ShowPage(5);
+  EXPECT_EQ(Cell(0, 15, 5), "     196.0  ");
+  EXPECT_EQ(Cell(0, 10, 1), "      16.84  ");
+  ShowPage(1);
+  ClickOption("opt扶壁数", 1);
+  EXPECT_EQ(Grid(0).Cols(), 10);
+  EXPECT_EQ(Grid(0).FixedRows(), 2);
+  EXPECT_EQ(Cell(0, 2, 1), "") << "the new layout is empty until the page shows it";
+  ClickOption("opt形状種類", 1);
+  EXPECT_EQ(Grid(2).ColWidth(1), 1500);
+  EXPECT_TRUE(Rebar().lblFchS->isHidden());
+  ShowPage(5);
+  EXPECT_EQ(Cell(0, 2, 1), "-12.569");
+  ShowPage(5, 2);
+  EXPECT_EQ(Cell(2, 4, 1), "         50  ") << "a level footing: its thickness alone";
+  ShowPage(1);
+  ClickOption("opt形状種類", 2);
+  ShowPage(5);
+  EXPECT_FALSE(Pages().sstRoot[5]->TabEnabled(2));
+}
+
+// Pitches of 10 to 1000 are taken; anything else gives the message, an
+// empty box and a stored pitch of 0. The grid shows the checks with what
+// was stored.
+TEST_F(ReinforcementPage, PitchBoxes) {
+  OpenWholeCase();
+  ShowPage(5);
+  struct Case {
+    const char* typed;
+    bool message;
+    std::int16_t stored;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"10", false, 10, "10"},  {"1000", false, 1000, "1000"}, {"9.9", true, 0, ""}, {"1001", true, 0, ""},
+      {"", true, 0, ""},        {"150.4", false, 150, "150"},  {"abc", true, 0, ""}, {"250", false, 250, "250"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::size_t before = Messages().size();
+    Enter("txt前壁鉄筋ピッチ(1)", c.typed);
+    EXPECT_EQ(Messages().size() - before, c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(Messages().back(), kPitchMessage);
+    }
+    EXPECT_EQ(B().前壁鉄筋ピッチ(1), c.stored);
+    EXPECT_EQ(Text("txt前壁鉄筋ピッチ(1)").toStdString(), c.shown);
+  }
+  // Back at 250: the whole case's position ② again.
+  EXPECT_EQ(Cell(0, 11, 2), "11.46");
+  EXPECT_EQ(Cell(0, 16, 2), "13.3");
+  Enter("txt前壁鉄筋ピッチ(1)", "");
+  EXPECT_EQ(Cell(0, 11, 2), "0.00");
+  EXPECT_EQ(Colour(0, 16, 2), kRed);
+  EXPECT_EQ(Colour(0, 18, 2), kRed) << "no bars: j is 1";
+  // Leaving the empty box again gives the message again.
+  const std::size_t before = Messages().size();
+  Box("txt前壁鉄筋ピッチ(1)")->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  GuiSupport::Key(Box("txt前壁鉄筋ピッチ(1)"), Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages().size(), before + 1);
+}
+
+// A kind is typed as its bare diameter; with its letter it is no bar, and
+// the box keeps the text until the next page switch empties it.
+TEST_F(ReinforcementPage, KindBoxes) {
+  OpenWholeCase();
+  ShowPage(5);
+  Enter("txt前壁鉄筋種別(2)", "D19");
+  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 0);
+  EXPECT_EQ(Cell(0, 11, 2), "0.00");
+  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "D19");
+  Enter("txt前壁鉄筋種別(2)", "19");
+  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
+  EXPECT_EQ(Cell(0, 11, 2), "11.46");
+  EXPECT_EQ(Cell(0, 16, 2), "13.3");
+  Enter("txt前壁鉄筋種別(2)", "D19");
+  ShowPage(1);
+  ShowPage(5);
+  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "");
+  // The pull-out boxes in their fixed widths.
+  ShowPage(5, 4);
+  Enter("txt抜出鉄筋種別(0)", "19");
+  EXPECT_EQ(Text("txt抜出鉄筋種別(0)").toStdString(), "  19");
+  EXPECT_EQ(B().抜出鉄筋種別(0, 0), 5);
+  Enter("txt抜出鉄筋ピッチ(0)", "250");
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");
+  // 8 bars D19: 22.92 cm2, 98.198 / 22.92 x 10 = 42.8 N/mm2.
+  EXPECT_EQ(Cell(4, 10, 2), "      22.92  ");
+  EXPECT_EQ(Cell(4, 11, 2), "       42.8  ");
+  // The second footing kind box rewrites itself, not the first.
+  ShowPage(5, 2);
+  Enter("txtフーチング鉄筋種別(1)", "16.0");
+  EXPECT_EQ(Text("txtフーチング鉄筋種別(1)").toStdString(), "16");
+  EXPECT_EQ(Text("txtフーチング鉄筋種別(0)").toStdString(), "22");
+  EXPECT_EQ(B().フーチング鉄筋種別(1), 4);
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
+// A layer of D10 or more takes 1 to 10 bars: a count outside gives the
+// message, becomes 2 and keeps the focus; a D6 layer is not checked.
+TEST_F(ReinforcementPage, CountBoxes) {
+  OpenWholeCase();
+  ShowPage(5, 3);
+  Enter("txt扶壁鉄筋種別(0)", "19");
+  Enter("txt扶壁鉄筋本数(0)", "0");
+  EXPECT_EQ(MessageCount(kCountMessage), 1);
+  EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "2");
+  EXPECT_TRUE(Box("txt扶壁鉄筋本数(0)")->hasFocus());
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 2);
+  Enter("txt扶壁鉄筋本数(0)", "11");
+  EXPECT_EQ(MessageCount(kCountMessage), 2);
+  Enter("txt扶壁鉄筋本数(0)", "10");
+  EXPECT_EQ(MessageCount(kCountMessage), 2);
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 10);
+  Enter("txt扶壁鉄筋種別(1)", "6");
+  Enter("txt扶壁鉄筋本数(1)", "0");
+  EXPECT_EQ(MessageCount(kCountMessage), 2);
+  EXPECT_EQ(Text("txt扶壁鉄筋本数(1)").toStdString(), "0");
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 1), 0);
+  EXPECT_FALSE(Box("txt扶壁鉄筋本数(1)")->hasFocus());
+}
+
+// One counterfort: a land-side pitch changes the land side only, and the
+// hidden sea-side boxes keep their values. A changed value marks the case
+// changed; leaving a box unchanged does not.
+TEST_F(ReinforcementPage, StoringMarksOnlyWhatChanged) {
+  OpenWholeCase();
+  ShowPage(1);
+  ClickOption("opt扶壁数", 0);
+  ShowPage(5);
+  B().SetModifyFlag(false);
+  Enter("txt前壁鉄筋ピッチ(0)", "200");
+  EXPECT_FALSE(B().ModifyFlag()) << "left unchanged";
+  Enter("txt前壁鉄筋ピッチ(0)", "180");
+  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 180);
+  EXPECT_EQ(B().前壁鉄筋ピッチ海側(0), 250);
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(4)").toStdString(), "250");
+  // D22 + D19 at 180: (3.871 + 2.865) / 2 x 1000 / 180 = 18.71 cm2.
+  EXPECT_EQ(Cell(0, 10, 1), "      18.71  ");
+}
+
+// Leaving a base-slab pitch box refills the base-slab grid with the new
+// pitch: D16 (15.9 mm) at 125 in section ②, π x 0.795² x 8 = 15.88 cm2.
+TEST_F(ReinforcementPage, ABaseSlabPitchRefillsItsGrid) {
+  OpenWholeCase();
+  ShowPage(5, 1);
+  EXPECT_EQ(Cell(1, 11, 2), "7.94");
+  Enter("txt底盤鉄筋ピッチ(1)", "125");
+  EXPECT_EQ(Cell(1, 11, 2), "15.88");
+  EXPECT_EQ(B().底盤鉄筋ピッチ(1), 125);
+}
+
+}  // namespace

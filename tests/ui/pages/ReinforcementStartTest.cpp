@@ -1,0 +1,119 @@
+// The reinforcement page after start-ups with the option file's bond-stress
+// line at 1, -1 and 2, and with a case whose dimensions are still blank.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "ui/pages/FormData.h"
+#include "ui/pages/ReinforcementPageFixture.h"
+
+namespace {
+
+// Line 3 of the option file at 1: every grid of the allowable stress method
+// has the bond-stress row from the start and shows τo and τoa at once.
+class FourthRowOn : public ReinforcementPageFixture {
+ protected:
+  FourthRowOn() { optionLines = {"0", "0", "1", "19", "0"}; }
+};
+
+TEST_F(FourthRowOn, EveryGridShowsTheBondStressAtOnce) {
+  OpenWholeCase();
+  ShowPage(5);
+  EXPECT_EQ(Grid(0).Rows(), 20);
+  EXPECT_EQ(Grid(0).TextMatrix(19, 0).toStdString(), " ｺﾝｸﾘｰﾄ付着応力度   τo (N/mm2)");
+  EXPECT_EQ(Cell(0, 19, 1), "0.47");
+  EXPECT_EQ(Cell(0, 19, 5), "0.75");
+  EXPECT_EQ(Cell(0, 19, 9), "1.60");
+  ShowPage(5, 1);
+  EXPECT_EQ(Grid(1).Rows(), 20);
+  EXPECT_EQ(Cell(1, 19, 1), "0.96");
+  EXPECT_EQ(Cell(1, 19, 7), "1.60");
+  ShowPage(5, 2);
+  EXPECT_EQ(Grid(2).Rows(), 19);
+  EXPECT_EQ(Cell(2, 18, 1), "       0.42  ");
+  EXPECT_EQ(Cell(2, 18, 2), "      1.60  ");
+  ShowPage(5, 3);
+  EXPECT_EQ(Grid(3).Rows(), 22);
+  EXPECT_EQ(Grid(3).TextMatrix(21, 0).toStdString(), " ｺﾝｸﾘｰﾄ付着応力度   τo  (N/mm2)");
+  EXPECT_EQ(Cell(3, 21, 4), "      1.60  ");
+  EXPECT_NE(Cell(3, 21, 1), "");
+  ShowPage(5, 4);
+  EXPECT_EQ(Grid(4).Rows(), 13);
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
+// Any other value adds no row: the grids keep the rows of the option 0 and
+// nothing is written below them.
+class FourthRowOther : public ReinforcementPageFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  FourthRowOther() { optionLines = {"0", "0", GetParam(), "19", "0"}; }
+};
+
+TEST_P(FourthRowOther, NoBondStressRow) {
+  OpenWholeCase();
+  for (int tab = 0; tab < 5; ++tab) ShowPage(5, tab);
+  EXPECT_EQ(Grid(0).Rows(), 19);
+  EXPECT_EQ(Grid(1).Rows(), 19);
+  EXPECT_EQ(Grid(2).Rows(), 18);
+  EXPECT_EQ(Grid(3).Rows(), 21);
+  EXPECT_EQ(Cell(0, 18, 9), "0.90");
+  EXPECT_EQ(Cell(3, 20, 4), "      0.90  ");
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, FourthRowOther, ::testing::Values("-1", "2"));
+
+// A case with its earth pressure complete and its dimensions blank opens
+// the page; no tab ends the program or shows a number that is not one.
+class BlankDimensions : public ReinforcementPageFixture {};
+
+TEST_F(BlankDimensions, EveryTabShowsNumbersOrSaysWhichMemberFailed) {
+  CBlockInfo& b = B();
+  b.Set荷重土圧数(0, 2);
+  b.Set荷重土圧数(1, 2);
+  b.Set荷重土圧(0, 1, 0.5);
+  b.Set荷重土圧(1, 1, -3.0);
+  b.Set荷重土圧(0, 16, 0.0);
+  b.Set荷重土圧(1, 16, 35.0);
+  b.Set荷重土圧(0, 2, 0.5);
+  b.Set荷重土圧(1, 2, -3.0);
+  b.Set荷重土圧(0, 32, 5.0);
+  b.Set荷重土圧(1, 32, 54.0);
+  b.Set検討前壁(0, 0.5);
+  DataToForm(Pages());
+  ShowPage(5);
+  ASSERT_EQ(Pages().sstRoot[5]->isVisible(), true) << "the page opens";
+  const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
+  const char* members[] = {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"};
+  for (int tab = 0; tab < 5; ++tab) {
+    SCOPED_TRACE(tab);
+    const std::size_t before = Messages().size();
+    ShowPage(5, tab);
+    for (std::size_t m = before; m < Messages().size(); ++m)
+      EXPECT_EQ(Messages()[m].rfind(members[tab], 0), 0u) << Messages()[m];
+    const FlexGrid& g = Grid(tab);
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c) EXPECT_FALSE(g.TextMatrix(r, c).contains(notANumber)) << r << "," << c;
+  }
+}
+
+// A counterfort spacing so large that the front wall's moment overflows:
+// the refresh says which member it could not compute and the program goes
+// on; the other tabs still show their checks.
+TEST_F(BlankDimensions, ACalculationErrorNamesTheMember) {
+  OpenWholeCase();
+  ShowPage(1);
+  Enter("txtFhkL", "1E300");
+  ShowPage(5);
+  ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("前壁の設計の計算ができません。", 0), 0u) << Messages()[0];
+  const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
+  for (int r = 0; r < Grid(0).Rows(); ++r)
+    for (int c = 0; c < Grid(0).Cols(); ++c) EXPECT_FALSE(Grid(0).TextMatrix(r, c).contains(notANumber));
+  ShowPage(5, 2);
+  EXPECT_EQ(Cell(2, 10, 1), "      22.45  ");
+  EXPECT_TRUE(Grid(0).Redraw());
+}
+
+}  // namespace

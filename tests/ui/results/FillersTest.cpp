@@ -1,0 +1,439 @@
+// The fillers of the allowable-stress result grids on bare grids, with the
+// design case of the allowable-stress whole-case tests: the values they
+// show in the masks of their rows (worked out by hand for that case), the
+// columns of check positions and sections not in use, the bar boxes, the
+// footing's two-value mode and the colours of the stress cells.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "base/Math01.h"
+#include "ui/results/FillGridFhk.h"
+#include "ui/results/FillGridFuc.h"
+#include "ui/results/FillGridMae.h"
+#include "ui/results/FillGridNuk.h"
+#include "ui/results/FillGridTei.h"
+#include "ui/results/ResultGridFixture.h"
+#include "ui/results/ShowResultGrid.h"
+#include "ui/pages/GridTekkin.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+struct Text {
+  int row, col;
+  const char* text;
+};
+
+}  // namespace
+
+class Fillers : public ResultGridFixture {
+ protected:
+  void SetUp() override {
+    ResultGridFixture::SetUp();
+    Typedef::BarSizeLimit = 5;  // D19, as without an option file
+    WholeCaseFixture::BuildWholeCase();
+  }
+
+  void ExpectTexts(const std::vector<Text>& texts) {
+    for (const Text& t : texts) EXPECT_EQ(Cell(t.row, t.col), t.text) << t.row << "," << t.col;
+  }
+  // Every cell of a column from the first data row down is empty.
+  void ExpectEmptyColumn(int col) {
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) EXPECT_EQ(Cell(r, col), "") << r << "," << col;
+  }
+  void FillJunk(int col) {
+    for (int r = grid->FixedRows(); r < grid->Rows(); ++r) grid->SetTextMatrix(r, col, "x");
+  }
+};
+
+// One counterfort: positions ① and ② in use, ③ and ④ blank. The section
+// and bar rows do not depend on the counterfort count.
+TEST_F(Fillers, FrontWallOneCounterfortInFixedWidthMasks) {
+  B().SetNFhk(0);
+  SetGridAllow(*grid, 4, false, *note);
+  PlaceGridAllow(*grid, Kinds(16), Seconds(8), 4, 1);
+  FillJunk(3);
+  FillGridMae1(*grid, Kinds(16), Seconds(8));
+  ExpectTexts({
+      {3, 1, "        100  "}, {4, 1, "         50  "}, {5, 1, "          7  "}, {6, 1, "         43  "},
+      {10, 1, "      16.84  "}, {11, 1, "      32.50  "}, {12, 1, "    0.00392  "}, {13, 1, "    0.28913  "},
+      {14, 1, "    0.90362  "}, {5, 2, "          6  "}, {6, 2, "         44  "}, {10, 2, "      11.46  "},
+      {11, 2, "      24.00  "}, {14, 2, "    0.91900  "},
+      {15, 5, "     196.0  "}, {16, 5, "       9.0  "}, {17, 5, "      0.90  "},
+      {7, 1, ""}, {8, 1, ""}, {9, 1, ""}, {17, 4, ""},
+  });
+  for (int r = 1; r <= 17; ++r) {
+    if (r < 7 || r > 9) {
+      EXPECT_EQ(grid->TextMatrix(r, 1).size(), 13) << r;
+    }
+  }
+  ExpectEmptyColumn(3);
+  ExpectEmptyColumn(4);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(kinds[i]->isHidden(), i >= 4) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(seconds[i]->isHidden(), i >= 2) << i;
+  // No sea-side box is touched.
+  for (int i = 8; i < 16; ++i) EXPECT_TRUE(kinds[i]->isHidden()) << i;
+  EXPECT_TRUE(grid->Redraw());
+}
+
+// Two counterforts: both faces of positions ① and ② in plain masks, the
+// moments and shears with their signs.
+TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
+  SetGridAllowSides(*grid, 4, 2, 0);
+  PlaceGridAllowSides(*grid, Kinds(16), Seconds(8), 4, 2);
+  FillGridMae2(*grid, Kinds(16), Seconds(8));
+  ExpectTexts({
+      {2, 1, "-12.569"}, {3, 1, "-58.919"}, {4, 1, "100.0"}, {5, 1, "50.0"}, {6, 1, "7.0"}, {7, 1, "43.0"},
+      {11, 1, "16.84"}, {12, 1, "32.50"}, {13, 1, "0.00392"}, {14, 1, "0.28913"}, {15, 1, "0.90362"},
+      {16, 1, "19.2"}, {17, 1, "0.5"}, {18, 1, "0.15"},
+      {2, 5, "31.620"}, {3, 5, "58.919"}, {6, 5, "8.0"}, {11, 5, "7.94"}, {12, 5, "20.00"}, {16, 5, "102.0"},
+      {17, 5, "1.8"}, {18, 5, "0.15"},
+      {2, 2, "-6.143"}, {3, 2, "-28.796"}, {16, 2, "13.3"}, {2, 6, "15.454"}, {16, 6, "49.0"}, {17, 6, "0.9"},
+      {16, 9, "196.0"}, {17, 9, "9.0"}, {18, 9, "0.90"},
+  });
+  for (int col : {3, 4, 7, 8}) ExpectEmptyColumn(col);
+  for (int p = 0; p < 4; ++p) {
+    for (int face = 0; face < 2; ++face) {
+      const int box = p + 4 * face;
+      EXPECT_EQ(kinds[2 * box]->isHidden(), p >= 2) << box;
+      EXPECT_EQ(kinds[2 * box + 1]->isHidden(), p >= 2) << box;
+      EXPECT_EQ(seconds[box]->isHidden(), p >= 2) << box;
+    }
+  }
+  for (int col : {1, 2, 5, 6}) {
+    for (int r = 16; r <= 18; ++r) EXPECT_EQ(Colour(r, col), kBlue) << r << "," << col;
+  }
+}
+
+// Three sections, then the middle one switched off: section 3 moves into
+// the second column and is checked with that column's bars, the third
+// column of each face is emptied and its boxes hidden; switching back fills
+// it again.
+TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
+  SetGridAllowSides(*grid, 3, 2, 1);
+  PlaceGridAllowSides(*grid, Kinds(12), Seconds(6), 3, 2);
+  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  ExpectTexts({
+      {2, 1, "56.914"}, {3, 1, "106.050"}, {11, 1, "12.13"}, {16, 1, "116.3"}, {17, 1, "2.6"}, {18, 1, "0.26"},
+      {2, 4, "-22.624"}, {3, 4, "-106.050"}, {16, 4, "73.0"},
+      {2, 2, "20.689"}, {11, 2, "7.94"}, {2, 3, "6.176"}, {11, 3, "19.10"}, {16, 3, "8.2"},
+      {2, 6, "-15.537"}, {11, 6, "19.35"}, {16, 6, "21.9"},
+      {16, 7, "196.0"}, {17, 7, "9.0"}, {18, 7, "0.90"},
+  });
+  for (TextBox* b : kinds) {
+    if (b == kinds[12]) break;
+    EXPECT_FALSE(b->isHidden());
+  }
+
+  B().Set検討底盤(0);
+  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  // Section 3 with the bars of column 2: upper D16 @250, lower D19 @200.
+  ExpectTexts({{2, 2, "6.176"}, {3, 2, "28.950"}, {11, 2, "7.94"}, {12, 2, "20.00"},
+               {2, 5, "-15.537"}, {11, 5, "14.33"}, {12, 5, "30.00"}, {2, 1, "56.914"}});
+  ExpectEmptyColumn(3);
+  ExpectEmptyColumn(6);
+  for (int i : {4, 5, 10, 11}) EXPECT_TRUE(kinds[i]->isHidden()) << i;
+  EXPECT_TRUE(seconds[2]->isHidden());
+  EXPECT_TRUE(seconds[5]->isHidden());
+  EXPECT_FALSE(seconds[1]->isHidden());
+
+  B().Set検討底盤(1);
+  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  ExpectTexts({{2, 3, "6.176"}, {11, 3, "19.10"}, {2, 2, "20.689"}});
+  EXPECT_FALSE(kinds[4]->isHidden());
+  EXPECT_FALSE(seconds[5]->isHidden());
+}
+
+TEST_F(Fillers, BaseSlabOneCounterfortTouchesOnlyItsFace) {
+  B().SetNFhk(0);
+  B().Set検討底盤(0);
+  SetGridAllow(*grid, 3, false, *note);
+  PlaceGridAllow(*grid, Kinds(12), Seconds(6), 3, 1);
+  for (int i = 6; i < 12; ++i) kinds[i]->show();
+  FillGridTei1(*grid, Kinds(12), Seconds(6));
+  // Sections 1 and 3 by their bars: entry 0 D19 + D16 @200, entry 1 D16 @250.
+  ExpectTexts({{10, 1, "      12.13  "}, {10, 2, "       7.94  "}, {11, 2, "      20.00  "},
+               {15, 4, "     196.0  "}});
+  ExpectEmptyColumn(3);
+  for (int i = 6; i < 12; ++i) EXPECT_FALSE(kinds[i]->isHidden()) << i;
+  EXPECT_TRUE(kinds[4]->isHidden());
+}
+
+// Shape type 0 checked in shear half the footing height from the root:
+// h, d, p, k and j with the shear position's value in parentheses; any
+// other combination rewrites those cells with one value.
+TEST_F(Fillers, FootingTwoValueMode) {
+  SetGridAllow(*grid, 1, true, *note);
+  PlaceGridAllow(*grid, Kinds(4), Seconds(2), 1, 1);
+  FillGridFuc(*grid, Kinds(4), Seconds(2));
+  ExpectTexts({
+      {1, 1, "     66.895  "}, {2, 1, "     87.114  "}, {3, 1, "        100  "},
+      {4, 1, "         70  (  63 )"}, {5, 1, "         10  "}, {6, 1, "         60  (  53 )"},
+      {10, 1, "      22.45  "}, {11, 1, "      43.33  "}, {12, 1, "    0.00374  (0.00424)"},
+      {13, 1, "    0.28353  (0.29868)"}, {14, 1, "    0.90549  (0.90044)"}, {15, 1, "       54.8  "},
+      {16, 1, "        1.4  "}, {17, 1, "       0.18  "}, {15, 2, "     196.0  "}, {17, 2, "      0.90  "},
+      {7, 1, ""}, {8, 1, ""}, {9, 1, ""},
+  });
+  for (int r = 15; r <= 17; ++r) EXPECT_EQ(Colour(r, 1), kBlue) << r;
+  EXPECT_FALSE(kinds[0]->isHidden());
+  EXPECT_FALSE(kinds[1]->isHidden());
+  EXPECT_FALSE(seconds[0]->isHidden());
+  EXPECT_TRUE(kinds[2]->isHidden());
+
+  for (std::int16_t shape : {std::int16_t{0}, std::int16_t{1}}) {
+    B().Set形状種類(shape);
+    B().SetFcgSsw(shape == 0 ? 0 : 1);
+    FillGridFuc(*grid, Kinds(4), Seconds(2));
+    for (int r : {4, 6, 12, 13, 14}) EXPECT_EQ(grid->TextMatrix(r, 1).size(), 13) << shape << "/" << r;
+    EXPECT_EQ(Cell(4, 1), shape == 0 ? "         70  " : "         50  ");
+  }
+}
+
+// Only section Ａ in use: columns Ｂ and Ｃ are emptied to the last row and
+// their six boxes hidden, the headings stay; a second section comes back
+// with its boxes.
+TEST_F(Fillers, CounterfortSectionsInUse) {
+  SetGridAllowFhk(*grid, 3);
+  PlaceGridAllowFhk(*grid, Kinds(9), Seconds(9), 3);
+  B().Set扶壁モーメント(0, 2, 100.0);
+  B().Set扶壁せん断(0, 2, 80.0);
+  FillJunk(2);
+  FillGridFhk(*grid, Kinds(9), Seconds(9));
+  EXPECT_EQ(Cell(1, 1), "    100.000  ");
+  EXPECT_EQ(Cell(2, 1), "     80.000  ");
+  EXPECT_EQ(Cell(18, 4), "     196.0  ");
+  EXPECT_EQ(Cell(20, 4), "      0.90  ");
+  EXPECT_EQ(grid->Rows(), 21);
+  ExpectEmptyColumn(2);
+  ExpectEmptyColumn(3);
+  EXPECT_EQ(Cell(0, 2), "断 面 Ｂ");
+  EXPECT_EQ(Cell(0, 3), "断 面 Ｃ");
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(kinds[i]->isHidden(), i >= 3) << i;
+    EXPECT_EQ(seconds[i]->isHidden(), i >= 3) << i;
+  }
+
+  B().Set検討扶壁(0, 1.0);
+  FillGridFhk(*grid, Kinds(9), Seconds(9));
+  EXPECT_NE(Cell(3, 2), "");
+  ExpectEmptyColumn(3);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(kinds[i]->isHidden(), i >= 6) << i;
+}
+
+// Both joints: the pull-out force, required and provided bars and the bar
+// stress against σsa; a pitch of 0 leaves no bars and a stress of 0, red.
+TEST_F(Fillers, PullOutJoints) {
+  grid->SetFixedCols(2);
+  SetGridAllowNuk(*grid);
+  PlaceGridAllowNuk(*grid, Kinds(4), Seconds(2), 2, true);
+  for (TextBox* b : kinds) b->hide();
+  FillGridNuk(*grid, Kinds(4), Seconds(2));
+  ExpectTexts({
+      {1, 2, "     39.279  "}, {2, 2, "      2.500  "}, {3, 2, "     98.198  "}, {4, 2, "      196.0  "},
+      {5, 2, "       5.01  "}, {8, 2, "          2  "}, {9, 2, "          8  "}, {10, 2, "      15.88  "},
+      {11, 2, "       61.8  "}, {12, 2, "      196.0  "},
+      {1, 3, "     19.300  "}, {3, 3, "     48.250  "}, {5, 3, "       2.46  "}, {9, 3, "         13  "},
+      {10, 3, "      16.47  "}, {11, 3, "       29.3  "}, {4, 3, "      196.0  "}, {12, 3, "      196.0  "},
+      {6, 2, ""}, {7, 3, ""}, {0, 2, "  前壁と扶壁"}, {11, 1, " σs = Ｔ/Ａs     (N/mm2)"},
+  });
+  EXPECT_EQ(Colour(11, 2), kBlue);
+  EXPECT_EQ(Colour(11, 3), kBlue);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(kinds[i]->isHidden()) << i;
+
+  B().Set抜出鉄筋ピッチ(0, 0);
+  FillGridNuk(*grid, Kinds(4), Seconds(2));
+  ExpectTexts({{9, 2, "          0  "}, {10, 2, "       0.00  "}, {11, 2, "        0.0  "}});
+  EXPECT_EQ(Colour(11, 2), kRed);
+}
+
+// ---------------------------------------------------------------- colours
+
+namespace {
+
+// One filler on its layout, with the column and the first stress row (σs)
+// of the cell the colour cases look at, and how to take that section's
+// bars away.
+struct FillerCase {
+  const char* name;
+  std::function<void(Fillers&)> layOut;
+  std::function<void(Fillers&)> fill;
+  int col, sigmaRow, allowableCol;
+  bool plain;          // plain masks (two counterforts)
+  bool pullOut;        // one stress cell, compared with σsa only
+  std::function<void(CBlockInfo&)> noBars;
+  std::function<double(CBlockInfo&, int stress)> stress;  // 0 σs, 1 σc, 2 τ, 3 τo
+};
+
+}  // namespace
+
+class FillerColours : public Fillers {
+ protected:
+  static std::vector<FillerCase> Cases() {
+    auto g = [](Fillers& f) -> FlexGrid& { return *f.grid; };
+    return {
+        {"front wall, one counterfort",
+         [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 4, false, *f.note); },
+         [g](Fillers& f) { FillGridMae1(g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
+         [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 0); },
+         [](CBlockInfo& b, int s) { return b.comp検討前壁(0, std::array{21, 22, 23, 41}[s]); }},
+        {"front wall, two counterforts, sea side",
+         [g](Fillers& f) { SetGridAllowSides(g(f), 4, 2, 0); },
+         [g](Fillers& f) { FillGridMae2(g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
+         [](CBlockInfo& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
+         [](CBlockInfo& b, int s) { return b.comp検討前壁(0, std::array{36, 37, 38, 42}[s]); }},
+        {"base slab, one counterfort",
+         [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 3, false, *f.note); },
+         [g](Fillers& f) { FillGridTei1(g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
+         [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 0); },
+         [](CBlockInfo& b, int s) { return b.comp検討底盤(2, std::array{21, 22, 23, 41}[s]); }},
+        {"base slab, two counterforts, lower face",
+         [g](Fillers& f) { SetGridAllowSides(g(f), 3, 2, 1); },
+         [g](Fillers& f) { FillGridTei2(g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
+         [](CBlockInfo& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
+         [](CBlockInfo& b, int s) { return b.comp検討底盤(1, std::array{36, 37, 38, 42}[s]); }},
+        {"footing", [g](Fillers& f) { SetGridAllow(g(f), 1, true, *f.note); },
+         [g](Fillers& f) { FillGridFuc(g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
+         [](CBlockInfo& b) {
+           b.Setフーチング鉄筋種別(0, 0);
+           b.Setフーチング鉄筋種別(1, 0);
+         },
+         [](CBlockInfo& b, int s) { return b.comp検討フーチング(std::array{21, 22, 23, 25}[s]); }},
+        {"counterfort, section Ａ",
+         [g](Fillers& f) {
+           B().Set扶壁モーメント(0, 2, 120.0);
+           B().Set扶壁せん断(0, 2, 90.0);
+           B().Set扶壁鉄筋種別(0, 0, 6);
+           B().Set扶壁鉄筋本数(0, 0, 4);
+           SetGridAllowFhk(g(f), 3);
+         },
+         [g](Fillers& f) { FillGridFhk(g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
+         [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
+         [](CBlockInfo& b, int s) { return b.comp検討扶壁(0, std::array{16, 17, 18, 20}[s]); }},
+        {"pull-out, joint 0",
+         [g](Fillers& f) {
+           g(f).SetFixedCols(2);
+           SetGridAllowNuk(g(f));
+         },
+         [g](Fillers& f) { FillGridNuk(g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
+         [](CBlockInfo& b) { b.Set抜出鉄筋種別(0, 0, 0); },
+         [](CBlockInfo& b, int) { return b.comp検討抜出(0, 8); }},
+    };
+  }
+};
+
+// A stress equal to its allowable value is blue, above it red; an
+// allowable value holding the no-value marker is shown blank ("0.0",
+// "0.00" in the plain masks) and every positive stress against it is red;
+// without bars σs and σc are exactly 0 and red, j is 1 and τ red.
+TEST_F(FillerColours, StressCellsByTheirChecks) {
+  Typedef::FourthAllowRow = 1;
+  for (const FillerCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    WholeCaseFixture::BuildWholeCase();
+    B().SetNFhk(1);
+    c.layOut(*this);
+    const int stresses = c.pullOut ? 1 : 4;
+    const int allowItems[4] = {4, 1, 2, 3};
+
+    // Allowable values equal to the stresses: blue.
+    for (int s = 0; s < stresses; ++s) {
+      const double v = c.stress(B(), s);
+      ASSERT_GT(v, 0) << s;
+      B().Set許容応力度(allowItems[s], v);
+    }
+    c.fill(*this);
+    for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kBlue) << "equal " << s;
+
+    // Just below the stresses: red.
+    for (int s = 0; s < stresses; ++s) B().Set許容応力度(allowItems[s], c.stress(B(), s) - 0.01);
+    c.fill(*this);
+    for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "above " << s;
+
+    // Allowable values not entered.
+    for (int s = 0; s < 4; ++s) B().Set許容応力度(allowItems[s], Math01::NoValue);
+    c.fill(*this);
+    for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "none " << s;
+    if (c.pullOut) {
+      EXPECT_EQ(Cell(4, 2), std::string(13, ' '));
+      EXPECT_EQ(Cell(12, 3), std::string(13, ' '));
+    } else {
+      for (int s = 0; s < 4; ++s) {
+        const std::string blank = c.plain ? (s < 2 ? "0.0" : "0.00") : std::string(12, ' ');
+        EXPECT_EQ(Cell(c.sigmaRow + s, c.allowableCol), blank) << s;
+      }
+    }
+
+    // No bars: σs and σc exactly 0 and red, τ red whatever its value.
+    B().Set許容応力度(4, 196);
+    B().Set許容応力度(1, 9);
+    B().Set許容応力度(2, 100);
+    B().Set許容応力度(3, 100);
+    c.noBars(B());
+    c.fill(*this);
+    EXPECT_EQ(c.stress(B(), 0), 0.0);
+    EXPECT_EQ(Colour(c.sigmaRow, c.col), kRed);
+    if (!c.pullOut) {
+      EXPECT_EQ(c.stress(B(), 1), 0.0);
+      EXPECT_EQ(Colour(c.sigmaRow + 1, c.col), kRed);
+      EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kRed);
+    }
+  }
+}
+
+// A position without load: σs, σc and τo exactly 0 and red, τ of 0 with
+// bars (j below 1) blue.
+TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
+  Typedef::FourthAllowRow = 1;
+  B().SetNFhk(0);
+  B().Set検討パターン(0);
+  B().Set検討前壁(2, 3.5);  // at the top of the fill: no earth pressure
+  B().Set前壁鉄筋種別(2, 0, 4);
+  B().Set前壁鉄筋ピッチ(2, 200);
+  SetGridAllow(*grid, 4, false, *note);
+  FillGridMae1(*grid, Kinds(16), Seconds(8));
+  EXPECT_EQ(Cell(1, 3), "       .000  ");
+  EXPECT_EQ(Cell(17, 3), "       0.00  ");
+  EXPECT_LT(B().comp検討前壁(2, 20), 1.0);
+  EXPECT_EQ(Colour(15, 3), kRed);
+  EXPECT_EQ(Colour(16, 3), kRed);
+  EXPECT_EQ(Colour(17, 3), kBlue);
+  EXPECT_EQ(Colour(18, 3), kRed);
+  EXPECT_EQ(Cell(18, 5), "      1.60  ");
+}
+
+// The dispatch takes the filler of the member and of the counterfort
+// count; another member leaves every grid as it is.
+TEST_F(Fillers, ShowResultGridDispatchesByMemberAndCount) {
+  std::array<std::unique_ptr<FlexGrid>, 5> grids;
+  std::array<MemberGrid, 5> set;
+  for (int m = 0; m < 5; ++m) {
+    grids[m] = std::make_unique<FlexGrid>(frame.get());
+    set[m] = {grids[m].get(), Kinds(), Seconds()};
+  }
+  SetGridAllowSides(*grids[0], 4, 2, 0);
+  SetGridAllow(*grids[1], 3, false, *note);
+  SetGridAllow(*grids[2], 1, false, *note);
+  SetGridAllowFhk(*grids[3], 3);
+  grids[4]->SetFixedCols(2);
+  SetGridAllowNuk(*grids[4]);
+  ShowResultGrid(set, 5, false);
+  ShowResultGrid(set, -1, false);
+  for (auto& gr : grids) EXPECT_EQ(gr->TextMatrix(gr->FixedRows() + 1, gr->Cols() - 1), "");
+  ShowResultGrid(set, 0, false);
+  EXPECT_EQ(grids[0]->TextMatrix(16, 9), "196.0");
+  ShowResultGrid(set, 1, true);
+  EXPECT_EQ(grids[1]->TextMatrix(15, 4), "     196.0  ");
+  ShowResultGrid(set, 2, true);
+  EXPECT_EQ(grids[2]->TextMatrix(15, 2), "     196.0  ");
+  ShowResultGrid(set, 3, true);
+  EXPECT_EQ(grids[3]->TextMatrix(18, 4), "     196.0  ");
+  ShowResultGrid(set, 4, true);
+  EXPECT_EQ(grids[4]->TextMatrix(12, 2), "      196.0  ");
+}
