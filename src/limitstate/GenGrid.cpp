@@ -19,6 +19,16 @@ std::string KindText(std::int16_t kind) { return Typedef1::RebarTextFromIndex(ki
 std::string PitchText(double pitch) { return FormatNumber(pitch, "#0"); }
 std::string CountText(double count) { return FormatNumber(count, "##"); }
 
+void ShowBarChoices() {
+  View* view = Current();
+  if (!view) return;
+  MaeBoxTexts(*view);
+  TeiBoxTexts(*view);
+  FucBoxTexts(*view);
+  FhkBoxTexts(*view);
+  NukBoxTexts(*view);
+}
+
 Fill::Fill(View& view, Grid grid) : view_(view), grid_(grid), rows_(view.Rows(grid)) {
   view_.SetRedraw(grid_, false);
 }

@@ -73,6 +73,11 @@ class View {
 View* Current();
 void Install(View* view);
 
+// Writes every bar box of the five members from the stored bar choices,
+// as the grid steps write them (the copy of the case into the pages ends
+// with it); visibility and grids stay as they are.
+void ShowBarChoices();
+
 // Box texts of a bar choice: the bar number ("6" ... "41", empty for no
 // bar), a pitch in whole millimetres ("#0") and a bar count ("##", empty
 // for 0).

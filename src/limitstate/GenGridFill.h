@@ -76,4 +76,12 @@ struct ServiceColumn {
 };
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
 
+// The bar boxes of one member from its stored choices, the box of the
+// normal-case column first, then its twin.
+void MaeBoxTexts(View& view);
+void TeiBoxTexts(View& view);
+void FucBoxTexts(View& view);
+void FhkBoxTexts(View& view);
+void NukBoxTexts(View& view);
+
 }  // namespace GenGrid

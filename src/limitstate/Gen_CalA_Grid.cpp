@@ -7,6 +7,23 @@
 #include "limitstate/GenGridFill.h"
 #include "limitstate/Gen_CalA.h"
 
+namespace GenGrid {
+
+void MaeBoxTexts(View& view) {
+  using namespace Gen_CalA;
+  for (int s = 0; s <= 1; ++s) {
+    const Boxes kinds = s == 0 ? Boxes::txtFlexG_MaeS : Boxes::txtFlexG_MaeS2;
+    const Boxes pitches = s == 0 ? Boxes::txtFlexG_Mae : Boxes::txtFlexG_Mae2;
+    for (int p = 0; p <= 3; ++p) {
+      for (int k : {2 * p, 2 * p + 8}) view.SetBoxText(kinds, k, KindText(RebarKind1[p][s]));
+      for (int k : {2 * p + 1, 2 * p + 9}) view.SetBoxText(kinds, k, KindText(RebarKind2[p][s]));
+      for (int k : {p, p + 4}) view.SetBoxText(pitches, k, PitchText(RebarPitch[p][s]));
+    }
+  }
+}
+
+}  // namespace GenGrid
+
 namespace Gen_CalA {
 
 void GenMaeShowGrid() {
@@ -36,11 +53,9 @@ void GenMaeShowGrid() {
       }
       for (int k : {2 * p, 2 * p + 1, 2 * p + 8, 2 * p + 9}) view->SetBoxVisible(kinds, k, checked);
       for (int k : {p + 0, p + 4}) view->SetBoxVisible(pitches, k, checked);
-      for (int k : {2 * p, 2 * p + 8}) view->SetBoxText(kinds, k, KindText(RebarKind1[p][s]));
-      for (int k : {2 * p + 1, 2 * p + 9}) view->SetBoxText(kinds, k, KindText(RebarKind2[p][s]));
-      for (int k : {p + 0, p + 4}) view->SetBoxText(pitches, k, PitchText(RebarPitch[p][s]));
     }
   }
+  MaeBoxTexts(*view);
 
   for (int s = 0; s <= 1; ++s) {
     Fill f(*view, s == 0 ? Grid::GBM_mae : Grid::GBM_mae2);

@@ -6,6 +6,23 @@
 #include "limitstate/GenGridFill.h"
 #include "limitstate/Gen_CalB.h"
 
+namespace GenGrid {
+
+void TeiBoxTexts(View& view) {
+  using namespace Gen_CalB;
+  for (int s = 0; s <= 1; ++s) {
+    const Boxes kinds = s == 0 ? Boxes::txtFlexG_TeiS : Boxes::txtFlexG_TeiS2;
+    const Boxes pitches = s == 0 ? Boxes::txtFlexG_Tei : Boxes::txtFlexG_Tei2;
+    for (int p = 0; p <= 2; ++p) {
+      for (int k : {2 * p, 2 * p + 6}) view.SetBoxText(kinds, k, KindText(RebarKind1[p][s]));
+      for (int k : {2 * p + 1, 2 * p + 7}) view.SetBoxText(kinds, k, KindText(RebarKind2[p][s]));
+      for (int k : {p, p + 3}) view.SetBoxText(pitches, k, PitchText(RebarPitch[p][s]));
+    }
+  }
+}
+
+}  // namespace GenGrid
+
 namespace Gen_CalB {
 
 void GenTeiShowGrid() {
@@ -34,15 +51,14 @@ void GenTeiShowGrid() {
         }
         UltimateRows(f, 1 + p + 3 * c, checked, v, sw.shear, 10);
       }
-      for (int k : {2 * p, 2 * p + 6}) view->SetBoxText(kinds, k, KindText(RebarKind1[p][s]));
-      for (int k : {2 * p + 1, 2 * p + 7}) view->SetBoxText(kinds, k, KindText(RebarKind2[p][s]));
-      for (int k : {p, p + 3}) view->SetBoxText(pitches, k, PitchText(RebarPitch[p][s]));
     }
     // Only position 2 comes and goes with the number of sections.
     const bool third = bi.検討底盤() == 1;
     for (int k : {4, 5, 10, 11}) view->SetBoxVisible(kinds, k, third);
     for (int k : {2, 5}) view->SetBoxVisible(pitches, k, third);
   }
+
+  TeiBoxTexts(*view);
 
   for (int s = 0; s <= 1; ++s) {
     Fill f(*view, s == 0 ? Grid::GBM_tei : Grid::GBM_tei2);

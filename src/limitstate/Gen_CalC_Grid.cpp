@@ -7,6 +7,17 @@
 #include "limitstate/GenGridFill.h"
 #include "limitstate/Gen_CalC.h"
 
+namespace GenGrid {
+
+void FucBoxTexts(View& view) {
+  using namespace Gen_CalC;
+  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind1));
+  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind2));
+  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Fuc, i, PitchText(RebarPitch));
+}
+
+}  // namespace GenGrid
+
 namespace Gen_CalC {
 
 void GenFucShowGrid() {
@@ -27,9 +38,7 @@ void GenFucShowGrid() {
       v.judge = BendJudge[k];
       UltimateRows(f, k + 1, true, v, false, 0);
     }
-    for (int i : {0, 2}) view->SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind1));
-    for (int i : {1, 3}) view->SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind2));
-    for (int i : {0, 1}) view->SetBoxText(Boxes::txtFlexG_Fuc, i, PitchText(RebarPitch));
+    FucBoxTexts(*view);
   }
   {
     // The bending grid of the serviceability state has no shear rows: the

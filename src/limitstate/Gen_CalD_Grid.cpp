@@ -4,6 +4,28 @@
 #include "limitstate/GenGridFill.h"
 #include "limitstate/Gen_CalD.h"
 
+namespace GenGrid {
+
+void FhkBoxTexts(View& view) {
+  using namespace Gen_CalD;
+  for (int k = 0; k <= 2; ++k) {
+    for (int L = 0; L <= 2; ++L)
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_FhkS, i, KindText(FhkRebarKind[L][k]));
+    for (int L = 0; L <= 2; ++L)
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Fhk, i, CountText(FhkRebarCount[L][k]));
+  }
+}
+
+void NukBoxTexts(View& view) {
+  using namespace Gen_CalD;
+  for (int j = 0; j <= 1; ++j) {
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_NukS, i, KindText(NukRebarKind[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_Nuk, i, PitchText(NukRebarPitch[j]));
+  }
+}
+
+}  // namespace GenGrid
+
 namespace Gen_CalD {
 
 void GenFhkShowGrid() {
@@ -33,13 +55,8 @@ void GenFhkShowGrid() {
       for (Boxes b : {Boxes::txtFlexG_FhkS, Boxes::txtFlexG_Fhk})
         for (int L = 0; L <= 2; ++L)
           for (int i : {3 * k + L, 3 * k + L + 9}) view->SetBoxVisible(b, i, checked);
-      for (int L = 0; L <= 2; ++L) {
-        for (int i : {3 * k + L, 3 * k + L + 9}) {
-          view->SetBoxText(Boxes::txtFlexG_FhkS, i, KindText(FhkRebarKind[L][k]));
-          view->SetBoxText(Boxes::txtFlexG_Fhk, i, CountText(FhkRebarCount[L][k]));
-        }
-      }
     }
+    FhkBoxTexts(*view);
   }
   {
     Fill f(*view, Grid::GBM_fhk);
@@ -80,11 +97,8 @@ void GenNukShowGrid() {
       f.Number(9, col, NukNud[j][c], "#0.000");
       f.JudgeColour(9, col, NukJudge[j][c]);
     }
-    for (int i : {2 * j, 2 * j + 1}) {
-      view->SetBoxText(Boxes::txtFlexG_NukS, i, KindText(NukRebarKind[j]));
-      view->SetBoxText(Boxes::txtFlexG_Nuk, i, PitchText(NukRebarPitch[j]));
-    }
   }
+  NukBoxTexts(*view);
 }
 
 }  // namespace Gen_CalD

@@ -9,6 +9,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
@@ -299,6 +300,51 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   for (int row = 2; row <= 9; ++row)
     for (int col = 1; col <= 4; ++col) EXPECT_TRUE(view.Written(Grid::GAM_nuk, row, col));
   EXPECT_EQ(view.breaches, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The copy of the case into the pages writes every bar box as the grid
+// steps write it, and nothing else.
+TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
+  Switch(1, 1, 1);
+  Gen_CalA::RebarKind1[3][1] = 12;
+  Gen_CalA::RebarPitch[0][0] = 125.5;
+  Gen_CalB::RebarKind2[2][1] = 3;
+  Gen_CalB::RebarPitch[1][0] = 0;
+  Gen_CalC::RebarKind1 = 0;
+  Gen_CalC::RebarPitch = 99.4;
+  Gen_CalD::FhkRebarKind[2][2] = 11;
+  Gen_CalD::FhkRebarCount[1][0] = 0;
+  Gen_CalD::FhkRebarCount[0][2] = 7;
+  Gen_CalD::NukRebarKind[1] = 0;
+  Gen_CalD::NukRebarPitch[0] = 125.6;
+  Gen_CalA::GenMaeShowGrid();
+  Gen_CalB::GenTeiShowGrid();
+  Gen_CalC::GenFucShowGrid();
+  Gen_CalD::GenFhkShowGrid();
+  Gen_CalD::GenNukShowGrid();
+  const auto steps = view.boxes;
+  {
+    RecordingView transfer;
+    GenGrid::ShowBarChoices();
+    EXPECT_TRUE(transfer.cells.empty());
+    const int counts[] = {16, 8, 16, 8, 12, 6, 12, 6, 4, 2, 18, 18, 4, 4};
+    int boxes = 0;
+    for (int b = 0; b < GenGrid::kBoxesCount; ++b) {
+      for (int i = 0; i < counts[b]; ++i) {
+        const auto key = std::make_pair(static_cast<Boxes>(b), i);
+        ASSERT_TRUE(transfer.BoxAt(key.first, i).text.has_value()) << b << " " << i;
+        EXPECT_EQ(transfer.BoxAt(key.first, i).text, steps.at(key).text) << b << " " << i;
+        EXPECT_FALSE(transfer.BoxAt(key.first, i).visible.has_value());
+        ++boxes;
+      }
+    }
+    EXPECT_EQ(static_cast<int>(transfer.boxes.size()), boxes);
+  }
+  GenGrid::Install(&view);
 }
 
 }  // namespace
