@@ -10,6 +10,7 @@
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/pages/LimitStatePageFixture.h"
@@ -221,5 +222,179 @@ TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
   EXPECT_TRUE(B().ModifyFlag());
   EXPECT_TRUE(G("GAM_mae").Redraw());
 }
+
+}  // namespace
+
+namespace {
+
+// Entering the page twice without a change runs the force stage once; any
+// input changed in between runs it again. A member force changed behind
+// the page's back shows which ran.
+TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
+  OpenWholeCase();
+  ShowPage(5);
+  const std::string md = Cell("GAM_mae", 2, 1);
+  ASSERT_NE(md, "");
+  Gen_CalA::MdUlt[0][0][0] = 9999;
+  ShowPage(0);
+  ShowPage(5);
+  EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  ShowPage(0);
+  ChangeCase();
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  ShowPage(5);
+  EXPECT_EQ(Cell("GAM_mae", 2, 1), md) << "the force stage again";
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+}
+
+// Taking away the tab the page showed (one counterfort hides the sea side
+// and the lower face, a shape without footing disables its tab) shows the
+// first tab left, and the frames follow it.
+TEST_F(LimitStatePage, ATabTakenAwayGivesWayToTheFirstTabLeft) {
+  OpenWholeCase();
+  struct Case {
+    int tab;
+    const char* group;
+    int option;
+  };
+  const Case cases[] = {{3, "opt扶壁数", 0}, {4, "opt形状種類", 3}};
+  for (const Case& c : cases) {
+    ShowPage(5);
+    ShowTab(c.tab);
+    ASSERT_EQ(Tabs().Tab(), c.tab);
+    ShowPage(1);
+    ClickOption(c.group, c.option);
+    ShowPage(5);
+    ASSERT_TRUE(Tabs().isVisible()) << c.group;
+    EXPECT_EQ(Tabs().Tab(), 0) << c.group;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Page().fra_tab7[k]->isEnabled(), k == 0) << c.group << k;
+  }
+  EXPECT_FALSE(Tabs().TabVisible(1));
+  EXPECT_FALSE(Tabs().TabVisible(3));
+  EXPECT_FALSE(Tabs().TabEnabled(4));
+  EXPECT_EQ(Tabs().TabCaption(0).toStdString(), "前  壁");
+  EXPECT_EQ(Tabs().TabCaption(2).toStdString(), "底  版");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+}
+
+// A bar change keeps the engine's results: the calculate command writes
+// the report without running the engine again.
+TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
+  OpenWholeCase();
+  ShowPage(5);
+  Enter("txtFlexG_MaeS(1)", "25");
+  ASSERT_EQ(Gen_CalA::RebarKind2[0][0], 7);
+  ASSERT_EQ(Gen_CalA::ResultsValid, -1);
+  ASSERT_FALSE(B().PrintFileFlag());
+  // A force the engine would compute afresh.
+  Gen_CalD::NukP[0][0] = 12.5;
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
+  EXPECT_EQ(Gen_CalD::NukP[0][0], 12.5);
+  EXPECT_EQ(Gen_CalA::RebarKind2[0][0], 7);
+}
+
+// Opening a case shows its bar choices in every box, hidden tabs and
+// positions included, as the grid steps would.
+TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
+  Gen_CalA::RebarPitch[3][1] = 225;
+  Gen_CalD::FhkRebarCount[2][2] = 3;
+  Gen_CalD::NukRebarPitch[1] = 175.5;
+  std::string other = (tempDir / "other.VT2").string();
+  ASSERT_TRUE(SaveDataFile(B(), other));
+  // The window's case: the bars of a new case, and a question to answer.
+  WholeCaseFooting::Set(1);
+  B().SetModifyFlag(true);
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(other);
+  W().mnuOpen->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), other);
+  const char* boxes[][2] = {{"txtFlexG_Mae2(3)", "225"}, {"txtFlexG_Mae2(7)", "225"}, {"txtFlexG_Fhk(8)", "3"},
+                            {"txtFlexG_Fhk(17)", "3"},   {"txtFlexG_Nuk(2)", "176"},  {"txtFlexG_Nuk(3)", "176"}};
+  for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
+}
+
+// The option file's shear rows (line 5) with the chloride check and the
+// 2007 rules in every combination, switched on the design-conditions page
+// and seen on entering the reinforcement page: each judgement in the row
+// its layout titled.
+class LimitStateSwitches : public LimitStatePageFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  LimitStateSwitches() { optionLines = {"0", "0", "0", "19", GetParam()}; }
+};
+
+TEST_P(LimitStateSwitches, OptionalRowsWhereTheirTitlesAre) {
+  const bool shear = std::string(GetParam()) != "0";
+  // The grids take the shear rows from the start.
+  EXPECT_EQ(G("GAM_mae").Rows(), shear ? 13 : 10);
+  EXPECT_EQ(G("GAM_fhk").Rows(), shear ? 12 : 13);
+  OpenWholeCase();
+  for (int chloride = 0; chloride <= 1; ++chloride) {
+    for (int concrete = 0; concrete <= 1; ++concrete) {
+      SCOPED_TRACE(std::to_string(chloride) + std::to_string(concrete));
+      ShowPage(0);
+      ClickOption("O2002", chloride);
+      auto* k2007 = Find<CheckBox>("ChkK2007");
+      if (k2007->Value() != concrete) Click(k2007);
+      ShowPage(5);
+      ASSERT_EQ(B().示方Sw(), chloride);
+      ASSERT_EQ(B().K2007Sw(), concrete);
+      const int first = shear ? 11 : 8;
+      for (const char* grid : {"GBM_mae", "GBM_mae2", "GBM_tei", "GBM_fhk"}) {
+        SCOPED_TRACE(grid);
+        FlexGrid& g = G(grid);
+        ASSERT_EQ(g.Rows(), first + chloride + concrete);
+        if (shear) {
+          EXPECT_EQ(g.TextMatrix(10, 0).toStdString(), " 判定          Ｖd＜Ｖcd･0.7");
+          EXPECT_TRUE(Cell(grid, 10, 1) == "OK" || Cell(grid, 10, 1) == "OUT") << Cell(grid, 10, 1);
+          EXPECT_NE(Cell(grid, 8, 1), "");
+        }
+        if (chloride) {
+          EXPECT_EQ(g.TextMatrix(first, 0).toStdString().rfind(" 判定(イオン)", 0), 0u);
+          const std::string j = Cell(grid, first, 1);
+          EXPECT_TRUE(j == "OK" || j == "OUT" || j == "---") << j;
+          EXPECT_TRUE(Centred(grid, first, 1));
+        }
+        if (concrete) {
+          const int row = first + chloride;
+          EXPECT_EQ(g.TextMatrix(row, 0).toStdString().rfind(" 判定(σc)", 0), 0u);
+          const std::string j = Cell(grid, row, 1);
+          EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+          EXPECT_TRUE(Centred(grid, row, 1));
+          EXPECT_EQ(Colour(grid, row, 1), j == "OK" ? kBlue : kRed);
+        }
+      }
+      EXPECT_EQ(G("GAM_mae").Rows(), shear ? 13 : 10);
+      if (shear) {
+        EXPECT_NE(Cell("GAM_mae", 10, 1), "");
+        EXPECT_NE(Cell("GAM_fhk", 9, 1), "");
+      }
+      // The footing's bending grids take no shear rows.
+      EXPECT_EQ(G("GBM_fuc").Rows(), 8 + chloride + concrete);
+      if (chloride) {
+        const std::string j = Cell("GBM_fuc", 8, 1);
+        EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+        EXPECT_TRUE(Centred("GBM_fuc", 8, 1));
+      }
+      if (concrete) {
+        const std::string j = Cell("GBM_fuc", 8 + chloride, 1);
+        EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+      }
+      // The counterfort's surface chloride 9.0 gives judgements.
+      if (chloride) {
+        EXPECT_NE(Cell("GBM_fhk", first, 1), "---");
+      }
+    }
+  }
+  ExpectOnlyFiniteNumbers();
+  EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+  EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShearRowSwitch, LimitStateSwitches, ::testing::Values("0", "1", "2"));
 
 }  // namespace
