@@ -398,3 +398,33 @@ TEST_P(LimitStateSwitches, OptionalRowsWhereTheirTitlesAre) {
 INSTANTIATE_TEST_SUITE_P(ShearRowSwitch, LimitStateSwitches, ::testing::Values("0", "1", "2"));
 
 }  // namespace
+
+namespace {
+
+// Enter walks the boxes column by column, down each column: kinds and
+// pitch on the slab tabs, kind and count layer by layer on the counterfort
+// tab, kind and pitch on the pull-out tab.
+TEST_F(LimitStateEditors, EnterWalksTheBoxesColumnByColumn) {
+  struct Walk {
+    int tab;
+    std::vector<const char*> boxes;
+  };
+  const Walk walks[] = {
+      {0, {"txtFlexG_MaeS(0)", "txtFlexG_MaeS(1)", "txtFlexG_Mae(0)", "txtFlexG_MaeS(2)"}},
+      {5, {"txtFlexG_FhkS(0)", "txtFlexG_Fhk(0)", "txtFlexG_FhkS(1)", "txtFlexG_Fhk(1)", "txtFlexG_FhkS(2)"}},
+      {6, {"txtFlexG_NukS(1)", "txtFlexG_Nuk(1)", "txtFlexG_NukS(2)"}},
+  };
+  for (const Walk& w : walks) {
+    ShowTab(w.tab);
+    Box(w.boxes[0])->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < w.boxes.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_EQ(QApplication::focusWidget(), Box(w.boxes[k])) << w.boxes[k];
+      EXPECT_EQ(Box(w.boxes[k])->selectedText(), Box(w.boxes[k])->text()) << "the whole text selected";
+    }
+  }
+  ExpectChanged(false);
+}
+
+}  // namespace
