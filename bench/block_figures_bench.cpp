@@ -3,21 +3,17 @@
 // counterfort chapters with the counterfort plan) drawn into its figure
 // files, and the same computed with the compute-only file number.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
-#include "platform/Fakes.h"
-#include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
-#include "program/ProgramState.h"
+
+#include "FigureBench.h"
 
 namespace {
 
@@ -45,68 +41,38 @@ void MakeCase() {
   b.底盤上載荷重2007(1, b.寸法(3), 16);
 }
 
-// fileNo: the figure file's number, or -99 with write false.
-void DrawFigure(const char* name, bool write, const std::function<void(std::int16_t)>& draw) {
-  if (!write) {
-    draw(CPrnGraph::ComputeOnly);
-    return;
-  }
-  PrnSub90::OpenFile f = PrnSub90::OpenFigureFile(name, "図", 40, 58);
-  draw(f.No());
-  f.Close();
-}
-
 void DrawAll(bool write) {
   CBlockInfo& b = Typedef::BlockInfo();
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
-  DrawFigure("VT_108.PZK", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_108.PZK", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
     Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
     Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
   });
-  DrawFigure("VT_202a.pzk", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_202a.pzk", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D);
   });
-  DrawFigure("VT_302a.pzk", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_302a.pzk", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105);
   });
-  DrawFigure("VT_402a.pzk", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_402a.pzk", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201);
   });
-  DrawFigure("VT_529.PZK", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_529.PZK", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, 0x2001);
     Figure01::DrawPlanView(f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
   });
-  DrawFigure("VT_702.PZK", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_702.PZK", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
   });
-  DrawFigure("VT_720.PZK", write, [&](std::int16_t f) {
+  FigureBench::Figure("VT_720.PZK", write, [&](std::int16_t f) {
     Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
     Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
   });
 }
 
 void Run(benchmark::State& state, bool write) {
-  Platform::FakePlatform fake;
-  const auto folder = std::filesystem::temp_directory_path() / ("block_figures_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
-  MakeCase();
-  for (auto _ : state) {
-    if (write) {
-      // New files each time: replacing a file by truncating it makes some
-      // file systems flush it when it is closed, which would measure the
-      // disk instead of the drawing.
-      state.PauseTiming();
-      std::filesystem::remove_all(Typedef::PrintFolder);
-      std::filesystem::create_directories(Typedef::PrintFolder);
-      state.ResumeTiming();
-    }
-    DrawAll(write);
-  }
-  ProgramState::ResetProgram();
-  std::filesystem::remove_all(folder);
+  FigureBench::Run(state, "block_figures_bench_", write, MakeCase, [write] { DrawAll(write); });
 }
 
 void BM_BlockFiguresIntoFiles(benchmark::State& state) { Run(state, true); }

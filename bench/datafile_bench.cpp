@@ -1,44 +1,109 @@
 // Loading a data file and saving it again (with its text export), as the
-// Open and Save commands do.
+// Open and Save commands do, beside the least that any save costs: copying
+// the same bytes into new files and flushing them and their folder to disk.
+// The ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "design/CBlockInfo.h"
-#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
+#include "program/ProgramState.h"
 
 namespace {
 
+// A folder of its own with a saved case, removed at the end.
+class CaseFolder {
+ public:
+  CaseFolder() : folder_(std::filesystem::temp_directory_path() / ("datafile_bench_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(folder_);
+    CBlockInfo& c = Typedef::BlockInfo();
+    c.Set業務名称("ベンチマーク 岸壁");
+    c.Set検討パターン(2);
+    c.Set形状種類(0);
+    for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
+    std::string target = DataFile().string();
+    c.FileSave(target);
+  }
+  ~CaseFolder() {
+    ProgramState::ResetProgram();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::filesystem::path DataFile() const { return folder_ / "case.VT2"; }
+  std::filesystem::path Export() const { return folder_ / "case.LDW"; }
+
+ private:
+  Platform::FakePlatform fake_;
+  std::filesystem::path folder_;
+};
+
 void BM_DataFileLoadAndSave(benchmark::State& state) {
-  Platform::FakePlatform fake;
-  const auto folder = std::filesystem::temp_directory_path() / ("datafile_bench_" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
-
-  CBlockInfo& c = Typedef::BlockInfo();
-  c.Set業務名称("ベンチマーク 岸壁");
-  c.Set検討パターン(2);
-  c.Set形状種類(0);
-  for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
-  const std::string path = (folder / "case.VT2").string();
-  std::string target = path;
-  c.FileSave(target);
-
+  CaseFolder folder;
+  const std::string path = folder.DataFile().string();
+  std::string target;
   for (auto _ : state) {
     Typedef::BlockInfo().FileLoad(path);
     target = path;
     Typedef::BlockInfo().FileSave(target);
   }
-  if (!fake.ui.messages.empty()) state.SkipWithError(fake.ui.messages[0].text.c_str());
-
-  ProgramState::ResetProgram();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);
 
+// Reads from into to and flushes to, then the folder, to disk.
+void CopyAndFlush(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::ifstream in(from, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0)
+    std::perror("copy");
+  ::close(fd);
+  const int dir = ::open(to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::fsync(dir);
+  ::close(dir);
+}
+
+void BM_CopySameBytesWithFlush(benchmark::State& state) {
+  CaseFolder folder;
+  for (auto _ : state) {
+    CopyAndFlush(folder.DataFile(), folder.Folder() / "copy.VT2");
+    CopyAndFlush(folder.Export(), folder.Folder() / "copy.LDW");
+  }
+}
+BENCHMARK(BM_CopySameBytesWithFlush)->Unit(benchmark::kMicrosecond);
+
+// Prints the results as usual and keeps the time of each benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs)
+      if (!r.error_occurred) times[r.run_name.function_name] = r.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> times;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto& t = reporter.times;
+  if (t.count("BM_DataFileLoadAndSave") && t.count("BM_CopySameBytesWithFlush"))
+    std::printf("open + save takes %.2f times copying the same bytes with a flush to disk\n",
+                t.at("BM_DataFileLoadAndSave") / t.at("BM_CopySameBytesWithFlush"));
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,106 +1,111 @@
-// Any bytes as a data file and as a sibling data file, read into a freshly
-// started program. Reading must neither crash nor read outside its arrays;
-// what was read must save and pass through the input check; and a saved
-// case must read back to the same file.
-#include <unistd.h>
-
+// Any bytes as a file the program reads from outside: a data file of any
+// version, a sibling data file or the option file, read into a freshly
+// started program from memory (the readers take the text a file read would
+// give them; nothing touches the disk).
+//
+// Reading must neither crash nor read outside its arrays, nor end the
+// program; what was read must pass through the input check; and a case the
+// program can save must, saved, reopened and saved again, give the same
+// bytes, for a data file as for an imported sibling file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <optional>
 #include <string>
 
+#include "base/TextFile.h"
 #include "datafile/DataFile.h"
+#include "datafile/DataFileAccess.h"
+#include "datafile/OptionFile.h"
 #include "design/CBlockInfo.h"
-#include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
+#include "program/ProgramState.h"
 
 namespace {
 
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("datafile_fuzz_" + std::to_string(getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return folder;
+[[noreturn]] void Finding(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  __builtin_trap();
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Saves the case; a data file that cannot be saved is a finding. (The text
-// export may refuse a value it cannot write, such as a bar pitch beyond 16
-// bits; it says so and the data file stands.)
-std::string SaveOrTrap(Platform::FakePlatform& fake, const char* name) {
-  fake.ui.messages.clear();
-  std::string path = (Folder() / name).string();
-  Typedef::BlockInfo().FileSave(path);
-  for (const auto& m : fake.ui.messages) {
-    if (m.text.rfind(path + " ", 0) == 0) {
-      std::fprintf(stderr, "%s\n", m.text.c_str());
-      __builtin_trap();
-    }
-  }
-  return ReadBytes(path);
-}
-
-// A guard that would end the program is a finding: trap, so that the
-// fuzzer keeps the input.
+// A guard that would end the program is a finding.
 class TrappingFatal : public Platform::FatalStop {
  public:
-  void ShowFatal(const std::string& text, const std::string&) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    __builtin_trap();
-  }
+  void ShowFatal(const std::string& text, const std::string&) override { Finding(text); }
 };
+
+// The bytes the data-file writer gives for the open case; none when the
+// case holds a design-standard code its version line cannot carry, which
+// the save refuses by design. Any other refusal is a finding.
+std::optional<std::string> SavedBytes() {
+  CBlockInfo& c = Typedef::BlockInfo();
+  const std::int16_t standard = c.設計基準仕様();
+  if (standard < 0 || standard > 9) return std::nullopt;
+  try {
+    return TextFile::ToCp932(DataFileAccess::FileText(c));
+  } catch (const std::exception& e) {
+    Finding(std::string("the data file cannot be written: ") + e.what());
+  }
+}
+
+// The case now open, saved with its export, reopened and saved again: the
+// same bytes. The export written beside the data file may refuse a value it
+// cannot hold (a bar pitch beyond 16 bits): the save says so and the data
+// file stands.
+void SaveReopenSave(const char* what) {
+  const auto first = SavedBytes();
+  if (!first) return;
+  try {
+    DataFileAccess::ExportText(Typedef::BlockInfo());
+  } catch (const std::exception&) {
+  }
+  ProgramState::ResetProgram();
+  DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first));
+  const auto second = SavedBytes();
+  if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
+}
+
+// The window checks every case it shows, silently, and the calculate
+// command with messages.
+void CheckInput() {
+  Typedef::BlockInfo().DataCheck(false);
+  Typedef::BlockInfo().DataCheck(true);
+}
 
 }  // namespace
 
+// The first byte chooses the reader (its remainder by 3: a data file, a
+// sibling data file, the option file); the other bytes are the file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
   Platform::FakePlatform fake;
   TrappingFatal trap;
   Platform::Current().fatal = &trap;
-  ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(Folder());
-  const auto input = Folder() / "input.VT2";
-  {
-    std::ofstream out(input, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
-
-  Typedef::BlockInfo().FileLoad(input.string());
-  const std::string first = SaveOrTrap(fake, "first.VT2");
-  // The version code holds the design-standard code as one digit; a file
-  // that read another value cannot keep it.
-  const std::int16_t standard = Typedef::BlockInfo().設計基準仕様();
-  if (standard >= 0 && standard <= 9) {
-    ProgramState::ResetProgram();
-    Typedef::BlockInfo().FileLoad((Folder() / "first.VT2").string());
-    if (SaveOrTrap(fake, "second.VT2") != first) __builtin_trap();
-  }
+  const std::string text =
+      TextFile::FromCp932(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
 
   ProgramState::ResetProgram();
-  try {
-    Typedef::BlockInfo().FileLoad2(input.string());
-  } catch (const ImportError&) {
+  switch (data[0] % 3) {
+    case 0:
+      DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text);
+      SaveReopenSave("data file");
+      CheckInput();
+      break;
+    case 1:
+      try {
+        DataFileAccess::ImportText(Typedef::BlockInfo(), "input.RQ2", text);
+      } catch (const ImportError&) {
+        break;
+      }
+      SaveReopenSave("sibling import");
+      CheckInput();
+      break;
+    default:
+      ReadOptionLines(TextFile::SplitLines(text));
+      break;
   }
-  SaveOrTrap(fake, "import.VT2");
-  // The window checks every case it shows, silently, and the calculate
-  // command with messages: neither may end the program.
-  Typedef::BlockInfo().DataCheck(false);
-  Typedef::BlockInfo().DataCheck(true);
-
-  ProgramState::ResetProgram();
-  Typedef::BlockInfo().FileLoad(input.string());
-  Typedef::BlockInfo().DataCheck(false);
-  Typedef::BlockInfo().DataCheck(true);
-
   ProgramState::ResetProgram();
   return 0;
 }

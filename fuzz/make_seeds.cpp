@@ -1,32 +1,37 @@
 // Writes a seed corpus for datafile_fuzz into the folder given on the
 // command line: a new case, a case with values in every group under the
-// wave pull-back pattern, a short file of version 299 (gravitational units)
-// and a sibling data file.
+// wave pull-back pattern, a short file of version 299 (gravitational units),
+// the new case under the version code of every earlier version, a sibling
+// data file and an option file. Each seed starts with the byte that makes
+// the fuzz target read it as that kind of file.
 //   make_seeds <folder>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "program/ProgramState.h"
 #include "base/TextFile.h"
+#include "datafile/DataFileAccess.h"
+#include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
+#include "program/ProgramState.h"
 
 namespace {
 
-void Save(const std::filesystem::path& path) {
-  std::string p = path.string();
-  Typedef::BlockInfo().FileSave(p);
+enum Kind : char { kDataFile = 0, kSibling = 1, kOptionFile = 2 };
+
+void WriteSeed(const std::filesystem::path& path, Kind kind, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << static_cast<char>(kind) << TextFile::ToCp932(text);
 }
 
-void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  TextFile::Writer out(path);
-  for (const auto& l : lines) out.Line(l);
-  out.Close();
-}
+// The lines of the data file of the open case.
+std::vector<std::string> CaseLines() { return TextFile::SplitLines(DataFileAccess::FileText(Typedef::BlockInfo())); }
 
 }  // namespace
 
@@ -39,7 +44,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(folder);
 
   ProgramState::ResetProgram();
-  Save(folder / "fresh.VT2");
+  const auto fresh = CaseLines();
+  WriteSeed(folder / "data-new-case", kDataFile, fresh);
 
   ProgramState::ResetProgram();
   CBlockInfo& c = Typedef::BlockInfo();
@@ -67,26 +73,33 @@ int main(int argc, char** argv) {
   Gen_CalA::RebarKind1[0][1] = 6;
   Gen_CalA::RebarPitch[0][1] = 150.5;
   Gen_CalD::FhkRebarKind[2][1] = 7;
-  Save(folder / "pullback.VT2");
+  WriteSeed(folder / "data-pull-back", kDataFile, CaseLines());
 
   // Version 299: lines 1 to 58 of a new case, the second cover of line 12
   // not yet in the file.
-  auto lines = TextFile::ReadLines(folder / "fresh.VT2").value();
+  auto lines = fresh;
   lines.resize(58);
   lines[1] = "2990,1,#FALSE#,#FALSE#";
   lines[11] = "8";
   lines[12] = "2.3,2.5,1.03";
-  WriteLines(folder / "old299.ZAV", lines);
+  WriteSeed(folder / "data-version-299", kDataFile, lines);
 
-  WriteLines(folder / "sibling.RQ2",
-             {"\"岸壁 A\"", "2", "3.5,-5,3", "1.8,0,0.6", "10,5,0", "10.1,18,10", "1", "4,8.5,5",
-              "0.5,0.8,0.4", "0.6,0.3,0.25", "1,0.6,0.2", "0.9,2", "3", "3.5,0,0", "0,12,14", "-2,20,22",
-              "0", "4", "0.6,0", "-5,10", "-5.5,10.00005", "-6,12", "0", "50,60,70", "80,90,100",
-              "1.5,2,2.5", "2", "3.5,0", "-5,15", "1", "12.5,1", "1", "7", "\"memo\"", "2.5", "2,3"});
+  // The version code of every earlier version on the new case's lines, so
+  // that every gate of the reader starts open or closed.
+  for (int version : {100, 200, 201, 202, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310}) {
+    auto v = fresh;
+    v[1] = std::to_string(version == 100 ? 1 : version * 10) + ",1,#FALSE#,#FALSE#";
+    WriteSeed(folder / ("data-version-" + std::to_string(version)), kDataFile, v);
+  }
 
-  // The saves above also wrote their text exports; the corpus is data files.
-  for (const auto& e : std::filesystem::directory_iterator(folder))
-    if (TextFile::HasExtension(e.path(), ".LDW")) std::filesystem::remove(e.path());
+  WriteSeed(folder / "option-file", kOptionFile, {"1", "1", "0", "22", "1"});
+
+  WriteSeed(folder / "sibling", kSibling,
+            {"\"岸壁 A\"", "2", "3.5,-5,3", "1.8,0,0.6", "10,5,0", "10.1,18,10", "1", "4,8.5,5",
+             "0.5,0.8,0.4", "0.6,0.3,0.25", "1,0.6,0.2", "0.9,2", "3", "3.5,0,0", "0,12,14", "-2,20,22",
+             "0", "4", "0.6,0", "-5,10", "-5.5,10.00005", "-6,12", "0", "50,60,70", "80,90,100",
+             "1.5,2,2.5", "2", "3.5,0", "-5,15", "1", "12.5,1", "1", "7", "\"memo\"", "2.5", "2,3"});
+
   ProgramState::ResetProgram();
   return 0;
 }

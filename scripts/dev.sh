@@ -1,14 +1,43 @@
 #!/usr/bin/env bash
-# Set-up, build and run in one go, on a fresh Debian machine as root.
+# Set-up, build and run in one go, on a fresh Debian 12 (bookworm) machine as
+# root.
 #   bash scripts/dev.sh run    build and start the program
 #   bash scripts/dev.sh test   build and run every test
+# Environment:
+#   VANTOR_BUILD_DIR      build folder (default "build"); the test command
+#                         also builds in <folder>-fuzz and <folder>-sanitize
+#   VANTOR_JOBS           parallel build and test jobs (default: every core)
+#   VANTOR_FUZZ_SECONDS   fuzzing time of each fuzz target (default 45)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-test}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 build=${VANTOR_BUILD_DIR:-build}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VANTOR_JOBS:-$(nproc 2>/dev/null || echo 2)}
+if ! [[ "$jobs" =~ ^[1-9][0-9]*$ ]]; then
+  echo "VANTOR_JOBS must be a whole number of jobs, not \"$jobs\"" >&2
+  exit 2
+fi
+fuzz_seconds=${VANTOR_FUZZ_SECONDS:-45}
 
+# ---------------------------------------------------------------- packages
+install_packages() {
+  [ $# -gt 0 ] || return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "missing packages: $* (run as root to install them)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "$@"
+}
 need=()
 command -v cmake >/dev/null || need+=(cmake)
 command -v ninja >/dev/null || need+=(ninja-build)
@@ -18,17 +47,26 @@ dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s fonts-noto-cjk >/dev/null 2>&1 || need+=(fonts-noto-cjk)
 if [ "$mode" = test ]; then
   command -v clang++ >/dev/null || need+=(clang)
-  dpkg -s libclang-rt-14-dev >/dev/null 2>&1 || need+=(libclang-rt-14-dev)
   dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
 fi
-if [ ${#need[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "missing packages: ${need[*]} (run as root to install them)" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${need[@]}"
+install_packages "${need[@]}"
+if [ "$mode" = test ]; then
+  # The sanitizer and fuzzer runtimes of the clang that is installed.
+  clang_major=$(clang++ --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -1)
+  dpkg -s "libclang-rt-$clang_major-dev" >/dev/null 2>&1 || install_packages "libclang-rt-$clang_major-dev"
+fi
+
+# ---------------------------------------------------------------- folders
+# Temporary files of the builds and the tests stay under the build folder,
+# and Qt gets a runtime folder of its own there when the session has none.
+mkdir -p "$build"
+build_abs=$(cd "$build" && pwd)
+mkdir -p "$build_abs/tmp"
+export TMPDIR="$build_abs/tmp"
+if [ "$mode" = test ] || [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -p "$build_abs/runtime"
+  chmod 0700 "$build_abs/runtime"
+  export XDG_RUNTIME_DIR="$build_abs/runtime"
 fi
 
 # The screenshot test needs a virtual display server.
@@ -43,35 +81,80 @@ if [ "$mode" = test ] && ! { command -v xvfb-run && command -v xauth; } >/dev/nu
 fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs"
 
-case "$mode" in
-  run)
-    exec "$build/vantor2"
-    ;;
-  test)
-    export QT_QPA_PLATFORM=offscreen
-    # The readers of outside files run under libFuzzer for a bounded time,
-    # each from a seed corpus the seed maker writes.
-    if ls fuzz/*_fuzz.cpp >/dev/null 2>&1; then
-      CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_FUZZ=ON >/dev/null
-      cmake --build "$build-fuzz" -j "$jobs"
-      for f in "$build-fuzz"/*_fuzz; do
-        [ -f "$f" ] && [ -x "$f" ] || continue
-        name=$(basename "$f")
-        corpus="$build-fuzz/$name.corpus"
-        rm -rf "$corpus"; mkdir -p "$corpus"
-        [ -x "$build-fuzz/make_seeds" ] && "$build-fuzz/make_seeds" "$corpus"
-        echo "fuzzing $name for ${VANTOR_FUZZ_SECONDS:-45} s"
-        "$f" -max_total_time="${VANTOR_FUZZ_SECONDS:-45}" -rss_limit_mb=2048 -print_final_stats=0 \
-          "$corpus" 2>"$build-fuzz/$name.log" || { tail -40 "$build-fuzz/$name.log"; exit 1; }
-      done
+if [ "$mode" = run ]; then
+  cmake --build "$build" -j "$jobs" --target vantor2
+  exec "$build/vantor2"
+fi
+
+# ---------------------------------------------------------------- test
+cmake --build "$build" -j "$jobs"
+export QT_QPA_PLATFORM=offscreen
+
+# A clang build with the given build folder and flags.
+clang_build() {
+  local dir=$1 flags=$2
+  shift 2
+  CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" -DVANTOR_BUILD_GUI=OFF "$@" >/dev/null
+}
+
+# The readers of outside files run under libFuzzer with AddressSanitizer
+# for a bounded time, each target from the seed corpus the seed maker
+# writes. Crash files go to the fuzz build folder.
+fuzz="$build-fuzz"
+clang_build "$fuzz" "-O2 -gline-tables-only" -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_FUZZ=ON
+cmake --build "$fuzz" -j "$jobs"
+fuzz_abs=$(cd "$fuzz" && pwd)
+for f in "$fuzz_abs"/*_fuzz; do
+  [ -f "$f" ] && [ -x "$f" ] || continue
+  name=$(basename "$f")
+  corpus="$fuzz_abs/$name.corpus"
+  artifacts="$fuzz_abs/$name.crashes"
+  log="$fuzz_abs/$name.log"
+  rm -rf "$corpus"
+  mkdir -p "$corpus" "$artifacts"
+  "$fuzz_abs/make_seeds" "$corpus"
+  echo "fuzzing $name for $fuzz_seconds s"
+  # A smaller quarantine than the default keeps freed memory checked for
+  # reuse while sparing the page faults of a large one.
+  if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=5 "$f" -max_total_time="$fuzz_seconds" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" 2>"$log"; then
+    tail -40 "$log"
+    reproducer=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+    if [ -n "$reproducer" ]; then
+      echo "$name failed; reproducer: $reproducer"
+      echo "run it again with: $f $reproducer"
+    else
+      echo "$name failed; its log: $log"
     fi
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
-    ;;
-  *)
-    echo "usage: $0 run|test" >&2
-    exit 2
-    ;;
-esac
+    exit 1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+  echo "$name: $runs runs, $rate exec/s"
+done
+
+# The core tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any finding ends them with a failure. Without
+# optimisation the build is quick and the checks are the same.
+sanitize="$build-sanitize"
+clang_build "$sanitize" "-O0 -gline-tables-only" -DVANTOR_SANITIZE=ON
+cmake --build "$sanitize" -j "$jobs" --target core_tests
+sanitize_abs=$(cd "$sanitize" && pwd)
+# A test leaves nothing behind in the temporary folder: both start empty,
+# and are looked at after the runs.
+rm -rf "$build_abs/tmp" "$sanitize_abs/tmp"
+mkdir -p "$build_abs/tmp" "$sanitize_abs/tmp"
+echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+UBSAN_OPTIONS=print_stacktrace=1 "$sanitize/core_tests" --gtest_brief=1
+
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+for dir in "$build_abs/tmp" "$sanitize_abs/tmp"; do
+  if [ -n "$(ls -A "$dir" 2>/dev/null)" ]; then
+    echo "tests left files in $dir:" >&2
+    ls -A "$dir" >&2
+    exit 1
+  fi
+done

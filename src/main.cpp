@@ -1,13 +1,20 @@
 #include <clocale>
+#include <cstdio>
 #include <QCoreApplication>
 
 #include "app/AppMain.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "design/Typedef.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
 int main(int argc, char* argv[]) {
+  const std::string noDisplay = NoDisplayReason();
+  if (!noDisplay.empty()) {
+    std::fprintf(stderr, "vantor2: %s\n", noDisplay.c_str());
+    return 1;
+  }
   GuardedApplication app(argc, argv);
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");

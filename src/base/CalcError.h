@@ -23,12 +23,25 @@ class CalcError : public std::runtime_error {
     return e;
   }
 
+  // A report file (its name without folders) whose calculation cannot go
+  // on, with the cause in the words of the message the engineer reads
+  // ("PRINT07.PDT", "躯体の体積が 0 以下のため重心位置を計算できません。").
+  static CalcError Because(const std::string& fileName, const std::string& cause) {
+    CalcError e(fileName, cause);
+    e.cause_ = cause;
+    return e;
+  }
+
   // Name of the file being written (without folders); empty for the engine.
   const std::string& FileName() const { return fileName_; }
   // Name of the engine step; empty for a file.
   const std::string& Procedure() const { return procedure_; }
+  // The cause for the engineer's message; empty for a number that is not
+  // finite.
+  const std::string& Cause() const { return cause_; }
 
  private:
   std::string fileName_;
   std::string procedure_;
+  std::string cause_;
 };

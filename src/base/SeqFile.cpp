@@ -1,38 +1,93 @@
 #include "base/SeqFile.h"
 
-#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace SeqFile {
 
+namespace {
+
+// The form printf's "%.15g" gives, with "E" and no leading zeros in the
+// exponent, for a number of the sign, significant digits (at most 15, the
+// first not 0) and decimal exponent given.
+std::string GeneralForm(bool negative, const char* digits, int count, int exp) {
+  char out[48];
+  char* o = out;
+  if (negative) *o++ = '-';
+  // Trailing zeros are no significant digits of the form.
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (exp < -4 || exp >= 15) {
+    *o++ = digits[0];
+    if (count > 1) {
+      *o++ = '.';
+      for (int i = 1; i < count; ++i) *o++ = digits[i];
+    }
+    *o++ = 'E';
+    *o++ = exp < 0 ? '-' : '+';
+    o = std::to_chars(o, out + sizeof out, exp < 0 ? -exp : exp).ptr;
+  } else if (exp < 0) {
+    *o++ = '0';
+    *o++ = '.';
+    for (int i = -1; i > exp; --i) *o++ = '0';
+    for (int i = 0; i < count; ++i) *o++ = digits[i];
+  } else {
+    for (int i = 0; i <= exp || i < count; ++i) {
+      if (i == exp + 1) *o++ = '.';
+      *o++ = i < count ? digits[i] : '0';
+    }
+  }
+  return std::string(out, o);
+}
+
+// Sign, significant digits and exponent of to_chars' scientific form
+// "-d.ddde+XX" in buf.
+int SplitScientific(const char* buf, const char* end, bool& negative, char (&digits)[24], int& exp) {
+  const char* p = buf;
+  negative = *p == '-';
+  if (negative) ++p;
+  int count = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.' && count < 24) digits[count++] = *p;
+  exp = 0;
+  if (p < end) std::from_chars(p + 1 + (p[1] == '+'), end, exp);
+  return count;
+}
+
+}  // namespace
+
 std::string NumberText(double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
   if (v == 0) return "0";
-  // Locale-independent: the decimal point is always ".".
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  // Near the largest double the 15-digit form rounds up beyond it, where no
-  // reader takes it back: the largest 15-digit number below it stands in.
-  double back = 0;
-  if (std::from_chars(buf, r.ptr, back).ec == std::errc::result_out_of_range)
-    return v < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308";
-  std::string s(buf, r.ptr);
-  // "1e-10" or "1.5e+20": upper-case "E", no leading zeros in the exponent.
-  size_t e = s.find('e');
-  if (e != std::string::npos) {
-    std::string mant = s.substr(0, e);
-    std::string exp = s.substr(e + 1);
-    char sign = exp[0];
-    std::string digits = exp.substr(1);
-    while (digits.size() > 1 && digits[0] == '0') digits.erase(0, 1);
-    s = mant + "E" + (sign == '-' ? "-" : "+") + digits;
+  // A whole number of up to 15 digits is itself.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   }
-  return s;
+  // Locale-independent: the decimal point is always ".". A normal number
+  // whose shortest form that reads back as it has at most 15 digits has
+  // those digits as its 15-digit form (a double holds more than 15); any
+  // other number is rounded to 15 digits.
+  char buf[64];
+  bool negative;
+  char digits[24];
+  int exp;
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  int count = SplitScientific(buf, r.ptr, negative, digits, exp);
+  if (count > 15 || std::fabs(v) < std::numeric_limits<double>::min()) {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+    count = SplitScientific(buf, r.ptr, negative, digits, exp);
+    // Near the largest double the 15-digit form rounds up beyond it, where
+    // no reader takes it back: the largest 15-digit number below it stands
+    // in.
+    if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
+  }
+  return GeneralForm(negative, digits, count, exp);
 }
 
 void Record::Sep() {
@@ -43,10 +98,12 @@ void Record::Sep() {
 Record& Record::Text(std::string_view s) {
   Sep();
   line_ += '"';
-  for (char c : s) {
-    if (c == '"') line_ += '"';
-    line_ += c;
+  // Each double quote inside is doubled.
+  for (size_t q; (q = s.find('"')) != std::string_view::npos; s.remove_prefix(q + 1)) {
+    line_ += s.substr(0, q + 1);
+    line_ += '"';
   }
+  line_ += s;
   line_ += '"';
   return *this;
 }
@@ -75,43 +132,69 @@ bool Reader::AtEnd() {
   return pos_ >= s_.size();
 }
 
-bool Reader::NextItem(std::string& item, bool& quoted) {
-  while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-  // A line end left over from the previous item's line.
-  while (pos_ < s_.size() && (s_[pos_] == '\r' || s_[pos_] == '\n')) {
-    ++pos_;
-    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+size_t Reader::SeparatorAt(size_t from) {
+  static constexpr char kSeparators[3] = {',', '\r', '\n'};
+  size_t nearest = s_.size();
+  for (int k = 0; k < 3; ++k) {
+    if (!searched_ || (next_[k] < from && next_[k] < s_.size())) {
+      const void* hit = std::memchr(s_.data() + from, kSeparators[k], s_.size() - from);
+      next_[k] = hit ? static_cast<size_t>(static_cast<const char*>(hit) - s_.data()) : s_.size();
+    }
+    nearest = std::min(nearest, next_[k]);
   }
-  if (pos_ >= s_.size()) return false;
-  item.clear();
-  quoted = false;
-  if (s_[pos_] == '"') {
-    quoted = true;
+  searched_ = true;
+  return nearest;
+}
+
+bool Reader::NextItem(std::string& item, bool& quoted) {
+  const size_t size = s_.size();
+  auto skipBlanks = [&] {
+    while (pos_ < size && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+  };
+  skipBlanks();
+  // A line end left over from the previous item's line.
+  while (pos_ < size && (s_[pos_] == '\r' || s_[pos_] == '\n')) {
     ++pos_;
-    while (pos_ < s_.size()) {
-      char c = s_[pos_++];
-      if (c == '"') {
-        if (pos_ < s_.size() && s_[pos_] == '"') {
-          item += '"';
-          ++pos_;
-          continue;
-        }
+    skipBlanks();
+  }
+  if (pos_ >= size) return false;
+  quoted = s_[pos_] == '"';
+  if (quoted) {
+    item.clear();
+    ++pos_;
+    // Runs of text up to each quote; a doubled quote is one quote of the
+    // text, a single one closes it.
+    for (;;) {
+      const size_t q = s_.find('"', pos_);
+      if (q == std::string::npos) {
+        item.append(s_, pos_, size - pos_);
+        pos_ = size;
         break;
       }
-      item += c;
+      item.append(s_, pos_, q - pos_);
+      pos_ = q + 1;
+      if (pos_ < size && s_[pos_] == '"') {
+        item += '"';
+        ++pos_;
+        continue;
+      }
+      break;
     }
     // Anything up to the separator after the closing quote is dropped.
-    while (pos_ < s_.size() && s_[pos_] != ',' && s_[pos_] != '\n' && s_[pos_] != '\r') ++pos_;
+    pos_ = SeparatorAt(pos_);
   } else {
-    while (pos_ < s_.size() && s_[pos_] != ',' && s_[pos_] != '\n' && s_[pos_] != '\r') item += s_[pos_++];
-    while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
+    const size_t end = SeparatorAt(pos_);
+    size_t last = end;
+    while (last > pos_ && (s_[last - 1] == ' ' || s_[last - 1] == '\t')) --last;
+    item.assign(s_, pos_, last - pos_);
+    pos_ = end;
   }
-  if (pos_ < s_.size() && s_[pos_] == ',') {
+  if (pos_ < size && s_[pos_] == ',') {
     ++pos_;
-  } else if (pos_ < s_.size() && s_[pos_] == '\r') {
+  } else if (pos_ < size && s_[pos_] == '\r') {
     ++pos_;
-    if (pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
-  } else if (pos_ < s_.size() && s_[pos_] == '\n') {
+    if (pos_ < size && s_[pos_] == '\n') ++pos_;
+  } else if (pos_ < size && s_[pos_] == '\n') {
     ++pos_;
   }
   return true;
@@ -132,19 +215,45 @@ bool ParseNumber(const std::string& item, double& out) {
     out = 0;
     return true;
   }
-  std::string t = item;
-  for (char& c : t)
-    if (c == 'D' || c == 'd') c = 'E';
+  // A whole number of up to 15 digits, as most items are, is read at once.
+  if (item.size() <= 15) {
+    const bool minus = item[0] == '-';
+    size_t i = (minus || item[0] == '+') ? 1 : 0;
+    long long whole = 0;
+    const size_t first = i;
+    for (; i < item.size() && item[i] >= '0' && item[i] <= '9'; ++i) whole = whole * 10 + (item[i] - '0');
+    if (i == item.size() && i > first) {
+      out = minus ? -static_cast<double>(whole) : static_cast<double>(whole);
+      return true;
+    }
+  }
   // Only digits, sign, point and exponent; "inf", "nan" and hex are no numbers.
-  for (char c : t)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e'))
-      return false;
+  bool exponentD = false;
+  for (char c : item) {
+    if (c >= '0' && c <= '9') continue;
+    switch (c) {
+      case '+': case '-': case '.': case 'E': case 'e':
+        break;
+      case 'D': case 'd':
+        exponentD = true;
+        break;
+      default:
+        return false;
+    }
+  }
+  std::string withE;
+  std::string_view t = item;
+  if (exponentD) {
+    withE = item;
+    for (char& c : withE)
+      if (c == 'D' || c == 'd') c = 'E';
+    t = withE;
+  }
   // from_chars takes no leading "+" and ignores the locale.
-  const char* b = t.c_str();
-  const char* end = b + t.size();
-  if (*b == '+') ++b;
+  if (t.front() == '+') t.remove_prefix(1);
   double v = 0;
-  auto r = std::from_chars(b, end, v, std::chars_format::general);
+  const char* end = t.data() + t.size();
+  auto r = std::from_chars(t.data(), end, v, std::chars_format::general);
   if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
   out = v;
   return true;

@@ -59,6 +59,12 @@ class Reader {
  private:
   // The raw text of the next item (quotes removed for a quoted item).
   bool NextItem(std::string& item, bool& quoted);
+  // The position of the next comma or line end at or after from (the end
+  // of the text when there is none). Reading only moves forward, so the
+  // next position of each separator is kept until reading passes it.
+  size_t SeparatorAt(size_t from);
+  size_t next_[3] = {0, 0, 0};
+  bool searched_ = false;
   std::string s_;
   size_t pos_ = 0;
 };

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <system_error>
 
@@ -66,6 +69,31 @@ size_t Cp932SequenceLength(std::string_view s) {
   unsigned char c = static_cast<unsigned char>(s[0]);
   bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
   return lead && s.size() >= 2 ? 2 : 1;
+}
+
+// Both encodings write the characters below 0x80 as the same bytes: only
+// the runs of characters beyond go through the converter. A character of
+// either encoding starts with a byte of 0x80 or above and is length(s)
+// bytes long (a trail byte of code page 932 may lie below 0x80).
+std::string ConvertBeyondAscii(std::string_view in, Converter& converter,
+                               size_t (*length)(std::string_view)) {
+  std::string out;
+  out.reserve(in.size() + in.size() / 2);
+  size_t i = 0;
+  while (i < in.size()) {
+    size_t start = i;
+    // Eight bytes at a time while none of them is beyond ASCII.
+    for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
+      std::memcpy(&word, in.data() + i, 8);
+      if (word & 0x8080808080808080u) break;
+    }
+    while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+    out.append(in.substr(start, i - start));
+    start = i;
+    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) i += std::min(length(in.substr(i)), in.size() - i);
+    if (i > start) out += converter.Run(in.substr(start, i - start), length);
+  }
+  return out;
 }
 
 bool WildcardMatch(std::string_view pat, std::string_view name) {
@@ -136,17 +164,30 @@ bool WriteAll(int fd, std::string_view data) {
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
+namespace {
+// The characters below 0x80 are the same bytes in both encodings.
+bool IsAscii(std::string_view s) {
+  for (const char ch : s)
+    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 std::string ToCp932(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   thread_local Converter c("CP932", "UTF-8");
-  return c.Run(utf8, Utf8SequenceLength);
+  return ConvertBeyondAscii(utf8, c, Utf8SequenceLength);
 }
 
 std::string FromCp932(std::string_view bytes) {
   thread_local Converter c("UTF-8", "CP932");
-  return c.Run(bytes, Cp932SequenceLength);
+  return ConvertBeyondAscii(bytes, c, Cp932SequenceLength);
 }
 
-int Cp932Length(std::string_view utf8) { return static_cast<int>(ToCp932(utf8).size()); }
+int Cp932Length(std::string_view utf8) {
+  if (IsAscii(utf8)) return static_cast<int>(utf8.size());
+  return static_cast<int>(ToCp932(utf8).size());
+}
 
 std::string UpperAscii(std::string_view s) {
   std::string r(s);
@@ -204,6 +245,13 @@ Writer::~Writer() {
 }
 
 void Writer::Write(std::string_view text) {
+  if (IsAscii(text)) {
+    if (mode_ == WriteMode::Atomic)
+      pending_ += text;
+    else
+      out_ << text;
+    return;
+  }
   if (mode_ == WriteMode::Atomic)
     pending_ += ToCp932(text);
   else

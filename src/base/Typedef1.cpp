@@ -22,6 +22,8 @@ constexpr double kRoundBars[31] = {6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20,
 std::string RebarName[13];
 double RebarDiameter[13];
 double RoundBarDiameter[41];
+std::int16_t AdoptedDiaMae = 0;
+std::int16_t AdoptedDiaFhk = 0;
 
 void InitRebarTable() {
   for (int i = 0; i < 13; ++i) {
@@ -39,6 +41,8 @@ void Reset() {
   RoundBarDiameter[0] = 0;
   for (int i = 32; i <= 40; ++i) RoundBarDiameter[i] = 0;
   InitRoundBarTable();
+  AdoptedDiaMae = 0;
+  AdoptedDiaFhk = 0;
 }
 
 namespace {

@@ -23,9 +23,16 @@ extern double RebarDiameter[13];
 // 32 to 40 hold 0.
 extern double RoundBarDiameter[41];
 
+// The plain-bar diameters (mm) adopted by the last hanging-bar design and
+// offered again by the next one's diameter dialog: the front-wall bars and
+// the counterfort bars. 0 when the program starts; not saved with a case.
+extern std::int16_t AdoptedDiaMae;
+extern std::int16_t AdoptedDiaFhk;
+
 void InitRebarTable();
 void InitRoundBarTable();
-// Puts both tables back to their values (program reset of the tests).
+// Puts both tables back to their values and the adopted diameters to 0
+// (program reset of the tests).
 void Reset();
 
 // Item 0: the name of the bar kind; item 1: its nominal diameter. A

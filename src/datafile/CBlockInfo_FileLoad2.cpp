@@ -115,7 +115,10 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
 
     // Earth pressure: up to eight points per profile.
     auto& earth = c.荷重土圧_;
+    // A count below zero is no table the sibling program writes; stored,
+    // it would not reopen as imported.
     const std::int16_t e1 = in.Integer();
+    if (e1 < 0) throw ImportError("a negative count of earth-pressure points");
     if (e1 >= 9) {
       Platform::MsgBox("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ",
                        Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
@@ -129,6 +132,7 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     }
     c.荷重土圧数_[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
     const std::int16_t e2 = in.Integer();
+    if (e2 < 0) throw ImportError("a negative count of earth-pressure points");
     if (e2 >= 9) {
       for (int k = 0; k < 2 * e2; ++k) in.Number();
     } else {

@@ -77,6 +77,7 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
       StandardOfCode(static_cast<std::int16_t>(code)) != c.設計基準仕様_)
     throw std::range_error("the design-standard code does not fit the version code");
   std::string text;
+  text.reserve(4096);  // a case takes some 3.5 kB
   WriteIO io(text);
   io.Text(c.業務名称_);
   io.End();

@@ -99,6 +99,7 @@ class ReplayIO {
 void DataFileAccess::CopyFileFields(CBlockInfo& from, const BarChoices& fromBars, CBlockInfo& to,
                                     const BarChoices& toBars) {
   ItemQueue q;
+  q.items.reserve(512);  // a case holds some 450 items
   CollectIO collect(q);
   Header(collect, from);
   Body(collect, from, fromBars);

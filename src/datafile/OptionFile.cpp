@@ -46,11 +46,14 @@ void ReadOptionFile() {
     Typedef::BlockInfo().SetSdGsw(0);
     return;
   }
+  ReadOptionLines(*lines);
+}
 
+void ReadOptionLines(const std::vector<std::string>& lines) {
   // A line the file does not have leaves the text of the line before.
   std::string text;
   auto next = [&, k = size_t{0}]() mutable -> const std::string& {
-    if (k < lines->size()) text = (*lines)[k];
+    if (k < lines.size()) text = lines[k];
     ++k;
     return text;
   };

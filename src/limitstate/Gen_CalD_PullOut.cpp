@@ -30,7 +30,7 @@ void GenNukLoad() {
   for (int c = 0; c <= 1; ++c) {
     double pmax = 0;
     for (std::int16_t p = 0; p <= 3; ++p) {
-      if (!(bi.検討前壁(p) > Math01::NoValue)) continue;
+      if (bi.検討前壁(p) == Math01::NoValue) continue;
       if (Gen_CalA::MaeLoad[0][p][c] > pmax) pmax = Gen_CalA::MaeLoad[0][p][c];
     }
     double pmin = 0;

@@ -24,6 +24,19 @@ std::optional<FileDialogResult> ScriptedUi::FileDialog(const FileDialogRequest& 
   return r;
 }
 
+HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& request) {
+  hangingBarDialogs.push_back(request);
+  std::optional<HangingBarDiameters> answer = standingHangingBar_;
+  if (!hangingBarAnswers_.empty()) {
+    answer = hangingBarAnswers_.front();
+    hangingBarAnswers_.pop_front();
+  } else if (!hasStandingHangingBar_) {
+    throw UnansweredQuestion("hanging-bar dialog without a prepared answer");
+  }
+  if (answer) return *answer;
+  return {request.adoptedMae, request.adoptedFhk};
+}
+
 std::vector<std::string> ScriptedUi::Texts() const {
   std::vector<std::string> t;
   for (const auto& m : messages) t.push_back(m.text);

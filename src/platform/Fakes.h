@@ -29,10 +29,22 @@ class ScriptedUi : public UserInterface {
 
   void Answer(Platform::Answer a) { answers_.push_back(a); }
   void AnswerFileDialog(std::optional<FileDialogResult> r) { fileAnswers_.push_back(std::move(r)); }
+  // The next hanging-bar dialog: OK with these diameters, or, for an empty
+  // answer, the preselection kept (the window closed).
+  void AnswerHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
+    hangingBarAnswers_.push_back(d);
+  }
+  // Every hanging-bar dialog that finds no answer prepared with
+  // AnswerHangingBar gets this one.
+  void AnswerEveryHangingBar(std::optional<HangingBarDiameters> d = std::nullopt) {
+    hasStandingHangingBar_ = true;
+    standingHangingBar_ = d;
+  }
 
   Platform::Answer MessageBox(const std::string& text, Buttons buttons, Icon icon,
                               const std::string& title) override;
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) override;
+  HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) override;
   void PushBusy() override { ++busyDepth; ++busyPushes; }
   void PopBusy() override { --busyDepth; }
   void PumpEvents() override { ++pumps; }
@@ -41,6 +53,7 @@ class ScriptedUi : public UserInterface {
 
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<HangingBarRequest> hangingBarDialogs;
   int busyDepth = 0;
   int busyPushes = 0;
   int pumps = 0;
@@ -48,6 +61,9 @@ class ScriptedUi : public UserInterface {
  private:
   std::deque<Platform::Answer> answers_;
   std::deque<std::optional<FileDialogResult>> fileAnswers_;
+  std::deque<std::optional<HangingBarDiameters>> hangingBarAnswers_;
+  bool hasStandingHangingBar_ = false;
+  std::optional<HangingBarDiameters> standingHangingBar_;
 };
 
 // Writes the message to standard error, where death tests look for it.

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "base/Format.h"
+#include "base/Marume.h"
 #include "design/Typedef.h"
 
 namespace Platform {
@@ -22,6 +24,9 @@ class HeadlessUi : public UserInterface {
     }
   }
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest&) override { return {}; }
+  HangingBarDiameters HangingBarDialog(const HangingBarRequest& r) override {
+    return {r.adoptedMae, r.adoptedFhk};
+  }
   void PushBusy() override {}
   void PopBusy() override {}
   void PumpEvents() override {}
@@ -107,6 +112,12 @@ Services& Current() {
 }
 
 void Install(const Services& services) { Installed() = services; }
+
+std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
+  const double d = RoundHalfEven(ValText(text));
+  if (d < 1 || d > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(d);
+}
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
   return Current().ui->MessageBox(text, buttons, icon, title.empty() ? Typedef::AppTitle : title);

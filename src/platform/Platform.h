@@ -7,8 +7,10 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -31,6 +33,40 @@ struct FileDialogResult {
   std::string fileTitle;        // the name without folders
 };
 
+// The hanging-bar diameter dialog ("吊筋径設定") that stops the calculate
+// command once in the hanging-bar chapter: one adopted diameter for the
+// bars of the front-wall pattern (FrontWall), or one for the front-wall
+// bars and one for the counterfort bars (Counterfort).
+enum class HangingBarForm { FrontWall, Counterfort };
+
+struct HangingBarRequest {
+  HangingBarForm form = HangingBarForm::FrontWall;
+  // The required diameters as their labels show them: cm with two decimals
+  // ("1.03"), or "-----" when the design has none. requiredFhk belongs to
+  // the counterfort bars (Counterfort only).
+  std::string requiredMae;
+  std::string requiredFhk;
+  // The preselected adopted diameters, mm (adoptedFhk: Counterfort only).
+  std::int16_t adoptedMae = 0;
+  std::int16_t adoptedFhk = 0;
+};
+
+// The adopted diameters, mm.
+struct HangingBarDiameters {
+  std::int16_t mae = 0;
+  std::int16_t fhk = 0;
+  bool operator==(const HangingBarDiameters&) const = default;
+};
+
+// The diameter that OK stores for the text of a diameter box: the number
+// at the front of the text (0 when there is none), rounded to a whole
+// number with a half to the even neighbour. Empty when that is not a
+// diameter of 1 to 32767 mm: OK then shows HangingBarDiameterMessage and
+// the box keeps the focus.
+std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
+inline const std::string HangingBarDiameterMessage =
+    "採用値には 1 から 32767 までの鉄筋径(mm)を入力してください。";
+
 class UserInterface {
  public:
   virtual ~UserInterface() = default;
@@ -38,6 +74,10 @@ class UserInterface {
                             const std::string& title) = 0;
   // Empty when the engineer cancels.
   virtual std::optional<FileDialogResult> FileDialog(const FileDialogRequest& request) = 0;
+  // Shows the hanging-bar diameter dialog modally over the main window and
+  // returns the diameters confirmed with OK; closing the window keeps the
+  // preselected ones.
+  virtual HangingBarDiameters HangingBarDialog(const HangingBarRequest& request) = 0;
   // Hourglass pointer while a command runs; calls nest.
   virtual void PushBusy() = 0;
   virtual void PopBusy() = 0;

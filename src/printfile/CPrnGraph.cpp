@@ -68,8 +68,8 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
   PrnSub90::WriteLine(fileNo_, "L" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(EndPoint.x) +
-                                   Coord(EndPoint.y) + " " + FormatVar(vLineType, "0").Text() + " " +
-                                   FormatVar(vLineWidth, "00").Text());
+                                   Coord(EndPoint.y) + " " + PrnSub90::FigureField(vLineType, "0") + " " +
+                                   PrnSub90::FigureField(vLineWidth, "00"));
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -90,7 +90,7 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
     // Too short for an arrowhead: a plain line.
     PrnSub90::WriteLine(fileNo_, "L" + points + " 0 1");
   } else {
-    PrnSub90::WriteLine(fileNo_, "Y" + points + " 30 20 " + FormatVar(ArrowType, "0").Text());
+    PrnSub90::WriteLine(fileNo_, "Y" + points + " 30 20 " + PrnSub90::FigureField(ArrowType, "0"));
   }
 }
 
@@ -160,7 +160,7 @@ void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t v
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
   PrnSub90::WriteLine(fileNo_, "A" + Coord(CenterPoint.x) + Coord(CenterPoint.y) + Coord(Radius) + " " +
-                                   FormatVar(vLineWidth, "00").Text());
+                                   PrnSub90::FigureField(vLineWidth, "00"));
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -179,7 +179,7 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
                                     EndPoint.y});
   PrnSub90::WriteLine(fileNo_, "P" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(CenterPoint.x) +
                                    Coord(CenterPoint.y) + Coord(EndPoint.x) + Coord(EndPoint.y) + " " +
-                                   FormatVar(vLineWidth, "00").Text());
+                                   PrnSub90::FigureField(vLineWidth, "00"));
 }
 
 // ---------------------------------------------------------------- dimension lines

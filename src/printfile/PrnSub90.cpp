@@ -120,6 +120,17 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
 }
 
 std::string FigureField(double value, std::string_view mask) {
+  // The whole-number fields of the records: away from a half, rounding the
+  // binary value gives the digit its 15-digit decimal form gives, so the
+  // general formatter is needed only near a half.
+  const double magnitude = std::fabs(value);
+  if (magnitude < 1e6 && !mask.empty() && mask.find_first_not_of('0') == std::string_view::npos &&
+      std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-6) {
+    const long long n = std::llround(magnitude);
+    std::string digits = std::to_string(n);
+    if (digits.size() < mask.size()) digits.insert(0, mask.size() - digits.size(), '0');
+    return value < 0 && n != 0 ? "-" + digits : digits;
+  }
   std::string text = FormatVar(value, mask).Text();
   // "-0000": a small negative value rounded to zero is zero.
   if (!text.empty() && text[0] == '-' && text.find_first_not_of('0', 1) == std::string::npos)

@@ -95,7 +95,8 @@ void LoadFigure(std::int16_t fig, std::int32_t key) {
   const double r = bi.荷重地盤max();
   Figure31::DrawTeiReaction(fig, origin, w, 700, CRect(0, 0, depth, r), key);
   origin.y += 1000;
-  Figure31::DrawTeiSurcharge(fig, origin, w, 700, CRect(0, r, depth, 0), key);
+  CRect surchargeRect(0, r, depth, 0);
+  Figure31::DrawTeiSurcharge(fig, origin, w, 700, surchargeRect, key);
   if (PullBackUplift(bi, key)) {
     origin.y += 1000;
     Figure31::DrawTeiUplift(fig, origin, w, 700, CRect(0, 0, depth, r), key);

@@ -80,7 +80,7 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
     throw;
   } catch (const CalcError& e) {
     f.file = e.FileName();
-    f.cause = kNotFinite;
+    f.cause = e.Cause().empty() ? kNotFinite : e.Cause();
   } catch (const TextFile::Error& e) {
     if (!e.path.empty()) f.file = NameOf(e.path);
     f.cause = "ファイルを作成または書き込みできません。";

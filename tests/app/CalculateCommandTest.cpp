@@ -96,6 +96,7 @@ class CalculateCommandReportTest : public MainWindowFixture {};
 TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFailed) {
   ValidCase(Typedef::BlockInfo());
   DataToForm(Pages());
+  platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
   const std::filesystem::path blocker = Typedef::PrintFolder / "VT_108.PZK";
   std::filesystem::create_directories(blocker);
   W().mnuCalRun->trigger();
@@ -108,7 +109,8 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 
   std::filesystem::remove(blocker);
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages().size(), 1u);
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1], "計算終了");
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));

@@ -15,6 +15,11 @@ TEST(SeqFileNumbers, ShortestFormOfAtMostFifteenDigits) {
       {24, "24"},          {9.81, "9.81"},      {1E-10, "1E-10"},   {0, "0"},
       {-1.5, "-1.5"},      {0.1 + 0.2, "0.3"},  {13.9, "13.9"},     {123456789012345.0, "123456789012345"},
       {1.5E20, "1.5E+20"}, {-2.5E-7, "-2.5E-7"}, {0.001, "0.001"},
+      // Where the fixed form gives way to the exponent form, and rounding
+      // to 15 digits.
+      {1E14, "100000000000000"}, {1E15, "1E+15"},   {0.0001, "0.0001"},  {0.00001, "1E-5"},
+      {1234567890123456.0, "1.23456789012346E+15"}, {1.0 / 3, "0.333333333333333"},
+      {-999999999999999.0, "-999999999999999"},     {0.1 + 0.7, "0.8"},
   };
   for (const auto& c : cases) EXPECT_EQ(SeqFile::NumberText(c.v), c.text) << c.v;
   EXPECT_THROW(SeqFile::NumberText(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
@@ -100,6 +105,32 @@ TEST(SeqFileReader, RefusesItemsOfTheWrongKindAndLeavesTheTarget) {
   EXPECT_EQ(d, 0.5);
   ASSERT_TRUE(in.ReadInt16(i));
   EXPECT_EQ(i, 3110);  // a half goes to the even neighbour
+}
+
+TEST(SeqFileReader, NumbersWithSignsLeadingZerosAndExponents) {
+  struct Case {
+    const char* item;
+    bool read;
+    double value;
+  } cases[] = {
+      {"0", true, 0},         {"-0", true, -0.0},     {"+5", true, 5},         {"007", true, 7},
+      {"-", false, 0},        {"+", false, 0},        {"--5", false, 0},       {"+-5", true, -5},
+      {"1D3", true, 1000},    {"2.5d-1", true, 0.25}, {"1e", false, 0},        {"1.2.3", false, 0},
+      {"123456789012345", true, 123456789012345.0},   {"1234567890123456789", true, 1234567890123456789.0},
+      {"-999999999999999", true, -999999999999999.0}, {"1E400", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    SeqFile::Reader in(c.item);
+    double d = 7;
+    EXPECT_EQ(in.ReadDouble(d), c.read);
+    if (c.read) {
+      EXPECT_EQ(d, c.value);
+      EXPECT_EQ(std::signbit(d), std::signbit(c.value));
+    } else {
+      EXPECT_EQ(d, 7);
+    }
+  }
 }
 
 TEST(SeqFileReader, AnUnclosedQuoteRunsToTheEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iconv.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -52,6 +53,25 @@ TEST(TextFileCodePage, UnrepresentableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(TextFile::ToCp932("\xC3\xA9"), "?");                 // e acute
   EXPECT_EQ(TextFile::FromCp932("a\x81"), "a?");                  // cut lead byte
   EXPECT_EQ(TextFile::Cp932Length("前壁D19"), 7);
+}
+
+// ASCII passes unchanged, as the code page's own table has it.
+TEST(TextFileCodePage, AsciiIsTheSameBytes) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int c = 1; c < 0x80; ++c) {
+    char in[1] = {static_cast<char>(c)};
+    char out[4] = {};
+    char* src = in;
+    char* dst = out;
+    size_t srcLeft = 1, dstLeft = sizeof out;
+    ASSERT_NE(iconv(cd, &src, &srcLeft, &dst, &dstLeft), static_cast<size_t>(-1)) << c;
+    EXPECT_EQ(TextFile::ToCp932(std::string(1, static_cast<char>(c))), std::string(out, dst)) << c;
+  }
+  iconv_close(cd);
+  EXPECT_EQ(TextFile::ToCp932("L 0100 -0020 0100 0250 0 01"), "L 0100 -0020 0100 0250 0 01");
+  EXPECT_EQ(TextFile::Cp932Length("Pu1=-120.000 "), 13);
+  EXPECT_EQ(TextFile::Cp932Length("(Ａ)"), 4);
 }
 
 TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
@@ -117,7 +137,8 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
 TEST_F(TextFileTest, AtomicWriteTakesEveryNameTheFolderTakes) {
   const auto dir = Folder();
   // 255 bytes, the longest name of a file: its temporary must fit as well.
-  for (const std::string& name : {std::string(251, 'a') + ".VT2", std::string(245, 'x') + "設計.VT2"}) {
+  const std::string longAscii(251, 'a'), longJapanese(245, 'x');
+  for (const std::string& name : {longAscii + ".VT2", longJapanese + "設計.VT2"}) {
     SCOPED_TRACE(name.size());
     const auto p = dir / name;
     for (const char* text : {"first", "second"}) {

@@ -273,6 +273,8 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
       {"four pull-back points", [](SiblingFile& f) { f.pullBack = "4\r\n1,1\r\n2,2\r\n3,3\r\n4,4"; }},
       {"a standard code below 16 bits", [](SiblingFile& f) { f.standard = "-32768"; }},
       {"a count beyond 16 bits", [](SiblingFile& f) { f.earth1 = "40000"; }},
+      {"a negative count of earth-pressure points", [](SiblingFile& f) { f.earth1 = "-53"; }},
+      {"a negative count in the second case", [](SiblingFile& f) { f.earth2 = "-1"; }},
       {"a huge count", [](SiblingFile& f) { f.water1 = "32767\r\n0,0"; }},
   };
   for (const auto& c : cases) {

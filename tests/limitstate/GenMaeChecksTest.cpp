@@ -175,4 +175,35 @@ TEST_F(GenMaeChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
   EXPECT_DOUBLE_EQ(Gen_CalA::As[0][0][0], 22.92);  // eight D19 per metre
 }
 
+// The land side of section 0 under the normal case, worked by hand: eight
+// D19 per metre, 22.92 cm2, d = 40 - 6 = 34 cm, p 0.006741; Mud =
+// As fyd d (1 - p fyd/(1.7 f'cd))/1.1 = 226.299 kN·m against 1.1 x 40;
+// βd 1.310, βp 0.877, fvcd 0.529, Vcd 158.951 kN against 1.1 x 60; k
+// 0.278885, j 0.907038, σse 42.443 N/mm2 under 30 kN·m and w =
+// (4 x 5 + 0.7 (12.5 - 1.91)) σse/200000.
+TEST_F(GenMaeChecksTest, WorkedSection) {
+  CBlockInfo& bi = Block();
+  bi.SetNFhk(1);
+  bi.Setかぶり(1, 5.0);
+  bi.SetGbA(0, 0, 1.1);
+  bi.SetGiA(0, 0, 1.1);
+  bi.SetGbC(0, 0, 1.3);
+  bi.Set示方Sw(0);
+  bi.SetK2007Sw(0);
+  Gen_CalA::GenMaterial();
+  RunChecks();
+  EXPECT_DOUBLE_EQ(Gen_CalA::PRatio[0][0][0], 0.006741);
+  EXPECT_DOUBLE_EQ(Gen_CalA::Mud[0][0][0], 226.299);
+  EXPECT_DOUBLE_EQ(Gen_CalA::BendRatio[0][0][0], 0.195);
+  EXPECT_DOUBLE_EQ(Gen_CalA::BetaD[0][0][0][0], 1.31);
+  EXPECT_DOUBLE_EQ(Gen_CalA::BetaP[0][0][0][0], 0.877);
+  EXPECT_DOUBLE_EQ(Gen_CalA::Fvcd[0][0][0][0], 0.529);
+  EXPECT_DOUBLE_EQ(Gen_CalA::Vcd[0][0][0][0], 158.951);
+  EXPECT_DOUBLE_EQ(Gen_CalA::ShearRatio[0][0][0][0], 0.416);
+  EXPECT_DOUBLE_EQ(Gen_CalA::K[0][0][0], 0.278885);
+  EXPECT_DOUBLE_EQ(Gen_CalA::J[0][0][0], 0.907038);
+  EXPECT_DOUBLE_EQ(Gen_CalA::SigmaSe[0][0][0], 42.443);
+  EXPECT_DOUBLE_EQ(Gen_CalA::CrackW[0][0][0], 0.005817);
+}
+
 }  // namespace

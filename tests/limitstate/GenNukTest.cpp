@@ -47,6 +47,18 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   EXPECT_EQ(NukP[1][1], 0.0);
 }
 
+// A section entered at the top of the base slab (height 0) is entered:
+// its load, the largest of the wall, governs the joint.
+TEST_F(GenNukTest, SectionAtTheSlabTopCounts) {
+  FrontSections(0.0, 2.0, Math01::NoValue, Math01::NoValue);
+  const double mae[4] = {60.0, 45.0, 99.0, 99.0};
+  for (int c = 0; c <= 1; ++c)
+    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = mae[p] - 10 * c;
+  GenNukLoad();
+  EXPECT_EQ(NukP[0][0], 60.0);
+  EXPECT_EQ(NukP[0][1], 50.0);
+}
+
 // Bars per metre: twice 1000/pitch to the nearest whole number, halves to
 // even; every pitch from 0.0001 mm on has its count.
 TEST_F(GenNukTest, BarCounts) {

@@ -22,6 +22,46 @@ TEST_F(PlatformTest, AQuestionWithoutAPreparedAnswerFailsLoudly) {
   EXPECT_THROW(Platform::MsgBox("?", Platform::Buttons::YesNo), Platform::ScriptedUi::UnansweredQuestion);
 }
 
+TEST_F(PlatformTest, HangingBarDiameterFromTheTextOfABox) {
+  struct Row {
+    const char* text;
+    std::optional<std::int16_t> diameter;
+  };
+  const Row rows[] = {{"22", 22},   {" 22 ", 22},       {"18.5", 18},          {"19.5", 20},
+                      {"19.6", 20}, {"25mm", 25},       {"1", 1},              {"32767", 32767},
+                      {"0.5", {}},  {"0", {}},          {"", {}},              {"abc", {}},
+                      {"-6", {}},   {"32767.5", {}},    {"100000", {}},        {"1e300", {}}};
+  for (const Row& r : rows) EXPECT_EQ(Platform::HangingBarDiameterFromText(r.text), r.diameter) << r.text;
+}
+
+TEST_F(PlatformTest, ScriptedHangingBarDialogRecordsAndReplays) {
+  Platform::HangingBarRequest request;
+  request.form = Platform::HangingBarForm::Counterfort;
+  request.requiredMae = "1.03";
+  request.requiredFhk = "-----";
+  request.adoptedMae = 11;
+  request.adoptedFhk = 9;
+  platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{22, 19});
+  platform->ui.AnswerHangingBar();
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{22, 19}));
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{11, 9}));
+  EXPECT_THROW(ui.HangingBarDialog(request), Platform::ScriptedUi::UnansweredQuestion);
+  // A standing answer serves every dialog after the prepared ones.
+  platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{30, 0});
+  platform->ui.AnswerHangingBar();
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{11, 9}));
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
+  EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
+  ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 6u);
+  EXPECT_EQ(platform->ui.hangingBarDialogs[0].requiredFhk, "-----");
+
+  // Without a platform the preselection stands.
+  platform.reset();
+  EXPECT_EQ(Platform::Current().ui->HangingBarDialog(request), (Platform::HangingBarDiameters{11, 9}));
+  platform = std::make_unique<Platform::FakePlatform>();
+}
+
 TEST_F(PlatformTest, FixedClockAndScriptedProcesses) {
   EXPECT_EQ(Platform::Now().year, 2026);
   platform->processes.exitCodes = {Platform::ProcessRunner::kStillActive, 3};

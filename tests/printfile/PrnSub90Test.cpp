@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "printfile/PrnSub90.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +234,26 @@ TEST(PrnSub90FigureField, RoundedToAWholeNumberBeforeTheMask) {
       {-34, "000", "-034"},    {-0.2, "000", "000"},    {90, "000", "090"},     {1, "00", "01"},
   };
   for (const auto& c : cases) EXPECT_EQ(PrnSub90::FigureField(c.value, c.mask), c.text) << c.value;
+}
+
+// Near a half the 15-digit decimal form decides, as for every other mask;
+// the fields agree with the general formatter over a sweep of values.
+TEST(PrnSub90FigureField, HalvesByTheirDecimalFormAndAgreementWithTheFormatter) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {{2.5, "0003"},         {-2.5, "-0003"},     {1234.5, "1235"},       {99999.5, "100000"},
+                        {0.49999999999999994, "0001"}, {1234.4999999, "1234"}, {-1234.5000001, "-1235"},
+                        {2000000.5, "2000001"}, {-0.0, "0000"}};
+  for (const auto& c : cases) EXPECT_EQ(PrnSub90::FigureField(c.value, "0000"), c.text) << c.value;
+  for (int i = -300000; i <= 300000; i += 7) {
+    for (const double v : {i / 37.0, i / 8.0}) {  // eighths: exact halves among them
+      for (const char* mask : {"0", "00", "000", "0000"}) {
+        std::string general = FormatVar(v, mask).Text();
+        if (general.find_first_not_of("-0") == std::string::npos && general[0] == '-') general.erase(0, 1);
+        ASSERT_EQ(PrnSub90::FigureField(v, mask), general) << v << " " << mask;
+      }
+    }
+  }
 }

@@ -1,11 +1,18 @@
 #include "reports/ReportFixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+
+void ReportFixture::SetUp() {
+  ProgramFixture::SetUp();
+  platform->ui.AnswerEveryHangingBar();
+}
 
 CBlockInfo& ReportFixture::Block() { return Typedef::BlockInfo(); }
 
@@ -76,6 +83,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   b.SetModifyFlag(false);
+  Gen_CalA::GenMaterial();
 }
 
 std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {
@@ -109,6 +117,12 @@ std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const
   auto it = std::find(lines.begin(), lines.end(), head);
   if (it == lines.end()) return {};
   return std::vector<std::string>(it + 1, lines.end());
+}
+
+bool HasNonFinite(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& text) {

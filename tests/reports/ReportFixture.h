@@ -20,12 +20,15 @@ struct CaseShape {
 
 class ReportFixture : public ProgramFixture {
  protected:
+  // Every hanging-bar dialog not answered otherwise keeps the preselection.
+  void SetUp() override;
   CBlockInfo& Block();
   // Fills the case: a block 4 m wide, 5 m high, 4 m deep with a 1 m footing
   // for shape types 0 and 1, two earth-pressure layers in each profile,
   // residual water, ground reaction and pull-back pressure; then runs the
   // input check with messages and expects it to pass silently. The case
-  // is left unchanged (ModifyFlag cleared).
+  // is left unchanged (ModifyFlag cleared). The limit-state material values
+  // are set from it, as the engine's first step sets them.
   void MakeValidCase(const CaseShape& c = {});
   // The lines of a file of the print folder, decoded to UTF-8.
   std::vector<std::string> Lines(const std::string& name) const;
@@ -40,5 +43,8 @@ class ReportFixture : public ProgramFixture {
 
 // The lines after the first one equal to head (none when head is missing).
 std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const std::string& head);
+// True when the text holds "nan" or "inf" in any letter case: a number
+// that is not finite, written as text.
+bool HasNonFinite(const std::string& text);
 // True when some line equals text.
 bool HasLine(const std::vector<std::string>& lines, const std::string& text);

@@ -60,7 +60,7 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
   }
 }
 
-// Chapter 7 writes nothing yet; the files the run leaves are checked here.
+// The files the run leaves.
 TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   struct Row {
     CaseShape shape;
@@ -68,10 +68,10 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   };
   const Row rows[] = {
       {{0, 0, 1, 0},
-       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT",
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT",
         "PRINT09.PDT"}},
-      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
-      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT09.PDT"}},
+      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
+      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT09.PDT"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
@@ -96,7 +96,7 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
   Block().Set設計手法(1);
   EXPECT_FALSE(Block().PrintFileFlag());
   RunOk();
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
@@ -148,7 +148,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   std::filesystem::remove(PrintPath("VT_108.PZK"));
   RunOk();
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT",
-                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
   EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
   EXPECT_TRUE(Block().PrintFileFlag());
 }
@@ -158,6 +158,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // A width no moment or volume can be computed with: the front-wall
   // chapter is the first to meet it.
   Block().Set寸法(0, 1e308);
+  Block().Set吊筋(2, 0);
   const auto failure = ReportRun::WriteReport();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
@@ -165,12 +166,6 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
   EXPECT_FALSE(Block().PrintFileFlag());
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT"}));
-}
-
-bool HasNonFinite(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
 TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {

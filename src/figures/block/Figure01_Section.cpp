@@ -11,6 +11,7 @@
 #include "figures/block/Figure00.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure71.h"
+#include "figures/members/Figure52.h"
 #include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
@@ -96,10 +97,45 @@ void DetailDimensions(CPrnGraph& g, CBlockInfo& bi) {
              70);
 }
 
-// The counterfort check sections (A) to (C) beside the front face and the
-// counterfort figure of the flag word belong here; for now the counterfort
-// flag words give the main dimensions alone.
-void CounterfortSectionMarks(CPrnGraph& /*g*/, std::int32_t /*DrawFlags*/) {}
+// The counterfort check sections: in one column left of the toe the slab
+// thickness and the height ranges (Ａ) to (Ｃ) between the top of the slab,
+// the check levels and the top, each range marked beside the front face;
+// then the one counterfort overlay the flag word asks for.
+void CounterfortSectionMarks(CPrnGraph& g, CBlockInfo& bi, std::int32_t DrawFlags) {
+  const std::string m = bi.fmt寸法2();
+  const double topY = bi.寸法(1);
+  const double slabY = bi.寸法(2);
+  const double frontX = bi.寸法(7);
+  const double level0 = slabY + bi.検討扶壁(0);
+  const double level1 = slabY + bi.検討扶壁(1);
+  g.MeasureH(CPoint{0, 0}, CPoint{frontX, slabY}, -100, Label(bi.寸法(2), m), 2, kNone, 70);
+
+  // The range from lower to upper, on the column of the first range, and
+  // its mark ending 80 units left of the front face at its mid-height.
+  double xRef = 0;
+  bool first = true;
+  const auto range = [&](double lower, double upper, const char* mark) {
+    const double base = g.MeasureH(CPoint{frontX, lower}, CPoint{0, upper}, -100, Label(upper - lower, m), 6,
+                                   first ? kNone : xRef, 70);
+    if (first) xRef = base;
+    first = false;
+    CPoint anchor;
+    g.GraphPoint(CPoint{frontX, (lower + upper) / 2}, anchor);
+    g.TextG(mark, CPoint{anchor.x - 80, anchor.y}, 6, 0, g.FontSize(), false);
+  };
+  const std::int16_t n = bi.検討扶壁数();
+  range(slabY, n < 2 ? topY : level0, "(Ａ)");
+  if (n > 1) range(level0, n == 3 ? level1 : topY, "(Ｂ)");
+  if (n == 3) range(level1, topY, "(Ｃ)");
+
+  if ((DrawFlags & 0x2000) != 0) {
+    Figure52::DrawFhkSection(g);
+  } else if ((DrawFlags & 0x4000) != 0) {
+    Figure52::DrawFhkHeights(g);
+  } else {
+    Figure52::DrawFhkDepths(g);
+  }
+}
 
 // The footing chapter: thickness and haunch left of the toe, the footing
 // length and the rest of the base below, the whole base further down.
@@ -257,7 +293,7 @@ double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double
     leftClearance += 250;
   }
   if ((DrawFlags & 0x0002) != 0) DetailDimensions(g, bi);
-  if (counterfort) CounterfortSectionMarks(g, DrawFlags);
+  if (counterfort) CounterfortSectionMarks(g, bi, DrawFlags);
   if ((DrawFlags & 0x1000) != 0) Figure00::DrawResidualWaterLevel(g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0004) != 0) Figure00::DrawLevelMarks(g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0008) != 0) Figure00::DrawLevelText(g, s.endX, 10, rightClearance);

@@ -18,9 +18,10 @@ namespace Figure31 {
 void DrawTeiReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
-// Downward load on the slab ("q"), allowable stress.
+// Downward load on the slab ("q"), allowable stress. Moves DataRect (its
+// top and bottom).
 void DrawTeiSurcharge(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
-                      double FrameHeight, const CRect& DataRect, std::int32_t Key);
+                      double FrameHeight, CRect& DataRect, std::int32_t Key);
 
 // Uplift under the slab ("Y"), allowable stress.
 void DrawTeiUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
@@ -48,8 +49,8 @@ void DrawTeiLoadTableG(std::int16_t FileNo, const CPoint& OffsetPoint, double Fr
 void DrawTeiLoadListG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int16_t CaseIndex);
 
-// Load Dv of the earth pressure behind the slab, limit state. Changes
-// DataRect.
+// Load Dv of the earth pressure behind the slab, limit state. Moves
+// DataRect (its top and bottom).
 void DrawTeiBackPressureG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, CRect& DataRect, std::int32_t Key,
                           std::int16_t CaseIndex);

@@ -1,26 +1,230 @@
 #include "figures/members/Figure41.h"
 
+#include <cmath>
+#include <string>
+
+#include "base/Format.h"
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "figures/members/MemberFrame.h"
+#include "limitstate/Gen_CalC.h"
+#include "printfile/CPrnGraph.h"
+
 namespace Figure41 {
 
-// Nothing is drawn yet.
-void DrawFucReaction(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/, double /*FrameWidth*/,
-                     double /*FrameHeight*/, const CRect& /*DataRect*/, std::int32_t /*Key*/) {}
-void DrawFucSelfWeight(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/,
-                       double /*FrameWidth*/, double /*FrameHeight*/, CRect& /*DataRect*/,
-                       std::int32_t /*Key*/) {}
-void DrawFucUplift(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/, double /*FrameWidth*/,
-                   double /*FrameHeight*/, const CRect& /*DataRect*/, std::int32_t /*Key*/) {}
-void DrawFucCombinedLoad(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/,
-                         double /*FrameWidth*/, double /*FrameHeight*/, const CRect& /*DataRect*/,
-                         std::int32_t /*Key*/) {}
-void DrawFucLoadDG(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/, double /*FrameWidth*/,
-                   double /*FrameHeight*/, CRect& /*DataRect*/, std::int32_t /*Key*/) {}
-void DrawFucReactionG(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/, double /*FrameWidth*/,
-                      double /*FrameHeight*/, const CRect& /*DataRect*/, std::int32_t /*Key*/) {}
-void DrawFucUpliftG(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/, double /*FrameWidth*/,
-                    double /*FrameHeight*/, const CRect& /*DataRect*/, std::int32_t /*Key*/) {}
-void DrawFucDesignLoadG(std::int16_t /*FileNo*/, const CPoint& /*OffsetPoint*/,
-                        double /*FrameWidth*/, double /*FrameHeight*/, const CRect& /*DataRect*/,
-                        std::int32_t /*Key*/, std::int16_t /*CaseIndex*/, std::int16_t /*Mode*/) {}
+namespace {
+
+constexpr double kNone = Math01::NoValue;
+constexpr const char* kLoadMask = "##0.000 ";
+
+// The load intensity at a position along the footing.
+using LoadAt = double (CBlockInfo::*)(double);
+
+// The figure point of the data point (x, y).
+CPoint At(const CPrnGraph& g, double x, double y) {
+  CPoint p;
+  g.GraphPoint(CPoint{x, y}, p);
+  return p;
+}
+
+// The positions of the allowable-stress diagrams: tip, root, land-side end.
+void Positions(CBlockInfo& bi, double (&x)[3]) {
+  for (std::int16_t i = 0; i < 3; ++i) x[i] = bi.compフーチング位置(i);
+}
+
+// The trapezoid over the baseline from x0 to x1 with the values v0 and v1.
+void Trapezoid(CPrnGraph& g, double x0, double v0, double x1, double v1) {
+  const CPoint poly[4] = {{x0, 0}, {x1, 0}, {x1, v1}, {x0, v0}};
+  g.PolylineD(poly, 4, true, 0, 3);
+}
+
+// The ground reaction of both methods: the trapezoid over the whole base,
+// or, without a land-side value, the triangle over the acting width with
+// its dimension; then an arrow across the frame and a label at its top
+// edge at each of the three positions. name(i) heads the label of
+// position i.
+template <typename Name>
+void Reaction(CPrnGraph& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  double x[3];
+  Positions(bi, x);
+  const double a = bi.荷重地盤反力(2, Key);
+  const double r1 = bi.荷重地盤反力(1, Key);
+  if (r1 > kNone) {
+    Trapezoid(g, x[0], bi.地盤反力(x[0], Key), x[2], bi.地盤反力(x[2], Key));
+  } else {
+    const CPoint triangle[3] = {{x[0], 0}, {a, 0}, {x[0], bi.地盤反力(x[0], Key)}};
+    g.PolylineD(triangle, 3, true, 0, 3);
+    g.MeasureW(CPoint{x[0], 0}, CPoint{a, 0}, widthOffset, FormatFixed(a, "#0.000"), 4, kNone, 70);
+  }
+  const CRect& frame = g.GraphRect;
+  for (int i = 0; i < 3; ++i) {
+    const CPoint p = At(g, x[i], 0);
+    g.LineYaG(CPoint{p.x, frame.bottom}, CPoint{p.x, frame.top}, 0);
+    g.TextG(name(i) + FormatFixed(bi.地盤反力(x[i], Key), kLoadMask), CPoint{p.x, frame.top}, 7, 90.0, textSize,
+            true);
+  }
+}
+
+// The negative uplift of both methods, drawn by its magnitude from its
+// start distance (u0 the intensity, u1 the distance) to the land-side
+// end, with an arrow from the frame's top edge to the diagram and a label
+// at the top edge at the tip and at the root. label(i, U) is the text of
+// position i with the uplift U there.
+template <typename Label>
+void Uplift(CPrnGraph& g, double u0, double u1, LoadAt uplift, Label label) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  double x[3];
+  Positions(bi, x);
+  const CPoint triangle[3] = {{u1, 0}, {x[2], 0}, {u1, std::fabs(u0)}};
+  g.PolylineD(triangle, 3, true, 0, 3);
+  const CRect& frame = g.GraphRect;
+  for (int i = 0; i < 2; ++i) {
+    const double U = (bi.*uplift)(x[i]);
+    const CPoint p = At(g, x[i], 0);
+    g.LineYaG(CPoint{p.x, frame.top}, At(g, x[i], std::fabs(U)), 0);
+    g.TextG(label(i, U), CPoint{p.x, frame.top}, 7, 90.0, 70, true);
+  }
+}
+
+// The data window slid so that the baseline lies at half the frame
+// height, or lower when the root's self weight w1 needs more room; the
+// window keeps its height.
+void Slide(CRect& DataRect, double w1) {
+  const double h = DataRect.top / 2;
+  const double v = h > w1 ? h : w1;
+  const double s = DataRect.top - v;
+  DataRect.top = DataRect.top - s;
+  DataRect.bottom = DataRect.bottom - s;
+}
+
+// The self weight of both methods: the trapezoid from the tip to the root
+// standing above the baseline, a 100-unit arrow down onto the baseline and
+// a label above it at each end. value(i) is the drawn height, text(i) the
+// label.
+template <typename Value, typename Text>
+void SelfWeight(CPrnGraph& g, const double (&x)[2], Value value, std::int16_t textSize, Text text) {
+  Trapezoid(g, x[0], value(0), x[1], value(1));
+  for (int i = 0; i < 2; ++i) {
+    const CPoint p = At(g, x[i], 0);
+    g.LineYaG(CPoint{p.x, p.y - 100}, p, 0);
+    g.TextG(text(i), p, 1, 90.0, textSize, true);
+  }
+}
+
+using MemberFrame::Number;
+
+}  // namespace
+
+// ------------------------------------------------------------ allowable stress
+
+void DrawFucReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                     const CRect& DataRect, std::int32_t Key) {
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  Reaction(g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
+}
+
+void DrawFucSelfWeight(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                       CRect& DataRect, std::int32_t /*Key*/) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  double x[3];
+  Positions(bi, x);
+  Slide(DataRect, bi.フーチング自重(x[1]));
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  const double ends[2] = {x[0], x[1]};
+  SelfWeight(
+      g, ends, [&](int i) { return bi.フーチング自重(ends[i]); }, 70,
+      [&](int i) { return "q" + Number(i + 1) + "=" + FormatFixed(bi.フーチング自重(ends[i]), kLoadMask); });
+}
+
+void DrawFucUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                   const CRect& DataRect, std::int32_t /*Key*/) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  Uplift(g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &CBlockInfo::揚圧力,
+         [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
+}
+
+void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                         const CRect& DataRect, std::int32_t Key) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  double x[3];
+  Positions(bi, x);
+  Trapezoid(g, x[0], bi.フーチング合成荷重(x[0], Key), x[1], bi.フーチング合成荷重(x[1], Key));
+  const CRect& frame = g.GraphRect;
+  for (int i = 0; i < 2; ++i) {
+    const double c = bi.フーチング合成荷重(x[i], Key);
+    const CPoint p = At(g, x[i], 0);
+    // A load upwards rises from the frame's bottom edge to the footing, a
+    // load downwards comes from the top edge; the label runs along it.
+    const bool up = c > 0;
+    g.LineYaG(CPoint{p.x, up ? frame.bottom : frame.top}, p, 0);
+    g.TextG("P" + Number(i + 4) + "=" + FormatFixed(c, kLoadMask), p, up ? 7 : 1, 90.0, 70, true);
+  }
+}
+
+// ------------------------------------------------------------ limit state
+
+void DrawFucLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                   CRect& DataRect, std::int32_t /*Key*/) {
+  const double x[2] = {Gen_CalC::PosX[0], Gen_CalC::PosX[1]};
+  Slide(DataRect, -Gen_CalC::LoadSelf[1]);
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  SelfWeight(
+      g, x, [](int i) { return -Gen_CalC::LoadSelf[i]; }, 60,
+      [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(Gen_CalC::LoadSelf[i], kLoadMask); });
+}
+
+void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                      const CRect& DataRect, std::int32_t Key) {
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  // The tip and the root are named in the normal and the seismic case; the
+  // land-side end and the wave pull-back case show the value alone.
+  Reaction(g, Key, 30, 60, [Key](int i) -> std::string {
+    if (i > 1) return "";
+    if (Key == 16) return "Do" + Number(i + 1) + " ";
+    if (Key == 32) return "R'" + Number(i + 1) + " ";
+    return "";
+  });
+}
+
+void DrawFucUpliftG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                    const CRect& DataRect, std::int32_t /*Key*/) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  // The label shows the load with the sign the design load adds it with,
+  // downwards negative like the self weight.
+  Uplift(g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &CBlockInfo::揚圧力G,
+         [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
+}
+
+void DrawFucDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+                        const CRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  CPrnGraph g;
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  const auto V = [&](int j) { return Mode == 0 ? Gen_CalC::LoadUlt[j][CaseIndex] : Gen_CalC::LoadSrv[j][CaseIndex]; };
+  Trapezoid(g, Gen_CalC::PosX[0], V(0), Gen_CalC::PosX[1], V(1));
+  // The shear check section h/2 short of the root gets its own arrow.
+  const int last = bi.FcgSsw() == 0 ? 1 : 2;
+  const std::string name = Mode == 0 ? "Pd" : "Ps";
+  for (int i = 0; i <= last; ++i) {
+    const double v = V(i);
+    const double x = Gen_CalC::PosX[i];
+    const CPoint p = At(g, x, 0);
+    g.LineYaG(At(g, x, v), p, 1);
+    const std::int32_t anchor = v > 0 ? (i == 1 ? 5 : 7) : (i == 1 ? 3 : 1);
+    g.TextG(name + Number(i + 1) + FormatFixed(v, "###0.000 "), p, anchor, 90.0, 60, false);
+  }
+}
 
 }  // namespace Figure41

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/qt/HangingBarDialogs.h"
+
 namespace QtPlatform {
 namespace {
 
@@ -60,6 +62,10 @@ class QtUi : public Platform::UserInterface {
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     QString f = dlg.selectedFiles().first();
     return Platform::FileDialogResult{f.toStdString(), QFileInfo(f).fileName().toStdString()};
+  }
+
+  Platform::HangingBarDiameters HangingBarDialog(const Platform::HangingBarRequest& r) override {
+    return HangingBarDialogs::Show(g_parent, r);
   }
 
   void PushBusy() override { QApplication::setOverrideCursor(Qt::WaitCursor); }

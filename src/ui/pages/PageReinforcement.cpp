@@ -80,7 +80,8 @@ void PageReinforcement::Build() {
   lblFchS->hide();
   const char* notes[] = {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",
                          "・断面Ｃは１段のみに対応"};
-  for (int i = 0; i < 4; ++i) Label(fra7000[3], notes[i], 9450, 240 + 300 * i, 2450, 240, Indexed("lbl扶壁注意", i));
+  for (int i = 0; i < 4; ++i)
+    Label(fra7000[3], notes[i], 9450, 240 + 300 * i, 2450, 240, Indexed("lbl扶壁注意", i));
   Boxes(txt前壁鉄筋種別, fra7000[0], "txt前壁鉄筋種別");
   Boxes(txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋ピッチ");
   Boxes(txt底盤鉄筋種別, fra7000[1], "txt底盤鉄筋種別");
@@ -135,29 +136,29 @@ void PageReinforcement::RefreshAllowable() {
 // ---------------------------------------------------------------- bar editors
 
 void PageReinforcement::WireEditors() {
-  auto pitches = [this](auto& boxes, std::size_t count, bool fixedWidth) {
+  auto wire = [](auto& boxes, std::size_t count, auto left) {
     for (std::size_t i = 0; i < count; ++i) {
       TextBox* box = boxes[i];
-      box->onLeave = [this, box, fixedWidth] { return PitchLeft(box, fixedWidth); };
+      box->onLeave = [box, left] { return left(box); };
     }
   };
-  auto kinds = [this](auto& boxes, std::size_t count, bool fixedWidth) {
-    for (std::size_t i = 0; i < count; ++i) {
-      TextBox* box = boxes[i];
-      box->onLeave = [this, box, fixedWidth] { return KindLeft(box, fixedWidth); };
-    }
+  auto pitch = [this](bool fixedWidth) {
+    return [this, fixedWidth](TextBox* b) { return PitchLeft(b, fixedWidth); };
   };
-  kinds(txt前壁鉄筋種別, 16, false);
-  pitches(txt前壁鉄筋ピッチ, 8, false);
-  kinds(txt底盤鉄筋種別, 12, false);
-  pitches(txt底盤鉄筋ピッチ, 6, false);
+  auto kind = [this](bool fixedWidth) {
+    return [this, fixedWidth](TextBox* b) { return KindLeft(b, fixedWidth); };
+  };
+  wire(txt前壁鉄筋種別, 16, kind(false));
+  wire(txt前壁鉄筋ピッチ, 8, pitch(false));
+  wire(txt底盤鉄筋種別, 12, kind(false));
+  wire(txt底盤鉄筋ピッチ, 6, pitch(false));
   // The footing's second-face boxes are never shown.
-  kinds(txtフーチング鉄筋種別, 2, false);
-  pitches(txtフーチング鉄筋ピッチ, 1, false);
-  kinds(txt扶壁鉄筋種別, 9, false);
+  wire(txtフーチング鉄筋種別, 2, kind(false));
+  wire(txtフーチング鉄筋ピッチ, 1, pitch(false));
+  wire(txt扶壁鉄筋種別, 9, kind(false));
   for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->onLeave = [this, i] { return CountLeft(i); };
-  kinds(txt抜出鉄筋種別, 4, true);
-  pitches(txt抜出鉄筋ピッチ, 2, true);
+  wire(txt抜出鉄筋種別, 4, kind(true));
+  wire(txt抜出鉄筋ピッチ, 2, pitch(true));
 }
 
 bool PageReinforcement::PitchLeft(TextBox* box, bool fixedWidth) {

@@ -2,18 +2,23 @@
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "ui/controls/PictureBox.h"
+#include "ui/controls/Twips.h"
 #include "ui/controls/TabSet.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
+#include "ui/sketch/CanvasWidget.h"
+#include "ui/sketch/General1.h"
 
 PageSchematic::PageSchematic(InputPages& form) : f_(form) {}
 
 void PageSchematic::Build() {
-  for (int t = 0; t < 2; ++t)
-    picGeneral[t] = PageBuild::Picture(f_.sstRoot[6]->Page(t), 120, 120, 11700, 5900, PageBuild::Indexed("picGeneral", t));
+  for (int t = 0; t < 2; ++t) {
+    picGeneral[t] = new CanvasWidget(f_.sstRoot[6]->Page(t));
+    picGeneral[t]->setObjectName(PageBuild::Indexed("picGeneral", t));
+    Twips::Move(picGeneral[t], 120, 120, 11700, 5900);
+  }
 }
 
 void PageSchematic::Refresh() {
@@ -43,4 +48,6 @@ void PageSchematic::Refresh() {
     tabs->SetTabCaption(1, "");
     tabs->SetTabEnabled(1, false);
   }
+  const int tab = tabs->Tab() == 1 ? 1 : 0;
+  General1::DrawGeneralSketch(*picGeneral[tab], tab);
 }

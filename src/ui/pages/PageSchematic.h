@@ -4,7 +4,7 @@
 
 #include <array>
 
-class PictureBox;
+class CanvasWidget;
 class InputPages;
 
 class PageSchematic {
@@ -13,7 +13,8 @@ class PageSchematic {
   void Build();
   void Refresh();
 
-  std::array<PictureBox*, 2> picGeneral{};
+  // The sketch of the normal case (tab 0) and of the second case (tab 1).
+  std::array<CanvasWidget*, 2> picGeneral{};
 
  private:
   InputPages& f_;

@@ -24,7 +24,8 @@ std::vector<int> ColumnTextDelegate::ColumnStarts(const QString& text) {
   return starts;
 }
 
-void ColumnTextDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void ColumnTextDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
   QStyleOptionViewItem o(option);
   initStyleOption(&o, index);
   const QString text = o.text;

@@ -1,5 +1,6 @@
 #include "figures/block/BlockFigureFixture.h"
 
+#include <fstream>
 #include <sstream>
 
 #include "base/Marume.h"
@@ -73,6 +74,13 @@ Records BlockFigureFixture::FileRecords(const std::string& name) const {
   auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
   if (!lines || lines->size() < 2) return {};
   return Records(lines->begin() + 2, lines->end());
+}
+
+std::vector<std::string> WorkedLines(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 std::vector<std::string> Texts(const Records& records) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ class BlockFigureFixture : public ProgramFixture {
   Records FileRecords(const std::string& name) const;
 };
 
+// The lines of a file of expected records worked out beside the tests
+// (UTF-8, one record a line).
+std::vector<std::string> WorkedLines(const std::filesystem::path& file);
 // The texts of the text records, in order.
 std::vector<std::string> Texts(const Records& records);
 // The records whose first character is kind ('L', 'Y', 'K', 'A', 'P'),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "figures/block/Figure01.h"
+#include "reports/PrnSub01.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 
@@ -16,6 +17,9 @@ class GeneralDrawingChapterTest : public ReportFixture {};
 TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   MakeValidCase();  // B 4, H 5, depth 4 + footing 1: the common scale is 1500 / 5 = 300
   ASSERT_FALSE(ReportRun::WriteReport().has_value());
+  // The lifting figures of chapter 7 set a scale of their own; chapter 1
+  // alone shows the scale of the general drawing.
+  PrnSub01::PrintDesignConditions();
   EXPECT_EQ(Figure01::DrawScale, 300);
   const std::vector<std::string> lines = Lines("VT_108.PZK");
   ASSERT_GT(lines.size(), 200u);

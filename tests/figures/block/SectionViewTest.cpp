@@ -78,8 +78,18 @@ TEST_F(SectionViewTest, DimensionStagesByFlagWordAndShape) {
        {"3.000", "3.000", "0.400", "0.500", "2.100", "4.000", "1.000", "3.000", "0.400", "2.600", "0.500", "0.300",
         "0.200", "2.500", "0.200", "0.200", "  -3.000", "   0.000"},
        -580},
-      {"counterfort chapter", 0, 0.5, -32767, main0, 0},
-      {"counterfort chapter, section heights", 0, 0.5, 0x4001, main0, 0},
+      // The counterfort flag words add, after the main dimensions, the slab
+      // thickness and the one check-section range with its mark, then the
+      // overlay of the flag word (the allowable-stress check values of the
+      // horizontal sections of a new case).
+      {"counterfort chapter", 0, 0.5, -32767,
+       {"3.000", "3.000", "0.400", "0.500", "2.100", "4.000", "1.000", "3.000", "0.400", "2.600", "0.500", "0.500",
+        "0.500", "2.500", "(Ａ)", "α", " (0.0)", "d1=   0.0", "d= 292.0"},
+       0},
+      {"counterfort chapter, section heights", 0, 0.5, 0x4001,
+       {"3.000", "3.000", "0.400", "0.500", "2.100", "4.000", "1.000", "3.000", "0.400", "2.600", "0.500", "0.500",
+        "0.500", "2.500", "(Ａ)", " (h1=300.0)"},
+       0},
       {"front-wall chapter", 0, 0.5, 0x0005, levels, -330},
   };
   for (const Case& c : cases) {
@@ -94,7 +104,8 @@ TEST_F(SectionViewTest, DimensionStagesByFlagWordAndShape) {
       ASSERT_EQ(marks.size(), 2u) << c.name;
       EXPECT_EQ(Fields(marks[0])[0], c.levelLeft) << c.name;
       EXPECT_EQ(Fields(marks[0])[2], c.levelLeft + 280) << c.name;
-    } else {
+    } else if ((c.flags & 0xE000) == 0) {
+      // (The counterfort bars are drawn with the level marks' line width.)
       EXPECT_TRUE(marks.empty()) << c.name;
     }
   }

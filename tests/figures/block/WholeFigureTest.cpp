@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,12 +19,7 @@ namespace {
 
 const std::filesystem::path kWorked = std::filesystem::path(__FILE__).parent_path() / "worked";
 
-std::vector<std::string> WorkedLines(const std::string& name) {
-  std::ifstream in(kWorked / name);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+std::vector<std::string> WorkedLines(const std::string& name) { return ::WorkedLines(kWorked / name); }
 
 // "shape0 CH2.PZK width 1244.44" and "shape0 xG 1.932".
 std::map<std::string, double> Summary() {

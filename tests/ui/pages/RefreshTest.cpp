@@ -12,7 +12,9 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/PageSchematic.h"
 #include "ui/pages/PagesFixture.h"
+#include "ui/sketch/CanvasWidget.h"
 
 namespace {
 
@@ -96,6 +98,40 @@ TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
     EXPECT_EQ(Pages().sstRoot[6]->TabEnabled(1), c.secondOpen);
     EXPECT_TRUE(Pages().sstRoot[6]->TabVisible(1));
   }
+}
+
+// A canvas that holds anything but its black background has a sketch on it.
+bool HasDrawing(const CanvasWidget& c) {
+  const QImage& img = c.Image();
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (c.PixelColour(x, y) != 0) return true;
+  return false;
+}
+
+TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
+  ValidCase(B());
+  B().Set検討パターン(1);
+  DataToForm(Pages());
+  CanvasWidget* normal = Pages().schematic->picGeneral[0];
+  CanvasWidget* second = Pages().schematic->picGeneral[1];
+  ShowPage(6);
+  ASSERT_EQ(CtrlSub1::CurrentPage, 6);
+  EXPECT_TRUE(HasDrawing(*normal));
+  EXPECT_FALSE(HasDrawing(*second)) << "the second case is drawn when its tab is shown";
+  Pages().sstRoot[6]->setCurrentIndex(1);
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(HasDrawing(*second));
+
+  // An invalid case draws nothing and goes back to page 0.
+  Pages().sstRoot[6]->setCurrentIndex(0);
+  ShowPage(1);
+  normal->ClearPicture();
+  B().Set寸法(1, 1e-10);
+  DataToForm(Pages());
+  ShowPage(6);
+  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_FALSE(HasDrawing(*normal));
 }
 
 TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndShowsInALargerWindow) {

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "base/Math01.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 
@@ -63,23 +64,14 @@ TEST_P(FourthRowOther, NoBondStressRow) {
 
 INSTANTIATE_TEST_SUITE_P(OptionValues, FourthRowOther, ::testing::Values("-1", "2"));
 
-// A case with its earth pressure complete and its dimensions blank opens
-// the page; no tab ends the program or shows a number that is not one.
+// The whole case with its dimensions blanked: the earth pressure is
+// complete, so the page opens; no tab ends the program or shows a number
+// that is not one.
 class BlankDimensions : public ReinforcementPageFixture {};
 
 TEST_F(BlankDimensions, EveryTabShowsNumbersOrSaysWhichMemberFailed) {
-  CBlockInfo& b = B();
-  b.Set荷重土圧数(0, 2);
-  b.Set荷重土圧数(1, 2);
-  b.Set荷重土圧(0, 1, 0.5);
-  b.Set荷重土圧(1, 1, -3.0);
-  b.Set荷重土圧(0, 16, 0.0);
-  b.Set荷重土圧(1, 16, 35.0);
-  b.Set荷重土圧(0, 2, 0.5);
-  b.Set荷重土圧(1, 2, -3.0);
-  b.Set荷重土圧(0, 32, 5.0);
-  b.Set荷重土圧(1, 32, 54.0);
-  b.Set検討前壁(0, 0.5);
+  WholeCaseFixture::BuildWholeCase();
+  for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) B().Set寸法(item, Math01::NoValue);
   DataToForm(Pages());
   ShowPage(5);
   ASSERT_EQ(Pages().sstRoot[5]->isVisible(), true) << "the page opens";

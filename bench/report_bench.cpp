@@ -1,0 +1,193 @@
+// The report run of the calculate command for a full case under the
+// allowable stress method, and beside it the cp program copying the files
+// that run writes into another folder. The report run reports its time as
+// a multiple of the copy's (counter "x_cp"); the figure to reach is 10.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "platform/Fakes.h"
+#include "program/ProgramState.h"
+#include "reports/ReportRun.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Shape type 0 with two counterforts, the seismic pattern with dynamic
+// water, four front-wall positions, three base-slab and three counterfort
+// sections, six hanging bars in the front wall and the counterforts.
+bool MakeFullCase() {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set業務名称("ベンチマーク 岸壁");
+  b.Set形状種類(0);
+  b.SetNFhk(1);
+  b.Set検討パターン(1);
+  b.Set設計手法(0);
+  const std::pair<int, double> dims[] = {{0, 6.0},  {1, 5.5},  {2, 0.6},  {4, 4.5},  {5, 0.5},  {7, 1.2},
+                                         {8, 0.6},  {9, 0.3},  {12, 0.4}, {13, 0.25}, {14, 0.6}, {15, 0.6},
+                                         {16, 3.6}, {17, 1.2}};
+  for (const auto& [item, value] : dims) b.Set寸法(item, value);
+  b.Set形状標高(0, 2.0);
+  b.Set形状標高(1, 2.0);
+  b.Set形状標高(3, -3.5);
+  b.Set潮位(0, 1.6);
+  b.Set潮位(1, 0.0);
+  b.Set潮位(2, 0.5);
+  b.Set上載荷重(16, 10.0);
+  b.Set上載荷重(32, 5.0);
+  const double level[4] = {2.0, -0.5, -0.5, -3.5};
+  const double normal[4] = {0.0, 14.0, 14.0, 32.0};
+  const double seismic[4] = {0.0, 21.0, 21.0, 45.0};
+  b.Set荷重土圧数(0, 4);
+  b.Set荷重土圧数(1, 4);
+  for (std::int16_t i = 0; i < 4; ++i) {
+    b.Set荷重土圧(i, 1, level[i]);
+    b.Set荷重土圧(i, 16, normal[i]);
+    b.Set荷重土圧(i, 2, level[i]);
+    b.Set荷重土圧(i, 64, seismic[i]);
+  }
+  for (std::int32_t levelKey : {1, 2}) {
+    b.Set荷重残留水圧(0, levelKey, 0.5);
+    b.Set荷重残留水圧(1, levelKey, -3.5);
+  }
+  b.Set荷重残留水圧(1, 128, 11.0);
+  b.Set荷重残留水圧(1, 256, 11.0);
+  for (std::int32_t key : {16, 32, 64}) {
+    b.Set荷重地盤反力(0, key, 140.0);
+    b.Set荷重地盤反力(1, key, 70.0);
+  }
+  b.SetDsSw(1);
+  b.SetDsLv(0.5);
+  b.SetDsHH(8.0);
+  b.SetDsKh(0.15);
+  const double frontWall[4] = {0.3, 1.5, 2.7, 3.9};
+  for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, frontWall[i]);
+  b.Set検討底盤(1);
+  b.Set検討扶壁(0, 1.5);
+  b.Set検討扶壁(1, 3.0);
+  b.Set吊筋数(2);
+  b.Set吊筋Dptn(1);
+  b.Set吊筋(0, 1.0);
+  b.Set吊筋(1, 3.0);
+  b.Set吊筋(2, 2.0);
+  b.Set吊筋(3, 0.6);
+  return b.DataCheck(true) == 0 && b.有効();
+}
+
+// The program folder of the benchmarks, removed at the end.
+struct Folder {
+  Folder() : path(fs::temp_directory_path() / ("report_bench_" + std::to_string(getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+// Starts cp with the files and the target folder as its arguments (no
+// shell) and waits for it; false when it cannot start or fails.
+bool CopyWithCp(const std::vector<std::string>& files, const fs::path& target) {
+  std::vector<std::string> args = {"cp"};
+  args.insert(args.end(), files.begin(), files.end());
+  args.push_back(target.string());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> FilesOf(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A program with the full case, its report written once.
+struct Setup {
+  Folder folder;
+  Platform::FakePlatform fake;
+  bool ok = false;
+  Setup() {
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(folder.path);
+    fake.ui.AnswerEveryHangingBar();
+    ok = MakeFullCase();
+    if (ok) ok = !ReportRun::WriteReport().has_value();
+  }
+  ~Setup() { ProgramState::ResetProgram(); }
+  std::string Error() const {
+    return fake.ui.messages.empty() ? "the report run failed" : fake.ui.messages.front().text;
+  }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsPerCopy(const std::vector<std::string>& files, const fs::path& target, int rounds) {
+  std::vector<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    const auto start = Clock::now();
+    if (!CopyWithCp(files, target)) return -1;
+    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+void BM_CopyReportFilesWithCp(benchmark::State& state) {
+  Setup s;
+  if (!s.ok) return state.SkipWithError(s.Error().c_str());
+  const auto files = FilesOf(Typedef::PrintFolder);
+  const fs::path target = s.folder.path / "copy";
+  fs::create_directories(target);
+  for (auto _ : state)
+    if (!CopyWithCp(files, target)) return state.SkipWithError("cp failed");
+  state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_CopyReportFilesWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportRun(benchmark::State& state) {
+  Setup s;
+  if (!s.ok) return state.SkipWithError(s.Error().c_str());
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (ReportRun::WriteReport().has_value()) return state.SkipWithError("the report run failed");
+    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  // The same files copied by cp, as often, for the ratio.
+  const auto files = FilesOf(Typedef::PrintFolder);
+  const fs::path target = s.folder.path / "copy";
+  fs::create_directories(target);
+  const double copy = SecondsPerCopy(files, target, static_cast<int>(std::clamp<std::size_t>(times.size(), 5, 50)));
+  if (copy <= 0) return state.SkipWithError("cp failed");
+  std::sort(times.begin(), times.end());
+  const double run = times[times.size() / 2];
+  state.counters["files"] = static_cast<double>(files.size());
+  state.counters["cp_ms"] = copy * 1000;
+  state.counters["run_ms"] = run * 1000;
+  state.counters["x_cp"] = run / copy;
+  state.counters["x_cp_limit"] = 10;
+}
+BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The counterfort overlays of the cross-section of the block: the bar
+// layers along the counterfort's sloping back edge with, for each
+// counterfort check section, its inclined section with the angle, length
+// and effective depth (DrawFhkSection), its height (DrawFhkHeights) or its
+// effective height and depth measured from the sea face of the front wall
+// (DrawFhkDepths).
+//
+// Each draws with the section view's own drawing object, in its data
+// coordinates (m, x from the toe landwards, y up from the underside, one
+// scale for both axes), and leaves its file number, frame, data window and
+// scale as it found them. The check values come from the allowable-stress
+// check or, under the limit-state method, from the engine's arrays of the
+// normal case; none is computed here.
+#pragma once
+
+class CPrnGraph;
+
+namespace Figure52 {
+
+void DrawFhkSection(CPrnGraph& Graph);
+void DrawFhkHeights(CPrnGraph& Graph);
+void DrawFhkDepths(CPrnGraph& Graph);
+
+}  // namespace Figure52

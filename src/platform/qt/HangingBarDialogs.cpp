@@ -1,0 +1,215 @@
+#include "platform/qt/HangingBarDialogs.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "base/Format.h"
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr const char* kCaption = "吊筋径設定";
+
+int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Places w at the position given in twips. A widget whose font needs more
+// height than the layout gives grows evenly up and down; a label whose text
+// needs more width grows away from its alignment.
+void Place(QWidget* w, int left, int top, int width, int height) {
+  const int h = Px(height);
+  const QSize need = w->sizeHint();
+  const int grow = need.height() > h ? need.height() - h : 0;
+  int x = Px(left);
+  int wd = Px(width);
+  if (auto* label = qobject_cast<QLabel*>(w); label && need.width() > wd) {
+    if (label->alignment() & Qt::AlignRight) x -= need.width() - wd;
+    wd = need.width();
+  }
+  w->setGeometry(x, Px(top) - grow / 2, wd, h + grow);
+}
+
+QLabel* Label(QWidget* parent, const char* text, int left, int top, int width, int height,
+              bool right = false) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  if (right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Place(label, left, top, width, height);
+  return label;
+}
+
+// The whole text selected whenever the box gets the focus; deferred, so
+// that the click that gave the focus does not undo it.
+class SelectAllOnFocus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(watched);
+      QTimer::singleShot(0, box, [box] {
+        if (box) box->selectAll();
+      });
+    }
+    return false;
+  }
+};
+
+QLineEdit* DiameterBox(QWidget* parent, std::int16_t value, int left, int top, int width, int height) {
+  auto* box = new QLineEdit(parent);
+  box->setText(Q(FormatVar(value, "#0").Text()));
+  box->installEventFilter(new SelectAllOnFocus(box));
+  Place(box, left, top, width, height);
+  return box;
+}
+
+void SetUpWindow(QDialog* dialog, int clientWidth, int clientHeight) {
+  dialog->setWindowTitle(QString::fromUtf8(kCaption));
+  // A Japanese face of the size the twips layout was drawn for.
+  QFont font = dialog->font();
+  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), font.family()});
+  font.setPixelSize(12);
+  dialog->setFont(font);
+  dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint);
+  dialog->setFixedSize(Px(clientWidth), Px(clientHeight));
+  const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+  if (screen) dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+}
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// The diameter of a box, or the message shown with the focus back in the
+// box.
+std::optional<std::int16_t> DiameterOf(QLineEdit* box) {
+  if (auto d = Platform::HangingBarDiameterFromText(box->text().toStdString())) return d;
+  Platform::MsgBox(Platform::HangingBarDiameterMessage, Platform::Buttons::OK, Platform::Icon::Exclamation);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  return std::nullopt;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ frmTuri
+
+frmTuri::frmTuri(QWidget* parent, const Platform::HangingBarRequest& request)
+    : QDialog(parent), result_{request.adoptedMae, request.adoptedFhk} {
+  SetUpWindow(this, 3480, 1110);
+  lblTuri[0] = Label(this, "必要鉄筋径", 180, 180, 915, 195);
+  txtTuri = DiameterBox(this, request.adoptedMae, 1560, 600, 675, 255);
+  lblTuri[1] = Label(this, "採用値", 600, 660, 555, 195);
+  lblTuri[2] = Label(this, "99.99", 1140, 180, 855, 195, true);
+  lblTuri[2]->setText(Q(request.requiredMae));
+  lblTuri[3] = Label(this, "(cm)", 2100, 180, 435, 195);
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Place(Command1, 2580, 540, 675, 375);
+  Command1->setDefault(true);
+  lblTuri[4] = Label(this, "φ", 1260, 660, 195, 195);
+  setTabOrder(txtTuri, Command1);
+  connect(Command1, &QPushButton::clicked, this, &frmTuri::Command1_Click);
+  txtTuri->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTuri::keyPressEvent(QKeyEvent* event) {
+  // The form has no cancel button: Escape closes nothing.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void frmTuri::Command1_Click() {
+  const auto d = DiameterOf(txtTuri);
+  if (!d) return;
+  result_.mae = *d;
+  accept();
+}
+
+// ------------------------------------------------------------------ frmTuri2
+
+frmTuri2::frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request)
+    : QDialog(parent), result_{request.adoptedMae, request.adoptedFhk} {
+  SetUpWindow(this, 4200, 1920);
+  lblTuri2[0] = Label(this, "前壁側  必要鉄筋径", 180, 180, 1635, 195);
+  lblTuri2[1] = Label(this, "99.99", 1860, 180, 855, 195, true);
+  lblTuri2[1]->setText(Q(request.requiredMae));
+  lblTuri2[2] = Label(this, "(cm)", 2760, 180, 375, 195);
+  lblTuri2[3] = Label(this, "採用値  φ", 1080, 540, 855, 195);
+  txtTuri2[0] = DiameterBox(this, request.adoptedMae, 2040, 480, 795, 270);
+  lblTuri2[4] = Label(this, "扶壁側  必要鉄筋径", 180, 1140, 1635, 195);
+  lblTuri2[5] = Label(this, "99.99", 1860, 1140, 855, 195, true);
+  lblTuri2[5]->setText(Q(request.requiredFhk));
+  lblTuri2[6] = Label(this, "(cm)", 2760, 1140, 375, 195);
+  lblTuri2[7] = Label(this, "採用値  φ", 1080, 1500, 855, 195);
+  txtTuri2[1] = DiameterBox(this, request.adoptedFhk, 2040, 1440, 795, 270);
+  Command1 = new QPushButton(QStringLiteral("OK"), this);
+  Place(Command1, 3300, 1380, 675, 375);
+  // Not the default button; Enter presses it only while it has the focus.
+  Command1->setDefault(false);
+  Command1->setAutoDefault(true);
+  for (QLineEdit* box : txtTuri2) box->installEventFilter(this);
+  setTabOrder(txtTuri2[0], txtTuri2[1]);
+  setTabOrder(txtTuri2[1], Command1);
+  connect(Command1, &QPushButton::clicked, this, &frmTuri2::Command1_Click);
+  txtTuri2[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr) return QDialog::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+    focusNextChild();
+    return true;
+  }
+  if (event->type() == QEvent::FocusOut) {
+    // A number shows as a whole number; any other text stays.
+    const QString shown = Q(FormatText(Var(box->text().toStdString()), "##0"));
+    if (shown != box->text()) box->setText(shown);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmTuri2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+void frmTuri2::Command1_Click() {
+  const auto mae = DiameterOf(txtTuri2[0]);
+  if (!mae) return;
+  const auto fhk = DiameterOf(txtTuri2[1]);
+  if (!fhk) return;
+  result_ = {*mae, *fhk};
+  accept();
+}
+
+// ------------------------------------------------------------------ the port's request
+
+namespace HangingBarDialogs {
+
+Platform::HangingBarDiameters Show(QWidget* parent, const Platform::HangingBarRequest& request) {
+  // The calculate command shows the hourglass; the dialog the arrow.
+  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  Platform::HangingBarDiameters result;
+  if (request.form == Platform::HangingBarForm::FrontWall) {
+    frmTuri dialog(parent, request);
+    dialog.exec();
+    result = dialog.Result();
+  } else {
+    frmTuri2 dialog(parent, request);
+    dialog.exec();
+    result = dialog.Result();
+  }
+  QApplication::restoreOverrideCursor();
+  return result;
+}
+
+}  // namespace HangingBarDialogs

@@ -1,0 +1,74 @@
+// The hanging-bar diameter dialogs "吊筋径設定" of the calculate command:
+// frmTuri for the bars of the front-wall pattern, frmTuri2 for the
+// front-wall and counterfort bars of the counterfort pattern. Both are laid
+// out in twips (15 to a pixel) and open centred on the screen.
+//
+// Until OK stores the diameters typed into the boxes, Result() holds the
+// preselected ones: closing the window keeps them.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/Platform.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// One adopted diameter. OK is the default button: Enter anywhere presses it.
+class frmTuri : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmTuri(QWidget* parent, const Platform::HangingBarRequest& request);
+
+  Platform::HangingBarDiameters Result() const { return result_; }
+
+  // lblTuri(0) "必要鉄筋径", (1) "採用値", (2) the required diameter,
+  // (3) "(cm)", (4) "φ".
+  QLabel* lblTuri[5] = {};
+  QLineEdit* txtTuri = nullptr;
+  QPushButton* Command1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Command1_Click();
+
+  Platform::HangingBarDiameters result_;
+};
+
+// The diameters of the front-wall bars (box 0) and of the counterfort bars
+// (box 1). Enter in a box moves on to the next control; leaving a box shows
+// its number as a whole number.
+class frmTuri2 : public QDialog {
+  Q_OBJECT
+
+ public:
+  frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request);
+
+  Platform::HangingBarDiameters Result() const { return result_; }
+
+  // lblTuri2(1) and (5) carry the required diameters of the two kinds.
+  QLabel* lblTuri2[8] = {};
+  QLineEdit* txtTuri2[2] = {};
+  QPushButton* Command1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Command1_Click();
+
+  Platform::HangingBarDiameters result_;
+};
+
+namespace HangingBarDialogs {
+
+// Shows the dialog of the request's form modally over parent with the
+// default mouse pointer and returns its result.
+Platform::HangingBarDiameters Show(QWidget* parent, const Platform::HangingBarRequest& request);
+
+}  // namespace HangingBarDialogs

@@ -1,0 +1,116 @@
+// Every member figure of the front wall and the base slab over shape types,
+// patterns, section counts and switches, after a limit-state run of a
+// complete case, and on a case as a new program starts it: the figures are
+// drawn to the end and every number written is a whole, finite number.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "figures/members/ChapterCalls.h"
+#include "figures/members/Figure10.h"
+#include "figures/members/Figure30.h"
+#include "figures/members/MemberFigureFixture.h"
+#include "limitstate/WholeCase.h"
+
+namespace {
+
+const CRect kSquare(0, 1000, 1000, 0);
+
+// Every figure of chapters 2 and 3 of both methods for each case drawn.
+void DrawEveryFigure(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const int cases = bi.検討パターン() != 0 ? 2 : 1;
+  for (std::int16_t i = 0; i < cases; ++i) {
+    const std::int32_t key = bi.Target荷重(i);
+    ChapterCalls::FrontWallLoad(f, i);
+    ChapterCalls::AllowableSlabPage(f, key, 600);
+    ChapterCalls::LimitStateSlabPages(f, key, i, 600);
+  }
+  Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, kSquare);
+  Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
+  Figure30::DrawTeiMomentShear(f, CPoint{200, 100}, 1200, 1200, kSquare);
+  Figure30::DrawTeiSectionLegend(f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+}
+
+// Every field of a drawing record after its letter is a whole number.
+bool WholeNumbers(const Lines& records) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string& r = records[i];
+    if (r.empty() || std::string("LYKAP").find(r[0]) == std::string::npos) return false;
+    for (std::size_t at = 1; at < r.size();) {
+      const std::size_t next = r.find(' ', at + 1);
+      const std::string field = r.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+      std::size_t used = 0;
+      try {
+        std::stol(field, &used);
+      } catch (...) {
+        return false;
+      }
+      if (used != field.size()) return false;
+      at = next == std::string::npos ? r.size() : next;
+    }
+    if (r[0] == 'K') ++i;  // the text line
+  }
+  return true;
+}
+
+}  // namespace
+
+class FigureSweepTest : public MemberFigureFixture {};
+
+TEST_F(FigureSweepTest, CompleteCases) {
+  int drawn = 0;
+  for (std::int16_t shape = 0; shape <= 3; ++shape) {
+    for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
+      for (std::int16_t three = 0; three <= 1; ++three) {
+        // Four switch settings that hold both values of each switch.
+        for (int bits = 0; bits < 4; ++bits) {
+          Typedef::DiscardBlockInfo();
+          WholeCase::Set(pattern);
+          CBlockInfo& b = Block();
+          b.Set形状種類(shape);
+          if (shape <= 1) {
+            b.Set寸法(7, 1.0);
+            b.Set寸法(8, 0.6);
+          }
+          if (shape == 2) {
+            b.Set寸法(10, 1.0);
+            b.Set寸法(11, 2.0);
+          }
+          b.Set検討底盤(three);
+          b.SetNFhk(bits & 1);
+          b.SetTeiSt((bits >> 1) & 1);
+          b.SetGnTei(bits & 1);
+          b.SetK2007Sw(((bits >> 1) ^ bits) & 1);
+          b.Set残留水圧考慮((bits >> 1) & 1);
+          b.Set揚圧力考慮(bits & 1);
+          b.Set荷重揚圧力(0, 6);
+          b.Set荷重揚圧力(1, 1.0);
+          b.SetDsSw((bits >> 1) & 1);
+          const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
+                                    " three " + std::to_string(three) + " bits " + std::to_string(bits);
+          ASSERT_EQ(b.DataCheck(true), 0) << trace;
+          WholeCase::Run();
+          Lines records;
+          ASSERT_NO_THROW(records = Draw(DrawEveryFigure)) << trace;
+          EXPECT_TRUE(WholeNumbers(records)) << trace;
+          ++drawn;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(drawn, 4 * 3 * 2 * 4);
+}
+
+TEST_F(FigureSweepTest, NewCase) {
+  // Nothing entered: the figures still come out whole, for every pattern.
+  for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
+    SCOPED_TRACE(pattern);
+    Typedef::DiscardBlockInfo();
+    Block().Set検討パターン(pattern);
+    Lines records;
+    ASSERT_NO_THROW(records = Draw(DrawEveryFigure));
+    EXPECT_TRUE(WholeNumbers(records));
+  }
+}

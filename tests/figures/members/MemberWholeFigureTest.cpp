@@ -1,0 +1,280 @@
+// Whole figures of the footing and counterfort chapters, drawn as the
+// chapters draw them, compared record by record with the records worked
+// out independently (worked/worked_members.py) from the figure rules and
+// the fixture values set here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Math01.h"
+#include "design/Typedef.h"
+#include "figures/block/BlockFigureFixture.h"
+#include "figures/block/Figure01.h"
+#include "figures/members/Figure40.h"
+#include "figures/members/Figure41.h"
+#include "figures/members/Figure50.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "printfile/PrnSub90.h"
+
+namespace {
+
+constexpr double kNone = Math01::NoValue;
+const std::filesystem::path kWorked = std::filesystem::path(__FILE__).parent_path() / "worked";
+
+std::vector<std::string> WorkedLines(const std::string& name) { return ::WorkedLines(kWorked / name); }
+
+// "fuc0_root VT_402a width 1000.0" -> widths["fuc0_root VT_402a"].
+std::map<std::string, double> Widths() {
+  std::map<std::string, double> widths;
+  for (const std::string& line : WorkedLines("summary.txt")) {
+    std::istringstream in(line);
+    std::string caseName, figure, word;
+    double value = 0;
+    in >> caseName >> figure >> word >> value;
+    widths[caseName + " " + figure] = value;
+  }
+  return widths;
+}
+
+struct Reaction {
+  std::int32_t key;
+  double toe, end, width;
+};
+
+struct FootingCase {
+  const char* name;
+  std::int16_t shape, ssw, pattern;
+  bool consider;
+  std::vector<Reaction> reactions;
+  double uplift[2], upliftG[2];
+  bool considerG;
+  double posX[3], loadSelf[2], loadUlt[3][2], loadSrv[3];
+  double room;  // room above the baseline of the combined-load diagram
+};
+
+class MemberWholeFigureTest : public BlockFigureFixture {
+ protected:
+  // Draws into the named figure file with its caption and size and
+  // compares the whole file with the worked one.
+  void ExpectFigure(const std::string& worked, const std::string& name, const std::string& caption,
+                    std::int16_t w, std::int16_t h, const std::function<void(std::int16_t)>& draw) {
+    auto file = PrnSub90::OpenFigureFile(name, caption, w, h);
+    draw(file.No());
+    file.Close();
+    const std::vector<std::string> expected = WorkedLines(worked + ".txt");
+    ASSERT_GT(expected.size(), 2u) << worked;
+    Records actual{caption, std::to_string(w) + " " + std::to_string(h)};
+    const Records records = FileRecords(name);
+    actual.insert(actual.end(), records.begin(), records.end());
+    for (size_t i = 0; i < expected.size() && i < actual.size(); ++i)
+      ASSERT_EQ(actual[i], expected[i]) << worked << " line " << i + 1;
+    EXPECT_EQ(actual.size(), expected.size()) << worked;
+  }
+
+  void SetFooting(const FootingCase& c) {
+    BlockDims d;
+    d.shape = c.shape;
+    SetBlock(d);
+    CBlockInfo& b = Block();
+    b.Set単重(1, 24.5);
+    b.Set単重(2, 10.1);
+    b.Set形状標高(3, -3.0);
+    b.SetFcgSsw(c.ssw);
+    b.Set検討パターン(c.pattern);
+    b.Set揚圧力考慮(c.consider);
+    b.Set揚圧力考慮G(c.considerG);
+    for (const Reaction& r : c.reactions) {
+      b.Set荷重地盤反力(0, r.key, r.toe);
+      b.Set荷重地盤反力(1, r.key, r.end);
+      b.Set荷重地盤反力(2, r.key, r.width);
+    }
+    for (std::int32_t i = 0; i < 2; ++i) {
+      b.Set荷重揚圧力(i, c.uplift[i]);
+      b.Set荷重揚圧力G(i, c.upliftG[i]);
+    }
+    for (int p = 0; p < 3; ++p) {
+      Gen_CalC::PosX[p] = c.posX[p];
+      for (int k = 0; k < 2; ++k) Gen_CalC::LoadUlt[p][k] = c.loadUlt[p][k];
+      Gen_CalC::LoadSrv[p][0] = c.loadSrv[p];
+    }
+    Gen_CalC::LoadSelf[0] = c.loadSelf[0];
+    Gen_CalC::LoadSelf[1] = c.loadSelf[1];
+  }
+};
+
+// The footing pages of both methods: the cross-section with the load
+// diagrams under it, for each load case.
+class FootingPages : public MemberWholeFigureTest, public ::testing::WithParamInterface<FootingCase> {};
+
+TEST_P(FootingPages, RecordByRecord) {
+  const FootingCase& c = GetParam();
+  SetFooting(c);
+  CBlockInfo& b = Block();
+  const auto widths = Widths();
+  const std::string n = c.name;
+  const double L = b.寸法(3);
+  const double H0 = b.形状標高(2) - b.据付高();
+  const double m = b.荷重地盤max();
+  const int cases = c.pattern == 0 ? 1 : 2;
+  for (std::int16_t j = 0; j < cases; ++j) {
+    const std::int32_t key = j == 0 ? 16 : (c.pattern == 2 ? 64 : 32);
+    const std::string caption = j == 0 ? "フーチングの設計 設計荷重 常時" : "フーチングの設計 設計荷重 地震時";
+    const std::string vt = j == 0 ? "VT_402a" : "VT_402b";
+    ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](std::int16_t f) {
+      CPoint P{200, 500};
+      const double w = Figure01::DrawSectionView(f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+      EXPECT_NEAR(w, widths.at(n + " " + vt), 1e-9);
+      P.x = P.x + 1000 - w;
+      P.y = 2200;
+      Figure41::DrawFucReaction(f, P, w, 700, CRect(0, 0, L, m), key);
+      P.y = 3200;
+      CRect slid(0, m, L, 0);
+      Figure41::DrawFucSelfWeight(f, P, w, 700, slid, key);
+      P.y = 4200;
+      if (c.pattern == 2 && c.consider && key != 16) {
+        Figure41::DrawFucUplift(f, P, w, 700, CRect(0, 0, L, m), key);
+        P.y = 5000;
+      }
+      Figure41::DrawFucCombinedLoad(f, P, w, 700, CRect(0, -c.room, L, m - c.room), key);
+    });
+    const std::string lg = j == 0 ? "LG_402A" : "LG_402B";
+    ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](std::int16_t f) {
+      CPoint P{200, 200};
+      const double w = Figure01::DrawSectionView(f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+      P.x = P.x + 1000 - w;
+      P.y += 1600;
+      CRect R(0, m, L, 0);
+      Figure41::DrawFucLoadDG(f, P, w, 700, R, key);
+      P.y += 900;
+      R = CRect(0, 0, L, m);
+      Figure41::DrawFucReactionG(f, P, w, 700, R, key);
+      if (c.considerG && j == 0) {
+        P.y += 900;
+        Figure41::DrawFucUpliftG(f, P, w, 700, R, key);
+      }
+      P.y += 900;
+      Figure41::DrawFucDesignLoadG(f, P, w, 700, R, key, j, 0);
+      if (j == 0) {
+        P.y += 900;
+        Figure41::DrawFucDesignLoadG(f, P, w, 700, R, key, j, 1);
+      }
+    });
+  }
+  const std::string moments = "フーチング設計 曲げモーメント及びせん断図";
+  ExpectFigure(n + "_VT_420", "VT_420.PZK", moments, 40, 15, [](std::int16_t f) {
+    Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+  });
+  ExpectFigure(n + "_LG_420", "LG_420.PZK", moments, 40, 15, [](std::int16_t f) {
+    Figure40::DrawFucMomentShear(f, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+  });
+  ExpectFigure(n + "_VT_430", "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15, [](std::int16_t f) {
+    Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapesAndShearPositions, FootingPages,
+    ::testing::Values(
+        FootingCase{"fuc0_root", 0, 0, 1, false, {{16, 120, 40, kNone}, {32, 150, kNone, 3.2}}, {0, 0}, {30, 0},
+                    true, {0, 1, 1}, {-4.32, -7.2}, {{110.5, 140.25}, {88.125, -12.5}, {88.125, -12.5}},
+                    {100, 80, 80}, 20},
+        FootingCase{"fuc0_half", 0, 1, 2, true, {{16, 80, 60, kNone}, {64, 100, 20, kNone}}, {120, 0.5}, {0, 0},
+                    false, {0, 1, 0.75}, {-4.32, -7.2}, {{95, 101.5}, {70, 33.25}, {76.25, 50.3}},
+                    {85, 62.5, 68.125}, 40},
+        FootingCase{"fuc1_root", 1, 0, 0, false, {{16, 90, 0, 2.5}}, {0, 0}, {120, 0}, true, {0, 1, 1},
+                    {-4.32, -4.32}, {{105, 0}, {60, 0}, {60, 0}}, {92, -8.5, -8.5}, 0},
+        FootingCase{"fuc1_half", 1, 1, 2, false, {{16, 70, 30, kNone}, {64, 95, 15, kNone}}, {60, 1.5}, {0, 0},
+                    false, {0, 1, 0.85}, {-4.32, -4.32}, {{80, 99}, {65, 77}, {67.25, 80.3}}, {71, 58, 59.95},
+                    10}),
+    [](const ::testing::TestParamInfo<FootingCase>& info) { return std::string(info.param.name); });
+
+// The effective-height figure of the counterfort chapter: the
+// cross-section with the check-section ranges and one counterfort overlay
+// by the flag word, and the plan view with the counterfort dimensions.
+struct CounterfortCase {
+  const char* name;
+  std::int16_t method;
+  std::int32_t flags;
+  std::int16_t standard, option;
+};
+
+class CounterfortHeights : public MemberWholeFigureTest, public ::testing::WithParamInterface<CounterfortCase> {};
+
+TEST_P(CounterfortHeights, RecordByRecord) {
+  const CounterfortCase& c = GetParam();
+  BlockDims d;
+  d.nfhk = 1;
+  d.cfTop = 1.1;  // the back edge slopes 3 in 4 from the vertical
+  SetBlock(d);
+  CBlockInfo& b = Block();
+  b.Set設計手法(c.method);
+  b.Set設計基準仕様(c.standard);
+  Typedef::CounterfortOption = c.option;
+  b.Set検討扶壁(0, 1.0);
+  b.Set検討扶壁(1, 1.8);
+  b.Setかぶり(6, 8);
+  b.Setかぶり(7, 12);
+  b.Setかぶり(9, 16);
+  for (std::int16_t k = 0; k < 3; ++k) {
+    b.Set扶壁鉄筋本数(k, 1, k == 1 ? 3 : 0);
+    b.Set扶壁鉄筋本数(k, 2, 0);
+    Gen_CalD::FhkRebarCount[1][k] = k == 0 ? 2 : 0;
+    Gen_CalD::FhkRebarCount[2][k] = k == 2 ? 2 : 0;
+  }
+  // The engine's values of the normal case, cm.
+  const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},
+                               {185.5, 158.5, 212.0, 172.5}};
+  for (int k = 0; k < 3; ++k) {
+    Gen_CalD::FhkH[k][0] = engine[k][0];
+    Gen_CalD::FhkD[k][0] = engine[k][1];
+    Gen_CalD::FhkSecGeom[k][0][0] = engine[k][2];
+    Gen_CalD::FhkSecGeom[k][0][2] = engine[k][3];
+  }
+  const auto widths = Widths();
+  const double H = b.寸法(1), L = b.寸法(3);
+  ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](std::int16_t f) {
+    const double w = Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, c.flags);
+    EXPECT_NEAR(w, widths.at(std::string("cf ") + c.name), 1e-9);
+    Figure01::DrawPlanView(f, CPoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeOverlaysBothMethods, CounterfortHeights,
+                         ::testing::Values(CounterfortCase{"allowable_2001", 0, 0x2001, 1, 1},
+                                           CounterfortCase{"allowable_4001", 0, 0x4001, 0, 0},
+                                           CounterfortCase{"allowable_8001", 0, -32767, 1, 0},
+                                           CounterfortCase{"limit_2001", 1, 0x2001, 1, 1},
+                                           CounterfortCase{"limit_4001", 1, 0x4001, 0, 0},
+                                           CounterfortCase{"limit_8001", 1, 0x8001, 1, 0}),
+                         [](const ::testing::TestParamInfo<CounterfortCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The counterfort sketches: the T-section legend and both flange widths.
+TEST_F(MemberWholeFigureTest, CounterfortSketchesRecordByRecord) {
+  BlockDims d;
+  d.nfhk = 1;
+  d.Tf = 0.4;
+  d.Bb = 2.5;
+  d.Ba = 0.6;
+  SetBlock(d);
+  const std::string caption = "扶壁の設計 応力度計算（凡例）";
+  ExpectFigure("cf_VT_530", "VT_530.PZK", caption, 40, 15, [](std::int16_t f) {
+    Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  });
+  ExpectFigure("cf_VT_526B1", "VT_526.PZK", caption, 40, 20, [](std::int16_t f) {
+    Figure50::DrawFhkFlangeWidthB1(f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  });
+  ExpectFigure("cf_VT_526Bw", "VT_526.PZK", caption, 40, 20, [](std::int16_t f) {
+    Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  });
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The hanging-bar diameter dialogs driven as the engineer drives them:
+// typing into the boxes, Enter, the OK button, the close button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <set>
+#include <string>
+
+#include "platform/qt/HangingBarDialogs.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+void ProcessEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void ShowActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  QApplication::setActiveWindow(&w);
+  ProcessEvents();
+}
+
+// A key pressed and released on the widget that has the focus.
+void Key(int key, const QString& text = {}) {
+  QWidget* target = QApplication::focusWidget();
+  ASSERT_NE(target, nullptr);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+  ProcessEvents();
+}
+
+void Type(const QString& text) {
+  for (QChar c : text) Key(c.toUpper().unicode(), QString(c));
+}
+
+void Enter() { Key(Qt::Key_Return); }
+
+std::string Text(const QLabel* l) { return l->text().toStdString(); }
+std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+Platform::HangingBarRequest FrontWall(std::int16_t adopted, const char* required = "1.03") {
+  Platform::HangingBarRequest r;
+  r.form = Platform::HangingBarForm::FrontWall;
+  r.requiredMae = required;
+  r.adoptedMae = adopted;
+  r.adoptedFhk = 7;
+  return r;
+}
+
+Platform::HangingBarRequest Counterfort(std::int16_t mae, std::int16_t fhk) {
+  Platform::HangingBarRequest r;
+  r.form = Platform::HangingBarForm::Counterfort;
+  r.requiredMae = "1.03";
+  r.requiredFhk = "0.89";
+  r.adoptedMae = mae;
+  r.adoptedFhk = fhk;
+  return r;
+}
+
+class HangingBarDialogsTest : public ProgramFixture {};
+
+TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDiameter) {
+  frmTuri dlg(nullptr, FrontWall(11));
+  ShowActive(dlg);
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
+  EXPECT_EQ(Text(dlg.lblTuri[0]), "必要鉄筋径");
+  EXPECT_EQ(Text(dlg.lblTuri[1]), "採用値");
+  EXPECT_EQ(Text(dlg.lblTuri[2]), "1.03");
+  EXPECT_TRUE(dlg.lblTuri[2]->alignment() & Qt::AlignRight);
+  EXPECT_EQ(Text(dlg.lblTuri[3]), "(cm)");
+  EXPECT_EQ(Text(dlg.lblTuri[4]), "φ");
+  EXPECT_EQ(dlg.Command1->text().toStdString(), "OK");
+  EXPECT_TRUE(dlg.Command1->isDefault());
+  // The box has the focus with its whole text selected.
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
+  EXPECT_EQ(Text(dlg.txtTuri), "11");
+  EXPECT_EQ(dlg.txtTuri->selectedText().toStdString(), "11");
+  // Client area 3480 x 1110 twips, centred on the screen.
+  EXPECT_EQ(dlg.size(), QSize(232, 74));
+  const QPoint offset = dlg.frameGeometry().center() - dlg.screen()->availableGeometry().center();
+  // The window frame, whatever the platform draws, may shift it a little.
+  EXPECT_LE(offset.manhattanLength(), 8);
+}
+
+TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
+  struct Row {
+    const char* typed;
+    std::int16_t stored;
+  };
+  // A half goes to the even neighbour; the number at the front counts.
+  const Row rows[] = {{"22", 22}, {"18.5", 18}, {"19.6", 20}, {"19.5", 20}, {"25mm", 25}, {"32767", 32767}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    frmTuri dlg(nullptr, FrontWall(11));
+    ShowActive(dlg);
+    Type(QString::fromUtf8(r.typed));  // replaces the selected preselection
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Result().mae, r.stored);
+  }
+  EXPECT_TRUE(platform->ui.messages.empty());
+}
+
+TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
+  for (const char* typed : {"", "0", "0.4", "-6", "abc", "32768", "1e9"}) {
+    SCOPED_TRACE(typed);
+    platform->ui.messages.clear();
+    frmTuri dlg(nullptr, FrontWall(11));
+    ShowActive(dlg);
+    dlg.txtTuri->selectAll();
+    Key(Qt::Key_Delete);
+    Type(QString::fromUtf8(typed));
+    dlg.Command1->click();
+    ProcessEvents();
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].text, Platform::HangingBarDiameterMessage);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
+    EXPECT_EQ(dlg.Result().mae, 11);
+    // A diameter typed after the message is taken.
+    dlg.txtTuri->selectAll();
+    Type("13");
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.Result().mae, 13);
+  }
+}
+
+TEST_F(HangingBarDialogsTest, ClosingTheWindowOrEscapeKeepsThePreselection) {
+  frmTuri dlg(nullptr, FrontWall(11, "-----"));
+  ShowActive(dlg);
+  EXPECT_EQ(Text(dlg.lblTuri[2]), "-----");
+  EXPECT_EQ(Text(dlg.txtTuri), "11");
+  Type("30");
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(dlg.isVisible());
+  dlg.close();
+  ProcessEvents();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 7}));
+
+  frmTuri2 dlg2(nullptr, Counterfort(11, 9));
+  ShowActive(dlg2);
+  Type("30");
+  dlg2.close();
+  EXPECT_EQ(dlg2.Result(), (Platform::HangingBarDiameters{11, 9}));
+}
+
+TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
+  frmTuri2 dlg(nullptr, Counterfort(11, 0));
+  ShowActive(dlg);
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
+  const char* labels[8] = {"前壁側  必要鉄筋径", "1.03", "(cm)", "採用値  φ", "扶壁側  必要鉄筋径", "0.89", "(cm)", "採用値  φ"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(Text(dlg.lblTuri2[i]), labels[i]) << i;
+  EXPECT_EQ(Text(dlg.txtTuri2[0]), "11");
+  EXPECT_EQ(Text(dlg.txtTuri2[1]), "0");
+  EXPECT_EQ(dlg.size(), QSize(280, 128));
+
+  // Enter moves from box to box and on to OK, which the next Enter presses.
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
+  EXPECT_EQ(dlg.txtTuri2[0]->selectedText().toStdString(), "11");
+  Type("19.6");
+  Enter();
+  EXPECT_EQ(Text(dlg.txtTuri2[0]), "20");
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
+  EXPECT_TRUE(dlg.isVisible());
+  Type("abc");
+  Enter();
+  // Text that is no number stays as it is.
+  EXPECT_EQ(Text(dlg.txtTuri2[1]), "abc");
+  EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
+  Enter();
+  // "abc" is no diameter: the message, and the counterfort box has the focus.
+  ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{Platform::HangingBarDiameterMessage});
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
+  Type("9");
+  Enter();
+  EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
+  Enter();
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{20, 9}));
+}
+
+TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
+  frmTuri2 dlg(nullptr, Counterfort(11, 9));
+  ShowActive(dlg);
+  dlg.txtTuri2[0]->setText("");
+  dlg.txtTuri2[1]->setText("");
+  dlg.Command1->click();
+  ProcessEvents();
+  EXPECT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
+  EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
+}
+
+// The port's request: modal over its parent, the arrow pointer while it is
+// open, the hourglass of the calculate command back afterwards.
+TEST_F(HangingBarDialogsTest, ThePortShowsTheDialogModallyWithTheArrowPointer) {
+  QWidget owner;
+  ShowActive(owner);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  bool modal = false;
+  Qt::CursorShape shape = Qt::BlankCursor;
+  QTimer::singleShot(0, [&] {
+    auto* dlg = qobject_cast<frmTuri2*>(QApplication::activeModalWidget());
+    ASSERT_NE(dlg, nullptr);
+    modal = dlg->isModal() && dlg->parentWidget() == &owner;
+    shape = QApplication::overrideCursor()->shape();
+    QApplication::setActiveWindow(dlg);
+    ProcessEvents();
+    Type("22");
+    Enter();
+    Type("19");
+    Enter();
+    Enter();
+  });
+  const auto result = HangingBarDialogs::Show(&owner, Counterfort(11, 9));
+  EXPECT_EQ(result, (Platform::HangingBarDiameters{22, 19}));
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(shape, Qt::ArrowCursor);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  QApplication::restoreOverrideCursor();
+}
+
+// Every caption is drawn with real glyphs (no missing-glyph index in the
+// fonts the text falls back to) and the window is not blank.
+TEST_F(HangingBarDialogsTest, ScreenshotShowsEveryCaptionWithRealGlyphs) {
+  frmTuri one(nullptr, FrontWall(11));
+  frmTuri2 two(nullptr, Counterfort(11, 9));
+  for (QDialog* dlg : {static_cast<QDialog*>(&one), static_cast<QDialog*>(&two)}) {
+    ShowActive(*dlg);
+    for (const QLabel* label : dlg->findChildren<QLabel*>()) {
+      QTextLayout layout(label->text(), label->font());
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << label->text().toStdString();
+      // The caption fits its label.
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+          << label->text().toStdString();
+    }
+    const QImage image = dlg->grab().toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+      for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u);
+  }
+}
+
+}  // namespace
