@@ -45,6 +45,39 @@ void RunAll() {
   Gen_CalA::ResultsValid = -1;
 }
 
+void RecheckMember(Member member) {
+  switch (member) {
+    case Member::FrontWall:
+      Gen_CalA::GenMaeBending();
+      Gen_CalA::GenMaeService();
+      Gen_CalA::GenMaeShear();
+      Gen_CalA::GenMaeShowGrid();
+      break;
+    case Member::BaseSlab:
+      Gen_CalB::GenTeiBending();
+      Gen_CalB::GenTeiService();
+      Gen_CalB::GenTeiShear();
+      Gen_CalB::GenTeiShowGrid();
+      break;
+    case Member::Footing:
+      Gen_CalC::GenFucBending();
+      Gen_CalC::GenFucService();
+      Gen_CalC::GenFucShear();
+      Gen_CalC::GenFucShowGrid();
+      break;
+    case Member::Counterfort:
+      Gen_CalD::GenFhkBending();
+      Gen_CalD::GenFhkService();
+      Gen_CalD::GenFhkShear();
+      Gen_CalD::GenFhkShowGrid();
+      break;
+    case Member::PullOut:
+      Gen_CalD::GenNukCheck();
+      Gen_CalD::GenNukShowGrid();
+      break;
+  }
+}
+
 void RunForceStage() {
   Gen_CalA::ResultsValid = 0;
   Gen_CalA::GenMaterial();

@@ -14,4 +14,13 @@ void RunAll();
 // when it completes.
 void RunForceStage();
 
+// The members of the reinforcement page, in the order of its refresh.
+enum class Member { FrontWall, BaseSlab, Footing, Counterfort, PullOut };
+
+// The checks of one member with the bar choices as they stand, from the
+// member forces of the force stage, then its grid step (GenGrid.h): what
+// the reinforcement page runs for every member on entry and for one member
+// when a bar choice of it changes.
+void RecheckMember(Member member);
+
 }  // namespace GenRun

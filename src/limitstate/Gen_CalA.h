@@ -116,6 +116,11 @@ void GenMaeBending();
 void GenMaeService();
 void GenMaeShear();
 
+// Shows the front-wall results and bar choices in the result grids of the
+// reinforcement page (GenGrid.h): both sides' ultimate grids with their
+// boxes, then both serviceability grids.
+void GenMaeShowGrid();
+
 // Back to the state of a freshly started program.
 void Reset();
 

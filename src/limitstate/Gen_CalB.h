@@ -128,6 +128,12 @@ void GenTeiBending();
 void GenTeiService();
 void GenTeiShear();
 
+// Shows the base-slab results and bar choices in the result grids of the
+// reinforcement page (GenGrid.h): both faces' ultimate grids with their
+// boxes, then both serviceability grids. Only the boxes of position 2 are
+// shown or hidden, by the number of check sections.
+void GenTeiShowGrid();
+
 void Reset();
 
 }  // namespace Gen_CalB

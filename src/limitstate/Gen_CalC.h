@@ -94,6 +94,10 @@ void GenFucBending();
 void GenFucService();
 void GenFucShear();
 
+// Shows the footing results and bar choice in the four footing grids of
+// the reinforcement page (GenGrid.h).
+void GenFucShowGrid();
+
 void Reset();
 
 }  // namespace Gen_CalC

@@ -156,6 +156,11 @@ void GenFhkBending();
 void GenFhkService();
 void GenFhkShear();
 
+// Shows the counterfort results and bar choices in the counterfort grids of
+// the reinforcement page (GenGrid.h); the boxes of the sections beyond
+// 検討扶壁数 are hidden.
+void GenFhkShowGrid();
+
 // ---- pull-out of the joint bars (GenNukLoad, GenNukCheck)
 // Index i the joint (0 front wall/counterfort, 1 base slab/counterfort),
 // c the case (0 normal, 1 the second case).
@@ -175,6 +180,10 @@ extern std::string NukJudge[3][3];        // "OK", "OUT" or three blanks
 void GenNukLoad();
 // The pull-out check of both joints with the engineer's joint bars.
 void GenNukCheck();
+
+// Shows the pull-out results of both joints and their bar choices in the
+// pull-out grid of the reinforcement page (GenGrid.h).
+void GenNukShowGrid();
 
 void Reset();
 

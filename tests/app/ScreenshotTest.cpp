@@ -15,6 +15,7 @@
 #include <set>
 
 #include "allowable/WholeCaseFixture.h"
+#include "limitstate/WholeCaseFooting.h"
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -22,6 +23,7 @@
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 
@@ -115,6 +117,43 @@ TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
   }
   EXPECT_GT(texts, 20);
   GrabNotBlank("screenshot_reinforcement_page.png");
+}
+
+// The reinforcement page under the limit-state method with the engine's
+// whole case: on every member tab the titles, headings and row titles of
+// its grids.
+TEST_F(Screenshot, TheLimitStateReinforcementPageHasRealGlyphs) {
+  WaitExposed();
+  WholeCaseFooting::Set(1);
+  DataToForm(Pages());
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  TabSet* tabs = Pages().sstRoot[7];
+  ASSERT_TRUE(tabs->isVisible());
+  std::set<std::string> titles;
+  for (int t = 0; t < tabs->Tabs(); ++t) {
+    tabs->SetTab(t);
+    QApplication::processEvents();
+    EXPECT_EQ(MissingGlyphs(tabs->TabCaption(t), tabs->tabBar()->font()), 0) << tabs->TabCaption(t).toStdString();
+    for (const FlexGrid* grid : tabs->currentWidget()->findChildren<FlexGrid*>()) {
+      ASSERT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+      titles.insert(grid->TextMatrix(0, 0).toStdString());
+      for (int r = 0; r < grid->Rows(); ++r) {
+        for (int c = 0; c < grid->Cols(); ++c) {
+          if (r >= grid->FixedRows() && c >= grid->FixedCols()) continue;
+          const QString text = grid->TextMatrix(r, c);
+          EXPECT_EQ(MissingGlyphs(text, grid->font()), 0) << text.toStdString();
+        }
+      }
+    }
+    GrabNotBlank(QString("screenshot_limit_state_page_%1.png").arg(t));
+  }
+  // With the chloride check the slabs' serviceability grids take the short
+  // title; the counterfort's keeps its own.
+  const std::set<std::string> expected = {"《 終局限界状態：曲げ 》", "《 使用限界状態 》", "《 使用限界状態：曲げ 》",
+                                          "《 終局限界状態：せん断 》", "《 使用限界状態：せん断 》",
+                                          "《 終局限界状態：軸方向力 》"};
+  EXPECT_EQ(titles, expected);
 }
 
 TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {

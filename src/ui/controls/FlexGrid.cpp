@@ -363,6 +363,50 @@ void FlexGrid::Render() {
   ApplySpans();
 }
 
+namespace {
+enum Edge { kLeft, kTop, kWidth, kHeight };
+}  // namespace
+
+double FlexGrid::Left() const {
+  const Kept& k = kept_[kLeft];
+  return k.twips && k.pixels == x() ? *k.twips : Twips::Left(this);
+}
+
+double FlexGrid::Top() const {
+  const Kept& k = kept_[kTop];
+  return k.twips && k.pixels == y() ? *k.twips : Twips::Top(this);
+}
+
+double FlexGrid::Width() const {
+  const Kept& k = kept_[kWidth];
+  return k.twips && k.pixels == width() ? *k.twips : Twips::Width(this);
+}
+
+double FlexGrid::Height() const {
+  const Kept& k = kept_[kHeight];
+  return k.twips && k.pixels == height() ? *k.twips : Twips::Height(this);
+}
+
+void FlexGrid::SetLeft(double twips) {
+  Twips::SetLeft(this, twips);
+  kept_[kLeft] = {static_cast<float>(twips), x()};
+}
+
+void FlexGrid::SetTop(double twips) {
+  Twips::SetTop(this, twips);
+  kept_[kTop] = {static_cast<float>(twips), y()};
+}
+
+void FlexGrid::SetWidth(double twips) {
+  Twips::SetWidth(this, twips);
+  kept_[kWidth] = {static_cast<float>(twips), width()};
+}
+
+void FlexGrid::SetHeight(double twips) {
+  Twips::SetHeight(this, twips);
+  kept_[kHeight] = {static_cast<float>(twips), height()};
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   pressed_ = i.isValid();

@@ -102,6 +102,19 @@ class FlexGrid : public QTableWidget {
   // The cell a merged area shows at (row, col): its top-left cell.
   QRect MergedArea(int row, int col) const;
 
+  // The control's place in its container and its size, in twips, read back
+  // as set (single precision); the widget itself takes the nearest whole
+  // pixels. Once the widget is moved or resized by other means they read
+  // its pixels.
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+  void SetLeft(double twips);
+  void SetTop(double twips);
+  void SetWidth(double twips);
+  void SetHeight(double twips);
+
  signals:
   void Click();
 
@@ -145,4 +158,11 @@ class FlexGrid : public QTableWidget {
   int mergeCells_ = 0;
   bool redraw_ = true;
   bool dirty_ = false;
+  // A length set in twips and the pixels it was given, per Left, Top,
+  // Width and Height.
+  struct Kept {
+    std::optional<float> twips;
+    int pixels = 0;
+  };
+  Kept kept_[4];
 };

@@ -7,6 +7,7 @@
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 
 void FormToData(InputPages& pages) {
@@ -30,6 +31,6 @@ void DataToForm(InputPages& pages) {
   pages.conditions->SurchargeToForm();
   pages.hanging->HangingBarsToForm();
   pages.rebar->RebarToForm();
-  // The limit-state bar choices come here.
+  pages.rebarG->ChoicesToForm();
   pages.UpdateCommandState();
 }

@@ -12,6 +12,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 
 namespace {
@@ -65,8 +66,9 @@ void SetGridTekkin(InputPages& f) {
   PlaceGridAllowFhk(*g[3], p.txt扶壁鉄筋種別, p.txt扶壁鉄筋本数, 3);
   SetGridAllowNuk(*g[4]);
   PlaceGridAllowNuk(*g[4], p.txt抜出鉄筋種別, p.txt抜出鉄筋ピッチ, 2, true);
-  // The limit-state grids of the tab set sstRoot[7] are laid out here, the
-  // same for every shape type and counterfort count.
+  // The limit-state grids, the same for every shape type and counterfort
+  // count.
+  f.rebarG->LayOutGrids();
 }
 
 void SetGridAllowNuk(FlexGrid& g) {

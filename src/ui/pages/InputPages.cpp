@@ -25,6 +25,7 @@
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageSchematic.h"
 #include "ui/pages/PageShape.h"
 #include "ui/controls/OptionGroup.h"
@@ -116,6 +117,7 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   positions = std::make_unique<PagePositions>(*this);
   hanging = std::make_unique<PageHangingBars>(*this);
   rebar = std::make_unique<PageReinforcement>(*this);
+  rebarG = std::make_unique<PageReinforcementG>(*this);
   schematic = std::make_unique<PageSchematic>(*this);
   conditions->Build();
   shape->Build();
@@ -123,6 +125,7 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   positions->Build();
   hanging->Build();
   rebar->Build();
+  rebarG->Build();
   schematic->Build();
 }
 

@@ -31,6 +31,7 @@ class PageLoads;
 class PagePositions;
 class PageHangingBars;
 class PageReinforcement;
+class PageReinforcementG;
 class PageSchematic;
 
 class InputPages : public QWidget {
@@ -88,6 +89,7 @@ class InputPages : public QWidget {
   std::unique_ptr<PagePositions> positions;
   std::unique_ptr<PageHangingBars> hanging;
   std::unique_ptr<PageReinforcement> rebar;
+  std::unique_ptr<PageReinforcementG> rebarG;
   std::unique_ptr<PageSchematic> schematic;
 
  private:

@@ -21,6 +21,7 @@
 #include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 #include "ui/results/ColumnText.h"
 
@@ -108,7 +109,7 @@ void PageReinforcement::Refresh() {
   if (f_.TabSetOf(5) == f_.sstRoot[5]) {
     RefreshAllowable();
   } else {
-    // The limit-state tab set sstRoot[7]: its member checks and grids.
+    f_.rebarG->Refresh();
   }
   f_.SetStatusText(kBarHint);
 }

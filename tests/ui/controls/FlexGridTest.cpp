@@ -198,3 +198,29 @@ TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
   }
   EXPECT_EQ(clicks, 4);
 }
+
+// The grid's own place and size read back as set, also between whole
+// pixels; the widget takes the nearest pixels. A move by other means is
+// read from the pixels.
+TEST(FlexGrid, PlaceAndSizeInTwipsReadBackAsSet) {
+  QWidget parent;
+  FlexGrid g(&parent);
+  g.SetLeft(120);
+  g.SetTop(3620);
+  g.SetWidth(10567.5);
+  g.SetHeight(1940);
+  EXPECT_DOUBLE_EQ(g.Left(), 120);
+  EXPECT_DOUBLE_EQ(g.Top(), 3620);
+  EXPECT_DOUBLE_EQ(g.Width(), 10567.5);
+  EXPECT_DOUBLE_EQ(g.Height(), 1940);
+  EXPECT_EQ(g.x(), 8);
+  EXPECT_EQ(g.y(), 241);
+  EXPECT_EQ(g.width(), 705);  // 704.5 pixels
+  EXPECT_EQ(g.height(), 129);
+  g.move(10, 20);
+  g.resize(100, 50);
+  EXPECT_DOUBLE_EQ(g.Left(), 150);
+  EXPECT_DOUBLE_EQ(g.Top(), 300);
+  EXPECT_DOUBLE_EQ(g.Width(), 1500);
+  EXPECT_DOUBLE_EQ(g.Height(), 750);
+}

@@ -1,0 +1,87 @@
+// The shared fill of the limit-state grid steps (GenGrid.h gives their
+// rules): one grid at a time, and the column layouts that the slab members
+// and the counterfort have in common.
+#pragma once
+
+#include <string>
+
+#include "limitstate/GenGrid.h"
+
+namespace GenGrid {
+
+// One grid being filled: its redrawing is off from construction to
+// destruction. Rows the grid's layout did not make are never written.
+class Fill {
+ public:
+  Fill(View& view, Grid grid);
+  ~Fill();
+  Fill(const Fill&) = delete;
+  Fill& operator=(const Fill&) = delete;
+
+  bool Has(int row) const { return row < rows_; }
+  void Text(int row, int col, const std::string& text);
+  void Number(int row, int col, double value, const char* mask);
+  void Empty(int row, int col) { Text(row, col, std::string()); }
+  // Colours the cell: blue for "OK", red for any other judgement.
+  void JudgeColour(int row, int col, const std::string& judge);
+  // The judgement text, coloured by it.
+  void Judgement(int row, int col, const std::string& judge);
+  // The chloride row: the judgement, centred and coloured, for a face with
+  // a surface concentration above 0.0001; "---" in black otherwise.
+  void Chloride(int row, int col, double surface, const std::string& judge);
+  // The concrete-stress row: the judgement, centred, red when its code is
+  // 1.0 or more and blue otherwise.
+  void Concrete(int row, int col, const std::string& judge, double code);
+
+ private:
+  View& view_;
+  Grid grid_;
+  int rows_;
+};
+
+// The optional rows of the design case: the shear rows whenever SdGsw is
+// not 0, the chloride row with 示方Sw 1, the concrete-stress row with
+// K2007Sw 1.
+struct Switches {
+  bool shear = false;
+  bool chloride = false;
+  bool concrete = false;
+};
+Switches CaseSwitches();
+
+// One column of an ultimate grid: Md, d, As, Mud and the bending ratio in
+// rows 2 to 6, and with the shear rows Vd, Vcd and the shear ratio from
+// shearRow on; the ratio cells coloured by their judgements.
+struct UltimateColumn {
+  double Md = 0, d = 0, As = 0, Mud = 0, ratio = 0;
+  std::string judge;
+  double Vd = 0, Vcd = 0, shearRatio = 0;
+  std::string shearJudge;
+};
+void UltimateRows(Fill& f, int col, bool checked, const UltimateColumn& v, bool shear, int shearRow);
+
+// One column of a serviceability grid: Md, σse, w, the crack coefficient,
+// wlim and the crack judgement in rows 2 to 7; with the shear rows Vd, Vcd
+// and the shear judgement in rows 8 to 10; then the chloride row and the
+// concrete-stress row, each only under its switch, following without gaps.
+struct ServiceColumn {
+  double Md = 0, sse = 0, w = 0, coef = 0, wlim = 0;
+  std::string crack;
+  double Vd = 0, Vcd = 0;
+  std::string shear;
+  double surface = 0;  // surface chloride concentration of the face
+  std::string chloride;
+  std::string concrete;
+  double concreteCode = 0;
+};
+void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
+
+// The bar boxes of one member from its stored choices, the box of the
+// normal-case column first, then its twin.
+void MaeBoxTexts(View& view);
+void TeiBoxTexts(View& view);
+void FucBoxTexts(View& view);
+void FhkBoxTexts(View& view);
+void NukBoxTexts(View& view);
+
+}  // namespace GenGrid

@@ -1,0 +1,376 @@
+#include "ui/pages/PageReinforcementG.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <span>
+
+#include "base/CalcError.h"
+#include "base/Format.h"
+#include "base/Marume.h"
+#include "base/Typedef1.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/GenRun.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "platform/Platform.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageShape.h"
+#include "ui/results/GridLayoutG.h"
+
+using namespace PageBuild;
+using GenRun::Member;
+
+namespace {
+
+CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+// Members by tab: both front-wall tabs, both base-slab tabs, then one tab
+// each.
+constexpr Member kMemberOfTab[7] = {Member::FrontWall, Member::FrontWall,   Member::BaseSlab, Member::BaseSlab,
+                                    Member::Footing,   Member::Counterfort, Member::PullOut};
+const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
+
+// The member whose step threw, by the step's name (GenMaeForces ...).
+const char* MemberOfStep(const std::string& step) {
+  const char* const prefixes[5] = {"GenMae", "GenTei", "GenFuc", "GenFhk", "GenNuk"};
+  for (int m = 0; m < 5; ++m)
+    if (step.rfind(prefixes[m], 0) == 0) return kMemberNames[m];
+  return "設計材料値";
+}
+
+// A calculation the engine cannot finish: the engineer learns which member,
+// and the program goes on.
+void ShowFailure(const std::string& member, const std::exception& e) {
+  Platform::MsgBox(member + "の計算ができません。\n" + e.what(), Platform::Buttons::OK, Platform::Icon::Critical,
+                   Typedef::AppTitle);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the grid steps' view
+
+class PageReinforcementG::View : public GenGrid::View {
+ public:
+  explicit View(PageReinforcementG& p)
+      : grids_{p.GAM_mae, p.GAM_mae2, p.GBM_mae, p.GBM_mae2, p.GAM_tei, p.GAM_tei2, p.GBM_tei, p.GBM_tei2,
+               p.GAM_fuc, p.GBM_fuc,  p.GAS_fuc, p.GBS_fuc,  p.GAM_fhk, p.GBM_fhk,  p.GAM_nuk},
+        boxes_{Span(p.txtFlexG_MaeS), Span(p.txtFlexG_Mae),  Span(p.txtFlexG_MaeS2), Span(p.txtFlexG_Mae2),
+               Span(p.txtFlexG_TeiS), Span(p.txtFlexG_Tei),  Span(p.txtFlexG_TeiS2), Span(p.txtFlexG_Tei2),
+               Span(p.txtFlexG_FucS), Span(p.txtFlexG_Fuc),  Span(p.txtFlexG_FhkS),  Span(p.txtFlexG_Fhk),
+               Span(p.txtFlexG_NukS), Span(p.txtFlexG_Nuk)} {}
+
+  int Rows(GenGrid::Grid g) const override { return G(g).Rows(); }
+  void SetRedraw(GenGrid::Grid g, bool on) override { G(g).SetRedraw(on); }
+  void SetTextMatrix(GenGrid::Grid g, int row, int col, const std::string& text) override {
+    G(g).SetTextMatrix(row, col, Q(text));
+  }
+  void SetCurrentCell(GenGrid::Grid g, int row, int col) override {
+    G(g).SetRow(row);
+    G(g).SetCol(col);
+  }
+  void SetCellForeColor(GenGrid::Grid g, GenGrid::Colour c) override {
+    G(g).SetCellForeColor(QColor(c.red, c.green, c.blue));
+  }
+  void CenterCell(GenGrid::Grid g) override { G(g).SetCellAlignment(FlexGrid::CenterCenter); }
+  void SetBoxText(GenGrid::Boxes b, int index, const std::string& text) override {
+    Box(b, index).setText(Q(text));
+  }
+  void SetBoxVisible(GenGrid::Boxes b, int index, bool visible) override { Box(b, index).setVisible(visible); }
+
+ private:
+  template <std::size_t N>
+  static std::span<TextBox* const> Span(const std::array<TextBox*, N>& a) {
+    return {a.data(), N};
+  }
+  FlexGrid& G(GenGrid::Grid g) const { return *grids_.at(static_cast<std::size_t>(g)); }
+  TextBox& Box(GenGrid::Boxes b, int index) const {
+    return *boxes_.at(static_cast<std::size_t>(b)).subspan(static_cast<std::size_t>(index), 1)[0];
+  }
+
+  std::array<FlexGrid*, GenGrid::kGridCount> grids_;
+  std::array<std::span<TextBox* const>, GenGrid::kBoxesCount> boxes_;
+};
+
+// ---------------------------------------------------------------- the bar editors
+
+namespace {
+enum class BoxField { Kind, Pitch, Count, PullOutPitch };
+}  // namespace
+
+// One array of bar boxes: what its boxes hold, which stored choice box i
+// edits and which box is its twin.
+struct PageReinforcementG::Editor {
+  BoxField field;
+  Member member;
+  std::span<TextBox* const> boxes;
+  std::function<int(int)> twin;
+  std::function<std::int16_t&(int)> whole;  // kinds and counts
+  std::function<double&(int)> pitch;
+};
+
+PageReinforcementG::PageReinforcementG(InputPages& form) : f_(form) {}
+
+PageReinforcementG::~PageReinforcementG() {
+  if (view_ && GenGrid::Current() == view_.get()) GenGrid::Install(nullptr);
+}
+
+namespace {
+
+FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
+  auto* g = new FlexGrid(frame);
+  g->setObjectName(name);
+  GridLayoutG::UseGridFont(*g);
+  g->SetLeft(left);
+  g->SetTop(top);
+  return g;
+}
+
+}  // namespace
+
+void PageReinforcementG::Build() {
+  TabSet* tabs = f_.sstRoot[7];
+  for (int t = 0; t < 7; ++t) fra_tab7[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra_tab7", t));
+  GAM_mae = NewGrid(fra_tab7[0], "GAM_mae", 120, 300);
+  GBM_mae = NewGrid(fra_tab7[0], "GBM_mae", 120, 3620);
+  GAM_mae2 = NewGrid(fra_tab7[1], "GAM_mae2", 120, 300);
+  GBM_mae2 = NewGrid(fra_tab7[1], "GBM_mae2", 120, 3620);
+  GAM_tei = NewGrid(fra_tab7[2], "GAM_tei", 120, 300);
+  GBM_tei = NewGrid(fra_tab7[2], "GBM_tei", 120, 3620);
+  GAM_tei2 = NewGrid(fra_tab7[3], "GAM_tei2", 120, 300);
+  GBM_tei2 = NewGrid(fra_tab7[3], "GBM_tei2", 120, 3620);
+  GAM_fuc = NewGrid(fra_tab7[4], "GAM_fuc", 120, 300);
+  GBM_fuc = NewGrid(fra_tab7[4], "GBM_fuc", 120, 3620);
+  GAS_fuc = NewGrid(fra_tab7[4], "GAS_fuc", 5400, 300);
+  GBS_fuc = NewGrid(fra_tab7[4], "GBS_fuc", 5400, 3520);
+  GAM_fhk = NewGrid(fra_tab7[5], "GAM_fhk", 120, 300);
+  GBM_fhk = NewGrid(fra_tab7[5], "GBM_fhk", 120, 4280);
+  GAM_nuk = NewGrid(fra_tab7[6], "GAM_nuk", 120, 300);
+  const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
+                         "※入力時の注意事項"};
+  const int noteTop[] = {4560, 4860, 5160, 4260};
+  for (int i = 0; i < 4; ++i) LblFFF[i] = Label(fra_tab7[5], notes[i], 9000, noteTop[i], 2800, 240, Indexed("LblFFF", i));
+  BuildBoxes();
+  view_ = std::make_unique<View>(*this);
+  GenGrid::Install(view_.get());
+  WireEditors();
+}
+
+// The boxes in the order Tab and Enter walk them: column by column, and in
+// a column from the top down.
+void PageReinforcementG::BuildBoxes() {
+  auto box = [](QWidget* frame, const char* name, int i) {
+    return Field(frame, 0, 0, 800, Indexed(name, i), 270);
+  };
+  auto slab = [&](QWidget* frame, auto& kinds, auto& pitches, const char* kindName, const char* pitchName) {
+    for (int c = 0; c < static_cast<int>(pitches.size()); ++c) {
+      kinds[2 * c] = box(frame, kindName, 2 * c);
+      kinds[2 * c + 1] = box(frame, kindName, 2 * c + 1);
+      pitches[c] = box(frame, pitchName, c);
+    }
+  };
+  slab(fra_tab7[0], txtFlexG_MaeS, txtFlexG_Mae, "txtFlexG_MaeS", "txtFlexG_Mae");
+  slab(fra_tab7[1], txtFlexG_MaeS2, txtFlexG_Mae2, "txtFlexG_MaeS2", "txtFlexG_Mae2");
+  slab(fra_tab7[2], txtFlexG_TeiS, txtFlexG_Tei, "txtFlexG_TeiS", "txtFlexG_Tei");
+  slab(fra_tab7[3], txtFlexG_TeiS2, txtFlexG_Tei2, "txtFlexG_TeiS2", "txtFlexG_Tei2");
+  slab(fra_tab7[4], txtFlexG_FucS, txtFlexG_Fuc, "txtFlexG_FucS", "txtFlexG_Fuc");
+  for (int i = 0; i < 18; ++i) {
+    txtFlexG_FhkS[i] = box(fra_tab7[5], "txtFlexG_FhkS", i);
+    txtFlexG_Fhk[i] = box(fra_tab7[5], "txtFlexG_Fhk", i);
+  }
+  for (int i = 0; i < 4; ++i) {
+    txtFlexG_NukS[i] = box(fra_tab7[6], "txtFlexG_NukS", i);
+    txtFlexG_Nuk[i] = box(fra_tab7[6], "txtFlexG_Nuk", i);
+  }
+}
+
+void PageReinforcementG::WireEditors() {
+  namespace A = Gen_CalA;
+  namespace Bs = Gen_CalB;
+  namespace C = Gen_CalC;
+  namespace D = Gen_CalD;
+  auto span = [](auto& a) { return std::span<TextBox* const>(a.data(), a.size()); };
+  auto halves = [](int n) { return [n](int i) { return i < n ? i + n : i - n; }; };
+  for (int side = 0; side <= 1; ++side) {
+    const Member wall = Member::FrontWall, slab = Member::BaseSlab;
+    editors_.push_back({BoxField::Kind, wall, span(side == 0 ? txtFlexG_MaeS : txtFlexG_MaeS2), halves(8),
+                        [side](int i) -> std::int16_t& {
+                          return (i % 2 == 0 ? A::RebarKind1 : A::RebarKind2)[(i % 8) / 2][side];
+                        },
+                        {}});
+    editors_.push_back({BoxField::Pitch, wall, span(side == 0 ? txtFlexG_Mae : txtFlexG_Mae2), halves(4), {},
+                        [side](int i) -> double& { return A::RebarPitch[i % 4][side]; }});
+    editors_.push_back({BoxField::Kind, slab, span(side == 0 ? txtFlexG_TeiS : txtFlexG_TeiS2), halves(6),
+                        [side](int i) -> std::int16_t& {
+                          return (i % 2 == 0 ? Bs::RebarKind1 : Bs::RebarKind2)[(i % 6) / 2][side];
+                        },
+                        {}});
+    editors_.push_back({BoxField::Pitch, slab, span(side == 0 ? txtFlexG_Tei : txtFlexG_Tei2), halves(3), {},
+                        [side](int i) -> double& { return Bs::RebarPitch[i % 3][side]; }});
+  }
+  editors_.push_back({BoxField::Kind, Member::Footing, span(txtFlexG_FucS), halves(2),
+                      [](int i) -> std::int16_t& { return i % 2 == 0 ? C::RebarKind1 : C::RebarKind2; }, {}});
+  editors_.push_back({BoxField::Pitch, Member::Footing, span(txtFlexG_Fuc), halves(1), {},
+                      [](int) -> double& { return C::RebarPitch; }});
+  editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexG_FhkS), halves(9),
+                      [](int i) -> std::int16_t& { return D::FhkRebarKind[i % 3][(i % 9) / 3]; }, {}});
+  editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Fhk), halves(9),
+                      [](int i) -> std::int16_t& { return D::FhkRebarCount[i % 3][(i % 9) / 3]; }, {}});
+  // The pull-out boxes of a joint are neighbours: 0 and 1, 2 and 3.
+  auto pair = [](int i) { return i ^ 1; };
+  editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_NukS), pair,
+                      [](int i) -> std::int16_t& { return D::NukRebarKind[i / 2]; }, {}});
+  editors_.push_back({BoxField::PullOutPitch, Member::PullOut, span(txtFlexG_Nuk), pair, {},
+                      [](int i) -> double& { return D::NukRebarPitch[i / 2]; }});
+  for (std::size_t e = 0; e < editors_.size(); ++e) {
+    for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
+      TextBox* box = editors_[e].boxes[static_cast<std::size_t>(i)];
+      box->onLeave = [this, e, i] {
+        BoxLeft(editors_[e], i);
+        return true;
+      };
+    }
+  }
+}
+
+void PageReinforcementG::BoxLeft(const Editor& e, int index) {
+  TextBox* box = e.boxes[static_cast<std::size_t>(index)];
+  TextBox* twin = e.boxes[static_cast<std::size_t>(e.twin(index))];
+  const std::string typed = Str(box->text());
+  switch (e.field) {
+    case BoxField::Kind: {
+      twin->setText(box->text());
+      const std::int16_t kind = Typedef1::RebarIndexFromText(typed);
+      std::int16_t& stored = e.whole(index);
+      if (kind == stored) return;
+      stored = kind;
+      break;
+    }
+    case BoxField::Pitch:
+    case BoxField::PullOutPitch: {
+      // The pull-out pitch keeps its decimals in its own box and store.
+      const bool whole = e.field == BoxField::Pitch;
+      const std::string text = whole ? FormatText(Var(typed), "#0") : typed;
+      box->setText(Q(text));
+      twin->setText(Q(FormatText(Var(text), "#0")));
+      const double pitch = ValText(text);
+      double& stored = e.pitch(index);
+      if (pitch == stored) return;
+      stored = pitch;
+      break;
+    }
+    case BoxField::Count: {
+      const std::string text = FormatText(Var(typed), "##");
+      const double count = ValText(text);
+      std::int16_t& stored = e.whole(index);
+      // A count the count field cannot hold is refused: both boxes show
+      // the stored count again.
+      if (count < std::numeric_limits<std::int16_t>::min() || count > std::numeric_limits<std::int16_t>::max()) {
+        box->setText(Q(GenGrid::CountText(stored)));
+        twin->setText(box->text());
+        return;
+      }
+      box->setText(Q(text));
+      twin->setText(Q(FormatText(Var(text), "##")));
+      if (count == static_cast<double>(stored)) return;
+      stored = static_cast<std::int16_t>(RoundHalfEven(count));
+      break;
+    }
+  }
+  // The results stay valid: the member is checked again at once.
+  B().SetModifyFlag(true);
+  B().SetPrintFileFlag(false);
+  Recheck(static_cast<int>(e.member));
+}
+
+bool PageReinforcementG::Recheck(int member) {
+  try {
+    GenRun::RecheckMember(static_cast<Member>(member));
+    return true;
+  } catch (const std::exception& e) {
+    ShowFailure(kMemberNames[member], e);
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------- layout, refresh, transfer
+
+void PageReinforcementG::LayOutGrids() {
+  const GridLayoutG::Options o{f_.conditions->O2002->Value(1), f_.conditions->ChkK2007->Value() == 1};
+  using GridLayoutG::SetGridGenSlab;
+  SetGridGenSlab(*GAM_mae, txtFlexG_MaeS, txtFlexG_Mae, *GBM_mae, 4, true, o);
+  SetGridGenSlab(*GAM_mae2, txtFlexG_MaeS2, txtFlexG_Mae2, *GBM_mae2, 4, true, o);
+  SetGridGenSlab(*GAM_tei, txtFlexG_TeiS, txtFlexG_Tei, *GBM_tei, 3, true, o);
+  SetGridGenSlab(*GAM_tei2, txtFlexG_TeiS2, txtFlexG_Tei2, *GBM_tei2, 3, true, o);
+  SetGridGenSlab(*GAM_fuc, txtFlexG_FucS, txtFlexG_Fuc, *GBM_fuc, 1, false, o);
+  GridLayoutG::SetGridGenShear(*GAS_fuc, *GBS_fuc, 1);
+  if (B().SdGsw() != 0)
+    GridLayoutG::SetGridGenFhkShear(*GAM_fhk, txtFlexG_FhkS, txtFlexG_Fhk, *GBM_fhk, 3, o);
+  else
+    GridLayoutG::SetGridGenFhk(*GAM_fhk, txtFlexG_FhkS, txtFlexG_Fhk, *GBM_fhk, 3, o);
+  GridLayoutG::SetGridGenNuk(*GAM_nuk, txtFlexG_NukS, txtFlexG_Nuk);
+}
+
+void PageReinforcementG::Refresh() {
+  // Hiding or disabling the selected tab selects another one, whose Click
+  // would refresh the page within this refresh.
+  if (refreshing_) return;
+  refreshing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{refreshing_};
+
+  TabSet* tabs = f_.sstRoot[7];
+  const OptionGroup* shape = f_.shape->opt形状種類;
+  const bool one = f_.shape->opt扶壁数->Value(0);
+  const int selected = tabs->Tab();
+  tabs->SetTabEnabled(4, shape->Value(0) || shape->Value(1));
+  tabs->SetTabVisible(1, !one);
+  tabs->SetTabVisible(3, !one);
+  tabs->SetTabCaption(0, one ? "前  壁" : "前 壁(陸側)");
+  tabs->SetTabCaption(2, one ? "底  版" : "底 版(上側)");
+  // A tab the options took away gives way to the first one left.
+  int tab = selected;
+  if (!tabs->TabVisible(tab) || !tabs->TabEnabled(tab)) {
+    for (tab = 0; tab < tabs->Tabs(); ++tab)
+      if (tabs->TabVisible(tab) && tabs->TabEnabled(tab)) break;
+  }
+  if (tabs->Tab() != tab) tabs->SetTab(tab);
+
+  bool forces = true;
+  if (Gen_CalA::ResultsValid == 0) {
+    try {
+      GenRun::RunForceStage();
+    } catch (const CalcError& e) {
+      ShowFailure(MemberOfStep(e.Procedure()), e);
+      forces = false;
+    } catch (const std::exception& e) {
+      ShowFailure("設計材料値", e);
+      forces = false;
+    }
+  }
+  if (forces) {
+    for (int m = 0; m < 5; ++m) {
+      if (static_cast<Member>(m) == Member::Footing && B().形状種類() >= 2) continue;
+      Recheck(m);
+    }
+  }
+  for (int k = 0; k < 7; ++k) fra_tab7[k]->setEnabled(k == tabs->Tab());
+}
+
+void PageReinforcementG::ChoicesToForm() { GenGrid::ShowBarChoices(); }

@@ -1,0 +1,91 @@
+// Page 5, reinforcement, under the limit-state method: the tab set
+// sstRoot[7] with one frame fra_tab7(t) per member tab, the member's result
+// grids and the bar boxes over its ultimate grid, in which the engineer
+// chooses the bars of every check position.
+//
+// Entering the page (or clicking a tab) runs the engine's force stage when
+// its results are stale, then every member's checks and grid step. Leaving
+// a bar box stores the choice and, when it changed, re-runs only that
+// member's checks and grid and marks the case changed; the engine's
+// results stay valid, so the next calculate command reports what is on
+// screen. The grids are written by the engine's grid steps through the view
+// this page installs (limitstate/GenGrid.h).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "limitstate/GenGrid.h"
+
+class FlexGrid;
+class InputPages;
+class QFrame;
+class QLabel;
+class TextBox;
+
+class PageReinforcementG {
+ public:
+  explicit PageReinforcementG(InputPages& form);
+  ~PageReinforcementG();
+  void Build();
+
+  // Lays the limit-state grids out for the options the pages show (the
+  // reinforcement page's grid set-up calls it).
+  void LayOutGrids();
+  // The refresh of the limit-state tab set.
+  void Refresh();
+  // The last group of the copy into the pages: every bar box from the
+  // stored bar choices.
+  void ChoicesToForm();
+
+  std::array<QFrame*, 7> fra_tab7{};
+  FlexGrid* GAM_mae = nullptr;
+  FlexGrid* GAM_mae2 = nullptr;
+  FlexGrid* GBM_mae = nullptr;
+  FlexGrid* GBM_mae2 = nullptr;
+  FlexGrid* GAM_tei = nullptr;
+  FlexGrid* GAM_tei2 = nullptr;
+  FlexGrid* GBM_tei = nullptr;
+  FlexGrid* GBM_tei2 = nullptr;
+  FlexGrid* GAM_fuc = nullptr;
+  FlexGrid* GBM_fuc = nullptr;
+  FlexGrid* GAS_fuc = nullptr;
+  FlexGrid* GBS_fuc = nullptr;
+  FlexGrid* GAM_fhk = nullptr;
+  FlexGrid* GBM_fhk = nullptr;
+  FlexGrid* GAM_nuk = nullptr;
+  std::array<TextBox*, 16> txtFlexG_MaeS{};
+  std::array<TextBox*, 8> txtFlexG_Mae{};
+  std::array<TextBox*, 16> txtFlexG_MaeS2{};
+  std::array<TextBox*, 8> txtFlexG_Mae2{};
+  std::array<TextBox*, 12> txtFlexG_TeiS{};
+  std::array<TextBox*, 6> txtFlexG_Tei{};
+  std::array<TextBox*, 12> txtFlexG_TeiS2{};
+  std::array<TextBox*, 6> txtFlexG_Tei2{};
+  std::array<TextBox*, 4> txtFlexG_FucS{};
+  std::array<TextBox*, 2> txtFlexG_Fuc{};
+  std::array<TextBox*, 18> txtFlexG_FhkS{};
+  std::array<TextBox*, 18> txtFlexG_Fhk{};
+  std::array<TextBox*, 4> txtFlexG_NukS{};
+  std::array<TextBox*, 4> txtFlexG_Nuk{};
+  // The notes on the counterfort tab.
+  std::array<QLabel*, 4> LblFFF{};
+
+ private:
+  class View;
+  struct Editor;
+
+  void BuildBoxes();
+  void WireEditors();
+  // Leaving box index of the editor's array.
+  void BoxLeft(const Editor& e, int index);
+  // Runs one member's checks and grid; a calculation error is shown as a
+  // message naming the member. False when one was.
+  bool Recheck(int member);
+
+  InputPages& f_;
+  std::unique_ptr<View> view_;
+  std::vector<Editor> editors_;
+  bool refreshing_ = false;
+};

@@ -1,0 +1,290 @@
+// The front-wall grid step against a recording double of the grids: the
+// rules every limit-state grid step follows (masks, colours, centring,
+// unchecked positions, boxes, redraw, rows the layout made) shown on the
+// front wall, with the engine's arrays set by the tests.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/RecordingView.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using GenGrid::Boxes;
+using GenGrid::Grid;
+using GenGrid::kBlack;
+using GenGrid::kBlue;
+using GenGrid::kRed;
+namespace A = Gen_CalA;
+
+class GenMaeShowGrid : public ProgramFixture {
+ protected:
+  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    for (std::int16_t p = 0; p < 4; ++p) Block().Set検討前壁(p, 0.5 + p);
+  }
+  // Switches of the design case and grids laid out for them.
+  void Switch(std::int16_t sdgsw, std::int16_t chloride, std::int16_t concrete) {
+    Block().SetSdGsw(sdgsw);
+    Block().Set示方Sw(chloride);
+    Block().SetK2007Sw(concrete);
+    view.LayOut(sdgsw != 0, chloride == 1, concrete == 1);
+  }
+  RecordingView view;
+};
+
+TEST_F(GenMaeShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
+  Switch(1, 0, 0);
+  struct Case {
+    int p, c, s;
+    double Md, d, As, Mud, ratio;
+    const char* judge;
+    const char* texts[5];
+    GenGrid::Colour colour;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 12.3456, 42.25, 19.1, 80.0004, 0.1544, "OK",
+       {"12.346", "42.3", "19.100", "80.000", "0.154"}, kBlue},
+      {3, 1, 0, -7.5, 8.0, 0.0, 0.0, 1.2, "OUT", {"-7.500", "8.0", "0.000", "0.000", "1.200"}, kRed},
+      // No capacity: a ratio of 0 with three blanks shows 0.000 in red.
+      {1, 1, 1, -0.0004, 0.04, 1234.5, 0.0, 0.0, "   ", {"-0.000", "0.0", "1234.500", "0.000", "0.000"}, kRed},
+  };
+  for (const Case& k : cases) {
+    A::MdUlt[k.p][k.c][k.s] = k.Md;
+    A::SecD[k.p][k.c][k.s] = k.d;
+    A::As[k.p][k.c][k.s] = k.As;
+    A::Mud[k.p][k.c][k.s] = k.Mud;
+    A::BendRatio[k.p][k.c][k.s] = k.ratio;
+    A::BendJudge[k.p][k.c][k.s] = k.judge;
+    A::VdUlt[k.p][k.c][k.s] = 3.25;
+    A::Vcd[k.p][k.c][k.s][0] = 100;
+    A::ShearRatio[k.p][k.c][k.s][0] = 0.033;
+    A::ShearJudge[k.p][k.c][k.s][0] = k.judge;
+  }
+  A::GenMaeShowGrid();
+  for (const Case& k : cases) {
+    const Grid g = k.s == 0 ? Grid::GAM_mae : Grid::GAM_mae2;
+    const int col = 4 * k.c + k.p + 1;
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(view.Text(g, r + 2, col), k.texts[r]) << k.p << k.c << k.s << r;
+    EXPECT_EQ(view.At(g, 6, col).colour, k.colour) << k.p << k.c << k.s;
+    EXPECT_FALSE(view.At(g, 2, col).colour.has_value());
+    EXPECT_EQ(view.Text(g, 10, col), "3.250");
+    EXPECT_EQ(view.Text(g, 11, col), "100.000");
+    EXPECT_EQ(view.Text(g, 12, col), "0.033");
+    EXPECT_EQ(view.At(g, 12, col).colour, k.colour);
+    EXPECT_FALSE(view.At(g, 6, col).centred);
+  }
+  EXPECT_EQ(view.breaches, 0);
+}
+
+TEST_F(GenMaeShowGrid, ServiceabilityCellsOfTheNormalCase) {
+  Switch(1, 0, 0);
+  A::MdSrv[2][0][1] = 55.5;
+  A::SigmaSe[2][0][1] = 123.4564;
+  A::CrackW[2][0][1] = 0.0123456;
+  A::CrackCoef[2][0][1] = 0.005;
+  A::CrackWlim[2][0][1] = 0.0175;
+  A::CrackJudge[2][0][1] = "OUT";
+  A::VdSrv[2][0][1] = 20;
+  A::Vcd[2][0][1][1] = 30;
+  A::ShearJudge[2][0][1][1] = "OK";
+  A::GenMaeShowGrid();
+  const Grid g = Grid::GBM_mae2;
+  const char* texts[] = {"55.500", "123.456", "0.012346", "0.005000", "0.017500", "OUT", "20.000", "30.000", "OK"};
+  for (int r = 0; r < 9; ++r) EXPECT_EQ(view.Text(g, r + 2, 3), texts[r]) << r;
+  // The crack coefficient is filled although the layout hides its row.
+  EXPECT_EQ(view.At(g, 7, 3).colour, kRed);
+  EXPECT_EQ(view.At(g, 10, 3).colour, kBlue);
+  EXPECT_EQ(view.breaches, 0);
+}
+
+// The optional rows of the serviceability grids follow row 7 without gaps:
+// the shear rows whenever SdGsw is not 0, then chloride, then concrete
+// stress, each under its switch; the ultimate shear rows likewise.
+TEST_F(GenMaeShowGrid, OptionalRowsForEverySwitchCombination) {
+  struct Case {
+    std::int16_t sdgsw, chloride, concrete;
+    int chlorideRow, concreteRow;  // 0: none
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0},  {0, 1, 0, 8, 0},  {0, 0, 1, 0, 8},  {0, 1, 1, 8, 9},
+      {1, 0, 0, 0, 0},  {1, 1, 0, 11, 0}, {1, 0, 1, 0, 11}, {1, 1, 1, 11, 12},
+      {2, 1, 1, 11, 12}, {2, 0, 1, 0, 11},
+  };
+  for (const Case& k : cases) {
+    view.cells.clear();
+    Switch(k.sdgsw, k.chloride, k.concrete);
+    Block().SetC0(0, 1.5);
+    A::ShearSrvJudge[0][0][0] = "OK";
+    A::IonJudge[0][0][0] = "OUT";
+    A::SigmaCJudgeVal[0][0][0] = 2;
+    A::VdSrv[0][0][0] = 1;
+    A::VdUlt[0][1][0] = 2;
+    A::GenMaeShowGrid();
+    const std::string tag = std::to_string(k.sdgsw) + std::to_string(k.chloride) + std::to_string(k.concrete);
+    const bool shear = k.sdgsw != 0;
+    EXPECT_EQ(view.Written(Grid::GAM_mae, 10, 5), shear) << tag;
+    EXPECT_EQ(view.Written(Grid::GAM_mae, 12, 1), shear) << tag;
+    if (shear) {
+      EXPECT_EQ(view.Text(Grid::GAM_mae, 10, 5), "2.000") << tag;
+    }
+    EXPECT_EQ(view.Text(Grid::GBM_mae, 8, 1),
+              shear ? "1.000" : k.chloride ? "OK" : k.concrete ? "OUT" : "")
+        << tag;
+    if (k.chlorideRow) {
+      EXPECT_EQ(view.Text(Grid::GBM_mae, k.chlorideRow, 1), "OK") << tag;
+      EXPECT_TRUE(view.At(Grid::GBM_mae, k.chlorideRow, 1).centred) << tag;
+      EXPECT_EQ(view.At(Grid::GBM_mae, k.chlorideRow, 1).colour, kBlue) << tag;
+    }
+    if (k.concreteRow) {
+      EXPECT_EQ(view.Text(Grid::GBM_mae, k.concreteRow, 1), "OUT") << tag;
+      EXPECT_TRUE(view.At(Grid::GBM_mae, k.concreteRow, 1).centred) << tag;
+      EXPECT_EQ(view.At(Grid::GBM_mae, k.concreteRow, 1).colour, kRed) << tag;
+    }
+    const int last = view.rows[Grid::GBM_mae] - 1;
+    EXPECT_EQ(last, std::max({7, shear ? 10 : 0, k.chlorideRow, k.concreteRow})) << tag;
+    EXPECT_EQ(view.breaches, 0) << tag;
+  }
+}
+
+// A grid laid out without a row that the design case's switches ask for
+// keeps the step inside the grid.
+TEST_F(GenMaeShowGrid, WritesOnlyRowsTheLayoutMade) {
+  Switch(1, 1, 1);
+  view.LayOut(false, false, true);  // a layout older than the switches
+  A::GenMaeShowGrid();
+  EXPECT_EQ(view.breaches, 0);
+  EXPECT_FALSE(view.Written(Grid::GAM_mae, 10, 1));
+  EXPECT_FALSE(view.Written(Grid::GBM_mae, 11, 1));
+  EXPECT_TRUE(view.Written(Grid::GBM_mae, 8, 1));
+}
+
+TEST_F(GenMaeShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
+  Switch(0, 1, 0);
+  struct Case {
+    double land, sea;
+    const char* landText;
+    const char* seaText;
+  };
+  const Case cases[] = {
+      {0.0001, 2.0, "---", "OUT"},
+      {Math01::NoValue, 0.00011, "---", "OUT"},
+      {3.0, 0.0, "OK", "---"},
+  };
+  for (const Case& k : cases) {
+    Block().SetC0(0, k.land);
+    Block().SetC0(1, k.sea);
+    for (int p = 0; p < 4; ++p) {
+      A::ShearSrvJudge[p][0][0] = "OK";
+      A::ShearSrvJudge[p][0][1] = "OUT";
+    }
+    A::GenMaeShowGrid();
+    for (int col = 1; col <= 4; ++col) {
+      for (Grid g : {Grid::GBM_mae, Grid::GBM_mae2}) {
+        const std::string want = g == Grid::GBM_mae ? k.landText : k.seaText;
+        const auto cell = view.At(g, 8, col);
+        EXPECT_EQ(cell.text, want) << k.land << " " << k.sea;
+        EXPECT_TRUE(cell.centred);
+        EXPECT_EQ(cell.colour, want == "---" ? kBlack : want == "OK" ? kBlue : kRed);
+      }
+    }
+  }
+}
+
+TEST_F(GenMaeShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
+  Switch(0, 0, 1);
+  const double codes[] = {0, 0.999, 1.0, 2};
+  for (int p = 0; p < 4; ++p) {
+    A::SigmaCJudgeVal[p][0][0] = codes[p];
+    A::IonJudge[p][0][0] = "OK";  // the colour follows the code, not the text
+  }
+  A::GenMaeShowGrid();
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_EQ(view.At(Grid::GBM_mae, 8, p + 1).colour, codes[p] >= 1.0 ? kRed : kBlue) << codes[p];
+    EXPECT_TRUE(view.At(Grid::GBM_mae, 8, p + 1).centred);
+  }
+}
+
+// A position whose level is not entered: empty value cells in both case
+// columns and in its serviceability column, its six boxes hidden, their
+// texts still set; colours stay.
+TEST_F(GenMaeShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
+  Switch(1, 1, 1);
+  Block().SetC0(0, 1);
+  A::GenMaeShowGrid();
+  Block().Set検討前壁(2, Math01::NoValue);
+  A::RebarKind1[2][0] = 5;
+  A::RebarKind2[2][0] = 6;
+  A::RebarPitch[2][0] = 150;
+  A::GenMaeShowGrid();
+  for (int col : {3, 7}) {
+    for (int row : {2, 3, 4, 5, 6, 10, 11, 12}) EXPECT_EQ(view.Text(Grid::GAM_mae, row, col), "") << row;
+    EXPECT_EQ(view.At(Grid::GAM_mae, 6, col).colour, kRed);  // from the first fill
+    EXPECT_NE(view.Text(Grid::GAM_mae, 2, col + 1), "");
+  }
+  for (int row = 2; row <= 12; ++row) EXPECT_EQ(view.Text(Grid::GBM_mae, row, 3), "") << row;
+  for (int k : {4, 5, 12, 13}) {
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS, k).visible, false) << k;
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS2, k).visible, false) << k;
+  }
+  for (int k : {2, 6}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Mae, k).visible, false) << k;
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS, 12).text, "19");
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS, 13).text, "22");
+  EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Mae, 6).text, "150");
+  for (int k : {0, 1, 8, 9, 6, 7, 14, 15}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS, k).visible, true) << k;
+  EXPECT_EQ(view.breaches, 0);
+}
+
+TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
+  Switch(0, 0, 0);
+  struct Case {
+    std::int16_t kind;
+    double pitch;
+    const char* kindText;
+    const char* pitchText;
+  };
+  const Case cases[] = {
+      {1, 125.4, "6", "125"}, {12, 125.5, "41", "126"}, {0, 0, "", "0"}, {13, Math01::NoValue, "", "0"},
+  };
+  for (int p = 0; p < 4; ++p) {
+    A::RebarKind1[p][1] = cases[p].kind;
+    A::RebarKind2[p][1] = 7;
+    A::RebarPitch[p][1] = cases[p].pitch;
+  }
+  A::GenMaeShowGrid();
+  for (int p = 0; p < 4; ++p) {
+    for (int k : {2 * p, 2 * p + 8}) {
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS2, k).text, cases[p].kindText) << k;
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS2, k + 1).text, "25") << k;
+    }
+    for (int k : {p, p + 4}) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Mae2, k).text, cases[p].pitchText) << k;
+  }
+}
+
+// Each grid is filled once with its redrawing off, the ultimate grids of
+// both sides before the serviceability grids.
+TEST_F(GenMaeShowGrid, EachGridDrawnOncePerFill) {
+  Switch(1, 1, 1);
+  A::GenMaeShowGrid();
+  for (Grid g : {Grid::GAM_mae, Grid::GAM_mae2, Grid::GBM_mae, Grid::GBM_mae2}) {
+    EXPECT_EQ(view.fills[g], 1);
+    EXPECT_TRUE(view.drawing[g]);
+  }
+  EXPECT_EQ(view.breaches, 0);
+  EXPECT_FALSE(view.Written(Grid::GAM_tei, 2, 1));
+}
+
+TEST_F(GenMaeShowGrid, NothingWithoutAView) {
+  GenGrid::Install(nullptr);
+  A::GenMaeShowGrid();
+  EXPECT_TRUE(view.cells.empty());
+  EXPECT_TRUE(view.boxes.empty());
+}
+
+}  // namespace

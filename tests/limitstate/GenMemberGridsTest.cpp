@@ -1,0 +1,350 @@
+// The grid steps of the base slab, the footing, the counterfort and the
+// pull-out against a recording double: what each does beyond the rules the
+// front-wall tests show (which columns a member checks, which boxes it
+// shows, its rows of its own).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/Math01.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "limitstate/RecordingView.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using GenGrid::Boxes;
+using GenGrid::Grid;
+using GenGrid::kBlack;
+using GenGrid::kBlue;
+using GenGrid::kRed;
+
+const char* const kBar[13] = {"", "6", "10", "13", "16", "19", "22", "25", "29", "32", "35", "38", "41"};
+
+class GridSteps : public ProgramFixture {
+ protected:
+  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  // A new case sets the bar choices: made before the tests set them.
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    Block();
+  }
+  void Switch(std::int16_t sdgsw, std::int16_t chloride, std::int16_t concrete) {
+    Block().SetSdGsw(sdgsw);
+    Block().Set示方Sw(chloride);
+    Block().SetK2007Sw(concrete);
+    view.LayOut(sdgsw != 0, chloride == 1, concrete == 1);
+  }
+  RecordingView view;
+};
+
+// Two check sections leave position 2 out: its columns are emptied and
+// only its boxes are hidden; the boxes of positions 0 and 1 keep the
+// visibility the layout gave them. Three sections show them again.
+TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
+  Switch(1, 1, 1);
+  namespace B = Gen_CalB;
+  B::MdUlt[2][1][1] = 4.5;
+  B::ChlorideC0[2][0][1] = 0.5;
+  B::ChlorideJudge[2][0][1] = "OK";
+  B::SigmaCJudge[2][0][1] = "OK";
+  B::RebarKind1[2][1] = 9;
+  B::RebarPitch[2][1] = 250;
+  for (std::int16_t sections : {0, 1}) {
+    Block().Set検討底盤(sections);
+    view.boxes.clear();
+    B::GenTeiShowGrid();
+    const bool third = sections == 1;
+    for (Grid g : {Grid::GAM_tei, Grid::GAM_tei2}) {
+      for (int col : {3, 6})
+        for (int row : {2, 6, 10, 12}) EXPECT_EQ(view.Text(g, row, col) != "", third) << sections << row;
+      EXPECT_NE(view.Text(g, 2, 2), "");
+    }
+    EXPECT_EQ(view.Text(Grid::GAM_tei2, 2, 6), third ? "4.500" : "");
+    EXPECT_EQ(view.Text(Grid::GBM_tei2, 11, 3), third ? "OK" : "");
+    EXPECT_EQ(view.Text(Grid::GBM_tei2, 12, 3), third ? "OK" : "");
+    for (Boxes b : {Boxes::txtFlexG_TeiS, Boxes::txtFlexG_TeiS2})
+      for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(view.BoxAt(b, k).visible, (k == 4 || k == 5 || k == 10 || k == 11) ? std::optional(third) : std::nullopt)
+            << k;
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Tei2, k).visible, (k == 2 || k == 5) ? std::optional(third) : std::nullopt);
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_TeiS2, 4).text, "32");
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_TeiS2, 10).text, "32");
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Tei2, 5).text, "250");
+  }
+  EXPECT_EQ(view.breaches, 0);
+}
+
+// The chloride row of a base-slab section follows the surface
+// concentration stored for its exposure face.
+TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
+  Switch(0, 1, 0);
+  Block().Set検討底盤(1);
+  namespace B = Gen_CalB;
+  const double surface[3] = {0.0001, 0.0002, 0};
+  for (int p = 0; p < 3; ++p) {
+    B::ChlorideC0[p][0][0] = surface[p];
+    B::ChlorideJudge[p][0][0] = "OUT";
+  }
+  B::GenTeiShowGrid();
+  for (int p = 0; p < 3; ++p) {
+    const auto cell = view.At(Grid::GBM_tei, 8, p + 1);
+    EXPECT_EQ(cell.text, surface[p] > 0.0001 ? "OUT" : "---");
+    EXPECT_EQ(cell.colour, surface[p] > 0.0001 ? kRed : kBlack);
+    EXPECT_TRUE(cell.centred);
+  }
+}
+
+TEST_F(GridSteps, FootingGridsAndBoxes) {
+  Switch(1, 1, 1);  // the footing's grids take no shear rows of the switch
+  Block().SetC0(4, 0);
+  Block().SetGbC(0, 0, 1.3);
+  Block().SetGbC(0, 1, 1.05);
+  Block().SetGbC(1, 0, 1.0);
+  namespace C = Gen_CalC;
+  C::MdUlt[1] = -12.5;
+  C::BendRatio[1] = 0.5;
+  C::BendJudge[1] = "OK";
+  C::CrackJudge[0] = "OK";
+  C::IonJudge[0] = "OUT";
+  C::SigmaCJudgeVal[0] = 2;
+  C::VdUlt[1] = 40;
+  C::ShearRatio[1][0] = 1.25;
+  C::ShearJudge[1][0] = "OUT";
+  C::VdSrv[0] = 10;
+  C::Vcd[0][1] = 123.457;
+  C::ShearJudge[0][1] = "OK";
+  C::RebarKind1 = 5;
+  C::RebarKind2 = 0;
+  C::RebarPitch = 0;
+  C::GenFucShowGrid();
+
+  EXPECT_EQ(view.Text(Grid::GAM_fuc, 2, 2), "-12.500");
+  EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 2).colour, kBlue);
+  EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 1).colour, kRed);  // no bar: 0.000 in red
+  EXPECT_EQ(view.Text(Grid::GAM_fuc, 6, 1), "0.000");
+  EXPECT_FALSE(view.Written(Grid::GAM_fuc, 10, 1));
+  // Chloride in row 8 as "---" (no surface concentration), concrete in 9.
+  EXPECT_EQ(view.Text(Grid::GBM_fuc, 7, 1), "OK");
+  EXPECT_EQ(view.Text(Grid::GBM_fuc, 8, 1), "---");
+  EXPECT_EQ(view.At(Grid::GBM_fuc, 8, 1).colour, kBlack);
+  EXPECT_EQ(view.Text(Grid::GBM_fuc, 9, 1), "OUT");
+  EXPECT_EQ(view.At(Grid::GBM_fuc, 9, 1).colour, kRed);
+  EXPECT_FALSE(view.Written(Grid::GBM_fuc, 2, 2));
+  // Shear: member factors with two decimals, the ratio coloured.
+  EXPECT_EQ(view.Text(Grid::GAS_fuc, 7, 1), "1.30");
+  EXPECT_EQ(view.Text(Grid::GAS_fuc, 7, 2), "1.05");
+  EXPECT_EQ(view.Text(Grid::GAS_fuc, 2, 2), "40.000");
+  EXPECT_EQ(view.Text(Grid::GAS_fuc, 9, 2), "1.250");
+  EXPECT_EQ(view.At(Grid::GAS_fuc, 9, 2).colour, kRed);
+  // 0.7·Vcd from the stored capacity, formatted only.
+  EXPECT_EQ(view.Text(Grid::GBS_fuc, 2, 1), "10.000");
+  EXPECT_EQ(view.Text(Grid::GBS_fuc, 7, 1), "1.00");
+  EXPECT_EQ(view.Text(Grid::GBS_fuc, 8, 1), "123.457");
+  EXPECT_EQ(view.Text(Grid::GBS_fuc, 9, 1), "86.420");
+  EXPECT_EQ(view.Text(Grid::GBS_fuc, 10, 1), "OK");
+  EXPECT_EQ(view.At(Grid::GBS_fuc, 10, 1).colour, kBlue);
+  EXPECT_FALSE(view.Written(Grid::GBS_fuc, 2, 2));
+  // Boxes: both columns the same bar, never hidden.
+  const char* kinds[] = {"19", "", "19", ""};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FucS, i).text, kinds[i]);
+    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexG_FucS, i).visible.has_value());
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Fuc, i).text, "0");
+  EXPECT_EQ(view.breaches, 0);
+}
+
+// The concrete-stress row of the footing follows row 7 directly without
+// the chloride check.
+TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
+  Switch(0, 0, 1);
+  Gen_CalC::IonJudge[0] = "OK";
+  Gen_CalC::GenFucShowGrid();
+  EXPECT_EQ(view.Text(Grid::GBM_fuc, 8, 1), "OK");
+  EXPECT_EQ(view.At(Grid::GBM_fuc, 8, 1).colour, kBlue);
+  EXPECT_EQ(view.breaches, 0);
+}
+
+TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
+  namespace D = Gen_CalD;
+  struct Case {
+    std::int16_t sdgsw;
+    double heightB, heightC;  // 検討扶壁: entered or not
+    int sections;
+  };
+  const Case cases[] = {{0, Math01::NoValue, Math01::NoValue, 1}, {1, 1.0, Math01::NoValue, 2}, {2, 1.0, 2.0, 3}};
+  for (int k = 0; k < 3; ++k) {
+    D::FhkM[0][1][k] = 100.0 + k;
+    D::FhkS[0][1][k] = 10.0 + k;
+    D::FhkVcd[k][1][0] = 50;
+    D::FhkShearRatio[k][1][0] = 0.5;
+    D::FhkShearJudge[k][1][0] = "OK";
+    D::FhkBendJudge[k][1] = "OUT";
+    D::FhkM[1][0][k] = 20.0 + k;
+    D::FhkS[1][0][k] = 5;
+    D::FhkShearJudge[k][0][1] = "OUT";
+    for (int L = 0; L < 3; ++L) {
+      D::FhkRebarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
+      D::FhkRebarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
+    }
+  }
+  for (const Case& c : cases) {
+    view.cells.clear();
+    view.boxes.clear();
+    Switch(c.sdgsw, 0, 0);
+    Block().Set検討扶壁(0, c.heightB);
+    Block().Set検討扶壁(1, c.heightC);
+    D::GenFhkShowGrid();
+    const bool shear = c.sdgsw != 0;
+    for (int k = 0; k < 3; ++k) {
+      const bool checked = k < c.sections;
+      const int col = 3 + k + 1;  // second case
+      EXPECT_EQ(view.Text(Grid::GAM_fhk, 2, col), checked ? std::to_string(100 + k) + ".000" : "") << k;
+      EXPECT_EQ(view.Text(Grid::GBM_fhk, 2, k + 1), checked ? std::to_string(20 + k) + ".000" : "") << k;
+      if (checked) {
+        EXPECT_EQ(view.At(Grid::GAM_fhk, 6, col).colour, kRed);
+      }
+      EXPECT_EQ(view.Written(Grid::GAM_fhk, 9, col), shear) << k;
+      EXPECT_EQ(view.Written(Grid::GBM_fhk, 10, k + 1), shear) << k;
+      if (shear && checked) {
+        EXPECT_EQ(view.Text(Grid::GAM_fhk, 9, col), std::to_string(10 + k) + ".000");
+        EXPECT_EQ(view.Text(Grid::GAM_fhk, 10, col), "50.000");
+        EXPECT_EQ(view.At(Grid::GAM_fhk, 11, col).colour, kBlue);
+        EXPECT_EQ(view.Text(Grid::GBM_fhk, 10, k + 1), "OUT");
+      }
+      for (int L = 0; L < 3; ++L) {
+        for (int i : {3 * k + L, 3 * k + L + 9}) {
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FhkS, i).visible, checked) << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Fhk, i).visible, checked) << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FhkS, i).text,
+                    kBar[4 + L + 3 * k])
+              << i;
+          EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Fhk, i).text, L == 2 ? "" : std::to_string(2 + L + k)) << i;
+        }
+      }
+    }
+    EXPECT_EQ(view.breaches, 0) << c.sdgsw;
+  }
+}
+
+// The counterfort's chloride row follows its own surface concentration,
+// the same for every section.
+TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
+  Switch(1, 1, 1);
+  Block().Set検討扶壁(0, 1.0);
+  namespace D = Gen_CalD;
+  for (double surface : {0.0001, 1.2}) {
+    Block().SetC0(5, surface);
+    for (int k = 0; k < 2; ++k) {
+      D::FhkIonJudge[k][0] = "OK";
+      D::FhkSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
+      D::FhkSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
+    }
+    D::GenFhkShowGrid();
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_EQ(view.Text(Grid::GBM_fhk, 11, k + 1), surface > 0.0001 ? "OK" : "---");
+      EXPECT_EQ(view.At(Grid::GBM_fhk, 11, k + 1).colour, surface > 0.0001 ? kBlue : kBlack);
+      EXPECT_EQ(view.At(Grid::GBM_fhk, 12, k + 1).colour, k == 0 ? kBlue : kRed);
+      EXPECT_TRUE(view.At(Grid::GBM_fhk, 12, k + 1).centred);
+    }
+    EXPECT_EQ(view.Text(Grid::GBM_fhk, 11, 3), "");
+  }
+  EXPECT_EQ(view.breaches, 0);
+}
+
+TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
+  Switch(0, 0, 0);
+  Block().SetGbA(0, 0, 1.15);
+  Block().SetGbA(0, 1, 1.0);
+  Block().SetGiA(0, 0, 1.1);
+  Block().SetGiA(0, 1, 1.0);
+  namespace D = Gen_CalD;
+  D::NukP[1][1] = 33.3333;
+  D::NukNud[1][1] = 0;
+  D::NukJudge[1][1] = "   ";
+  D::NukNud[0][0] = 0.75;
+  D::NukJudge[0][0] = "OK";
+  D::NukRebarKind[0] = 0;
+  D::NukRebarPitch[0] = 0;
+  D::NukRebarKind[1] = 6;
+  D::NukRebarPitch[1] = 125.6;
+  D::NukP[2][0] = 99;  // joint 2 is never shown
+  for (std::int16_t swgb : {0, 1}) {
+    Block().SetSwGb(swgb);
+    D::GenNukShowGrid();
+    EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 1), "1.15");
+    EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 3), "1.15");
+    for (int col : {2, 4}) EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, col), swgb ? "1.00" : "1.15") << swgb;
+  }
+  EXPECT_EQ(view.Text(Grid::GAM_nuk, 8, 1), "1.100");
+  EXPECT_EQ(view.Text(Grid::GAM_nuk, 8, 4), "1.000");
+  EXPECT_EQ(view.Text(Grid::GAM_nuk, 2, 4), "33.333");
+  EXPECT_EQ(view.Text(Grid::GAM_nuk, 9, 4), "0.000");
+  EXPECT_EQ(view.At(Grid::GAM_nuk, 9, 4).colour, kRed);
+  EXPECT_EQ(view.At(Grid::GAM_nuk, 9, 1).colour, kBlue);
+  EXPECT_FALSE(view.At(Grid::GAM_nuk, 9, 1).centred);
+  const char* kinds[] = {"", "", "22", "22"};
+  const char* pitches[] = {"0", "0", "126", "126"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_NukS, i).text, kinds[i]);
+    EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Nuk, i).text, pitches[i]);
+    EXPECT_FALSE(view.BoxAt(Boxes::txtFlexG_NukS, i).visible.has_value());
+  }
+  for (int row = 2; row <= 9; ++row)
+    for (int col = 1; col <= 4; ++col) EXPECT_TRUE(view.Written(Grid::GAM_nuk, row, col));
+  EXPECT_EQ(view.breaches, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The copy of the case into the pages writes every bar box as the grid
+// steps write it, and nothing else.
+TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
+  Switch(1, 1, 1);
+  Gen_CalA::RebarKind1[3][1] = 12;
+  Gen_CalA::RebarPitch[0][0] = 125.5;
+  Gen_CalB::RebarKind2[2][1] = 3;
+  Gen_CalB::RebarPitch[1][0] = 0;
+  Gen_CalC::RebarKind1 = 0;
+  Gen_CalC::RebarPitch = 99.4;
+  Gen_CalD::FhkRebarKind[2][2] = 11;
+  Gen_CalD::FhkRebarCount[1][0] = 0;
+  Gen_CalD::FhkRebarCount[0][2] = 7;
+  Gen_CalD::NukRebarKind[1] = 0;
+  Gen_CalD::NukRebarPitch[0] = 125.6;
+  Gen_CalA::GenMaeShowGrid();
+  Gen_CalB::GenTeiShowGrid();
+  Gen_CalC::GenFucShowGrid();
+  Gen_CalD::GenFhkShowGrid();
+  Gen_CalD::GenNukShowGrid();
+  const auto steps = view.boxes;
+  {
+    RecordingView transfer;
+    GenGrid::ShowBarChoices();
+    EXPECT_TRUE(transfer.cells.empty());
+    const int counts[] = {16, 8, 16, 8, 12, 6, 12, 6, 4, 2, 18, 18, 4, 4};
+    int boxes = 0;
+    for (int b = 0; b < GenGrid::kBoxesCount; ++b) {
+      for (int i = 0; i < counts[b]; ++i) {
+        const auto key = std::make_pair(static_cast<Boxes>(b), i);
+        ASSERT_TRUE(transfer.BoxAt(key.first, i).text.has_value()) << b << " " << i;
+        EXPECT_EQ(transfer.BoxAt(key.first, i).text, steps.at(key).text) << b << " " << i;
+        EXPECT_FALSE(transfer.BoxAt(key.first, i).visible.has_value());
+        ++boxes;
+      }
+    }
+    EXPECT_EQ(static_cast<int>(transfer.boxes.size()), boxes);
+  }
+  GenGrid::Install(&view);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The main window under the limit-state method with the engine's whole
+// case (a sloped footing, two counterforts, the chloride check and the
+// 2007 rules on) written beforehand into the program's folder and opened
+// through the file dialog, and the limit-state tab set of the
+// reinforcement page at hand.
+#pragma once
+
+#include <QColor>
+#include <QRegularExpression>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "datafile/DataFile.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PagesFixture.h"
+
+class LimitStatePageFixture : public PagesFixture {
+ protected:
+  LimitStatePageFixture() { startInSetUp = false; }
+
+  void SetUp() override {
+    MainWindowFixture::SetUp();
+    if (!optionLines.empty()) {
+      std::ofstream out(tempDir / "OPTION.DAT", std::ios::binary);
+      for (const std::string& l : optionLines) out << l << "\r\n";
+    }
+    WholeCaseFooting::Set(1);
+    wholeCase = (tempDir / "limit.VT2").string();
+    ASSERT_TRUE(SaveDataFile(Typedef::BlockInfo(), wholeCase));
+    Typedef::DiscardBlockInfo();
+    StartWindow();
+    GuiSupport::ShowActive(W());
+  }
+
+  void OpenWholeCase() {
+    Choose(wholeCase);
+    W().mnuOpen->trigger();
+    GuiSupport::ProcessEvents();
+    ASSERT_EQ(Typedef::BlockInfo().PathName(), wholeCase);
+  }
+
+  // A member tab of the limit-state tab set clicked.
+  void ShowTab(int tab) {
+    Tabs().SetTab(tab);
+    GuiSupport::ProcessEvents();
+  }
+
+  static CBlockInfo& B() { return Typedef::BlockInfo(); }
+  PageReinforcementG& Page() { return *Pages().rebarG; }
+  TabSet& Tabs() { return *Pages().sstRoot[7]; }
+  FlexGrid& G(const char* name) { return *Find<FlexGrid>(name); }
+  std::string Cell(const char* grid, int row, int col) { return G(grid).TextMatrix(row, col).toStdString(); }
+  QColor Colour(const char* grid, int row, int col) {
+    FlexGrid& g = G(grid);
+    g.SetRow(row);
+    g.SetCol(col);
+    return g.CellForeColor();
+  }
+  bool Centred(const char* grid, int row, int col) {
+    FlexGrid& g = G(grid);
+    g.SetRow(row);
+    g.SetCol(col);
+    return g.CellAlignment() == FlexGrid::CenterCenter;
+  }
+  std::string BoxText(const QString& name) { return Text(name).toStdString(); }
+  // No grid of the page shows a number that is not finite.
+  void ExpectOnlyFiniteNumbers() {
+    const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
+    for (FlexGrid* g : Pages().sstRoot[7]->findChildren<FlexGrid*>())
+      for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+          EXPECT_FALSE(g->TextMatrix(r, c).contains(notANumber)) << g->objectName().toStdString() << r << c;
+  }
+
+  // Lines of the option file the program finds at start-up (none: no file).
+  std::vector<std::string> optionLines;
+  std::string wholeCase;
+};

@@ -1,0 +1,430 @@
+// The reinforcement page under the limit-state method, driven as the
+// engineer drives it: the whole case opened through the file dialog, the
+// page entered from the page toolbar, member tabs clicked, bar kinds,
+// pitches and counts typed into the boxes and left with Tab.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/pages/LimitStatePageFixture.h"
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+const char* const kHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+
+class LimitStatePage : public LimitStatePageFixture {};
+
+// Every tab of the case: two counterforts show all seven tabs, the sloped
+// footing enables its tab; the grids show the engine's results and the
+// boxes the stored bars.
+TEST_F(LimitStatePage, EnteringShowsEveryMember) {
+  OpenWholeCase();
+  ShowPage(5);
+  ASSERT_TRUE(Tabs().isVisible());
+  const char* captions[] = {"前 壁(陸側)", "前 壁(海側)", "底 版(上側)", "底 版(下側)", "フーチング", "扶  壁", "抜け出し"};
+  for (int t = 0; t < 7; ++t) {
+    EXPECT_EQ(Tabs().TabCaption(t).toStdString(), captions[t]);
+    EXPECT_TRUE(Tabs().TabVisible(t));
+    EXPECT_TRUE(Tabs().TabEnabled(t));
+  }
+  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), kHint);
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_TRUE(Page().fra_tab7[0]->isEnabled());
+  EXPECT_FALSE(Page().fra_tab7[6]->isEnabled());
+
+  // Pull-out: width 2.0, ten D16 and eight D19 per metre, Nud = As·fyd/γb
+  // with fyd 345 and γb 1.1 (SwGb 0: both columns the normal factor).
+  const char* As[] = {"19.860", "19.860", "22.920", "22.920"};
+  const char* Nud[] = {"622.882", "622.882", "718.855", "718.855"};
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(Cell("GAM_nuk", 3, c), "2.000") << c;
+    EXPECT_EQ(Cell("GAM_nuk", 5, c), As[c - 1]) << c;
+    EXPECT_EQ(Cell("GAM_nuk", 6, c), "1.10") << c;
+    EXPECT_EQ(Cell("GAM_nuk", 7, c), Nud[c - 1]) << c;
+  }
+  const char* boxes[][2] = {
+      {"txtFlexG_MaeS(0)", "19"}, {"txtFlexG_MaeS(9)", "22"}, {"txtFlexG_Mae(4)", "150"},
+      {"txtFlexG_MaeS2(6)", "16"}, {"txtFlexG_MaeS2(7)", ""}, {"txtFlexG_Mae2(3)", "200"},
+      {"txtFlexG_TeiS(4)", "19"}, {"txtFlexG_Tei(5)", "125"}, {"txtFlexG_TeiS2(7)", "16"},
+      {"txtFlexG_FucS(2)", "19"}, {"txtFlexG_FucS(3)", ""}, {"txtFlexG_Fuc(1)", "125"},
+      {"txtFlexG_FhkS(17)", ""}, {"txtFlexG_FhkS(12)", "25"}, {"txtFlexG_Fhk(4)", "2"},
+      {"txtFlexG_Fhk(8)", ""}, {"txtFlexG_NukS(1)", "16"}, {"txtFlexG_Nuk(3)", "250"},
+  };
+  for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
+  // Every position, section and joint is checked: values in every column.
+  for (const char* g : {"GAM_mae", "GAM_mae2", "GAM_tei", "GAM_fhk", "GAM_fuc", "GAS_fuc"})
+    for (int c = 1; c < G(g).Cols(); ++c) EXPECT_NE(Cell(g, 2, c), "") << g << c;
+  // The front wall has no surface chloride: "---" in black; the 2007
+  // rules' concrete stress below it.
+  for (int c = 1; c <= 4; ++c) {
+    EXPECT_EQ(Cell("GBM_mae", 8, c), "---");
+    EXPECT_EQ(Colour("GBM_mae", 8, c), kBlack);
+    EXPECT_TRUE(Centred("GBM_mae", 8, c));
+    EXPECT_TRUE(Cell("GBM_mae", 9, c) == "OK" || Cell("GBM_mae", 9, c) == "OUT");
+  }
+  EXPECT_EQ(G("GBM_mae").Rows(), 10);
+  ExpectOnlyFiniteNumbers();
+  EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+  EXPECT_TRUE(Messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class LimitStateEditors : public LimitStatePageFixture {
+ protected:
+  void SetUp() override {
+    LimitStatePageFixture::SetUp();
+    OpenWholeCase();
+    ShowPage(5);
+    ASSERT_TRUE(Tabs().isVisible());
+    B().SetModifyFlag(false);
+    B().SetPrintFileFlag(true);
+  }
+  // A mark in a value cell of each grid that a re-run of its member
+  // rewrites.
+  void Mark() {
+    for (const char* g : {"GAM_mae", "GAM_fhk", "GAM_nuk", "GAM_fuc"}) G(g).SetTextMatrix(2, 1, "mark");
+  }
+  bool Rerun(const char* grid) { return Cell(grid, 2, 1) != "mark"; }
+  void ExpectChanged(bool changed) {
+    EXPECT_EQ(B().ModifyFlag(), changed);
+    EXPECT_EQ(B().PrintFileFlag(), !changed);
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
+};
+
+// The worked example: layer 2 of section Ａ in the seismic column.
+TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
+  ShowTab(5);
+  const std::string area = Cell("GAM_fhk", 4, 1);
+  Mark();
+  Enter("txtFlexG_FhkS(10)", "22");
+  EXPECT_EQ(Gen_CalD::FhkRebarKind[1][0], 6);
+  EXPECT_EQ(BoxText("txtFlexG_FhkS(1)"), "22");
+  EXPECT_EQ(BoxText("txtFlexG_FhkS(10)"), "22");
+  EXPECT_TRUE(Rerun("GAM_fhk"));
+  EXPECT_FALSE(Rerun("GAM_mae"));
+  EXPECT_NE(Cell("GAM_fhk", 4, 1), area) << "D22 instead of D25 in layer 2";
+  ExpectChanged(true);
+
+  // The stored kind typed again changes nothing.
+  B().SetModifyFlag(false);
+  B().SetPrintFileFlag(true);
+  Mark();
+  Enter("txtFlexG_FhkS(1)", "22");
+  EXPECT_FALSE(Rerun("GAM_fhk"));
+  ExpectChanged(false);
+}
+
+// Only the twelve bare bar numbers are kinds: anything else stores no bar,
+// and after the re-check both twins are empty.
+TEST_F(LimitStateEditors, AKindTextOtherThanABareNumberStoresNoBar) {
+  for (const char* text : {"D19", " 19"}) {
+    Gen_CalA::RebarKind1[0][0] = 5;
+    Enter("txtFlexG_MaeS(0)", text);
+    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 0) << text;
+    EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "") << text;
+    EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "") << text;
+  }
+  ExpectChanged(true);
+}
+
+TEST_F(LimitStateEditors, PitchesAndCounts) {
+  struct Case {
+    int tab;
+    const char* box;
+    const char* typed;
+    const char* twin;
+    const char* boxAfter;   // after the member's grid step
+    const char* twinAfter;
+  };
+  const Case cases[] = {
+      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "125", "125"},
+      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "126", "126"},
+      {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "", ""},
+      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    ShowTab(c.tab);
+    Enter(c.box, c.typed);
+    EXPECT_EQ(BoxText(c.box), c.boxAfter) << c.box;
+    EXPECT_EQ(BoxText(c.twin), c.twinAfter) << c.box;
+  }
+  EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 125);
+  EXPECT_EQ(Gen_CalD::NukRebarPitch[0], 125.6);
+  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][1], 0);
+  EXPECT_EQ(Gen_CalC::RebarPitch, 0);
+  ExpectChanged(true);
+
+  // The pull-out pitch typed as stored: its box keeps the decimals, the
+  // twin shows the whole number, nothing runs.
+  B().SetModifyFlag(false);
+  ShowTab(6);
+  Mark();
+  Enter("txtFlexG_Nuk(0)", "125.6");
+  EXPECT_EQ(BoxText("txtFlexG_Nuk(0)"), "125.6");
+  EXPECT_EQ(BoxText("txtFlexG_Nuk(1)"), "126");
+  EXPECT_FALSE(Rerun("GAM_nuk"));
+  EXPECT_FALSE(B().ModifyFlag());
+  // A pitch typed with decimals shows rounded in both boxes before the
+  // comparison: 150.3 is the stored 150.
+  ShowTab(0);
+  Mark();
+  Enter("txtFlexG_Mae(4)", "150.3");
+  EXPECT_EQ(BoxText("txtFlexG_Mae(4)"), "150");
+  EXPECT_EQ(BoxText("txtFlexG_Mae(0)"), "150");
+  EXPECT_FALSE(Rerun("GAM_mae"));
+  EXPECT_FALSE(B().ModifyFlag());
+}
+
+// A count beyond the count field's 16-bit range is refused: nothing is
+// stored or re-run and both boxes show the stored count again.
+TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
+  ShowTab(5);
+  for (const char* typed : {"40000", "-32769"}) {
+    Mark();
+    Enter("txtFlexG_Fhk(0)", typed);
+    EXPECT_EQ(Gen_CalD::FhkRebarCount[0][0], 4) << typed;
+    EXPECT_EQ(BoxText("txtFlexG_Fhk(0)"), "4") << typed;
+    EXPECT_EQ(BoxText("txtFlexG_Fhk(9)"), "4") << typed;
+    EXPECT_FALSE(Rerun("GAM_fhk")) << typed;
+    ExpectChanged(false);
+  }
+  Enter("txtFlexG_Fhk(0)", "32767");
+  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][0], 32767);
+  ExpectChanged(true);
+}
+
+// A check that meets a number it cannot use: a message naming the member,
+// the program goes on, no such number in a cell.
+TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
+  Gen_CalA::MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
+  Enter("txtFlexG_Mae(0)", "175");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
+  EXPECT_EQ(Gen_CalA::RebarPitch[0][0], 175);
+  EXPECT_EQ(Guard::Caught(), 0);
+  ExpectOnlyFiniteNumbers();
+  // The stored results no longer count as the case's.
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_TRUE(G("GAM_mae").Redraw());
+}
+
+}  // namespace
+
+namespace {
+
+// Entering the page twice without a change runs the force stage once; any
+// input changed in between runs it again. A member force changed behind
+// the page's back shows which ran.
+TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
+  OpenWholeCase();
+  ShowPage(5);
+  const std::string md = Cell("GAM_mae", 2, 1);
+  ASSERT_NE(md, "");
+  Gen_CalA::MdUlt[0][0][0] = 9999;
+  ShowPage(0);
+  ShowPage(5);
+  EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  ShowPage(0);
+  ChangeCase();
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  ShowPage(5);
+  EXPECT_EQ(Cell("GAM_mae", 2, 1), md) << "the force stage again";
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+}
+
+// Taking away the tab the page showed (one counterfort hides the sea side
+// and the lower face, a shape without footing disables its tab) shows the
+// first tab left, and the frames follow it.
+TEST_F(LimitStatePage, ATabTakenAwayGivesWayToTheFirstTabLeft) {
+  OpenWholeCase();
+  struct Case {
+    int tab;
+    const char* group;
+    int option;
+  };
+  const Case cases[] = {{3, "opt扶壁数", 0}, {4, "opt形状種類", 3}};
+  for (const Case& c : cases) {
+    ShowPage(5);
+    ShowTab(c.tab);
+    ASSERT_EQ(Tabs().Tab(), c.tab);
+    ShowPage(1);
+    ClickOption(c.group, c.option);
+    ShowPage(5);
+    ASSERT_TRUE(Tabs().isVisible()) << c.group;
+    EXPECT_EQ(Tabs().Tab(), 0) << c.group;
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(Page().fra_tab7[k]->isEnabled(), k == 0) << c.group << k;
+  }
+  EXPECT_FALSE(Tabs().TabVisible(1));
+  EXPECT_FALSE(Tabs().TabVisible(3));
+  EXPECT_FALSE(Tabs().TabEnabled(4));
+  EXPECT_EQ(Tabs().TabCaption(0).toStdString(), "前  壁");
+  EXPECT_EQ(Tabs().TabCaption(2).toStdString(), "底  版");
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+}
+
+// A bar change keeps the engine's results: the calculate command writes
+// the report without running the engine again.
+TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
+  OpenWholeCase();
+  ShowPage(5);
+  Enter("txtFlexG_MaeS(1)", "25");
+  ASSERT_EQ(Gen_CalA::RebarKind2[0][0], 7);
+  ASSERT_EQ(Gen_CalA::ResultsValid, -1);
+  ASSERT_FALSE(B().PrintFileFlag());
+  // A force the engine would compute afresh.
+  Gen_CalD::NukP[0][0] = 12.5;
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
+  EXPECT_EQ(Gen_CalD::NukP[0][0], 12.5);
+  EXPECT_EQ(Gen_CalA::RebarKind2[0][0], 7);
+}
+
+// Opening a case shows its bar choices in every box, hidden tabs and
+// positions included, as the grid steps would.
+TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
+  Gen_CalA::RebarPitch[3][1] = 225;
+  Gen_CalD::FhkRebarCount[2][2] = 3;
+  Gen_CalD::NukRebarPitch[1] = 175.5;
+  std::string other = (tempDir / "other.VT2").string();
+  ASSERT_TRUE(SaveDataFile(B(), other));
+  // The window's case: the bars of a new case, and a question to answer.
+  WholeCaseFooting::Set(1);
+  B().SetModifyFlag(true);
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(other);
+  W().mnuOpen->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), other);
+  const char* boxes[][2] = {{"txtFlexG_Mae2(3)", "225"}, {"txtFlexG_Mae2(7)", "225"}, {"txtFlexG_Fhk(8)", "3"},
+                            {"txtFlexG_Fhk(17)", "3"},   {"txtFlexG_Nuk(2)", "176"},  {"txtFlexG_Nuk(3)", "176"}};
+  for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
+}
+
+// The option file's shear rows (line 5) with the chloride check and the
+// 2007 rules in every combination, switched on the design-conditions page
+// and seen on entering the reinforcement page: each judgement in the row
+// its layout titled.
+class LimitStateSwitches : public LimitStatePageFixture, public ::testing::WithParamInterface<const char*> {
+ protected:
+  LimitStateSwitches() { optionLines = {"0", "0", "0", "19", GetParam()}; }
+};
+
+TEST_P(LimitStateSwitches, OptionalRowsWhereTheirTitlesAre) {
+  const bool shear = std::string(GetParam()) != "0";
+  // The grids take the shear rows from the start.
+  EXPECT_EQ(G("GAM_mae").Rows(), shear ? 13 : 10);
+  EXPECT_EQ(G("GAM_fhk").Rows(), shear ? 12 : 13);
+  OpenWholeCase();
+  for (int chloride = 0; chloride <= 1; ++chloride) {
+    for (int concrete = 0; concrete <= 1; ++concrete) {
+      SCOPED_TRACE(std::to_string(chloride) + std::to_string(concrete));
+      ShowPage(0);
+      ClickOption("O2002", chloride);
+      auto* k2007 = Find<CheckBox>("ChkK2007");
+      if (k2007->Value() != concrete) Click(k2007);
+      ShowPage(5);
+      ASSERT_EQ(B().示方Sw(), chloride);
+      ASSERT_EQ(B().K2007Sw(), concrete);
+      const int first = shear ? 11 : 8;
+      for (const char* grid : {"GBM_mae", "GBM_mae2", "GBM_tei", "GBM_fhk"}) {
+        SCOPED_TRACE(grid);
+        FlexGrid& g = G(grid);
+        ASSERT_EQ(g.Rows(), first + chloride + concrete);
+        if (shear) {
+          EXPECT_EQ(g.TextMatrix(10, 0).toStdString(), " 判定          Ｖd＜Ｖcd･0.7");
+          EXPECT_TRUE(Cell(grid, 10, 1) == "OK" || Cell(grid, 10, 1) == "OUT") << Cell(grid, 10, 1);
+          EXPECT_NE(Cell(grid, 8, 1), "");
+        }
+        if (chloride) {
+          EXPECT_EQ(g.TextMatrix(first, 0).toStdString().rfind(" 判定(イオン)", 0), 0u);
+          const std::string j = Cell(grid, first, 1);
+          EXPECT_TRUE(j == "OK" || j == "OUT" || j == "---") << j;
+          EXPECT_TRUE(Centred(grid, first, 1));
+        }
+        if (concrete) {
+          const int row = first + chloride;
+          EXPECT_EQ(g.TextMatrix(row, 0).toStdString().rfind(" 判定(σc)", 0), 0u);
+          const std::string j = Cell(grid, row, 1);
+          EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+          EXPECT_TRUE(Centred(grid, row, 1));
+          EXPECT_EQ(Colour(grid, row, 1), j == "OK" ? kBlue : kRed);
+        }
+      }
+      EXPECT_EQ(G("GAM_mae").Rows(), shear ? 13 : 10);
+      if (shear) {
+        EXPECT_NE(Cell("GAM_mae", 10, 1), "");
+        EXPECT_NE(Cell("GAM_fhk", 9, 1), "");
+      }
+      // The footing's bending grids take no shear rows.
+      EXPECT_EQ(G("GBM_fuc").Rows(), 8 + chloride + concrete);
+      if (chloride) {
+        const std::string j = Cell("GBM_fuc", 8, 1);
+        EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+        EXPECT_TRUE(Centred("GBM_fuc", 8, 1));
+      }
+      if (concrete) {
+        const std::string j = Cell("GBM_fuc", 8 + chloride, 1);
+        EXPECT_TRUE(j == "OK" || j == "OUT") << j;
+      }
+      // The counterfort's surface chloride 9.0 gives judgements.
+      if (chloride) {
+        EXPECT_NE(Cell("GBM_fhk", first, 1), "---");
+      }
+    }
+  }
+  ExpectOnlyFiniteNumbers();
+  EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+  EXPECT_TRUE(Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShearRowSwitch, LimitStateSwitches, ::testing::Values("0", "1", "2"));
+
+}  // namespace
+
+namespace {
+
+// Enter walks the boxes column by column, down each column: kinds and
+// pitch on the slab tabs, kind and count layer by layer on the counterfort
+// tab, kind and pitch on the pull-out tab.
+TEST_F(LimitStateEditors, EnterWalksTheBoxesColumnByColumn) {
+  struct Walk {
+    int tab;
+    std::vector<const char*> boxes;
+  };
+  const Walk walks[] = {
+      {0, {"txtFlexG_MaeS(0)", "txtFlexG_MaeS(1)", "txtFlexG_Mae(0)", "txtFlexG_MaeS(2)"}},
+      {5, {"txtFlexG_FhkS(0)", "txtFlexG_Fhk(0)", "txtFlexG_FhkS(1)", "txtFlexG_Fhk(1)", "txtFlexG_FhkS(2)"}},
+      {6, {"txtFlexG_NukS(1)", "txtFlexG_Nuk(1)", "txtFlexG_NukS(2)"}},
+  };
+  for (const Walk& w : walks) {
+    ShowTab(w.tab);
+    Box(w.boxes[0])->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < w.boxes.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_EQ(QApplication::focusWidget(), Box(w.boxes[k])) << w.boxes[k];
+      EXPECT_EQ(Box(w.boxes[k])->selectedText(), Box(w.boxes[k])->text()) << "the whole text selected";
+    }
+  }
+  ExpectChanged(false);
+}
+
+}  // namespace
