@@ -1,7 +1,9 @@
-// The report run of the calculate command for a full case under the
-// allowable stress method, and beside it the cp program copying the files
-// that run writes into another folder. The report run reports its time as
-// a multiple of the copy's (counter "x_cp"); the figure to reach is 10.
+// The report run of the calculate command for a full case under each design
+// method (argument 0 the allowable stress method, 1 the limit-state method
+// with the engine run in every round), and beside it the cp program copying
+// the files that run writes into another folder. The report run reports its
+// time as a multiple of the copy's (counter "x_cp"); the figure to reach is
+// 10.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,10 @@
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "reports/ReportRun.h"
@@ -27,14 +33,41 @@ namespace fs = std::filesystem;
 
 // Shape type 0 with two counterforts, the seismic pattern with dynamic
 // water, four front-wall positions, three base-slab and three counterfort
-// sections, six hanging bars in the front wall and the counterforts.
-bool MakeFullCase() {
+// sections, six hanging bars in the front wall and the counterforts; under
+// the limit-state method bars in every member, the chloride check and the
+// rules of the newer standard.
+bool MakeFullCase(std::int16_t method) {
   CBlockInfo& b = Typedef::BlockInfo();
   b.Set業務名称("ベンチマーク 岸壁");
   b.Set形状種類(0);
   b.SetNFhk(1);
   b.Set検討パターン(1);
-  b.Set設計手法(0);
+  b.Set設計手法(method);
+  if (method != 0) {
+    b.Set示方Sw(1);
+    b.SetK2007Sw(1);
+    for (std::int32_t item = 0; item < 6; ++item) b.SetC0(item, 2.0);
+    for (int p = 0; p <= 3; ++p)
+      for (int s = 0; s <= 1; ++s) {
+        Gen_CalA::RebarKind1[p][s] = 5;
+        Gen_CalA::RebarKind2[p][s] = 6;
+        Gen_CalA::RebarPitch[p][s] = 150;
+        Gen_CalB::RebarKind1[p][s] = 6;
+        Gen_CalB::RebarPitch[p][s] = 125;
+      }
+    Gen_CalC::RebarKind1 = 6;
+    Gen_CalC::RebarPitch = 125;
+    for (int k = 0; k <= 2; ++k) {
+      Gen_CalD::FhkRebarKind[0][k] = 8;
+      Gen_CalD::FhkRebarCount[0][k] = 4;
+      Gen_CalD::FhkRebarKind[1][k] = 8;
+      Gen_CalD::FhkRebarCount[1][k] = 2;
+    }
+    for (int j = 0; j <= 1; ++j) {
+      Gen_CalD::NukRebarKind[j] = 5;
+      Gen_CalD::NukRebarPitch[j] = 200;
+    }
+  }
   const std::pair<int, double> dims[] = {{0, 6.0},  {1, 5.5},  {2, 0.6},  {4, 4.5},  {5, 0.5},  {7, 1.2},
                                          {8, 0.6},  {9, 0.3},  {12, 0.4}, {13, 0.25}, {14, 0.6}, {15, 0.6},
                                          {16, 3.6}, {17, 1.2}};
@@ -127,11 +160,11 @@ struct Setup {
   Folder folder;
   Platform::FakePlatform fake;
   bool ok = false;
-  Setup() {
+  explicit Setup(std::int16_t method) {
     ProgramState::ResetProgram();
     Typedef::SetProgramFolder(folder.path);
     fake.ui.AnswerEveryHangingBar();
-    ok = MakeFullCase();
+    ok = MakeFullCase(method);
     if (ok) ok = !ReportRun::WriteReport().has_value();
   }
   ~Setup() { ProgramState::ResetProgram(); }
@@ -154,7 +187,7 @@ double SecondsPerCopy(const std::vector<std::string>& files, const fs::path& tar
 }
 
 void BM_CopyReportFilesWithCp(benchmark::State& state) {
-  Setup s;
+  Setup s(static_cast<std::int16_t>(state.range(0)));
   if (!s.ok) return state.SkipWithError(s.Error().c_str());
   const auto files = FilesOf(Typedef::PrintFolder);
   const fs::path target = s.folder.path / "copy";
@@ -163,13 +196,15 @@ void BM_CopyReportFilesWithCp(benchmark::State& state) {
     if (!CopyWithCp(files, target)) return state.SkipWithError("cp failed");
   state.counters["files"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_CopyReportFilesWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyReportFilesWithCp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReportRun(benchmark::State& state) {
-  Setup s;
+  Setup s(static_cast<std::int16_t>(state.range(0)));
   if (!s.ok) return state.SkipWithError(s.Error().c_str());
   std::vector<double> times;
   for (auto _ : state) {
+    // Under the limit-state method the engine runs as after a change.
+    Gen_CalA::ResultsValid = 0;
     const auto start = Clock::now();
     if (ReportRun::WriteReport().has_value()) return state.SkipWithError("the report run failed");
     times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -188,6 +223,6 @@ void BM_ReportRun(benchmark::State& state) {
   state.counters["x_cp"] = run / copy;
   state.counters["x_cp_limit"] = 10;
 }
-BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReportRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

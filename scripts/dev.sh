@@ -117,8 +117,10 @@ for f in "$fuzz_abs"/*_fuzz; do
   "$fuzz_abs/make_seeds" "$corpus"
   echo "fuzzing $name for $fuzz_seconds s"
   # A smaller quarantine than the default keeps freed memory checked for
-  # reuse while sparing the page faults of a large one.
-  if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=5 "$f" -max_total_time="$fuzz_seconds" \
+  # reuse while sparing the page faults of a large one; new memory is not
+  # filled (the fill catches nothing that the save-reopen-save check and the
+  # sanitizer build of the tests do not).
+  if ! ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=5:max_malloc_fill_size=0 "$f" -max_total_time="$fuzz_seconds" \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" 2>"$log"; then
     tail -40 "$log"
     reproducer=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)

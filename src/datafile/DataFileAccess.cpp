@@ -98,8 +98,10 @@ class ReplayIO {
 
 void DataFileAccess::CopyFileFields(CBlockInfo& from, const BarChoices& fromBars, CBlockInfo& to,
                                     const BarChoices& toBars) {
-  ItemQueue q;
-  q.items.reserve(512);  // a case holds some 450 items
+  // One queue for every copy, so that its room (some 450 items) is taken
+  // once.
+  thread_local ItemQueue q;
+  q.items.clear();
   CollectIO collect(q);
   Header(collect, from);
   Body(collect, from, fromBars);

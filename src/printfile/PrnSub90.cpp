@@ -199,6 +199,16 @@ OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::str
 
 std::string Key3(int Key) { return FormatVar(Key, "000 ").Text(); }
 
+std::string Key2(int Key) { return FormatVar(Key, "00  ").Text(); }
+
+void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
+  WriteLine(FileNo, Key2(Key) + PlainText(FileNo, Value, Mask));
+}
+
+void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
+  WriteLine(FileNo, Key2(Key) + "    " + std::string(Judge));
+}
+
 std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
   RequireFinite(FileNo, {Value});
   return FormatFixed(Value, Mask);

@@ -90,6 +90,14 @@ OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::str
 
 // The three-digit key text of a value line: Format(Key, "000 ").
 std::string Key3(int Key);
+// The two-digit key text of a value line: Format(Key, "00  ").
+std::string Key2(int Key);
+// Key Format(Key, "00  ") followed by FormatVar(Value, Mask), checked as
+// PlainText.
+void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value);
+// A judgement line: Format(Key, "00  "), four blanks and the judgement as
+// stored ("OK", "OUT" or three blanks).
+void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge);
 // FormatFixed(Value, Mask) and FormatVar(Value, Mask) for a number that goes
 // into the open file FileNo: a value that is not finite throws CalcError
 // naming the file.

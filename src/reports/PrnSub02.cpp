@@ -171,13 +171,13 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
 
 }  // namespace
 
-double LoadFigureReach() {
+double LoadFigureReach(bool DynamicWater) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
   if (pattern == 1) {
     double reach = bi.荷重土圧Max(32) + bi.荷重残留水圧Max();
-    if (bi.DsSw() == 1) {
+    if (DynamicWater && bi.DsSw() == 1) {
       double yy = 0, pdw = 0;
       bi.DousuiK(bi.据付高(), yy, pdw);
       reach += pdw;

@@ -27,8 +27,10 @@ void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile);
 // counterfort chapters, chosen by the pattern alone so that the figures of
 // both cases share one scale: the largest earth pressure of the pattern's
 // profile plus the largest residual water, dynamic water (at the
-// installation level) and pull-back pressures that the pattern takes.
-double LoadFigureReach();
+// installation level) and pull-back pressures that the pattern takes. The
+// limit-state counterfort figure leaves the dynamic water out (DynamicWater
+// false).
+double LoadFigureReach(bool DynamicWater = true);
 
 // The bar names of a pair of bars laid alternately: the larger kind first,
 // then, two blanks apart, the smaller one when it differs and is a bar

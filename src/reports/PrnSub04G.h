@@ -1,10 +1,19 @@
 // Report chapter 4, the footing, under the limit-state method (shape types 0
-// and 1 only).
+// and 1 only), and the member-check preamble it shares with chapter 5.
 #pragma once
+
+#include <cstdint>
 
 namespace PrnSub04G {
 
-// Writes "PRINT04G.PDT" with its figure files.
+// Writes "PRINT04G.PDT" with its figure files from the footing arrays of
+// the limit-state engine.
 void PrintFootingG();
+
+// The member-check preamble of the footing (Counterfort false) or the
+// counterfort chapter: materials, explanation pages with the section
+// numbers of the chapter, crack-width limits, chloride pages (for the
+// member's own surface concentration) and the page of the newer standard.
+void MemberPreambleG(std::int16_t FileNo, bool Counterfort);
 
 }  // namespace PrnSub04G

@@ -19,6 +19,13 @@ void PrintCounterfort();
 // calculation, which closes the chapter file.
 void EffectiveHeight(std::int16_t FileNo);
 void EffectiveWidth(std::int16_t FileNo);
+
+// The same two sections of the limit-state chapter, from the engine's
+// counterfort arrays (case 0). Section is the number of the chapter
+// section being written; each section that writes anything adds 1 to it,
+// and the effective width names itself by it.
+void EffectiveHeightG(std::int16_t FileNo, std::int16_t& Section);
+void EffectiveWidthG(std::int16_t FileNo, std::int16_t& Section);
 void StressCalculation(PrnSub90::OpenFile& ChapterFile);
 
 }  // namespace PrnSub05

@@ -1,8 +1,360 @@
+// Chapter 5 "扶壁の設計" under the limit-state method: per load case the load
+// figure of a counterfort and, per limit state, the table of its load faces
+// with the forces carried down to the check sections; the effective height
+// and width of the T-section; the member-check preamble; the bars, steel
+// area and neutral axis of each check section; the ultimate bending and
+// shear checks, the serviceability checks (crack width, shear against
+// 0.7·Vcd), the chloride check and the concrete stress. Every value is the
+// engine's (Gen_CalD).
 #include "reports/PrnSub05G.h"
+
+#include <cstdint>
+#include <string>
+
+#include "allowable/CFaceList.h"
+#include "allowable/Figure51.h"
+#include "base/CPoint.h"
+#include "base/Format.h"
+#include "base/Typedef1.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
+#include "printfile/PrnSub90.h"
+#include "reports/PrnSub02.h"
+#include "reports/PrnSub02G.h"
+#include "reports/PrnSub04G.h"
+#include "reports/PrnSub05.h"
 
 namespace PrnSub05G {
 
-// Not written yet.
-void PrintCounterfortG() {}
+using PrnSub90::Key2;
+using PrnSub90::PlainText;
+using PrnSub90::PrintPlainLine;
+using PrnSub90::PrintValueLine;
+using PrnSub90::WriteLine;
+
+namespace {
+
+namespace D = Gen_CalD;
+
+// Key Format(key, "00  ") and the value in the plain format of the mask,
+// followed by tail.
+void PlainWith(std::int16_t f, int key, const char* mask, double value, const char* tail) {
+  WriteLine(f, Key2(key) + PlainText(f, value, mask) + tail);
+}
+
+// The dynamic water pressure applies to section s in the seismic case.
+bool DynamicWater(std::int16_t i, std::int16_t s) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && D::FhkPdw[s] > 0.001;
+}
+
+void DynamicWaterRow(std::int16_t f, std::int16_t s) {
+  WriteLine(f, "$0  LG_510B.PFM");
+  WriteLine(f, "01  Ｐdw");
+  WriteLine(f, "02      ");
+  PlainWith(f, 3, "##0.000", D::FhkPdw[s], " x ");
+  PlainWith(f, 4, "0.00", D::FhkDwGf[s], " x");
+  PrintPlainLine(f, 5, "##0.000", D::FhkDwBb[s]);
+  WriteLine(f, "06  ");
+  PrintPlainLine(f, 7, "###0.000", D::FhkHdw[s]);
+  PrintPlainLine(f, 8, "###0.000", D::FhkDwGy[s]);
+  PrintPlainLine(f, 9, "#####0.000", D::FhkMdw[s]);
+}
+
+// The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
+// and what they carry to the section below.
+void SectionBlock(std::int16_t f, std::int16_t a, std::int16_t i, std::int16_t s) {
+  if (DynamicWater(i, s)) {
+    DynamicWaterRow(f, s);
+    WriteLine(f, "$0  LG_510G.PFM");
+    PrintPlainLine(f, 7, "###0.000", D::FhkS[a][i][s]);
+    PrintPlainLine(f, 8, "#####0.000", D::FhkM[a][i][s]);
+  } else {
+    WriteLine(f, "$0  LG_510C.PFM");
+  }
+  WriteLine(f, s == 2 ? "00  Ｃ " : "00  Ｂ ");
+  PrintPlainLine(f, 1, "###0.000", D::FhkS0[a][i][s]);
+  PrintPlainLine(f, 2, "###0.000", D::FhkArm[a][i][s]);
+  PrintPlainLine(f, 3, "#####0.000", D::FhkM0[a][i][s]);
+  PrintPlainLine(f, 5, "###0.000", D::FhkArmDown[a][i][s]);
+  PrintPlainLine(f, 6, "#####0.000", D::FhkMDown[a][i][s]);
+}
+
+// The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
+// first row).
+void SectionsAfter(std::int16_t f, std::int16_t a, std::int16_t i, int row) {
+  for (std::int16_t s : {2, 1})
+    if (D::FhkSecRow[a][i][s] == row) SectionBlock(f, a, i, s);
+}
+
+// The load table of limit state a, case i.
+void LoadTable(std::int16_t f, std::int16_t a, std::int16_t i) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
+  WriteLine(f, a == 0 ? "00  終局" : "00  使用");
+  const double width = bi.NFhk() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  int offset = 0;
+  SectionsAfter(f, a, i, -1);
+  for (int r = 0; r < D::FhkRowCount[a][i]; ++r) {
+    auto Col = [&](int column) { return D::FhkCoef[column][a][i][r]; };
+    const bool traction = D::FhkTp[a][i][r] == 2;
+    WriteLine(f, "$0  LG_510B.PFM");
+    if (traction) {
+      WriteLine(f, "01    P");
+      offset = -1;
+    } else {
+      PrintPlainLine(f, 1, "##0", r + 1 + offset);
+    }
+    if (Col(D::kCoefKei) != 1.0) PlainWith(f, 2, "0.0", Col(D::kCoefKei), " x");
+    else WriteLine(f, "02       ");
+    PlainWith(f, 3, "##0.000", Col(D::kCoefP), " x ");
+    PlainWith(f, 4, "0.00", Col(D::kCoefGf), " x");
+    if (!traction) PlainWith(f, 5, "##0.000", Col(D::kCoefH), " x");
+    PrintPlainLine(f, 6, "#0.000", width);
+    PrintPlainLine(f, 7, "###0.000", Col(D::kCoefS));
+    PrintPlainLine(f, 8, "###0.000", Col(D::kCoefY));
+    PrintPlainLine(f, 9, "#####0.000", Col(D::kCoefM));
+    SectionsAfter(f, a, i, r);
+  }
+  if (DynamicWater(i, 0)) DynamicWaterRow(f, 0);
+  WriteLine(f, "$0  LG_510D.PFM");
+  PrintPlainLine(f, 1, "###0.000", D::FhkS[a][i][0]);
+  PrintPlainLine(f, 2, "#####0.000", D::FhkM[a][i][0]);
+}
+
+void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrnSub90::OpenFile fig;
+  if (i == 0) {
+    WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
+    fig = PrnSub90::OpenFigureFile("LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
+    WriteLine(f, "01  a) 常  時");
+  } else {
+    WriteLine(f, "$1  LG_502.PFM      LG_502B.PZK");
+    fig = PrnSub90::OpenFigureFile("LG_502B.PZK", "扶壁の設計 設計荷重 地震時", 40, 21);
+    WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
+  }
+  const std::int32_t key = bi.Target荷重(i);
+  const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(false), bi.標高Min(key) - bi.据付高());
+  Figure51::BuildFhkLoadFaces(fig.No(), list, CPoint{1000, 500}, 2500, 1500, rect, i);
+  fig.Close();
+  LoadTable(f, 0, i);
+  if (i == 0) LoadTable(f, 1, 0);
+}
+
+// ------------------------------------------------------------------ check sections
+
+// The template letter of the per-section pages: A for one section, B for
+// two, C for three.
+std::string Letter() {
+  const std::int16_t n = Typedef::BlockInfo().検討扶壁数();
+  return n == 1 ? "A" : n == 2 ? "B" : "C";
+}
+
+double Width(std::int16_t i, std::int16_t c) { return D::FhkSecGeom[i][c][4]; }
+
+// The bars of layer (0 to 2) of section i: the name after nameMask's key
+// and the count, or the dash lines of an empty layer (layers 1 and 2).
+void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const char* nameMask,
+                const char* countMask, const char* dash1, const char* dash2) {
+  const std::int16_t count = D::FhkRebarCount[layer][i];
+  if (layer > 0 && count <= 0) {
+    WriteLine(f, FormatVar(nameKey, dash1).Text());
+    WriteLine(f, FormatVar(nameKey + 1, dash2).Text());
+    return;
+  }
+  WriteLine(f, FormatVar(nameKey, nameMask).Text() + Typedef1::RebarItem(D::FhkRebarKind[layer][i], 0).Text());
+  PrintValueLine(f, nameKey + 1, countMask, count);
+}
+
+const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
+
+void SectionPages(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t n = bi.検討扶壁数();
+  const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
+  WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter() + ".PFM");
+  const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
+  const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
+  const char* area = "   ##0.00  ";
+  for (std::int16_t j = 0; j < n; ++j) {
+    const int k = 20 * j;
+    LayerLines(f, j, 0, k, "00   ", "##0", "", "");
+    LayerLines(f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
+    LayerLines(f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
+    PrintValueLine(f, k + 2, area, D::FhkAsBar[j][0]);
+    PrintValueLine(f, k + 3, area, Lh);
+    PrintValueLine(f, k + 4, area, Lv);
+    PrintValueLine(f, k + 5, area, D::FhkAs[j][0]);
+    PrintValueLine(f, k + 6, area, Gen_CalA::Fyd[0]);
+    PrintValueLine(f, k + 15, area, Gen_CalA::Fyd[1]);
+    PrintValueLine(f, k + 7, area, Gen_CalA::Fcd[0]);
+    PrintValueLine(f, k + 16, area, Gen_CalA::Fcd[1]);
+    PrintValueLine(f, k + 8, area, Width(j, 0));
+    PrintValueLine(f, k + 9, area, D::FhkX[j][0]);
+    PrintValueLine(f, k + 10, area, D::FhkT[j][0]);
+  }
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, kNote);
+  WriteLine(f, "$0  LG_533" + Letter() + ".PFM");
+  for (std::int16_t j = 0; j < n; ++j) {
+    const int k = 10 * j;
+    PrintValueLine(f, k, area, D::FhkAs[j][0]);
+    PrintValueLine(f, k + 1, area, Width(j, 0));
+    PrintValueLine(f, k + 2, "   ###.00  ", D::FhkD[j][0]);
+    PrintValueLine(f, k + 3, " 0.000000  ", D::FhkPRatio[j][0]);
+    PrintValueLine(f, k + 4, " 0.000000  ", D::FhkKT[j][0]);
+    PrintValueLine(f, k + 5, "   ###.00  ", D::FhkNeutralXT[j][0]);
+    PrintValueLine(f, k + 6, area, D::FhkT[j][0]);
+  }
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, kNote);
+}
+
+const char* CaseLine(std::int16_t j) { return j == 0 ? "99  常  時" : "99  地震時"; }
+
+// "Ａ" to "Ｃ", the letter of section i.
+std::string SectionLetter(std::int16_t i) {
+  static const char* const kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+  return kLetters[i];
+}
+
+void UltimateChecks(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t n = bi.検討扶壁数();
+  // The seismic member factors hold for the counterforts only with SwGb,
+  // as the engine took them.
+  const bool seismicGb = bi.SwGb() != 0;
+  const double gbBend[2] = {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  const double gbShear[2] = {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)};
+  WriteLine(f, "$1  LG_240.PFM");
+  for (std::int16_t j = 0; j <= 1; ++j) {
+    WriteLine(f, "$0  LG_541" + Letter() + ".PFM");
+    WriteLine(f, CaseLine(j));
+    for (std::int16_t i = 0; i < n; ++i) {
+      const int k = 20 * i;
+      PrintValueLine(f, k, "####0.000  ", D::FhkM[0][j][i]);
+      PrintValueLine(f, k + 1, "   ###0.0  ", Width(i, j));
+      PrintValueLine(f, k + 2, "   ###0.0  ", D::FhkH[i][j]);
+      PrintValueLine(f, k + 3, "   ###0.0  ", D::FhkDc[i][j]);
+      PrintValueLine(f, k + 4, "   ###0.0  ", D::FhkD[i][j]);
+      LayerLines(f, i, 0, k + 5, "00  ", "##0  ", "", "");
+      LayerLines(f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
+      LayerLines(f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
+      PrintValueLine(f, k + 7, "   ###.00  ", D::FhkAs[i][j]);
+      PrintValueLine(f, k + 8, "#0.000000  ", D::FhkPRatio[i][j]);
+      PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
+      PrintValueLine(f, k + 10, " ###0.000  ", D::FhkMud[i][j]);
+      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
+      WriteLine(f, Key2(k + 12) + D::FhkBendJudge[i][j]);
+      PrintValueLine(f, k + 13, "   #0.000  ", D::FhkBendRatio[i][j]);
+    }
+  }
+  if (bi.SdGsw() != 1) return;
+  WriteLine(f, "$0  LG_246.PFM");
+  for (std::int16_t j = 0; j <= 1; ++j) {
+    WriteLine(f, "$0  LG_245" + Letter() + ".PFM");
+    WriteLine(f, CaseLine(j));
+    for (std::int16_t i = 0; i < n; ++i) {
+      const int k = 20 * i;
+      WriteLine(f, Key2(95 + i) + SectionLetter(i));
+      PrintValueLine(f, k, "####0.000  ", D::FhkS[0][j][i]);
+      PrintValueLine(f, k + 1, "####0.000  ", D::FhkBetaD[i][j][0]);
+      PrintValueLine(f, k + 2, "####0.000  ", D::FhkBetaP[i][j][0]);
+      PrintValueLine(f, k + 3, "####0.000  ", D::FhkBetaN[i][j][0]);
+      PrintValueLine(f, k + 4, "####0.000  ", D::FhkFvcd[i][j][0]);
+      PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
+      PrintValueLine(f, k + 6, "####0.000  ", D::FhkVcd[i][j][0]);
+      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
+      PrintValueLine(f, k + 16, "####0.000  ", D::FhkShearRatio[i][j][0]);
+      WriteLine(f, Key2(k + 8) + D::FhkShearJudge[i][j][0]);
+    }
+  }
+}
+
+void ServiceabilityChecks(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::int16_t n = bi.検討扶壁数();
+  WriteLine(f, "$0  LG_560" + Letter() + (PrnSub02G::NewerCrackFormula() ? "2" : "") + ".PFM");
+  for (std::int16_t i = 0; i < n; ++i) {
+    const int k = 20 * i;
+    PrintValueLine(f, k, "####0.000  ", D::FhkM[1][0][i]);
+    PrintValueLine(f, k + 1, "    #0.00  ", D::FhkCrackK1[i][0]);
+    PrintValueLine(f, k + 2, "     #0.0  ", D::FhkCrackCover[i][0]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", D::FhkCrackSpacing[i][0]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", D::FhkSrvBarDia[i][0]);
+    PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
+    PrintValueLine(f, k + 6, "#0.000000  ", D::FhkK[i][0]);
+    PrintValueLine(f, k + 7, "#0.000000  ", D::FhkJ[i][0]);
+    PrintValueLine(f, k + 8, "####0.000  ", D::FhkNeutralX[i][0]);
+    PrintValueLine(f, k + 9, "####0.000  ", D::FhkSigmaS[i][0]);
+    PrintValueLine(f, k + 10, "####0.000  ", D::FhkLayerSpan[i][0]);
+    PrintValueLine(f, k + 11, "####0.000  ", D::FhkSigmaSe[i][0]);
+    PrintValueLine(f, k + 12, "  ###0.00  ", bi.Es());
+    PrintValueLine(f, k + 13, "   ##0.00  ", D::FhkShrinkStrain[i][0]);
+    PrintValueLine(f, k + 14, "#0.000000  ", D::FhkCrackW[i][0]);
+    PrintValueLine(f, k + 15, "  #0.0000  ", D::FhkCrackCoef[i][0]);
+    PrintValueLine(f, k + 16, "#0.000000  ", D::FhkCrackWlim[i][0]);
+    WriteLine(f, Key2(k + 17) + D::FhkCrackJudge[i][0]);
+    PrintValueLine(f, k + 18, "   #0.000  ", PrnSub02G::CrackCoefficient(D::FhkCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ", PrnSub02G::CrackCoefficient(D::FhkCrackK3[i][0]));
+  }
+  if (bi.SdGsw() == 1) {
+    WriteLine(f, "$0  LG_247" + Letter() + ".PFM");
+    for (std::int16_t i = 0; i < n; ++i) {
+      WriteLine(f, Key2(95 + i) + SectionLetter(i));
+      const double Vcd = D::FhkVcd[i][0][1];
+      PrnSub02G::ServiceShearLines(f, 20 * i,
+                                   {D::FhkS[1][0][i], D::FhkBetaD[i][0][1], D::FhkBetaP[i][0][1], D::FhkBetaN[i][0][1],
+                                    D::FhkFvcd[i][0][1], Vcd, Vcd * 0.7, D::FhkShearJudge[i][0][1]},
+                                   false);
+    }
+  }
+  if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
+    WriteLine(f, "$0  LG_561" + Letter() + ".PFM");
+    for (std::int16_t i = 0; i < n; ++i)
+      PrnSub02G::ChlorideLines(f, 20 * i,
+                               {bi.C0(5), D::FhkSigmaS[i][0], D::FhkShrinkStrain[i][0], D::FhkCrackW[i][0],
+                                D::FhkCrackWlim[i][0], D::FhkWL[i][0], D::FhkCrackCover[i][0], D::FhkDd[i][0],
+                                D::FhkCd[i][0], D::FhkIonRatio[i][0], D::FhkIonJudge[i][0]},
+                               false);
+  }
+}
+
+void ConcreteStress(std::int16_t f) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  if (bi.K2007Sw() != 1) return;
+  const std::int16_t n = bi.検討扶壁数();
+  WriteLine(f, "$1  LG_253.PFM");
+  WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
+  for (std::int16_t s = 0; s < n; ++s)
+    PrnSub02G::ConcreteLines(f, 20 * s, "断 面 " + SectionLetter(s),
+                             {D::FhkM[1][0][s], D::FhkK[s][0], D::FhkJ[s][0], Width(s, 0), D::FhkD[s][0],
+                              D::FhkSigmaC[s][0], D::FhkSigmaCLimit[s][0], D::FhkSigmaCJudge[s][0]});
+}
+
+}  // namespace
+
+void PrintCounterfortG() {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+  const std::int16_t f = chapter.No();
+  WriteLine(f, "$M1 設計断面力");
+  WriteLine(f, "$0  1行.pfm");
+  std::int16_t section = 2;
+  CFaceList list;
+  const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) LoadCase(f, i, list);
+  PrnSub05::EffectiveHeightG(f, section);
+  PrnSub05::EffectiveWidthG(f, section);
+  PrnSub04G::MemberPreambleG(f, true);
+  SectionPages(f);
+  UltimateChecks(f);
+  ServiceabilityChecks(f);
+  ConcreteStress(f);
+  chapter.Close();
+}
 
 }  // namespace PrnSub05G

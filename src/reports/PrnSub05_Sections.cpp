@@ -18,6 +18,7 @@
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
 #include "figures/members/Figure50.h"
+#include "limitstate/Gen_CalD.h"
 #include "printfile/symbol.h"
 #include "reports/PrnSub05.h"
 
@@ -69,69 +70,140 @@ void LayerLines(std::int16_t f, std::int16_t i, std::int16_t layer, int nameKey)
 
 }  // namespace
 
-void EffectiveHeight(std::int16_t f) {
+namespace {
+
+// The geometry of a check section that the effective-height and
+// effective-width pages print, by its meaning.
+enum class Geo {
+  kH,       // section height h
+  kDc,      // cover d'
+  kD,       // effective height d
+  kEll,     // ℓ (angle pages): centre line of the wall to the back edge
+  kAlpha,   // α in degrees
+  kTAlong,  // t' of the angle pages: Tz / cos α
+  kH1,      // h1: front face to the back edge
+  kH1Cos,   // h1·cos α
+  kD1,      // d1 = h1·cos α − d'
+  kTPrime,  // t' of the VT_529B page
+  kBe,      // effective flange width be
+};
+
+// The two copies of the sections: the allowable-stress chapter asks the
+// counterfort check, the limit-state chapter reads the engine's arrays.
+struct Copy {
+  bool limitState;
+  std::int16_t* section;  // the limit-state chapter's section counter
+};
+
+double Geometry(const Copy& c, std::int16_t i, Geo g) {
+  if (!c.limitState) {
+    switch (g) {
+      case Geo::kH: return Item(i, 7);
+      case Geo::kDc: return Item(i, 8);
+      case Geo::kD: return Item(i, 9);
+      case Geo::kEll: case Geo::kH1: return Item(i, 21);
+      case Geo::kAlpha: case Geo::kH1Cos: return Item(i, 22);
+      case Geo::kTAlong: case Geo::kTPrime: return Item(i, 23);
+      case Geo::kD1: return Item(i, 24);
+      case Geo::kBe: return Item(i, 6);
+    }
+  }
+  switch (g) {
+    case Geo::kH: return Gen_CalD::FhkH[i][0];
+    case Geo::kDc: return Gen_CalD::FhkDc[i][0];
+    case Geo::kD: return Gen_CalD::FhkD[i][0];
+    case Geo::kEll: case Geo::kH1: return Gen_CalD::FhkSecGeom[i][0][0];
+    case Geo::kAlpha: case Geo::kH1Cos: return Gen_CalD::FhkSecGeom[i][0][1];
+    case Geo::kTAlong: case Geo::kD1: return Gen_CalD::FhkSecGeom[i][0][2];
+    case Geo::kTPrime: return Gen_CalD::FhkSecGeom[i][0][3];
+    case Geo::kBe: return Gen_CalD::FhkSecGeom[i][0][4];
+  }
+  return 0;
+}
+
+// Term t (0 to 5) of the effective-width rule of section i.
+double WidthTerm(const Copy& c, std::int16_t i, int t) {
+  return c.limitState ? Gen_CalD::FhkWidthAux[i][0][t] : Item(i, 25 + t);
+}
+
+void Height(std::int16_t f, const Copy& c) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t n = bi.検討扶壁数();
   const double alpha = bi.寸法(21);
   const double alphaDeg = alpha * 180 / Math01::PI;
-  WriteLine(f, "$M1 扶壁の有効高さ");
   const bool angled = bi.形状種類() != 2 && bi.設計基準仕様() == 1;
+  // The limit-state chapter has the section only for a vertical front wall
+  // under the port or the fishing-port standard.
+  if (c.limitState && !(bi.形状種類() != 2 && (bi.設計基準仕様() == 0 || bi.設計基準仕様() == 1))) return;
+  auto G = [&](std::int16_t i, Geo g) { return Geometry(c, i, g); };
+  WriteLine(f, "$M1 扶壁の有効高さ");
   if (angled && Typedef::CounterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
-    HeightFigure("VT_525.PZK", 27, 0x2001).Close();
+    HeightFigure("VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + PrnSub90::PlainText(f, bi.寸法(5), "0.000"));
-    const double tw = RoundResult(bi.寸法(5) / std::cos(alpha), 0.001);
+    double tw = bi.寸法(5) / std::cos(alpha);
+    if (!c.limitState) tw = RoundResult(tw, 0.001);
     WriteLine(f, "004 " + PrnSub90::PlainText(f, tw, "0.000"));
     WriteLine(f, "$0  VT_525B.PFM");
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, "$0  VT_525C.PFM");
       WriteLine(f, "000 d" + FormatVar(i + 1, "# ").Text());
-      PrintFixedLine(f, "001 ", "##0.0", Item(i, 21));
-      PrintFixedLine(f, "002 ", "#0.000", Item(i, 22));
-      PrintFixedLine(f, "003 ", "#0.0", Item(i, 23));
-      PrintFixedLine(f, "004 ", "#0", Item(i, 24));
-      PrintFixedLine(f, "005 ", "##0.0", Item(i, 9));
+      PrintFixedLine(f, "001 ", "##0.0", G(i, Geo::kEll));
+      PrintFixedLine(f, "002 ", "#0.000", G(i, Geo::kAlpha));
+      PrintFixedLine(f, "003 ", "#0.0", G(i, Geo::kTAlong));
+      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : Item(i, 24));
+      PrintFixedLine(f, "005 ", "##0.0", G(i, Geo::kD));
     }
   } else if (angled) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
       PrnSub90::OpenFile fig = HeightFigure("VT_529.PZK", 49, 0x8001);
-      Figure01::DrawPlanView(fig.No(), CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+      Figure01::DrawPlanView(fig.No(), CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
     for (std::int16_t i = 0; i < n; ++i) {
       const std::string m = std::to_string(i + 1);
       auto Key = [&](int k) { return FormatVar(10 * i + k, "00  ").Text(); };
-      const double d1 = Item(i, 24);
-      WriteLine(f, Key(11) + "d" + m + " =" + FixedText(f, Item(i, 21), "###0.0") + " x cosα - d" + m + "'");
-      WriteLine(f, Key(12) + "=" + FixedText(f, Item(i, 22), "###0.0") + " - " + FixedText(f, Item(i, 8), "##0.0") +
-                       "  =" + FixedText(f, d1, "###0.0") + " (cm)");
+      const double d1 = G(i, Geo::kD1);
+      WriteLine(f, Key(11) + "d" + m + " =" + FixedText(f, G(i, Geo::kH1), "###0.0") + " x cosα - d" + m + "'");
+      WriteLine(f, Key(12) + "=" + FixedText(f, G(i, Geo::kH1Cos), "###0.0") + " - " +
+                       FixedText(f, G(i, Geo::kDc), "##0.0") + "  =" + FixedText(f, d1, "###0.0") + " (cm)");
       WriteLine(f, Key(13) + "(有効高さ)");
       WriteLine(f, Key(14) + "d = d" + m + " - t'/2");
-      WriteLine(f, Key(15) + "=" + FixedText(f, d1, "###0.0") + " -" + FixedText(f, Item(i, 23), "##0.0") + "/2 =" +
-                       FixedText(f, Item(i, 9), "###0.0") + " (cm)");
+      WriteLine(f, Key(15) + "=" + FixedText(f, d1, "###0.0") + " -" + FixedText(f, G(i, Geo::kTPrime), "##0.0") +
+                       "/2 =" + FixedText(f, G(i, Geo::kD), "###0.0") + " (cm)");
     }
   } else {
     WriteLine(f, "$1  VT_527A.PFM     VT_527.PZK");
-    HeightFigure("VT_527.PZK", 26, 0x4001).Close();
+    HeightFigure("VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
     for (std::int16_t i = 0; i < n; ++i) {
-      WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, Item(i, 7), "##0.0") + " - " +
-                       FixedText(f, Item(i, 8), "#0.0") + " = " + FixedText(f, Item(i, 9), "##0.0") + "  (cm)");
+      WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, G(i, Geo::kH), "##0.0") + " - " +
+                       FixedText(f, G(i, Geo::kDc), "#0.0") + " = " + FixedText(f, G(i, Geo::kD), "##0.0") +
+                       (c.limitState ? " (cm)" : "  (cm)"));
     }
   }
+  if (c.section) ++*c.section;
 }
 
-void EffectiveWidth(std::int16_t f) {
+void Width(std::int16_t f, const Copy& c) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  if (!(bi.NFhk() == 1 && bi.かぶり(11) < 0.00001)) return;
+  if (!(bi.NFhk() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.FhkBe() == 0;
-  WriteLine(f, "$0  2行.PFM");
+  WriteLine(f, c.limitState ? "$0  2行.pfm" : "$0  2行.PFM");
   WriteLine(f, "$M1 扶壁の有効幅");
-  WriteLine(f, oneSide ? "$0  VT_526D.PFM     VT_526.PZK" : "$0  VT_526B.PFM     VT_526.PZK");
-  if (!oneSide) PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
+  if (oneSide) {
+    WriteLine(f, "$0  VT_526D.PFM     VT_526.PZK");
+    if (c.limitState) PrintFixedLine(f, "03  ", "##0.0", WidthTerm(c, 0, 4));
+  } else {
+    WriteLine(f, "$0  VT_526B.PFM     VT_526.PZK");
+    if (c.limitState)
+      WriteLine(f, std::string("001 ") + (bi.形状種類() < 2 ? "5" : "4") + "-" + FormatVar(*c.section, "#").Text() +
+                       ".扶壁の有効幅");
+    PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
+  }
   {
     PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
     const CRect rect(0, 1000, 1500, 0);
@@ -141,27 +213,39 @@ void EffectiveWidth(std::int16_t f) {
   }
   for (std::int16_t i = 0; i < n; ++i) {
     const std::string be = "be" + std::to_string(i + 1);
+    auto T = [&](int t) { return WidthTerm(c, i, t); };
     if (oneSide) {
       WriteLine(f, "$0  VT_526E.PFM");
       WriteLine(f, "00  " + be);
-      PrintFixedLine(f, "02  ", "##0.0", Item(i, 27));
-      PrintFixedLine(f, "03  ", "##0.0", Item(i, 29));
-      PrintFixedLine(f, "04  ", "##0.0", Item(i, 25));
-      PrintFixedLine(f, "05  ", "#0.0", Item(i, 26));
-      PrintFixedLine(f, "06  ", "##0.0", Item(i, 28));
-      PrintFixedLine(f, "07  ", "##0.0", Item(i, 30));
-      PrintFixedLine(f, "08  ", "##0.0", Item(i, 6));
+      PrintFixedLine(f, "02  ", c.limitState ? "###0.0" : "##0.0", T(2));
+      PrintFixedLine(f, "03  ", "##0.0", T(4));
+      PrintFixedLine(f, "04  ", "##0.0", T(0));
+      PrintFixedLine(f, "05  ", "#0.0", T(1));
+      PrintFixedLine(f, "06  ", "##0.0", T(3));
+      PrintFixedLine(f, "07  ", "##0.0", T(5));
+      PrintFixedLine(f, "08  ", "##0.0", Geometry(c, i, Geo::kBe));
     } else {
       WriteLine(f, "$0  VT_526C.PFM");
       WriteLine(f, "000 " + be);
-      PrintFixedLine(f, "001 ", "#0.0", Item(i, 25));
-      PrintFixedLine(f, "002 ", "#0.0", Item(i, 26));
-      PrintFixedLine(f, "003 ", "###0.0", Item(i, 27));
-      PrintFixedLine(f, "004 ", "##0.0", Item(i, 28));
-      PrintFixedLine(f, "005 ", "##0.0", Item(i, 6));
+      PrintFixedLine(f, "001 ", "#0.0", T(0));
+      PrintFixedLine(f, "002 ", "#0.0", T(1));
+      PrintFixedLine(f, "003 ", "###0.0", T(2));
+      PrintFixedLine(f, "004 ", "##0.0", T(3));
+      PrintFixedLine(f, "005 ", "##0.0", Geometry(c, i, Geo::kBe));
     }
   }
+  if (c.section) ++*c.section;
 }
+
+}  // namespace
+
+void EffectiveHeight(std::int16_t f) { Height(f, {false, nullptr}); }
+
+void EffectiveWidth(std::int16_t f) { Width(f, {false, nullptr}); }
+
+void EffectiveHeightG(std::int16_t f, std::int16_t& section) { Height(f, {true, &section}); }
+
+void EffectiveWidthG(std::int16_t f, std::int16_t& section) { Width(f, {true, &section}); }
 
 void StressCalculation(PrnSub90::OpenFile& chapter) {
   CBlockInfo& bi = Typedef::BlockInfo();

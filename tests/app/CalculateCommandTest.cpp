@@ -109,6 +109,8 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 
   std::filesystem::remove(blocker);
   W().mnuCalRun->trigger();
+  // The case has no hanging bar: the hanging-bar chapter says so and the
+  // report is written.
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1], "計算終了");
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());

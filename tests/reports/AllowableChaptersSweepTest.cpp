@@ -31,16 +31,7 @@ void WriteChapters() {
   PrnSub06::PrintPullOut();
 }
 
-// Every file of the print folder, by name, byte for byte.
-std::map<std::string, std::string> PrintFiles() {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
-}
+using ChapterTest::PrintFiles;
 
 class AllowableChaptersSweep : public WholeCaseFixture {
  protected:
@@ -95,14 +86,8 @@ TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
                 ++runs;
                 for (const char* chapter : {"PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT"})
                   ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
-                for (const auto& [name, bytes] : PrintFiles()) {
-                  std::string lower = TextFile::FromCp932(bytes);
-                  std::transform(lower.begin(), lower.end(), lower.begin(),
-                                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                  ASSERT_EQ(lower.find("nan"), std::string::npos) << label << " " << name;
-                  ASSERT_EQ(lower.find("inf"), std::string::npos) << label << " " << name;
-                  ASSERT_EQ(TextFile::FromCp932(bytes).find('?'), std::string::npos) << label << " " << name;
-                }
+                ChapterTest::ExpectFiniteText(label);
+                if (HasFatalFailure()) return;
                 std::filesystem::remove_all(Typedef::PrintFolder);
               }
   EXPECT_EQ(runs, 384);
@@ -145,12 +130,7 @@ TEST_F(AllowableChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
   Typedef::BarSizeLimit = 5;
   SecondCase();
   WriteChapters();
-  const std::map<std::string, std::string> fresh = PrintFiles();
-  ASSERT_EQ(after.size(), fresh.size());
-  for (const auto& [name, bytes] : fresh) {
-    ASSERT_EQ(after.count(name), 1u) << name;
-    EXPECT_TRUE(after.at(name) == bytes) << name;
-  }
+  ChapterTest::ExpectSameFiles(after, PrintFiles());
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,43 @@ inline void ExpectLastRecords(const std::string& name, const std::vector<std::st
 
 inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Every file of the print folder, by name, byte for byte.
+inline std::map<std::string, std::string> PrintFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+// The files of a report written after another case's equal a fresh
+// program's, name for name and byte for byte.
+inline void ExpectSameFiles(const std::map<std::string, std::string>& after,
+                            const std::map<std::string, std::string>& fresh) {
+  ASSERT_EQ(after.size(), fresh.size());
+  for (const auto& [name, bytes] : fresh) {
+    ASSERT_EQ(after.count(name), 1u) << name;
+    EXPECT_TRUE(after.at(name) == bytes) << name;
+  }
+}
+
+// Every file of the print folder holds code-page-932 text with no number
+// that is not finite ("nan", "inf") and no character that the code page
+// could not hold ("?").
+inline void ExpectFiniteText(const std::string& label) {
+  for (const auto& [name, bytes] : PrintFiles()) {
+    std::string lower = TextFile::FromCp932(bytes);
+    const bool unmapped = lower.find('?') != std::string::npos;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    ASSERT_EQ(lower.find("nan"), std::string::npos) << label << " " << name;
+    ASSERT_EQ(lower.find("inf"), std::string::npos) << label << " " << name;
+    ASSERT_FALSE(unmapped) << label << " " << name;
+  }
 }
 
 }  // namespace ChapterTest

@@ -60,7 +60,7 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
   }
 }
 
-// The files the run leaves.
+// The files the run leaves are checked here.
 TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   struct Row {
     CaseShape shape;
@@ -68,10 +68,13 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   };
   const Row rows[] = {
       {{0, 0, 1, 0},
-       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT",
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT",
+        "PRINT08.PDT", "PRINT09.PDT"}},
+      {{3, 1, 2, 1},
+       {"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT", "PRINT07.PDT", "PRINT08.PDT",
         "PRINT09.PDT"}},
-      {{3, 1, 2, 1}, {"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}},
-      {{2, 0, 0, 0}, {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT09.PDT"}},
+      {{2, 0, 0, 0},
+       {"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT09.PDT"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
@@ -96,7 +99,9 @@ TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
   Block().Set設計手法(1);
   EXPECT_FALSE(Block().PrintFileFlag());
   RunOk();
-  EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+  EXPECT_EQ(PdtFiles(),
+            (std::set<std::string>{"PRINT01.PDT", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT04G.PDT", "PRINT05G.PDT",
+                                   "PRINT06G.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
 }
 
 TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreStale) {
@@ -148,7 +153,8 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   std::filesystem::remove(PrintPath("VT_108.PZK"));
   RunOk();
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT", "PRINT03.PDT", "PRINT04.PDT",
-                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"}));
+                                               "PRINT05.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT",
+                                               "PRINT09.PDT"}));
   EXPECT_EQ(Lines("PRINT01.PDT").back(), "$E");
   EXPECT_TRUE(Block().PrintFileFlag());
 }
@@ -156,7 +162,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
 TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   MakeValidCase();
   // A width no moment or volume can be computed with: the front-wall
-  // chapter is the first to meet it.
+  // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
   const auto failure = ReportRun::WriteReport();

@@ -1,0 +1,41 @@
+// A valid design case under the limit-state method with the engine run on
+// it, for the limit-state report chapters. Tests then set the entries of
+// the engine's arrays that the pages under test print, so the expected
+// lines follow from values chosen by hand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "limitstate/GenRun.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/ReportFixture.h"
+
+class LimitStateChapters : public ReportFixture {
+ protected:
+  // The report fixture's case under the limit-state method, the engine run.
+  void Case(CaseShape c) {
+    c.method = 1;
+    MakeValidCase(c);
+    GenRun::RunAll();
+  }
+  // The inputs of the serviceability pages that come from the design case:
+  // Es 200, γb 1.0 and γi 1.0 of the serviceability state, and the chloride
+  // inputs with a service life of years.
+  void ServiceInputs(double years) {
+    CBlockInfo& bi = Block();
+    bi.SetEs(200);
+    bi.SetGbC(1, 0, 1.0);
+    bi.SetGiA(1, 0, 1.0);
+    bi.SetT_(years);
+    bi.SetD0(200);
+    bi.SetDk(0.1);
+    bi.SetGcl(1.3);
+    bi.SetClim(1.2);
+  }
+  // Writes a chapter and reads its file back.
+  std::vector<std::string> Write(void (*chapter)(), const std::string& file) {
+    chapter();
+    return ChapterTest::Lines(file);
+  }
+};

@@ -1,0 +1,168 @@
+// Chapters 2 to 6 of the limit-state method over the switches that choose
+// their pages, and the chapters of a case written right after another
+// case's.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "base/Math01.h"
+#include "base/TextFile.h"
+#include "design/Typedef.h"
+#include "limitstate/GenRun.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "program/ProgramState.h"
+#include "reports/PrnSub02G.h"
+#include "reports/PrnSub03G.h"
+#include "reports/PrnSub04G.h"
+#include "reports/PrnSub05G.h"
+#include "reports/PrnSub06G.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/ReportFixture.h"
+
+namespace {
+
+// The engine and the limit-state chapters in the order of the report run.
+void WriteChapters() {
+  GenRun::RunAll();
+  PrnSub02G::PrintFrontWallG();
+  PrnSub03G::PrintBaseSlabG();
+  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04G::PrintFootingG();
+  PrnSub05G::PrintCounterfortG();
+  PrnSub06G::PrintPullOutG();
+}
+
+using ChapterTest::PrintFiles;
+
+class LimitStateChaptersSweep : public ReportFixture {
+ protected:
+  // The report fixture's case under the limit-state method with bars in
+  // every member, chloride concentrations, uplift and a traction force.
+  void BuildCase(CaseShape c) {
+    c.method = 1;
+    MakeValidCase(c);
+    CBlockInfo& bi = Block();
+    for (int p = 0; p <= 3; ++p)
+      for (int s = 0; s <= 1; ++s) {
+        Gen_CalA::RebarKind1[p][s] = 5;
+        Gen_CalA::RebarKind2[p][s] = static_cast<std::int16_t>(s == 0 ? 6 : 0);
+        Gen_CalA::RebarPitch[p][s] = 150;
+        Gen_CalB::RebarKind1[p][s] = 6;
+        Gen_CalB::RebarKind2[p][s] = 4;
+        Gen_CalB::RebarPitch[p][s] = 125;
+      }
+    Gen_CalC::RebarKind1 = 5;
+    Gen_CalC::RebarPitch = 125;
+    for (int k = 0; k <= 2; ++k) {
+      Gen_CalD::FhkRebarKind[0][k] = 7;
+      Gen_CalD::FhkRebarCount[0][k] = 4;
+      Gen_CalD::FhkRebarKind[1][k] = 6;
+      Gen_CalD::FhkRebarCount[1][k] = static_cast<std::int16_t>(k);
+    }
+    for (int j = 0; j <= 1; ++j) {
+      Gen_CalD::NukRebarKind[j] = 5;
+      Gen_CalD::NukRebarPitch[j] = 200;
+    }
+    for (int i = 0; i < 6; ++i) bi.SetC0(i, 1.0 + i);
+    bi.Set揚圧力考慮G(true);
+    bi.Set荷重揚圧力G(0, 6.0);
+    bi.Set荷重揚圧力G(1, 1.0);
+    bi.Setけん引力(10.0);
+    bi.Setけん引位置(0.5);
+  }
+};
+
+TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
+  BuildCase({0, 0, 1});
+  CBlockInfo& bi = Block();
+  // Crack-width formula and check sections together: (示方Sw, K2007Sw) and
+  // the heights of Ｂ and Ｃ.
+  const struct {
+    std::int16_t chloride, k2007;
+    double b, c;
+  } formulas[] = {{0, 0, Math01::NoValue, Math01::NoValue}, {1, 0, 1.5, Math01::NoValue}, {0, 1, 1.0, 3.0}};
+  int runs = 0;
+  for (std::int16_t shape = 0; shape <= 3; ++shape)
+    for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+      for (std::int16_t pattern = 0; pattern <= 2; ++pattern)
+        for (std::int16_t ds = 0; ds <= 1; ++ds)
+          for (std::int16_t option = 0; option <= 1; ++option)
+            for (const auto& formula : formulas) {
+              const std::int16_t standard = static_cast<std::int16_t>(ds ^ option);
+              bi.Set形状種類(shape);
+              bi.SetNFhk(nfhk);
+              bi.Set検討パターン(pattern);
+              bi.SetDsSw(ds);
+              bi.SetFcgSsw(option);
+              bi.SetSdGsw(option);
+              bi.SetFhkBe(option);
+              bi.SetSwGb(option);
+              bi.SetGnTei(ds);
+              bi.Set検討底盤(option);
+              bi.Set設計基準仕様(standard);
+              Typedef::CounterfortOption = option;
+              bi.Set示方Sw(formula.chloride);
+              bi.SetK2007Sw(formula.k2007);
+              bi.Set検討扶壁(0, formula.b);
+              bi.Set検討扶壁(1, formula.c);
+              const std::string label = testing::PrintToString(
+                  std::vector<int>{shape, nfhk, pattern, ds, option, formula.chloride, formula.k2007});
+              ASSERT_NO_THROW(WriteChapters()) << label;
+              ++runs;
+              for (const char* chapter : {"PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT"})
+                ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
+              ASSERT_EQ(std::filesystem::exists(Typedef::PrintFolder / "PRINT04G.PDT"), shape < 2) << label;
+              ChapterTest::ExpectFiniteText(label);
+              if (HasFatalFailure()) return;
+              std::filesystem::remove_all(Typedef::PrintFolder);
+            }
+  EXPECT_EQ(runs, 288);
+}
+
+// A case written right after another case's chapters gives the same files
+// as in a freshly started program: the older crack-width formula after the
+// newer one, the root shear section after h/2, the normal case alone after
+// the seismic case, fewer counterfort sections and base-slab sections.
+TEST_F(LimitStateChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
+  auto SecondCase = [this] {
+    BuildCase({0, 1, 0});
+    CBlockInfo& bi = Block();
+    bi.Set示方Sw(0);
+    bi.SetK2007Sw(0);
+    bi.SetFcgSsw(0);
+    bi.Set検討底盤(0);
+    bi.Set検討扶壁(0, Math01::NoValue);
+    bi.Set検討扶壁(1, Math01::NoValue);
+  };
+  BuildCase({0, 1, 1});
+  CBlockInfo& bi = Block();
+  bi.Set示方Sw(1);
+  bi.SetK2007Sw(1);
+  bi.SetFcgSsw(1);
+  bi.SetDsSw(1);
+  bi.Set検討底盤(1);
+  bi.Set検討扶壁(0, 1.0);
+  bi.Set検討扶壁(1, 3.0);
+  bi.Set検討前壁(2, 3.0);
+  WriteChapters();
+  std::filesystem::remove_all(Typedef::PrintFolder);
+  bi.FileNew();
+  SecondCase();
+  WriteChapters();
+  const std::map<std::string, std::string> after = PrintFiles();
+
+  ProgramState::ResetProgram();
+  Typedef::SetProgramFolder(tempDir / "fresh");
+  Typedef::BarSizeLimit = 5;
+  SecondCase();
+  WriteChapters();
+  ChapterTest::ExpectSameFiles(after, PrintFiles());
+}
+
+}  // namespace
