@@ -122,4 +122,51 @@ void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const S
   if (sw.concrete) f.Concrete(concreteRow, col, v.concrete, v.concreteCode);
 }
 
+void SlabBoxTexts(View& view, int n, const SlabBars& bars, const SlabFace (&faces)[2]) {
+  for (int s = 0; s <= 1; ++s) {
+    for (int p = 0; p < n; ++p) {
+      for (int k : {2 * p, 2 * p + 2 * n}) view.SetBoxText(faces[s].kinds, k, KindText(bars.kind1[p][s]));
+      for (int k : {2 * p + 1, 2 * p + 1 + 2 * n}) view.SetBoxText(faces[s].kinds, k, KindText(bars.kind2[p][s]));
+      for (int k : {p, p + n}) view.SetBoxText(faces[s].pitches, k, PitchText(bars.pitch[p][s]));
+    }
+  }
+}
+
+void ShowSlabGrids(View& view, const SlabMember& m) {
+  const Switches sw = CaseSwitches();
+  const SlabResults& r = m.results;
+  for (int s = 0; s <= 1; ++s) {
+    Fill f(view, m.faces[s].ultimate);
+    for (int p = 0; p < m.n; ++p) {
+      const bool checked = m.checked(p);
+      for (int c = 0; c <= 1; ++c) {
+        UltimateColumn v;
+        if (checked) {
+          v = {r.MdUlt[p][c][s],         r.SecD[p][c][s],          r.As[p][c][s],
+               r.Mud[p][c][s],           r.BendRatio[p][c][s],     r.BendJudge[p][c][s],
+               r.VdUlt[p][c][s],         r.Vcd[p][c][s][0],        r.ShearRatio[p][c][s][0],
+               r.ShearJudge[p][c][s][0]};
+        }
+        UltimateRows(f, m.n * c + p + 1, checked, v, sw.shear, 10);
+      }
+      m.showBoxes(view, m.faces[s], p, checked);
+    }
+  }
+  SlabBoxTexts(view, m.n, m.bars, m.faces);
+  for (int s = 0; s <= 1; ++s) {
+    Fill f(view, m.faces[s].service);
+    for (int p = 0; p < m.n; ++p) {
+      const bool checked = m.checked(p);
+      ServiceColumn v;
+      if (checked) {
+        v = {r.MdSrv[p][0][s],     r.SigmaSe[p][0][s],   r.CrackW[p][0][s],   r.CrackCoef[p][0][s],
+             r.CrackWlim[p][0][s], r.CrackJudge[p][0][s], r.VdSrv[p][0][s],    r.Vcd[p][0][s][1],
+             r.ShearJudge[p][0][s][1], m.surface(p, s),   r.chloride[p][0][s], r.concrete[p][0][s],
+             r.concreteCode[p][0][s]};
+      }
+      ServiceRows(f, p + 1, checked, v, sw);
+    }
+  }
+}
+
 }  // namespace GenGrid

@@ -3,9 +3,12 @@
 // and the counterfort have in common.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "limitstate/GenGrid.h"
+#include "limitstate/GenSlab.h"
 
 namespace GenGrid {
 
@@ -75,6 +78,53 @@ struct ServiceColumn {
   double concreteCode = 0;
 };
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
+
+// The arrays of a slab member's checks that its grids show: the front
+// wall's or the base slab's, [position][case][face] and the shear arrays
+// [position][case][face][state].
+struct SlabResults {
+  const GenSlab::SlabArray &MdUlt, &SecD, &As, &Mud, &BendRatio;
+  const GenSlab::SlabTexts& BendJudge;
+  const GenSlab::SlabArray& VdUlt;
+  const GenSlab::ShearArray &Vcd, &ShearRatio;
+  const GenSlab::ShearTexts& ShearJudge;
+  const GenSlab::SlabArray &MdSrv, &SigmaSe, &CrackW, &CrackCoef, &CrackWlim;
+  const GenSlab::SlabTexts& CrackJudge;
+  const GenSlab::SlabArray& VdSrv;
+  const GenSlab::SlabTexts &chloride, &concrete;
+  const GenSlab::SlabArray& concreteCode;
+};
+
+// A slab member's bar choices, [position][face].
+struct SlabBars {
+  const std::int16_t (&kind1)[9][3];
+  const std::int16_t (&kind2)[9][3];
+  const double (&pitch)[9][3];
+};
+
+// One face of a slab member: its two grids and the boxes over the first.
+struct SlabFace {
+  Grid ultimate, service;
+  Boxes kinds, pitches;
+};
+
+// The grids of a slab member with n positions: the ultimate grids of both
+// faces with the boxes' visibility (showBoxes, per position), then the
+// bar boxes' texts, then the serviceability grids. surface gives the
+// surface chloride concentration of a position and face.
+struct SlabMember {
+  int n;
+  const SlabResults& results;
+  const SlabBars& bars;
+  SlabFace faces[2];
+  std::function<bool(int p)> checked;
+  std::function<double(int p, int s)> surface;
+  std::function<void(View& view, const SlabFace& face, int p, bool checked)> showBoxes;
+};
+void ShowSlabGrids(View& view, const SlabMember& m);
+// The bar boxes of both faces: kinds 2p and 2p + 1 with their twins 2n
+// further on, pitch p with its twin n further on.
+void SlabBoxTexts(View& view, int n, const SlabBars& bars, const SlabFace (&faces)[2]);
 
 // The bar boxes of one member from its stored choices, the box of the
 // normal-case column first, then its twin.

@@ -27,19 +27,24 @@ TEST_F(QtFileDialogTest, PatternsMatchAnyLetterCaseAndNoOverwriteQuestion) {
 
   auto* model = dlg.findChild<QFileSystemModel*>();
   ASSERT_TRUE(model);
-  bool loaded = false;
-  QObject::connect(model, &QFileSystemModel::directoryLoaded, [&] { loaded = true; });
   const QModelIndex dir = model->index(QString::fromStdString(tempDir.string()));
-  // The folder is read in the background; a bound on the wait only.
+  const auto offeredNow = [&] {
+    QStringList offered;
+    for (int i = 0; i < model->rowCount(dir); ++i) {
+      const QModelIndex f = model->index(i, 0, dir);
+      if (!model->isDir(f) && (model->flags(f) & Qt::ItemIsEnabled)) offered << f.data().toString();
+    }
+    std::sort(offered.begin(), offered.end());
+    return offered;
+  };
+  // The folder is read and filtered in the background; a bound on the wait only.
+  const QStringList expected{"B.VT2", "a.vt2", "c.Vt2"};
+  QStringList offered = offeredNow();
   QElapsedTimer waited;
   waited.start();
-  while (!loaded && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  QApplication::processEvents();
-  QStringList offered;
-  for (int i = 0; i < model->rowCount(dir); ++i) {
-    const QModelIndex f = model->index(i, 0, dir);
-    if (!model->isDir(f) && (model->flags(f) & Qt::ItemIsEnabled)) offered << f.data().toString();
+  while (offered != expected && waited.elapsed() < 10000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    offered = offeredNow();
   }
-  std::sort(offered.begin(), offered.end());
-  EXPECT_EQ(offered, (QStringList{"B.VT2", "a.vt2", "c.Vt2"}));
+  EXPECT_EQ(offered, expected);
 }

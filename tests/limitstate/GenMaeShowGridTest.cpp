@@ -10,8 +10,7 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
-#include "limitstate/RecordingView.h"
-#include "support/ProgramFixture.h"
+#include "limitstate/GridStepFixture.h"
 
 namespace {
 
@@ -22,21 +21,12 @@ using GenGrid::kBlue;
 using GenGrid::kRed;
 namespace A = Gen_CalA;
 
-class GenMaeShowGrid : public ProgramFixture {
+class GenMaeShowGrid : public GridStepFixture {
  protected:
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
   void SetUp() override {
-    ProgramFixture::SetUp();
+    GridStepFixture::SetUp();
     for (std::int16_t p = 0; p < 4; ++p) Block().Set検討前壁(p, 0.5 + p);
   }
-  // Switches of the design case and grids laid out for them.
-  void Switch(std::int16_t sdgsw, std::int16_t chloride, std::int16_t concrete) {
-    Block().SetSdGsw(sdgsw);
-    Block().Set示方Sw(chloride);
-    Block().SetK2007Sw(concrete);
-    view.LayOut(sdgsw != 0, chloride == 1, concrete == 1);
-  }
-  RecordingView view;
 };
 
 TEST_F(GenMaeShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {

@@ -13,8 +13,7 @@
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
-#include "limitstate/RecordingView.h"
-#include "support/ProgramFixture.h"
+#include "limitstate/GridStepFixture.h"
 
 namespace {
 
@@ -26,22 +25,7 @@ using GenGrid::kRed;
 
 const char* const kBar[13] = {"", "6", "10", "13", "16", "19", "22", "25", "29", "32", "35", "38", "41"};
 
-class GridSteps : public ProgramFixture {
- protected:
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
-  // A new case sets the bar choices: made before the tests set them.
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    Block();
-  }
-  void Switch(std::int16_t sdgsw, std::int16_t chloride, std::int16_t concrete) {
-    Block().SetSdGsw(sdgsw);
-    Block().Set示方Sw(chloride);
-    Block().SetK2007Sw(concrete);
-    view.LayOut(sdgsw != 0, chloride == 1, concrete == 1);
-  }
-  RecordingView view;
-};
+class GridSteps : public GridStepFixture {};
 
 // Two check sections leave position 2 out: its columns are emptied and
 // only its boxes are hidden; the boxes of positions 0 and 1 keep the

@@ -30,6 +30,7 @@
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
+#include "ui/results/ColumnText.h"
 #include "ui/results/GridLayoutG.h"
 
 using namespace PageBuild;
@@ -134,7 +135,7 @@ namespace {
 FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
   auto* g = new FlexGrid(frame);
   g->setObjectName(name);
-  GridLayoutG::UseGridFont(*g);
+  GridAllow::UseResultGridText(*g);
   g->SetLeft(left);
   g->SetTop(top);
   return g;

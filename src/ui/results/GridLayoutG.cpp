@@ -1,7 +1,6 @@
 #include "ui/results/GridLayoutG.h"
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 
 #include "design/CBlockInfo.h"
@@ -358,14 +357,6 @@ void SetGridGenFhkShear(FlexGrid& ultimate, BoxArray kinds, BoxArray counts, Fle
   }
   u.SetRedraw(true);
   FhkService(service, ultimate, n, true, options);
-}
-
-void UseGridFont(FlexGrid& grid) {
-  QFont font;
-  font.setFamilies({"ＭＳ ゴシック", "Noto Sans Mono CJK JP", "Noto Sans CJK JP", "monospace"});
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSize(9);
-  grid.setFont(font);
 }
 
 }  // namespace GridLayoutG

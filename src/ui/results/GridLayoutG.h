@@ -55,8 +55,4 @@ void SetGridGenFhk(FlexGrid& ultimate, BoxArray kinds, BoxArray counts, FlexGrid
 void SetGridGenFhkShear(FlexGrid& ultimate, BoxArray kinds, BoxArray counts, FlexGrid& service, int n,
                         const Options& options);
 
-// The font of every result grid: the fixed-pitch gothic the row titles are
-// padded for, 9 points.
-void UseGridFont(FlexGrid& grid);
-
 }  // namespace GridLayoutG

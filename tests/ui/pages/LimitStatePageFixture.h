@@ -1,46 +1,21 @@
 // The main window under the limit-state method with the engine's whole
 // case (a sloped footing, two counterforts, the chloride check and the
-// 2007 rules on) written beforehand into the program's folder and opened
-// through the file dialog, and the limit-state tab set of the
-// reinforcement page at hand.
+// 2007 rules on) opened through the file dialog, and the limit-state tab
+// set of the reinforcement page at hand.
 #pragma once
 
 #include <QColor>
 #include <QRegularExpression>
-#include <fstream>
 #include <string>
-#include <vector>
 
-#include "datafile/DataFile.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/pages/CaseFileFixture.h"
 #include "ui/pages/PageReinforcementG.h"
-#include "ui/pages/PagesFixture.h"
 
-class LimitStatePageFixture : public PagesFixture {
+class LimitStatePageFixture : public CaseFileFixture {
  protected:
-  LimitStatePageFixture() { startInSetUp = false; }
-
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    if (!optionLines.empty()) {
-      std::ofstream out(tempDir / "OPTION.DAT", std::ios::binary);
-      for (const std::string& l : optionLines) out << l << "\r\n";
-    }
-    WholeCaseFooting::Set(1);
-    wholeCase = (tempDir / "limit.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Typedef::BlockInfo(), wholeCase));
-    Typedef::DiscardBlockInfo();
-    StartWindow();
-    GuiSupport::ShowActive(W());
-  }
-
-  void OpenWholeCase() {
-    Choose(wholeCase);
-    W().mnuOpen->trigger();
-    GuiSupport::ProcessEvents();
-    ASSERT_EQ(Typedef::BlockInfo().PathName(), wholeCase);
-  }
+  void BuildCase() override { WholeCaseFooting::Set(1); }
 
   // A member tab of the limit-state tab set clicked.
   void ShowTab(int tab) {
@@ -48,7 +23,6 @@ class LimitStatePageFixture : public PagesFixture {
     GuiSupport::ProcessEvents();
   }
 
-  static CBlockInfo& B() { return Typedef::BlockInfo(); }
   PageReinforcementG& Page() { return *Pages().rebarG; }
   TabSet& Tabs() { return *Pages().sstRoot[7]; }
   FlexGrid& G(const char* name) { return *Find<FlexGrid>(name); }
@@ -74,8 +48,4 @@ class LimitStatePageFixture : public PagesFixture {
         for (int c = 0; c < g->Cols(); ++c)
           EXPECT_FALSE(g->TextMatrix(r, c).contains(notANumber)) << g->objectName().toStdString() << r << c;
   }
-
-  // Lines of the option file the program finds at start-up (none: no file).
-  std::vector<std::string> optionLines;
-  std::string wholeCase;
 };

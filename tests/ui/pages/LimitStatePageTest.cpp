@@ -428,3 +428,24 @@ TEST_F(LimitStateEditors, EnterWalksTheBoxesColumnByColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A check that fails while the page is entered: its member named in a
+// message, the other members still checked and shown.
+TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
+  OpenWholeCase();
+  ShowPage(5);
+  ShowPage(0);
+  Gen_CalD::FhkM[0][0][0] = std::numeric_limits<double>::infinity();
+  Gen_CalD::NukP[1][1] = 50;
+  ShowPage(5);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];
+  EXPECT_EQ(Cell("GAM_nuk", 2, 4), "50.000") << "the pull-out checked after the counterfort";
+  ExpectOnlyFiniteNumbers();
+  EXPECT_EQ(Guard::Caught(), 0);
+  EXPECT_TRUE(Tabs().isVisible());
+}
+
+}  // namespace
