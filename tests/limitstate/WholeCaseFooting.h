@@ -17,23 +17,12 @@
 
 namespace WholeCaseFooting {
 
-inline void Set(std::int16_t pattern) {
-  WholeCase::Set(pattern);
+// The counterfort sections, their chloride and bars, and the joint bars.
+inline void SetCounterforts() {
   CBlockInfo& b = Typedef::BlockInfo();
-  b.Set形状種類(0);
-  b.Set寸法(7, 1.0);
-  b.Set寸法(8, 0.6);
-  b.Set寸法(9, 0.2);
-  b.SetFcgSsw(1);
   b.Set検討扶壁(0, 1.5);
   b.Set検討扶壁(1, 3.0);
-  b.Set荷重地盤反力(0, 64, 120.0);
-  b.Set荷重地盤反力(1, 64, 40.0);
   b.SetC0(5, 9.0);
-
-  Gen_CalC::RebarKind1 = 5;
-  Gen_CalC::RebarKind2 = 0;
-  Gen_CalC::RebarPitch = 125;
   for (int k = 0; k <= 2; ++k) {
     Gen_CalD::FhkRebarKind[0][k] = 7;
     Gen_CalD::FhkRebarCount[0][k] = 4;
@@ -46,6 +35,23 @@ inline void Set(std::int16_t pattern) {
   Gen_CalD::NukRebarPitch[0] = 200;
   Gen_CalD::NukRebarKind[1] = 5;
   Gen_CalD::NukRebarPitch[1] = 250;
+}
+
+inline void Set(std::int16_t pattern) {
+  WholeCase::Set(pattern);
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set形状種類(0);
+  b.Set寸法(7, 1.0);
+  b.Set寸法(8, 0.6);
+  b.Set寸法(9, 0.2);
+  b.SetFcgSsw(1);
+  b.Set荷重地盤反力(0, 64, 120.0);
+  b.Set荷重地盤反力(1, 64, 40.0);
+  SetCounterforts();
+
+  Gen_CalC::RebarKind1 = 5;
+  Gen_CalC::RebarKind2 = 0;
+  Gen_CalC::RebarPitch = 125;
 }
 
 }  // namespace WholeCaseFooting

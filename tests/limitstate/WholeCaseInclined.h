@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "limitstate/Gen_CalD.h"
 #include "limitstate/WholeCase.h"
+#include "limitstate/WholeCaseFooting.h"
 
 namespace WholeCaseInclined {
 
@@ -24,21 +24,7 @@ inline void Set(std::int16_t pattern) {
   b.Set形状種類(2);
   b.Set寸法(10, kRun);
   b.Set寸法(11, kFoot);
-  b.Set検討扶壁(0, 1.5);
-  b.Set検討扶壁(1, 3.0);
-  b.SetC0(5, 9.0);
-  for (int k = 0; k <= 2; ++k) {
-    Gen_CalD::FhkRebarKind[0][k] = 7;
-    Gen_CalD::FhkRebarCount[0][k] = 4;
-    Gen_CalD::FhkRebarKind[1][k] = 7;
-    Gen_CalD::FhkRebarCount[1][k] = 2;
-    Gen_CalD::FhkRebarKind[2][k] = 0;
-    Gen_CalD::FhkRebarCount[2][k] = 0;
-  }
-  Gen_CalD::NukRebarKind[0] = 4;
-  Gen_CalD::NukRebarPitch[0] = 200;
-  Gen_CalD::NukRebarKind[1] = 5;
-  Gen_CalD::NukRebarPitch[1] = 250;
+  WholeCaseFooting::SetCounterforts();
 }
 
 }  // namespace WholeCaseInclined
