@@ -294,16 +294,20 @@ TEST_F(MemberWholeFigureTest, CounterfortSketchesRecordByRecord) {
 enum class Page { Allowable, LimitState, FrontWall };
 
 struct PageCase {
-  const char* name;
-  Page page;
-  std::int16_t sections, pattern;
-  bool consider;
-  std::vector<Reaction> reactions;
-  double uplift[2];         // intensity, start (allowable stress or limit state)
-  double surcharge[3];      // W of the keys 16, 32, 64
+  const char* name = "";
+  Page page = Page::Allowable;
+  std::int16_t sections = 2, pattern = 0;
+  bool consider = false;
+  std::vector<Reaction> reactions = {};
+  double uplift[2] = {};     // intensity, start (allowable stress or limit state)
+  double surcharge[3] = {};  // W of the keys 16, 32, 64
   // The limit-state engine's arrays, normal case, filled by hand.
-  double posX[4], dead[3], react[3], load[3], ult[4], srv[4], back[3], friction[3];
-  double backEntered, frictionEntered;
+  double posX[4] = {}, dead[3] = {}, react[3] = {}, load[3] = {}, ult[4] = {}, srv[4] = {}, back[3] = {},
+         friction[3] = {};
+  double backEntered = 0, frictionEntered = 0;
+  // The dynamic water of the seismic front wall: water level, seismic
+  // coefficient and depth (none when the level is 0).
+  double dynamic[3] = {};
 };
 
 class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithParamInterface<PageCase> {
@@ -368,6 +372,13 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     SetBlock(d);
     SetLevels();
     FrontWallCase(c.pattern, c.consider);
+    if (c.dynamic[0] == 0) return;
+    CBlockInfo& b = Block();
+    b.SetDsSw(1);
+    b.SetDsLv(c.dynamic[0]);
+    b.SetDsKh(c.dynamic[1]);
+    b.SetDsHH(c.dynamic[2]);
+    b.Set単重(2, 10.0);
   }
 };
 
@@ -419,8 +430,11 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"lg3", Page::LimitState, 3, 0, true, {{16, 100, 40, kNone}}, {20, 1.0}, {0, 0, 0},
                  {1.0, 2.5, 4.0, 4.0}, {-30, -35, -40}, {85, 62.5, 40}, {-10, -10, -10}, {30, 10, -20, -20},
                  {20, 5, -10, -10}, {0, -15, -30}, {40, 20, 0}, 30, 40},
-        // The front wall: seismic, pull-back with and without residual water.
+        // The front wall: seismic without and with dynamic water (level
+        // +3.0, kh 0.2, depth 10), pull-back with and without residual
+        // water.
         PageCase{"wall_seismic", Page::FrontWall, 2, 1, false},
+        PageCase{.name = "wall_dynamic", .page = Page::FrontWall, .pattern = 1, .dynamic = {3.0, 0.2, 10.0}},
         PageCase{"wall_pullback", Page::FrontWall, 2, 2, true},
         PageCase{"wall_pullback_dry", Page::FrontWall, 2, 2, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });

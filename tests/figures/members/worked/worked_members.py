@@ -937,8 +937,9 @@ class Wall:
     same in both profiles), residual water of two points per profile, wave
     pull-back of three points."""
 
-    def __init__(self, c, pattern, rw, earth, residual, pull, checks):
+    def __init__(self, c, pattern, rw, earth, residual, pull, checks, dynamic=None):
         self.c, self.pattern, self.rw = c, pattern, rw
+        self.dynamic = dynamic      # (water level, seismic coefficient, depth), sea water 10.0
         self.earth = earth          # (levels of the four points, intensities)
         self.residual = residual    # profile -> ((z0, z1), (p0, p1))
         self.pull = pull            # ((z0, z1, z2), (p0, p1, p2))
@@ -982,6 +983,14 @@ class Wall:
     def w(self, v):
         return r3(self.profile(v, *self.pull))
 
+    def pdw(self, z):
+        """The dynamic water pressure at level z (Westergaard's formula)."""
+        lv, kh, hh = self.dynamic
+        yy = lv - z
+        if yy < 0.0001:
+            return 0.0
+        return r3(7.0 / 8.0 * kh * 10.0 * math.sqrt(hh * yy))
+
     def levels(self):
         return [self.Z0 + self.c.Tt + h for h in self.checks]
 
@@ -998,7 +1007,8 @@ class Wall:
         if self.pattern == 0:
             return emax + r1
         if self.pattern == 1:
-            return max(emax + r1, emax + max(r1, r2))
+            dw = self.pdw(self.Z0) if self.dynamic else 0.0
+            return max(emax + r1, emax + max(r1, r2)) + dw
         chapter = emax + self.pull[1][1] + (r1 if self.rw else 0.0)
         return max(chapter, emax + self.pull[1][1] + (max(r1, r2) if self.rw else r1))
 
@@ -1022,6 +1032,9 @@ def mae_load(out, wl, case):
         T0 = (XE + 100, O[1] - 50)
         g.textg("残留水圧", T0, 1, 0.0, 70)
         xc = T0[0] + 350
+    dynamic = pattern == 1 and case == 1 and wl.dynamic is not None
+    if dynamic:
+        g.textg("動水圧", (xc, O[1] - 50), 1, 0.0, 70)
     if pattern == 2 and case == 1:
         g.textg("引波波圧", (xc, O[1] - 50), 1, 0.0, 70)
     g.height((0, top), (0, bottom), -200, fixed(top - bottom, "###0.000"), 2)
@@ -1095,6 +1108,25 @@ def mae_load(out, wl, case):
     for k in range(len(dims) - 1):
         g.height((0, dims[k] - Z0), (0, dims[k + 1] - Z0), -100, fixed(dims[k + 1] - dims[k], "###0.000"),
                  6 if k % 2 == 0 else 2)
+    if dynamic:
+        x0 = e(Z0) + wl.r(Z0, 16)
+        hw = wl.dynamic[0] - Z0
+        g.poly([(x0, 0), (x0, hw)], False, 0, 1)
+        P0 = (x0, hw)
+        y = hw - 0.01
+        while y >= 0:
+            P1 = (x0 + wl.pdw(y + Z0), y)
+            g.poly([P0, P1], False, 0, 1)
+            P0 = P1
+            y += -0.01
+        P1 = (x0 + wl.pdw(Z0), 0)
+        g.poly([P0, P1], False, 0, 1)
+        g.poly([(x0, 0), P1], False, 0, 1)
+        for z in wl.levels():
+            p = wl.pdw(z)
+            P0, P1 = (x0, z - Z0), (x0 + p, z - Z0)
+            g.textg(plain(p, 3) + " ", (xc, g.fig(P0)[1]), 1, 0.0, 70, True)
+            g.arrow(P1, P0, 1)
 
 
 def vt_202(wl, case):
@@ -1106,14 +1138,15 @@ def vt_202(wl, case):
     return out
 
 
-def wall_case(name, pattern, rw):
+def wall_case(name, pattern, rw, dynamic=None):
     c = Case(name, shape=1, H=7.0, base=0.0, checks=(1.0, 3.5, NONE, NONE))
     return Wall(c, pattern, rw, ((7.0, 3.0, 3.0, 0.0), (0.0, 16.0, 10.0, 25.0)),
                 {1: ((5.0, 2.0), (0.0, 10.0)), 2: ((5.0, 2.0), (0.0, 20.0))},
-                ((6.0, 4.0, 1.0), (0.0, 5.0, 5.0)), (1.0, 3.5))
+                ((6.0, 4.0, 1.0), (0.0, 5.0, 5.0)), (1.0, 3.5), dynamic)
 
 
 WALL_CASES = [("wall_seismic", wall_case("wall_seismic", 1, False)),
+              ("wall_dynamic", wall_case("wall_dynamic", 1, False, (3.0, 0.2, 10.0))),
               ("wall_pullback", wall_case("wall_pullback", 2, True)),
               ("wall_pullback_dry", wall_case("wall_pullback_dry", 2, False))]
 
