@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Works out, from the drawing rules and the fixture values, the figure
-records that the footing and counterfort figures must write for the cases
-of MemberWholeFigureTest.cpp, and writes them as the expected files of that
-test.
+records that the footing, counterfort, base-slab and front-wall figures
+must write for the cases of MemberWholeFigureTest.cpp, and writes them as
+the expected files of that test.
 
 An independent computation for checking the program: it shares no code
-with it. The cross-section under the footing diagrams and behind the
-counterfort overlays comes from the block drawings' own worked records
+with it. The cross-section under the footing and base-slab diagrams, beside
+the front-wall load diagram and behind the counterfort overlays comes from
+the block drawings' own worked records
 (../../block/worked/worked_records.py); everything else is worked out here
-from the figure rules, the design values from their definitions.
+from the figure rules, the design values from their definitions (the loads
+on the base slab from the backfill, water level and unit weights, the
+pressures on the front wall from their entered profiles); the limit-state
+pages take the engine's arrays as the test fills them.
 
     python3 worked_members.py        (writes the *.txt files beside it)
 """
