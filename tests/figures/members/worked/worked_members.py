@@ -577,24 +577,18 @@ def line_point(x0, y0, x1, y1, x):
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
 
 
-class Slab:
+class Slab(Footing):
     """The base-slab loads of one case, from their definitions: one backfill
     layer (soil A) whose surface runs straight from the crown at the front
     face to the fill level at the heel, the residual water level, the
-    buoyant slab, the surcharge of the case, the entered ground reaction and
-    uplift."""
+    buoyant slab, the surcharge of the case; the entered ground reaction and
+    uplift as the footing takes them."""
 
     def __init__(self, c, pattern, gammas, surcharge, react, uplift, consider):
-        self.c = c
-        self.pattern = pattern
+        # uplift: (intensity, start), the same for both methods here
+        super().__init__(c, gammas[0] - gammas[1], react, uplift, uplift, pattern, consider)
         self.gc, self.gw, self.wet, self.sub = gammas
         self.surcharge = surcharge    # key -> W
-        self.react = react            # key -> (toe, heel, acting width)
-        self.uplift = uplift          # (intensity, start)
-        self.consider = consider
-
-    def L(self):
-        return self.c.dim(3)
 
     def xs(self):
         d = self.c.dim
@@ -641,30 +635,11 @@ class Slab:
     def triangular(self, key):
         return not self.react[key][1] > NONE
 
-    def reaction(self, x, key):
-        q1, q2, b = self.react[key]
-        xe = b if q2 <= NONE else self.L()
-        if x > xe:
-            return 0.0
-        return r3(line_point(0.0, q1, xe, q2, x))
-
-    def up(self, x, pair=None):
-        p, d = pair or self.uplift
-        if x < d or x > self.L():
-            return 0.0
-        return r3(p * (self.L() - x) / (self.L() - d))
-
-    def combined(self, np_, x, key):
-        v = self.reaction(x, key) - abs(self.upper(np_, x, key))
-        if self.pattern == 2 and self.consider and key == 64:
-            v -= self.up(x)
-        return r3(v)
-
-    def reach(self):
-        m = self.react[16][0]
-        if self.pattern:
-            m = max(m, self.react[32 if self.pattern == 1 else 64][0])
-        return m
+    def net(self, np_, x, key):
+        """The combined load at check position np_: the reaction less the
+        load from above and, in the pull-back case, the uplift."""
+        up = self.up(x) if self.pattern == 2 and self.consider and key == 64 else 0.0
+        return r3(self.reaction(x, key) - abs(self.upper(np_, x, key)) - up)
 
 
 def tei_reaction(g, s, key, limit):
@@ -691,7 +666,7 @@ def tei_reaction(g, s, key, limit):
 
 def tei_surcharge(out, s, origin, w, key):
     xs = s.xs()
-    T = s.reach()
+    T = s.max_toe()
     qH = abs(s.upper(s.c.positions + 1, xs[3], key))
     qF = abs(s.upper(0, xs[1], key))
     top = T / 2 if T / 2 > qH else qH
@@ -710,7 +685,7 @@ def tei_uplift(g, s, pair, label):
     q, a = pair
     g.poly([(a, 0), (xs[3], 0), (a, abs(q))], True, 0, 3)
     for i, k in enumerate(s.sections(), 1):
-        u = s.up(xs[k], pair)
+        u = s._uplift(pair, xs[k])
         p1, p5 = g.fig((xs[k], 0)), g.fig((xs[k], abs(u)))
         g.arrowg((p1[0], g.top), p5, 0)
         g.textg(label(i, u), (p1[0], g.top), 7, 90.0, 70, True)
@@ -752,12 +727,12 @@ def tei_combined(g, s, key):
     tri = s.triangular(key)
     xb = s.react[key][2] if tri else xs[3]
     n = s.c.positions + 1
-    c1, cb, c3 = s.combined(0, xs[1], key), s.combined(3, xb, key), s.combined(n, xs[3], key)
+    c1, cb, c3 = s.net(0, xs[1], key), s.net(3, xb, key), s.net(n, xs[3], key)
     g.poly([(xs[1], 0), (xs[3], 0), (xs[3], c3), (xb, cb), (xs[1], c1)], True, 0, 3)
     crossing(g, xs[1], xs[1], xb, c1, cb, tri, xs[3], -300, -400)
     f = 4 if s.c.positions == 0 else 5
     secs = s.sections()
-    values = [s.combined(i, xs[k], key) for i, k in enumerate(secs)]
+    values = [s.net(i, xs[k], key) for i, k in enumerate(secs)]
     section_arrows(g, [xs[k] for k in secs], values,
                    [f"P{i + f}=" + masked(v, "###0.000 ") for i, v in enumerate(values)], 60)
 
@@ -772,7 +747,7 @@ def vt_302(s, key):
     j = 0 if key == 16 else 1
     out = ["底版の設計 設計荷重 常時" if j == 0 else "底版の設計 設計荷重 地震時", "40 20"]
     w = slab_section(out, s, (200, 500))
-    x, R, L = 1200 - w, s.reach(), s.L()
+    x, R, L = 1200 - w, s.max_toe(), s.L()
     tei_reaction(framed(out, (x, 2200), w, 700, (0, 0, L, R)), s, key, False)
     tei_surcharge(out, s, (x, 3200), w, key)
     y = 4200
@@ -817,7 +792,7 @@ def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
     out = ["底版の設計 設計荷重 常時" if i == 0 else "底版の設計 設計荷重 地震時", "40 20"]
     files.append(("LG_302A" if i == 0 else "LG_302B", out))
     w = slab_section(out, s, (200, 400))
-    x, R, L = 1200 - w, s.reach(), s.L()
+    x, R, L = 1200 - w, s.max_toe(), s.L()
     dead = [eng["DeadLoad"][p][0] for p in range(n + 1)]
     t, b = moved(dead, R, 0)
     downward(framed(out, (x, 2000), w, 500, (0, t, L, b)), P, dead,
