@@ -34,24 +34,14 @@ bool Entered(CBlockInfo& bi, std::int16_t k) { return bi.検討前壁(k) != Math
 void LoadFigure(std::int16_t f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t pattern = bi.検討パターン();
-  PrnSub90::OpenFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18);
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
-  const std::int32_t key = bi.Target荷重(i);
-  const double top = bi.標高Max(key) - bi.据付高();
-  const double bottom = bi.標高Min(key) - bi.据付高();
-  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom),
-                            4, 4109);
-
-  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
-  fig.Close();
+  DrawLoadPage(i);
 }
 
 // Step B: the earth pressure at each position, interpolated inside the
@@ -170,6 +160,18 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
 }
 
 }  // namespace
+
+void DrawLoadPage(std::int16_t i) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
+                                  : PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
+  const std::int32_t key = bi.Target荷重(i);
+  const double top = bi.標高Max(key) - bi.据付高();
+  const double bottom = bi.標高Min(key) - bi.据付高();
+  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
+  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
+  fig.Close();
+}
 
 double LoadFigureReach(bool DynamicWater) {
   CBlockInfo& bi = Typedef::BlockInfo();

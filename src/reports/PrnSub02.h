@@ -15,6 +15,11 @@ namespace PrnSub02 {
 // allowable-stress check members of the design case.
 void PrintFrontWall();
 
+// The design-load figure of case i that both front-wall chapters write:
+// "VT_202A.PZK" or "VT_202B.PZK", the cross-section with the load diagram
+// of the front wall beside it.
+void DrawLoadPage(std::int16_t i);
+
 // The closing pages of the front-wall chapter (positions 0 to 3 that are
 // entered) and of the base-slab chapter (sections 1, 2 and 3, section 2
 // only with three sections), written into the open chapter file, which

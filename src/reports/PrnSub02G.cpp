@@ -16,8 +16,6 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/block/Figure01.h"
-#include "figures/members/Figure11.h"
 #include "limitstate/Gen_CalA.h"
 #include "printfile/symbol.h"
 #include "reports/PrnSub02.h"
@@ -39,25 +37,16 @@ std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std:
 bool DynamicWater(CBlockInfo& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(std::int16_t f, std::int16_t i, std::int32_t key) {
+void LoadFigure(std::int16_t f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18);
     WriteLine(f, "01  a) 常  時");
   } else {
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
-  const double top = bi.標高Max(key) - bi.据付高();
-  const double bottom = bi.標高Min(key) - bi.据付高();
-  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4,
-                            4109);
-  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400,
-                        CRect(0, top, PrnSub02::LoadFigureReach(), bottom), i);
-  fig.Close();
+  PrnSub02::DrawLoadPage(i);
 }
 
 // Step B: the earth pressure of each position, within the layer whose top
@@ -158,7 +147,7 @@ void PrintFrontWallG() {
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(f, i, key);
+    LoadFigure(f, i);
     EarthPressurePages(f, i, key);
     if (DynamicWater(bi, i)) DynamicWaterPages(f);
     // Under the pull-back pattern the second case has no design-load pages.

@@ -116,14 +116,11 @@ void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
   const std::int32_t key = i == 0 ? 16 : (pattern == 2 ? 64 : 32);
   const std::string page = std::string("VT_302") + (bi.検討底盤() == 0 ? "2" : "3") +
                            (pattern == 2 && bi.揚圧力考慮() && i == 1 ? "b" : "a");
-  PrnSub90::OpenFile fig;
   if (i == 0) {
     WriteLine(f, "$0  " + page + ".PFM    VT_302a.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20);
     WriteLine(f, "001 ａ）常時");
   } else {
     WriteLine(f, "$0  " + page + ".PFM    VT_302b.PZK");
-    fig = PrnSub90::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
   WriteLine(f, "050 W=" + PrnSub90::FixedText(f, bi.上載荷重(key), load));
@@ -162,11 +159,17 @@ void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
   PrintFixedLine(f, "028 ", load, net[3]);
 
   // Step E.
-  LoadFigure(fig.No(), key);
-  fig.Close();
+  DrawLoadPage(i, key);
 }
 
 }  // namespace
+
+void DrawLoadPage(std::int16_t i, std::int32_t key) {
+  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
+                                  : PrnSub90::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
+  LoadFigure(fig.No(), key);
+  fig.Close();
+}
 
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 

@@ -204,18 +204,22 @@ void LoadPass(std::int16_t f, std::int16_t i) {
   const std::string base = std::string(bi.GnTei() != 0 ? "LG_304" : "LG_302") + (bi.検討底盤() == 0 ? "2" : "3") +
                            (i == 0 ? "A" : "B");
   WriteLine(f, "$0  " + base + (second ? "C" : "") + (i == 0 ? ".PFM    LG_302A.PZK" : ".PFM    LG_302B.PZK"));
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
-                                  : PrnSub90::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
   if (i == 0) WriteLine(f, "001 a) 常  時");
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + PrnSub90::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
   BreakdownLines(f, i);
   FirstPage(f, i, key);
   if (second) SecondPage(f, i, base);
-  LoadFigures(fig, i, key);
+  DrawLoadPages(i, key);
 }
 
 }  // namespace
+
+void DrawLoadPages(std::int16_t i, std::int32_t key) {
+  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
+                                  : PrnSub90::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
+  LoadFigures(fig, i, key);
+}
 
 void PrintBaseSlabG() {
   CBlockInfo& bi = Typedef::BlockInfo();

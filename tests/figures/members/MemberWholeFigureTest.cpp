@@ -1,7 +1,7 @@
-// Whole figures of the footing and counterfort chapters, drawn as the
-// chapters draw them, compared record by record with the records worked
-// out independently (worked/worked_members.py) from the figure rules and
-// the fixture values set here.
+// Whole figures of the footing, counterfort, base-slab and front-wall
+// chapters, drawn as the chapters draw them, compared record by record with
+// the records worked out independently (worked/worked_members.py) from the
+// figure rules and the fixture values set here.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,15 +13,22 @@
 #include <vector>
 
 #include "base/Math01.h"
+#include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "design/CBlockInfo.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 #include "figures/members/Figure40.h"
 #include "figures/members/Figure41.h"
 #include "figures/members/Figure50.h"
+#include "figures/members/FrontWallCase.h"
+#include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/PrnSub90.h"
+#include "reports/PrnSub02.h"
+#include "reports/PrnSub03.h"
+#include "reports/PrnSub03G.h"
 
 namespace {
 
@@ -68,14 +75,19 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     auto file = PrnSub90::OpenFigureFile(name, caption, w, h);
     draw(file.No());
     file.Close();
+    ExpectFile(worked, name);
+  }
+
+  // Compares the whole figure file name, its caption and size lines
+  // included, with the worked one.
+  void ExpectFile(const std::string& worked, const std::string& name) {
     const std::vector<std::string> expected = WorkedLines(worked + ".txt");
     ASSERT_GT(expected.size(), 2u) << worked;
-    Records actual{caption, std::to_string(w) + " " + std::to_string(h)};
-    const Records records = FileRecords(name);
-    actual.insert(actual.end(), records.begin(), records.end());
-    for (size_t i = 0; i < expected.size() && i < actual.size(); ++i)
-      ASSERT_EQ(actual[i], expected[i]) << worked << " line " << i + 1;
-    EXPECT_EQ(actual.size(), expected.size()) << worked;
+    const auto actual = TextFile::ReadLines(Typedef::PrintFolder / name);
+    ASSERT_TRUE(actual) << name;
+    for (size_t i = 0; i < expected.size() && i < actual->size(); ++i)
+      ASSERT_EQ((*actual)[i], expected[i]) << worked << " line " << i + 1;
+    EXPECT_EQ(actual->size(), expected.size()) << worked;
   }
 
   void SetFooting(const FootingCase& c) {
@@ -276,5 +288,155 @@ TEST_F(MemberWholeFigureTest, CounterfortSketchesRecordByRecord) {
     Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
   });
 }
+
+// The design-load pages of the base slab and the front wall, each written
+// by its chapter's own figure procedure into the file the chapter names.
+enum class Page { Allowable, LimitState, FrontWall };
+
+struct PageCase {
+  const char* name = "";
+  Page page = Page::Allowable;
+  std::int16_t sections = 2, pattern = 0;
+  bool consider = false;
+  std::vector<Reaction> reactions = {};
+  double uplift[2] = {};     // intensity, start (allowable stress or limit state)
+  double surcharge[3] = {};  // W of the keys 16, 32, 64
+  // The limit-state engine's arrays, normal case, filled by hand.
+  double posX[4] = {}, dead[3] = {}, react[3] = {}, load[3] = {}, ult[4] = {}, srv[4] = {}, back[3] = {},
+         friction[3] = {};
+  double backEntered = 0, frictionEntered = 0;
+  // The dynamic water of the seismic front wall: water level, seismic
+  // coefficient and depth (none when the level is 0).
+  double dynamic[3] = {};
+};
+
+class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithParamInterface<PageCase> {
+ protected:
+  // One backfill layer on the slab, its surface from +1.0 at the front face
+  // to +0.5 at the heel, R.W.L. -1.0, the block's underside at -3.5.
+  void SetSlab(const PageCase& c) {
+    BlockDims d;
+    d.shape = 1;
+    SetBlock(d);
+    SetLevels();
+    CBlockInfo& b = Block();
+    b.Set設計手法(c.page == Page::LimitState ? 1 : 0);
+    b.Set形状標高(0, 1.0);
+    b.Set形状標高(1, 0.5);
+    b.Set形状標高(3, -3.5);
+    b.Set潮位(2, -1.0);
+    b.Set土圧B層(false);
+    b.Set土圧C層(false);
+    b.SetTeiSt(1);
+    b.Set検討底盤(c.sections == 2 ? 0 : 1);
+    b.Set検討パターン(c.pattern);
+    const double gammas[4] = {24.0, 10.0, 18.0, 10.0};
+    for (std::int32_t k = 0; k < 4; ++k) b.Set単重(k + 1, gammas[k]);
+    const std::int32_t keys[3] = {16, 32, 64};
+    for (int k = 0; k < 3; ++k) b.Set上載荷重(keys[k], c.surcharge[k]);
+    for (const Reaction& r : c.reactions) {
+      b.Set荷重地盤反力(0, r.key, r.toe);
+      b.Set荷重地盤反力(1, r.key, r.end);
+      b.Set荷重地盤反力(2, r.key, r.width);
+    }
+    if (c.page == Page::Allowable) {
+      b.Set揚圧力考慮(c.consider);
+      for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力(i, c.uplift[i]);
+      return;
+    }
+    b.SetGnTei(0);
+    b.SetK2007Sw(c.consider ? 1 : 0);
+    b.Set揚圧力考慮G(c.consider);
+    for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力G(i, c.uplift[i]);
+    b.Set底版背面土圧常時(c.backEntered);
+    b.Set底版前壁摩擦力常時(c.frictionEntered);
+    for (int p = 0; p < 4; ++p) {
+      Gen_CalB::PosX[p] = c.posX[p];
+      Gen_CalB::PdUlt[p][0] = c.ult[p];
+      Gen_CalB::PdSrv[p][0] = c.srv[p];
+    }
+    for (int p = 0; p < 3; ++p) {
+      Gen_CalB::DeadLoad[p][0] = c.dead[p];
+      Gen_CalB::GroundReact[p][0] = c.react[p];
+      Gen_CalB::Surcharge[p][0] = c.load[p];
+      Gen_CalB::BackPres[p][0] = c.back[p];
+      Gen_CalB::Friction[p][0] = c.friction[p];
+    }
+  }
+
+  // The front wall of FrontWallCase on a block 7.0 high.
+  void SetWall(const PageCase& c) {
+    BlockDims d;
+    d.shape = 1;
+    d.H = 7.0;
+    SetBlock(d);
+    SetLevels();
+    FrontWallCase(c.pattern, c.consider);
+    if (c.dynamic[0] == 0) return;
+    CBlockInfo& b = Block();
+    b.SetDsSw(1);
+    b.SetDsLv(c.dynamic[0]);
+    b.SetDsKh(c.dynamic[1]);
+    b.SetDsHH(c.dynamic[2]);
+    b.Set単重(2, 10.0);
+  }
+};
+
+TEST_P(SlabAndWallPages, RecordByRecord) {
+  const PageCase& c = GetParam();
+  const std::string n = c.name;
+  if (c.page == Page::FrontWall) {
+    SetWall(c);
+    for (std::int16_t i = 0; i < 2; ++i) {
+      PrnSub02::DrawLoadPage(i);
+      const std::string name = i == 0 ? "VT_202A" : "VT_202B";
+      ExpectFile(n + "_" + name, name + ".PZK");
+    }
+    return;
+  }
+  SetSlab(c);
+  if (c.page == Page::LimitState) {
+    PrnSub03G::DrawLoadPages(0, 16);
+    ExpectFile(n + "_LG_302A", "LG_302A.PZK");
+    if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
+    return;
+  }
+  const std::int32_t second = c.pattern == 1 ? 32 : 64;
+  PrnSub03::DrawLoadPage(0, 16);
+  ExpectFile(n + "_VT_302a", "VT_302a.PZK");
+  if (c.pattern == 0) return;
+  PrnSub03::DrawLoadPage(1, second);
+  ExpectFile(n + "_VT_302b", "VT_302b.PZK");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SlabAndWallPages,
+    ::testing::Values(
+        // Three sections, normal and seismic: a trapezoidal reaction whose
+        // combined load changes its sign, then a triangular one.
+        PageCase{"slab3_seismic", Page::Allowable, 3, 1, false, {{16, 150, 60, kNone}, {32, 180, kNone, 3.2}},
+                 {0, 0}, {10, 5, 0}},
+        // Two sections, wave pull-back with the uplift, both reactions
+        // triangles.
+        PageCase{"slab2_pullback", Page::Allowable, 2, 2, true, {{16, 120, kNone, 3.6}, {64, 140, kNone, 2.5}},
+                 {25, 1.0}, {10, 0, 5}},
+        // Limit state, two sections, older standard: a triangular reaction
+        // whose design loads cross the axis.
+        PageCase{"lg2", Page::LimitState, 2, 0, false, {{16, 100, kNone, 3.0}}, {0, 0}, {0, 0, 0},
+                 {1.0, 4.0, 0, 3.0}, {-30, -40, 0}, {60, 0, 0}, {-10, -10, 0}, {-20, -40, 0, 10},
+                 {-15, -25, 0, -5}, {0, 0, 0}, {0, 0, 0}, 0, 0},
+        // Limit state, three sections, newer standard with the uplift: a
+        // trapezoidal reaction.
+        PageCase{"lg3", Page::LimitState, 3, 0, true, {{16, 100, 40, kNone}}, {20, 1.0}, {0, 0, 0},
+                 {1.0, 2.5, 4.0, 4.0}, {-30, -35, -40}, {85, 62.5, 40}, {-10, -10, -10}, {30, 10, -20, -20},
+                 {20, 5, -10, -10}, {0, -15, -30}, {40, 20, 0}, 30, 40},
+        // The front wall: seismic without and with dynamic water (level
+        // +3.0, kh 0.2, depth 10), pull-back with and without residual
+        // water.
+        PageCase{"wall_seismic", Page::FrontWall, 2, 1, false},
+        PageCase{.name = "wall_dynamic", .page = Page::FrontWall, .pattern = 1, .dynamic = {3.0, 0.2, 10.0}},
+        PageCase{"wall_pullback", Page::FrontWall, 2, 2, true},
+        PageCase{"wall_pullback_dry", Page::FrontWall, 2, 2, false}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

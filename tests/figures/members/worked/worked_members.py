@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Works out, from the drawing rules and the fixture values, the figure
-records that the footing and counterfort figures must write for the cases
-of MemberWholeFigureTest.cpp, and writes them as the expected files of that
-test.
+records that the footing, counterfort, base-slab and front-wall figures
+must write for the cases of MemberWholeFigureTest.cpp, and writes them as
+the expected files of that test.
 
 An independent computation for checking the program: it shares no code
-with it. The cross-section under the footing diagrams and behind the
-counterfort overlays comes from the block drawings' own worked records
+with it. The cross-section under the footing and base-slab diagrams, beside
+the front-wall load diagram and behind the counterfort overlays comes from
+the block drawings' own worked records
 (../../block/worked/worked_records.py); everything else is worked out here
-from the figure rules, the design values from their definitions.
+from the figure rules, the design values from their definitions (the loads
+on the base slab from the backfill, water level and unit weights, the
+pressures on the front wall from their entered profiles); the limit-state
+pages take the engine's arrays as the test fills them.
 
     python3 worked_members.py        (writes the *.txt files beside it)
 """
@@ -21,7 +25,7 @@ sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "block", "worked"))
 import worked_records as wr  # noqa: E402
-from worked_records import Graph, Case, NONE, PI, field, fixed, round_unit  # noqa: E402
+from worked_records import Graph, Case, NONE, PI, field, fixed, round_unit, trim  # noqa: E402
 
 
 # ---------------------------------------------------------------- numbers
@@ -556,6 +560,584 @@ def counterfort_files(scales):
     return files
 
 
+# ---------------------------------------------------------------- base-slab pages
+
+def datsort(levels, descending):
+    """A series sorted as the level series sort: rounded to 1e-5, sorted,
+    equal neighbours removed."""
+    vals = sorted((math.floor(z * 100000 + 0.5) / 100000 for z in levels), reverse=descending)
+    out = []
+    for v in vals:
+        if not out or out[-1] != v:
+            out.append(v)
+    return out
+
+
+def line_point(x0, y0, x1, y1, x):
+    return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+
+
+class Slab(Footing):
+    """The base-slab loads of one case, from their definitions: one backfill
+    layer (soil A) whose surface runs straight from the crown at the front
+    face to the fill level at the heel, the residual water level, the
+    buoyant slab, the surcharge of the case; the entered ground reaction and
+    uplift as the footing takes them."""
+
+    def __init__(self, c, pattern, gammas, surcharge, react, uplift, consider):
+        # uplift: (intensity, start), the same for both methods here
+        super().__init__(c, gammas[0] - gammas[1], react, uplift, uplift, pattern, consider)
+        self.gc, self.gw, self.wet, self.sub = gammas
+        self.surcharge = surcharge    # key -> W
+
+    def xs(self):
+        d = self.c.dim
+        x1 = d(7) if self.c.teist else d(18)
+        return [0.0, x1, x1 + d(19), d(3)]
+
+    def sections(self):
+        return [1, 3] if self.c.positions == 0 else [1, 2, 3]
+
+    def surface(self, x):
+        d = self.c.dim
+        if d(7) <= x <= d(3):
+            return r3(line_point(d(7), self.c.crown, d(3), self.c.fill, x))
+        return 0.0
+
+    def soil(self, x):
+        top, w, bottom = self.surface(x), self.c.rwl, self.c.base + self.c.Tt
+        above = 0.0
+        if top > 0 and top >= w:  # the part above the water counts for a surface above level 0 only
+            above = top - bottom if bottom > w else top - w
+        if above < 0.0001:
+            above = 0.0
+        if bottom >= w:
+            below = 0.0
+        elif w > top:
+            below = top - bottom
+        else:
+            below = w - bottom
+        return -(above * self.wet) - below * self.sub
+
+    def upper(self, np_, x, key):
+        if np_ == 3:
+            xs = self.xs()
+            first = self.upper(0, xs[1], key)
+            last = self.upper(self.c.positions + 1, xs[3], key)
+            return r3(line_point(xs[1], first, xs[3], last, x))
+        slab = -(self.gc - self.gw) * self.c.Tt
+        if self.pattern == 2:
+            q = -self.surcharge[64 if key == 64 else 16]
+        else:
+            q = -self.surcharge[32 if key == 32 else 16]
+        return r3(q + slab + self.soil(x))
+
+    def triangular(self, key):
+        return not self.react[key][1] > NONE
+
+    def net(self, np_, x, key):
+        """The combined load at check position np_: the reaction less the
+        load from above and, in the pull-back case, the uplift."""
+        up = self.up(x) if self.pattern == 2 and self.consider and key == 64 else 0.0
+        return r3(self.reaction(x, key) - abs(self.upper(np_, x, key)) - up)
+
+
+def tei_reaction(g, s, key, limit):
+    xs = s.xs()
+    x0, x3 = xs[0], xs[3]
+    b = s.react[key][2]
+    if not s.triangular(key):
+        g.poly([(x0, 0), (x3, 0), (x3, s.reaction(x3, key)), (x0, s.reaction(x0, key))], True, 0, 3)
+    else:
+        g.poly([(x0, 0), (b, 0), (x0, s.reaction(x0, key))], True, 0, 3)
+        g.width((x0, 0), (b, 0), 50, masked(b, "#0.000"), 4)
+        g.width((b, 0), (x3, 0), 50, masked(x3 - b, "#0.000"), 4)
+    top, bottom = g.top, g.top + g.fh
+    for i, k in enumerate([0] + s.sections()):
+        px = g.fig((xs[k], 0))[0]
+        g.arrowg((px, bottom), (px, top), 0)
+        value = masked(s.reaction(xs[k], key), "##0.000 ")
+        if limit:
+            prefix = {16: f"Do{i} ", 32: f"R'{i} "}.get(key, "") if i >= 1 else ""
+            g.textg(prefix + value, (px, top), 7, 90.0, 60, True)
+        else:
+            g.textg(f"P{i + 1}=" + value, (px, top), 7, 90.0, 70, True)
+
+
+def tei_surcharge(out, s, origin, w, key):
+    xs = s.xs()
+    T = s.max_toe()
+    qH = abs(s.upper(s.c.positions + 1, xs[3], key))
+    qF = abs(s.upper(0, xs[1], key))
+    top = T / 2 if T / 2 > qH else qH
+    d = T - top
+    g = framed(out, origin, w, 700, (0, top, s.L(), 0 - d))
+    g.poly([(xs[1], 0), (xs[3], 0), (xs[3], qH), (xs[1], qF)], True, 0, 3)
+    for i, j in enumerate(s.sections(), 1):
+        p = g.fig((xs[j], 0))
+        g.arrowg((p[0], p[1] - 100), p, 0)
+        v = abs(s.upper(i - 1, xs[j], key))
+        g.textg(f"q{i}=" + masked(v, "##0.000 "), p, 1, 90.0, 70, True)
+
+
+def tei_uplift(g, s, pair, label):
+    xs = s.xs()
+    q, a = pair
+    g.poly([(a, 0), (xs[3], 0), (a, abs(q))], True, 0, 3)
+    for i, k in enumerate(s.sections(), 1):
+        u = s._uplift(pair, xs[k])
+        p1, p5 = g.fig((xs[k], 0)), g.fig((xs[k], abs(u)))
+        g.arrowg((p1[0], g.top), p5, 0)
+        g.textg(label(i, u), (p1[0], g.top), 7, 90.0, 70, True)
+
+
+def chain(g, starts, widths, len1, types, size):
+    x = starts
+    for w, t in zip(widths, types):
+        g.width((x, 0), (x + w, 0), len1, masked(w, "#0.000"), t, NONE, size)
+        x += w
+
+
+def crossing(g, x1, xfirst, xb, first, atb, triangular, x3, single, len1):
+    """The width dimensions of a load that may change its sign between the
+    first section and the end of the acting width."""
+    L = xb - xfirst
+    d = first - atb
+    w0 = first / (d / L) if abs(d) >= 0.00001 and L != 0 else 0.0
+    if w0 <= 0.00001 or w0 >= L:
+        g.width((xfirst, 0), (xb, 0), single, masked(L, "#0.000"), 4, NONE, 60)
+        return
+    w1 = xb - x1 - w0
+    if triangular:
+        chain(g, x1, [w0, w1, x3 - xb], len1, [4, 8, 4], 60)
+    else:
+        chain(g, x1, [w0, w1], len1, [4, 4], 60)
+
+
+def section_arrows(g, points, values, label, size):
+    top, bottom = g.top, g.top + g.fh
+    for x, v, text in zip(points, values, label):
+        p = g.fig((x, 0))
+        g.arrowg((p[0], bottom if v > 0 else top), p, 0)
+        g.textg(text, p, 7 if v > 0 else 1, 90.0, size, True)
+
+
+def tei_combined(g, s, key):
+    xs = s.xs()
+    tri = s.triangular(key)
+    xb = s.react[key][2] if tri else xs[3]
+    n = s.c.positions + 1
+    c1, cb, c3 = s.net(0, xs[1], key), s.net(3, xb, key), s.net(n, xs[3], key)
+    g.poly([(xs[1], 0), (xs[3], 0), (xs[3], c3), (xb, cb), (xs[1], c1)], True, 0, 3)
+    crossing(g, xs[1], xs[1], xb, c1, cb, tri, xs[3], -300, -400)
+    f = 4 if s.c.positions == 0 else 5
+    secs = s.sections()
+    values = [s.net(i, xs[k], key) for i, k in enumerate(secs)]
+    section_arrows(g, [xs[k] for k in secs], values,
+                   [f"P{i + f}=" + masked(v, "###0.000 ") for i, v in enumerate(values)], 60)
+
+
+def slab_section(out, s, origin):
+    c = s.c
+    w, _ = section(out, c, origin, 1000, 1000, (0, c.fill - c.base, c.dim(3), 0), 4, 4357, {"v": 0.0, "i": 0.0})
+    return w
+
+
+def vt_302(s, key):
+    j = 0 if key == 16 else 1
+    out = ["底版の設計 設計荷重 常時" if j == 0 else "底版の設計 設計荷重 地震時", "40 20"]
+    w = slab_section(out, s, (200, 500))
+    x, R, L = 1200 - w, s.max_toe(), s.L()
+    tei_reaction(framed(out, (x, 2200), w, 700, (0, 0, L, R)), s, key, False)
+    tei_surcharge(out, s, (x, 3200), w, key)
+    y = 4200
+    if s.pattern == 2 and s.consider and key != 16:
+        tei_uplift(framed(out, (x, 4200), w, 700, (0, 0, L, R)), s, s.uplift,
+                   lambda i, u: f"Y{i}=" + masked(u, "##0.000 "))
+        y = 5000
+    v = abs(s.upper(s.c.positions + 1, L, key))
+    tei_combined(framed(out, (x, y), w, 700, (0, -v, L, R - v)), s, key)
+    return ("VT_302a" if j == 0 else "VT_302b"), out
+
+
+def moved(values, top, bottom):
+    """The rectangle of the diagrams that move theirs: the larger of half the
+    top and the largest downward value becomes the top."""
+    m = 0.0
+    for v in values:
+        if -v > m:
+            m = -v
+    h = top / 2
+    t = h if h > m else m
+    d = top - t
+    return t, bottom - d
+
+
+def downward(g, xs, values, labels, lift):
+    g.poly([(xs[0], 0), (xs[-1], 0), (xs[-1], -values[-1]), (xs[0], -values[0])], True, 0, 3)
+    for x, text in zip(xs, labels):
+        q = g.fig((x, 0))
+        g.arrowg((q[0], q[1] - lift), q, 0)
+        g.textg(text, q, 1, 90.0, 60, True)
+
+
+def lg_302(s, eng, i, key, k2007, uplift_g, consider_g, back, friction):
+    """The limit-state design-load pages of case i: LG_302A (B) and, with
+    the newer standard, LG_302C (D)."""
+    c = s.c
+    n = c.positions + 1
+    pos = eng["PosX"]
+    P = pos[:n + 1]
+    files = []
+    out = ["底版の設計 設計荷重 常時" if i == 0 else "底版の設計 設計荷重 地震時", "40 20"]
+    files.append(("LG_302A" if i == 0 else "LG_302B", out))
+    w = slab_section(out, s, (200, 400))
+    x, R, L = 1200 - w, s.max_toe(), s.L()
+    dead = [eng["DeadLoad"][p][0] for p in range(n + 1)]
+    t, b = moved(dead, R, 0)
+    downward(framed(out, (x, 2000), w, 500, (0, t, L, b)), P, dead,
+             [f"D{p + 1} " + masked(v, "###0.000 ") for p, v in enumerate(dead)], 100)
+    tei_reaction(framed(out, (x, 2800), w, 500, (0, 0, L, R)), s, key, True)
+    sur = [eng["Surcharge"][p][i] for p in range(n + 1)]
+    t, b = moved(sur, R, 0)
+    downward(framed(out, (x, 3600), w, 500, (0, t, L, b)), P, sur, [masked(v, "###0.000 ") for v in sur], 100)
+    y = 4400
+    if k2007:
+        out = ["底版の設計 設計荷重２ 常時" if i == 0 else "底版の設計 設計荷重２ 地震時", "40 20"]
+        files.append(("LG_302C" if i == 0 else "LG_302D", out))
+        xs = s.xs()
+        x4 = xs[1]
+        bp = [eng["BackPres"][p][i] for p in range(n + 1)]
+        top = R / 2
+        m = 0.0
+        for v in bp:
+            if -v > m:
+                m = -v
+        t = top if top > m else m
+        g = framed(out, (x, 200), w, 700, (0, t, L, 0 - (R - t)))
+        B = back[i]
+        g.poly([(x4, 0), (xs[3], 0), (xs[3], B)], True, 0, 3)
+        for j, k in enumerate(s.sections(), 1):
+            p = g.fig((xs[k], 0))
+            g.arrowg((p[0], p[1] - 100), p, 0)
+            g.textg(f"Dv{j}=" + masked(bp[j - 1], "##0.000 "), p, 1, 90.0, 60, True)
+        g = framed(out, (x, 1000), w, 700, (0, 0, L, R))
+        F = friction[i]
+        g.poly([(x4, 0), (xs[3], 0), (x4, F)], True, 0, 3)
+        for j, k in enumerate(s.sections(), 1):
+            p = g.fig((xs[k], 0))
+            g.arrowg((p[0], p[1] + 100), p, 0)
+            g.textg(f"Df{j}=" + masked(eng["Friction"][j - 1][i], "##0.000 "), p, 7, 90.0, 60, True)
+        y = 1800
+        if consider_g and i == 0:
+            tei_uplift(framed(out, (x, 1800), w, 700, (0, 0, L, R)), s, uplift_g,
+                       lambda j, u: f"Pu{j}=" + masked(0.0 - u, "##0.000 "))
+            y = 2600
+    M = -99999.0
+    for p in range(n + 1):
+        for name in ("DeadLoad", "GroundReact", "Surcharge"):
+            M = max(M, abs(eng[name][p][i]))
+    states = [0, 1] if i == 0 else [0]
+    for st in states:
+        if st == 1:
+            y += (1500 if c.positions == 1 else 1100) if k2007 else 800
+        g = framed(out, (x, y), w, 500, (0, -M, L, M))
+        q = [eng["PdUlt" if st == 0 else "PdSrv"][p][i] for p in range(4)]
+        tri = s.triangular(key)
+        xb, qb = (s.react[key][2], q[3]) if tri else (pos[n], q[n])
+        g.poly([(pos[0], 0), (pos[n], 0), (pos[n], q[n]), (xb, qb), (pos[0], q[0])], True, 0, 3)
+        crossing(g, s.xs()[1], pos[0], xb, q[0], qb, tri, s.xs()[3], -300, -300)
+        section_arrows(g, P, q[:n + 1], [("Pd" if st == 0 else "Ps") + str(p + 1) + masked(q[p], "###0.000 ")
+                                         for p in range(n + 1)], 50)
+    return files
+
+
+def slab_case(name, positions, pattern, react, uplift, consider, surcharge):
+    c = Case(name, shape=1, base=-3.5, crown=1.0, fill=0.5, rwl=-1.0, teist=1, positions=positions, layers=1)
+    return Slab(c, pattern, (24.0, 10.0, 18.0, 10.0), surcharge, react, uplift, consider)
+
+
+# The fixture cases of the base-slab pages (MemberWholeFigureTest.cpp).
+SLAB_CASES = [
+    # three sections, normal and seismic; a trapezoidal reaction whose
+    # combined load changes its sign, and a triangular one
+    ("slab3_seismic", slab_case("slab3_seismic", 1, 1, {16: (150.0, 60.0, NONE), 32: (180.0, NONE, 3.2)},
+                                (0.0, 0.0), False, {16: 10.0, 32: 5.0, 64: 0.0})),
+    # two sections, wave pull-back with the uplift; both reactions triangles
+    ("slab2_pullback", slab_case("slab2_pullback", 0, 2, {16: (120.0, NONE, 3.6), 64: (140.0, NONE, 2.5)},
+                                 (25.0, 1.0), True, {16: 10.0, 32: 0.0, 64: 5.0})),
+]
+
+
+def slab_files():
+    files = []
+    for name, s in SLAB_CASES:
+        keys = [16] + ([32 if s.pattern == 1 else 64] if s.pattern else [])
+        for key in keys:
+            stem, out = vt_302(s, key)
+            files.append((f"{name}_{stem}", out))
+    return files
+
+
+# The limit-state pages: the engine arrays as the test fills them by hand.
+LG_CASES = [
+    # two sections, older standard: dead load, reaction, surcharge, design
+    # loads; a triangular reaction with the crossing inside
+    ("lg2", slab_case("lg2", 0, 0, {16: (100.0, NONE, 3.0)}, (0.0, 0.0), False, {16: 0.0, 32: 0.0, 64: 0.0}),
+     False, (0.0, 0.0), False, (0.0, 0.0), (0.0, 0.0),
+     dict(PosX=[1.0, 4.0, 0.0, 3.0], DeadLoad=[[-30.0, -30.0], [-40.0, -40.0], [0, 0]],
+          GroundReact=[[60.0, 0.0], [0.0, 0.0], [0, 0]], Surcharge=[[-10.0, 0.0], [-10.0, 0.0], [0, 0]],
+          PdUlt=[[-20.0, 0.0], [-40.0, 0.0], [0, 0], [10.0, 0.0]],
+          PdSrv=[[-15.0, 0.0], [-25.0, 0.0], [0, 0], [-5.0, 0.0]],
+          BackPres=[[0, 0]] * 3, Friction=[[0, 0]] * 3)),
+    # three sections, newer standard with the uplift; a trapezoidal reaction
+    ("lg3", slab_case("lg3", 1, 0, {16: (100.0, 40.0, NONE)}, (0.0, 0.0), False, {16: 0.0, 32: 0.0, 64: 0.0}),
+     True, (20.0, 1.0), True, (30.0, 0.0), (40.0, 0.0),
+     dict(PosX=[1.0, 2.5, 4.0, 4.0], DeadLoad=[[-30.0, -30.0], [-35.0, -35.0], [-40.0, -40.0]],
+          GroundReact=[[85.0, 0.0], [62.5, 0.0], [40.0, 0.0]], Surcharge=[[-10.0, 0.0], [-10.0, 0.0], [-10.0, 0.0]],
+          PdUlt=[[30.0, 0.0], [10.0, 0.0], [-20.0, 0.0], [-20.0, 0.0]],
+          PdSrv=[[20.0, 0.0], [5.0, 0.0], [-10.0, 0.0], [-10.0, 0.0]],
+          BackPres=[[0.0, 0.0], [-15.0, 0.0], [-30.0, 0.0]], Friction=[[40.0, 0.0], [20.0, 0.0], [0.0, 0.0]])),
+]
+
+
+def lg_files():
+    files = []
+    for name, s, k2007, uplift_g, consider_g, back, friction, eng in LG_CASES:
+        for stem, out in lg_302(s, eng, 0, 16, k2007, uplift_g, consider_g, back, friction):
+            files.append((f"{name}_{stem}", out))
+    return files
+
+
+# ---------------------------------------------------------------- front-wall pages
+
+class Wall:
+    """The front-wall loads of the case: earth pressure in two layers (the
+    same in both profiles), residual water of two points per profile, wave
+    pull-back of three points."""
+
+    def __init__(self, c, pattern, rw, earth, residual, pull, checks, dynamic=None):
+        self.c, self.pattern, self.rw = c, pattern, rw
+        self.dynamic = dynamic      # (water level, seismic coefficient, depth), sea water 10.0
+        self.earth = earth          # (levels of the four points, intensities)
+        self.residual = residual    # profile -> ((z0, z1), (p0, p1))
+        self.pull = pull            # ((z0, z1, z2), (p0, p1, p2))
+        self.checks = checks        # heights above the slab top
+
+    Z0 = property(lambda self: self.c.base)
+
+    def bounds(self):
+        z = self.earth[0]
+        return [z[0], z[1], z[3]]
+
+    def e(self, v):
+        z, q = self.earth
+        b = self.bounds()
+        if v > b[0]:
+            return 0.0
+        if v <= b[-1]:
+            return r3(q[3])
+        for i in range(2):
+            top, bot = b[i], b[i + 1]
+            if bot < v <= top:
+                return r3((v - top) / (bot - top) * (q[2 * i + 1] - q[2 * i]) + q[2 * i])
+        return 0.0
+
+    @staticmethod
+    def profile(v, z, q):
+        if v > z[0]:
+            return 0.0
+        if v <= z[-1]:
+            return q[-1]
+        for i in range(len(z) - 1):
+            if z[i + 1] < v <= z[i]:
+                return (v - z[i]) / (z[i + 1] - z[i]) * (q[i + 1] - q[i]) + q[i]
+        return 0.0
+
+    def r(self, v, key):
+        z, q = self.residual[1 if key == 16 else 2]
+        x = self.profile(v, z, q)
+        return r3(0.0 if x < 0.0001 else x)
+
+    def w(self, v):
+        return r3(self.profile(v, *self.pull))
+
+    def pdw(self, z):
+        """The dynamic water pressure at level z (Westergaard's formula)."""
+        lv, kh, hh = self.dynamic
+        yy = lv - z
+        if yy < 0.0001:
+            return 0.0
+        return r3(7.0 / 8.0 * kh * 10.0 * math.sqrt(hh * yy))
+
+    def levels(self):
+        return [self.Z0 + self.c.Tt + h for h in self.checks]
+
+    def top_bottom(self):
+        hi, lo = self.Z0 + self.c.H, self.Z0
+        for z in self.levels() + [self.Z0 + self.c.Tt + NONE] * (4 - len(self.checks)) + self.bounds():
+            hi, lo = max(hi, z), min(lo, z)
+        return hi - self.Z0, lo - self.Z0
+
+    def reach(self):
+        """The chapter's right edge, then widened to every pressure drawn."""
+        emax = max(self.earth[1])
+        r1, r2 = self.residual[1][1][1], self.residual[2][1][1]
+        if self.pattern == 0:
+            return emax + r1
+        if self.pattern == 1:
+            dw = self.pdw(self.Z0) if self.dynamic else 0.0
+            return max(emax + r1, emax + max(r1, r2)) + dw
+        chapter = emax + self.pull[1][1] + (r1 if self.rw else 0.0)
+        return max(chapter, emax + self.pull[1][1] + (max(r1, r2) if self.rw else r1))
+
+
+def mae_load(out, wl, case):
+    F = lambda v: trim(fixed(v, "###0.000"))
+    Z0, pattern, rw = wl.Z0, wl.pattern, wl.rw
+    second = case == 1 and (pattern == 1 or (pattern == 2 and rw))
+    kr = 32 if case == 1 and pattern == 1 else (64 if case == 1 and pattern == 2 and rw else 16)
+    runs = not (case != 0 and pattern == 2 and not rw)
+    top, bottom = wl.top_bottom()
+    right = wl.reach()
+    O = (2200, 300)
+    g = framed(out, O, 1400, 1400, (0, top, right, bottom))
+    E = max(wl.earth[1]) + wl.residual[1][1][1] if case == 0 else right
+    XE = g.fig((E, 0))[0]
+    xc = XE
+    g.textg("土圧", (O[0] + 100, O[1] - 50), 1, 0.0, 70)
+    T0 = None
+    if runs:
+        T0 = (XE + 100, O[1] - 50)
+        g.textg("残留水圧", T0, 1, 0.0, 70)
+        xc = T0[0] + 350
+    dynamic = pattern == 1 and case == 1 and wl.dynamic is not None
+    if dynamic:
+        g.textg("動水圧", (xc, O[1] - 50), 1, 0.0, 70)
+    if pattern == 2 and case == 1:
+        g.textg("引波波圧", (xc, O[1] - 50), 1, 0.0, 70)
+    g.height((0, top), (0, bottom), -200, fixed(top - bottom, "###0.000"), 2)
+    e, r = wl.e, lambda z: wl.r(z, kr)
+    b = wl.bounds()
+    dims, earth = [b[0]], [b[0]]
+    for i in range(2):
+        z1, z2 = b[i], b[i + 1]
+        p1, p2 = e(z1), e(z2 + 0.0000001)
+        g.poly([(p1, z1 - Z0), (p2, z2 - Z0), (0, z2 - Z0), (0, z1 - Z0)], True, 0, 1)
+        g.text(" " + F(p1), (0, z1 - Z0), 3, 0.0, 70)
+        g.text(" " + F(p2), (0, z2 - Z0), 1, 0.0, 70)
+        dims.append(z2)
+        earth.append(z2)
+    for i, z in enumerate(wl.levels()):
+        p = e(z)
+        g.text(f"PE{i + 1}=" + F(p) + "  ", (p, z - Z0), 7, 0.0, 70)
+        g.arrow((p, z - Z0), (0, z - Z0), 1)
+    bands = list(earth)
+    if runs:
+        dims.append(Z0)
+        bands.append(Z0)
+        zs = wl.residual[2 if second else 1][0]
+        bands.append(zs[0])  # the top of the residual profile drawn
+        for z in (zs[1], Z0):
+            pe, pr = e(z), r(z)
+            if pr > 0.0001:
+                g.text(" " + F(pr), (pe, z - Z0), 1, 0.0, 70)
+                dims.append(z)
+                bands.append(z)
+        bands = datsort(bands, True)
+        for k in range(len(bands) - 1):
+            a, bb = bands[k], bands[k + 1] + 0.0001
+            ea, eb, ra, rb = e(a), e(bb), r(a), r(bb)
+            if ra <= 0.0001 and rb <= 0.0001:
+                continue
+            g.poly([(ea, a - Z0), (ea + ra, a - Z0), (eb + rb, bb - Z0), (eb, bb - Z0)], False, 0, 1)
+        for z in wl.levels():
+            rc = wl.r(z, 64 if second else 16)
+            P0, P1 = (e(z), z - Z0), (e(z) + rc, z - Z0)
+            P2 = g.fig(P1)
+            g.textg("  " + F(rc) + " ", (T0[0], P2[1]), 1, 0.0, 70, True)
+            if rc > 0.0001:
+                g.arrow(P1, P0, 1)
+    if pattern == 2 and case == 1:
+        W = wl.pull[0]
+        s = (lambda z: e(z) + wl.r(z, 64)) if rw else e
+        dims += [Z0, W[0]]
+        bands += [Z0, W[0]]
+        for n in (1, 2):
+            if wl.w(W[n]) > 0.0001:
+                g.text(F(wl.w(W[n])) + "  ", (s(W[n]) + wl.w(W[n]), W[n] - Z0), 7, 0.0, 70)
+                dims.append(W[n])
+                bands.append(W[n])
+        bands = datsort(bands, True)
+        for k in range(len(bands) - 1):
+            a, bb = bands[k], bands[k + 1] + 0.0001
+            pa, pb = wl.w(a), wl.w(bb)
+            if pa <= 0.0001 and pb <= 0.0001:
+                continue
+            if bb < W[0]:
+                g.poly([(s(a), a - Z0), (s(a) + pa, a - Z0), (s(bb) + pb, bb - Z0), (s(bb), bb - Z0)], False, 0, 1)
+        for z in wl.levels():
+            P0, P1 = (s(z), z - Z0), (s(z) + wl.w(z), z - Z0)
+            P2 = g.fig(P1)
+            g.textg("  " + F(wl.w(z)) + " ", (xc, P2[1]), 1, 0.0, 70, True)
+            if wl.w(z) > 0.0001:
+                g.arrow(P1, P0, 1)
+    dims += wl.levels()
+    dims = datsort(dims, False)
+    for k in range(len(dims) - 1):
+        g.height((0, dims[k] - Z0), (0, dims[k + 1] - Z0), -100, fixed(dims[k + 1] - dims[k], "###0.000"),
+                 6 if k % 2 == 0 else 2)
+    if dynamic:
+        x0 = e(Z0) + wl.r(Z0, 16)
+        hw = wl.dynamic[0] - Z0
+        g.poly([(x0, 0), (x0, hw)], False, 0, 1)
+        P0 = (x0, hw)
+        y = hw - 0.01
+        while y >= 0:
+            P1 = (x0 + wl.pdw(y + Z0), y)
+            g.poly([P0, P1], False, 0, 1)
+            P0 = P1
+            y += -0.01
+        P1 = (x0 + wl.pdw(Z0), 0)
+        g.poly([P0, P1], False, 0, 1)
+        g.poly([(x0, 0), P1], False, 0, 1)
+        for z in wl.levels():
+            p = wl.pdw(z)
+            P0, P1 = (x0, z - Z0), (x0 + p, z - Z0)
+            g.textg(plain(p, 3) + " ", (xc, g.fig(P0)[1]), 1, 0.0, 70, True)
+            g.arrow(P1, P0, 1)
+
+
+def vt_202(wl, case):
+    out = ["前壁の設計 設計荷重 常時" if case == 0 else "前壁の設計 設計荷重 地震時", "45 18"]
+    top, bottom = wl.top_bottom()
+    g = Graph(out, (200, 300), 1400, 1400)
+    wr.section_vertical(g, wl.c, (0, top, wl.c.dim(3), bottom), 4, 4109, {"v": 0.0, "i": 0.0})
+    mae_load(out, wl, case)
+    return out
+
+
+def wall_case(name, pattern, rw, dynamic=None):
+    c = Case(name, shape=1, H=7.0, base=0.0, checks=(1.0, 3.5, NONE, NONE))
+    return Wall(c, pattern, rw, ((7.0, 3.0, 3.0, 0.0), (0.0, 16.0, 10.0, 25.0)),
+                {1: ((5.0, 2.0), (0.0, 10.0)), 2: ((5.0, 2.0), (0.0, 20.0))},
+                ((6.0, 4.0, 1.0), (0.0, 5.0, 5.0)), (1.0, 3.5), dynamic)
+
+
+WALL_CASES = [("wall_seismic", wall_case("wall_seismic", 1, False)),
+              ("wall_dynamic", wall_case("wall_dynamic", 1, False, (3.0, 0.2, 10.0))),
+              ("wall_pullback", wall_case("wall_pullback", 2, True)),
+              ("wall_pullback_dry", wall_case("wall_pullback_dry", 2, False))]
+
+
+def wall_files():
+    files = []
+    for name, wl in WALL_CASES:
+        for case in (0, 1):
+            files.append((f"{name}_VT_202{'A' if case == 0 else 'B'}", vt_202(wl, case)))
+    return files
+
+
 def main():
     scales = {"v": 0.0, "i": 0.0}
     summary = []
@@ -569,6 +1151,8 @@ def main():
         written.append((f"cf_{name}", out))
         if w is not None:
             summary.append(f"cf {name} width {w!r}")
+    for stem, out in slab_files() + lg_files() + wall_files():
+        written.append((stem, out))
     for stem, out in written:
         with open(os.path.join(HERE, stem + ".txt"), "w", encoding="utf-8", newline="\n") as f:
             f.write("\n".join(out) + "\n")
