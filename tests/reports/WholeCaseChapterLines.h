@@ -1,8 +1,8 @@
 // The chapter texts of the allowable-stress whole case (allowable/
 // WholeCaseFixture.h), worked out by hand from its check values: the
-// front-wall and pull-out chapters, which no footing changes, and the frame
-// of the base-slab chapter, which the shape types fill with their own loads
-// and section values.
+// front-wall and pull-out chapters, which no footing changes, the design-load
+// pages of the footing chapter, and the frame of the base-slab chapter,
+// which the shape types fill with their own loads and section values.
 #pragma once
 
 #include <string>
@@ -89,6 +89,19 @@ inline std::vector<std::string> PullOut() {
           "018        8", "019    15.88", "020   61.8", "015 D16  D13", "016      250", "021 ＜",
           "031   19.300", "032    2.500", "033   48.250", "034     2.46", "037        2",
           "038       13", "039    16.47", "040   29.3", "035 D13", "036      150", "041 ＜"};
+}
+
+// The opening and design-load pages of "PRINT04.PDT" with a footing 1.0
+// long, 0.5 thick at the tip with a 0.2 haunch (13.9 x (0.5 + 0.2 x)),
+// reactions 150 - 25 x and 210 - 45 x; the pages are the same for the
+// sloped and the level footing.
+inline std::vector<std::string> FootingLoadPages() {
+  return {"フーチングの設計", ChapterTest::StampLine(), "$M0 フーチングの設計", "$1  1行.pfm", "$M1 設計荷重",
+          "$0  0行.pfm",
+          "$0  VT_402a.PFM      VT_402a.PZK", "001 ａ）常時", "002  150.000", "003  125.000", "004   50.000",
+          "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270",
+          "$1  VT_402a.PFM      VT_402b.PZK", "001 ｂ）地震時", "002  210.000", "003  165.000", "004   30.000",
+          "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  203.050", "011  155.270"};
 }
 
 // One load pass of the base-slab chapter: surcharge W, reactions at 0 and

@@ -41,7 +41,9 @@ TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
 
 // Footing 1.0 long, 0.5 thick at the tip with a 0.2 haunch at the root: the
 // haunch weighs (13.9 x 0.7 at the root), the level section ignores it
-// (h 50). Combined loads 143.05 / 115.27 and 203.05 / 155.27.
+// (h 50). The design-load pages are those of the sloped footing (line 007
+// the thickness with the haunch); combined loads 143.05 / 115.27 and
+// 203.05 / 155.27.
 //   M = (2 x 143.05 + 115.27) / 6 = 66.895; M2 = 93.562, / 1.5 = 62.375:
 //   the normal case governs.
 //   Shear 0.25 from the root: q there 115.27 + 27.78 x 0.25 = 122.215
@@ -51,13 +53,8 @@ TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
 //   k 0.33464, j 0.88845; sigma s 83.8, sigma c 2.8, tau 0.28.
 TEST_F(WholeCaseShape1Chapters, Footing) {
   PrnSub04::PrintFooting();
-  const std::vector<std::string> expected = {
-      "フーチングの設計", ChapterTest::StampLine(), "$M0 フーチングの設計", "$1  1行.pfm", "$M1 設計荷重",
-      "$0  0行.pfm",
-      "$0  VT_402a.PFM      VT_402a.PZK", "001 ａ）常時", "002  150.000", "003  125.000", "004   50.000",
-      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270",
-      "$1  VT_402a.PFM      VT_402b.PZK", "001 ｂ）地震時", "002  210.000", "003  165.000", "004   30.000",
-      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  203.050", "011  155.270",
+  std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
+  const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
       "$0  VT_420D.PFM", "040 地   震   時", "011  143.050", "012  115.270", "021  203.050", "022  155.270",
       "013    1.000", "014   66.895", "015   99.474", "024   93.562", "025  138.849", "026   62.375",
@@ -67,6 +64,7 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
       "011    66.895", "012    99.474", "013       100", "014        50", "015        10", "016        40",
       "017 D22  D19", "018       150", "019     22.45", "020   0.00561", "021   0.33464", "022   0.88845",
       "023      83.8", "024       2.8", "025      0.28"};
+  expected.insert(expected.end(), rest.begin(), rest.end());
   ExpectLines(Lines("PRINT04.PDT"), expected);
   ChapterTest::ExpectFigureHeads({
       {"VT_402a.PZK", "フーチングの設計 設計荷重 常時", "40 20"},
