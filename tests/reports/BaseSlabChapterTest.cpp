@@ -11,6 +11,7 @@
 #include "base/Math01.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub03.h"
+#include "reports/WholeCaseChapterLines.h"
 
 namespace {
 
@@ -34,76 +35,13 @@ class BaseSlabChapter : public WholeCaseFixture {
   }
 };
 
-// The value lines of one pass: reactions at 0, 1.0, 2.5 and 4.0; W; unit
-// weights; R.W.L 2.0 above the slab; fill 1.5 above R.W.L everywhere; the
-// three formula blocks (1.5 m wet and 2.0 m submerged soil) and the sums.
-std::vector<std::string> PassLines(const std::string& w, const std::vector<std::string>& reactions,
-                                   const std::string& q, const std::vector<std::string>& net) {
-  const std::string layers = std::string("   ") + " + 1.500x18.00" + " + 2.000x10.00";
-  const std::string slab = " + 0.50x13.90";
-  std::vector<std::string> l = {"050 W=" + w};
-  for (std::size_t k = 0; k < 4; ++k) l.push_back("00" + std::to_string(2 + k) + " " + reactions[k]);
-  const std::vector<std::string> rest = {
-      "006 " + w.substr(1), "007 18.00", "008 10.00", "009  2.000", "010 13.90", "011  0.50", "020  1.500",
-      "022  1.500", "024  1.500",
-      "60  q1 = " + w.substr(1) + slab, "61  " + layers, "62     = -" + q + "   (kN/m$U2$Z)",
-      "64  q2 = " + w.substr(1) + slab, "65  " + layers, "66     = -" + q + "   (kN/m$U2$Z)",
-      "68  q3 = " + w.substr(1) + slab, "69  " + layers, "70     = -" + q + "   (kN/m$U2$Z)",
-      "021   " + q, "023   " + q, "025   " + q, "026 " + net[0], "027 " + net[1], "028 " + net[2]};
-  l.insert(l.end(), rest.begin(), rest.end());
-  return l;
-}
-
 // The case of the allowable-stress whole-case test: three sections at 1.0,
 // 2.5 and 4.0, two counterforts; its check values are those worked out
 // there. Loads from above -63.95 and -58.95 (surcharge 10 and 5, slab
 // 0.5 x 13.9, 1.5 x 18 and 2.0 x 10 of soil), reactions 150 - 25 x and
 // 210 - 45 x.
 TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
-  std::vector<std::string> expected = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm",
-                                       "$M1 設計荷重", "$0  0行.pfm", "$0  VT_3023a.PFM    VT_302a.PZK",
-                                       "001 ａ）常時"};
-  auto add = [&](const std::vector<std::string>& more) { expected.insert(expected.end(), more.begin(), more.end()); };
-  add(PassLines("  10.000", {" 150.000", " 125.000", "  87.500", "  50.000"}, "63.950",
-                {"  61.050", "  23.550", " -13.950"}));
-  add({"$0  VT_3023a.PFM    VT_302b.PZK", "001 ｂ）地震時"});
-  add(PassLines("   5.000", {" 210.000", " 165.000", "  97.500", "  30.000"}, "58.950",
-                {" 106.050", "  38.550", " -28.950"}));
-  add({"$1  VT_310.PFM",
-       "$0  VT_311.PFM", "001 断面①", "002   61.050", "003 ＜", "004  106.050", "005   70.700",
-       "$0  VT_311.PFM", "001 断面②", "002   23.550", "003 ＜", "004   38.550", "005   25.700",
-       "$0  VT_311.PFM", "001 断面③", "002  -13.950", "003 ＜", "004  -28.950", "005  -19.300",
-       "$0  VT_312.PFM",
-       "$0  2行.pfm", "$M1 曲げモーメント及びせん断力", "00  上側", "$0  VT_315B.PFM     VT_315.PZK",
-       "$0  VT_320B.PFM", "$H  VT_320B.PFM",
-       "$0  VT_321B.PFM", "001 断面①", "002   70.700", "003    0.800", "004    3.000", "005   56.914",
-       "006  106.050", "007  -22.624", "008 -106.050",
-       "$0  VT_321B.PFM", "001 断面②", "002   25.700", "003    0.800", "004    3.000", "005   20.689",
-       "006   38.550", "007   -8.224", "008  -38.550",
-       "$0  VT_321B.PFM", "001 断面③", "002  -19.300", "003    0.800", "004    3.000", "005    6.176",
-       "006   28.950", "007  -15.537", "008  -28.950",
-       "$H", "$1  VT_331.PFM      VT_330.PZK",
-       "$1  VT_241C.PFM", "010 《 上 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
-       "011    56.914  ", "012   106.050  ", "013       100  ", "014        50  ", "015         6  ",
-       "016        44  ", "017 D19  D16  ", "018       200  ", "019     12.13  ", "020   0.00276  ",
-       "021   0.24931  ", "022   0.91690  ", "023     116.3  ", "024       2.6  ", "025      0.26  ",
-       "031    20.689  ", "032    38.550  ", "033       100  ", "034        50  ", "035         6  ",
-       "036        44  ", "037 D16  ", "038       250  ", "039      7.94  ", "040   0.00180  ",
-       "041   0.20694  ", "042   0.93102  ", "043      63.6  ", "044       1.1  ", "045      0.09  ",
-       "051     6.176  ", "052    28.950  ", "053       100  ", "054        50  ", "055         6  ",
-       "056        44  ", "057 D19  ", "058       150  ", "059     19.10  ", "060   0.00434  ",
-       "061   0.30156  ", "062   0.89948  ", "063       8.2  ", "064       0.2  ", "065      0.07  ",
-       "$1  VT_241C.PFM", "010 《 下 側 》", "001    196.0  ", "002      9.0  ", "003     0.90  ",
-       "011   -22.624  ", "012  -106.050  ", "013       100  ", "014        50  ", "015         8  ",
-       "016        42  ", "017 D16  ", "018       250  ", "019      7.94  ", "020   0.00189  ",
-       "021   0.21145  ", "022   0.92952  ", "023      73.0  ", "024       1.3  ", "025      0.27  ",
-       "031    -8.224  ", "032   -38.550  ", "033       100  ", "034        50  ", "035         8  ",
-       "036        42  ", "037 D19  ", "038       200  ", "039     14.33  ", "040   0.00341  ",
-       "041   0.27276  ", "042   0.90908  ", "043      15.0  ", "044       0.4  ", "045      0.10  ",
-       "051   -15.537  ", "052   -28.950  ", "053       100  ", "054        50  ", "055         9  ",
-       "056        41  ", "057 D22  ", "058       200  ", "059     19.35  ", "060   0.00472  ",
-       "061   0.31210  ", "062   0.89597  ", "063      21.9  ", "064       0.7  ", "065      0.08  "});
-  ExpectLines(Write(), expected);
+  ExpectLines(Write(), WholeCaseLines::BaseSlab());
 
   ChapterTest::ExpectFigureHeads({
       {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},

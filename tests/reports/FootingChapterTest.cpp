@@ -7,6 +7,7 @@
 #include "allowable/WholeCaseFixture.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub04.h"
+#include "reports/WholeCaseChapterLines.h"
 
 namespace {
 
@@ -28,13 +29,8 @@ class FootingChapter : public WholeCaseFixture {
 // and 210 - 45 x, shear at h/2; its check values are those worked out
 // there.
 TEST_F(FootingChapter, WholeCaseLineByLine) {
-  const std::vector<std::string> expected = {
-      "フーチングの設計", ChapterTest::StampLine(), "$M0 フーチングの設計", "$1  1行.pfm", "$M1 設計荷重",
-      "$0  0行.pfm",
-      "$0  VT_402a.PFM      VT_402a.PZK", "001 ａ）常時", "002  150.000", "003  125.000", "004   50.000",
-      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  143.050", "011  115.270",
-      "$1  VT_402a.PFM      VT_402b.PZK", "001 ｂ）地震時", "002  210.000", "003  165.000", "004   30.000",
-      "005 13.90", "006  0.50", "007  0.70", "008    6.950", "009    9.730", "010  203.050", "011  155.270",
+  std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
+  const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
       "$0  VT_420D.PFM", "040 地   震   時", "011  143.050", "012  115.270", "021  203.050", "022  155.270",
       "013    1.000", "014   66.895", "015   87.114", "024   93.562", "025  121.889", "026   62.375",
@@ -46,6 +42,7 @@ TEST_F(FootingChapter, WholeCaseLineByLine) {
       "023      54.8", "024       1.4", "025      0.18",
       "28  (63)", "29  (53)", "30  (0.00424)", "31  (0.29868)", "32  (0.90044)",
       "00  ()内はせん断力照査位置での数値"};
+  expected.insert(expected.end(), rest.begin(), rest.end());
   ExpectLines(Write(), expected);
   ChapterTest::ExpectFigureHeads({
       {"VT_402a.PZK", "フーチングの設計 設計荷重 常時", "40 20"},

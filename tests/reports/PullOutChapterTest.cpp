@@ -8,6 +8,7 @@
 #include "base/Math01.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub06.h"
+#include "reports/WholeCaseChapterLines.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ class PullOutChapter : public WholeCaseFixture {
 // The case of the allowable-stress whole-case test, whose pull-out values
 // were worked out there: front wall D16 / D13 at 250, base slab D13 at 150.
 TEST_F(PullOutChapter, WholeCaseLineByLine) {
-  ExpectLines(Write(), {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  1行.pfm",
-                        "$0  VT_602.PFM", "001    196.0",
-                        "011   39.279", "012    2.500", "013   98.198", "014     5.01", "017        2",
-                        "018        8", "019    15.88", "020   61.8", "015 D16  D13", "016      250", "021 ＜",
-                        "031   19.300", "032    2.500", "033   48.250", "034     2.46", "037        2",
-                        "038       13", "039    16.47", "040   29.3", "035 D13", "036      150", "041 ＜"});
+  ExpectLines(Write(), WholeCaseLines::PullOut());
 }
 
 TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
