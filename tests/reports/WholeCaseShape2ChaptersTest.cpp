@@ -56,11 +56,18 @@ class WholeCaseShape2 : public WholeCaseFixture {
 };
 
 // Loads normal to the wall are the totals times cos 11.310°; the seismic
-// case governs both positions. The pull-out chapter turns the governing
-// front-wall load back to horizontal.
+// case governs both positions; the section depth is the wall thickness,
+// which is measured square to the wall.
 TEST_F(WholeCaseShape2, FrontWallChapter) {
   PrnSub02::PrintFrontWall();
   ExpectLines(Lines("PRINT02.PDT"), Worked("shape2_PRINT02.txt"));
+  ChapterTest::ExpectFigureHeads({
+      {"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
+      {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
+      {"VT_206E.PZK", "動水圧算定式", "45 02"},
+      {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
+      {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"},
+  });
 }
 
 // Section ① carries the slab and the surcharge alone, section ② the mean
@@ -68,6 +75,12 @@ TEST_F(WholeCaseShape2, FrontWallChapter) {
 TEST_F(WholeCaseShape2, BaseSlabChapter) {
   PrnSub03::PrintBaseSlab();
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_PRINT03.txt"));
+  ChapterTest::ExpectFigureHeads({
+      {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
+      {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
+      {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
+      {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
+  });
 }
 
 // Eleven faces per case between the levels 0.5, -0.5 (Ｃ), -1.0 (where
@@ -107,6 +120,9 @@ TEST_F(WholeCaseShape2, CounterfortChapter) {
   });
 }
 
+// The front-wall joint takes the governing load normal to the wall turned
+// back to horizontal (38.517 / cos 11.310°), the base-slab joint the
+// downward design load of section ③.
 TEST_F(WholeCaseShape2, PullOutChapter) {
   PrnSub06::PrintPullOut();
   ExpectLines(Lines("PRINT06.PDT"), Worked("shape2_PRINT06.txt"));
