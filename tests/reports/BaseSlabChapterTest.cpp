@@ -105,12 +105,7 @@ TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
        "061   0.31210  ", "062   0.89597  ", "063      21.9  ", "064       0.7  ", "065      0.08  "});
   ExpectLines(Write(), expected);
 
-  ChapterTest::ExpectFigureHeads({
-      {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
-      {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
-      {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
-      {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
-  });
+  ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 

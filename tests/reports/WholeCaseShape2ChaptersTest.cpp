@@ -61,13 +61,7 @@ class WholeCaseShape2 : public WholeCaseFixture {
 TEST_F(WholeCaseShape2, FrontWallChapter) {
   PrnSub02::PrintFrontWall();
   ExpectLines(Lines("PRINT02.PDT"), Worked("shape2_PRINT02.txt"));
-  ChapterTest::ExpectFigureHeads({
-      {"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
-      {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
-      {"VT_206E.PZK", "動水圧算定式", "45 02"},
-      {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
-      {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"},
-  });
+  ChapterTest::ExpectFigureHeads(ChapterTest::FrontWallFigures());
 }
 
 // Section ① carries the slab and the surcharge alone, section ② the mean
@@ -75,12 +69,7 @@ TEST_F(WholeCaseShape2, FrontWallChapter) {
 TEST_F(WholeCaseShape2, BaseSlabChapter) {
   PrnSub03::PrintBaseSlab();
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_PRINT03.txt"));
-  ChapterTest::ExpectFigureHeads({
-      {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
-      {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
-      {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
-      {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
-  });
+  ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
 }
 
 // Eleven faces per case between the levels 0.5, -0.5 (Ｃ), -1.0 (where
