@@ -72,6 +72,15 @@ TEST_F(WholeCaseShape2, BaseSlabChapter) {
   ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
 }
 
+// Two sections: ① and the heel, numbered 0 and 1 in the check, the
+// chapter and its figures alike; the heel takes the full load (no mean)
+// and the bars of entry 1.
+TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
+  Block().Set検討底盤(0);
+  PrnSub03::PrintBaseSlab();
+  ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_two_PRINT03.txt"));
+}
+
 // Eleven faces per case between the levels 0.5, -0.5 (Ｃ), -1.0 (where
 // the residual water begins), -2.0 (Ｂ) and -3.0 (Ａ, the slab top):
 // earth-pressure triangles and residual water from 0 at -1.0 to 10 at

@@ -184,25 +184,28 @@ SLAB = -GAMMA_SLAB * Tt
 ABOVE, BELOW = FILL - RWL, RWL - (INSTALL + Tt)  # wet and submerged soil heights
 
 
-def load_from_above(np_, key):
-    """The load from above of section number np_ (0 at ①): the slab and
-    the surcharge only at ①, the mean of the full load and the slab
-    weight at the middle one of three sections."""
+def load_from_above(np_, key, three=True):
+    """The load from above of section number np_ (the running number of
+    the section, 0 at ①): the slab and the surcharge only at ①, the mean
+    of the full load and the slab weight at the middle one of three
+    sections."""
     q = -SURCHARGE[key] + SLAB
     if np_ > 0:
         q -= ABOVE * GAMMA_WET + BELOW * GAMMA_SUB
-    if np_ == 1:
+    if three and np_ == 1:
         q = (SLAB + q) / 2
     return R(q, 0.001)
 
 
-def net(np_, x, key):
-    return R(reaction(x, key) - abs(load_from_above(np_, key)), 0.001)
+def net(np_, x, key, three=True):
+    return R(reaction(x, key) - abs(load_from_above(np_, key, three)), 0.001)
 
 
-def base_slab(np_):
-    x = POS[np_ + 1]
-    q0, q1 = net(np_, x, 16), net(np_, x, 32)
+def base_slab(np_, three=True):
+    """Section np_ in the order of the printed sections; with two
+    sections the second is the heel and takes the bars of entry 1."""
+    x = POS[np_ + 1] if three else POS[1 + 2 * np_]
+    q0, q1 = net(np_, x, 16, three), net(np_, x, 32, three)
     q2 = R(q1 / 1.5, 0.001)
     w = q0 if abs(q2) < abs(q0) else q2
     if w > 0:
@@ -303,12 +306,13 @@ def chapter2():
     return out, fw
 
 
-def chapter3():
-    bs = [base_slab(n) for n in range(3)]
+def chapter3(three=True):
+    count = 3 if three else 2
+    bs = [base_slab(n, three) for n in range(count)]
     out = ["底版の設計", STAMP, "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重", "$0  0行.pfm"]
     for i, key in ((0, 16), (1, 32)):
         fig = "VT_302a.PZK" if i == 0 else "VT_302b.PZK"
-        out += ["$0  VT_3023a.PFM    " + fig, "001 ａ）常時" if i == 0 else "001 ｂ）地震時",
+        out += [("$0  VT_3023a.PFM    " if three else "$0  VT_3022a.PFM    ") + fig, "001 ａ）常時" if i == 0 else "001 ｂ）地震時",
                 "050 W=" + fixed(SURCHARGE[key], L)]
         out += [f"00{2 + k} " + fixed(reaction(POS[k], key), L) for k in range(4)]
         ground = FILL - RWL  # the fill is level: 地表面高さ - R.W.L everywhere
@@ -320,13 +324,20 @@ def chapter3():
         slab = plain(Tt, "0.00") + "x" + plain(GAMMA_SLAB, "#0.00")
         layers = ("   " + " + " + plain(ABOVE, "#0.000") + "x" + plain(GAMMA_WET, "#0.00") + " + " +
                   plain(BELOW, "#0.000") + "x" + plain(GAMMA_SUB, "#0.00"))
-        q = [load_from_above(n, key) for n in range(3)]
+        q = [load_from_above(n, key, three) for n in range(count)]
         total = lambda m, v: f"{m}     = " + plain(v, "###0.000") + "   (kN/m$U2$Z)"
-        out += ["60  q1 = " + slab, total(61, q[0]),
-                "63  q2 = (q1 + q3) / 2", total(64, q[1]),
-                "66  q3 = " + fixed(SURCHARGE[key], "##0.000") + " + " + slab, "67  " + layers, total(68, q[2])]
-        out += ["021 " + fixed(abs(q[0]), L), "023 " + fixed(abs(q[1]), L), "025 " + fixed(abs(q[2]), L)]
-        out += [f"02{6 + n} " + fixed(net(n, POS[n + 1], key), L) for n in range(3)]
+        heel = fixed(SURCHARGE[key], "##0.000") + " + " + slab
+        out += ["60  q1 = " + slab, total(61, q[0])]
+        if three:
+            out += ["63  q2 = (q1 + q3) / 2", total(64, q[1]), "66  q3 = " + heel, "67  " + layers, total(68, q[2])]
+        else:
+            out += ["63  q2 = " + heel, "64  " + layers, total(65, q[1])]
+        out += ["021 " + fixed(abs(q[0]), L), "023 " + fixed(abs(q[1]), L), "025 " + fixed(abs(q[-1]), L)]
+        nets = [s["x"] for s in bs]
+        nets = [net(n, x, key, three) for n, x in enumerate(nets)]
+        if not three:
+            nets.insert(1, 0.0)
+        out += [f"02{6 + n} " + fixed(v, L) for n, v in enumerate(nets)]
     out.append("$1  VT_310.PFM")
     for n, s in enumerate(bs):
         out += ["$0  VT_311.PFM", "001 断面" + CIRCLED[n], "002 " + fixed(s["q0"], L),
@@ -336,8 +347,9 @@ def chapter3():
     for n, s in enumerate(bs):
         out += moment_block("$0  VT_321B.PFM", n, s["w"], s["faces"])
     out += ["$H", "$1  VT_331.PFM      VT_330.PZK"]
-    out += stress_page("C", "《 上 側 》", [(s["faces"][0], SLAB_UP[n]) for n, s in enumerate(bs)])
-    out += stress_page("C", "《 下 側 》", [(s["faces"][1], SLAB_DOWN[n]) for n, s in enumerate(bs)])
+    letter = "C" if three else "B"
+    out += stress_page(letter, "《 上 側 》", [(s["faces"][0], SLAB_UP[n]) for n, s in enumerate(bs)])
+    out += stress_page(letter, "《 下 側 》", [(s["faces"][1], SLAB_DOWN[n]) for n, s in enumerate(bs)])
     return out, bs
 
 
@@ -600,5 +612,6 @@ if __name__ == "__main__":
     c3, bs = chapter3()
     write("shape2_PRINT02.txt", c2)
     write("shape2_PRINT03.txt", c3)
+    write("shape2_two_PRINT03.txt", chapter3(False)[0])
     write("shape2_PRINT06.txt", chapter6(fw, bs))
     write("shape2_PRINT05.txt", chapter5())
