@@ -43,12 +43,7 @@ class BaseSlabChapter : public WholeCaseFixture {
 TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
   ExpectLines(Write(), WholeCaseLines::BaseSlab());
 
-  ChapterTest::ExpectFigureHeads({
-      {"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
-      {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
-      {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
-      {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"},
-  });
+  ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 

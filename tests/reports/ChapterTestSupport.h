@@ -73,6 +73,23 @@ inline void ExpectFigureHeads(const std::vector<FigureHead>& figures) {
   }
 }
 
+// The figure files of the allowable-stress front-wall and base-slab
+// chapters of a case with both load cases and dynamic water, whatever the
+// shape of the block.
+inline std::vector<FigureHead> FrontWallFigures() {
+  return {{"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
+          {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
+          {"VT_206E.PZK", "動水圧算定式", "45 02"},
+          {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
+          {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"}};
+}
+inline std::vector<FigureHead> BaseSlabFigures() {
+  return {{"VT_302a.PZK", "底版の設計 設計荷重 常時", "40 20"},
+          {"VT_302b.PZK", "底版の設計 設計荷重 地震時", "40 20"},
+          {"VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", "40 18"},
+          {"VT_330.PZK", "底版の設計 応力度計算（凡例）", "40 15"}};
+}
+
 // The record letters ("L ", "P ") of the last records of a figure file:
 // the symbols a chapter draws after the figure procedures.
 inline void ExpectLastRecords(const std::string& name, const std::vector<std::string>& kinds) {

@@ -31,13 +31,7 @@ TEST_F(FrontWallChapter, WholeCaseLineByLine) {
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
 
   // Figure files: caption and size; the formula figures hold their radical sign.
-  ChapterTest::ExpectFigureHeads({
-      {"VT_202A.PZK", "前壁の設計 設計荷重 常時", "45 18"},
-      {"VT_202B.PZK", "前壁の設計 設計荷重 地震時", "45 18"},
-      {"VT_206E.PZK", "動水圧算定式", "45 02"},
-      {"VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", "40 18"},
-      {"VT_230.pzk", "前壁の設計 応力度計算（凡例）", "40 15"},
-  });
+  ChapterTest::ExpectFigureHeads(ChapterTest::FrontWallFigures());
   for (const char* name : {"VT_206E.PZK", "VT_230.pzk"}) {
     ChapterTest::ExpectLastRecords(name, {"L ", "L ", "L ", "L "});
     EXPECT_EQ(Lines(name).back().substr(Lines(name).back().size() - 4), " 0 3") << name;
