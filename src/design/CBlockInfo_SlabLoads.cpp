@@ -75,9 +75,13 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   const double s = -Gen_CalB::BaseSlabWeight(slabGamma);
 
   // The surcharge enters here under the allowable stress method only; the
-  // limit-state engine takes it as a load of its own.
+  // limit-state engine takes it as a load of its own. An inclined front
+  // wall stands over the first check position: neither backfill nor the
+  // surcharge on its surface rests on the slab there (the chapter prints
+  // that load as the slab's weight alone, and the middle section as the
+  // mean of the two).
   double q = 0;
-  if (設計手法() == 0) {
+  if (設計手法() == 0 && !(形状種類() == 2 && NP == 0)) {
     if (検討パターン() == 2) q = item == 64 ? -上載荷重(64) : -上載荷重(16);
     else q = item == 32 ? -上載荷重(32) : -上載荷重(16);
   }
@@ -89,8 +93,7 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     else if (i == 1) top = 形状標高(4);
     else top = 形状標高(5);
 
-    // The inclined front wall stands over the first check position: no
-    // backfill rests on the slab there.
+    // No backfill over the inclined wall's first check position.
     if (形状種類() == 2 && NP == 0) continue;
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;

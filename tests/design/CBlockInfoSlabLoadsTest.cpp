@@ -192,8 +192,10 @@ TEST_F(CBlockInfoSlabLoads, InclinedFrontWall) {
   bi.Set形状種類(2);
   bi.Set寸法(10, 0.5);
   bi.Set寸法(11, 2.0);
-  // Position 0 carries the slab and the surcharge only.
-  EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 16), -16.95, kTol);
+  // The wall stands over position 0: the slab alone, neither backfill nor
+  // surcharge, in both cases.
+  EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 16), -6.95, kTol);
+  EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 32), -6.95, kTol);
   EXPECT_EQ(Gen_CalB::LayerLoad[0][0], 0.0);
   // Elsewhere the backfill stands up to the fill level 2.0: 2.0 x 18 and
   // 3.5 x 10; the middle of three sections takes half of it.

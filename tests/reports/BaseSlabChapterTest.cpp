@@ -168,9 +168,9 @@ TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
     // net loads normal, seismic, seismic / 1.5 (the design load) per section
     std::vector<std::vector<std::string>> blocks;
   } cases[] = {
-      {1, {1, 2, 3}, {{"  83.050", " 138.050", "  92.033"}, {"  74.550", " 127.050", "  84.700"},
+      {1, {1, 2, 3}, {{"  93.050", " 143.050", "  95.367"}, {"  74.550", " 127.050", "  84.700"},
                       {"  56.050", " 111.050", "  74.033"}}},
-      {0, {1, 3}, {{"  83.050", " 138.050", "  92.033"}, {"  56.050", " 111.050", "  74.033"}}},
+      {0, {1, 3}, {{"  93.050", " 143.050", "  95.367"}, {"  56.050", " 111.050", "  74.033"}}},
   };
   for (const auto& c : cases) {
     bi.Set検討底盤(c.sections);
@@ -206,11 +206,11 @@ TEST_F(BaseSlabChapter, InclinedWallFormulaLines) {
   InclinedWallBlock();
   Block().Set検討底盤(1);
   const std::vector<std::string> lines = Write();
-  ExpectLines(Between(lines, "020  3.000", "021   16.950"),
-              {"020  3.000", "022  3.000", "024  3.000", "60  q1 = 0.50x13.90", "61     = -16.950   (kN/m$U2$Z)",
+  ExpectLines(Between(lines, "020  3.000", "021    6.950"),
+              {"020  3.000", "022  3.000", "024  3.000", "60  q1 = 0.50x13.90", "61     = -6.950   (kN/m$U2$Z)",
                "63  q2 = (q1 + q3) / 2", "64     = -25.450   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x13.90",
                "67      + 1.500x18.00", "68     = -43.950   (kN/m$U2$Z)"});
-  ExpectLines(After3(lines, "021   16.950"), {"023   25.450", "025   43.950", "026   83.050"});
+  ExpectLines(After3(lines, "021    6.950"), {"023   25.450", "025   43.950", "026   93.050"});
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ ABOVE, BELOW = FILL - RWL, RWL - (INSTALL + Tt)  # wet and submerged soil height
 
 def load_from_above(np_, key, three=True):
     """The load from above of section number np_ (the running number of
-    the section, 0 at ①): the slab and the surcharge only at ①, the mean
-    of the full load and the slab weight at the middle one of three
-    sections."""
-    q = -SURCHARGE[key] + SLAB
+    the section, 0 at ①): the slab alone at ① (the inclined wall stands
+    over it: no backfill and no surcharge), the mean of the full load and
+    the slab weight at the middle one of three sections."""
+    q = SLAB
     if np_ > 0:
-        q -= ABOVE * GAMMA_WET + BELOW * GAMMA_SUB
+        q -= SURCHARGE[key] + ABOVE * GAMMA_WET + BELOW * GAMMA_SUB
     if three and np_ == 1:
         q = (SLAB + q) / 2
     return R(q, 0.001)
