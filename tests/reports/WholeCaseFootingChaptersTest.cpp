@@ -1,6 +1,8 @@
 // The engine's whole case with a footing (limitstate/WholeCaseFooting.h)
-// through chapters 4, 5 and 6 of the limit-state report, line by line, under
-// 常時＋地震時 and 常時＋引き波時. The values are worked out here by hand from
+// through chapters 4, 5 and 6 of the limit-state report (chapters 5 and 6
+// also on a level footing, limitstate/WholeCaseLevelFooting.h, whose
+// counterforts and joints are the same), line by line, under 常時＋地震時 and
+// 常時＋引き波時. The values are worked out here by hand from
 // the loads of the case, as the engine's whole-case test works them out,
 // with the case's rounding and ratios rounded up; the two values of the
 // chloride check that the engine forms with its own error function are
@@ -10,11 +12,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "limitstate/GenRun.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
+#include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub04G.h"
@@ -35,6 +39,20 @@ class WholeCaseFootingChapters : public LimitStateFixture, public ::testing::Wit
   void SetUp() override {
     LimitStateFixture::SetUp();
     WholeCaseFooting::Set(static_cast<std::int16_t>(GetParam()));
+    ASSERT_EQ(Block().DataCheck(true), 0);
+    GenRun::RunAll();
+  }
+};
+
+// The second-case pattern and the shape type: 0 sloped, 1 level footing.
+class WholeCaseFootingShapes : public LimitStateFixture,
+                               public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  void SetUp() override {
+    LimitStateFixture::SetUp();
+    const auto pattern = static_cast<std::int16_t>(std::get<0>(GetParam()));
+    if (std::get<1>(GetParam()) == 1) WholeCaseLevelFooting::Set(pattern);
+    else WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
     GenRun::RunAll();
   }
@@ -175,8 +193,8 @@ TEST_P(WholeCaseFootingChapters, FootingChapter) {
   Expect(ChapterTest::Lines("PRINT04G.PDT"), e);
 }
 
-TEST_P(WholeCaseFootingChapters, PullOutChapter) {
-  const bool seismic = GetParam() == 1;
+TEST_P(WholeCaseFootingShapes, PullOutChapter) {
+  const bool seismic = std::get<0>(GetParam()) == 1;
   // Front wall: the largest design load 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 + 1 x 4 pull-back. Base
@@ -221,8 +239,8 @@ struct Face {
   double y;
 };
 
-TEST_P(WholeCaseFootingChapters, CounterfortChapter) {
-  const bool seismic = GetParam() == 1;
+TEST_P(WholeCaseFootingShapes, CounterfortChapter) {
+  const bool seismic = std::get<0>(GetParam()) == 1;
   const double fcd[2] = {24 / 1.3, 24.0};
   auto F3 = [](double v) { return Plain(v, 3); };
   std::vector<Line> e = {"扶壁の設計", ChapterTest::StampLine(), "$M0 扶壁の設計", "$1  1行.pfm", "$M1 設計断面力",
@@ -440,5 +458,7 @@ TEST_P(WholeCaseFootingChapters, CounterfortChapter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseFootingChapters, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFootingShapes,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Values(0, 1)));
 
 }  // namespace
