@@ -1,14 +1,11 @@
 // The engine's whole case on a level footing (limitstate/WholeCaseLevelFooting.h,
-// shape type 1) through the base-slab and footing chapters of the limit-state
-// report, line by line, under 常時＋地震時 and 常時＋引き波時 (its front wall,
-// counterforts and joints are those of the sloped footing, compared in
-// WholeCaseSlabChaptersTest.cpp and WholeCaseFootingChaptersTest.cpp). The values are worked out here by
-// hand from the loads of the case, with the case's rounding and ratios rounded
-// up; the two values of the chloride check that the engine forms with its own
-// error function are compared within its tolerance.
+// shape type 1) through the base-slab chapter of the limit-state report, line
+// by line, under 常時＋地震時 and 常時＋引き波時. The values are worked out by
+// hand from the loads of the case (WholeCaseSlabLines.h). Its front wall is
+// compared in WholeCaseSlabChaptersTest.cpp, its footing, counterforts and
+// joints in WholeCaseFootingChaptersTest.cpp.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,7 +15,6 @@
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub03G.h"
-#include "reports/PrnSub04G.h"
 #include "reports/WholeCaseSlabLines.h"
 
 namespace {
@@ -34,141 +30,6 @@ class WholeCaseLevelFootingChapters : public LimitStateFixture, public ::testing
     GenRun::RunAll();
   }
 };
-
-TEST_P(WholeCaseLevelFootingChapters, FootingChapter) {
-  const bool seismic = GetParam() == 1;
-  const double fcd[2] = {24 / 1.3, 24.0};
-  // A cantilever 1.0 m long, 0.6 m thick from tip to root: own weight
-  // 13.9 x 0.6 at both ends. Reaction 150 -> 90 over the 4.0 m deep block
-  // (normal), 200 over 2.5 m (seismic), 120 -> 40 (pull-back); uplift 6 from
-  // x 1.0 (the root) falling to 0 at the heel, in the normal case only.
-  const double self = R(-13.9 * 0.6, 0.001);
-  const double react[2][2] = {{150, R(150 - 60.0 / 4, 0.001)},
-                              {seismic ? 200.0 : 120.0, seismic ? R(200 * (1 - 1 / 2.5), 0.001) : R(120 - 80.0 / 4, 0.001)}};
-  const double up[2] = {0, -6};
-  double ult[3][2], srv[3];
-  for (int p = 0; p <= 1; ++p) {
-    ult[p][0] = R(0.9 * self + 1.1 * react[0][p] + up[p], 0.001);
-    ult[p][1] = R(self + react[1][p], 0.001);
-    srv[p] = R(self + react[0][p] + up[p], 0.001);
-  }
-  // The shear section at half the 0.6 m thickness from the root: 0.7 m from
-  // the tip; the load there interpolated from the root.
-  for (int k = 0; k <= 1; ++k) ult[2][k] = R((ult[0][k] - ult[1][k]) * 0.3 + ult[1][k], 0.001);
-  srv[2] = R((srv[0] - srv[1]) * 0.3 + srv[1], 0.001);
-  double md[3], vd[3];
-  for (int k = 0; k <= 1; ++k) {
-    md[k] = R((2 * ult[0][k] + ult[1][k]) / 6, 0.001);
-    vd[k] = R((ult[0][k] + ult[2][k]) * 0.5 * 0.7, 0.001);
-  }
-  md[2] = R((2 * srv[0] + srv[1]) / 6, 0.001);
-  vd[2] = R((srv[0] + srv[2]) * 0.5 * 0.7, 0.001);
-  ASSERT_GT(md[0], 0);  // the lower face in tension throughout
-  ASSERT_GT(md[1], 0);
-  ASSERT_GT(md[2], 0);
-  // Root and shear section 60 cm, lower face: cover 8, d' 8 + 1, d 51; D19
-  // at 125.
-  const double As = R(Area(8, 19.1), 0.01);
-  const double p = R(As / 5100, 0.000001);
-
-  auto F3 = [](double v) { return Plain(v, 3); };
-  std::vector<Line> e = {"フーチングの設計", ChapterTest::StampLine(), "$M0 フーチングの設計", "$1  1行.pfm",
-                         "$M1 設計荷重", "$0  1行.pfm"};
-  auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
-  // ---- design loads: line 12 repeats the thickness of line 11
-  Add({"$0  LG_402E.PFM      LG_402A.PZK", "01  a) 常  時", "10  13.90", "11  0.60", "12  0.60", "13  -8.340",
-       "14  -8.340", "20  0.90", "21  1.10", "22  150.000", "23  " + F3(ult[0][0]), "24  " + F3(react[0][1]),
-       "25  " + F3(ult[1][0]), "26  1.00", "27  1.00", "28  " + F3(srv[0]), "29  " + F3(srv[1]), "40  90.000",
-       "41  150.000", "42  1.000", "43  1.00", "44  " + F3(react[0][1]), "75  1.00", "76  1.00", "70  0.000",
-       "71  -6.000", "50  Pd3 = (" + F3(ult[0][0]) + "-" + F3(ult[1][0]) + ")/1.000x0.30+" + F3(ult[1][0]),
-       "51  = " + F3(ult[2][0]), "52  Ps3 = (" + F3(srv[0]) + "-" + F3(srv[1]) + ")/1.000x0.30+" + F3(srv[1]),
-       "53  = " + F3(srv[2])});
-  // The second case: the reaction column it was computed from.
-  Add({"$1  LG_402B.PFM      LG_402B.PZK", seismic ? "01  b) 地震時" : "01  b) 引き波時", "10  13.90", "11  0.60",
-       "12  0.60", "13  -8.340", "14  -8.340", "20  1.00", "21  1.00", "22  " + F3(react[1][0]),
-       "23  " + F3(ult[0][1]), "24  " + F3(react[1][1]), "25  " + F3(ult[1][1]), seismic ? "40  0.000" : "40  40.000",
-       seismic ? "41  200.000" : "41  120.000", seismic ? "42  2.500" : "42  0.000", "43  1.00",
-       "44  " + F3(react[1][1]),
-       "50  Pd3 = (" + F3(ult[0][1]) + "-" + F3(ult[1][1]) + ")/1.000x0.30+" + F3(ult[1][1]),
-       "51  = " + F3(ult[2][1])});
-  // ---- section forces
-  Add({"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p3)",
-       "02  せん断力の照査位置は、外壁面よりｈ／２の位置で行う", "03  Ｌ'", "$0  LG_421A.PFM", "00  終局",
-       "$0  LG_421E.PFM"});
-  for (int i = 0; i <= 1; ++i)
-    Add({"$0  LG_421F.PFM", i == 0 ? "00  常  時" : "00  地震時", "01  " + F3(ult[0][i]), "02  " + F3(ult[1][i]),
-         "03  1.000", "04  " + F3(md[i]), "05  " + F3(vd[i]), "06  " + F3(ult[2][i]), "07  0.700"});
-  Add({"$0  LG_421A.PFM", "00  使用", "$0  LG_421E.PFM", "$0  LG_421F.PFM", "00        ", "01  " + F3(srv[0]),
-       "02  " + F3(srv[1]), "03  1.000", "04  " + F3(md[2]), "05  " + F3(vd[2]), "06  " + F3(srv[2]), "07  0.700"});
-  // ---- preamble: materials of a new case, the footing's chloride pages
-  Add({"$M1 部材の検討", "$1  0行.pfm", "$0  LG_230A.PFM     LG_230A.PZK", "00  345.0", "01  1.00", "11  1.00",
-       "02  345.0", "12  345.0", "03  24.0", "04  1.30", "14  1.00", "05  18.5", "15  24.0", "$0  LG_230B.PFM",
-       "$1  CW_DKG17.PFM    CW_DKG17.PZK", "$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040", "$0  LG_230D.PFM",
-       "$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅲ)", "$0  RCF_HGK52.PFM", "$0  RCF_HGK53.PFM   RCF_HGK53.PZK",
-       "$0  LG_SCEX.PFM", "00  ⅳ)"});
-  // ---- ultimate bending at the root: γb 1.1, and 1.0 for the second case
-  Add({"$1  LG_431A.PFM"});
-  for (int k = 0; k <= 1; ++k) {
-    const double gb = k == 0 ? 1.1 : 1.0, gi = k == 0 ? 1.1 : 1.0;
-    const double Mud = R(As * 345 / 10 * 0.51 * (1 - p * 345 / (1.7 * fcd[k])) / gb, 0.001);
-    const double ratio = Up(gi * md[k] / Mud);
-    const int b = 20 * k;
-    Add({K(b) + Field(md[k], 3, 9, "  "), K(b + 1) + Field(100, 1, 9, "  "), K(b + 2) + Field(60, 1, 9, "  "),
-         K(b + 3) + Field(9, 1, 9, "  "), K(b + 4) + Field(51, 1, 9, "  "), K(b + 5) + "D19  ",
-         K(b + 6) + Field(125, 0, 9, "  "), K(b + 7) + Field(As, 2, 9, "  "), K(b + 8) + Field(p, 6, 9, "  "),
-         K(b + 9) + Field(gb, 2, 9, "  "), K(b + 10) + Field(Mud, 3, 9, "  "), K(b + 11) + Field(gi, 2, 9, "  "),
-         K(b + 12) + Judge(ratio), K(b + 13) + Field(ratio, 3, 9, "  ")});
-  }
-  // ---- ultimate shear at h/2, still 60 cm thick: d 51 and the root's p;
-  // γb 1.3 and 1.2
-  const ShearCheck sh[3] = {ShearWeb(100, 51, p, fcd[0], 1.3, 1.1, vd[0], 1.0),
-                           ShearWeb(100, 51, p, fcd[1], 1.2, 1.0, vd[1], 1.0),
-                           ShearWeb(100, 51, p, 24.0, 1.0, 1.0, vd[2], 0.7)};
-  Add({"$0  LG_431C.PFM"});
-  for (int k = 0; k <= 1; ++k) {
-    const int b = 20 * k;
-    Add({K(b) + Field(vd[k], 3, 9, "  "), K(b + 1) + Field(sh[k].betaD, 3, 9, "  "),
-         K(b + 2) + Field(sh[k].betaP, 3, 9, "  "), K(b + 3) + Field(1, 3, 9, "  "),
-         K(b + 4) + Field(sh[k].fvcd, 3, 9, "  "), K(b + 5) + Field(k == 0 ? 1.3 : 1.2, 2, 9, "  "),
-         K(b + 6) + Field(sh[k].Vcd, 3, 9, "  "), K(b + 7) + Field(k == 0 ? 1.1 : 1.0, 2, 9, "  "),
-         K(b + 8) + Judge(sh[k].ratio), K(b + 16) + Field(sh[k].ratio, 3, 9, "  ")});
-  }
-  for (int k = 0; k <= 1; ++k) {
-    const int b = 20 * k + 9;
-    Add({K(b) + Field(60, 1, 9, "  "), K(b + 1) + Field(9, 1, 9, "  "), K(b + 2) + Field(51, 1, 9, "  "),
-         K(b + 3) + "D19  ", K(b + 4) + Field(125, 0, 9, "  "), K(b + 5) + Field(As, 2, 9, "  "),
-         K(b + 6) + Field(p, 6, 9, "  ")});
-  }
-  // ---- serviceability: lower face, cover 8, wa = 8 x 0.0035
-  const Srv v = Service({60, 8, 9, 19.1, 0, 125}, 0.0035, 9.0, md[2]);
-  Add({"$1  LG_432A2.PFM", K(0) + Field(md[2], 3, 9, "  "), K(1) + Field(1, 2, 9, "  "), K(2) + Field(8, 1, 9, "  "),
-       K(3) + Field(125, 1, 9, "  "), K(4) + Field(19.1, 1, 9, "  "), K(5) + Field(8, 3, 9, "  "),
-       K(6) + Field(v.k, 6, 9, "  "), K(7) + Field(v.j, 6, 9, "  "), K(8) + Field(v.sse, 3, 9, "  "),
-       K(9) + Field(200, 2, 9, "  "), K(10) + Field(0, 2, 9, "  "), K(11) + Field(v.w, 6, 9, "  "),
-       K(12) + Field(0.0035, 4, 9, "  "), K(13) + Field(v.wlim, 6, 9, "  "), K(14) + (v.w > v.wlim ? "OUT" : "OK"),
-       K(15) + Field(1.041, 3, 9, "  "), K(16) + Field(1, 3, 9, "  ")});
-  Add({"$0  LG_432C.PFM", K(0) + Field(vd[2], 3, 9, "  "), K(1) + Field(sh[2].betaD, 3, 9, "  "),
-       K(2) + Field(sh[2].betaP, 3, 9, "  "), K(3) + Field(1, 3, 9, "  "), K(4) + Field(sh[2].fvcd, 3, 9, "  "),
-       K(5) + Field(1, 2, 9, "  "), K(6) + Field(sh[2].Vcd, 3, 9, "  "),
-       K(7) + Field(R(0.7 * sh[2].Vcd, 0.001), 3, 9, "  "), K(9) + Judge(sh[2].ratio), K(10) + Field(60, 3, 9, "  "),
-       K(11) + Field(9, 1, 9, "  "), K(12) + Field(51, 1, 9, "  "), K(13) + "D19  ", K(14) + Field(125, 0, 9, "  "),
-       K(15) + Field(As, 2, 9, "  "), K(16) + Field(p, 6, 9, "  ")});
-  // ---- chloride: surface chloride 9.0 and the inputs of a new case
-  Add({"$1  LG_433i.PFM", K(0) + Field(30, 0, 9, "  "), K(1) + Field(200, 3, 9, "  "), K(15) + Field(9, 3, 9, "  "),
-       K(16) + Field(1.3, 2, 9, "  "), K(2) + Field(0.1, 3, 9, "  "), K(3) + Field(v.sse, 3, 9, "  "),
-       K(4) + Field(200, 2, 9, "  "), K(5) + Field(0, 2, 9, "  "), K(6) + Field(v.w, 6, 9, "  "),
-       K(7) + Field(v.wlim, 6, 9, "  "), K(8) + Field(v.wl, 6, 9, "  "), K(9) + Field(8, 3, 9, "  "),
-       K(10) + Field(v.Dd, 3, 9, "  "), Line(K(11), v.Cd, 0.0011), K(12) + Field(1.2, 3, 9, "  "),
-       K(13) + Field(1, 2, 9, "  "), Line(K(17), v.ratio, 0.001), K(18) + (v.ratio > 1 ? "OUT" : "OK")});
-  // ---- concrete stress
-  Add({"$0  LG_253.PFM", "$0  1行.pfm", "$0  LG_253I1.PFM", K(0) + Field(md[2], 3, 9, "  "),
-       K(1) + Field(v.k, 3, 9, "  "), K(2) + Field(v.j, 5, 9, "  "), K(3) + Field(100, 1, 9, "  "),
-       K(4) + Field(51, 1, 9, "  "), K(5) + Field(1, 2, 9, "  "), K(6) + Field(v.sc, 1, 9, "  "),
-       K(7) + Field(9.6, 1, 9, "  "), K(8) + "    " + (v.sc > 9.6 ? "OUT" : "OK")});
-
-  PrnSub04G::PrintFootingG();
-  Expect(ChapterTest::Lines("PRINT04G.PDT"), e);
-}
 
 TEST_P(WholeCaseLevelFootingChapters, BaseSlabChapter) {
   const bool seismic = GetParam() == 1;
