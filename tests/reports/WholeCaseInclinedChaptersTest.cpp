@@ -54,7 +54,7 @@ TEST_P(WholeCaseInclinedChapters, FrontWallChapter) {
 // load in the middle section, the sections placed from the foot's width.
 TEST_P(WholeCaseInclinedChapters, BaseSlabChapter) {
   PrnSub03G::PrintBaseSlabG();
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(Seismic(), true));
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
@@ -71,7 +71,7 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
   // normal; (6 + 1) x 4 + dynamic water 7/8 x 0.12 x 10.1 x √(4 x 4)
   // seismic, 6 x 4 + 1 x 4 pull-back; times cos psi.
   const double wall[2] = {26.4, Seismic() ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 28.0};
-  const SlabLoads slab(Seismic(), true);
+  const SlabLoads slab = SlabLoads::NoFooting(Seismic(), true);
   double P[2][2];
   for (int c = 0; c <= 1; ++c) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);
