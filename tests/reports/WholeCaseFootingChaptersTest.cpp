@@ -22,6 +22,7 @@
 #include "reports/PrnSub04G.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -32,15 +33,7 @@ ShearCheck Shear(double d, double p, double fcd, double gb, double gi, double Vd
   return ShearWeb(100, d, p, fcd, gb, gi, Vd, share);
 }
 
-class WholeCaseFootingChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCaseFooting::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-};
+class WholeCaseFootingChapters : public WholeCaseChapterFixture<WholeCaseFooting::Set> {};
 
 TEST_P(WholeCaseFootingChapters, FootingChapter) {
   const bool seismic = GetParam() == 1;

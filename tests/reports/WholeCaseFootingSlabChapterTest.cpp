@@ -9,25 +9,16 @@
 
 #include <cstdint>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub03G.h"
 #include "reports/SlabChapterLines.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
-class WholeCaseFootingSlabChapter : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCaseFooting::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-};
+class WholeCaseFootingSlabChapter : public WholeCaseChapterFixture<WholeCaseFooting::Set> {};
 
 TEST_P(WholeCaseFootingSlabChapter, BaseSlabChapter) {
   const bool seismic = GetParam() == 1;

@@ -7,28 +7,19 @@
 
 #include <cstdint>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseNoFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/CounterfortChapterLines.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
 using HandLines::R;
 
-class WholeCaseNoFootingChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCaseNoFooting::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-};
+class WholeCaseNoFootingChapters : public WholeCaseChapterFixture<WholeCaseNoFooting::Set> {};
 
 TEST_P(WholeCaseNoFootingChapters, CounterfortChapter) {
   // The counterforts stand on the base slab as in the case with a footing:

@@ -22,6 +22,7 @@
 #include "reports/PrnSub02G.h"
 #include "reports/PrnSub03G.h"
 #include "reports/SlabChapterLines.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -29,15 +30,7 @@ using namespace SlabChapterLines;
 
 // The second-case pattern; the front wall also of the case with a footing
 // (shape type 0), whose front wall is the same.
-class WholeCaseSlabChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCase::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-};
+class WholeCaseSlabChapters : public WholeCaseChapterFixture<WholeCase::Set> {};
 
 class WholeCaseFrontWalls : public LimitStateFixture,
                             public ::testing::WithParamInterface<std::tuple<int, bool>> {
