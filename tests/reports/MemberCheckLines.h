@@ -479,11 +479,13 @@ struct Face {
   double y;
 };
 
-// The whole counterfort chapter of the whole cases (loads of WholeCase.h;
-// sections, bars and chloride of WholeCaseFooting.h) under the seismic or
-// the pull-back pattern, behind a vertical front wall (port standard) or an
-// inclined one.
-inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
+// The whole counterfort chapter "PRINT05G.PDT" of the whole cases (loads of
+// WholeCase.h; sections, bars and chloride of WholeCaseFooting.h) under the
+// seismic or the pull-back pattern, behind a vertical front wall (port
+// standard) or an inclined one; chapter is the chapter's number in the
+// report (5 after a footing chapter, 4 without), which the number of the
+// effective-width section follows.
+inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined, int chapter) {
   const double fcd[2] = {24 / 1.3, 24.0};
   auto F3 = [](double v) { return Plain(v, 3); };
   std::vector<Line> e = {"扶壁の設計", ChapterTest::StampLine(), "$M0 扶壁の設計", "$1  1行.pfm", "$M1 設計断面力",
@@ -579,7 +581,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
   // the back edge from (2.0, 5.0) to (4.0, 0.5); layers 1 and 2 hold bars.
   // Behind the inclined wall the section runs square to the wall from the
   // heel (3.0 m less 0.15 m per metre of height) and the chapter has no
-  // effective-height section, so the width is its section 2.
+  // effective-height section, so the width is its section 2, not 3.
   double h[3] = {300.0, 233.3, 166.7};
   if (inclined) {
     const double cosPsi = 1 / std::sqrt(1 + 0.15 * 0.15);
@@ -595,7 +597,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
            Plain(h[k] - 12, 1) + " (cm)"});
   }
   Add({"$0  2行.pfm", "$M1 扶壁の有効幅", "$0  VT_526B.PFM     VT_526.PZK",
-       inclined ? "001 4-2.扶壁の有効幅" : "001 5-3.扶壁の有効幅", "002 250.0"});
+       "001 " + std::to_string(chapter) + (inclined ? "-2." : "-3.") + "扶壁の有効幅", "002 250.0"});
   for (int k = 0; k <= 2; ++k)
     Add({"$0  VT_526C.PFM", "000 be" + std::to_string(k + 1), "001 40.0", "002 20.0",
          "003 " + Field(2 * depth[k] * 100, 1, 6), "004 " + Plain(rule[k], 1), "005 " + Plain(b[k], 1)});

@@ -1,9 +1,9 @@
 // The engine's whole case with a footing, sloped (limitstate/WholeCaseFooting.h)
 // and level (limitstate/WholeCaseLevelFooting.h, the same counterforts and
-// joints), through chapters 4, 5 and 6 of the limit-state report, line by
-// line, under 常時＋地震時 and 常時＋引き波時. The values are worked out here
-// by hand from the loads of the case, as the engine's whole-case test works
-// them out, with the case's rounding and ratios rounded up; the two values
+// joints), through chapters 3 to 6 of the limit-state report, line by line,
+// under 常時＋地震時 and 常時＋引き波時. The values are worked out here and in
+// reports/MemberCheckLines.h by hand from the loads of the case, as the
+// engine's whole-case test works them out, with the case's rounding and ratios rounded up; the two values
 // of the chloride check that the engine forms with its own error function
 // are compared within its tolerance.
 #include <gtest/gtest.h>
@@ -13,16 +13,16 @@
 #include <tuple>
 #include <vector>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/MemberCheckLines.h"
+#include "reports/PrnSub03G.h"
 #include "reports/PrnSub04G.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -30,21 +30,26 @@ using namespace HandLines;
 using namespace MemberCheckLines;
 
 // The second-case pattern and the shape type: 0 sloped, 1 level footing.
-class WholeCaseFootingShapes : public LimitStateFixture,
-                               public ::testing::WithParamInterface<std::tuple<int, int>> {
+class WholeCaseFootingShapes : public WholeCaseFixtureBase<std::tuple<int, int>> {
  protected:
   void SetUp() override {
     LimitStateFixture::SetUp();
-    const auto pattern = static_cast<std::int16_t>(std::get<0>(GetParam()));
-    if (std::get<1>(GetParam()) == 1) WholeCaseLevelFooting::Set(pattern);
-    else WholeCaseFooting::Set(pattern);
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
+    Calculate(std::get<1>(GetParam()) == 1 ? WholeCaseLevelFooting::Set : WholeCaseFooting::Set,
+              std::get<0>(GetParam()));
   }
+  bool Seismic() const { return std::get<0>(GetParam()) == 1; }
 };
 
+// The base slab behind the footing, the same behind the sloped and the
+// level one: the block is 4.0 m deep with the 1.0 m footing in front, and
+// under the pull-back pattern the second case is computed from key 64.
+TEST_P(WholeCaseFootingShapes, BaseSlabChapter) {
+  PrnSub03G::PrintBaseSlabG();
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::Footing(Seismic())));
+}
+
 TEST_P(WholeCaseFootingShapes, FootingChapter) {
-  const bool seismic = std::get<0>(GetParam()) == 1;
+  const bool seismic = Seismic();
   const bool level = std::get<1>(GetParam()) == 1;
   const double fcd[2] = {24 / 1.3, 24.0};
   // A cantilever 1.0 m long, 0.6 m thick at the tip and at the root 0.8
@@ -187,7 +192,7 @@ TEST_P(WholeCaseFootingShapes, FootingChapter) {
 }
 
 TEST_P(WholeCaseFootingShapes, PullOutChapter) {
-  const bool seismic = std::get<0>(GetParam()) == 1;
+  const bool seismic = Seismic();
   // Front wall: the largest design load 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 + 1 x 4 pull-back. Base
@@ -201,7 +206,7 @@ TEST_P(WholeCaseFootingShapes, PullOutChapter) {
 
 TEST_P(WholeCaseFootingShapes, CounterfortChapter) {
   PrnSub05G::PrintCounterfortG();
-  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(std::get<0>(GetParam()) == 1, false));
+  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), false, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFootingShapes,

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
@@ -22,6 +20,7 @@
 #include "reports/PrnSub03G.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -31,16 +30,7 @@ using namespace MemberCheckLines;
 // The wall leans back 0.6 m over 4.0 m: psi = atan 0.15 from the vertical.
 const double kPsi = std::atan(WholeCaseInclined::kRun / (5.0 - WholeCaseInclined::kFoot));
 
-class WholeCaseInclinedChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCaseInclined::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-  bool Seismic() const { return GetParam() == 1; }
-};
+class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclined::Set> {};
 
 // The horizontal loads of the vertical wall, then the inclined pages with
 // the loads square to the wall (cos psi), from which the forces and checks
@@ -61,7 +51,7 @@ TEST_P(WholeCaseInclinedChapters, BaseSlabChapter) {
 // wall with the bars counted whole, and no effective-height section.
 TEST_P(WholeCaseInclinedChapters, CounterfortChapter) {
   PrnSub05G::PrintCounterfortG();
-  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true));
+  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true, 4));
 }
 
 // The joint bars carry the largest load square to the wall and the most

@@ -10,8 +10,6 @@
 
 #include <tuple>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
@@ -20,6 +18,7 @@
 #include "reports/MemberCheckLines.h"
 #include "reports/PrnSub02G.h"
 #include "reports/PrnSub03G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -28,29 +27,15 @@ using namespace MemberCheckLines;
 
 // The second-case pattern; the front wall also of the cases with a sloped
 // and a level footing (shape types 0 and 1), whose front wall is the same.
-class WholeCaseSlabChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCase::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-};
+class WholeCaseSlabChapters : public WholeCaseChapterFixture<WholeCase::Set> {};
 
-class WholeCaseFrontWalls : public LimitStateFixture,
-                            public ::testing::WithParamInterface<std::tuple<int, int>> {
+class WholeCaseFrontWalls : public WholeCaseFixtureBase<std::tuple<int, int>> {
  protected:
   void SetUp() override {
     LimitStateFixture::SetUp();
-    const auto pattern = static_cast<std::int16_t>(std::get<0>(GetParam()));
-    switch (std::get<1>(GetParam())) {
-      case 0: WholeCaseFooting::Set(pattern); break;
-      case 1: WholeCaseLevelFooting::Set(pattern); break;
-      default: WholeCase::Set(pattern);
-    }
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
+    const int shape = std::get<1>(GetParam());
+    Calculate(shape == 0 ? WholeCaseFooting::Set : shape == 1 ? WholeCaseLevelFooting::Set : WholeCase::Set,
+              std::get<0>(GetParam()));
   }
 };
 
@@ -61,7 +46,7 @@ TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
 
 TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
   PrnSub03G::PrintBaseSlabG();
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(GetParam() == 1, false)));
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), false)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseSlabChapters, ::testing::Values(1, 2));
