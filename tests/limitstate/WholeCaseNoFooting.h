@@ -10,21 +10,14 @@
 
 #include <cstdint>
 
+#include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 
 namespace WholeCaseNoFooting {
 
 inline void Set(std::int16_t pattern) {
-  WholeCaseFooting::Set(pattern);
-  CBlockInfo& b = Typedef::BlockInfo();
-  // A block without footing reads no footing lengths.
-  b.Set形状種類(3);
-  b.Set寸法(7, 0.0);
-  b.Set寸法(8, 0.0);
-  b.Set寸法(9, 0.0);
-  b.SetFcgSsw(0);
-  b.Set荷重地盤反力(0, 64, 120.0);
-  b.Set荷重地盤反力(1, 64, 100.0);
+  WholeCase::Set(pattern);
+  WholeCaseFooting::SetCounterforts();
 }
 
 }  // namespace WholeCaseNoFooting
