@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "limitstate/WholeCaseCounterfortFaces.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 
@@ -250,15 +251,6 @@ struct SlabLoads {
   double Reaction(int c, double at) const { return R(reaction(c, at), 0.001); }
   double Uplift(double at) const { return R(uplift(at), 0.001); }
 
-  // The column of the normal case, 150 falling to 90, and of the second.
-  void SetColumns(const double (&second)[3]) {
-    const double normal[3] = {150, 90, 1};
-    for (int k = 0; k <= 2; ++k) {
-      column[0][k] = normal[k];
-      column[1][k] = second[k];
-    }
-  }
-
   // The design loads of the three combinations at the sections.
   void Sum() {
     for (int p = 0; p <= 2; ++p) {
@@ -276,54 +268,59 @@ struct SlabLoads {
   // foot is 0.5 / cos psi wide (psi atan 0.15), the first lies at half that
   // width and the middle one half-way to the heel, and there is no backfill
   // over the foot (dead load 0.5·24) and the mean of the two in the middle.
-  // Reaction 150 -> 90 over the 3.0 m (normal), 200 over 2.5 m (seismic),
-  // 120 -> 100 (pull-back); negative uplift 6 from x 1.0 falling to 0 at
-  // the heel.
+  // Reaction 150 -> 90 over the 3.0 m (normal), 120 -> 100 (pull-back);
+  // negative uplift 6 from x 1.0 falling to 0 at the heel.
   static SlabLoads NoFooting(bool seismicCase, bool inclinedWall) {
-    SlabLoads L;
-    L.seismic = seismicCase;
-    L.inclined = inclinedWall;
     const double x0 = inclinedWall ? 0.25 * std::sqrt(1 + 0.15 * 0.15) : 0.25;
     const double xs[3] = {x0, (x0 + 3.0) / 2, 3.0};
     const double ds[3] = {inclinedWall ? -12.0 : -98.0, inclinedWall ? -55.0 : -98.0, -98.0};
-    for (int p = 0; p <= 2; ++p) {
-      L.x[p] = xs[p];
-      L.dead[p] = ds[p];
-    }
-    L.surcharge[1] = seismicCase ? -5.0 : -3.0;
-    L.reaction = [seismicCase](int c, double at) {
-      if (c == 0) return 150 - 20 * at;
-      if (seismicCase) return at > 2.5 ? 0.0 : 200 * (1 - at / 2.5);
-      return 120 - 20 * at / 3;
-    };
-    L.uplift = [](double at) { return at < 1.0 ? 0.0 : -6 * (3.0 - at) / 2.0; };
-    const double second[3] = {seismicCase ? 200.0 : 120.0, seismicCase ? 0.0 : 100.0, seismicCase ? 2.5 : 0.0};
-    L.SetColumns(second);
-    L.Sum();
-    return L;
+    return Block(seismicCase, inclinedWall, xs, ds, [](double at) { return 150 - 20 * at; },
+                 [](double at) { return 120 - 20 * at / 3; }, 100.0,
+                 [](double at) { return at < 1.0 ? 0.0 : -6 * (3.0 - at) / 2.0; });
   }
 
   // The blocks with a footing 1.0 m long in front (WholeCaseFooting.h,
   // sloped or level), 4.0 m deep. Sections from the toe: the wall's centre
   // line 1.0 + 0.25, midway to the heel and the heel at 4.0. Reaction 150 ->
-  // 90 over the 4.0 m (normal), 200 over 2.5 m and nothing beyond (seismic),
-  // 120 -> 40 (pull-back: key 64, the column the second case is computed
-  // from under this pattern); negative uplift 6 from x 1.0 falling to 0 at
-  // the heel.
+  // 90 over the 4.0 m (normal), 120 -> 40 (pull-back: key 64, the column
+  // the second case is computed from under this pattern); negative uplift 6
+  // from x 1.0 falling to 0 at the heel.
   static SlabLoads Footing(bool seismicCase) {
+    const double xs[3] = {1.25, 2.625, 4.0};
+    const double ds[3] = {-98.0, -98.0, -98.0};
+    return Block(seismicCase, false, xs, ds, [](double at) { return 150 - 60 * at / 4; },
+                 [](double at) { return 120 - 80 * at / 4; }, 40.0,
+                 [](double at) { return at < 1.0 ? 0.0 : -6 * (4.0 - at) / 3.0; });
+  }
+
+ private:
+  // The loads of a block with the given sections and dead loads, the
+  // reaction of the normal and the pull-back case (the latter's column
+  // falling from 120 to pullBackEnd), the seismic one 200 over 2.5 m and
+  // nothing beyond, and the uplift of the normal case.
+  static SlabLoads Block(bool seismicCase, bool inclinedWall, const double (&xs)[3], const double (&ds)[3],
+                         double (*normal)(double), double (*pullBack)(double), double pullBackEnd,
+                         double (*up)(double)) {
     SlabLoads L;
     L.seismic = seismicCase;
-    const double xs[3] = {1.25, 2.625, 4.0};
-    for (int p = 0; p <= 2; ++p) L.x[p] = xs[p];
+    L.inclined = inclinedWall;
+    for (int p = 0; p <= 2; ++p) {
+      L.x[p] = xs[p];
+      L.dead[p] = ds[p];
+    }
     L.surcharge[1] = seismicCase ? -5.0 : -3.0;
-    L.reaction = [seismicCase](int c, double at) {
-      if (c == 0) return 150 - 60 * at / 4;
+    L.reaction = [seismicCase, normal, pullBack](int c, double at) {
+      if (c == 0) return normal(at);
       if (seismicCase) return at > 2.5 ? 0.0 : 200 * (1 - at / 2.5);
-      return 120 - 80 * at / 4;
+      return pullBack(at);
     };
-    L.uplift = [](double at) { return at < 1.0 ? 0.0 : -6 * (4.0 - at) / 3.0; };
-    const double second[3] = {seismicCase ? 200.0 : 120.0, seismicCase ? 0.0 : 40.0, seismicCase ? 2.5 : 0.0};
-    L.SetColumns(second);
+    L.uplift = up;
+    const double normalColumn[3] = {150, 90, 1};
+    const double second[3] = {seismicCase ? 200.0 : 120.0, seismicCase ? 0.0 : pullBackEnd, seismicCase ? 2.5 : 0.0};
+    for (int k = 0; k <= 2; ++k) {
+      L.column[0][k] = normalColumn[k];
+      L.column[1][k] = second[k];
+    }
     L.Sum();
     return L;
   }
@@ -471,14 +468,6 @@ inline std::vector<Line> PullOutChapter(const double (&P)[2][2]) {
   return e;
 }
 
-// One load face of the counterfort tables as the engine's whole-case test
-// lists them, from the top down.
-struct Face {
-  double P, H, kei;
-  int tp;
-  double y;
-};
-
 // The whole counterfort chapter "PRINT05G.PDT" of the whole cases (loads of
 // WholeCase.h; sections, bars and chloride of WholeCaseFooting.h) under the
 // seismic or the pull-back pattern, behind a vertical front wall (port
@@ -507,18 +496,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined, int cha
   for (int ci = 0; ci < 3; ++ci) {
     const Combination& cb = combos[ci];
     const double e4 = cb.e, r = cb.r;
-    std::vector<Face> faces;
-    if (r > 0) {
-      faces = {{0, 1.5, 0.5, 0, 1.0},       {1.5 * e4, 1.5, 0.5, 0, 0.5}, {1.5 * r, 1.5, 0.5, 1, 0.5},
-               {1.5 * e4, 1.5, 0.5, 0, 1.0}, {3 * e4, 1.5, 0.5, 0, 0.5},   {1.5 * r, 1.5, 0.5, 1, 1.0},
-               {3 * r, 1.5, 0.5, 1, 0.5},    {3 * e4, 1.5, 0.5, 0, 1.0},   {4.5 * e4, 1.5, 0.5, 0, 0.5},
-               {3 * r, 1.5, 0.5, 1, 1.0},    {4.5 * r, 1.5, 0.5, 1, 0.5}};
-    } else {
-      faces = {{0, 1.0, 0.5, 0, 1.167},       {e4, 1.0, 0.5, 0, 0.833},   {e4, 0.5, 0.5, 0, 0.333},
-               {1.5 * e4, 0.5, 0.5, 0, 0.167}, {0, 0.5, 1.0, 3, 0.25},     {1.5 * e4, 1.5, 0.5, 0, 1.0},
-               {3 * e4, 1.5, 0.5, 0, 0.5},     {0, 1.5, 1.0, 3, 0.75},     {3 * e4, 1.5, 0.5, 0, 1.0},
-               {4.5 * e4, 1.5, 0.5, 0, 0.5},   {0, 1.5, 1.0, 3, 0.75}};
-    }
+    const std::vector<WholeCaseCounterfortFaces::Face> faces = WholeCaseCounterfortFaces::Faces(e4, r);
     // Ｃ after the last face above -0.5, Ｂ after the last above -2.0.
     const int lastC = r > 0 ? 2 : 4, lastB = r > 0 ? 6 : 7;
     if (cb.s == 0 && cb.c == 0) Add({"$0  LG_502.PFM      LG_502A.PZK", "01  a) 常  時"});
@@ -559,7 +537,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined, int cha
       sumM = carry;
     };
     for (std::size_t i = 0; i < faces.size(); ++i) {
-      const Face& f = faces[i];
+      const WholeCaseCounterfortFaces::Face& f = faces[i];
       const double gf = f.tp == 0 ? cb.gD : f.tp == 1 ? cb.gS : 1.0;
       const double S = R(f.kei * f.P * gf * f.H * 2.0, 0.001);
       const double M = R(f.y * S, 0.001);
