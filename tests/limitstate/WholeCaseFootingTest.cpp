@@ -14,6 +14,7 @@
 
 #include "limitstate/GenRun.h"
 #include "limitstate/LimitStateFixture.h"
+#include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
 
 namespace {
@@ -206,31 +207,12 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const Combination combos[3] = {{0, 0, 4, 2, 1.1, 1.1}, {0, 1, 6, seismic ? 1.0 : 0.0, 1.0, 1.0}, {1, 0, 4, 2, 1.0, 1.0}};
   for (const Combination& cb : combos) {
     SCOPED_TRACE(testing::Message() << "counterfort combination " << cb.s << cb.c);
-    // The faces as (intensity, height, shape factor, load type, arm), from
-    // the top down, interval by interval.
-    struct Face {
-      double P, H, kei;
-      int tp;
-      double y;
-    };
-    std::vector<Face> faces;
+    // The faces from the top down, interval by interval.
     const double e = cb.e, r = cb.r;
-    if (cb.r > 0) {
-      faces = {{0, 1.5, 0.5, 0, 1.0},        {1.5 * e, 1.5, 0.5, 0, 0.5}, {1.5 * r, 1.5, 0.5, 1, 0.5},
-               {1.5 * e, 1.5, 0.5, 0, 1.0},  {3 * e, 1.5, 0.5, 0, 0.5},   {1.5 * r, 1.5, 0.5, 1, 1.0},
-               {3 * r, 1.5, 0.5, 1, 0.5},    {3 * e, 1.5, 0.5, 0, 1.0},   {4.5 * e, 1.5, 0.5, 0, 0.5},
-               {3 * r, 1.5, 0.5, 1, 1.0},    {4.5 * r, 1.5, 0.5, 1, 0.5}};
-    } else {
-      // The pull-back points (all at 0.0, no pressure) add the level 0.0
-      // and a rectangle of no pressure to each interval below it.
-      faces = {{0, 1.0, 0.5, 0, 1.167},    {e, 1.0, 0.5, 0, 0.833},    {e, 0.5, 0.5, 0, 0.333},
-               {1.5 * e, 0.5, 0.5, 0, 0.167}, {0, 0.5, 1.0, 3, 0.25},  {1.5 * e, 1.5, 0.5, 0, 1.0},
-               {3 * e, 1.5, 0.5, 0, 0.5},    {0, 1.5, 1.0, 3, 0.75},    {3 * e, 1.5, 0.5, 0, 1.0},
-               {4.5 * e, 1.5, 0.5, 0, 0.5},  {0, 1.5, 1.0, 3, 0.75}};
-    }
+    const std::vector<WholeCaseCounterfortFaces::Face> faces = WholeCaseCounterfortFaces::Faces(e, r);
     ASSERT_EQ(D::FhkRowCount[cb.s][cb.c], static_cast<int>(faces.size()));
     for (std::size_t i = 0; i < faces.size(); ++i) {
-      const Face& f = faces[i];
+      const WholeCaseCounterfortFaces::Face& f = faces[i];
       const double gf = f.tp == 0 ? cb.gD : f.tp == 1 ? cb.gS : 1.0;
       const double S = R(f.kei * f.P * gf * f.H * 2.0, 0.001);
       const double col[7] = {f.P, f.H, f.kei, gf, S, f.y, R(f.y * S, 0.001)};

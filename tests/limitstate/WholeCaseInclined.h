@@ -2,16 +2,15 @@
 // no footing): the wall rises vertically 1.0 m above the underside of the
 // block, then leans back 0.6 m over the remaining 4.0 m (an inclination of
 // atan 0.15 from the vertical). Loads, base slab and front-wall bars are
-// those of WholeCase.h; the counterforts take the sections, bars and
-// chloride of WholeCaseFooting.h: sections Ｂ and Ｃ 1.5 and 3.0 m above the
-// base slab, four D25 in layer 1 and two in layer 2, surface chloride 9.0.
+// those of WholeCase.h; counterforts and joint bars those of
+// WholeCaseNoFooting.h: sections Ｂ and Ｃ 1.5 and 3.0 m above the base slab,
+// four D25 in layer 1 and two in layer 2, surface chloride 9.0.
 //   joint bars        D16 at 200 (front wall), D19 at 250 (base slab)
 #pragma once
 
 #include <cstdint>
 
-#include "limitstate/WholeCase.h"
-#include "limitstate/WholeCaseFooting.h"
+#include "limitstate/WholeCaseNoFooting.h"
 
 namespace WholeCaseInclined {
 
@@ -19,12 +18,11 @@ namespace WholeCaseInclined {
 constexpr double kRun = 0.6, kFoot = 1.0;
 
 inline void Set(std::int16_t pattern) {
-  WholeCase::Set(pattern);
+  WholeCaseNoFooting::Set(pattern);
   CBlockInfo& b = Typedef::BlockInfo();
   b.Set形状種類(2);
   b.Set寸法(10, kRun);
   b.Set寸法(11, kFoot);
-  WholeCaseFooting::SetCounterforts();
 }
 
 }  // namespace WholeCaseInclined

@@ -4,15 +4,18 @@
 // strip between two counterforts as simple beams with overhangs) with their
 // section forces, member-check preamble and check rows, the counterfort
 // chapter and the pull-out chapter, each for a vertical or an inclined
-// front wall and for the seismic or the pull-back pattern.
+// front wall, for a block with or without footing and for the seismic or
+// the pull-back pattern.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "limitstate/WholeCaseCounterfortFaces.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 
@@ -222,32 +225,35 @@ inline std::vector<Line> FrontWallChapter(bool seismic, double psi) {
   return e;
 }
 
-// The loads of the base slab of the whole cases (WholeCase.h) at its three
-// sections, below a vertical front wall or an inclined one.
+// The loads of the base slab of a whole case at its three check sections:
+// what the cases share (slab 0.5 thick under 2.0 m of backfill at 18 above
+// the water and 2.5 m at 20 below it, water head 3.0 under the slab,
+// surcharge 10 normal and 5 seismic or 3 pull-back, back earth pressure
+// 10 / 12 and front-wall friction 8 / 6 over the three sections) and what
+// they differ in: the sections' x, the ground reaction of each case and the
+// negative uplift at x (kN/m2, worked out by hand), and the three entered
+// points of the ground-reaction column each case was computed from.
 struct SlabLoads {
-  bool seismic, inclined;
-  double x[3], dead[3];
+  bool seismic = false, inclined = false;
+  double x[3] = {0, 0, 0};
+  double dead[3] = {-98.0, -98.0, -98.0};
   double water = R(10.1 * 3.0, 0.001);  // head 3.0 under the slab
-  double surcharge[2];
+  double surcharge[2] = {-10.0, -5.0};
   double back[3][2] = {{0, 0}, {-5, -6}, {-10, -12}};
   double friction[3][2] = {{8, 6}, {4, 3}, {0, 0}};
-  double w[3][3];  // [ultimate normal, ultimate second, serviceability][position]
+  std::function<double(int c, double at)> reaction;
+  std::function<double(double at)> uplift;  // normal case only
+  double column[2][3] = {};                  // per case: lines 51, 50 and 52
+  double w[3][3] = {};  // [ultimate normal, ultimate second, serviceability][position]
 
-  // Sections from the wall's centre line: x 0.25, 1.625, 3.0; under the
-  // inclined wall, whose foot is 0.5 / cos psi wide (psi atan 0.15), the
-  // first lies at half that width and the middle one half-way to the heel.
-  // Dead load: slab 0.5·24, backfill 2.0 above the water (1.0 to −1.0) at
-  // 18 and 2.5 below it at 20; none over the inclined wall's foot, and the
-  // mean of the two in the middle.
-  SlabLoads(bool seismicCase, bool inclinedWall) : seismic(seismicCase), inclined(inclinedWall) {
-    const double x0 = inclined ? 0.25 * std::sqrt(1 + 0.15 * 0.15) : 0.25;
-    const double xs[3] = {x0, (x0 + 3.0) / 2, 3.0};
-    const double ds[3] = {inclined ? -12.0 : -98.0, inclined ? -55.0 : -98.0, -98.0};
-    surcharge[0] = -10.0;
-    surcharge[1] = seismic ? -5.0 : -3.0;
+  // No surcharge over the inclined wall's foot.
+  double Q(int c, int p) const { return inclined && p == 0 ? 0.0 : surcharge[c]; }
+  double Reaction(int c, double at) const { return R(reaction(c, at), 0.001); }
+  double Uplift(double at) const { return R(uplift(at), 0.001); }
+
+  // The design loads of the three combinations at the sections.
+  void Sum() {
     for (int p = 0; p <= 2; ++p) {
-      x[p] = xs[p];
-      dead[p] = ds[p];
       const double up = Uplift(x[p]);
       w[0][p] = R(0.9 * dead[p] + 0.8 * Q(0, p) + 1.1 * Reaction(0, x[p]) + 1.1 * water + 1.1 * friction[p][0] +
                       0.9 * back[p][0] + up,
@@ -256,28 +262,81 @@ struct SlabLoads {
       w[2][p] = R(dead[p] + 0.5 * Q(0, p) + Reaction(0, x[p]) + water + friction[p][0] + back[p][0] + up, 0.001);
     }
   }
-  // No surcharge over the inclined wall's foot.
-  double Q(int c, int p) const { return inclined && p == 0 ? 0.0 : surcharge[c]; }
-  double Reaction(int c, double at) const {
-    if (c == 0) return R(150 - 20 * at, 0.001);
-    if (seismic) return at > 2.5 ? 0.0 : R(200 * (1 - at / 2.5), 0.001);
-    return R(120 - 20 * at / 3, 0.001);
+
+  // The block without footing (WholeCase.h), 3.0 m deep. Sections from the
+  // wall's centre line: x 0.25, 1.625, 3.0; under the inclined wall, whose
+  // foot is 0.5 / cos psi wide (psi atan 0.15), the first lies at half that
+  // width and the middle one half-way to the heel, and there is no backfill
+  // over the foot (dead load 0.5·24) and the mean of the two in the middle.
+  // Reaction 150 -> 90 over the 3.0 m (normal), 120 -> 100 (pull-back);
+  // negative uplift 6 from x 1.0 falling to 0 at the heel.
+  static SlabLoads NoFooting(bool seismicCase, bool inclinedWall) {
+    const double x0 = inclinedWall ? 0.25 * std::sqrt(1 + 0.15 * 0.15) : 0.25;
+    const double xs[3] = {x0, (x0 + 3.0) / 2, 3.0};
+    const double ds[3] = {inclinedWall ? -12.0 : -98.0, inclinedWall ? -55.0 : -98.0, -98.0};
+    return Block(seismicCase, inclinedWall, xs, ds, [](double at) { return 150 - 20 * at; },
+                 [](double at) { return 120 - 20 * at / 3; }, 100.0,
+                 [](double at) { return at < 1.0 ? 0.0 : -6 * (3.0 - at) / 2.0; });
   }
-  // Negative uplift 6 from x 1.0 falling to 0 at the heel, normal case only.
-  static double Uplift(double at) { return at < 1.0 ? 0.0 : -R(6 * (3.0 - at) / 2.0, 0.001); }
+
+  // The blocks with a footing 1.0 m long in front (WholeCaseFooting.h,
+  // sloped or level), 4.0 m deep. Sections from the toe: the wall's centre
+  // line 1.0 + 0.25, midway to the heel and the heel at 4.0. Reaction 150 ->
+  // 90 over the 4.0 m (normal), 120 -> 40 (pull-back: key 64, the column
+  // the second case is computed from under this pattern); negative uplift 6
+  // from x 1.0 falling to 0 at the heel.
+  static SlabLoads Footing(bool seismicCase) {
+    const double xs[3] = {1.25, 2.625, 4.0};
+    const double ds[3] = {-98.0, -98.0, -98.0};
+    return Block(seismicCase, false, xs, ds, [](double at) { return 150 - 60 * at / 4; },
+                 [](double at) { return 120 - 80 * at / 4; }, 40.0,
+                 [](double at) { return at < 1.0 ? 0.0 : -6 * (4.0 - at) / 3.0; });
+  }
+
+ private:
+  // The loads of a block with the given sections and dead loads, the
+  // reaction of the normal and the pull-back case (the latter's column
+  // falling from 120 to pullBackEnd), the seismic one 200 over 2.5 m and
+  // nothing beyond, and the uplift of the normal case.
+  static SlabLoads Block(bool seismicCase, bool inclinedWall, const double (&xs)[3], const double (&ds)[3],
+                         double (*normal)(double), double (*pullBack)(double), double pullBackEnd,
+                         double (*up)(double)) {
+    SlabLoads L;
+    L.seismic = seismicCase;
+    L.inclined = inclinedWall;
+    for (int p = 0; p <= 2; ++p) {
+      L.x[p] = xs[p];
+      L.dead[p] = ds[p];
+    }
+    L.surcharge[1] = seismicCase ? -5.0 : -3.0;
+    L.reaction = [seismicCase, normal, pullBack](int c, double at) {
+      if (c == 0) return normal(at);
+      if (seismicCase) return at > 2.5 ? 0.0 : 200 * (1 - at / 2.5);
+      return pullBack(at);
+    };
+    L.uplift = up;
+    const double normalColumn[3] = {150, 90, 1};
+    const double second[3] = {seismicCase ? 200.0 : 120.0, seismicCase ? 0.0 : pullBackEnd, seismicCase ? 2.5 : 0.0};
+    for (int k = 0; k <= 2; ++k) {
+      L.column[0][k] = normalColumn[k];
+      L.column[1][k] = second[k];
+    }
+    L.Sum();
+    return L;
+  }
 };
 
-// The whole base-slab chapter of the engine's whole cases (loads of
-// WholeCase.h) under the seismic or the pull-back pattern, below a vertical
-// front wall or an inclined one.
-inline std::vector<Line> BaseSlabChapter(bool seismic, bool inclined) {
+// The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
+// of its base slab: design loads, section forces, preamble and the pages of
+// both faces (bars of WholeCase.h).
+inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
+  const bool seismic = L.seismic, inclined = L.inclined;
   const double fcd[2] = {24 / 1.3, 24.0};
   auto P3 = [](double v) { return Plain(v, 3); };
   std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
                          "$0  1行.pfm"};
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
-  const SlabLoads L(seismic, inclined);
   const auto& x = L.x;
   const auto& dead = L.dead;
   const auto& surcharge = L.surcharge;
@@ -313,9 +372,7 @@ inline std::vector<Line> BaseSlabChapter(bool seismic, bool inclined) {
     Breakdown();
     Positions(i);
     // The reaction of the column the case was computed from.
-    if (i == 0) Add({"50  90.000", "51  150.000", "52  1.000"});
-    else if (seismic) Add({"50  0.000", "51  200.000", "52  2.500"});
-    else Add({"50  100.000", "51  120.000", "52  0.000"});
+    Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
          "60  10.1", "61  3.000", "62  30.300", "70  " + P3(q(i, 0))});
     Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK", "75  1.00", "76  1.00"});
@@ -411,19 +468,13 @@ inline std::vector<Line> PullOutChapter(const double (&P)[2][2]) {
   return e;
 }
 
-// One load face of the counterfort tables as the engine's whole-case test
-// lists them, from the top down.
-struct Face {
-  double P, H, kei;
-  int tp;
-  double y;
-};
-
-// The whole counterfort chapter of the whole cases (loads of WholeCase.h;
-// sections, bars and chloride of WholeCaseFooting.h) under the seismic or
-// the pull-back pattern, behind a vertical front wall (port standard) or an
-// inclined one.
-inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
+// The whole counterfort chapter "PRINT05G.PDT" of the whole cases (loads of
+// WholeCase.h; sections, bars and chloride of WholeCaseFooting.h) under the
+// seismic or the pull-back pattern, behind a vertical front wall (port
+// standard) or an inclined one; chapter is the chapter's number in the
+// report (5 after a footing chapter, 4 without), which the number of the
+// effective-width section follows.
+inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined, int chapter) {
   const double fcd[2] = {24 / 1.3, 24.0};
   auto F3 = [](double v) { return Plain(v, 3); };
   std::vector<Line> e = {"扶壁の設計", ChapterTest::StampLine(), "$M0 扶壁の設計", "$1  1行.pfm", "$M1 設計断面力",
@@ -445,18 +496,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
   for (int ci = 0; ci < 3; ++ci) {
     const Combination& cb = combos[ci];
     const double e4 = cb.e, r = cb.r;
-    std::vector<Face> faces;
-    if (r > 0) {
-      faces = {{0, 1.5, 0.5, 0, 1.0},       {1.5 * e4, 1.5, 0.5, 0, 0.5}, {1.5 * r, 1.5, 0.5, 1, 0.5},
-               {1.5 * e4, 1.5, 0.5, 0, 1.0}, {3 * e4, 1.5, 0.5, 0, 0.5},   {1.5 * r, 1.5, 0.5, 1, 1.0},
-               {3 * r, 1.5, 0.5, 1, 0.5},    {3 * e4, 1.5, 0.5, 0, 1.0},   {4.5 * e4, 1.5, 0.5, 0, 0.5},
-               {3 * r, 1.5, 0.5, 1, 1.0},    {4.5 * r, 1.5, 0.5, 1, 0.5}};
-    } else {
-      faces = {{0, 1.0, 0.5, 0, 1.167},       {e4, 1.0, 0.5, 0, 0.833},   {e4, 0.5, 0.5, 0, 0.333},
-               {1.5 * e4, 0.5, 0.5, 0, 0.167}, {0, 0.5, 1.0, 3, 0.25},     {1.5 * e4, 1.5, 0.5, 0, 1.0},
-               {3 * e4, 1.5, 0.5, 0, 0.5},     {0, 1.5, 1.0, 3, 0.75},     {3 * e4, 1.5, 0.5, 0, 1.0},
-               {4.5 * e4, 1.5, 0.5, 0, 0.5},   {0, 1.5, 1.0, 3, 0.75}};
-    }
+    const std::vector<WholeCaseCounterfortFaces::Face> faces = WholeCaseCounterfortFaces::Faces(e4, r);
     // Ｃ after the last face above -0.5, Ｂ after the last above -2.0.
     const int lastC = r > 0 ? 2 : 4, lastB = r > 0 ? 6 : 7;
     if (cb.s == 0 && cb.c == 0) Add({"$0  LG_502.PFM      LG_502A.PZK", "01  a) 常  時"});
@@ -497,7 +537,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
       sumM = carry;
     };
     for (std::size_t i = 0; i < faces.size(); ++i) {
-      const Face& f = faces[i];
+      const WholeCaseCounterfortFaces::Face& f = faces[i];
       const double gf = f.tp == 0 ? cb.gD : f.tp == 1 ? cb.gS : 1.0;
       const double S = R(f.kei * f.P * gf * f.H * 2.0, 0.001);
       const double M = R(f.y * S, 0.001);
@@ -519,7 +559,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
   // the back edge from (2.0, 5.0) to (4.0, 0.5); layers 1 and 2 hold bars.
   // Behind the inclined wall the section runs square to the wall from the
   // heel (3.0 m less 0.15 m per metre of height) and the chapter has no
-  // effective-height section, so the width is its section 2.
+  // effective-height section, so the width is its section 2, not 3.
   double h[3] = {300.0, 233.3, 166.7};
   if (inclined) {
     const double cosPsi = 1 / std::sqrt(1 + 0.15 * 0.15);
@@ -535,7 +575,7 @@ inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined) {
            Plain(h[k] - 12, 1) + " (cm)"});
   }
   Add({"$0  2行.pfm", "$M1 扶壁の有効幅", "$0  VT_526B.PFM     VT_526.PZK",
-       inclined ? "001 4-2.扶壁の有効幅" : "001 5-3.扶壁の有効幅", "002 250.0"});
+       "001 " + std::to_string(chapter) + (inclined ? "-2." : "-3.") + "扶壁の有効幅", "002 250.0"});
   for (int k = 0; k <= 2; ++k)
     Add({"$0  VT_526C.PFM", "000 be" + std::to_string(k + 1), "001 40.0", "002 20.0",
          "003 " + Field(2 * depth[k] * 100, 1, 6), "004 " + Plain(rule[k], 1), "005 " + Plain(b[k], 1)});

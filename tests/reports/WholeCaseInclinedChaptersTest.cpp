@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "limitstate/GenRun.h"
-#include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
@@ -22,6 +20,7 @@
 #include "reports/PrnSub03G.h"
 #include "reports/PrnSub05G.h"
 #include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
 
 namespace {
 
@@ -31,16 +30,7 @@ using namespace MemberCheckLines;
 // The wall leans back 0.6 m over 4.0 m: psi = atan 0.15 from the vertical.
 const double kPsi = std::atan(WholeCaseInclined::kRun / (5.0 - WholeCaseInclined::kFoot));
 
-class WholeCaseInclinedChapters : public LimitStateFixture, public ::testing::WithParamInterface<int> {
- protected:
-  void SetUp() override {
-    LimitStateFixture::SetUp();
-    WholeCaseInclined::Set(static_cast<std::int16_t>(GetParam()));
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    GenRun::RunAll();
-  }
-  bool Seismic() const { return GetParam() == 1; }
-};
+class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclined::Set> {};
 
 // The horizontal loads of the vertical wall, then the inclined pages with
 // the loads square to the wall (cos psi), from which the forces and checks
@@ -54,14 +44,14 @@ TEST_P(WholeCaseInclinedChapters, FrontWallChapter) {
 // load in the middle section, the sections placed from the foot's width.
 TEST_P(WholeCaseInclinedChapters, BaseSlabChapter) {
   PrnSub03G::PrintBaseSlabG();
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(Seismic(), true));
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
 // wall with the bars counted whole, and no effective-height section.
 TEST_P(WholeCaseInclinedChapters, CounterfortChapter) {
   PrnSub05G::PrintCounterfortG();
-  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true));
+  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true, 4));
 }
 
 // The joint bars carry the largest load square to the wall and the most
@@ -71,7 +61,7 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
   // normal; (6 + 1) x 4 + dynamic water 7/8 x 0.12 x 10.1 x √(4 x 4)
   // seismic, 6 x 4 + 1 x 4 pull-back; times cos psi.
   const double wall[2] = {26.4, Seismic() ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 28.0};
-  const SlabLoads slab(Seismic(), true);
+  const SlabLoads slab = SlabLoads::NoFooting(Seismic(), true);
   double P[2][2];
   for (int c = 0; c <= 1; ++c) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);

@@ -1,0 +1,54 @@
+// The engine's whole case without footing (limitstate/WholeCaseNoFooting.h,
+// shape type 3) through chapters 5 and 6 of the limit-state report, the
+// counterforts and the pull-out of their joint bars, line by line, under
+// 常時＋地震時 and 常時＋引き波時. The values are worked out by hand from the
+// loads of the case (reports/MemberCheckLines.h).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "limitstate/WholeCaseNoFooting.h"
+#include "reports/ChapterTestSupport.h"
+#include "reports/HandLines.h"
+#include "reports/MemberCheckLines.h"
+#include "reports/PrnSub05G.h"
+#include "reports/PrnSub06G.h"
+#include "reports/WholeCaseChapterFixture.h"
+
+namespace {
+
+using HandLines::R;
+
+class WholeCaseNoFootingChapters : public WholeCaseChapterFixture<WholeCaseNoFooting::Set> {};
+
+TEST_P(WholeCaseNoFootingChapters, CounterfortChapter) {
+  // The counterforts stand on the base slab as in the case with a footing:
+  // the same back edge from 1.0 m behind the wall's front face at the crown
+  // to the heel 0.5 m above the slab's underside, the same loads and
+  // sections. Without the footing chapter the counterfort chapter is
+  // chapter 4.
+  PrnSub05G::PrintCounterfortG();
+  HandLines::Expect(ChapterTest::Lines("PRINT05G.PDT"),
+                    MemberCheckLines::CounterfortChapter(Seismic(), false, 4));
+}
+
+TEST_P(WholeCaseNoFootingChapters, PullOutChapter) {
+  const bool seismic = Seismic();
+  // Front wall: the largest design load, 4.0 m below the top of the
+  // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
+  // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 + 1 x 4 pull-back.
+  // Base slab at x 0.25, 1.625 and 3.0, dead load -98, water 30.3, back
+  // earth pressure 0, -6, -12 and friction 6, 3, 0 in the second case:
+  //   seismic (200 over 2.5 m, surcharge 5): 113.3, -5.7, -84.7;
+  //   pull-back (120 -> 100 over 3.0 m, surcharge 3): 53.633, 35.467, 17.3;
+  //   normal (factored): 105.43, 62.155, 27.13.
+  // Only the seismic case pulls at the base slab: 84.7 at the heel.
+  const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 28.0},
+                          {0.0, seismic ? 84.7 : 0.0}};
+  PrnSub06G::PrintPullOutG();
+  HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapter(P));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseNoFootingChapters, ::testing::Values(1, 2));
+
+}  // namespace
