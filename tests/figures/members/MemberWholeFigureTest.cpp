@@ -420,6 +420,9 @@ INSTANTIATE_TEST_SUITE_P(
         // triangles.
         PageCase{"slab2_pullback", Page::Allowable, 2, 2, true, {{16, 120, kNone, 3.6}, {64, 140, kNone, 2.5}},
                  {25, 1.0}, {10, 0, 5}},
+        // Two sections, the normal case alone: a reaction of 1200 whose
+        // label at the sea-side end is wider than its mask.
+        PageCase{"slab2_wide", Page::Allowable, 2, 0, false, {{16, 1200, kNone, 3.0}}, {0, 0}, {10, 0, 0}},
         // Limit state, two sections, older standard: a triangular reaction
         // whose design loads cross the axis.
         PageCase{"lg2", Page::LimitState, 2, 0, false, {{16, 100, kNone, 3.0}}, {0, 0}, {0, 0, 0},
@@ -430,6 +433,13 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"lg3", Page::LimitState, 3, 0, true, {{16, 100, 40, kNone}}, {20, 1.0}, {0, 0, 0},
                  {1.0, 2.5, 4.0, 4.0}, {-30, -35, -40}, {85, 62.5, 40}, {-10, -10, -10}, {30, 10, -20, -20},
                  {20, 5, -10, -10}, {0, -15, -30}, {40, 20, 0}, 30, 40},
+        // Limit state, two sections, newer standard with the uplift: values
+        // wider than their masks (reaction 1200, dead and design load -1000,
+        // uplift 120 at the first section, back pressure 150 at the heel)
+        // are written whole, sign included, and underlined to their length.
+        PageCase{"lg2_wide", Page::LimitState, 2, 0, true, {{16, 1200, kNone, 3.0}}, {120, 1.0}, {0, 0, 0},
+                 {1.0, 4.0, 0, 3.0}, {-1000, -40, 0}, {800, 0, 0}, {-10, -10, 0}, {-1000, -40, 0, 10},
+                 {-15, -25, 0, -5}, {0, -150, 0}, {40, 0, 0}, 150, 40},
         // The front wall: seismic without and with dynamic water (level
         // +3.0, kh 0.2, depth 10), pull-back with and without residual
         // water.

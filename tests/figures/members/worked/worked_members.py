@@ -866,6 +866,10 @@ SLAB_CASES = [
     # two sections, wave pull-back with the uplift; both reactions triangles
     ("slab2_pullback", slab_case("slab2_pullback", 0, 2, {16: (120.0, NONE, 3.6), 64: (140.0, NONE, 2.5)},
                                  (25.0, 1.0), True, {16: 10.0, 32: 0.0, 64: 5.0})),
+    # two sections, normal case alone: a reaction of 1200 whose label at the
+    # sea-side end is wider than its mask and is written whole
+    ("slab2_wide", slab_case("slab2_wide", 0, 0, {16: (1200.0, NONE, 3.0)}, (0.0, 0.0), False,
+                             {16: 10.0, 32: 0.0, 64: 0.0})),
 ]
 
 
@@ -898,6 +902,18 @@ LG_CASES = [
           PdUlt=[[30.0, 0.0], [10.0, 0.0], [-20.0, 0.0], [-20.0, 0.0]],
           PdSrv=[[20.0, 0.0], [5.0, 0.0], [-10.0, 0.0], [-10.0, 0.0]],
           BackPres=[[0.0, 0.0], [-15.0, 0.0], [-30.0, 0.0]], Friction=[[40.0, 0.0], [20.0, 0.0], [0.0, 0.0]])),
+    # two sections, newer standard with the uplift: values wider than their
+    # masks (a reaction of 1200, a dead load and a design load of -1000, an
+    # uplift of 120 at the first section, a back pressure of 150 at the
+    # heel) are written whole, sign included
+    ("lg2_wide", slab_case("lg2_wide", 0, 0, {16: (1200.0, NONE, 3.0)}, (0.0, 0.0), False,
+                           {16: 0.0, 32: 0.0, 64: 0.0}),
+     True, (120.0, 1.0), True, (150.0, 0.0), (40.0, 0.0),
+     dict(PosX=[1.0, 4.0, 0.0, 3.0], DeadLoad=[[-1000.0, -1000.0], [-40.0, -40.0], [0, 0]],
+          GroundReact=[[800.0, 0.0], [0.0, 0.0], [0, 0]], Surcharge=[[-10.0, 0.0], [-10.0, 0.0], [0, 0]],
+          PdUlt=[[-1000.0, 0.0], [-40.0, 0.0], [0, 0], [10.0, 0.0]],
+          PdSrv=[[-15.0, 0.0], [-25.0, 0.0], [0, 0], [-5.0, 0.0]],
+          BackPres=[[0.0, 0.0], [-150.0, 0.0], [0, 0]], Friction=[[40.0, 0.0], [0.0, 0.0], [0, 0]])),
 ]
 
 
