@@ -61,8 +61,13 @@ void GenMaeForces() {
   const bool fixedEnds = bi.扶壁二枚単純ばりSw() == 1;
   const double L = two ? bi.寸法(16) : bi.寸法(0) / 2;
   const double a = two ? bi.寸法(17) : 0;
-  // The dynamic water pressure belongs to the seismic case alone.
+  // The dynamic water pressure belongs to the seismic case alone. The wave
+  // pull-back case carries the pull-back pressure, and the residual water
+  // only where the engineer adds it to the pull-back (残留水圧考慮), as the
+  // counterforts and the load figure take them.
   const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
+  const bool pullBack = bi.検討パターン() == 2;
+  const bool secondResidual = !pullBack || bi.残留水圧考慮();
 
   for (int i = 0; i <= 3; ++i) {
     const double h = bi.検討前壁(static_cast<std::int16_t>(i));
@@ -83,8 +88,9 @@ void GenMaeForces() {
     // Ultimate normal, ultimate second case, serviceability normal.
     double p[3];
     p[0] = bi.GfD(0, 0) * col[1] + bi.GfS(0, 0) * col[3];
-    p[1] = bi.GfD(0, 1) * col[2] + bi.GfS(0, 1) * col[4];
+    p[1] = bi.GfD(0, 1) * col[2] + (secondResidual ? bi.GfS(0, 1) * col[4] : 0.0);
     if (dynamicWater) p[1] = bi.GfDs(0, 1) * col[5] + p[1];
+    if (pullBack) p[1] += bi.荷重引波圧2(z);
     p[2] = bi.GfD(1, 0) * col[1] + bi.GfS(1, 0) * col[3];
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};

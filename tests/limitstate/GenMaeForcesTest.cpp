@@ -126,6 +126,34 @@ TEST_F(GenMaeForcesTest, DynamicWaterOnlyInTheSeismicCase) {
   EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], 10.0 + Gen_CalA::MaeLevelLoads[5][0], 1e-9);
 }
 
+TEST_F(GenMaeForcesTest, PullBackCaseTakesThePullBackPressure) {
+  // Earth pressure 10 / 15, residual water 4 / 6, pull-back pressure 5,
+  // γS of the second case 1.2. The pull-back case carries the pull-back
+  // pressure (factor 1, as on the counterforts) and the second residual
+  // water only when it is added to the pull-back; the seismic case never
+  // takes the pull-back pressure. The level loads stay as they are.
+  CBlockInfo& bi = Block();
+  ConstantEarthPressure(10.0, 15.0);
+  ConstantResidualWater(4.0, 6.0);
+  ConstantPullBack(5.0);
+  bi.SetGfS(0, 1, 1.2);
+  FrontSections(1.0, kNone, kNone, kNone);
+  const struct {
+    std::int16_t pattern;
+    bool residual;
+    double w;
+  } rows[] = {{2, false, 15 + 5}, {2, true, 15 + 7.2 + 5}, {1, false, 15 + 7.2}, {1, true, 15 + 7.2}};
+  for (const auto& r : rows) {
+    bi.Set検討パターン(r.pattern);
+    bi.Set残留水圧考慮(r.residual);
+    Gen_CalA::GenMaeForces();
+    EXPECT_NEAR(Gen_CalA::MaeLevelLoads[4][0], 6.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], r.w, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][0], 14.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(Gen_CalA::MdUlt[0][1][0], 2 * r.w, 1e-9) << r.pattern << r.residual;
+  }
+}
+
 TEST_F(GenMaeForcesTest, InclinedWallTakesTheCosine) {
   // Inclined front wall: horizontal 1.0 over a sloped height of 5.0 − 2.0.
   CBlockInfo& bi = Block();

@@ -106,7 +106,9 @@ TEST_P(WholeCaseTest, EveryArray) {
   // ------------------------------------------------------------ front wall
   // Levels −3, −2, −1, 0, that is 4, 3, 2, 1 below the top of the
   // profiles: earth pressure 4 and 6 per metre of depth, residual water 2
-  // and 1, dynamic water 7/8·0.12·10.1·√(4·depth).
+  // and 1, dynamic water 7/8·0.12·10.1·√(4·depth); the pull-back case
+  // takes earth pressure alone (the residual water is not added to the
+  // pull-back, and no pull-back pressure is entered).
   const Section wall[2] = {{50, 5, 7, 19.1, 22.2, 150},   // land: D22 governs, 5 + 1.11 → 7
                            {50, 7, 8, 15.9, 0, 200}};      // sea: 7 + 1
   for (int i = 0; i <= 3; ++i) {
@@ -116,7 +118,7 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double level[7] = {0, 4 * depth, 6 * depth, 2 * depth, depth, pdw, depth};
     for (int k = 0; k <= 6; ++k) EXPECT_NEAR(Gen_CalA::MaeLevelLoads[k][i], level[k], 1e-9) << k;
     const double w[3] = {R(1.1 * 4 * depth + 1.1 * 2 * depth, 0.001),
-                         R(6 * depth + depth + (seismic ? pdw : 0), 0.001), R(6 * depth, 0.001)};
+                         R(6 * depth + (seismic ? depth + pdw : 0), 0.001), R(6 * depth, 0.001)};
     for (int t = 0; t <= 3; ++t) {
       EXPECT_NEAR(Gen_CalA::MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
       if (t % 2 == 0) {

@@ -126,14 +126,16 @@ inline std::vector<Line> FrontWallChapter(bool seismic, double psi) {
   auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   // Positions 0.5 to 3.5 above the slab top (-3.5): 4, 3, 2, 1 m below the
   // top of the profiles at 1.0. Earth pressure 4 and 6 per metre, residual
-  // water 2 and 1, dynamic water 7/8·0.12·10.1·√(4·depth).
+  // water 2 and 1, dynamic water 7/8·0.12·10.1·√(4·depth). The pull-back
+  // case takes neither the residual water (not added to the pull-back) nor
+  // a pull-back pressure (none entered): earth pressure alone.
   // wv the horizontal loads, w their components square to the wall.
   double depth[4], pdw[4], wv[3][4], w[3][4];
   for (int i = 0; i <= 3; ++i) {
     depth[i] = 4.0 - i;
     pdw[i] = R(0.875 * 0.12 * 10.1 * std::sqrt(4 * depth[i]), 0.001);
     wv[0][i] = R(1.1 * 4 * depth[i] + 1.1 * 2 * depth[i], 0.001);
-    wv[1][i] = R(6 * depth[i] + depth[i] + (seismic ? pdw[i] : 0), 0.001);
+    wv[1][i] = R(6 * depth[i] + (seismic ? depth[i] + pdw[i] : 0), 0.001);
     wv[2][i] = R(6 * depth[i], 0.001);
     for (int k = 0; k <= 2; ++k) w[k][i] = psi == 0 ? wv[k][i] : R(wv[k][i] * std::cos(psi), 0.001);
   }

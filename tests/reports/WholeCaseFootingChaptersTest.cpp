@@ -195,10 +195,10 @@ TEST_P(WholeCaseFootingShapes, PullOutChapter) {
   const bool seismic = Seismic();
   // Front wall: the largest design load 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
-  // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 + 1 x 4 pull-back. Base
+  // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 pull-back (earth pressure alone). Base
   // slab: the most negative design load, at the heel in the second case;
   // the normal case pulls nothing. One counterfort of two carries 2.0 m.
-  const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 28.0},
+  const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 84.7 : 42.7}};
   PrnSub06G::PrintPullOutG();
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));

@@ -59,8 +59,8 @@ TEST_P(WholeCaseInclinedChapters, CounterfortChapter) {
 TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
   // Front wall: 4.0 m below the top of the profiles, 1.1 x (4 + 2) x 4
   // normal; (6 + 1) x 4 + dynamic water 7/8 x 0.12 x 10.1 x √(4 x 4)
-  // seismic, 6 x 4 + 1 x 4 pull-back; times cos psi.
-  const double wall[2] = {26.4, Seismic() ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 28.0};
+  // seismic, 6 x 4 pull-back (earth pressure alone); times cos psi.
+  const double wall[2] = {26.4, Seismic() ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0};
   const SlabLoads slab = SlabLoads::NoFooting(Seismic(), true);
   double P[2][2];
   for (int c = 0; c <= 1; ++c) {
