@@ -29,6 +29,8 @@ template <class T>
 void Clear(T& v) {
   if constexpr (std::is_array_v<T>) {
     for (auto& e : v) Clear(e);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v.clear();  // the text's room stays for the next run
   } else {
     v = T{};
   }
