@@ -7,12 +7,21 @@
 // program; what was read must pass through the input check; and a case the
 // program can save must, saved, reopened and saved again, give the same
 // bytes, for a data file as for an imported sibling file.
+//
+// Many mutated inputs read into a case that saves as one already seen (a
+// damaged item keeps the value of a new case). The reopen starts from a
+// reset program and the saved bytes alone, so its outcome depends on those
+// bytes only: the save-reopen-save check, and the export written with the
+// save from the same fields, run once for each saved text, which leaves
+// more of the time for the readers.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
@@ -50,13 +59,26 @@ std::optional<std::string> SavedBytes() {
   }
 }
 
+// Whether the saved text was checked before. A direct-mapped table of
+// 64-bit hashes, taken once: a slot another text takes over only makes
+// that text be checked again, and a false match needs two texts with one
+// hash.
+bool CheckedBefore(const std::string& saved) {
+  static std::vector<std::size_t> table(std::size_t{1} << 18);
+  const std::size_t hash = std::hash<std::string>{}(saved) | 1;  // 0 marks a free slot
+  std::size_t& slot = table[hash & (table.size() - 1)];
+  if (slot == hash) return true;
+  slot = hash;
+  return false;
+}
+
 // The case now open, saved with its export, reopened and saved again: the
 // same bytes. The export written beside the data file may refuse a value it
 // cannot hold (a bar pitch beyond 16 bits): the save says so and the data
 // file stands.
 void SaveReopenSave(const char* what) {
   const auto first = SavedBytes();
-  if (!first) return;
+  if (!first || CheckedBefore(*first)) return;
   try {
     DataFileAccess::ExportText(Typedef::BlockInfo());
   } catch (const std::exception&) {
@@ -106,6 +128,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       ReadOptionLines(TextFile::SplitLines(text));
       break;
   }
-  ProgramState::ResetProgram();
+  // The next input starts with a reset of its own.
   return 0;
 }

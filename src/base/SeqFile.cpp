@@ -146,7 +146,7 @@ size_t Reader::SeparatorAt(size_t from) {
   return nearest;
 }
 
-bool Reader::NextItem(std::string& item, bool& quoted) {
+bool Reader::NextItem(std::string_view& item, bool& quoted) {
   const size_t size = s_.size();
   auto skipBlanks = [&] {
     while (pos_ < size && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
@@ -160,21 +160,21 @@ bool Reader::NextItem(std::string& item, bool& quoted) {
   if (pos_ >= size) return false;
   quoted = s_[pos_] == '"';
   if (quoted) {
-    item.clear();
+    quoted_.clear();
     ++pos_;
     // Runs of text up to each quote; a doubled quote is one quote of the
     // text, a single one closes it.
     for (;;) {
       const size_t q = s_.find('"', pos_);
       if (q == std::string::npos) {
-        item.append(s_, pos_, size - pos_);
+        quoted_.append(s_, pos_, size - pos_);
         pos_ = size;
         break;
       }
-      item.append(s_, pos_, q - pos_);
+      quoted_.append(s_, pos_, q - pos_);
       pos_ = q + 1;
       if (pos_ < size && s_[pos_] == '"') {
-        item += '"';
+        quoted_ += '"';
         ++pos_;
         continue;
       }
@@ -182,11 +182,12 @@ bool Reader::NextItem(std::string& item, bool& quoted) {
     }
     // Anything up to the separator after the closing quote is dropped.
     pos_ = SeparatorAt(pos_);
+    item = quoted_;
   } else {
     const size_t end = SeparatorAt(pos_);
     size_t last = end;
     while (last > pos_ && (s_[last - 1] == ' ' || s_[last - 1] == '\t')) --last;
-    item.assign(s_, pos_, last - pos_);
+    item = std::string_view(s_).substr(pos_, last - pos_);
     pos_ = end;
   }
   if (pos_ < size && s_[pos_] == ',') {
@@ -201,16 +202,16 @@ bool Reader::NextItem(std::string& item, bool& quoted) {
 }
 
 bool Reader::ReadText(std::string& target) {
-  std::string item;
+  std::string_view item;
   bool quoted;
   if (!NextItem(item, quoted)) return false;
-  target = item;
+  target.assign(item);
   return true;
 }
 
 namespace {
 // A whole item as a number: sign, digits, one ".", exponent (E or D).
-bool ParseNumber(const std::string& item, double& out) {
+bool ParseNumber(std::string_view item, double& out) {
   if (item.empty()) {  // an empty field reads as 0
     out = 0;
     return true;
@@ -244,7 +245,7 @@ bool ParseNumber(const std::string& item, double& out) {
   std::string withE;
   std::string_view t = item;
   if (exponentD) {
-    withE = item;
+    withE.assign(item);
     for (char& c : withE)
       if (c == 'D' || c == 'd') c = 'E';
     t = withE;
@@ -261,7 +262,7 @@ bool ParseNumber(const std::string& item, double& out) {
 }  // namespace
 
 bool Reader::ReadDouble(double& target) {
-  std::string item;
+  std::string_view item;
   bool quoted;
   if (!NextItem(item, quoted)) return false;
   double v;
@@ -271,7 +272,7 @@ bool Reader::ReadDouble(double& target) {
 }
 
 bool Reader::ReadInt16(std::int16_t& target) {
-  std::string item;
+  std::string_view item;
   bool quoted;
   if (!NextItem(item, quoted)) return false;
   double v;
@@ -284,7 +285,7 @@ bool Reader::ReadInt16(std::int16_t& target) {
 }
 
 bool Reader::ReadBool(bool& target) {
-  std::string item;
+  std::string_view item;
   bool quoted;
   if (!NextItem(item, quoted)) return false;
   if (item == "#TRUE#") {

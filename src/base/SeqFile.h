@@ -34,6 +34,11 @@ class Record {
   Record& Float(double v);
   Record& Bool(bool b);
   const std::string& Str() const { return line_; }
+  // Empty again, keeping the room taken, for the next line.
+  void Clear() {
+    line_.clear();
+    first_ = true;
+  }
 
  private:
   void Sep();
@@ -57,8 +62,10 @@ class Reader {
   bool AtEnd();
 
  private:
-  // The raw text of the next item (quotes removed for a quoted item).
-  bool NextItem(std::string& item, bool& quoted);
+  // The raw text of the next item (quotes removed for a quoted item),
+  // valid until the next item is read: an unquoted item is a view of the
+  // content, a quoted one is built in quoted_.
+  bool NextItem(std::string_view& item, bool& quoted);
   // The position of the next comma or line end at or after from (the end
   // of the text when there is none). Reading only moves forward, so the
   // next position of each separator is kept until reading passes it.
@@ -67,6 +74,7 @@ class Reader {
   bool searched_ = false;
   std::string s_;
   size_t pos_ = 0;
+  std::string quoted_;
 };
 
 }  // namespace SeqFile

@@ -37,7 +37,7 @@ class WriteIO {
   void End() {
     out_ += rec_.Str();
     out_ += "\r\n";
-    rec_ = SeqFile::Record();
+    rec_.Clear();
   }
   std::int16_t Version() const { return DataFileAccess::kVersion; }
   bool AtEnd() const { return false; }

@@ -54,14 +54,20 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     text += "\r\n";
   };
   auto line = [&put](const Record& r) { put(r.Str()); };
-  auto header = [&put](const char* title) { put(Record().Text(title).Str()); };
+  // One record for the lines built in place, its room taken once.
+  Record rec;
+  auto next = [&rec]() -> Record& {
+    rec.Clear();
+    return rec;
+  };
+  auto header = [&put, &next](const char* title) { put(next().Text(title).Str()); };
   const bool limitState = c.設計手法_ != 0;
   const BarChoices b = EngineBarChoices();
 
-  line(Record().Int(1));
+  line(next().Int(1));
   header("形状寸法-----------------------------------------------------");
-  line(Record().Int(c.形状種類_).Text("形状種類"));
-  line(Record().Int(c.NFhk_).Text("扶壁枚数"));
+  line(next().Int(c.形状種類_).Text("形状種類"));
+  line(next().Int(c.NFhk_).Text("扶壁枚数"));
   const struct {
     int item;
     const char* label;
@@ -69,7 +75,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
               {4, "奥行長"},         {5, "前壁厚"},         {13, "ハンチ厚"},    {14, "扶壁頂長さ"},
               {15, "扶壁背面高さ"},  {7, "フーチング長"},   {8, "フーチング厚"}, {9, "フーチングハンチ"},
               {16, "扶壁間長"},      {17, "張出長"}};
-  for (const auto& d : dims) line(Record().Float(c.寸法_[d.item]).Text(d.label));
+  for (const auto& d : dims) line(next().Float(c.寸法_[d.item]).Text(d.label));
 
   // Hanging-bar layout: a code for the counterforts and bars, and the
   // placement values it uses (the stored items 3 h2, 0 l and 1 b).
@@ -95,9 +101,9 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     code = 4;
     place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = l;
   }
-  line(Record().Int(code).Text(
+  line(next().Int(code).Text(
       "吊本数 0:扶壁1枚3本、1:扶壁1枚4本、2:扶壁2枚3本、3:扶壁2枚4本、4:扶壁2枚6本"));
-  line(Record()
+  line(next()
            .Float(place[0])
            .Float(place[1])
            .Float(place[2])
@@ -105,21 +111,21 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
            .Text("扶壁側設置高、扶壁側設置幅、吊筋間隔大、小"));
 
   header("吊筋情報-----------------------------------------------------");
-  line(Record().Float(PrnSub07::HangDia[0]).Float(PrnSub07::HangEmbed[0]).Text("前壁側－径、埋込長(cm)"));
-  line(Record().Float(PrnSub07::HangDia[1]).Float(PrnSub07::HangEmbed[1]).Text("扶壁側－径、埋込長(cm)"));
+  line(next().Float(PrnSub07::HangDia[0]).Float(PrnSub07::HangEmbed[0]).Text("前壁側－径、埋込長(cm)"));
+  line(next().Float(PrnSub07::HangDia[1]).Float(PrnSub07::HangEmbed[1]).Text("扶壁側－径、埋込長(cm)"));
 
   // Allowable stresses only under the allowable stress method; the steel
   // names of the method.
   header("鉄筋諸元-----------------------------------------------------");
   if (limitState) {
-    put("," + Record().Text("許容付着応力度").Str());
-    put("," + Record().Text("許容引張応力度").Str());
+    put("," + next().Text("許容付着応力度").Str());
+    put("," + next().Text("許容引張応力度").Str());
   } else {
-    line(Record().Float(c.許容応力度_[3]).Text("許容付着応力度"));
-    line(Record().Float(c.許容応力度_[4]).Text("許容引張応力度"));
+    line(next().Float(c.許容応力度_[3]).Text("許容付着応力度"));
+    line(next().Float(c.許容応力度_[4]).Text("許容引張応力度"));
   }
-  line(Record().Text(limitState ? c.STnm_[0] : c.鉄筋Type_[0]).Text("主鉄筋名"));
-  line(Record().Text(limitState ? c.STnm_[1] : c.鉄筋Type_[1]).Text("吊鉄筋名"));
+  line(next().Text(limitState ? c.STnm_[0] : c.鉄筋Type_[0]).Text("主鉄筋名"));
+  line(next().Text(limitState ? c.STnm_[1] : c.鉄筋Type_[1]).Text("吊鉄筋名"));
 
   header("かぶり(cm)-------------------------------------------------------");
   const struct {
@@ -128,7 +134,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   } covers[] = {{0, "前壁外（純）"},       {1, "前壁内（純）"},       {2, "底盤上（純）"},
                 {3, "底盤下（純）"},       {4, "フーチング上（純）"}, {5, "フーチング下（純）"},
                 {6, "扶壁１段目（有効）"}, {7, "扶壁２段目（有効）"}, {9, "扶壁３段目（有効）"}};
-  for (const auto& cv : covers) line(Record().Float(c.かぶり_[cv.item]).Text(cv.label));
+  for (const auto& cv : covers) line(next().Float(c.かぶり_[cv.item]).Text(cv.label));
 
   // Check positions as heights above the underside: the stored heights
   // above the base slab plus its thickness.
@@ -148,12 +154,12 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     for (int i = 0; i < n - 1; ++i) r.Float(c.検討扶壁_[i] + slab);
     line(r.Text("扶壁"));
   }
-  line(Record().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
+  line(next().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
 
   header("配筋情報-------------------------------------------------------");
   auto rows = [&](const char* label, const BarRow* r, int count) {
     header(label);
-    for (int i = 0; i < count; ++i) line(Record().Int(r[i].k1).Int(r[i].k2).Float(r[i].pitch));
+    for (int i = 0; i < count; ++i) line(next().Int(r[i].k1).Int(r[i].k2).Float(r[i].pitch));
   };
 
   // Front wall, land side (face 0) and sea side (face 1).
@@ -227,9 +233,9 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   for (int j = 0; j <= 1; ++j) {
     header(joints[j]);
     if (limitState)
-      line(Record().Int(Bar(b.nukKind[j])).Float(b.nukPitch[j]));
+      line(next().Int(Bar(b.nukKind[j])).Float(b.nukPitch[j]));
     else
-      line(Record().Int(Bar(c.抜出鉄筋種別_[j][0])).Int(c.抜出鉄筋ピッチ_[j]));
+      line(next().Int(Bar(c.抜出鉄筋種別_[j][0])).Int(c.抜出鉄筋ピッチ_[j]));
   }
 
   return text;

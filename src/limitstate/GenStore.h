@@ -6,6 +6,7 @@
 // error stays, the engineer's bar choices among it.
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -27,8 +28,12 @@ std::string Entry(const char* array, std::initializer_list<int> indices);
 // state: 0 for numbers, the empty text for texts (the module resets).
 template <class T>
 void Clear(T& v) {
-  if constexpr (std::is_array_v<T>) {
+  if constexpr (std::is_array_v<T> && std::is_arithmetic_v<std::remove_all_extents_t<T>>) {
+    std::memset(&v, 0, sizeof v);  // 0, 0.0 and false are all zero bits
+  } else if constexpr (std::is_array_v<T>) {
     for (auto& e : v) Clear(e);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v.clear();  // the text's room stays for the next run
   } else {
     v = T{};
   }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/CalcError.h"
 #include "limitstate/GenStore.h"
@@ -30,6 +33,41 @@ TEST_F(GenStoreTest, FiniteValuesPassAndOthersAreCalcErrorsNamingTheEntry) {
     }
     EXPECT_EQ(Gen_CalA::ResultsValid, 0);
   }
+}
+
+// A module reset leaves every entry as a value-initialized one: numbers of
+// every kind 0 (a negative zero too), texts and series empty.
+TEST_F(GenStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
+  double d[2][3];
+  std::int16_t k[4];
+  bool b[2];
+  std::string s[2];
+  std::vector<double> v[2];
+  for (auto& row : d)
+    for (double& x : row) x = -0.0;
+  d[1][2] = 7.5;
+  for (auto& x : k) x = -3;
+  b[0] = b[1] = true;
+  s[0] = "NG";
+  s[1] = std::string(100, 'x');  // beyond the text's own room
+  v[1] = {1.0, 2.0};
+
+  GenStore::Clear(d);
+  GenStore::Clear(k);
+  GenStore::Clear(b);
+  GenStore::Clear(s);
+  GenStore::Clear(v);
+
+  for (const auto& row : d)
+    for (double x : row) {
+      EXPECT_EQ(x, 0.0);
+      EXPECT_FALSE(std::signbit(x));
+    }
+  for (auto x : k) EXPECT_EQ(x, 0);
+  EXPECT_FALSE(b[0] || b[1]);
+  EXPECT_EQ(s[0], "");
+  EXPECT_EQ(s[1], "");
+  EXPECT_TRUE(v[0].empty() && v[1].empty());
 }
 
 }  // namespace
