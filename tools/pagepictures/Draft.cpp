@@ -182,5 +182,13 @@ QImage Draft::Finish() {
   painter_.reset();
   QList<QRgb> greys;
   for (int g = 0; g < 256; ++g) greys.push_back(qRgb(g, g, g));
-  return image_.convertToFormat(QImage::Format_Indexed8, greys, Qt::ThresholdDither);
+  QImage out = image_.convertToFormat(QImage::Format_Indexed8, greys, Qt::ThresholdDither);
+  // The conversion leaves the padding at the end of each row unset, and the
+  // bitmap writer copies whole rows: cleared, the same drawing always makes
+  // the same file.
+  for (int y = 0; y < out.height(); ++y) {
+    uchar* row = out.scanLine(y);
+    std::fill(row + out.width(), row + out.bytesPerLine(), uchar{0});
+  }
+  return out;
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImageReader>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -52,6 +56,29 @@ TEST(InstalledBitmaps, DifferentNamesDifferentDrawings) {
     }
   }
   EXPECT_EQ(seen.size(), PageBitmaps::Names().size() - 1);
+}
+
+TEST(InstalledBitmaps, RowPaddingIsClearSoTheBuildIsRepeatable) {
+  // The bytes that fill each row of a bitmap up to four bytes carry no
+  // picture; left unset they would make every build write different files.
+  auto le = [](const std::string& d, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
+    return v;
+  };
+  for (const std::string& name : PageBitmaps::Names()) {
+    std::ifstream in(PageBitmaps::Folder() / name, std::ios::binary);
+    const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(d.size(), 54u) << name;
+    const std::size_t offset = le(d, 10, 4), width = le(d, 18, 4), bits = le(d, 28, 2);
+    const std::size_t height = static_cast<std::size_t>(std::abs(static_cast<std::int32_t>(le(d, 22, 4))));
+    const std::size_t used = (width * bits + 7) / 8, stride = (width * bits + 31) / 32 * 4;
+    ASSERT_GE(d.size(), offset + stride * height) << name;
+    int dirty = 0;
+    for (std::size_t y = 0; y < height; ++y)
+      for (std::size_t x = used; x < stride; ++x) dirty += d[offset + y * stride + x] != 0;
+    EXPECT_EQ(dirty, 0) << name;
+  }
 }
 
 }  // namespace
