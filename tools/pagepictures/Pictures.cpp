@@ -144,16 +144,18 @@ QImage LevelsPicture(Shape s, std::vector<QString>* labels) {
   dr.Level(d.H, SeaFaceAt(sec, d, d.H) - 0.8, sec.topBack.x(), SeaFaceAt(sec, d, d.H) - 0.45, U("①"), false,
            Qt::DotLine);
   dr.Level(0, left + 0.1, 0, -0.45, U("②"), false, Qt::SolidLine);
-  // ③ to ⑤ behind the wall, beyond the heel.
-  const double mark = sec.heel + 0.3;
+  // ③ to ⑤ behind the wall, just beyond the heel.
+  const double mark = sec.heel + 6 / dr.Scale();
   dr.Level(fill, LandFaceAt(sec, fill), right, mark, U("③"), true, Qt::SolidLine);
   dr.Level(boundary1, LandFaceAt(sec, boundary1), right, mark, U("④"), true);
   dr.Level(boundary2, LandFaceAt(sec, boundary2), right, mark, U("⑤"), true);
-  // The backfill layers between the boundaries.
-  const double layerX = sec.heel - 0.06;
-  dr.Text(dr.Px(layerX, (fill + boundary1) / 2), U("Ａ層"), 6, 11);
-  dr.Text(dr.Px(layerX, (boundary1 + boundary2) / 2), U("Ｂ層"), 6, 11);
-  dr.Text(dr.Px(layerX, (boundary2 + d.Tt) / 2 + 0.05), U("Ｃ層"), 6, 11);
+  // The backfill layers between the boundaries, named in the open backfill
+  // at the right edge, clear of the counterfort and the R.W.L.
+  const double layerX = dr.Px(right, 0).x() - 2;
+  auto layer = [&](double y, const char* name) { dr.Text({layerX, dr.Px(0, y).y()}, U(name), 6, 11); };
+  layer((fill + boundary1) / 2, "Ａ層");
+  layer((boundary1 + boundary2) / 2, "Ｂ層");
+  layer(boundary2 / 2, "Ｃ層");
   // Tide levels: H.W.L and L.W.L in front, R.W.L behind.
   const double sea = left + 0.15;
   dr.Level(hwl, sea, SeaFaceAt(sec, d, hwl), sea + 0.15, U("Ｈ.Ｗ.Ｌ"), true);
@@ -235,9 +237,11 @@ QImage PositionsPicture(Shape s, std::vector<QString>* labels) {
   if (HasFooting(s)) {
     const double rootH = s == SlopedFooting ? d.Ha + d.Sa : d.Ha;
     const double away = sec.wallFront - rootH / 2;
-    dr.Line({sec.wallFront, -0.05}, {sec.wallFront, rootH + 0.3}, 1.0, Qt::DotLine);
-    dr.Line({away, -0.05}, {away, rootH + 0.25}, 1.0, Qt::DotLine);
-    dr.Text(dr.Px(away, rootH + 0.25) + QPointF(0, -1), U("Ｓ"), 8, 11);
+    dr.Line({sec.wallFront, -0.08}, {sec.wallFront, rootH + 0.3}, 1.0, Qt::DotLine);
+    dr.Line({away, -0.08}, {away, rootH + 0.25}, 1.0, Qt::DotLine);
+    // Named under the block with the base-slab sections, away from the
+    // footing's haunch.
+    dr.Text(dr.Px(away, 0) + QPointF(0, 7), U("Ｓ"), 4, 11);
   }
 
   const std::vector<const char*> legend = {
@@ -249,7 +253,7 @@ QImage PositionsPicture(Shape s, std::vector<QString>* labels) {
     dr.Text({6, y}, U(line), 3, 11);
     y += 16;
   }
-  if (HasFooting(s)) dr.Text({6, y}, U("Ｓ：ﾌｰﾁﾝｸﾞせん断力の照査位置(付根/ｈ/2)"), 3, 11);
+  if (HasFooting(s)) dr.Text({6, y}, U("Ｓ：ﾌｰﾁﾝｸﾞせん断力の照査位置(付根/ﾌｰﾁﾝｸﾞ高/2)"), 3, 11);
   return Done(dr, labels);
 }
 
@@ -440,7 +444,7 @@ QImage HangingPicture(const Hanging& t, std::vector<QString>* labels) {
   else
     rearYs = {mid};
   for (double y : rearYs) dr.Dot({rear.x(), y}, 2.6);
-  dr.DimV(mid - b / 2, mid + b / 2, 0, -30, U("ｂ"), fx, fx);
+  dr.DimV(mid - b / 2, mid + b / 2, 0, sixOnTwo ? -36 : -30, U("ｂ"), fx, fx);
   if (sixOnTwo) dr.DimV(mid - b1 / 2, mid + b1 / 2, 0, -12, U("b1"), fx, fx);
 
   const QString state = inclined ? U("前壁傾斜") : t.arrangement == 0 ? U("扶壁に吊筋配置") : U("扶壁に孔を配置");
