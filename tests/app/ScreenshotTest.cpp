@@ -26,6 +26,9 @@
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+#include "ui/sketch/PageBitmapNames.h"
 
 // The main window on a real window system (the test command runs this test
 // on a virtual display): every caption it shows is laid out with real
@@ -190,5 +193,63 @@ TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
       GrabNotBlank(QString("screenshot_page_%1_%2_%3.png").arg(method).arg(page).arg(t));
     }
   }
+  }
+}
+
+// The shape page and the hanging-bar page with the bitmaps the build draws:
+// each picture box shows its drawing on the display, and the labels of the
+// drawings have real glyphs in the drawings' font.
+TEST_F(Screenshot, ThePagePicturesAreDrawnWithRealGlyphs) {
+  WaitExposed();
+  Typedef::ImageFolder = PageBitmaps::Folder();
+  QFont labels;
+  labels.setFamilies({QStringLiteral("Noto Sans CJK JP")});
+  labels.setPixelSize(12);
+  // Two counterforts, sloped footing, four bars.
+  Pages().tlbItem->Button(2)->trigger();
+  QApplication::processEvents();
+  W().findChild<QAbstractButton*>("opt形状種類(3)")->click();
+  W().findChild<QAbstractButton*>("opt扶壁数(1)")->click();
+  W().findChild<QAbstractButton*>("opt形状種類(0)")->click();
+  W().findChild<QWidget*>("txt寸法フーチング長")->setProperty("text", "   1.000");
+  QApplication::processEvents();
+  struct Shown {
+    const char* box;
+    std::string file;
+    std::vector<const char*> texts;
+  };
+  const Shown shapePage{"pic一般形状", "VTLK_5.bmp",
+                        {"前壁垂直･ﾌｰﾁﾝｸﾞ台形　扶壁２ 枚", "断面図", "平面図", "扶壁", "Ｈ", "Ｂ", "Tt", "Tf",
+                         "Ｌ", "Tz", "Sh", "Lf", "Hf", "La", "Ha", "Sa", "Bb", "Ba"}};
+  const Shown barPage{"pic吊筋", "TR_240A.BMP", {"扶壁２ 枚　４本", "ｈ１", "ｈ２", "ｂ", "扶壁に吊筋配置"}};
+  for (const Shown* page : {&shapePage, &barPage}) {
+    const Shown& s = *page;
+    if (page == &barPage) {
+      Pages().tlbItem->Button(5)->trigger();
+      QApplication::processEvents();
+      W().findChild<QAbstractButton*>("opt吊筋数(1)")->click();
+      W().findChild<QAbstractButton*>("Opt吊筋状態(0)")->click();
+      QApplication::processEvents();
+    }
+    auto* box = W().findChild<PictureBox*>(s.box);
+    ASSERT_NE(box, nullptr) << s.box;
+    ASSERT_TRUE(box->isVisible()) << s.box;
+    ASSERT_TRUE(box->HasPicture()) << s.file;
+    // The box on the display shows the file's drawing.
+    const QImage grab = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage file = PageBitmaps::Load(s.file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(grab.size(), file.size()) << s.file;
+    EXPECT_TRUE(grab == file) << s.file;
+    std::set<QRgb> colours;
+    int dark = 0;
+    for (int y = 0; y < grab.height(); ++y)
+      for (int x = 0; x < grab.width(); ++x) {
+        colours.insert(grab.pixel(x, y));
+        dark += qGray(grab.pixel(x, y)) < 100;
+      }
+    EXPECT_GT(colours.size(), 8u) << s.file;
+    EXPECT_GT(dark, grab.width() * grab.height() / 100) << s.file;
+    for (const char* t : s.texts) EXPECT_EQ(MissingGlyphs(QString::fromUtf8(t), labels), 0) << t;
+    GrabNotBlank(QString("screenshot_picture_%1.png").arg(QString::fromStdString(s.file)));
   }
 }

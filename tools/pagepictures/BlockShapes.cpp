@@ -1,0 +1,88 @@
+#include "BlockShapes.h"
+
+#include <cmath>
+
+namespace BlockShapes {
+
+bool HasFooting(Shape s) { return s == SlopedFooting || s == LevelFooting; }
+
+Section SectionOf(Shape s, const Dims& d) {
+  Section sec;
+  sec.shape = s;
+  if (s == InclinedWall) {
+    // The front face rises vertically by Ha, then leans back by Lz to the
+    // top; the top edge of the wall runs square to the leaning face.
+    const double t = std::atan(d.Lz / (d.H - d.HaWall));
+    sec.inclination = t;
+    const QPointF along(std::cos(t), -std::sin(t));
+    sec.heel = d.L;
+    sec.topFront = QPointF(d.Lz, d.H);
+    sec.topBack = sec.topFront + d.Tz * along;
+    // The land face runs parallel to the leaning front face.
+    const double yh = d.Tt + d.Sh;
+    sec.haunchTop = QPointF(sec.topBack.x() - (sec.topBack.y() - yh) * std::tan(t), yh);
+    sec.haunchFoot = QPointF(sec.haunchTop.x() + d.Sh, d.Tt);
+    sec.wallFront = 0;
+    sec.wallBack = sec.topBack.x();
+    const QPointF p3 = sec.topFront + (d.Tz + d.Sh) * along;
+    sec.backTop = p3.y();
+    sec.panel = {{0, 0},        {0, d.HaWall}, sec.topFront, sec.topBack, sec.haunchTop,
+                 sec.haunchFoot, {d.L, d.Tt},  {d.L, 0}};
+    sec.counterfort = {sec.topBack, p3, {d.L, p3.y()}, {d.L, d.Tt}, sec.haunchFoot, sec.haunchTop};
+    return sec;
+  }
+  const bool footing = HasFooting(s);
+  const double la = footing ? d.La : 0, ha = footing ? d.Ha : 0, sa = footing ? d.Sa : 0;
+  const double u = la + d.Tz;
+  sec.wallFront = la;
+  sec.wallBack = u;
+  sec.heel = la + d.L;
+  sec.backTop = d.Tt + d.Hf;
+  sec.topFront = QPointF(la, d.H);
+  sec.topBack = QPointF(u, d.H);
+  sec.haunchTop = QPointF(u, d.Tt + d.Sh);
+  sec.haunchFoot = QPointF(u + d.Sh, d.Tt);
+  sec.panel = {{0, 0}};
+  if (footing) {
+    sec.panel.push_back({0, ha});
+    // The sloped footing rises to the wall; the level one keeps its
+    // thickness and meets the wall with a haunch Sa high.
+    if (s == LevelFooting) sec.panel.push_back({la - sa, ha});
+    sec.panel.push_back({la, ha + sa});
+  }
+  sec.panel.insert(sec.panel.end(), {{la, d.H}, sec.topBack, sec.haunchTop, sec.haunchFoot,
+                                     {sec.heel, d.Tt}, {sec.heel, 0}});
+  sec.counterfort = {sec.topBack,  {u + d.Lf, d.H}, {sec.heel, sec.backTop}, {sec.heel, d.Tt},
+                     sec.haunchFoot, sec.haunchTop};
+  return sec;
+}
+
+double WallMiddleAt(const Section& sec, const Dims& d, double y) {
+  if (sec.shape != InclinedWall) return sec.wallFront + d.Tz / 2;
+  return (SeaFaceAt(sec, d, y) + LandFaceAt(sec, y)) / 2;
+}
+
+double LandFaceAt(const Section& sec, double y) {
+  if (sec.shape != InclinedWall) return sec.wallBack;
+  return sec.haunchTop.x() + (y - sec.haunchTop.y()) * std::tan(sec.inclination);
+}
+
+double SeaFaceAt(const Section& sec, const Dims& d, double y) {
+  if (sec.shape != InclinedWall) return sec.wallFront;
+  return y <= d.HaWall ? 0 : (y - d.HaWall) * std::tan(sec.inclination);
+}
+
+double BackEdgeAt(const Section& sec, const Dims& d, double y) {
+  if (sec.shape == InclinedWall) return sec.heel;  // its counterfort reaches the top at the heel
+  const double x0 = sec.wallBack + d.Lf, y0 = d.H;
+  const double x1 = sec.heel, y1 = sec.backTop;
+  if (std::abs(y0 - y1) < 1e-9) return x1;
+  return x0 + (x1 - x0) * (y0 - y) / (y0 - y1);
+}
+
+std::vector<double> CounterfortCentres(int counterforts, const Dims& d) {
+  if (counterforts == 2) return {d.Ba, d.Ba + d.Bb};
+  return {d.B / 2};
+}
+
+}  // namespace BlockShapes

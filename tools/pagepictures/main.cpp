@@ -1,0 +1,60 @@
+// Draws the explanatory bitmaps of the input pages into a folder:
+//   pagepictures <folder> <file name>...
+// Each name is one the pages load (keijyo_1.bmp, VTLK_5.bmp, TR_130A.BMP,
+// ...); an unknown name, a label the font cannot show or a file that cannot
+// be written ends it with a failure.
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <cstdio>
+#include <set>
+
+#include "Draft.h"
+#include "Pictures.h"
+
+int main(int argc, char* argv[]) {
+  // Drawing needs no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  if (args.size() < 3) {
+    std::fprintf(stderr, "usage: pagepictures <folder> <file name>...\n");
+    return 2;
+  }
+  const QDir folder(args[1]);
+  if (!QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "pagepictures: cannot create %s\n", qPrintable(folder.path()));
+    return 1;
+  }
+  std::vector<QString> labels;
+  for (int i = 2; i < args.size(); ++i) {
+    const QImage img = Pictures::Draw(args[i], &labels);
+    if (img.isNull()) {
+      std::fprintf(stderr, "pagepictures: no picture is called %s\n", qPrintable(args[i]));
+      return 1;
+    }
+    const QString path = folder.filePath(args[i]);
+    if (!img.save(path, "BMP")) {
+      std::fprintf(stderr, "pagepictures: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  // Every label must be drawn with real glyphs of the CJK font, never with
+  // the missing-glyph box.
+  std::set<char32_t> missing;
+  for (int size : {11, 12, 13}) {
+    for (bool bold : {false, true}) {
+      const QFontMetricsF fm(Draft::LabelFont(size, bold));
+      for (const QString& text : labels)
+        for (char32_t c : text.toUcs4())
+          if (c != ' ' && c != 0x3000 && !fm.inFontUcs4(c)) missing.insert(c);
+    }
+  }
+  if (!missing.empty()) {
+    std::fprintf(stderr, "pagepictures: the label font has no glyph for");
+    for (char32_t c : missing) std::fprintf(stderr, " U+%04X", static_cast<unsigned>(c));
+    std::fprintf(stderr, "\n");
+    return 1;
+  }
+  return 0;
+}
