@@ -229,8 +229,9 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
     if (fd_ < 0) throw Error("cannot write " + path.string(), path);
     return;
   }
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  if (!out_) throw Error("cannot write " + path.string(), path);
+  // As a stream opened for output: created or emptied.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) throw Error("cannot write " + path.string(), path);
 }
 
 Writer::~Writer() {
@@ -241,29 +242,22 @@ Writer::~Writer() {
     ::unlink(temp_.c_str());
     return;
   }
-  out_.close();
+  // Dropped unclosed (a write that failed on the way): what was written so
+  // far stays in the file.
+  WriteAll(fd_, pending_);
+  ::close(fd_);
 }
 
 void Writer::Write(std::string_view text) {
-  if (IsAscii(text)) {
-    if (mode_ == WriteMode::Atomic)
-      pending_ += text;
-    else
-      out_ << text;
-    return;
-  }
-  if (mode_ == WriteMode::Atomic)
-    pending_ += ToCp932(text);
+  if (IsAscii(text))
+    pending_ += text;
   else
-    out_ << ToCp932(text);
+    pending_ += ToCp932(text);
 }
 
 void Writer::Line(std::string_view text) {
   Write(text);
-  if (mode_ == WriteMode::Atomic)
-    pending_ += "\r\n";
-  else
-    out_ << "\r\n";
+  pending_ += "\r\n";
 }
 
 void Writer::CloseAtomic() {
@@ -299,10 +293,9 @@ void Writer::Close() {
     CloseAtomic();
     return;
   }
-  out_.flush();
-  bool ok = static_cast<bool>(out_);
-  out_.close();
-  ok = ok && !out_.fail();
+  bool ok = WriteAll(fd_, pending_);
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
   if (!ok) throw Error("cannot write " + path_.string(), path_);
 }
 
