@@ -179,10 +179,15 @@ void AppendFigureField(std::string& out, double value, std::string_view mask) {
   // The whole-number fields of the records: away from a half, rounding the
   // binary value gives the digit its 15-digit decimal form gives, so the
   // general formatter is needed only near a half.
+  // Below a million the whole part fits a long long, and a magnitude
+  // farther than 1e-6 from a half gives its rounded value truncated after
+  // adding a half (the sum is off by far less than that distance).
   const double magnitude = std::fabs(value);
-  if (magnitude < 1e6 && !mask.empty() && mask.find_first_not_of('0') == std::string_view::npos &&
-      std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-6) {
-    const long long n = std::llround(magnitude);
+  bool zeros = !mask.empty();
+  for (const char c : mask) zeros = zeros && c == '0';
+  if (zeros && magnitude < 1e6 &&
+      std::fabs(magnitude - static_cast<double>(static_cast<long long>(magnitude)) - 0.5) > 1e-6) {
+    const auto n = static_cast<long long>(magnitude + 0.5);
     char digits[24];
     const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
     if (value < 0 && n != 0) out += '-';
