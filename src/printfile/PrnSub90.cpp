@@ -108,6 +108,7 @@ void OpenFile::Close() {
 }
 
 FolderListing::FolderListing() {
+  if (ActiveListing() != nullptr) return;
   auto listing = std::make_unique<Listing>();
   listing->folder = Typedef::PrintFolder;
   std::error_code ec;
@@ -115,10 +116,13 @@ FolderListing::FolderListing() {
   for (std::filesystem::directory_iterator it(listing->folder, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec)) listing->Add(it->path().filename().string());
   // A folder that cannot be listed leaves every call to list it itself.
-  if (!ec) ActiveListing() = listing.release();
+  if (ec) return;
+  ActiveListing() = listing.release();
+  owner_ = true;
 }
 
 FolderListing::~FolderListing() {
+  if (!owner_) return;
   delete ActiveListing();
   ActiveListing() = nullptr;
 }
@@ -178,10 +182,10 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
   // The whole-number fields of the records: away from a half, rounding the
   // binary value gives the digit its 15-digit decimal form gives, so the
-  // general formatter is needed only near a half.
-  // Below a million the whole part fits a long long, and a magnitude
-  // farther than 1e-6 from a half gives its rounded value truncated after
-  // adding a half (the sum is off by far less than that distance).
+  // general formatter is needed only near a half. Below a million the whole
+  // part fits a long long, and a magnitude farther than 1e-6 from a half
+  // rounds to its sum with a half truncated (the sum is off by far less
+  // than that distance).
   const double magnitude = std::fabs(value);
   bool zeros = !mask.empty();
   for (const char c : mask) zeros = zeros && c == '0';

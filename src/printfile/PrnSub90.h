@@ -52,14 +52,17 @@ OpenFile OpenOutput(std::string_view fileName);
 // made and kept up to date by OpenOutput and ClearPrintFiles while it
 // lives, so that opening a file does not list the folder again. Only for a
 // stretch in which nothing but these writers changes the print folder (a
-// report run); without one, each call lists the folder itself. One at a
-// time.
+// report run); without one, each call lists the folder itself. A listing
+// made while another lives leaves the first in charge.
 class FolderListing {
  public:
   FolderListing();
   ~FolderListing();
   FolderListing(const FolderListing&) = delete;
   FolderListing& operator=(const FolderListing&) = delete;
+
+ private:
+  bool owner_ = false;
 };
 // Opens a figure file and writes its caption line and size line (width
 // "00", height " 00", in size-line units of 100 figure units).
