@@ -1,17 +1,24 @@
 // The report run of the calculate command for a full case under each design
 // method (argument 0 the allowable stress method, 1 the limit-state method
-// with the engine run in every round), and beside it the cp program copying
-// the files that run writes into another folder. The report run reports its
-// time as a multiple of the copy's (counter "x_cp"); the figure to reach is
-// 10.
+// with the engine run in every round), against its floor: writing the same
+// files with the same bytes from the same process with open, write and
+// close. Each round times a report run and then the floor, so both meet the
+// same machine; the counters give their medians and the ratio ("x_floor",
+// the figure to reach "x_floor_limit").
+//   BM_ReportFirst   a first report into an empty print folder; the floor
+//                    writes into an empty folder as well.
+//   BM_ReportRepeat  a report over the previous one still in the print
+//                    folder (the engineer calculates again); the floor
+//                    finds the previous files in place and replaces them.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,8 +31,6 @@
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "reports/ReportRun.h"
-
-extern char** environ;
 
 namespace {
 
@@ -132,27 +137,36 @@ struct Folder {
   fs::path path;
 };
 
-// Starts cp with the files and the target folder as its arguments (no
-// shell) and waits for it; false when it cannot start or fails.
-bool CopyWithCp(const std::vector<std::string>& files, const fs::path& target) {
-  std::vector<std::string> args = {"cp"};
-  args.insert(args.end(), files.begin(), files.end());
-  args.push_back(target.string());
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "cp", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+struct File {
+  std::string name;
+  std::string bytes;
+};
+
+// The files of a folder with their bytes.
+std::vector<File> FilesOf(const fs::path& folder) {
+  std::vector<File> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    files.push_back({entry.path().filename().string(),
+                     std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+  }
+  std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.name < b.name; });
+  return files;
 }
 
-std::vector<std::string> FilesOf(const fs::path& folder) {
-  std::vector<std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
+void EmptyFolder(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+}
+
+// The floor: each file created or replaced, written and closed.
+bool WriteFiles(const fs::path& folder, const std::vector<File>& files) {
+  for (const File& f : files) {
+    const int fd = ::open((folder / f.name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, f.bytes.data(), f.bytes.size()) == static_cast<ssize_t>(f.bytes.size());
+    if (::close(fd) != 0 || !ok) return false;
+  }
+  return true;
 }
 
 // A program with the full case, its report written once.
@@ -175,54 +189,49 @@ struct Setup {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsPerCopy(const std::vector<std::string>& files, const fs::path& target, int rounds) {
-  std::vector<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    const auto start = Clock::now();
-    if (!CopyWithCp(files, target)) return -1;
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  std::sort(times.begin(), times.end());
-  return times[times.size() / 2];
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
 }
 
-void BM_CopyReportFilesWithCp(benchmark::State& state) {
+void RunAgainstFloor(benchmark::State& state, bool repeat) {
   Setup s(static_cast<std::int16_t>(state.range(0)));
   if (!s.ok) return state.SkipWithError(s.Error().c_str());
-  const auto files = FilesOf(Typedef::PrintFolder);
-  const fs::path target = s.folder.path / "copy";
-  fs::create_directories(target);
-  for (auto _ : state)
-    if (!CopyWithCp(files, target)) return state.SkipWithError("cp failed");
-  state.counters["files"] = static_cast<double>(files.size());
-}
-BENCHMARK(BM_CopyReportFilesWithCp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_ReportRun(benchmark::State& state) {
-  Setup s(static_cast<std::int16_t>(state.range(0)));
-  if (!s.ok) return state.SkipWithError(s.Error().c_str());
-  std::vector<double> times;
+  const std::vector<File> files = FilesOf(Typedef::PrintFolder);
+  const fs::path floor = s.folder.path / "floor";
+  fs::create_directories(floor);
+  if (!WriteFiles(floor, files)) return state.SkipWithError("the floor cannot write its files");
+  std::size_t bytes = 0;
+  for (const File& f : files) bytes += f.bytes.size();
+  std::vector<double> runs, floors;
   for (auto _ : state) {
+    if (!repeat) EmptyFolder(Typedef::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
     Gen_CalA::ResultsValid = 0;
-    const auto start = Clock::now();
+    auto start = Clock::now();
     if (ReportRun::WriteReport().has_value()) return state.SkipWithError("the report run failed");
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    const double run = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!repeat) EmptyFolder(floor);
+    start = Clock::now();
+    if (!WriteFiles(floor, files)) return state.SkipWithError("the floor cannot write its files");
+    const double written = std::chrono::duration<double>(Clock::now() - start).count();
+    state.SetIterationTime(run);
+    runs.push_back(run);
+    floors.push_back(written);
   }
-  // The same files copied by cp, as often, for the ratio.
-  const auto files = FilesOf(Typedef::PrintFolder);
-  const fs::path target = s.folder.path / "copy";
-  fs::create_directories(target);
-  const double copy = SecondsPerCopy(files, target, static_cast<int>(std::clamp<std::size_t>(times.size(), 5, 50)));
-  if (copy <= 0) return state.SkipWithError("cp failed");
-  std::sort(times.begin(), times.end());
-  const double run = times[times.size() / 2];
+  const double run = Median(runs), written = Median(floors);
   state.counters["files"] = static_cast<double>(files.size());
-  state.counters["cp_ms"] = copy * 1000;
+  state.counters["kbytes"] = static_cast<double>(bytes) / 1024;
   state.counters["run_ms"] = run * 1000;
-  state.counters["x_cp"] = run / copy;
-  state.counters["x_cp_limit"] = 10;
+  state.counters["floor_ms"] = written * 1000;
+  state.counters["x_floor"] = run / written;
+  state.counters["x_floor_limit"] = 3;
 }
-BENCHMARK(BM_ReportRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReportFirst(benchmark::State& state) { RunAgainstFloor(state, false); }
+BENCHMARK(BM_ReportFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_ReportRepeat(benchmark::State& state) { RunAgainstFloor(state, true); }
+BENCHMARK(BM_ReportRepeat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -24,12 +24,10 @@ class Converter {
   }
   ~Converter() { iconv_close(cd_); }
 
-  // Converts in; an input sequence that cannot be converted is skipped by
-  // skip(in, pos) bytes and written as "?".
+  // Converts in, appending to out; an input sequence that cannot be
+  // converted is skipped by skip(in, pos) bytes and written as "?".
   template <typename Skip>
-  std::string Run(std::string_view in, Skip skip) {
-    std::string out;
-    out.reserve(in.size() * 2 + 4);
+  void Run(std::string_view in, Skip skip, std::string& out) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
@@ -50,7 +48,6 @@ class Converter {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
       }
     }
-    return out;
   }
 
  private:
@@ -75,10 +72,8 @@ size_t Cp932SequenceLength(std::string_view s) {
 // the runs of characters beyond go through the converter. A character of
 // either encoding starts with a byte of 0x80 or above and is length(s)
 // bytes long (a trail byte of code page 932 may lie below 0x80).
-std::string ConvertBeyondAscii(std::string_view in, Converter& converter,
-                               size_t (*length)(std::string_view)) {
-  std::string out;
-  out.reserve(in.size() + in.size() / 2);
+void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
+                       size_t (*length)(std::string_view)) {
   size_t i = 0;
   while (i < in.size()) {
     size_t start = i;
@@ -91,9 +86,27 @@ std::string ConvertBeyondAscii(std::string_view in, Converter& converter,
     out.append(in.substr(start, i - start));
     start = i;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) i += std::min(length(in.substr(i)), in.size() - i);
-    if (i > start) out += converter.Run(in.substr(start, i - start), length);
+    if (i > start) converter().Run(in.substr(start, i - start), length, out);
   }
+}
+
+std::string ConvertBeyondAscii(std::string_view in, Converter& (*converter)(),
+                               size_t (*length)(std::string_view)) {
+  std::string out;
+  out.reserve(in.size() + in.size() / 2);
+  AppendBeyondAscii(out, in, converter, length);
   return out;
+}
+
+// Made when first needed.
+Converter& ToCp932Converter() {
+  thread_local Converter c("CP932", "UTF-8");
+  return c;
+}
+
+Converter& FromCp932Converter() {
+  thread_local Converter c("UTF-8", "CP932");
+  return c;
 }
 
 bool WildcardMatch(std::string_view pat, std::string_view name) {
@@ -167,21 +180,24 @@ void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 namespace {
 // The characters below 0x80 are the same bytes in both encodings.
 bool IsAscii(std::string_view s) {
-  for (const char ch : s)
-    if (static_cast<unsigned char>(ch) >= 0x80) return false;
+  size_t i = 0;
+  for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & 0x8080808080808080u) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
   return true;
 }
 }  // namespace
 
 std::string ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  thread_local Converter c("CP932", "UTF-8");
-  return ConvertBeyondAscii(utf8, c, Utf8SequenceLength);
+  return ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength);
 }
 
 std::string FromCp932(std::string_view bytes) {
-  thread_local Converter c("UTF-8", "CP932");
-  return ConvertBeyondAscii(bytes, c, Cp932SequenceLength);
+  return ConvertBeyondAscii(bytes, FromCp932Converter, Cp932SequenceLength);
 }
 
 int Cp932Length(std::string_view utf8) {
@@ -229,8 +245,9 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
     if (fd_ < 0) throw Error("cannot write " + path.string(), path);
     return;
   }
-  out_.open(path, std::ios::binary | std::ios::trunc);
-  if (!out_) throw Error("cannot write " + path.string(), path);
+  // As a stream opened for output: created or emptied.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd_ < 0) throw Error("cannot write " + path.string(), path);
 }
 
 Writer::~Writer() {
@@ -241,29 +258,19 @@ Writer::~Writer() {
     ::unlink(temp_.c_str());
     return;
   }
-  out_.close();
+  // Dropped unclosed (a write that failed on the way): what was written so
+  // far stays in the file.
+  WriteAll(fd_, pending_);
+  ::close(fd_);
 }
 
 void Writer::Write(std::string_view text) {
-  if (IsAscii(text)) {
-    if (mode_ == WriteMode::Atomic)
-      pending_ += text;
-    else
-      out_ << text;
-    return;
-  }
-  if (mode_ == WriteMode::Atomic)
-    pending_ += ToCp932(text);
-  else
-    out_ << ToCp932(text);
+  AppendBeyondAscii(pending_, text, ToCp932Converter, Utf8SequenceLength);
 }
 
 void Writer::Line(std::string_view text) {
   Write(text);
-  if (mode_ == WriteMode::Atomic)
-    pending_ += "\r\n";
-  else
-    out_ << "\r\n";
+  pending_ += "\r\n";
 }
 
 void Writer::CloseAtomic() {
@@ -299,10 +306,9 @@ void Writer::Close() {
     CloseAtomic();
     return;
   }
-  out_.flush();
-  bool ok = static_cast<bool>(out_);
-  out_.close();
-  ok = ok && !out_.fail();
+  bool ok = WriteAll(fd_, pending_);
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
   if (!ok) throw Error("cannot write " + path_.string(), path_);
 }
 

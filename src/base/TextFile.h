@@ -55,7 +55,10 @@ enum class WriteMode {
   ReplaceAnyCase,
 };
 
-// Writes a text file line by line (create or replace, never append).
+// Writes a text file line by line (create or replace, never append). The
+// file is created or opened when the writer is made; the text is kept in
+// memory and reaches the file in one write on Close (or, quietly, when the
+// writer goes away unclosed).
 class Writer {
  public:
   explicit Writer(const std::filesystem::path& path, WriteMode mode = WriteMode::Plain);
@@ -75,14 +78,14 @@ class Writer {
   void CloseAtomic();
 
   std::filesystem::path path_;
-  std::ofstream out_;
-  // Atomic mode: the file that is replaced (the link's target for a
-  // symbolic link), the temporary file beside it, open as fd_, and what is
-  // written to it on Close.
-  std::filesystem::path target_;
-  std::filesystem::path temp_;
+  // The open file (in Atomic mode the temporary file beside the target)
+  // and what is written to it on Close.
   int fd_ = -1;
   std::string pending_;
+  // Atomic mode: the file that is replaced (the link's target for a
+  // symbolic link) and the temporary file.
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
   WriteMode mode_;
   bool closed_ = false;
 };

@@ -10,8 +10,27 @@
 
 namespace {
 
-// A coordinate or radius field: " " and the rounded value with "0000".
-std::string Coord(double v) { return " " + PrnSub90::FigureField(v, "0000"); }
+// A coordinate or radius field: " " and the rounded value with "0000",
+// appended to a record.
+void AddCoord(std::string& record, double v) {
+  record += ' ';
+  PrnSub90::AppendFigureField(record, v, "0000");
+}
+
+// " " and a whole-number field with mask, appended to a record.
+void AddField(std::string& record, double v, std::string_view mask) {
+  record += ' ';
+  PrnSub90::AppendFigureField(record, v, mask);
+}
+
+// The record being built, emptied; one buffer serves every record, as
+// each is written before the next is begun.
+std::string& NewRecord(char kind) {
+  thread_local std::string record;
+  record.clear();
+  record += kind;
+  return record;
+}
 
 std::string Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
@@ -67,9 +86,14 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  PrnSub90::WriteLine(fileNo_, "L" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(EndPoint.x) +
-                                   Coord(EndPoint.y) + " " + PrnSub90::FigureField(vLineType, "0") + " " +
-                                   PrnSub90::FigureField(vLineWidth, "00"));
+  std::string& record = NewRecord('L');
+  AddCoord(record, StartPoint.x);
+  AddCoord(record, StartPoint.y);
+  AddCoord(record, EndPoint.x);
+  AddCoord(record, EndPoint.y);
+  AddField(record, vLineType, "0");
+  AddField(record, vLineWidth, "00");
+  PrnSub90::WriteLine(fileNo_, record);
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -85,13 +109,20 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
   const double dx = EndPoint.x - StartPoint.x;
   const double dy = EndPoint.y - StartPoint.y;
-  const std::string points = Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(EndPoint.x) + Coord(EndPoint.y);
-  if (std::sqrt(dx * dx + dy * dy) < 60) {
-    // Too short for an arrowhead: a plain line.
-    PrnSub90::WriteLine(fileNo_, "L" + points + " 0 1");
+  // Too short for an arrowhead: a plain line.
+  const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
+  std::string& record = NewRecord(plain ? 'L' : 'Y');
+  AddCoord(record, StartPoint.x);
+  AddCoord(record, StartPoint.y);
+  AddCoord(record, EndPoint.x);
+  AddCoord(record, EndPoint.y);
+  if (plain) {
+    record += " 0 1";
   } else {
-    PrnSub90::WriteLine(fileNo_, "Y" + points + " 30 20 " + PrnSub90::FigureField(ArrowType, "0"));
+    record += " 30 20";
+    AddField(record, ArrowType, "0");
   }
+  PrnSub90::WriteLine(fileNo_, record);
 }
 
 void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
@@ -137,9 +168,14 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
   PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
-  const std::string size = PrnSub90::FigureField(TxtSize, "000");
-  PrnSub90::WriteLine(fileNo_, "K" + Coord(turned.x) + Coord(turned.y) + " " + size + " " + size + " " +
-                                   PrnSub90::FigureField(vRotate, "000") + " 1");
+  std::string& record = NewRecord('K');
+  AddCoord(record, turned.x);
+  AddCoord(record, turned.y);
+  AddField(record, TxtSize, "000");
+  AddField(record, TxtSize, "000");
+  AddField(record, vRotate, "000");
+  record += " 1";
+  PrnSub90::WriteLine(fileNo_, record);
   PrnSub90::WriteLine(fileNo_, vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
@@ -159,8 +195,12 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
-  PrnSub90::WriteLine(fileNo_, "A" + Coord(CenterPoint.x) + Coord(CenterPoint.y) + Coord(Radius) + " " +
-                                   PrnSub90::FigureField(vLineWidth, "00"));
+  std::string& record = NewRecord('A');
+  AddCoord(record, CenterPoint.x);
+  AddCoord(record, CenterPoint.y);
+  AddCoord(record, Radius);
+  AddField(record, vLineWidth, "00");
+  PrnSub90::WriteLine(fileNo_, record);
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -177,9 +217,13 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
-  PrnSub90::WriteLine(fileNo_, "P" + Coord(StartPoint.x) + Coord(StartPoint.y) + Coord(CenterPoint.x) +
-                                   Coord(CenterPoint.y) + Coord(EndPoint.x) + Coord(EndPoint.y) + " " +
-                                   PrnSub90::FigureField(vLineWidth, "00"));
+  std::string& record = NewRecord('P');
+  for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) {
+    AddCoord(record, p->x);
+    AddCoord(record, p->y);
+  }
+  AddField(record, vLineWidth, "00");
+  PrnSub90::WriteLine(fileNo_, record);
 }
 
 // ---------------------------------------------------------------- dimension lines

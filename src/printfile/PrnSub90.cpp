@@ -1,10 +1,13 @@
 #include "printfile/PrnSub90.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "design/CBlockInfo.h"
 #include "base/Format.h"
@@ -48,6 +51,29 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   return writer;
 }
 
+// The print folder's regular files by their upper-cased names (several
+// names can differ only in letter case), while a FolderListing lives.
+struct Listing {
+  std::filesystem::path folder;
+  std::map<std::string, std::vector<std::string>> names;
+
+  void Add(const std::string& name) {
+    auto& same = names[TextFile::UpperAscii(name)];
+    if (std::find(same.begin(), same.end(), name) == same.end()) same.push_back(name);
+  }
+};
+
+Listing*& ActiveListing() {
+  static Listing* listing = nullptr;
+  return listing;
+}
+
+// The listing when one lives and is of the print folder as it is set now.
+Listing* ListingOfPrintFolder() {
+  Listing* listing = ActiveListing();
+  return listing != nullptr && listing->folder == Typedef::PrintFolder ? listing : nullptr;
+}
+
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
@@ -81,15 +107,49 @@ void OpenFile::Close() {
   if (writer) writer->Close();
 }
 
-OpenFile OpenOutput(std::string_view fileName) {
+FolderListing::FolderListing() {
+  if (ActiveListing() != nullptr) return;
+  auto listing = std::make_unique<Listing>();
+  listing->folder = Typedef::PrintFolder;
   std::error_code ec;
-  std::filesystem::create_directories(Typedef::PrintFolder, ec);
+  std::filesystem::create_directories(listing->folder, ec);
+  for (std::filesystem::directory_iterator it(listing->folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) listing->Add(it->path().filename().string());
+  // A folder that cannot be listed leaves every call to list it itself.
+  if (ec) return;
+  ActiveListing() = listing.release();
+  owner_ = true;
+}
+
+FolderListing::~FolderListing() {
+  if (!owner_) return;
+  delete ActiveListing();
+  ActiveListing() = nullptr;
+}
+
+OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
   while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
   if (no > kLastFileNo) throw TextFile::Error("too many open files");
-  auto writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / std::string(fileName),
-                                                 TextFile::WriteMode::ReplaceAnyCase);
+  const std::string name(fileName);
+  std::unique_ptr<TextFile::Writer> writer;
+  if (Listing* listing = ListingOfPrintFolder()) {
+    // The file of this name in any letter case goes, and the file is made
+    // anew: the file system then need not flush a file emptied in place.
+    auto same = listing->names.find(TextFile::UpperAscii(name));
+    if (same != listing->names.end()) {
+      std::error_code ec;
+      for (const std::string& old : same->second) std::filesystem::remove(listing->folder / old, ec);
+      listing->names.erase(same);
+    }
+    writer = std::make_unique<TextFile::Writer>(listing->folder / name);
+    listing->Add(name);
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(Typedef::PrintFolder, ec);
+    writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / name, TextFile::WriteMode::ReplaceAnyCase);
+  }
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);
@@ -119,22 +179,36 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
     if (!std::isfinite(v)) throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
 }
 
-std::string FigureField(double value, std::string_view mask) {
+void AppendFigureField(std::string& out, double value, std::string_view mask) {
   // The whole-number fields of the records: away from a half, rounding the
   // binary value gives the digit its 15-digit decimal form gives, so the
-  // general formatter is needed only near a half.
+  // general formatter is needed only near a half. Below a million the whole
+  // part fits a long long, and a magnitude farther than 1e-6 from a half
+  // rounds to its sum with a half truncated (the sum is off by far less
+  // than that distance).
   const double magnitude = std::fabs(value);
-  if (magnitude < 1e6 && !mask.empty() && mask.find_first_not_of('0') == std::string_view::npos &&
-      std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-6) {
-    const long long n = std::llround(magnitude);
-    std::string digits = std::to_string(n);
-    if (digits.size() < mask.size()) digits.insert(0, mask.size() - digits.size(), '0');
-    return value < 0 && n != 0 ? "-" + digits : digits;
+  bool zeros = !mask.empty();
+  for (const char c : mask) zeros = zeros && c == '0';
+  if (zeros && magnitude < 1e6 &&
+      std::fabs(magnitude - static_cast<double>(static_cast<long long>(magnitude)) - 0.5) > 1e-6) {
+    const auto n = static_cast<long long>(magnitude + 0.5);
+    char digits[24];
+    const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
+    if (value < 0 && n != 0) out += '-';
+    if (length < mask.size()) out.append(mask.size() - length, '0');
+    out.append(digits, length);
+    return;
   }
   std::string text = FormatVar(value, mask).Text();
   // "-0000": a small negative value rounded to zero is zero.
   if (!text.empty() && text[0] == '-' && text.find_first_not_of('0', 1) == std::string::npos)
     text.erase(0, 1);
+  out += text;
+}
+
+std::string FigureField(double value, std::string_view mask) {
+  std::string text;
+  AppendFigureField(text, value, mask);
   return text;
 }
 
@@ -144,8 +218,23 @@ void ClearPrintFiles() {
     TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt");
     dummy.Close();
   }
-  for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt"))
-    std::filesystem::remove(file);
+  Listing* listing = ListingOfPrintFolder();
+  if (listing == nullptr) {
+    for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt"))
+      std::filesystem::remove(file);
+    return;
+  }
+  listing->Add("dummy.pdt");
+  for (auto it = listing->names.begin(); it != listing->names.end();) {
+    // "*.pdt" on the upper-cased name.
+    const std::string& upper = it->first;
+    if (upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".PDT") == 0) {
+      for (const std::string& name : it->second) std::filesystem::remove(listing->folder / name);
+      it = listing->names.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 namespace {

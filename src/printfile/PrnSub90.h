@@ -43,8 +43,27 @@ class OpenFile {
 
 // Opens the print folder's file fileName for output under a free number
 // (a file of that name, in any letter case, is replaced). The print folder
-// is created when it is missing.
+// is created when it is missing. While a FolderListing lives, the names
+// come from it and the file of that name is removed and made anew, so that
+// a file the report wrote before is not rewritten in place.
 OpenFile OpenOutput(std::string_view fileName);
+
+// The names of the print folder's files, listed once when the object is
+// made and kept up to date by OpenOutput and ClearPrintFiles while it
+// lives, so that opening a file does not list the folder again. Only for a
+// stretch in which nothing but these writers changes the print folder (a
+// report run); without one, each call lists the folder itself. A listing
+// made while another lives leaves the first in charge.
+class FolderListing {
+ public:
+  FolderListing();
+  ~FolderListing();
+  FolderListing(const FolderListing&) = delete;
+  FolderListing& operator=(const FolderListing&) = delete;
+
+ private:
+  bool owner_ = false;
+};
 // Opens a figure file and writes its caption line and size line (width
 // "00", height " 00", in size-line units of 100 figure units).
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
@@ -66,9 +85,12 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
 // "00", "0"); a negative value that rounds to zero is written without a
 // minus sign.
 std::string FigureField(double value, std::string_view mask);
+// The same field appended to out.
+void AppendFigureField(std::string& out, double value, std::string_view mask);
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
-// files, templates and other files stay.
+// files, templates and other files stay. The print folder is created when
+// it is missing.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title.

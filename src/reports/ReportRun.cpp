@@ -111,6 +111,8 @@ std::optional<Failure> WriteReport() {
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
+  // The print folder is listed once for the whole run.
+  PrnSub90::FolderListing listing;
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {

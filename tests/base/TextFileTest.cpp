@@ -94,6 +94,19 @@ TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
   EXPECT_EQ(*lines, std::vector<std::string>{"x"});
 }
 
+TEST_F(TextFileTest, AWriterDroppedUnclosedLeavesWhatWasWritten) {
+  // A report chapter that fails on the way leaves its lines so far.
+  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::ReplaceAnyCase}) {
+    auto p = tempDir / "PRINT02.PDT";
+    {
+      TextFile::Writer w(p, mode);
+      w.Line("前壁の設計");
+      w.Write("01  ");
+    }
+    EXPECT_EQ(RawBytes(p), "\x91\x4F\x95\xC7\x82\xCC\x90\xDD\x8C\x76\r\n01  ");
+  }
+}
+
 TEST_F(TextFileTest, OnlyThePrintFolderModeReplacesAFileNamedInOtherLetterCase) {
   { std::ofstream(tempDir / "fig01.pzk") << "old"; }
   {

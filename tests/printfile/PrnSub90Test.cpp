@@ -187,6 +187,47 @@ TEST_F(PrnSub90Files, ReplacesAFileWhoseNameDiffersOnlyInCase) {
   EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_202A.PZK"}));
 }
 
+// Under a listing (a report run) the folder is listed once: the names the
+// writers add and remove on the way are known to it, a file is replaced by
+// a new file rather than rewritten in place, and nothing is kept after it.
+TEST_F(PrnSub90Files, UnderAListingNamesWrittenOnTheWayAreKnownAndFilesAreMadeAnew) {
+  const fs::path folder = Typedef::PrintFolder;
+  for (const char* name : {"vt_202a.pzk", "Print03.pdt", "VT_101.PFM", "LG_230A.PZK"}) Touch(folder / name);
+  { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
+  // A second name of the previous figure file sees what happens to it.
+  fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
+  {
+    PrnSub90::FolderListing listing;
+    PrnSub90::ClearPrintFiles();
+    PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+    // Written twice in the same run under two letter cases: one file.
+    PrnSub90::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
+    PrnSub90::OpenOutput("PRINT05.PDT").Close();
+    EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"VT_202A.PZK", "VT_101.PFM", "LG_230A.PZK", "VT_108.PZK",
+                                                          "VT_720.pzk", "PRINT05.PDT"}));
+    EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
+    // A print description file written under the listing is cleared too.
+    PrnSub90::ClearPrintFiles();
+    EXPECT_FALSE(fs::exists(folder / "PRINT05.PDT"));
+  }
+  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
+  EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
+
+  // Without a listing each call looks at the folder as it is now.
+  Touch(folder / "vt_999.pzk");
+  PrnSub90::OpenFigureFile("VT_999.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(TextFile::FindNoCase(folder, "vt_999.pzk").size(), 1u);
+  EXPECT_TRUE(fs::exists(folder / "VT_999.PZK"));
+  // A listing of another folder is not used for the print folder.
+  PrnSub90::FolderListing listing;
+  Typedef::SetProgramFolder(tempDir / "other");
+  Touch(Typedef::PrintFolder / "vt_108.pzk");
+  PrnSub90::OpenFigureFile("VT_108.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_108.PZK"}));
+}
+
 TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
   auto a = PrnSub90::OpenOutput("A.PDT");
   auto b = PrnSub90::OpenOutput("B.PDT");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "program/ProgramState.h"
@@ -89,6 +90,25 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
     EXPECT_TRUE(std::filesystem::exists(PrintPath("VT_101.PFM")));
     EXPECT_TRUE(Block().PrintFileFlag());
   }
+}
+
+// The installation's files in the print folder (the viewer, page
+// templates, the fixed figure files the page commands name) and figure
+// files the run does not write stay as they are; a figure file the run
+// writes again is a new file, the previous one is not rewritten in place.
+TEST_F(ReportRunTest, InstalledAndUnwrittenFilesStayAndWrittenFilesAreMadeAnew) {
+  MakeValidCase({0, 0, 1, 0});
+  const std::vector<std::string> kept = {"LG_230A.PZK", "LG_230C.PZK", "CW_DKG17.PZK", "RCF_HGK32.PZK",
+                                         "RCF_HGK53.PZK", "VT_101.PFM",  "2行.pfm",      "Orvex.exe",
+                                         // a limit-state figure of an earlier report
+                                         "LG_302A.PZK"};
+  for (const std::string& name : kept) Plant(name);
+  Plant("VT_108.PZK");
+  std::filesystem::create_hard_link(PrintPath("VT_108.PZK"), tempDir / "previous");
+  RunOk();
+  for (const std::string& name : kept) EXPECT_EQ(Bytes(name), "old\r\n") << name;
+  EXPECT_EQ(Lines("VT_108.PZK").front(), "一般形状図");
+  EXPECT_EQ(TextFile::ReadAll(tempDir / "previous"), "old\r\n");
 }
 
 TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
