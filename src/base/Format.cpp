@@ -36,14 +36,6 @@ std::string LastChars(std::string_view s, std::size_t n) {
   return std::string(s.substr(i));
 }
 
-// The mask with its first character replaced by "#".
-std::string FirstCharToHash(std::string_view mask) {
-  if (mask.empty()) return {};
-  std::size_t len = 1;
-  while (len < mask.size() && IsContinuation(mask[len])) ++len;
-  return "#" + std::string(mask.substr(len));
-}
-
 bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -203,20 +195,67 @@ std::size_t ScanDecimal(std::string_view s, double& value, bool& overflow) {
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view mask) {
-  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
-  if (mask.empty()) return SeqFile::NumberText(value);
+namespace {
 
-  const auto point = mask.find('.');
-  const std::string_view intMask = mask.substr(0, point);
+// A number formatted with a mask, in three pieces: the literal characters
+// before the number (what is left of them), the number itself (sign,
+// digits, point and the literals of its fraction part) and the literal
+// characters after it. The number's own field is its digit places and
+// point, and the "+" that stands for its sign.
+struct MaskedNumber {
+  std::string lead;
+  std::string number;
+  std::string trail;
+  std::size_t field = 0;  // characters of the number's own field in the mask
+};
+
+// Formats a finite value with a non-empty mask. A leading "+" of the mask
+// shows only before a positive number; for any other it counts as a "#"
+// place. The sign and the digits always stand together: literal
+// characters among the integer places go before the number.
+MaskedNumber FormatMasked(double value, std::string_view mask) {
+  MaskedNumber r;
+  const bool plus = mask[0] == '+' && value > 0;
+  const bool plusPlace = mask[0] == '+' && !plus;  // the "+" as a "#" place
+  const auto isPlace = [](char c) { return c == '#' || c == '0' || c == '.'; };
+
+  // The number's part of the mask: from its first place to its last.
+  std::size_t first = std::string_view::npos, last = std::string_view::npos;
+  for (std::size_t k = (mask[0] == '+') ? 1 : 0; k < mask.size(); ++k)
+    if (isPlace(mask[k])) {
+      if (first == std::string_view::npos) first = k;
+      last = k;
+    }
+  if (mask[0] == '+') {
+    first = 0;  // the sign's place opens the number's field
+    if (last == std::string_view::npos) last = 0;
+  }
+  if (first == std::string_view::npos) {
+    // No place at all: the mask's literals only.
+    r.lead.assign(mask);
+    return r;
+  }
+  r.lead.assign(mask.substr(0, first));
+  r.trail.assign(mask.substr(last + 1));
+  const std::string_view body = mask.substr(first, last - first + 1);
+
+  const auto point = body.find('.');
+  const std::string_view intMask = body.substr(0, point);
+  const std::string_view fracMask = point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
   int intPlaces = 0, fracPlaces = 0, firstZero = -1;
-  for (char c : intMask) {
+  std::string innerLiterals;  // literals among the integer places
+  for (std::size_t k = 0; k < intMask.size(); ++k) {
+    const char c = intMask[k];
+    if (k == 0 && mask[0] == '+') {
+      if (plusPlace) ++intPlaces;
+      continue;
+    }
     if (c == '0' && firstZero < 0) firstZero = intPlaces;
     if (c == '#' || c == '0') ++intPlaces;
+    else innerLiterals.push_back(c);
   }
-  if (point != std::string_view::npos)
-    for (char c : mask.substr(point + 1))
-      if (c == '#' || c == '0') ++fracPlaces;
+  for (char c : fracMask)
+    if (c == '#' || c == '0') ++fracPlaces;
 
   std::string whole, fraction;
   DecimalDigits(value, fracPlaces, whole, fraction);
@@ -225,44 +264,44 @@ std::string FormatNumber(double value, std::string_view mask) {
   const int required = firstZero < 0 ? 0 : intPlaces - firstZero;
   if (static_cast<int>(whole.size()) < required)
     whole.insert(0, static_cast<std::size_t>(required) - whole.size(), '0');
-  const int extra = static_cast<int>(whole.size()) - intPlaces;  // digits beyond the places
 
   // Fraction digits: "#" places drop trailing zeros.
   int significant = static_cast<int>(fraction.size());
   while (significant > 0 && fraction[static_cast<std::size_t>(significant) - 1] == '0') --significant;
 
-  const bool negative = value < 0;
-  bool signWritten = false;
-  std::string out;
-  int intIndex = 0, fracIndex = 0;
-  for (std::size_t k = 0; k < mask.size(); ++k) {
-    const char c = mask[k];
-    const bool inFraction = point != std::string_view::npos && k > point;
-    if (k == point) {
-      if (negative && !signWritten) {
-        out.push_back('-');
-        signWritten = true;
+  std::string digits = whole;
+  bool anyDigit = !whole.empty();
+  if (point != std::string_view::npos) {
+    digits.push_back('.');
+    int fracIndex = 0;
+    for (char c : fracMask) {
+      if (c == '#' || c == '0') {
+        if (c == '0' || fracIndex < significant) {
+          digits.push_back(fraction[static_cast<std::size_t>(fracIndex)]);
+          anyDigit = true;
+        }
+        ++fracIndex;
+      } else {
+        digits.push_back(c);
       }
-      if (intPlaces == 0) out += whole;  // no integer places: the digits still show
-      out.push_back('.');
-    } else if ((c == '#' || c == '0') && !inFraction) {
-      if (negative && !signWritten) {
-        out.push_back('-');
-        signWritten = true;
-      }
-      if (intIndex == 0 && extra > 0) out.append(whole, 0, static_cast<std::size_t>(extra));
-      const int fromRight = intPlaces - 1 - intIndex;  // 0 for the last place
-      if (fromRight < static_cast<int>(whole.size()))
-        out.push_back(whole[whole.size() - 1 - static_cast<std::size_t>(fromRight)]);
-      ++intIndex;
-    } else if ((c == '#' || c == '0') && inFraction) {
-      if (c == '0' || fracIndex < significant) out.push_back(fraction[static_cast<std::size_t>(fracIndex)]);
-      ++fracIndex;
-    } else {
-      out.push_back(c);
     }
   }
-  return out;
+  // A sign only before a digit: a number that shows no digit shows no sign.
+  if (anyDigit && value < 0) r.number.push_back('-');
+  else if (anyDigit && plus) r.number.push_back('+');
+  r.number += digits;
+  r.lead += innerLiterals;
+  r.field = CharCount(body) - CharCount(innerLiterals);
+  return r;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view mask) {
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) return SeqFile::NumberText(value);
+  MaskedNumber m = FormatMasked(value, mask);
+  return m.lead + m.number + m.trail;
 }
 
 bool ReadsAsNumber(std::string_view text, double& value) {
@@ -295,23 +334,40 @@ std::string FormatText(const Var& value, std::string_view mask) {
 
 std::string FormatFixed(const Var& value, std::string_view mask) {
   const std::size_t width = CharCount(mask);
-  const std::string blanks(width, ' ');
   double v = 0;
   const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
-  std::string text;
   if (isNumber) {
-    if (v == Math01::NoValue) return blanks;
-    if (!mask.empty() && mask[0] == '+' && v > 0)
-      text = FormatNumber(v, mask);
-    else
-      text = FormatNumber(v, FirstCharToHash(mask));
-  } else {
-    if (IsBlank(value.Text())) return blanks;
-    text = value.Text();
+    if (v == Math01::NoValue) return std::string(width, ' ');
+    if (!std::isfinite(v)) throw std::domain_error("a number to be shown is not finite");
+    if (mask.empty()) {
+      const std::string text = SeqFile::NumberText(v);
+      const std::size_t n = CharCount(text);
+      return n >= width ? text : std::string(width - n, ' ') + text;
+    }
+    // A leading "0" place counts as "#" (the "+" is handled by the mask
+    // formatting itself).
+    std::string m(mask);
+    if (m[0] == '0') m[0] = '#';
+    MaskedNumber parts = FormatMasked(v, m);
+    // The number stands right-aligned in its field. Digits beyond the
+    // field take the place of the blanks before it, from the right; only
+    // a number wider than those too widens the field.
+    const std::size_t n = CharCount(parts.number);
+    while (n > parts.field && !parts.lead.empty() && parts.lead.back() == ' ') {
+      parts.lead.pop_back();
+      ++parts.field;
+    }
+    if (n < parts.field) parts.lead.append(parts.field - n, ' ');
+    std::string text = parts.lead + parts.number + parts.trail;
+    const std::size_t len = CharCount(text);
+    if (len >= width) return text;
+    return std::string(width - len, ' ') + text;
   }
-  // Never cut: a wider number or text is written whole and its field widens.
+  if (IsBlank(value.Text())) return std::string(width, ' ');
+  // Never cut: a wider text is written whole and its field widens.
+  const std::string& text = value.Text();
   if (CharCount(text) >= width) return text;
-  return LastChars(blanks + text, width);
+  return LastChars(std::string(width, ' ') + text, width);
 }
 
 Var FormatVar(const Var& value, std::string_view mask) { return Var(FormatText(value, mask)); }
