@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -36,14 +37,6 @@ std::string LastChars(std::string_view s, std::size_t n) {
   return std::string(s.substr(i));
 }
 
-// The mask with its first character replaced by "#".
-std::string FirstCharToHash(std::string_view mask) {
-  if (mask.empty()) return {};
-  std::size_t len = 1;
-  while (len < mask.size() && IsContinuation(mask[len])) ++len;
-  return "#" + std::string(mask.substr(len));
-}
-
 bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -56,63 +49,55 @@ std::string_view TrimBlanks(std::string_view s) {
 // ---------------------------------------------------------------- decimal form
 
 // The magnitude of v in its decimal form of 15 significant digits, rounded
-// half away from zero to the given number of decimals: the integer digits
-// without leading zeros (empty for 0) and exactly `decimals` fraction digits.
-void DecimalDigits(double v, int decimals, std::string& whole, std::string& fraction) {
-  whole.clear();
-  fraction.clear();
+// half away from zero to the given number of decimals, written into buf
+// (room for 312 + decimals characters): the integer digits without
+// leading zeros (none for 0) followed by exactly `decimals` fraction
+// digits. Returns the number of integer digits.
+std::size_t DecimalDigits(double v, int decimals, char* buf) {
   const double m = std::fabs(v);
-  std::string digits;
-  int pointPos = 0;  // digits before the decimal point
-  if (m != 0) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, m, std::chars_format::scientific, 14);
-    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));  // d.ddddddddddddddde±x
-    const auto e = sci.find('e');
-    digits.push_back(sci[0]);
-    digits.append(sci.substr(2, e - 2));
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    pointPos = exponent + 1;
-  }
-  if (pointPos <= 0) {
-    fraction = std::string(static_cast<std::size_t>(-pointPos), '0') + digits;
-  } else if (static_cast<std::size_t>(pointPos) >= digits.size()) {
-    whole = digits + std::string(static_cast<std::size_t>(pointPos) - digits.size(), '0');
-  } else {
-    whole = digits.substr(0, static_cast<std::size_t>(pointPos));
-    fraction = digits.substr(static_cast<std::size_t>(pointPos));
+  const auto dec = static_cast<std::size_t>(decimals);
+  // A whole number below 10^15 is its own 15-digit form.
+  if (m < 1e15 && m == std::floor(m)) {
+    if (m == 0) {
+      std::memset(buf, '0', dec);
+      return 0;
+    }
+    const auto r = std::to_chars(buf, buf + 16, static_cast<std::uint64_t>(m));
+    const auto len = static_cast<std::size_t>(r.ptr - buf);
+    std::memset(buf + len, '0', dec);
+    return len;
   }
 
-  const auto dec = static_cast<std::size_t>(decimals);
-  if (fraction.size() > dec) {
-    const bool up = fraction[dec] >= '5';
-    fraction.resize(dec);
-    if (up) {
-      // Carry through the fraction, then the integer digits.
-      bool carry = true;
-      for (std::size_t i = fraction.size(); carry && i > 0; --i) {
-        if (fraction[i - 1] == '9') {
-          fraction[i - 1] = '0';
-        } else {
-          ++fraction[i - 1];
-          carry = false;
-        }
-      }
-      for (std::size_t i = whole.size(); carry && i > 0; --i) {
-        if (whole[i - 1] == '9') {
-          whole[i - 1] = '0';
-        } else {
-          ++whole[i - 1];
-          carry = false;
-        }
-      }
-      if (carry) whole.insert(whole.begin(), '1');
-    }
+  // d.dddddddddddddde±x: 15 significant digits, the point after pointPos
+  // of them (digits beyond the 15 are zeros).
+  char sci[32];
+  const auto r = std::to_chars(sci, sci + sizeof sci, m, std::chars_format::scientific, 14);
+  char digits[15];
+  digits[0] = sci[0];
+  std::memcpy(digits + 1, sci + 2, 14);
+  const char* e = sci + 16;  // the "e"
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+  const int pointPos = exponent + 1;
+  const auto digitAt = [&](int j) { return j >= 0 && j < 15 ? digits[j] : '0'; };
+
+  // buf[0] holds a carry out of the first digit.
+  const std::size_t intLen = pointPos > 0 ? static_cast<std::size_t>(pointPos) : 0;
+  buf[0] = '0';
+  for (std::size_t i = 0; i < intLen; ++i) buf[1 + i] = digitAt(static_cast<int>(i));
+  for (std::size_t f = 0; f < dec; ++f) buf[1 + intLen + f] = digitAt(pointPos + static_cast<int>(f));
+  if (digitAt(pointPos + decimals) >= '5') {
+    // Carry through the fraction, then the integer digits.
+    std::size_t i = intLen + dec;
+    while (buf[i] == '9') buf[i--] = '0';
+    ++buf[i];
   }
-  fraction.resize(dec, '0');
-  const auto first = whole.find_first_not_of('0');
-  whole = first == std::string::npos ? std::string() : whole.substr(first);
+  // Drop the leading zeros of the integer part.
+  std::size_t lead = 0;
+  while (lead < intLen + 1 && buf[lead] == '0') ++lead;
+  const std::size_t whole = intLen + 1 - lead;
+  std::memmove(buf, buf + lead, whole + dec);
+  return whole;
 }
 
 // ---------------------------------------------------------------- reading numbers
@@ -203,65 +188,165 @@ std::size_t ScanDecimal(std::string_view s, double& value, bool& overflow) {
 
 }  // namespace
 
+namespace {
+
+bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
+
+// Appends a finite value formatted with a non-empty mask to out. The sign
+// and the digits always stand together: literal characters among the
+// integer places go before the number. A leading "+" of the mask shows
+// only before a positive number; for any other it counts as a "#" place.
+//
+// fixed: the fixed-width field of FormatFixed. A leading "0" place counts
+// as "#"; the number stands right-aligned in its field (its digit places,
+// point and the "+" of its sign), and digits beyond the field take the
+// place of the blanks before it, from the right; only a number wider than
+// those too widens the field.
+void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
+  const bool plusMask = mask[0] == '+';
+  const bool plus = plusMask && value > 0;
+
+  // The number's part of the mask: from its first place to its last (the
+  // sign's place of a leading "+" opens it).
+  std::size_t first = std::string_view::npos, last = std::string_view::npos;
+  for (std::size_t k = plusMask ? 1 : 0; k < mask.size(); ++k)
+    if (IsPlace(mask[k])) {
+      if (first == std::string_view::npos) first = k;
+      last = k;
+    }
+  if (plusMask) {
+    first = 0;
+    if (last == std::string_view::npos) last = 0;
+  }
+  if (first == std::string_view::npos) {
+    out.append(mask);  // no place at all: the mask's literals only
+    return;
+  }
+
+  std::size_t point = std::string_view::npos;
+  int intPlaces = 0, fracPlaces = 0, firstZero = -1;
+  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
+  std::size_t bodyChars = 0, innerChars = 0;
+  for (std::size_t k = first; k <= last; ++k) {
+    const char c = mask[k];
+    if (!IsContinuation(c)) ++bodyChars;
+    if (k == 0 && plusMask) {
+      if (!plus) ++intPlaces;
+    } else if (point == std::string_view::npos) {
+      if (c == '.') {
+        point = k;
+      } else if (c == '0' && !(fixed && k == 0)) {
+        if (firstZero < 0) firstZero = intPlaces;
+        ++intPlaces;
+      } else if (c == '#' || c == '0') {
+        ++intPlaces;
+      } else {
+        innerLiterals = true;
+        if (!IsContinuation(c)) ++innerChars;
+      }
+    } else if (c == '#' || c == '0') {
+      ++fracPlaces;
+      zeroFracPlace = zeroFracPlace || c == '0';
+    } else {
+      fracLiterals = true;
+    }
+  }
+
+  // The digits, on the stack unless the mask asks for very many decimals.
+  char stackDigits[384];
+  std::string heapDigits;
+  char* digits = stackDigits;
+  if (static_cast<std::size_t>(fracPlaces) + 320 > sizeof stackDigits) {
+    heapDigits.resize(static_cast<std::size_t>(fracPlaces) + 320);
+    digits = heapDigits.data();
+  }
+  const std::size_t wholeLen = DecimalDigits(value, fracPlaces, digits);
+  const char* fraction = digits + wholeLen;
+
+  // Integer digits: "0" places from the first one on are always filled.
+  const std::size_t required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
+  const std::size_t zeros = required > wholeLen ? required - wholeLen : 0;
+
+  // Fraction digits: "#" places drop trailing zeros.
+  int significant = fracPlaces;
+  while (significant > 0 && fraction[significant - 1] == '0') --significant;
+
+  // A sign only before a digit: a number that shows no digit shows no sign.
+  const bool anyDigit = wholeLen + zeros > 0 || (point != std::string_view::npos && (significant > 0 || zeroFracPlace));
+  const char sign = !anyDigit ? '\0' : value < 0 ? '-' : plus ? '+' : '\0';
+
+  // The number's length in characters.
+  std::size_t numberChars = (sign ? 1 : 0) + zeros + wholeLen;
+  if (point != std::string_view::npos) {
+    ++numberChars;
+    if (!fracLiterals) {
+      int shown = 0;
+      for (std::size_t k = point + 1, f = 0; k <= last; ++k, ++f)
+        if (mask[k] == '0' || static_cast<int>(f) < significant) ++shown;
+      numberChars += static_cast<std::size_t>(shown);
+    } else {
+      for (std::size_t k = point + 1, f = 0; k <= last; ++k) {
+        const char c = mask[k];
+        if (c == '#' || c == '0') {
+          if (c == '0' || static_cast<int>(f) < significant) ++numberChars;
+          ++f;
+        } else if (!IsContinuation(c)) {
+          ++numberChars;
+        }
+      }
+    }
+  }
+
+  // The literals before the number.
+  const std::size_t start = out.size();
+  out.append(mask.substr(0, first));
+  if (innerLiterals) {
+    const std::size_t intEnd = point == std::string_view::npos ? last + 1 : point;
+    for (std::size_t k = first; k < intEnd; ++k) {
+      const char c = mask[k];
+      if (!(k == 0 && plusMask) && c != '#' && c != '0') out.push_back(c);
+    }
+  }
+  std::size_t pad = 0;
+  if (fixed) {
+    std::size_t field = bodyChars - innerChars;
+    while (numberChars > field && out.size() > start && out.back() == ' ') {
+      out.pop_back();
+      ++field;
+    }
+    if (numberChars < field) pad = field - numberChars;
+  }
+  out.reserve(out.size() + pad + numberChars + (last + 1 < mask.size() ? mask.size() - last - 1 : 0) +
+              (fracLiterals ? mask.size() : 0));
+  out.append(pad, ' ');
+
+  // The number, then the literals after it.
+  if (sign) out.push_back(sign);
+  out.append(zeros, '0');
+  out.append(digits, wholeLen);
+  if (point != std::string_view::npos) {
+    out.push_back('.');
+    std::size_t f = 0;
+    for (std::size_t k = point + 1; k <= last; ++k) {
+      const char c = mask[k];
+      if (c == '#' || c == '0') {
+        if (c == '0' || static_cast<int>(f) < significant) out.push_back(fraction[f]);
+        ++f;
+      } else {
+        out.push_back(c);
+      }
+    }
+  }
+  out.append(mask.substr(last + 1));
+}
+
+}  // namespace
+
 std::string FormatNumber(double value, std::string_view mask) {
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
   if (mask.empty()) return SeqFile::NumberText(value);
-
-  const auto point = mask.find('.');
-  const std::string_view intMask = mask.substr(0, point);
-  int intPlaces = 0, fracPlaces = 0, firstZero = -1;
-  for (char c : intMask) {
-    if (c == '0' && firstZero < 0) firstZero = intPlaces;
-    if (c == '#' || c == '0') ++intPlaces;
-  }
-  if (point != std::string_view::npos)
-    for (char c : mask.substr(point + 1))
-      if (c == '#' || c == '0') ++fracPlaces;
-
-  std::string whole, fraction;
-  DecimalDigits(value, fracPlaces, whole, fraction);
-
-  // Integer digits: "0" places from the first one on are always filled.
-  const int required = firstZero < 0 ? 0 : intPlaces - firstZero;
-  if (static_cast<int>(whole.size()) < required)
-    whole.insert(0, static_cast<std::size_t>(required) - whole.size(), '0');
-  const int extra = static_cast<int>(whole.size()) - intPlaces;  // digits beyond the places
-
-  // Fraction digits: "#" places drop trailing zeros.
-  int significant = static_cast<int>(fraction.size());
-  while (significant > 0 && fraction[static_cast<std::size_t>(significant) - 1] == '0') --significant;
-
-  const bool negative = value < 0;
-  bool signWritten = false;
   std::string out;
-  int intIndex = 0, fracIndex = 0;
-  for (std::size_t k = 0; k < mask.size(); ++k) {
-    const char c = mask[k];
-    const bool inFraction = point != std::string_view::npos && k > point;
-    if (k == point) {
-      if (negative && !signWritten) {
-        out.push_back('-');
-        signWritten = true;
-      }
-      if (intPlaces == 0) out += whole;  // no integer places: the digits still show
-      out.push_back('.');
-    } else if ((c == '#' || c == '0') && !inFraction) {
-      if (negative && !signWritten) {
-        out.push_back('-');
-        signWritten = true;
-      }
-      if (intIndex == 0 && extra > 0) out.append(whole, 0, static_cast<std::size_t>(extra));
-      const int fromRight = intPlaces - 1 - intIndex;  // 0 for the last place
-      if (fromRight < static_cast<int>(whole.size()))
-        out.push_back(whole[whole.size() - 1 - static_cast<std::size_t>(fromRight)]);
-      ++intIndex;
-    } else if ((c == '#' || c == '0') && inFraction) {
-      if (c == '0' || fracIndex < significant) out.push_back(fraction[static_cast<std::size_t>(fracIndex)]);
-      ++fracIndex;
-    } else {
-      out.push_back(c);
-    }
-  }
+  AppendMasked(out, value, mask, false);
   return out;
 }
 
@@ -294,24 +379,23 @@ std::string FormatText(const Var& value, std::string_view mask) {
 }
 
 std::string FormatFixed(const Var& value, std::string_view mask) {
-  const std::size_t width = CharCount(mask);
-  const std::string blanks(width, ' ');
   double v = 0;
   const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
-  std::string text;
   if (isNumber) {
-    if (v == Math01::NoValue) return blanks;
-    if (!mask.empty() && mask[0] == '+' && v > 0)
-      text = FormatNumber(v, mask);
-    else
-      text = FormatNumber(v, FirstCharToHash(mask));
-  } else {
-    if (IsBlank(value.Text())) return blanks;
-    text = value.Text();
+    if (v == Math01::NoValue) return std::string(CharCount(mask), ' ');
+    if (!std::isfinite(v)) throw std::domain_error("a number to be shown is not finite");
+    if (mask.empty()) return SeqFile::NumberText(v);
+    // The field is exactly as wide as the mask unless the number is wider.
+    std::string out;
+    AppendMasked(out, v, mask, true);
+    return out;
   }
-  // Never cut: a wider number or text is written whole and its field widens.
+  const std::size_t width = CharCount(mask);
+  if (IsBlank(value.Text())) return std::string(width, ' ');
+  // Never cut: a wider text is written whole and its field widens.
+  const std::string& text = value.Text();
   if (CharCount(text) >= width) return text;
-  return LastChars(blanks + text, width);
+  return LastChars(std::string(width, ' ') + text, width);
 }
 
 Var FormatVar(const Var& value, std::string_view mask) { return Var(FormatText(value, mask)); }

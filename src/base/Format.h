@@ -8,8 +8,12 @@
 // rounded half away from zero on its decimal form of 15 significant digits
 // (1.0005 with three decimals gives 1.001, 2.675 with two gives 2.68), the
 // integer part is shown whole even when the mask has fewer places, and a
-// negative number gets "-" just before its first digit place, also when it
-// rounds to zero ("-0.000").
+// negative number gets "-" just before its first digit, also when it
+// rounds to zero ("-0.000"). The sign and the digits always stand
+// together: no literal of the mask stands between them. A leading "+"
+// shows only before a positive number; for any other it counts as a "#"
+// place. A number that shows no digit (zero under a mask without a "0"
+// place) shows no sign either.
 #pragma once
 
 #include <cstdint>
@@ -32,10 +36,13 @@ std::string FormatText(const Var& value, std::string_view mask);
 // integers); the number goes to value.
 bool ReadsAsNumber(std::string_view text, double& value);
 
-// As many characters as the mask, the text right-aligned; a longer number or
-// text is never cut but written whole, so its field widens. The no-value marker and an empty or
-// blank text give blanks. A leading "+" of the mask shows only before a
-// positive number; otherwise the first mask character counts as "#".
+// As many characters as the mask, the number right-aligned in its places;
+// digits beyond the places take the place of the mask's leading blanks,
+// from the right, and trailing blanks stay where they are. A number or
+// text wider than that is never cut but written whole, so its field
+// widens. The no-value marker and an empty or blank text give blanks. A
+// leading "+" or "0" of the mask counts as "#" (the "+" stays before a
+// positive number); a leading blank stays a blank.
 std::string FormatFixed(const Var& value, std::string_view mask);
 
 // The value formatted with the mask, no width rules, as a text value.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Math01.h"
@@ -49,8 +51,16 @@ TEST(FormatNumber, MaskRules) {
       {0.0995, "#.##", ".1"},
       {8.0995, "#.##", "8.1"},
       // Literal characters stand where they are, the sign just before the
-      // first digit place.
+      // digits.
       {1.5, "+##0.000", "+1.500"},
+      {-7.405, "+##0.000", "-7.405"},  // the "+" only before a positive number
+      {0, "+##0.000", "0.000"},
+      // Without a width the blanks stand where they are.
+      {1401.2, "   #0.000  ", "   1401.200  "},
+      {-1401.2, "   #0.000  ", "   -1401.200  "},
+      {100, " 00", " 100"},
+      {-0.3, "####", ""},  // nothing shown, not even the sign
+      {-0.0049, "#.##", "."},
       {2, "###0.000 ", "2.000 "},
       {1.5, "   #0.00  ", "   1.50  "},
       {-1.5, "   #0.00  ", "   -1.50  "},
@@ -99,8 +109,8 @@ TEST(FormatFixed, WidthOfTheMask) {
       {" 2.5 ", "#0.00", " 2.50"},
       {5, "0000", " 005"},              // the leading "0" place becomes "#"
       {1.5, "   #0.00  ", "    1.50  "},
-      // The first blank became a digit place, so the sign stands there.
-      {-1.5, "   #0.00  ", " -  1.50  "},
+      // A leading blank stays a blank: the sign stands with the digits.
+      {-1.5, "   #0.00  ", "   -1.50  "},
       {-100, "##0.000 ", "-100.000 "},  // the minus sign is kept
       {-15, "##0.000 ", "-15.000 "},
       {0.0, "##0.000 ", "  0.000 "},
@@ -112,6 +122,131 @@ TEST(FormatFixed, WidthOfTheMask) {
   }
 }
 
+// The worked examples of masks that begin with blanks: the number is never
+// torn apart by them.
+TEST(FormatFixed, LeadingBlanksNeverTearANumber) {
+  struct Case {
+    double value;
+    const char* mask;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1401.2, "   #0.000  ", " 1401.200  "},
+      {12345.678, "   #0.000  ", "12345.678  "},
+      {1234567.5, "   #0.000  ", "1234567.500  "},
+      {-1401.2, "  ###0.00  ", " -1401.20  "},
+      {12345.678, "  ###0.00  ", " 12345.68  "},
+      {-0.5, "        ##0  ", "         -1  "},
+      {1401.2, "        ##0  ", "       1401  "},
+      {-12345.678, "  ###0.00  ", "-12345.68  "},
+      {-123456.7, "  ###0.00  ", "-123456.70  "},
+      {0.5, " #0.00000  ", "  0.50000  "},
+      {-123.25, " #0.00000  ", "-123.25000  "},
+      {1.5, "+##0.000", "  +1.500"},
+      {1234.5, "+##0.000", "+1234.500"},
+      {-1234.5, "+##0.000", "-1234.500"},
+      {-0.3, "0", " "},  // "0" counts as "#": zero shows blanks, no lone "-"
+      {0.3, "0", " "},
+      {-0.3, "####", "    "},
+      {-0.3, "     ######  ", "             "},
+      {-0.3, "00  ", "-0  "},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.mask), c.expected) << c.value << " with \"" << c.mask << "\"";
+}
+
+// Every mask of the program with values from 0.0004 to 1e9 of both signs.
+TEST(FormatFixed, EveryMaskOfTheProgram) {
+  const char* const masks[] = {
+      "#0.000", "###0.000", "0.00", "####0.000  ", "#0.00", "##0.000", "##0.00", "##0.0", "###0.00", "0.0", "##0",
+      "   ###0.0  ", "00  ", "0", "0.000", "#0", "#0.0", "    #0.00  ", "#0.000000  ", "###0.0", "     ######  ",
+      "   #0.00000  ", "#####0.000", "   #0.000  ", "#", " ######.000  ", "     ###.00  ", "0.00000", "####0.00",
+      "   ###.00  ", "#0.0000", "000 ", "   ##0.00", "######0.00", "00", "##", "   ##0.00  ", " #0.00000",
+      "   ###0.0", "  ####0.0", "#####.000", "####0.000 ", "0000", "    ###0.00  ", "     ####.0  ", " ###0.000  ",
+      " #0.00000  ", "   ##0.0", "  ##0.00", "   ######", "   ###.00", "   ######  ", "  ####0.000  ",
+      "   #0.00000 ", "###0", "    ####0  ", "  ###0.00  ", "  ##0.000  ", "#0.00000", " ##0.000", "00   ",
+      "##0  ", "########0 ", "#####0.00 ", "000", "#0.000000", "   ####0.0  ", "   ###0.00  ", "    ####0.0  ",
+      "        ##0  ", "     ###0.0  ", "#### ", "     ###### ", "     ####  ", "#####0.0", "+##0.000", "##0.000 ",
+      "###0.000 ", "    ####0", "     #0.0  ", "  #0.0000  ", "######", " ###0.00", "     ##0",
+      "  ##0.000", "   ##0.0  ", "  ##0.00  ", "#####.000  ", " 0.000000  ", " 00", "####", " 0 ", " 0",
+      "00        ", "      ###  ", " 0.00", "  ###0.0", "   ####0", "# ", "    ##0.0", "   ####.0", "####0  ",
+      "#######0", "#####0.000",
+  };
+  std::vector<double> values = {0.0};
+  for (double m : {0.0004, 0.0005, 0.004, 0.05, 0.4999, 0.5, 0.9995, 1.0, 7.405, 12.345, 99.995, 999.5, 1401.2,
+                   12345.678, 123456.78, 1234567.5, 98765432.1, 1e9})
+    for (double sign : {1.0, -1.0}) values.push_back(sign * m);
+
+  for (const std::string mask : masks) {
+    // The mask as formatted: a leading "+" or "0" counts as "#" unless
+    // the "+" stands before a positive number.
+    const std::size_t lead = mask.find_first_not_of(' ');
+    const std::size_t trail = mask.size() - 1 - mask.find_last_not_of(' ');
+    const std::size_t point = mask.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(mask.find_last_of("#0") > point
+                                                                               ? mask.find_last_of("#0") - point
+                                                                               : 0);
+    for (double v : values) {
+      SCOPED_TRACE(testing::Message() << v << " with \"" << mask << "\"");
+      const std::string text = FormatFixed(v, mask);
+      std::string effective = mask;
+      if (effective[0] == '0' || (effective[0] == '+' && !(v > 0))) effective[0] = '#';
+      const double scale = std::pow(10.0, decimals);
+      const double rounded = std::round(std::fabs(v) * scale) / scale;
+      const bool zeroPlace = effective.find('0') != std::string::npos;
+      if (rounded == 0 && !zeroPlace) {
+        // Zero under a mask without a "0" place: blanks only (the point of
+        // a mask such as "#####.000" aside, which has "0" places).
+        EXPECT_EQ(text, std::string(mask.size(), ' '));
+        continue;
+      }
+      // Trailing blanks of the mask stay; the number is one run of
+      // characters without a blank, right-aligned before them.
+      ASSERT_GE(text.size(), mask.size());
+      EXPECT_EQ(text.substr(text.size() - trail), std::string(trail, ' '));
+      const std::string body = text.substr(0, text.size() - trail);
+      const std::size_t start = body.find_first_not_of(' ');
+      ASSERT_NE(start, std::string::npos);
+      const std::string number = body.substr(start);
+      EXPECT_EQ(number.find(' '), std::string::npos) << "torn: \"" << text << "\"";
+      // Only a number wider than the mask's leading blanks and places
+      // widens the field, with no blank left before it.
+      if (number.size() + trail <= mask.size())
+        EXPECT_EQ(text.size(), mask.size());
+      else
+        EXPECT_EQ(start, 0u);
+      // The leading blanks of the mask stay blanks while the number fits
+      // its places.
+      if (number.size() <= mask.size() - trail - lead) EXPECT_GE(start, lead);
+      // Sign: "-" before a negative number, "+" only before a positive one
+      // when the mask begins with "+", and nothing else.
+      const char first = number[0];
+      if (v < 0)
+        EXPECT_EQ(first, '-');
+      else if (mask[0] == '+' && v > 0)
+        EXPECT_EQ(first, '+');
+      else
+        EXPECT_TRUE(first == '.' || (first >= '0' && first <= '9'));
+      EXPECT_EQ(number.find_first_of("+-", 1), std::string::npos);
+      // The number reads back as the value rounded to the mask's decimals.
+      const double back = ValText(number);
+      EXPECT_NEAR(back, v, 0.5 / scale * (1 + 1e-9) + std::fabs(v) * 1e-15);
+      EXPECT_EQ(number.size() - (number.find('.') == std::string::npos ? number.size() : number.find('.') + 1),
+                static_cast<std::size_t>(decimals));
+      // Its plain form shows the same number with the sign rule.
+      std::string plain = FormatVar(v, mask).Text();
+      const std::size_t plainStart = plain.find_first_not_of(' ');
+      const std::size_t plainEnd = plain.find_last_not_of(' ');
+      ASSERT_NE(plainStart, std::string::npos);
+      plain = plain.substr(plainStart, plainEnd - plainStart + 1);
+      EXPECT_EQ(plain.find(' '), std::string::npos) << "torn: \"" << plain << "\"";
+      EXPECT_EQ(plain.find('+') != std::string::npos, mask[0] == '+' && v > 0);
+      EXPECT_EQ(plain.find('-') != std::string::npos, v < 0);
+      EXPECT_NEAR(ValText(plain), v, 0.5 / scale * (1 + 1e-9) + std::fabs(v) * 1e-15);
+    }
+  }
+}
+
 TEST(FormatVar, MaskWithoutWidth) {
   EXPECT_EQ(FormatVar(1.5, "0.00"), Var("1.50"));
   EXPECT_EQ(FormatVar("1.5", "0.00"), Var("1.50"));
@@ -119,6 +254,8 @@ TEST(FormatVar, MaskWithoutWidth) {
   EXPECT_EQ(FormatVar(Math01::NoValue, "0.00000"), Var("0.00000"));
   EXPECT_EQ(FormatVar(-3.14159, "##0.0"), Var("-3.1"));
   EXPECT_TRUE(FormatVar(2, "0").IsText());
+  EXPECT_EQ(FormatVar(-7.405, "+##0.000"), Var("-7.405"));
+  EXPECT_EQ(FormatVar(7.405, "+##0.000"), Var("+7.405"));
 }
 
 TEST(FormatNumberWidth, DecimalsAndPadding) {

@@ -389,6 +389,29 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
                "07        9.6  ", "08      OUT"});
 }
 
+// Values wider than the places of their masks take the place of the
+// masks' leading blanks and are never torn apart by them.
+TEST_F(SlabChaptersG, WideValuesStandInOnePiece) {
+  Case({0, 0, 1});
+  CBlockInfo& bi = Block();
+  bi.Set検討前壁(1, Math01::NoValue);
+  bi.SetSdGsw(1);
+  bi.Set示方Sw(1);
+  bi.SetK2007Sw(1);
+  for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
+  bi.SetC0(0, 0.5);
+  ServiceInputs(100);
+  A::Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
+  A::Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
+  A::Cd2[0][0][0] = 140.125;     // "   #0.000  ": one digit beyond the places
+  A::CrackEcsd[0][0][0] = -150;  // "   ##0.00  ": the sign with the digits
+  const std::vector<std::string> lines = Between(FrontWall(), "$0  LG_243I1.PFM", "$0  LG_253.PFM");
+  EXPECT_TRUE(Contains(lines, "10   1401.200  "));
+  EXPECT_TRUE(Contains(lines, "11    140.125  "));
+  EXPECT_TRUE(Contains(lines, "17  12345.678000  "));
+  EXPECT_TRUE(Contains(lines, "05    -150.00  "));
+}
+
 // Keys of the positions set, page variants of the highest position, the
 // chloride rule of each member, and a value the engine left unset.
 TEST_F(SlabChaptersG, ServiceabilityPositionsAndVariants) {
