@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QDateTime>
 
@@ -174,12 +176,32 @@ void Install() {
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
 
+namespace {
+
+// The folder a dialog starts in: the one asked for while it is there, else
+// the user's documents folder, else the home folder (never the working
+// folder the program happened to be started from).
+QString ExistingFolder(const QString& folder) {
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+}  // namespace
+
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r) {
   // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"
   QStringList parts = Q(r.filter).split('|');
   QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2)
+  bool labelsNamePatterns = true;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
     filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    labelsNamePatterns = labelsNamePatterns && parts[i].contains(parts[i + 1], Qt::CaseInsensitive);
+  }
+  // Qt reads the patterns from the parentheses at the end; a label that
+  // names its pattern already is shown alone, so the pattern shows once.
+  dlg.setOption(QFileDialog::HideNameFilterDetails, labelsNamePatterns);
   // The desktop's own dialog may match patterns in one letter case only.
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -188,8 +210,16 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
   dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dlg.setNameFilters(filters);
   if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
-  dlg.setDirectory(Q(r.initialFolder));
+  dlg.setDirectory(ExistingFolder(Q(r.initialFolder)));
   if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+}
+
+std::unique_ptr<QTranslator> InstallQtTranslations(const QString& folder) {
+  const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_ja"), from) || !QCoreApplication::installTranslator(translator.get()))
+    return nullptr;
+  return translator;
 }
 
 }  // namespace QtPlatform
