@@ -138,20 +138,6 @@ class QtDocuments : public Platform::DocumentOpener {
   }
 };
 
-class QtInstance : public Platform::SingleInstance {
- public:
-  bool AnotherInstanceRunning() override {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    lock_ = std::make_unique<QLockFile>(dir + "/vantor2.lock");
-    lock_->setStaleLockTime(0);
-    return !lock_->tryLock(0);
-  }
-
- private:
-  std::unique_ptr<QLockFile> lock_;
-};
-
 class QtClock : public Platform::Clock {
  public:
   Platform::LocalTime Now() override {
@@ -169,12 +155,38 @@ void Install() {
   static QtSettings settings;
   static QtProcesses processes;
   static QtDocuments documents;
-  static QtInstance instance;
+  static LockInstance instance;
   static QtClock clock;
   Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
 }
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
+
+QString InstanceLockPath() {
+  const QString name = QStringLiteral("/vantor2.lock");
+  // The user's cache folder: the same for every start of the program by
+  // the user, whatever runtime folder the start gives it.
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!cache.isEmpty()) {
+    const QString dir = cache + QStringLiteral("/Vantor2");
+    if (QDir().mkpath(dir)) return dir + name;
+  }
+  // No home folder to keep it in.
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return dir + name;
+}
+
+LockInstance::LockInstance() = default;
+LockInstance::~LockInstance() = default;
+
+bool LockInstance::AnotherInstanceRunning() {
+  lock_ = std::make_unique<QLockFile>(InstanceLockPath());
+  // The lock of a program that has ended without freeing it (a crash) is
+  // taken over; that of a running program never goes stale, however old.
+  lock_->setStaleLockTime(0);
+  return !lock_->tryLock(0);
+}
 
 namespace {
 

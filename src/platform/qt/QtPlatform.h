@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class QFileDialog;
+class QLockFile;
 class QTranslator;
 class QWidget;
 
@@ -16,6 +17,24 @@ namespace QtPlatform {
 // (may be set later with SetDialogParent).
 void Install();
 void SetDialogParent(QWidget* parent);
+
+// One instance per user: a lock file in the user's cache folder
+// (XDG_CACHE_HOME, by default ~/.cache), held from the check to the end of
+// the program. Every start of the program by the user finds it, whatever
+// XDG_RUNTIME_DIR says; without a home folder it lies in the runtime
+// folder.
+QString InstanceLockPath();
+
+class LockInstance : public Platform::SingleInstance {
+ public:
+  LockInstance();
+  ~LockInstance() override;
+  // Takes the lock; true when another running program holds it.
+  bool AnotherInstanceRunning() override;
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+};
 
 // Sets up a file dialog for a request: the filter's patterns match names in
 // any letter case and a label that names its pattern shows it once; the
