@@ -123,6 +123,23 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
       }
     }
   }
+  // The captions outside the tab sets are those of the two groups that
+  // stand below the client area on purpose, reached by enlarging the
+  // window.
+  QWidget* const wakugai = Find("frmWakugai");
+  QWidget* const fixedBeam = Find("chk扶壁二枚単純ばりSw");
+  const auto underATabSet = [&](QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+      if (std::find(Pages().sstRoot.begin(), Pages().sstRoot.end(), p) != Pages().sstRoot.end()) return true;
+    return false;
+  };
+  for (QWidget* w : W().findChildren<QWidget*>()) {
+    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QRadioButton*>(w) && !qobject_cast<QCheckBox*>(w)) continue;
+    if (underATabSet(w) || w == fixedBeam || wakugai->isAncestorOf(w) || !W().centralWidget()->isAncestorOf(w))
+      continue;
+    ADD_FAILURE() << "a caption outside the pages: " << w->objectName().toStdString();
+  }
+
   for (int method : {0, 1}) {
     std::set<std::pair<int, int>> every;
     for (int set : {0, 1, 2, 3, 4, method == 0 ? 5 : 7, 6})
