@@ -1,15 +1,19 @@
 // At the start-up size of 800 x 600 every caption of the input pages is
-// shown whole: each label, option button and check box is wide enough for
-// its text in its own font, and stands inside its frame and the page.
+// shown whole: each label, option button, check box, frame title and
+// command button is wide enough for its text in its own font, and stands
+// inside its frame and the page.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <set>
 
@@ -34,8 +38,31 @@ class CaptionFit : public PagesFixture {
     return widest;
   }
 
+  // The place the style gives a frame's title: as wide as the title
+  // (whatever the frame's width), in the frame's coordinates.
+  static QRect TitleRect(QGroupBox* g) {
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+  }
+
+  // The width a caption needs; a frame's title needs its place whole.
+  static int NeededWidth(QWidget* w, const QString& text) {
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return TitleRect(g).width();
+    return TextWidth(text, w->font());
+  }
+
   // Where a control draws its caption, in its own coordinates.
   static QRect CaptionRect(QWidget* w) {
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return TitleRect(g).intersected(g->rect());
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+      return b->rect().adjusted(margin, 0, -margin, 0);
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       QStyleOptionButton opt;
       opt.initFrom(b);
@@ -66,13 +93,17 @@ class CaptionFit : public PagesFixture {
     for (QLabel* l : page->findChildren<QLabel*>())
       if (!l->wordWrap() && l->pixmap().isNull() && !l->text().isEmpty()) controls.push_back(l);
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-      if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && !b->text().isEmpty())
+      if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QPushButton*>(b)) &&
+          !b->text().isEmpty())
         controls.push_back(b);
+    for (QGroupBox* g : page->findChildren<QGroupBox*>())
+      if (!g->title().isEmpty()) controls.push_back(g);
     for (QWidget* w : controls) {
-      const QString text = qobject_cast<QLabel*>(w) ? static_cast<QLabel*>(w)->text()
-                                                    : static_cast<QAbstractButton*>(w)->text();
+      const QString text = qobject_cast<QLabel*>(w)       ? static_cast<QLabel*>(w)->text()
+                           : qobject_cast<QGroupBox*>(w) ? static_cast<QGroupBox*>(w)->title()
+                                                          : static_cast<QAbstractButton*>(w)->text();
       const QRect caption = CaptionRect(w);
-      const int needed = TextWidth(text, w->font());
+      const int needed = NeededWidth(w, text);
       const std::string what = where + " " + w->objectName().toStdString() + " \"" + text.toStdString() + "\"";
       EXPECT_LE(needed, caption.width()) << what;
       const QRect drawn(caption.left(), caption.top(), needed, caption.height());
