@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,31 +75,61 @@ TEST_F(QtDialogs, WithQtsJapaneseCatalogueTheMessageBoxesAndFileDialogsSpeakJapa
   const QStringList ok = AskAndRead(Platform::Buttons::OK, QMessageBox::Ok);
   for (const QString& t : yesNoCancel + ok) EXPECT_FALSE(HasEnglish(t)) << t.toStdString();
 
-  // The Open dialog: its title, labels and buttons; the file types show
-  // the program's labels, each pattern once.
-  QStringList texts, types;
-  GuiSupport::OnModal<QFileDialog>([&](QFileDialog* dlg) {
-    texts << dlg->windowTitle();
-    for (QLabel* l : dlg->findChildren<QLabel*>())
-      if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
-    for (QPushButton* b : dlg->findChildren<QPushButton*>())
-      if (b->isVisible()) texts << b->text();
-    for (QToolButton* b : dlg->findChildren<QToolButton*>())
-      if (b->isVisible() && !b->toolTip().isEmpty()) texts << b->toolTip();
-    if (auto* model = dlg->findChild<QFileSystemModel*>())
-      for (int c = 0; c < model->columnCount(); ++c) texts << model->headerData(c, Qt::Horizontal).toString();
-    auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo");
-    for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
-    dlg->reject();
-  });
-  Platform::FileDialogRequest r;
-  r.filter = kOpenFilter;
-  r.initialFolder = tempDir.string();
-  EXPECT_FALSE(Platform::Current().ui->FileDialog(r));
-  EXPECT_GE(texts.size(), 5) << texts.join('|').toStdString();
-  for (const QString& t : texts) EXPECT_FALSE(HasEnglish(t)) << t.toStdString();
-  EXPECT_TRUE(texts.contains("開く")) << texts.join('|').toStdString();
-  EXPECT_EQ(types, (QStringList{"(*.VT2)Tessaraシステム２", "(*.ZAV)Tessaraシステム", "(*.RQ2)Moravel2/2007データ"}));
+  // The Open and the Save As dialog: their titles, labels, buttons and
+  // column headings; the file types show the program's labels, each
+  // pattern once. A name typed into Open that is not there brings Qt's
+  // "file not found" message, in Japanese too.
+  const struct {
+    bool save;
+    const char* filter;
+    const char* title;
+    QStringList types;
+  } dialogs[] = {
+      {false, kOpenFilter, "開く", {"(*.VT2)Tessaraシステム２", "(*.ZAV)Tessaraシステム", "(*.RQ2)Moravel2/2007データ"}},
+      {true, "Tessaraシステム２ (*.VT2)|*.VT2", "名前を付けて保存", {"Tessaraシステム２ (*.VT2)"}},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.save ? "Save As" : "Open");
+    QStringList texts, types, notFound;
+    GuiSupport::OnModal<QFileDialog>([&](QFileDialog* dlg) {
+      texts << dlg->windowTitle();
+      for (QLabel* l : dlg->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+      for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (b->isVisible()) texts << b->text();
+      for (QToolButton* b : dlg->findChildren<QToolButton*>())
+        if (b->isVisible() && !b->toolTip().isEmpty()) texts << b->toolTip();
+      if (auto* model = dlg->findChild<QFileSystemModel*>())
+        for (int c = 0; c < model->columnCount(); ++c) texts << model->headerData(c, Qt::Horizontal).toString();
+      auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo");
+      for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
+      if (!d.save) {
+        GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+          notFound << box->windowTitle() << box->text();
+          for (QAbstractButton* b : box->buttons()) notFound << b->text();
+          box->button(QMessageBox::Ok)->click();
+        });
+        dlg->findChild<QLineEdit*>("fileNameEdit")->setText("gone.VT2");
+        // The dialog's own confirmation of the typed name (its Open button
+        // stays disabled while the name is not in the folder).
+        QMetaObject::invokeMethod(dlg, "accept");
+      }
+      dlg->reject();
+    });
+    Platform::FileDialogRequest r;
+    r.save = d.save;
+    r.filter = d.filter;
+    r.initialFolder = tempDir.string();
+    EXPECT_FALSE(Platform::Current().ui->FileDialog(r));
+    EXPECT_GE(texts.size(), 5) << texts.join('|').toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(HasEnglish(t)) << t.toStdString();
+    EXPECT_EQ(texts.value(0), d.title);
+    EXPECT_EQ(types, d.types);
+    if (!d.save) {
+      ASSERT_GE(notFound.size(), 3) << "the message that the file is not there";
+      for (QString t : notFound) EXPECT_FALSE(HasEnglish(t.remove("gone.VT2"))) << t.toStdString();
+    }
+  }
 }
 
 TEST_F(QtDialogs, WithoutTheCatalogueQtsPartsStayInEnglish) {
