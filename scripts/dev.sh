@@ -45,6 +45,9 @@ command -v g++ >/dev/null || need+=(g++)
 dpkg -s qt6-base-dev >/dev/null 2>&1 || need+=(qt6-base-dev)
 dpkg -s libgtest-dev >/dev/null 2>&1 || need+=(libgtest-dev)
 dpkg -s fonts-noto-cjk >/dev/null 2>&1 || need+=(fonts-noto-cjk)
+# Qt's own Japanese texts of the dialogs (the program starts in English
+# without them).
+dpkg -s qt6-translations-l10n >/dev/null 2>&1 || need+=(qt6-translations-l10n)
 if [ "$mode" = test ]; then
   command -v clang++ >/dev/null || need+=(clang)
   dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)

@@ -1,6 +1,7 @@
 #include <clocale>
 #include <cstdio>
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include "app/AppMain.h"
 #include "app/DisplayCheck.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   GuardedApplication app(argc, argv);
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");
+  // Qt's own parts of the dialogs in Japanese, as the rest of the program.
+  const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
   Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = AppMain::Main();

@@ -1,9 +1,10 @@
 // Cold start of the program to its main window shown, which must stay under
 // half a second:
 // - BM_ProcessColdStart starts this program again as a new process that
-//   builds the application, starts the program as main() does and ends as
-//   soon as the main window is shown on screen (offscreen unless
-//   QT_QPA_PLATFORM says otherwise): the whole time the engineer waits;
+//   builds the application, loads Qt's Japanese texts, starts the program
+//   as main() does and ends as soon as the main window is shown on screen
+//   (offscreen unless QT_QPA_PLATFORM says otherwise): the whole time the
+//   engineer waits;
 // - BM_WindowStart times the start inside a running application: the
 //   single-instance test, the main window created, loaded and shown.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTranslator>
 #include <QWindow>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/Typedef.h"
+#include "platform/qt/QtPlatform.h"
 #include "program/ProgramState.h"
 
 namespace {
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], kChildFlag) == 0) {
     // The started process: the program's own start, then the end.
     QApplication app(argc, argv);
+    const auto qtTexts = QtPlatform::InstallQtTranslations();
     Typedef::SetProgramFolder(argv[2]);
     auto w = AppMain::Main();
     if (!w) return 1;

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <QGroupBox>
 #include <QLabel>
 #include <QGlyphRun>
@@ -16,6 +20,8 @@
 
 #include "allowable/WholeCaseFixture.h"
 #include "limitstate/WholeCaseFooting.h"
+#include "platform/qt/QtPlatform.h"
+#include "ui/GuiSupport.h"
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -252,4 +258,70 @@ TEST_F(Screenshot, ThePagePicturesAreDrawnWithRealGlyphs) {
     for (const char* t : s.texts) EXPECT_EQ(MissingGlyphs(QString::fromUtf8(t), labels), 0) << t;
     GrabNotBlank(QString("screenshot_picture_%1.png").arg(QString::fromStdString(s.file)));
   }
+}
+
+// The save question before Open, the Open dialog and the close prompt with
+// Qt's Japanese texts: the buttons, labels and the dialog's title are
+// Japanese and laid out with real glyphs. The grabs are kept.
+TEST_F(Screenshot, TheSaveQuestionTheOpenDialogAndTheClosePromptSpeakJapanese) {
+  WaitExposed();
+  const auto translator = QtPlatform::InstallQtTranslations();
+  ASSERT_TRUE(translator);
+  QtPlatform::Install();
+  QtPlatform::SetDialogParent(&W());
+  std::filesystem::create_directories(tempDir / "DATA");
+  ChangeCase();
+
+  // A Latin letter outside a mnemonic such as "(&Y)"; "OK" is the Japanese
+  // button's own text.
+  const auto english = [](QString text) {
+    text.remove(QRegularExpression(R"(\(&[A-Za-z]\))"));
+    return text != "OK" && text.contains(QRegularExpression("[A-Za-z]"));
+  };
+  const auto expectJapanese = [&](QWidget* dialog, const QStringList& texts, const char* grab) {
+    EXPECT_FALSE(texts.isEmpty()) << grab;
+    for (const QString& t : texts) {
+      EXPECT_FALSE(english(t)) << grab << ": " << t.toStdString();
+      EXPECT_EQ(MissingGlyphs(t, dialog->font()), 0) << grab << ": " << t.toStdString();
+    }
+    const QImage image = dialog->grab().toImage();
+    EXPECT_TRUE(image.save(QString(VANTOR_BINARY_DIR) + "/" + grab, "PNG"));
+  };
+  const auto buttonTexts = [](QWidget* dialog) {
+    QStringList texts;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible() && !b->text().isEmpty()) texts << b->text();
+    return texts;
+  };
+
+  QStringList question;
+  GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+    question = buttonTexts(box);
+    expectJapanese(box, question + QStringList{box->text()}, "screenshot_save_question.png");
+    box->button(QMessageBox::No)->click();
+  });
+  bool opened = false;
+  GuiSupport::OnModal<QFileDialog>([&](QFileDialog* dlg) {
+    opened = true;
+    EXPECT_EQ(std::filesystem::path(dlg->directory().absolutePath().toStdString()), tempDir / "DATA");
+    QStringList texts{dlg->windowTitle()};
+    for (QLabel* l : dlg->findChildren<QLabel*>())
+      if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+    expectJapanese(dlg, texts + buttonTexts(dlg), "screenshot_open_dialog.png");
+    dlg->reject();
+  });
+  W().mnuOpen->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(question.size(), 3);
+
+  QStringList prompt;
+  GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+    prompt = buttonTexts(box);
+    expectJapanese(box, prompt + QStringList{box->text()}, "screenshot_close_prompt.png");
+    box->button(QMessageBox::Cancel)->click();
+  });
+  W().close();
+  EXPECT_EQ(prompt.size(), 3);
+  EXPECT_TRUE(W().isVisible()) << "Cancel keeps the program running";
+  QtPlatform::SetDialogParent(nullptr);
 }

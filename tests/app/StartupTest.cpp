@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <fstream>
 
 #include "app/AppMain.h"
@@ -112,6 +113,31 @@ TEST_F(StartupTest, TheBuildPutsTheProjectsVersionBesideTheProgram) {
   std::filesystem::copy_file(std::filesystem::path(VANTOR_BINARY_DIR) / "SYSVER.DAT", tempDir / "SYSVER.DAT");
   StartWindow();
   EXPECT_EQ(GetSysVer::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
+}
+
+// The Open and Save As dialogs start in "DATA" beside the program: the
+// build makes the empty folder, and so does the installation, which puts
+// the program, its version file, its pictures and the folder into the prefix.
+TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgram) {
+  namespace fs = std::filesystem;
+  EXPECT_TRUE(fs::is_directory(fs::path(VANTOR_BINARY_DIR) / "DATA"));
+  const fs::path prefix = tempDir / "installed";
+  // The installation lists what it wrote in the build folder; a list that
+  // was not there before goes again.
+  const fs::path manifest = fs::path(VANTOR_BINARY_DIR) / "install_manifest.txt";
+  const bool hadManifest = fs::exists(manifest);
+  QProcess install;
+  install.start(VANTOR_CMAKE, {"--install", VANTOR_BINARY_DIR, "--prefix", QString::fromStdString(prefix.string())});
+  const bool finished = install.waitForFinished(120000);
+  if (!hadManifest) fs::remove(manifest);
+  ASSERT_TRUE(finished);
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  EXPECT_TRUE(fs::is_regular_file(prefix / "vantor2"));
+  EXPECT_TRUE(fs::is_regular_file(prefix / "SYSVER.DAT"));
+  EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "VTLK_1.bmp"));
+  EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "TR_130D.BMP"));
+  EXPECT_TRUE(fs::is_directory(prefix / "DATA"));
+  EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
 }
 
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {

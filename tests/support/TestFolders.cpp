@@ -10,4 +10,6 @@ void UseTestFolders() {
   fs::create_directories(VANTOR_TEST_RUNTIME_DIR);
   fs::permissions(VANTOR_TEST_RUNTIME_DIR, fs::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", VANTOR_TEST_RUNTIME_DIR, 1);
+  fs::create_directories(VANTOR_TEST_CACHE_DIR);
+  setenv("XDG_CACHE_HOME", VANTOR_TEST_CACHE_DIR, 1);
 }

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace GuiSupport {
 
@@ -42,6 +44,23 @@ inline void Click(QWidget* w, QPoint pos) {
   QApplication::sendEvent(w, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &release);
+}
+
+// Acts on the next modal dialog of type T once it is shown: a timer looks
+// for it while the dialogs that the code under test opens run their own
+// event loops. Several may wait at once, each for its own kind of dialog.
+template <class T>
+void OnModal(std::function<void(T*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    act(dialog);
+  });
+  timer->start();
 }
 
 }  // namespace GuiSupport

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <QDateTime>
 
@@ -136,20 +138,6 @@ class QtDocuments : public Platform::DocumentOpener {
   }
 };
 
-class QtInstance : public Platform::SingleInstance {
- public:
-  bool AnotherInstanceRunning() override {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    lock_ = std::make_unique<QLockFile>(dir + "/vantor2.lock");
-    lock_->setStaleLockTime(0);
-    return !lock_->tryLock(0);
-  }
-
- private:
-  std::unique_ptr<QLockFile> lock_;
-};
-
 class QtClock : public Platform::Clock {
  public:
   Platform::LocalTime Now() override {
@@ -167,19 +155,65 @@ void Install() {
   static QtSettings settings;
   static QtProcesses processes;
   static QtDocuments documents;
-  static QtInstance instance;
+  static LockInstance instance;
   static QtClock clock;
   Platform::Install({&ui, &fatal, &settings, &processes, &documents, &instance, &clock});
 }
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
 
+QString InstanceLockPath() {
+  const QString name = QStringLiteral("/vantor2.lock");
+  // The user's cache folder: the same for every start of the program by
+  // the user, whatever runtime folder the start gives it.
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (!cache.isEmpty()) {
+    const QString dir = cache + QStringLiteral("/Vantor2");
+    if (QDir().mkpath(dir)) return dir + name;
+  }
+  // No home folder to keep it in.
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return dir + name;
+}
+
+LockInstance::LockInstance() = default;
+LockInstance::~LockInstance() = default;
+
+bool LockInstance::AnotherInstanceRunning() {
+  lock_ = std::make_unique<QLockFile>(InstanceLockPath());
+  // The lock of a program that has ended without freeing it (a crash) is
+  // taken over; that of a running program never goes stale, however old.
+  lock_->setStaleLockTime(0);
+  return !lock_->tryLock(0);
+}
+
+namespace {
+
+// The folder a dialog starts in: the one asked for while it is there, else
+// the user's documents folder, else the home folder (never the working
+// folder the program happened to be started from).
+QString ExistingFolder(const QString& folder) {
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
+
+}  // namespace
+
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r) {
   // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"
   QStringList parts = Q(r.filter).split('|');
   QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2)
+  bool labelsNamePatterns = true;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
     filters << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    labelsNamePatterns = labelsNamePatterns && parts[i].contains(parts[i + 1], Qt::CaseInsensitive);
+  }
+  // Qt reads the patterns from the parentheses at the end; a label that
+  // names its pattern already is shown alone, so the pattern shows once.
+  dlg.setOption(QFileDialog::HideNameFilterDetails, labelsNamePatterns);
   // The desktop's own dialog may match patterns in one letter case only.
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -188,8 +222,16 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
   dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dlg.setNameFilters(filters);
   if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
-  dlg.setDirectory(Q(r.initialFolder));
+  dlg.setDirectory(ExistingFolder(Q(r.initialFolder)));
   if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
+}
+
+std::unique_ptr<QTranslator> InstallQtTranslations(const QString& folder) {
+  const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QStringLiteral("qtbase_ja"), from) || !QCoreApplication::installTranslator(translator.get()))
+    return nullptr;
+  return translator;
 }
 
 }  // namespace QtPlatform

@@ -168,7 +168,7 @@ void PageConditions::BuildTab1(QWidget* tab) {
 void PageConditions::BuildTab2(QWidget* tab) {
   // Allowable stresses (allowable stress method) and material values
   // (limit-state method) share one place.
-  fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3800, 3900, "fra1201(0)");
+  fra1201_0 = Frame(tab, "許容応力度 (N/mm2)", 120, 60, 3900, 3900, "fra1201(0)");
   QGroupBox* fr = fra1201_0;
   Label(fr, "○ コンクリート", 120, 260, 2000);
   struct Row {
@@ -197,7 +197,7 @@ void PageConditions::BuildTab2(QWidget* tab) {
   Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
   txt許容鉄筋2せん断 = FixedField(fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
 
-  fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3800, 3900, "fra1201(1)");
+  fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3900, 3900, "fra1201(1)");
   fr = fra1201_1;
   Label(fr, "○ コンクリート", 120, 260, 2000);
   struct Material {
@@ -215,9 +215,9 @@ void PageConditions::BuildTab2(QWidget* tab) {
     const Material& m = materials[i];
     if (m.unit) {
       Label(fr, m.label, 240, m.y + 20, 1950);
-      txtTokusei[i] = Field(fr, 2200, m.y, 800, Indexed("txtTokusei", i));
+      txtTokusei[i] = Field(fr, 2200, m.y, 720, Indexed("txtTokusei", i));
       PatternOnLeave(txtTokusei[i], kMaterialMask);
-      Label(fr, m.unit, 3030, m.y + 20, 740);
+      Label(fr, m.unit, 2940, m.y + 20, 930);
     } else {
       Label(fr, m.label, 120, m.y + 20, 1100);
       txtTokusei[i] = TextField(fr, 1250, m.y, 1300, Indexed("txtTokusei", i));
@@ -228,7 +228,7 @@ void PageConditions::BuildTab2(QWidget* tab) {
   Option(Opt_吊筋降伏強度, FFF, "fvyd：せん断降伏強度を使用(基準)", 120, 260, 3350);
   Option(Opt_吊筋降伏強度, FFF, "fyd：引張降伏強度を使用(事例集)", 120, 580, 3350);
 
-  fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3800, 1300, "fra1202(3)");
+  fr = Frame(tab, "上載荷重 (kN/m2)", 120, 4050, 3900, 1300, "fra1202(3)");
   static const char* const surchargeLabels[3] = {"常   時", "地震時", "引き波時"};
   for (int i = 0; i < 3; ++i) {
     lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));

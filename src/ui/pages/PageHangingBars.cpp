@@ -94,8 +94,8 @@ void PageHangingBars::Build() {
   lbl_tk[5] = Label(fr, "埋込長計算のfbodのγc", 120, 2140, 3000, 240, "lbl_tk(5)");
   OTuri = Group(tab, "OTuri");
   Option(OTuri, fr, "終局常時", 240, 2440, 1400);
-  Option(OTuri, fr, "使用時", 1750, 2440, 1200);
-  Option(OTuri, fr, "終局地震時", 3000, 2440, 1100)->hide();
+  Option(OTuri, fr, "使用時", 1750, 2440, 1100);
+  Option(OTuri, fr, "終局地震時", 2900, 2440, 1250)->hide();
 
   pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
 

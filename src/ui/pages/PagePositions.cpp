@@ -73,13 +73,13 @@ void PagePositions::Build() {
   Option(optTeiSt, fr, "前壁中央", 120, 300, 1600);
   Option(optTeiSt, fr, "前壁前面", 1800, 300, 1600);
 
-  fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8300, 120, 3450, 900, "fra4101(5)");
+  fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8250, 120, 3650, 900, "fra4101(5)");
   optFcgSsw = TwoOptions(tab, fr, "optFcgSsw", "付根位置", "付根位置より｢ﾌｰﾁﾝｸﾞ高/2｣離れた位置");
-  fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8300, 1120, 3450, 900, "fra4101(6)");
+  fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8250, 1120, 3650, 900, "fra4101(6)");
   optFhkDsw = TwoOptions(tab, fr, "optFhkDsw", "傾斜角で換算しない", "傾斜角で換算する");
-  fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8300, 2120, 3450, 900, "fra4101(3)");
+  fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8250, 2120, 3650, 900, "fra4101(3)");
   opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
-  fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8300, 3120, 3450, 900, "fra4101(4)");
+  fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
   optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
 
   Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });

@@ -146,21 +146,21 @@ FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
 void PageReinforcementG::Build() {
   TabSet* tabs = f_.sstRoot[7];
   for (int t = 0; t < 7; ++t) fra_tab7[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra_tab7", t));
-  GAM_mae = NewGrid(fra_tab7[0], "GAM_mae", 120, 300);
-  GBM_mae = NewGrid(fra_tab7[0], "GBM_mae", 120, 3620);
-  GAM_mae2 = NewGrid(fra_tab7[1], "GAM_mae2", 120, 300);
-  GBM_mae2 = NewGrid(fra_tab7[1], "GBM_mae2", 120, 3620);
-  GAM_tei = NewGrid(fra_tab7[2], "GAM_tei", 120, 300);
-  GBM_tei = NewGrid(fra_tab7[2], "GBM_tei", 120, 3620);
-  GAM_tei2 = NewGrid(fra_tab7[3], "GAM_tei2", 120, 300);
-  GBM_tei2 = NewGrid(fra_tab7[3], "GBM_tei2", 120, 3620);
-  GAM_fuc = NewGrid(fra_tab7[4], "GAM_fuc", 120, 300);
-  GBM_fuc = NewGrid(fra_tab7[4], "GBM_fuc", 120, 3620);
-  GAS_fuc = NewGrid(fra_tab7[4], "GAS_fuc", 5400, 300);
-  GBS_fuc = NewGrid(fra_tab7[4], "GBS_fuc", 5400, 3520);
-  GAM_fhk = NewGrid(fra_tab7[5], "GAM_fhk", 120, 300);
-  GBM_fhk = NewGrid(fra_tab7[5], "GBM_fhk", 120, 4280);
-  GAM_nuk = NewGrid(fra_tab7[6], "GAM_nuk", 120, 300);
+  GAM_mae = NewGrid(fra_tab7[0], "GAM_mae", 240, 300);
+  GBM_mae = NewGrid(fra_tab7[0], "GBM_mae", 240, 3620);
+  GAM_mae2 = NewGrid(fra_tab7[1], "GAM_mae2", 240, 300);
+  GBM_mae2 = NewGrid(fra_tab7[1], "GBM_mae2", 240, 3620);
+  GAM_tei = NewGrid(fra_tab7[2], "GAM_tei", 240, 300);
+  GBM_tei = NewGrid(fra_tab7[2], "GBM_tei", 240, 3620);
+  GAM_tei2 = NewGrid(fra_tab7[3], "GAM_tei2", 240, 300);
+  GBM_tei2 = NewGrid(fra_tab7[3], "GBM_tei2", 240, 3620);
+  GAM_fuc = NewGrid(fra_tab7[4], "GAM_fuc", 240, 300);
+  GBM_fuc = NewGrid(fra_tab7[4], "GBM_fuc", 240, 3620);
+  GAS_fuc = NewGrid(fra_tab7[4], "GAS_fuc", 6000, 300);
+  GBS_fuc = NewGrid(fra_tab7[4], "GBS_fuc", 6000, 3520);
+  GAM_fhk = NewGrid(fra_tab7[5], "GAM_fhk", 240, 300);
+  GBM_fhk = NewGrid(fra_tab7[5], "GBM_fhk", 240, 4280);
+  GAM_nuk = NewGrid(fra_tab7[6], "GAM_nuk", 240, 300);
   const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
                          "※入力時の注意事項"};
   const int noteTop[] = {4560, 4860, 5160, 4260};

@@ -13,6 +13,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
+#include "ui/controls/Twips.h"
 #include "ui/pages/LimitStatePageFixture.h"
 
 namespace {
@@ -76,6 +77,36 @@ TEST_F(LimitStatePage, EnteringShowsEveryMember) {
   ExpectOnlyFiniteNumbers();
   EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
   EXPECT_TRUE(Messages().empty());
+}
+
+// The grids stand where the window places them: the ultimate grids and the
+// pull-out grid at 240 twips from the left, the footing's shear grids at
+// 6000; each serviceability grid under its ultimate grid and the boxes over
+// their cells follow. Every grid is whole in the page at the start-up size.
+TEST_F(LimitStatePage, TheGridsStandAtTheirPlaces) {
+  OpenWholeCase();
+  ShowPage(5);
+  const char* const ultimate[] = {"GAM_mae", "GAM_mae2", "GAM_tei", "GAM_tei2", "GAM_fuc", "GAM_fhk", "GAM_nuk"};
+  for (const char* g : ultimate) EXPECT_DOUBLE_EQ(G(g).Left(), 240) << g;
+  for (const char* g : {"GBM_mae", "GBM_mae2", "GBM_tei", "GBM_tei2", "GBM_fuc", "GBM_fhk"})
+    EXPECT_DOUBLE_EQ(G(g).Left(), 240) << g;
+  EXPECT_DOUBLE_EQ(G("GAS_fuc").Left(), 6000);
+  EXPECT_DOUBLE_EQ(G("GBS_fuc").Left(), 6000);
+  // The first kind box over column 1 of each ultimate grid (to the pixel).
+  const std::pair<const char*, const char*> boxes[] = {
+      {"GAM_mae", "txtFlexG_MaeS(0)"}, {"GAM_tei", "txtFlexG_TeiS(0)"}, {"GAM_fuc", "txtFlexG_FucS(0)"},
+      {"GAM_fhk", "txtFlexG_FhkS(0)"}, {"GAM_nuk", "txtFlexG_NukS(0)"}};
+  for (const auto& [grid, box] : boxes) {
+    FlexGrid& g = G(grid);
+    g.SetCol(1);
+    EXPECT_NEAR(Twips::Left(Box(box)), 240 + g.CellLeft() + 5, Twips::PerPixelX()) << box;
+  }
+  for (int t = 0; t < Tabs().Tabs(); ++t) {
+    ShowTab(t);
+    QWidget* page = Tabs().currentWidget();
+    for (FlexGrid* g : page->findChildren<FlexGrid*>())
+      EXPECT_LE(g->mapTo(page, QPoint(g->width(), 0)).x(), page->width()) << g->objectName().toStdString();
+  }
 }
 
 }  // namespace

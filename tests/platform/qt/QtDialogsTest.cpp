@@ -1,0 +1,201 @@
+// The message boxes and file dialogs of the Qt side as the engineer sees
+// them: Qt's own texts in Japanese when its catalogue is there (in English
+// when it is not), each filter pattern shown once, and a first folder that
+// is always there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTranslator>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/qt/QtPlatform.h"
+#include "support/ProgramFixture.h"
+#include "ui/GuiSupport.h"
+
+namespace {
+
+const char* const kOpenFilter =
+    "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
+
+// A Latin letter outside a mnemonic such as "(&Y)": an English word. "OK"
+// is the Japanese button's own text.
+bool HasEnglish(QString text) {
+  static const QRegularExpression mnemonic(R"(\(&[A-Za-z]\))");
+  text.remove(mnemonic);
+  if (text == "OK") return false;
+  static const QRegularExpression latin("[A-Za-z]");
+  return text.contains(latin);
+}
+
+class QtDialogs : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    QtPlatform::Install();
+  }
+  // The texts of the buttons of the next message box, which is answered
+  // with the button of role answer.
+  QStringList AskAndRead(Platform::Buttons buttons, QMessageBox::StandardButton answer,
+                         Platform::Answer* given = nullptr) {
+    QStringList texts;
+    GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+      for (QAbstractButton* b : box->buttons()) texts << b->text();
+      box->button(answer)->click();
+    });
+    const Platform::Answer a = Platform::MsgBox("データは変更されています。保存しますか", buttons);
+    if (given) *given = a;
+    return texts;
+  }
+};
+
+TEST_F(QtDialogs, WithQtsJapaneseCatalogueTheMessageBoxesAndFileDialogsSpeakJapanese) {
+  const auto translator = QtPlatform::InstallQtTranslations();
+  ASSERT_TRUE(translator) << "qtbase_ja in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+
+  Platform::Answer given{};
+  const QStringList yesNoCancel =
+      AskAndRead(Platform::Buttons::YesNoCancel, QMessageBox::No, &given);
+  EXPECT_EQ(given, Platform::Answer::No);
+  ASSERT_EQ(yesNoCancel.size(), 3);
+  EXPECT_TRUE(yesNoCancel.join(' ').contains("はい")) << yesNoCancel.join(' ').toStdString();
+  EXPECT_TRUE(yesNoCancel.join(' ').contains("いいえ")) << yesNoCancel.join(' ').toStdString();
+  EXPECT_TRUE(yesNoCancel.join(' ').contains("キャンセル")) << yesNoCancel.join(' ').toStdString();
+  const QStringList ok = AskAndRead(Platform::Buttons::OK, QMessageBox::Ok);
+  for (const QString& t : yesNoCancel + ok) EXPECT_FALSE(HasEnglish(t)) << t.toStdString();
+
+  // The Open and the Save As dialog: their titles, labels, buttons and
+  // column headings; the file types show the program's labels, each
+  // pattern once. A name typed into Open that is not there brings Qt's
+  // "file not found" message, in Japanese too.
+  const struct {
+    bool save;
+    const char* filter;
+    const char* title;
+    QStringList types;
+  } dialogs[] = {
+      {false, kOpenFilter, "開く", {"(*.VT2)Tessaraシステム２", "(*.ZAV)Tessaraシステム", "(*.RQ2)Moravel2/2007データ"}},
+      {true, "Tessaraシステム２ (*.VT2)|*.VT2", "名前を付けて保存", {"Tessaraシステム２ (*.VT2)"}},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.save ? "Save As" : "Open");
+    QStringList texts, types, notFound;
+    GuiSupport::OnModal<QFileDialog>([&](QFileDialog* dlg) {
+      texts << dlg->windowTitle();
+      for (QLabel* l : dlg->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().isEmpty()) texts << l->text();
+      for (QPushButton* b : dlg->findChildren<QPushButton*>())
+        if (b->isVisible()) texts << b->text();
+      for (QToolButton* b : dlg->findChildren<QToolButton*>())
+        if (b->isVisible() && !b->toolTip().isEmpty()) texts << b->toolTip();
+      if (auto* model = dlg->findChild<QFileSystemModel*>())
+        for (int c = 0; c < model->columnCount(); ++c) texts << model->headerData(c, Qt::Horizontal).toString();
+      auto* combo = dlg->findChild<QComboBox*>("fileTypeCombo");
+      for (int i = 0; combo && i < combo->count(); ++i) types << combo->itemText(i);
+      if (!d.save) {
+        GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+          notFound << box->windowTitle() << box->text();
+          for (QAbstractButton* b : box->buttons()) notFound << b->text();
+          box->button(QMessageBox::Ok)->click();
+        });
+        dlg->findChild<QLineEdit*>("fileNameEdit")->setText("gone.VT2");
+        // The dialog's own confirmation of the typed name (its Open button
+        // stays disabled while the name is not in the folder).
+        QMetaObject::invokeMethod(dlg, "accept");
+      }
+      dlg->reject();
+    });
+    Platform::FileDialogRequest r;
+    r.save = d.save;
+    r.filter = d.filter;
+    r.initialFolder = tempDir.string();
+    EXPECT_FALSE(Platform::Current().ui->FileDialog(r));
+    EXPECT_GE(texts.size(), 5) << texts.join('|').toStdString();
+    for (const QString& t : texts) EXPECT_FALSE(HasEnglish(t)) << t.toStdString();
+    EXPECT_EQ(texts.value(0), d.title);
+    EXPECT_EQ(types, d.types);
+    if (!d.save) {
+      ASSERT_GE(notFound.size(), 3) << "the message that the file is not there";
+      for (QString t : notFound) EXPECT_FALSE(HasEnglish(t.remove("gone.VT2"))) << t.toStdString();
+    }
+  }
+}
+
+TEST_F(QtDialogs, WithoutTheCatalogueQtsPartsStayInEnglish) {
+  EXPECT_FALSE(QtPlatform::InstallQtTranslations(QString::fromStdString(tempDir.string())));
+  const QStringList texts = AskAndRead(Platform::Buttons::YesNoCancel, QMessageBox::Cancel);
+  EXPECT_TRUE(texts.contains("&Yes")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("&No")) << texts.join('|').toStdString();
+}
+
+// The save dialog shows its one label once; a filter whose label does not
+// name its pattern keeps the pattern in view.
+TEST_F(QtDialogs, EachPatternIsShownOnce) {
+  struct Case {
+    const char* filter;
+    QStringList shown;
+  } cases[] = {
+      {"Tessaraシステム２ (*.VT2)|*.VT2", {"Tessaraシステム２ (*.VT2)"}},
+      {"(*.VT2)Tessaraシステム２|*.VT2", {"(*.VT2)Tessaraシステム２"}},
+      {"データ|*.VT2", {"データ (*.VT2)"}},
+  };
+  for (const Case& c : cases) {
+    Platform::FileDialogRequest r;
+    r.save = true;
+    r.filter = c.filter;
+    r.initialFolder = tempDir.string();
+    QFileDialog dlg;
+    QtPlatform::ConfigureFileDialog(dlg, r);
+    auto* combo = dlg.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_TRUE(combo);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+    EXPECT_EQ(shown, c.shown) << c.filter;
+    // The patterns that filter the names stay those of the filter.
+    EXPECT_EQ(dlg.nameFilters().size(), 1);
+    EXPECT_TRUE(dlg.nameFilters()[0].endsWith("(*.VT2)")) << c.filter;
+  }
+}
+
+// A first folder that is not there gives way to the user's documents
+// folder, or to the home folder when that is missing too; never the folder
+// the program was started from.
+TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolder) {
+  namespace fs = std::filesystem;
+  const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
+  const std::optional<std::string> config =
+      std::getenv("XDG_CONFIG_HOME") ? std::optional(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
+  const fs::path user = tempDir / "home";
+  fs::create_directories(user);
+  setenv("HOME", user.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (user / ".config").c_str(), 1);  // no user-dirs file: Documents under home
+  const auto firstFolder = [&](const fs::path& asked) {
+    Platform::FileDialogRequest r;
+    r.filter = kOpenFilter;
+    r.initialFolder = asked.string();
+    QFileDialog dlg;
+    QtPlatform::ConfigureFileDialog(dlg, r);
+    return fs::path(dlg.directory().absolutePath().toStdString());
+  };
+  fs::create_directories(tempDir / "DATA");
+  EXPECT_EQ(firstFolder(tempDir / "DATA"), tempDir / "DATA");
+  EXPECT_EQ(firstFolder(tempDir / "gone"), user);
+  fs::create_directories(user / "Documents");
+  EXPECT_EQ(firstFolder(tempDir / "gone"), user / "Documents");
+  EXPECT_EQ(firstFolder(""), user / "Documents");
+  if (home) setenv("HOME", home->c_str(), 1); else unsetenv("HOME");
+  if (config) setenv("XDG_CONFIG_HOME", config->c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
