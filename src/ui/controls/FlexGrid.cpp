@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ui/controls/Guard.h"
 #include "ui/controls/Twips.h"
@@ -92,6 +93,7 @@ void FlexGrid::SetRows(int rows) {
   mergeRow_.resize(rows, false);
   if (row_ >= rows) row_ = rows > 0 ? rows - 1 : 0;
   setRowCount(rows);
+  spansApplied_ = false;
   Changed();
 }
 
@@ -106,6 +108,7 @@ void FlexGrid::SetCols(int cols) {
   mergeCol_.resize(cols, false);
   if (col_ >= cols) col_ = cols > 0 ? cols - 1 : 0;
   setColumnCount(cols);
+  spansApplied_ = false;
   Changed();
 }
 
@@ -244,8 +247,10 @@ void FlexGrid::SetMergeCol(int col, bool merge) {
 }
 
 void FlexGrid::SetRedraw(bool redraw) {
+  // While it is off the changes stay in the cells and reach the widget at
+  // once when it is on again; the widget then repaints the cells that
+  // changed, not the whole grid.
   redraw_ = redraw;
-  setUpdatesEnabled(redraw);
   if (redraw && dirty_) Render();
 }
 
@@ -351,8 +356,14 @@ QRect FlexGrid::MergedArea(int row, int col) const {
 }
 
 void FlexGrid::ApplySpans() {
+  // Clearing the spans repaints the whole grid: the spans are set again
+  // only when the merging changed.
+  std::vector<QRect> spans = ComputeSpans();
+  if (spansApplied_ && spans == spans_) return;
   clearSpans();
-  for (const QRect& a : ComputeSpans()) setSpan(a.top(), a.left(), a.height(), a.width());
+  for (const QRect& a : spans) setSpan(a.top(), a.left(), a.height(), a.width());
+  spans_ = std::move(spans);
+  spansApplied_ = true;
 }
 
 void FlexGrid::Render() {
