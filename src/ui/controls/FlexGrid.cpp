@@ -115,6 +115,7 @@ void FlexGrid::SetCols(int cols) {
 void FlexGrid::SetFixedRows(int n) {
   if (n < 0 || n > Rows())
     throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed rows in " + std::to_string(Rows()));
+  if (n != fixedRows_) allStale_ = true;
   fixedRows_ = n;
   Changed();
 }
@@ -122,6 +123,7 @@ void FlexGrid::SetFixedRows(int n) {
 void FlexGrid::SetFixedCols(int n) {
   if (n < 0 || n > Cols())
     throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed columns in " + std::to_string(Cols()));
+  if (n != fixedCols_) allStale_ = true;
   fixedCols_ = n;
   Changed();
 }
@@ -135,7 +137,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   CheckRow(row);
   CheckCol(col);
-  cells_[row][col].text = text;
+  Cell& cell = cells_[row][col];
+  if (cell.text != text) {
+    cell.text = text;
+    cell.shown = false;
+  }
   if (!redraw_) {
     dirty_ = true;
     return;
@@ -162,7 +168,11 @@ QColor FlexGrid::CellForeColor() const {
 void FlexGrid::SetCellForeColor(const QColor& color) {
   CheckRow(row_);
   CheckCol(col_);
-  cells_[row_][col_].fore = color;
+  Cell& cell = cells_[row_][col_];
+  if (cell.fore != color) {
+    cell.fore = color;
+    cell.shown = false;
+  }
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
@@ -171,7 +181,11 @@ int FlexGrid::CellAlignment() const { return cells_.at(row_).at(col_).alignment;
 void FlexGrid::SetCellAlignment(int alignment) {
   CheckRow(row_);
   CheckCol(col_);
-  cells_[row_][col_].alignment = alignment;
+  Cell& cell = cells_[row_][col_];
+  if (cell.alignment != alignment) {
+    cell.alignment = alignment;
+    cell.shown = false;
+  }
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
@@ -182,6 +196,7 @@ int FlexGrid::ColAlignment(int col) const {
 
 void FlexGrid::SetColAlignment(int col, int alignment) {
   CheckCol(col);
+  if (colAlign_[col] != alignment) allStale_ = true;
   colAlign_[col] = alignment;
   Changed();
 }
@@ -193,6 +208,7 @@ int FlexGrid::FixedAlignment(int col) const {
 
 void FlexGrid::SetFixedAlignment(int col, int alignment) {
   CheckCol(col);
+  if (fixedAlign_[col] != alignment) allStale_ = true;
   fixedAlign_[col] = alignment;
   Changed();
 }
@@ -256,7 +272,8 @@ void FlexGrid::SetRedraw(bool redraw) {
 
 void FlexGrid::Clear() {
   for (auto& r : cells_)
-    for (Cell& c : r) c = Cell();
+    for (Cell& c : r)
+      if (!c.text.isEmpty() || c.fore || c.alignment != General) c = Cell();
   Changed();
 }
 
@@ -298,7 +315,8 @@ void FlexGrid::RenderCell(int row, int col) {
     it->setFlags(Qt::ItemIsEnabled);
     setItem(row, col, it);
   }
-  const Cell& cell = cells_[row][col];
+  Cell& cell = cells_[row][col];
+  cell.shown = true;
   it->setText(cell.text);
   it->setTextAlignment(EffectiveAlignment(row, col));
   it->setForeground(cell.fore ? *cell.fore : palette().color(QPalette::Active, QPalette::Text));
@@ -368,8 +386,13 @@ void FlexGrid::ApplySpans() {
 
 void FlexGrid::Render() {
   dirty_ = false;
+  // The table's items are given only what changed since they were last
+  // set (every item when a change of the fixed cells or of an alignment
+  // touches them all): laying a grid out again as it was costs little.
   for (int r = 0; r < Rows(); ++r)
-    for (int c = 0; c < Cols(); ++c) RenderCell(r, c);
+    for (int c = 0; c < Cols(); ++c)
+      if (allStale_ || !cells_[r][c].shown) RenderCell(r, c);
+  allStale_ = false;
   ApplySizes();
   ApplySpans();
 }

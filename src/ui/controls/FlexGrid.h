@@ -128,6 +128,7 @@ class FlexGrid : public QTableWidget {
     QString text;
     std::optional<QColor> fore;
     int alignment = General;  // General: none of its own
+    bool shown = false;       // the table's item shows the cell as it is
   };
 
   void CheckRow(int row) const;
@@ -159,6 +160,8 @@ class FlexGrid : public QTableWidget {
   int mergeCells_ = 0;
   bool redraw_ = true;
   bool dirty_ = false;
+  // Every item is to be set again (the fixed cells or an alignment changed).
+  bool allStale_ = false;
   // The merged areas last given to the table (valid while spansApplied_:
   // a change of the row or column count lets the table move them itself).
   std::vector<QRect> spans_;
