@@ -45,8 +45,8 @@ class PaintCounter : public QObject {
   }
 };
 
-// Processes every posted event, the repaint requests among them, until a
-// pass finds nothing more to paint.
+// Processes every posted event, the window's repaint request among them:
+// when it returns every paint event of the repaint has been delivered.
 inline void FinishRepaint() { QApplication::processEvents(); }
 
 inline void WaitUntilExposed(QWidget& w) {
