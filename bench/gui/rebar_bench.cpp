@@ -1,19 +1,27 @@
 // Leaving a bar box of the reinforcement page under the allowable stress
-// method, which must stay under 5 ms: a pitch box of the front wall of a
-// block with two counterforts and all four check positions in use, so that
-// the leave stores the form, refreshes the page and fills the two-sided
-// front-wall grid (four positions, two faces: 120 section checks).
+// method, up to the end of the repaint (every paint event the leave caused
+// delivered), which must stay under 2 ms for every member: the leave
+// stores the form, refreshes the page and fills the member's grid. One box
+// per member tab, on the allowable-stress whole case (a sloped footing,
+// two counterforts, normal and seismic case). The counter "paints" is the
+// number of paint events one leave causes; set VANTOR_BENCH_LIST_PAINTS to
+// list the widgets painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdlib>
+#include <string>
 
+#include "allowable/WholeCaseFixture.h"
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "Repaint.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
@@ -21,59 +29,69 @@
 
 namespace {
 
-void TwoCounterfortCase() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  bi.Set形状種類(0);
-  bi.SetNFhk(1);
-  bi.Set検討パターン(1);
-  const double dims[][2] = {{0, 5.0},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},  {7, 1.0},  {8, 0.5},
-                            {9, 0.2},  {12, 0.4}, {13, 0.3}, {14, 0.6}, {15, 0.5}, {16, 3.0}, {17, 0.8}};
-  for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
-  bi.Set形状標高(0, 0.5);
-  bi.Set形状標高(1, 0.5);
-  bi.Set形状標高(3, -3.5);
-  bi.Set荷重土圧数(0, 2);
-  bi.Set荷重土圧数(1, 2);
-  const double levels[2] = {0.5, -3.0}, normal[2] = {0, 35}, second[2] = {5, 54};
-  for (std::int16_t i = 0; i < 2; ++i) {
-    bi.Set荷重土圧(i, 1, levels[i]);
-    bi.Set荷重土圧(i, 2, levels[i]);
-    bi.Set荷重土圧(i, 16, normal[i]);
-    bi.Set荷重土圧(i, 32, second[i]);
-  }
-  for (std::int16_t p = 0; p < 4; ++p) {
-    bi.Set検討前壁(p, 0.5 + 0.8 * p);
-    bi.Set前壁鉄筋種別(p, 0, 6);
-    bi.Set前壁鉄筋ピッチ(p, 200);
-    bi.Set前壁鉄筋種別海側(p, 0, 5);
-    bi.Set前壁鉄筋ピッチ海側(p, 250);
-  }
-}
+struct MemberBox {
+  int tab;
+  TextBox* (*box)(PageReinforcement&);
+  const char* a;
+  const char* b;
+};
 
-void BM_LeaveFrontWallPitch(benchmark::State& state) {
+void Leave(benchmark::State& state, const MemberBox& m) {
   Platform::FakePlatform fake;
   ProgramState::ResetProgram();
   auto w = AppMain::Main();
   InputPages& pages = w->Pages();
-  TwoCounterfortCase();
+  WholeCaseFixture::BuildWholeCase();
+  // Counterfort bars: four D25 in layer 1 of every section.
+  CBlockInfo& b = Typedef::BlockInfo();
+  for (std::int16_t s = 0; s < 3; ++s) {
+    b.Set扶壁鉄筋種別(s, 0, 7);
+    b.Set扶壁鉄筋本数(s, 0, 4);
+  }
   DataToForm(pages);
   pages.ShowInputPage(5);
-  TextBox* box = pages.rebar->txt前壁鉄筋ピッチ[5];
-  bool wide = false;
+  pages.sstRoot[5]->SetTab(m.tab);
+  WaitUntilExposed(*w);
+  TextBox* box = m.box(*pages.rebar);
+  PaintCounter paints;
+  // The widgets are listed once, for the first leave measured.
+  bool list = std::getenv("VANTOR_BENCH_LIST_PAINTS") != nullptr;
+  bool first = true;
   for (auto _ : state) {
     state.PauseTiming();
-    box->setText(wide ? "250" : "225");
-    wide = !wide;
+    box->setText(first ? m.a : m.b);
+    first = !first;
+    FinishRepaint();
+    paints.count = 0;
+    paints.listing = list;
     state.ResumeTiming();
     box->onLeave();
+    FinishRepaint();
+    state.PauseTiming();
+    if (paints.listing) {
+      paints.Print(("tab " + std::to_string(m.tab)).c_str());
+      paints.listing = list = false;
+    }
+    state.ResumeTiming();
   }
-  // Every position of both faces was checked.
-  const FlexGrid& grid = *pages.rebar->grd鉄筋計算[0];
-  if (grid.TextMatrix(2, 4).isEmpty() || grid.TextMatrix(2, 8).isEmpty())
-    state.SkipWithError("the front-wall grid was not filled");
+  state.counters["paints"] = static_cast<double>(paints.count);
+  // The last leave changed the member's results on screen.
+  if (pages.rebar->grd鉄筋計算[m.tab]->TextMatrix(2, 1).isEmpty() || paints.count == 0 || !fake.ui.messages.empty())
+    state.SkipWithError("the member was not checked");
   w.reset();
   QApplication::processEvents();
 }
-BENCHMARK(BM_LeaveFrontWallPitch)->Unit(benchmark::kMillisecond);
+
+const MemberBox kFrontWall{0, [](PageReinforcement& p) { return p.txt前壁鉄筋ピッチ[0]; }, "225", "200"};
+const MemberBox kBaseSlab{1, [](PageReinforcement& p) { return p.txt底盤鉄筋ピッチ[0]; }, "225", "200"};
+const MemberBox kFooting{2, [](PageReinforcement& p) { return p.txtフーチング鉄筋ピッチ[0]; }, "225", "200"};
+const MemberBox kCounterfort{3, [](PageReinforcement& p) { return p.txt扶壁鉄筋本数[0]; }, "3", "4"};
+const MemberBox kPullOut{4, [](PageReinforcement& p) { return p.txt抜出鉄筋ピッチ[0]; }, "225", "250"};
+
+BENCHMARK_CAPTURE(Leave, AllowableFrontWall, kFrontWall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, AllowableBaseSlab, kBaseSlab)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, AllowableFooting, kFooting)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, AllowableCounterfort, kCounterfort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Leave, AllowablePullOut, kPullOut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ui/controls/Guard.h"
 #include "ui/controls/Twips.h"
@@ -92,6 +93,7 @@ void FlexGrid::SetRows(int rows) {
   mergeRow_.resize(rows, false);
   if (row_ >= rows) row_ = rows > 0 ? rows - 1 : 0;
   setRowCount(rows);
+  spansApplied_ = false;
   Changed();
 }
 
@@ -106,12 +108,14 @@ void FlexGrid::SetCols(int cols) {
   mergeCol_.resize(cols, false);
   if (col_ >= cols) col_ = cols > 0 ? cols - 1 : 0;
   setColumnCount(cols);
+  spansApplied_ = false;
   Changed();
 }
 
 void FlexGrid::SetFixedRows(int n) {
   if (n < 0 || n > Rows())
     throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed rows in " + std::to_string(Rows()));
+  if (n != fixedRows_) allStale_ = true;
   fixedRows_ = n;
   Changed();
 }
@@ -119,6 +123,7 @@ void FlexGrid::SetFixedRows(int n) {
 void FlexGrid::SetFixedCols(int n) {
   if (n < 0 || n > Cols())
     throw GridRangeError("FlexGrid: " + std::to_string(n) + " fixed columns in " + std::to_string(Cols()));
+  if (n != fixedCols_) allStale_ = true;
   fixedCols_ = n;
   Changed();
 }
@@ -132,7 +137,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   CheckRow(row);
   CheckCol(col);
-  cells_[row][col].text = text;
+  Cell& cell = cells_[row][col];
+  if (cell.text != text) {
+    cell.text = text;
+    cell.shown = false;
+  }
   if (!redraw_) {
     dirty_ = true;
     return;
@@ -159,7 +168,11 @@ QColor FlexGrid::CellForeColor() const {
 void FlexGrid::SetCellForeColor(const QColor& color) {
   CheckRow(row_);
   CheckCol(col_);
-  cells_[row_][col_].fore = color;
+  Cell& cell = cells_[row_][col_];
+  if (cell.fore != color) {
+    cell.fore = color;
+    cell.shown = false;
+  }
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
@@ -168,7 +181,11 @@ int FlexGrid::CellAlignment() const { return cells_.at(row_).at(col_).alignment;
 void FlexGrid::SetCellAlignment(int alignment) {
   CheckRow(row_);
   CheckCol(col_);
-  cells_[row_][col_].alignment = alignment;
+  Cell& cell = cells_[row_][col_];
+  if (cell.alignment != alignment) {
+    cell.alignment = alignment;
+    cell.shown = false;
+  }
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
@@ -179,6 +196,7 @@ int FlexGrid::ColAlignment(int col) const {
 
 void FlexGrid::SetColAlignment(int col, int alignment) {
   CheckCol(col);
+  if (colAlign_[col] != alignment) allStale_ = true;
   colAlign_[col] = alignment;
   Changed();
 }
@@ -190,6 +208,7 @@ int FlexGrid::FixedAlignment(int col) const {
 
 void FlexGrid::SetFixedAlignment(int col, int alignment) {
   CheckCol(col);
+  if (fixedAlign_[col] != alignment) allStale_ = true;
   fixedAlign_[col] = alignment;
   Changed();
 }
@@ -244,14 +263,17 @@ void FlexGrid::SetMergeCol(int col, bool merge) {
 }
 
 void FlexGrid::SetRedraw(bool redraw) {
+  // While it is off the changes stay in the cells and reach the widget at
+  // once when it is on again; the widget then repaints the cells that
+  // changed, not the whole grid.
   redraw_ = redraw;
-  setUpdatesEnabled(redraw);
   if (redraw && dirty_) Render();
 }
 
 void FlexGrid::Clear() {
   for (auto& r : cells_)
-    for (Cell& c : r) c = Cell();
+    for (Cell& c : r)
+      if (!c.text.isEmpty() || c.fore || c.alignment != General) c = Cell();
   Changed();
 }
 
@@ -293,7 +315,8 @@ void FlexGrid::RenderCell(int row, int col) {
     it->setFlags(Qt::ItemIsEnabled);
     setItem(row, col, it);
   }
-  const Cell& cell = cells_[row][col];
+  Cell& cell = cells_[row][col];
+  cell.shown = true;
   it->setText(cell.text);
   it->setTextAlignment(EffectiveAlignment(row, col));
   it->setForeground(cell.fore ? *cell.fore : palette().color(QPalette::Active, QPalette::Text));
@@ -351,14 +374,25 @@ QRect FlexGrid::MergedArea(int row, int col) const {
 }
 
 void FlexGrid::ApplySpans() {
+  // Clearing the spans repaints the whole grid: the spans are set again
+  // only when the merging changed.
+  std::vector<QRect> spans = ComputeSpans();
+  if (spansApplied_ && spans == spans_) return;
   clearSpans();
-  for (const QRect& a : ComputeSpans()) setSpan(a.top(), a.left(), a.height(), a.width());
+  for (const QRect& a : spans) setSpan(a.top(), a.left(), a.height(), a.width());
+  spans_ = std::move(spans);
+  spansApplied_ = true;
 }
 
 void FlexGrid::Render() {
   dirty_ = false;
+  // The table's items are given only what changed since they were last
+  // set (every item when a change of the fixed cells or of an alignment
+  // touches them all): laying a grid out again as it was costs little.
   for (int r = 0; r < Rows(); ++r)
-    for (int c = 0; c < Cols(); ++c) RenderCell(r, c);
+    for (int c = 0; c < Cols(); ++c)
+      if (allStale_ || !cells_[r][c].shown) RenderCell(r, c);
+  allStale_ = false;
   ApplySizes();
   ApplySpans();
 }

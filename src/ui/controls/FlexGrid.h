@@ -9,8 +9,9 @@
 // - MergeCells (0 never, anything else free) with MergeRow/MergeCol joins
 //   neighbouring cells of equal text (an empty text included) in the rows
 //   and columns marked for it;
-// - Redraw false holds every repaint (and the merging) until it is true
-//   again; Clear empties every cell's text, colour and alignment;
+// - Redraw false holds every change of the cells (and the merging) until
+//   it is true again, when only the cells that changed are repainted;
+//   Clear empties every cell's text, colour and alignment;
 // - an index outside the grid, read or written, throws GridRangeError: the
 //   grid never grows by itself.
 // It offers no editing, no selection highlight and no text elision of its
@@ -127,6 +128,7 @@ class FlexGrid : public QTableWidget {
     QString text;
     std::optional<QColor> fore;
     int alignment = General;  // General: none of its own
+    bool shown = false;       // the table's item shows the cell as it is
   };
 
   void CheckRow(int row) const;
@@ -158,6 +160,12 @@ class FlexGrid : public QTableWidget {
   int mergeCells_ = 0;
   bool redraw_ = true;
   bool dirty_ = false;
+  // Every item is to be set again (the fixed cells or an alignment changed).
+  bool allStale_ = false;
+  // The merged areas last given to the table (valid while spansApplied_:
+  // a change of the row or column count lets the table move them itself).
+  std::vector<QRect> spans_;
+  bool spansApplied_ = false;
   // A length set in twips and the pixels it was given, per Left, Top,
   // Width and Height.
   struct Kept {

@@ -23,6 +23,17 @@ void TabSet::SetTab(int tab) {
   setCurrentIndex(tab);
 }
 
+void TabSet::SetTabCaption(int tab, const QString& caption) {
+  if (tabText(tab) != caption) setTabText(tab, caption);
+}
+
+void TabSet::SetTabEnabled(int tab, bool enabled) {
+  // The tab widget also enables or disables the tab's page.
+  const QWidget* page = widget(tab);
+  if (isTabEnabled(tab) == enabled && page && page->testAttribute(Qt::WA_ForceDisabled) == !enabled) return;
+  setTabEnabled(tab, enabled);
+}
+
 void TabSet::Changed(int tab) {
   const int previous = previous_;
   previous_ = tab;

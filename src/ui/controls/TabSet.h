@@ -19,9 +19,11 @@ class TabSet : public QTabWidget {
   int Tab() const { return currentIndex(); }
   void SetTab(int tab);
   QString TabCaption(int tab) const { return tabText(tab); }
-  void SetTabCaption(int tab, const QString& caption) { setTabText(tab, caption); }
+  // Setting the caption or the state a tab has already changes nothing
+  // (and repaints nothing).
+  void SetTabCaption(int tab, const QString& caption);
   bool TabEnabled(int tab) const { return isTabEnabled(tab); }
-  void SetTabEnabled(int tab, bool enabled) { setTabEnabled(tab, enabled); }
+  void SetTabEnabled(int tab, bool enabled);
   bool TabVisible(int tab) const { return isTabVisible(tab); }
   void SetTabVisible(int tab, bool visible) { setTabVisible(tab, visible); }
 

@@ -198,7 +198,10 @@ void InputPages::UpdateCommandState() {
 }
 
 void InputPages::RefreshInputPage(int page) {
-  stbMain->SetPanelText(1, "");
+  // The reinforcement page's refresh ends with its bar hint: a hint that
+  // stands already stays (clearing and writing it again would repaint the
+  // status bar for nothing).
+  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, "");
   switch (page) {
     case 0: conditions->Refresh(); break;
     case 2: loads->Refresh(); break;

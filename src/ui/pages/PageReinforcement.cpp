@@ -114,6 +114,8 @@ void PageReinforcement::Refresh() {
   f_.SetStatusText(kBarHint);
 }
 
+QString PageReinforcement::BarHint() { return kBarHint; }
+
 void PageReinforcement::RefreshAllowable() {
   TabSet* tabs = f_.sstRoot[5];
   const OptionGroup* shape = f_.shape->opt形状種類;

@@ -9,6 +9,7 @@
 // sstRoot[7], refreshed by the same page refresh.
 #pragma once
 
+#include <QString>
 #include <array>
 
 #include "ui/results/ShowResultGrid.h"
@@ -30,6 +31,8 @@ class PageReinforcement {
   // The refresh of page 5 under the chosen design method, ending with the
   // bar-kind hint in the status bar.
   void Refresh();
+  // That hint.
+  static QString BarHint();
   // The allowable-stress grids with their box arrays, by member.
   std::array<MemberGrid, 5> Grids() const;
 
