@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,29 @@ TEST_F(PrnSub90Files, UnderAListingNamesWrittenOnTheWayAreKnownAndFilesAreMadeAn
   Touch(Typedef::PrintFolder / "vt_108.pzk");
   PrnSub90::OpenFigureFile("VT_108.PZK", "c", 1, 2).Close();
   EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_108.PZK"}));
+}
+
+// A figure file that is a symbolic link to an installed file: the run
+// replaces the link by its own file and never writes through it. A run left
+// by an exception leaves no listing behind: the next file opened sees the
+// folder as it is then.
+TEST_F(PrnSub90Files, UnderAListingALinkIsReplacedAndAnExceptionEndsTheListing) {
+  const fs::path folder = Typedef::PrintFolder;
+  { std::ofstream(folder / "LG_230A.PZK") << "installed"; }
+  fs::create_symlink("LG_230A.PZK", folder / "vt_108.pzk");
+  try {
+    PrnSub90::FolderListing listing;
+    PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+    throw std::runtime_error("a chapter fails");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(TextFile::ReadAll(folder / "LG_230A.PZK"), "installed");
+  EXPECT_FALSE(fs::is_symlink(folder / "VT_108.PZK"));
+  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
+
+  Touch(folder / "vt_202a.pzk");
+  PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"LG_230A.PZK", "VT_108.PZK", "VT_202A.PZK"}));
 }
 
 TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
