@@ -74,6 +74,84 @@ TEST(TextFileCodePage, AsciiIsTheSameBytes) {
   EXPECT_EQ(TextFile::Cp932Length("(Ａ)"), 4);
 }
 
+namespace {
+
+// One character converted on its own by iconv; "?" when the code page has
+// no such character.
+std::string CharacterByIconv(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  char out[16];
+  char* src = const_cast<char*>(utf8.data());
+  char* dst = out;
+  size_t srcLeft = utf8.size(), dstLeft = sizeof out;
+  const bool ok = iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0;
+  iconv_close(cd);
+  return ok ? std::string(out, dst) : "?";
+}
+
+}  // namespace
+
+// Mixed text against each of its characters converted by iconv alone, with
+// every character and every cut or stray sequence at each position of an
+// eight-byte word and next to each other: the runs of ASCII passed
+// unchanged must not change a byte. The text read back is the text written.
+TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
+  struct Piece {
+    std::string utf8;
+    std::string cp932;  // empty: iconv's own
+    bool readBack;
+  };
+  std::vector<Piece> pieces = {
+      {"前", "", true},  {"表", "", true},  // trail byte 0x5C, a backslash on its own
+      {"ソ", "", true},  {"①", "", true},  {"ⅱ", "", true}, {"－", "", true}, {"ｱ", "", true},
+      {"\xF0\x9F\x98\x80", "?", false},  // an emoji
+      {"\xC3\xA9", "?", false},            // e acute
+      {"\xE5\x89", "?", false},            // the first two bytes of 前
+      {"\xF0\x9F\x98", "?", false},       // an emoji cut short
+      {"\x80", "?", false},                 // a continuation byte alone
+  };
+  for (Piece& p : pieces)
+    if (p.cp932.empty()) p.cp932 = CharacterByIconv(p.utf8);
+  const std::string ascii = "L 0100 -0020 01";
+  auto p = tempDir / "mixed.txt";
+  for (size_t at = 0; at <= ascii.size(); ++at) {
+    for (const Piece& a : pieces) {
+      for (const Piece& b : pieces) {
+        // A cut sequence and a continuation byte make a whole character.
+        if (a.utf8.size() > 1 && a.cp932 == "?" && b.utf8 == "\x80") continue;
+        // a at every offset, then b directly after it and again after ASCII
+        const std::string head = ascii.substr(0, at), tail = ascii.substr(at);
+        const std::string text = head + a.utf8 + b.utf8 + tail + b.utf8 + ascii;
+        const std::string expected = head + a.cp932 + b.cp932 + tail + b.cp932 + ascii;
+        ASSERT_EQ(TextFile::ToCp932(text), expected) << at << " " << text;
+        ASSERT_EQ(TextFile::Cp932Length(text), static_cast<int>(expected.size())) << text;
+        if (a.readBack && b.readBack) {
+          ASSERT_EQ(TextFile::FromCp932(expected), text) << at << " " << text;
+        }
+        if (at % 5 == 0) {
+          TextFile::Writer w(p);
+          w.Write(head);
+          w.Write(a.utf8 + b.utf8);
+          w.Line(tail + b.utf8 + ascii);
+          w.Close();
+          ASSERT_EQ(RawBytes(p), expected + "\r\n") << at << " " << text;
+        }
+      }
+    }
+  }
+}
+
+// A write the file system refuses (a full disk) fails the close; it is
+// never taken for a written file.
+TEST_F(TextFileTest, AWriteThatFailsFailsTheClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TextFile::Writer w("/dev/full");
+  w.Line("前壁の設計");
+  EXPECT_THROW(w.Close(), TextFile::Error);
+  // Dropped unclosed, it fails quietly.
+  { TextFile::Writer dropped("/dev/full"); dropped.Line("x"); }
+}
+
 TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
   auto p = tempDir / "a.txt";
   {

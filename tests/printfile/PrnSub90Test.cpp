@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,6 +234,29 @@ TEST_F(PrnSub90Files, UnderAListingNamesWrittenOnTheWayAreKnownAndFilesAreMadeAn
   EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_108.PZK"}));
 }
 
+// A figure file that is a symbolic link to an installed file: the run
+// replaces the link by its own file and never writes through it. A run left
+// by an exception leaves no listing behind: the next file opened sees the
+// folder as it is then.
+TEST_F(PrnSub90Files, UnderAListingALinkIsReplacedAndAnExceptionEndsTheListing) {
+  const fs::path folder = Typedef::PrintFolder;
+  { std::ofstream(folder / "LG_230A.PZK") << "installed"; }
+  fs::create_symlink("LG_230A.PZK", folder / "vt_108.pzk");
+  try {
+    PrnSub90::FolderListing listing;
+    PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+    throw std::runtime_error("a chapter fails");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(TextFile::ReadAll(folder / "LG_230A.PZK"), "installed");
+  EXPECT_FALSE(fs::is_symlink(folder / "VT_108.PZK"));
+  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
+
+  Touch(folder / "vt_202a.pzk");
+  PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"LG_230A.PZK", "VT_108.PZK", "VT_202A.PZK"}));
+}
+
 TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
   auto a = PrnSub90::OpenOutput("A.PDT");
   auto b = PrnSub90::OpenOutput("B.PDT");
@@ -297,4 +326,79 @@ TEST(PrnSub90FigureField, HalvesByTheirDecimalFormAndAgreementWithTheFormatter) 
       }
     }
   }
+}
+
+namespace {
+
+// A whole-number figure field worked out on paper: the magnitude's decimal
+// form of 15 significant digits, rounded half away from zero to a whole
+// number, padded with zeros to the mask's width; the minus sign only for a
+// value that does not round to zero.
+std::string FieldByHand(double value, std::string_view mask) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  const std::string text = buf;  // d.dddddddddddddde±x
+  const std::string digits = text.substr(0, 1) + text.substr(2, 14);
+  const int exponent = std::atoi(text.c_str() + text.find('e') + 1);
+  std::string whole;
+  char next = '0';
+  if (exponent == -1) {
+    next = digits[0];
+  } else if (exponent >= 14) {
+    whole = digits + std::string(static_cast<size_t>(exponent - 14), '0');
+  } else if (exponent >= 0) {
+    whole = digits.substr(0, static_cast<size_t>(exponent) + 1);
+    next = digits[static_cast<size_t>(exponent) + 1];
+  }
+  if (next >= '5') {
+    int i = static_cast<int>(whole.size()) - 1;
+    while (i >= 0 && whole[static_cast<size_t>(i)] == '9') whole[static_cast<size_t>(i--)] = '0';
+    if (i < 0)
+      whole.insert(0, "1");
+    else
+      ++whole[static_cast<size_t>(i)];
+  }
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  if (whole.empty()) whole = "0";
+  const bool zero = whole == "0";
+  if (whole.size() < mask.size()) whole.insert(0, mask.size() - whole.size(), '0');
+  return value < 0 && !zero ? "-" + whole : whole;
+}
+
+}  // namespace
+
+// The fields against the hand-worked rounding: halves and values a few
+// units in the last place beside them, both sides of the 1e-6 band around
+// a half, small negatives, the million where the whole part is no longer
+// short, values far beyond every mask's width, and a spread of values of
+// every size.
+TEST(PrnSub90FigureField, EqualsTheHandWorkedRoundingOfTheDecimalForm) {
+  std::vector<double> values = {0.0,    -0.0,      0.5,      -0.5,       1.5,     -1.5,       2.5,     -2.5,
+                                -0.3,   0.3,       -0.7,     0.4999995,  0.5000005, -0.4999995, -0.5000005,
+                                1e-300, -1e-300,   999999.5, -999999.5,  999999.4999, 999999.9999999, 1e6,
+                                1e6 + 0.5, -1e6 - 0.5, 1e6 - 1e-9, 123456789.5, -98765432.49, 1e15 + 0.5,
+                                4503599627370495.5, 1.5e20, -9.87e18, 1e300, -1e300};
+  for (double half = 0.5; half < 2e6; half = half * 3 + 0.5) {
+    for (const double base : {half, half - 1e-6, half + 1e-6}) {
+      double below = base, above = base;
+      for (int k = 0; k < 4; ++k) {
+        values.push_back(below);
+        values.push_back(-above);
+        values.push_back(above);
+        values.push_back(-below);
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, 1e300);
+      }
+    }
+  }
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> exponent(-4, 9), fraction(0, 1);
+  for (int i = 0; i < 40000; ++i) {
+    const double v = std::pow(10.0, exponent(random)) * (fraction(random) < 0.5 ? -1 : 1);
+    values.push_back(v);
+    values.push_back(std::round(v * 2) / 2);  // a whole number or a half
+  }
+  for (const double v : values)
+    for (const char* mask : {"0", "00", "000", "0000", "000000"})
+      ASSERT_EQ(PrnSub90::FigureField(v, mask), FieldByHand(v, mask)) << std::setprecision(17) << v << " " << mask;
 }
