@@ -215,22 +215,26 @@ TEST(FormatFixed, EveryMaskOfTheProgram) {
       EXPECT_EQ(number.find(' '), std::string::npos) << "torn: \"" << text << "\"";
       // Only a number wider than the mask's leading blanks and places
       // widens the field, with no blank left before it.
-      if (number.size() + trail <= mask.size())
+      if (number.size() + trail <= mask.size()) {
         EXPECT_EQ(text.size(), mask.size());
-      else
+      } else {
         EXPECT_EQ(start, 0u);
+      }
       // The leading blanks of the mask stay blanks while the number fits
       // its places.
-      if (number.size() <= mask.size() - trail - lead) EXPECT_GE(start, lead);
+      if (number.size() <= mask.size() - trail - lead) {
+        EXPECT_GE(start, lead);
+      }
       // Sign: "-" before a negative number, "+" only before a positive one
       // when the mask begins with "+", and nothing else.
       const char first = number[0];
-      if (v < 0)
+      if (v < 0) {
         EXPECT_EQ(first, '-');
-      else if (mask[0] == '+' && v > 0)
+      } else if (mask[0] == '+' && v > 0) {
         EXPECT_EQ(first, '+');
-      else
+      } else {
         EXPECT_TRUE(first == '.' || (first >= '0' && first <= '9'));
+      }
       EXPECT_EQ(number.find_first_of("+-", 1), std::string::npos);
       // The number reads back as the value rounded to the mask's decimals.
       const double back = ValText(number);
