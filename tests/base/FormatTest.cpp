@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Format.h"
@@ -211,22 +215,26 @@ TEST(FormatFixed, EveryMaskOfTheProgram) {
       EXPECT_EQ(number.find(' '), std::string::npos) << "torn: \"" << text << "\"";
       // Only a number wider than the mask's leading blanks and places
       // widens the field, with no blank left before it.
-      if (number.size() + trail <= mask.size())
+      if (number.size() + trail <= mask.size()) {
         EXPECT_EQ(text.size(), mask.size());
-      else
+      } else {
         EXPECT_EQ(start, 0u);
+      }
       // The leading blanks of the mask stay blanks while the number fits
       // its places.
-      if (number.size() <= mask.size() - trail - lead) EXPECT_GE(start, lead);
+      if (number.size() <= mask.size() - trail - lead) {
+        EXPECT_GE(start, lead);
+      }
       // Sign: "-" before a negative number, "+" only before a positive one
       // when the mask begins with "+", and nothing else.
       const char first = number[0];
-      if (v < 0)
+      if (v < 0) {
         EXPECT_EQ(first, '-');
-      else if (mask[0] == '+' && v > 0)
+      } else if (mask[0] == '+' && v > 0) {
         EXPECT_EQ(first, '+');
-      else
+      } else {
         EXPECT_TRUE(first == '.' || (first >= '0' && first <= '9'));
+      }
       EXPECT_EQ(number.find_first_of("+-", 1), std::string::npos);
       // The number reads back as the value rounded to the mask's decimals.
       const double back = ValText(number);
@@ -333,3 +341,182 @@ TEST(FormatMaruNum, CircledNumbers) {
 
 
 }  // namespace
+
+// The mask formatters against a small formatter of the test's own, written
+// from the rules alone, over every mask literal the program uses and values
+// from 0.0004 to 10^9 of both signs: halves at every decimal place, values
+// that round up to a new digit, numbers wider than their mask.
+namespace format_reference {
+
+// |value| rounded half away from zero to `decimals` on its decimal form of
+// 15 significant digits, as the digits of |value| * 10^decimals.
+std::string ScaledDigits(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  std::string digits;
+  for (const char* p = buf; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits += *p;
+  const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+  // Digits kept: those down to 10^-decimals.
+  const int keep = exponent + 1 + decimals;
+  std::string out;
+  if (keep >= static_cast<int>(digits.size())) {
+    out = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+  } else if (keep < 0) {
+    out = "0";
+  } else {
+    out = digits.substr(0, keep);
+    if (digits[keep] >= '5') {
+      int i = static_cast<int>(out.size()) - 1;
+      for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+      if (i < 0) out.insert(out.begin(), '1');
+      else ++out[i];
+    }
+    if (out.empty()) out = "0";
+  }
+  while (out.size() > 1 && out[0] == '0') out.erase(0, 1);
+  return out;
+}
+
+struct Layout {
+  std::string lead;   // literals before the first digit place
+  std::string field;  // first digit place to the last digit place or point
+  std::string trail;  // literals after it
+};
+
+Layout Split(std::string_view mask) {
+  const auto isPlace = [](char c) { return c == '#' || c == '0' || c == '.'; };
+  std::size_t first = 0;
+  while (first < mask.size() && !isPlace(mask[first])) ++first;
+  std::size_t last = mask.size();
+  while (last > first && !isPlace(mask[last - 1])) --last;
+  return {std::string(mask.substr(0, first)), std::string(mask.substr(first, last - first)),
+          std::string(mask.substr(last))};
+}
+
+// The number as its digit places show it, with its sign; empty when it shows
+// no digit.
+std::string Body(double value, const std::string& field, bool plus) {
+  const auto point = field.find('.');
+  const std::string whole = field.substr(0, point);
+  const std::string frac = point == std::string::npos ? "" : field.substr(point + 1);
+  const int decimals = static_cast<int>(frac.size());
+  std::string scaled = ScaledDigits(value, decimals);
+  if (static_cast<int>(scaled.size()) <= decimals)
+    scaled.insert(0, decimals + 1 - scaled.size(), '0');
+  std::string intPart = scaled.substr(0, scaled.size() - decimals);
+  const std::string fracPart = scaled.substr(scaled.size() - decimals);
+  if (intPart == "0") intPart.clear();
+  // "0" places from the first one to the point are always shown.
+  const auto firstZero = whole.find('0');
+  const std::size_t minDigits = firstZero == std::string::npos ? 0 : whole.size() - firstZero;
+  if (intPart.size() < minDigits) intPart.insert(0, minDigits - intPart.size(), '0');
+  std::string body = intPart;
+  if (point != std::string::npos) body += "." + fracPart;
+  // Zero under a mask with no "0" place shows no digit, and then no sign.
+  if (body.find_first_of("0123456789") == std::string::npos) return body;
+  if (value < 0) body.insert(0, "-");
+  else if (plus) body.insert(0, "+");
+  return body;
+}
+
+// With a width: as many characters as the mask, the number right-aligned in
+// its places; what does not fit takes the leading literals from the right,
+// then widens the field.
+std::string RefFixed(double value, std::string mask) {
+  if (value == 1e-10) {  // blanks, one for each character of the mask
+    std::size_t width = 0;
+    for (unsigned char c : mask) width += (c & 0xC0) != 0x80;
+    return std::string(width, ' ');
+  }
+  bool plus = false;
+  if (!mask.empty() && mask[0] == '+' && value > 0) {
+    plus = true;
+    mask[0] = '#';  // the "+" stands right before the digits
+  } else if (!mask.empty() && (mask[0] == '+' || mask[0] == '0')) {
+    mask[0] = '#';
+  }
+  const Layout m = Split(mask);
+  const std::string body = Body(value, m.field, plus);
+  if (body.size() <= m.field.size())
+    return m.lead + std::string(m.field.size() - body.size(), ' ') + body + m.trail;
+  const std::size_t extra = body.size() - m.field.size();
+  const std::string lead = extra >= m.lead.size() ? "" : m.lead.substr(0, m.lead.size() - extra);
+  return lead + body + m.trail;
+}
+
+// Without a width: the literals where they stand, the number in its places
+// without padding; a leading "+" only before a positive number.
+std::string RefVar(double value, std::string mask) {
+  bool plus = false;
+  if (!mask.empty() && mask[0] == '+') {
+    plus = value > 0;
+    mask[0] = '#';
+  }
+  const Layout m = Split(mask);
+  return m.lead + Body(value, m.field, plus) + m.trail;
+}
+
+// Every mask literal of the program, and two "+" masks of narrow fields.
+const char* const kMasks[] = {
+    "#0.000", "###0.000", "0.00", "####0.000  ", "#0.00", "##0.000", "##0.00", "##0.0",
+    "###0.00", "0.0", "##0", "   ###0.0  ", "00  ", "0", "0.000", "#0.0", "#0",
+    "    #0.00  ", "#0.000000  ", "###0.0", "#####0.000", "   #0.00000  ", "     ######  ",
+    "   #0.000  ", "#", "0.00000", "####0.00", " ######.000  ", "   ###.00  ", "     ###.00  ",
+    "000 ", "00", "#0.0000", "######0.00", "   ##0.00", "##", " #0.00000", "  ####0.0",
+    "   ##0.00  ", "   ###0.0", "0000", "####0.000 ", "#####.000", " #0.00000  ", " ###0.000  ",
+    "  ##0.00", "   ##0.0", "   ###.00", "   ######", "   ######  ", "    ###0.00  ",
+    "     ####.0  ", "000", "00   ", "#0.000000", "#0.00000", "##0  ", "###0", "#####0.00 ",
+    "########0 ", " ##0.000", "  ##0.000  ", "  ###0.00  ", "  ####0.000  ", "   #0.00000 ",
+    "    ####0  ", "+##0.000", "##0.000 ", "###0.000 ", "#####0.0", "#####.000  ",
+    "######", "#### ", " 00", " 0.000000  ", " ###0.00", "  #0.0000  ", "  ##0.000",
+    "  ##0.00  ", "   ##0.0  ", "   ###0.00  ", "   ####0.0  ", "    ####0.0  ", "    ####0",
+    "     #0.0  ", "     ##0", "     ###0.0  ", "     ###### ", "     ####  ", "        ##0  ",
+    "00        ", "####0  ", "#######0", "####", "# ", " 0.00", " 0", " 0 ", "  ###0.0",
+    "   ####0", "   ####.0", "    ##0.0", "      ###  ", "#0.000°", "####0.000",
+    "  ####0.000  ", "000 ---", "00  ---", "00   ---", "00  ---  ", "+#0.00", "+0.0"};
+
+std::vector<double> Values() {
+  std::vector<double> v = {0.0, 1e-10, 0.0004, 0.0005, 0.0049, 0.005, 0.04, 0.05, 0.4, 0.5,
+                           0.95, 0.995, 0.9995, 0.99995, 0.999995, 0.9999995, 1.0, 1.0005,
+                           1.5, 2.5, 2.675, 7.405, 9.5, 9.95, 9.995, 9.9995, 9.99995,
+                           99.5, 99.95, 99.995, 999.5, 999.9995, 1401.2, 9999.9995,
+                           12345.678, 99999.5, 1234567.5, 1e9, 999999999.9999995,
+                           // Beyond 15 digits, and far below the places.
+                           999999999999999.0, 999999999999999.5, 1e15 + 2, 9007199254740993.0,
+                           1e20, 1e-300, -0.0};
+  // A half at every decimal place from the first to the ninth.
+  for (int d = 1; d <= 9; ++d) {
+    v.push_back(std::stod("1." + std::string(d - 1, '2') + "5"));
+    v.push_back(std::stod("0." + std::string(d - 1, '0') + "5"));
+    v.push_back(std::stod("37." + std::string(d - 1, '4') + "5"));
+  }
+  for (double p = 1; p <= 1e9; p *= 10) v.push_back(p * 1.2345678);
+  const std::size_t n = v.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (v[i] != 0.0 && v[i] != 1e-10) v.push_back(-v[i]);  // -0.0 has no sign
+  return v;
+}
+
+TEST(FormatReference, EveryMaskEveryValue) {
+  int failures = 0;
+  const std::vector<double> values = Values();
+  for (const char* mask : kMasks) {
+    for (double value : values) {
+      const std::string fixed = FormatFixed(value, mask);
+      const std::string number = FormatNumber(value, mask);
+      const std::string var = FormatVar(value, mask).Text();
+      const std::string wantFixed = RefFixed(value, mask);
+      const std::string wantVar = RefVar(value, mask);
+      if (fixed != wantFixed || number != wantVar || var != wantVar) {
+        if (++failures <= 60)
+          ADD_FAILURE() << "mask \"" << mask << "\" value " << value << ": FormatFixed \"" << fixed
+                        << "\" want \"" << wantFixed << "\"; FormatNumber \"" << number
+                        << "\" FormatVar \"" << var << "\" want \"" << wantVar << "\"";
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+}  // namespace format_reference
