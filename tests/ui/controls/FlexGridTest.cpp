@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -480,4 +481,43 @@ TEST(FlexGrid, WhenRepaintingIsOnAgainTheTableShowsTheGridAsItStands) {
       }
     }
   }
+}
+
+// With repainting off the grid answers from what was set, not from what the
+// table shows yet: the bar boxes are placed over cells of a layout that is
+// still held.
+TEST(FlexGrid, WhatWasSetReadsBackWhileRepaintingIsOff) {
+  FlexGrid g;
+  TwoSided(g);
+  g.SetRedraw(false);
+  g.SetCols(4);
+  g.SetRows(9);
+  g.SetFixedRows(1);
+  g.SetColWidth(0, 2000);
+  g.SetColWidth(1, 1200);
+  g.SetRowHeight(0, 400);
+  g.SetTextMatrix(7, 3, "5.0");
+  g.SetTextMatrix(8, 3, "5.0");
+  g.SetMergeCol(3, true);
+  g.SetRow(8);
+  g.SetCol(2);
+  g.SetCellForeColor(QColor(0, 0, 255));
+  const int frameX = static_cast<int>(std::lround(g.frameWidth() * Twips::PerPixelX()));
+  const int frameY = static_cast<int>(std::lround(g.frameWidth() * Twips::PerPixelY()));
+  EXPECT_EQ(g.Rows(), 9);
+  EXPECT_EQ(g.Cols(), 4);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.Row(), 8);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.TextMatrix(8, 3), "5.0");
+  EXPECT_EQ(g.TextMatrix(8, 2), "");
+  EXPECT_EQ(g.CellForeColor(), QColor(0, 0, 255));
+  EXPECT_EQ(g.CellLeft(), frameX + 2000 + 1200);
+  EXPECT_EQ(g.CellTop(), frameY + 400 + 240 + 280 * 4 + 240 * 2);
+  EXPECT_EQ(g.CellWidth(), 900);
+  EXPECT_EQ(g.CellHeight(), 240);
+  EXPECT_EQ(g.MergedArea(8, 3), QRect(3, 7, 1, 2)) << "the column runs of the new texts";
+  g.SetRedraw(true);
+  EXPECT_EQ(g.rowCount(), 9);
+  EXPECT_EQ(g.rowSpan(7, 3), 2);
 }
