@@ -92,8 +92,6 @@ void FlexGrid::SetRows(int rows) {
   rowHeight_.resize(rows, kDefaultRowHeight);
   mergeRow_.resize(rows, false);
   if (row_ >= rows) row_ = rows > 0 ? rows - 1 : 0;
-  setRowCount(rows);
-  spansApplied_ = false;
   Changed();
 }
 
@@ -107,8 +105,6 @@ void FlexGrid::SetCols(int cols) {
   fixedAlign_.resize(cols, General);
   mergeCol_.resize(cols, false);
   if (col_ >= cols) col_ = cols > 0 ? cols - 1 : 0;
-  setColumnCount(cols);
-  spansApplied_ = false;
   Changed();
 }
 
@@ -386,6 +382,14 @@ void FlexGrid::ApplySpans() {
 
 void FlexGrid::Render() {
   dirty_ = false;
+  // The row and column counts too reach the table only here: a grid whose
+  // repainting is off goes on showing what it showed. The table moves or
+  // cuts the merged areas with its rows and columns, so they are set anew.
+  if (rowCount() != Rows() || columnCount() != Cols()) {
+    setColumnCount(Cols());
+    setRowCount(Rows());
+    spansApplied_ = false;
+  }
   // The table's items are given only what changed since they were last
   // set (every item when a change of the fixed cells or of an alignment
   // touches them all): laying a grid out again as it was costs little.

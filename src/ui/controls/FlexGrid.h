@@ -9,8 +9,9 @@
 // - MergeCells (0 never, anything else free) with MergeRow/MergeCol joins
 //   neighbouring cells of equal text (an empty text included) in the rows
 //   and columns marked for it;
-// - Redraw false holds every change of the cells (and the merging) until
-//   it is true again, when only the cells that changed are repainted;
+// - Redraw false holds every change of the cells, of their number, sizes
+//   and merging until it is true again, when only the cells that changed
+//   are repainted;
 //   Clear empties every cell's text, colour and alignment;
 // - an index outside the grid, read or written, throws GridRangeError: the
 //   grid never grows by itself.
@@ -163,7 +164,7 @@ class FlexGrid : public QTableWidget {
   // Every item is to be set again (the fixed cells or an alignment changed).
   bool allStale_ = false;
   // The merged areas last given to the table (valid while spansApplied_:
-  // a change of the row or column count lets the table move them itself).
+  // a change of the table's row or column count moves them).
   std::vector<QRect> spans_;
   bool spansApplied_ = false;
   // A length set in twips and the pixels it was given, per Left, Top,

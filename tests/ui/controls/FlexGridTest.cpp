@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/GuiSupport.h"
 #include "ui/controls/FlexGrid.h"
@@ -223,4 +225,299 @@ TEST(FlexGrid, PlaceAndSizeInTwipsReadBackAsSet) {
   EXPECT_DOUBLE_EQ(g.Top(), 300);
   EXPECT_DOUBLE_EQ(g.Width(), 1500);
   EXPECT_DOUBLE_EQ(g.Height(), 750);
+}
+
+namespace {
+
+// What the table shows of a grid: per cell its text, alignment, text and
+// background colours and the area it is merged into; the column widths and
+// row heights in pixels.
+struct Shown {
+  struct Cell {
+    QString text;
+    int alignment = 0;
+    QColor fore, back;
+    int rowSpan = 1, colSpan = 1;
+    bool operator==(const Cell&) const = default;
+  };
+  int rows = 0, cols = 0;
+  std::vector<Cell> cells;
+  std::vector<int> widths, heights;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const FlexGrid& g) {
+  Shown s;
+  s.rows = g.rowCount();
+  s.cols = g.columnCount();
+  for (int r = 0; r < s.rows; ++r)
+    for (int c = 0; c < s.cols; ++c) {
+      Shown::Cell cell;
+      if (const QTableWidgetItem* it = g.item(r, c)) {
+        cell.text = it->text();
+        cell.alignment = it->textAlignment();
+        cell.fore = it->foreground().color();
+        cell.back = it->background().color();
+      }
+      cell.rowSpan = g.rowSpan(r, c);
+      cell.colSpan = g.columnSpan(r, c);
+      s.cells.push_back(cell);
+    }
+  for (int c = 0; c < s.cols; ++c) s.widths.push_back(g.columnWidth(c));
+  for (int r = 0; r < s.rows; ++r) s.heights.push_back(g.rowHeight(r));
+  return s;
+}
+
+std::string Describe(const Shown::Cell& c) {
+  return "\"" + c.text.toStdString() + "\" aligned " + std::to_string(c.alignment) + " in " +
+         c.fore.name().toStdString() + " on " + c.back.name().toStdString() + " over " + std::to_string(c.rowSpan) +
+         "x" + std::to_string(c.colSpan);
+}
+
+std::string Describe(const Shown& a, const Shown& b) {
+  if (a.rows != b.rows || a.cols != b.cols)
+    return std::to_string(a.rows) + "x" + std::to_string(a.cols) + " against " + std::to_string(b.rows) + "x" +
+           std::to_string(b.cols);
+  for (size_t i = 0; i < a.cells.size(); ++i)
+    if (!(a.cells[i] == b.cells[i]))
+      return "cell " + std::to_string(i / a.cols) + "," + std::to_string(i % a.cols) + ": " + Describe(a.cells[i]) +
+             " against " + Describe(b.cells[i]);
+  return a.widths != b.widths ? "column widths" : a.heights != b.heights ? "row heights" : "";
+}
+
+// A new grid given, with repainting on throughout, everything the grid g
+// holds: what a grid in g's state shows.
+Shown ShownAfresh(FlexGrid& g) {
+  FlexGrid f;
+  f.SetCols(g.Cols());
+  f.SetRows(g.Rows());
+  f.SetFixedRows(g.FixedRows());
+  f.SetFixedCols(g.FixedCols());
+  for (int c = 0; c < g.Cols(); ++c) {
+    f.SetColWidth(c, g.ColWidth(c));
+    f.SetColAlignment(c, g.ColAlignment(c));
+    f.SetFixedAlignment(c, g.FixedAlignment(c));
+    f.SetMergeCol(c, g.MergeCol(c));
+  }
+  for (int r = 0; r < g.Rows(); ++r) {
+    f.SetRowHeight(r, g.RowHeight(r));
+    f.SetMergeRow(r, g.MergeRow(r));
+  }
+  f.SetMergeCells(g.MergeCells());
+  const int row = g.Row(), col = g.Col();
+  const QColor text = g.palette().color(QPalette::Active, QPalette::Text);
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) {
+      g.SetRow(r);
+      g.SetCol(c);
+      f.SetRow(r);
+      f.SetCol(c);
+      f.SetText(g.Text());
+      if (g.CellForeColor() != text) f.SetCellForeColor(g.CellForeColor());
+      if (g.CellAlignment() != FlexGrid::General) f.SetCellAlignment(g.CellAlignment());
+    }
+  g.SetRow(row);
+  g.SetCol(col);
+  return ShownBy(f);
+}
+
+// A two-sided result grid as the layouts leave it, with values, a coloured
+// and a centred cell.
+void TwoSided(FlexGrid& g) {
+  g.SetRedraw(false);
+  g.SetCols(6);
+  g.SetRows(6);
+  g.SetFixedRows(2);
+  const char* row0[] = {"", "陸  側", "陸  側", "海  側", "海  側", "許容応力"};
+  const char* row1[] = {"", "断面①", "断面②", "断面①", "断面②", "許容応力"};
+  for (int c = 0; c < 6; ++c) {
+    g.SetTextMatrix(0, c, row0[c]);
+    g.SetTextMatrix(1, c, row1[c]);
+    g.SetColWidth(c, c == 0 ? 3000 : 900);
+    if (c > 0) g.SetFixedAlignment(c, FlexGrid::CenterCenter);
+  }
+  const char* titles[] = {"Ｍ", "Ｎ", "Ｓ", "σc"};
+  for (int r = 2; r < 6; ++r) {
+    g.SetTextMatrix(r, 0, titles[r - 2]);
+    g.SetRowHeight(r, 280);
+    for (int c = 1; c < 5; ++c) g.SetTextMatrix(r, c, QString::number(r * 10 + c + 0.5, 'f', 3));
+  }
+  g.SetTextMatrix(5, 5, "8.0");
+  g.SetRow(5);
+  g.SetCol(1);
+  g.SetCellForeColor(QColor(255, 0, 0));
+  g.SetCol(2);
+  g.SetCellAlignment(FlexGrid::CenterCenter);
+  g.SetMergeCells(1);
+  g.SetMergeRow(0, true);
+  g.SetMergeRow(1, true);
+  g.SetMergeCol(0, true);
+  g.SetMergeCol(5, true);
+  g.SetRedraw(true);
+}
+
+void Refill(FlexGrid& g) {
+  FlexGrid fresh;
+  TwoSided(fresh);
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, fresh.TextMatrix(r, c));
+  g.SetRow(5);
+  g.SetCol(1);
+  g.SetCellForeColor(QColor(255, 0, 0));
+  g.SetCol(2);
+  g.SetCellAlignment(FlexGrid::CenterCenter);
+}
+
+}  // namespace
+
+// Whatever changed while repainting was off, and in whatever order, the
+// table shows afterwards exactly what a grid set up afresh in the same
+// state shows: every text, alignment, colour, merge, width and height.
+TEST(FlexGrid, WhenRepaintingIsOnAgainTheTableShowsTheGridAsItStands) {
+  struct Case {
+    const char* what;
+    std::function<void(FlexGrid&)> change;
+    bool asBefore = false;  // the grid ends as it began
+  };
+  const Case cases[] = {
+      {"values and a colour", [](FlexGrid& g) {
+         g.SetTextMatrix(2, 1, "-1.250");
+         g.SetTextMatrix(3, 4, "");
+         g.SetRow(2);
+         g.SetCol(1);
+         g.SetCellForeColor(QColor(0, 0, 255));
+       }},
+      {"a value written and written back", [](FlexGrid& g) {
+         const QString old = g.TextMatrix(3, 2);
+         g.SetTextMatrix(3, 2, "x");
+         g.SetTextMatrix(3, 2, old);
+       },
+       true},
+      {"a colour changed and changed back", [](FlexGrid& g) {
+         g.SetRow(5);
+         g.SetCol(1);
+         g.SetCellForeColor(QColor(0, 0, 255));
+         g.SetCellForeColor(QColor(255, 0, 0));
+       },
+       true},
+      {"emptied", [](FlexGrid& g) { g.Clear(); }},
+      {"emptied and filled again alike", [](FlexGrid& g) {
+         g.Clear();
+         Refill(g);
+       },
+       true},
+      {"a number becoming a word", [](FlexGrid& g) { g.SetTextMatrix(3, 3, "---"); }},
+      {"fewer rows, then more", [](FlexGrid& g) {
+         g.SetRows(3);
+         g.SetRows(7);
+         g.SetTextMatrix(6, 1, "1.0");
+       }},
+      {"fewer columns, then more", [](FlexGrid& g) {
+         g.SetCols(3);
+         g.SetCols(7);
+         g.SetTextMatrix(0, 6, "許容応力");
+       }},
+      {"fewer rows under the merged headings", [](FlexGrid& g) { g.SetRows(2); }},
+      {"a merged column cut short and grown again alike", [](FlexGrid& g) {
+         QString cut[2][6];
+         for (int r = 4; r < 6; ++r)
+           for (int c = 0; c < 6; ++c) cut[r - 4][c] = g.TextMatrix(r, c);
+         g.SetRows(4);
+         g.SetRows(6);
+         for (int r = 4; r < 6; ++r)
+           for (int c = 0; c < 6; ++c) g.SetTextMatrix(r, c, cut[r - 4][c]);
+       }},
+      {"fixed rows and columns", [](FlexGrid& g) {
+         g.SetFixedRows(1);
+         g.SetFixedCols(0);
+       }},
+      {"more fixed rows", [](FlexGrid& g) { g.SetFixedRows(4); }},
+      {"a column's alignment", [](FlexGrid& g) { g.SetColAlignment(3, FlexGrid::LeftCenter); }},
+      {"a column's fixed alignment", [](FlexGrid& g) { g.SetFixedAlignment(1, FlexGrid::RightBottom); }},
+      {"a merge broken, another joined", [](FlexGrid& g) {
+         g.SetTextMatrix(0, 2, "中  央");
+         g.SetTextMatrix(1, 4, "断面①");
+       }},
+      {"a merge broken and joined again", [](FlexGrid& g) {
+         g.SetTextMatrix(0, 2, "中  央");
+         g.SetTextMatrix(0, 2, "陸  側");
+       },
+       true},
+      {"merging off", [](FlexGrid& g) { g.SetMergeCells(0); }},
+      {"merging of a row off", [](FlexGrid& g) { g.SetMergeRow(0, false); }},
+      {"widths and heights", [](FlexGrid& g) {
+         g.SetColWidth(2, 1500);
+         g.SetRowHeight(0, 500);
+       }},
+      {"laid out again one-sided", [](FlexGrid& g) {
+         g.Clear();
+         g.SetFixedRows(1);
+         g.SetCols(4);
+         g.SetRows(8);
+         g.SetMergeCells(0);
+         for (int c = 1; c < 3; ++c) g.SetTextMatrix(0, c, QString("断 面 %1").arg(c));
+         g.SetTextMatrix(0, 3, "許容応力度");
+       }},
+      {"nothing", [](FlexGrid&) {}, true},
+  };
+  for (const bool held : {true, false}) {
+    for (const Case& c : cases) {
+      FlexGrid g;
+      TwoSided(g);
+      const Shown before = ShownBy(g);
+      if (held) g.SetRedraw(false);
+      c.change(g);
+      if (held) {
+        EXPECT_FALSE(g.Redraw());
+        // Nothing of it has reached the table yet.
+        EXPECT_EQ(ShownBy(g), before) << c.what << " (while held): " << Describe(ShownBy(g), before);
+        g.SetRedraw(false);  // off twice is still off
+        g.SetRedraw(true);
+      }
+      const Shown afresh = ShownAfresh(g);
+      EXPECT_EQ(ShownBy(g), afresh) << c.what << (held ? " (held)" : "") << ": " << Describe(ShownBy(g), afresh);
+      if (c.asBefore) {
+        EXPECT_EQ(ShownBy(g), before) << c.what << (held ? " (held)" : "") << ": " << Describe(ShownBy(g), before);
+      }
+    }
+  }
+}
+
+// With repainting off the grid answers from what was set, not from what the
+// table shows yet: the bar boxes are placed over cells of a layout that is
+// still held.
+TEST(FlexGrid, WhatWasSetReadsBackWhileRepaintingIsOff) {
+  FlexGrid g;
+  TwoSided(g);
+  g.SetRedraw(false);
+  g.SetCols(4);
+  g.SetRows(9);
+  g.SetFixedRows(1);
+  g.SetColWidth(0, 2000);
+  g.SetColWidth(1, 1200);
+  g.SetRowHeight(0, 400);
+  g.SetTextMatrix(7, 3, "5.0");
+  g.SetTextMatrix(8, 3, "5.0");
+  g.SetMergeCol(3, true);
+  g.SetRow(8);
+  g.SetCol(2);
+  g.SetCellForeColor(QColor(0, 0, 255));
+  const int frameX = static_cast<int>(std::lround(g.frameWidth() * Twips::PerPixelX()));
+  const int frameY = static_cast<int>(std::lround(g.frameWidth() * Twips::PerPixelY()));
+  EXPECT_EQ(g.Rows(), 9);
+  EXPECT_EQ(g.Cols(), 4);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.Row(), 8);
+  EXPECT_EQ(g.Col(), 2);
+  EXPECT_EQ(g.TextMatrix(8, 3), "5.0");
+  EXPECT_EQ(g.TextMatrix(8, 2), "");
+  EXPECT_EQ(g.CellForeColor(), QColor(0, 0, 255));
+  EXPECT_EQ(g.CellLeft(), frameX + 2000 + 1200);
+  EXPECT_EQ(g.CellTop(), frameY + 400 + 240 + 280 * 4 + 240 * 2);
+  EXPECT_EQ(g.CellWidth(), 900);
+  EXPECT_EQ(g.CellHeight(), 240);
+  EXPECT_EQ(g.MergedArea(8, 3), QRect(3, 7, 1, 2)) << "the column runs of the new texts";
+  g.SetRedraw(true);
+  EXPECT_EQ(g.rowCount(), 9);
+  EXPECT_EQ(g.rowSpan(7, 3), 2);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -37,4 +38,55 @@ TEST(TabSet, ClickWithThePreviousTabOnceForEachChange) {
   t.SetTab(1);
   EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {1, 0}}));
   EXPECT_EQ(t.Tab(), 1);
+}
+
+// Setting a state twice changes nothing more than setting it once: a tab
+// (and its page) disabled, hidden, disabled again, enabled and shown again
+// ends enabled and visible; a page disabled by other means is enabled with
+// its tab; disabling the selected tab selects another one once.
+TEST(TabSet, StatesSetAgainEndAsSetOnce) {
+  TabSet t({"a", "b", "c", "d"});
+  std::vector<std::pair<int, int>> clicks;
+  QObject::connect(&t, &TabSet::Click, [&](int previous) { clicks.emplace_back(t.Tab(), previous); });
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int tab;  // the tab checked afterwards
+    bool enabled, visible;
+  };
+  const Step steps[] = {
+      {"disabled", [&] { t.SetTabEnabled(2, false); }, 2, false, true},
+      {"disabled again", [&] { t.SetTabEnabled(2, false); }, 2, false, true},
+      {"hidden while disabled", [&] { t.SetTabVisible(2, false); }, 2, false, false},
+      {"enabled while hidden", [&] { t.SetTabEnabled(2, true); }, 2, true, false},
+      {"enabled again", [&] { t.SetTabEnabled(2, true); }, 2, true, false},
+      {"shown", [&] { t.SetTabVisible(2, true); }, 2, true, true},
+      {"page disabled by other means, tab enabled", [&] {
+         t.Page(3)->setEnabled(false);
+         t.SetTabEnabled(3, true);
+       },
+       3, true, true},
+  };
+  for (const Step& s : steps) {
+    s.act();
+    EXPECT_EQ(t.TabEnabled(s.tab), s.enabled) << s.what;
+    EXPECT_EQ(t.Page(s.tab)->isEnabled(), s.enabled) << s.what;
+    EXPECT_EQ(t.TabVisible(s.tab), s.visible) << s.what;
+  }
+  EXPECT_TRUE(clicks.empty());
+
+  t.SetTab(1);
+  t.SetTabEnabled(1, false);
+  t.SetTabEnabled(1, false);
+  EXPECT_EQ(t.Tab(), 2);
+  t.SetTabEnabled(1, true);
+  EXPECT_EQ(t.Tab(), 2);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}}));
+
+  t.SetTabCaption(0, "a");
+  EXPECT_EQ(t.TabCaption(0), "a");
+  t.SetTabCaption(0, "前  壁");
+  EXPECT_EQ(t.TabCaption(0), "前  壁");
+  t.SetTabCaption(0, "a");
+  EXPECT_EQ(t.TabCaption(0), "a");
 }

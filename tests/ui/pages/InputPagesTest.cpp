@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
@@ -123,5 +124,39 @@ TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {
     CtrlSub1::EnterToTab(k);
     EXPECT_EQ(k, key == 13 ? 0 : key);
     EXPECT_EQ(second->hasFocus(), key == 13) << key;
+  }
+}
+
+// The status hint on the way through the reinforcement page: its refresh
+// always ends with the bar-kind hint, whatever stood there before; every
+// other page puts its own text (or none) in its place.
+TEST_F(InputPagesTest, TheBarHintStandsOnTheReinforcementPageOnly) {
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
+  const QString bar = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+  struct Step {
+    const char* what;
+    const char* before;  // put in the panel first, or nullptr
+    std::function<void()> act;
+    QString after;
+  };
+  const Step steps[] = {
+      {"page 5 entered over another text", "hint", [&] { Pages().mnuInput[5]->trigger(); }, bar},
+      {"a tab of page 5 over the hint", nullptr, [&] { Pages().sstRoot[5]->SetTab(1); }, bar},
+      {"a tab of page 5 over another text", "hint", [&] { Pages().sstRoot[5]->SetTab(0); }, bar},
+      {"page 1 (no refresh of its own)", nullptr, [&] { Pages().mnuInput[1]->trigger(); }, ""},
+      {"page 5 again, from an empty panel", nullptr, [&] { Pages().mnuInput[5]->trigger(); }, bar},
+      {"page 2", nullptr, [&] { Pages().mnuInput[2]->trigger(); }, ""},
+      {"page 5 under the limit-state method", "hint", [&] {
+         Pages().conditions->opt設計手法->SetIndex(1);
+         Pages().mnuInput[5]->trigger();
+       },
+       bar},
+      {"page 0", nullptr, [&] { Pages().mnuInput[0]->trigger(); }, ""},
+  };
+  for (const Step& s : steps) {
+    if (s.before) Pages().stbMain->SetPanelText(1, s.before);
+    s.act();
+    EXPECT_EQ(Pages().stbMain->PanelText(1), s.after) << s.what;
   }
 }
