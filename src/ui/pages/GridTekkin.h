@@ -18,6 +18,9 @@ class QWidget;
 // the root, the counterfort and the pull-out grid, each followed by the
 // placing of its boxes. The grids are empty until the page fills them.
 void SetGridTekkin(InputPages& pages);
+// The allowable-stress half of it (the grids built first when the page has
+// none yet).
+void SetGridTekkinAllow(InputPages& pages);
 
 // The pull-out grid: 13 rows of 300 twips and 4 columns (1500, 2500, 1500,
 // 1500 twips) sized to its cells; group titles in column 0 and item titles
