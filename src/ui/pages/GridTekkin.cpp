@@ -45,13 +45,6 @@ double Whole(double twips) { return std::nearbyint(twips); }
 
 }  // namespace
 
-void SetGridTekkin(InputPages& f) {
-  SetGridTekkinAllow(f);
-  // The limit-state grids, the same for every shape type and counterfort
-  // count.
-  f.rebarG->LayOutGrids();
-}
-
 void SetGridTekkinAllow(InputPages& f) {
   PageReinforcement& p = *f.rebar;
   p.BuildGrids();
