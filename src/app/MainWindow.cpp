@@ -188,7 +188,7 @@ void MainWindow::Load() {
   // page) come here.
 
   // The options are in force before the first transfer, whose option
-  // clicks lay the result grids out already.
+  // clicks ask for the result grids' set-up.
   ReadOptionFile();
 
   // The first use of the design case creates it with the values of a new
@@ -202,7 +202,8 @@ void MainWindow::Load() {
   MenuFile::LoadRecentFileMenu(*this);
 
   // The result grids of the reinforcement page, laid out under the options
-  // already read (the transfer's option clicks laid them out once before).
+  // already read: when the page is first shown, as every set-up the
+  // transfer's option clicks asked for.
   p.SetGridTekkin();
   // The inputs of the limit-state method come here.
 

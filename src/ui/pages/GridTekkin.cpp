@@ -45,8 +45,9 @@ double Whole(double twips) { return std::nearbyint(twips); }
 
 }  // namespace
 
-void SetGridTekkin(InputPages& f) {
+void SetGridTekkinAllow(InputPages& f) {
   PageReinforcement& p = *f.rebar;
+  p.BuildGrids();
   std::array<FlexGrid*, 5>& g = p.grd鉄筋計算;
   const bool bracket = f.shape->opt形状種類->Value(0) && f.positions->optFcgSsw->Value(1);
   if (f.shape->opt扶壁数->Value(0)) {
@@ -66,9 +67,6 @@ void SetGridTekkin(InputPages& f) {
   PlaceGridAllowFhk(*g[3], p.txt扶壁鉄筋種別, p.txt扶壁鉄筋本数, 3);
   SetGridAllowNuk(*g[4]);
   PlaceGridAllowNuk(*g[4], p.txt抜出鉄筋種別, p.txt抜出鉄筋ピッチ, 2, true);
-  // The limit-state grids, the same for every shape type and counterfort
-  // count.
-  f.rebarG->LayOutGrids();
 }
 
 void SetGridAllowNuk(FlexGrid& g) {

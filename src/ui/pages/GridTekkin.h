@@ -1,6 +1,7 @@
-// The grid set-up of the reinforcement page: SetGridTekkin lays out every
-// result grid of the page, and this unit lays out the allowable-stress
-// pull-out grid and places its boxes itself.
+// The grid set-up of the reinforcement page (InputPages::SetGridTekkin
+// decides when): this unit lays out the allowable-stress grids and places
+// their boxes; the limit-state grids are laid out by their page
+// (PageReinforcementG::LayOutGrids).
 #pragma once
 
 #include "ui/results/GridAllow.h"
@@ -9,15 +10,15 @@ class FlexGrid;
 class InputPages;
 class QWidget;
 
-// Lays out every result grid of the reinforcement page for the shape type,
+// Lays out the allowable-stress result grids of the reinforcement page
+// (built first when the page has none yet) for the shape type,
 // counterfort count and footing shear position chosen on the pages (read
-// from their option buttons, which a click handler may call it before the
-// design case has them): the allowable-stress grids of the front wall and
-// the base slab one- or two-sided by the counterfort count, the footing
-// with its widened column and note for a sloped footing checked away from
-// the root, the counterfort and the pull-out grid, each followed by the
-// placing of its boxes. The grids are empty until the page fills them.
-void SetGridTekkin(InputPages& pages);
+// from their option buttons): the front wall and the base slab one- or
+// two-sided by the counterfort count, the footing with its widened column
+// and note for a sloped footing checked away from the root, the
+// counterfort and the pull-out grid, each followed by the placing of its
+// boxes. The grids are empty until the page fills them.
+void SetGridTekkinAllow(InputPages& pages);
 
 // The pull-out grid: 13 rows of 300 twips and 4 columns (1500, 2500, 1500,
 // 1500 twips) sized to its cells; group titles in column 0 and item titles

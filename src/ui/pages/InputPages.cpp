@@ -133,7 +133,23 @@ InputPages::~InputPages() = default;
 
 void InputPages::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
 
-void InputPages::SetGridTekkin() { ::SetGridTekkin(*this); }
+void InputPages::SetGridTekkin() {
+  allowableGridsOwed_ = true;
+  limitStateGridsOwed_ = true;
+  if (CtrlSub1::CurrentPage == 5) LayOutShownGrids();
+}
+
+void InputPages::LayOutShownGrids() {
+  if (AllowableStressChosen()) {
+    if (!allowableGridsOwed_) return;
+    allowableGridsOwed_ = false;
+    SetGridTekkinAllow(*this);
+  } else {
+    if (!limitStateGridsOwed_) return;
+    limitStateGridsOwed_ = false;
+    rebarG->LayOutGrids();
+  }
+}
 
 void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
   tlbMain_ = tlbMain;

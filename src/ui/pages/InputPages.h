@@ -68,8 +68,14 @@ class InputPages : public QWidget {
   void SetStatusText(const QString& text);
   // Lays the reinforcement page's result grids out again for the shape,
   // counterfort count and options chosen (the reinforcement page fills it
-  // in; nothing to lay out until then).
+  // in; nothing to lay out until then). While the page is shown that
+  // happens at once; otherwise the grids are laid out (and built, the
+  // first time) when the page is next shown, once, for the design method
+  // it shows them under.
   void SetGridTekkin();
+  // The reinforcement page's refresh: lays out the grids of the shown
+  // design method when a set-up is owed to them.
+  void LayOutShownGrids();
 
   std::array<TabSet*, kTabSets> sstRoot{};
   Toolbar* tlbItem = nullptr;
@@ -104,4 +110,8 @@ class InputPages : public QWidget {
   // While ShowInputPage selects a page's first tab: the switch refreshes
   // the page itself.
   int selectingFirstTab_ = 0;
+  // A grid set-up is owed to the allowable-stress and to the limit-state
+  // grids.
+  bool allowableGridsOwed_ = true;
+  bool limitStateGridsOwed_ = true;
 };

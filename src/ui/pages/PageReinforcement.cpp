@@ -65,17 +65,7 @@ PageReinforcement::PageReinforcement(InputPages& form) : f_(form) {}
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
-  for (int t = 0; t < 5; ++t) {
-    fra7000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra7000", t));
-    grd鉄筋計算[t] = new FlexGrid(fra7000[t]);
-    grd鉄筋計算[t]->setObjectName(Indexed("grd鉄筋計算", t));
-    GridAllow::UseResultGridText(*grd鉄筋計算[t]);
-  }
-  // The pull-out grid keeps the fixed cells and the place the page gives it.
-  FlexGrid& nuk = *grd鉄筋計算[4];
-  nuk.SetFixedCols(2);
-  Twips::SetLeft(&nuk, 240);
-  Twips::SetTop(&nuk, 360);
+  for (int t = 0; t < 5; ++t) fra7000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra7000", t));
   lblFchS = Label(fra7000[2], "（）内はせん断照査位置での数値", 3580, 5700, 3600, 240, "lblFchS");
   lblFchS->hide();
   const char* notes[] = {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",
@@ -95,6 +85,24 @@ void PageReinforcement::Build() {
   WireEditors();
 }
 
+void PageReinforcement::BuildGrids() {
+  if (grd鉄筋計算[0]) return;
+  for (int t = 0; t < 5; ++t) {
+    auto* g = new FlexGrid(fra7000[t]);
+    g->setObjectName(Indexed("grd鉄筋計算", t));
+    GridAllow::UseResultGridText(*g);
+    // Under the boxes and notes the frame holds already.
+    g->lower();
+    g->show();
+    grd鉄筋計算[t] = g;
+  }
+  // The pull-out grid keeps the fixed cells and the place the page gives it.
+  FlexGrid& nuk = *grd鉄筋計算[4];
+  nuk.SetFixedCols(2);
+  Twips::SetLeft(&nuk, 240);
+  Twips::SetTop(&nuk, 360);
+}
+
 std::array<MemberGrid, 5> PageReinforcement::Grids() const {
   return {{{grd鉄筋計算[0], txt前壁鉄筋種別, txt前壁鉄筋ピッチ},
            {grd鉄筋計算[1], txt底盤鉄筋種別, txt底盤鉄筋ピッチ},
@@ -106,6 +114,7 @@ std::array<MemberGrid, 5> PageReinforcement::Grids() const {
 // ---------------------------------------------------------------- refresh
 
 void PageReinforcement::Refresh() {
+  f_.LayOutShownGrids();
   if (f_.TabSetOf(5) == f_.sstRoot[5]) {
     RefreshAllowable();
   } else {

@@ -2,8 +2,10 @@
 // sstRoot[5]) each member tab holds a frame fra7000(k) with the member's
 // result grid grd鉄筋計算(k) and the bar boxes laid over its bar rows
 // (kinds, pitches and counts of the design case). The boxes are created
-// hidden; the grid set-up places them and the grids' fillers show the
-// boxes of the sections in use. Leaving a box stores the whole form,
+// hidden with the page, as every input is; the grids, which only show
+// results, are built with their first layout, when the page is first shown
+// under this method. The grid set-up places the boxes and the grids'
+// fillers show the boxes of the sections in use. Leaving a box stores the whole form,
 // refreshes the page (the member is checked again) and rewrites the box in
 // its display form. The limit-state method has a tab set of its own,
 // sstRoot[7], refreshed by the same page refresh.
@@ -24,6 +26,8 @@ class PageReinforcement {
  public:
   explicit PageReinforcement(InputPages& form);
   void Build();
+  // Builds the result grids (below the boxes) unless they are built.
+  void BuildGrids();
 
   void RebarToData();
   void RebarToForm();
@@ -37,6 +41,7 @@ class PageReinforcement {
   std::array<MemberGrid, 5> Grids() const;
 
   std::array<QFrame*, 5> fra7000{};
+  // Null until BuildGrids.
   std::array<FlexGrid*, 5> grd鉄筋計算{};
   // The footing grid's note on the shear position's values.
   QLabel* lblFchS = nullptr;

@@ -68,8 +68,7 @@ void ShowFailure(const std::string& member, const std::exception& e) {
 class PageReinforcementG::View : public GenGrid::View {
  public:
   explicit View(PageReinforcementG& p)
-      : grids_{p.GAM_mae, p.GAM_mae2, p.GBM_mae, p.GBM_mae2, p.GAM_tei, p.GAM_tei2, p.GBM_tei, p.GBM_tei2,
-               p.GAM_fuc, p.GBM_fuc,  p.GAS_fuc, p.GBS_fuc,  p.GAM_fhk, p.GBM_fhk,  p.GAM_nuk},
+      : page_(p),
         boxes_{Span(p.txtFlexG_MaeS), Span(p.txtFlexG_Mae),  Span(p.txtFlexG_MaeS2), Span(p.txtFlexG_Mae2),
                Span(p.txtFlexG_TeiS), Span(p.txtFlexG_Tei),  Span(p.txtFlexG_TeiS2), Span(p.txtFlexG_Tei2),
                Span(p.txtFlexG_FucS), Span(p.txtFlexG_Fuc),  Span(p.txtFlexG_FhkS),  Span(p.txtFlexG_Fhk),
@@ -98,12 +97,20 @@ class PageReinforcementG::View : public GenGrid::View {
   static std::span<TextBox* const> Span(const std::array<TextBox*, N>& a) {
     return {a.data(), N};
   }
-  FlexGrid& G(GenGrid::Grid g) const { return *grids_.at(static_cast<std::size_t>(g)); }
+  // The grids are built on their first use.
+  FlexGrid& G(GenGrid::Grid g) const {
+    page_.BuildGrids();
+    const std::array<FlexGrid*, GenGrid::kGridCount> grids{
+        page_.GAM_mae, page_.GAM_mae2, page_.GBM_mae, page_.GBM_mae2, page_.GAM_tei,
+        page_.GAM_tei2, page_.GBM_tei, page_.GBM_tei2, page_.GAM_fuc, page_.GBM_fuc,
+        page_.GAS_fuc, page_.GBS_fuc,  page_.GAM_fhk, page_.GBM_fhk,  page_.GAM_nuk};
+    return *grids.at(static_cast<std::size_t>(g));
+  }
   TextBox& Box(GenGrid::Boxes b, int index) const {
     return *boxes_.at(static_cast<std::size_t>(b)).subspan(static_cast<std::size_t>(index), 1)[0];
   }
 
-  std::array<FlexGrid*, GenGrid::kGridCount> grids_;
+  PageReinforcementG& page_;
   std::array<std::span<TextBox* const>, GenGrid::kBoxesCount> boxes_;
 };
 
@@ -138,6 +145,7 @@ FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
   GridAllow::UseResultGridText(*g);
   g->SetLeft(left);
   g->SetTop(top);
+  g->show();
   return g;
 }
 
@@ -146,6 +154,18 @@ FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
 void PageReinforcementG::Build() {
   TabSet* tabs = f_.sstRoot[7];
   for (int t = 0; t < 7; ++t) fra_tab7[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra_tab7", t));
+  const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
+                         "※入力時の注意事項"};
+  const int noteTop[] = {4560, 4860, 5160, 4260};
+  for (int i = 0; i < 4; ++i) LblFFF[i] = Label(fra_tab7[5], notes[i], 9000, noteTop[i], 2800, 240, Indexed("LblFFF", i));
+  BuildBoxes();
+  view_ = std::make_unique<View>(*this);
+  GenGrid::Install(view_.get());
+  WireEditors();
+}
+
+void PageReinforcementG::BuildGrids() {
+  if (GAM_mae) return;
   GAM_mae = NewGrid(fra_tab7[0], "GAM_mae", 240, 300);
   GBM_mae = NewGrid(fra_tab7[0], "GBM_mae", 240, 3620);
   GAM_mae2 = NewGrid(fra_tab7[1], "GAM_mae2", 240, 300);
@@ -161,14 +181,11 @@ void PageReinforcementG::Build() {
   GAM_fhk = NewGrid(fra_tab7[5], "GAM_fhk", 240, 300);
   GBM_fhk = NewGrid(fra_tab7[5], "GBM_fhk", 240, 4280);
   GAM_nuk = NewGrid(fra_tab7[6], "GAM_nuk", 240, 300);
-  const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
-                         "※入力時の注意事項"};
-  const int noteTop[] = {4560, 4860, 5160, 4260};
-  for (int i = 0; i < 4; ++i) LblFFF[i] = Label(fra_tab7[5], notes[i], 9000, noteTop[i], 2800, 240, Indexed("LblFFF", i));
-  BuildBoxes();
-  view_ = std::make_unique<View>(*this);
-  GenGrid::Install(view_.get());
-  WireEditors();
+  // Under the notes and boxes the frames hold already, in the order they
+  // were built.
+  for (FlexGrid* g : {GAM_nuk, GBM_fhk, GAM_fhk, GBS_fuc, GAS_fuc, GBM_fuc, GAM_fuc, GBM_tei2, GAM_tei2, GBM_tei,
+                      GAM_tei, GBM_mae2, GAM_mae2, GBM_mae, GAM_mae})
+    g->lower();
 }
 
 // The boxes in the order Tab and Enter walk them: column by column, and in
@@ -311,6 +328,7 @@ bool PageReinforcementG::Recheck(int member) {
 // ---------------------------------------------------------------- layout, refresh, transfer
 
 void PageReinforcementG::LayOutGrids() {
+  BuildGrids();
   const GridLayoutG::Options o{f_.conditions->O2002->Value(1), f_.conditions->ChkK2007->Value() == 1};
   using GridLayoutG::SetGridGenSlab;
   SetGridGenSlab(*GAM_mae, txtFlexG_MaeS, txtFlexG_Mae, *GBM_mae, 4, true, o);

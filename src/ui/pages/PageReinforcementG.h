@@ -28,7 +28,11 @@ class PageReinforcementG {
  public:
   explicit PageReinforcementG(InputPages& form);
   ~PageReinforcementG();
+  // The frames, notes and bar boxes (inputs, there from the start); the
+  // result grids are built on their first layout or use.
   void Build();
+  // Builds the result grids (below the boxes) unless they are built.
+  void BuildGrids();
 
   // Lays the limit-state grids out for the options the pages show (the
   // reinforcement page's grid set-up calls it).
@@ -40,6 +44,7 @@ class PageReinforcementG {
   void ChoicesToForm();
 
   std::array<QFrame*, 7> fra_tab7{};
+  // Null until BuildGrids.
   FlexGrid* GAM_mae = nullptr;
   FlexGrid* GAM_mae2 = nullptr;
   FlexGrid* GBM_mae = nullptr;

@@ -68,11 +68,15 @@ const QString kCounterfortTitles[21] = {
 bool FourthRow() { return Typedef::FourthAllowRow == 1; }
 
 QFont ResultGridFont() {
-  QFont f("Noto Sans Mono CJK JP");
-  f.setPointSize(9);
-  f.setStyleHint(QFont::TypeWriter);
-  f.setFixedPitch(true);
-  return f;
+  // Set up once and shared by every grid.
+  static const QFont font = [] {
+    QFont f("Noto Sans Mono CJK JP");
+    f.setPointSize(9);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    return f;
+  }();
+  return font;
 }
 
 void FitToCells(FlexGrid& grid) {

@@ -21,12 +21,17 @@ TEST_F(PictureBoxTest, ShowsABitmapFileOrNothing) {
     bool shown;
   };
   const Case cases[] = {{bmp, true}, {tempDir / "missing.bmp", false}, {text, false}, {"", false}};
-  for (const Case& c : cases) {
-    PictureBox box;
-    box.LoadPicture(QString::fromStdString(bmp.string()));
-    EXPECT_EQ(box.LoadPicture(QString::fromStdString(c.path.string())), c.shown) << c.path;
-    EXPECT_EQ(box.HasPicture(), c.shown) << c.path;
-    if (c.shown) EXPECT_EQ(box.Picture().size(), QSize(12, 7));
+  // A box out of view decodes its file when asked; one in view at once.
+  for (const bool inView : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(inView ? "in view" : "out of view");
+      PictureBox box;
+      if (inView) box.show();
+      box.LoadPicture(QString::fromStdString(bmp.string()));
+      EXPECT_EQ(box.LoadPicture(QString::fromStdString(c.path.string())), c.shown) << c.path;
+      EXPECT_EQ(box.HasPicture(), c.shown) << c.path;
+      if (c.shown) EXPECT_EQ(box.Picture().size(), QSize(12, 7));
+    }
   }
   PictureBox box;
   box.LoadPicture(QString::fromStdString(bmp.string()));

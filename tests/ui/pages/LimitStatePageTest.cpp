@@ -360,10 +360,11 @@ class LimitStateSwitches : public LimitStatePageFixture, public ::testing::WithP
 
 TEST_P(LimitStateSwitches, OptionalRowsWhereTheirTitlesAre) {
   const bool shear = std::string(GetParam()) != "0";
-  // The grids take the shear rows from the start.
+  OpenWholeCase();
+  // The grids take the shear rows from the first time they are shown.
+  ShowPage(5);
   EXPECT_EQ(G("GAM_mae").Rows(), shear ? 13 : 10);
   EXPECT_EQ(G("GAM_fhk").Rows(), shear ? 12 : 13);
-  OpenWholeCase();
   for (int chloride = 0; chloride <= 1; ++chloride) {
     for (int concrete = 0; concrete <= 1; ++concrete) {
       SCOPED_TRACE(std::to_string(chloride) + std::to_string(concrete));

@@ -7,9 +7,11 @@
 #include <QLabel>
 
 #include "allowable/CounterfortFixture.h"
+#include "base/Format.h"
 #include "base/Math01.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 
 namespace {
@@ -29,6 +31,27 @@ class ReinforcementPage : public ReinforcementPageFixture {
     return n;
   }
 };
+
+// The result grids are built when the page is first shown, for the design
+// method it shows; the bar boxes, inputs, hold the case's bars before, and
+// the copy back into the case keeps them.
+TEST_F(ReinforcementPage, TheGridsComeWithTheFirstShowingTheBarsBefore) {
+  OpenWholeCase();
+  for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_EQ(g, nullptr);
+  EXPECT_EQ(Pages().rebarG->GAM_mae, nullptr);
+  EXPECT_EQ(Text("txt前壁鉄筋種別(0)").toStdString(), "22");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(1)").toStdString(), FormatFixed(Var(150), "     ####  "));
+  FormToData(Pages());
+  EXPECT_EQ(B().前壁鉄筋種別(0, 0), 6);
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 200);
+  EXPECT_EQ(B().抜出鉄筋ピッチ(1), 150);
+  ShowPage(5);
+  for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_NE(g, nullptr);
+  EXPECT_EQ(Pages().rebarG->GAM_mae, nullptr) << "the limit-state grids wait for their method";
+  EXPECT_EQ(Cell(0, 2, 1), "-12.569");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
+}
 
 // Every tab shows the checks of the whole case in the masks of its rows
 // (two counterforts: plain masks in the front-wall and base-slab grids).
@@ -112,24 +135,24 @@ TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
   OpenWholeCase();
   ShowPage(1);
   ClickOption("opt扶壁数", 0);
+  // The grids are laid out for the options when the page shows them.
+  ShowPage(5);
   EXPECT_EQ(Grid(0).Cols(), 6);
   EXPECT_EQ(Grid(0).Rows(), 18);
   EXPECT_EQ(Grid(1).Cols(), 5);
   EXPECT_TRUE(Box("txt前壁鉄筋種別(8)")->isHidden());
   EXPECT_TRUE(Box("txt前壁鉄筋ピッチ(4)")->isHidden());
-  ShowPage(5);
   EXPECT_EQ(Cell(0, 15, 5), "     196.0  ");
   EXPECT_EQ(Cell(0, 10, 1), "      16.84  ");
   ShowPage(1);
   ClickOption("opt扶壁数", 1);
+  ClickOption("opt形状種類", 1);
+  ShowPage(5);
   EXPECT_EQ(Grid(0).Cols(), 10);
   EXPECT_EQ(Grid(0).FixedRows(), 2);
-  EXPECT_EQ(Cell(0, 2, 1), "") << "the new layout is empty until the page shows it";
-  ClickOption("opt形状種類", 1);
   EXPECT_EQ(Grid(2).ColWidth(1), 1500);
   EXPECT_TRUE(Rebar().lblFchS->isHidden());
-  ShowPage(5);
-  EXPECT_EQ(Cell(0, 2, 1), "-12.569");
+  EXPECT_EQ(Cell(0, 2, 1), "-12.569") << "the new layout filled as the page shows it";
   ShowPage(5, 2);
   EXPECT_EQ(Cell(2, 4, 1), "         50  ") << "a level footing: its thickness alone";
   ShowPage(1);
