@@ -4,6 +4,7 @@
 #include "app/MainWindowFixture.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalB.h"
 #include "base/CalcError.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
@@ -116,4 +117,31 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
+}
+
+TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  ValidCase(b);
+  b.Set設計手法(1);
+  // A base slab 25 cm thick under covers of 23 cm (the page shows whole
+  // centimetres) with bars of kind 12 chosen: the input check lets it
+  // through, the engine finds no effective depth to the bar centres.
+  b.Set寸法(2, 0.25);
+  b.Setかぶり(2, 23);
+  b.Setかぶり(3, 23);
+  for (auto& position : Gen_CalB::RebarKind1)
+    for (std::int16_t& kind : position) kind = 12;
+  DataToForm(Pages());
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string text = Messages()[0];
+  EXPECT_EQ(text.rfind("計算・帳票作成を中断しました。\n\n限界状態設計法の計算\n原因: GenTeiBending: 底版", 0), 0u)
+      << text;
+  EXPECT_NE(text.find(": 有効高 d = "), std::string::npos) << text;
+  EXPECT_NE(text.find(" cm が0以下です（部材厚 25 cm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("非数"), std::string::npos) << text;
+  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
 }
