@@ -1,10 +1,16 @@
 // The input check: whether the case can be calculated.
+#include <string>
+
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
 
 namespace {
 
 constexpr double kBlank = Math01::NoValue;
+
+// The page's 2 to 5 change points make at most 8 earth-pressure points; a
+// count of 9 would send the layer reads past the last record.
+constexpr std::int16_t kMaxEarthPoints = 8;
 
 bool Blank(double v) { return v == kBlank; }
 
@@ -42,6 +48,25 @@ const char* CBlockInfo::LimitStateInputFault() const {
 
 std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   有効_ = false;
+
+  // A point count the tables cannot hold (only a data file brings one) is
+  // refused before any point is read.
+  for (int profile = 0; profile <= 1; ++profile) {
+    const std::int16_t count = 荷重土圧数_[profile];
+    if (count >= 0 && count <= kMaxEarthPoints) continue;
+    const char* load = profile == 0           ? "土圧荷重（常時）"
+                       : 検討パターン_ == 1 ? "土圧荷重（地震時）"
+                       : 検討パターン_ == 2 ? "土圧荷重（引波時）"
+                                             : "土圧荷重（地震時・引波時）";
+    ShowCheckMessage(std::string(load) + "の点数 " + std::to_string(count) + " が異常です。", DispFlag);
+    return -1;
+  }
+  // The base slab is checked at two sections (0) or three (1); the slab
+  // tables hold no other number of sections.
+  if (検討底盤_ != 0 && 検討底盤_ != 1) {
+    ShowCheckMessage("底版検討位置の箇所数の指定 " + std::to_string(検討底盤_) + " が異常です。", DispFlag);
+    return -1;
+  }
 
   // Earth pressure, profile 1: a blank level is allowed only at an even
   // point from 2 on (the top of a lower layer takes the level above).

@@ -70,7 +70,9 @@ int CBlockInfo::荷重土圧列(std::int16_t no, std::int32_t Index) const {
 }
 
 double CBlockInfo::荷重土圧(std::int16_t no, std::int32_t Index) const {
-  return 荷重土圧_[no][荷重土圧列(no, Index)];
+  // The point number is checked before the table is indexed with it.
+  const int col = 荷重土圧列(no, Index);
+  return 荷重土圧_[no][col];
 }
 
 void CBlockInfo::Set荷重土圧(std::int16_t no, std::int32_t Index, double vData) {

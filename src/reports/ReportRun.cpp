@@ -79,11 +79,19 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
   try {
     throw;
   } catch (const CalcError& e) {
-    f.file = e.FileName();
-    f.cause = e.Cause().empty() ? kNotFinite : e.Cause();
+    if (!e.Procedure().empty()) {
+      // The engine's own words: its step, the member, section and face,
+      // and the value it could not go on with.
+      f.cause = e.what();
+    } else {
+      f.file = e.FileName();
+      // A writer's error without a cause of its own is the finite test of
+      // the numbers it writes.
+      f.cause = e.Cause().empty() ? kNotFinite : e.Cause();
+    }
   } catch (const TextFile::Error& e) {
     if (!e.path.empty()) f.file = NameOf(e.path);
-    f.cause = "ファイルを作成または書き込みできません。";
+    f.cause = std::string("ファイルを作成または書き込みできません（") + e.what() + "）。";
   } catch (const std::filesystem::filesystem_error& e) {
     if (!e.path1().empty()) f.file = NameOf(e.path1());
     f.cause = "ファイルを作成または削除できません（" + e.code().message() + "）。";

@@ -1,12 +1,17 @@
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "app/MainWindowFixture.h"
+#include "base/TextFile.h"
+#include "datafile/DataFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalB.h"
 #include "base/CalcError.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
@@ -116,4 +121,85 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
+}
+
+TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  ValidCase(b);
+  b.Set設計手法(1);
+  // A base slab 25 cm thick under covers of 23 cm (the page shows whole
+  // centimetres) with bars of kind 12 chosen: the input check lets it
+  // through, the engine finds no effective depth to the bar centres.
+  b.Set寸法(2, 0.25);
+  b.Setかぶり(2, 23);
+  b.Setかぶり(3, 23);
+  for (auto& position : Gen_CalB::RebarKind1)
+    for (std::int16_t& kind : position) kind = 12;
+  DataToForm(Pages());
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  const std::string text = Messages()[0];
+  EXPECT_EQ(text.rfind("計算・帳票作成を中断しました。\n\n限界状態設計法の計算\n原因: GenTeiBending: 底版", 0), 0u)
+      << text;
+  EXPECT_NE(text.find(": 有効高 d = "), std::string::npos) << text;
+  EXPECT_NE(text.find(" cm が0以下です（部材厚 25 cm"), std::string::npos) << text;
+  EXPECT_EQ(text.find("非数"), std::string::npos) << text;
+  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
+  EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+// A data file with a value the pages cannot produce opens, every page
+// shows it, and the program goes on: the input check refuses the value,
+// or the page's own choice takes its place when the case is calculated.
+TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
+  struct Row {
+    int line;
+    std::size_t item;
+    const char* value;
+    std::vector<std::string> messages;  // of the calculate command
+  };
+  const Row rows[] = {
+      // The count field refuses 6 change points and keeps the stored nine.
+      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。"}},
+      // The option group shows no choice for 9; the calculation takes the
+      // one the page holds.
+      {41, 0, "9", {"計算終了"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.line);
+    CBlockInfo& b = Typedef::BlockInfo();
+    b.FileNew();
+    ValidCase(b);
+    DataToForm(Pages());
+    std::string path = (tempDir / "outside.VT2").string();
+    ASSERT_TRUE(SaveDataFile(b, path));
+    auto lines = TextFile::ReadLines(path).value();
+    std::vector<std::string> items;
+    std::stringstream s(lines[r.line - 1]);
+    for (std::string i; std::getline(s, i, ',');) items.push_back(i);
+    items[r.item] = r.value;
+    std::string edited;
+    for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
+    lines[r.line - 1] = edited;
+    {
+      TextFile::Writer out(path);
+      for (const auto& l : lines) out.Line(l);
+      out.Close();
+    }
+    // What the pages hold is the case as it stands: no question to save it.
+    FormToData(Pages());
+    b.SetModifyFlag(false);
+    Choose(path);
+    W().mnuOpen->trigger();
+    ASSERT_EQ(b.PathName(), path);
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(Messages(), r.messages);
+    EXPECT_EQ(platform->ui.busyDepth, 0);
+    // Every page shows the case.
+    for (QAction* page : Pages().mnuInput) page->trigger();
+    EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
+  }
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,69 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   EXPECT_NE(failure->cause.find("無限大"), std::string::npos);
   EXPECT_FALSE(Block().PrintFileFlag());
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT", "PRINT02.PDT"}));
+}
+
+// Each kind of stop, the cause in the words of the step that stopped: the
+// engine, a chapter, a figure file and the print folder.
+TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
+  struct Row {
+    const char* kind;
+    std::int16_t method;
+    std::function<void()> spoil;
+    const char* step;
+    const char* file;
+    std::vector<std::string> cause;  // fragments, in order
+  };
+  const Row rows[] = {
+      // A base slab 25 cm thick with its lower cover 23.5 cm passes the
+      // input check; with the cover to the bar centre rounded up, the
+      // slab keeps no effective depth.
+      {"engine", 1,
+       [this] {
+         Block().Set寸法(2, 0.25);
+         Block().Setかぶり(3, 23.5);
+       },
+       "限界状態設計法の計算", "", {"GenTeiBending: ", "底版", ": 有効高 d = ", " cm が0以下です（部材厚 25 cm"}},
+      {"chapter", 0, [this] { Block().Set許容応力度(0, 0); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
+       {"τoa が 0"}},
+      {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
+       "VT_108.PZK", {"ファイルを作成または書き込みできません（", "VT_108.PZK", "）。"}},
+      {"print folder, its dummy file", 1,
+       [this] { std::filesystem::create_directories(PrintPath("dummy.pdt")); }, "印刷ファイルの削除",
+       "dummy.pdt", {"ファイルを作成または書き込みできません（", "dummy.pdt", "）。"}},
+      {"print folder itself", 0,
+       [] {
+         std::filesystem::remove_all(Typedef::PrintFolder);
+         std::ofstream(Typedef::PrintFolder) << "a file in the folder's place";
+       },
+       "印刷ファイルの削除", "print", {"ファイルを作成または削除できません（", "）。"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    MakeValidCase({0, 0, 1, r.method});
+    Gen_CalA::ResultsValid = 0;
+    r.spoil();
+    ASSERT_EQ(Block().DataCheck(true), 0);
+    ASSERT_TRUE(Block().有効());
+    const auto failure = ReportRun::WriteReport();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, r.step);
+    EXPECT_EQ(failure->file, r.file);
+    std::size_t at = 0;
+    for (const std::string& fragment : r.cause) {
+      at = failure->cause.find(fragment, at);
+      EXPECT_NE(at, std::string::npos) << fragment << " in " << failure->cause;
+    }
+    EXPECT_EQ(failure->cause.find("非数"), std::string::npos) << failure->cause;
+    const std::string message = failure->Message();
+    EXPECT_NE(message.find(r.step), std::string::npos) << message;
+    EXPECT_NE(message.find(failure->cause), std::string::npos) << message;
+    EXPECT_FALSE(Block().PrintFileFlag());
+    std::filesystem::remove_all(Typedef::PrintFolder);
+  }
 }
 
 TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {

@@ -96,7 +96,8 @@ void DrawSurcharge(CPrnGraph& graph, const CPoint& p1, const CPoint& p2) {
   if (!(first >= kMin && first <= kMax && last >= kMin && last <= kMax)) {
     if (graph.GetFileNo() == CPrnGraph::ComputeOnly) return;
     PrnSub90::RequireFinite(graph.GetFileNo(), {first, last});
-    throw CalcError(PrnSub90::FileNameOf(graph.GetFileNo()), "surcharge arrows beyond the figure");
+    throw CalcError::Because(PrnSub90::FileNameOf(graph.GetFileNo()),
+                            "上載荷重の矢印の位置が図の範囲を超えるため作図できません。");
   }
   for (std::int64_t X = static_cast<std::int32_t>(first); X <= static_cast<std::int32_t>(last); X += 50) {
     CPoint foot;

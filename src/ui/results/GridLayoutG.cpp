@@ -48,7 +48,7 @@ const char* const kShearService[] = {
 };
 const char* const kPullOut[] = {
     " 荷重強度　     ｐ   (kN/m2)", " 作用幅         Ｂ   (m)  ", " 抜け出し荷重　 Ｔd  (kN/m) ",
-    " 鉄筋量　       Ａs  (cm2) ",  " 部材係数　     γb  ",       " 軸引張耐力     Ｎud (kN･m)",
+    " 鉄筋量　       Ａs  (cm2) ",  " 部材係数　     γb  ",       " 軸引張耐力     Ｎud (kN)  ",
     " 構造物係数     γi",           " 判定    γi･Ｔd／Ｎud≦1.0",   " 鉄筋 種別①",
     " 鉄筋 ピッチ         (mm)  ",
 };

@@ -286,7 +286,7 @@ TEST_F(GridLayoutGTest, PullOutGridAndBoxes) {
   GridLayoutG::SetGridGenNuk(ua, kinds.owned, pitches.owned);
   const char* titles[] = {
       " 荷重強度\u3000     ｐ   (kN/m2)", " 作用幅         Ｂ   (m)  ", " 抜け出し荷重\u3000 Ｔd  (kN/m) ",
-      " 鉄筋量\u3000       Ａs  (cm2) ", " 部材係数\u3000     γb  ", " 軸引張耐力     Ｎud (kN･m)",
+      " 鉄筋量\u3000       Ａs  (cm2) ", " 部材係数\u3000     γb  ", " 軸引張耐力     Ｎud (kN)  ",
       " 構造物係数     γi", " 判定    γi･Ｔd／Ｎud≦1.0", " 鉄筋 種別①", " 鉄筋 ピッチ         (mm)  "};
   EXPECT_EQ(ua.Rows(), 12);
   EXPECT_EQ(ua.Cols(), 5);
