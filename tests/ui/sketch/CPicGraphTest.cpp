@@ -141,7 +141,7 @@ TEST(CPicGraphPolyline, ClosedPolylinesAreOutlinedThenFilledFromTheirCentre) {
   g.PolylineG(closed, square, 4, true, 0, red, dark);
   ASSERT_EQ(closed.records.size(), 5u);
   EXPECT_EQ(closed.Lines().size(), 4u);
-  const CanvasRecord& last = closed.Lines()[3];
+  const CanvasRecord last = closed.Lines()[3];
   EXPECT_EQ(last.x1, 100);  // the closing segment back to the first point
   EXPECT_EQ(last.y1, 300);
   EXPECT_EQ(last.x2, 100);
@@ -289,7 +289,7 @@ TEST(CPicGraphText, TurnedTextsGoThroughTheRotatorAtWholeDegrees) {
     CPicGraph g;
     g.TextG(pic, "ABCD", CPoint{900, 500}, c.anchor, c.rotate, 9, false);
     ASSERT_EQ(pic.Texts().size(), 1u);
-    const CanvasRecord& t = pic.Texts()[0];
+    const CanvasRecord t = pic.Texts()[0];
     EXPECT_TRUE(t.turned);
     EXPECT_EQ(t.angle, c.angle);
     EXPECT_EQ(t.px, c.px);
