@@ -158,10 +158,24 @@ sanitize_abs=$(cd "$sanitize" && pwd)
 # and are looked at after the runs.
 rm -rf "$build_abs/tmp" "$sanitize_abs/tmp"
 mkdir -p "$build_abs/tmp" "$sanitize_abs/tmp"
+# A test program in as many shards as there are jobs, all at once (the
+# tests run in any order and beside one another, as under ctest); fails
+# when a shard fails.
+run_sharded() {
+  local pids=() shard failed=0
+  for ((shard = 0; shard < jobs; shard++)); do
+    GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard "$@" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  return "$failed"
+}
 echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-"$sanitize/core_tests" --gtest_brief=1
+run_sharded "$sanitize/core_tests" --gtest_brief=1
 echo "window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-"$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*
+run_sharded "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*
 xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
   "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=Screenshot.*
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
