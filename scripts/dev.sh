@@ -6,6 +6,8 @@
 # Environment:
 #   VANTOR_BUILD_DIR      build folder (default "build"); the test command
 #                         also builds in <folder>-fuzz and <folder>-sanitize
+#                         (every test under AddressSanitizer and
+#                         UndefinedBehaviorSanitizer)
 #   VANTOR_JOBS           parallel build and test jobs (default: every core)
 #   VANTOR_FUZZ_SECONDS   fuzzing time of each fuzz target (default 45)
 set -euo pipefail
@@ -99,14 +101,15 @@ clang_build() {
   local dir=$1 flags=$2
   shift 2
   CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" -DVANTOR_BUILD_GUI=OFF "$@" >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "$@" >/dev/null
 }
 
 # The readers of outside files run under libFuzzer with AddressSanitizer
 # for a bounded time, each target from the seed corpus the seed maker
 # writes. Crash files go to the fuzz build folder.
 fuzz="$build-fuzz"
-clang_build "$fuzz" "-O2 -gline-tables-only" -DVANTOR_BUILD_TESTS=OFF -DVANTOR_BUILD_FUZZ=ON
+clang_build "$fuzz" "-O2 -gline-tables-only" -DVANTOR_BUILD_GUI=OFF -DVANTOR_BUILD_TESTS=OFF \
+  -DVANTOR_BUILD_FUZZ=ON
 cmake --build "$fuzz" -j "$jobs"
 fuzz_abs=$(cd "$fuzz" && pwd)
 for f in "$fuzz_abs"/*_fuzz; do
@@ -140,19 +143,45 @@ for f in "$fuzz_abs"/*_fuzz; do
   echo "$name: $runs runs, $rate exec/s"
 done
 
-# The core tests again, built with AddressSanitizer and
+# Every test again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any finding ends them with a failure. Without
-# optimisation the build is quick and the checks are the same.
+# optimisation the build is quick and the checks are the same. Qt's own
+# libraries are not instrumented; the leak checker skips only the leaks
+# inside system libraries that tests/support/lsan.supp lists. The options
+# hold for every sanitized program, also one that the build itself runs,
+# and for the programs the tests start.
 sanitize="$build-sanitize"
-clang_build "$sanitize" "-O0 -gline-tables-only" -DVANTOR_SANITIZE=ON
-cmake --build "$sanitize" -j "$jobs" --target core_tests
+clang_build "$sanitize" "-O0 -gline-tables-only" -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_GUI=ON
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$(pwd)/tests/support/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
+cmake --build "$sanitize" -j "$jobs" --target core_tests gui_tests
 sanitize_abs=$(cd "$sanitize" && pwd)
 # A test leaves nothing behind in the temporary folder: both start empty,
 # and are looked at after the runs.
 rm -rf "$build_abs/tmp" "$sanitize_abs/tmp"
 mkdir -p "$build_abs/tmp" "$sanitize_abs/tmp"
+# A test program in as many shards as there are jobs, all at once (the
+# tests run in any order and beside one another, as under ctest); fails
+# when a shard fails.
+run_sharded() {
+  local pids=() shard failed=0
+  for ((shard = 0; shard < jobs; shard++)); do
+    GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$shard "$@" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  return "$failed"
+}
 echo "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-UBSAN_OPTIONS=print_stacktrace=1 "$sanitize/core_tests" --gtest_brief=1
+run_sharded "$sanitize/core_tests" --gtest_brief=1
+echo "window tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+run_sharded "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=-Screenshot.*
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+  "$sanitize/gui_tests" --gtest_brief=1 --gtest_filter=Screenshot.*
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 

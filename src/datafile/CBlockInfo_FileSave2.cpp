@@ -11,11 +11,11 @@
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "base/Typedef1.h"
+#include "design/PrnSub07Data.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
-#include "reports/PrnSub07.h"
 
 std::string TextExportPath(const std::string& aPathName) {
   std::filesystem::path p(aPathName);

@@ -6,12 +6,15 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Platform.h"
+
 class CBlockInfo;
 
 namespace Typedef {
 
-// Title of the message boxes, the window captions and the About window.
-inline const std::string AppTitle = "Vantor2 L型ブロック設計計算";
+// Title of the message boxes, the window captions and the About window:
+// the platform's, whose message boxes default to it.
+inline const std::string& AppTitle = Platform::AppTitle;
 // Name under which the settings store keeps this program's values.
 inline const std::string AppName = "Vantor2";
 

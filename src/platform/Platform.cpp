@@ -8,7 +8,6 @@
 
 #include "base/Format.h"
 #include "base/Marume.h"
-#include "design/Typedef.h"
 
 namespace Platform {
 namespace {
@@ -120,13 +119,13 @@ std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
 }
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
-  return Current().ui->MessageBox(text, buttons, icon, title.empty() ? Typedef::AppTitle : title);
+  return Current().ui->MessageBox(text, buttons, icon, title.empty() ? AppTitle : title);
 }
 
 LocalTime Now() { return Current().clock->Now(); }
 
 void Stop(const std::string& text) {
-  Current().fatal->ShowFatal(text, Typedef::AppTitle);
+  Current().fatal->ShowFatal(text, AppTitle);
   std::cerr.flush();
   std::_Exit(1);
 }

@@ -15,6 +15,10 @@
 
 namespace Platform {
 
+// The program's title: the title of a message box that names none and of
+// the fatal stop (Typedef::AppTitle, for the windows, is this text).
+inline const std::string AppTitle = "Vantor2 L型ブロック設計計算";
+
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Critical, Question };
 enum class Answer { OK, Cancel, Yes, No };

@@ -23,9 +23,6 @@
 
 namespace PrnSub07 {
 
-double HangDia[2] = {};
-double HangEmbed[2] = {};
-
 namespace {
 
 constexpr const char* kFile = "PRINT07.PDT";

@@ -7,15 +7,11 @@
 
 #include <cstdint>
 
-namespace PrnSub07 {
+// HangDia and HangEmbed, the adopted diameters and embedment lengths that
+// the text export reads.
+#include "design/PrnSub07Data.h"
 
-// The hanging-bar diameter (mm) and embedment length (cm) adopted by the
-// last hanging-bar design, for the text export: [0] the front-wall side,
-// [1] the counterfort side (both the same when the bars sit in the front
-// wall only). Every run of the chapter starts them at 0, also one that
-// designs no bar; a design that completes sets them.
-extern double HangDia[2];
-extern double HangEmbed[2];
+namespace PrnSub07 {
 
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
 // into the print folder. Without a lifting height (吊筋 item 2 below

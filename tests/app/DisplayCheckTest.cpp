@@ -36,6 +36,10 @@ TEST(DisplayCheck, TheProgramWithoutADisplaySaysSoInOneLineAndFails) {
   QProcess program;
   QProcessEnvironment env;  // no display, no platform
   env.insert("PATH", "/usr/bin:/bin");
+  // The sanitizers' options of a sanitized build reach the program too.
+  const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (outer.contains(name)) env.insert(name, outer.value(name));
   program.setProcessEnvironment(env);
   program.start(VANTOR_PROGRAM, {});
   ASSERT_TRUE(program.waitForFinished(30000));

@@ -9,7 +9,7 @@
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
-#include "reports/PrnSub07.h"
+#include "design/PrnSub07Data.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <vector>
 
 #include "ui/sketch/RecordingCanvas.h"
@@ -141,7 +142,7 @@ TEST(CPicGraphPolyline, ClosedPolylinesAreOutlinedThenFilledFromTheirCentre) {
   g.PolylineG(closed, square, 4, true, 0, red, dark);
   ASSERT_EQ(closed.records.size(), 5u);
   EXPECT_EQ(closed.Lines().size(), 4u);
-  const CanvasRecord& last = closed.Lines()[3];
+  const CanvasRecord last = closed.Lines()[3];
   EXPECT_EQ(last.x1, 100);  // the closing segment back to the first point
   EXPECT_EQ(last.y1, 300);
   EXPECT_EQ(last.x2, 100);
@@ -268,6 +269,36 @@ TEST(CPicGraphText, AnchorsPlaceTheTextBoxOnThePoint) {
   }
 }
 
+// The start of a text is kept in single precision, both coordinates. An
+// optimiser that merges the two stores of the rounded values (GCC 12's SLP
+// vectoriser, which the build turns off when it finds the fault) writes the
+// unrounded doubles instead.
+TEST(CPicGraphText, TheStartOfATextIsRoundedToSinglePrecision) {
+  // "ABCD" at size 9: 48 by 24 units, as above.
+  struct Case {
+    double x, y;
+    std::int32_t anchor;
+    double dx, dy;  // the upper-left corner from the point
+  };
+  const Case cases[] = {
+      {100.1, 200.3, 3, 0, 0},    {100.1, 200.3, 0, -24, -12}, {1234.567, 0.7, 7, -48, -24},
+      {-0.1, 987.654321, 5, -48, 0}, {480.000001, 99.9, 1, 0, -24},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.anchor);
+    SketchSurface pic;
+    CPicGraph g;
+    g.TextG(pic, "ABCD", CPoint{c.x, c.y}, c.anchor, 0, 9, false);
+    ASSERT_EQ(pic.records.size(), 1u);
+    const CanvasRecord& t = pic.records[0];
+    EXPECT_EQ(t.x1, static_cast<float>(c.x + c.dx)) << std::setprecision(17) << t.x1;
+    EXPECT_EQ(t.y1, static_cast<float>(c.y + c.dy)) << std::setprecision(17) << t.y1;
+    // Each case is one that single precision changes.
+    ASSERT_NE(c.x + c.dx, static_cast<float>(c.x + c.dx));
+    ASSERT_NE(c.y + c.dy, static_cast<float>(c.y + c.dy));
+  }
+}
+
 TEST(CPicGraphText, TurnedTextsGoThroughTheRotatorAtWholeDegrees) {
   struct Case {
     double rotate;
@@ -289,7 +320,7 @@ TEST(CPicGraphText, TurnedTextsGoThroughTheRotatorAtWholeDegrees) {
     CPicGraph g;
     g.TextG(pic, "ABCD", CPoint{900, 500}, c.anchor, c.rotate, 9, false);
     ASSERT_EQ(pic.Texts().size(), 1u);
-    const CanvasRecord& t = pic.Texts()[0];
+    const CanvasRecord t = pic.Texts()[0];
     EXPECT_TRUE(t.turned);
     EXPECT_EQ(t.angle, c.angle);
     EXPECT_EQ(t.px, c.px);

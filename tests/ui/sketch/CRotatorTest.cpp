@@ -45,7 +45,7 @@ TEST(CRotator, FontRecordFromTheSurfaceFontAndTheAngle) {
     EXPECT_EQ(f.lfWidth, 0);
     EXPECT_EQ(f.lfFaceName, "Sans");
     ASSERT_EQ(pic.Texts().size(), 1u);
-    const CanvasRecord& t = pic.Texts()[0];
+    const CanvasRecord t = pic.Texts()[0];
     EXPECT_EQ(t.px, 450);
     EXPECT_EQ(t.py, 250);
     EXPECT_EQ(t.angle, c.angle);
