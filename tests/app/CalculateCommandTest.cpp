@@ -166,40 +166,52 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // The option group shows no choice for 9; the calculation takes the
       // one the page holds.
       {41, 0, "9", {"計算終了"}},
+      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。"}},
+      // Eight points are the most the grids hold: five change points.
+      {21, 0, "8", {"計算終了"}},
+      {21, 1, "8", {"計算終了"}},
+      // No point: the count field refuses the one change point it shows and
+      // the stored empty profile stays; it carries no earth pressure.
+      {21, 0, "0", {"荷重数は、２～５箇所です", "計算終了"}},
+      {21, 1, "0", {"荷重数は、２～５箇所です", "計算終了"}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.line);
-    CBlockInfo& b = Typedef::BlockInfo();
-    b.FileNew();
-    ValidCase(b);
-    DataToForm(Pages());
-    std::string path = (tempDir / "outside.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, path));
-    auto lines = TextFile::ReadLines(path).value();
-    std::vector<std::string> items;
-    std::stringstream s(lines[r.line - 1]);
-    for (std::string i; std::getline(s, i, ',');) items.push_back(i);
-    items[r.item] = r.value;
-    std::string edited;
-    for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
-    lines[r.line - 1] = edited;
-    {
-      TextFile::Writer out(path);
-      for (const auto& l : lines) out.Line(l);
-      out.Close();
+  for (const Row& r : rows)
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
+                                      << method);
+      CBlockInfo& b = Typedef::BlockInfo();
+      b.FileNew();
+      ValidCase(b);
+      b.Set設計手法(method);
+      platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
+      DataToForm(Pages());
+      std::string path = (tempDir / "outside.VT2").string();
+      ASSERT_TRUE(SaveDataFile(b, path));
+      auto lines = TextFile::ReadLines(path).value();
+      std::vector<std::string> items;
+      std::stringstream s(lines[r.line - 1]);
+      for (std::string i; std::getline(s, i, ',');) items.push_back(i);
+      items[r.item] = r.value;
+      std::string edited;
+      for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
+      lines[r.line - 1] = edited;
+      {
+        TextFile::Writer out(path);
+        for (const auto& l : lines) out.Line(l);
+        out.Close();
+      }
+      // What the pages hold is the case as it stands: no question to save it.
+      FormToData(Pages());
+      b.SetModifyFlag(false);
+      Choose(path);
+      W().mnuOpen->trigger();
+      ASSERT_EQ(b.PathName(), path);
+      platform->ui.messages.clear();
+      W().mnuCalRun->trigger();
+      EXPECT_EQ(Messages(), r.messages);
+      EXPECT_EQ(platform->ui.busyDepth, 0);
+      // Every page shows the case.
+      for (QAction* page : Pages().mnuInput) page->trigger();
+      EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
     }
-    // What the pages hold is the case as it stands: no question to save it.
-    FormToData(Pages());
-    b.SetModifyFlag(false);
-    Choose(path);
-    W().mnuOpen->trigger();
-    ASSERT_EQ(b.PathName(), path);
-    platform->ui.messages.clear();
-    W().mnuCalRun->trigger();
-    EXPECT_EQ(Messages(), r.messages);
-    EXPECT_EQ(platform->ui.busyDepth, 0);
-    // Every page shows the case.
-    for (QAction* page : Pages().mnuInput) page->trigger();
-    EXPECT_EQ(Guard::Caught(), 0) << Guard::LastError();
-  }
 }
