@@ -11,6 +11,7 @@
 // their own (named beside the group).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -454,11 +455,16 @@ class CBlockInfo {
   // reinforcement and stresses of the land side and the sea side). A section
   // left blank returns the no-value marker for every item.
   double comp検討前壁(std::int16_t no, std::int32_t item);
+  // Every item of a section at once, indexed by the item code (codes that
+  // name no quantity hold 0): for pages that print many items of it.
+  using 検討断面値 = std::array<double, 45>;
+  検討断面値 comp検討前壁値(std::int16_t no);
 
   // ---- base slab (CBlockInfo_BaseSlab.cpp)
   // The allowable-stress check of base-slab section no (1 to 3), item codes
   // as the front wall; stresses are returned as magnitudes.
   double comp検討底盤(std::int16_t no, std::int32_t item);
+  検討断面値 comp検討底盤値(std::int16_t no);
 
   // ---- footing (CBlockInfo_Footing.cpp)
   // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
