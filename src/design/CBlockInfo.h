@@ -489,6 +489,16 @@ class CBlockInfo {
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
   // text, 3 centroid distance from the toe (m), 4 their product (m4).
   Var comp重心(std::int16_t no, std::int32_t item);
+  // Every item of part no at once (the same values and texts as items 0 to
+  // 4 above), for the page that prints them all.
+  struct 重心部材 {
+    std::string 体積式;
+    double 体積 = 0;
+    std::string 位置式;
+    double 位置 = 0;
+    double モーメント = 0;
+  };
+  重心部材 comp重心値(std::int16_t no);
 
   // ---- base-slab check positions (CBlockInfo_BasePositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:
