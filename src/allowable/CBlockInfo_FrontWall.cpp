@@ -8,6 +8,8 @@
 #include "base/Math01.h"
 #include "platform/Platform.h"
 
+double CBlockInfo::comp検討前壁標高(std::int16_t no) { return 検討前壁(no) + 据付高() + 寸法(2); }
+
 CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
   検討断面値 v{};
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
@@ -18,7 +20,7 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
     return v;
   }
 
-  const double level = 検討前壁(no) + 据付高() + 寸法(2);
+  const double level = comp検討前壁標高(no);
 
   // Pressures at the level of the section.
   const double q0 = 荷重土圧2(level, 16);

@@ -455,6 +455,8 @@ class CBlockInfo {
   // reinforcement and stresses of the land side and the sea side). A section
   // left blank returns the no-value marker for every item.
   double comp検討前壁(std::int16_t no, std::int32_t item);
+  // The level of section no (item 0 above) alone, for a section in use.
+  double comp検討前壁標高(std::int16_t no);
   // Every item of a section at once, indexed by the item code (codes that
   // name no quantity hold 0): for pages that print many items of it.
   using 検討断面値 = std::array<double, 45>;
@@ -484,6 +486,9 @@ class CBlockInfo {
   // The pull-out check of joint no (0 front wall / counterfort, 1 base slab
   // / counterfort).
   double comp検討抜出(std::int16_t no, std::int32_t item);
+  // Every item (0 to 8) of joint no at once.
+  using 検討抜出値 = std::array<double, 9>;
+  検討抜出値 comp検討抜出値(std::int16_t no);
 
   // ---- weights (CBlockInfo_Gravity.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
