@@ -7,7 +7,8 @@
 #include "design/CBlockInfo.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
+CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
+  検討断面値 v{};
   const double x = comp底盤位置(no);
   const std::int16_t pattern = 検討パターン();
 
@@ -81,45 +82,49 @@ double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
   const RectSection f1 = RectSectionStress(m1, s1, h, 底盤鉄筋種別下側(entry, 0),
                                            底盤鉄筋種別下側(entry, 1), 底盤鉄筋ピッチ下側(entry), cover1);
 
-  switch (item) {
-    case 1: return halfB;
-    case 2: return q0;
-    case 3: return q1;
-    case 4: return q2;
-    case 10: return w;
-    case 11: return m0;
-    case 12: return s0;
-    case 13: return f0.b;
-    case 14: return h;
-    case 15: return f0.dd;
-    case 16: return f0.d;
-    case 17: return f0.As;
-    case 18: return f0.p;
-    case 19: return f0.k;
-    case 20: return f0.j;
-    case 21: return std::fabs(f0.sigmaS);
-    case 22: return std::fabs(f0.sigmaC);
-    case 23: return std::fabs(f0.tau);
-    case 24: return ba;
-    case 25: return bb;
-    case 26: return m1;
-    case 27: return s1;
-    case 28: return f1.b;
-    case 29: return h;
-    case 30: return f1.dd;
-    case 31: return f1.d;
-    case 32: return f1.As;
-    case 33: return f1.p;
-    case 34: return f1.k;
-    case 35: return f1.j;
-    case 36: return std::fabs(f1.sigmaS);
-    case 37: return std::fabs(f1.sigmaC);
-    case 38: return std::fabs(f1.tau);
-    case 39: return f0.U;
-    case 40: return f1.U;
-    case 41: return std::fabs(f0.tauO);
-    case 42: return std::fabs(f1.tauO);
-    default: break;
-  }
-  Platform::Stop("検討底版番号が異常です(comp検討底盤)");
+  v[1] = halfB;
+  v[2] = q0;
+  v[3] = q1;
+  v[4] = q2;
+  v[10] = w;
+  v[11] = m0;
+  v[12] = s0;
+  v[13] = f0.b;
+  v[14] = h;
+  v[15] = f0.dd;
+  v[16] = f0.d;
+  v[17] = f0.As;
+  v[18] = f0.p;
+  v[19] = f0.k;
+  v[20] = f0.j;
+  v[21] = std::fabs(f0.sigmaS);
+  v[22] = std::fabs(f0.sigmaC);
+  v[23] = std::fabs(f0.tau);
+  v[24] = ba;
+  v[25] = bb;
+  v[26] = m1;
+  v[27] = s1;
+  v[28] = f1.b;
+  v[29] = h;
+  v[30] = f1.dd;
+  v[31] = f1.d;
+  v[32] = f1.As;
+  v[33] = f1.p;
+  v[34] = f1.k;
+  v[35] = f1.j;
+  v[36] = std::fabs(f1.sigmaS);
+  v[37] = std::fabs(f1.sigmaC);
+  v[38] = std::fabs(f1.tau);
+  v[39] = f0.U;
+  v[40] = f1.U;
+  v[41] = std::fabs(f0.tauO);
+  v[42] = std::fabs(f1.tauO);
+  return v;
+}
+
+double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
+  const 検討断面値 v = comp検討底盤値(no);
+  if (!((item >= 1 && item <= 4) || (item >= 10 && item <= 42)))
+    Platform::Stop("検討底版番号が異常です(comp検討底盤)");
+  return v[static_cast<std::size_t>(item)];
 }

@@ -8,13 +8,19 @@
 #include "base/Math01.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {
+double CBlockInfo::comp検討前壁標高(std::int16_t no) { return 検討前壁(no) + 据付高() + 寸法(2); }
+
+CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
+  検討断面値 v{};
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
 
   // A section that is not used answers with the blank marker for any item.
-  if (検討前壁(no) == Math01::NoValue) return 検討前壁(no);
+  if (検討前壁(no) == Math01::NoValue) {
+    v.fill(Math01::NoValue);
+    return v;
+  }
 
-  const double level = 検討前壁(no) + 据付高() + 寸法(2);
+  const double level = comp検討前壁標高(no);
 
   // Pressures at the level of the section.
   const double q0 = 荷重土圧2(level, 16);
@@ -89,52 +95,56 @@ double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {
   const RectSection f1 = RectSectionStress(m1, s1, h, 前壁鉄筋種別海側(no, 0),
                                            前壁鉄筋種別海側(no, 1), 前壁鉄筋ピッチ海側(no), かぶり(0));
 
-  switch (item) {
-    case 0: return level;
-    case 1: return halfB;
-    case 2: return q0;
-    case 3: return q1;
-    case 4: return q2;
-    case 5: return wN;
-    case 6: return wE;
-    case 7: return qN;
-    case 8: return qE;
-    case 10: return w;
-    case 11: return m0;
-    case 12: return s0;
-    case 13: return f0.b;
-    case 14: return h;
-    case 15: return f0.dd;
-    case 16: return f0.d;
-    case 17: return f0.As;
-    case 18: return f0.p;
-    case 19: return f0.k;
-    case 20: return f0.j;
-    case 21: return f0.sigmaS;
-    case 22: return f0.sigmaC;
-    case 23: return f0.tau;
-    case 24: return ba;
-    case 25: return bb;
-    case 26: return m1;
-    case 27: return s1;
-    case 28: return f1.b;
-    case 29: return h;
-    case 30: return f1.dd;
-    case 31: return f1.d;
-    case 32: return f1.As;
-    case 33: return f1.p;
-    case 34: return f1.k;
-    case 35: return f1.j;
-    case 36: return f1.sigmaS;
-    case 37: return f1.sigmaC;
-    case 38: return f1.tau;
-    case 39: return f0.U;
-    case 40: return f1.U;
-    case 41: return f0.tauO;
-    case 42: return f1.tauO;
-    case 43: return yy;
-    case 44: return pdw;
-    default: break;
-  }
-  Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
+  v[0] = level;
+  v[1] = halfB;
+  v[2] = q0;
+  v[3] = q1;
+  v[4] = q2;
+  v[5] = wN;
+  v[6] = wE;
+  v[7] = qN;
+  v[8] = qE;
+  v[10] = w;
+  v[11] = m0;
+  v[12] = s0;
+  v[13] = f0.b;
+  v[14] = h;
+  v[15] = f0.dd;
+  v[16] = f0.d;
+  v[17] = f0.As;
+  v[18] = f0.p;
+  v[19] = f0.k;
+  v[20] = f0.j;
+  v[21] = f0.sigmaS;
+  v[22] = f0.sigmaC;
+  v[23] = f0.tau;
+  v[24] = ba;
+  v[25] = bb;
+  v[26] = m1;
+  v[27] = s1;
+  v[28] = f1.b;
+  v[29] = h;
+  v[30] = f1.dd;
+  v[31] = f1.d;
+  v[32] = f1.As;
+  v[33] = f1.p;
+  v[34] = f1.k;
+  v[35] = f1.j;
+  v[36] = f1.sigmaS;
+  v[37] = f1.sigmaC;
+  v[38] = f1.tau;
+  v[39] = f0.U;
+  v[40] = f1.U;
+  v[41] = f0.tauO;
+  v[42] = f1.tauO;
+  v[43] = yy;
+  v[44] = pdw;
+  return v;
+}
+
+double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {
+  const 検討断面値 v = comp検討前壁値(no);
+  if (検討前壁(no) == Math01::NoValue) return Math01::NoValue;
+  if (item < 0 || item > 44 || item == 9) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
+  return v[static_cast<std::size_t>(item)];
 }

@@ -4,6 +4,7 @@
 // from the toe and the formula texts that the report prints beside them.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
@@ -26,7 +27,7 @@ std::string F0(double v) { return FormatVar(v, "0").Text(); }
 
 }  // namespace
 
-Var CBlockInfo::comp重心(std::int16_t no, std::int32_t item) {
+CBlockInfo::重心部材 CBlockInfo::comp重心値(std::int16_t no) {
   const double B = 寸法(0);
   const double H = 寸法(1);
   const double Tt = 寸法(2);
@@ -214,15 +215,23 @@ Var CBlockInfo::comp重心(std::int16_t no, std::int32_t item) {
     }
   }
 
-  const double v = RoundResult(part.volume, 0.001);
-  const double x = RoundResult(part.position, 0.001);
+  重心部材 result;
+  result.体積式 = std::move(part.volumeText);
+  result.体積 = RoundResult(part.volume, 0.001);
+  result.位置式 = std::move(part.positionText);
+  result.位置 = RoundResult(part.position, 0.001);
+  result.モーメント = RoundResult(result.体積 * result.位置, 0.001);
+  return result;
+}
+
+Var CBlockInfo::comp重心(std::int16_t no, std::int32_t item) {
+  if (item < 0 || item > 4) Platform::Stop("重心番号が異常です");
+  重心部材 part = comp重心値(no);
   switch (item) {
-    case 0: return Var(part.volumeText);
-    case 1: return Var(v);
-    case 2: return Var(part.positionText);
-    case 3: return Var(x);
-    case 4: return Var(RoundResult(v * x, 0.001));
-    default: break;
+    case 0: return Var(std::move(part.体積式));
+    case 1: return Var(part.体積);
+    case 2: return Var(std::move(part.位置式));
+    case 3: return Var(part.位置);
+    default: return Var(part.モーメント);
   }
-  Platform::Stop("重心番号が異常です");
 }

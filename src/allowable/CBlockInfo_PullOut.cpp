@@ -10,7 +10,7 @@
 #include "base/Typedef1.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
+CBlockInfo::検討抜出値 CBlockInfo::comp検討抜出値(std::int16_t no) {
   double p = 0;
   if (no == 0) {
     // The largest front-wall load of the sections in use.
@@ -45,17 +45,11 @@ double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
   const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Math01::PI * count, 0.01);
   const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
 
-  switch (item) {
-    case 0: return p;
-    case 1: return width;
-    case 2: return t;
-    case 3: return sigmaSa;
-    case 4: return asReq;
-    case 5: return 2.0;
-    case 6: return count;
-    case 7: return as;
-    case 8: return sigmaS;
-    default: break;
-  }
-  Platform::Stop("検討前壁番号が異常です");
+  return {p, width, t, sigmaSa, asReq, 2.0, static_cast<double>(count), as, sigmaS};
+}
+
+double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
+  const 検討抜出値 v = comp検討抜出値(no);
+  if (item < 0 || item > 8) Platform::Stop("検討前壁番号が異常です");
+  return v[static_cast<std::size_t>(item)];
 }

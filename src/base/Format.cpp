@@ -68,6 +68,36 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
     return len;
   }
 
+  // Few enough digits and away from a half: the 15-digit form differs from
+  // v by at most 5e-15 of it, and the product below from m * 10^decimals by
+  // an ulp, so when the product is farther than 1e-14 of itself from a half
+  // both round to the same whole number of the last decimal's units.
+  if (decimals <= 15) {
+    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scaled = m * kPowers[decimals];
+    if (scaled < 1e15) {
+      const double whole = std::floor(scaled);
+      const double half = scaled - whole - 0.5;
+      if (std::fabs(half) > scaled * 1e-14) {
+        const auto units = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
+        char text[24];
+        const auto len = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, units).ptr - text);
+        if (units == 0) {
+          std::memset(buf, '0', dec);
+          return 0;
+        }
+        if (len <= dec) {
+          std::memset(buf, '0', dec - len);
+          std::memcpy(buf + dec - len, text, len);
+          return 0;
+        }
+        std::memcpy(buf, text, len);
+        return len - dec;
+      }
+    }
+  }
+
   // d.dddddddddddddde±x: 15 significant digits, the point after pointPos
   // of them (digits beyond the 15 are zeros).
   char sci[32];

@@ -109,6 +109,71 @@ Converter& FromCp932Converter() {
   return c;
 }
 
+// UTF-8 to code page 932 for the writer: the characters beyond ASCII of
+// a report are few distinct ones met many times, so each well-formed
+// character is converted once and its bytes kept in a small table by its
+// UTF-8 bytes. The encoding keeps no state between characters, so a run
+// converts to the same bytes character by character; a run with a
+// character that does not convert alone goes to the converter whole.
+class Cp932Chars {
+ public:
+  // Appends the bytes of character ch (a sequence of 2 to 4 bytes); false
+  // when it does not convert alone, with nothing appended.
+  bool Append(std::string& out, std::string_view ch) {
+    std::uint32_t key = 0;
+    for (char c : ch) key = key << 8 | static_cast<unsigned char>(c);
+    Entry& e = table_[(key ^ key >> 10 ^ key >> 20) % kEntries];
+    if (e.key != key) {
+      std::string bytes;
+      bool failed = false;
+      ToCp932Converter().Run(ch, [&failed](std::string_view) { failed = true; return std::size_t{0}; }, bytes);
+      if (failed || bytes.empty() || bytes.size() > 2) return false;
+      e.key = key;
+      e.size = static_cast<std::uint8_t>(bytes.size());
+      std::memcpy(e.bytes, bytes.data(), bytes.size());
+    }
+    out.append(e.bytes, e.size);
+    return true;
+  }
+
+ private:
+  struct Entry {
+    std::uint32_t key = 0;  // the UTF-8 bytes; 0 for none
+    std::uint8_t size = 0;
+    char bytes[2] = {};
+  };
+  static constexpr std::size_t kEntries = 1024;
+
+  Entry table_[kEntries];
+};
+
+// AppendBeyondAscii from UTF-8 to code page 932, through the table.
+void AppendUtf8AsCp932(std::string& out, std::string_view in) {
+  thread_local Cp932Chars chars;
+  std::size_t i = 0;
+  while (i < in.size()) {
+    std::size_t start = i;
+    for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
+      std::memcpy(&word, in.data() + i, 8);
+      if (word & 0x8080808080808080u) break;
+    }
+    while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+    out.append(in.substr(start, i - start));
+    start = i;
+    const std::size_t mark = out.size();
+    bool alone = true;
+    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
+      const std::size_t n = std::min(Utf8SequenceLength(in.substr(i)), in.size() - i);
+      alone = alone && n >= 2 && chars.Append(out, in.substr(i, n));
+      i += n;
+    }
+    if (!alone) {
+      out.resize(mark);
+      ToCp932Converter().Run(in.substr(start, i - start), Utf8SequenceLength, out);
+    }
+  }
+}
+
 bool WildcardMatch(std::string_view pat, std::string_view name) {
   // Both upper-cased by the caller.
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
@@ -265,7 +330,7 @@ Writer::~Writer() {
 }
 
 void Writer::Write(std::string_view text) {
-  AppendBeyondAscii(pending_, text, ToCp932Converter, Utf8SequenceLength);
+  AppendUtf8AsCp932(pending_, text);
 }
 
 void Writer::Line(std::string_view text) {

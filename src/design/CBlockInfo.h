@@ -11,6 +11,7 @@
 // their own (named beside the group).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -454,11 +455,18 @@ class CBlockInfo {
   // reinforcement and stresses of the land side and the sea side). A section
   // left blank returns the no-value marker for every item.
   double comp検討前壁(std::int16_t no, std::int32_t item);
+  // The level of section no (item 0 above) alone, for a section in use.
+  double comp検討前壁標高(std::int16_t no);
+  // Every item of a section at once, indexed by the item code (codes that
+  // name no quantity hold 0): for pages that print many items of it.
+  using 検討断面値 = std::array<double, 45>;
+  検討断面値 comp検討前壁値(std::int16_t no);
 
   // ---- base slab (CBlockInfo_BaseSlab.cpp)
   // The allowable-stress check of base-slab section no (1 to 3), item codes
   // as the front wall; stresses are returned as magnitudes.
   double comp検討底盤(std::int16_t no, std::int32_t item);
+  検討断面値 comp検討底盤値(std::int16_t no);
 
   // ---- footing (CBlockInfo_Footing.cpp)
   // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
@@ -478,11 +486,24 @@ class CBlockInfo {
   // The pull-out check of joint no (0 front wall / counterfort, 1 base slab
   // / counterfort).
   double comp検討抜出(std::int16_t no, std::int32_t item);
+  // Every item (0 to 8) of joint no at once.
+  using 検討抜出値 = std::array<double, 9>;
+  検討抜出値 comp検討抜出値(std::int16_t no);
 
   // ---- weights (CBlockInfo_Gravity.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
   // text, 3 centroid distance from the toe (m), 4 their product (m4).
   Var comp重心(std::int16_t no, std::int32_t item);
+  // Every item of part no at once (the same values and texts as items 0 to
+  // 4 above), for the page that prints them all.
+  struct 重心部材 {
+    std::string 体積式;
+    double 体積 = 0;
+    std::string 位置式;
+    double 位置 = 0;
+    double モーメント = 0;
+  };
+  重心部材 comp重心値(std::int16_t no);
 
   // ---- base-slab check positions (CBlockInfo_BasePositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:

@@ -1,6 +1,8 @@
 // Horizontal pressures on the front wall at an elevation, interpolated in
 // the entered profiles, and the largest values the diagrams scale to.
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "design/CBlockInfo.h"
@@ -16,8 +18,7 @@ namespace {
 // takes the top intensity of the segment below it. Levels out of order
 // leave no segment to match and give 0; a segment of zero height never
 // matches, so nothing divides by zero.
-double ProfileValue(double v, const std::vector<double>& z, const std::vector<double>& qt,
-                    const std::vector<double>& qb) {
+double ProfileValue(double v, std::span<const double> z, std::span<const double> qt, std::span<const double> qb) {
   const std::size_t segments = qt.size();
   if (v > z.front()) return 0;
   if (v <= z.back()) return qb.back();
@@ -46,7 +47,11 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   // A profile without a layer (no point entered, which a data file can
   // hold) carries no earth pressure.
   if (layers <= 0) return 0;
-  std::vector<double> z, qt, qb;
+  // Buffers kept between calls: the report reads the profiles many times.
+  thread_local std::vector<double> z, qt, qb;
+  z.clear();
+  qt.clear();
+  qb.clear();
   for (std::int16_t i = 0; i <= layers; ++i) z.push_back(土圧標高(i, levelKey));
   for (std::int16_t i = 0; i < layers; ++i) {
     qt.push_back(荷重土圧(static_cast<std::int16_t>(2 * i), item));
@@ -58,20 +63,20 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
 double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) {
   const std::int32_t levelKey = item == 16 ? 1 : 2;
   const std::int32_t valueKey = item == 16 ? 128 : 256;
-  const std::vector<double> z = {荷重残留水圧(0, levelKey), 荷重残留水圧(1, levelKey)};
-  const std::vector<double> q = {荷重残留水圧(0, valueKey), 荷重残留水圧(1, valueKey)};
-  double p = ProfileValue(v標高, z, {q[0]}, {q[1]});
+  const std::array<double, 2> z = {荷重残留水圧(0, levelKey), 荷重残留水圧(1, levelKey)};
+  const std::array<double, 2> q = {荷重残留水圧(0, valueKey), 荷重残留水圧(1, valueKey)};
+  double p = ProfileValue(v標高, z, std::span(q).first(1), std::span(q).last(1));
   if (p < 0.0001) p = 0;
   return RoundToUnit(p, 0.001, 0);
 }
 
 double CBlockInfo::荷重引波圧2(double v標高) {
-  std::vector<double> z, q;
+  std::array<double, 3> z{}, q{};
   for (std::int16_t i = 0; i <= 2; ++i) {
-    z.push_back(荷重引波圧(i, 1));
-    q.push_back(荷重引波圧(i, 128));
+    z[static_cast<std::size_t>(i)] = 荷重引波圧(i, 1);
+    q[static_cast<std::size_t>(i)] = 荷重引波圧(i, 128);
   }
-  const double p = ProfileValue(v標高, z, {q[0], q[1]}, {q[1], q[2]});
+  const double p = ProfileValue(v標高, z, std::span(q).first(2), std::span(q).last(2));
   return RoundToUnit(p, 0.001, 0);
 }
 

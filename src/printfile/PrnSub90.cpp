@@ -243,6 +243,20 @@ std::string TwoDigits(int n) {
   if (n < 0) n += 100;
   return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
+// A line key: the number with leading zeros to the mask's "0" places, then
+// the mask's blanks, as the mask formats it ("00  ", "000 ").
+std::string KeyText(int key, std::string_view mask) {
+  if (key < 0) return FormatVar(key, mask).Text();
+  const std::size_t places = mask.find_first_not_of('0');
+  char digits[16];
+  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits);
+  std::string text;
+  text.reserve(mask.size() + length);
+  if (length < places) text.append(places - length, '0');
+  text.append(digits, length);
+  text.append(mask.substr(places));
+  return text;
+}
 }  // namespace
 
 std::string GetStampLine() {
@@ -270,11 +284,11 @@ std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName())
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  WriteLine(FileNo, FormatVar(Key, "00  ").Text() + FormatFixed(Value, Mask));
+  WriteLine(FileNo, KeyText(Key, "00  ") + FormatFixed(Value, Mask));
 }
 
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  WriteLine(FileNo, FormatVar(Key, "000 ").Text() + std::string(Text));
+  WriteLine(FileNo, KeyText(Key, "000 ") + std::string(Text));
 }
 
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
@@ -286,9 +300,9 @@ OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::str
   return file;
 }
 
-std::string Key3(int Key) { return FormatVar(Key, "000 ").Text(); }
+std::string Key3(int Key) { return KeyText(Key, "000 "); }
 
-std::string Key2(int Key) { return FormatVar(Key, "00  ").Text(); }
+std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
   WriteLine(FileNo, Key2(Key) + PlainText(FileNo, Value, Mask));

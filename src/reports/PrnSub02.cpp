@@ -56,16 +56,17 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  VT_204.PFM");
     WriteLine(f, "001 ＰE" + Digit(k) + "＝");
     const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = bi.comp検討前壁(k, 0);
+    const double y = bi.comp検討前壁標高(k);
     for (std::int16_t j = 0; j < layers; ++j) {
       const double t = bi.土圧標高(j, key);
       const double b = bi.土圧標高(j + 1, key);
       if (!(b < y && y <= t)) continue;
+      const double atTop = bi.荷重土圧2(t, key);
       PrintFixedLine(f, "002 ", length, t - b);
       PrintFixedLine(f, "003 ", load, bi.荷重土圧2(b + 0.0001, key));
-      PrintFixedLine(f, "004 ", load, bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "004 ", load, atTop);
       PrintFixedLine(f, "005 ", length, t - y);
-      PrintFixedLine(f, "006 ", load, bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "006 ", load, atTop);
       PrintFixedLine(f, "007 ", load, bi.荷重土圧2(y, key));
     }
   }
@@ -83,8 +84,9 @@ void DynamicWaterPages(std::int16_t f) {
     WriteLine(f, "002 " + PrnSub90::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    PrintFixedLine(f, "005 ", "#0.000", bi.comp検討前壁(k, 43));
-    PrintFixedLine(f, "006 ", "##0.000", bi.comp検討前壁(k, 44));
+    const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+    PrintFixedLine(f, "005 ", "#0.000", v[43]);
+    PrintFixedLine(f, "006 ", "##0.000", v[44]);
   }
   PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
   symbol::DrawRootSign(fig.No(), CPoint{1900, 200}, 850, 110);
@@ -102,14 +104,15 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, dynamic ? "$0  VT_205D.PFM" : "$0  VT_205A.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const double y = bi.comp検討前壁(k, 0);
+      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const double y = v[0];
       WriteLine(f, dynamic ? "$0  VT_206D.PFM" : "$0  VT_206A.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重残留水圧2(y, key));
-      PrintFixedLine(f, "006 ", load, bi.comp検討前壁(k, i == 0 ? 7 : 8));
+      PrintFixedLine(f, "006 ", load, v[i == 0 ? 7 : 8]);
       WriteLine(f, "007 Ｐdw" + Digit(k));
       double yy = 0, pdw = 0;
       bi.DousuiK(y, yy, pdw);
@@ -119,26 +122,28 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  VT_205b.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const double y = bi.comp検討前壁(k, 0);
+      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const double y = v[0];
       WriteLine(f, "$0  VT_206b.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       WriteLine(f, "002 ＰE" + Digit(k));
       WriteLine(f, "003 Ｐω" + Digit(k));
       PrintFixedLine(f, "004 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "005 ", load, bi.荷重引波圧2(y));
-      PrintFixedLine(f, "006 ", load, bi.comp検討前壁(k, 8));
+      PrintFixedLine(f, "006 ", load, v[8]);
     }
   } else {
     WriteLine(f, "$0  VT_205c.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const double y = bi.comp検討前壁(k, 0);
+      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const double y = v[0];
       WriteLine(f, "$0  VT_206c.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
       PrintFixedLine(f, "002 ", load, bi.荷重土圧2(y, key));
       PrintFixedLine(f, "003 ", load, bi.荷重残留水圧2(y, key));
       PrintFixedLine(f, "004 ", load, bi.荷重引波圧2(y));
-      PrintFixedLine(f, "005 ", load, bi.comp検討前壁(k, 8));
+      PrintFixedLine(f, "005 ", load, v[8]);
     }
   }
 }
@@ -153,9 +158,10 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
     const double theta = bi.寸法2(1) * 180 / Math01::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
-    PrintFixedLine(f, "002 ", load, bi.comp検討前壁(k, i == 0 ? 7 : 8));
+    const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+    PrintFixedLine(f, "002 ", load, v[i == 0 ? 7 : 8]);
     PrintFixedLine(f, "003 ", "#0.000", theta);
-    PrintFixedLine(f, "004 ", load, bi.comp検討前壁(k, i == 0 ? 5 : 6));
+    PrintFixedLine(f, "004 ", load, v[i == 0 ? 5 : 6]);
   }
 }
 

@@ -59,16 +59,17 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  LG_204.PFM");
     WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
     const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = bi.comp検討前壁(k, 0);
+    const double y = bi.comp検討前壁標高(k);
     for (std::int16_t j = 0; j < layers; ++j) {
       const double t = bi.土圧標高(j, key);
       const double b = bi.土圧標高(j + 1, key);
       if (!(b < y && y <= t)) continue;
+      const double atTop = bi.荷重土圧2(t, key);
       PrintFixedLine(f, "02  ", "#0.000", t - b);
       PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧2(b + 0.0001, key));
-      PrintFixedLine(f, "04  ", "##0.000", bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "04  ", "##0.000", atTop);
       PrintFixedLine(f, "05  ", "#0.000", t - y);
-      PrintFixedLine(f, "06  ", "##0.000", bi.荷重土圧2(t, key));
+      PrintFixedLine(f, "06  ", "##0.000", atTop);
       PrintFixedLine(f, "07  ", "##0.000", bi.荷重土圧2(y, key));
     }
   }

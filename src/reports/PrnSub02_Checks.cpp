@@ -62,9 +62,11 @@ Member BaseSlab() {
   return m;
 }
 
-double Value(const Member& m, std::int16_t no, std::int32_t code) {
+// Every item of the check at position or section no, computed once for the
+// lines of a column.
+CBlockInfo::検討断面値 Values(const Member& m, std::int16_t no) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  return m.slab ? bi.comp検討底盤(no, code) : bi.comp検討前壁(no, code);
+  return m.slab ? bi.comp検討底盤値(no) : bi.comp検討前壁値(no);
 }
 
 // "001 断面" and the circled digit of column c.
@@ -90,8 +92,9 @@ void ComparisonPages(std::int16_t f, const Member& m) {
       pn = bi.底盤合成荷重2007(col.c, x, 16);
       ps = bi.底盤合成荷重2007(col.c, x, seismic ? 32 : 64);
     } else {
-      pn = bi.comp検討前壁(col.no, 5);
-      ps = bi.comp検討前壁(col.no, 6);
+      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(col.no);
+      pn = v[5];
+      ps = v[6];
     }
     const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001);
     if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
@@ -151,18 +154,19 @@ void MomentPages(std::int16_t f, const Member& m) {
   for (const Column& col : m.columns) {
     WriteLine(f, "$0  " + block);
     WriteLine(f, SectionLine(col.c));
-    PrintFixedLine(f, "002 ", load, Value(m, col.no, 10));
+    const CBlockInfo::検討断面値 v = Values(m, col.no);
+    PrintFixedLine(f, "002 ", load, v[10]);
     if (two) {
-      PrintFixedLine(f, "003 ", length, Value(m, col.no, 24));
-      PrintFixedLine(f, "004 ", length, Value(m, col.no, 25));
-      PrintFixedLine(f, "005 ", load, Value(m, col.no, 11));
-      PrintFixedLine(f, "006 ", load, Value(m, col.no, 12));
-      PrintFixedLine(f, "007 ", load, Value(m, col.no, 26));
-      PrintFixedLine(f, "008 ", load, Value(m, col.no, 27));
+      PrintFixedLine(f, "003 ", length, v[24]);
+      PrintFixedLine(f, "004 ", length, v[25]);
+      PrintFixedLine(f, "005 ", load, v[11]);
+      PrintFixedLine(f, "006 ", load, v[12]);
+      PrintFixedLine(f, "007 ", load, v[26]);
+      PrintFixedLine(f, "008 ", load, v[27]);
     } else {
-      PrintFixedLine(f, "003 ", length, Value(m, col.no, 1));
-      PrintFixedLine(f, "004 ", load, Value(m, col.no, 11));
-      PrintFixedLine(f, "005 ", load, Value(m, col.no, 12));
+      PrintFixedLine(f, "003 ", length, v[1]);
+      PrintFixedLine(f, "004 ", load, v[11]);
+      PrintFixedLine(f, "005 ", load, v[12]);
     }
   }
   WriteLine(f, "$H");
@@ -238,9 +242,11 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
   for (const Column& col : m.columns) {
     const int base = 20 * col.c;
     const Bars bars = BarsOf(m, col, face);
+    const CBlockInfo::検討断面値 v = Values(m, col.no);
     for (const Row& row : kRows) {
       if (row.r >= 26 && !fourth) break;
-      PrintFixedLine(f, Key3(base + row.r), row.mask, Value(m, col.no, face == 0 ? row.code0 : row.code1));
+      const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);
+      PrintFixedLine(f, Key3(base + row.r), row.mask, v[code]);
       if (row.r == 16) {
         WriteLine(f, Key3(base + 17) + BarPairText(bars.kind1, bars.kind2) + "  ");
         const char* pitchMask = (!m.slab && face == 1) ? "####0  " : "    ####0  ";

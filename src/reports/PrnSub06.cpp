@@ -55,11 +55,12 @@ void PrintPullOut() {
       const char* mask;
     } rows[] = {{11, 0, " ##0.000"}, {12, 1, " ##0.000"}, {13, 2, " ##0.000"}, {14, 4, " ###0.00"},
                 {17, 5, "     ##0"}, {18, 6, "     ##0"}, {19, 7, " ###0.00"}, {20, 8, "###0.0"}};
-    for (const auto& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, bi.comp検討抜出(k, row.item));
+    const CBlockInfo::検討抜出値 v = bi.comp検討抜出値(k);
+    for (const auto& row : rows)
+      PrintFixedLine(f, Key3(base + row.offset), row.mask, v[static_cast<std::size_t>(row.item)]);
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));
     PrintFixedLine(f, Key3(base + 16), "   ####0", bi.抜出鉄筋ピッチ(k));
-    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), bi.comp検討抜出(k, 8), bi.comp検討抜出(k, 7),
-                                        bi.comp検討抜出(k, 2)));
+    WriteLine(f, Key3(base + 21) + Sign(bi.許容応力度(4), v[8], v[7], v[2]));
   }
   chapter.Close();
 }

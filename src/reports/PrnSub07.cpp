@@ -218,16 +218,17 @@ class Chapter {
     std::int16_t m = 1;
     const char* partPage = bi_.形状種類() == 2 ? "$0  VT_712.PFM" : "$0  VT_711.PFM";
     for (std::int16_t part = 1; part <= 14; ++part) {
-      if (bi_.comp重心(part, 1).Number() <= 0) continue;
+      const CBlockInfo::重心部材 p = bi_.comp重心値(part);
+      if (p.体積 <= 0) continue;
       Line(partPage);
       Line("010 " + MaruNum(m));
-      Line("001 " + bi_.comp重心(part, 0).Text());
-      const double vi = bi_.comp重心(part, 1).Number();
+      Line("001 " + p.体積式);
+      const double vi = p.体積;
       Fixed("002 ", vi, "#0.000");
       V_ += vi;
-      Line("003 " + bi_.comp重心(part, 2).Text());
-      Fixed("004 ", bi_.comp重心(part, 3).Number(), "#0.000");
-      const double moment = bi_.comp重心(part, 4).Number();
+      Line("003 " + p.位置式);
+      Fixed("004 ", p.位置, "#0.000");
+      const double moment = p.モーメント;
       Fixed("005 ", moment, "###0.000");
       sumVx += moment;
       ++m;

@@ -172,6 +172,32 @@ TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
   EXPECT_EQ(*lines, std::vector<std::string>{"x"});
 }
 
+// The writer keeps the bytes of the characters it has met; a line gives
+// the bytes of the whole-text conversion whether its characters are met
+// for the first time or again, with characters that do not convert (alone
+// or beside others) and sequences cut short among them.
+TEST_F(TextFileTest, WriterLinesAreTheBytesOfTheWholeTextConversion) {
+  const std::string lines[] = {
+      "前壁の設計 ①②ⅱ ﾌｧｲﾙ ＝＜＞",
+      "前\xF0\x9F\x98\x80壁 \xC3\xA9①",         // an emoji and e acute among Japanese
+      "壁\xE5\x89" "a 前\xE5" "\xC3\xA9",         // cut sequences, then a character that does not convert
+      "\xF0\x90\x80 前壁\x80\xBF ①",              // a cut four-byte sequence, stray continuation bytes
+      "\xE5\x89\x8D\xE5\xA3\x81",                // 前壁 again, alone
+  };
+  auto p = tempDir / "chars.txt";
+  std::string expected;
+  {
+    TextFile::Writer w(p);
+    for (int pass = 0; pass < 2; ++pass)
+      for (const std::string& line : lines) {
+        w.Line(line);
+        expected += TextFile::ToCp932(line) + "\r\n";
+      }
+    w.Close();
+  }
+  EXPECT_EQ(RawBytes(p), expected);
+}
+
 TEST_F(TextFileTest, AWriterDroppedUnclosedLeavesWhatWasWritten) {
   // A report chapter that fails on the way leaves its lines so far.
   for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::ReplaceAnyCase}) {

@@ -78,7 +78,7 @@ class LoadDiagram {
   template <typename F>
   void ForEachCheck(F f) {
     for (std::int16_t i = 0; i <= 3; ++i)
-      if (bi_.検討前壁(i) != Math01::NoValue) f(i, bi_.comp検討前壁(i, 0));
+      if (bi_.検討前壁(i) != Math01::NoValue) f(i, bi_.comp検討前壁標高(i));
   }
 
   void Titles() {
