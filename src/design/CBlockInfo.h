@@ -456,7 +456,8 @@ class CBlockInfo {
   // left blank returns the no-value marker for every item.
   double comp検討前壁(std::int16_t no, std::int32_t item);
   // Every item of a section at once, indexed by the item code (codes that
-  // name no quantity hold 0): for pages that print many items of it.
+  // name no quantity hold 0; a blank section holds the no-value marker
+  // throughout): for pages that print many items of it.
   using 検討断面値 = std::array<double, 45>;
   検討断面値 comp検討前壁値(std::int16_t no);
 
