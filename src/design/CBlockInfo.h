@@ -458,7 +458,8 @@ class CBlockInfo {
   // The level of section no (item 0 above) alone, for a section in use.
   double comp検討前壁標高(std::int16_t no);
   // Every item of a section at once, indexed by the item code (codes that
-  // name no quantity hold 0): for pages that print many items of it.
+  // name no quantity hold 0; a blank section holds the no-value marker
+  // throughout): for pages that print many items of it.
   using 検討断面値 = std::array<double, 45>;
   検討断面値 comp検討前壁値(std::int16_t no);
 

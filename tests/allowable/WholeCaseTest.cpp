@@ -2,6 +2,11 @@
 // expected values were worked out by hand from the formulas of the checks
 // (loads at each level, design load, beam moments, bars, stresses), with
 // the rounding of the half-up rule.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -156,6 +161,105 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
                                              "\"底版下側法平\"", "16,0,100",  "19,0,200", "0,0,0"};
   ASSERT_GE(lines->size(), 62u);
   EXPECT_EQ(std::vector<std::string>(lines->begin() + 54, lines->begin() + 62), expected);
+}
+
+}  // namespace
+
+// The whole-section members of the front-wall and base-slab checks against
+// the per-item members, over the whole case in several of its variants.
+namespace {
+
+class AllowableSectionValues : public WholeCaseFixture {
+ protected:
+  // Every file a save of the case writes, by name, with its bytes.
+  std::map<std::string, std::string> SavedFiles(const std::string& folderName) {
+    const std::filesystem::path folder = tempDir / folderName;
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "case.VT2").string();
+    Block().FileSave(path);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return files;
+  }
+};
+
+// The item codes each member answers.
+bool FrontWallItem(std::int32_t item) { return item >= 0 && item <= 44 && item != 9; }
+bool BaseSlabItem(std::int32_t item) { return (item >= 1 && item <= 4) || (item >= 10 && item <= 42); }
+
+TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
+  const struct Variant {
+    const char* name;
+    std::int16_t shape, counterforts, fixedBeam, pattern, threeSlabSections;
+  } variants[] = {
+      {"two counterforts, seismic", 0, 1, 0, 1, 1},
+      {"fixed beam, pull-back", 0, 1, 1, 2, 1},
+      {"one counterfort, normal case only", 0, 0, 0, 0, 0},
+      {"inclined wall, one counterfort, seismic", 2, 0, 0, 1, 0},
+  };
+  for (const Variant& variant : variants) {
+    CBlockInfo& bi = Block();
+    bi.Set形状種類(variant.shape);
+    bi.SetNFhk(variant.counterforts);
+    bi.Set扶壁二枚単純ばりSw(variant.fixedBeam);
+    bi.Set検討パターン(variant.pattern);
+    bi.Set検討底盤(variant.threeSlabSections);
+    bi.Set検討前壁(3, 1.2);  // sections 0, 1 and 3 used, 2 blank
+
+    for (std::int16_t no = 0; no <= 3; ++no) {
+      const CBlockInfo::検討断面値 all = bi.comp検討前壁値(no);
+      for (std::int32_t item = 0; item <= 44; ++item) {
+        if (!FrontWallItem(item)) continue;
+        EXPECT_EQ(all[static_cast<std::size_t>(item)], bi.comp検討前壁(no, item))
+            << variant.name << ", front wall " << no << "/" << item;
+      }
+      if (no == 2) {
+        for (double v : all) EXPECT_EQ(v, Math01::NoValue) << variant.name;
+      } else {
+        EXPECT_NE(all[10], 0) << variant.name << ", front wall " << no;
+      }
+    }
+    for (std::int16_t no = 1; no <= 3; ++no) {
+      const CBlockInfo::検討断面値 all = bi.comp検討底盤値(no);
+      for (std::int32_t item = 1; item <= 42; ++item) {
+        if (!BaseSlabItem(item)) continue;
+        EXPECT_EQ(all[static_cast<std::size_t>(item)], bi.comp検討底盤(no, item))
+            << variant.name << ", base slab " << no << "/" << item;
+      }
+      EXPECT_NE(all[10], 0) << variant.name << ", base slab " << no;
+    }
+  }
+}
+
+TEST_F(AllowableSectionValues, AskingStoresNothingInTheCase) {
+  Block().Set検討前壁(3, 1.2);
+  const auto before = SavedFiles("before");
+  ASSERT_TRUE(before.count("case.VT2") && !before.at("case.VT2").empty());
+  const bool modified = Block().ModifyFlag();
+  for (std::int16_t no = 0; no <= 3; ++no) Block().comp検討前壁値(no);
+  for (std::int16_t no = 1; no <= 3; ++no) Block().comp検討底盤値(no);
+  EXPECT_EQ(Block().ModifyFlag(), modified);
+  EXPECT_TRUE(SavedFiles("after") == before) << "the case saves differently after the members were asked";
+}
+
+TEST_F(AllowableSectionValues, BadSectionStopsAsThePerItemMember) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Block().comp検討前壁値(4), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(Block().comp検討前壁値(-1), "検討前壁番号が異常です\n");
+  // Section 0 reaches the bar entries with -1; section 4 has no position.
+  EXPECT_DEATH(Block().comp検討底盤値(0), "番号が異常です");
+  EXPECT_DEATH(Block().comp検討底盤(0, 11), "番号が異常です");
+  EXPECT_DEATH(Block().comp検討底盤値(4), "項目名が異常");
+  EXPECT_DEATH(Block().comp検討底盤(4, 11), "項目名が異常");
+  // A code that names no quantity still stops the per-item members, except
+  // on a blank front-wall section, which answers the marker for any code.
+  EXPECT_DEATH(Block().comp検討前壁(0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(Block().comp検討底盤(1, 43), "検討底版番号が異常です\\(comp検討底盤\\)");
+  EXPECT_EQ(Block().comp検討前壁(2, 9), Math01::NoValue);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iomanip>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,6 +84,139 @@ TEST(FormatNumber, NoNumberIsNeverShown) {
   EXPECT_THROW(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.000"), std::domain_error);
   EXPECT_THROW(FormatNumber(std::numeric_limits<double>::infinity(), "#0"), std::domain_error);
   EXPECT_THROW(FormatFixed(-std::numeric_limits<double>::infinity(), "###0.000"), std::domain_error);
+}
+
+// Rounding at every magnitude and number of decimals the masks use. Each
+// value's exact binary value lies off the half at the rounding place, yet
+// its 15-digit form ends in 5 there (or the other way round): the printed
+// digits follow the 15-digit form. Worked out from the exact binary
+// expansion of each value.
+TEST(FormatNumber, RoundsTheFifteenDigitFormAtEveryMagnitude) {
+  const MaskCase cases[] = {
+      {0.12345, "0.0000", "0.1235"},    // binary just above the half
+      {-0.12345, "0.0000", "-0.1235"},
+      {1.0005, "0.000", "1.001"},       // binary 1.000499999999999944...
+      {-1.0005, "0.000", "-1.001"},
+      {2.675, "0.00", "2.68"},          // binary 2.674999999999999822...
+      {1.015, "0.00", "1.02"},
+      {8.345, "0.00", "8.35"},
+      {0.0449999999999999, "0.00", "0.04"},
+      {1235077.649999995, "0.0", "1235077.7"},        // 15 digits 1235077.65000000
+      {-130.37226497735455, "0.00000000000", "-130.37226497736"},
+      {0.15224550559501457, "0.00000000000000", "0.15224550559502"},
+      {-1.0118629749999955e-07, "0.000000000000000", "-0.000000101186298"},
+      {123456789012.345, "0.00", "123456789012.35"},  // binary ...345001220703125
+      // The 16th digit is lost to the 15-digit form, a half included.
+      {1e14 + 0.5, "0", "100000000000000"},
+      {1e14 + 0.5, "0.0", "100000000000000.0"},
+      {1e14 + 0.25, "0.00", "100000000000000.00"},
+      {1e15 + 0.5, "0", "1000000000000000"},
+      {1e15 + 0.5, "0.00", "1000000000000000.00"},
+      {999999999999999.9, "0", "1000000000000000"},
+      {4503599627370495.5, "0.0", "4503599627370500.0"},
+      // A run of nines that the 15-digit form carries up.
+      {0.49999999999999994, "0", "1"},
+      {0.99999999999999989, "0", "1"},
+      {0.99999999999999989, "0.00000000000", "1.00000000000"},
+      {0.99999999999999989, "0.000000000000000", "1.000000000000000"},
+      {-0.99999999999999989, "0.00000000000", "-1.00000000000"},
+      {9.9999999999999982, "0.00000000000000", "10.00000000000000"},
+      // Tiny numbers; a negative one keeps its sign.
+      {5e-12, "0.00000000000", "0.00000000001"},
+      {-1e-300, "0.00000000000", "-0.00000000000"},
+      {5e-324, "0.00000000000", "0.00000000000"},
+      {-0.0005, "0.000", "-0.001"},
+      {-0.00049999, "0.000", "-0.000"},
+  };
+  for (const MaskCase& c : cases)
+    EXPECT_EQ(FormatNumber(c.value, c.mask), c.expected) << c.value << " with \"" << c.mask << "\"";
+}
+
+// The value's 15 significant digits from the C library, rounded half away
+// from zero to `decimals` places in integer arithmetic: "-12.340".
+std::string FifteenDigitReference(double value, int decimals) {
+  char sci[40];
+  std::snprintf(sci, sizeof sci, "%.14e", std::fabs(value));
+  std::uint64_t mantissa = static_cast<std::uint64_t>(sci[0] - '0');
+  for (int i = 2; i < 16; ++i) mantissa = mantissa * 10 + static_cast<std::uint64_t>(sci[i] - '0');
+  const int shift = std::atoi(sci + 17) - 14 + decimals;  // value = mantissa * 10^shift / 10^decimals
+  std::string digits;
+  if (shift >= 0) {
+    digits = std::to_string(mantissa) + std::string(static_cast<std::size_t>(shift), '0');
+  } else if (-shift > 18) {
+    digits = "0";  // below a hundredth of the last place
+  } else {
+    std::uint64_t power = 1;
+    for (int i = 0; i < -shift; ++i) power *= 10;
+    digits = std::to_string(mantissa / power + (2 * (mantissa % power) >= power ? 1 : 0));
+  }
+  const auto dec = static_cast<std::size_t>(decimals);
+  if (digits.size() < dec + 1) digits.insert(0, dec + 1 - digits.size(), '0');
+  std::string text = value < 0 ? "-" : "";
+  text += digits.substr(0, digits.size() - dec);
+  if (dec > 0) text += "." + digits.substr(digits.size() - dec);
+  return text;
+}
+
+// Many values of every kind against the reference above: wide-ranging
+// values, decimals with 15 digits that end in 5 at the rounding place and
+// their neighbours a few units of the last binary place away, values a
+// few parts in 10^14 off a half, runs of nines, and arbitrary bit patterns.
+TEST(FormatNumber, AgreesWithTheFifteenDigitReference) {
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
+  const auto nudge = [&](double v) {
+    const int steps = pick(9) - 4;
+    for (int k = 0; k < std::abs(steps); ++k) v = std::nextafter(v, steps > 0 ? 1e308 : 0.0);
+    return v;
+  };
+  int failures = 0;
+  for (int i = 0; i < 200000 && failures < 20; ++i) {
+    int decimals = pick(16);
+    double v = 0;
+    switch (pick(5)) {
+      case 0:
+        v = unit(random) * std::pow(10.0, pick(40) - 20);
+        break;
+      case 1: {
+        const int whole = pick(15);
+        decimals = std::min(decimals, 14 - whole);
+        std::string text;
+        for (int k = 0; k < whole + decimals; ++k) text += static_cast<char>('0' + pick(10));
+        text += '5';
+        text.insert(text.size() - static_cast<std::size_t>(decimals) - 1, ".");
+        v = nudge(std::strtod(text.c_str(), nullptr));
+        break;
+      }
+      case 2: {
+        const double units = std::floor(unit(random) * std::pow(10.0, pick(15)));
+        const double off = (unit(random) * 4 - 2) * std::pow(10.0, -13 - pick(3));
+        v = (units + 0.5) * std::pow(10.0, -decimals) * (1 + off);
+        break;
+      }
+      case 3: {
+        std::string text = std::to_string(pick(1000)) + "." + std::string(static_cast<std::size_t>(1 + pick(16)), '9');
+        v = nudge(std::strtod(text.c_str(), nullptr));
+        break;
+      }
+      default: {
+        const std::uint64_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) v = 1.25;
+        decimals = pick(21);
+        break;
+      }
+    }
+    if (random() & 1) v = -v;
+    const std::string mask = decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    const std::string expected = FifteenDigitReference(v, decimals);
+    const std::string got = FormatNumber(v, mask);
+    if (got != expected) {
+      ++failures;
+      ADD_FAILURE() << std::setprecision(17) << v << " with \"" << mask << "\": " << got << ", expected " << expected;
+    }
+  }
 }
 
 TEST(FormatFixed, WidthOfTheMask) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -401,4 +402,28 @@ TEST(PrnSub90FigureField, EqualsTheHandWorkedRoundingOfTheDecimalForm) {
   for (const double v : values)
     for (const char* mask : {"0", "00", "000", "0000", "000000"})
       ASSERT_EQ(PrnSub90::FigureField(v, mask), FieldByHand(v, mask)) << std::setprecision(17) << v << " " << mask;
+}
+
+// Line keys: zeros to the mask's places, then its blanks; a wider key is
+// written whole and a negative one carries its sign before the zeros, as the
+// general formatter writes them.
+TEST(PrnSub90LineKeys, AsTheGeneralFormatterWritesThem) {
+  const struct {
+    int key;
+    const char* key3;
+    const char* key2;
+  } cases[] = {{0, "000 ", "00  "},      {7, "007 ", "07  "},       {42, "042 ", "42  "},
+               {99, "099 ", "99  "},     {100, "100 ", "100  "},    {999, "999 ", "999  "},
+               {1000, "1000 ", "1000  "}, {-5, "-005 ", "-05  "},   {-1000, "-1000 ", "-1000  "}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PrnSub90::Key3(c.key), c.key3) << c.key;
+    EXPECT_EQ(PrnSub90::Key2(c.key), c.key2) << c.key;
+  }
+  std::vector<int> keys = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                           std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+  for (int key = -1100; key <= 11000; ++key) keys.push_back(key);
+  for (const int key : keys) {
+    ASSERT_EQ(PrnSub90::Key3(key), FormatVar(key, "000 ").Text()) << key;
+    ASSERT_EQ(PrnSub90::Key2(key), FormatVar(key, "00  ").Text()) << key;
+  }
 }
