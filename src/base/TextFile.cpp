@@ -72,19 +72,25 @@ size_t Cp932SequenceLength(std::string_view s) {
 // the runs of characters beyond go through the converter. A character of
 // either encoding starts with a byte of 0x80 or above and is length(s)
 // bytes long (a trail byte of code page 932 may lie below 0x80).
+// Appends the run of characters below 0x80 that starts at i and returns
+// where it ends: eight bytes at a time while none of them is beyond ASCII.
+size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
+  const size_t start = i;
+  for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
+    std::memcpy(&word, in.data() + i, 8);
+    if (word & 0x8080808080808080u) break;
+  }
+  while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+  out.append(in.substr(start, i - start));
+  return i;
+}
+
 void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
                        size_t (*length)(std::string_view)) {
   size_t i = 0;
   while (i < in.size()) {
-    size_t start = i;
-    // Eight bytes at a time while none of them is beyond ASCII.
-    for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
-      std::memcpy(&word, in.data() + i, 8);
-      if (word & 0x8080808080808080u) break;
-    }
-    while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
-    out.append(in.substr(start, i - start));
-    start = i;
+    i = AppendAsciiRun(out, in, i);
+    const size_t start = i;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) i += std::min(length(in.substr(i)), in.size() - i);
     if (i > start) converter().Run(in.substr(start, i - start), length, out);
   }
@@ -152,14 +158,8 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
   thread_local Cp932Chars chars;
   std::size_t i = 0;
   while (i < in.size()) {
-    std::size_t start = i;
-    for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
-      std::memcpy(&word, in.data() + i, 8);
-      if (word & 0x8080808080808080u) break;
-    }
-    while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
-    out.append(in.substr(start, i - start));
-    start = i;
+    i = AppendAsciiRun(out, in, i);
+    const std::size_t start = i;
     const std::size_t mark = out.size();
     bool alone = true;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
