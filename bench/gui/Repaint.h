@@ -4,12 +4,15 @@
 // events.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -52,4 +55,32 @@ inline void FinishRepaint() { QApplication::processEvents(); }
 inline void WaitUntilExposed(QWidget& w) {
   while (!(w.windowHandle() && w.windowHandle()->isExposed())) QApplication::processEvents();
   FinishRepaint();
+}
+
+// Times leaving a bar box, to the end of the repaint, with its text
+// alternating between a and b so that every leave changes the member. The
+// paint events of the last leave are left in paints; with
+// VANTOR_BENCH_LIST_PAINTS set the widgets painted by the first are listed.
+template <class Box>
+void TimeLeaves(benchmark::State& state, Box* box, const char* a, const char* b, int tab, PaintCounter& paints) {
+  bool list = std::getenv("VANTOR_BENCH_LIST_PAINTS") != nullptr;
+  bool first = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    box->setText(first ? a : b);
+    first = !first;
+    FinishRepaint();
+    paints.count = 0;
+    paints.listing = list;
+    state.ResumeTiming();
+    box->onLeave();
+    FinishRepaint();
+    state.PauseTiming();
+    if (paints.listing) {
+      paints.Print(("tab " + std::to_string(tab)).c_str());
+      paints.listing = list = false;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["paints"] = static_cast<double>(paints.count);
 }

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <string>
 
 #include "allowable/WholeCaseFixture.h"
@@ -54,27 +53,7 @@ void Leave(benchmark::State& state, const MemberBox& m) {
   WaitUntilExposed(*w);
   TextBox* box = m.box(*pages.rebar);
   PaintCounter paints;
-  // The widgets are listed once, for the first leave measured.
-  bool list = std::getenv("VANTOR_BENCH_LIST_PAINTS") != nullptr;
-  bool first = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    box->setText(first ? m.a : m.b);
-    first = !first;
-    FinishRepaint();
-    paints.count = 0;
-    paints.listing = list;
-    state.ResumeTiming();
-    box->onLeave();
-    FinishRepaint();
-    state.PauseTiming();
-    if (paints.listing) {
-      paints.Print(("tab " + std::to_string(m.tab)).c_str());
-      paints.listing = list = false;
-    }
-    state.ResumeTiming();
-  }
-  state.counters["paints"] = static_cast<double>(paints.count);
+  TimeLeaves(state, box, m.a, m.b, m.tab, paints);
   // The last leave changed the member's results on screen.
   if (pages.rebar->grd鉄筋計算[m.tab]->TextMatrix(2, 1).isEmpty() || paints.count == 0 || !fake.ui.messages.empty())
     state.SkipWithError("the member was not checked");

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <string>
 #include <filesystem>
 
@@ -53,27 +52,7 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   PageReinforcementG& page = *pages.rebarG;
   TextBox* box = m.box(page);
   PaintCounter paints;
-  // The widgets are listed once, for the first leave measured.
-  bool list = std::getenv("VANTOR_BENCH_LIST_PAINTS") != nullptr;
-  bool first = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    box->setText(first ? m.a : m.b);
-    first = !first;
-    FinishRepaint();
-    paints.count = 0;
-    paints.listing = list;
-    state.ResumeTiming();
-    box->onLeave();
-    FinishRepaint();
-    state.PauseTiming();
-    if (paints.listing) {
-      paints.Print(("tab " + std::to_string(m.tab)).c_str());
-      paints.listing = list = false;
-    }
-    state.ResumeTiming();
-  }
-  state.counters["paints"] = static_cast<double>(paints.count);
+  TimeLeaves(state, box, m.a, m.b, m.tab, paints);
   // The last leave changed the member's results on screen.
   if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Gen_CalA::ResultsValid != -1 ||
       !fake.ui.messages.empty())
