@@ -89,36 +89,12 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
   v[10] = w;
   v[11] = m0;
   v[12] = s0;
-  v[13] = f0.b;
-  v[14] = h;
-  v[15] = f0.dd;
-  v[16] = f0.d;
-  v[17] = f0.As;
-  v[18] = f0.p;
-  v[19] = f0.k;
-  v[20] = f0.j;
-  v[21] = std::fabs(f0.sigmaS);
-  v[22] = std::fabs(f0.sigmaC);
-  v[23] = std::fabs(f0.tau);
+  PutFaceItems(v.data(), 13, 39, 41, f0, h, true);
   v[24] = ba;
   v[25] = bb;
   v[26] = m1;
   v[27] = s1;
-  v[28] = f1.b;
-  v[29] = h;
-  v[30] = f1.dd;
-  v[31] = f1.d;
-  v[32] = f1.As;
-  v[33] = f1.p;
-  v[34] = f1.k;
-  v[35] = f1.j;
-  v[36] = std::fabs(f1.sigmaS);
-  v[37] = std::fabs(f1.sigmaC);
-  v[38] = std::fabs(f1.tau);
-  v[39] = f0.U;
-  v[40] = f1.U;
-  v[41] = std::fabs(f0.tauO);
-  v[42] = std::fabs(f1.tauO);
+  PutFaceItems(v.data(), 28, 40, 42, f1, h, true);
   return v;
 }
 

@@ -9,7 +9,10 @@
 
 #include "base/Marume.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 // Reinforcement of one face: two bar kinds laid alternately at one pitch.
 struct SlabFaceBars {
@@ -52,3 +55,15 @@ double NeutralAxisRatio(double p);
 // τ, τo 0.01); every division that the data can make zero gives 0.
 RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
                               std::int16_t kind2, double pitch, double cover);
+
+// The items of one face as the front-wall and base-slab checks number
+// them: b, h, d', d, As, p, k, j, σs, σc and τ from `first` on, U at `atU`
+// and τo at `atTauO`; with `magnitudes` the stresses without their sign.
+inline void PutFaceItems(double* v, std::size_t first, std::size_t atU, std::size_t atTauO, const RectSection& f,
+                         double h, bool magnitudes) {
+  const auto stress = [magnitudes](double x) { return magnitudes ? std::fabs(x) : x; };
+  const double items[] = {f.b, h, f.dd, f.d, f.As, f.p, f.k, f.j, stress(f.sigmaS), stress(f.sigmaC), stress(f.tau)};
+  for (std::size_t i = 0; i < std::size(items); ++i) v[first + i] = items[i];
+  v[atU] = f.U;
+  v[atTauO] = stress(f.tauO);
+}
