@@ -181,10 +181,26 @@ LockInstance::LockInstance() = default;
 LockInstance::~LockInstance() = default;
 
 bool LockInstance::AnotherInstanceRunning() {
-  lock_ = std::make_unique<QLockFile>(InstanceLockPath());
+  const QString path = InstanceLockPath();
+  lock_ = std::make_unique<QLockFile>(path);
   // The lock of a program that has ended without freeing it (a crash) is
   // taken over; that of a running program never goes stale, however old.
   lock_->setStaleLockTime(0);
+  if (lock_->tryLock(0)) return false;
+  if (lock_->error() != QLockFile::LockFailedError) return true;
+  // A lock file without its owner written in it is left by a program that
+  // ended between creating the file and writing it (killed, or a power cut
+  // before the file reached the disk); nothing could ever tell that lock
+  // stale, and every later start would be refused. A running program
+  // writes its owner at once, so such a file is taken over once it is
+  // older than a start could take to write it.
+  qint64 pid = 0;
+  QString host, app;
+  if (lock_->getLockInfo(&pid, &host, &app)) return true;
+  const QDateTime written = QFileInfo(path).lastModified();
+  if (!written.isValid() || qAbs(written.msecsTo(QDateTime::currentDateTime())) < kOwnerlessLockAgeMs)
+    return true;
+  lock_->removeStaleLockFile();
   return !lock_->tryLock(0);
 }
 

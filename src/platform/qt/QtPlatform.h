@@ -25,6 +25,10 @@ void SetDialogParent(QWidget* parent);
 // folder.
 QString InstanceLockPath();
 
+// A lock file with no owner written in it that is older than this is
+// taken over: its program ended before it wrote its owner.
+inline constexpr qint64 kOwnerlessLockAgeMs = 10000;
+
 class LockInstance : public Platform::SingleInstance {
  public:
   LockInstance();

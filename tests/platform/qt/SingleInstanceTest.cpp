@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -127,13 +130,20 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
 
     StartedThisWay(c.other);
     const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-    // A bound on the wait for the program to take its lock, not a timing.
+    // Until the program has taken its lock and written itself in it as its
+    // owner (a bound on the wait, not a timing).
+    const auto ownedByProgram = [&] {
+      qint64 pid = 0;
+      QString host, app;
+      return QLockFile(QString::fromStdString(lock.string())).getLockInfo(&pid, &host, &app) &&
+             pid == program.processId();
+    };
     QElapsedTimer waited;
     waited.start();
-    while (!fs::exists(lock) && program.state() == QProcess::Running && waited.elapsed() < 60000)
+    while (!ownedByProgram() && program.state() == QProcess::Running && waited.elapsed() < 60000)
       program.waitForFinished(20);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-    ASSERT_TRUE(fs::exists(lock)) << lock;
+    ASSERT_TRUE(ownedByProgram()) << lock;
     {
       QtPlatform::LockInstance another;
       EXPECT_TRUE(another.AnotherInstanceRunning());
@@ -143,6 +153,28 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
     QtPlatform::LockInstance next;
     EXPECT_FALSE(next.AnotherInstanceRunning());
   }
+}
+
+// A lock file with no owner in it is what a program leaves that ended
+// between creating the file and writing itself in it. While it is new it
+// may be a start in that very moment, and this start is refused; once it
+// is older than any start takes to write it, it is taken over, instead of
+// refusing every start from then on.
+TEST_F(SingleInstance, ALockWithoutItsOwnerIsTakenOverOnceItIsOld) {
+  StartedThisWay("runtime-own");
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  std::ofstream(lock).close();
+  {
+    QtPlatform::LockInstance early;
+    EXPECT_TRUE(early.AnotherInstanceRunning());
+  }
+  ASSERT_TRUE(fs::exists(lock));
+  fs::last_write_time(lock, fs::file_time_type::clock::now() -
+                                std::chrono::milliseconds(QtPlatform::kOwnerlessLockAgeMs + 2000));
+  QtPlatform::LockInstance late;
+  EXPECT_FALSE(late.AnotherInstanceRunning());
+  QtPlatform::LockInstance another;
+  EXPECT_TRUE(another.AnotherInstanceRunning());
 }
 
 }  // namespace
