@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTranslator>
@@ -178,6 +179,11 @@ TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolde
       std::getenv("XDG_CONFIG_HOME") ? std::optional(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
   const fs::path user = tempDir / "home";
   fs::create_directories(user);
+  // Qt fixes the user's settings folder for the whole process when settings
+  // are first opened; opened first under this test's home, the dialogs' and
+  // later tests' settings would be written into this test's folder after it
+  // is gone.
+  QSettings(QSettings::UserScope, "QtProject").sync();
   setenv("HOME", user.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (user / ".config").c_str(), 1);  // no user-dirs file: Documents under home
   const auto firstFolder = [&](const fs::path& asked) {
