@@ -185,19 +185,35 @@ void AppendFigureField(std::string& out, double value, std::string_view mask) {
   // general formatter is needed only near a half. Below a million the whole
   // part fits a long long, and a magnitude farther than 1e-6 from a half
   // rounds to its sum with a half truncated (the sum is off by far less
-  // than that distance).
+  // than that distance). A magnitude exactly on a half has at most seven
+  // digits before the point and one after it, which its 15-digit form
+  // holds exactly: it rounds away from zero, to the whole part plus one.
   const double magnitude = std::fabs(value);
-  bool zeros = !mask.empty();
+  bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
-  if (zeros && magnitude < 1e6 &&
-      std::fabs(magnitude - static_cast<double>(static_cast<long long>(magnitude)) - 0.5) > 1e-6) {
-    const auto n = static_cast<long long>(magnitude + 0.5);
-    char digits[24];
-    const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    if (value < 0 && n != 0) out += '-';
-    if (length < mask.size()) out.append(mask.size() - length, '0');
-    out.append(digits, length);
-    return;
+  if (zeros && magnitude < 1e6) {
+    const auto whole = static_cast<long long>(magnitude);
+    const double fraction = magnitude - static_cast<double>(whole);
+    long long n = -1;
+    if (fraction == 0.5)
+      n = whole + 1;
+    else if (std::fabs(fraction - 0.5) > 1e-6)
+      n = static_cast<long long>(magnitude + 0.5);
+    if (n >= 0) {
+      // The digits from the right, zeros up to the mask's width, the sign.
+      char field[24];
+      char* const end = field + sizeof field;
+      char* p = end;
+      const bool negative = value < 0 && n != 0;
+      do {
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+      while (static_cast<std::size_t>(end - p) < mask.size()) *--p = '0';
+      if (negative) *--p = '-';
+      out.append(p, static_cast<std::size_t>(end - p));
+      return;
+    }
   }
   std::string text = FormatVar(value, mask).Text();
   // "-0000": a small negative value rounded to zero is zero.
