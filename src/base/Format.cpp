@@ -373,11 +373,32 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view mask) {
-  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
-  if (mask.empty()) return SeqFile::NumberText(value);
   std::string out;
-  AppendMasked(out, value, mask, false);
+  AppendNumber(out, value, mask);
   return out;
+}
+
+void AppendNumber(std::string& out, double value, std::string_view mask) {
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) {
+    out += SeqFile::NumberText(value);
+    return;
+  }
+  AppendMasked(out, value, mask, false);
+}
+
+void AppendFixed(std::string& out, double value, std::string_view mask) {
+  if (value == Math01::NoValue) {
+    out.append(CharCount(mask), ' ');
+    return;
+  }
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) {
+    out += SeqFile::NumberText(value);
+    return;
+  }
+  // The field is exactly as wide as the mask unless the number is wider.
+  AppendMasked(out, value, mask, true);
 }
 
 bool ReadsAsNumber(std::string_view text, double& value) {
@@ -412,12 +433,8 @@ std::string FormatFixed(const Var& value, std::string_view mask) {
   double v = 0;
   const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
   if (isNumber) {
-    if (v == Math01::NoValue) return std::string(CharCount(mask), ' ');
-    if (!std::isfinite(v)) throw std::domain_error("a number to be shown is not finite");
-    if (mask.empty()) return SeqFile::NumberText(v);
-    // The field is exactly as wide as the mask unless the number is wider.
     std::string out;
-    AppendMasked(out, v, mask, true);
+    AppendFixed(out, v, mask);
     return out;
   }
   const std::size_t width = CharCount(mask);

@@ -259,19 +259,35 @@ std::string TwoDigits(int n) {
   if (n < 0) n += 100;
   return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
-// A line key: the number with leading zeros to the mask's "0" places, then
-// the mask's blanks, as the mask formats it ("00  ", "000 ").
-std::string KeyText(int key, std::string_view mask) {
-  if (key < 0) return FormatVar(key, mask).Text();
+// A line key appended to out: the number with leading zeros to the mask's
+// "0" places, then the mask's blanks, as the mask formats it ("00  ",
+// "000 ").
+void AppendKey(std::string& out, int key, std::string_view mask) {
+  if (key < 0) {
+    out += FormatVar(key, mask).Text();
+    return;
+  }
   const std::size_t places = mask.find_first_not_of('0');
   char digits[16];
   const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits);
+  if (length < places) out.append(places - length, '0');
+  out.append(digits, length);
+  out.append(mask.substr(places));
+}
+
+std::string KeyText(int key, std::string_view mask) {
   std::string text;
-  text.reserve(mask.size() + length);
-  if (length < places) text.append(places - length, '0');
-  text.append(digits, length);
-  text.append(mask.substr(places));
+  text.reserve(mask.size() + 8);
+  AppendKey(text, key, mask);
   return text;
+}
+
+// The line being built, emptied; one buffer serves every line, as each is
+// written before the next is begun.
+std::string& NewLine() {
+  thread_local std::string line;
+  line.clear();
+  return line;
 }
 }  // namespace
 
@@ -300,11 +316,17 @@ std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName())
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  WriteLine(FileNo, KeyText(Key, "00  ") + FormatFixed(Value, Mask));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  AppendFixed(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  WriteLine(FileNo, KeyText(Key, "000 ") + std::string(Text));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "000 ");
+  line += Text;
+  WriteLine(FileNo, line);
 }
 
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
@@ -321,11 +343,19 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
-  WriteLine(FileNo, Key2(Key) + PlainText(FileNo, Value, Mask));
+  RequireFinite(FileNo, {Value});
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  AppendNumber(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
-  WriteLine(FileNo, Key2(Key) + "    " + std::string(Judge));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  line += "    ";
+  line += Judge;
+  WriteLine(FileNo, line);
 }
 
 std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
@@ -335,11 +365,15 @@ std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) 
 
 std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) {
   RequireFinite(FileNo, {Value});
-  return FormatVar(Value, Mask).Text();
+  return FormatNumber(Value, Mask);
 }
 
 void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
-  WriteLine(FileNo, std::string(Key) + FixedText(FileNo, Value, Mask));
+  RequireFinite(FileNo, {Value});
+  std::string& line = NewLine();
+  line += Key;
+  AppendFixed(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void Reset() { Files().files.clear(); }
