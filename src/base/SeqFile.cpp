@@ -69,24 +69,24 @@ std::string NumberText(double v) {
     char buf[24];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   }
-  // Locale-independent: the decimal point is always ".". A normal number
-  // whose shortest form that reads back as it has at most 15 digits has
-  // those digits as its 15-digit form (a double holds more than 15); any
-  // other number is rounded to 15 digits.
+  // Locale-independent: the decimal point is always ".". A number below the
+  // normal range is written with its 15-digit form. For a normal number the
+  // 15-digit form with its trailing zeros dropped is the shortest form
+  // whenever that has at most 15 digits: the number lies within half an ulp
+  // (at most 1.12e-16 of it) of its shortest form, and that form is a point of the 15-digit grid,
+  // whose points lie at least 1e-15 of the number apart; so rounding to 15
+  // digits finds it. A number whose shortest form is longer is rounded to
+  // 15 digits anyway, so one conversion serves both.
   char buf[64];
   bool negative;
   char digits[24];
   int exp;
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  int count = SplitScientific(buf, r.ptr, negative, digits, exp);
-  if (count > 15 || std::fabs(v) < std::numeric_limits<double>::min()) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    count = SplitScientific(buf, r.ptr, negative, digits, exp);
-    // Near the largest double the 15-digit form rounds up beyond it, where
-    // no reader takes it back: the largest 15-digit number below it stands
-    // in.
-    if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
-  }
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  const int count = SplitScientific(buf, r.ptr, negative, digits, exp);
+  // Near the largest double the 15-digit form rounds up beyond it, where
+  // no reader takes it back: the largest 15-digit number below it stands
+  // in.
+  if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
   return GeneralForm(negative, digits, count, exp);
 }
 
