@@ -179,39 +179,50 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
     if (!std::isfinite(v)) throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
 }
 
-void AppendFigureField(std::string& out, double value, std::string_view mask) {
-  // The whole-number fields of the records: away from a half, rounding the
-  // binary value gives the digit its 15-digit decimal form gives, so the
-  // general formatter is needed only near a half. Below a million the whole
-  // part fits a long long, and a magnitude farther than 1e-6 from a half
-  // rounds to its sum with a half truncated (the sum is off by far less
-  // than that distance). A magnitude exactly on a half has at most seven
-  // digits before the point and one after it, which its 15-digit form
-  // holds exactly: it rounds away from zero, to the whole part plus one.
+std::size_t WholeField(char* at, double value, std::size_t places) {
+  // Away from a half, rounding the binary value gives the digit its 15-digit
+  // decimal form gives, so the general formatter is needed only near a
+  // half. Below a million the whole part fits a long long, and a magnitude
+  // farther than 1e-6 from a half rounds to its sum with a half truncated
+  // (the sum is off by far less than that distance). A magnitude exactly on
+  // a half has at most seven digits before the point and one after it,
+  // which its 15-digit form holds exactly: it rounds away from zero, to the
+  // whole part plus one.
   const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e6)) return 0;
+  const auto whole = static_cast<long long>(magnitude);
+  const double fraction = magnitude - static_cast<double>(whole);
+  long long n;
+  if (fraction == 0.5)
+    n = whole + 1;
+  else if (std::fabs(fraction - 0.5) > 1e-6)
+    n = static_cast<long long>(magnitude + 0.5);
+  else
+    return 0;
+  // At most a million: seven digits.
+  const std::size_t digits = n < 10        ? 1
+                             : n < 100     ? 2
+                             : n < 1000    ? 3
+                             : n < 10000   ? 4
+                             : n < 100000  ? 5
+                             : n < 1000000 ? 6
+                                           : 7;
+  char* p = at;
+  // A negative value that rounds to zero is zero.
+  if (value < 0 && n != 0) *p++ = '-';
+  // The digits from the right; the places before them take zeros.
+  char* const end = p + (digits < places ? places : digits);
+  for (char* q = end; q != p; n /= 10) *--q = static_cast<char>('0' + n % 10);
+  return static_cast<std::size_t>(end - at);
+}
+
+void AppendFigureField(std::string& out, double value, std::string_view mask) {
   bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
-  if (zeros && magnitude < 1e6) {
-    const auto whole = static_cast<long long>(magnitude);
-    const double fraction = magnitude - static_cast<double>(whole);
-    long long n = -1;
-    if (fraction == 0.5)
-      n = whole + 1;
-    else if (std::fabs(fraction - 0.5) > 1e-6)
-      n = static_cast<long long>(magnitude + 0.5);
-    if (n >= 0) {
-      // The digits from the right, zeros up to the mask's width, the sign.
-      char field[24];
-      char* const end = field + sizeof field;
-      char* p = end;
-      const bool negative = value < 0 && n != 0;
-      do {
-        *--p = static_cast<char>('0' + n % 10);
-        n /= 10;
-      } while (n != 0);
-      while (static_cast<std::size_t>(end - p) < mask.size()) *--p = '0';
-      if (negative) *--p = '-';
-      out.append(p, static_cast<std::size_t>(end - p));
+  if (zeros) {
+    char field[32];
+    if (const std::size_t n = WholeField(field, value, mask.size())) {
+      out.append(field, n);
       return;
     }
   }

@@ -10,6 +10,7 @@
 // compute-only number of CPrnGraph and never names a file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -87,6 +88,11 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
 std::string FigureField(double value, std::string_view mask);
 // The same field appended to out.
 void AppendFigureField(std::string& out, double value, std::string_view mask);
+// The same field for a mask of `places` zeros, written at `at` (room for
+// 8 + places characters) when its digits need no general formatter: the
+// number of characters written, or 0 when the value lies near a half (or
+// its magnitude reaches a million) and FigureField must write it.
+std::size_t WholeField(char* at, double value, std::size_t places);
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
 // files, templates and other files stay. The print folder is created when
