@@ -222,6 +222,94 @@ namespace {
 
 bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
 
+// What the formatter reads from a mask before it looks at the number.
+struct MaskLayout {
+  // The number's part of the mask: from its first place to its last (npos
+  // for a mask without a place).
+  std::size_t first = std::string_view::npos, last = std::string_view::npos;
+  std::size_t point = std::string_view::npos;
+  // Integer digits always shown: the "0" places from the first one on.
+  std::size_t required = 0;
+  int fracPlaces = 0;
+  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
+  std::size_t bodyChars = 0, innerChars = 0;
+};
+
+MaskLayout ReadMask(std::string_view mask, bool fixed) {
+  MaskLayout m;
+  const bool plusMask = mask[0] == '+';
+  // The sign's place of a leading "+" opens the number's part.
+  for (std::size_t k = plusMask ? 1 : 0; k < mask.size(); ++k)
+    if (IsPlace(mask[k])) {
+      if (m.first == std::string_view::npos) m.first = k;
+      m.last = k;
+    }
+  if (plusMask) {
+    m.first = 0;
+    if (m.last == std::string_view::npos) m.last = 0;
+  }
+  if (m.first == std::string_view::npos) return m;
+
+  // A leading "+" counts as a "#" place before a number that is not
+  // positive; it comes before every "0" place, so the count of the places
+  // from the first "0" on is the same either way.
+  int intPlaces = 0, firstZero = -1;
+  for (std::size_t k = m.first; k <= m.last; ++k) {
+    const char c = mask[k];
+    if (!IsContinuation(c)) ++m.bodyChars;
+    if (k == 0 && plusMask) {
+      ++intPlaces;
+    } else if (m.point == std::string_view::npos) {
+      if (c == '.') {
+        m.point = k;
+      } else if (c == '0' && !(fixed && k == 0)) {
+        if (firstZero < 0) firstZero = intPlaces;
+        ++intPlaces;
+      } else if (c == '#' || c == '0') {
+        ++intPlaces;
+      } else {
+        m.innerLiterals = true;
+        if (!IsContinuation(c)) ++m.innerChars;
+      }
+    } else if (c == '#' || c == '0') {
+      ++m.fracPlaces;
+      m.zeroFracPlace = m.zeroFracPlace || c == '0';
+    } else {
+      m.fracLiterals = true;
+    }
+  }
+  m.required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
+  return m;
+}
+
+// The layout of a mask, kept for the masks met last: a report formats
+// thousands of numbers with a few dozen masks, nearly all of them
+// literals of the program that come again at the same address. A kept
+// layout serves only a mask of the same address, length, kind and text.
+MaskLayout LayoutOf(std::string_view mask, bool fixed) {
+  constexpr std::size_t kLongest = 32, kEntries = 64;
+  if (mask.size() > kLongest) return ReadMask(mask, fixed);
+  struct Kept {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool fixed = false;
+    char text[kLongest];
+    MaskLayout layout;
+  };
+  thread_local Kept kept[kEntries];
+  const auto address = reinterpret_cast<std::uintptr_t>(mask.data());
+  Kept& k = kept[(address >> 3 ^ address >> 11 ^ mask.size() ^ (fixed ? 31 : 0)) % kEntries];
+  if (k.data != mask.data() || k.size != mask.size() || k.fixed != fixed ||
+      std::memcmp(k.text, mask.data(), mask.size()) != 0) {
+    k.data = mask.data();
+    k.size = mask.size();
+    k.fixed = fixed;
+    std::memcpy(k.text, mask.data(), mask.size());
+    k.layout = ReadMask(mask, fixed);
+  }
+  return k.layout;
+}
+
 // Appends a finite value formatted with a non-empty mask to out. The sign
 // and the digits always stand together: literal characters among the
 // integer places go before the number. A leading "+" of the mask shows
@@ -235,52 +323,16 @@ bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-
-  // The number's part of the mask: from its first place to its last (the
-  // sign's place of a leading "+" opens it).
-  std::size_t first = std::string_view::npos, last = std::string_view::npos;
-  for (std::size_t k = plusMask ? 1 : 0; k < mask.size(); ++k)
-    if (IsPlace(mask[k])) {
-      if (first == std::string_view::npos) first = k;
-      last = k;
-    }
-  if (plusMask) {
-    first = 0;
-    if (last == std::string_view::npos) last = 0;
-  }
+  const MaskLayout layout = LayoutOf(mask, fixed);
+  const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only
     return;
   }
-
-  std::size_t point = std::string_view::npos;
-  int intPlaces = 0, fracPlaces = 0, firstZero = -1;
-  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
-  std::size_t bodyChars = 0, innerChars = 0;
-  for (std::size_t k = first; k <= last; ++k) {
-    const char c = mask[k];
-    if (!IsContinuation(c)) ++bodyChars;
-    if (k == 0 && plusMask) {
-      if (!plus) ++intPlaces;
-    } else if (point == std::string_view::npos) {
-      if (c == '.') {
-        point = k;
-      } else if (c == '0' && !(fixed && k == 0)) {
-        if (firstZero < 0) firstZero = intPlaces;
-        ++intPlaces;
-      } else if (c == '#' || c == '0') {
-        ++intPlaces;
-      } else {
-        innerLiterals = true;
-        if (!IsContinuation(c)) ++innerChars;
-      }
-    } else if (c == '#' || c == '0') {
-      ++fracPlaces;
-      zeroFracPlace = zeroFracPlace || c == '0';
-    } else {
-      fracLiterals = true;
-    }
-  }
+  const int fracPlaces = layout.fracPlaces;
+  const bool innerLiterals = layout.innerLiterals, fracLiterals = layout.fracLiterals;
+  const bool zeroFracPlace = layout.zeroFracPlace;
+  const std::size_t bodyChars = layout.bodyChars, innerChars = layout.innerChars;
 
   // The digits, on the stack unless the mask asks for very many decimals.
   char stackDigits[384];
@@ -294,7 +346,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const char* fraction = digits + wholeLen;
 
   // Integer digits: "0" places from the first one on are always filled.
-  const std::size_t required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
+  const std::size_t required = layout.required;
   const std::size_t zeros = required > wholeLen ? required - wholeLen : 0;
 
   // Fraction digits: "#" places drop trailing zeros.
