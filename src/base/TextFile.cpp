@@ -334,8 +334,13 @@ void Writer::Write(std::string_view text) {
 }
 
 void Writer::Line(std::string_view text) {
-  Write(text);
-  pending_ += "\r\n";
+  // Most lines (every figure record) are ASCII, the same bytes in both
+  // encodings.
+  if (IsAscii(text))
+    pending_.append(text);
+  else
+    AppendUtf8AsCp932(pending_, text);
+  pending_.append("\r\n", 2);
 }
 
 void Writer::CloseAtomic() {

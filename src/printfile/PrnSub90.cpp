@@ -211,9 +211,10 @@ std::size_t WholeField(char* at, double value, std::size_t places) {
   // A negative value that rounds to zero is zero.
   if (value < 0 && n != 0) *p++ = '-';
   // The digits from the right; the places before them take zeros.
-  char* const end = p + (digits < places ? places : digits);
-  for (char* q = end; q != p; n /= 10) *--q = static_cast<char>('0' + n % 10);
-  return static_cast<std::size_t>(end - at);
+  char* end = p + (digits < places ? places : digits);
+  const auto length = static_cast<std::size_t>(end - at);
+  for (auto u = static_cast<std::uint32_t>(n); end != p; u /= 10) *--end = static_cast<char>('0' + u % 10);
+  return length;
 }
 
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
