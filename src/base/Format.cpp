@@ -379,47 +379,63 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
     }
   }
 
+  // The text is set in a buffer and appended once: the literals before the
+  // number, the blanks that fill its field, the number and the literals
+  // after it. Each part takes no more bytes than the mask, save the
+  // number's digits.
+  char stackText[512];
+  std::string heapText;
+  char* text = stackText;
+  const std::size_t room = 4 * mask.size() + zeros + wholeLen + 8;
+  if (room > sizeof stackText) {
+    heapText.resize(room);
+    text = heapText.data();
+  }
+  char* w = text;
+
   // The literals before the number.
-  const std::size_t start = out.size();
-  out.append(mask.substr(0, first));
+  mask.copy(w, first);
+  w += first;
   if (innerLiterals) {
     const std::size_t intEnd = point == std::string_view::npos ? last + 1 : point;
     for (std::size_t k = first; k < intEnd; ++k) {
       const char c = mask[k];
-      if (!(k == 0 && plusMask) && c != '#' && c != '0') out.push_back(c);
+      if (!(k == 0 && plusMask) && c != '#' && c != '0') *w++ = c;
     }
   }
-  std::size_t pad = 0;
   if (fixed) {
     std::size_t field = bodyChars - innerChars;
-    while (numberChars > field && out.size() > start && out.back() == ' ') {
-      out.pop_back();
+    while (numberChars > field && w > text && w[-1] == ' ') {
+      --w;
       ++field;
     }
-    if (numberChars < field) pad = field - numberChars;
+    if (numberChars < field) {
+      std::memset(w, ' ', field - numberChars);
+      w += field - numberChars;
+    }
   }
-  out.reserve(out.size() + pad + numberChars + (last + 1 < mask.size() ? mask.size() - last - 1 : 0) +
-              (fracLiterals ? mask.size() : 0));
-  out.append(pad, ' ');
 
   // The number, then the literals after it.
-  if (sign) out.push_back(sign);
-  out.append(zeros, '0');
-  out.append(digits, wholeLen);
+  if (sign) *w++ = sign;
+  std::memset(w, '0', zeros);
+  w += zeros;
+  std::memcpy(w, digits, wholeLen);
+  w += wholeLen;
   if (point != std::string_view::npos) {
-    out.push_back('.');
+    *w++ = '.';
     std::size_t f = 0;
     for (std::size_t k = point + 1; k <= last; ++k) {
       const char c = mask[k];
       if (c == '#' || c == '0') {
-        if (c == '0' || static_cast<int>(f) < significant) out.push_back(fraction[f]);
+        if (c == '0' || static_cast<int>(f) < significant) *w++ = fraction[f];
         ++f;
       } else {
-        out.push_back(c);
+        *w++ = c;
       }
     }
   }
-  out.append(mask.substr(last + 1));
+  w += mask.copy(w, std::string_view::npos, last + 1);
+  out.append(text, static_cast<std::size_t>(w - text));
 }
 
 }  // namespace
