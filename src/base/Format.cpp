@@ -53,17 +53,56 @@ std::string_view TrimBlanks(std::string_view s) {
 // (room for 312 + decimals characters): the integer digits without
 // leading zeros (none for 0) followed by exactly `decimals` fraction
 // digits. Returns the number of integer digits.
+// The number of decimal digits of u (none for 0), u below 10^16.
+std::size_t DigitCount(std::uint64_t u) {
+  static constexpr std::uint64_t kTens[16] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000};
+  std::size_t n = 0;
+  while (n < 16 && u >= kTens[n]) ++n;
+  return n;
+}
+
+// Writes the last `count` decimal digits of u at buf, zeros before them
+// where u has fewer: two digits at a time once u fits 32 bits.
+void PutDigits(char* buf, std::uint64_t u, std::size_t count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = buf + count;
+  for (; p != buf && u > 0xFFFFFFFFu; u /= 10) *--p = static_cast<char>('0' + u % 10);
+  auto v = static_cast<std::uint32_t>(u);
+  for (; p - buf >= 2; v /= 100) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (v % 100), 2);
+  }
+  if (p != buf) *--p = static_cast<char>('0' + v % 10);
+}
+
 std::size_t DecimalDigits(double v, int decimals, char* buf) {
   const double m = std::fabs(v);
   const auto dec = static_cast<std::size_t>(decimals);
   // A whole number below 10^15 is its own 15-digit form.
-  if (m < 1e15 && m == std::floor(m)) {
-    if (m == 0) {
-      std::memset(buf, '0', dec);
-      return 0;
-    }
-    const auto r = std::to_chars(buf, buf + 16, static_cast<std::uint64_t>(m));
-    const auto len = static_cast<std::size_t>(r.ptr - buf);
+  // (Below 10^15 the conversion to a whole number drops the fraction
+  // exactly.)
+  if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
+    const std::size_t len = DigitCount(whole);
+    PutDigits(buf, whole, len);
     std::memset(buf + len, '0', dec);
     return len;
   }
@@ -77,23 +116,16 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double scaled = m * kPowers[decimals];
     if (scaled < 1e15) {
-      const double whole = std::floor(scaled);
-      const double half = scaled - whole - 0.5;
+      const auto below = static_cast<std::int64_t>(scaled);
+      const double half = scaled - static_cast<double>(below) - 0.5;
       if (std::fabs(half) > scaled * 1e-14) {
-        const auto units = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
-        char text[24];
-        const auto len = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, units).ptr - text);
-        if (units == 0) {
-          std::memset(buf, '0', dec);
-          return 0;
-        }
-        if (len <= dec) {
-          std::memset(buf, '0', dec - len);
-          std::memcpy(buf + dec - len, text, len);
-          return 0;
-        }
-        std::memcpy(buf, text, len);
-        return len - dec;
+        const auto units = static_cast<std::uint64_t>(below) + (half > 0 ? 1 : 0);
+        // The units' digits, at least as many as the decimals: the integer
+        // digits are those before the last `dec`.
+        const std::size_t len = DigitCount(units);
+        const std::size_t count = len > dec ? len : dec;
+        PutDigits(buf, units, count);
+        return count - dec;
       }
     }
   }
