@@ -128,7 +128,9 @@ class Cp932Chars {
   bool Append(std::string& out, std::string_view ch) {
     std::uint32_t key = 0;
     for (char c : ch) key = key << 8 | static_cast<unsigned char>(c);
-    Entry& e = table_[(key ^ key >> 10 ^ key >> 20) % kEntries];
+    // Fibonacci hashing: the top bits of the product spread the few hundred
+    // characters of a report over the table.
+    Entry& e = table_[(key * 2654435761u) >> (32 - kBits)];
     if (e.key != key) {
       std::string bytes;
       bool failed = false;
@@ -148,7 +150,8 @@ class Cp932Chars {
     std::uint8_t size = 0;
     char bytes[2] = {};
   };
-  static constexpr std::size_t kEntries = 1024;
+  static constexpr int kBits = 12;
+  static constexpr std::size_t kEntries = std::size_t{1} << kBits;
 
   Entry table_[kEntries];
 };
@@ -267,7 +270,11 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  return static_cast<int>(ToCp932(utf8).size());
+  // The bytes the writer makes, through its table of characters.
+  thread_local std::string bytes;
+  bytes.clear();
+  AppendUtf8AsCp932(bytes, utf8);
+  return static_cast<int>(bytes.size());
 }
 
 std::string UpperAscii(std::string_view s) {
