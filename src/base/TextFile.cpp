@@ -13,6 +13,7 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace TextFile {
 namespace {
@@ -241,6 +242,30 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Buffers of writers that are done, kept with their room for the next
+// writers: a report writes dozens of files one after the other, and a
+// buffer grown once need not grow again.
+std::vector<std::string>& SpareBuffers() {
+  thread_local std::vector<std::string> spare;
+  return spare;
+}
+
+std::string TakeBuffer() {
+  auto& spare = SpareBuffers();
+  if (spare.empty()) return {};
+  std::string buffer = std::move(spare.back());
+  spare.pop_back();
+  return buffer;
+}
+
+void GiveBack(std::string& buffer) {
+  constexpr std::size_t kKept = 8, kLargest = std::size_t{1} << 20;
+  auto& spare = SpareBuffers();
+  if (spare.size() >= kKept || buffer.capacity() > kLargest) return;
+  buffer.clear();
+  spare.push_back(std::move(buffer));
+}
+
 }  // namespace
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
@@ -303,6 +328,7 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
 }
 
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
+  pending_ = TakeBuffer();
   if (mode_ == WriteMode::ReplaceAnyCase) {
     std::error_code ec;
     std::filesystem::path folder = path.parent_path();
@@ -334,6 +360,7 @@ Writer::~Writer() {
   // far stays in the file.
   WriteAll(fd_, pending_);
   ::close(fd_);
+  GiveBack(pending_);
 }
 
 void Writer::Write(std::string_view text) {
@@ -384,6 +411,7 @@ void Writer::Close() {
     return;
   }
   bool ok = WriteAll(fd_, pending_);
+  GiveBack(pending_);
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
   if (!ok) throw Error("cannot write " + path_.string(), path_);
