@@ -481,7 +481,7 @@ std::string FormatNumber(double value, std::string_view mask) {
 void AppendNumber(std::string& out, double value, std::string_view mask) {
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
   if (mask.empty()) {
-    out += SeqFile::NumberText(value);
+    SeqFile::AppendNumberText(out, value);
     return;
   }
   AppendMasked(out, value, mask, false);
@@ -494,7 +494,7 @@ void AppendFixed(std::string& out, double value, std::string_view mask) {
   }
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
   if (mask.empty()) {
-    out += SeqFile::NumberText(value);
+    SeqFile::AppendNumberText(out, value);
     return;
   }
   // The field is exactly as wide as the mask unless the number is wider.

@@ -16,7 +16,7 @@ namespace {
 // The form printf's "%.15g" gives, with "E" and no leading zeros in the
 // exponent, for a number of the sign, significant digits (at most 15, the
 // first not 0) and decimal exponent given.
-std::string GeneralForm(bool negative, const char* digits, int count, int exp) {
+void AppendGeneralForm(std::string& text, bool negative, const char* digits, int count, int exp) {
   char out[48];
   char* o = out;
   if (negative) *o++ = '-';
@@ -42,7 +42,7 @@ std::string GeneralForm(bool negative, const char* digits, int count, int exp) {
       *o++ = i < count ? digits[i] : '0';
     }
   }
-  return std::string(out, o);
+  text.append(out, o);
 }
 
 // Sign, significant digits and exponent of to_chars' scientific form
@@ -61,13 +61,17 @@ int SplitScientific(const char* buf, const char* end, bool& negative, char (&dig
 
 }  // namespace
 
-std::string NumberText(double v) {
+void AppendNumberText(std::string& out, double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
-  if (v == 0) return "0";
+  if (v == 0) {
+    out += '0';
+    return;
+  }
   // A whole number of up to 15 digits is itself.
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
     char buf[24];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+    return;
   }
   // Locale-independent: the decimal point is always ".". A number below the
   // normal range is written with its 15-digit form. For a normal number the
@@ -87,7 +91,13 @@ std::string NumberText(double v) {
   // no reader takes it back: the largest 15-digit number below it stands
   // in.
   if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
-  return GeneralForm(negative, digits, count, exp);
+  AppendGeneralForm(out, negative, digits, count, exp);
+}
+
+std::string NumberText(double v) {
+  std::string text;
+  AppendNumberText(text, v);
+  return text;
 }
 
 void Record::Sep() {
@@ -116,7 +126,7 @@ Record& Record::Int(long v) {
 
 Record& Record::Float(double v) {
   Sep();
-  line_ += NumberText(v);
+  AppendNumberText(line_, v);
   return *this;
 }
 

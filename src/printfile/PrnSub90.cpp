@@ -174,9 +174,8 @@ std::string FileNameOf(std::int16_t fileNo) {
   return it->second.writer->Path().filename().string();
 }
 
-void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
+void ThrowNotFinite(std::int16_t fileNo) {
+  throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
 }
 
 std::size_t WholeField(char* at, double value, std::size_t places) {

@@ -10,6 +10,7 @@
 // compute-only number of CPrnGraph and never names a file.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -77,9 +78,14 @@ bool IsOpen(std::int16_t fileNo);
 // The file name (without folders) of an open number, for messages;
 // "file number N" for a number that is not open.
 std::string FileNameOf(std::int16_t fileNo);
+// Throws CalcError naming the file of fileNo.
+[[noreturn]] void ThrowNotFinite(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo when any value is NaN or
-// infinite.
-void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
+// infinite (checked in line: every record and value line asks).
+inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
+  for (const double v : values)
+    if (!std::isfinite(v)) ThrowNotFinite(fileNo);
+}
 
 // A whole-number field of a figure record: the value rounded to a whole
 // number (halves away from zero) and formatted with mask ("0000", "000",
