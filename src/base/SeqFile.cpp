@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +60,30 @@ int SplitScientific(const char* buf, const char* end, bool& negative, char (&dig
   return count;
 }
 
+// The 15 significant digits of m (1e-4 <= m < 1e15, no other) and its
+// decimal exponent, the short way: m times the power of ten that brings
+// its 15-digit form to a whole number. The power is exact and the product
+// off by at most half its ulp (1/16 below 1e15), so away from a half and
+// inside the range of 15-digit whole numbers the product rounds as the
+// exact value does. False when it cannot tell (the caller converts).
+bool FifteenDigits(double m, char (&digits)[24], int& exp) {
+  static constexpr double kTens[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  if (!(m >= 1e-4 && m < 1e15)) return false;
+  // The decimal exponent, found on doubles (the product checks it).
+  int e = 14;
+  while (e > -4 && m < (e >= 0 ? kTens[e] : 1 / kTens[-e])) --e;
+  const double scaled = m * kTens[14 - e];
+  if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
+  const auto below = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(below);
+  if (std::fabs(fraction - 0.5) <= 0.07) return false;
+  auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  for (int i = 14; i >= 0; --i, units /= 10) digits[i] = static_cast<char>('0' + units % 10);
+  exp = e;
+  return true;
+}
+
 }  // namespace
 
 void AppendNumberText(std::string& out, double v) {
@@ -77,14 +102,18 @@ void AppendNumberText(std::string& out, double v) {
   // normal range is written with its 15-digit form. For a normal number the
   // 15-digit form with its trailing zeros dropped is the shortest form
   // whenever that has at most 15 digits: the number lies within half an ulp
-  // (at most 1.12e-16 of it) of its shortest form, and that form is a point of the 15-digit grid,
-  // whose points lie at least 1e-15 of the number apart; so rounding to 15
-  // digits finds it. A number whose shortest form is longer is rounded to
-  // 15 digits anyway, so one conversion serves both.
+  // (at most 1.12e-16 of it) of its shortest form, and that form is a point
+  // of the 15-digit grid, whose points lie at least 1e-15 of the number
+  // apart; so rounding to 15 digits finds it. A number whose shortest form
+  // is longer is rounded to 15 digits anyway, so one conversion serves both.
   char buf[64];
-  bool negative;
+  bool negative = v < 0;
   char digits[24];
   int exp;
+  if (FifteenDigits(std::fabs(v), digits, exp)) {
+    AppendGeneralForm(out, negative, digits, 15, exp);
+    return;
+  }
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
   const int count = SplitScientific(buf, r.ptr, negative, digits, exp);
   // Near the largest double the 15-digit form rounds up beyond it, where
