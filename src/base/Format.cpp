@@ -53,8 +53,9 @@ std::string_view TrimBlanks(std::string_view s) {
 // (room for 312 + decimals characters): the integer digits without
 // leading zeros (none for 0) followed by exactly `decimals` fraction
 // digits. Returns the number of integer digits.
-// The number of decimal digits of u (none for 0), u below 10^16.
-std::size_t DigitCount(std::uint64_t u) {
+// The number of decimal digits of u, or `least` when that is more (u below
+// 10^16; 0 has none).
+std::size_t DigitCount(std::uint64_t u, std::size_t least = 0) {
   static constexpr std::uint64_t kTens[16] = {1,
                                               10,
                                               100,
@@ -71,7 +72,7 @@ std::size_t DigitCount(std::uint64_t u) {
                                               10000000000000,
                                               100000000000000,
                                               1000000000000000};
-  std::size_t n = 0;
+  std::size_t n = least;
   while (n < 16 && u >= kTens[n]) ++n;
   return n;
 }
@@ -122,8 +123,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
         const auto units = static_cast<std::uint64_t>(below) + (half > 0 ? 1 : 0);
         // The units' digits, at least as many as the decimals: the integer
         // digits are those before the last `dec`.
-        const std::size_t len = DigitCount(units);
-        const std::size_t count = len > dec ? len : dec;
+        const std::size_t count = DigitCount(units, dec);
         PutDigits(buf, units, count);
         return count - dec;
       }

@@ -198,19 +198,16 @@ std::size_t WholeField(char* at, double value, std::size_t places) {
     n = static_cast<long long>(magnitude + 0.5);
   else
     return 0;
-  // At most a million: seven digits.
-  const std::size_t digits = n < 10        ? 1
-                             : n < 100     ? 2
-                             : n < 1000    ? 3
-                             : n < 10000   ? 4
-                             : n < 100000  ? 5
-                             : n < 1000000 ? 6
-                                           : 7;
   char* p = at;
   // A negative value that rounds to zero is zero.
   if (value < 0 && n != 0) *p++ = '-';
+  // The mask's places, or more when the number has more digits (a million
+  // at most: seven).
+  static constexpr long long kTens[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  std::size_t count = places;
+  while (count < 7 && n >= kTens[count]) ++count;
   // The digits from the right; the places before them take zeros.
-  char* end = p + (digits < places ? places : digits);
+  char* end = p + count;
   const auto length = static_cast<std::size_t>(end - at);
   for (auto u = static_cast<std::uint32_t>(n); end != p; u /= 10) *--end = static_cast<char>('0' + u % 10);
   return length;
