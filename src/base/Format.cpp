@@ -53,17 +53,57 @@ std::string_view TrimBlanks(std::string_view s) {
 // (room for 312 + decimals characters): the integer digits without
 // leading zeros (none for 0) followed by exactly `decimals` fraction
 // digits. Returns the number of integer digits.
+// The number of decimal digits of u, or `least` when that is more (u below
+// 10^16; 0 has none).
+std::size_t DigitCount(std::uint64_t u, std::size_t least = 0) {
+  static constexpr std::uint64_t kTens[16] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000};
+  std::size_t n = least;
+  while (n < 16 && u >= kTens[n]) ++n;
+  return n;
+}
+
+// Writes the last `count` decimal digits of u at buf, zeros before them
+// where u has fewer: two digits at a time once u fits 32 bits.
+void PutDigits(char* buf, std::uint64_t u, std::size_t count) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  char* p = buf + count;
+  for (; p != buf && u > 0xFFFFFFFFu; u /= 10) *--p = static_cast<char>('0' + u % 10);
+  auto v = static_cast<std::uint32_t>(u);
+  for (; p - buf >= 2; v /= 100) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (v % 100), 2);
+  }
+  if (p != buf) *--p = static_cast<char>('0' + v % 10);
+}
+
 std::size_t DecimalDigits(double v, int decimals, char* buf) {
   const double m = std::fabs(v);
   const auto dec = static_cast<std::size_t>(decimals);
   // A whole number below 10^15 is its own 15-digit form.
-  if (m < 1e15 && m == std::floor(m)) {
-    if (m == 0) {
-      std::memset(buf, '0', dec);
-      return 0;
-    }
-    const auto r = std::to_chars(buf, buf + 16, static_cast<std::uint64_t>(m));
-    const auto len = static_cast<std::size_t>(r.ptr - buf);
+  // (Below 10^15 the conversion to a whole number drops the fraction
+  // exactly.)
+  if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
+    const std::size_t len = DigitCount(whole);
+    PutDigits(buf, whole, len);
     std::memset(buf + len, '0', dec);
     return len;
   }
@@ -77,23 +117,15 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double scaled = m * kPowers[decimals];
     if (scaled < 1e15) {
-      const double whole = std::floor(scaled);
-      const double half = scaled - whole - 0.5;
+      const auto below = static_cast<std::int64_t>(scaled);
+      const double half = scaled - static_cast<double>(below) - 0.5;
       if (std::fabs(half) > scaled * 1e-14) {
-        const auto units = static_cast<std::uint64_t>(whole) + (half > 0 ? 1 : 0);
-        char text[24];
-        const auto len = static_cast<std::size_t>(std::to_chars(text, text + sizeof text, units).ptr - text);
-        if (units == 0) {
-          std::memset(buf, '0', dec);
-          return 0;
-        }
-        if (len <= dec) {
-          std::memset(buf, '0', dec - len);
-          std::memcpy(buf + dec - len, text, len);
-          return 0;
-        }
-        std::memcpy(buf, text, len);
-        return len - dec;
+        const auto units = static_cast<std::uint64_t>(below) + (half > 0 ? 1 : 0);
+        // The units' digits, at least as many as the decimals: the integer
+        // digits are those before the last `dec`.
+        const std::size_t count = DigitCount(units, dec);
+        PutDigits(buf, units, count);
+        return count - dec;
       }
     }
   }
@@ -222,6 +254,94 @@ namespace {
 
 bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
 
+// What the formatter reads from a mask before it looks at the number.
+struct MaskLayout {
+  // The number's part of the mask: from its first place to its last (npos
+  // for a mask without a place).
+  std::size_t first = std::string_view::npos, last = std::string_view::npos;
+  std::size_t point = std::string_view::npos;
+  // Integer digits always shown: the "0" places from the first one on.
+  std::size_t required = 0;
+  int fracPlaces = 0;
+  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
+  std::size_t bodyChars = 0, innerChars = 0;
+};
+
+MaskLayout ReadMask(std::string_view mask, bool fixed) {
+  MaskLayout m;
+  const bool plusMask = mask[0] == '+';
+  // The sign's place of a leading "+" opens the number's part.
+  for (std::size_t k = plusMask ? 1 : 0; k < mask.size(); ++k)
+    if (IsPlace(mask[k])) {
+      if (m.first == std::string_view::npos) m.first = k;
+      m.last = k;
+    }
+  if (plusMask) {
+    m.first = 0;
+    if (m.last == std::string_view::npos) m.last = 0;
+  }
+  if (m.first == std::string_view::npos) return m;
+
+  // A leading "+" counts as a "#" place before a number that is not
+  // positive; it comes before every "0" place, so the count of the places
+  // from the first "0" on is the same either way.
+  int intPlaces = 0, firstZero = -1;
+  for (std::size_t k = m.first; k <= m.last; ++k) {
+    const char c = mask[k];
+    if (!IsContinuation(c)) ++m.bodyChars;
+    if (k == 0 && plusMask) {
+      ++intPlaces;
+    } else if (m.point == std::string_view::npos) {
+      if (c == '.') {
+        m.point = k;
+      } else if (c == '0' && !(fixed && k == 0)) {
+        if (firstZero < 0) firstZero = intPlaces;
+        ++intPlaces;
+      } else if (c == '#' || c == '0') {
+        ++intPlaces;
+      } else {
+        m.innerLiterals = true;
+        if (!IsContinuation(c)) ++m.innerChars;
+      }
+    } else if (c == '#' || c == '0') {
+      ++m.fracPlaces;
+      m.zeroFracPlace = m.zeroFracPlace || c == '0';
+    } else {
+      m.fracLiterals = true;
+    }
+  }
+  m.required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
+  return m;
+}
+
+// The layout of a mask, kept for the masks met last: a report formats
+// thousands of numbers with a few dozen masks, nearly all of them
+// literals of the program that come again at the same address. A kept
+// layout serves only a mask of the same address, length, kind and text.
+MaskLayout LayoutOf(std::string_view mask, bool fixed) {
+  constexpr std::size_t kLongest = 32, kEntries = 64;
+  if (mask.size() > kLongest) return ReadMask(mask, fixed);
+  struct Kept {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    bool fixed = false;
+    char text[kLongest];
+    MaskLayout layout;
+  };
+  thread_local Kept kept[kEntries];
+  const auto address = reinterpret_cast<std::uintptr_t>(mask.data());
+  Kept& k = kept[(address >> 3 ^ address >> 11 ^ mask.size() ^ (fixed ? 31 : 0)) % kEntries];
+  if (k.data != mask.data() || k.size != mask.size() || k.fixed != fixed ||
+      std::memcmp(k.text, mask.data(), mask.size()) != 0) {
+    k.data = mask.data();
+    k.size = mask.size();
+    k.fixed = fixed;
+    std::memcpy(k.text, mask.data(), mask.size());
+    k.layout = ReadMask(mask, fixed);
+  }
+  return k.layout;
+}
+
 // Appends a finite value formatted with a non-empty mask to out. The sign
 // and the digits always stand together: literal characters among the
 // integer places go before the number. A leading "+" of the mask shows
@@ -235,52 +355,16 @@ bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-
-  // The number's part of the mask: from its first place to its last (the
-  // sign's place of a leading "+" opens it).
-  std::size_t first = std::string_view::npos, last = std::string_view::npos;
-  for (std::size_t k = plusMask ? 1 : 0; k < mask.size(); ++k)
-    if (IsPlace(mask[k])) {
-      if (first == std::string_view::npos) first = k;
-      last = k;
-    }
-  if (plusMask) {
-    first = 0;
-    if (last == std::string_view::npos) last = 0;
-  }
+  const MaskLayout layout = LayoutOf(mask, fixed);
+  const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only
     return;
   }
-
-  std::size_t point = std::string_view::npos;
-  int intPlaces = 0, fracPlaces = 0, firstZero = -1;
-  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
-  std::size_t bodyChars = 0, innerChars = 0;
-  for (std::size_t k = first; k <= last; ++k) {
-    const char c = mask[k];
-    if (!IsContinuation(c)) ++bodyChars;
-    if (k == 0 && plusMask) {
-      if (!plus) ++intPlaces;
-    } else if (point == std::string_view::npos) {
-      if (c == '.') {
-        point = k;
-      } else if (c == '0' && !(fixed && k == 0)) {
-        if (firstZero < 0) firstZero = intPlaces;
-        ++intPlaces;
-      } else if (c == '#' || c == '0') {
-        ++intPlaces;
-      } else {
-        innerLiterals = true;
-        if (!IsContinuation(c)) ++innerChars;
-      }
-    } else if (c == '#' || c == '0') {
-      ++fracPlaces;
-      zeroFracPlace = zeroFracPlace || c == '0';
-    } else {
-      fracLiterals = true;
-    }
-  }
+  const int fracPlaces = layout.fracPlaces;
+  const bool innerLiterals = layout.innerLiterals, fracLiterals = layout.fracLiterals;
+  const bool zeroFracPlace = layout.zeroFracPlace;
+  const std::size_t bodyChars = layout.bodyChars, innerChars = layout.innerChars;
 
   // The digits, on the stack unless the mask asks for very many decimals.
   char stackDigits[384];
@@ -294,7 +378,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const char* fraction = digits + wholeLen;
 
   // Integer digits: "0" places from the first one on are always filled.
-  const std::size_t required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
+  const std::size_t required = layout.required;
   const std::size_t zeros = required > wholeLen ? required - wholeLen : 0;
 
   // Fraction digits: "#" places drop trailing zeros.
@@ -327,57 +411,94 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
     }
   }
 
+  // The text is set in a buffer and appended once: the literals before the
+  // number, the blanks that fill its field, the number and the literals
+  // after it. Each part takes no more bytes than the mask, save the
+  // number's digits.
+  char stackText[512];
+  std::string heapText;
+  char* text = stackText;
+  const std::size_t room = 4 * mask.size() + zeros + wholeLen + 8;
+  if (room > sizeof stackText) {
+    heapText.resize(room);
+    text = heapText.data();
+  }
+  char* w = text;
+
   // The literals before the number.
-  const std::size_t start = out.size();
-  out.append(mask.substr(0, first));
+  mask.copy(w, first);
+  w += first;
   if (innerLiterals) {
     const std::size_t intEnd = point == std::string_view::npos ? last + 1 : point;
     for (std::size_t k = first; k < intEnd; ++k) {
       const char c = mask[k];
-      if (!(k == 0 && plusMask) && c != '#' && c != '0') out.push_back(c);
+      if (!(k == 0 && plusMask) && c != '#' && c != '0') *w++ = c;
     }
   }
-  std::size_t pad = 0;
   if (fixed) {
     std::size_t field = bodyChars - innerChars;
-    while (numberChars > field && out.size() > start && out.back() == ' ') {
-      out.pop_back();
+    while (numberChars > field && w > text && w[-1] == ' ') {
+      --w;
       ++field;
     }
-    if (numberChars < field) pad = field - numberChars;
+    if (numberChars < field) {
+      std::memset(w, ' ', field - numberChars);
+      w += field - numberChars;
+    }
   }
-  out.reserve(out.size() + pad + numberChars + (last + 1 < mask.size() ? mask.size() - last - 1 : 0) +
-              (fracLiterals ? mask.size() : 0));
-  out.append(pad, ' ');
 
   // The number, then the literals after it.
-  if (sign) out.push_back(sign);
-  out.append(zeros, '0');
-  out.append(digits, wholeLen);
+  if (sign) *w++ = sign;
+  std::memset(w, '0', zeros);
+  w += zeros;
+  std::memcpy(w, digits, wholeLen);
+  w += wholeLen;
   if (point != std::string_view::npos) {
-    out.push_back('.');
+    *w++ = '.';
     std::size_t f = 0;
     for (std::size_t k = point + 1; k <= last; ++k) {
       const char c = mask[k];
       if (c == '#' || c == '0') {
-        if (c == '0' || static_cast<int>(f) < significant) out.push_back(fraction[f]);
+        if (c == '0' || static_cast<int>(f) < significant) *w++ = fraction[f];
         ++f;
       } else {
-        out.push_back(c);
+        *w++ = c;
       }
     }
   }
-  out.append(mask.substr(last + 1));
+  w += mask.copy(w, std::string_view::npos, last + 1);
+  out.append(text, static_cast<std::size_t>(w - text));
 }
 
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view mask) {
-  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
-  if (mask.empty()) return SeqFile::NumberText(value);
   std::string out;
-  AppendMasked(out, value, mask, false);
+  AppendNumber(out, value, mask);
   return out;
+}
+
+void AppendNumber(std::string& out, double value, std::string_view mask) {
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) {
+    SeqFile::AppendNumberText(out, value);
+    return;
+  }
+  AppendMasked(out, value, mask, false);
+}
+
+void AppendFixed(std::string& out, double value, std::string_view mask) {
+  if (value == Math01::NoValue) {
+    out.append(CharCount(mask), ' ');
+    return;
+  }
+  if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
+  if (mask.empty()) {
+    SeqFile::AppendNumberText(out, value);
+    return;
+  }
+  // The field is exactly as wide as the mask unless the number is wider.
+  AppendMasked(out, value, mask, true);
 }
 
 bool ReadsAsNumber(std::string_view text, double& value) {
@@ -412,12 +533,8 @@ std::string FormatFixed(const Var& value, std::string_view mask) {
   double v = 0;
   const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
   if (isNumber) {
-    if (v == Math01::NoValue) return std::string(CharCount(mask), ' ');
-    if (!std::isfinite(v)) throw std::domain_error("a number to be shown is not finite");
-    if (mask.empty()) return SeqFile::NumberText(v);
-    // The field is exactly as wide as the mask unless the number is wider.
     std::string out;
-    AppendMasked(out, v, mask, true);
+    AppendFixed(out, v, mask);
     return out;
   }
   const std::size_t width = CharCount(mask);

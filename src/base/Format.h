@@ -45,6 +45,12 @@ bool ReadsAsNumber(std::string_view text, double& value);
 // positive number); a leading blank stays a blank.
 std::string FormatFixed(const Var& value, std::string_view mask);
 
+// FormatNumber and FormatFixed of a number, appended to out: the same text
+// without a string of its own (the lines of a report are built this way).
+// Nothing is appended when they throw.
+void AppendNumber(std::string& out, double value, std::string_view mask);
+void AppendFixed(std::string& out, double value, std::string_view mask);
+
 // The value formatted with the mask, no width rules, as a text value.
 Var FormatVar(const Var& value, std::string_view mask);
 

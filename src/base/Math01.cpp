@@ -1,6 +1,8 @@
 #include "base/Math01.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -97,23 +99,49 @@ void SortUnique(std::span<double> values, std::int16_t& n, std::int16_t descendi
   }
 }
 
-double ErrorFunction(double x) {
+namespace {
+
+double SimpsonErrorFunction(double x) {
   const double h = x / 1000;
   double t = 0;
   double s = 0;
+  // Each pair of intervals starts where the previous one ended: its first
+  // ordinate is the previous one's last, at the same t.
+  double f0 = std::exp(-(t * t));
   for (int i = 0; i < 500; ++i) {
-    const double f0 = std::exp(-(t * t));
     t = t + h;
     const double f1 = std::exp(-(t * t));
     t = t + h;
     const double f2 = std::exp(-(t * t));
     s = s + ((f0 + 4 * f1) + f2) * h / 3;
+    f0 = f2;
   }
   // The circle constant here is the fifteen-digit literal, not PI above.
   double e = s * 2 / std::sqrt(3.14159265358979);
   if (e > 1) e = 1;
   if (e < 0) e = 0;
   return e;
+}
+
+}  // namespace
+
+double ErrorFunction(double x) {
+  // A thousand exponentials a call, and the chloride checks of a run ask
+  // for the same few arguments again and again (and a run after an
+  // unchanged case for the same ones once more): the last results are kept
+  // by the exact bits of their argument.
+  struct Entry {
+    std::uint64_t bits = 0;
+    double value = 0;
+    bool used = false;
+  };
+  constexpr std::size_t kEntries = 64;
+  thread_local Entry table[kEntries];
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  Entry& entry = table[(bits ^ bits >> 17 ^ bits >> 31 ^ bits >> 47) % kEntries];
+  if (!entry.used || entry.bits != bits) entry = {bits, SimpsonErrorFunction(x), true};
+  return entry.value;
 }
 
 }  // namespace Math01

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,7 @@ namespace {
 // The form printf's "%.15g" gives, with "E" and no leading zeros in the
 // exponent, for a number of the sign, significant digits (at most 15, the
 // first not 0) and decimal exponent given.
-std::string GeneralForm(bool negative, const char* digits, int count, int exp) {
+void AppendGeneralForm(std::string& text, bool negative, const char* digits, int count, int exp) {
   char out[48];
   char* o = out;
   if (negative) *o++ = '-';
@@ -42,7 +43,7 @@ std::string GeneralForm(bool negative, const char* digits, int count, int exp) {
       *o++ = i < count ? digits[i] : '0';
     }
   }
-  return std::string(out, o);
+  text.append(out, o);
 }
 
 // Sign, significant digits and exponent of to_chars' scientific form
@@ -59,35 +60,73 @@ int SplitScientific(const char* buf, const char* end, bool& negative, char (&dig
   return count;
 }
 
+// The 15 significant digits of m (1e-4 <= m < 1e15, no other) and its
+// decimal exponent, the short way: m times the power of ten that brings
+// its 15-digit form to a whole number. The power is exact and the product
+// off by at most half its ulp (1/16 below 1e15), so away from a half and
+// inside the range of 15-digit whole numbers the product rounds as the
+// exact value does. False when it cannot tell (the caller converts).
+bool FifteenDigits(double m, char (&digits)[24], int& exp) {
+  static constexpr double kTens[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+  if (!(m >= 1e-4 && m < 1e15)) return false;
+  // The decimal exponent, found on doubles (the product checks it).
+  int e = 14;
+  while (e > -4 && m < (e >= 0 ? kTens[e] : 1 / kTens[-e])) --e;
+  const double scaled = m * kTens[14 - e];
+  if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
+  const auto below = static_cast<std::int64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(below);
+  if (std::fabs(fraction - 0.5) <= 0.07) return false;
+  auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
+  for (int i = 14; i >= 0; --i, units /= 10) digits[i] = static_cast<char>('0' + units % 10);
+  exp = e;
+  return true;
+}
+
 }  // namespace
 
-std::string NumberText(double v) {
+void AppendNumberText(std::string& out, double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
-  if (v == 0) return "0";
+  if (v == 0) {
+    out += '0';
+    return;
+  }
   // A whole number of up to 15 digits is itself.
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
     char buf[24];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
+    return;
   }
-  // Locale-independent: the decimal point is always ".". A normal number
-  // whose shortest form that reads back as it has at most 15 digits has
-  // those digits as its 15-digit form (a double holds more than 15); any
-  // other number is rounded to 15 digits.
+  // Locale-independent: the decimal point is always ".". A number below the
+  // normal range is written with its 15-digit form. For a normal number the
+  // 15-digit form with its trailing zeros dropped is the shortest form
+  // whenever that has at most 15 digits: the number lies within half an ulp
+  // (at most 1.12e-16 of it) of its shortest form, and that form is a point
+  // of the 15-digit grid, whose points lie at least 1e-15 of the number
+  // apart; so rounding to 15 digits finds it. A number whose shortest form
+  // is longer is rounded to 15 digits anyway, so one conversion serves both.
   char buf[64];
-  bool negative;
+  bool negative = v < 0;
   char digits[24];
   int exp;
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  int count = SplitScientific(buf, r.ptr, negative, digits, exp);
-  if (count > 15 || std::fabs(v) < std::numeric_limits<double>::min()) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-    count = SplitScientific(buf, r.ptr, negative, digits, exp);
-    // Near the largest double the 15-digit form rounds up beyond it, where
-    // no reader takes it back: the largest 15-digit number below it stands
-    // in.
-    if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
+  if (FifteenDigits(std::fabs(v), digits, exp)) {
+    AppendGeneralForm(out, negative, digits, 15, exp);
+    return;
   }
-  return GeneralForm(negative, digits, count, exp);
+  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  const int count = SplitScientific(buf, r.ptr, negative, digits, exp);
+  // Near the largest double the 15-digit form rounds up beyond it, where
+  // no reader takes it back: the largest 15-digit number below it stands
+  // in.
+  if (exp == 308 && std::string_view(digits, 15) > "179769313486231") std::memcpy(digits, "179769313486231", 15);
+  AppendGeneralForm(out, negative, digits, count, exp);
+}
+
+std::string NumberText(double v) {
+  std::string text;
+  AppendNumberText(text, v);
+  return text;
 }
 
 void Record::Sep() {
@@ -116,7 +155,7 @@ Record& Record::Int(long v) {
 
 Record& Record::Float(double v) {
   Sep();
-  line_ += NumberText(v);
+  AppendNumberText(line_, v);
   return *this;
 }
 

@@ -26,6 +26,8 @@ namespace SeqFile {
 // every text written reads back. Throws std::domain_error on NaN or
 // infinity.
 std::string NumberText(double v);
+// The same text appended to out (nothing appended when it throws).
+void AppendNumberText(std::string& out, double v);
 
 class Record {
  public:

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <vector>
 
 namespace TextFile {
 namespace {
@@ -128,7 +129,9 @@ class Cp932Chars {
   bool Append(std::string& out, std::string_view ch) {
     std::uint32_t key = 0;
     for (char c : ch) key = key << 8 | static_cast<unsigned char>(c);
-    Entry& e = table_[(key ^ key >> 10 ^ key >> 20) % kEntries];
+    // Fibonacci hashing: the top bits of the product spread the few hundred
+    // characters of a report over the table.
+    Entry& e = table_[(key * 2654435761u) >> (32 - kBits)];
     if (e.key != key) {
       std::string bytes;
       bool failed = false;
@@ -148,7 +151,8 @@ class Cp932Chars {
     std::uint8_t size = 0;
     char bytes[2] = {};
   };
-  static constexpr std::size_t kEntries = 1024;
+  static constexpr int kBits = 12;
+  static constexpr std::size_t kEntries = std::size_t{1} << kBits;
 
   Entry table_[kEntries];
 };
@@ -238,6 +242,30 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Buffers of writers that are done, kept with their room for the next
+// writers: a report writes dozens of files one after the other, and a
+// buffer grown once need not grow again.
+std::vector<std::string>& SpareBuffers() {
+  thread_local std::vector<std::string> spare;
+  return spare;
+}
+
+std::string TakeBuffer() {
+  auto& spare = SpareBuffers();
+  if (spare.empty()) return {};
+  std::string buffer = std::move(spare.back());
+  spare.pop_back();
+  return buffer;
+}
+
+void GiveBack(std::string& buffer) {
+  constexpr std::size_t kKept = 8, kLargest = std::size_t{1} << 20;
+  auto& spare = SpareBuffers();
+  if (spare.size() >= kKept || buffer.capacity() > kLargest) return;
+  buffer.clear();
+  spare.push_back(std::move(buffer));
+}
+
 }  // namespace
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
@@ -267,7 +295,11 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  return static_cast<int>(ToCp932(utf8).size());
+  // The bytes the writer makes, through its table of characters.
+  thread_local std::string bytes;
+  bytes.clear();
+  AppendUtf8AsCp932(bytes, utf8);
+  return static_cast<int>(bytes.size());
 }
 
 std::string UpperAscii(std::string_view s) {
@@ -296,6 +328,7 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
 }
 
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
+  pending_ = TakeBuffer();
   if (mode_ == WriteMode::ReplaceAnyCase) {
     std::error_code ec;
     std::filesystem::path folder = path.parent_path();
@@ -327,6 +360,7 @@ Writer::~Writer() {
   // far stays in the file.
   WriteAll(fd_, pending_);
   ::close(fd_);
+  GiveBack(pending_);
 }
 
 void Writer::Write(std::string_view text) {
@@ -334,8 +368,13 @@ void Writer::Write(std::string_view text) {
 }
 
 void Writer::Line(std::string_view text) {
-  Write(text);
-  pending_ += "\r\n";
+  // Most lines (every figure record) are ASCII, the same bytes in both
+  // encodings.
+  if (IsAscii(text))
+    pending_.append(text);
+  else
+    AppendUtf8AsCp932(pending_, text);
+  pending_.append("\r\n", 2);
 }
 
 void Writer::CloseAtomic() {
@@ -372,6 +411,7 @@ void Writer::Close() {
     return;
   }
   bool ok = WriteAll(fd_, pending_);
+  GiveBack(pending_);
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
   if (!ok) throw Error("cannot write " + path_.string(), path_);

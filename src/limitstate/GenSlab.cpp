@@ -133,8 +133,10 @@ Service CheckService(const ServiceInput& in) {
 
 void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
   auto put = [&](SlabArray& array, const char* name, double v) {
-    const std::string entry = std::string(a.module) + "." + name;
-    array[p][c][s] = GenStore::Finite(v, procedure, entry.c_str(), {p, c, s});
+    // The entry's name is spelt out only for the error.
+    array[p][c][s] = std::isfinite(v) ? v
+                                      : GenStore::Finite(v, procedure, (std::string(a.module) + "." + name).c_str(),
+                                                         {p, c, s});
   };
   put(a.SecB, "SecB", r.b);
   put(a.SecH, "SecH", r.h);
@@ -150,8 +152,9 @@ void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, i
 
 void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
   auto put = [&](ShearArray& array, const char* name, double v) {
-    const std::string entry = std::string(a.module) + "." + name;
-    array[p][c][s][t] = GenStore::Finite(v, procedure, entry.c_str(), {p, c, s, t});
+    array[p][c][s][t] = std::isfinite(v) ? v
+                                         : GenStore::Finite(v, procedure,
+                                                            (std::string(a.module) + "." + name).c_str(), {p, c, s, t});
   };
   put(a.BetaD, "BetaD", r.betaD);
   put(a.BetaP, "BetaP", r.betaP);

@@ -1,6 +1,7 @@
 #include "printfile/CPrnGraph.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "base/Format.h"
@@ -10,27 +11,64 @@
 
 namespace {
 
-// A coordinate or radius field: " " and the rounded value with "0000",
-// appended to a record.
-void AddCoord(std::string& record, double v) {
-  record += ' ';
-  PrnSub90::AppendFigureField(record, v, "0000");
-}
+// A record being built: the kind letter, then fields and literals. The text
+// stays in a buffer of its own while every field takes the short way of
+// PrnSub90::WholeField; a field near a half goes through the general
+// formatter, and the record on from there through a string.
+class Record {
+ public:
+  explicit Record(char kind) {
+    text_[0] = kind;
+    size_ = 1;
+  }
+  Record(const Record&) = delete;
+  Record& operator=(const Record&) = delete;
 
-// " " and a whole-number field with mask, appended to a record.
-void AddField(std::string& record, double v, std::string_view mask) {
-  record += ' ';
-  PrnSub90::AppendFigureField(record, v, mask);
-}
+  // " " and the whole-number field of `places` zeros ("0000": a coordinate
+  // or radius).
+  Record& Field(double v, std::size_t places) {
+    if (slow_ == nullptr && size_ + 1 + 8 + places <= sizeof text_) {
+      if (const std::size_t n = PrnSub90::WholeField(text_ + size_ + 1, v, places)) {
+        text_[size_] = ' ';
+        size_ += 1 + n;
+        return *this;
+      }
+    }
+    std::string& slow = Slow();
+    slow += ' ';
+    PrnSub90::AppendFigureField(slow, v, std::string_view("0000000000000000", places));
+    return *this;
+  }
+  Record& Literal(std::string_view text) {
+    if (slow_ == nullptr && size_ + text.size() <= sizeof text_) {
+      text.copy(text_ + size_, text.size());
+      size_ += text.size();
+    } else {
+      Slow() += text;
+    }
+    return *this;
+  }
+  void WriteTo(std::int16_t fileNo) const {
+    PrnSub90::WriteLine(fileNo, slow_ != nullptr ? std::string_view(*slow_) : std::string_view(text_, size_));
+  }
 
-// The record being built, emptied; one buffer serves every record, as
-// each is written before the next is begun.
-std::string& NewRecord(char kind) {
-  thread_local std::string record;
-  record.clear();
-  record += kind;
-  return record;
-}
+ private:
+  // The string the record goes on in, holding what was built so far; one
+  // string serves every record, as each is written before the next is
+  // begun.
+  std::string& Slow() {
+    if (slow_ == nullptr) {
+      thread_local std::string record;
+      record.assign(text_, size_);
+      slow_ = &record;
+    }
+    return *slow_;
+  }
+
+  char text_[96];
+  std::size_t size_;
+  std::string* slow_ = nullptr;
+};
 
 std::string Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
@@ -86,14 +124,10 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  std::string& record = NewRecord('L');
-  AddCoord(record, StartPoint.x);
-  AddCoord(record, StartPoint.y);
-  AddCoord(record, EndPoint.x);
-  AddCoord(record, EndPoint.y);
-  AddField(record, vLineType, "0");
-  AddField(record, vLineWidth, "00");
-  PrnSub90::WriteLine(fileNo_, record);
+  Record record('L');
+  record.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  record.Field(vLineType, 1).Field(vLineWidth, 2);
+  record.WriteTo(fileNo_);
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -111,18 +145,13 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
-  std::string& record = NewRecord(plain ? 'L' : 'Y');
-  AddCoord(record, StartPoint.x);
-  AddCoord(record, StartPoint.y);
-  AddCoord(record, EndPoint.x);
-  AddCoord(record, EndPoint.y);
-  if (plain) {
-    record += " 0 1";
-  } else {
-    record += " 30 20";
-    AddField(record, ArrowType, "0");
-  }
-  PrnSub90::WriteLine(fileNo_, record);
+  Record record(plain ? 'L' : 'Y');
+  record.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  if (plain)
+    record.Literal(" 0 1");
+  else
+    record.Literal(" 30 20").Field(ArrowType, 1);
+  record.WriteTo(fileNo_);
 }
 
 void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
@@ -168,14 +197,10 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
   PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
-  std::string& record = NewRecord('K');
-  AddCoord(record, turned.x);
-  AddCoord(record, turned.y);
-  AddField(record, TxtSize, "000");
-  AddField(record, TxtSize, "000");
-  AddField(record, vRotate, "000");
-  record += " 1";
-  PrnSub90::WriteLine(fileNo_, record);
+  Record record('K');
+  record.Field(turned.x, 4).Field(turned.y, 4).Field(TxtSize, 3).Field(TxtSize, 3).Field(vRotate, 3);
+  record.Literal(" 1");
+  record.WriteTo(fileNo_);
   PrnSub90::WriteLine(fileNo_, vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
@@ -195,12 +220,9 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
-  std::string& record = NewRecord('A');
-  AddCoord(record, CenterPoint.x);
-  AddCoord(record, CenterPoint.y);
-  AddCoord(record, Radius);
-  AddField(record, vLineWidth, "00");
-  PrnSub90::WriteLine(fileNo_, record);
+  Record record('A');
+  record.Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2);
+  record.WriteTo(fileNo_);
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -217,13 +239,10 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
-  std::string& record = NewRecord('P');
-  for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) {
-    AddCoord(record, p->x);
-    AddCoord(record, p->y);
-  }
-  AddField(record, vLineWidth, "00");
-  PrnSub90::WriteLine(fileNo_, record);
+  Record record('P');
+  for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) record.Field(p->x, 4).Field(p->y, 4);
+  record.Field(vLineWidth, 2);
+  record.WriteTo(fileNo_);
 }
 
 // ---------------------------------------------------------------- dimension lines

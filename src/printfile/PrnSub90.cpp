@@ -174,30 +174,54 @@ std::string FileNameOf(std::int16_t fileNo) {
   return it->second.writer->Path().filename().string();
 }
 
-void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
-  for (double v : values)
-    if (!std::isfinite(v)) throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
+void ThrowNotFinite(std::int16_t fileNo) {
+  throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
+}
+
+std::size_t WholeField(char* at, double value, std::size_t places) {
+  // Away from a half, rounding the binary value gives the digit its 15-digit
+  // decimal form gives, so the general formatter is needed only near a
+  // half. Below a million the whole part fits a long long, and a magnitude
+  // farther than 1e-6 from a half rounds to its sum with a half truncated
+  // (the sum is off by far less than that distance). A magnitude exactly on
+  // a half has at most seven digits before the point and one after it,
+  // which its 15-digit form holds exactly: it rounds away from zero, to the
+  // whole part plus one.
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e6)) return 0;
+  const auto whole = static_cast<long long>(magnitude);
+  const double fraction = magnitude - static_cast<double>(whole);
+  long long n;
+  if (fraction == 0.5)
+    n = whole + 1;
+  else if (std::fabs(fraction - 0.5) > 1e-6)
+    n = static_cast<long long>(magnitude + 0.5);
+  else
+    return 0;
+  char* p = at;
+  // A negative value that rounds to zero is zero.
+  if (value < 0 && n != 0) *p++ = '-';
+  // The mask's places, or more when the number has more digits (a million
+  // at most: seven).
+  static constexpr long long kTens[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  std::size_t count = places;
+  while (count < 7 && n >= kTens[count]) ++count;
+  // The digits from the right; the places before them take zeros.
+  char* end = p + count;
+  const auto length = static_cast<std::size_t>(end - at);
+  for (auto u = static_cast<std::uint32_t>(n); end != p; u /= 10) *--end = static_cast<char>('0' + u % 10);
+  return length;
 }
 
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
-  // The whole-number fields of the records: away from a half, rounding the
-  // binary value gives the digit its 15-digit decimal form gives, so the
-  // general formatter is needed only near a half. Below a million the whole
-  // part fits a long long, and a magnitude farther than 1e-6 from a half
-  // rounds to its sum with a half truncated (the sum is off by far less
-  // than that distance).
-  const double magnitude = std::fabs(value);
-  bool zeros = !mask.empty();
+  bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
-  if (zeros && magnitude < 1e6 &&
-      std::fabs(magnitude - static_cast<double>(static_cast<long long>(magnitude)) - 0.5) > 1e-6) {
-    const auto n = static_cast<long long>(magnitude + 0.5);
-    char digits[24];
-    const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits);
-    if (value < 0 && n != 0) out += '-';
-    if (length < mask.size()) out.append(mask.size() - length, '0');
-    out.append(digits, length);
-    return;
+  if (zeros) {
+    char field[32];
+    if (const std::size_t n = WholeField(field, value, mask.size())) {
+      out.append(field, n);
+      return;
+    }
   }
   std::string text = FormatVar(value, mask).Text();
   // "-0000": a small negative value rounded to zero is zero.
@@ -243,19 +267,35 @@ std::string TwoDigits(int n) {
   if (n < 0) n += 100;
   return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
-// A line key: the number with leading zeros to the mask's "0" places, then
-// the mask's blanks, as the mask formats it ("00  ", "000 ").
-std::string KeyText(int key, std::string_view mask) {
-  if (key < 0) return FormatVar(key, mask).Text();
+// A line key appended to out: the number with leading zeros to the mask's
+// "0" places, then the mask's blanks, as the mask formats it ("00  ",
+// "000 ").
+void AppendKey(std::string& out, int key, std::string_view mask) {
+  if (key < 0) {
+    out += FormatVar(key, mask).Text();
+    return;
+  }
   const std::size_t places = mask.find_first_not_of('0');
   char digits[16];
   const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits);
+  if (length < places) out.append(places - length, '0');
+  out.append(digits, length);
+  out.append(mask.substr(places));
+}
+
+std::string KeyText(int key, std::string_view mask) {
   std::string text;
-  text.reserve(mask.size() + length);
-  if (length < places) text.append(places - length, '0');
-  text.append(digits, length);
-  text.append(mask.substr(places));
+  text.reserve(mask.size() + 8);
+  AppendKey(text, key, mask);
   return text;
+}
+
+// The line being built, emptied; one buffer serves every line, as each is
+// written before the next is begun.
+std::string& NewLine() {
+  thread_local std::string line;
+  line.clear();
+  return line;
 }
 }  // namespace
 
@@ -284,11 +324,17 @@ std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName())
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  WriteLine(FileNo, KeyText(Key, "00  ") + FormatFixed(Value, Mask));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  AppendFixed(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  WriteLine(FileNo, KeyText(Key, "000 ") + std::string(Text));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "000 ");
+  line += Text;
+  WriteLine(FileNo, line);
 }
 
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
@@ -305,11 +351,19 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
-  WriteLine(FileNo, Key2(Key) + PlainText(FileNo, Value, Mask));
+  RequireFinite(FileNo, {Value});
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  AppendNumber(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
-  WriteLine(FileNo, Key2(Key) + "    " + std::string(Judge));
+  std::string& line = NewLine();
+  AppendKey(line, Key, "00  ");
+  line += "    ";
+  line += Judge;
+  WriteLine(FileNo, line);
 }
 
 std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
@@ -319,11 +373,15 @@ std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) 
 
 std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) {
   RequireFinite(FileNo, {Value});
-  return FormatVar(Value, Mask).Text();
+  return FormatNumber(Value, Mask);
 }
 
 void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
-  WriteLine(FileNo, std::string(Key) + FixedText(FileNo, Value, Mask));
+  RequireFinite(FileNo, {Value});
+  std::string& line = NewLine();
+  line += Key;
+  AppendFixed(line, Value, Mask);
+  WriteLine(FileNo, line);
 }
 
 void Reset() { Files().files.clear(); }

@@ -10,6 +10,8 @@
 // compute-only number of CPrnGraph and never names a file.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -76,9 +78,14 @@ bool IsOpen(std::int16_t fileNo);
 // The file name (without folders) of an open number, for messages;
 // "file number N" for a number that is not open.
 std::string FileNameOf(std::int16_t fileNo);
+// Throws CalcError naming the file of fileNo.
+[[noreturn]] void ThrowNotFinite(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo when any value is NaN or
-// infinite.
-void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
+// infinite (checked in line: every record and value line asks).
+inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
+  for (const double v : values)
+    if (!std::isfinite(v)) ThrowNotFinite(fileNo);
+}
 
 // A whole-number field of a figure record: the value rounded to a whole
 // number (halves away from zero) and formatted with mask ("0000", "000",
@@ -87,6 +94,11 @@ void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values);
 std::string FigureField(double value, std::string_view mask);
 // The same field appended to out.
 void AppendFigureField(std::string& out, double value, std::string_view mask);
+// The same field for a mask of `places` zeros, written at `at` (room for
+// 8 + places characters) when its digits need no general formatter: the
+// number of characters written, or 0 when the value lies near a half (or
+// its magnitude reaches a million) and FigureField must write it.
+std::size_t WholeField(char* at, double value, std::size_t places);
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
 // files, templates and other files stay. The print folder is created when

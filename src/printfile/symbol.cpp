@@ -19,8 +19,16 @@ using Segment = std::pair<CPoint, CPoint>;
 // the given tail (" 0 3": type 0, width 3).
 void WriteLines(std::int16_t fileNo, const std::vector<Segment>& segments, std::string_view tail) {
   for (const auto& [a, b] : segments) PrnSub90::RequireFinite(fileNo, {a.x, a.y, b.x, b.y});
-  for (const auto& [a, b] : segments)
-    PrnSub90::WriteLine(fileNo, "L" + Coord(a.x) + Coord(a.y) + Coord(b.x) + Coord(b.y) + std::string(tail));
+  std::string record;
+  for (const auto& [a, b] : segments) {
+    record.assign(1, 'L');
+    for (const double v : {a.x, a.y, b.x, b.y}) {
+      record += ' ';
+      PrnSub90::AppendFigureField(record, v, "0000");
+    }
+    record += tail;
+    PrnSub90::WriteLine(fileNo, record);
+  }
 }
 
 // The radical sign: tick P1-P2, foot P2-P3, long stroke P3-P4, bar P4-P5.

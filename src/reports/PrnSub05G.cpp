@@ -41,7 +41,10 @@ namespace D = Gen_CalD;
 // Key Format(key, "00  ") and the value in the plain format of the mask,
 // followed by tail.
 void PlainWith(std::int16_t f, int key, const char* mask, double value, const char* tail) {
-  WriteLine(f, Key2(key) + PlainText(f, value, mask) + tail);
+  std::string line = Key2(key);
+  line += PlainText(f, value, mask);
+  line += tail;
+  WriteLine(f, line);
 }
 
 // The dynamic water pressure applies to section s in the seismic case.

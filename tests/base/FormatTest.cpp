@@ -296,6 +296,27 @@ TEST(FormatFixed, LeadingBlanksNeverTearANumber) {
     EXPECT_EQ(FormatFixed(c.value, c.mask), c.expected) << c.value << " with \"" << c.mask << "\"";
 }
 
+// A mask is read once and its reading kept: a mask whose text changes in
+// the same place is read again, and the same text serves both the fixed and
+// the free form by its own rules.
+TEST(FormatFixed, AMaskChangedInPlaceIsReadAgain) {
+  std::string mask = "##0.00";
+  for (int round = 0; round < 2; ++round) {
+    mask = "##0.00";
+    EXPECT_EQ(FormatNumber(1.5, mask), "1.50");
+    EXPECT_EQ(FormatFixed(1.5, mask), "  1.50");
+    mask[5] = '#';
+    EXPECT_EQ(FormatNumber(1.5, mask), "1.5");
+    EXPECT_EQ(FormatFixed(1.5, mask), "   1.5");
+    mask = "+#0.0 m";
+    EXPECT_EQ(FormatNumber(1.5, mask), "+1.5 m");
+    EXPECT_EQ(FormatNumber(-1.5, mask), "-1.5 m");
+    mask = "000.000";
+    EXPECT_EQ(FormatNumber(1.5, mask), "001.500");
+    EXPECT_EQ(FormatFixed(1.5, mask), " 01.500");
+  }
+}
+
 // Every mask of the program with values from 0.0004 to 1e9 of both signs.
 TEST(FormatFixed, EveryMaskOfTheProgram) {
   const char* const masks[] = {

@@ -157,4 +157,18 @@ TEST(Math01ErrorFunction, SimpsonWithAThousandIntervals) {
   EXPECT_LE(Math01::ErrorFunction(30), 1);
 }
 
+// Results are kept by argument: an argument asked for again, after many
+// others, gives its own value and never one kept for another argument.
+TEST(Math01ErrorFunction, EveryArgumentGetsItsOwnValue) {
+  std::vector<double> first;
+  for (int i = 0; i < 300; ++i) first.push_back(Math01::ErrorFunction(0.01 * i));
+  for (int i = 1; i < 300; ++i) EXPECT_LT(first[i - 1], first[i]) << i;
+  for (int i = 299; i >= 0; --i) {
+    EXPECT_EQ(Math01::ErrorFunction(0.01 * i), first[i]) << i;
+    EXPECT_EQ(Math01::ErrorFunction(1), 0.8427007929497238) << i;
+  }
+  EXPECT_EQ(Math01::ErrorFunction(-0.0), 0);
+  EXPECT_EQ(Math01::ErrorFunction(0.5), 0.5204998778130482);
+}
+
 }  // namespace

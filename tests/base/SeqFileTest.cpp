@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <string>
 #include <limits>
 
 #include "base/SeqFile.h"
@@ -24,6 +28,50 @@ TEST(SeqFileNumbers, ShortestFormOfAtMostFifteenDigits) {
   for (const auto& c : cases) EXPECT_EQ(SeqFile::NumberText(c.v), c.text) << c.v;
   EXPECT_THROW(SeqFile::NumberText(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
   EXPECT_THROW(SeqFile::NumberText(INFINITY), std::domain_error);
+}
+
+// The 15-digit form worked out from the C library's "%.14e": trailing zeros
+// dropped, the fixed form for decimal exponents from -4 to 14.
+std::string FifteenDigitReference(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+  std::string digits = std::string(1, buf[0]) + std::string(buf + 2, 14);
+  const int exp = std::atoi(buf + 17);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text = v < 0 ? "-" : "";
+  if (exp < -4 || exp >= 15) {
+    text += digits[0];
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    text += exp < 0 ? "E-" : "E+";
+    text += std::to_string(std::abs(exp));
+  } else if (exp < 0) {
+    text += "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
+  } else {
+    const auto whole = static_cast<std::size_t>(exp + 1);
+    if (digits.size() <= whole) {
+      text += digits + std::string(whole - digits.size(), '0');
+    } else {
+      text += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  }
+  return text;
+}
+
+// Numbers of every magnitude the program writes, with their neighbours and
+// halves of the fifteenth digit, against the reference.
+TEST(SeqFileNumbers, AgreesWithTheFifteenDigitReference) {
+  for (int j = -7; j <= 17; ++j) {
+    const double scale = std::pow(10.0, j);
+    for (int k = 1; k < 3000; k += 7) {
+      // The last: halves of the fifteenth digit, where rounding turns.
+      const double half = (100000000000000.0 + 37 * k + 0.5) / std::pow(10.0, (j + 7) % 15);
+      for (const double base : {k / 7.0 * scale, (k + 0.5) * scale / 1000, k * 1.1 * scale, half}) {
+        for (const double v : {base, std::nextafter(base, 0.0), std::nextafter(base, 1e300), -base}) {
+          ASSERT_EQ(SeqFile::NumberText(v), FifteenDigitReference(v)) << std::setprecision(17) << v;
+        }
+      }
+    }
+  }
 }
 
 TEST(SeqFileNumbers, EveryNumberWrittenReadsBackNearTheLimitsOfADouble) {

@@ -211,6 +211,33 @@ TEST_F(TextFileTest, AWriterDroppedUnclosedLeavesWhatWasWritten) {
   }
 }
 
+// Writers one after the other, closed or dropped, each write their own
+// lines only (a writer's buffer is handed on to the next one).
+TEST_F(TextFileTest, EachWriterWritesOnlyItsOwnLines) {
+  const std::string longLine(5000, 'x');
+  {
+    TextFile::Writer w(tempDir / "A.PDT");
+    for (int i = 0; i < 20; ++i) w.Line(longLine);
+    w.Close();
+  }
+  { TextFile::Writer dropped(tempDir / "B.PDT"); dropped.Line("前壁"); }
+  {
+    TextFile::Writer w(tempDir / "C.PDT");
+    w.Line("c");
+    w.Close();
+  }
+  {
+    TextFile::Writer w(tempDir / "D.PDT");
+    w.Close();
+  }
+  std::string a;
+  for (int i = 0; i < 20; ++i) a += longLine + "\r\n";
+  EXPECT_EQ(RawBytes(tempDir / "A.PDT"), a);
+  EXPECT_EQ(RawBytes(tempDir / "B.PDT"), "\x91\x4F\x95\xC7\r\n");
+  EXPECT_EQ(RawBytes(tempDir / "C.PDT"), "c\r\n");
+  EXPECT_EQ(RawBytes(tempDir / "D.PDT"), "");
+}
+
 TEST_F(TextFileTest, OnlyThePrintFolderModeReplacesAFileNamedInOtherLetterCase) {
   { std::ofstream(tempDir / "fig01.pzk") << "old"; }
   {
