@@ -245,25 +245,34 @@ bool WriteAll(int fd, std::string_view data) {
 // Buffers of writers that are done, kept with their room for the next
 // writers: a report writes dozens of files one after the other, and a
 // buffer grown once need not grow again.
-std::vector<std::string>& SpareBuffers() {
-  thread_local std::vector<std::string> spare;
-  return spare;
+// A thread's spare buffers end before the static objects do: a writer
+// still held by one at the program's end keeps its buffer to itself.
+thread_local bool spareBuffersGone = false;
+
+std::vector<std::string>* SpareBuffers() {
+  struct Spare {
+    std::vector<std::string> buffers;
+    ~Spare() { spareBuffersGone = true; }
+  };
+  if (spareBuffersGone) return nullptr;
+  thread_local Spare spare;
+  return &spare.buffers;
 }
 
 std::string TakeBuffer() {
-  auto& spare = SpareBuffers();
-  if (spare.empty()) return {};
-  std::string buffer = std::move(spare.back());
-  spare.pop_back();
+  auto* spare = SpareBuffers();
+  if (!spare || spare->empty()) return {};
+  std::string buffer = std::move(spare->back());
+  spare->pop_back();
   return buffer;
 }
 
 void GiveBack(std::string& buffer) {
   constexpr std::size_t kKept = 8, kLargest = std::size_t{1} << 20;
-  auto& spare = SpareBuffers();
-  if (spare.size() >= kKept || buffer.capacity() > kLargest) return;
+  auto* spare = SpareBuffers();
+  if (!spare || spare->size() >= kKept || buffer.capacity() > kLargest) return;
   buffer.clear();
-  spare.push_back(std::move(buffer));
+  spare->push_back(std::move(buffer));
 }
 
 }  // namespace

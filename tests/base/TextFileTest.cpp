@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -236,6 +237,22 @@ TEST_F(TextFileTest, EachWriterWritesOnlyItsOwnLines) {
   EXPECT_EQ(RawBytes(tempDir / "B.PDT"), "\x91\x4F\x95\xC7\r\n");
   EXPECT_EQ(RawBytes(tempDir / "C.PDT"), "c\r\n");
   EXPECT_EQ(RawBytes(tempDir / "D.PDT"), "");
+}
+
+// A writer still held by a static object when the program ends writes its
+// lines at the end, after the spare buffers of the thread have gone.
+TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
+  UseThreadsafeDeathTests();
+  const auto p = tempDir / "PRINT09.PDT";
+  EXPECT_EXIT(
+      {
+        { TextFile::Writer warm(tempDir / "WARM.PDT"); warm.Line("a"); }
+        static TextFile::Writer held(p);
+        held.Line("前壁");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(RawBytes(p), "\x91\x4F\x95\xC7\r\n");
 }
 
 TEST_F(TextFileTest, OnlyThePrintFolderModeReplacesAFileNamedInOtherLetterCase) {
