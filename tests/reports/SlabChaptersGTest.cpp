@@ -28,6 +28,19 @@ class SlabChaptersG : public LimitStateChapters {
  protected:
   std::vector<std::string> FrontWall() { return Write(PrnSub02G::PrintFrontWallG, "PRINT02G.PDT"); }
   std::vector<std::string> BaseSlab() { return Write(PrnSub03G::PrintBaseSlabG, "PRINT03G.PDT"); }
+  // One counterfort, front-wall position ① alone, the serviceability
+  // checks of the newer standard with the chloride check of the front wall.
+  void FrontWallPositionOneWithChloride() {
+    Case({0, 0, 1});
+    CBlockInfo& bi = Block();
+    bi.Set検討前壁(1, Math01::NoValue);
+    bi.SetSdGsw(1);
+    bi.Set示方Sw(1);
+    bi.SetK2007Sw(1);
+    for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
+    bi.SetC0(0, 0.5);
+    ServiceInputs(100);
+  }
 };
 
 // Pass 0 of the design loads: the earth pressure of the report fixture's
@@ -328,15 +341,7 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
 // width, shear against 0.7·Vcd, chloride and concrete stress, in the front
 // wall's order, to the end of the file.
 TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
-  Case({0, 0, 1});
-  CBlockInfo& bi = Block();
-  bi.Set検討前壁(1, Math01::NoValue);
-  bi.SetSdGsw(1);
-  bi.Set示方Sw(1);
-  bi.SetK2007Sw(1);
-  for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-  bi.SetC0(0, 0.5);
-  ServiceInputs(100);
+  FrontWallPositionOneWithChloride();
   A::ModRatio = 8;
   A::MdSrv[0][0][0] = 15.12;
   A::SrvAux1[0][0][0] = 1.0;
@@ -392,15 +397,7 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
 // Values wider than the places of their masks take the place of the
 // masks' leading blanks and are never torn apart by them.
 TEST_F(SlabChaptersG, WideValuesStandInOnePiece) {
-  Case({0, 0, 1});
-  CBlockInfo& bi = Block();
-  bi.Set検討前壁(1, Math01::NoValue);
-  bi.SetSdGsw(1);
-  bi.Set示方Sw(1);
-  bi.SetK2007Sw(1);
-  for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
-  bi.SetC0(0, 0.5);
-  ServiceInputs(100);
+  FrontWallPositionOneWithChloride();
   A::Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
   A::Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
   A::Cd2[0][0][0] = 140.125;     // "   #0.000  ": one digit beyond the places
