@@ -19,27 +19,27 @@ const char* const kMasks[] = {"###0.000", "#0.000", "   #0.000  ", "  ###0.00  "
                               "   ###0.0  ", "+##0.000", "        ##0  ", "#0.00", "0.00", "0000"};
 constexpr std::size_t kCases = std::size(kValues) * std::size(kMasks);
 
-void BM_FormatFixed(benchmark::State& state) {
+// Every mask over every value, through one formatter.
+template <class Format>
+void EveryMaskAndValue(benchmark::State& state, Format format) {
   for (auto _ : state)
     for (const char* mask : kMasks)
-      for (double v : kValues) benchmark::DoNotOptimize(FormatFixed(v, mask));
+      for (double v : kValues) benchmark::DoNotOptimize(format(v, mask));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCases));
+}
+
+void BM_FormatFixed(benchmark::State& state) {
+  EveryMaskAndValue(state, [](double v, const char* mask) { return FormatFixed(v, mask); });
 }
 BENCHMARK(BM_FormatFixed);
 
 void BM_FormatVar(benchmark::State& state) {
-  for (auto _ : state)
-    for (const char* mask : kMasks)
-      for (double v : kValues) benchmark::DoNotOptimize(FormatVar(v, mask).Text());
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCases));
+  EveryMaskAndValue(state, [](double v, const char* mask) { return FormatVar(v, mask).Text(); });
 }
 BENCHMARK(BM_FormatVar);
 
 void BM_FormatNumber(benchmark::State& state) {
-  for (auto _ : state)
-    for (const char* mask : kMasks)
-      for (double v : kValues) benchmark::DoNotOptimize(FormatNumber(v, mask));
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCases));
+  EveryMaskAndValue(state, [](double v, const char* mask) { return FormatNumber(v, mask); });
 }
 BENCHMARK(BM_FormatNumber);
 
