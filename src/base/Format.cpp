@@ -48,11 +48,6 @@ std::string_view TrimBlanks(std::string_view s) {
 
 // ---------------------------------------------------------------- decimal form
 
-// The magnitude of v in its decimal form of 15 significant digits, rounded
-// half away from zero to the given number of decimals, written into buf
-// (room for 312 + decimals characters): the integer digits without
-// leading zeros (none for 0) followed by exactly `decimals` fraction
-// digits. Returns the number of integer digits.
 // The number of decimal digits of u, or `least` when that is more (u below
 // 10^16; 0 has none).
 std::size_t DigitCount(std::uint64_t u, std::size_t least = 0) {
@@ -94,6 +89,11 @@ void PutDigits(char* buf, std::uint64_t u, std::size_t count) {
   if (p != buf) *--p = static_cast<char>('0' + v % 10);
 }
 
+// The magnitude of v in its decimal form of 15 significant digits, rounded
+// half away from zero to the given number of decimals, written into buf
+// (room for 312 + decimals characters): the integer digits without
+// leading zeros (none for 0) followed by exactly `decimals` fraction
+// digits. Returns the number of integer digits.
 std::size_t DecimalDigits(double v, int decimals, char* buf) {
   const double m = std::fabs(v);
   const auto dec = static_cast<std::size_t>(decimals);
@@ -263,7 +263,7 @@ struct MaskLayout {
   // Integer digits always shown: the "0" places from the first one on.
   std::size_t required = 0;
   int fracPlaces = 0;
-  bool innerLiterals = false, fracLiterals = false, zeroFracPlace = false;
+  bool innerLiterals = false, zeroFracPlace = false;
   std::size_t bodyChars = 0, innerChars = 0;
 };
 
@@ -306,8 +306,6 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
     } else if (c == '#' || c == '0') {
       ++m.fracPlaces;
       m.zeroFracPlace = m.zeroFracPlace || c == '0';
-    } else {
-      m.fracLiterals = true;
     }
   }
   m.required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
@@ -362,7 +360,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
     return;
   }
   const int fracPlaces = layout.fracPlaces;
-  const bool innerLiterals = layout.innerLiterals, fracLiterals = layout.fracLiterals;
+  const bool innerLiterals = layout.innerLiterals;
   const bool zeroFracPlace = layout.zeroFracPlace;
   const std::size_t bodyChars = layout.bodyChars, innerChars = layout.innerChars;
 
@@ -393,20 +391,13 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   std::size_t numberChars = (sign ? 1 : 0) + zeros + wholeLen;
   if (point != std::string_view::npos) {
     ++numberChars;
-    if (!fracLiterals) {
-      int shown = 0;
-      for (std::size_t k = point + 1, f = 0; k <= last; ++k, ++f)
-        if (mask[k] == '0' || static_cast<int>(f) < significant) ++shown;
-      numberChars += static_cast<std::size_t>(shown);
-    } else {
-      for (std::size_t k = point + 1, f = 0; k <= last; ++k) {
-        const char c = mask[k];
-        if (c == '#' || c == '0') {
-          if (c == '0' || static_cast<int>(f) < significant) ++numberChars;
-          ++f;
-        } else if (!IsContinuation(c)) {
-          ++numberChars;
-        }
+    for (std::size_t k = point + 1, f = 0; k <= last; ++k) {
+      const char c = mask[k];
+      if (c == '#' || c == '0') {
+        if (c == '0' || static_cast<int>(f) < significant) ++numberChars;
+        ++f;
+      } else if (!IsContinuation(c)) {
+        ++numberChars;
       }
     }
   }
