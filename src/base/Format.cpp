@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/Digits.h"
 #include "base/Math01.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
@@ -48,47 +49,6 @@ std::string_view TrimBlanks(std::string_view s) {
 
 // ---------------------------------------------------------------- decimal form
 
-// The number of decimal digits of u, or `least` when that is more (u below
-// 10^16; 0 has none).
-std::size_t DigitCount(std::uint64_t u, std::size_t least = 0) {
-  static constexpr std::uint64_t kTens[16] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000};
-  std::size_t n = least;
-  while (n < 16 && u >= kTens[n]) ++n;
-  return n;
-}
-
-// Writes the last `count` decimal digits of u at buf, zeros before them
-// where u has fewer: two digits at a time once u fits 32 bits.
-void PutDigits(char* buf, std::uint64_t u, std::size_t count) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char* p = buf + count;
-  for (; p != buf && u > 0xFFFFFFFFu; u /= 10) *--p = static_cast<char>('0' + u % 10);
-  auto v = static_cast<std::uint32_t>(u);
-  for (; p - buf >= 2; v /= 100) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * (v % 100), 2);
-  }
-  if (p != buf) *--p = static_cast<char>('0' + v % 10);
-}
-
 // The magnitude of v in its decimal form of 15 significant digits, rounded
 // half away from zero to the given number of decimals, written into buf
 // (room for 312 + decimals characters): the integer digits without
@@ -102,8 +62,8 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   // exactly.)
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
-    const std::size_t len = DigitCount(whole);
-    PutDigits(buf, whole, len);
+    const std::size_t len = Digits::DigitCount(whole);
+    Digits::PutDigits(buf, whole, len);
     std::memset(buf + len, '0', dec);
     return len;
   }
@@ -123,8 +83,8 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
         const auto units = static_cast<std::uint64_t>(below) + (half > 0 ? 1 : 0);
         // The units' digits, at least as many as the decimals: the integer
         // digits are those before the last `dec`.
-        const std::size_t count = DigitCount(units, dec);
-        PutDigits(buf, units, count);
+        const std::size_t count = Digits::DigitCount(units, dec);
+        Digits::PutDigits(buf, units, count);
         return count - dec;
       }
     }

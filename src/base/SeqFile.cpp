@@ -10,6 +10,8 @@
 #include <cstring>
 #include <limits>
 
+#include "base/Digits.h"
+
 namespace SeqFile {
 
 namespace {
@@ -79,7 +81,7 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   const double fraction = scaled - static_cast<double>(below);
   if (std::fabs(fraction - 0.5) <= 0.07) return false;
   auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
-  for (int i = 14; i >= 0; --i, units /= 10) digits[i] = static_cast<char>('0' + units % 10);
+  Digits::PutDigits(digits, units, 15);
   exp = e;
   return true;
 }

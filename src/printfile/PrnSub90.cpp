@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
+#include "base/Digits.h"
 #include "base/Format.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
@@ -202,15 +203,10 @@ std::size_t WholeField(char* at, double value, std::size_t places) {
   // A negative value that rounds to zero is zero.
   if (value < 0 && n != 0) *p++ = '-';
   // The mask's places, or more when the number has more digits (a million
-  // at most: seven).
-  static constexpr long long kTens[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  std::size_t count = places;
-  while (count < 7 && n >= kTens[count]) ++count;
-  // The digits from the right; the places before them take zeros.
-  char* end = p + count;
-  const auto length = static_cast<std::size_t>(end - at);
-  for (auto u = static_cast<std::uint32_t>(n); end != p; u /= 10) *--end = static_cast<char>('0' + u % 10);
-  return length;
+  // at most: seven); the places before the digits take zeros.
+  const std::size_t count = Digits::DigitCount(static_cast<std::uint64_t>(n), places);
+  Digits::PutDigits(p, static_cast<std::uint64_t>(n), count);
+  return static_cast<std::size_t>(p - at) + count;
 }
 
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
