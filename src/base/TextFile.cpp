@@ -73,17 +73,23 @@ size_t Cp932SequenceLength(std::string_view s) {
 // the runs of characters beyond go through the converter. A character of
 // either encoding starts with a byte of 0x80 or above and is length(s)
 // bytes long (a trail byte of code page 932 may lie below 0x80).
-// Appends the run of characters below 0x80 that starts at i and returns
-// where it ends: eight bytes at a time while none of them is beyond ASCII.
-size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
-  const size_t start = i;
+// Where the run of characters below 0x80 that starts at i ends: eight
+// bytes at a time while none of them is beyond ASCII.
+size_t AsciiRunEnd(std::string_view in, size_t i) {
   for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
     std::memcpy(&word, in.data() + i, 8);
     if (word & 0x8080808080808080u) break;
   }
   while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
-  out.append(in.substr(start, i - start));
   return i;
+}
+
+// Appends the run of characters below 0x80 that starts at i and returns
+// where it ends.
+size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
+  const size_t end = AsciiRunEnd(in, i);
+  out.append(in.substr(i, end - i));
+  return end;
 }
 
 void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
@@ -281,16 +287,7 @@ void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
 namespace {
 // The characters below 0x80 are the same bytes in both encodings.
-bool IsAscii(std::string_view s) {
-  size_t i = 0;
-  for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & 0x8080808080808080u) return false;
-  }
-  for (; i < s.size(); ++i)
-    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
-  return true;
-}
+bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
 }  // namespace
 
 std::string ToCp932(std::string_view utf8) {
