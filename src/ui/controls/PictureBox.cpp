@@ -37,5 +37,5 @@ void PictureBox::ClearPicture() {
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Window));
-  if (!Picture().isNull()) p.drawImage(0, 0, picture_);
+  if (HasPicture()) p.drawImage(0, 0, Picture());
 }
