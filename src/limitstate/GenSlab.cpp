@@ -133,10 +133,7 @@ Service CheckService(const ServiceInput& in) {
 
 void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
   auto put = [&](SlabArray& array, const char* name, double v) {
-    // The entry's name is spelt out only for the error.
-    array[p][c][s] = std::isfinite(v) ? v
-                                      : GenStore::Finite(v, procedure, (std::string(a.module) + "." + name).c_str(),
-                                                         {p, c, s});
+    array[p][c][s] = GenStore::Finite(v, procedure, a.module, name, {p, c, s});
   };
   put(a.SecB, "SecB", r.b);
   put(a.SecH, "SecH", r.h);
@@ -152,9 +149,7 @@ void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, i
 
 void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
   auto put = [&](ShearArray& array, const char* name, double v) {
-    array[p][c][s][t] = std::isfinite(v) ? v
-                                         : GenStore::Finite(v, procedure,
-                                                            (std::string(a.module) + "." + name).c_str(), {p, c, s, t});
+    array[p][c][s][t] = GenStore::Finite(v, procedure, a.module, name, {p, c, s, t});
   };
   put(a.BetaD, "BetaD", r.betaD);
   put(a.BetaP, "BetaP", r.betaP);

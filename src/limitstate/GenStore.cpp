@@ -25,6 +25,12 @@ double Finite(double v, const char* procedure, const char* array, std::initializ
   Fail(procedure, Entry(array, indices) + " の計算結果が有限の数値になりません（" + (std::isnan(v) ? "NaN" : "無限大") + "）");
 }
 
+double Finite(double v, const char* procedure, const char* module, const char* name,
+              std::initializer_list<int> indices) {
+  if (std::isfinite(v)) return v;
+  return Finite(v, procedure, (std::string(module) + "." + name).c_str(), indices);
+}
+
 void Fail(const char* procedure, const std::string& detail) {
   Gen_CalA::ResultsValid = 0;
   throw CalcError::InProcedure(procedure, detail);

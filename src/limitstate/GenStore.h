@@ -16,6 +16,10 @@ namespace GenStore {
 // v itself when it is finite; otherwise clears Gen_CalA::ResultsValid and
 // throws CalcError naming procedure and "array(i, j, ...)".
 double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
+// The same for the array module.name, whose name is joined only when v is
+// not finite (the slab checks store thousands of values a run).
+double Finite(double v, const char* procedure, const char* module, const char* name,
+              std::initializer_list<int> indices);
 
 // Clears Gen_CalA::ResultsValid and throws CalcError for procedure with
 // detail.

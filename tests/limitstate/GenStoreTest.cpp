@@ -17,21 +17,29 @@ using GenStoreTest = ProgramFixture;
 
 TEST_F(GenStoreTest, FiniteValuesPassAndOthersAreCalcErrorsNamingTheEntry) {
   Gen_CalA::ResultsValid = -1;
-  EXPECT_EQ(GenStore::Finite(-1.5, "GenTeiForces", "Gen_CalB.PdUlt", {0, 1}), -1.5);
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  // The array named whole, or by its module and name.
+  const std::vector<double (*)(double)> stores = {
+      [](double v) { return GenStore::Finite(v, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}); },
+      [](double v) { return GenStore::Finite(v, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}); }};
+  for (const auto store : stores) {
+    EXPECT_EQ(store(-1.5), -1.5);
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
 
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
-    Gen_CalA::ResultsValid = -1;
-    try {
-      GenStore::Finite(bad, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1});
-      FAIL() << "no error";
-    } catch (const CalcError& e) {
-      EXPECT_EQ(e.Procedure(), "GenTeiForces");
-      EXPECT_EQ(e.FileName(), "");
-      EXPECT_NE(std::string(e.what()).find("GenTeiForces"), std::string::npos);
-      EXPECT_NE(std::string(e.what()).find("Gen_CalB.PdUlt(3, 1)"), std::string::npos);
+    for (const auto store : stores) {
+      Gen_CalA::ResultsValid = -1;
+      try {
+        store(bad);
+        FAIL() << "no error";
+      } catch (const CalcError& e) {
+        EXPECT_EQ(e.Procedure(), "GenTeiForces");
+        EXPECT_EQ(e.FileName(), "");
+        EXPECT_NE(std::string(e.what()).find("GenTeiForces"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("Gen_CalB.PdUlt(3, 1)"), std::string::npos);
+      }
+      EXPECT_EQ(Gen_CalA::ResultsValid, 0);
     }
-    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
   }
 }
 
