@@ -35,6 +35,9 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PicSub01.h"
 
 namespace {
 
@@ -195,6 +198,9 @@ void MainWindow::Load() {
   // case; the copy back leaves exactly what the pages show.
   DataToForm(p);
   FormToData(p);
+  // Page 0 is shown without its refresh; its picture is shown with it, for
+  // the shape type the transfer selected.
+  PicSub01::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
   CBlockInfo& c = Typedef::BlockInfo();
   p.SetMainCaption(c.PathName());
   c.SetModifyFlag(false);

@@ -85,4 +85,76 @@ std::vector<double> CounterfortCentres(int counterforts, const Dims& d) {
   return {d.B / 2};
 }
 
+Section Shifted(const Section& sec, double dx) {
+  Section s = sec;
+  const QPointF by(dx, 0);
+  for (QPointF& p : s.panel) p += by;
+  for (QPointF& p : s.counterfort) p += by;
+  s.wallFront += dx;
+  s.wallBack += dx;
+  s.heel += dx;
+  s.topFront += by;
+  s.topBack += by;
+  s.haunchTop += by;
+  s.haunchFoot += by;
+  return s;
+}
+
+std::vector<QPointF> FootingOutline(const Dims& d) {
+  return {{0, 0}, {0, d.Ha}, {d.La, d.Ha + d.Sa}, {d.La, 0}};
+}
+
+SlabSections BaseSlabSections(const Section& sec, const Dims& d, bool fromFrontFace) {
+  SlabSections s;
+  if (fromFrontFace) {
+    s.first = sec.wallFront;
+  } else if (sec.shape == InclinedWall) {
+    // The middle of the wall's horizontal thickness, Tz / cos of the lean.
+    s.first = d.Tz / std::cos(sec.inclination) / 2;
+  } else {
+    s.first = sec.wallFront + d.Tz / 2;
+  }
+  s.heel = sec.heel;
+  s.middle = (s.first + s.heel) / 2;
+  return s;
+}
+
+FootingSections FootingShearSections(Shape s, const Dims& d) {
+  FootingSections f;
+  f.rootHeight = s == SlopedFooting ? d.Ha + d.Sa : d.Ha;
+  f.root = d.La;
+  f.away = d.La - f.rootHeight / 2;
+  return f;
+}
+
+BarPositions HangingBars(const Hanging& t, const Dims& d, const BarInputs& in) {
+  const Section sec = SectionOf(t.shape, d);
+  const double mid = d.B / 2;
+  BarPositions p;
+  p.frontAlong = {mid - in.b / 2, mid + in.b / 2};
+  if (t.shape == InclinedWall) {
+    // Three bars: on the sea face at ｈ２, and on the top of the
+    // counterfort l before the heel.
+    p.front = QPointF(SeaFaceAt(sec, d, in.h2), in.h2);
+    p.rear = QPointF(sec.heel - in.l, sec.backTop);
+    p.liftY = sec.backTop + in.h1;
+    p.rearAlong = {mid};
+    return p;
+  }
+  // The layouts that place the counterfort-side bars by the height ｈ２.
+  const bool byHeight = (t.counterforts == 1 && t.bars == 3) || (t.counterforts == 2 && t.bars != 3);
+  p.front = QPointF(sec.wallFront + d.Tz / 2, d.H);
+  const double rearX = !byHeight || t.arrangement == 1 ? sec.heel - in.l : BackEdgeAt(sec, d, in.h2);
+  p.rear = QPointF(rearX, byHeight ? in.h2 : d.Tt);
+  p.liftY = d.H + in.h1;
+  if (t.bars == 6) p.frontAlong.insert(p.frontAlong.end(), {mid - in.l / 2, mid + in.l / 2});
+  if (t.bars == 3)
+    p.rearAlong = {mid};
+  else if (t.counterforts == 2)
+    p.rearAlong = {mid - d.Bb / 2, mid + d.Bb / 2};
+  else
+    p.rearAlong = {mid - in.b / 2, mid + in.b / 2};
+  return p;
+}
+
 }  // namespace BlockShapes

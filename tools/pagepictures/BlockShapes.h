@@ -76,4 +76,59 @@ double BackEdgeAt(const Section& sec, const Dims& d, double y);
 // Centre lines of the counterforts, measured along the width from one end.
 std::vector<double> CounterfortCentres(int counterforts, const Dims& d);
 
+// The same section with every x moved by dx (the block without a footing
+// drawn behind the place of the footing it may have).
+Section Shifted(const Section& sec, double dx);
+// The outline of the sloped footing in front of the wall, closed.
+std::vector<QPointF> FootingOutline(const Dims& d);
+
+// ------------------------------------------------ where the checks look
+// The positions below are those the design case computes for the example
+// block (x from the sea-side end of the base, y up from its underside); the
+// pictures draw them and a test holds them against the case's own
+// procedures.
+
+// The base slab's check sections: the first at the centre of the front
+// wall, or at its sea face when the check starts there; the middle of the
+// rest of the slab; the heel.
+struct SlabSections {
+  double first = 0, middle = 0, heel = 0;
+};
+SlabSections BaseSlabSections(const Section& sec, const Dims& d, bool fromFrontFace);
+
+// The example's check heights above the top of the base slab: the four
+// front-wall sections and the two counterfort sections.
+inline constexpr double kWallHeights[4] = {1.15, 1.5, 1.85, 2.2};
+inline constexpr double kCounterfortHeights[2] = {0.3, 0.8};
+
+// The footing's shear check: at the root, or half the root's height away
+// from it toward the toe.
+struct FootingSections {
+  double root = 0, away = 0, rootHeight = 0;
+};
+FootingSections FootingShearSections(Shape s, const Dims& d);
+
+// The inputs of the hanging-bar page for the example: ｈ１, ｈ２, ｂ and the
+// box l (captioned b1 with two counterforts and six bars).
+struct BarInputs {
+  double h1 = 1.4, h2 = 1.8, b = 2.4, l = 0.9;
+};
+// What the page selects: counterforts 1 or 2, bars 3, 4 or 6, arrangement
+// 0 (bars in the counterfort) or 1 (holes in it).
+struct Hanging {
+  int counterforts;
+  int bars;
+  int arrangement;
+  Shape shape;
+};
+// Where the bars sit: in the cross-section the front-wall bar, the
+// counterfort-side bar and the height of the lifting point; in plan the
+// positions along the width of the front-wall and the counterfort-side bars.
+struct BarPositions {
+  QPointF front, rear;
+  double liftY = 0;
+  std::vector<double> frontAlong, rearAlong;
+};
+BarPositions HangingBars(const Hanging& t, const Dims& d, const BarInputs& in);
+
 }  // namespace BlockShapes

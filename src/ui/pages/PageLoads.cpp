@@ -392,6 +392,8 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(4, c.chk負の揚圧考慮->Value() == 1 && p->Value(2));
   tabs->SetTabEnabled(5, c.opt_dsu->Value(1) && p->Value(1));
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
+  // The sketches of the other tabs depend on no option.
+  for (int k = 1; k <= 5; ++k) PicSub01::ShowKajyuPicture(picKajyu[k], k);
   if (p->Value(1)) {
     lbl_3001_12->setText("地震時");
     lbl_3001_15->setText("地震時");

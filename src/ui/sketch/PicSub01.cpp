@@ -56,6 +56,8 @@ std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelec
   return name + ".BMP";
 }
 
+std::string KajyuFileName(int n) { return "kajyu_" + std::to_string(n) + ".bmp"; }
+
 void ShowKeijyoPicture(PictureBox* box, const OptionGroup* shape) {
   Load(box, KeijyoFileName(Selected(shape)));
 }
@@ -74,5 +76,7 @@ void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barC
                      const OptionGroup* state, std::int16_t shapeType) {
   Load(box, TuriFileName(nfhk, Selected(barCount), Selected(state), shapeType));
 }
+
+void ShowKajyuPicture(PictureBox* box, int n) { Load(box, KajyuFileName(n)); }
 
 }  // namespace PicSub01

@@ -26,6 +26,10 @@ std::string BlockShapeFileName(int counterfortSelected, int shapeSelected);
 // the design case, then ".BMP".
 std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelected,
                          std::int16_t shapeType);
+// Sketch of the load page's tab with the picture box picKajyu(n), n 1 to 5
+// (residual water, pull-back wave, ground reaction, negative uplift, the
+// loads on the base slab); "kajyu_n.bmp".
+std::string KajyuFileName(int n);
 
 // Each loads its bitmap from the image folder into the picture box; a file
 // that is not installed, or cannot be read, leaves the box empty.
@@ -35,5 +39,6 @@ void ShowDoatuPicture(PictureBox* box, std::int16_t count);
 void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape);
 void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
                      const OptionGroup* state, std::int16_t shapeType);
+void ShowKajyuPicture(PictureBox* box, int n);
 
 }  // namespace PicSub01

@@ -72,6 +72,16 @@ TEST_F(PageBitmapsShown, EarthPressurePointsByCount) {
   }
 }
 
+TEST_F(PageBitmapsShown, TheOtherLoadTabsShowTheirSketches) {
+  // Tab 5 (dynamic water) has no picture; tab 6 shows picKajyu(5).
+  const std::pair<int, int> tabs[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 5}};
+  for (const auto& [tab, n] : tabs) {
+    ShowPage(2, tab);
+    ExpectShows(("picKajyu(" + std::to_string(n) + ")").c_str(), "kajyu_" + std::to_string(n) + ".bmp",
+                "tab " + std::to_string(tab));
+  }
+}
+
 TEST_F(PageBitmapsShown, EveryHangingBarCombination) {
   struct Case {
     int counterforts, count, state;  // state -1: forced by the page

@@ -16,7 +16,7 @@ namespace {
 
 TEST(InstalledBitmaps, EveryNameIsAWindowsBitmapWithADrawing) {
   const std::vector<std::string> names = PageBitmaps::Names();
-  ASSERT_EQ(names.size(), 43u);
+  ASSERT_EQ(names.size(), 48u);
   for (const std::string& name : names) {
     const QString path = QString::fromStdString((PageBitmaps::Folder() / name).string());
     QImageReader reader(path);

@@ -14,6 +14,8 @@ inline std::vector<std::string> Names() {
   std::vector<std::string> names = {"keijyo_1.bmp", "keijyo_2.bmp", "keijyo_3.bmp", "kentou_1.bmp",
                                     "kentou_2.bmp", "kentou_3.bmp", "doatu_2.bmp",  "doatu_3.bmp",
                                     "doatu_4.bmp",  "doatu_5.bmp"};
+  // The sketches of the load page's other tabs.
+  for (int n = 1; n <= 5; ++n) names.push_back("kajyu_" + std::to_string(n) + ".bmp");
   for (int n = 1; n <= 7; ++n) names.push_back("VTLK_" + std::to_string(n) + ".bmp");
   // Counterforts, bars, arrangement: what the hanging-bar page can select
   // with a vertical front wall; the inclined wall has three bars on one.

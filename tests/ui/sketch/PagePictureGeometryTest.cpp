@@ -1,0 +1,137 @@
+// The positions the page pictures draw for their example block, held
+// against the design case's own procedures for the same block: the check
+// sections of the check-position pictures and the hanging bars of the
+// hanging-bar pictures stand where the calculation takes them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "pagepictures/BlockShapes.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace BlockShapes;
+
+// The case's results are rounded to the millimetre.
+constexpr double kMm = 0.0006;
+
+class PagePictureGeometry : public ProgramFixture {
+ protected:
+  // The example block of the pictures entered as the design case.
+  static CBlockInfo& Example(Shape s) {
+    const Dims d;
+    CBlockInfo& b = Typedef::BlockInfo();
+    b.Set形状種類(static_cast<std::int16_t>(s));
+    const std::pair<int, double> items[] = {{0, d.B},   {1, d.H},   {2, d.Tt},  {4, d.L},   {5, d.Tz},
+                                            {10, d.Lz}, {11, d.HaWall}, {12, d.Tf}, {13, d.Sh},
+                                            {14, d.Lf}, {15, d.Hf}, {16, d.Bb}, {17, d.Ba}};
+    for (const auto& [item, v] : items) b.Set寸法(item, v);
+    const bool footing = HasFooting(s);
+    b.Set寸法(7, footing ? d.La : 0);
+    b.Set寸法(8, footing ? d.Ha : 0);
+    b.Set寸法(9, footing ? d.Sa : 0);
+    b.Set形状標高(3, 0);
+    return b;
+  }
+};
+
+TEST_F(PagePictureGeometry, BaseSlabSectionsWhereTheCheckTakesThem) {
+  for (Shape s : {SlopedFooting, LevelFooting, InclinedWall, NoFooting}) {
+    CBlockInfo& b = Example(s);
+    const Section sec = SectionOf(s, Dims());
+    for (std::int16_t teiSt : {0, 1}) {
+      b.SetTeiSt(teiSt);
+      const SlabSections drawn = BaseSlabSections(sec, Dims(), teiSt != 0);
+      const std::string at = "shape " + std::to_string(s) + " start " + std::to_string(teiSt);
+      EXPECT_NEAR(drawn.first, b.comp底盤位置(1), 1e-9) << at;
+      EXPECT_NEAR(drawn.middle, b.comp底盤位置(2), 1e-9) << at;
+      EXPECT_NEAR(drawn.heel, b.comp底盤位置(3), 1e-9) << at;
+    }
+  }
+}
+
+TEST_F(PagePictureGeometry, InclinedWallFirstSlabSectionIsTheWallsCentre) {
+  // Half the wall's horizontal thickness, not the toe: 0.5 / (2 cos θ),
+  // θ = atan(0.65 / 1.9).
+  CBlockInfo& b = Example(InclinedWall);
+  b.SetTeiSt(0);
+  EXPECT_NEAR(b.comp底盤位置(1), 0.2642, 0.0001);
+  EXPECT_NEAR(BaseSlabSections(SectionOf(InclinedWall, Dims()), Dims(), false).first, 0.2642, 0.0001);
+}
+
+TEST_F(PagePictureGeometry, FrontWallSectionsAtTheirLevels) {
+  for (Shape s : {SlopedFooting, InclinedWall}) {
+    CBlockInfo& b = Example(s);
+    for (std::int16_t no = 0; no < 4; ++no) {
+      b.Set検討前壁(no, kWallHeights[no]);
+      EXPECT_NEAR(b.comp検討前壁標高(no), Dims().Tt + kWallHeights[no], 1e-9) << no;
+    }
+  }
+}
+
+TEST_F(PagePictureGeometry, FootingShearSections) {
+  for (Shape s : {SlopedFooting, LevelFooting}) {
+    CBlockInfo& b = Example(s);
+    const FootingSections drawn = FootingShearSections(s, Dims());
+    EXPECT_NEAR(drawn.root, b.compフーチング位置(1), 1e-9);
+    b.SetFcgSsw(1);
+    // The shear section half the root's height from the root, measured
+    // from the toe.
+    EXPECT_NEAR(drawn.away, b.comp検討フーチング(28), kMm) << s;
+    EXPECT_NEAR(drawn.rootHeight / 2, b.comp検討フーチング(29), kMm) << s;
+  }
+}
+
+TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
+  struct Case {
+    int counterforts, bars, arrangement;
+  };
+  const Case vertical[] = {{1, 3, 0}, {1, 3, 1}, {1, 4, 0}, {1, 6, 0},
+                           {2, 3, 0}, {2, 4, 0}, {2, 4, 1}, {2, 6, 0}};
+  std::vector<Hanging> cases;
+  for (Shape s : {SlopedFooting, LevelFooting, NoFooting})
+    for (const Case& c : vertical) cases.push_back({c.counterforts, c.bars, c.arrangement, s});
+  cases.push_back({1, 3, 0, InclinedWall});
+  const BarInputs in;
+  for (const Hanging& t : cases) {
+    CBlockInfo& b = Example(t.shape);
+    b.SetNFhk(static_cast<std::int16_t>(t.counterforts - 1));
+    b.Set吊筋数(static_cast<std::int16_t>(t.bars == 3 ? 0 : t.bars == 4 ? 1 : 2));
+    b.Set吊筋状態(static_cast<std::int16_t>(t.arrangement));
+    b.Set吊筋(0, in.l);
+    b.Set吊筋(1, in.b);
+    b.Set吊筋(2, in.h1);
+    b.Set吊筋(3, in.h2);
+    const BarPositions drawn = HangingBars(t, Dims(), in);
+    const std::string at = "TR_" + std::to_string(t.counterforts) + std::to_string(t.bars) +
+                           std::to_string(t.arrangement) + " shape " + std::to_string(t.shape);
+    // The cross-section.
+    EXPECT_NEAR(drawn.front.x(), b.吊筋(5), kMm) << at;
+    EXPECT_NEAR(drawn.front.y(), b.吊筋(8), kMm) << at;
+    EXPECT_NEAR(drawn.rear.x(), b.吊筋(6), kMm) << at;
+    EXPECT_NEAR(drawn.rear.y(), b.吊筋(9), kMm) << at;
+    EXPECT_NEAR(drawn.liftY, b.吊筋(7), kMm) << at;
+    // The plan, along the width from the centre line yC as the plan view
+    // of the hanging-bar chapter places them: the front pair at 吊筋(1),
+    // the inner pair of six at 吊筋(0); the counterfort side one bar on
+    // the centre line, or a pair at 吊筋(1) with one counterfort and at the
+    // counterfort spacing with two.
+    const double yC = b.寸法(0) / 2;
+    std::vector<double> front = {yC - b.吊筋(1) / 2, yC + b.吊筋(1) / 2};
+    if (b.吊筋数() == 2) front.insert(front.end(), {yC - b.吊筋(0) / 2, yC + b.吊筋(0) / 2});
+    std::vector<double> rear = {yC};
+    if (b.吊筋数() != 0) {
+      const double half = b.NFhk() == 0 ? b.吊筋(1) / 2 : b.寸法(16) / 2;
+      rear = {yC - half, yC + half};
+    }
+    ASSERT_EQ(drawn.frontAlong.size(), front.size()) << at;
+    for (std::size_t i = 0; i < front.size(); ++i) EXPECT_NEAR(drawn.frontAlong[i], front[i], kMm) << at;
+    ASSERT_EQ(drawn.rearAlong.size(), rear.size()) << at;
+    for (std::size_t i = 0; i < rear.size(); ++i) EXPECT_NEAR(drawn.rearAlong[i], rear[i], kMm) << at;
+  }
+}
+
+}  // namespace
