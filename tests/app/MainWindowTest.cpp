@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +33,29 @@ TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
   EXPECT_EQ(Pages().LblGb->text().split('\n'),
             (QStringList{"※H11基準とH19基準との変更点", "部材係数(γb)", "　常時曲げ        　1.15→1.10",
                          "　地震時曲げ      　1.00→1.10", "　地震時せん断耐力　1.15→1.30", ""}));
+}
+
+// The member-factor note is laid out in character columns: in its font
+// the three factors, their arrows and the new factors each start at one x.
+TEST_F(MainWindowTest, TheMemberFactorNoteStandsInColumns) {
+  const QLabel* note = Pages().LblGb;
+  const QFontMetrics fm(note->font());
+  // Character columns: a full-width space is two half-width ones.
+  EXPECT_EQ(fm.horizontalAdvance("　"), 2 * fm.horizontalAdvance(" ")) << QFontInfo(note->font()).family().toStdString();
+  const QStringList lines = note->text().split('\n').mid(2, 3);
+  ASSERT_EQ(lines.size(), 3);
+  for (const QString& part : {QString("1."), QString("→"), QString("→1.")}) {
+    std::vector<int> x;
+    for (const QString& line : lines) {
+      ASSERT_TRUE(line.contains(part)) << line.toStdString();
+      x.push_back(fm.horizontalAdvance(line.left(line.indexOf(part) + (part == "→1." ? 1 : 0))));
+    }
+    EXPECT_EQ(x, std::vector<int>(3, x[0])) << part.toStdString();
+  }
+  // The whole note fits its label.
+  for (const QString& line : note->text().split('\n'))
+    EXPECT_LE(fm.horizontalAdvance(line), note->contentsRect().width()) << line.toStdString();
+  EXPECT_LE(fm.lineSpacing() * 5, note->contentsRect().height());
 }
 
 TEST_F(MainWindowTest, MenusToolbarsAndTabsCarryTheirTexts) {

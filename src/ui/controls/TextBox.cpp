@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -70,14 +71,51 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  justEntered_ = true;
+  enteredByClick_ = false;
+  holdingEntryClick_ = false;
+  // Posted, so that it also follows what the GotFocus handlers write.
   QTimer::singleShot(0, this, [this] {
-    if (hasFocus()) selectAll();
+    justEntered_ = false;
+    if (hasFocus() && !enteredByClick_) selectAll();
   });
   Guard::Run([this] { emit GotFocus(); });
 }
 
+void TextBox::mousePressEvent(QMouseEvent* e) {
+  const bool entering = justEntered_ && hasFocus() && e->button() == Qt::LeftButton;
+  justEntered_ = false;
+  QLineEdit::mousePressEvent(e);
+  if (!entering) return;
+  // The press that brought the focus: the line edit has placed the cursor
+  // where it fell; the field shows its whole text selected instead.
+  enteredByClick_ = true;
+  holdingEntryClick_ = true;
+  entryPressAt_ = e->position().toPoint();
+  selectAll();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* e) {
+  if (holdingEntryClick_ && (e->buttons() & Qt::LeftButton)) {
+    // A tremble of the hand keeps the selection; a drag selects from
+    // where the press fell, as in a field that had the focus.
+    if ((e->position().toPoint() - entryPressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    holdingEntryClick_ = false;
+    setCursorPosition(cursorPositionAt(entryPressAt_));
+  }
+  QLineEdit::mouseMoveEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+  const bool keep = holdingEntryClick_ && e->button() == Qt::LeftButton;
+  if (e->button() == Qt::LeftButton) holdingEntryClick_ = false;
+  QLineEdit::mouseReleaseEvent(e);
+  if (keep) selectAll();
+}
+
 void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  holdingEntryClick_ = false;
   const Qt::FocusReason r = e->reason();
   if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
   bool accepted = true;

@@ -1,6 +1,8 @@
 // An input field with the event rules the pages are written for:
-// - the whole text is selected when the field takes the focus (deferred,
-//   so that the click that gave the focus does not undo it);
+// - the whole text is selected when the field takes the focus, however it
+//   gets it; the click that gives the focus keeps it selected through its
+//   press, small movements and release (a drag over the text selects what
+//   it covers), and a further click into the field places the cursor;
 // - Enter moves the focus to the next enabled, visible field and never
 //   reaches the text;
 // - Change is raised whenever the text changes, also when code sets a
@@ -40,8 +42,22 @@ class TextBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // From the focus-in to the next turn of the event loop: a press in that
+  // time is the one that gave the focus (the press is delivered right
+  // after the focus it brings).
+  bool justEntered_ = false;
+  // The press that gave the focus selected the whole text: the posted
+  // select of the focus-in leaves the selection to the mouse.
+  bool enteredByClick_ = false;
+  // The button of that press is held and the pointer has not dragged.
+  bool holdingEntryClick_ = false;
+  QPoint entryPressAt_;
+
   // Runs onKeyPress in the guard; returns the key code it leaves.
   int KeyPress(int keyAscii);
 };

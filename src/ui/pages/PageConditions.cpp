@@ -23,6 +23,7 @@
 #include "ui/pages/PageShape.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/frm2002.h"
+#include "ui/results/GridAllow.h"
 #include "ui/sketch/PicSub01.h"
 
 using namespace PageBuild;
@@ -424,10 +425,14 @@ void PageConditions::BuildTab3(QWidget* tab) {
   opt_Gb = Group(tab, "opt_Gb");
   Option(opt_Gb, sub, "底版/フーチングで有効", 120, 260, 2300);
   Option(opt_Gb, sub, "全部材で有効", 120, 580, 2300);
-  // The note the window writes while it loads stands beside them.
+  // The note the window writes while it loads stands beside them. Its
+  // columns are laid out with spaces, counted in characters: it takes the
+  // fixed-pitch face of the result grids, where a full-width character is
+  // exactly two half-width columns, so that its numbers stand in line.
   f_.LblGb->setParent(fr);
   Twips::Move(f_.LblGb, 2700, 1650, 2850, 1320);
   f_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  f_.LblGb->setFont(GridAllow::ResultGridFont());
 
   fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
   opt_GnTei = Group(tab, "opt_GnTei");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -41,6 +42,81 @@ TEST(TextBox, SelectsItsWholeTextWhenEntered) {
   // Typing replaces the whole text.
   GuiSupport::Type(form.f[1], "7");
   EXPECT_EQ(form.f[1]->text(), "7");
+}
+
+// A point inside the text of box, on the place where the cursor stands
+// before character index at.
+QPoint InsideText(TextBox* box, int at) {
+  const int y = box->height() / 2;
+  for (int x = 0; x < box->width(); ++x)
+    if (box->cursorPositionAt(QPoint(x, y)) == at) return {x + 1, y};
+  ADD_FAILURE() << "no place for cursor position " << at;
+  return {};
+}
+
+TEST(TextBox, EveryWayIntoTheFieldSelectsItsWholeTextSoThatTypingReplacesIt) {
+  // The mouse as the window system delivers it: the press gives the focus
+  // and reaches the field, then the release, with or without the event
+  // loop running between them and the pointer trembling while held.
+  enum Way { kTab, kEnter, kCode, kClick, kSlowClick, kTremblingClick, kDrag };
+  struct Case {
+    const char* name;
+    Way way;
+    const char* selected;
+    const char* typed;  // "0.4" typed over the selection
+  };
+  const Case cases[] = {
+      {"Tab from the field before", kTab, "0.000", "0.4"},
+      {"Enter in the field before", kEnter, "0.000", "0.4"},
+      {"focus set by code", kCode, "0.000", "0.4"},
+      {"click into the text", kClick, "0.000", "0.4"},
+      {"click with events run between press and release", kSlowClick, "0.000", "0.4"},
+      {"click with a pixel of movement", kTremblingClick, "0.000", "0.4"},
+      // Dragging over the text while entering selects what was dragged over.
+      {"drag from the second character to the end", kDrag, ".000", "00.4"},
+  };
+  for (const Case& c : cases) {
+    Form form;
+    TextBox* box = form.f[1];
+    box->setText("0.000");
+    const QPoint at = InsideText(box, 1);
+    switch (c.way) {
+      case kTab: Key(form.f[0], Qt::Key_Tab, "\t"); break;
+      case kEnter: Key(form.f[0], Qt::Key_Return, "\r"); break;
+      case kCode: box->setFocus(Qt::OtherFocusReason); break;
+      case kClick: QTest::mouseClick(box, Qt::LeftButton, {}, at); break;
+      case kSlowClick:
+      case kTremblingClick:
+      case kDrag:
+        QTest::mousePress(box, Qt::LeftButton, {}, at);
+        ProcessEvents();
+        if (c.way == kTremblingClick) QTest::mouseMove(box, at + QPoint(1, 0));
+        if (c.way == kDrag) QTest::mouseMove(box, QPoint(box->width() - 4, at.y()));
+        ProcessEvents();
+        QTest::mouseRelease(box, Qt::LeftButton, {}, c.way == kDrag ? QPoint(box->width() - 4, at.y()) : at);
+        break;
+    }
+    ProcessEvents();
+    ASSERT_TRUE(box->hasFocus()) << c.name;
+    EXPECT_EQ(box->selectedText(), c.selected) << c.name;
+    GuiSupport::Type(box, "0.4");
+    EXPECT_EQ(box->text(), c.typed) << c.name;
+  }
+}
+
+TEST(TextBox, AClickIntoTheFieldThatHasTheFocusPlacesTheCursor) {
+  Form form;
+  TextBox* box = form.f[1];
+  box->setText("0.000");
+  QTest::mouseClick(box, Qt::LeftButton, {}, InsideText(box, 3));
+  ProcessEvents();
+  ASSERT_EQ(box->selectedText(), "0.000");
+  QTest::mouseClick(box, Qt::LeftButton, {}, InsideText(box, 1));
+  ProcessEvents();
+  EXPECT_FALSE(box->hasSelectedText());
+  EXPECT_EQ(box->cursorPosition(), 1);
+  GuiSupport::Type(box, "5");
+  EXPECT_EQ(box->text(), "05.000");
 }
 
 TEST(TextBox, EnterMovesToTheNextEnabledVisibleFieldAndNeverReachesTheText) {

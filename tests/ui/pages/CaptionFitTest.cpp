@@ -1,7 +1,7 @@
 // At the start-up size of 800 x 600 every caption of the input pages is
 // shown whole: each label, option button, check box, frame title and
 // command button is wide enough for its text in its own font, and stands
-// inside its frame and the page.
+// inside its frame and the page, under no frame or field stacked over it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -75,11 +75,35 @@ class CaptionFit : public PagesFixture {
     return l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
   }
 
+  // Whether a shown widget paints over what lies under it: frames, fields,
+  // grids and pictures do; labels and option buttons leave it seen.
+  static bool Covers(const QWidget* w) {
+    return w->isVisible() && !qobject_cast<const QLabel*>(w) && !qobject_cast<const QRadioButton*>(w) &&
+           !qobject_cast<const QCheckBox*>(w);
+  }
+
   // The part of r (in w's coordinates) that the ancestors of w up to top
-  // leave in view.
+  // leave in view and, while w is shown, that no widget stacked above w or
+  // an ancestor (a later sibling) covers; a cover that splits r leaves r's
+  // left part. (A hidden control shares its place with the one shown in
+  // its stead.)
   static QRect InView(QWidget* w, QRect r, QWidget* top) {
+    const bool shown = w->isVisible();
     for (QWidget* p = w; p != top; p = p->parentWidget()) {
       r = r.translated(p->pos()).intersected(p->parentWidget()->rect());
+      const QObjectList& siblings = p->parentWidget()->children();
+      for (qsizetype i = siblings.indexOf(p) + 1; shown && i < siblings.size() && !r.isEmpty(); ++i) {
+        auto* above = qobject_cast<QWidget*>(siblings[i]);
+        if (!above || above->isWindow() || !Covers(above)) continue;
+        const QRect c = above->geometry().intersected(r);
+        if (c.isEmpty()) continue;
+        if (c.height() == r.height() && c.left() > r.left())
+          r.setRight(c.left() - 1);  // the right part is covered
+        else if (c.width() == r.width() && c.top() > r.top())
+          r.setBottom(c.top() - 1);  // the lower part is covered
+        else
+          r = QRect();  // covered from the left or the top, or in the middle
+      }
       if (r.isEmpty()) break;
     }
     return r;
@@ -108,8 +132,8 @@ class CaptionFit : public PagesFixture {
       EXPECT_LE(needed, caption.width()) << what;
       const QRect drawn(caption.left(), caption.top(), needed, caption.height());
       const QRect seen = InView(w, drawn, page);
-      EXPECT_EQ(seen.width(), needed) << what << ": cut by its frame or the page";
-      EXPECT_EQ(seen.height(), drawn.height()) << what << ": cut by its frame or the page";
+      EXPECT_EQ(seen.width(), needed) << what << ": cut by its frame, the page or a frame over it";
+      EXPECT_EQ(seen.height(), drawn.height()) << what << ": cut by its frame, the page or a frame over it";
     }
   }
 };

@@ -2,6 +2,8 @@
 // their floating cell editors walked with the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/FlexGrid.h"
@@ -209,6 +211,37 @@ TEST_F(LoadPage, TheEditorWritesItsCellAndFollowsTheMouse) {
   EXPECT_EQ(rg->TextMatrix(1, 2), "   2.000");
   Step(r, rg);
   EXPECT_EQ(rg->TextMatrix(1, 2), "2.000");
+}
+
+// The mouse as the window system delivers it: whether a cell click puts
+// the editor over the cell or the editor itself is clicked into, typing
+// replaces the cell's whole value.
+TEST_F(LoadPage, TypingAfterAClickReplacesTheCellsValue) {
+  ShowPage(2, 0);
+  Enter(L().txt荷重土圧層数[0], "2");
+  TextBox* e = L().txt荷重土圧cell[0];
+  FlexGrid* g = L().grd荷重土圧[0];
+  g->SetTextMatrix(2, 2, "5.000");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 2)).center());
+  GuiSupport::ProcessEvents();
+  ASSERT_TRUE(e->hasFocus());
+  EXPECT_EQ(e->selectedText(), "5.000");
+  GuiSupport::Type(e, "0.4");
+  EXPECT_EQ(g->TextMatrix(2, 2), "0.400");
+
+  // Out of the editor and back in with a click on its text (leaving the
+  // count puts the editor on the first cell).
+  L().txt荷重土圧層数[0]->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  ASSERT_FALSE(e->hasFocus());
+  QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() / 2, e->height() / 2));
+  GuiSupport::ProcessEvents();
+  ASSERT_TRUE(e->hasFocus());
+  EXPECT_EQ(e->selectedText(), e->text());
+  GuiSupport::Type(e, "0.7");
+  EXPECT_EQ(e->text(), "0.7");
+  EXPECT_EQ(g->TextMatrix(g->Row(), g->Col()), "0.700");
+  EXPECT_EQ(g->TextMatrix(2, 2), "0.400");
 }
 
 TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
