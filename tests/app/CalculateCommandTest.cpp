@@ -196,6 +196,9 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
                                       << method);
       CBlockInfo& b = Typedef::BlockInfo();
       b.FileNew();
+      // Switches a new case keeps: the value of the row before goes.
+      b.SetK2007Sw(0);
+      b.Set扶壁二枚単純ばりSw(0);
       ValidCase(b);
       b.Set設計手法(method);
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
