@@ -364,6 +364,10 @@ class CBlockInfo {
   // Under the limit-state method, every factor and chloride input must be
   // usable in both modes: a factor not entered or not positive, or with the
   // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
+  // With messages, also refused: a switch, code or bar kind outside its
+  // table (named with its value), and a value without physical sense for a
+  // block of a few metres (named with its bound): see CodeFault and
+  // MagnitudeFault.
   std::int16_t DataCheck(bool DispFlag);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
