@@ -1,6 +1,7 @@
 #include "allowable/Figure51.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,10 +9,12 @@
 #include "allowable/CFaceList.h"
 #include "design/CBlockInfo.h"
 #include "base/CSerial.h"
+#include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
 #include "printfile/CPrnGraph.h"
+#include "printfile/PrnSub90.h"
 
 namespace {
 
@@ -21,8 +24,10 @@ constexpr std::int16_t kResidual = 1;
 constexpr std::int16_t kTraction = 2;
 constexpr std::int16_t kPullBack = 3;
 
-// The level of a section that does not exist: above any block.
-constexpr double kNoSection = 999.0;
+// The level of a section that does not exist: above every level, whatever
+// the datum of the case's levels (a fixed level such as 999 m would lie
+// below a block set on a datum 1000 m lower).
+constexpr double kNoSection = std::numeric_limits<double>::infinity();
 
 constexpr std::int16_t kTextSize = 70;
 
@@ -303,9 +308,14 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
   if (tractionPending) AddTraction();
 
   // ---- dynamic water pressure of the seismic case
-  if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1) {
+  // It is drawn only: the computations that build the faces alone skip it.
+  if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1 && FileNo != CPrnGraph::ComputeOnly) {
     const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, 16);
     const double yw = bi.DsLv() - base;
+    // The curve's lines are counted by the depth: a level out of all reach
+    // of the block draws nothing and names the cause.
+    if (yw > CBlockInfo::kMaxLevelSpan)
+      throw CalcError::Because(PrnSub90::FileNameOf(g.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
     double yy = 0;
     double pdw = 0;
     {

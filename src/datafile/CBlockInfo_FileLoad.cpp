@@ -73,14 +73,10 @@ void DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::strin
   fresh.設計基準仕様_ = StandardOfCode(code);
   const std::int16_t version = VersionOfCode(code);
   ReadIO io(in, version);
+  // Every value is stored as the file holds it, an earth-pressure point
+  // count beyond the table's nine points included: the input check refuses
+  // it before any point is read by its count.
   Body(io, fresh, bars.Refs());
-  // A profile holds at most nine earth-pressure points; a count beyond
-  // that (or below 0) would send the input check past the table, so the
-  // file's count takes the value of a new case.
-  for (int profile = 0; profile <= 1; ++profile) {
-    std::int16_t& count = fresh.荷重土圧数_[profile];
-    if (count < 0 || count > 9) count = 4;
-  }
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;

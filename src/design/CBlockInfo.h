@@ -364,7 +364,23 @@ class CBlockInfo {
   // Under the limit-state method, every factor and chloride input must be
   // usable in both modes: a factor not entered or not positive, or with the
   // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
+  // With messages, also refused: a switch, code or bar kind outside its
+  // table (named with its value), and a value without physical sense for a
+  // block of a few metres (named with its bound): see CodeFault and
+  // MagnitudeFault.
   std::int16_t DataCheck(bool DispFlag);
+  // A level of the case (tide, fill, earth-pressure point, dynamic-water
+  // level ...) lies at most this far (m) above or below the installation
+  // level of the block: the deepest quay walls stand in some 20 m of water
+  // and a block is a few metres high, so no real case comes near it. The
+  // check refuses a level beyond it, and the drawings that step through a
+  // water depth stop there instead of drawing on without end.
+  static constexpr double kMaxLevelSpan = 100.0;
+  // The cause a drawing of the dynamic water pressure names when the
+  // dynamic-water level lies more than kMaxLevelSpan above the level it
+  // steps down to (its curve has a line per 0.01 m of depth).
+  static constexpr const char* kDynamicWaterTooHigh =
+      "動水圧の潮位DsLvがブロック据付高より100mを超えて高いため、動水圧の分布を作図できません。";
 
   // ================================================================ computed on read
   // Nothing here is cached: every read works on the stored inputs as they
@@ -541,6 +557,13 @@ class CBlockInfo {
   // The message of the first limit-state input the engine cannot use, or
   // nullptr (always nullptr under the allowable stress method).
   const char* LimitStateInputFault() const;
+  // The message of the first switch, code or bar kind outside the values
+  // its table defines (only a data file brings one), or empty.
+  std::string CodeFault() const;
+  // The message of the first value without physical sense for a block of a
+  // few metres (a magnitude beyond its bound, a level far from the block, a
+  // check position outside its member), or empty.
+  std::string MagnitudeFault();
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

@@ -1,12 +1,45 @@
 // The input check: whether the case can be calculated.
+#include <cmath>
 #include <string>
 
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 
 namespace {
 
 constexpr double kBlank = Math01::NoValue;
+
+// Bounds of the magnitudes the check accepts. Each lies far beyond every
+// block that can be cast, lifted and set: a value past it is a damaged file
+// or a unit slip (a metre typed as millimetres, twice over), never a design.
+// Lengths, m: a precast block is a few metres in every direction.
+constexpr double kMaxLength = 100.0;
+// Covers, cm: no member of a block is 10 m thick.
+constexpr double kMaxCover = 1000.0;
+// The counterfort's bar spacing and effective width, cm: the length bound.
+constexpr double kMaxCounterfortWidth = kMaxLength * 100;
+// Bar pitches, mm: the pages take 10 to 1000 mm.
+constexpr double kMaxPitch = 10000.0;
+// Bars in a counterfort layer: the pages take 1 to 10.
+constexpr int kMaxBarCount = 1000;
+// Stresses and strengths, N/mm2, and moduli, kN/mm2: the strongest steel
+// stays below 2000 N/mm2 and no modulus reaches 1000 kN/mm2.
+constexpr double kMaxStress = 10000.0;
+// Unit weights, kN/m3: lead weighs some 110 kN/m3.
+constexpr double kMaxUnitWeight = 1000.0;
+// Load intensities, kN/m2 (traction kN/m): 100 000 kN/m2 is 100 N/mm2,
+// beyond the crushing strength of the block's concrete.
+constexpr double kMaxLoad = 100000.0;
+// Partial safety factors and the other coefficients of the design, which
+// stay near 1.
+constexpr double kMaxFactor = 100.0;
+// The chloride inputs (kg/m3, years, cm2/year): real values stay below a
+// few hundred.
+constexpr double kMaxChloride = 1000000.0;
 
 // The page's 2 to 5 change points make at most 8 earth-pressure points; a
 // count of 9 would send the layer reads past the last record.
@@ -136,11 +169,15 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   }
 
   // Hard checks: the first that fails ends the check.
-  auto fail = [&](const char* text) -> std::int16_t {
+  auto fail = [&](const std::string& text) -> std::int16_t {
     ShowCheckMessage(text, DispFlag);
     return -1;
   };
   const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+
+  // A code outside its table would give a report half of one case and
+  // half of another: none is calculated.
+  if (const std::string code = CodeFault(); !code.empty()) return fail(code);
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail("天端高≦ブロック付根高です！");
 
@@ -197,6 +234,265 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     if (!((B - Tf) / 2 > Ba)) return fail("張出長Baが大きすぎます！");
   }
 
+  if (const std::string magnitude = MagnitudeFault(); !magnitude.empty()) return fail(magnitude);
+
   有効_ = true;
   return 0;
+}
+
+namespace {
+
+std::string Text(double v) {
+  // The bounds are whole numbers.
+  return std::to_string(static_cast<long long>(v));
+}
+
+const char* const kCircled[] = {"①", "②", "③", "④", "⑤", "⑥"};
+
+}  // namespace
+
+std::string CBlockInfo::CodeFault() const {
+  // Switches and codes, in the order of the pages; the value range each
+  // table defines.
+  struct Code {
+    const char* name;
+    std::int16_t value, low, high;
+  };
+  const Code codes[] = {
+      {"設計基準", 設計基準仕様_, 0, 1},
+      {"検討パターン", 検討パターン_, 0, 2},
+      {"地震時動水圧", DsSw_, 0, 1},
+      {"設計法", 設計手法_, 0, 1},
+      {"2007年基準の採用", K2007Sw_, 0, 1},
+      {"丸めの方法", 丸めSw_, 0, 1},
+      {"T1dに使用する降伏強度", 吊筋降伏強度Sw_, 0, 1},
+      {"扶壁二枚時の固定ばりの使用", 扶壁二枚単純ばりSw_, 0, 1},
+      {"終局限界/地震時のγb", SwGb_, 0, 1},
+      {"底版設計荷重", GnTei_, 0, 1},
+      {"塩化物イオンの検討", 示方Sw_, 0, 1},
+      {"形状の種類", 形状種類_, 0, 3},
+      {"扶壁数", NFhk_, 0, 1},
+      {"底版検討開始位置", TeiSt_, 0, 1},
+      {"ﾌｰﾁﾝｸﾞせん断力の照査位置", FcgSsw_, 0, 1},
+      {"扶壁かぶり、二段配筋間隔の換算", FhkDsw_, 0, 1},
+      {"扶壁検討時外力", FGaiSw_, 0, 1},
+      {"扶壁有効幅(扶壁2枚時)", FhkBe_, 0, 1},
+      {"吊鉄筋数", 吊筋数_, 0, 2},
+      {"吊鉄筋の状態", 吊筋状態_, 0, 1},
+      {"吊鉄筋の計算側", 吊筋Dptn_, 0, 1},
+      {"埋込長計算のfbodのγc", 吊筋Gc_, 0, 2},
+  };
+  for (const Code& c : codes)
+    if (c.value < c.low || c.value > c.high)
+      return std::string(c.name) + "の指定 " + std::to_string(c.value) + " が異常です。";
+
+  // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
+  auto kind = [](const std::string& where, std::int16_t k) -> std::string {
+    if (k <= 12) return {};
+    return where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
+  };
+  std::string fault;
+  auto take = [&](const std::string& where, std::int16_t k) {
+    if (fault.empty()) fault = kind(where, k);
+  };
+  for (int i = 0; i <= 3; ++i)
+    for (int j = 0; j <= 1; ++j) {
+      take(std::string("前壁内側") + kCircled[i], 前壁鉄筋種別_[i][j]);
+      take(std::string("前壁外側") + kCircled[i], 前壁鉄筋種別海側_[i][j]);
+    }
+  for (int i = 0; i <= 2; ++i)
+    for (int j = 0; j <= 1; ++j) {
+      take(std::string("底版上側") + kCircled[i], 底盤鉄筋種別_[i][j]);
+      take(std::string("底版下側") + kCircled[i], 底盤鉄筋種別下側_[i][j]);
+    }
+  for (int j = 0; j <= 1; ++j) take("フーチング下側", フーチング鉄筋種別_[j]);
+  for (int i = 0; i <= 2; ++i)
+    for (int j = 0; j <= 2; ++j)
+      take("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）", 扶壁鉄筋種別_[i][j]);
+  for (int i = 0; i <= 1; ++i)
+    for (int j = 0; j <= 1; ++j) take(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋種別_[i][j]);
+  // The limit-state method's own bar choices.
+  const std::string ls = "限界状態設計法の";
+  for (int i = 0; i <= 3; ++i)
+    for (int side = 0; side <= 1; ++side) {
+      const std::string where = ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i];
+      take(where, Gen_CalA::RebarKind1[i][side]);
+      take(where, Gen_CalA::RebarKind2[i][side]);
+    }
+  for (int i = 0; i <= 2; ++i)
+    for (int side = 0; side <= 1; ++side) {
+      const std::string where = ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i];
+      take(where, Gen_CalB::RebarKind1[i][side]);
+      take(where, Gen_CalB::RebarKind2[i][side]);
+    }
+  take(ls + "フーチング", Gen_CalC::RebarKind1);
+  take(ls + "フーチング", Gen_CalC::RebarKind2);
+  for (int i = 0; i <= 2; ++i)
+    for (int layer = 0; layer <= 2; ++layer)
+      take(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）",
+           Gen_CalD::FhkRebarKind[layer][i]);
+  for (int i = 0; i <= 1; ++i) take(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarKind[i]);
+  return fault;
+}
+
+std::string CBlockInfo::MagnitudeFault() {
+  std::string fault;
+  auto bound = [&](const std::string& name, double v, double limit, const char* unit) {
+    if (fault.empty() && !(std::fabs(v) <= limit))
+      fault = name + "の絶対値が" + Text(limit) + unit + "を超えています！";
+  };
+
+  // Dimensions, m.
+  struct Dimension {
+    int item;
+    const char* name;
+  };
+  const Dimension dimensions[] = {
+      {0, "全幅B"},          {1, "全高さH"},        {2, "底版厚Tt"},       {4, "奥行長L"},
+      {5, "前壁厚Tz"},       {7, "フーチング長La"}, {8, "フーチング厚Ha"}, {9, "フーチングハンチSa"},
+      {10, "前壁水平距離Lz"}, {11, "前壁鉛直部高Ha"}, {12, "扶壁厚Tf"},      {13, "ハンチ厚Sh"},
+      {14, "扶壁頂長さLf"},  {15, "扶壁背面高さHf"}, {16, "扶壁間長Bb"},    {17, "張出長Ba"},
+  };
+  for (const Dimension& d : dimensions) bound(d.name, 寸法(d.item), kMaxLength, "m");
+  const char* const hanging[4] = {"吊鉄筋の寸法l", "吊鉄筋の寸法ｂ", "吊鉄筋の寸法ｈ１", "吊鉄筋の寸法ｈ２"};
+  for (int i = 0; i <= 3; ++i) bound(hanging[i], 吊筋_[i], kMaxLength, "m");
+  bound("負の揚圧力のﾌｰﾁﾝｸﾞからの距離", 荷重揚圧力_[1], kMaxLength, "m");
+  bound("負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", 荷重揚圧力G_[1], kMaxLength, "m");
+  bound("動水圧の水深H", DsHH_, kMaxLength, "m");
+
+  // Covers, cm.
+  const char* const covers[12] = {"前壁外かぶり",          "前壁内かぶり",          "底版上かぶり",
+                                  "底版下かぶり",          "フーチング上かぶり",    "フーチング下かぶり",
+                                  "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目", "扶壁(純かぶり)",
+                                  "扶壁(有効かぶり)３段目", "扶壁の中心間隔Cφ",      "扶壁の有効幅"};
+  for (int i = 0; i <= 11; ++i) bound(covers[i], かぶり_[i], i < 10 ? kMaxCover : kMaxCounterfortWidth, "cm");
+
+  // Materials.
+  const char* const stresses[7] = {"σck", "σca", "τa(コンクリート)", "τoa", "σsa(主鉄筋)", "σsa(吊鉄筋)",
+                                    "τa(吊鉄筋)"};
+  for (int i = 0; i <= 6; ++i) bound(std::string("許容応力度") + stresses[i], 許容応力度_[i], kMaxStress, "N/mm2");
+  bound("f'ck", Fck_, kMaxStress, "N/mm2");
+  bound("Ec", Ec_, kMaxStress, "kN/mm2");
+  bound("fyk(主鉄筋)", Fyk1_, kMaxStress, "N/mm2");
+  bound("Es", Es_, kMaxStress, "kN/mm2");
+  bound("fyk(吊鉄筋)", Fyk2_, kMaxStress, "N/mm2");
+  const char* const weights[12] = {"無筋コンクリート", "鉄筋コンクリート", "海水",
+                                   "裏込め土Ａ層(湿潤)", "裏込め土Ａ層(水中)", "裏込め土Ａ層(飽和)",
+                                   "裏込め土Ｂ層(湿潤)", "裏込め土Ｂ層(水中)", "裏込め土Ｂ層(飽和)",
+                                   "裏込め土Ｃ層(湿潤)", "裏込め土Ｃ層(水中)", "裏込め土Ｃ層(飽和)"};
+  for (int i = 0; i <= 11; ++i)
+    bound(std::string("単位体積重量（") + weights[i] + "）", 単重_[i], kMaxUnitWeight, "kN/m3");
+
+  // Loads of the cases in use.
+  const char* const cases[3] = {"常時", "地震時", "引波時"};
+  for (int k = 0; k <= 2; ++k) bound(std::string("上載荷重（") + cases[k] + "）", 上載荷重_[k], kMaxLoad, "kN/m2");
+  const bool second = 検討パターン_ == 1 || 検討パターン_ == 2;
+  for (int i = 0; i < 荷重土圧数_[0]; ++i) bound("土圧荷重（常時）", 荷重土圧_[i][2], kMaxLoad, "kN/m2");
+  for (int i = 0; second && i < 荷重土圧数_[1]; ++i)
+    bound(検討パターン_ == 1 ? "土圧荷重（地震時）" : "土圧荷重（引波時）", 荷重土圧_[i][4], kMaxLoad, "kN/m2");
+  for (int i = 0; i <= 1; ++i)
+    for (int column : {5, 6}) bound("残留水圧", 荷重残留水圧_[i][column], kMaxLoad, "kN/m2");
+  for (int i = 0; 検討パターン_ == 2 && i <= 2; ++i) bound("引波圧", 荷重引波圧_[i][5], kMaxLoad, "kN/m2");
+  for (int i = 0; i <= 2; ++i)
+    for (int column : {2, 3, 4})
+      bound(i == 2 ? "地盤反力の作用幅" : "地盤反力", 荷重地盤反力_[i][column], i == 2 ? kMaxLength : kMaxLoad,
+            i == 2 ? "m" : "kN/m2");
+  bound("負の揚圧力強度", 荷重揚圧力_[0], kMaxLoad, "kN/m2");
+  bound("負の揚圧力(限界)強度", 荷重揚圧力G_[0], kMaxLoad, "kN/m2");
+  bound("底版前壁摩擦力（常時）", 底版前壁摩擦力常時_, kMaxLoad, "kN/m2");
+  bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2");
+  bound("底版背面土圧（常時）", 底版背面土圧常時_, kMaxLoad, "kN/m2");
+  bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2");
+  bound("けん引力", けん引力_, kMaxLoad, "kN/m");
+
+  // Factors and coefficients.
+  bound("不均等係数k", 吊筋k_, kMaxFactor, "");
+  bound("鉄筋径計算γb", 吊筋Gb_, kMaxFactor, "");
+  bound("埋込長計算α", 吊筋Alf_, kMaxFactor, "");
+  bound("吊鉄筋の構造物係数γi", 吊筋γi_, kMaxFactor, "");
+  bound("Pdに使用する荷重係数", 吊筋γf_, kMaxFactor, "");
+  bound("動水圧の設計震度", DsKh_, kMaxFactor, "");
+  bound("許容ひび割れ幅Wlimの係数", Wlim_[0], kMaxFactor, "");
+  bound("許容ひび割れ幅Wlimの係数", Wlim_[1], kMaxFactor, "");
+  if (設計手法_ != 0) {
+    const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_,  GfW_, GfF_,
+                                   GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_, GiA_};
+    for (const auto* table : tables)
+      for (int i = 0; i <= 2; ++i)
+        for (int j = 0; j <= 1; ++j) bound("安全係数", table[i][j], kMaxFactor, "");
+    for (int i = 0; i <= 2; ++i) bound("安全係数", GbB_[i], kMaxFactor, "");
+  }
+  if (示方Sw_ == 1) {
+    bound("Clim", Clim_, kMaxChloride, "kg/m3");
+    bound("γcl", Gcl_, kMaxFactor, "");
+    for (int i = 0; i <= 5; ++i) bound("C0", C0_[i], kMaxChloride, "kg/m3");
+    bound("設計耐用年数t", T__, kMaxChloride, "年");
+    bound("Dk", Dk_, kMaxChloride, "cm2/年");
+    bound("D0", D0_, kMaxChloride, "cm2/年");
+  }
+
+  // Bars.
+  auto pitch = [&](const std::string& where, double v) { bound(where + "の鉄筋ピッチ", v, kMaxPitch, "mm"); };
+  for (int i = 0; i <= 3; ++i) {
+    pitch(std::string("前壁内側") + kCircled[i], 前壁鉄筋ピッチ_[i]);
+    pitch(std::string("前壁外側") + kCircled[i], 前壁鉄筋ピッチ海側_[i]);
+  }
+  for (int i = 0; i <= 2; ++i) {
+    pitch(std::string("底版上側") + kCircled[i], 底盤鉄筋ピッチ_[i]);
+    pitch(std::string("底版下側") + kCircled[i], 底盤鉄筋ピッチ下側_[i]);
+  }
+  pitch("フーチング下側", フーチング鉄筋ピッチ_);
+  for (int i = 0; i <= 1; ++i) pitch(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋ピッチ_[i]);
+  const std::string ls = "限界状態設計法の";
+  for (int i = 0; i <= 3; ++i)
+    for (int side = 0; side <= 1; ++side)
+      pitch(ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i], Gen_CalA::RebarPitch[i][side]);
+  for (int i = 0; i <= 2; ++i)
+    for (int side = 0; side <= 1; ++side)
+      pitch(ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i], Gen_CalB::RebarPitch[i][side]);
+  pitch(ls + "フーチング", Gen_CalC::RebarPitch);
+  for (int i = 0; i <= 1; ++i) pitch(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarPitch[i]);
+  for (int i = 0; i <= 2; ++i)
+    for (int layer = 0; layer <= 2; ++layer) {
+      const std::string at = std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目";
+      bound("扶壁斜め筋（" + at + "）の本数", 扶壁鉄筋本数_[i][layer], kMaxBarCount, "本");
+      bound(ls + "扶壁（" + at + "）の本数", Gen_CalD::FhkRebarCount[layer][i], kMaxBarCount, "本");
+    }
+  if (!fault.empty()) return fault;
+
+  // Levels: free in themselves (any datum), but each within reach of the
+  // block's installation level. A blank level is not entered; a level no
+  // calculation of the case reads is not looked at.
+  const double base = 形状標高_[3];
+  auto level = [&](const std::string& name, double v) {
+    if (fault.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
+      fault = name + "とブロック据付高の差が" + Text(kMaxLevelSpan) + "mを超えています！";
+  };
+  level("天端高", 形状標高_[0]);
+  level("盛土高", 形状標高_[1]);
+  if (土圧B層_) level("裏込土境界線１", 形状標高_[4]);
+  if (土圧B層_ && 土圧C層_) level("裏込土境界線２", 形状標高_[5]);
+  const char* const tides[4] = {"H.W.L", "L.W.L", "R.W.L", "潮位(4)"};
+  for (int i = 0; i <= 3; ++i) level(tides[i], 潮位_[i]);
+  for (int i = 0; i < 荷重土圧数_[0]; ++i) level("土圧荷重（標高）", 荷重土圧_[i][0]);
+  for (int i = 0; second && i < 荷重土圧数_[1]; ++i) level("土圧荷重（標高）", 荷重土圧_[i][1]);
+  for (int i = 0; i <= 1; ++i) {
+    level("残留水圧（標高）", 荷重残留水圧_[i][0]);
+    level("残留水圧（標高）", 荷重残留水圧_[i][1]);
+  }
+  for (int i = 0; 検討パターン_ == 2 && i <= 2; ++i) level("引波圧（標高）", 荷重引波圧_[i][0]);
+  level("けん引力の作用位置", けん引位置_);
+  if (DsSw_ == 1 && 検討パターン_ == 1) level("動水圧の潮位DsLv", DsLv_);
+  if (!fault.empty()) return fault;
+
+  // Check positions, heights above the top of the base slab: within the
+  // block's height above or below it (the member itself is shorter still).
+  const double H = 寸法(1);
+  for (int i = 0; i <= 3; ++i)
+    if (検討前壁_[i] != kBlank && !(std::fabs(検討前壁_[i]) <= H))
+      return std::string("前壁検討位置") + kCircled[i] + "の高さｈが全高さHの範囲を外れています！";
+  for (int i = 0; i <= 1; ++i)
+    if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= H))
+      return std::string("扶壁検討位置") + kCircled[4 + i] + "の高さｈｆが全高さHの範囲を外れています！";
+  return {};
 }

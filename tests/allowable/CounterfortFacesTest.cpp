@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "allowable/CFaceList.h"
@@ -63,7 +64,7 @@ TEST_F(CounterfortFaces, NormalCaseFacesFollowEveryProfileKink) {
   });
   EXPECT_DOUBLE_EQ(list.bb(), 5.0);
   EXPECT_DOUBLE_EQ(list.Ha(), -3.0);
-  EXPECT_DOUBLE_EQ(list.Hb(), 999.0);
+  EXPECT_EQ(list.Hb(), std::numeric_limits<double>::infinity());  // no section (Ｂ)
   // (0.5 x 9 x 0.9 + 9 x 0.6) x 5 and 0.5 x 30 x 3.0 x 5
   EXPECT_NEAR(Force(1), 47.25, 1e-9);
   EXPECT_NEAR(Force(0), 225.0, 1e-9);

@@ -13,6 +13,7 @@
 #include "allowable/CFaceList.h"
 #include "allowable/CounterfortFixture.h"
 #include "allowable/Figure51.h"
+#include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
@@ -214,5 +215,44 @@ TEST_F(CounterfortFigure, ComputeOnlyWritesNothingAndGivesTheSameFaces) {
       EXPECT_EQ(computed.H0(i), drawn.H0(i));
       EXPECT_EQ(computed.Tp(i), drawn.Tp(i));
     }
+  }
+}
+
+// The dynamic-water curve, a line per centimetre of depth, stops at the
+// bound of a level above the block and names its cause; the computations
+// that only build the faces do not draw it and give the faces of a case
+// without it (a level of 1E300 once stepped on without end).
+TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(1);
+  bi.SetDsSw(1);
+  SectionsBC();
+  auto records = [&](double depth) {
+    bi.SetDsLv(bi.据付高() + depth);
+    CFaceList list;
+    std::int16_t areaFaces = 0;
+    return static_cast<long>(Draw(1, list, areaFaces).size());
+  };
+  const long at50 = records(50), at100 = records(CBlockInfo::kMaxLevelSpan);
+  EXPECT_NEAR(at100 - at50, 5000, 1);
+  CFaceList reference;
+  ASSERT_NO_THROW(Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, reference, CPoint{1000, 500}, 2500, 1500,
+                                              CRect(0, 6.0, 60, 0), 1));
+  for (double depth : {100.01, 2350.0, 1e300}) {
+    SCOPED_TRACE(depth);
+    bi.SetDsLv(bi.据付高() + depth);
+    CFaceList list;
+    std::int16_t areaFaces = 0;
+    try {
+      Draw(1, list, areaFaces);
+      ADD_FAILURE() << "drawn";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.Cause(), CBlockInfo::kDynamicWaterTooHigh);
+      EXPECT_EQ(e.FileName(), "FHK.PZK");
+    }
+    CFaceList computed;
+    ASSERT_NO_THROW(Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, computed, CPoint{1000, 500}, 2500, 1500,
+                                                CRect(0, 6.0, 60, 0), 1));
+    EXPECT_EQ(computed.Count(), reference.Count());
   }
 }

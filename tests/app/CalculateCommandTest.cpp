@@ -151,8 +151,9 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
 }
 
 // A data file with a value the pages cannot produce opens, every page
-// shows it, and the program goes on: the input check refuses the value,
-// or the page's own choice takes its place when the case is calculated.
+// shows it, and the program goes on: the value stays through the pages
+// (an option group then shows no choice, a bar box stays empty) and the
+// input check refuses it, until the engineer chooses another.
 TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   struct Row {
     int line;
@@ -163,10 +164,24 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
       {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。"}},
-      // The option group shows no choice for 9; the calculation takes the
-      // one the page holds.
-      {41, 0, "9", {"計算終了"}},
+      // The option group shows no choice for 9, and the 9 stays.
+      {41, 0, "9", {"底版検討位置の箇所数の指定 9 が異常です。"}},
       {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。"}},
+      // Counts no grid can show: the grid shows the table's points only.
+      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。"}},
+      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。"}},
+      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。"}},
+      {15, 0, "9", {"形状の種類の指定 9 が異常です。"}},
+      {64, 0, "2", {"設計法の指定 2 が異常です。"}},
+      {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
+      {43, 0, "3", {"吊鉄筋数の指定 3 が異常です。"}},
+      {147, 0, "3", {"埋込長計算のfbodのγcの指定 3 が異常です。"}},
+      // A check box shows 2 checked; the 2 stays.
+      {162, 0, "2", {"扶壁二枚時の固定ばりの使用の指定 2 が異常です。"}},
+      {156, 0, "2", {"2007年基準の採用の指定 2 が異常です。"}},
+      // A bar box shows no bar for kind 13; the 13 stays.
+      {45, 0, "13", {"前壁内側①の鉄筋種別 13 が異常です。"}},
+      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}},
       // Eight points are the most the grids hold: five change points.
       {21, 0, "8", {"計算終了"}},
       {21, 1, "8", {"計算終了"}},
@@ -181,6 +196,9 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
                                       << method);
       CBlockInfo& b = Typedef::BlockInfo();
       b.FileNew();
+      // Switches a new case keeps: the value of the row before goes.
+      b.SetK2007Sw(0);
+      b.Set扶壁二枚単純ばりSw(0);
       ValidCase(b);
       b.Set設計手法(method);
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed

@@ -373,9 +373,9 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadKeepTheDefaultsAndTheRestIsRead) {
   EXPECT_EQ(c.寸法(0), NV);
   EXPECT_EQ(c.寸法(1), 6.5);
   EXPECT_EQ(c.寸法(4), NV);
-  EXPECT_EQ(c.荷重土圧数(0), 4);  // as in a new case, so the input check
-  EXPECT_EQ(c.荷重土圧数(1), 4);  // stays within the nine points
-  EXPECT_EQ(c.DataCheck(false), 0);
+  EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
+  EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
+  EXPECT_EQ(c.DataCheck(false), -1);
   EXPECT_EQ(c.検討底盤(), 1);
   EXPECT_EQ(c.Fck(), 24);
   EXPECT_EQ(c.GfPu(0, 0), 1);

@@ -25,21 +25,32 @@ class CaseDataCheck : public ReportFixture {
   // The valid case of the shape, saved; then item `item` of line `line` of
   // its data file (numbered from 1) replaced by value, and the file read.
   void OpenWith(const CaseShape& shape, int line, std::size_t item, const std::string& value) {
+    OpenWith(shape, {{line, item, value}});
+  }
+  // The same with several items replaced.
+  struct ItemEdit {
+    int line;
+    std::size_t item;
+    std::string value;
+  };
+  void OpenWith(const CaseShape& shape, const std::vector<ItemEdit>& edits) {
     ProgramState::ResetProgram();
     Typedef::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
     ASSERT_TRUE(SaveDataFile(Block(), path));
     auto lines = ReadLinesOf(path);
-    ASSERT_GE(lines.size(), static_cast<std::size_t>(line));
-    std::vector<std::string> items;
-    std::stringstream s(lines[line - 1]);
-    for (std::string i; std::getline(s, i, ',');) items.push_back(i);
-    ASSERT_LT(item, items.size());
-    items[item] = value;
-    std::string edited;
-    for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
-    lines[line - 1] = edited;
+    for (const ItemEdit& e : edits) {
+      ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));
+      std::vector<std::string> items;
+      std::stringstream s(lines[e.line - 1]);
+      for (std::string i; std::getline(s, i, ',');) items.push_back(i);
+      ASSERT_LT(e.item, items.size());
+      items[e.item] = e.value;
+      std::string edited;
+      for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
+      lines[e.line - 1] = edited;
+    }
     WriteLines(path, lines);
     ASSERT_TRUE(LoadDataFile(Block(), path));
     platform->ui.messages.clear();
@@ -67,6 +78,15 @@ TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
       {"base-slab sections 9", 1, 41, 0, "9", "底版検討位置の箇所数の指定 9 が異常です。"},
       {"base-slab sections -1", 1, 41, 0, "-1", "底版検討位置の箇所数の指定 -1 が異常です。"},
       {"base-slab sections 32767", 1, 41, 0, "32767", "底版検討位置の箇所数の指定 32767 が異常です。"},
+      // The reader keeps a count the table cannot hold; the check meets it
+      // before any point is read by it.
+      {"no point count -1", 1, 21, 0, "-1", "土圧荷重（常時）の点数 -1 が異常です。"},
+      {"ten points", 1, 21, 0, "10", "土圧荷重（常時）の点数 10 が異常です。"},
+      {"32767 points", 1, 21, 0, "32767", "土圧荷重（常時）の点数 32767 が異常です。"},
+      {"32767 points, seismic profile", 1, 21, 1, "32767", "土圧荷重（地震時）の点数 32767 が異常です。"},
+      {"-1 points, pull-back profile", 2, 21, 1, "-1", "土圧荷重（引波時）の点数 -1 が異常です。"},
+      {"ten points, profile 2 of the normal case only", 0, 21, 1, "10",
+       "土圧荷重（地震時・引波時）の点数 10 が異常です。"},
   };
   for (const Row& r : rows) {
     for (std::int16_t method : {0, 1}) {
@@ -115,6 +135,162 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
       const auto failure = ReportRun::WriteReport();
       EXPECT_FALSE(failure.has_value()) << failure->Message();
     }
+  }
+}
+
+// Switches and codes outside the values their tables define, bar kinds
+// beyond the bar table: the calculate command refuses them with the input
+// and the value named. The silent check, which enables the commands, looks
+// at the earth pressure only. Line numbers of the file of a pattern-1 case.
+TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
+  struct Row {
+    int line;
+    std::size_t item;
+    const char* value;
+    const char* message;
+  };
+  const Row rows[] = {
+      {2, 0, "3112", "設計基準の指定 2 が異常です。"},
+      {2, 1, "3", "検討パターンの指定 3 が異常です。"},
+      {2, 1, "-1", "検討パターンの指定 -1 が異常です。"},
+      {125, 0, "2", "地震時動水圧の指定 2 が異常です。"},
+      {64, 0, "2", "設計法の指定 2 が異常です。"},
+      {64, 0, "-1", "設計法の指定 -1 が異常です。"},
+      {156, 0, "2", "2007年基準の採用の指定 2 が異常です。"},
+      {148, 0, "2", "丸めの方法の指定 2 が異常です。"},
+      {161, 0, "2", "T1dに使用する降伏強度の指定 2 が異常です。"},
+      {162, 0, "2", "扶壁二枚時の固定ばりの使用の指定 2 が異常です。"},
+      {124, 0, "2", "終局限界/地震時のγbの指定 2 が異常です。"},
+      {138, 1, "2", "底版設計荷重の指定 2 が異常です。"},
+      {140, 0, "2", "塩化物イオンの検討の指定 2 が異常です。"},
+      {15, 0, "9", "形状の種類の指定 9 が異常です。"},
+      {15, 0, "4", "形状の種類の指定 4 が異常です。"},
+      {15, 0, "-1", "形状の種類の指定 -1 が異常です。"},
+      {105, 0, "2", "扶壁数の指定 2 が異常です。"},
+      {139, 0, "2", "底版検討開始位置の指定 2 が異常です。"},
+      {130, 0, "2", "ﾌｰﾁﾝｸﾞせん断力の照査位置の指定 2 が異常です。"},
+      {131, 0, "32767", "扶壁かぶり、二段配筋間隔の換算の指定 32767 が異常です。"},
+      {124, 1, "2", "扶壁検討時外力の指定 2 が異常です。"},
+      {107, 0, "2", "扶壁有効幅(扶壁2枚時)の指定 2 が異常です。"},
+      {43, 0, "3", "吊鉄筋数の指定 3 が異常です。"},
+      {43, 1, "2", "吊鉄筋の状態の指定 2 が異常です。"},
+      {61, 0, "2", "吊鉄筋の計算側の指定 2 が異常です。"},
+      {147, 0, "3", "埋込長計算のfbodのγcの指定 3 が異常です。"},
+      {45, 0, "13", "前壁内側①の鉄筋種別 13 が異常です。"},
+      {111, 1, "32767", "前壁外側④の鉄筋種別 32767 が異常です。"},
+      {51, 1, "13", "底版上側③の鉄筋種別 13 が異常です。"},
+      {112, 0, "13", "底版下側①の鉄筋種別 13 が異常です。"},
+      {52, 1, "13", "フーチング下側の鉄筋種別 13 が異常です。"},
+      {115, 1, "13", "扶壁斜め筋（3箇所目2段目）の鉄筋種別 13 が異常です。"},
+      {135, 2, "13", "扶壁斜め筋（3箇所目3段目）の鉄筋種別 13 が異常です。"},
+      {56, 1, "13", "扶壁鉛直筋の鉄筋種別 13 が異常です。"},
+      {94, 0, "13", "限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"},
+      {119, 1, "13", "限界状態設計法の前壁海側④の鉄筋種別 13 が異常です。"},
+      {122, 0, "13", "限界状態設計法の底版下側③の鉄筋種別 13 が異常です。"},
+      {101, 1, "13", "限界状態設計法のフーチングの鉄筋種別 13 が異常です。"},
+      {103, 1, "13", "限界状態設計法の扶壁（2箇所目2段目）の鉄筋種別 13 が異常です。"},
+      {134, 2, "13", "限界状態設計法の扶壁（3箇所目3段目）の鉄筋種別 13 が異常です。"},
+      {104, 2, "13", "限界状態設計法の扶壁鉛直筋の鉄筋種別 13 が異常です。"},
+  };
+  for (const Row& r : rows) {
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
+                                      << method);
+      OpenWith({0, 0, 1, method}, r.line, r.item, r.value);
+      EXPECT_EQ(Block().DataCheck(false), 0);
+      EXPECT_TRUE(Block().有効());
+      EXPECT_TRUE(platform->ui.Texts().empty());
+      EXPECT_EQ(Block().DataCheck(true), -1);
+      EXPECT_FALSE(Block().有効());
+      EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+    }
+  }
+}
+
+// The values the tables define are calculated, each end of every range:
+// a negative bar kind is no bar.
+TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
+  const std::vector<ItemEdit> rows[] = {
+      {{2, 1, "0"}}, {{15, 0, "1"}},  {{15, 0, "3"}},  {{43, 0, "2"}},
+      {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}}, {{45, 0, "12"}}, {{94, 0, "-3"}},
+      {{94, 0, "12"}}, {{2, 0, "3111"}}, {{64, 0, "1"}},
+  };
+  for (const auto& edits : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
+                                    << edits[0].value);
+    OpenWith({0, 0, 1, 0}, edits);
+    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+  }
+}
+
+// Magnitudes without physical sense for a block of a few metres: the
+// calculate command refuses them and names the input and its bound.
+TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
+  struct Row {
+    const char* what;
+    std::vector<ItemEdit> edits;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"B of a million metres", {{16, 0, "1000000"}}, "全幅Bの絶対値が100mを超えています！"},
+      {"H", {{16, 1, "100.5"}}, "全高さHの絶対値が100mを超えています！"},
+      {"Tf", {{18, 0, "1E+300"}}, "扶壁厚Tfの絶対値が100mを超えています！"},
+      {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！"},
+      {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！"},
+      {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
+      {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶりの絶対値が1000cmを超えています！"},
+      {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅の絶対値が10000cmを超えています！"},
+      {"σsa", {{6, 0, "1E+300"}}, "許容応力度σsa(主鉄筋)の絶対値が10000N/mm2を超えています！"},
+      {"σck", {{5, 0, "10001"}}, "許容応力度σckの絶対値が10000N/mm2を超えています！"},
+      {"Ec", {{66, 0, "1E+300"}}, "Ecの絶対値が10000kN/mm2を超えています！"},
+      {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "fyk(吊鉄筋)の絶対値が10000N/mm2を超えています！"},
+      {"unit weight", {{13, 1, "1E+300"}}, "単位体積重量（鉄筋コンクリート）の絶対値が1000kN/m3を超えています！"},
+      {"surcharge", {{8, 1, "1E+300"}}, "上載荷重（地震時）の絶対値が100000kN/m2を超えています！"},
+      {"earth pressure", {{23, 1, "1E+300"}}, "土圧荷重（常時）の絶対値が100000kN/m2を超えています！"},
+      {"traction", {{57, 0, "1E+300"}}, "けん引力の絶対値が100000kN/mを超えています！"},
+      {"a pitch", {{45, 2, "20000"}}, "前壁内側①の鉄筋ピッチの絶対値が10000mmを超えています！"},
+      {"a bar count", {{53, 2, "32767"}}, "扶壁斜め筋（1箇所目1段目）の本数の絶対値が1000本を超えています！"},
+      {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.Lとブロック据付高の差が100mを超えています！"},
+      {"the crown", {{3, 0, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
+      {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（標高）とブロック据付高の差が100mを超えています！"},
+      {"the traction level", {{58, 0, "1000"}}, "けん引力の作用位置とブロック据付高の差が100mを超えています！"},
+      {"the dynamic-water level", {{125, 0, "1"}, {125, 1, "1E+300"}},
+       "動水圧の潮位DsLvとブロック据付高の差が100mを超えています！"},
+      {"a metre typed as millimetres", {{125, 0, "1"}, {125, 1, "2350"}},
+       "動水圧の潮位DsLvとブロック据付高の差が100mを超えています！"},
+      {"a front-wall position", {{40, 0, "1000000"}}, "前壁検討位置①の高さｈが全高さHの範囲を外れています！"},
+      {"a counterfort position", {{42, 0, "5.5"}}, "扶壁検討位置⑤の高さｈｆが全高さHの範囲を外れています！"},
+      {"a second counterfort position", {{42, 0, "1"}, {106, 0, "5.5"}},
+       "扶壁検討位置⑥の高さｈｆが全高さHの範囲を外れています！"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    OpenWith({0, 0, 1, 0}, r.edits);
+    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_FALSE(Block().有効());
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+  }
+}
+
+// Values near the bounds, and a dynamic-water level that is not used, are
+// calculated.
+TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
+  const std::vector<ItemEdit> rows[] = {
+      {{125, 0, "1"}, {125, 1, "96.5"}},  // 100 m above the installation level -3.5
+      {{125, 0, "0"}, {125, 1, "1E+300"}},  // not considered
+      {{4, 0, "96.5"}, {4, 1, "-103.5"}},
+      {{40, 0, "-5"}},
+      {{106, 0, "5"}},
+  };
+  for (const auto& edits : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
+                                    << edits[0].value);
+    OpenWith({0, 0, 1, 0}, edits);
+    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/CSerial.h"
+#include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
@@ -11,6 +12,7 @@
 #include "design/Typedef.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
+#include "printfile/PrnSub90.h"
 
 namespace {
 
@@ -230,6 +232,10 @@ class LoadDiagram {
     const double x0 = bi_.荷重土圧2(Z0_, K_) + bi_.荷重残留水圧2(Z0_, 16);
     const double hw = bi_.DsLv() - Z0_;
     auto Pdw = [&](double level) { return DynamicPressure(bi_, level); };
+    // The curve's lines are counted by the depth: a level out of all
+    // reach of the block draws nothing and names the cause.
+    if (hw > CBlockInfo::kMaxLevelSpan)
+      throw CalcError::Because(PrnSub90::FileNameOf(g_.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
     CPoint P[2] = {{x0, 0}, {x0, hw}};
     g_.PolylineD(P, 2, false, 0, 1);
 

@@ -5,11 +5,21 @@
 
 #include <cstdint>
 
+class CheckBox;
 class OptionGroup;
 class InputPages;
 
 // The index of the selected member; 0 when none is selected.
 std::int16_t GetOptIndex(const OptionGroup* group);
+// The same for the transfer back of a stored code: when none is selected
+// (the stored code is none of the members: only a data file brings one),
+// the stored code, which stays for the input check to refuse until the
+// engineer chooses a member.
+std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
+// A switch of 0 and 1 shown as a check box, for the transfer back: the
+// stored value while the box shows it (any value but 0 shows checked, and
+// one other than 1 stays for the input check), else the box's 0 or 1.
+std::int16_t CheckedSwitch(const CheckBox* box, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.
 void SetOptIndex(OptionGroup* group, int index);

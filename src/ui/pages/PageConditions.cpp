@@ -502,11 +502,11 @@ void PageConditions::DesignMethodClick() {
 void PageConditions::SwitchesToData() {
   CBlockInfo& b = B();
   b.Set業務名称(Str(txt業務名称->text()));
-  b.Set設計基準仕様(GetOptIndex(opt設計基準));
-  b.Set検討パターン(GetOptIndex(opt検討パターン));
+  b.Set設計基準仕様(GetOptIndex(opt設計基準, b.設計基準仕様()));
+  b.Set検討パターン(GetOptIndex(opt検討パターン, b.検討パターン()));
   b.Set残留水圧考慮(chk残留水圧考慮->Value() == 1);
   b.Set揚圧力考慮(chk負の揚圧考慮->Value() == 1);
-  b.Set設計手法(GetOptIndex(opt設計手法));
+  b.Set設計手法(GetOptIndex(opt設計手法, b.設計手法()));
   b.SetFck(In(txtTokusei[0]));
   b.SetEc(In(txtTokusei[1]));
   b.SetSTnm(0, Str(txtTokusei[2]->text()));
@@ -516,10 +516,10 @@ void PageConditions::SwitchesToData() {
   b.SetFyk2(In(txtTokusei[6]));
   b.SetWlim(0, In(txtWlim[0]));
   b.SetWlim(1, In(txtWlim[1]));
-  b.Set扶壁二枚単純ばりSw(chk扶壁二枚単純ばりSw->Value() == 1 ? 1 : 0);
-  b.Set吊筋降伏強度Sw(GetOptIndex(Opt_吊筋降伏強度));
-  b.Set示方Sw(GetOptIndex(O2002));
-  b.SetK2007Sw(ChkK2007->Value() == 1 ? 1 : 0);
+  b.Set扶壁二枚単純ばりSw(CheckedSwitch(chk扶壁二枚単純ばりSw, b.扶壁二枚単純ばりSw()));
+  b.Set吊筋降伏強度Sw(GetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw()));
+  b.Set示方Sw(GetOptIndex(O2002, b.示方Sw()));
+  b.SetK2007Sw(CheckedSwitch(ChkK2007, b.K2007Sw()));
   b.Set土圧B層(ChkDB->Value() == 1);
   b.Set土圧C層(ChkDC->Value() == 1);
   for (int i = 0; i < 3; ++i) {
@@ -557,15 +557,15 @@ void PageConditions::SwitchesToData() {
     b.SetGfDf(ls, cs, In(txtGfDf[i]));
     b.SetGfPu(ls, cs, In(txtGfPu[i]));
   }
-  b.SetGnTei(GetOptIndex(opt_GnTei));
-  b.SetSwGb(GetOptIndex(opt_Gb));
-  b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw));
-  b.SetDsSw(GetOptIndex(opt_dsu));
+  b.SetGnTei(GetOptIndex(opt_GnTei, b.GnTei()));
+  b.SetSwGb(GetOptIndex(opt_Gb, b.SwGb()));
+  b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
+  b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
   PageLoads& p = *f_.loads;
   b.SetDsLv(In(p.txt_dsu[0]));
   b.SetDsHH(In(p.txt_dsu[1]));
   b.SetDsKh(In(p.txt_dsu[2]));
-  b.Set丸めSw(GetOptIndex(Opt丸め));
+  b.Set丸めSw(GetOptIndex(Opt丸め, b.丸めSw()));
 }
 
 void PageConditions::SwitchesToForm() {

@@ -113,18 +113,18 @@ void PageHangingBars::HangingBarsToData() {
   CBlockInfo& b = B();
   // The inclined front wall has no choice of count or arrangement.
   const bool inclined = b.形状種類() == 2;
-  b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数));
-  b.Set吊筋状態(inclined ? 0 : GetOptIndex(Opt吊筋状態));
+  b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数, b.吊筋数()));
+  b.Set吊筋状態(inclined ? 0 : GetOptIndex(Opt吊筋状態, b.吊筋状態()));
   b.Set吊筋(2, In(txt吊筋h1));
   b.Set吊筋(3, In(txt吊筋h2));
   b.Set吊筋(1, In(txt吊筋b));
   b.Set吊筋(0, In(txt吊筋l));
-  b.Set吊筋Dptn(GetOptIndex(opt吊筋Dptn));
+  b.Set吊筋Dptn(GetOptIndex(opt吊筋Dptn, b.吊筋Dptn()));
   b.Set吊筋k(In(txt吊筋k));
   if (const auto t = FormValues::WholeNumberIn(Str(txt吊筋t->text()))) b.Set吊筋t(*t);
   b.Set吊筋Gb(In(txt吊筋Gb));
   b.Set吊筋Alf(In(txt吊筋Alf));
-  b.Set吊筋Gc(GetOptIndex(OTuri));
+  b.Set吊筋Gc(GetOptIndex(OTuri, b.吊筋Gc()));
   b.Set吊筋γi(In(txt吊筋γi));
   b.Set吊筋γf(In(txt吊筋γf));
 }

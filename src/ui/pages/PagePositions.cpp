@@ -88,12 +88,12 @@ void PagePositions::Build() {
 void PagePositions::PositionsToData() {
   CBlockInfo& b = B();
   for (int i = 0; i < 4; ++i) b.Set検討前壁(i, ValOrNone(Str(txt検討前壁[i]->text())));
-  b.Set検討底盤(GetOptIndex(opt検討底盤));
+  b.Set検討底盤(GetOptIndex(opt検討底盤, b.検討底盤()));
   for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, ValOrNone(Str(txt検討扶壁[i]->text())));
-  b.SetFhkBe(GetOptIndex(optFhkBeSW));
-  b.SetFcgSsw(GetOptIndex(optFcgSsw));
-  b.SetFhkDsw(GetOptIndex(optFhkDsw));
-  b.SetTeiSt(GetOptIndex(optTeiSt));
+  b.SetFhkBe(GetOptIndex(optFhkBeSW, b.FhkBe()));
+  b.SetFcgSsw(GetOptIndex(optFcgSsw, b.FcgSsw()));
+  b.SetFhkDsw(GetOptIndex(optFhkDsw, b.FhkDsw()));
+  b.SetTeiSt(GetOptIndex(optTeiSt, b.TeiSt()));
 }
 
 void PagePositions::PositionsToForm() {

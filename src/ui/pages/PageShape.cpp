@@ -98,8 +98,8 @@ void PageShape::Build() {
 
 void PageShape::ShapeToData() {
   CBlockInfo& b = B();
-  b.Set形状種類(GetOptIndex(opt形状種類));
-  b.SetNFhk(GetOptIndex(opt扶壁数));
+  b.Set形状種類(GetOptIndex(opt形状種類, b.形状種類()));
+  b.SetNFhk(GetOptIndex(opt扶壁数, b.NFhk()));
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
     b.Set寸法(d.item, ValOrNone(Str((this->*d.box)->text())));

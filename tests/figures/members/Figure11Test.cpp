@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/CalcError.h"
 #include "figures/members/FrontWallCase.h"
 #include "figures/members/MemberFigureFixture.h"
 
@@ -233,5 +234,33 @@ TEST_F(Figure11Test, ReachCoversEveryLoadDrawn) {
     SCOPED_TRACE(c.pattern);
     FrontWallCase(c.pattern, c.residual);
     EXPECT_DOUBLE_EQ(Figure11::LoadReach(), c.reach);
+  }
+}
+
+// The curve has a line per centimetre of depth up to the bound of a level
+// above the block; beyond it the figure names the cause instead of drawing
+// on without end (a step of 0.01 no longer changes a level of 1E300).
+TEST_F(Figure11Test, DynamicWaterCurveIsBoundedByTheDepth) {
+  FrontWallCase(1, false);
+  CBlockInfo& bi = Block();
+  bi.SetDsSw(1);
+  bi.SetDsKh(0.2);
+  bi.SetDsHH(100);
+  auto records = [&](double depth) {
+    bi.SetDsLv(bi.据付高() + depth);
+    return static_cast<long>(Diagram(1, 50).size());
+  };
+  const long at50 = records(50), at100 = records(CBlockInfo::kMaxLevelSpan);
+  EXPECT_NEAR(at100 - at50, 5000, 1);
+  for (double depth : {100.01, 2350.0, 1e6, 1e300}) {
+    SCOPED_TRACE(depth);
+    bi.SetDsLv(bi.据付高() + depth);
+    try {
+      Diagram(1, 50);
+      ADD_FAILURE() << "drawn";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.Cause(), CBlockInfo::kDynamicWaterTooHigh);
+      EXPECT_EQ(e.FileName(), "F.PZK");
+    }
   }
 }

@@ -120,9 +120,16 @@ TEST_F(Transfer, SwitchesAndOptionsByTheirIndex) {
   EXPECT_FALSE(Find<QAbstractButton>("Opt丸め(1)")->isChecked());
   Find<CheckBox>("ChkDB")->SetValue(2);  // greyed reads as not ticked
   ShowPage(1);
-  EXPECT_EQ(B().K2007Sw(), 1);
-  EXPECT_EQ(B().丸めSw(), 0);
+  // Values the controls cannot show stay for the input check, until the
+  // engineer chooses.
+  EXPECT_EQ(B().K2007Sw(), 5);
+  EXPECT_EQ(B().丸めSw(), 2);
   EXPECT_FALSE(B().土圧B層());
+  Find<CheckBox>("ChkK2007")->SetValue(0);
+  Pages().conditions->Opt丸め->SetIndex(1);
+  FormToData(Pages());
+  EXPECT_EQ(B().K2007Sw(), 0);
+  EXPECT_EQ(B().丸めSw(), 1);
   EXPECT_EQ(Find<CheckBox>("ChkDB")->Value(), 0);
 }
 
