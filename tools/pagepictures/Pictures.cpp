@@ -426,7 +426,7 @@ QImage HangingPicture(const Hanging& t, std::vector<QString>* labels) {
 
   const BarInputs in;
   const BarPositions bars = HangingBars(t, d, in);
-  const double liftX = sec.heel * 0.42;
+  const double liftX = bars.liftX;
   dr.View(QRectF(-0.15, -0.2, sec.heel + 0.3, bars.liftY + 0.35), QRectF(36, 26, size.width() - 36 - 34, 212));
   DrawSection(dr, sec);
 
