@@ -127,10 +127,38 @@ FootingSections FootingShearSections(Shape s, const Dims& d) {
   return f;
 }
 
+namespace {
+
+// Area and first moment about x = 0 of a closed polygon.
+void AreaMoment(const std::vector<QPointF>& poly, double* area, double* moment) {
+  double a = 0, m = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const QPointF& p = poly[i];
+    const QPointF& q = poly[(i + 1) % poly.size()];
+    const double cross = p.x() * q.y() - q.x() * p.y();
+    a += cross;
+    m += (p.x() + q.x()) * cross;
+  }
+  *area = std::abs(a / 2);
+  *moment = std::abs(m / 6);
+}
+
+}  // namespace
+
+double CentreOfGravityX(Shape s, int counterforts, const Dims& d) {
+  const Section sec = SectionOf(s, d);
+  double a1 = 0, m1 = 0, a2 = 0, m2 = 0;
+  AreaMoment(sec.panel, &a1, &m1);
+  AreaMoment(sec.counterfort, &a2, &m2);
+  const double n = s == InclinedWall ? 1 : counterforts;
+  return (m1 * d.B + m2 * d.Tf * n) / (a1 * d.B + a2 * d.Tf * n);
+}
+
 BarPositions HangingBars(const Hanging& t, const Dims& d, const BarInputs& in) {
   const Section sec = SectionOf(t.shape, d);
   const double mid = d.B / 2;
   BarPositions p;
+  p.liftX = CentreOfGravityX(t.shape, t.counterforts, d);
   p.frontAlong = {mid - in.b / 2, mid + in.b / 2};
   if (t.shape == InclinedWall) {
     // Three bars: on the sea face at ｈ２, and on the top of the

@@ -122,13 +122,18 @@ struct Hanging {
   Shape shape;
 };
 // Where the bars sit: in the cross-section the front-wall bar, the
-// counterfort-side bar and the height of the lifting point; in plan the
+// counterfort-side bar and the lifting point over the block's centre of
+// gravity; in plan the
 // positions along the width of the front-wall and the counterfort-side bars.
 struct BarPositions {
   QPointF front, rear;
-  double liftY = 0;
+  double liftX = 0, liftY = 0;
   std::vector<double> frontAlong, rearAlong;
 };
 BarPositions HangingBars(const Hanging& t, const Dims& d, const BarInputs& in);
+
+// The x of the block's centre of gravity: the cut panel over the whole
+// width and the counterforts over their thickness.
+double CentreOfGravityX(Shape s, int counterforts, const Dims& d);
 
 }  // namespace BlockShapes

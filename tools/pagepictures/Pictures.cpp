@@ -426,7 +426,7 @@ QImage HangingPicture(const Hanging& t, std::vector<QString>* labels) {
 
   const BarInputs in;
   const BarPositions bars = HangingBars(t, d, in);
-  const double liftX = sec.heel * 0.42;
+  const double liftX = bars.liftX;
   dr.View(QRectF(-0.15, -0.2, sec.heel + 0.3, bars.liftY + 0.35), QRectF(36, 26, size.width() - 36 - 34, 212));
   DrawSection(dr, sec);
 
@@ -532,7 +532,9 @@ void Legend(Draft& dr, double y, const std::vector<const char*>& lines, int pixe
 }
 
 // Residual water pressure and pull-back wave pressure: intensities at the
-// levels of the grid's rows, linear between them, on the front wall.
+// levels of the grid's rows, linear between them, on the front wall. Above
+// the first row there is none; below the last row the pressure keeps the
+// last row's intensity down to the block base, as the profile is read.
 QImage WaterPicture(bool pullBack, std::vector<QString>* labels) {
   const Dims& d = kDims;
   const QSize size = kKajyuBox;
@@ -551,15 +553,19 @@ QImage WaterPicture(bool pullBack, std::vector<QString>* labels) {
   const double x0 = dr.Px(pullBack ? sec.wallFront : sec.heel, 0).x();
   const int side = pullBack ? -1 : 1;
   // The levels, top to bottom, and the intensities as parts of the largest.
-  const std::vector<double> levels = pullBack ? std::vector<double>{2.45, 1.55, 0.35}
-                                              : std::vector<double>{1.9, 0.5};
+  const std::vector<double> levels = pullBack ? std::vector<double>{2.45, 1.6, 0.85}
+                                              : std::vector<double>{1.9, 0.95};
   const std::vector<double> parts = pullBack ? std::vector<double>{0.12, 1.0, 0.8}
                                              : std::vector<double>{0.2, 1.0};
   const double widest = pullBack ? x0 - 58 : size.width() - x0 - 50;
   std::vector<std::pair<QPointF, double>> pts;
   for (std::size_t i = 0; i < levels.size(); ++i)
     pts.push_back({QPointF(x0, dr.Px(0, levels[i]).y()), parts[i] * widest});
-  dr.LinePx(QPointF(x0, pts.front().first.y() - 12), QPointF(x0, pts.back().first.y() + 8), 1.0);
+  const std::size_t rows = pts.size();
+  // The last row's intensity held down to the base.
+  const double baseY = dr.Px(0, 0).y();
+  pts.push_back({QPointF(x0, baseY), pts.back().second});
+  dr.LinePx(QPointF(x0, pts.front().first.y() - 12), QPointF(x0, baseY + 8), 1.0);
   LoadDiagram(dr, pts, QPointF(side, 0), !pullBack);
   // The residual water level behind the wall, at the top of the pressure.
   if (!pullBack) {
@@ -567,28 +573,36 @@ QImage WaterPicture(bool pullBack, std::vector<QString>* labels) {
     dr.Line({LandFaceAt(sec, rwl), rwl}, {sec.heel, rwl}, 0.9, Qt::DashDotLine);
   }
   // The rows: the number beyond the tip, the ▽ of the level on the axis.
-  for (std::size_t i = 0; i < pts.size(); ++i) {
+  // The first row's number stands over its tip, clear of the sloping edge
+  // that leaves it; the lower ones beside their tips, where the held
+  // intensity runs straight down.
+  for (std::size_t i = 0; i < rows; ++i) {
     const QPointF tip = pts[i].first + QPointF(side * pts[i].second, 0);
-    dr.Text(tip + QPointF(side * 4, 0), numbers.mid(static_cast<int>(i), 1), pullBack ? 6 : 2, 12);
+    const QString no = numbers.mid(static_cast<int>(i), 1);
+    if (i == 0)
+      dr.Text(tip + QPointF(0, -3), no, 8, 12);
+    else
+      dr.Text(tip + QPointF(side * 4, 2), no, pullBack ? 5 : 3, 12);
     LevelMark(dr, QPointF(x0 - side * 14, pts[i].first.y()));
   }
   // Behind the wall the word stands by the lowest mark, clear of the
   // counterfort's edge; on the wall the legend names the marks.
-  if (!pullBack) dr.Text(QPointF(x0 - 22, pts.back().first.y() - 3), U("標高"), 7, 11);
-  // The intensity of the lowest row, measured from the wall.
-  const double yb = pts.back().first.y() + 16, xb = x0 + side * pts.back().second;
+  if (!pullBack) dr.Text(QPointF(x0 - 22, pts[rows - 1].first.y() - 3), U("標高"), 7, 11);
+  // The intensity of the lowest row, measured from the wall below the base.
+  const double yb = baseY + 16, xb = x0 + side * pts.back().second;
   dr.LinePx(QPointF(x0, yb), QPointF(xb, yb), 0.8);
-  dr.LinePx(QPointF(xb, pts.back().first.y() + 2), QPointF(xb, yb + 3), 0.7);
+  dr.LinePx(QPointF(xb, baseY + 2), QPointF(xb, yb + 3), 0.7);
   dr.ArrowPx(QPointF(x0, yb), QPointF(xb, yb));
   dr.ArrowPx(QPointF(xb, yb), QPointF(x0, yb));
   dr.Text(QPointF((x0 + xb) / 2, yb + 1), U("強度"), 4, 11);
 
   if (pullBack)
-    Legend(dr, 290, {"No.  ▽ 標高(m)　← 強度(kN/m2)", "①：上端　②：中間　③：下端", "前壁を海側へ引く向きに作用",
+    Legend(dr, 276, {"No.  ▽ 標高(m)　← 強度(kN/m2)", "①：上端　②：中間　③：下端",
+                     "①より上は０、③より下は③の強度", "前壁を海側へ引く向きに作用",
                      "常時＋引き波時の引き波時のみ"});
   else
-    Legend(dr, 290, {"No.  ▽ 標高(m)　→ 強度(kN/m2)", "①：残留水圧の上端　②：下端",
-                     "常  時 と 地震時（引き波時）の各表に入力"});
+    Legend(dr, 276, {"No.  ▽ 標高(m)　→ 強度(kN/m2)", "①：残留水圧の上端　②：下端",
+                     "①より上は０、②より下は②の強度", "常  時 と 地震時（引き波時）の各表に入力"});
   return Done(dr, labels);
 }
 
@@ -622,7 +636,7 @@ QImage BasePicture(bool uplift, std::vector<QString>* labels) {
     dr.ArrowPx(QPointF(at(from).x(), y), QPointF(toe.x(), y));
     dr.Text(QPointF((toe.x() + at(from).x()) / 2, y - 1), U("②"), 8, 12);
     Legend(dr, 276, {"① 揚圧力強度(kN/m2)", "② ﾌｰﾁﾝｸﾞからの距離(m)：前端から",
-                     "②の位置で①、後端で０の三角形分布", "底版を下向きに引く（常時＋引き波時）",
+                     "②の位置で①、後端で０の三角形分布", "引き波時のみ、底版を下向きに引く",
                      "前端：ﾌｰﾁﾝｸﾞ先端（ない形状は前壁前面）"});
   } else {
     // ① at the toe to ② at the heel; with ② blank, from ① to 0 at the

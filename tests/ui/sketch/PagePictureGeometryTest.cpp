@@ -114,6 +114,17 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
     EXPECT_NEAR(drawn.rear.x(), b.吊筋(6), kMm) << at;
     EXPECT_NEAR(drawn.rear.y(), b.吊筋(9), kMm) << at;
     EXPECT_NEAR(drawn.liftY, b.吊筋(7), kMm) << at;
+    // The lifting point over the centre of gravity, as the hanging-bar
+    // chapter sums it from the parts of the block (it leaves out nothing
+    // that shifts it by more than a few centimetres).
+    double volume = 0, moment = 0;
+    for (std::int16_t part = 1; part <= 14; ++part) {
+      const CBlockInfo::重心部材 m = b.comp重心値(part);
+      if (m.体積 <= 0) continue;
+      volume += m.体積;
+      moment += m.モーメント;
+    }
+    EXPECT_NEAR(drawn.liftX, moment / volume, 0.03) << at;
     // The plan, along the width from the centre line yC as the plan view
     // of the hanging-bar chapter places them: the front pair at 吊筋(1),
     // the inner pair of six at 吊筋(0); the counterfort side one bar on
