@@ -4,7 +4,8 @@
 // give them; nothing touches the disk).
 //
 // Reading must neither crash nor read outside its arrays, nor end the
-// program; what was read must pass through the input check; and a case the
+// program; a data file refused for its first two lines must leave the case
+// as it was; what was read must pass through the input check; and a case the
 // program can save must, saved, reopened and saved again, give the same
 // bytes, for a data file as for an imported sibling file.
 //
@@ -50,8 +51,7 @@ class TrappingFatal : public Platform::FatalStop {
 // the save refuses by design. Any other refusal is a finding.
 std::optional<std::string> SavedBytes() {
   CBlockInfo& c = Typedef::BlockInfo();
-  const std::int16_t standard = c.設計基準仕様();
-  if (standard < 0 || standard > 9) return std::nullopt;
+  if (!DataFileAccess::IsKnownVersionCode(3110 + c.設計基準仕様())) return std::nullopt;
   try {
     return TextFile::ToCp932(DataFileAccess::FileText(c));
   } catch (const std::exception& e) {
@@ -84,7 +84,8 @@ void SaveReopenSave(const char* what) {
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();
-  DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first));
+  if (!DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first)))
+    Finding(std::string(what) + ": the saved file is refused as no data file");
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
 }
@@ -110,11 +111,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ProgramState::ResetProgram();
   switch (data[0] % 3) {
-    case 0:
-      DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text);
+    case 0: {
+      // A file refused as no data file leaves the fresh case as it was.
+      static const std::string freshCase = DataFileAccess::FileText(Typedef::BlockInfo());
+      if (!DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text)) {
+        if (DataFileAccess::FileText(Typedef::BlockInfo()) != freshCase ||
+            Typedef::BlockInfo().PathName() != "無題")
+          Finding("a refused data file changed the case");
+        break;
+      }
       SaveReopenSave("data file");
       CheckInput();
       break;
+    }
     case 1:
       try {
         DataFileAccess::ImportText(Typedef::BlockInfo(), "input.RQ2", text);

@@ -94,10 +94,6 @@ void ShowCaseAgain(MainWindow& w) {
   w.Pages().ShowInputPage(0);
 }
 
-void ShowCannotOpen(const std::string& path) {
-  Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
-}
-
 }  // namespace
 
 void SplitPath(const std::string& path, std::string& folder, std::string& name) {
@@ -151,8 +147,7 @@ void CmdFileOpen(MainWindow& w) {
     try {
       newPath = c.FileLoad2(path);
     } catch (const ImportError&) {
-      ShowCannotOpen(path);
-      return;
+      return;  // the import has named the file
     }
     w.Pages().SetMainCaption(newPath);
   } else {

@@ -62,6 +62,9 @@ class Reader {
 
   // Nothing but blanks and line ends remains.
   bool AtEnd();
+  // Where reading goes on in the content: just after the separator (comma
+  // or line end) of the item read last.
+  size_t Position() const { return pos_; }
 
  private:
   // The raw text of the next item (quotes removed for a quoted item),

@@ -75,10 +75,17 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 }  // namespace
 
 std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
+  // Every failure names the file once, here.
   const std::string trimmed = TrimBlanks(path);
-  auto content = TextFile::ReadAll(trimmed);
-  if (!content) throw ImportError("cannot open " + trimmed);
-  return ImportText(live, trimmed, *content);
+  try {
+    auto content = TextFile::ReadAll(trimmed);
+    if (!content) throw ImportError("cannot open " + trimmed);
+    return ImportText(live, trimmed, *content);
+  } catch (const ImportError&) {
+    Platform::MsgBox(trimmed + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
+                     Typedef::AppTitle);
+    throw;
+  }
 }
 
 std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trimmed,
@@ -99,11 +106,7 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     // Any other code has no meaning here, and a case holding it could not
     // be saved as it reads: the file is refused.
     const std::int16_t standard = in.Integer();
-    if (standard != 1 && standard != 2) {
-      Platform::MsgBox(trimmed + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
-                       Typedef::AppTitle);
-      throw ImportError("unknown design-standard code");
-    }
+    if (standard != 1 && standard != 2) throw ImportError("unknown design-standard code");
     c.設計基準仕様_ = static_cast<std::int16_t>(standard - 1);
     for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
     for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();

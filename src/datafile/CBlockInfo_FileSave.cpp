@@ -1,7 +1,6 @@
 // Writing the data file.
 #include <exception>
 #include <filesystem>
-#include <limits>
 #include <stdexcept>
 
 #include "datafile/DataFile.h"
@@ -69,13 +68,10 @@ void ShowCannotSave(const std::string& path) {
 
 std::string DataFileAccess::FileText(CBlockInfo& c) {
   // Line 2 carries the design-standard code as the last digit of the
-  // version code. A code that the reader would not take back (anything but
-  // a single digit) would reopen as another case, or as a file of another
-  // version: such a case is not written.
+  // version code. A case of a code the reader does not take back (any but
+  // 0 and 1) would not reopen: such a case is not written.
   const int code = 3110 + c.設計基準仕様_;
-  if (code > std::numeric_limits<std::int16_t>::max() ||
-      StandardOfCode(static_cast<std::int16_t>(code)) != c.設計基準仕様_)
-    throw std::range_error("the design-standard code does not fit the version code");
+  if (!IsKnownVersionCode(code)) throw std::range_error("the design-standard code does not fit the version code");
   std::string text;
   text.reserve(4096);  // a case takes some 3.5 kB
   WriteIO io(text);

@@ -9,9 +9,9 @@
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
-// this program does not know, which the import has already named in a
-// message). The case and its PathName are as they were; the Open command
-// ends silently on it.
+// this program does not know). FileLoad2 has named the file in a message
+// ("<path> ﾌｧｲﾙを開けません。"); the case and its PathName are as they
+// were, and the Open command ends silently on it.
 struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

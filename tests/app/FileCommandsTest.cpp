@@ -116,6 +116,60 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
   }
 }
 
+// A file that is no data file of a version this program reads, chosen in
+// the Open dialog or in the recent list, is named in a message before
+// anything of the case changes: the case, the caption and the list stay.
+TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  Bi().Set丸めSw(0);
+  ChangeCase("編集中");
+  auto later = *TextFile::ReadLines(good);
+  later[1] = "3120,1,#FALSE#,#FALSE#";
+  std::string laterText;
+  for (const auto& l : later) laterText += l + "\r\n";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } files[] = {
+      {"picture.VT2", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33)},
+      {"memo.VT2", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n")},
+      {"empty.VT2", ""},
+      {"cut.VT2", "\"岸壁\"\r\n3110,1"},
+      {"later.VT2", TextFile::ToCp932(laterText)},
+      {"memo.ZAV", "memo\r\n"},
+  };
+  for (const auto& f : files) {
+    const std::string bad = (tempDir / f.name).string();
+    std::ofstream(bad, std::ios::binary) << f.bytes;
+    for (bool viaRecent : {false, true}) {
+      SCOPED_TRACE(std::string(f.name) + (viaRecent ? " from the recent list" : " through Open"));
+      const std::vector<std::string> list = viaRecent ? std::vector<std::string>{bad, good} : std::vector<std::string>{good};
+      platform->settings.values.clear();
+      StoreRecent(list);
+      MenuFile::LoadRecentFileMenu(W());
+      const auto menu = RecentMenu();
+      platform->ui.messages.clear();
+      platform->ui.Answer(Answer::No);
+      if (viaRecent) {
+        W().mnuRecentFile[1]->trigger();
+      } else {
+        Choose(bad);
+        W().mnuOpen->trigger();
+      }
+      EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, bad + " ﾌｧｲﾙを開けません。"}));
+      EXPECT_EQ(Title(), "編集中");
+      EXPECT_EQ(Bi().丸めSw(), 0);
+      EXPECT_TRUE(Bi().ModifyFlag());
+      EXPECT_EQ(Bi().PathName(), good);
+      EXPECT_EQ(Caption(), CaptionOf("good"));
+      EXPECT_EQ(StoredRecent(), list);
+      EXPECT_EQ(RecentMenu(), menu);
+    }
+  }
+}
+
 TEST_F(FileCommandsTest, TheSiblingFileIsImportedByItsExtensionInAnyLetterCase) {
   std::filesystem::create_directories(tempDir / "old.RQ2");
   struct Case {
@@ -152,9 +206,25 @@ TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
   W().mnuOpen->trigger();
+  // A sibling file has no head of its own to tell it by; the import reads
+  // every item it needs strictly, so a file of another kind fails at its
+  // first number, and a design standard the program does not know is
+  // refused.
   const std::string broken = (tempDir / "broken.RQ2").string();
   std::ofstream(broken) << "\"title\"\r\nnot a number\r\n";
-  for (const std::string& path : {broken, (tempDir / "missing.RQ2").string()}) {
+  const std::string picture = (tempDir / "picture.RQ2").string();
+  std::ofstream(picture, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const std::string empty = (tempDir / "empty.RQ2").string();
+  std::ofstream{empty};
+  const std::string standard3 = WriteSibling("standard3.RQ2");
+  {
+    auto lines = *TextFile::ReadLines(standard3);
+    lines[1] = "3";
+    TextFile::Writer out(standard3);
+    for (const auto& l : lines) out.Line(l);
+    out.Close();
+  }
+  for (const std::string& path : {broken, (tempDir / "missing.RQ2").string(), picture, empty, standard3}) {
     platform->ui.messages.clear();
     Choose(path);
     W().mnuOpen->trigger();

@@ -4,11 +4,15 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 
 #include "platform/qt/QtPlatform.h"
 #include "support/ProgramFixture.h"
+#include "ui/GuiSupport.h"
 
 class QtFileDialogTest : public ProgramFixture {};
 
@@ -47,4 +51,109 @@ TEST_F(QtFileDialogTest, PatternsMatchAnyLetterCaseAndNoOverwriteQuestion) {
     offered = offeredNow();
   }
   EXPECT_EQ(offered, expected);
+}
+
+namespace {
+
+struct Outcome {
+  bool accepted = false;
+  std::string file;     // the file the dialog gives
+  std::string message;  // a message the dialog showed
+};
+
+// Runs the dialog of the request as the engineer does: once the folder is
+// listed, types the text into the name box and presses Enter. A message
+// the dialog shows is noted and closed, and the dialog is then cancelled.
+Outcome TypeAndOpen(const Platform::FileDialogRequest& r, const QString& typed, int listed) {
+  const auto dlg = QtPlatform::MakeFileDialog(nullptr, r);
+  Outcome out;
+  QTimer boxes;
+  boxes.setInterval(10);
+  QObject::connect(&boxes, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      out.message = box->text().toStdString();
+      box->reject();
+    }
+  });
+  QTimer typing;
+  typing.setInterval(10);
+  QObject::connect(&typing, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != dlg.get()) return;
+    typing.stop();
+    auto* model = dlg->findChild<QFileSystemModel*>();
+    const QModelIndex dir = model->index(dlg->directory().absolutePath());
+    // The folder is read in the background; a bound on the wait only.
+    QElapsedTimer waited;
+    waited.start();
+    while (model->rowCount(dir) < listed && waited.elapsed() < 10000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+    edit->setFocus();
+    GuiSupport::Type(edit, typed);
+    GuiSupport::Key(edit, Qt::Key_Return);
+    if (dlg->isVisible()) dlg->reject();
+  });
+  boxes.start();
+  typing.start();
+  out.accepted = dlg->exec() == QDialog::Accepted;
+  if (out.accepted) out.file = dlg->selectedFiles().value(0).toStdString();
+  return out;
+}
+
+}  // namespace
+
+// Every form of a name the engineer may type into the Open dialog's name
+// box opens the file it names: a bare name, a path relative to the folder
+// shown, a full path into that folder or another one, with or without the
+// extension of the chosen filter, in any letter case.
+TEST_F(QtFileDialogTest, EveryFormOfATypedNameOpensTheFileItNames) {
+  const auto shown = tempDir / "DATA";
+  const auto other = tempDir / "Other";
+  std::filesystem::create_directories(shown / "Sub");
+  std::filesystem::create_directories(other);
+  for (const auto& f : {shown / "CASE2A.VT2", shown / "CASE2B.VT2", shown / "OLD.ZAV", shown / "Sub" / "SUB.VT2",
+                        other / "OTHER.VT2"})
+    std::ofstream(f) << "x";
+  const std::string s = shown.string(), o = other.string();
+  const std::string case2a = (shown / "CASE2A.VT2").string();
+  struct Case {
+    std::string typed;
+    int filterIndex;   // the filter chosen (0: the first)
+    std::string file;  // the file opened; empty: refused
+  } cases[] = {
+      {"CASE2A.VT2", 0, case2a},
+      {"case2a.vt2", 0, case2a},
+      {"CASE2A", 0, case2a},
+      {"Case2a", 0, case2a},
+      {s + "/CASE2A.VT2", 0, case2a},
+      {s + "/case2a.Vt2", 0, case2a},
+      {s + "/CASE2A", 0, case2a},
+      {tempDir.string() + "/data/case2a", 0, case2a},
+      {s + "/../DATA/CASE2A.VT2", 0, case2a},
+      {o + "/OTHER.VT2", 0, (other / "OTHER.VT2").string()},
+      {tempDir.string() + "/OTHER/other", 0, (other / "OTHER.VT2").string()},
+      {"../Other/OTHER.VT2", 0, (other / "OTHER.VT2").string()},
+      {"../other/other", 0, (other / "OTHER.VT2").string()},
+      {"Sub/SUB.VT2", 0, (shown / "Sub" / "SUB.VT2").string()},
+      {"sub/sub", 0, (shown / "Sub" / "SUB.VT2").string()},
+      {"old", 2, (shown / "OLD.ZAV").string()},
+      {"OLD.ZAV", 0, (shown / "OLD.ZAV").string()},
+      {"CASE2C.VT2", 0, ""},
+      {"CASE2C", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Platform::FileDialogRequest r;
+    r.filter = "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV";
+    r.filterIndex = c.filterIndex;
+    r.initialFolder = s + "/";
+    const Outcome out = TypeAndOpen(r, QString::fromStdString(c.typed), c.filterIndex == 2 ? 2 : 3);
+    EXPECT_EQ(out.accepted, !c.file.empty());
+    EXPECT_EQ(out.file, c.file);
+    if (c.file.empty()) {
+      EXPECT_NE(out.message.find("CASE2C"), std::string::npos) << out.message;
+    } else {
+      EXPECT_EQ(out.message, "");
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
 #include "design/CBlockInfo.h"
@@ -381,26 +382,157 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadKeepTheDefaultsAndTheRestIsRead) {
   EXPECT_EQ(c.GfPu(0, 0), 1);
 }
 
-TEST_F(DataFileLoad, GarbageIsReadWithoutHarm) {
-  const std::string inputs[] = {
-      std::string("\x00\xff\x81\n\r\r\n,,,\"", 10),
-      "hello world\r\n",
-      std::string(1 << 20, 'x'),
-      "\"unclosed title",
+// The text of a data file: lines with CR LF.
+std::string Text(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const auto& l : lines) t += l + "\r\n";
+  return t;
+}
+
+// The lines of a new case with shape type 1 on line 15, a value that tells
+// whether the items after the head were read.
+std::vector<std::string> ShapeOneLines() {
+  auto l = FreshCaseLines();
+  l[15 - 1] = "1";
+  return l;
+}
+
+// Those lines with another line 1 and 2.
+std::string WithHead(const std::string& line1, const std::string& line2) {
+  auto l = ShapeOneLines();
+  l[0] = line1;
+  l[1] = line2;
+  return Text(l);
+}
+
+TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNothing) {
+  const struct {
+    const char* what;
+    std::string bytes;  // as on disk
+  } cases[] = {
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33)},
+      {"binary bytes", std::string("\x00\xff\x81\n\r\r\n,,,\"", 10)},
+      {"a text of one line", "hello world\r\n"},
+      {"a text", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n来週まで\r\n")},
+      {"an empty file", ""},
+      {"one long line", std::string(1 << 20, 'x')},
+      {"a title alone", "\"岸壁\"\r\n"},
+      {"a title without a line end", "\"岸壁\""},
+      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n"},
+      {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#")},
+      {"a blank line 2", WithHead("\"a\"", "")},
+      {"a version line cut after the pattern", WithHead("\"a\"", "3110,1")},
+      {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA"},
+      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#")},
+      {"an item too many", WithHead("\"a\"", "3110,1,#FALSE#,#FALSE#,0")},
+      {"empty items", WithHead("\"a\"", ",,,")},
+      {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#")},
+      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#")},
+      {"a text as pattern", WithHead("\"a\"", "3110,x,#FALSE#,#FALSE#")},
+      {"a text as Boolean", WithHead("\"a\"", "3110,1,#FALSE#,yes")},
+      {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#")},
+      {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#")},
+      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#")},
+      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#")},
+      {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#")},
+      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#")},
+      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#")},
+      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#")},
+      {"the version line first", Text({"3110,1,#FALSE#,#FALSE#", "\"a\""})},
   };
-  for (const auto& bytes : inputs) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     ProgramState::ResetProgram();
-    const auto path = tempDir / "garbage.VT2";
+    platform->ui.messages.clear();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set業務名称("open case");
+    bi.Set丸めSw(0);
+    bi.SetPathName("/work/open.VT2");
+    bi.SetPrintFileFlag(true);
+    Gen_CalA::RebarKind1[0][0] = 4;
+    Gen_CalA::ResultsValid = -1;
+    const auto path = tempDir / "not data.VT2";
     {
-      std::ofstream out(path, std::ios::binary);
-      out << bytes;
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << c.bytes;
     }
-    CBlockInfo& c = Load(path.string());
-    EXPECT_EQ(c.PathName(), path.string());
-    EXPECT_FALSE(c.ModifyFlag());
-    std::string again = (tempDir / "again.VT2").string();
-    c.FileSave(again);
-    EXPECT_EQ(ReadLinesOf(again).size(), 166u);
+    EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + " ﾌｧｲﾙを開けません。"});
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
+    EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
+    EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+    EXPECT_EQ(bi.業務名称(), "open case");
+    EXPECT_EQ(bi.丸めSw(), 0);
+    EXPECT_EQ(bi.Fck(), 24);
+    EXPECT_EQ(bi.PathName(), "/work/open.VT2");
+    EXPECT_TRUE(bi.ModifyFlag());
+    EXPECT_TRUE(bi.PrintFileFlag());
+    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
+}
+
+// The file of a new case (shape type 1) as a version wrote it.
+std::string OfVersion(int version, int code) { return Text(OlderFile(ShapeOneLines(), version, code)); }
+
+TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::int16_t standard;
+    const char* title;
+  } cases[] = {
+      {"version 100, standard 0", OfVersion(100, 0), 0, "無題業務名称"},
+      {"version 100, standard 1", OfVersion(100, 1), 1, "無題業務名称"},
+      {"version 100 in four digits", OfVersion(100, 1001), 1, "無題業務名称"},
+      {"version 199", OfVersion(199, 1990), 0, "無題業務名称"},
+      {"version 299", OfVersion(299, 2991), 1, "無題業務名称"},
+      {"version 300", OfVersion(300, 3000), 0, "無題業務名称"},
+      {"version 305", OfVersion(305, 3051), 1, "無題業務名称"},
+      {"version 311", WithHead("\"a\"", "3111,1,#FALSE#,#FALSE#"), 1, "a"},
+      {"blanks around the items", WithHead("\"a\"", " 3110 , 1 ,#TRUE# , #FALSE# "), 0, "a"},
+      {"Booleans as numbers", WithHead("\"a\"", "3110,1,-1,0"), 0, "a"},
+      {"line ends of LF alone",
+       [] {
+         std::string t;
+         for (const auto& l : ShapeOneLines()) t += l + "\n";
+         return t;
+       }(),
+       0, "無題業務名称"},
+      {"the file's last line without its end",
+       [] {
+         std::string t = Text(ShapeOneLines());
+         t.resize(t.size() - 2);
+         return t;
+       }(),
+       0, "無題業務名称"},
+      {"a title without quotes", WithHead("岸壁 A案", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁 A案"},
+      {"a title holding a comma", WithHead("\"岸壁, A案\"", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁, A案"},
+      {"an empty title", WithHead("\"\"", "3110,1,#FALSE#,#FALSE#"), 0, ""},
+      // An earlier writer put a quote inside the title as it was; what
+      // follows it on line 1 is lost, as it always was.
+      {"a quote inside the title", WithHead("\"5\" wall\"", "3110,1,#FALSE#,#FALSE#"), 0, "5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramState::ResetProgram();
+    platform->ui.messages.clear();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set業務名称("open case");
+    const auto path = tempDir / "known.VT2";
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << TextFile::ToCp932(c.bytes);
+    }
+    EXPECT_TRUE(LoadDataFile(bi, path.string()));
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(bi.業務名称(), c.title);
+    EXPECT_EQ(bi.設計基準仕様(), c.standard);
+    EXPECT_EQ(bi.検討パターン(), 1);
+    EXPECT_EQ(bi.PathName(), path.string());
+    EXPECT_FALSE(bi.ModifyFlag());
+    EXPECT_EQ(bi.形状種類(), 1) << "the items after the head are read";
   }
 }
 

@@ -148,55 +148,39 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
 }
 
 TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
-  // A data file may hold a code this program never writes; the case opens,
-  // and is saved only when the version line reads back as the same code.
-  struct Case {
-    const char* versionCode;     // item 1 of line 2 of the file opened
-    std::int16_t 設計基準仕様;  // after opening
-    const char* savedCode;       // line 2's code as saved, or none
-  } cases[] = {
-      {"3111", 1, "3111"}, {"3119", 9, "3119"}, {"5", 5, "3115"},
-      {"-1", -1, nullptr}, {"-32768", -32768, nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.versionCode);
+  // The reader opens design standards 0 and 1 only; the standard is saved
+  // as the last digit of the version code and reopens as it was.
+  for (std::int16_t standard : {0, 1}) {
+    SCOPED_TRACE(standard);
     ProgramState::ResetProgram();
-    platform->ui.messages.clear();
-    auto lines = FreshCaseLines();
-    lines[1] = std::string(c.versionCode) + ",1,#FALSE#,#FALSE#";
-    WriteLines(tempDir / "in.VT2", lines);
-    CBlockInfo& bi = Typedef::BlockInfo();
-    bi.FileLoad((tempDir / "in.VT2").string());
-    ASSERT_EQ(bi.設計基準仕様(), c.設計基準仕様);
+    Typedef::BlockInfo().Set設計基準仕様(standard);
     const std::string out = (tempDir / "out.VT2").string();
     std::string path = out;
-    bi.FileSave(path);
-    if (c.savedCode) {
-      EXPECT_TRUE(platform->ui.messages.empty());
-      EXPECT_EQ(ReadLinesOf(out).at(1), std::string(c.savedCode) + ",1,#FALSE#,#FALSE#");
-      ProgramState::ResetProgram();
-      Typedef::BlockInfo().FileLoad(out);
-      EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), c.設計基準仕様);
-    } else {
-      ASSERT_EQ(platform->ui.messages.size(), 1u);
-      EXPECT_EQ(platform->ui.messages[0].text, out + " ﾌｧｲﾙに保存できません。");
-      EXPECT_FALSE(std::filesystem::exists(out));
-      EXPECT_FALSE(std::filesystem::exists(tempDir / "out.LDW"));
-      EXPECT_EQ(bi.PathName(), (tempDir / "in.VT2").string());
-    }
-    std::filesystem::remove(out);
-    std::filesystem::remove(tempDir / "out.LDW");
+    Typedef::BlockInfo().FileSave(path);
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(ReadLinesOf(out).at(1), std::to_string(3110 + standard) + ",1,#FALSE#,#FALSE#");
+    ProgramState::ResetProgram();
+    Typedef::BlockInfo().FileLoad(out);
+    EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), standard);
   }
 
-  // Codes beyond one digit only code can set; none of them is written.
-  for (std::int16_t code : {10, 29657, 29658, 32767}) {
+  // Any other code only code can set; none of them is written, since the
+  // file would not reopen.
+  for (std::int16_t code : {-32768, -1, 2, 9, 10, 29657, 29658, 32767}) {
     SCOPED_TRACE(code);
+    ProgramState::ResetProgram();
     platform->ui.messages.clear();
-    Typedef::BlockInfo().Set設計基準仕様(code);
-    std::string path = (tempDir / "big.VT2").string();
-    Typedef::BlockInfo().FileSave(path);
-    EXPECT_EQ(platform->ui.messages.size(), 1u);
-    EXPECT_FALSE(std::filesystem::exists(tempDir / "big.VT2"));
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.SetPathName((tempDir / "in.VT2").string());
+    bi.Set設計基準仕様(code);
+    const std::string out = (tempDir / "big.VT2").string();
+    std::string path = out;
+    bi.FileSave(path);
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].text, out + " ﾌｧｲﾙに保存できません。");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "big.LDW"));
+    EXPECT_EQ(bi.PathName(), (tempDir / "in.VT2").string());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include <QUrl>
 #include <QDateTime>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -59,10 +62,9 @@ class QtUi : public Platform::UserInterface {
   }
 
   std::optional<Platform::FileDialogResult> FileDialog(const Platform::FileDialogRequest& r) override {
-    QFileDialog dlg(g_parent, Q(r.title));
-    ConfigureFileDialog(dlg, r);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-    QString f = dlg.selectedFiles().first();
+    const auto dlg = MakeFileDialog(g_parent, r);
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return std::nullopt;
+    QString f = dlg->selectedFiles().first();
     return Platform::FileDialogResult{f.toStdString(), QFileInfo(f).fileName().toStdString()};
   }
 
@@ -216,7 +218,96 @@ QString ExistingFolder(const QString& folder) {
   return QDir::homePath();
 }
 
+// The existing file that path names on a file system that ignores letter
+// case: the path itself when it is a file, else the path whose folders and
+// name each differ from it in letter case only (the first such entry by
+// name). Empty when there is none.
+QString ExistingFileIgnoringCase(const QString& path) {
+  if (QFileInfo(path).isFile()) return path;
+  const QStringList parts = path.split('/', Qt::SkipEmptyParts);
+  QString at = QStringLiteral("/");
+  for (const QString& part : parts) {
+    QString next = QDir(at).filePath(part);
+    if (!QFileInfo::exists(next)) {
+      const QStringList entries =
+          QDir(at).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+      const auto same = std::find_if(entries.begin(), entries.end(), [&part](const QString& e) {
+        return e.compare(part, Qt::CaseInsensitive) == 0;
+      });
+      if (same == entries.end()) return {};
+      next = QDir(at).filePath(*same);
+    }
+    at = next;
+  }
+  return QFileInfo(at).isFile() ? at : QString();
+}
+
+// The extensions of the patterns "*.ext" of a filter "label (patterns)".
+QStringList ExtensionsOf(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf('(');
+  const qsizetype close = nameFilter.lastIndexOf(')');
+  QStringList extensions;
+  if (open < 0 || close < open) return extensions;
+  for (const QString& pattern : nameFilter.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts))
+    if (pattern.startsWith(QStringLiteral("*.")) && pattern.indexOf('*', 1) < 0 && !pattern.contains('?'))
+      extensions << pattern.mid(1);
+  return extensions;
+}
+
+// The Open dialog. The widget dialog looks a typed name up exactly as
+// written, where a file system that ignores letter case would find it in
+// another case too, and adds no extension. The name box's text is taken as
+// the engineer means it: relative to the folder shown or absolute, the
+// folders and the name in any letter case, the extension of the chosen
+// filter added to a name without one. A name that finds a file is put in
+// the box as that file's full path before the dialog checks it; anything
+// else (a folder, "..", a name that finds nothing) the dialog handles as
+// ever.
+class OpenFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (fileMode() == ExistingFile && edit) {
+      const QString found = TypedFile(edit->text());
+      if (!found.isEmpty()) {
+        // What the typing selected in the list on its way (the folder of
+        // "../", say) would be taken before the name.
+        if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+          list->selectionModel()->clearSelection();
+        edit->setText(found);
+      }
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  QString TypedFile(const QString& typed) const {
+    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
+    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+    QStringList candidates{path};
+    if (!QFileInfo(path).fileName().contains('.'))
+      for (const QString& extension : ExtensionsOf(selectedNameFilter())) candidates << path + extension;
+    for (const QString& candidate : candidates) {
+      const QString found = ExistingFileIgnoringCase(candidate);
+      if (!found.isEmpty()) return found;
+    }
+    return {};
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const Platform::FileDialogRequest& r) {
+  std::unique_ptr<QFileDialog> dlg;
+  if (r.save)
+    dlg = std::make_unique<QFileDialog>(parent, Q(r.title));
+  else
+    dlg = std::make_unique<OpenFileDialog>(parent, Q(r.title));
+  ConfigureFileDialog(*dlg, r);
+  return dlg;
+}
 
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r) {
   // "label|pattern|label|pattern" -> "label (pattern);;label (pattern)"

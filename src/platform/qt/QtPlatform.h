@@ -48,6 +48,13 @@ class LockInstance : public Platform::SingleInstance {
 // it).
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r);
 
+// The file dialog of a request, set up by ConfigureFileDialog. The Open
+// dialog takes a name typed in its name box in any of the forms an
+// engineer uses: a bare name or a relative path from the folder shown, a
+// full path, with or without the extension of the chosen filter, and in
+// any letter case (as on a file system that ignores it).
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const Platform::FileDialogRequest& r);
+
 // Qt's own Japanese texts (the buttons of the message boxes, the file
 // dialogs): the catalogue "qtbase_ja" from folder, by default Qt's
 // translations folder, installed in the application for as long as the
