@@ -276,7 +276,7 @@ TEST_F(SingleInstance, ALockFileThatNoRunningProgramHoldsRefusesNoStart) {
   StartedThisWay("runtime-own");
   const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
   const std::string host = QSysInfo::machineHostName().toStdString();
-  for (const std::string left : {std::string(), "999999999\nvantor2\n" + host + "\n"}) {
+  for (const std::string& left : {std::string(), "999999999\nvantor2\n" + host + "\n"}) {
     SCOPED_TRACE(left);
     std::ofstream(lock) << left;
     QtPlatform::LockInstance start;
