@@ -9,16 +9,23 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QSysInfo>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 #include <QDateTime>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -164,8 +171,24 @@ void Install() {
 
 void SetDialogParent(QWidget* parent) { g_parent = parent; }
 
+namespace {
+
+// The lock file's name carries the machine's host name: on a home folder
+// that several machines share, a program on one machine never refuses a
+// start on another (and a lock forwarded to the file server for a machine
+// that went down refuses nothing elsewhere).
+QString LockFileName() {
+  QString host = QSysInfo::machineHostName();
+  for (QChar& c : host)
+    if (!(c.unicode() < 128 && c.isLetterOrNumber()) && c != u'-' && c != u'.' && c != u'_') c = u'_';
+  if (host.isEmpty()) host = QStringLiteral("localhost");
+  return QStringLiteral("vantor2-") + host + QStringLiteral(".lock");
+}
+
+}  // namespace
+
 QString InstanceLockPath() {
-  const QString name = QStringLiteral("/vantor2.lock");
+  const QString name = QLatin1Char('/') + LockFileName();
   // The user's cache folder: the same for every start of the program by
   // the user, whatever runtime folder the start gives it.
   const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
@@ -173,37 +196,46 @@ QString InstanceLockPath() {
     const QString dir = cache + QStringLiteral("/Vantor2");
     if (QDir().mkpath(dir)) return dir + name;
   }
-  // No home folder to keep it in.
+  // No cache folder to keep it in.
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
   return dir + name;
 }
 
 LockInstance::LockInstance() = default;
-LockInstance::~LockInstance() = default;
+
+LockInstance::~LockInstance() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 bool LockInstance::AnotherInstanceRunning() {
-  const QString path = InstanceLockPath();
-  lock_ = std::make_unique<QLockFile>(path);
-  // The lock of a program that has ended without freeing it (a crash) is
-  // taken over; that of a running program never goes stale, however old.
-  lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) return false;
-  if (lock_->error() != QLockFile::LockFailedError) return true;
-  // A lock file without its owner written in it is left by a program that
-  // ended between creating the file and writing it (killed, or a power cut
-  // before the file reached the disk); nothing could ever tell that lock
-  // stale, and every later start would be refused. A running program
-  // writes its owner at once, so such a file is taken over once it is
-  // older than a start could take to write it.
-  qint64 pid = 0;
-  QString host, app;
-  if (lock_->getLockInfo(&pid, &host, &app)) return true;
-  const QDateTime written = QFileInfo(path).lastModified();
-  if (!written.isValid() || qAbs(written.msecsTo(QDateTime::currentDateTime())) < kOwnerlessLockAgeMs)
-    return true;
-  lock_->removeStaleLockFile();
-  return !lock_->tryLock(0);
+  if (fd_ >= 0) return false;
+  const QByteArray path = QFile::encodeName(InstanceLockPath());
+  // The file is opened for writing (a lock over NFS needs it) and never
+  // written; it is left in place when the program ends, as removing it
+  // would let a start lock a file that the next start no longer finds.
+  // Programs this one starts do not inherit it.
+  int fd;
+  do fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  while (fd < 0 && errno == EINTR);
+  // No lock can be made there (a read-only or full disk, no permission,
+  // something else in the lock's place): the program starts.
+  if (fd < 0) return false;
+  int locked;
+  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (locked != 0 && errno == EINTR);
+  if (locked == 0) {
+    // Held until the program ends, however it ends: the system frees the
+    // lock with the program's last open handle of the file.
+    fd_ = fd;
+    return false;
+  }
+  // Only a lock that a program of this user holds refuses the start (not
+  // one that another user holds on a file planted in a shared folder).
+  struct stat st {};
+  const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+  ::close(fd);
+  return held;
 }
 
 namespace {

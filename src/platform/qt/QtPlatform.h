@@ -7,7 +7,6 @@
 #include "platform/Platform.h"
 
 class QFileDialog;
-class QLockFile;
 class QTranslator;
 class QWidget;
 
@@ -18,26 +17,27 @@ namespace QtPlatform {
 void Install();
 void SetDialogParent(QWidget* parent);
 
-// One instance per user: a lock file in the user's cache folder
-// (XDG_CACHE_HOME, by default ~/.cache), held from the check to the end of
-// the program. Every start of the program by the user finds it, whatever
-// XDG_RUNTIME_DIR says; without a home folder it lies in the runtime
-// folder.
+// One running program per user and machine: a lock on a file in the
+// user's cache folder (XDG_CACHE_HOME, by default ~/.cache), named after the
+// machine, held from the check to the end of the program and freed by the
+// system when the program ends, however it ends. Every start of the program
+// by the user on the machine finds it, whatever XDG_RUNTIME_DIR says; a
+// program on another machine that shares the home folder never does.
+// Without a cache folder it lies in the runtime folder.
 QString InstanceLockPath();
-
-// A lock file with no owner written in it that is older than this is
-// taken over: its program ended before it wrote its owner.
-inline constexpr qint64 kOwnerlessLockAgeMs = 10000;
 
 class LockInstance : public Platform::SingleInstance {
  public:
   LockInstance();
   ~LockInstance() override;
-  // Takes the lock; true when another running program holds it.
+  LockInstance(const LockInstance&) = delete;
+  LockInstance& operator=(const LockInstance&) = delete;
+  // Takes the lock; true only when another running program holds it (no
+  // lock possible: false, the program starts).
   bool AnotherInstanceRunning() override;
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;  // the locked file while this program holds the lock
 };
 
 // Sets up a file dialog for a request: the filter's patterns match names in

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -184,6 +185,11 @@ TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolde
   // later tests' settings would be written into this test's folder after it
   // is gone.
   QSettings(QSettings::UserScope, "QtProject").sync();
+  // The same for the fonts: the font configuration is read once, when the
+  // first font is looked up (by the dialog below when the test runs alone).
+  // Read under this test's home and configuration folders, the font
+  // library keeps memory it never frees, which the leak check reports.
+  QFontDatabase::families();
   setenv("HOME", user.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (user / ".config").c_str(), 1);  // no user-dirs file: Documents under home
   const auto firstFolder = [&](const fs::path& asked) {

@@ -1,20 +1,38 @@
-// One instance per user, however the program is started: by the README's
-// run command, which gives it a runtime folder of its own when the session
-// has none, from a desktop session with the session's runtime folder, or
-// directly from a shell without one. The user's cache folder, where the
-// lock lies, is a folder of the test's own.
+// One running program per user and machine, however the program is
+// started: by the README's run command, which gives it a runtime folder of
+// its own when the session has none, from a desktop session with the
+// session's runtime folder, or directly from a shell without one. The
+// user's cache folder, where the lock lies, is a folder of the test's own.
+//
+// What a program started by a test does is seen from outside: a start
+// that passes the check reads its settings file (a refused start never
+// does), a running program holds the lock as the system lists it, and a
+// start that finds the lock held lets go of the lock file again.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
@@ -23,6 +41,79 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A bound on every wait for a program, not a timing: a sanitized build
+// starts slowly.
+constexpr qint64 kPatienceMs = 120000;
+
+// The processes that hold a lock on the file, as the system lists them.
+std::set<qint64> LockHolders(const fs::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return {};
+  char id[64];
+  std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                static_cast<unsigned long long>(st.st_ino));
+  std::set<qint64> holders;
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream in(line);
+    std::string number, kind, mode, access, device;
+    qint64 pid = 0;
+    // A waiting request ("->") holds nothing.
+    if (in >> number >> kind >> mode >> access >> pid >> device && kind != "->" && device == id)
+      holders.insert(pid);
+  }
+  return holders;
+}
+
+bool Runs(const QProcess& p) { return p.state() == QProcess::Running; }
+
+// Opens and closes of the files in a folder from the moment the watch is
+// set, as the system reports them.
+class FolderWatch {
+ public:
+  explicit FolderWatch(const fs::path& folder) : fd_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_CLOSE) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~FolderWatch() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+  bool Set() const { return fd_ >= 0; }
+
+  // Waits until the file name has had one of the events in mask; false
+  // when one of the programs has ended first.
+  bool WaitFor(const std::string& name, uint32_t mask, std::initializer_list<QProcess*> programs) {
+    for (QProcess* p : programs)
+      if (!p->waitForStarted(30000)) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kPatienceMs) {
+      alignas(inotify_event) char buffer[4096];
+      const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+      for (ssize_t at = 0; at < n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+        if ((e->mask & mask) && e->len > 0 && name == e->name) return true;
+        at += ssize_t(sizeof(inotify_event)) + e->len;
+      }
+      if (n > 0) continue;
+      for (QProcess* p : programs) {
+        p->waitForFinished(0);
+        if (!Runs(*p)) return false;
+      }
+      pollfd wait{fd_, POLLIN, 0};
+      ::poll(&wait, 1, 50);
+    }
+    return false;
+  }
+
+ private:
+  int fd_;
+};
 
 class SingleInstance : public MainWindowFixture {
  protected:
@@ -41,14 +132,26 @@ class SingleInstance : public MainWindowFixture {
       fs::create_directories(tempDir / r);
       fs::permissions(tempDir / r, fs::perms::owner_all);
     }
+    // The settings file that a start reads once it has passed the check.
+    fs::create_directories(Settings().parent_path());
+    std::ofstream(Settings()) << "[Settings]\r\nVerCheckFlag=False\r\n";
   }
   void TearDown() override {
+    for (auto& p : programs) {
+      p->kill();
+      p->waitForFinished(30000);
+    }
+    programs.clear();
     window.reset();
     for (const auto& [name, value] : saved)
       if (value)
         setenv(name.c_str(), value->c_str(), 1);
       else
         unsetenv(name.c_str());
+    // A folder a case made read-only is emptied with the rest.
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_directory(ec) && !it->is_symlink(ec)) fs::permissions(it->path(), fs::perms::owner_all, ec);
     MainWindowFixture::TearDown();
   }
 
@@ -63,8 +166,41 @@ class SingleInstance : public MainWindowFixture {
     else
       unsetenv("XDG_RUNTIME_DIR");
   }
+  fs::path Settings() { return tempDir / "config" / "Vantor2" / "Vantor2.ini"; }
+
+  // The program itself, started one way with this process's cache and
+  // temporary folders; ended by the test's end at the latest. Several
+  // programs started one after the other without waiting in between start
+  // at once.
+  QProcess& StartProgram(const char* way) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
+    if (auto r = Runtime(way))
+      env.insert("XDG_RUNTIME_DIR", QString::fromStdString(r->string()));
+    else
+      env.remove("XDG_RUNTIME_DIR");
+    programs.push_back(std::make_unique<QProcess>());
+    QProcess& program = *programs.back();
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
+    program.start(VANTOR_PROGRAM, {});
+    return program;
+  }
+  // Waits until the program holds the lock on file (a bound on the wait,
+  // not a timing); false when it ends or never does.
+  static bool Holds(QProcess& program, const fs::path& file) {
+    if (!program.waitForStarted(30000)) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!LockHolders(file).count(program.processId()) && Runs(program) && waited.elapsed() < kPatienceMs)
+      program.waitForFinished(20);
+    return Runs(program) && LockHolders(file).count(program.processId());
+  }
+  static std::string Said(QProcess& program) { return program.readAllStandardError().toStdString(); }
 
   std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  std::vector<std::unique_ptr<QProcess>> programs;
 };
 
 // The ways of starting: the README's command (a runtime folder of its
@@ -107,7 +243,7 @@ TEST_F(SingleInstance, ASecondStartIsRefusedWhicheverWayEitherWasStarted) {
 
 // The program itself, started one way, holds the lock that a start the
 // other way finds; once it has ended (here killed, as a crash ends it) its
-// lock is taken over.
+// lock is taken.
 TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
   const struct {
     const char* program;
@@ -115,35 +251,11 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
   } cases[] = {{"runtime-own", nullptr}, {nullptr, "runtime-own"}, {"runtime-own", "runtime-session"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.program) + " against " + Name(c.other));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
-    if (auto r = Runtime(c.program))
-      env.insert("XDG_RUNTIME_DIR", QString::fromStdString(r->string()));
-    else
-      env.remove("XDG_RUNTIME_DIR");
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
-    program.start(VANTOR_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(30000));
+    QProcess& program = StartProgram(c.program);
 
     StartedThisWay(c.other);
     const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-    // Until the program has taken its lock and written itself in it as its
-    // owner (a bound on the wait, not a timing).
-    const auto ownedByProgram = [&] {
-      qint64 pid = 0;
-      QString host, app;
-      return QLockFile(QString::fromStdString(lock.string())).getLockInfo(&pid, &host, &app) &&
-             pid == program.processId();
-    };
-    QElapsedTimer waited;
-    waited.start();
-    while (!ownedByProgram() && program.state() == QProcess::Running && waited.elapsed() < 60000)
-      program.waitForFinished(20);
-    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-    ASSERT_TRUE(ownedByProgram()) << lock;
+    ASSERT_TRUE(Holds(program, lock)) << lock << Said(program);
     {
       QtPlatform::LockInstance another;
       EXPECT_TRUE(another.AnotherInstanceRunning());
@@ -155,26 +267,133 @@ TEST_F(SingleInstance, TheRunningProgramIsFoundByAStartTheOtherWay) {
   }
 }
 
-// A lock file with no owner in it is what a program leaves that ended
-// between creating the file and writing itself in it. While it is new it
-// may be a start in that very moment, and this start is refused; once it
-// is older than any start takes to write it, it is taken over, instead of
-// refusing every start from then on.
-TEST_F(SingleInstance, ALockWithoutItsOwnerIsTakenOverOnceItIsOld) {
+// A lock file is left in place when its program ends, also by an older
+// version of the program (which wrote its owner in it) or by a start that
+// was killed at once. However new it is, a lock file that no running
+// program holds refuses no start; the start that takes it refuses the
+// next.
+TEST_F(SingleInstance, ALockFileThatNoRunningProgramHoldsRefusesNoStart) {
   StartedThisWay("runtime-own");
   const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-  std::ofstream(lock).close();
-  {
-    QtPlatform::LockInstance early;
-    EXPECT_TRUE(early.AnotherInstanceRunning());
+  const std::string host = QSysInfo::machineHostName().toStdString();
+  for (const std::string& left : {std::string(), "999999999\nvantor2\n" + host + "\n"}) {
+    SCOPED_TRACE(left);
+    std::ofstream(lock) << left;
+    QtPlatform::LockInstance start;
+    EXPECT_FALSE(start.AnotherInstanceRunning());
+    QtPlatform::LockInstance next;
+    EXPECT_TRUE(next.AnotherInstanceRunning());
   }
-  ASSERT_TRUE(fs::exists(lock));
-  fs::last_write_time(lock, fs::file_time_type::clock::now() -
-                                std::chrono::milliseconds(QtPlatform::kOwnerlessLockAgeMs + 2000));
-  QtPlatform::LockInstance late;
-  EXPECT_FALSE(late.AnotherInstanceRunning());
-  QtPlatform::LockInstance another;
-  EXPECT_TRUE(another.AnotherInstanceRunning());
+}
+
+// Where the program can make no lock it starts (it used to take that for a
+// program running already); where its cache folder cannot be made, its lock
+// lies in the runtime folder, and a second start is refused there.
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
+  enum Place { CacheUnderAFile, NothingWritable, LockPlaceIsAFolder, ReadOnlyCacheFolder };
+  const struct {
+    Place place;
+    const char* what;
+    bool secondRefused;
+  } cases[] = {
+      {CacheUnderAFile, "the cache folder cannot be made (a file in its way)", true},
+      {NothingWritable, "nor the runtime or temporary folder", false},
+      {LockPlaceIsAFolder, "a folder in the lock file's place", false},
+      // The owner's permissions do not hold for root.
+      {ReadOnlyCacheFolder, "a read-only cache folder", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.place == ReadOnlyCacheFolder && ::geteuid() == 0) continue;
+    const fs::path place = tempDir / c.what;
+    StartedThisWay("runtime-own");
+    setenv("XDG_CACHE_HOME", (place / "cache").c_str(), 1);
+    setenv("TMPDIR", (tempDir / "tmp").c_str(), 1);
+    switch (c.place) {
+      case CacheUnderAFile:
+        std::ofstream(place).close();
+        break;
+      case NothingWritable:
+        std::ofstream(place).close();
+        setenv("XDG_RUNTIME_DIR", (place / "runtime").c_str(), 1);
+        setenv("TMPDIR", (place / "tmp").c_str(), 1);
+        break;
+      case LockPlaceIsAFolder:
+        fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
+        break;
+      case ReadOnlyCacheFolder:
+        fs::create_directories(place / "cache" / "Vantor2");
+        fs::permissions(place / "cache" / "Vantor2", fs::perms::owner_read | fs::perms::owner_exec);
+        break;
+    }
+    FolderWatch settings(Settings().parent_path());
+    ASSERT_TRUE(settings.Set());
+    QProcess& program = StartProgram("runtime-own");
+    EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
+    QtPlatform::LockInstance second;
+    EXPECT_EQ(second.AnotherInstanceRunning(), c.secondRefused);
+    program.kill();
+    program.waitForFinished(30000);
+  }
+}
+
+// On a home folder that several machines share, what a program on another
+// machine left or still holds refuses no start here: the lock of an older
+// version naming the other machine and a process that is not running
+// there, and the other machine's lock still held (as the file server keeps
+// it for a machine that went down).
+TEST_F(SingleInstance, AProgramOnAnotherMachineRefusesNoStart) {
+  StartedThisWay("runtime-own");
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const fs::path folder = lock.parent_path();
+  QProcess ended;
+  ended.start("true", {});
+  ASSERT_TRUE(ended.waitForFinished(30000));
+  std::ofstream(folder / "vantor2.lock") << ended.processId() << "\nvantor2\nanother-machine\n";
+  const int other = ::open((folder / "vantor2-another-machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+  QProcess& program = StartProgram("runtime-own");
+  EXPECT_TRUE(Holds(program, lock)) << Said(program);
+  ::close(other);
+}
+
+// Two programs started at once: exactly one runs, and the other, which
+// found the lock held, has no lock. Once the running one is killed, the
+// next start runs.
+TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
+  StartedThisWay("runtime-own");
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  const std::string name = lock.filename().string();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    FolderWatch locks(lock.parent_path());
+    FolderWatch settings(Settings().parent_path());
+    ASSERT_TRUE(locks.Set() && settings.Set());
+    QProcess& a = StartProgram("runtime-own");
+    QProcess& b = StartProgram("runtime-session");
+    // The start that found the lock held has closed its lock file again.
+    ASSERT_TRUE(locks.WaitFor(name, IN_CLOSE, {&a, &b})) << Said(a) << Said(b);
+    const std::set<qint64> holders = LockHolders(lock);
+    ASSERT_EQ(holders.size(), 1u);
+    QProcess& running = holders.count(a.processId()) ? a : b;
+    QProcess& refused = &running == &a ? b : a;
+    EXPECT_TRUE(holders.count(running.processId()));
+    EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&running}));
+    EXPECT_TRUE(Runs(refused)) << "with its message";
+
+    running.kill();
+    ASSERT_TRUE(running.waitForFinished(30000));
+    QProcess& next = StartProgram(nullptr);
+    EXPECT_TRUE(Holds(next, lock)) << Said(next);
+    EXPECT_FALSE(LockHolders(lock).count(refused.processId()));
+    for (auto& p : programs) {
+      p->kill();
+      p->waitForFinished(30000);
+    }
+    programs.clear();
+  }
 }
 
 }  // namespace
