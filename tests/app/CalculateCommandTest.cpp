@@ -151,9 +151,9 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
 }
 
 // A data file with a value the pages cannot produce opens, every page
-// shows it, and the program goes on: the value stays through the pages
-// (an option group then shows no choice, a bar box stays empty) and the
-// input check refuses it, until the engineer chooses another.
+// shows it, and the program goes on. An option group then shows no choice
+// and the value stays for the input check to refuse, until the engineer
+// chooses; a check box or bar box stores what it shows.
 TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   struct Row {
     int line;
@@ -176,11 +176,13 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
       {43, 0, "3", {"吊鉄筋数の指定 3 が異常です。"}},
       {147, 0, "3", {"埋込長計算のfbodのγcの指定 3 が異常です。"}},
-      // A check box shows 2 checked; the 2 stays.
-      {162, 0, "2", {"扶壁二枚時の固定ばりの使用の指定 2 が異常です。"}},
-      {156, 0, "2", {"2007年基準の採用の指定 2 が異常です。"}},
-      // A bar box shows no bar for kind 13; the 13 stays.
-      {45, 0, "13", {"前壁内側①の鉄筋種別 13 が異常です。"}},
+      // A check box shows 2 checked and stores the 1 it shows.
+      {162, 0, "2", {"計算終了"}},
+      {156, 0, "2", {"計算終了"}},
+      // A bar box shows no bar for kind 13 and stores the no bar it shows,
+      // also where it is hidden (the sea side with one counterfort).
+      {45, 0, "13", {"計算終了"}},
+      {108, 0, "13", {"計算終了"}},
       {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}},
       // Eight points are the most the grids hold: five change points.
       {21, 0, "8", {"計算終了"}},
