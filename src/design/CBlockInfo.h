@@ -366,8 +366,8 @@ class CBlockInfo {
   // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
   // With messages, also refused: a switch, code or bar kind outside its
   // table (named with its value), and a value without physical sense for a
-  // block of a few metres (named with its bound): see CodeFault and
-  // MagnitudeFault.
+  // block of a few metres (named with its bound): see CodeFault,
+  // MagnitudeFault and CheckPositionFault.
   std::int16_t DataCheck(bool DispFlag);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
@@ -561,9 +561,12 @@ class CBlockInfo {
   // its table defines (only a data file brings one), or empty.
   std::string CodeFault() const;
   // The message of the first value without physical sense for a block of a
-  // few metres (a magnitude beyond its bound, a level far from the block, a
-  // check position outside its member), or empty.
+  // few metres (a magnitude beyond its bound, a level far from the block),
+  // or empty.
   std::string MagnitudeFault();
+  // The message of the first check position outside the block's height
+  // above or below the top of the base slab, or empty.
+  std::string CheckPositionFault();
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

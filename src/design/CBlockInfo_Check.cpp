@@ -178,6 +178,10 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // A code outside its table would give a report half of one case and
   // half of another: none is calculated.
   if (const std::string code = CodeFault(); !code.empty()) return fail(code);
+  // A value without physical sense is named before the checks that compare
+  // it with another value (a slab 1E300 m thick would otherwise be taken
+  // for a haunch too thick).
+  if (const std::string magnitude = MagnitudeFault(); !magnitude.empty()) return fail(magnitude);
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail("天端高≦ブロック付根高です！");
 
@@ -234,7 +238,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     if (!((B - Tf) / 2 > Ba)) return fail("張出長Baが大きすぎます！");
   }
 
-  if (const std::string magnitude = MagnitudeFault(); !magnitude.empty()) return fail(magnitude);
+  // The positions against the height, once the height is known entered.
+  if (const std::string position = CheckPositionFault(); !position.empty()) return fail(position);
 
   有効_ = true;
   return 0;
@@ -483,8 +488,10 @@ std::string CBlockInfo::MagnitudeFault() {
   for (int i = 0; 検討パターン_ == 2 && i <= 2; ++i) level("引波圧（標高）", 荷重引波圧_[i][0]);
   level("けん引力の作用位置", けん引位置_);
   if (DsSw_ == 1 && 検討パターン_ == 1) level("動水圧の潮位DsLv", DsLv_);
-  if (!fault.empty()) return fault;
+  return fault;
+}
 
+std::string CBlockInfo::CheckPositionFault() {
   // Check positions, heights above the top of the base slab: within the
   // block's height above or below it (the member itself is shorter still).
   const double H = 寸法(1);

@@ -237,6 +237,13 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"B of a million metres", {{16, 0, "1000000"}}, "全幅Bの絶対値が100mを超えています！"},
       {"H", {{16, 1, "100.5"}}, "全高さHの絶対値が100mを超えています！"},
       {"Tf", {{18, 0, "1E+300"}}, "扶壁厚Tfの絶対値が100mを超えています！"},
+      // Named before the haunch is compared with H - Tt and L - Tz.
+      {"Tt", {{17, 1, "1E+300"}}, "底版厚Ttの絶対値が100mを超えています！"},
+      {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tzの絶対値が100mを超えています！"},
+      // Named before the covers are compared with the thicknesses.
+      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶりの絶対値が1000cmを超えています！"},
+      // Named before the crown is compared with it.
+      {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！"},
       {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！"},
       {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
