@@ -558,11 +558,12 @@ class CBlockInfo {
   // nullptr (always nullptr under the allowable stress method).
   const char* LimitStateInputFault() const;
   // The message of the first switch, code or bar kind outside the values
-  // its table defines (only a data file brings one), or empty.
+  // its table defines (only a data file brings one), or empty. Bar kinds
+  // of the method in use only.
   std::string CodeFault() const;
   // The message of the first value without physical sense for a block of a
   // few metres (a magnitude beyond its bound, a level far from the block),
-  // or empty.
+  // or empty. Materials, factors and bars of the method in use only.
   std::string MagnitudeFault();
   // The message of the first check position outside the block's height
   // above or below the top of the base slab, or empty.

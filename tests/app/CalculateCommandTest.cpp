@@ -160,6 +160,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
     std::size_t item;
     const char* value;
     std::vector<std::string> messages;  // of the calculate command
+    int method = -1;                     // the only method of the row; -1 both
   };
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
@@ -183,7 +184,9 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // also where it is hidden (the sea side with one counterfort).
       {45, 0, "13", {"計算終了"}},
       {108, 0, "13", {"計算終了"}},
-      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}},
+      // A limit-state bar choice counts under that method only.
+      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}, 1},
+      {94, 0, "13", {"計算終了"}, 0},
       // Eight points are the most the grids hold: five change points.
       {21, 0, "8", {"計算終了"}},
       {21, 1, "8", {"計算終了"}},
@@ -194,6 +197,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   };
   for (const Row& r : rows)
     for (std::int16_t method : {0, 1}) {
+      if (r.method >= 0 && r.method != method) continue;
       SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
                                       << method);
       CBlockInfo& b = Typedef::BlockInfo();
