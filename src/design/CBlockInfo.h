@@ -366,8 +366,8 @@ class CBlockInfo {
   // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
   // With messages, also refused: a switch, code or bar kind outside its
   // table (named with its value), and a value without physical sense for a
-  // block of a few metres (named with its bound): see CodeFault and
-  // MagnitudeFault.
+  // block of a few metres (named with its bound): see CodeFault,
+  // MagnitudeFault and CheckPositionFault.
   std::int16_t DataCheck(bool DispFlag);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
@@ -558,12 +558,16 @@ class CBlockInfo {
   // nullptr (always nullptr under the allowable stress method).
   const char* LimitStateInputFault() const;
   // The message of the first switch, code or bar kind outside the values
-  // its table defines (only a data file brings one), or empty.
+  // its table defines (only a data file brings one), or empty. Bar kinds
+  // of the method in use only.
   std::string CodeFault() const;
   // The message of the first value without physical sense for a block of a
-  // few metres (a magnitude beyond its bound, a level far from the block, a
-  // check position outside its member), or empty.
+  // few metres (a magnitude beyond its bound, a level far from the block),
+  // or empty. Materials, factors and bars of the method in use only.
   std::string MagnitudeFault();
+  // The message of the first check position outside the block's height
+  // above or below the top of the base slab, or empty.
+  std::string CheckPositionFault();
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

@@ -178,6 +178,10 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // A code outside its table would give a report half of one case and
   // half of another: none is calculated.
   if (const std::string code = CodeFault(); !code.empty()) return fail(code);
+  // A value without physical sense is named before the checks that compare
+  // it with another value (a slab 1E300 m thick would otherwise be taken
+  // for a haunch too thick).
+  if (const std::string magnitude = MagnitudeFault(); !magnitude.empty()) return fail(magnitude);
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail("天端高≦ブロック付根高です！");
 
@@ -234,7 +238,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     if (!((B - Tf) / 2 > Ba)) return fail("張出長Baが大きすぎます！");
   }
 
-  if (const std::string magnitude = MagnitudeFault(); !magnitude.empty()) return fail(magnitude);
+  // The positions against the height, once the height is known entered.
+  if (const std::string position = CheckPositionFault(); !position.empty()) return fail(position);
 
   有効_ = true;
   return 0;
@@ -287,51 +292,62 @@ std::string CBlockInfo::CodeFault() const {
       return std::string(c.name) + "の指定 " + std::to_string(c.value) + " が異常です。";
 
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
+  // Each method reads its own bar choices only, and only its own page
+  // shows them: the other method's are not looked at.
   auto kind = [](const std::string& where, std::int16_t k) -> std::string {
     if (k <= 12) return {};
     return where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
   };
   std::string fault;
+  const bool allowable = 設計手法_ == 0;
   auto take = [&](const std::string& where, std::int16_t k) {
     if (fault.empty()) fault = kind(where, k);
   };
+  auto takeAllowable = [&](const std::string& where, std::int16_t k) {
+    if (allowable) take(where, k);
+  };
+  auto takeLimitState = [&](const std::string& where, std::int16_t k) {
+    if (!allowable) take(where, k);
+  };
   for (int i = 0; i <= 3; ++i)
     for (int j = 0; j <= 1; ++j) {
-      take(std::string("前壁内側") + kCircled[i], 前壁鉄筋種別_[i][j]);
-      take(std::string("前壁外側") + kCircled[i], 前壁鉄筋種別海側_[i][j]);
+      takeAllowable(std::string("前壁内側") + kCircled[i], 前壁鉄筋種別_[i][j]);
+      takeAllowable(std::string("前壁外側") + kCircled[i], 前壁鉄筋種別海側_[i][j]);
     }
   for (int i = 0; i <= 2; ++i)
     for (int j = 0; j <= 1; ++j) {
-      take(std::string("底版上側") + kCircled[i], 底盤鉄筋種別_[i][j]);
-      take(std::string("底版下側") + kCircled[i], 底盤鉄筋種別下側_[i][j]);
+      takeAllowable(std::string("底版上側") + kCircled[i], 底盤鉄筋種別_[i][j]);
+      takeAllowable(std::string("底版下側") + kCircled[i], 底盤鉄筋種別下側_[i][j]);
     }
-  for (int j = 0; j <= 1; ++j) take("フーチング下側", フーチング鉄筋種別_[j]);
+  for (int j = 0; j <= 1; ++j) takeAllowable("フーチング下側", フーチング鉄筋種別_[j]);
   for (int i = 0; i <= 2; ++i)
     for (int j = 0; j <= 2; ++j)
-      take("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）", 扶壁鉄筋種別_[i][j]);
+      takeAllowable("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）",
+                    扶壁鉄筋種別_[i][j]);
   for (int i = 0; i <= 1; ++i)
-    for (int j = 0; j <= 1; ++j) take(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋種別_[i][j]);
+    for (int j = 0; j <= 1; ++j) takeAllowable(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋種別_[i][j]);
   // The limit-state method's own bar choices.
   const std::string ls = "限界状態設計法の";
   for (int i = 0; i <= 3; ++i)
     for (int side = 0; side <= 1; ++side) {
       const std::string where = ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i];
-      take(where, Gen_CalA::RebarKind1[i][side]);
-      take(where, Gen_CalA::RebarKind2[i][side]);
+      takeLimitState(where, Gen_CalA::RebarKind1[i][side]);
+      takeLimitState(where, Gen_CalA::RebarKind2[i][side]);
     }
   for (int i = 0; i <= 2; ++i)
     for (int side = 0; side <= 1; ++side) {
       const std::string where = ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i];
-      take(where, Gen_CalB::RebarKind1[i][side]);
-      take(where, Gen_CalB::RebarKind2[i][side]);
+      takeLimitState(where, Gen_CalB::RebarKind1[i][side]);
+      takeLimitState(where, Gen_CalB::RebarKind2[i][side]);
     }
-  take(ls + "フーチング", Gen_CalC::RebarKind1);
-  take(ls + "フーチング", Gen_CalC::RebarKind2);
+  takeLimitState(ls + "フーチング", Gen_CalC::RebarKind1);
+  takeLimitState(ls + "フーチング", Gen_CalC::RebarKind2);
   for (int i = 0; i <= 2; ++i)
     for (int layer = 0; layer <= 2; ++layer)
-      take(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）",
-           Gen_CalD::FhkRebarKind[layer][i]);
-  for (int i = 0; i <= 1; ++i) take(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarKind[i]);
+      takeLimitState(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）",
+                     Gen_CalD::FhkRebarKind[layer][i]);
+  for (int i = 0; i <= 1; ++i)
+    takeLimitState(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarKind[i]);
   return fault;
 }
 
@@ -367,15 +383,20 @@ std::string CBlockInfo::MagnitudeFault() {
                                   "扶壁(有効かぶり)３段目", "扶壁の中心間隔Cφ",      "扶壁の有効幅"};
   for (int i = 0; i <= 11; ++i) bound(covers[i], かぶり_[i], i < 10 ? kMaxCover : kMaxCounterfortWidth, "cm");
 
-  // Materials.
-  const char* const stresses[7] = {"σck", "σca", "τa(コンクリート)", "τoa", "σsa(主鉄筋)", "σsa(吊鉄筋)",
-                                    "τa(吊鉄筋)"};
-  for (int i = 0; i <= 6; ++i) bound(std::string("許容応力度") + stresses[i], 許容応力度_[i], kMaxStress, "N/mm2");
-  bound("f'ck", Fck_, kMaxStress, "N/mm2");
-  bound("Ec", Ec_, kMaxStress, "kN/mm2");
-  bound("fyk(主鉄筋)", Fyk1_, kMaxStress, "N/mm2");
-  bound("Es", Es_, kMaxStress, "kN/mm2");
-  bound("fyk(吊鉄筋)", Fyk2_, kMaxStress, "N/mm2");
+  // Materials: the allowable stresses of the one method, the material
+  // values of the other (each method reads, prints and shows its own only).
+  const bool allowable = 設計手法_ == 0;
+  if (allowable) {
+    const char* const stresses[7] = {"σck", "σca", "τa(コンクリート)", "τoa", "σsa(主鉄筋)", "σsa(吊鉄筋)",
+                                      "τa(吊鉄筋)"};
+    for (int i = 0; i <= 6; ++i) bound(std::string("許容応力度") + stresses[i], 許容応力度_[i], kMaxStress, "N/mm2");
+  } else {
+    bound("f'ck", Fck_, kMaxStress, "N/mm2");
+    bound("Ec", Ec_, kMaxStress, "kN/mm2");
+    bound("fyk(主鉄筋)", Fyk1_, kMaxStress, "N/mm2");
+    bound("Es", Es_, kMaxStress, "kN/mm2");
+    bound("fyk(吊鉄筋)", Fyk2_, kMaxStress, "N/mm2");
+  }
   const char* const weights[12] = {"無筋コンクリート", "鉄筋コンクリート", "海水",
                                    "裏込め土Ａ層(湿潤)", "裏込め土Ａ層(水中)", "裏込め土Ａ層(飽和)",
                                    "裏込め土Ｂ層(湿潤)", "裏込め土Ｂ層(水中)", "裏込め土Ｂ層(飽和)",
@@ -405,16 +426,16 @@ std::string CBlockInfo::MagnitudeFault() {
   bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2");
   bound("けん引力", けん引力_, kMaxLoad, "kN/m");
 
-  // Factors and coefficients.
+  // Factors and coefficients; those of the limit-state method under it.
   bound("不均等係数k", 吊筋k_, kMaxFactor, "");
-  bound("鉄筋径計算γb", 吊筋Gb_, kMaxFactor, "");
-  bound("埋込長計算α", 吊筋Alf_, kMaxFactor, "");
-  bound("吊鉄筋の構造物係数γi", 吊筋γi_, kMaxFactor, "");
-  bound("Pdに使用する荷重係数", 吊筋γf_, kMaxFactor, "");
   bound("動水圧の設計震度", DsKh_, kMaxFactor, "");
-  bound("許容ひび割れ幅Wlimの係数", Wlim_[0], kMaxFactor, "");
-  bound("許容ひび割れ幅Wlimの係数", Wlim_[1], kMaxFactor, "");
-  if (設計手法_ != 0) {
+  if (!allowable) {
+    bound("鉄筋径計算γb", 吊筋Gb_, kMaxFactor, "");
+    bound("埋込長計算α", 吊筋Alf_, kMaxFactor, "");
+    bound("吊鉄筋の構造物係数γi", 吊筋γi_, kMaxFactor, "");
+    bound("Pdに使用する荷重係数", 吊筋γf_, kMaxFactor, "");
+    bound("許容ひび割れ幅Wlimの係数", Wlim_[0], kMaxFactor, "");
+    bound("許容ひび割れ幅Wlimの係数", Wlim_[1], kMaxFactor, "");
     const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_,  GfW_, GfF_,
                                    GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_, GiA_};
     for (const auto* table : tables)
@@ -422,7 +443,7 @@ std::string CBlockInfo::MagnitudeFault() {
         for (int j = 0; j <= 1; ++j) bound("安全係数", table[i][j], kMaxFactor, "");
     for (int i = 0; i <= 2; ++i) bound("安全係数", GbB_[i], kMaxFactor, "");
   }
-  if (示方Sw_ == 1) {
+  if (!allowable && 示方Sw_ == 1) {
     bound("Clim", Clim_, kMaxChloride, "kg/m3");
     bound("γcl", Gcl_, kMaxFactor, "");
     for (int i = 0; i <= 5; ++i) bound("C0", C0_[i], kMaxChloride, "kg/m3");
@@ -431,33 +452,38 @@ std::string CBlockInfo::MagnitudeFault() {
     bound("D0", D0_, kMaxChloride, "cm2/年");
   }
 
-  // Bars.
+  // Bars, those of the method in use (see CodeFault).
   auto pitch = [&](const std::string& where, double v) { bound(where + "の鉄筋ピッチ", v, kMaxPitch, "mm"); };
-  for (int i = 0; i <= 3; ++i) {
-    pitch(std::string("前壁内側") + kCircled[i], 前壁鉄筋ピッチ_[i]);
-    pitch(std::string("前壁外側") + kCircled[i], 前壁鉄筋ピッチ海側_[i]);
-  }
-  for (int i = 0; i <= 2; ++i) {
-    pitch(std::string("底版上側") + kCircled[i], 底盤鉄筋ピッチ_[i]);
-    pitch(std::string("底版下側") + kCircled[i], 底盤鉄筋ピッチ下側_[i]);
-  }
-  pitch("フーチング下側", フーチング鉄筋ピッチ_);
-  for (int i = 0; i <= 1; ++i) pitch(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋ピッチ_[i]);
-  const std::string ls = "限界状態設計法の";
-  for (int i = 0; i <= 3; ++i)
-    for (int side = 0; side <= 1; ++side)
-      pitch(ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i], Gen_CalA::RebarPitch[i][side]);
-  for (int i = 0; i <= 2; ++i)
-    for (int side = 0; side <= 1; ++side)
-      pitch(ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i], Gen_CalB::RebarPitch[i][side]);
-  pitch(ls + "フーチング", Gen_CalC::RebarPitch);
-  for (int i = 0; i <= 1; ++i) pitch(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarPitch[i]);
-  for (int i = 0; i <= 2; ++i)
-    for (int layer = 0; layer <= 2; ++layer) {
-      const std::string at = std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目";
-      bound("扶壁斜め筋（" + at + "）の本数", 扶壁鉄筋本数_[i][layer], kMaxBarCount, "本");
-      bound(ls + "扶壁（" + at + "）の本数", Gen_CalD::FhkRebarCount[layer][i], kMaxBarCount, "本");
+  if (allowable) {
+    for (int i = 0; i <= 3; ++i) {
+      pitch(std::string("前壁内側") + kCircled[i], 前壁鉄筋ピッチ_[i]);
+      pitch(std::string("前壁外側") + kCircled[i], 前壁鉄筋ピッチ海側_[i]);
     }
+    for (int i = 0; i <= 2; ++i) {
+      pitch(std::string("底版上側") + kCircled[i], 底盤鉄筋ピッチ_[i]);
+      pitch(std::string("底版下側") + kCircled[i], 底盤鉄筋ピッチ下側_[i]);
+    }
+    pitch("フーチング下側", フーチング鉄筋ピッチ_);
+    for (int i = 0; i <= 1; ++i) pitch(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋ピッチ_[i]);
+    for (int i = 0; i <= 2; ++i)
+      for (int layer = 0; layer <= 2; ++layer)
+        bound("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）の本数",
+              扶壁鉄筋本数_[i][layer], kMaxBarCount, "本");
+  } else {
+    const std::string ls = "限界状態設計法の";
+    for (int i = 0; i <= 3; ++i)
+      for (int side = 0; side <= 1; ++side)
+        pitch(ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i], Gen_CalA::RebarPitch[i][side]);
+    for (int i = 0; i <= 2; ++i)
+      for (int side = 0; side <= 1; ++side)
+        pitch(ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i], Gen_CalB::RebarPitch[i][side]);
+    pitch(ls + "フーチング", Gen_CalC::RebarPitch);
+    for (int i = 0; i <= 1; ++i) pitch(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarPitch[i]);
+    for (int i = 0; i <= 2; ++i)
+      for (int layer = 0; layer <= 2; ++layer)
+        bound(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）の本数",
+              Gen_CalD::FhkRebarCount[layer][i], kMaxBarCount, "本");
+  }
   if (!fault.empty()) return fault;
 
   // Levels: free in themselves (any datum), but each within reach of the
@@ -483,8 +509,10 @@ std::string CBlockInfo::MagnitudeFault() {
   for (int i = 0; 検討パターン_ == 2 && i <= 2; ++i) level("引波圧（標高）", 荷重引波圧_[i][0]);
   level("けん引力の作用位置", けん引位置_);
   if (DsSw_ == 1 && 検討パターン_ == 1) level("動水圧の潮位DsLv", DsLv_);
-  if (!fault.empty()) return fault;
+  return fault;
+}
 
+std::string CBlockInfo::CheckPositionFault() {
   // Check positions, heights above the top of the base slab: within the
   // block's height above or below it (the member itself is shorter still).
   const double H = 寸法(1);

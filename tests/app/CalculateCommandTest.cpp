@@ -151,15 +151,16 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
 }
 
 // A data file with a value the pages cannot produce opens, every page
-// shows it, and the program goes on: the value stays through the pages
-// (an option group then shows no choice, a bar box stays empty) and the
-// input check refuses it, until the engineer chooses another.
+// shows it, and the program goes on. An option group then shows no choice
+// and the value stays for the input check to refuse, until the engineer
+// chooses; a check box or bar box stores what it shows.
 TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   struct Row {
     int line;
     std::size_t item;
     const char* value;
     std::vector<std::string> messages;  // of the calculate command
+    int method = -1;                     // the only method of the row; -1 both
   };
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
@@ -176,12 +177,16 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
       {43, 0, "3", {"吊鉄筋数の指定 3 が異常です。"}},
       {147, 0, "3", {"埋込長計算のfbodのγcの指定 3 が異常です。"}},
-      // A check box shows 2 checked; the 2 stays.
-      {162, 0, "2", {"扶壁二枚時の固定ばりの使用の指定 2 が異常です。"}},
-      {156, 0, "2", {"2007年基準の採用の指定 2 が異常です。"}},
-      // A bar box shows no bar for kind 13; the 13 stays.
-      {45, 0, "13", {"前壁内側①の鉄筋種別 13 が異常です。"}},
-      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}},
+      // A check box shows 2 checked and stores the 1 it shows.
+      {162, 0, "2", {"計算終了"}},
+      {156, 0, "2", {"計算終了"}},
+      // A bar box shows no bar for kind 13 and stores the no bar it shows,
+      // also where it is hidden (the sea side with one counterfort).
+      {45, 0, "13", {"計算終了"}},
+      {108, 0, "13", {"計算終了"}},
+      // A limit-state bar choice counts under that method only.
+      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}, 1},
+      {94, 0, "13", {"計算終了"}, 0},
       // Eight points are the most the grids hold: five change points.
       {21, 0, "8", {"計算終了"}},
       {21, 1, "8", {"計算終了"}},
@@ -192,6 +197,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   };
   for (const Row& r : rows)
     for (std::int16_t method : {0, 1}) {
+      if (r.method >= 0 && r.method != method) continue;
       SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
                                       << method);
       CBlockInfo& b = Typedef::BlockInfo();

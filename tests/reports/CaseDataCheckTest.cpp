@@ -141,13 +141,16 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
 // Switches and codes outside the values their tables define, bar kinds
 // beyond the bar table: the calculate command refuses them with the input
 // and the value named. The silent check, which enables the commands, looks
-// at the earth pressure only. Line numbers of the file of a pattern-1 case.
+// at the earth pressure only. A bar kind counts under the method whose bar
+// choices it is (the other method neither reads nor shows it). Line numbers
+// of the file of a pattern-1 case.
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
   struct Row {
     int line;
     std::size_t item;
     const char* value;
     const char* message;
+    int method = -1;  // the only method that refuses it; -1 both
   };
   const Row rows[] = {
       {2, 0, "3112", "設計基準の指定 2 が異常です。"},
@@ -176,21 +179,21 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       {43, 1, "2", "吊鉄筋の状態の指定 2 が異常です。"},
       {61, 0, "2", "吊鉄筋の計算側の指定 2 が異常です。"},
       {147, 0, "3", "埋込長計算のfbodのγcの指定 3 が異常です。"},
-      {45, 0, "13", "前壁内側①の鉄筋種別 13 が異常です。"},
-      {111, 1, "32767", "前壁外側④の鉄筋種別 32767 が異常です。"},
-      {51, 1, "13", "底版上側③の鉄筋種別 13 が異常です。"},
-      {112, 0, "13", "底版下側①の鉄筋種別 13 が異常です。"},
-      {52, 1, "13", "フーチング下側の鉄筋種別 13 が異常です。"},
-      {115, 1, "13", "扶壁斜め筋（3箇所目2段目）の鉄筋種別 13 が異常です。"},
-      {135, 2, "13", "扶壁斜め筋（3箇所目3段目）の鉄筋種別 13 が異常です。"},
-      {56, 1, "13", "扶壁鉛直筋の鉄筋種別 13 が異常です。"},
-      {94, 0, "13", "限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"},
-      {119, 1, "13", "限界状態設計法の前壁海側④の鉄筋種別 13 が異常です。"},
-      {122, 0, "13", "限界状態設計法の底版下側③の鉄筋種別 13 が異常です。"},
-      {101, 1, "13", "限界状態設計法のフーチングの鉄筋種別 13 が異常です。"},
-      {103, 1, "13", "限界状態設計法の扶壁（2箇所目2段目）の鉄筋種別 13 が異常です。"},
-      {134, 2, "13", "限界状態設計法の扶壁（3箇所目3段目）の鉄筋種別 13 が異常です。"},
-      {104, 2, "13", "限界状態設計法の扶壁鉛直筋の鉄筋種別 13 が異常です。"},
+      {45, 0, "13", "前壁内側①の鉄筋種別 13 が異常です。", 0},
+      {111, 1, "32767", "前壁外側④の鉄筋種別 32767 が異常です。", 0},
+      {51, 1, "13", "底版上側③の鉄筋種別 13 が異常です。", 0},
+      {112, 0, "13", "底版下側①の鉄筋種別 13 が異常です。", 0},
+      {52, 1, "13", "フーチング下側の鉄筋種別 13 が異常です。", 0},
+      {115, 1, "13", "扶壁斜め筋（3箇所目2段目）の鉄筋種別 13 が異常です。", 0},
+      {135, 2, "13", "扶壁斜め筋（3箇所目3段目）の鉄筋種別 13 が異常です。", 0},
+      {56, 1, "13", "扶壁鉛直筋の鉄筋種別 13 が異常です。", 0},
+      {94, 0, "13", "限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。", 1},
+      {119, 1, "13", "限界状態設計法の前壁海側④の鉄筋種別 13 が異常です。", 1},
+      {122, 0, "13", "限界状態設計法の底版下側③の鉄筋種別 13 が異常です。", 1},
+      {101, 1, "13", "限界状態設計法のフーチングの鉄筋種別 13 が異常です。", 1},
+      {103, 1, "13", "限界状態設計法の扶壁（2箇所目2段目）の鉄筋種別 13 が異常です。", 1},
+      {134, 2, "13", "限界状態設計法の扶壁（3箇所目3段目）の鉄筋種別 13 が異常です。", 1},
+      {104, 2, "13", "限界状態設計法の扶壁鉛直筋の鉄筋種別 13 が異常です。", 1},
   };
   for (const Row& r : rows) {
     for (std::int16_t method : {0, 1}) {
@@ -200,6 +203,12 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       EXPECT_EQ(Block().DataCheck(false), 0);
       EXPECT_TRUE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
+      if (r.method >= 0 && r.method != method) {
+        EXPECT_EQ(Block().DataCheck(true), 0);
+        EXPECT_TRUE(Block().有効());
+        EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+        continue;
+      }
       EXPECT_EQ(Block().DataCheck(true), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
@@ -214,6 +223,13 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
       {{2, 1, "0"}}, {{15, 0, "1"}},  {{15, 0, "3"}},  {{43, 0, "2"}},
       {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}}, {{45, 0, "12"}}, {{94, 0, "-3"}},
       {{94, 0, "12"}}, {{2, 0, "3111"}}, {{64, 0, "1"}},
+      // Every switch of 0 and 1 at each end at once.
+      {{2, 0, "3111"}, {125, 0, "1"}, {64, 0, "1"}, {156, 0, "1"}, {148, 0, "1"}, {161, 0, "1"}, {162, 0, "1"},
+       {124, 0, "1"}, {124, 1, "1"}, {138, 1, "1"}, {140, 0, "1"}, {139, 0, "1"}, {130, 0, "1"}, {131, 0, "1"},
+       {107, 0, "1"}, {43, 1, "1"}, {61, 0, "1"}},
+      {{2, 0, "3110"}, {125, 0, "0"}, {64, 0, "0"}, {156, 0, "0"}, {148, 0, "0"}, {161, 0, "0"}, {162, 0, "0"},
+       {124, 0, "0"}, {124, 1, "0"}, {138, 1, "0"}, {140, 0, "0"}, {139, 0, "0"}, {130, 0, "0"}, {131, 0, "0"},
+       {107, 0, "0"}, {43, 1, "0"}, {61, 0, "0"}},
   };
   for (const auto& edits : rows) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
@@ -226,17 +242,26 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
 }
 
 // Magnitudes without physical sense for a block of a few metres: the
-// calculate command refuses them and names the input and its bound.
+// calculate command refuses them and names the input and its bound. The
+// materials, factors and bars of one method are looked at under it only.
 TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
   struct Row {
     const char* what;
     std::vector<ItemEdit> edits;
     const char* message;
+    std::int16_t method = 0;
   };
   const Row rows[] = {
       {"B of a million metres", {{16, 0, "1000000"}}, "全幅Bの絶対値が100mを超えています！"},
       {"H", {{16, 1, "100.5"}}, "全高さHの絶対値が100mを超えています！"},
       {"Tf", {{18, 0, "1E+300"}}, "扶壁厚Tfの絶対値が100mを超えています！"},
+      // Named before the haunch is compared with H - Tt and L - Tz.
+      {"Tt", {{17, 1, "1E+300"}}, "底版厚Ttの絶対値が100mを超えています！"},
+      {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tzの絶対値が100mを超えています！"},
+      // Named before the covers are compared with the thicknesses.
+      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶりの絶対値が1000cmを超えています！"},
+      // Named before the crown is compared with it.
+      {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！"},
       {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！"},
       {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
@@ -244,8 +269,11 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅の絶対値が10000cmを超えています！"},
       {"σsa", {{6, 0, "1E+300"}}, "許容応力度σsa(主鉄筋)の絶対値が10000N/mm2を超えています！"},
       {"σck", {{5, 0, "10001"}}, "許容応力度σckの絶対値が10000N/mm2を超えています！"},
-      {"Ec", {{66, 0, "1E+300"}}, "Ecの絶対値が10000kN/mm2を超えています！"},
-      {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "fyk(吊鉄筋)の絶対値が10000N/mm2を超えています！"},
+      {"Ec", {{66, 0, "1E+300"}}, "Ecの絶対値が10000kN/mm2を超えています！", 1},
+      {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "fyk(吊鉄筋)の絶対値が10000N/mm2を超えています！", 1},
+      {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数の絶対値が100を超えています！", 1},
+      {"a limit-state pitch", {{94, 2, "1E+300"}}, "限界状態設計法の前壁陸側①の鉄筋ピッチの絶対値が10000mmを超えています！",
+       1},
       {"unit weight", {{13, 1, "1E+300"}}, "単位体積重量（鉄筋コンクリート）の絶対値が1000kN/m3を超えています！"},
       {"surcharge", {{8, 1, "1E+300"}}, "上載荷重（地震時）の絶対値が100000kN/m2を超えています！"},
       {"earth pressure", {{23, 1, "1E+300"}}, "土圧荷重（常時）の絶対値が100000kN/m2を超えています！"},
@@ -267,10 +295,35 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    OpenWith({0, 0, 1, 0}, r.edits);
+    OpenWith({0, 0, 1, r.method}, r.edits);
     EXPECT_EQ(Block().DataCheck(true), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+  }
+}
+
+// Materials, factors and bars of the other method are neither read nor
+// shown: a file's value there does not stop the calculation.
+TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
+  struct Row {
+    std::vector<ItemEdit> edits;
+    std::int16_t method;
+  };
+  const Row rows[] = {
+      {{{6, 0, "1E+300"}}, 1},      // σsa
+      {{{45, 2, "20000"}}, 1},      // a pitch of the allowable-stress bars
+      {{{53, 2, "32767"}}, 1},      // a count of the allowable-stress bars
+      {{{66, 0, "1E+300"}}, 0},     // Ec
+      {{{163, 1, "1E+300"}}, 0},    // Wlim
+      {{{94, 2, "1E+300"}}, 0},     // a pitch of the limit-state bars
+      {{{140, 0, "1"}, {141, 0, "1E+300"}}, 0},  // Clim of a chloride check
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << r.edits[0].line << ", method " << r.method);
+    OpenWith({0, 0, 1, r.method}, r.edits);
+    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   }
 }
 

@@ -21,12 +21,6 @@ std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
   return group->HasSelection() ? GetOptIndex(group) : stored;
 }
 
-std::int16_t CheckedSwitch(const CheckBox* box, std::int16_t stored) {
-  const int shown = stored != 0 ? 1 : 0;
-  if (box->Value() == shown) return stored;
-  return box->Value() == 1 ? 1 : 0;
-}
-
 void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
 
 void EnablePatternControls(InputPages& f) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-class CheckBox;
 class OptionGroup;
 class InputPages;
 
@@ -16,10 +15,6 @@ std::int16_t GetOptIndex(const OptionGroup* group);
 // the stored code, which stays for the input check to refuse until the
 // engineer chooses a member.
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
-// A switch of 0 and 1 shown as a check box, for the transfer back: the
-// stored value while the box shows it (any value but 0 shows checked, and
-// one other than 1 stays for the input check), else the box's 0 or 1.
-std::int16_t CheckedSwitch(const CheckBox* box, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.
 void SetOptIndex(OptionGroup* group, int index);

@@ -516,10 +516,10 @@ void PageConditions::SwitchesToData() {
   b.SetFyk2(In(txtTokusei[6]));
   b.SetWlim(0, In(txtWlim[0]));
   b.SetWlim(1, In(txtWlim[1]));
-  b.Set扶壁二枚単純ばりSw(CheckedSwitch(chk扶壁二枚単純ばりSw, b.扶壁二枚単純ばりSw()));
+  b.Set扶壁二枚単純ばりSw(chk扶壁二枚単純ばりSw->Value() == 1 ? 1 : 0);
   b.Set吊筋降伏強度Sw(GetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw()));
   b.Set示方Sw(GetOptIndex(O2002, b.示方Sw()));
-  b.SetK2007Sw(CheckedSwitch(ChkK2007, b.K2007Sw()));
+  b.SetK2007Sw(ChkK2007->Value() == 1 ? 1 : 0);
   b.Set土圧B層(ChkDB->Value() == 1);
   b.Set土圧C層(ChkDC->Value() == 1);
   for (int i = 0; i < 3; ++i) {

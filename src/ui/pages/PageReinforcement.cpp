@@ -41,13 +41,6 @@ void Boxes(std::array<TextBox*, N>& boxes, QWidget* frame, const char* name) {
 
 std::int16_t Kind(const TextBox* box) { return FormValues::BarKindIn(Str(box->text())); }
 QString KindText(std::int16_t kind) { return Q(Typedef1::RebarTextFromIndex(kind)); }
-// The kind of a box for the transfer back: a stored kind beyond the bar
-// table (only a data file brings one) shows as an empty box and stays while
-// the box is left empty, so that the input check meets it.
-std::int16_t Kind(const TextBox* box, std::int16_t stored) {
-  if (stored > 12 && box->text() == KindText(stored)) return stored;
-  return Kind(box);
-}
 
 // A pitch or count: the whole number in the box, or the stored value when
 // the box holds a number too large to keep.
@@ -221,31 +214,31 @@ void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fix
 void PageReinforcement::RebarToData() {
   CBlockInfo& b = B();
   for (int i = 0; i < 4; ++i) {
-    b.Set前壁鉄筋種別(i, 0, Kind(txt前壁鉄筋種別[2 * i], b.前壁鉄筋種別(i, 0)));
-    b.Set前壁鉄筋種別(i, 1, Kind(txt前壁鉄筋種別[2 * i + 1], b.前壁鉄筋種別(i, 1)));
+    b.Set前壁鉄筋種別(i, 0, Kind(txt前壁鉄筋種別[2 * i]));
+    b.Set前壁鉄筋種別(i, 1, Kind(txt前壁鉄筋種別[2 * i + 1]));
     b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
-    b.Set前壁鉄筋種別海側(i, 0, Kind(txt前壁鉄筋種別[2 * i + 8], b.前壁鉄筋種別海側(i, 0)));
-    b.Set前壁鉄筋種別海側(i, 1, Kind(txt前壁鉄筋種別[2 * i + 9], b.前壁鉄筋種別海側(i, 1)));
+    b.Set前壁鉄筋種別海側(i, 0, Kind(txt前壁鉄筋種別[2 * i + 8]));
+    b.Set前壁鉄筋種別海側(i, 1, Kind(txt前壁鉄筋種別[2 * i + 9]));
     b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
   }
   for (int i = 0; i < 3; ++i) {
-    b.Set底盤鉄筋種別(i, 0, Kind(txt底盤鉄筋種別[2 * i], b.底盤鉄筋種別(i, 0)));
-    b.Set底盤鉄筋種別(i, 1, Kind(txt底盤鉄筋種別[2 * i + 1], b.底盤鉄筋種別(i, 1)));
+    b.Set底盤鉄筋種別(i, 0, Kind(txt底盤鉄筋種別[2 * i]));
+    b.Set底盤鉄筋種別(i, 1, Kind(txt底盤鉄筋種別[2 * i + 1]));
     b.Set底盤鉄筋ピッチ(i, Whole(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i)));
-    b.Set底盤鉄筋種別下側(i, 0, Kind(txt底盤鉄筋種別[2 * i + 6], b.底盤鉄筋種別下側(i, 0)));
-    b.Set底盤鉄筋種別下側(i, 1, Kind(txt底盤鉄筋種別[2 * i + 7], b.底盤鉄筋種別下側(i, 1)));
+    b.Set底盤鉄筋種別下側(i, 0, Kind(txt底盤鉄筋種別[2 * i + 6]));
+    b.Set底盤鉄筋種別下側(i, 1, Kind(txt底盤鉄筋種別[2 * i + 7]));
     b.Set底盤鉄筋ピッチ下側(i, Whole(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i)));
   }
-  b.Setフーチング鉄筋種別(0, Kind(txtフーチング鉄筋種別[0], b.フーチング鉄筋種別(0)));
-  b.Setフーチング鉄筋種別(1, Kind(txtフーチング鉄筋種別[1], b.フーチング鉄筋種別(1)));
+  b.Setフーチング鉄筋種別(0, Kind(txtフーチング鉄筋種別[0]));
+  b.Setフーチング鉄筋種別(1, Kind(txtフーチング鉄筋種別[1]));
   b.Setフーチング鉄筋ピッチ(Whole(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ()));
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, Kind(txt扶壁鉄筋種別[3 * i + j], b.扶壁鉄筋種別(i, j)));
+    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, Kind(txt扶壁鉄筋種別[3 * i + j]));
     for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋本数(i, j, Whole(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j)));
   }
   for (int i = 0; i < 2; ++i) {
-    b.Set抜出鉄筋種別(i, 0, Kind(txt抜出鉄筋種別[2 * i], b.抜出鉄筋種別(i, 0)));
-    b.Set抜出鉄筋種別(i, 1, Kind(txt抜出鉄筋種別[2 * i + 1], b.抜出鉄筋種別(i, 1)));
+    b.Set抜出鉄筋種別(i, 0, Kind(txt抜出鉄筋種別[2 * i]));
+    b.Set抜出鉄筋種別(i, 1, Kind(txt抜出鉄筋種別[2 * i + 1]));
     b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
   }
 }

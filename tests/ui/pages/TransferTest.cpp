@@ -120,9 +120,9 @@ TEST_F(Transfer, SwitchesAndOptionsByTheirIndex) {
   EXPECT_FALSE(Find<QAbstractButton>("Opt丸め(1)")->isChecked());
   Find<CheckBox>("ChkDB")->SetValue(2);  // greyed reads as not ticked
   ShowPage(1);
-  // Values the controls cannot show stay for the input check, until the
-  // engineer chooses.
-  EXPECT_EQ(B().K2007Sw(), 5);
+  // A check box stores what it shows; a code that no option shows stays
+  // for the input check, until the engineer chooses.
+  EXPECT_EQ(B().K2007Sw(), 1);
   EXPECT_EQ(B().丸めSw(), 2);
   EXPECT_FALSE(B().土圧B層());
   Find<CheckBox>("ChkK2007")->SetValue(0);
