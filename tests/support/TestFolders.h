@@ -2,10 +2,12 @@
 #pragma once
 
 // Points the temporary folder (TMPDIR), Qt's runtime folder
-// (XDG_RUNTIME_DIR) and the user's cache folder (XDG_CACHE_HOME, where the
-// program keeps its one-instance lock) of this process and the processes it
-// starts at folders under the build folder, created when missing, the
-// runtime folder private to the user. A test run so never writes into the
-// system's temporary folder nor meets the lock of a program the developer
-// runs, and a test that leaves something behind leaves it there.
+// (XDG_RUNTIME_DIR), the user's cache folder (XDG_CACHE_HOME, where the
+// program keeps its one-instance lock) and the user's configuration folder
+// (XDG_CONFIG_HOME, where the settings and Qt's file dialog keep theirs) of
+// this process and the processes it starts at folders under the build
+// folder, created when missing, the runtime folder private to the user. A
+// test run so never writes into the system's temporary folder nor into the
+// user's home, nor meets the lock of a program the developer runs, and a
+// test that leaves something behind leaves it there.
 void UseTestFolders();

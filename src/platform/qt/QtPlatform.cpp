@@ -199,6 +199,9 @@ QString InstanceLockPath() {
   // No cache folder to keep it in.
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
+  // Nor a temporary folder (the one named is not there): no place at all,
+  // rather than the root folder.
+  if (dir.isEmpty()) return {};
   return dir + name;
 }
 
@@ -210,7 +213,10 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
-  const QByteArray path = QFile::encodeName(InstanceLockPath());
+  // No place for a lock: the program starts.
+  const QString where = InstanceLockPath();
+  if (where.isEmpty()) return false;
+  const QByteArray path = QFile::encodeName(where);
   // The file is opened for writing (a lock over NFS needs it) and never
   // written; it is left in place when the program ends, as removing it
   // would let a start lock a file that the next start no longer finds.
@@ -230,10 +236,13 @@ bool LockInstance::AnotherInstanceRunning() {
     fd_ = fd;
     return false;
   }
-  // Only a lock that a program of this user holds refuses the start (not
-  // one that another user holds on a file planted in a shared folder).
+  // Only a lock that a program of this user holds on a lock file of its
+  // own refuses the start: not one that another user holds on a file
+  // planted in a shared temporary folder, nor one held on a second name
+  // that someone gave one of the user's files there (a lock file has one).
   struct stat st {};
-  const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+  const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                    st.st_uid == ::geteuid();
   ::close(fd);
   return held;
 }

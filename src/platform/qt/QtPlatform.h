@@ -23,7 +23,8 @@ void SetDialogParent(QWidget* parent);
 // system when the program ends, however it ends. Every start of the program
 // by the user on the machine finds it, whatever XDG_RUNTIME_DIR says; a
 // program on another machine that shares the home folder never does.
-// Without a cache folder it lies in the runtime folder.
+// Without a cache folder it lies in the runtime folder, without that in
+// the temporary folder; empty when there is none of them.
 QString InstanceLockPath();
 
 class LockInstance : public Platform::SingleInstance {

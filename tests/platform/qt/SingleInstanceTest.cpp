@@ -16,21 +16,18 @@
 #include <QSysInfo>
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,24 +43,24 @@ namespace fs = std::filesystem;
 // starts slowly.
 constexpr qint64 kPatienceMs = 120000;
 
-// The processes that hold a lock on the file, as the system lists them.
-std::set<qint64> LockHolders(const fs::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return {};
-  char id[64];
-  std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
-                static_cast<unsigned long long>(st.st_ino));
-  std::set<qint64> holders;
-  std::ifstream locks("/proc/locks");
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream in(line);
-    std::string number, kind, mode, access, device;
-    qint64 pid = 0;
-    // A waiting request ("->") holds nothing.
-    if (in >> number >> kind >> mode >> access >> pid >> device && kind != "->" && device == id)
-      holders.insert(pid);
+// Whether the process holds a lock on the file through one of its open
+// handles of it, as the system lists the handle's locks. The handle is
+// matched by what stat says of it and of the file; the device numbers of the
+// system's lock list differ from stat's on some file systems (btrfs, an
+// overlay over two file systems).
+bool HoldsLock(qint64 pid, const fs::path& file) {
+  struct stat want {};
+  if (pid <= 0 || ::stat(file.c_str(), &want) != 0) return false;
+  const fs::path process = "/proc/" + std::to_string(pid);
+  std::error_code ec;
+  for (fs::directory_iterator it(process / "fd", ec), end; !ec && it != end; it.increment(ec)) {
+    struct stat st {};
+    if (::stat(it->path().c_str(), &st) != 0 || st.st_dev != want.st_dev || st.st_ino != want.st_ino) continue;
+    std::ifstream info(process / "fdinfo" / it->path().filename());
+    for (std::string line; std::getline(info, line);)
+      if (line.rfind("lock:", 0) == 0) return true;
   }
-  return holders;
+  return false;
 }
 
 bool Runs(const QProcess& p) { return p.state() == QProcess::Running; }
@@ -174,12 +171,17 @@ class SingleInstance : public MainWindowFixture {
   // at once.
   QProcess& StartProgram(const char* way) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
     if (auto r = Runtime(way))
       env.insert("XDG_RUNTIME_DIR", QString::fromStdString(r->string()));
     else
       env.remove("XDG_RUNTIME_DIR");
+    return Start(env);
+  }
+  // The program with this process's runtime folder too.
+  QProcess& StartProgramHere() { return Start(QProcessEnvironment::systemEnvironment()); }
+  QProcess& Start(QProcessEnvironment env) {
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
     programs.push_back(std::make_unique<QProcess>());
     QProcess& program = *programs.back();
     program.setProcessEnvironment(env);
@@ -193,9 +195,9 @@ class SingleInstance : public MainWindowFixture {
     if (!program.waitForStarted(30000)) return false;
     QElapsedTimer waited;
     waited.start();
-    while (!LockHolders(file).count(program.processId()) && Runs(program) && waited.elapsed() < kPatienceMs)
+    while (!HoldsLock(program.processId(), file) && Runs(program) && waited.elapsed() < kPatienceMs)
       program.waitForFinished(20);
-    return Runs(program) && LockHolders(file).count(program.processId());
+    return Runs(program) && HoldsLock(program.processId(), file);
   }
   static std::string Said(QProcess& program) { return program.readAllStandardError().toStdString(); }
 
@@ -297,7 +299,7 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
     bool secondRefused;
   } cases[] = {
       {CacheUnderAFile, "the cache folder cannot be made (a file in its way)", true},
-      {NothingWritable, "nor the runtime or temporary folder", false},
+      {NothingWritable, "nor the runtime folder, and something in its place in the temporary folder", false},
       {LockPlaceIsAFolder, "a folder in the lock file's place", false},
       // The owner's permissions do not hold for root.
       {ReadOnlyCacheFolder, "a read-only cache folder", false},
@@ -313,11 +315,22 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
       case CacheUnderAFile:
         std::ofstream(place).close();
         break;
-      case NothingWritable:
+      case NothingWritable: {
+        // Qt's own runtime folder when the session's cannot be used lies in
+        // the temporary folder, which must be there (else Qt makes one in
+        // the root folder).
         std::ofstream(place).close();
         setenv("XDG_RUNTIME_DIR", (place / "runtime").c_str(), 1);
-        setenv("TMPDIR", (place / "tmp").c_str(), 1);
+        const fs::path temporary = tempDir / "tmp-nothing-writable";
+        fs::create_directories(temporary);
+        setenv("TMPDIR", temporary.c_str(), 1);
+        const passwd* user = ::getpwuid(::geteuid());
+        std::ofstream(temporary / ("runtime-" + std::string(user ? user->pw_name : ""))).close();
+        const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+        ASSERT_TRUE(fs::equivalent(lock.parent_path(), temporary)) << lock;
+        fs::create_directories(lock);
         break;
+      }
       case LockPlaceIsAFolder:
         fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
         break;
@@ -328,13 +341,62 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
     }
     FolderWatch settings(Settings().parent_path());
     ASSERT_TRUE(settings.Set());
-    QProcess& program = StartProgram("runtime-own");
+    // The program with the very folders of the start that follows.
+    QProcess& program = StartProgramHere();
     EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
     QtPlatform::LockInstance second;
     EXPECT_EQ(second.AnotherInstanceRunning(), c.secondRefused);
     program.kill();
     program.waitForFinished(30000);
   }
+}
+
+// A lock held on a file that is not a lock file of the user's refuses no
+// start: in a shared temporary folder (where the lock lies when the user
+// has neither a cache nor a runtime folder) another user may have put a
+// file of theirs in the lock's place, or a second name of one of the
+// user's own files, and hold a lock on it. Only root can give a file to
+// another user.
+TEST_F(SingleInstance, ALockHeldOnAFileThatIsNotTheUsersLockFileRefusesNoStart) {
+  enum Planted { AnotherUsersFile, ASecondNameOfAFileOfTheUser };
+  for (const Planted planted : {AnotherUsersFile, ASecondNameOfAFileOfTheUser}) {
+    SCOPED_TRACE(planted == AnotherUsersFile ? "another user's file" : "a second name of a file of the user");
+    if (planted == AnotherUsersFile && ::geteuid() != 0) continue;
+    StartedThisWay("runtime-own");
+    const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+    fs::remove(lock);
+    if (planted == AnotherUsersFile) {
+      std::ofstream(lock).close();
+      ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+    } else {
+      std::ofstream(tempDir / "a file of the user").close();
+      fs::create_hard_link(tempDir / "a file of the user", lock);
+    }
+    const int theirs = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(theirs, 0);
+    ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+    QtPlatform::LockInstance start;
+    EXPECT_FALSE(start.AnotherInstanceRunning());
+    ::close(theirs);
+  }
+}
+
+// A program that the running one starts (the updater) does not take its
+// lock along: once the running one has ended, the next start runs, while
+// the program it started still runs.
+TEST_F(SingleInstance, AProgramThatTheRunningOneStartedHoldsNoLock) {
+  StartedThisWay("runtime-own");
+  auto running = std::make_unique<QtPlatform::LockInstance>();
+  ASSERT_FALSE(running->AnotherInstanceRunning());
+  QProcess started;  // runs until its input ends
+  started.start("cat", {});
+  ASSERT_TRUE(started.waitForStarted(30000));
+  running.reset();
+  QtPlatform::LockInstance next;
+  EXPECT_FALSE(next.AnotherInstanceRunning());
+  EXPECT_TRUE(Runs(started));
+  started.kill();
+  started.waitForFinished(30000);
 }
 
 // On a home folder that several machines share, what a program on another
@@ -375,11 +437,10 @@ TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
     QProcess& b = StartProgram("runtime-session");
     // The start that found the lock held has closed its lock file again.
     ASSERT_TRUE(locks.WaitFor(name, IN_CLOSE, {&a, &b})) << Said(a) << Said(b);
-    const std::set<qint64> holders = LockHolders(lock);
-    ASSERT_EQ(holders.size(), 1u);
-    QProcess& running = holders.count(a.processId()) ? a : b;
-    QProcess& refused = &running == &a ? b : a;
-    EXPECT_TRUE(holders.count(running.processId()));
+    const bool aHolds = HoldsLock(a.processId(), lock);
+    ASSERT_NE(aHolds, HoldsLock(b.processId(), lock)) << "exactly one holds the lock";
+    QProcess& running = aHolds ? a : b;
+    QProcess& refused = aHolds ? b : a;
     EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&running}));
     EXPECT_TRUE(Runs(refused)) << "with its message";
 
@@ -387,7 +448,7 @@ TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
     ASSERT_TRUE(running.waitForFinished(30000));
     QProcess& next = StartProgram(nullptr);
     EXPECT_TRUE(Holds(next, lock)) << Said(next);
-    EXPECT_FALSE(LockHolders(lock).count(refused.processId()));
+    EXPECT_FALSE(HoldsLock(refused.processId(), lock));
     for (auto& p : programs) {
       p->kill();
       p->waitForFinished(30000);
