@@ -393,6 +393,11 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
     return;
   }
   if (mode_ == WriteMode::NewFile) {
+    // A name that nothing has yet (not even a link) takes the new file at
+    // once; otherwise the new file is made beside it and renamed over it.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    if (errno != EEXIST) throw Failed(path);
     const std::filesystem::path folder = path.parent_path();
     std::filesystem::path temp;
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);

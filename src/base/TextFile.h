@@ -63,8 +63,9 @@ enum class WriteMode {
   // permission bits are kept; a symbolic link stays a link and its target
   // is replaced.
   Atomic,
-  // A new file: made under a temporary name in the target's folder and at
-  // once renamed over whatever has the target's name (a file, whatever its
+  // A new file: made under the target's name when nothing has that name,
+  // otherwise under a temporary name in the target's folder and at once
+  // renamed over whatever has the target's name (a file, whatever its
   // permission bits, or a symbolic link, which is replaced and never
   // followed), before anything is written; then written as Plain. A
   // folder of the target's name stays and fails the writer, and so does a
