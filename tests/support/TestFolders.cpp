@@ -12,4 +12,6 @@ void UseTestFolders() {
   setenv("XDG_RUNTIME_DIR", VANTOR_TEST_RUNTIME_DIR, 1);
   fs::create_directories(VANTOR_TEST_CACHE_DIR);
   setenv("XDG_CACHE_HOME", VANTOR_TEST_CACHE_DIR, 1);
+  fs::create_directories(VANTOR_TEST_DATA_DIR);
+  setenv("XDG_DATA_HOME", VANTOR_TEST_DATA_DIR, 1);
 }
