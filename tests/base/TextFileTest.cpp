@@ -147,6 +147,43 @@ TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
   }
 }
 
+// The writer keeps the bytes of each character it has converted in a
+// table of 4096 slots, where characters share a slot ('こ' and '傫' do; '傫'
+// is not in the code page and is written "?"): every character written
+// forwards and backwards, next to one that shares its slot or not, must be
+// its own bytes. More characters of the code page than slots make the
+// sharing certain whatever the table's hash.
+TEST_F(TextFileTest, CharactersSharingASlotOfTheWritersTableKeepTheirOwnBytes) {
+  // Every character of the kana and kanji blocks, in the code page or not.
+  std::vector<std::string> characters;
+  std::size_t inCodePage = 0;
+  for (char32_t c = 0x3000; c <= 0x9FFF; ++c) {
+    characters.push_back({static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                          static_cast<char>(0x80 | (c & 0x3F))});
+    if (CharacterByIconv(characters.back()).size() == 2) ++inCodePage;
+  }
+  ASSERT_GT(inCodePage, 4096u);
+  std::vector<std::string> sequence = {"こ", "傫", "こ", "傫", "前", "こ", "傫"};
+  for (const std::string& c : characters) sequence.push_back(c);
+  for (auto it = characters.rbegin(); it != characters.rend(); ++it)
+    for (const std::string& c : {*it, std::string("こ"), *it, std::string("傫")}) sequence.push_back(c);
+  // Each character a run of its own: one the code page has not goes to
+  // the converter alone, and the others still come from the table.
+  std::string text, expected;
+  for (const std::string& c : sequence) {
+    text += c + " ";
+    expected += CharacterByIconv(c) + " ";
+  }
+  ASSERT_EQ(CharacterByIconv("傫"), "?");
+  const auto p = tempDir / "slots.txt";
+  for (int pass = 0; pass < 2; ++pass) {
+    TextFile::Writer w(p);
+    w.Line(text);
+    w.Close();
+    ASSERT_EQ(RawBytes(p), expected + "\r\n") << "pass " << pass;
+  }
+}
+
 // A write the file system refuses (a full disk) fails the close; it is
 // never taken for a written file.
 TEST_F(TextFileTest, AWriteThatFailsFailsTheClose) {

@@ -397,3 +397,17 @@ TEST(PrnSub90LineKeys, AsTheGeneralFormatterWritesThem) {
     ASSERT_EQ(PrnSub90::Key2(key), FormatVar(key, "00  ").Text()) << key;
   }
 }
+
+// Any mask: zeros only, zeros and blanks, and masks of other forms, which
+// the general formatter writes.
+TEST(PrnSub90LineKeys, EveryMaskAsTheGeneralFormatterWritesIt) {
+  const struct {
+    const char* mask;
+    int key;
+    const char* text;
+  } cases[] = {{"000", 7, "007"}, {"0", 7, "7"}, {"00", 123, "123"}, {"000", -5, "-005"}, {"0000 ", 42, "0042 "}};
+  for (const auto& c : cases) EXPECT_EQ(PrnSub90::KeyText(c.key, c.mask), c.text) << c.mask << " " << c.key;
+  for (const char* mask : {"0", "00", "000", "00  ", "000 ", "0000  ", "", " ", "#0", "0 0", "00.0", "00 #"})
+    for (const int key : {0, 1, 7, 42, 999, 1000, 123456, -1, -42, std::numeric_limits<int>::max()})
+      EXPECT_EQ(PrnSub90::KeyText(key, mask), FormatVar(key, mask).Text()) << '"' << mask << "\" " << key;
+}
