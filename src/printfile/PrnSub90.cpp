@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -68,8 +67,8 @@ bool SameNameAnyCase(std::string_view a, std::string_view b) {
 
 // Removes the files of folder whose names differ from name only in letter
 // case (a symbolic link goes itself, never its target); a folder of such a
-// name stays, and so does a file that cannot be removed. Read straight from
-// the folder, as every file of a report asks.
+// name stays, and so does a file that cannot be removed. The folder is read
+// anew for each file: whatever else changed it meanwhile is seen.
 void RemoveOtherCase(const std::filesystem::path& folder, const std::string& name) {
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
@@ -87,7 +86,8 @@ void RemoveOtherCase(const std::filesystem::path& folder, const std::string& nam
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
-  if (it == files.end()) throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
+  if (it == files.end())
+    throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
   return *it->second.writer;
 }
 
@@ -118,25 +118,26 @@ void OpenFile::Close() {
 }
 
 // Every writer of the print folder follows one rule, in a report run and
-// outside one. The new file is made under a temporary name in the print
-// folder and renamed into place before anything is written
-// (TextFile::WriteMode::NewFile); only then does a file whose name differs
-// only in letter case go, so a file that cannot be made leaves the earlier
-// one as it was. The rename replaces whatever has the name: a symbolic link
-// is replaced by the file, never written through (its target, in this
-// folder or another, stays as it is), and a read-only file is replaced as
-// well. The print folder is the program's own: the calculate command
-// deletes its print description files whatever their permission bits, and
-// a report file keeps no mark of its own from one run to the next; what
-// protects a print folder is the folder's permission, which the program
-// meets before it writes anything (a print folder it cannot write is not
-// used). The replaced file's permission bits are not kept: the new file
-// has those of any new file.
+// outside one. The new file is made before anything is written
+// (TextFile::WriteMode::NewFile): under its own name when nothing has that
+// name, otherwise under a temporary name in the print folder and renamed
+// into place. Only then does a file whose name differs only in letter case
+// go, so a file that cannot be made leaves the earlier one as it was. The
+// rename replaces whatever has the name: a symbolic link is replaced by the
+// file, never written through (its target, in this folder or another,
+// stays as it is), and a read-only file is replaced as well. The print
+// folder is the program's own: the calculate command deletes its print
+// description files whatever their permission bits, and a report file
+// keeps no mark of its own from one run to the next; what guards the print
+// folder is the folder's permission, which the program meets at start (a
+// print folder it cannot write is not used). The replaced file's permission
+// bits are not kept: the new file has those of any new file.
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
   while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
-  if (no > kLastFileNo) throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
+  if (no > kLastFileNo)
+    throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
   const std::filesystem::path folder = Typedef::PrintFolder;
   std::error_code ec;

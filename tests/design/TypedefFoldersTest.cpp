@@ -5,8 +5,10 @@
 
 #include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +49,16 @@ class ScopedEnv {
   const char* name_;
   std::optional<std::string> old_;
 };
+
+// Whether a child process can give up the superuser's rights for those of
+// user (not where the user namespace maps no other user).
+bool CanBecome(const passwd& user) {
+  const pid_t child = ::fork();
+  if (child == 0)
+    ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0 ? 0 : 1);
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class TypedefFolders : public ReportFixture {
  protected:
@@ -143,7 +155,8 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
   UseThreadsafeDeathTests();
   const bool superuser = ::geteuid() == 0;
   const passwd* nobody = superuser ? ::getpwnam("nobody") : nullptr;
-  if (superuser && nobody == nullptr) GTEST_SKIP() << "no user without rights to run the check as";
+  if (superuser && (nobody == nullptr || !CanBecome(*nobody)))
+    GTEST_SKIP() << "no user without rights to run the check as";
   const struct {
     bool installedPrintFolder;
     bool usersFolder;
@@ -174,16 +187,18 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
           if (nobody != nullptr &&
               (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
             std::fprintf(stderr, "cannot become nobody\n");
-            std::exit(2);
+            ::_exit(2);
           }
           Typedef::SetProgramFolder(Program());
           if (Typedef::PrintFolder != expected) {
             std::fprintf(stderr, "print folder %s\n", Typedef::PrintFolder.c_str());
-            std::exit(2);
+            ::_exit(2);
           }
           const auto failure = ReportRun::WriteReport();
           if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
-          std::exit(failure ? 1 : 0);
+          // Ended without the exit handlers: a sanitized build's leak check
+          // cannot trace a process that has changed its user.
+          ::_exit(failure ? 1 : 0);
         },
         ::testing::ExitedWithCode(c.usersFolder ? 0 : 1), cause);
     if (c.usersFolder) {
