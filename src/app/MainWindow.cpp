@@ -315,6 +315,16 @@ void MainWindow::mnuCalRun_Click() {
   } catch (const std::exception& err) {
     c.SetPrintFileFlag(false);
     Platform::MsgBox(err.what(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+    return;
+  }
+  // An installed program that may not write beside itself writes the
+  // report into the user's folder: the first report of the session says
+  // where it is.
+  if (!toldPrintFolder_ && Typedef::PrintFolder != Typedef::ProgramPrintFolder()) {
+    toldPrintFolder_ = true;
+    Platform::MsgBox("プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。\n" +
+                         Typedef::PrintFolder.string(),
+                     Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
   }
 }
 

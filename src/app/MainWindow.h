@@ -88,4 +88,7 @@ class MainWindow : public QMainWindow {
   InputPages* pages_ = nullptr;
   // Set by Exit, which has asked the save question already.
   bool leaving_ = false;
+  // Set once the calculate command has said that the report went to the
+  // user's print folder rather than beside the program.
+  bool toldPrintFolder_ = false;
 };

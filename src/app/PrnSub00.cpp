@@ -6,7 +6,7 @@
 
 namespace PrnSub00 {
 
-std::filesystem::path ViewerPath() { return Typedef::PrintFolder / "Orvex.exe"; }
+std::filesystem::path ViewerPath() { return Typedef::ProgramPrintFolder() / "Orvex.exe"; }
 
 void OpenPrintViewer(MainWindow& w) {
   w.setEnabled(false);

@@ -281,9 +281,24 @@ void GiveBack(std::string& buffer) {
   spare->push_back(std::move(buffer));
 }
 
+// The error of a file that could not be created, with errno as its reason.
+Error Failed(const std::filesystem::path& path) {
+  const int reason = errno;
+  return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
+}
+
 }  // namespace
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
+
+bool CanCreateFiles(const std::filesystem::path& folder) {
+  std::filesystem::path temp;
+  const int fd = CreateTemporary(folder, temp);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(temp.c_str());
+  return true;
+}
 
 namespace {
 // The characters below 0x80 are the same bytes in both encodings.
@@ -333,25 +348,71 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
   return found;
 }
 
+std::string CauseText(std::error_code code, const std::filesystem::path& path) {
+  const std::string p = path.empty() ? std::string("ファイル") : path.string();
+  // The system's own errors (errno values) under either category.
+  if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
+    switch (code.value()) {
+      case EACCES:
+      case EPERM:
+        return p + " を作成・変更する権限がありません。";
+      case ENOSPC:
+        return "ディスクの空き容量が足りないため、" + p + " を書き込めません。";
+      case EDQUOT:
+        return "ディスクの使用量が上限に達したため、" + p + " を書き込めません。";
+      case EROFS:
+        return p + " は読み取り専用のファイルシステムにあるため、変更できません。";
+      case ENOENT:
+        return p + " を置くフォルダーがありません。";
+      case ENOTDIR:
+        return p + " の途中に、フォルダーではなくファイルがあります。";
+      case EISDIR:
+        return p + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。";
+      case ENAMETOOLONG:
+        return p + " は名前が長すぎます。";
+      default:
+        break;
+    }
+  }
+  if (!code) return p + " を作成・変更できません。";
+  return p + " を作成・変更できません（" + code.message() + "）。";
+}
+
+std::string CauseText(const Error& error) {
+  if (error.path.empty()) return error.what();
+  return CauseText(error.code, error.path);
+}
+
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
   pending_ = TakeBuffer();
-  if (mode_ == WriteMode::ReplaceAnyCase) {
-    std::error_code ec;
-    std::filesystem::path folder = path.parent_path();
-    std::string name = path.filename().string();
-    for (const auto& other : FindNoCase(folder.empty() ? "." : folder, name))
-      if (other.filename().string() != name) std::filesystem::remove(other, ec);
-  }
   if (mode_ == WriteMode::Atomic) {
     target_ = FollowLinks(path);
     const std::filesystem::path folder = target_.parent_path();
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
-    if (fd_ < 0) throw Error("cannot write " + path.string(), path);
+    if (fd_ < 0) throw Failed(path);
+    return;
+  }
+  if (mode_ == WriteMode::NewFile) {
+    // A name that nothing has yet (not even a link) takes the new file at
+    // once; otherwise the new file is made beside it and renamed over it.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    if (errno != EEXIST) throw Failed(path);
+    const std::filesystem::path folder = path.parent_path();
+    std::filesystem::path temp;
+    fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);
+    if (fd_ < 0) throw Failed(path);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+      const Error error = Failed(path);
+      ::close(fd_);
+      ::unlink(temp.c_str());
+      throw error;
+    }
     return;
   }
   // As a stream opened for output: created or emptied.
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw Error("cannot write " + path.string(), path);
+  if (fd_ < 0) throw Failed(path);
 }
 
 Writer::~Writer() {
@@ -384,20 +445,26 @@ void Writer::Line(std::string_view text) {
 }
 
 void Writer::CloseAtomic() {
-  bool ok = WriteAll(fd_, pending_);
+  // The reason of the first step that fails.
+  int failure = 0;
+  auto step = [&failure](bool ok) {
+    if (!ok && failure == 0) failure = errno != 0 ? errno : EIO;
+    return ok;
+  };
+  bool ok = step(WriteAll(fd_, pending_));
   // The replaced file's permission bits stay; a new file has those the
   // process gives new files.
   struct stat old;
   if (ok && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ok = ::fchmod(fd_, old.st_mode & 07777) == 0;
+    ok = step(::fchmod(fd_, old.st_mode & 07777) == 0);
   // On disk before it takes the old file's place.
-  ok = ok && Sync(fd_) == 0;
-  ok = ::close(fd_) == 0 && ok;
+  ok = ok && step(Sync(fd_) == 0);
+  ok = step(::close(fd_) == 0) && ok;
   fd_ = -1;
-  ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+  ok = ok && step(::rename(temp_.c_str(), target_.c_str()) == 0);
   if (!ok) {
     ::unlink(temp_.c_str());
-    throw Error("cannot write " + path_.string(), path_);
+    throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
   }
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed does not fail the write.
@@ -417,10 +484,14 @@ void Writer::Close() {
     return;
   }
   bool ok = WriteAll(fd_, pending_);
+  int failure = ok ? 0 : errno;
   GiveBack(pending_);
-  ok = ::close(fd_) == 0 && ok;
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
   fd_ = -1;
-  if (!ok) throw Error("cannot write " + path_.string(), path_);
+  if (!ok) throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {

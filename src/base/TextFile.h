@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,11 +17,24 @@ namespace TextFile {
 
 struct Error : std::runtime_error {
   using std::runtime_error::runtime_error;
-  Error(const std::string& what, std::filesystem::path file)
-      : std::runtime_error(what), path(std::move(file)) {}
+  Error(const std::string& what, std::filesystem::path file, std::error_code why = {})
+      : std::runtime_error(what), path(std::move(file)), code(why) {}
   // The file that could not be written; empty when the error names none.
   std::filesystem::path path;
+  // The system's reason; empty when none is known.
+  std::error_code code;
 };
+
+// Why a file or folder could not be created, written or deleted, as one
+// Japanese sentence that names the whole path: no permission, a full disk
+// (or quota), a read-only file system, a missing folder, a file where a
+// folder should be, a folder where the file should be, a name too long.
+// Any other reason is said in general words followed by the system's own
+// text in brackets; no reason at all, in general words only.
+std::string CauseText(std::error_code code, const std::filesystem::path& path);
+// The cause of a writer's error: CauseText of its code and path, or its own
+// text when it names no file.
+std::string CauseText(const Error& error);
 
 // UTF-8 to code page 932; a character the code page cannot hold becomes "?".
 std::string ToCp932(std::string_view utf8);
@@ -49,10 +63,17 @@ enum class WriteMode {
   // permission bits are kept; a symbolic link stays a link and its target
   // is replaced.
   Atomic,
-  // Create or replace the file, and remove any file in the same folder whose
-  // name differs only in letter case: the print folder holds one file per
-  // name whatever the letter case its writers use.
-  ReplaceAnyCase,
+  // A new file: made under the target's name when nothing has that name,
+  // otherwise under a temporary name in the target's folder and at once
+  // renamed over whatever has the target's name (a file, whatever its
+  // permission bits, or a symbolic link, which is replaced and never
+  // followed), before anything is written; then written as Plain. A
+  // folder of the target's name stays and fails the writer, and so does a
+  // folder that does not allow new files. The file has the permission bits
+  // of any new file of the process. No other file with the same content
+  // changes (a hard link of the old file keeps the old text). Nothing is
+  // flushed: the new file is empty when it takes the name.
+  NewFile,
 };
 
 // Writes a text file line by line (create or replace, never append). The
@@ -89,6 +110,10 @@ class Writer {
   WriteMode mode_;
   bool closed_ = false;
 };
+
+// True when a new file can be made in folder: one is made under a temporary
+// name and removed again.
+bool CanCreateFiles(const std::filesystem::path& folder);
 
 // The call that flushes a file or folder to disk (fsync by default). Tests
 // put their own in place to see when it runs or to make it fail; nullptr

@@ -1,8 +1,10 @@
 #include "design/Typedef.h"
 
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 
+#include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 
 namespace Typedef {
@@ -45,12 +47,32 @@ void ComputeOffsetX() {
   }
 }
 
+namespace {
+// Creates folder when it is missing; true when a new file can be made in it.
+bool Writable(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return !ec && TextFile::CanCreateFiles(folder);
+}
+}  // namespace
+
+std::filesystem::path ProgramPrintFolder() { return ProgramFolder / "print"; }
+
+std::filesystem::path UserDataFolder() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / AppName;
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / AppName;
+  return {};
+}
+
 void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
-  PrintFolder = folder / "print";
   ImageFolder = folder / "images";
-  std::error_code ec;
-  std::filesystem::create_directories(PrintFolder, ec);
+  PrintFolder = ProgramPrintFolder();
+  if (Writable(PrintFolder)) return;
+  const std::filesystem::path user = UserDataFolder();
+  if (!user.empty() && Writable(user / "print")) PrintFolder = user / "print";
 }
 
 namespace {

@@ -20,13 +20,27 @@ inline const std::string AppName = "Vantor2";
 
 // Folder of the executable; tests point it at a temporary folder.
 extern std::filesystem::path ProgramFolder;
-// "print" and "images" under the program folder.
+// The folder of the report files: "print" under the program folder, or,
+// when the program may not write there (an installed program started by a
+// user who does not own its folder), "print" in the user's data folder.
 extern std::filesystem::path PrintFolder;
+// "images" under the program folder.
 extern std::filesystem::path ImageFolder;
 
-// Sets the program folder and the two folders under it; creates the print
-// folder when it is missing.
+// Sets the program folder and the two folders under it. The print folder
+// beside the program is created when it is missing and used when a file
+// can be made in it; otherwise "print" under UserDataFolder() is created
+// and used, when a file can be made there. When neither can be written the
+// print folder stays beside the program, where the calculate command then
+// names the cause.
 void SetProgramFolder(const std::filesystem::path& folder);
+// The print folder beside the program: "print" under the program folder
+// (the folder of the report viewer that comes with the installation).
+std::filesystem::path ProgramPrintFolder();
+// The user's data folder of this program: "Vantor2" under XDG_DATA_HOME
+// when it is an absolute path, otherwise under $HOME/.local/share; empty
+// when there is no home folder either.
+std::filesystem::path UserDataFolder();
 
 // Installation options read from the option file at start-up (all 0 until
 // then): 1 the counterfort check variant that also uses 寸法 item 21; not 0

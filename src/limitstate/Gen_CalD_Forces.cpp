@@ -42,15 +42,9 @@ constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
 
 void WriteTrace() {
   using SeqFile::Record;
-  // The trace of the previous run is removed and a new file created:
-  // truncating the old one in place costs the file system several times
-  // the whole engine run. What cannot be removed is left to the writer,
-  // which reports it.
-  {
-    std::error_code ec;
-    const auto path = Typedef::PrintFolder / kTraceFile;
-    if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
-  }
+  // A new file replaces the trace of the previous run (truncating the old
+  // one in place would cost the file system several times the whole engine
+  // run).
   PrnSub90::OpenFile file = PrnSub90::OpenOutput(kTraceFile);
   auto Line = [&](const Record& r) { PrnSub90::WriteLine(file.No(), r.Str()); };
   auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {

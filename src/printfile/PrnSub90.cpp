@@ -1,6 +1,7 @@
 #include "printfile/PrnSub90.h"
 
-#include <algorithm>
+#include <dirent.h>
+
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -52,33 +53,41 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   return writer;
 }
 
-// The print folder's regular files by their upper-cased names (several
-// names can differ only in letter case), while a FolderListing lives.
-struct Listing {
-  std::filesystem::path folder;
-  std::map<std::string, std::vector<std::string>> names;
-
-  void Add(const std::string& name) {
-    auto& same = names[TextFile::UpperAscii(name)];
-    if (std::find(same.begin(), same.end(), name) == same.end()) same.push_back(name);
+// True when a and b differ at most in the letter case of ASCII letters.
+bool SameNameAnyCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
   }
-};
-
-Listing*& ActiveListing() {
-  static Listing* listing = nullptr;
-  return listing;
+  return true;
 }
 
-// The listing when one lives and is of the print folder as it is set now.
-Listing* ListingOfPrintFolder() {
-  Listing* listing = ActiveListing();
-  return listing != nullptr && listing->folder == Typedef::PrintFolder ? listing : nullptr;
+// Removes the files of folder whose names differ from name only in letter
+// case (a symbolic link goes itself, never its target); a folder of such a
+// name stays, and so does a file that cannot be removed. The folder is read
+// anew for each file: whatever else changed it meanwhile is seen.
+void RemoveOtherCase(const std::filesystem::path& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> others;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view other(entry->d_name);
+    if (other != name && SameNameAnyCase(other, name) && entry->d_type != DT_DIR) others.emplace_back(other);
+  }
+  ::closedir(dir);
+  std::error_code ec;
+  for (const std::string& other : others)
+    if (!std::filesystem::is_directory(folder / other, ec)) std::filesystem::remove(folder / other, ec);
 }
 
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
-  if (it == files.end()) throw TextFile::Error("file number " + std::to_string(fileNo) + " is not open");
+  if (it == files.end())
+    throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
   return *it->second.writer;
 }
 
@@ -108,49 +117,33 @@ void OpenFile::Close() {
   if (writer) writer->Close();
 }
 
-FolderListing::FolderListing() {
-  if (ActiveListing() != nullptr) return;
-  auto listing = std::make_unique<Listing>();
-  listing->folder = Typedef::PrintFolder;
-  std::error_code ec;
-  std::filesystem::create_directories(listing->folder, ec);
-  for (std::filesystem::directory_iterator it(listing->folder, ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_regular_file(ec)) listing->Add(it->path().filename().string());
-  // A folder that cannot be listed leaves every call to list it itself.
-  if (ec) return;
-  ActiveListing() = listing.release();
-  owner_ = true;
-}
-
-FolderListing::~FolderListing() {
-  if (!owner_) return;
-  delete ActiveListing();
-  ActiveListing() = nullptr;
-}
-
+// Every writer of the print folder follows one rule, in a report run and
+// outside one. The new file is made before anything is written
+// (TextFile::WriteMode::NewFile): under its own name when nothing has that
+// name, otherwise under a temporary name in the print folder and renamed
+// into place. Only then does a file whose name differs only in letter case
+// go, so a file that cannot be made leaves the earlier one as it was. The
+// rename replaces whatever has the name: a symbolic link is replaced by the
+// file, never written through (its target, in this folder or another,
+// stays as it is), and a read-only file is replaced as well. The print
+// folder is the program's own: the calculate command deletes its print
+// description files whatever their permission bits, and a report file
+// keeps no mark of its own from one run to the next; what guards the print
+// folder is the folder's permission, which the program meets at start (a
+// print folder it cannot write is not used). The replaced file's permission
+// bits are not kept: the new file has those of any new file.
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
   while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
-  if (no > kLastFileNo) throw TextFile::Error("too many open files");
+  if (no > kLastFileNo)
+    throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
-  std::unique_ptr<TextFile::Writer> writer;
-  if (Listing* listing = ListingOfPrintFolder()) {
-    // The file of this name in any letter case goes, and the file is made
-    // anew: the file system then need not flush a file emptied in place.
-    auto same = listing->names.find(TextFile::UpperAscii(name));
-    if (same != listing->names.end()) {
-      std::error_code ec;
-      for (const std::string& old : same->second) std::filesystem::remove(listing->folder / old, ec);
-      listing->names.erase(same);
-    }
-    writer = std::make_unique<TextFile::Writer>(listing->folder / name);
-    listing->Add(name);
-  } else {
-    std::error_code ec;
-    std::filesystem::create_directories(Typedef::PrintFolder, ec);
-    writer = std::make_unique<TextFile::Writer>(Typedef::PrintFolder / name, TextFile::WriteMode::ReplaceAnyCase);
-  }
+  const std::filesystem::path folder = Typedef::PrintFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  auto writer = std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+  RemoveOtherCase(folder, name);
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);
@@ -234,27 +227,10 @@ std::string FigureField(double value, std::string_view mask) {
 
 void ClearPrintFiles() {
   std::filesystem::create_directories(Typedef::PrintFolder);
-  {
-    TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt");
-    dummy.Close();
-  }
-  Listing* listing = ListingOfPrintFolder();
-  if (listing == nullptr) {
-    for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt"))
-      std::filesystem::remove(file);
-    return;
-  }
-  listing->Add("dummy.pdt");
-  for (auto it = listing->names.begin(); it != listing->names.end();) {
-    // "*.pdt" on the upper-cased name.
-    const std::string& upper = it->first;
-    if (upper.size() >= 4 && upper.compare(upper.size() - 4, 4, ".PDT") == 0) {
-      for (const std::string& name : it->second) std::filesystem::remove(listing->folder / name);
-      it = listing->names.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  // Made as every print file is made, so that a link of this name is
+  // replaced rather than written through.
+  TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
+  for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt")) std::filesystem::remove(file);
 }
 
 namespace {
@@ -263,21 +239,26 @@ std::string TwoDigits(int n) {
   if (n < 0) n += 100;
   return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
-// A line key appended to out: the number with leading zeros to the mask's
-// "0" places, then the mask's blanks, as the mask formats it ("00  ",
-// "000 ").
+// A line key appended to out as FormatVar(key, mask) writes it. A mask of
+// "0" places followed by nothing but blanks ("00  ", "000 ", "000") is
+// written here: the number with leading zeros to the places, then the
+// blanks; any other mask, and a negative key, goes to the general
+// formatter.
 void AppendKey(std::string& out, int key, std::string_view mask) {
-  if (key < 0) {
+  std::size_t places = mask.find_first_not_of('0');
+  if (places == std::string_view::npos) places = mask.size();
+  if (key < 0 || places == 0 || mask.find_first_not_of(' ', places) != std::string_view::npos) {
     out += FormatVar(key, mask).Text();
     return;
   }
-  const std::size_t places = mask.find_first_not_of('0');
   char digits[16];
   const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits);
   if (length < places) out.append(places - length, '0');
   out.append(digits, length);
   out.append(mask.substr(places));
 }
+
+}  // namespace
 
 std::string KeyText(int key, std::string_view mask) {
   std::string text;
@@ -286,6 +267,7 @@ std::string KeyText(int key, std::string_view mask) {
   return text;
 }
 
+namespace {
 // The line being built, emptied; one buffer serves every line, as each is
 // written before the next is begun.
 std::string& NewLine() {

@@ -43,29 +43,12 @@ class OpenFile {
   std::uint64_t serial_ = 0;
 };
 
-// Opens the print folder's file fileName for output under a free number
-// (a file of that name, in any letter case, is replaced). The print folder
-// is created when it is missing. While a FolderListing lives, the names
-// come from it and the file of that name is removed and made anew, so that
-// a file the report wrote before is not rewritten in place.
+// Opens the print folder's file fileName for output under a free number:
+// a new file that replaces the file (or symbolic link) of that name and
+// then any file whose name differs only in letter case (see the rule in
+// PrnSub90.cpp). The print folder is created when it is missing.
 OpenFile OpenOutput(std::string_view fileName);
 
-// The names of the print folder's files, listed once when the object is
-// made and kept up to date by OpenOutput and ClearPrintFiles while it
-// lives, so that opening a file does not list the folder again. Only for a
-// stretch in which nothing but these writers changes the print folder (a
-// report run); without one, each call lists the folder itself. A listing
-// made while another lives leaves the first in charge.
-class FolderListing {
- public:
-  FolderListing();
-  ~FolderListing();
-  FolderListing(const FolderListing&) = delete;
-  FolderListing& operator=(const FolderListing&) = delete;
-
- private:
-  bool owner_ = false;
-};
 // Opens a figure file and writes its caption line and size line (width
 // "00", height " 00", in size-line units of 100 figure units).
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
@@ -102,7 +85,8 @@ std::size_t WholeField(char* at, double value, std::size_t places);
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
 // files, templates and other files stay. The print folder is created when
-// it is missing.
+// it is missing. Throws std::filesystem::filesystem_error or TextFile::Error
+// when the folder cannot be made or a file not made or deleted.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title.
@@ -122,6 +106,9 @@ void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text)
 // "$1  1行.pfm".
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading);
 
+// The key text of a value line: Format(Key, Mask), the mask "000 ",
+// "00  " or any other.
+std::string KeyText(int Key, std::string_view Mask);
 // The three-digit key text of a value line: Format(Key, "000 ").
 std::string Key3(int Key);
 // The two-digit key text of a value line: Format(Key, "00  ").

@@ -91,10 +91,10 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
     }
   } catch (const TextFile::Error& e) {
     if (!e.path.empty()) f.file = NameOf(e.path);
-    f.cause = std::string("ファイルを作成または書き込みできません（") + e.what() + "）。";
+    f.cause = TextFile::CauseText(e);
   } catch (const std::filesystem::filesystem_error& e) {
     if (!e.path1().empty()) f.file = NameOf(e.path1());
-    f.cause = "ファイルを作成または削除できません（" + e.code().message() + "）。";
+    f.cause = TextFile::CauseText(e.code(), e.path1());
   } catch (const std::domain_error&) {
     // A number formatter met a number that is not finite.
     f.cause = kNotFinite;
@@ -119,8 +119,6 @@ std::optional<Failure> WriteReport() {
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
-  // The print folder is listed once for the whole run.
-  PrnSub90::FolderListing listing;
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {

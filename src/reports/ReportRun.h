@@ -1,9 +1,9 @@
 // The report run of the calculate command: everything after the input
 // check. It clears the print folder of print description files, runs the
 // limit-state engine when its results are out of date, writes the chapters
-// in report order and marks the report current. The print folder is listed
-// once per run; each file the run writes replaces the earlier one of its
-// name (any letter case) by a new file.
+// in report order and marks the report current. Each file the run writes
+// replaces the earlier one of its name (any letter case) by a new file, as
+// every writer of the print folder does (PrnSub90::OpenOutput).
 #pragma once
 
 #include <optional>

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -121,6 +123,49 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
   EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
+}
+
+// A program that may not write beside itself writes its report into the
+// user's print folder: the first report of the session says where it is,
+// later ones say nothing more, and the print command starts the
+// installation's viewer in that folder.
+TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndViewedThere) {
+  struct RestoreDataHome {
+    std::string old = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    ~RestoreDataHome() { setenv("XDG_DATA_HOME", old.c_str(), 1); }
+  } restore;
+  setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), 1);
+  // "print" beside the program cannot become a folder.
+  std::filesystem::remove_all(tempDir / "print");
+  std::ofstream(tempDir / "print") << "x";
+  Typedef::SetProgramFolder(tempDir);
+  const std::filesystem::path users = tempDir / "data" / "Vantor2" / "print";
+  ASSERT_EQ(Typedef::PrintFolder, users);
+
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  // The case has no hanging bar: the hanging-bar chapter says so first.
+  ASSERT_EQ(Messages(),
+            (std::vector<std::string>{"計算終了", "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。\n" +
+                                                      users.string()}));
+  EXPECT_EQ(platform->ui.messages[1].icon, Platform::Icon::Information);
+  EXPECT_EQ(platform->ui.messages[1].title, Typedef::AppTitle);
+  EXPECT_TRUE(std::filesystem::exists(users / "PRINT01.PDT"));
+  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+
+  ChangeCase();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages().size(), 3u);
+  EXPECT_EQ(Messages().back(), "計算終了");
+  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+
+  platform->processes.exitCodes = {0};
+  W().mnuPrint->trigger();
+  ASSERT_EQ(platform->processes.started.size(), 1u);
+  EXPECT_EQ(platform->processes.started[0].program, (tempDir / "print" / "Orvex.exe").string());
+  EXPECT_EQ(platform->processes.started[0].folder, users.string());
 }
 
 TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {

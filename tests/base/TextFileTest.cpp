@@ -3,10 +3,15 @@
 #include <iconv.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/TextFile.h"
@@ -142,6 +147,43 @@ TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
   }
 }
 
+// The writer keeps the bytes of each character it has converted in a
+// table of 4096 slots, where characters share a slot ('こ' and '傫' do; '傫'
+// is not in the code page and is written "?"): every character written
+// forwards and backwards, next to one that shares its slot or not, must be
+// its own bytes. More characters of the code page than slots make the
+// sharing certain whatever the table's hash.
+TEST_F(TextFileTest, CharactersSharingASlotOfTheWritersTableKeepTheirOwnBytes) {
+  // Every character of the kana and kanji blocks, in the code page or not.
+  std::vector<std::string> characters;
+  std::size_t inCodePage = 0;
+  for (char32_t c = 0x3000; c <= 0x9FFF; ++c) {
+    characters.push_back({static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                          static_cast<char>(0x80 | (c & 0x3F))});
+    if (CharacterByIconv(characters.back()).size() == 2) ++inCodePage;
+  }
+  ASSERT_GT(inCodePage, 4096u);
+  std::vector<std::string> sequence = {"こ", "傫", "こ", "傫", "前", "こ", "傫"};
+  for (const std::string& c : characters) sequence.push_back(c);
+  for (auto it = characters.rbegin(); it != characters.rend(); ++it)
+    for (const std::string& c : {*it, std::string("こ"), *it, std::string("傫")}) sequence.push_back(c);
+  // Each character a run of its own: one the code page has not goes to
+  // the converter alone, and the others still come from the table.
+  std::string text, expected;
+  for (const std::string& c : sequence) {
+    text += c + " ";
+    expected += CharacterByIconv(c) + " ";
+  }
+  ASSERT_EQ(CharacterByIconv("傫"), "?");
+  const auto p = tempDir / "slots.txt";
+  for (int pass = 0; pass < 2; ++pass) {
+    TextFile::Writer w(p);
+    w.Line(text);
+    w.Close();
+    ASSERT_EQ(RawBytes(p), expected + "\r\n") << "pass " << pass;
+  }
+}
+
 // A write the file system refuses (a full disk) fails the close; it is
 // never taken for a written file.
 TEST_F(TextFileTest, AWriteThatFailsFailsTheClose) {
@@ -201,7 +243,7 @@ TEST_F(TextFileTest, WriterLinesAreTheBytesOfTheWholeTextConversion) {
 
 TEST_F(TextFileTest, AWriterDroppedUnclosedLeavesWhatWasWritten) {
   // A report chapter that fails on the way leaves its lines so far.
-  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::ReplaceAnyCase}) {
+  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::NewFile}) {
     auto p = tempDir / "PRINT02.PDT";
     {
       TextFile::Writer w(p, mode);
@@ -255,25 +297,89 @@ TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
   EXPECT_EQ(RawBytes(p), "\x91\x4F\x95\xC7\r\n");
 }
 
-TEST_F(TextFileTest, OnlyThePrintFolderModeReplacesAFileNamedInOtherLetterCase) {
-  { std::ofstream(tempDir / "fig01.pzk") << "old"; }
-  {
-    TextFile::Writer w(tempDir / "FIG01.PZK", TextFile::WriteMode::ReplaceAnyCase);
-    w.Line("new");
-    w.Close();
-  }
-  auto found = TextFile::FindNoCase(tempDir, "fig01.pzk");
-  ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].filename(), "FIG01.PZK");
-
-  // Two data files whose names differ in letter case are two files.
+// Two files whose names differ in letter case are two files to every
+// writer (the print folder's rule of one file per name in any letter case
+// is its own, PrnSub90).
+TEST_F(TextFileTest, AFileNamedInOtherLetterCaseIsAnotherFile) {
   { std::ofstream(tempDir / "case.vt2") << "other case"; }
-  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic}) {
+  for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic, TextFile::WriteMode::NewFile}) {
     TextFile::Writer w(tempDir / "CASE.VT2", mode);
     w.Line("saved");
     w.Close();
     EXPECT_EQ(RawBytes(tempDir / "case.vt2"), "other case");
+    EXPECT_EQ(RawBytes(tempDir / "CASE.VT2"), "saved\r\n");
   }
+}
+
+// A new file takes the name of whatever had it: a link is replaced, never
+// written through, a read-only file is replaced, a second name of the old
+// file keeps the old text; a folder of the name stays and fails the
+// writer, which then leaves nothing behind.
+TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
+  namespace fs = std::filesystem;
+  const auto dir = Folder();
+  const auto outside = tempDir / "outside.txt";
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}},
+      {"a file", [](const fs::path& p) { std::ofstream(p) << "old"; }},
+      {"a read-only file",
+       [](const fs::path& p) {
+         std::ofstream(p) << "old";
+         fs::permissions(p, fs::perms(0444));
+       }},
+      {"a link into another folder", [&](const fs::path& p) { fs::create_symlink(outside, p); }},
+      {"a link in the folder",
+       [&](const fs::path& p) {
+         std::ofstream(dir / "installed.PZK") << "installed";
+         fs::create_symlink("installed.PZK", p);
+       }},
+      {"a dangling link", [&](const fs::path& p) { fs::create_symlink(tempDir / "nowhere" / "x", p); }},
+      {"a file with a second name",
+       [&](const fs::path& p) {
+         std::ofstream(p) << "old";
+         fs::create_hard_link(p, tempDir / "second");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    { std::ofstream(outside) << "outside"; }
+    const auto p = dir / "FIG01.PZK";
+    c.plant(p);
+    {
+      TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+      w.Line("new");
+      w.Close();
+    }
+    EXPECT_FALSE(fs::is_symlink(p));
+    EXPECT_EQ(RawBytes(p), "new\r\n");
+    EXPECT_EQ(fs::status(p).permissions(), fs::status(outside).permissions());  // as any new file
+    EXPECT_EQ(RawBytes(outside), "outside");
+    if (fs::exists(dir / "installed.PZK")) {
+      EXPECT_EQ(RawBytes(dir / "installed.PZK"), "installed");
+    }
+    if (fs::exists(tempDir / "second")) {
+      EXPECT_EQ(RawBytes(tempDir / "second"), "old");
+    }
+    EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
+    fs::remove(tempDir / "second");
+  }
+
+  fs::remove_all(dir);
+  fs::create_directories(dir / "FIG01.PZK");
+  try {
+    TextFile::Writer w(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
+    ADD_FAILURE() << "a folder was replaced";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.path, dir / "FIG01.PZK");
+    EXPECT_EQ(e.code, std::errc::is_a_directory);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
@@ -421,6 +527,88 @@ TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "missing.txt"));
   std::filesystem::create_directory(tempDir / "dir.VT2");
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "dir.VT2"));  // a folder is no file to read
+}
+
+// The causes the engineer reads, with the whole path; an unusual one in
+// general words with the system's text after them.
+TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
+  const std::filesystem::path p = "/opt/vantor2/print/PRINT01.PDT";
+  const struct {
+    int error;
+    std::string text;
+  } cases[] = {
+      {EACCES, "/opt/vantor2/print/PRINT01.PDT を作成・変更する権限がありません。"},
+      {EPERM, "/opt/vantor2/print/PRINT01.PDT を作成・変更する権限がありません。"},
+      {ENOSPC, "ディスクの空き容量が足りないため、/opt/vantor2/print/PRINT01.PDT を書き込めません。"},
+      {EDQUOT, "ディスクの使用量が上限に達したため、/opt/vantor2/print/PRINT01.PDT を書き込めません。"},
+      {EROFS, "/opt/vantor2/print/PRINT01.PDT は読み取り専用のファイルシステムにあるため、変更できません。"},
+      {ENOENT, "/opt/vantor2/print/PRINT01.PDT を置くフォルダーがありません。"},
+      {ENOTDIR, "/opt/vantor2/print/PRINT01.PDT の途中に、フォルダーではなくファイルがあります。"},
+      {EISDIR, "/opt/vantor2/print/PRINT01.PDT と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
+      {ENAMETOOLONG, "/opt/vantor2/print/PRINT01.PDT は名前が長すぎます。"},
+      {EIO, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません（" + std::generic_category().message(EIO) + "）。"},
+      {0, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::error_code generic(c.error, std::generic_category());
+    EXPECT_EQ(TextFile::CauseText(generic, p), c.text);
+    // As std::filesystem reports them.
+    if (c.error != 0) {
+      EXPECT_EQ(TextFile::CauseText(std::error_code(c.error, std::system_category()), p), c.text);
+    }
+    EXPECT_EQ(TextFile::CauseText(TextFile::Error("cannot write", p, generic)), c.text);
+  }
+  // An error that names no file says what it is itself.
+  EXPECT_EQ(TextFile::CauseText(TextFile::Error("開いているファイルが多すぎます。")), "開いているファイルが多すぎます。");
+}
+
+// The writer hands on the system's reason of each failure it meets.
+TEST_F(TextFileTest, AFailedWriteCarriesTheSystemsReason) {
+  namespace fs = std::filesystem;
+  const auto dir = Folder();
+  { std::ofstream(dir / "plain") << "a file"; }
+  fs::create_directory(dir / "locked");
+  fs::permissions(dir / "locked", fs::perms(0555));
+  struct Case {
+    fs::path path;
+    std::errc reason;
+  };
+  std::vector<Case> cases = {
+      {dir / "no" / "such.PDT", std::errc::no_such_file_or_directory},
+      {dir / "plain" / "PRINT01.PDT", std::errc::not_a_directory},
+      {dir / (std::string(300, 'x') + ".PDT"), std::errc::filename_too_long},
+  };
+  // The superuser writes into any folder.
+  if (::geteuid() != 0) cases.push_back({dir / "locked" / "PRINT01.PDT", std::errc::permission_denied});
+  for (const Case& c : cases)
+    for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic, TextFile::WriteMode::NewFile}) {
+      SCOPED_TRACE(c.path.filename().string().substr(0, 20) + " mode " + std::to_string(static_cast<int>(mode)));
+      // A replacing writer may learn of it only when it renames its
+      // temporary file on Close.
+      try {
+        TextFile::Writer w(c.path, mode);
+        w.Line("x");
+        w.Close();
+        ADD_FAILURE() << "written";
+      } catch (const TextFile::Error& e) {
+        EXPECT_EQ(e.path, c.path);
+        EXPECT_EQ(e.code, c.reason);
+      }
+    }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "a temporary file left behind";
+  if (fs::exists("/dev/full")) {
+    TextFile::Writer w("/dev/full");
+    w.Line("前壁の設計");
+    try {
+      w.Close();
+      ADD_FAILURE() << "written";
+    } catch (const TextFile::Error& e) {
+      EXPECT_EQ(e.code, std::errc::no_space_on_device);
+      EXPECT_EQ(TextFile::CauseText(e), "ディスクの空き容量が足りないため、/dev/full を書き込めません。");
+    }
+  }
+  fs::permissions(dir / "locked", fs::perms(0755));
 }
 
 TEST_F(TextFileTest, FindMatchesPatternsInAnyCase) {

@@ -194,68 +194,38 @@ TEST_F(PrnSub90Files, ReplacesAFileWhoseNameDiffersOnlyInCase) {
   EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_202A.PZK"}));
 }
 
-// Under a listing (a report run) the folder is listed once: the names the
-// writers add and remove on the way are known to it, a file is replaced by
-// a new file rather than rewritten in place, and nothing is kept after it.
-TEST_F(PrnSub90Files, UnderAListingNamesWrittenOnTheWayAreKnownAndFilesAreMadeAnew) {
+// The names the writers add and remove on the way are seen by the next
+// writer, and a file is replaced by a new file rather than rewritten in
+// place: a second name of the previous file keeps the previous text.
+TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
   const fs::path folder = Typedef::PrintFolder;
   for (const char* name : {"vt_202a.pzk", "Print03.pdt", "VT_101.PFM", "LG_230A.PZK"}) Touch(folder / name);
   { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
-  // A second name of the previous figure file sees what happens to it.
   fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
-  {
-    PrnSub90::FolderListing listing;
-    PrnSub90::ClearPrintFiles();
-    PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
-    PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
-    // Written twice in the same run under two letter cases: one file.
-    PrnSub90::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
-    PrnSub90::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
-    PrnSub90::OpenOutput("PRINT05.PDT").Close();
-    EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"VT_202A.PZK", "VT_101.PFM", "LG_230A.PZK", "VT_108.PZK",
-                                                          "VT_720.pzk", "PRINT05.PDT"}));
-    EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
-    // A print description file written under the listing is cleared too.
-    PrnSub90::ClearPrintFiles();
-    EXPECT_FALSE(fs::exists(folder / "PRINT05.PDT"));
-  }
+  PrnSub90::ClearPrintFiles();
+  PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+  PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+  // Written twice under two letter cases: one file.
+  PrnSub90::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
+  PrnSub90::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
+  PrnSub90::OpenOutput("PRINT05.PDT").Close();
+  EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"VT_202A.PZK", "VT_101.PFM", "LG_230A.PZK", "VT_108.PZK",
+                                                        "VT_720.pzk", "PRINT05.PDT"}));
+  EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
+  PrnSub90::ClearPrintFiles();
+  EXPECT_FALSE(fs::exists(folder / "PRINT05.PDT"));
   EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
-
-  // Without a listing each call looks at the folder as it is now.
-  Touch(folder / "vt_999.pzk");
-  PrnSub90::OpenFigureFile("VT_999.PZK", "c", 1, 2).Close();
-  EXPECT_EQ(TextFile::FindNoCase(folder, "vt_999.pzk").size(), 1u);
-  EXPECT_TRUE(fs::exists(folder / "VT_999.PZK"));
-  // A listing of another folder is not used for the print folder.
-  PrnSub90::FolderListing listing;
-  Typedef::SetProgramFolder(tempDir / "other");
-  Touch(Typedef::PrintFolder / "vt_108.pzk");
-  PrnSub90::OpenFigureFile("VT_108.PZK", "c", 1, 2).Close();
-  EXPECT_EQ(FolderNames(Typedef::PrintFolder), (std::set<std::string>{"VT_108.PZK"}));
 }
 
-// A figure file that is a symbolic link to an installed file: the run
-// replaces the link by its own file and never writes through it. A run left
-// by an exception leaves no listing behind: the next file opened sees the
-// folder as it is then.
-TEST_F(PrnSub90Files, UnderAListingALinkIsReplacedAndAnExceptionEndsTheListing) {
-  const fs::path folder = Typedef::PrintFolder;
-  { std::ofstream(folder / "LG_230A.PZK") << "installed"; }
-  fs::create_symlink("LG_230A.PZK", folder / "vt_108.pzk");
-  try {
-    PrnSub90::FolderListing listing;
-    PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
-    throw std::runtime_error("a chapter fails");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_EQ(TextFile::ReadAll(folder / "LG_230A.PZK"), "installed");
-  EXPECT_FALSE(fs::is_symlink(folder / "VT_108.PZK"));
-  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
-
-  Touch(folder / "vt_202a.pzk");
-  PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
-  EXPECT_EQ(FolderNames(folder), (std::set<std::string>{"LG_230A.PZK", "VT_108.PZK", "VT_202A.PZK"}));
+// The dummy file of the clearing is made as every print file is: a link of
+// its name is replaced, its target outside the folder stays as it was.
+TEST_F(PrnSub90ClearPrintFiles, ALinkNamedLikeTheDummyFileIsNotWrittenThrough) {
+  { std::ofstream(tempDir / "outside.txt") << "kept"; }
+  fs::create_symlink(tempDir / "outside.txt", Typedef::PrintFolder / "dummy.pdt");
+  PrnSub90::ClearPrintFiles();
+  EXPECT_EQ(TextFile::ReadAll(tempDir / "outside.txt"), "kept");
+  EXPECT_TRUE(fs::is_empty(Typedef::PrintFolder));
 }
 
 TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
@@ -426,4 +396,18 @@ TEST(PrnSub90LineKeys, AsTheGeneralFormatterWritesThem) {
     ASSERT_EQ(PrnSub90::Key3(key), FormatVar(key, "000 ").Text()) << key;
     ASSERT_EQ(PrnSub90::Key2(key), FormatVar(key, "00  ").Text()) << key;
   }
+}
+
+// Any mask: zeros only, zeros and blanks, and masks of other forms, which
+// the general formatter writes.
+TEST(PrnSub90LineKeys, EveryMaskAsTheGeneralFormatterWritesIt) {
+  const struct {
+    const char* mask;
+    int key;
+    const char* text;
+  } cases[] = {{"000", 7, "007"}, {"0", 7, "7"}, {"00", 123, "123"}, {"000", -5, "-005"}, {"0000 ", 42, "0042 "}};
+  for (const auto& c : cases) EXPECT_EQ(PrnSub90::KeyText(c.key, c.mask), c.text) << c.mask << " " << c.key;
+  for (const char* mask : {"0", "00", "000", "00  ", "000 ", "0000  ", "", " ", "#0", "0 0", "00.0", "00 #"})
+    for (const int key : {0, 1, 7, 42, 999, 1000, 123456, -1, -42, std::numeric_limits<int>::max()})
+      EXPECT_EQ(PrnSub90::KeyText(key, mask), FormatVar(key, mask).Text()) << '"' << mask << "\" " << key;
 }

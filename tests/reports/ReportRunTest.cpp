@@ -16,6 +16,7 @@
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "printfile/PrnSub90.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -110,6 +111,100 @@ TEST_F(ReportRunTest, InstalledAndUnwrittenFilesStayAndWrittenFilesAreMadeAnew) 
   for (const std::string& name : kept) EXPECT_EQ(Bytes(name), "old\r\n") << name;
   EXPECT_EQ(Lines("VT_108.PZK").front(), "一般形状図");
   EXPECT_EQ(TextFile::ReadAll(tempDir / "previous"), "old\r\n");
+}
+
+// An existing print file meets one rule, whoever writes: the general
+// drawing "VT_108.PZK" written by a whole report run, and written alone as
+// its figure procedure opens it outside a run. A link is replaced and its
+// target, in the folder or outside it, stays; a read-only file is
+// replaced; a file of the name in another letter case goes, but only once
+// the new file is made: where a folder holds the name, the write fails and
+// the other file stays.
+TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
+  namespace fs = std::filesystem;
+  const fs::path outside = tempDir / "outside" / "VT_108.PZK";
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path& folder)> plant;
+    bool written;
+    // The names of the print folder equal to "VT_108.PZK" in any letter
+    // case afterwards.
+    std::set<std::string> names;
+  };
+  const auto old = [](const fs::path& p) { std::ofstream(p) << "old\r\n"; };
+  const auto readOnly = [&](const fs::path& p) {
+    old(p);
+    fs::permissions(p, fs::perms(0444));
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}, true, {"VT_108.PZK"}},
+      {"a link into another folder", [&](const fs::path& f) { fs::create_symlink(outside, f / "VT_108.PZK"); },
+       true, {"VT_108.PZK"}},
+      {"a link to an installed file of the folder",
+       [&](const fs::path& f) { fs::create_symlink("LG_230A.PZK", f / "VT_108.PZK"); }, true, {"VT_108.PZK"}},
+      {"a read-only file", [&](const fs::path& f) { readOnly(f / "VT_108.PZK"); }, true, {"VT_108.PZK"}},
+      {"a file in another letter case", [&](const fs::path& f) { old(f / "vt_108.pzk"); }, true, {"VT_108.PZK"}},
+      {"a read-only file in another letter case", [&](const fs::path& f) { readOnly(f / "Vt_108.Pzk"); }, true,
+       {"VT_108.PZK"}},
+      {"a link into another folder in another letter case",
+       [&](const fs::path& f) { fs::create_symlink(outside, f / "vt_108.PZK"); }, true, {"VT_108.PZK"}},
+      {"a folder in another letter case", [&](const fs::path& f) { fs::create_directory(f / "vt_108.pzk"); }, true,
+       {"VT_108.PZK", "vt_108.pzk"}},
+      {"a folder of the name and a file in another letter case",
+       [&](const fs::path& f) {
+         fs::create_directory(f / "VT_108.PZK");
+         old(f / "vt_108.pzk");
+       },
+       false, {"VT_108.PZK", "vt_108.pzk"}},
+  };
+  for (const bool inRun : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.kind << (inRun ? ", in a report run" : ", written alone"));
+      ProgramState::ResetProgram();
+      Typedef::SetProgramFolder(tempDir);
+      fs::remove_all(Typedef::PrintFolder);
+      fs::remove_all(outside.parent_path());
+      fs::create_directories(Typedef::PrintFolder);
+      fs::create_directories(outside.parent_path());
+      std::ofstream(outside) << "outside";
+      Plant("LG_230A.PZK");
+      c.plant(Typedef::PrintFolder);
+      MakeValidCase({0, 0, 1, 0});
+      bool written = true;
+      if (inRun) {
+        const auto failure = ReportRun::WriteReport();
+        written = !failure.has_value();
+        if (failure) {
+          EXPECT_EQ(failure->step, "第1章 設計条件");
+          EXPECT_EQ(failure->file, "VT_108.PZK");
+        }
+      } else {
+        try {
+          PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+        } catch (const TextFile::Error& e) {
+          written = false;
+          EXPECT_EQ(e.path, PrintPath("VT_108.PZK"));
+        }
+      }
+      EXPECT_EQ(written, c.written);
+      std::set<std::string> names;
+      for (const auto& entry : fs::directory_iterator(Typedef::PrintFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (TextFile::EqualsNoCase(name, "VT_108.PZK")) names.insert(name);
+      }
+      EXPECT_EQ(names, c.names);
+      if (c.written) {
+        EXPECT_FALSE(fs::is_symlink(PrintPath("VT_108.PZK")));
+        EXPECT_EQ(Lines("VT_108.PZK").front(), "一般形状図");
+      }
+      for (const std::string& name : names)
+        if (name != "VT_108.PZK" && fs::is_regular_file(PrintPath(name))) {
+          EXPECT_EQ(Bytes(name), "old\r\n") << name;
+        }
+      EXPECT_EQ(TextFile::ReadAll(outside), "outside");
+      EXPECT_EQ(Bytes("LG_230A.PZK"), "old\r\n");
+    }
+  }
 }
 
 TEST_F(ReportRunTest, SwitchingTheMethodLeavesOnlyTheOtherMethodsFiles) {
@@ -219,16 +314,19 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
       {"chapter", 0, [this] { Block().Set許容応力度(0, 0); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
        {"τoa が 0"}},
       {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
-       "VT_108.PZK", {"ファイルを作成または書き込みできません（", "VT_108.PZK", "）。"}},
+       "VT_108.PZK",
+       {(tempDir / "print" / "VT_108.PZK").string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。"}},
       {"print folder, its dummy file", 1,
        [this] { std::filesystem::create_directories(PrintPath("dummy.pdt")); }, "印刷ファイルの削除",
-       "dummy.pdt", {"ファイルを作成または書き込みできません（", "dummy.pdt", "）。"}},
+       "dummy.pdt",
+       {(tempDir / "print" / "dummy.pdt").string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。"}},
       {"print folder itself", 0,
        [] {
          std::filesystem::remove_all(Typedef::PrintFolder);
          std::ofstream(Typedef::PrintFolder) << "a file in the folder's place";
        },
-       "印刷ファイルの削除", "print", {"ファイルを作成または削除できません（", "）。"}},
+       "印刷ファイルの削除", "print",
+       {(tempDir / "print").string() + " の途中に、フォルダーではなくファイルがあります。"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);

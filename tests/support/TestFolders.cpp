@@ -14,4 +14,6 @@ void UseTestFolders() {
   setenv("XDG_CACHE_HOME", VANTOR_TEST_CACHE_DIR, 1);
   fs::create_directories(VANTOR_TEST_CONFIG_DIR);
   setenv("XDG_CONFIG_HOME", VANTOR_TEST_CONFIG_DIR, 1);
+  fs::create_directories(VANTOR_TEST_DATA_DIR);
+  setenv("XDG_DATA_HOME", VANTOR_TEST_DATA_DIR, 1);
 }
