@@ -250,6 +250,13 @@ bool Reader::ReadText(std::string& target) {
   return true;
 }
 
+bool Reader::ReadItem(std::string& target, bool& quoted) {
+  std::string_view item;
+  if (!NextItem(item, quoted)) return false;
+  target.assign(item);
+  return true;
+}
+
 namespace {
 // A whole item as a number: sign, digits, one ".", exponent (E or D).
 bool ParseNumber(std::string_view item, double& out) {

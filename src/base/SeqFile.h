@@ -62,9 +62,9 @@ class Reader {
 
   // Nothing but blanks and line ends remains.
   bool AtEnd();
-  // Where reading goes on in the content: just after the separator (comma
-  // or line end) of the item read last.
-  size_t Position() const { return pos_; }
+  // The next item as it stands (quotes removed from a quoted item) and
+  // whether it was quoted; false when nothing remains.
+  bool ReadItem(std::string& target, bool& quoted);
 
  private:
   // The raw text of the next item (quotes removed for a quoted item),

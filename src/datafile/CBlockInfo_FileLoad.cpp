@@ -1,8 +1,7 @@
 // Reading a data file of this version or an earlier one.
-#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
@@ -34,27 +33,46 @@ class ReadIO {
   std::int16_t version_;
 };
 
-// The line that begins at pos, without its end; pos moves to the next
-// line. A CR LF, a LF or a CR ends a line, as the item reader takes them.
-std::string_view TakeLine(std::string_view s, size_t& pos) {
-  const size_t end = std::min(s.find_first_of("\r\n", pos), s.size());
-  const std::string_view line = s.substr(pos, end - pos);
-  pos = end == s.size() ? end : end + ((s[end] == '\r' && end + 1 < s.size() && s[end + 1] == '\n') ? 2 : 1);
-  return line;
+// The head of a data file: the job title, then the version code,
+// 検討パターン, 残留水圧考慮 and 揚圧力考慮.
+struct Head {
+  std::string title;
+  std::int16_t code = 0;
+  std::int16_t pattern = 0;
+  bool residualWater = false;
+  bool uplift = false;
+};
+
+// An integer as a writer puts it: digits, a sign before them or none.
+bool IsWholeNumber(std::string_view item) {
+  if (!item.empty() && (item[0] == '-' || item[0] == '+')) item.remove_prefix(1);
+  return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The comma-separated items of a line, blanks at both ends removed.
-std::vector<std::string> ItemsOf(std::string_view line) {
-  std::vector<std::string> items;
-  for (;;) {
-    const size_t comma = line.find(',');
-    std::string_view item = line.substr(0, comma);
-    const size_t b = item.find_first_not_of(" \t");
-    item = b == std::string_view::npos ? std::string_view() : item.substr(b, item.find_last_not_of(" \t") - b + 1);
-    items.emplace_back(item);
-    if (comma == std::string_view::npos) return items;
-    line.remove_prefix(comma + 1);
+// Reads the head from in, item by item as the rest of the file is read, so
+// however a version broke these items into lines. False when the text does
+// not begin as a data file does: the title (any item), then a known version
+// code and 検討パターン, each written as an integer, and two Booleans,
+// "#TRUE#", "#FALSE#" or an integer (-1 and 0 in the oldest files). None of
+// them may be quoted or empty (the item reader would take an empty item as
+// 0 or false). An empty file, a picture, a text of some other kind and a
+// data file of a later version fail it.
+bool ReadHead(SeqFile::Reader& in, Head& head) {
+  Head h;
+  if (!in.ReadText(h.title)) return false;
+  std::string items[4];
+  for (auto& item : items) {
+    bool quoted = false;
+    if (!in.ReadItem(item, quoted) || quoted) return false;
   }
+  auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
+  if (!IsWholeNumber(items[0]) || !IsWholeNumber(items[1]) || !isBool(items[2]) || !isBool(items[3])) return false;
+  if (!SeqFile::Reader(items[0]).ReadInt16(h.code) || !DataFileAccess::IsKnownVersionCode(h.code)) return false;
+  if (!SeqFile::Reader(items[1]).ReadInt16(h.pattern)) return false;
+  if (!SeqFile::Reader(items[2]).ReadBool(h.residualWater)) return false;
+  if (!SeqFile::Reader(items[3]).ReadBool(h.uplift)) return false;
+  head = std::move(h);
+  return true;
 }
 
 }  // namespace
@@ -64,30 +82,6 @@ bool DataFileAccess::IsKnownVersionCode(int code) {
   const int standard = code % 10;
   const int version = code / 10;
   return (standard == 0 || standard == 1) && version >= 100 && version <= kVersion;
-}
-
-bool DataFileAccess::IsDataFileHead(std::string_view content, Head& head) {
-  // Line 1: the title, one text item, which the line end closes (a quoted
-  // title runs to its closing quote, as the item reader takes it).
-  SeqFile::Reader title{std::string(content)};
-  Head h;
-  if (!title.ReadText(h.title)) return false;
-  size_t pos = title.Position();
-  if (pos == 0 || pos >= content.size() || (content[pos - 1] != '\r' && content[pos - 1] != '\n'))
-    return false;
-  // Line 2: four items, none of them empty (the item reader would take an
-  // empty item as 0 or false).
-  const auto items = ItemsOf(TakeLine(content, pos));
-  if (items.size() != 4) return false;
-  for (const auto& item : items)
-    if (item.empty()) return false;
-  if (!SeqFile::Reader(items[0]).ReadInt16(h.code) || !IsKnownVersionCode(h.code)) return false;
-  if (!SeqFile::Reader(items[1]).ReadInt16(h.pattern)) return false;
-  if (!SeqFile::Reader(items[2]).ReadBool(h.residualWater)) return false;
-  if (!SeqFile::Reader(items[3]).ReadBool(h.uplift)) return false;
-  h.bodyStart = pos;
-  head = std::move(h);
-  return true;
 }
 
 std::int16_t DataFileAccess::StandardOfCode(std::int16_t code) {
@@ -112,10 +106,10 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
 }
 
 bool DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
-  // The title and the version line are those the head check took; the
-  // items of lines 3 to the end are read one after the other.
+  // Nothing is read unless the text begins as a data file does.
+  SeqFile::Reader in(std::move(content));
   Head head;
-  if (!IsDataFileHead(content, head)) return false;
+  if (!ReadHead(in, head)) return false;
 
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
@@ -132,8 +126,6 @@ bool DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::strin
   fresh.揚圧力考慮_ = head.uplift;
   fresh.設計基準仕様_ = StandardOfCode(head.code);
   const std::int16_t version = VersionOfCode(head.code);
-  content.erase(0, head.bodyStart);
-  SeqFile::Reader in(std::move(content));
   ReadIO io(in, version);
   // Every value is stored as the file holds it, an earth-pressure point
   // count beyond the table's nine points included: the input check refuses

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -131,7 +130,8 @@ struct DataFileAccess {
   static std::string FileText(CBlockInfo& c);
   static std::string ExportText(CBlockInfo& c);
   // LoadText reads nothing and returns false when the text does not begin
-  // as a data file does (IsDataFileHead); the caller names the file.
+  // as a data file does (a title, then a known version code, 検討パターン
+  // and the two Booleans); the caller names the file.
   static bool LoadText(CBlockInfo& c, const std::string& path, std::string content);
   static std::string ImportText(CBlockInfo& c, const std::string& path, const std::string& content);
 
@@ -143,22 +143,6 @@ struct DataFileAccess {
   // carries: design standard 0 or 1 of a version from 100 (codes 0 and 1,
   // or 1000 and 1001) to kVersion.
   static bool IsKnownVersionCode(int code);
-
-  // The first two lines of a data file: the job title (line 1, one text)
-  // and the version line (line 2: a known version code, 検討パターン,
-  // 残留水圧考慮 and 揚圧力考慮, four items and no more).
-  struct Head {
-    std::string title;
-    std::int16_t code = 0;
-    std::int16_t pattern = 0;
-    bool residualWater = false;
-    bool uplift = false;
-    size_t bodyStart = 0;  // where line 3 begins in the text
-  };
-  // The head of content; false when content does not begin with one (an
-  // empty file, a picture, a text of some other kind, a data file of a
-  // later version).
-  static bool IsDataFileHead(std::string_view content, Head& head);
 };
 
 template <class IO>

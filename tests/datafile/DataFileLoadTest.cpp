@@ -424,7 +424,9 @@ TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNoth
       {"a version line cut after the pattern", WithHead("\"a\"", "3110,1")},
       {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA"},
       {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#")},
-      {"an item too many", WithHead("\"a\"", "3110,1,#FALSE#,#FALSE#,0")},
+      {"a Boolean where the pattern belongs", WithHead("\"a\"", "3110,#FALSE#,1,#FALSE#")},
+      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#")},
+      {"a fraction as Boolean", WithHead("\"a\"", "3110,1,0.5,#FALSE#")},
       {"empty items", WithHead("\"a\"", ",,,")},
       {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#")},
       {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#")},
@@ -507,6 +509,10 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
          return t;
        }(),
        0, "無題業務名称"},
+      // Line ends separate items as commas do, whichever way a version
+      // broke the head into lines.
+      {"the version line on two lines", WithHead("\"a\"", "3110,1\r\n#TRUE#,#FALSE#"), 0, "a"},
+      {"the title and the version code on one line", WithHead("\"a\",3111", "1,#FALSE#,#FALSE#"), 1, "a"},
       {"a title without quotes", WithHead("岸壁 A案", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁 A案"},
       {"a title holding a comma", WithHead("\"岸壁, A案\"", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁, A案"},
       {"an empty title", WithHead("\"\"", "3110,1,#FALSE#,#FALSE#"), 0, ""},
