@@ -144,6 +144,21 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
 // at the earth pressure only. A bar kind counts under the method whose bar
 // choices it is (the other method neither reads nor shows it). Line numbers
 // of the file of a pattern-1 case.
+// The design standard travels in the version line, where the reader refuses
+// any but 0 and 1 before the case changes; a standard set on the case some
+// other way (the sibling import) still meets the check.
+TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
+  for (std::int16_t standard : {2, 9, -1}) {
+    SCOPED_TRACE(standard);
+    OpenWith({0, 0, 1, 0}, std::vector<ItemEdit>{});
+    Block().Set設計基準仕様(standard);
+    EXPECT_EQ(Block().DataCheck(false), 0);
+    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_FALSE(Block().有効());
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"設計基準の指定 " + std::to_string(standard) + " が異常です。"});
+  }
+}
+
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
   struct Row {
     int line;
@@ -153,7 +168,6 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
     int method = -1;  // the only method that refuses it; -1 both
   };
   const Row rows[] = {
-      {2, 0, "3112", "設計基準の指定 2 が異常です。"},
       {2, 1, "3", "検討パターンの指定 3 が異常です。"},
       {2, 1, "-1", "検討パターンの指定 -1 が異常です。"},
       {125, 0, "2", "地震時動水圧の指定 2 が異常です。"},
