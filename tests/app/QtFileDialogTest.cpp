@@ -87,8 +87,15 @@ Outcome TypeAndOpen(const Platform::FileDialogRequest& r, const QString& typed, 
     waited.start();
     while (model->rowCount(dir) < listed && waited.elapsed() < 10000)
       QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // A person types once the dialog is the active window and the name box
+    // has the focus. Keys sent to the box before then meet a dialog that
+    // takes a box without focus for one the list fills: each selection the
+    // typing makes on its way puts its name into the box and stays. The
+    // window is activated in the background; a bound on the wait only.
     auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
     edit->setFocus();
+    while (!edit->hasFocus() && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(edit->hasFocus());
     GuiSupport::Type(edit, typed);
     GuiSupport::Key(edit, Qt::Key_Return);
     if (dlg->isVisible()) dlg->reject();
