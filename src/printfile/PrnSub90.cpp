@@ -79,8 +79,11 @@ void RemoveOtherCase(const std::filesystem::path& folder, const std::string& nam
   }
   ::closedir(dir);
   std::error_code ec;
+  // The entry itself decides, not what a link points at: a link to a
+  // folder goes as any other link.
   for (const std::string& other : others)
-    if (!std::filesystem::is_directory(folder / other, ec)) std::filesystem::remove(folder / other, ec);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder / other, ec)))
+      std::filesystem::remove(folder / other, ec);
 }
 
 TextFile::Writer& WriterOf(std::int16_t fileNo) {

@@ -110,6 +110,10 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_NE(Messages()[0].find("第1章"), std::string::npos) << Messages()[0];
   EXPECT_NE(Messages()[0].find("VT_108.PZK"), std::string::npos) << Messages()[0];
+  // The whole message as the engineer reads it: the cause in Japanese with
+  // the whole path.
+  EXPECT_EQ(Messages()[0], "計算・帳票作成を中断しました。\n\n第1章 設計条件\nファイル: VT_108.PZK\n原因: " +
+                               blocker.string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
   EXPECT_FALSE(Typedef::BlockInfo().PrintFileFlag());
   EXPECT_EQ(platform->ui.busyDepth, 0);

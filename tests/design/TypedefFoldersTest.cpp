@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
@@ -51,13 +52,28 @@ class ScopedEnv {
 };
 
 // Whether a child process can give up the superuser's rights for those of
-// user (not where the user namespace maps no other user).
-bool CanBecome(const passwd& user) {
+// user (not where the user namespace maps no other user) and then still
+// reach folder (not under a build folder private to its owner).
+bool CanBecome(const passwd& user, const std::filesystem::path& folder) {
   const pid_t child = ::fork();
   if (child == 0)
-    ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0 ? 0 : 1);
+    ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0 &&
+                    ::access(folder.c_str(), X_OK) == 0
+                ? 0
+                : 1);
   int status = 0;
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// text as a regular expression that matches it literally, whatever the
+// folder of the test holds ('.', '+', brackets).
+std::string Literal(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos) out += '\\';
+    out += ch;
+  }
+  return out;
 }
 
 class TypedefFolders : public ReportFixture {
@@ -155,8 +171,8 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
   UseThreadsafeDeathTests();
   const bool superuser = ::geteuid() == 0;
   const passwd* nobody = superuser ? ::getpwnam("nobody") : nullptr;
-  if (superuser && (nobody == nullptr || !CanBecome(*nobody)))
-    GTEST_SKIP() << "no user without rights to run the check as";
+  if (superuser && (nobody == nullptr || !CanBecome(*nobody, tempDir)))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
   const struct {
     bool installedPrintFolder;
     bool usersFolder;
@@ -200,7 +216,7 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
           // cannot trace a process that has changed its user.
           ::_exit(failure ? 1 : 0);
         },
-        ::testing::ExitedWithCode(c.usersFolder ? 0 : 1), cause);
+        ::testing::ExitedWithCode(c.usersFolder ? 0 : 1), Literal(cause));
     if (c.usersFolder) {
       EXPECT_TRUE(fs::exists(expected / "PRINT01.PDT"));
       EXPECT_TRUE(fs::exists(expected / "VT_108.PZK"));

@@ -150,6 +150,9 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
        [&](const fs::path& f) { fs::create_symlink(outside, f / "vt_108.PZK"); }, true, {"VT_108.PZK"}},
       {"a folder in another letter case", [&](const fs::path& f) { fs::create_directory(f / "vt_108.pzk"); }, true,
        {"VT_108.PZK", "vt_108.pzk"}},
+      {"a link to a folder in another letter case",
+       [&](const fs::path& f) { fs::create_directory_symlink(outside.parent_path(), f / "vt_108.pzk"); }, true,
+       {"VT_108.PZK"}},
       {"a folder of the name and a file in another letter case",
        [&](const fs::path& f) {
          fs::create_directory(f / "VT_108.PZK");
