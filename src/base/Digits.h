@@ -1,53 +1,28 @@
-// Decimal digits of whole numbers, written straight into a buffer: the
-// number formatters, the figure fields and the data file's numbers share
-// them.
+// Decimal digits of whole numbers written into a buffer with leading zeros
+// up to a least count: the number formatters, the figure fields and the
+// data file's numbers share them.
 #pragma once
 
-#include <cstddef>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
 namespace Digits {
 
-// The number of decimal digits of u, or `least` when that is more (u below
-// 10^16; 0 has none).
-inline std::size_t DigitCount(std::uint64_t u, std::size_t least = 0) {
-  static constexpr std::uint64_t kTens[16] = {1,
-                                              10,
-                                              100,
-                                              1000,
-                                              10000,
-                                              100000,
-                                              1000000,
-                                              10000000,
-                                              100000000,
-                                              1000000000,
-                                              10000000000,
-                                              100000000000,
-                                              1000000000000,
-                                              10000000000000,
-                                              100000000000000,
-                                              1000000000000000};
-  std::size_t n = least;
-  while (n < 16 && u >= kTens[n]) ++n;
-  return n;
-}
-
-// Writes the last `count` decimal digits of u at buf, zeros before them
-// where u has fewer: two digits at a time once u fits 32 bits.
-inline void PutDigits(char* buf, std::uint64_t u, std::size_t count) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  char* p = buf + count;
-  for (; p != buf && u > 0xFFFFFFFFu; u /= 10) *--p = static_cast<char>('0' + u % 10);
-  auto v = static_cast<std::uint32_t>(u);
-  for (; p - buf >= 2; v /= 100) {
-    p -= 2;
-    std::memcpy(p, kPairs + 2 * (v % 100), 2);
+// Writes the decimal digits of u at `at`, zeros before them where u has
+// fewer than `least` (0 has no digits of its own: it is written as `least`
+// zeros, nothing when least is 0). Returns the end of what it wrote; there
+// must be room for max(least, 20) characters.
+inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
+  char digits[20];
+  const char* end = u == 0 ? digits : std::to_chars(digits, digits + sizeof digits, u).ptr;
+  const auto count = static_cast<std::size_t>(end - digits);
+  if (count < least) {
+    std::memset(at, '0', least - count);
+    at += least - count;
   }
-  if (p != buf) *--p = static_cast<char>('0' + v % 10);
+  std::memcpy(at, digits, count);
+  return at + count;
 }
 
 }  // namespace Digits

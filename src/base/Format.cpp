@@ -62,8 +62,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   // exactly.)
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
-    const std::size_t len = Digits::DigitCount(whole);
-    Digits::PutDigits(buf, whole, len);
+    const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
     std::memset(buf + len, '0', dec);
     return len;
   }
@@ -83,8 +82,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
         const auto units = static_cast<std::uint64_t>(below) + (half > 0 ? 1 : 0);
         // The units' digits, at least as many as the decimals: the integer
         // digits are those before the last `dec`.
-        const std::size_t count = Digits::DigitCount(units, dec);
-        Digits::PutDigits(buf, units, count);
+        const auto count = static_cast<std::size_t>(Digits::PutDigits(buf, units, dec) - buf);
         return count - dec;
       }
     }

@@ -64,10 +64,14 @@ int SplitScientific(const char* buf, const char* end, bool& negative, char (&dig
 
 // The 15 significant digits of m (1e-4 <= m < 1e15, no other) and its
 // decimal exponent, the short way: m times the power of ten that brings
-// its 15-digit form to a whole number. The power is exact and the product
-// off by at most half its ulp (1/16 below 1e15), so away from a half and
-// inside the range of 15-digit whole numbers the product rounds as the
-// exact value does. False when it cannot tell (the caller converts).
+// its 15-digit form to a whole number. The power is exact; the product is
+// the exact value rounded to a multiple of the product's ulp (1/64 to 1/8
+// below 1e15, so a half is such a multiple too) and off by at most half an
+// ulp. A product not on a half is a whole ulp or more from it, farther than
+// the exact value can be from the product: both lie on the same side of
+// the half, and inside the range of 15-digit whole numbers both round to
+// the same one. A product on a half may come from either side or be a tie:
+// false then, and the caller converts.
 bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   static constexpr double kTens[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
@@ -79,7 +83,7 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
   const auto below = static_cast<std::int64_t>(scaled);
   const double fraction = scaled - static_cast<double>(below);
-  if (std::fabs(fraction - 0.5) <= 0.07) return false;
+  if (fraction == 0.5) return false;
   auto units = static_cast<std::uint64_t>(below) + (fraction > 0.5 ? 1 : 0);
   Digits::PutDigits(digits, units, 15);
   exp = e;

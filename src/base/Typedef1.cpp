@@ -1,5 +1,7 @@
 #include "base/Typedef1.h"
 
+#include "base/Format.h"
+#include "base/Marume.h"
 #include "platform/Platform.h"
 
 namespace Typedef1 {
@@ -68,6 +70,12 @@ std::int16_t RebarIndexFromText(std::string_view text) {
   for (std::int16_t k = 1; k <= 12; ++k)
     if (text == kNumberTexts[k]) return k;
   return 0;
+}
+
+std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
+  const double d = RoundHalfEven(ValText(text));
+  if (d < 1 || d > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(d);
 }
 
 std::string RebarTextFromIndex(std::int16_t kind) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ extern double RoundBarDiameter[41];
 // the counterfort bars. 0 when the program starts; not saved with a case.
 extern std::int16_t AdoptedDiaMae;
 extern std::int16_t AdoptedDiaFhk;
+
+// The diameter that OK of the hanging-bar diameter dialogs stores for the
+// text of a diameter box: the number at the front of the text (0 when there
+// is none), rounded to a whole number with a half to the even neighbour.
+// Empty when that is not a diameter of 1 to 32767 mm: OK then shows
+// HangingBarDiameterMessage and the box keeps the focus.
+std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
+inline const std::string HangingBarDiameterMessage =
+    "採用値には 1 から 32767 までの鉄筋径(mm)を入力してください。";
 
 void InitRebarTable();
 void InitRoundBarTable();

@@ -6,9 +6,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "base/Format.h"
-#include "base/Marume.h"
-
 namespace Platform {
 namespace {
 
@@ -111,12 +108,6 @@ Services& Current() {
 }
 
 void Install(const Services& services) { Installed() = services; }
-
-std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
-  const double d = RoundHalfEven(ValText(text));
-  if (d < 1 || d > 32767) return std::nullopt;
-  return static_cast<std::int16_t>(d);
-}
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
   return Current().ui->MessageBox(text, buttons, icon, title.empty() ? AppTitle : title);

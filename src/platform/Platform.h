@@ -62,15 +62,6 @@ struct HangingBarDiameters {
   bool operator==(const HangingBarDiameters&) const = default;
 };
 
-// The diameter that OK stores for the text of a diameter box: the number
-// at the front of the text (0 when there is none), rounded to a whole
-// number with a half to the even neighbour. Empty when that is not a
-// diameter of 1 to 32767 mm: OK then shows HangingBarDiameterMessage and
-// the box keeps the focus.
-std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
-inline const std::string HangingBarDiameterMessage =
-    "採用値には 1 から 32767 までの鉄筋径(mm)を入力してください。";
-
 class UserInterface {
  public:
   virtual ~UserInterface() = default;

@@ -200,9 +200,7 @@ std::size_t WholeField(char* at, double value, std::size_t places) {
   if (value < 0 && n != 0) *p++ = '-';
   // The mask's places, or more when the number has more digits (a million
   // at most: seven); the places before the digits take zeros.
-  const std::size_t count = Digits::DigitCount(static_cast<std::uint64_t>(n), places);
-  Digits::PutDigits(p, static_cast<std::uint64_t>(n), count);
-  return static_cast<std::size_t>(p - at) + count;
+  return static_cast<std::size_t>(Digits::PutDigits(p, static_cast<std::uint64_t>(n), places) - at);
 }
 
 void AppendFigureField(std::string& out, double value, std::string_view mask) {

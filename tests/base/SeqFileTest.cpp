@@ -74,6 +74,27 @@ TEST(SeqFileNumbers, AgreesWithTheFifteenDigitReference) {
   }
 }
 
+// Numbers whose 15-digit scaling ends at and around a half of the last
+// digit, in each binary range of the 15-digit whole numbers (fractions are
+// multiples of 1/64 to 1/8 there), and the same digits at other decimal
+// exponents, where the scaled product is rounded: only a product exactly
+// on a half goes the long way, and both ways agree with the reference.
+TEST(SeqFileNumbers, NearHalvesOfTheFifteenthDigitInEveryBinaryRange) {
+  const double wholes[] = {100000000000003.0, 140000000000001.0, 200000000000001.0,
+                           400000000000001.0, 700000000000001.0, 999999999999997.0};
+  for (const double whole : wholes) {
+    for (int sixtyFourths = 24; sixtyFourths <= 40; ++sixtyFourths) {
+      const double exact = whole + sixtyFourths / 64.0;
+      for (const int shift : {0, 1, 5, 9, 14, 18}) {
+        const double base = exact / std::pow(10.0, shift);
+        for (const double v : {base, std::nextafter(base, 0.0), std::nextafter(base, 1e300), -base}) {
+          ASSERT_EQ(SeqFile::NumberText(v), FifteenDigitReference(v)) << std::setprecision(17) << v;
+        }
+      }
+    }
+  }
+}
+
 TEST(SeqFileNumbers, EveryNumberWrittenReadsBackNearTheLimitsOfADouble) {
   const double max = std::numeric_limits<double>::max();
   struct Case {

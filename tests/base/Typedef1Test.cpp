@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/Typedef1.h"
 #include "support/ProgramFixture.h"
 
@@ -68,6 +70,18 @@ TEST_F(Typedef1Bars, UnknownItemEndsTheProgram) {
 TEST_F(Typedef1Bars, AKindBeyondTheTableIsNoBar) {
   EXPECT_EQ(Typedef1::RebarItem(13, 0).Text(), "   ");
   EXPECT_EQ(Typedef1::RebarItem(999, 1).Number(), 0);
+}
+
+TEST_F(Typedef1Bars, HangingBarDiameterFromTheTextOfABox) {
+  struct Row {
+    const char* text;
+    std::optional<std::int16_t> diameter;
+  };
+  const Row rows[] = {{"22", 22},   {" 22 ", 22},       {"18.5", 18},          {"19.5", 20},
+                      {"19.6", 20}, {"25mm", 25},       {"1", 1},              {"32767", 32767},
+                      {"0.5", {}},  {"0", {}},          {"", {}},              {"abc", {}},
+                      {"-6", {}},   {"32767.5", {}},    {"100000", {}},        {"1e300", {}}};
+  for (const Row& r : rows) EXPECT_EQ(Typedef1::HangingBarDiameterFromText(r.text), r.diameter) << r.text;
 }
 
 }  // namespace

@@ -22,18 +22,6 @@ TEST_F(PlatformTest, AQuestionWithoutAPreparedAnswerFailsLoudly) {
   EXPECT_THROW(Platform::MsgBox("?", Platform::Buttons::YesNo), Platform::ScriptedUi::UnansweredQuestion);
 }
 
-TEST_F(PlatformTest, HangingBarDiameterFromTheTextOfABox) {
-  struct Row {
-    const char* text;
-    std::optional<std::int16_t> diameter;
-  };
-  const Row rows[] = {{"22", 22},   {" 22 ", 22},       {"18.5", 18},          {"19.5", 20},
-                      {"19.6", 20}, {"25mm", 25},       {"1", 1},              {"32767", 32767},
-                      {"0.5", {}},  {"0", {}},          {"", {}},              {"abc", {}},
-                      {"-6", {}},   {"32767.5", {}},    {"100000", {}},        {"1e300", {}}};
-  for (const Row& r : rows) EXPECT_EQ(Platform::HangingBarDiameterFromText(r.text), r.diameter) << r.text;
-}
-
 TEST_F(PlatformTest, ScriptedHangingBarDialogRecordsAndReplays) {
   Platform::HangingBarRequest request;
   request.form = Platform::HangingBarForm::Counterfort;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "Draft.h"
 #include "Pictures.h"
@@ -22,20 +23,15 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir folder(args[1]);
-  if (!QDir().mkpath(folder.path())) {
-    std::fprintf(stderr, "pagepictures: cannot create %s\n", qPrintable(folder.path()));
-    return 1;
-  }
+  // Every picture is drawn and its labels checked before the first file is
+  // written: an unknown name or a missing glyph leaves the folder as it
+  // was, never with half a set.
   std::vector<QString> labels;
+  std::vector<QImage> images;
   for (int i = 2; i < args.size(); ++i) {
-    const QImage img = Pictures::Draw(args[i], &labels);
-    if (img.isNull()) {
+    images.push_back(Pictures::Draw(args[i], &labels));
+    if (images.back().isNull()) {
       std::fprintf(stderr, "pagepictures: no picture is called %s\n", qPrintable(args[i]));
-      return 1;
-    }
-    const QString path = folder.filePath(args[i]);
-    if (!img.save(path, "BMP")) {
-      std::fprintf(stderr, "pagepictures: cannot write %s\n", qPrintable(path));
       return 1;
     }
   }
@@ -55,6 +51,17 @@ int main(int argc, char* argv[]) {
     for (char32_t c : missing) std::fprintf(stderr, " U+%04X", static_cast<unsigned>(c));
     std::fprintf(stderr, "\n");
     return 1;
+  }
+  if (!QDir().mkpath(folder.path())) {
+    std::fprintf(stderr, "pagepictures: cannot create %s\n", qPrintable(folder.path()));
+    return 1;
+  }
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const QString path = folder.filePath(args[static_cast<int>(i) + 2]);
+    if (!images[i].save(path, "BMP")) {
+      std::fprintf(stderr, "pagepictures: cannot write %s\n", qPrintable(path));
+      return 1;
+    }
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "base/Format.h"
+#include "base/Typedef1.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 // The diameter of a box, or the message shown with the focus back in the
 // box.
 std::optional<std::int16_t> DiameterOf(QLineEdit* box) {
-  if (auto d = Platform::HangingBarDiameterFromText(box->text().toStdString())) return d;
-  Platform::MsgBox(Platform::HangingBarDiameterMessage, Platform::Buttons::OK, Platform::Icon::Exclamation);
+  if (auto d = Typedef1::HangingBarDiameterFromText(box->text().toStdString())) return d;
+  Platform::MsgBox(Typedef1::HangingBarDiameterMessage, Platform::Buttons::OK, Platform::Icon::Exclamation);
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
   return std::nullopt;

@@ -445,6 +445,14 @@ void FlexGrid::SetHeight(double twips) {
   kept_[kHeight] = {static_cast<float>(twips), height()};
 }
 
+void FlexGrid::changeEvent(QEvent* e) {
+  QTableWidget::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
+    allStale_ = true;
+    Changed();
+  }
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   pressed_ = i.isValid();

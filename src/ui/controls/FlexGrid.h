@@ -123,6 +123,9 @@ class FlexGrid : public QTableWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // A change of the palette or the style reaches every cell (the items hold
+  // the colours of the palette they were set with).
+  void changeEvent(QEvent* e) override;
 
  private:
   struct Cell {
@@ -161,7 +164,8 @@ class FlexGrid : public QTableWidget {
   int mergeCells_ = 0;
   bool redraw_ = true;
   bool dirty_ = false;
-  // Every item is to be set again (the fixed cells or an alignment changed).
+  // Every item is to be set again (the fixed cells, an alignment, the
+  // palette or the style changed).
   bool allStale_ = false;
   // The merged areas last given to the table (valid while spansApplied_:
   // a change of the table's row or column count moves them).

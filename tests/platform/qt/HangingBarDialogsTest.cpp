@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "base/Typedef1.h"
 #include "platform/qt/HangingBarDialogs.h"
 #include "support/ProgramFixture.h"
 
@@ -128,7 +129,7 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
     dlg.Command1->click();
     ProcessEvents();
     ASSERT_EQ(platform->ui.messages.size(), 1u);
-    EXPECT_EQ(platform->ui.messages[0].text, Platform::HangingBarDiameterMessage);
+    EXPECT_EQ(platform->ui.messages[0].text, Typedef1::HangingBarDiameterMessage);
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
     EXPECT_EQ(dlg.Result().mae, 11);
@@ -186,7 +187,7 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
   Enter();
   // "abc" is no diameter: the message, and the counterfort box has the focus.
-  ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{Platform::HangingBarDiameterMessage});
+  ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{Typedef1::HangingBarDiameterMessage});
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
   Type("9");

@@ -521,3 +521,40 @@ TEST(FlexGrid, WhatWasSetReadsBackWhileRepaintingIsOff) {
   EXPECT_EQ(g.rowCount(), 9);
   EXPECT_EQ(g.rowSpan(7, 3), 2);
 }
+
+// The cells take the colours of the palette as it is now: a new palette of
+// the grid or of its window reaches every cell, the fixed ones (button
+// colour) and the others (base colour), and the text of all but a cell with
+// a colour of its own; with repainting off, once it is on again.
+TEST(FlexGrid, ANewPaletteReachesEveryCell) {
+  const QColor base(1, 2, 3), button(4, 5, 6), text(7, 8, 9), own(255, 0, 0);
+  for (const bool ofWindow : {false, true}) {
+    for (const bool held : {false, true}) {
+      SCOPED_TRACE(std::string(ofWindow ? "window's palette" : "grid's palette") +
+                   (held ? ", repainting off" : ""));
+      QWidget window;
+      auto* g = new FlexGrid(&window);
+      TwoSided(*g);
+      const QColor before = g->item(3, 3)->background().color();
+      QPalette p = g->palette();
+      p.setColor(QPalette::Base, base);
+      p.setColor(QPalette::Button, button);
+      p.setColor(QPalette::Text, text);
+      if (held) g->SetRedraw(false);
+      if (ofWindow)
+        window.setPalette(p);
+      else
+        g->setPalette(p);
+      if (held) {
+        EXPECT_EQ(g->item(3, 3)->background().color(), before) << "shown as it was until repainting is on";
+        g->SetRedraw(true);
+      }
+      for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+          const bool fixed = r < g->FixedRows() || c < g->FixedCols();
+          EXPECT_EQ(g->item(r, c)->background().color(), fixed ? button : base) << r << "," << c;
+          EXPECT_EQ(g->item(r, c)->foreground().color(), r == 5 && c == 1 ? own : text) << r << "," << c;
+        }
+    }
+  }
+}

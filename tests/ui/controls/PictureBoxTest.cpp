@@ -21,7 +21,7 @@ TEST_F(PictureBoxTest, ShowsABitmapFileOrNothing) {
     bool shown;
   };
   const Case cases[] = {{bmp, true}, {tempDir / "missing.bmp", false}, {text, false}, {"", false}};
-  // A box out of view decodes its file when asked; one in view at once.
+  // In view or not, the box shows what the file holds when it is loaded.
   for (const bool inView : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(inView ? "in view" : "out of view");
@@ -37,4 +37,21 @@ TEST_F(PictureBoxTest, ShowsABitmapFileOrNothing) {
   box.LoadPicture(QString::fromStdString(bmp.string()));
   box.ClearPicture();
   EXPECT_FALSE(box.HasPicture());
+}
+
+TEST_F(PictureBoxTest, APictureLoadedOutOfViewStaysWhenItsFileGoes) {
+  QImage img(12, 7, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  const auto bmp = tempDir / "kajyu_1.bmp";
+  ASSERT_TRUE(img.save(QString::fromStdString(bmp.string()), "BMP"));
+  PictureBox box;
+  box.resize(20, 10);
+  ASSERT_TRUE(box.LoadPicture(QString::fromStdString(bmp.string())));
+  std::filesystem::remove(bmp);
+  EXPECT_TRUE(box.HasPicture());
+  EXPECT_EQ(box.Picture().size(), QSize(12, 7));
+  // Shown later, it paints the picture it promised.
+  box.show();
+  const QImage shown = box.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(3, 3), QColor(Qt::red));
 }
