@@ -55,6 +55,13 @@ class CaseDataCheck : public ReportFixture {
     ASSERT_TRUE(LoadDataFile(Block(), path));
     platform->ui.messages.clear();
   }
+  // The check before the calculation passes the case open: valid, and no
+  // message shown.
+  void ExpectCalculated() {
+    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+  }
 };
 
 TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
@@ -218,9 +225,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       EXPECT_TRUE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       if (r.method >= 0 && r.method != method) {
-        EXPECT_EQ(Block().DataCheck(true), 0);
-        EXPECT_TRUE(Block().有効());
-        EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+        ExpectCalculated();
         continue;
       }
       EXPECT_EQ(Block().DataCheck(true), -1);
@@ -249,9 +254,7 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
                                     << edits[0].value);
     OpenWith({0, 0, 1, 0}, edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
@@ -335,9 +338,7 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.edits[0].line << ", method " << r.method);
     OpenWith({0, 0, 1, r.method}, r.edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
@@ -355,9 +356,7 @@ TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
                                     << edits[0].value);
     OpenWith({0, 0, 1, 0}, edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
