@@ -145,12 +145,6 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
   }
 }
 
-// Switches and codes outside the values their tables define, bar kinds
-// beyond the bar table: the calculate command refuses them with the input
-// and the value named. The silent check, which enables the commands, looks
-// at the earth pressure only. A bar kind counts under the method whose bar
-// choices it is (the other method neither reads nor shows it). Line numbers
-// of the file of a pattern-1 case.
 // The design standard travels in the version line, where the reader refuses
 // any but 0 and 1 before the case changes; a standard set on the case some
 // other way (the sibling import) still meets the check.
@@ -166,6 +160,12 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
   }
 }
 
+// Switches and codes outside the values their tables define, bar kinds
+// beyond the bar table: the calculate command refuses them with the input
+// and the value named. The silent check, which enables the commands, looks
+// at the earth pressure only. A bar kind counts under the method whose bar
+// choices it is (the other method neither reads nor shows it). Line numbers
+// of the file of a pattern-1 case.
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
   struct Row {
     int line;
