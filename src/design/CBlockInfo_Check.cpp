@@ -294,60 +294,50 @@ std::string CBlockInfo::CodeFault() const {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
-  auto kind = [](const std::string& where, std::int16_t k) -> std::string {
-    if (k <= 12) return {};
-    return where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
-  };
   std::string fault;
-  const bool allowable = 設計手法_ == 0;
   auto take = [&](const std::string& where, std::int16_t k) {
-    if (fault.empty()) fault = kind(where, k);
+    if (fault.empty() && k > 12) fault = where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
   };
-  auto takeAllowable = [&](const std::string& where, std::int16_t k) {
-    if (allowable) take(where, k);
-  };
-  auto takeLimitState = [&](const std::string& where, std::int16_t k) {
-    if (!allowable) take(where, k);
-  };
-  for (int i = 0; i <= 3; ++i)
-    for (int j = 0; j <= 1; ++j) {
-      takeAllowable(std::string("前壁内側") + kCircled[i], 前壁鉄筋種別_[i][j]);
-      takeAllowable(std::string("前壁外側") + kCircled[i], 前壁鉄筋種別海側_[i][j]);
-    }
-  for (int i = 0; i <= 2; ++i)
-    for (int j = 0; j <= 1; ++j) {
-      takeAllowable(std::string("底版上側") + kCircled[i], 底盤鉄筋種別_[i][j]);
-      takeAllowable(std::string("底版下側") + kCircled[i], 底盤鉄筋種別下側_[i][j]);
-    }
-  for (int j = 0; j <= 1; ++j) takeAllowable("フーチング下側", フーチング鉄筋種別_[j]);
-  for (int i = 0; i <= 2; ++i)
-    for (int j = 0; j <= 2; ++j)
-      takeAllowable("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）",
-                    扶壁鉄筋種別_[i][j]);
-  for (int i = 0; i <= 1; ++i)
-    for (int j = 0; j <= 1; ++j) takeAllowable(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋種別_[i][j]);
-  // The limit-state method's own bar choices.
-  const std::string ls = "限界状態設計法の";
-  for (int i = 0; i <= 3; ++i)
-    for (int side = 0; side <= 1; ++side) {
-      const std::string where = ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i];
-      takeLimitState(where, Gen_CalA::RebarKind1[i][side]);
-      takeLimitState(where, Gen_CalA::RebarKind2[i][side]);
-    }
-  for (int i = 0; i <= 2; ++i)
-    for (int side = 0; side <= 1; ++side) {
-      const std::string where = ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i];
-      takeLimitState(where, Gen_CalB::RebarKind1[i][side]);
-      takeLimitState(where, Gen_CalB::RebarKind2[i][side]);
-    }
-  takeLimitState(ls + "フーチング", Gen_CalC::RebarKind1);
-  takeLimitState(ls + "フーチング", Gen_CalC::RebarKind2);
-  for (int i = 0; i <= 2; ++i)
-    for (int layer = 0; layer <= 2; ++layer)
-      takeLimitState(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）",
-                     Gen_CalD::FhkRebarKind[layer][i]);
-  for (int i = 0; i <= 1; ++i)
-    takeLimitState(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarKind[i]);
+  if (設計手法_ == 0) {
+    for (int i = 0; i <= 3; ++i)
+      for (int j = 0; j <= 1; ++j) {
+        take(std::string("前壁内側") + kCircled[i], 前壁鉄筋種別_[i][j]);
+        take(std::string("前壁外側") + kCircled[i], 前壁鉄筋種別海側_[i][j]);
+      }
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 1; ++j) {
+        take(std::string("底版上側") + kCircled[i], 底盤鉄筋種別_[i][j]);
+        take(std::string("底版下側") + kCircled[i], 底盤鉄筋種別下側_[i][j]);
+      }
+    for (int j = 0; j <= 1; ++j) take("フーチング下側", フーチング鉄筋種別_[j]);
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 2; ++j)
+        take("扶壁斜め筋（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）", 扶壁鉄筋種別_[i][j]);
+    for (int i = 0; i <= 1; ++i)
+      for (int j = 0; j <= 1; ++j) take(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋", 抜出鉄筋種別_[i][j]);
+  } else {
+    // The limit-state method's own bar choices.
+    const std::string ls = "限界状態設計法の";
+    for (int i = 0; i <= 3; ++i)
+      for (int side = 0; side <= 1; ++side) {
+        const std::string where = ls + (side == 0 ? "前壁陸側" : "前壁海側") + kCircled[i];
+        take(where, Gen_CalA::RebarKind1[i][side]);
+        take(where, Gen_CalA::RebarKind2[i][side]);
+      }
+    for (int i = 0; i <= 2; ++i)
+      for (int side = 0; side <= 1; ++side) {
+        const std::string where = ls + (side == 0 ? "底版上側" : "底版下側") + kCircled[i];
+        take(where, Gen_CalB::RebarKind1[i][side]);
+        take(where, Gen_CalB::RebarKind2[i][side]);
+      }
+    take(ls + "フーチング", Gen_CalC::RebarKind1);
+    take(ls + "フーチング", Gen_CalC::RebarKind2);
+    for (int i = 0; i <= 2; ++i)
+      for (int layer = 0; layer <= 2; ++layer)
+        take(ls + "扶壁（" + std::to_string(i + 1) + "箇所目" + std::to_string(layer + 1) + "段目）",
+             Gen_CalD::FhkRebarKind[layer][i]);
+    for (int i = 0; i <= 1; ++i) take(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), Gen_CalD::NukRebarKind[i]);
+  }
   return fault;
 }
 

@@ -454,10 +454,7 @@ TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNoth
     Gen_CalA::RebarKind1[0][0] = 4;
     Gen_CalA::ResultsValid = -1;
     const auto path = tempDir / "not data.VT2";
-    {
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out << c.bytes;
-    }
+    WriteBytes(path, c.bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + " ﾌｧｲﾙを開けません。"});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
@@ -527,10 +524,7 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
     CBlockInfo& bi = Typedef::BlockInfo();
     bi.Set業務名称("open case");
     const auto path = tempDir / "known.VT2";
-    {
-      std::ofstream out(path, std::ios::binary | std::ios::trunc);
-      out << TextFile::ToCp932(c.bytes);
-    }
+    WriteBytes(path, TextFile::ToCp932(c.bytes));
     EXPECT_TRUE(LoadDataFile(bi, path.string()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(bi.業務名称(), c.title);

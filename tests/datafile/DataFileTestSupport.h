@@ -140,6 +140,12 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// A file of exactly bytes, replacing any file of the name.
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
 // The lines of a file in UTF-8.
 inline std::vector<std::string> ReadLinesOf(const std::filesystem::path& path) {
   auto lines = TextFile::ReadLines(path);

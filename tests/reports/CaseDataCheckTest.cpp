@@ -55,6 +55,13 @@ class CaseDataCheck : public ReportFixture {
     ASSERT_TRUE(LoadDataFile(Block(), path));
     platform->ui.messages.clear();
   }
+  // The check before the calculation passes the case open: valid, and no
+  // message shown.
+  void ExpectCalculated() {
+    EXPECT_EQ(Block().DataCheck(true), 0);
+    EXPECT_TRUE(Block().有効());
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+  }
 };
 
 TEST_F(CaseDataCheck, AValueOutsideTheTablesIsRefusedInBothModes) {
@@ -138,12 +145,6 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
   }
 }
 
-// Switches and codes outside the values their tables define, bar kinds
-// beyond the bar table: the calculate command refuses them with the input
-// and the value named. The silent check, which enables the commands, looks
-// at the earth pressure only. A bar kind counts under the method whose bar
-// choices it is (the other method neither reads nor shows it). Line numbers
-// of the file of a pattern-1 case.
 // The design standard travels in the version line, where the reader refuses
 // any but 0 and 1 before the case changes; a standard set on the case some
 // other way (the sibling import) still meets the check.
@@ -159,6 +160,12 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
   }
 }
 
+// Switches and codes outside the values their tables define, bar kinds
+// beyond the bar table: the calculate command refuses them with the input
+// and the value named. The silent check, which enables the commands, looks
+// at the earth pressure only. A bar kind counts under the method whose bar
+// choices it is (the other method neither reads nor shows it). Line numbers
+// of the file of a pattern-1 case.
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
   struct Row {
     int line;
@@ -218,9 +225,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       EXPECT_TRUE(Block().有効());
       EXPECT_TRUE(platform->ui.Texts().empty());
       if (r.method >= 0 && r.method != method) {
-        EXPECT_EQ(Block().DataCheck(true), 0);
-        EXPECT_TRUE(Block().有効());
-        EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+        ExpectCalculated();
         continue;
       }
       EXPECT_EQ(Block().DataCheck(true), -1);
@@ -249,9 +254,7 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
                                     << edits[0].value);
     OpenWith({0, 0, 1, 0}, edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
@@ -335,9 +338,7 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "line " << r.edits[0].line << ", method " << r.method);
     OpenWith({0, 0, 1, r.method}, r.edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
@@ -355,9 +356,7 @@ TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "
                                     << edits[0].value);
     OpenWith({0, 0, 1, 0}, edits);
-    EXPECT_EQ(Block().DataCheck(true), 0);
-    EXPECT_TRUE(Block().有効());
-    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    ExpectCalculated();
   }
 }
 
