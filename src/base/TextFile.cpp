@@ -281,9 +281,9 @@ void GiveBack(std::string& buffer) {
   spare->push_back(std::move(buffer));
 }
 
-// The error of a file that could not be created, with errno as its reason.
-Error Failed(const std::filesystem::path& path) {
-  const int reason = errno;
+// The error of a file that could not be created or written, with reason
+// (errno unless told) as the system's reason.
+Error Failed(const std::filesystem::path& path, int reason = errno) {
   return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
 }
 
@@ -464,7 +464,7 @@ void Writer::CloseAtomic() {
   ok = ok && step(::rename(temp_.c_str(), target_.c_str()) == 0);
   if (!ok) {
     ::unlink(temp_.c_str());
-    throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
+    throw Failed(path_, failure);
   }
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed does not fail the write.
@@ -491,7 +491,7 @@ void Writer::Close() {
     failure = errno;
   }
   fd_ = -1;
-  if (!ok) throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
+  if (!ok) throw Failed(path_, failure);
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
