@@ -323,14 +323,20 @@ int Cp932Length(std::string_view utf8) {
   return static_cast<int>(bytes.size());
 }
 
+namespace {
+char UpperAsciiChar(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+}  // namespace
+
 std::string UpperAscii(std::string_view s) {
   std::string r(s);
-  for (char& ch : r)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  for (char& ch : r) ch = UpperAsciiChar(ch);
   return r;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return UpperAsciiChar(x) == UpperAsciiChar(y); });
+}
 
 bool HasExtension(const std::filesystem::path& path, std::string_view ext) {
   return EqualsNoCase(path.extension().string(), ext);
