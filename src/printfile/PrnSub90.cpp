@@ -150,7 +150,7 @@ bool IsOpen(std::int16_t fileNo) { return Files().files.count(fileNo) != 0; }
 std::string FileNameOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
-  if (it == files.end()) return "file number " + std::to_string(fileNo);
+  if (it == files.end()) return "ファイル番号 " + std::to_string(fileNo);
   return it->second.writer->Path().filename().string();
 }
 
