@@ -247,11 +247,8 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
 }
 
 bool Reader::ReadText(std::string& target) {
-  std::string_view item;
   bool quoted;
-  if (!NextItem(item, quoted)) return false;
-  target.assign(item);
-  return true;
+  return ReadItem(target, quoted);
 }
 
 bool Reader::ReadItem(std::string& target, bool& quoted) {

@@ -281,9 +281,9 @@ void GiveBack(std::string& buffer) {
   spare->push_back(std::move(buffer));
 }
 
-// The error of a file that could not be created, with errno as its reason.
-Error Failed(const std::filesystem::path& path) {
-  const int reason = errno;
+// The error of a file that could not be created or written, with reason
+// (errno unless told) as the system's reason.
+Error Failed(const std::filesystem::path& path, int reason = errno) {
   return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
 }
 
@@ -323,14 +323,20 @@ int Cp932Length(std::string_view utf8) {
   return static_cast<int>(bytes.size());
 }
 
+namespace {
+char UpperAsciiChar(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+}  // namespace
+
 std::string UpperAscii(std::string_view s) {
   std::string r(s);
-  for (char& ch : r)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  for (char& ch : r) ch = UpperAsciiChar(ch);
   return r;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return UpperAsciiChar(x) == UpperAsciiChar(y); });
+}
 
 bool HasExtension(const std::filesystem::path& path, std::string_view ext) {
   return EqualsNoCase(path.extension().string(), ext);
@@ -464,7 +470,7 @@ void Writer::CloseAtomic() {
   ok = ok && step(::rename(temp_.c_str(), target_.c_str()) == 0);
   if (!ok) {
     ::unlink(temp_.c_str());
-    throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
+    throw Failed(path_, failure);
   }
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed does not fail the write.
@@ -491,7 +497,7 @@ void Writer::Close() {
     failure = errno;
   }
   fd_ = -1;
-  if (!ok) throw Error("cannot write " + path_.string(), path_, std::error_code(failure, std::generic_category()));
+  if (!ok) throw Failed(path_, failure);
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {

@@ -1,7 +1,5 @@
 #include "printfile/PrnSub90.h"
 
-#include <dirent.h>
-
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -53,37 +51,22 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   return writer;
 }
 
-// True when a and b differ at most in the letter case of ASCII letters.
-bool SameNameAnyCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 // Removes the files of folder whose names differ from name only in letter
 // case (a symbolic link goes itself, never its target); a folder of such a
 // name stays, and so does a file that cannot be removed. The folder is read
 // anew for each file: whatever else changed it meanwhile is seen.
 void RemoveOtherCase(const std::filesystem::path& folder, const std::string& name) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return;
-  std::vector<std::string> others;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view other(entry->d_name);
-    if (other != name && SameNameAnyCase(other, name) && entry->d_type != DT_DIR) others.emplace_back(other);
-  }
-  ::closedir(dir);
   std::error_code ec;
+  std::vector<std::filesystem::path> others;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string other = it->path().filename().string();
+    if (other != name && TextFile::EqualsNoCase(other, name)) others.push_back(it->path());
+  }
   // The entry itself decides, not what a link points at: a link to a
   // folder goes as any other link.
-  for (const std::string& other : others)
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder / other, ec)))
-      std::filesystem::remove(folder / other, ec);
+  for (const std::filesystem::path& other : others)
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(other, ec)))
+      std::filesystem::remove(other, ec);
 }
 
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
@@ -167,7 +150,7 @@ bool IsOpen(std::int16_t fileNo) { return Files().files.count(fileNo) != 0; }
 std::string FileNameOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
-  if (it == files.end()) return "file number " + std::to_string(fileNo);
+  if (it == files.end()) return "ファイル番号 " + std::to_string(fileNo);
   return it->second.writer->Path().filename().string();
 }
 

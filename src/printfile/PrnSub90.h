@@ -59,7 +59,7 @@ OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std
 void WriteLine(std::int16_t fileNo, std::string_view text);
 bool IsOpen(std::int16_t fileNo);
 // The file name (without folders) of an open number, for messages;
-// "file number N" for a number that is not open.
+// "ファイル番号 N" for a number that is not open.
 std::string FileNameOf(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo.
 [[noreturn]] void ThrowNotFinite(std::int16_t fileNo);
