@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 #include "base/CalcError.h"
+#include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/Guard.h"
@@ -134,11 +134,7 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 // later ones say nothing more, and the print command starts the
 // installation's viewer in that folder.
 TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndViewedThere) {
-  struct RestoreDataHome {
-    std::string old = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    ~RestoreDataHome() { setenv("XDG_DATA_HOME", old.c_str(), 1); }
-  } restore;
-  setenv("XDG_DATA_HOME", (tempDir / "data").c_str(), 1);
+  const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
   // "print" beside the program cannot become a folder.
   std::filesystem::remove_all(tempDir / "print");
   std::ofstream(tempDir / "print") << "x";
