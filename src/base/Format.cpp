@@ -270,34 +270,6 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   return m;
 }
 
-// The layout of a mask, kept for the masks met last: a report formats
-// thousands of numbers with a few dozen masks, nearly all of them
-// literals of the program that come again at the same address. A kept
-// layout serves only a mask of the same address, length, kind and text.
-MaskLayout LayoutOf(std::string_view mask, bool fixed) {
-  constexpr std::size_t kLongest = 32, kEntries = 64;
-  if (mask.size() > kLongest) return ReadMask(mask, fixed);
-  struct Kept {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    bool fixed = false;
-    char text[kLongest];
-    MaskLayout layout;
-  };
-  thread_local Kept kept[kEntries];
-  const auto address = reinterpret_cast<std::uintptr_t>(mask.data());
-  Kept& k = kept[(address >> 3 ^ address >> 11 ^ mask.size() ^ (fixed ? 31 : 0)) % kEntries];
-  if (k.data != mask.data() || k.size != mask.size() || k.fixed != fixed ||
-      std::memcmp(k.text, mask.data(), mask.size()) != 0) {
-    k.data = mask.data();
-    k.size = mask.size();
-    k.fixed = fixed;
-    std::memcpy(k.text, mask.data(), mask.size());
-    k.layout = ReadMask(mask, fixed);
-  }
-  return k.layout;
-}
-
 // Appends a finite value formatted with a non-empty mask to out. The sign
 // and the digits always stand together: literal characters among the
 // integer places go before the number. A leading "+" of the mask shows
@@ -311,7 +283,7 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-  const MaskLayout layout = LayoutOf(mask, fixed);
+  const MaskLayout layout = ReadMask(mask, fixed);
   const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only
