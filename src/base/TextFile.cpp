@@ -248,39 +248,6 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// Buffers of writers that are done, kept with their room for the next
-// writers: a report writes dozens of files one after the other, and a
-// buffer grown once need not grow again.
-// A thread's spare buffers end before the static objects do: a writer
-// still held by one at the program's end keeps its buffer to itself.
-thread_local bool spareBuffersGone = false;
-
-std::vector<std::string>* SpareBuffers() {
-  struct Spare {
-    std::vector<std::string> buffers;
-    ~Spare() { spareBuffersGone = true; }
-  };
-  if (spareBuffersGone) return nullptr;
-  thread_local Spare spare;
-  return &spare.buffers;
-}
-
-std::string TakeBuffer() {
-  auto* spare = SpareBuffers();
-  if (!spare || spare->empty()) return {};
-  std::string buffer = std::move(spare->back());
-  spare->pop_back();
-  return buffer;
-}
-
-void GiveBack(std::string& buffer) {
-  constexpr std::size_t kKept = 8, kLargest = std::size_t{1} << 20;
-  auto* spare = SpareBuffers();
-  if (!spare || spare->size() >= kKept || buffer.capacity() > kLargest) return;
-  buffer.clear();
-  spare->push_back(std::move(buffer));
-}
-
 // The error of a file that could not be created or written, with reason
 // (errno unless told) as the system's reason.
 Error Failed(const std::filesystem::path& path, int reason = errno) {
@@ -390,7 +357,6 @@ std::string CauseText(const Error& error) {
 }
 
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
-  pending_ = TakeBuffer();
   if (mode_ == WriteMode::Atomic) {
     target_ = FollowLinks(path);
     const std::filesystem::path folder = target_.parent_path();
@@ -433,7 +399,6 @@ Writer::~Writer() {
   // far stays in the file.
   WriteAll(fd_, pending_);
   ::close(fd_);
-  GiveBack(pending_);
 }
 
 void Writer::Write(std::string_view text) {
@@ -491,7 +456,6 @@ void Writer::Close() {
   }
   bool ok = WriteAll(fd_, pending_);
   int failure = ok ? 0 : errno;
-  GiveBack(pending_);
   if (::close(fd_) != 0 && ok) {
     ok = false;
     failure = errno;
