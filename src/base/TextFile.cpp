@@ -122,66 +122,9 @@ Converter& FromCp932Converter() {
   return c;
 }
 
-// UTF-8 to code page 932 for the writer: the characters beyond ASCII of
-// a report are few distinct ones met many times, so each well-formed
-// character is converted once and its bytes kept in a small table by its
-// UTF-8 bytes. The encoding keeps no state between characters, so a run
-// converts to the same bytes character by character; a run with a
-// character that does not convert alone goes to the converter whole.
-class Cp932Chars {
- public:
-  // Appends the bytes of character ch (a sequence of 2 to 4 bytes); false
-  // when it does not convert alone, with nothing appended.
-  bool Append(std::string& out, std::string_view ch) {
-    std::uint32_t key = 0;
-    for (char c : ch) key = key << 8 | static_cast<unsigned char>(c);
-    // Fibonacci hashing: the top bits of the product spread the few hundred
-    // characters of a report over the table.
-    Entry& e = table_[(key * 2654435761u) >> (32 - kBits)];
-    if (e.key != key) {
-      std::string bytes;
-      bool failed = false;
-      ToCp932Converter().Run(ch, [&failed](std::string_view) { failed = true; return std::size_t{0}; }, bytes);
-      if (failed || bytes.empty() || bytes.size() > 2) return false;
-      e.key = key;
-      e.size = static_cast<std::uint8_t>(bytes.size());
-      std::memcpy(e.bytes, bytes.data(), bytes.size());
-    }
-    out.append(e.bytes, e.size);
-    return true;
-  }
-
- private:
-  struct Entry {
-    std::uint32_t key = 0;  // the UTF-8 bytes; 0 for none
-    std::uint8_t size = 0;
-    char bytes[2] = {};
-  };
-  static constexpr int kBits = 12;
-  static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-
-  Entry table_[kEntries];
-};
-
-// AppendBeyondAscii from UTF-8 to code page 932, through the table.
+// UTF-8 to code page 932, appended to out.
 void AppendUtf8AsCp932(std::string& out, std::string_view in) {
-  thread_local Cp932Chars chars;
-  std::size_t i = 0;
-  while (i < in.size()) {
-    i = AppendAsciiRun(out, in, i);
-    const std::size_t start = i;
-    const std::size_t mark = out.size();
-    bool alone = true;
-    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
-      const std::size_t n = std::min(Utf8SequenceLength(in.substr(i)), in.size() - i);
-      alone = alone && n >= 2 && chars.Append(out, in.substr(i, n));
-      i += n;
-    }
-    if (!alone) {
-      out.resize(mark);
-      ToCp932Converter().Run(in.substr(start, i - start), Utf8SequenceLength, out);
-    }
-  }
+  AppendBeyondAscii(out, in, ToCp932Converter, Utf8SequenceLength);
 }
 
 bool WildcardMatch(std::string_view pat, std::string_view name) {
@@ -283,11 +226,7 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  // The bytes the writer makes, through its table of characters.
-  thread_local std::string bytes;
-  bytes.clear();
-  AppendUtf8AsCp932(bytes, utf8);
-  return static_cast<int>(bytes.size());
+  return static_cast<int>(ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength).size());
 }
 
 namespace {
