@@ -1,8 +1,6 @@
 #include "base/Math01.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -99,9 +97,7 @@ void SortUnique(std::span<double> values, std::int16_t& n, std::int16_t descendi
   }
 }
 
-namespace {
-
-double SimpsonErrorFunction(double x) {
+double ErrorFunction(double x) {
   const double h = x / 1000;
   double t = 0;
   double s = 0;
@@ -121,27 +117,6 @@ double SimpsonErrorFunction(double x) {
   if (e > 1) e = 1;
   if (e < 0) e = 0;
   return e;
-}
-
-}  // namespace
-
-double ErrorFunction(double x) {
-  // A thousand exponentials a call, and the chloride checks of a run ask
-  // for the same few arguments again and again (and a run after an
-  // unchanged case for the same ones once more): the last results are kept
-  // by the exact bits of their argument.
-  struct Entry {
-    std::uint64_t bits = 0;
-    double value = 0;
-    bool used = false;
-  };
-  constexpr std::size_t kEntries = 64;
-  thread_local Entry table[kEntries];
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  Entry& entry = table[(bits ^ bits >> 17 ^ bits >> 31 ^ bits >> 47) % kEntries];
-  if (!entry.used || entry.bits != bits) entry = {bits, SimpsonErrorFunction(x), true};
-  return entry.value;
 }
 
 }  // namespace Math01
