@@ -354,6 +354,16 @@ void Writer::Line(std::string_view text) {
   pending_.append("\r\n", 2);
 }
 
+void Writer::EndLine(std::size_t start) {
+  const std::string_view line = std::string_view(pending_).substr(start);
+  if (!IsAscii(line)) {
+    const std::string utf8(line);
+    pending_.resize(start);
+    AppendUtf8AsCp932(pending_, utf8);
+  }
+  pending_.append("\r\n", 2);
+}
+
 void Writer::CloseAtomic() {
   // The reason of the first step that fails.
   int failure = 0;

@@ -89,6 +89,20 @@ class Writer {
 
   // Writes text (UTF-8) followed by CR LF.
   void Line(std::string_view text);
+  // Writes the line that build(std::string& out) appends to out (UTF-8),
+  // followed by CR LF. The fields go straight into the file's text; a build
+  // that throws leaves nothing of its line.
+  template <typename Build>
+  void LineFrom(Build&& build) {
+    const std::size_t start = pending_.size();
+    try {
+      build(pending_);
+    } catch (...) {
+      pending_.resize(start);
+      throw;
+    }
+    EndLine(start);
+  }
   // Writes text without a line end.
   void Write(std::string_view text);
   // Flushes and closes; throws Error when anything failed.
@@ -97,6 +111,9 @@ class Writer {
 
  private:
   void CloseAtomic();
+  // Converts what was appended from start on to code page 932 and ends the
+  // line.
+  void EndLine(std::size_t start);
 
   std::filesystem::path path_;
   // The open file (in Atomic mode the temporary file beside the target)

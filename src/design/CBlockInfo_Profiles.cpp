@@ -47,11 +47,7 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   // A profile without a layer (no point entered, which a data file can
   // hold) carries no earth pressure.
   if (layers <= 0) return 0;
-  // Buffers kept between calls: the report reads the profiles many times.
-  thread_local std::vector<double> z, qt, qb;
-  z.clear();
-  qt.clear();
-  qb.clear();
+  std::vector<double> z, qt, qb;
   for (std::int16_t i = 0; i <= layers; ++i) z.push_back(土圧標高(i, levelKey));
   for (std::int16_t i = 0; i < layers; ++i) {
     qt.push_back(荷重土圧(static_cast<std::int16_t>(2 * i), item));

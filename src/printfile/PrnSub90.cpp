@@ -69,6 +69,8 @@ void RemoveOtherCase(const std::filesystem::path& folder, const std::string& nam
       std::filesystem::remove(other, ec);
 }
 
+}  // namespace
+
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
@@ -76,8 +78,6 @@ TextFile::Writer& WriterOf(std::int16_t fileNo) {
     throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
   return *it->second.writer;
 }
-
-}  // namespace
 
 OpenFile::~OpenFile() {
   if (no_ != 0) Take(no_, serial_);  // the writer closes itself quietly
@@ -251,16 +251,6 @@ std::string KeyText(int key, std::string_view mask) {
   return text;
 }
 
-namespace {
-// The line being built, emptied; one buffer serves every line, as each is
-// written before the next is begun.
-std::string& NewLine() {
-  thread_local std::string line;
-  line.clear();
-  return line;
-}
-}  // namespace
-
 std::string GetStampLine() {
   const Platform::LocalTime now = Platform::Now();
   std::string line;
@@ -286,17 +276,17 @@ std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName())
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  AppendFixed(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    AppendFixed(line, Value, Mask);
+  });
 }
 
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  std::string& line = NewLine();
-  AppendKey(line, Key, "000 ");
-  line += Text;
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "000 ");
+    line += Text;
+  });
 }
 
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
@@ -314,18 +304,18 @@ std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  AppendNumber(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    AppendNumber(line, Value, Mask);
+  });
 }
 
 void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  line += "    ";
-  line += Judge;
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    line += "    ";
+    line += Judge;
+  });
 }
 
 std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
@@ -340,10 +330,10 @@ std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) 
 
 void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  line += Key;
-  AppendFixed(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    line += Key;
+    AppendFixed(line, Value, Mask);
+  });
 }
 
 void Reset() { Files().files.clear(); }

@@ -17,6 +17,9 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "base/TextFile.h"
 
 namespace PrnSub90 {
 
@@ -54,9 +57,18 @@ OpenFile OpenOutput(std::string_view fileName);
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
                         std::int16_t height);
 
+// The writer of an open file; throws TextFile::Error when fileNo names no
+// open file.
+TextFile::Writer& WriterOf(std::int16_t fileNo);
 // Writes one line to an open file; throws TextFile::Error when fileNo names
 // no open file.
 void WriteLine(std::int16_t fileNo, std::string_view text);
+// Writes the line that build(std::string& out) appends to out, straight
+// into the open file (TextFile::Writer::LineFrom).
+template <typename Build>
+void WriteLineFrom(std::int16_t fileNo, Build&& build) {
+  WriterOf(fileNo).LineFrom(std::forward<Build>(build));
+}
 bool IsOpen(std::int16_t fileNo);
 // The file name (without folders) of an open number, for messages;
 // "ファイル番号 N" for a number that is not open.
