@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -51,22 +52,39 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   return writer;
 }
 
-// Removes the files of folder whose names differ from name only in letter
-// case (a symbolic link goes itself, never its target); a folder of such a
-// name stays, and so does a file that cannot be removed. The folder is read
-// anew for each file: whatever else changed it meanwhile is seen.
-void RemoveOtherCase(const std::filesystem::path& folder, const std::string& name) {
+// The names made in folder, each under its upper-cased form: for each
+// name in any letter case, the one made last.
+using MadeNames = std::map<std::string, std::string>;
+
+// Removes the files of folder whose names differ only in letter case from
+// a name made there (a symbolic link goes itself, never its target); a
+// folder of such a name stays, and so does a file that cannot be removed.
+// The folder is read when this runs: whatever else changed it meanwhile is
+// seen.
+void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made) {
   std::error_code ec;
   std::vector<std::filesystem::path> others;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string other = it->path().filename().string();
-    if (other != name && TextFile::EqualsNoCase(other, name)) others.push_back(it->path());
+    const auto name = made.find(TextFile::UpperAscii(other));
+    if (name != made.end() && name->second != other) others.push_back(it->path());
   }
   // The entry itself decides, not what a link points at: a link to a
   // folder goes as any other link.
   for (const std::filesystem::path& other : others)
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(other, ec)))
       std::filesystem::remove(other, ec);
+}
+
+// The cleanup in charge, with the names made since it began; none outside
+// a report run.
+struct PendingCleanup {
+  std::filesystem::path folder;
+  MadeNames made;
+};
+std::optional<PendingCleanup>& Pending() {
+  static std::optional<PendingCleanup> pending;
+  return pending;
 }
 
 }  // namespace
@@ -108,7 +126,8 @@ void OpenFile::Close() {
 // (TextFile::WriteMode::NewFile): under its own name when nothing has that
 // name, otherwise under a temporary name in the print folder and renamed
 // into place. Only then does a file whose name differs only in letter case
-// go, so a file that cannot be made leaves the earlier one as it was. The
+// go (in a report run, when the run ends: LetterCaseCleanup), so a file that
+// cannot be made leaves the earlier one as it was. The
 // rename replaces whatever has the name: a symbolic link is replaced by the
 // file, never written through (its target, in this folder or another,
 // stays as it is), and a read-only file is replaced as well. The print
@@ -129,10 +148,25 @@ OpenFile OpenOutput(std::string_view fileName) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   auto writer = std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
-  RemoveOtherCase(folder, name);
+  auto& pending = Pending();
+  if (pending && pending->folder == folder)
+    pending->made[TextFile::UpperAscii(name)] = name;
+  else
+    RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);
+}
+
+LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}};
+}
+
+LetterCaseCleanup::~LetterCaseCleanup() {
+  if (!inCharge_) return;
+  const PendingCleanup pending = std::move(*Pending());
+  Pending().reset();
+  RemoveOtherCase(pending.folder, pending.made);
 }
 
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,

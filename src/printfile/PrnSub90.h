@@ -52,6 +52,24 @@ class OpenFile {
 // PrnSub90.cpp). The print folder is created when it is missing.
 OpenFile OpenOutput(std::string_view fileName);
 
+// A report run: while an object lives, the files whose names differ only
+// in letter case from a file OpenOutput made go when the object ends, all
+// at once from one reading of the print folder, instead of after each
+// file (a run writes dozens of files, and reading the folder for each of
+// them took a third of the run). The last file made under a name in any
+// letter case stays, as if each had gone at once. An object made while
+// another lives leaves the first in charge.
+class LetterCaseCleanup {
+ public:
+  LetterCaseCleanup();
+  ~LetterCaseCleanup();
+  LetterCaseCleanup(const LetterCaseCleanup&) = delete;
+  LetterCaseCleanup& operator=(const LetterCaseCleanup&) = delete;
+
+ private:
+  bool inCharge_;
+};
+
 // Opens a figure file and writes its caption line and size line (width
 // "00", height " 00", in size-line units of 100 figure units).
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
