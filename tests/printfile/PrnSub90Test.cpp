@@ -218,6 +218,43 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
 }
 
+// A report run removes the files of another letter case once, when it
+// ends (however it ends), and leaves the folder as the files removed one by
+// one would: the name made last in any letter case stays. A cleanup begun
+// inside another leaves the first in charge.
+TEST_F(PrnSub90Files, UnderACleanupTheFilesOfAnotherLetterCaseGoWhenItEnds) {
+  const fs::path folder = Typedef::PrintFolder;
+  const std::set<std::string> before = {"vt_202a.pzk", "Vt_720.PZK", "VT_101.PFM"};
+  const std::set<std::string> after = {"VT_202A.PZK", "VT_720.pzk", "VT_101.PFM"};
+  auto write = [] {
+    PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
+  };
+  for (const bool throws : {false, true}) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    for (const std::string& name : before) Touch(folder / name);
+    try {
+      const PrnSub90::LetterCaseCleanup cleanup;
+      {
+        const PrnSub90::LetterCaseCleanup inner;
+        write();
+      }
+      EXPECT_TRUE(fs::exists(folder / "vt_202a.pzk")) << throws;
+      EXPECT_TRUE(fs::exists(folder / "Vt_720.PZK")) << throws;
+      if (throws) throw std::runtime_error("a chapter failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(FolderNames(folder), after) << throws;
+    EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
+  }
+  // Without a cleanup each file removes the others at once.
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  for (const std::string& name : before) Touch(folder / name);
+  write();
+  EXPECT_EQ(FolderNames(folder), after);
+}
+
 // The dummy file of the clearing is made as every print file is: a link of
 // its name is replaced, its target outside the folder stays as it was.
 TEST_F(PrnSub90ClearPrintFiles, ALinkNamedLikeTheDummyFileIsNotWrittenThrough) {
