@@ -55,14 +55,13 @@ OpenFile OpenOutput(std::string_view fileName);
 
 // The letter-case cleanup of a report run. The rule stays OpenOutput's: a
 // file made replaces the files whose names differ from it only in letter
-// case. While an object lives, those
-// files go when the object ends, all at once from one reading of the print
-// folder, instead of after each file (a run writes dozens of files, and
-// reading the folder for each of them took a third of the run). The folder
-// ends as it would have: for each name in any letter case the file made
-// last stays and the others go, and nothing in a run reads the print
-// folder once it has begun writing files into it. An object made while
-// another lives leaves the first in charge.
+// case. While an object lives, those files go when the object ends, all at
+// once from one reading of the print folder, instead of after each file (a
+// run writes dozens of files, and reading the folder for each of them took
+// a third of the run). The folder ends as it would have: for each name in
+// any letter case the file made last stays and the others go, and nothing
+// in a run reads the print folder once it has begun writing files into it.
+// An object made while another lives leaves the first in charge.
 class LetterCaseCleanup {
  public:
   LetterCaseCleanup();
