@@ -11,8 +11,11 @@
 
 namespace {
 
-// " " and the whole-number field of `places` zeros ("0000": a coordinate
-// or radius) appended to a record.
+// " " and the figure field of `places` zeros ("0000": a coordinate or
+// radius) appended to a record. Each record writer checks its numbers
+// first and then builds its record field by field straight into the
+// file's text (PrnSub90::WriteLineFrom), so a record is written whole or
+// not at all.
 void AppendField(std::string& record, double v, std::size_t places) {
   record += ' ';
   PrnSub90::AppendFigureField(record, v, std::string_view("0000000000000000", places));
@@ -212,7 +215,7 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
 // ---------------------------------------------------------------- dimension lines
 
 namespace {
-// Arrowheads of both kinds fit a dimension line longer than this.
+// A dimension line longer than this takes arrow type 2, a shorter one 3.
 constexpr double kArrowThreshold = 70;
 // An extension line starts this far from its point and runs this far past
 // the dimension line.
