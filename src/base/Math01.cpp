@@ -112,7 +112,8 @@ double ErrorFunction(double x) {
     s = s + ((f0 + 4 * f1) + f2) * h / 3;
     f0 = f2;
   }
-  // The circle constant here is the fifteen-digit literal, not PI above.
+  // The circle constant here is the fifteen-digit literal, not the
+  // eleven-digit PI.
   double e = s * 2 / std::sqrt(3.14159265358979);
   if (e > 1) e = 1;
   if (e < 0) e = 0;

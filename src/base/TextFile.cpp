@@ -1,3 +1,6 @@
+// Beside the procedures of the header: the glibc iconv converters and the
+// way text goes through them (only the characters beyond ASCII), and the
+// writer's file handling: temporary names, flushing to disk, renaming.
 #include "base/TextFile.h"
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 namespace TextFile {
 namespace {
 
+// A glibc iconv conversion from one encoding to another.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -55,6 +59,10 @@ class Converter {
   iconv_t cd_;
 };
 
+// The length in bytes of the character that starts s, in UTF-8 and in code
+// page 932: how far a run of characters steps, and what the converter
+// skips, as one "?", when it cannot convert the character. A byte that
+// starts no character counts alone, a cut sequence as far as it goes.
 size_t Utf8SequenceLength(std::string_view s) {
   unsigned char c = static_cast<unsigned char>(s[0]);
   size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
@@ -69,12 +77,9 @@ size_t Cp932SequenceLength(std::string_view s) {
   return lead && s.size() >= 2 ? 2 : 1;
 }
 
-// Both encodings write the characters below 0x80 as the same bytes: only
-// the runs of characters beyond go through the converter. A character of
-// either encoding starts with a byte of 0x80 or above and is length(s)
-// bytes long (a trail byte of code page 932 may lie below 0x80).
-// Where the run of characters below 0x80 that starts at i ends: eight
-// bytes at a time while none of them is beyond ASCII.
+// Where the run of bytes below 0x80 that starts at i ends. Eight bytes are
+// read at a time while none of them has its top bit set; the byte-by-byte
+// loop then finds the exact end.
 size_t AsciiRunEnd(std::string_view in, size_t i) {
   for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
     std::memcpy(&word, in.data() + i, 8);
@@ -84,6 +89,9 @@ size_t AsciiRunEnd(std::string_view in, size_t i) {
   return i;
 }
 
+// The characters below 0x80 are the same bytes in both encodings.
+bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
+
 // Appends the run of characters below 0x80 that starts at i and returns
 // where it ends.
 size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
@@ -92,6 +100,13 @@ size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
   return end;
 }
 
+// Appends in converted by converter() (UTF-8 to code page 932 or back), a
+// character it cannot convert as "?". Both encodings write the characters
+// below 0x80 as the same bytes, so those are copied as they stand and only
+// the runs of other characters go through the converter. A character of
+// either encoding that is not below 0x80 starts with a byte of 0x80 or
+// above and is length(s) bytes long (a trail byte of code page 932 may lie
+// below 0x80, so the run steps over whole characters).
 void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
                        size_t (*length)(std::string_view)) {
   size_t i = 0;
@@ -111,7 +126,8 @@ std::string ConvertBeyondAscii(std::string_view in, Converter& (*converter)(),
   return out;
 }
 
-// Made when first needed.
+// One converter for each direction and thread (an iconv descriptor keeps
+// state and is not shared), made when first needed.
 Converter& ToCp932Converter() {
   thread_local Converter c("CP932", "UTF-8");
   return c;
@@ -127,8 +143,9 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
   AppendBeyondAscii(out, in, ToCp932Converter, Utf8SequenceLength);
 }
 
+// True when name matches pat, "?" standing for any one byte and "*" for
+// any run of bytes. The caller upper-cases both.
 bool WildcardMatch(std::string_view pat, std::string_view name) {
-  // Both upper-cased by the caller.
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
     if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
@@ -209,11 +226,6 @@ bool CanCreateFiles(const std::filesystem::path& folder) {
   ::unlink(temp.c_str());
   return true;
 }
-
-namespace {
-// The characters below 0x80 are the same bytes in both encodings.
-bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
-}  // namespace
 
 std::string ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
@@ -345,8 +357,8 @@ void Writer::Write(std::string_view text) {
 }
 
 void Writer::Line(std::string_view text) {
-  // Most lines (every figure record) are ASCII, the same bytes in both
-  // encodings.
+  // The text in code page 932. Most lines (every figure record) are ASCII,
+  // already their own bytes in code page 932, and are copied as they stand.
   if (IsAscii(text))
     pending_.append(text);
   else
@@ -355,6 +367,9 @@ void Writer::Line(std::string_view text) {
 }
 
 void Writer::EndLine(std::size_t start) {
+  // The line was built in UTF-8 at the end of the file's text. A line of
+  // ASCII only is already its code page 932 bytes; any other is converted
+  // from a copy into the place it took.
   const std::string_view line = std::string_view(pending_).substr(start);
   if (!IsAscii(line)) {
     const std::string utf8(line);

@@ -77,9 +77,11 @@ enum class WriteMode {
 };
 
 // Writes a text file line by line (create or replace, never append). The
-// file is created or opened when the writer is made; the text is kept in
-// memory and reaches the file in one write on Close (or, quietly, when the
-// writer goes away unclosed).
+// text is given in UTF-8 and written in code page 932, a character the code
+// page cannot hold as "?" (as ToCp932). The file is created or opened when
+// the writer is made; the text is kept in memory and reaches the file in
+// one write on Close (or, quietly, when the writer goes away unclosed;
+// in Atomic mode the text is then dropped and the old file stays).
 class Writer {
  public:
   explicit Writer(const std::filesystem::path& path, WriteMode mode = WriteMode::Plain);
@@ -138,11 +140,11 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
 
-// The whole file converted to UTF-8 (line ends kept); empty when it cannot
-// be opened.
+// The whole file converted to UTF-8 (line ends kept); no value when it
+// cannot be opened or read, or is a folder.
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
-// The lines of a file, CR LF or bare LF as line end; empty when it cannot
-// be opened.
+// The lines of a file, CR LF or bare LF as line end; no value when it
+// cannot be opened or read.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 // Splits a text into lines at CR LF or LF.
 std::vector<std::string> SplitLines(std::string_view text);

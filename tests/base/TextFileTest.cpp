@@ -279,7 +279,8 @@ TEST_F(TextFileTest, EachWriterWritesOnlyItsOwnLines) {
 }
 
 // A writer still held by a static object when the program ends writes its
-// lines at the end, after the spare buffers of the thread have gone.
+// lines at the end, after the thread's own objects (its converters) have
+// gone.
 TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
   UseThreadsafeDeathTests();
   const auto p = tempDir / "PRINT09.PDT";
