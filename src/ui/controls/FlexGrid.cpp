@@ -157,7 +157,9 @@ void FlexGrid::SetCol(int col) {
 }
 
 QColor FlexGrid::CellForeColor() const {
-  const Cell& c = cells_.at(row_).at(col_);
+  CheckRow(row_);
+  CheckCol(col_);
+  const Cell& c = cells_[row_][col_];
   return c.fore ? *c.fore : palette().color(QPalette::Text);
 }
 
@@ -172,7 +174,11 @@ void FlexGrid::SetCellForeColor(const QColor& color) {
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
-int FlexGrid::CellAlignment() const { return cells_.at(row_).at(col_).alignment; }
+int FlexGrid::CellAlignment() const {
+  CheckRow(row_);
+  CheckCol(col_);
+  return cells_[row_][col_].alignment;
+}
 
 void FlexGrid::SetCellAlignment(int alignment) {
   CheckRow(row_);
@@ -454,8 +460,10 @@ void FlexGrid::changeEvent(QEvent* e) {
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  // The table may still show rows and columns the grid no longer has
+  // (repainting is off): a press on one of them is on no cell.
   const QModelIndex i = indexAt(e->position().toPoint());
-  pressed_ = i.isValid();
+  pressed_ = i.isValid() && i.row() < Rows() && i.column() < Cols();
   if (!pressed_) return;
   mouseRow_ = i.row();
   mouseCol_ = i.column();
