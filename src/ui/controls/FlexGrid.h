@@ -16,8 +16,8 @@
 // - an index outside the grid, read or written, throws GridRangeError: the
 //   grid never grows by itself.
 // It offers no editing, no selection highlight and no text elision of its
-// own. A click on a cell that is not fixed makes it current; every click
-// then raises Click.
+// own. A click on a cell that is not fixed makes it current; every click on
+// a cell, fixed or not, then raises Click.
 #pragma once
 
 #include <QColor>
