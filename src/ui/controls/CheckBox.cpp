@@ -21,4 +21,6 @@ void CheckBox::SetValue(int value) {
   Guard::Run([this] { emit Click(); });
 }
 
+// The engineer's click never greys the box, as the three-state box of the
+// toolkit would on its way round.
 void CheckBox::nextCheckState() { SetValue(Value() == 1 ? 0 : 1); }

@@ -1,3 +1,6 @@
+// Beyond the header: the cell painter without focus frame or selection
+// colour, the alignment codes, the rounding of twips to pixel edges, and the
+// bookkeeping that gives the table widget only what changed.
 #include "ui/controls/FlexGrid.h"
 
 #include <QHeaderView>
@@ -23,6 +26,8 @@ class PlainDelegate : public QStyledItemDelegate {
   }
 };
 
+// The alignment of a code other than General: 0-2 left, 3-5 centred and
+// 6-8 right, each in turn at the top, in the middle and at the bottom.
 Qt::Alignment FromCode(int code) {
   Qt::Alignment h = code <= 2 ? Qt::AlignLeft : code <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
   const int v = code % 3;
@@ -30,6 +35,7 @@ Qt::Alignment FromCode(int code) {
   return h | vert;
 }
 
+// A text that reads as a number, blanks around it allowed.
 bool LooksNumeric(const QString& s) {
   bool ok = false;
   s.trimmed().toDouble(&ok);
@@ -66,7 +72,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   setWordWrap(false);
   setFocusPolicy(Qt::ClickFocus);
   setItemDelegate(new PlainDelegate(this));
-  // The grid of a new form: two rows, two columns, one of each fixed.
+  // The grid of a new form: two rows, two columns, one of each fixed; the
+  // cell that is not fixed is current.
   SetCols(2);
   SetRows(2);
   SetFixedRows(1);
@@ -133,6 +140,9 @@ QString FlexGrid::TextMatrix(int row, int col) const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   CheckRow(row);
   CheckCol(col);
+  // The cell shows the new text, joined with equal neighbours where merging
+  // is on, now or when Redraw is on again. Only this cell's item is set: a
+  // text does not touch the rest of the grid.
   Cell& cell = cells_[row][col];
   if (cell.text != text) {
     cell.text = text;
@@ -157,7 +167,9 @@ void FlexGrid::SetCol(int col) {
 }
 
 QColor FlexGrid::CellForeColor() const {
-  const Cell& c = cells_.at(row_).at(col_);
+  CheckRow(row_);
+  CheckCol(col_);
+  const Cell& c = cells_[row_][col_];
   return c.fore ? *c.fore : palette().color(QPalette::Text);
 }
 
@@ -172,7 +184,11 @@ void FlexGrid::SetCellForeColor(const QColor& color) {
   if (redraw_) RenderCell(row_, col_); else dirty_ = true;
 }
 
-int FlexGrid::CellAlignment() const { return cells_.at(row_).at(col_).alignment; }
+int FlexGrid::CellAlignment() const {
+  CheckRow(row_);
+  CheckCol(col_);
+  return cells_[row_][col_].alignment;
+}
 
 void FlexGrid::SetCellAlignment(int alignment) {
   CheckRow(row_);
@@ -259,20 +275,24 @@ void FlexGrid::SetMergeCol(int col, bool merge) {
 }
 
 void FlexGrid::SetRedraw(bool redraw) {
-  // While it is off the changes stay in the cells and reach the widget at
-  // once when it is on again; the widget then repaints the cells that
-  // changed, not the whole grid.
+  // While it is off the table goes on showing what it showed and every
+  // change waits in the cells; turned on again, it shows them all at once,
+  // repainting the cells that changed, not the whole grid.
   redraw_ = redraw;
   if (redraw && dirty_) Render();
 }
 
 void FlexGrid::Clear() {
+  // Only the cells that hold something are emptied, so that only they are
+  // shown anew.
   for (auto& r : cells_)
     for (Cell& c : r)
       if (!c.text.isEmpty() || c.fore || c.alignment != General) c = Cell();
   Changed();
 }
 
+// The border and the lengths before the current cell, as set in twips (not
+// from the pixels the table rounded them to).
 int FlexGrid::CellLeft() const {
   double t = frameWidth() * Twips::PerPixelX();
   for (int c = 0; c < col_; ++c) t += colWidth_[c];
@@ -295,6 +315,9 @@ void FlexGrid::Changed() {
     dirty_ = true;
 }
 
+// The cell's own alignment, else for a fixed cell its column's fixed
+// alignment, else the column's; General puts a number on the right and a
+// text on the left, both in the middle of the height.
 Qt::Alignment FlexGrid::EffectiveAlignment(int row, int col) const {
   const Cell& cell = cells_[row][col];
   int code = cell.alignment;
@@ -304,6 +327,9 @@ Qt::Alignment FlexGrid::EffectiveAlignment(int row, int col) const {
   return FromCode(code);
 }
 
+// Fixed cells on the button colour, the others on the base colour; the text
+// in the cell's own colour or the palette's. The item keeps the colours it
+// is given, so a new palette sets every item again (changeEvent).
 void FlexGrid::RenderCell(int row, int col) {
   QTableWidgetItem* it = item(row, col);
   if (!it) {
@@ -328,10 +354,11 @@ void FlexGrid::ApplySizes() {
 }
 
 std::vector<QRect> FlexGrid::ComputeSpans() const {
+  // Neighbours of equal text (empty ones too) join, first along each row
+  // marked for merging, then down each marked column over the cells no
+  // row's run has taken; nothing joins while MergeCells is 0.
   std::vector<QRect> spans;
   if (mergeCells_ == 0) return spans;
-  // Runs along marked rows first, then down marked columns over the cells
-  // no row run has taken.
   std::vector<std::vector<bool>> taken(Rows(), std::vector<bool>(Cols(), false));
   for (int r = 0; r < Rows(); ++r) {
     if (!mergeRow_[r]) continue;
@@ -370,8 +397,9 @@ QRect FlexGrid::MergedArea(int row, int col) const {
 }
 
 void FlexGrid::ApplySpans() {
-  // Clearing the spans repaints the whole grid: the spans are set again
-  // only when the merging changed.
+  // The table shows the merged areas the texts make now. Clearing its spans
+  // repaints the whole grid, so they are set again only when the areas
+  // changed.
   std::vector<QRect> spans = ComputeSpans();
   if (spansApplied_ && spans == spans_) return;
   clearSpans();
@@ -381,6 +409,8 @@ void FlexGrid::ApplySpans() {
 }
 
 void FlexGrid::Render() {
+  // The table is brought in line with the whole grid: counts, items, sizes
+  // and merged areas.
   dirty_ = false;
   // The row and column counts too reach the table only here: a grid whose
   // repainting is off goes on showing what it showed. The table moves or
@@ -401,6 +431,9 @@ void FlexGrid::Render() {
   ApplySpans();
 }
 
+// Each of Left, Top, Width and Height reads back the twips it was last set
+// to while the widget still has the pixels they gave it, and the widget's
+// pixels in twips once it was moved or resized by other means.
 namespace {
 enum Edge { kLeft, kTop, kWidth, kHeight };
 }  // namespace
@@ -453,9 +486,14 @@ void FlexGrid::changeEvent(QEvent* e) {
   }
 }
 
+// A press on a cell makes it the mouse cell and, outside the fixed cells,
+// the current cell; its release raises Click. The table's own mouse
+// handling is left out: the grid neither selects nor edits.
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  // The table may still show rows and columns the grid no longer has
+  // (repainting is off): a press on one of them is on no cell.
   const QModelIndex i = indexAt(e->position().toPoint());
-  pressed_ = i.isValid();
+  pressed_ = i.isValid() && i.row() < Rows() && i.column() < Cols();
   if (!pressed_) return;
   mouseRow_ = i.row();
   mouseCol_ = i.column();

@@ -12,12 +12,12 @@
 // - Redraw false holds every change of the cells, of their number, sizes
 //   and merging until it is true again, when only the cells that changed
 //   are repainted;
-//   Clear empties every cell's text, colour and alignment;
+// - Clear empties every cell's text, colour and alignment;
 // - an index outside the grid, read or written, throws GridRangeError: the
 //   grid never grows by itself.
 // It offers no editing, no selection highlight and no text elision of its
-// own. A click on a cell that is not fixed makes it current; every click
-// then raises Click.
+// own. A click on a cell that is not fixed makes it current; every click on
+// a cell, fixed or not, then raises Click.
 #pragma once
 
 #include <QColor>
@@ -101,7 +101,8 @@ class FlexGrid : public QTableWidget {
   int CellWidth() const;
   int CellHeight() const;
 
-  // The cell a merged area shows at (row, col): its top-left cell.
+  // The merged area that holds cell (row, col): x and width count columns,
+  // y and height rows; a cell joined to none is an area of its own.
   QRect MergedArea(int row, int col) const;
 
   // The control's place in its container and its size, in twips, read back
@@ -132,18 +133,25 @@ class FlexGrid : public QTableWidget {
     QString text;
     std::optional<QColor> fore;
     int alignment = General;  // General: none of its own
-    bool shown = false;       // the table's item shows the cell as it is
+    bool shown = false;       // the table's item shows the cell as it is now
   };
 
   void CheckRow(int row) const;
   void CheckCol(int col) const;
-  // Brings the widget in line with the model (all of it while Redraw is on).
+  // Makes the table show the cells, their number, sizes and merging as
+  // they are now.
   void Render();
+  // Gives the table's item of one cell the cell's text, alignment and
+  // colours.
   void RenderCell(int row, int col);
   void ApplySizes();
+  // The merged areas the cells' texts make now.
   std::vector<QRect> ComputeSpans() const;
   void ApplySpans();
+  // The alignment the cell's text is shown with.
   Qt::Alignment EffectiveAlignment(int row, int col) const;
+  // After a change that may reach beyond one cell: shown at once while
+  // Redraw is on, held until it is on again otherwise.
   void Changed();
 
   std::vector<std::vector<Cell>> cells_;
@@ -163,6 +171,7 @@ class FlexGrid : public QTableWidget {
   std::vector<bool> mergeCol_;
   int mergeCells_ = 0;
   bool redraw_ = true;
+  // A change waits for Redraw to be on again.
   bool dirty_ = false;
   // Every item is to be set again (the fixed cells, an alignment, the
   // palette or the style changed).

@@ -8,6 +8,8 @@ OptionButton::OptionButton(OptionGroup* group, int index, const QString& caption
   setAutoExclusive(false);
 }
 
+// A click selects this member through the group; clicking the selected one
+// leaves it selected.
 void OptionButton::nextCheckState() { group_->SetIndex(index_); }
 
 OptionButton* OptionGroup::Add(const QString& caption, QWidget* parent) {
@@ -24,12 +26,9 @@ int OptionGroup::Index() const { return selected_ < 0 ? 0 : selected_; }
 
 void OptionGroup::SetIndex(int index) {
   const int target = index >= 0 && index < Count() ? index : -1;
-  if (target == selected_) {
-    // Keep the check marks right even when nothing changes.
-    for (int i = 0; i < Count(); ++i) buttons_[i]->setChecked(i == selected_);
-    return;
-  }
+  const bool changed = target != selected_;
   selected_ = target;
+  // The check marks show the selection, also when it stays as it was.
   for (int i = 0; i < Count(); ++i) buttons_[i]->setChecked(i == selected_);
-  if (target >= 0) Guard::Run([&] { emit Click(target); });
+  if (changed && target >= 0) Guard::Run([&] { emit Click(target); });
 }

@@ -5,9 +5,9 @@
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 bool PictureBox::LoadPicture(const QString& path) {
-  // Decoded at once, also for a box out of view: the bitmaps are small (the
-  // start-up's dozen take about a millisecond), and what the box shows
-  // stays what the file held when it was loaded.
+  // The box shows what the file held when it was loaded, so the bitmap is
+  // decoded now, also for a box out of view; the bitmaps are small (the
+  // start-up's dozen take about a millisecond).
   picture_ = path.isEmpty() ? QImage() : QImage(path);
   update();
   return HasPicture();

@@ -1,4 +1,5 @@
-// A status bar of text panels, numbered from 1.
+// A status bar of sunken text panels, numbered from 1; the first takes the
+// width the others leave. A panel number outside them throws.
 #pragma once
 
 #include <QStatusBar>

@@ -28,12 +28,18 @@ void TabSet::SetTabCaption(int tab, const QString& caption) {
 }
 
 void TabSet::SetTabEnabled(int tab, bool enabled) {
-  // The tab widget also enables or disables the tab's page.
+  // Nothing to do when the tab and its page both have the state already.
+  // The page counts because the tab widget enables or disables it with the
+  // tab: a page whose own state differs is brought in line.
   const QWidget* page = widget(tab);
   if (isTabEnabled(tab) == enabled && page && page->testAttribute(Qt::WA_ForceDisabled) == !enabled) return;
   setTabEnabled(tab, enabled);
 }
 
+// Click names the tab shown before. previous_ follows every change, also
+// one made inside a Click handler that raises no Click of its own, so that
+// the next Click names the tab that was really shown. A tab set left without
+// tabs raises nothing.
 void TabSet::Changed(int tab) {
   const int previous = previous_;
   previous_ = tab;

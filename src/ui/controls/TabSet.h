@@ -19,8 +19,8 @@ class TabSet : public QTabWidget {
   int Tab() const { return currentIndex(); }
   void SetTab(int tab);
   QString TabCaption(int tab) const { return tabText(tab); }
-  // Setting the caption or the state a tab has already changes nothing
-  // (and repaints nothing).
+  // Setting the caption or the enabled state a tab has already changes
+  // nothing (and repaints nothing).
   void SetTabCaption(int tab, const QString& caption);
   bool TabEnabled(int tab) const { return isTabEnabled(tab); }
   void SetTabEnabled(int tab, bool enabled);

@@ -1,3 +1,6 @@
+// Beyond the header: how the select-all on entering is timed against the
+// mouse click that brings the focus, and how a refused leave puts the focus
+// back without asking the field it was going to.
 #include "ui/controls/TextBox.h"
 
 #include <QApplication>
@@ -10,18 +13,21 @@
 #include "ui/controls/Guard.h"
 
 namespace {
-// Set while a refused leave puts the focus back: the field that had just
-// been given the focus loses it again without having been entered.
+// Set while a refused leave puts the focus back. The field the focus was
+// going to loses it again before it was sent its focus-in (the leave check
+// runs inside the change of focus): that is no leaving of it.
 bool g_restoringFocus = false;
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // textChanged also follows a text set by code, and only a different one.
   connect(this, &QLineEdit::textChanged, this, [this] { Guard::Run([this] { emit Change(); }); });
 }
 
 void TextBox::MoveFocusOn(QWidget* w) {
-  // Tab order, skipping what cannot take the focus: disabled and hidden
-  // widgets (and everything inside a disabled or hidden frame).
+  // Tab order within w's window, skipping what cannot take the focus:
+  // disabled and hidden widgets (and everything inside a disabled or hidden
+  // frame).
   QWidget* next = w->nextInFocusChain();
   while (next && next != w) {
     if (next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus) &&
@@ -39,7 +45,9 @@ int TextBox::KeyPress(int keyAscii) {
 }
 
 bool TextBox::event(QEvent* e) {
-  // Tab never reaches keyPressEvent: the widget moves the focus first.
+  // The key handler sees Tab before the focus moves on, and may swallow
+  // it. It is caught here because Tab never reaches keyPressEvent: the
+  // widget moves the focus first.
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier) {
@@ -51,6 +59,9 @@ bool TextBox::event(QEvent* e) {
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Enter never reaches the text: unless the key handler swallows it, the
+    // focus moves to the next field. The handler may close the window and
+    // so delete this field.
     QPointer<TextBox> self(this);
     const int key = KeyPress(13);
     if (self && key == 13) MoveFocusOn(this);
@@ -74,7 +85,11 @@ void TextBox::focusInEvent(QFocusEvent* e) {
   justEntered_ = true;
   enteredByClick_ = false;
   holdingEntryClick_ = false;
-  // Posted, so that it also follows what the GotFocus handlers write.
+  // Entering selects the whole text, however the focus came. The select is
+  // posted to the next turn of the event loop so that it follows what the
+  // GotFocus handlers write (a new text drops the selection). When a mouse
+  // press brought the focus, the press has selected the text itself and
+  // the drag or release that follows decides; the posted select stays out.
   QTimer::singleShot(0, this, [this] {
     justEntered_ = false;
     if (hasFocus() && !enteredByClick_) selectAll();
@@ -106,6 +121,8 @@ void TextBox::mouseMoveEvent(QMouseEvent* e) {
   QLineEdit::mouseMoveEvent(e);
 }
 
+// The release of the click that gave the focus, not dragged, leaves the
+// whole text selected.
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   const bool keep = holdingEntryClick_ && e->button() == Qt::LeftButton;
   if (e->button() == Qt::LeftButton) holdingEntryClick_ = false;
@@ -116,6 +133,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   holdingEntryClick_ = false;
+  // Leaving for another field of the window asks the leave check; a refusal
+  // takes the focus back and raises no LostFocus. Focus lost to a popup or
+  // to another window (a message box too) is no leaving.
   const Qt::FocusReason r = e->reason();
   if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
   bool accepted = true;

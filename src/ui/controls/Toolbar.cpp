@@ -27,6 +27,8 @@ int Toolbar::AddButton(const QString& key, const QString& caption, const QString
   actions_.push_back(a);
   keys_.push_back(key);
   const int index = Buttons();
+  // triggered comes from a click or trigger(), never from setChecked: a
+  // button pressed by code raises no ButtonClick.
   connect(a, &QAction::triggered, this, [this, index] {
     Guard::Run([&] { emit ButtonClick(index, keys_[index - 1]); });
   });
@@ -51,6 +53,7 @@ QString Toolbar::Key(int index) const {
   return keys_[index - 1];
 }
 
+// An empty key names no button (the separators have one).
 int Toolbar::IndexOf(const QString& key) const {
   for (int i = 0; i < Buttons(); ++i)
     if (!keys_[i].isEmpty() && keys_[i] == key) return i + 1;
@@ -61,6 +64,8 @@ bool Toolbar::ButtonEnabled(int index) const { return Button(index)->isEnabled()
 void Toolbar::SetButtonEnabled(int index, bool enabled) { Button(index)->setEnabled(enabled); }
 bool Toolbar::Pressed(int index) const { return Button(index)->isChecked(); }
 
+// A button outside a button group becomes a toggle once code has pressed or
+// released it.
 void Toolbar::SetPressed(int index, bool pressed) {
   QAction* a = Button(index);
   a->setCheckable(true);

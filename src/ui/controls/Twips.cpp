@@ -7,6 +7,7 @@
 
 namespace Twips {
 namespace {
+// The primary screen's logical dots per inch; 96 without a screen.
 double Dpi(bool x) {
   const QScreen* s = QGuiApplication::primaryScreen();
   if (!s) return 96.0;

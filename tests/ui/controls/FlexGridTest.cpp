@@ -201,6 +201,49 @@ TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
   EXPECT_EQ(clicks, 4);
 }
 
+// While repainting is off the table goes on showing rows and columns the
+// grid no longer has (a handler that stopped with an error leaves it off):
+// a click on one of them falls on no cell of the grid.
+TEST(FlexGrid, AClickOnACellTheGridNoLongerHasFallsOnNoCell) {
+  QWidget window;
+  auto* g = new FlexGrid(&window);
+  LayOut(*g);
+  g->resize(200, 150);
+  GuiSupport::ShowActive(window);
+  int clicks = 0;
+  QObject::connect(g, &FlexGrid::Click, [&] { ++clicks; });
+  GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(2, 1)).center());
+  g->SetRedraw(false);
+  g->SetRows(3);
+  g->SetCols(2);
+  ASSERT_EQ(g->rowCount(), 5) << "the table still shows the old rows";
+  const QPoint dropped[] = {g->visualRect(g->model()->index(4, 1)).center(),
+                            g->visualRect(g->model()->index(1, 2)).center()};
+  for (const QPoint& at : dropped) {
+    GuiSupport::Click(g->viewport(), at);
+    EXPECT_EQ(g->Row(), 2);
+    EXPECT_EQ(g->Col(), 1);
+    EXPECT_EQ(g->MouseRow(), 2);
+    EXPECT_EQ(g->MouseCol(), 1);
+    EXPECT_EQ(g->CellTop(), g->RowHeight(0) + g->RowHeight(1) +
+                                static_cast<int>(std::lround(g->frameWidth() * Twips::PerPixelY())));
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
+// A grid of no rows has no current cell: its reads throw as any index
+// outside the grid does.
+TEST(FlexGrid, AGridWithoutRowsHasNoCurrentCell) {
+  FlexGrid g;
+  g.SetFixedRows(0);
+  g.SetRows(0);
+  EXPECT_THROW(g.Text(), GridRangeError);
+  EXPECT_THROW(g.CellForeColor(), GridRangeError);
+  EXPECT_THROW(g.CellAlignment(), GridRangeError);
+  EXPECT_THROW(g.SetCellForeColor(QColor(255, 0, 0)), GridRangeError);
+  EXPECT_THROW(g.CellHeight(), GridRangeError);
+}
+
 // The grid's own place and size read back as set, also between whole
 // pixels; the widget takes the nearest pixels. A move by other means is
 // read from the pixels.
