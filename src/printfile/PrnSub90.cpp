@@ -147,6 +147,21 @@ void OpenFile::Close() {
 // which the program meets at start (a print folder it cannot write is not
 // used). The replaced file's permission bits are not kept: the new file has
 // those of any new file.
+namespace {
+// The new file name in folder; a missing folder is created and the file
+// made again (the folder is looked at only when the file cannot be made).
+std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name) {
+  try {
+    return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+  } catch (const TextFile::Error& e) {
+    if (e.code != std::errc::no_such_file_or_directory) throw;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+}
+}  // namespace
+
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
@@ -155,9 +170,7 @@ OpenFile OpenOutput(std::string_view fileName) {
     throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
   const std::filesystem::path folder = Typedef::PrintFolder;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  auto writer = std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+  auto writer = NewFileIn(folder, name);
   auto& pending = Pending();
   if (pending && pending->folder == folder)
     pending->made[TextFile::UpperAscii(name)] = name;

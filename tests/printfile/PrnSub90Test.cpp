@@ -188,6 +188,25 @@ TEST_F(PrnSub90Files, FigureFileStartsWithCaptionAndSizeLine) {
   }
 }
 
+// A print folder removed since the program started is made again by the
+// next file; a file where the folder should be fails the file with its
+// cause.
+TEST_F(PrnSub90Files, AMissingPrintFolderIsMadeAgain) {
+  fs::remove_all(Typedef::PrintFolder);
+  PrnSub90::OpenFigureFile("VT_108.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"c", "01 02"}));
+  fs::remove_all(Typedef::PrintFolder);
+  Touch(Typedef::PrintFolder);
+  try {
+    PrnSub90::OpenOutput("VT_108.PZK");
+    ADD_FAILURE() << "a file in place of the print folder";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.path, Typedef::PrintFolder / "VT_108.PZK");
+    EXPECT_EQ(e.code, std::errc::not_a_directory);
+  }
+  fs::remove(Typedef::PrintFolder);
+}
+
 TEST_F(PrnSub90Files, ReplacesAFileWhoseNameDiffersOnlyInCase) {
   Touch(Typedef::PrintFolder / "vt_202a.pzk");
   PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
