@@ -1,6 +1,8 @@
 #include "base/Math01.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -97,7 +99,10 @@ void SortUnique(std::span<double> values, std::int16_t& n, std::int16_t descendi
   }
 }
 
-double ErrorFunction(double x) {
+namespace {
+
+// Simpson's rule over 0 to x with 1000 intervals.
+double SimpsonErrorFunction(double x) {
   const double h = x / 1000;
   double t = 0;
   double s = 0;
@@ -118,6 +123,29 @@ double ErrorFunction(double x) {
   if (e > 1) e = 1;
   if (e < 0) e = 0;
   return e;
+}
+
+}  // namespace
+
+double ErrorFunction(double x) {
+  // The value is Simpson's rule's for every argument. The rule takes a
+  // thousand exponentials, and the chloride checks ask for the same few
+  // arguments again and again, in a run and in the next run after a change
+  // that leaves the covers and the chloride inputs as they were (measured:
+  // 4 % of a limit-state report): the last results are kept by the exact
+  // bits of their argument, and an argument finds only its own.
+  struct Entry {
+    std::uint64_t bits = 0;
+    double value = 0;
+    bool used = false;
+  };
+  constexpr std::size_t kEntries = 64;
+  thread_local Entry table[kEntries];
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  Entry& entry = table[(bits ^ bits >> 17 ^ bits >> 31 ^ bits >> 47) % kEntries];
+  if (!entry.used || entry.bits != bits) entry = {bits, SimpsonErrorFunction(x), true};
+  return entry.value;
 }
 
 }  // namespace Math01

@@ -158,7 +158,8 @@ TEST(Math01ErrorFunction, SimpsonWithAThousandIntervals) {
 }
 
 // The function rises with its argument, and an argument asked for again,
-// after many others, gives the same value.
+// after many others, gives its own value, never one kept for another
+// argument.
 TEST(Math01ErrorFunction, EveryArgumentGetsItsOwnValue) {
   std::vector<double> first;
   for (int i = 0; i < 300; ++i) first.push_back(Math01::ErrorFunction(0.01 * i));
