@@ -1,3 +1,7 @@
+// Beside the procedures of the header: the decimal digits every mask is
+// filled from (the 15-digit rounding rule), the reading of a mask, and the
+// scanner of decimal and "&H"/"&O" numbers that ValText and ReadsAsNumber
+// share.
 #include "base/Format.h"
 
 #include <charconv>
@@ -54,12 +58,16 @@ std::string_view TrimBlanks(std::string_view s) {
 // (room for 312 + decimals characters): the integer digits without
 // leading zeros (none for 0) followed by exactly `decimals` fraction
 // digits. Returns the number of integer digits.
+//
+// The general way, at the end, takes the 15-digit form from the standard
+// conversion and rounds its digits. Two shortcuts before it give the same
+// digits without that conversion for the common numbers: a whole number,
+// and a number that lies clearly away from a half of its last decimal.
 std::size_t DecimalDigits(double v, int decimals, char* buf) {
   const double m = std::fabs(v);
   const auto dec = static_cast<std::size_t>(decimals);
-  // A whole number below 10^15 is its own 15-digit form.
-  // (Below 10^15 the conversion to a whole number drops the fraction
-  // exactly.)
+  // A whole number below 10^15 is its own 15-digit form. (Below 10^15 the
+  // conversion to a whole number drops the fraction exactly.)
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
     const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
@@ -70,7 +78,10 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   // Few enough digits and away from a half: the 15-digit form differs from
   // v by at most 5e-15 of it, and the product below from m * 10^decimals by
   // an ulp, so when the product is farther than 1e-14 of itself from a half
-  // both round to the same whole number of the last decimal's units.
+  // both round to the same whole number of the last decimal's units. (As
+  // many decimals as the 15-digit form has, or more, never pass: the
+  // product is then 10^14 or more, and 1e-14 of it is 1 or more, farther
+  // than any product lies from a half.)
   if (decimals <= 15) {
     static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
@@ -88,8 +99,9 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
     }
   }
 
-  // d.dddddddddddddde±x: 15 significant digits, the point after pointPos
-  // of them (digits beyond the 15 are zeros).
+  // The general way. d.dddddddddddddde±x: 15 significant digits, the point
+  // after pointPos of them (digits beyond the 15 are zeros); then half away
+  // from zero at the first digit beyond the decimals.
   char sci[32];
   const auto r = std::to_chars(sci, sci + sizeof sci, m, std::chars_format::scientific, 14);
   char digits[15];
@@ -124,8 +136,11 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads an "&H" or "&O" integer at s[i] (after the "&"'s letter); 16-bit
-// values wrap as the platform's integers do ("&HFFFF" is -1).
+// Reads the digits of an "&H" or "&O" integer from s[i] on (after the
+// "&"'s letter) and leaves i after them. A value of 16 bits is read as a
+// 16-bit integer, one of 32 bits as a 32-bit one, so its top bit makes it
+// negative as in the platform's integers ("&HFFFF" and "&HFFFFFFFF" are
+// -1); no digit, or a value beyond 32 bits, gives 0.
 double RadixValue(std::string_view s, std::size_t& i, int radix) {
   std::uint64_t v = 0;
   bool any = false;
@@ -206,9 +221,7 @@ std::size_t ScanDecimal(std::string_view s, double& value, bool& overflow) {
   return i;
 }
 
-}  // namespace
-
-namespace {
+// ---------------------------------------------------------------- masks
 
 bool IsPlace(char c) { return c == '#' || c == '0' || c == '.'; }
 
@@ -217,11 +230,19 @@ struct MaskLayout {
   // The number's part of the mask: from its first place to its last (npos
   // for a mask without a place).
   std::size_t first = std::string_view::npos, last = std::string_view::npos;
+  // The decimal point (npos for none).
   std::size_t point = std::string_view::npos;
   // Integer digits always shown: the "0" places from the first one on.
   std::size_t required = 0;
+  // The "#" and "0" places after the point: the decimals the number is
+  // rounded to.
   int fracPlaces = 0;
+  // Literal characters among the integer places (they go before the
+  // number), and whether a fraction place is a "0" (the number then
+  // always shows a digit).
   bool innerLiterals = false, zeroFracPlace = false;
+  // Characters of the number's part, and of its inner literals: the fixed
+  // field is the difference.
   std::size_t bodyChars = 0, innerChars = 0;
 };
 
@@ -270,35 +291,8 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   return m;
 }
 
-// The layout of a mask, kept for the masks met last: a report formats
-// thousands of numbers with a few dozen masks, nearly all of them
-// literals of the program that come again at the same address. A kept
-// layout serves only a mask of the same address, length, kind and text.
-MaskLayout LayoutOf(std::string_view mask, bool fixed) {
-  constexpr std::size_t kLongest = 32, kEntries = 64;
-  if (mask.size() > kLongest) return ReadMask(mask, fixed);
-  struct Kept {
-    const char* data = nullptr;
-    std::size_t size = 0;
-    bool fixed = false;
-    char text[kLongest];
-    MaskLayout layout;
-  };
-  thread_local Kept kept[kEntries];
-  const auto address = reinterpret_cast<std::uintptr_t>(mask.data());
-  Kept& k = kept[(address >> 3 ^ address >> 11 ^ mask.size() ^ (fixed ? 31 : 0)) % kEntries];
-  if (k.data != mask.data() || k.size != mask.size() || k.fixed != fixed ||
-      std::memcmp(k.text, mask.data(), mask.size()) != 0) {
-    k.data = mask.data();
-    k.size = mask.size();
-    k.fixed = fixed;
-    std::memcpy(k.text, mask.data(), mask.size());
-    k.layout = ReadMask(mask, fixed);
-  }
-  return k.layout;
-}
-
-// Appends a finite value formatted with a non-empty mask to out. The sign
+// Appends a finite value formatted with a non-empty mask to out, rounded
+// to the mask's decimals by the 15-digit rule of DecimalDigits. The sign
 // and the digits always stand together: literal characters among the
 // integer places go before the number. A leading "+" of the mask shows
 // only before a positive number; for any other it counts as a "#" place.
@@ -311,7 +305,7 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-  const MaskLayout layout = LayoutOf(mask, fixed);
+  const MaskLayout layout = ReadMask(mask, fixed);
   const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only
@@ -322,7 +316,9 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const bool zeroFracPlace = layout.zeroFracPlace;
   const std::size_t bodyChars = layout.bodyChars, innerChars = layout.innerChars;
 
-  // The digits, on the stack unless the mask asks for very many decimals.
+  // The digits of the rounded number. DecimalDigits needs room for
+  // 312 + fracPlaces of them: on the stack unless the mask asks for very
+  // many decimals.
   char stackDigits[384];
   std::string heapDigits;
   char* digits = stackDigits;
@@ -345,7 +341,8 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const bool anyDigit = wholeLen + zeros > 0 || (point != std::string_view::npos && (significant > 0 || zeroFracPlace));
   const char sign = !anyDigit ? '\0' : value < 0 ? '-' : plus ? '+' : '\0';
 
-  // The number's length in characters.
+  // The number's length in characters: its sign, digits, point and the
+  // literals among its fraction places (the fixed field is filled up to it).
   std::size_t numberChars = (sign ? 1 : 0) + zeros + wholeLen;
   if (point != std::string_view::npos) {
     ++numberChars;
@@ -360,10 +357,11 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
     }
   }
 
-  // The text is set in a buffer and appended once: the literals before the
-  // number, the blanks that fill its field, the number and the literals
-  // after it. Each part takes no more bytes than the mask, save the
-  // number's digits.
+  // The text: the literals before the number, the blanks that fill its
+  // field, the number and the literals after it. It is set in a buffer (on
+  // the stack unless the mask is long) and appended once; each part takes
+  // no more bytes than the mask, save the number's digits, so `room` holds
+  // it.
   char stackText[512];
   std::string heapText;
   char* text = stackText;

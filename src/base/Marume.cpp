@@ -42,7 +42,8 @@ double RoundToUnit(double value, double unit, std::int16_t mode) {
           const double whole = std::trunc(x);
           n = std::fmod(whole, 2) == 0 ? whole : whole + 1;
         } else {
-          // Half up after a nudge of one unit in the fifteenth digit.
+          // Half up after a nudge of one unit in the sixteenth significant
+          // digit.
           const double nudge = 1 / std::pow(10.0, 15 - std::floor(Log10OrZero(x)));
           n = std::trunc(x + 0.5 + nudge);
         }

@@ -7,13 +7,16 @@
 
 // Rounds value to a whole multiple of unit. The magnitude is rounded and the
 // sign put back, so "down" means towards zero and "up" away from zero.
-//   mode 0: the case's rule 丸めSw (1: half to even, 五捨五入; otherwise
-//           half up, 四捨五入, with a fraction of 0.499 or more counting as
-//           a half)
+//   mode 0: the case's rule 丸めSw (1: half to even, 五捨五入, with a
+//           fraction less than a ten-thousandth from 0.5 counting as a
+//           half; otherwise half up, 四捨五入, with a fraction of 0.499 or
+//           more counting as a half)
 //   mode 1: down; mode 2: up (each with a tolerance of a thousandth of a
 //           unit towards the nearer whole count)
-//   mode 3: by the tenths digit when the value stands on a tenth, else half
-//           up; mode 4: by the tenths digit only (half to even)
+//   mode 3: when the value stands on a tenth, by its tenths digit (a 5 to
+//           the even count), else half up as mode 0 with any rule but 1
+//   mode 4: by the tenths digit only, the digits beyond it ignored (a 5 to
+//           the even count)
 //   mode 9: the value unchanged; any other mode gives 0.
 // A unit of 0 leaves the value unchanged.
 double RoundToUnit(double value, double unit, std::int16_t mode);

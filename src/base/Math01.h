@@ -1,4 +1,5 @@
-// Program-wide constants and small plane-geometry procedures.
+// Program-wide constants, small plane-geometry procedures, and the sorting
+// and error function the calculations share.
 #pragma once
 
 #include <cstdint>

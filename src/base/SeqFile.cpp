@@ -1,3 +1,6 @@
+// Beside the procedures of the header: the 15-digit number form and the
+// shortcut that finds most numbers' digits without a conversion, and the
+// reading of a whole item as a number.
 #include "base/SeqFile.h"
 
 #include <algorithm>
@@ -92,27 +95,29 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
 
 }  // namespace
 
+// The number is written in its 15-digit form, the trailing zeros dropped
+// (AppendGeneralForm), always with "." whatever the locale. For a normal
+// number that is the shortest form whenever that has at most 15 digits: the
+// number lies within half an ulp (at most 1.12e-16 of it) of its shortest
+// form, and that form is a point of the 15-digit grid, whose points lie at
+// least 1e-15 of the number apart; so rounding to 15 digits finds it. A
+// number whose shortest form is longer is rounded to 15 digits anyway, and
+// one below the normal range is written with its 15-digit form too.
+//
+// The 15 digits come from the standard conversion; a whole number and most
+// others (FifteenDigits) take a shorter way to the same digits.
 void AppendNumberText(std::string& out, double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
   if (v == 0) {
     out += '0';
     return;
   }
-  // A whole number of up to 15 digits is itself.
+  // A whole number of up to 15 digits is its own 15-digit form.
   if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
     char buf[24];
     out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
     return;
   }
-  // Locale-independent: the decimal point is always ".". A number below the
-  // normal range is written with its 15-digit form. For a normal number the
-  // 15-digit form with its trailing zeros dropped is the shortest form
-  // whenever that has at most 15 digits: the number lies within half an ulp
-  // (at most 1.12e-16 of it) of its shortest form, and that form is a point
-  // of the 15-digit grid, whose points lie at least 1e-15 of the number
-  // apart; so rounding to 15 digits finds it. A number whose shortest form
-  // is longer is rounded to 15 digits anyway, so one conversion serves both.
-  char buf[64];
   bool negative = v < 0;
   char digits[24];
   int exp;
@@ -120,6 +125,7 @@ void AppendNumberText(std::string& out, double v) {
     AppendGeneralForm(out, negative, digits, 15, exp);
     return;
   }
+  char buf[64];
   const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
   const int count = SplitScientific(buf, r.ptr, negative, digits, exp);
   // Near the largest double the 15-digit form rounds up beyond it, where
@@ -259,13 +265,17 @@ bool Reader::ReadItem(std::string& target, bool& quoted) {
 }
 
 namespace {
-// A whole item as a number: sign, digits, one ".", exponent (E or D).
+// A whole item as a number: sign, digits, one ".", exponent (E or D); an
+// empty item reads as 0. Anything else (text after the number, "inf",
+// "nan", hexadecimal) is no number, and neither is one out of a double's
+// range ("1E400").
 bool ParseNumber(std::string_view item, double& out) {
-  if (item.empty()) {  // an empty field reads as 0
+  if (item.empty()) {
     out = 0;
     return true;
   }
-  // A whole number of up to 15 digits, as most items are, is read at once.
+  // A whole number of up to 15 digits, as most items are, is read at once:
+  // its digits fit a 64-bit integer, and the double holds that exactly.
   if (item.size() <= 15) {
     const bool minus = item[0] == '-';
     size_t i = (minus || item[0] == '+') ? 1 : 0;
@@ -277,7 +287,8 @@ bool ParseNumber(std::string_view item, double& out) {
       return true;
     }
   }
-  // Only digits, sign, point and exponent; "inf", "nan" and hex are no numbers.
+  // Only digits, sign, point and exponent letters may stand in the item;
+  // the standard reader then takes it whole or not at all.
   bool exponentD = false;
   for (char c : item) {
     if (c >= '0' && c <= '9') continue;

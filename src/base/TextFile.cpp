@@ -1,3 +1,6 @@
+// Beside the procedures of the header: the glibc iconv converters and the
+// way text goes through them (only the characters beyond ASCII), and the
+// writer's file handling: temporary names, flushing to disk, renaming.
 #include "base/TextFile.h"
 
 #include <fcntl.h>
@@ -18,6 +21,7 @@
 namespace TextFile {
 namespace {
 
+// A glibc iconv conversion from one encoding to another.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -55,6 +59,10 @@ class Converter {
   iconv_t cd_;
 };
 
+// The length in bytes of the character that starts s, in UTF-8 and in code
+// page 932: how far a run of characters steps, and what the converter
+// skips, as one "?", when it cannot convert the character. A byte that
+// starts no character counts alone, a cut sequence as far as it goes.
 size_t Utf8SequenceLength(std::string_view s) {
   unsigned char c = static_cast<unsigned char>(s[0]);
   size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
@@ -69,12 +77,9 @@ size_t Cp932SequenceLength(std::string_view s) {
   return lead && s.size() >= 2 ? 2 : 1;
 }
 
-// Both encodings write the characters below 0x80 as the same bytes: only
-// the runs of characters beyond go through the converter. A character of
-// either encoding starts with a byte of 0x80 or above and is length(s)
-// bytes long (a trail byte of code page 932 may lie below 0x80).
-// Where the run of characters below 0x80 that starts at i ends: eight
-// bytes at a time while none of them is beyond ASCII.
+// Where the run of bytes below 0x80 that starts at i ends. Eight bytes are
+// read at a time while none of them has its top bit set; the byte-by-byte
+// loop then finds the exact end.
 size_t AsciiRunEnd(std::string_view in, size_t i) {
   for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
     std::memcpy(&word, in.data() + i, 8);
@@ -84,6 +89,9 @@ size_t AsciiRunEnd(std::string_view in, size_t i) {
   return i;
 }
 
+// The characters below 0x80 are the same bytes in both encodings.
+bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
+
 // Appends the run of characters below 0x80 that starts at i and returns
 // where it ends.
 size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
@@ -92,6 +100,13 @@ size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
   return end;
 }
 
+// Appends in converted by converter() (UTF-8 to code page 932 or back), a
+// character it cannot convert as "?". Both encodings write the characters
+// below 0x80 as the same bytes, so those are copied as they stand and only
+// the runs of other characters go through the converter. A character of
+// either encoding that is not below 0x80 starts with a byte of 0x80 or
+// above and is length(s) bytes long (a trail byte of code page 932 may lie
+// below 0x80, so the run steps over whole characters).
 void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
                        size_t (*length)(std::string_view)) {
   size_t i = 0;
@@ -111,7 +126,8 @@ std::string ConvertBeyondAscii(std::string_view in, Converter& (*converter)(),
   return out;
 }
 
-// Made when first needed.
+// One converter for each direction and thread (an iconv descriptor keeps
+// state and is not shared), made when first needed.
 Converter& ToCp932Converter() {
   thread_local Converter c("CP932", "UTF-8");
   return c;
@@ -122,70 +138,14 @@ Converter& FromCp932Converter() {
   return c;
 }
 
-// UTF-8 to code page 932 for the writer: the characters beyond ASCII of
-// a report are few distinct ones met many times, so each well-formed
-// character is converted once and its bytes kept in a small table by its
-// UTF-8 bytes. The encoding keeps no state between characters, so a run
-// converts to the same bytes character by character; a run with a
-// character that does not convert alone goes to the converter whole.
-class Cp932Chars {
- public:
-  // Appends the bytes of character ch (a sequence of 2 to 4 bytes); false
-  // when it does not convert alone, with nothing appended.
-  bool Append(std::string& out, std::string_view ch) {
-    std::uint32_t key = 0;
-    for (char c : ch) key = key << 8 | static_cast<unsigned char>(c);
-    // Fibonacci hashing: the top bits of the product spread the few hundred
-    // characters of a report over the table.
-    Entry& e = table_[(key * 2654435761u) >> (32 - kBits)];
-    if (e.key != key) {
-      std::string bytes;
-      bool failed = false;
-      ToCp932Converter().Run(ch, [&failed](std::string_view) { failed = true; return std::size_t{0}; }, bytes);
-      if (failed || bytes.empty() || bytes.size() > 2) return false;
-      e.key = key;
-      e.size = static_cast<std::uint8_t>(bytes.size());
-      std::memcpy(e.bytes, bytes.data(), bytes.size());
-    }
-    out.append(e.bytes, e.size);
-    return true;
-  }
-
- private:
-  struct Entry {
-    std::uint32_t key = 0;  // the UTF-8 bytes; 0 for none
-    std::uint8_t size = 0;
-    char bytes[2] = {};
-  };
-  static constexpr int kBits = 12;
-  static constexpr std::size_t kEntries = std::size_t{1} << kBits;
-
-  Entry table_[kEntries];
-};
-
-// AppendBeyondAscii from UTF-8 to code page 932, through the table.
+// UTF-8 to code page 932, appended to out.
 void AppendUtf8AsCp932(std::string& out, std::string_view in) {
-  thread_local Cp932Chars chars;
-  std::size_t i = 0;
-  while (i < in.size()) {
-    i = AppendAsciiRun(out, in, i);
-    const std::size_t start = i;
-    const std::size_t mark = out.size();
-    bool alone = true;
-    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
-      const std::size_t n = std::min(Utf8SequenceLength(in.substr(i)), in.size() - i);
-      alone = alone && n >= 2 && chars.Append(out, in.substr(i, n));
-      i += n;
-    }
-    if (!alone) {
-      out.resize(mark);
-      ToCp932Converter().Run(in.substr(start, i - start), Utf8SequenceLength, out);
-    }
-  }
+  AppendBeyondAscii(out, in, ToCp932Converter, Utf8SequenceLength);
 }
 
+// True when name matches pat, "?" standing for any one byte and "*" for
+// any run of bytes. The caller upper-cases both.
 bool WildcardMatch(std::string_view pat, std::string_view name) {
-  // Both upper-cased by the caller.
   size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
   while (n < name.size()) {
     if (p < pat.size() && (pat[p] == '?' || pat[p] == name[n])) {
@@ -248,39 +208,6 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// Buffers of writers that are done, kept with their room for the next
-// writers: a report writes dozens of files one after the other, and a
-// buffer grown once need not grow again.
-// A thread's spare buffers end before the static objects do: a writer
-// still held by one at the program's end keeps its buffer to itself.
-thread_local bool spareBuffersGone = false;
-
-std::vector<std::string>* SpareBuffers() {
-  struct Spare {
-    std::vector<std::string> buffers;
-    ~Spare() { spareBuffersGone = true; }
-  };
-  if (spareBuffersGone) return nullptr;
-  thread_local Spare spare;
-  return &spare.buffers;
-}
-
-std::string TakeBuffer() {
-  auto* spare = SpareBuffers();
-  if (!spare || spare->empty()) return {};
-  std::string buffer = std::move(spare->back());
-  spare->pop_back();
-  return buffer;
-}
-
-void GiveBack(std::string& buffer) {
-  constexpr std::size_t kKept = 8, kLargest = std::size_t{1} << 20;
-  auto* spare = SpareBuffers();
-  if (!spare || spare->size() >= kKept || buffer.capacity() > kLargest) return;
-  buffer.clear();
-  spare->push_back(std::move(buffer));
-}
-
 // The error of a file that could not be created or written, with reason
 // (errno unless told) as the system's reason.
 Error Failed(const std::filesystem::path& path, int reason = errno) {
@@ -300,11 +227,6 @@ bool CanCreateFiles(const std::filesystem::path& folder) {
   return true;
 }
 
-namespace {
-// The characters below 0x80 are the same bytes in both encodings.
-bool IsAscii(std::string_view s) { return AsciiRunEnd(s, 0) == s.size(); }
-}  // namespace
-
 std::string ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
   return ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength);
@@ -316,11 +238,7 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  // The bytes the writer makes, through its table of characters.
-  thread_local std::string bytes;
-  bytes.clear();
-  AppendUtf8AsCp932(bytes, utf8);
-  return static_cast<int>(bytes.size());
+  return static_cast<int>(ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength).size());
 }
 
 namespace {
@@ -390,7 +308,6 @@ std::string CauseText(const Error& error) {
 }
 
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
-  pending_ = TakeBuffer();
   if (mode_ == WriteMode::Atomic) {
     target_ = FollowLinks(path);
     const std::filesystem::path folder = target_.parent_path();
@@ -433,7 +350,6 @@ Writer::~Writer() {
   // far stays in the file.
   WriteAll(fd_, pending_);
   ::close(fd_);
-  GiveBack(pending_);
 }
 
 void Writer::Write(std::string_view text) {
@@ -441,12 +357,25 @@ void Writer::Write(std::string_view text) {
 }
 
 void Writer::Line(std::string_view text) {
-  // Most lines (every figure record) are ASCII, the same bytes in both
-  // encodings.
+  // The text in code page 932. Most lines (every figure record) are ASCII,
+  // already their own bytes in code page 932, and are copied as they stand.
   if (IsAscii(text))
     pending_.append(text);
   else
     AppendUtf8AsCp932(pending_, text);
+  pending_.append("\r\n", 2);
+}
+
+void Writer::EndLine(std::size_t start) {
+  // The line was built in UTF-8 at the end of the file's text. A line of
+  // ASCII only is already its code page 932 bytes; any other is converted
+  // from a copy into the place it took.
+  const std::string_view line = std::string_view(pending_).substr(start);
+  if (!IsAscii(line)) {
+    const std::string utf8(line);
+    pending_.resize(start);
+    AppendUtf8AsCp932(pending_, utf8);
+  }
   pending_.append("\r\n", 2);
 }
 
@@ -491,7 +420,6 @@ void Writer::Close() {
   }
   bool ok = WriteAll(fd_, pending_);
   int failure = ok ? 0 : errno;
-  GiveBack(pending_);
   if (::close(fd_) != 0 && ok) {
     ok = false;
     failure = errno;

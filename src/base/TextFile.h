@@ -77,9 +77,11 @@ enum class WriteMode {
 };
 
 // Writes a text file line by line (create or replace, never append). The
-// file is created or opened when the writer is made; the text is kept in
-// memory and reaches the file in one write on Close (or, quietly, when the
-// writer goes away unclosed).
+// text is given in UTF-8 and written in code page 932, a character the code
+// page cannot hold as "?" (as ToCp932). The file is created or opened when
+// the writer is made; the text is kept in memory and reaches the file in
+// one write on Close (or, quietly, when the writer goes away unclosed;
+// in Atomic mode the text is then dropped and the old file stays).
 class Writer {
  public:
   explicit Writer(const std::filesystem::path& path, WriteMode mode = WriteMode::Plain);
@@ -89,6 +91,20 @@ class Writer {
 
   // Writes text (UTF-8) followed by CR LF.
   void Line(std::string_view text);
+  // Writes the line that build(std::string& out) appends to out (UTF-8),
+  // followed by CR LF. The fields go straight into the file's text; a build
+  // that throws leaves nothing of its line.
+  template <typename Build>
+  void LineFrom(Build&& build) {
+    const std::size_t start = pending_.size();
+    try {
+      build(pending_);
+    } catch (...) {
+      pending_.resize(start);
+      throw;
+    }
+    EndLine(start);
+  }
   // Writes text without a line end.
   void Write(std::string_view text);
   // Flushes and closes; throws Error when anything failed.
@@ -97,6 +113,9 @@ class Writer {
 
  private:
   void CloseAtomic();
+  // Converts what was appended from start on to code page 932 and ends the
+  // line.
+  void EndLine(std::size_t start);
 
   std::filesystem::path path_;
   // The open file (in Atomic mode the temporary file beside the target)
@@ -121,11 +140,11 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
 
-// The whole file converted to UTF-8 (line ends kept); empty when it cannot
-// be opened.
+// The whole file converted to UTF-8 (line ends kept); no value when it
+// cannot be opened or read, or is a folder.
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
-// The lines of a file, CR LF or bare LF as line end; empty when it cannot
-// be opened.
+// The lines of a file, CR LF or bare LF as line end; no value when it
+// cannot be opened or read.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
 // Splits a text into lines at CR LF or LF.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <vector>
 
 #include "design/CBlockInfo.h"
 #include "base/Marume.h"
@@ -47,17 +46,17 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   // A profile without a layer (no point entered, which a data file can
   // hold) carries no earth pressure.
   if (layers <= 0) return 0;
-  // Buffers kept between calls: the report reads the profiles many times.
-  thread_local std::vector<double> z, qt, qb;
-  z.clear();
-  qt.clear();
-  qb.clear();
-  for (std::int16_t i = 0; i <= layers; ++i) z.push_back(土圧標高(i, levelKey));
-  for (std::int16_t i = 0; i < layers; ++i) {
-    qt.push_back(荷重土圧(static_cast<std::int16_t>(2 * i), item));
-    qb.push_back(荷重土圧(static_cast<std::int16_t>(2 * i + 1), item));
+  // The levels and intensities come from the rows of the point table, nine
+  // at most; at() refuses a layer beyond them.
+  std::array<double, 9> z{}, qt{}, qb{};
+  const auto n = static_cast<std::size_t>(layers);
+  for (std::size_t i = 0; i <= n; ++i) z.at(i) = 土圧標高(static_cast<double>(i), levelKey);
+  for (std::size_t i = 0; i < n; ++i) {
+    qt.at(i) = 荷重土圧(static_cast<std::int16_t>(2 * i), item);
+    qb.at(i) = 荷重土圧(static_cast<std::int16_t>(2 * i + 1), item);
   }
-  return RoundToUnit(ProfileValue(v標高, z, qt, qb), 0.001, 0);
+  return RoundToUnit(ProfileValue(v標高, std::span(z).first(n + 1), std::span(qt).first(n), std::span(qb).first(n)),
+                     0.001, 0);
 }
 
 double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) {

@@ -11,64 +11,15 @@
 
 namespace {
 
-// A record being built: the kind letter, then fields and literals. The text
-// stays in a buffer of its own while every field takes the short way of
-// PrnSub90::WholeField; a field near a half goes through the general
-// formatter, and the record on from there through a string.
-class Record {
- public:
-  explicit Record(char kind) {
-    text_[0] = kind;
-    size_ = 1;
-  }
-  Record(const Record&) = delete;
-  Record& operator=(const Record&) = delete;
-
-  // " " and the whole-number field of `places` zeros ("0000": a coordinate
-  // or radius).
-  Record& Field(double v, std::size_t places) {
-    if (slow_ == nullptr && size_ + 1 + 8 + places <= sizeof text_) {
-      if (const std::size_t n = PrnSub90::WholeField(text_ + size_ + 1, v, places)) {
-        text_[size_] = ' ';
-        size_ += 1 + n;
-        return *this;
-      }
-    }
-    std::string& slow = Slow();
-    slow += ' ';
-    PrnSub90::AppendFigureField(slow, v, std::string_view("0000000000000000", places));
-    return *this;
-  }
-  Record& Literal(std::string_view text) {
-    if (slow_ == nullptr && size_ + text.size() <= sizeof text_) {
-      text.copy(text_ + size_, text.size());
-      size_ += text.size();
-    } else {
-      Slow() += text;
-    }
-    return *this;
-  }
-  void WriteTo(std::int16_t fileNo) const {
-    PrnSub90::WriteLine(fileNo, slow_ != nullptr ? std::string_view(*slow_) : std::string_view(text_, size_));
-  }
-
- private:
-  // The string the record goes on in, holding what was built so far; one
-  // string serves every record, as each is written before the next is
-  // begun.
-  std::string& Slow() {
-    if (slow_ == nullptr) {
-      thread_local std::string record;
-      record.assign(text_, size_);
-      slow_ = &record;
-    }
-    return *slow_;
-  }
-
-  char text_[96];
-  std::size_t size_;
-  std::string* slow_ = nullptr;
-};
+// " " and the figure field of `places` zeros ("0000": a coordinate or
+// radius) appended to a record. Each record writer checks its numbers
+// first and then builds its record field by field straight into the
+// file's text (PrnSub90::WriteLineFrom), so a record is written whole or
+// not at all.
+void AppendField(std::string& record, double v, std::size_t places) {
+  record += ' ';
+  PrnSub90::AppendFigureField(record, v, std::string_view("0000000000000000", places));
+}
 
 std::string Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
@@ -124,10 +75,12 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  Record record('L');
-  record.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
-  record.Field(vLineType, 1).Field(vLineWidth, 2);
-  record.WriteTo(fileNo_);
+  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+    record += 'L';
+    for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
+    AppendField(record, vLineType, 1);
+    AppendField(record, vLineWidth, 2);
+  });
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -145,13 +98,16 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
-  Record record(plain ? 'L' : 'Y');
-  record.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
-  if (plain)
-    record.Literal(" 0 1");
-  else
-    record.Literal(" 30 20").Field(ArrowType, 1);
-  record.WriteTo(fileNo_);
+  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+    record += plain ? 'L' : 'Y';
+    for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
+    if (plain) {
+      record += " 0 1";
+    } else {
+      record += " 30 20";
+      AppendField(record, ArrowType, 1);
+    }
+  });
 }
 
 void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
@@ -197,10 +153,15 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
   PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
-  Record record('K');
-  record.Field(turned.x, 4).Field(turned.y, 4).Field(TxtSize, 3).Field(TxtSize, 3).Field(vRotate, 3);
-  record.Literal(" 1");
-  record.WriteTo(fileNo_);
+  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+    record += 'K';
+    AppendField(record, turned.x, 4);
+    AppendField(record, turned.y, 4);
+    AppendField(record, TxtSize, 3);
+    AppendField(record, TxtSize, 3);
+    AppendField(record, vRotate, 3);
+    record += " 1";
+  });
   PrnSub90::WriteLine(fileNo_, vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
@@ -220,9 +181,11 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
-  Record record('A');
-  record.Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2);
-  record.WriteTo(fileNo_);
+  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+    record += 'A';
+    for (const double v : {CenterPoint.x, CenterPoint.y, Radius}) AppendField(record, v, 4);
+    AppendField(record, vLineWidth, 2);
+  });
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -239,16 +202,20 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
-  Record record('P');
-  for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) record.Field(p->x, 4).Field(p->y, 4);
-  record.Field(vLineWidth, 2);
-  record.WriteTo(fileNo_);
+  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+    record += 'P';
+    for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) {
+      AppendField(record, p->x, 4);
+      AppendField(record, p->y, 4);
+    }
+    AppendField(record, vLineWidth, 2);
+  });
 }
 
 // ---------------------------------------------------------------- dimension lines
 
 namespace {
-// Arrowheads of both kinds fit a dimension line longer than this.
+// A dimension line longer than this takes arrow type 2, a shorter one 3.
 constexpr double kArrowThreshold = 70;
 // An extension line starts this far from its point and runs this far past
 // the dimension line.

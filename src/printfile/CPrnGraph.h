@@ -8,12 +8,20 @@
 // points are still computed. A number that is not finite is never written:
 // the record writers throw CalcError.
 //
-// Record layouts (each field after one blank, coordinates "0000"):
+// Record layouts, each field after one blank:
 //   L x1 y1 x2 y2 type width        line
 //   Y x1 y1 x2 y2 30 20 arrowType   arrow
-//   K x y size size rotation 1      text, the text itself on the next line
+//   K x y size size rotation 1      text, the text itself on the next line;
+//                                   x y the lower left corner of its box,
+//                                   turned with the box
 //   A x y radius width              circle
 //   P x1 y1 xc yc x2 y2 width       arc, counterclockwise on the page
+// Every field but the literals (30 20, the text's 1) is a figure field
+// (PrnSub90::FigureField: a whole number, halves away from zero, a small
+// negative value written as zero) with the mask "0000" for coordinates and
+// the radius, "000" for size and rotation, "00" for width and "0" for type
+// and arrowType; only the plain line of a short arrow ends " 0 1", its
+// width in one digit.
 #pragma once
 
 #include <cstdint>
@@ -66,8 +74,10 @@ class CPrnGraph : public GraphFrame {
   // A text record. vPosType names the point of the text box (TxtSize high,
   // code page 932 bytes x TxtSize / 2 wide) that lies on vPoint:
   // 0 centre, 1 lower left, 2 left middle, 3 upper left, 4 top middle,
-  // 5 upper right, 6 right middle, 7 lower right, 8 bottom middle. The box
-  // turns about vPoint by vRotate degrees, counterclockwise on the page.
+  // 5 upper right, 6 right middle, 7 lower right, 8 bottom middle (any
+  // other: lower left). The box turns about vPoint by vRotate degrees,
+  // counterclockwise on the page. UnderLine adds a line record (type 0,
+  // width 1) along the box's lower edge.
   void TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t vPosType = 1,
              double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false);
   // The radius scales by the geometric mean of the two scales.
@@ -83,7 +93,8 @@ class CPrnGraph : public GraphFrame {
   // a height (len1 < 0: left of the points), MeasureW a width (len1 > 0:
   // above), MeasureO the true distance (dimension line on the upper side).
   // MeasureH and MeasureW return the base the dimension line was set off
-  // from; pass it as PosX/PosY to chain dimensions on one base.
+  // from; pass it as PosX/PosY to chain dimensions on one base. MeasureO
+  // writes its text 70 high, turned with the line.
   double MeasureH(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,
                   std::int32_t PosType = 2, double PosX = Math01::NoValue, std::int16_t TxtSize = 70);
   double MeasureW(const CPoint& pos1, const CPoint& pos2, std::int16_t len1, std::string_view MeasStr,

@@ -38,9 +38,10 @@ class GraphFrame {
   // or height with vScale 0 keeps the scales and the window as CompScale
   // left them.
   double ScaleAdjust(std::int32_t BasePos, double vScale = 0);
-  // 0: nothing. Otherwise the anchor is vAdjustType And 7; with the bit of
-  // value 8 set the scale rScale is imposed, with it clear the window is
-  // fitted and rScale receives the common scale.
+  // ScaleAdjust as vAdjustType asks: 0 nothing; otherwise its low three
+  // bits (vAdjustType & 7) are BasePos, and with the bit of value 8 set the
+  // scale rScale is imposed, with it clear the window is fitted and rScale
+  // receives the common scale.
   void GraphFrameAdjust(std::int32_t vAdjustType, double& rScale);
 
   // Maps a data point into figure coordinates (no clipping).

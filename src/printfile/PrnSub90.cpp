@@ -1,9 +1,15 @@
+// Beyond the header: the registry of open files by number, the rule every
+// writer of the print folder follows with the pending cleanup of a report
+// run, and the short paths that write a figure field and a line key
+// without the general formatter.
 #include "printfile/PrnSub90.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -20,7 +26,7 @@ namespace PrnSub90 {
 
 namespace {
 
-// File numbers are handed out from 1 up, the lowest free one first.
+// File numbers run from 1 to this; OpenOutput takes the lowest free one.
 constexpr std::int16_t kLastFileNo = 511;
 
 struct Entry {
@@ -51,16 +57,22 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   return writer;
 }
 
-// Removes the files of folder whose names differ from name only in letter
-// case (a symbolic link goes itself, never its target); a folder of such a
-// name stays, and so does a file that cannot be removed. The folder is read
-// anew for each file: whatever else changed it meanwhile is seen.
-void RemoveOtherCase(const std::filesystem::path& folder, const std::string& name) {
+// The names made in folder, each under its upper-cased form: for each
+// name in any letter case, the one made last.
+using MadeNames = std::map<std::string, std::string>;
+
+// Removes the files of folder whose names differ only in letter case from
+// a name made there (a symbolic link goes itself, never its target); a
+// folder of such a name stays, and so does a file that cannot be removed.
+// The folder is read when this runs: whatever else changed it meanwhile is
+// seen.
+void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made) {
   std::error_code ec;
   std::vector<std::filesystem::path> others;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string other = it->path().filename().string();
-    if (other != name && TextFile::EqualsNoCase(other, name)) others.push_back(it->path());
+    const auto name = made.find(TextFile::UpperAscii(other));
+    if (name != made.end() && name->second != other) others.push_back(it->path());
   }
   // The entry itself decides, not what a link points at: a link to a
   // folder goes as any other link.
@@ -69,6 +81,19 @@ void RemoveOtherCase(const std::filesystem::path& folder, const std::string& nam
       std::filesystem::remove(other, ec);
 }
 
+// The cleanup in charge, with the names made since it began; none outside
+// a report run.
+struct PendingCleanup {
+  std::filesystem::path folder;
+  MadeNames made;
+};
+std::optional<PendingCleanup>& Pending() {
+  static std::optional<PendingCleanup> pending;
+  return pending;
+}
+
+}  // namespace
+
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
   auto& files = Files().files;
   auto it = files.find(fileNo);
@@ -76,8 +101,6 @@ TextFile::Writer& WriterOf(std::int16_t fileNo) {
     throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
   return *it->second.writer;
 }
-
-}  // namespace
 
 OpenFile::~OpenFile() {
   if (no_ != 0) Take(no_, serial_);  // the writer closes itself quietly
@@ -104,20 +127,41 @@ void OpenFile::Close() {
 }
 
 // Every writer of the print folder follows one rule, in a report run and
-// outside one. The new file is made before anything is written
+// outside one: the file written replaces whatever has its name, and then
+// every file whose name differs from it only in letter case, as on a file
+// system that ignores letter case.
+//
+// The new file is made before anything is written
 // (TextFile::WriteMode::NewFile): under its own name when nothing has that
 // name, otherwise under a temporary name in the print folder and renamed
-// into place. Only then does a file whose name differs only in letter case
-// go, so a file that cannot be made leaves the earlier one as it was. The
-// rename replaces whatever has the name: a symbolic link is replaced by the
-// file, never written through (its target, in this folder or another,
-// stays as it is), and a read-only file is replaced as well. The print
-// folder is the program's own: the calculate command deletes its print
-// description files whatever their permission bits, and a report file
-// keeps no mark of its own from one run to the next; what guards the print
-// folder is the folder's permission, which the program meets at start (a
-// print folder it cannot write is not used). The replaced file's permission
-// bits are not kept: the new file has those of any new file.
+// into place. Only then do the files of another letter case go, so a file
+// that cannot be made leaves the earlier ones as they were; in a report run
+// they go when the run ends (LetterCaseCleanup), which leaves the folder as
+// going at once would. The rename replaces whatever has the name: a
+// symbolic link is replaced by the file, never written through (its
+// target, in this folder or another, stays as it is), and a read-only file
+// is replaced as well. The print folder is the program's own: the
+// calculate command deletes its print description files whatever their
+// permission bits, and a report file keeps no mark of its own from one run
+// to the next; what guards the print folder is the folder's permission,
+// which the program meets at start (a print folder it cannot write is not
+// used). The replaced file's permission bits are not kept: the new file has
+// those of any new file.
+namespace {
+// The new file name in folder; a missing folder is created and the file
+// made again (the folder is looked at only when the file cannot be made).
+std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name) {
+  try {
+    return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+  } catch (const TextFile::Error& e) {
+    if (e.code != std::errc::no_such_file_or_directory) throw;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+}
+}  // namespace
+
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
@@ -126,13 +170,26 @@ OpenFile OpenOutput(std::string_view fileName) {
     throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
   const std::filesystem::path folder = Typedef::PrintFolder;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  auto writer = std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
-  RemoveOtherCase(folder, name);
+  auto writer = NewFileIn(folder, name);
+  auto& pending = Pending();
+  if (pending && pending->folder == folder)
+    pending->made[TextFile::UpperAscii(name)] = name;
+  else
+    RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);
+}
+
+LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}};
+}
+
+LetterCaseCleanup::~LetterCaseCleanup() {
+  if (!inCharge_) return;
+  const PendingCleanup pending = std::move(*Pending());
+  Pending().reset();
+  RemoveOtherCase(pending.folder, pending.made);
 }
 
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
@@ -158,15 +215,24 @@ void ThrowNotFinite(std::int16_t fileNo) {
   throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
 }
 
+namespace {
+
+// The figure field of a mask of `places` zeros written at `at` without the
+// general formatter: the number of characters written, or 0 when the value
+// must go to the formatter (it lies within 1e-6 of a half, or its magnitude
+// reaches a million). There must be room for 1 + max(places, 20)
+// characters (a minus sign, then Digits::PutDigits).
+//
+// The field is the same as the formatter's. It rounds the 15-digit
+// decimal form of the value; away from a half, rounding the binary value
+// gives the same whole number, so the formatter is needed only near a
+// half. Below a million the whole part fits a long long, and a magnitude
+// farther than 1e-6 from a half rounds to its sum with a half truncated
+// (the sum is off by far less than that distance). A magnitude exactly on
+// a half has at most seven digits before the point and one after it,
+// which its 15-digit form holds exactly: it rounds away from zero, to the
+// whole part plus one.
 std::size_t WholeField(char* at, double value, std::size_t places) {
-  // Away from a half, rounding the binary value gives the digit its 15-digit
-  // decimal form gives, so the general formatter is needed only near a
-  // half. Below a million the whole part fits a long long, and a magnitude
-  // farther than 1e-6 from a half rounds to its sum with a half truncated
-  // (the sum is off by far less than that distance). A magnitude exactly on
-  // a half has at most seven digits before the point and one after it,
-  // which its 15-digit form holds exactly: it rounds away from zero, to the
-  // whole part plus one.
   const double magnitude = std::fabs(value);
   if (!(magnitude < 1e6)) return 0;
   const auto whole = static_cast<long long>(magnitude);
@@ -186,6 +252,12 @@ std::size_t WholeField(char* at, double value, std::size_t places) {
   return static_cast<std::size_t>(Digits::PutDigits(p, static_cast<std::uint64_t>(n), places) - at);
 }
 
+}  // namespace
+
+// The field as the header says: the general formatter, with the minus sign
+// of a negative value that rounds to zero dropped. A mask of zeros (every
+// figure record's) takes WholeField's short path first, where it writes
+// the same characters.
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
   bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
@@ -211,23 +283,27 @@ std::string FigureField(double value, std::string_view mask) {
 
 void ClearPrintFiles() {
   std::filesystem::create_directories(Typedef::PrintFolder);
-  // Made as every print file is made, so that a link of this name is
-  // replaced rather than written through.
+  // The dummy file proves the folder takes a new file. It is made as every
+  // print file is made, so that a link of this name is replaced rather than
+  // written through.
   TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
   for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt")) std::filesystem::remove(file);
 }
 
 namespace {
+// The last two digits of n, as the stamp line writes every part.
 std::string TwoDigits(int n) {
   n %= 100;
   if (n < 0) n += 100;
   return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
 }
-// A line key appended to out as FormatVar(key, mask) writes it. A mask of
-// "0" places followed by nothing but blanks ("00  ", "000 ", "000") is
-// written here: the number with leading zeros to the places, then the
-// blanks; any other mask, and a negative key, goes to the general
-// formatter.
+// A line key appended to out as FormatVar(key, mask) writes it. A key of
+// 0 or more under a mask of "0" places followed by nothing but blanks
+// ("00  ", "000 ", "000") is written here: the digits with zeros before
+// them up to the places (a key with more digits is written whole), then
+// the blanks, which is what the formatter writes for a whole number that
+// needs no rounding and no sign. Any other mask, and a negative key, goes
+// to the formatter.
 void AppendKey(std::string& out, int key, std::string_view mask) {
   std::size_t places = mask.find_first_not_of('0');
   if (places == std::string_view::npos) places = mask.size();
@@ -251,15 +327,9 @@ std::string KeyText(int key, std::string_view mask) {
   return text;
 }
 
-namespace {
-// The line being built, emptied; one buffer serves every line, as each is
-// written before the next is begun.
-std::string& NewLine() {
-  thread_local std::string line;
-  line.clear();
-  return line;
-}
-}  // namespace
+std::string Key3(int Key) { return KeyText(Key, "000 "); }
+
+std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
 std::string GetStampLine() {
   const Platform::LocalTime now = Platform::Now();
@@ -286,17 +356,17 @@ std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName())
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  AppendFixed(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    AppendFixed(line, Value, Mask);
+  });
 }
 
 void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  std::string& line = NewLine();
-  AppendKey(line, Key, "000 ");
-  line += Text;
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "000 ");
+    line += Text;
+  });
 }
 
 OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
@@ -308,24 +378,20 @@ OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::str
   return file;
 }
 
-std::string Key3(int Key) { return KeyText(Key, "000 "); }
-
-std::string Key2(int Key) { return KeyText(Key, "00  "); }
-
 void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  AppendNumber(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    AppendNumber(line, Value, Mask);
+  });
 }
 
 void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
-  std::string& line = NewLine();
-  AppendKey(line, Key, "00  ");
-  line += "    ";
-  line += Judge;
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    AppendKey(line, Key, "00  ");
+    line += "    ";
+    line += Judge;
+  });
 }
 
 std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
@@ -340,10 +406,10 @@ std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) 
 
 void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});
-  std::string& line = NewLine();
-  line += Key;
-  AppendFixed(line, Value, Mask);
-  WriteLine(FileNo, line);
+  WriteLineFrom(FileNo, [&](std::string& line) {
+    line += Key;
+    AppendFixed(line, Value, Mask);
+  });
 }
 
 void Reset() { Files().files.clear(); }

@@ -11,6 +11,7 @@ namespace symbol {
 
 namespace {
 
+// " " and the coordinate field "0000" of v.
 std::string Coord(double v) { return " " + PrnSub90::FigureField(v, "0000"); }
 
 using Segment = std::pair<CPoint, CPoint>;
@@ -31,7 +32,9 @@ void WriteLines(std::int16_t fileNo, const std::vector<Segment>& segments, std::
   }
 }
 
-// The radical sign: tick P1-P2, foot P2-P3, long stroke P3-P4, bar P4-P5.
+// The radical sign: tick P1-P2, foot P2-P3, long stroke P3-P4, bar P4-P5;
+// tickLeft, tickTop, foot and stroke are how far left of the base point
+// P1 to P4 lie.
 void RootSign(std::int16_t fileNo, const CPoint& base, double W, double H, double tickLeft, double tickTop,
               double foot, double stroke) {
   const double x = base.x, y = base.y;

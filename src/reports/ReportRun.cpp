@@ -119,6 +119,9 @@ std::optional<Failure> WriteReport() {
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
+  // The files of another letter case go once, when the run ends, however
+  // it ends.
+  const PrnSub90::LetterCaseCleanup cleanup;
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {

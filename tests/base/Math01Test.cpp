@@ -157,8 +157,9 @@ TEST(Math01ErrorFunction, SimpsonWithAThousandIntervals) {
   EXPECT_LE(Math01::ErrorFunction(30), 1);
 }
 
-// Results are kept by argument: an argument asked for again, after many
-// others, gives its own value and never one kept for another argument.
+// The function rises with its argument, and an argument asked for again,
+// after many others, gives its own value, never one kept for another
+// argument.
 TEST(Math01ErrorFunction, EveryArgumentGetsItsOwnValue) {
   std::vector<double> first;
   for (int i = 0; i < 300; ++i) first.push_back(Math01::ErrorFunction(0.01 * i));

@@ -147,13 +147,11 @@ TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
   }
 }
 
-// The writer keeps the bytes of each character it has converted in a
-// table of 4096 slots, where characters share a slot ('こ' and '傫' do; '傫'
-// is not in the code page and is written "?"): every character written
-// forwards and backwards, next to one that shares its slot or not, must be
-// its own bytes. More characters of the code page than slots make the
-// sharing certain whatever the table's hash.
-TEST_F(TextFileTest, CharactersSharingASlotOfTheWritersTableKeepTheirOwnBytes) {
+// Every character of the kana and kanji blocks, written forwards and
+// backwards and next to one the code page has not ('傫', written "?"), is
+// its own bytes: nothing the writer met before changes what a character
+// becomes.
+TEST_F(TextFileTest, EveryCharacterKeepsItsOwnBytesWhateverCameBefore) {
   // Every character of the kana and kanji blocks, in the code page or not.
   std::vector<std::string> characters;
   std::size_t inCodePage = 0;
@@ -167,8 +165,7 @@ TEST_F(TextFileTest, CharactersSharingASlotOfTheWritersTableKeepTheirOwnBytes) {
   for (const std::string& c : characters) sequence.push_back(c);
   for (auto it = characters.rbegin(); it != characters.rend(); ++it)
     for (const std::string& c : {*it, std::string("こ"), *it, std::string("傫")}) sequence.push_back(c);
-  // Each character a run of its own: one the code page has not goes to
-  // the converter alone, and the others still come from the table.
+  // Each character a run of its own.
   std::string text, expected;
   for (const std::string& c : sequence) {
     text += c + " ";
@@ -282,7 +279,8 @@ TEST_F(TextFileTest, EachWriterWritesOnlyItsOwnLines) {
 }
 
 // A writer still held by a static object when the program ends writes its
-// lines at the end, after the spare buffers of the thread have gone.
+// lines at the end, after the thread's own objects (its converters) have
+// gone.
 TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
   UseThreadsafeDeathTests();
   const auto p = tempDir / "PRINT09.PDT";

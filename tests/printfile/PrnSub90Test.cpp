@@ -188,6 +188,25 @@ TEST_F(PrnSub90Files, FigureFileStartsWithCaptionAndSizeLine) {
   }
 }
 
+// A print folder removed since the program started is made again by the
+// next file; a file where the folder should be fails the file with its
+// cause.
+TEST_F(PrnSub90Files, AMissingPrintFolderIsMadeAgain) {
+  fs::remove_all(Typedef::PrintFolder);
+  PrnSub90::OpenFigureFile("VT_108.PZK", "c", 1, 2).Close();
+  EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"c", "01 02"}));
+  fs::remove_all(Typedef::PrintFolder);
+  Touch(Typedef::PrintFolder);
+  try {
+    PrnSub90::OpenOutput("VT_108.PZK");
+    ADD_FAILURE() << "a file in place of the print folder";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.path, Typedef::PrintFolder / "VT_108.PZK");
+    EXPECT_EQ(e.code, std::errc::not_a_directory);
+  }
+  fs::remove(Typedef::PrintFolder);
+}
+
 TEST_F(PrnSub90Files, ReplacesAFileWhoseNameDiffersOnlyInCase) {
   Touch(Typedef::PrintFolder / "vt_202a.pzk");
   PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
@@ -216,6 +235,43 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
   EXPECT_FALSE(fs::exists(folder / "PRINT05.PDT"));
   EXPECT_EQ(PrintLines("VT_108.PZK"), (std::vector<std::string>{"一般形状図", "40 58"}));
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
+}
+
+// A report run removes the files of another letter case once, when it
+// ends (however it ends), and leaves the folder as the files removed one by
+// one would: the name made last in any letter case stays. A cleanup begun
+// inside another leaves the first in charge.
+TEST_F(PrnSub90Files, UnderACleanupTheFilesOfAnotherLetterCaseGoWhenItEnds) {
+  const fs::path folder = Typedef::PrintFolder;
+  const std::set<std::string> before = {"vt_202a.pzk", "Vt_720.PZK", "VT_101.PFM"};
+  const std::set<std::string> after = {"VT_202A.PZK", "VT_720.pzk", "VT_101.PFM"};
+  auto write = [] {
+    PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_720.PZK", "c", 1, 2).Close();
+    PrnSub90::OpenFigureFile("VT_720.pzk", "c", 3, 4).Close();
+  };
+  for (const bool throws : {false, true}) {
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+    for (const std::string& name : before) Touch(folder / name);
+    try {
+      const PrnSub90::LetterCaseCleanup cleanup;
+      {
+        const PrnSub90::LetterCaseCleanup inner;
+        write();
+      }
+      EXPECT_TRUE(fs::exists(folder / "vt_202a.pzk")) << throws;
+      EXPECT_TRUE(fs::exists(folder / "Vt_720.PZK")) << throws;
+      if (throws) throw std::runtime_error("a chapter failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(FolderNames(folder), after) << throws;
+    EXPECT_EQ(PrintLines("VT_720.pzk"), (std::vector<std::string>{"c", "03 04"}));
+  }
+  // Without a cleanup each file removes the others at once.
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  for (const std::string& name : before) Touch(folder / name);
+  write();
+  EXPECT_EQ(FolderNames(folder), after);
 }
 
 // The dummy file of the clearing is made as every print file is: a link of

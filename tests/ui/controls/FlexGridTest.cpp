@@ -178,14 +178,25 @@ TEST(FlexGrid, MergingJoinsEqualTextsInMarkedRowsAndColumns) {
   EXPECT_EQ(g.item(0, 2)->text(), "x");
 }
 
-TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
+namespace {
+// The laid-out grid in an active window, counting its clicks.
+struct ShownGrid {
+  ShownGrid() : grid(new FlexGrid(&window)) {
+    LayOut(*grid);
+    grid->resize(200, 150);
+    GuiSupport::ShowActive(window);
+    QObject::connect(grid, &FlexGrid::Click, [this] { ++clicks; });
+  }
   QWidget window;
-  auto* g = new FlexGrid(&window);
-  LayOut(*g);
-  g->resize(200, 150);
-  GuiSupport::ShowActive(window);
+  FlexGrid* grid;
   int clicks = 0;
-  QObject::connect(g, &FlexGrid::Click, [&] { ++clicks; });
+};
+}  // namespace
+
+TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
+  ShownGrid shown;
+  FlexGrid* g = shown.grid;
+  int& clicks = shown.clicks;
   struct Case {
     int row, col;
     int expectedRow, expectedCol;
@@ -205,13 +216,9 @@ TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
 // grid no longer has (a handler that stopped with an error leaves it off):
 // a click on one of them falls on no cell of the grid.
 TEST(FlexGrid, AClickOnACellTheGridNoLongerHasFallsOnNoCell) {
-  QWidget window;
-  auto* g = new FlexGrid(&window);
-  LayOut(*g);
-  g->resize(200, 150);
-  GuiSupport::ShowActive(window);
-  int clicks = 0;
-  QObject::connect(g, &FlexGrid::Click, [&] { ++clicks; });
+  ShownGrid shown;
+  FlexGrid* g = shown.grid;
+  int& clicks = shown.clicks;
   GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(2, 1)).center());
   g->SetRedraw(false);
   g->SetRows(3);
