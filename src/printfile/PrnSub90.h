@@ -117,9 +117,10 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
 // files, templates and other files stay. A file "dummy.pdt" is made first
-// and goes with them, so a print folder that takes no new file fails here. The print folder is created when
-// it is missing. Throws std::filesystem::filesystem_error or TextFile::Error
-// when the folder cannot be made or a file not made or deleted.
+// and goes with them, so a print folder that takes no new file fails here.
+// The print folder is created when it is missing. Throws
+// std::filesystem::filesystem_error or TextFile::Error when the folder
+// cannot be made or a file not made or deleted.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title.

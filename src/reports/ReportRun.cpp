@@ -119,8 +119,8 @@ std::optional<Failure> WriteReport() {
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
-  // The files of another letter case go once, when the run ends, however
-  // it ends.
+  // The files of another letter case go once, when the run ends, also
+  // when a step fails.
   const PrnSub90::LetterCaseCleanup cleanup;
   try {
     PrnSub90::ClearPrintFiles();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -190,6 +191,31 @@ TEST_F(TextFileTest, AWriteThatFailsFailsTheClose) {
   EXPECT_THROW(w.Close(), TextFile::Error);
   // Dropped unclosed, it fails quietly.
   { TextFile::Writer dropped("/dev/full"); dropped.Line("x"); }
+}
+
+// A line built in the file's text is the line Line writes: code page 932
+// for the characters beyond ASCII, nothing at all of a build that throws.
+TEST_F(TextFileTest, ALineBuiltInTheFileIsTheLineLineWrites) {
+  const auto built = tempDir / "built.txt", plain = tempDir / "plain.txt";
+  TextFile::Writer b(built), p(plain);
+  for (const std::string text : {"L 0100 0200", "001 前壁の設計 D16", "", "\xE3\x81 cut"}) {
+    b.LineFrom([&](std::string& out) {
+      out += text.substr(0, text.size() / 2);
+      out += text.substr(text.size() / 2);
+    });
+    p.Line(text);
+  }
+  EXPECT_THROW(b.LineFrom([](std::string& out) {
+    out += "前壁";
+    throw std::runtime_error("a field that cannot be written");
+  }),
+               std::runtime_error);
+  b.Line("next");
+  p.Line("next");
+  b.Close();
+  p.Close();
+  EXPECT_EQ(RawBytes(built), RawBytes(plain));
+  EXPECT_NE(RawBytes(built).find("\x91\x4F\x95\xC7"), std::string::npos) << "前壁 in code page 932";
 }
 
 TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
