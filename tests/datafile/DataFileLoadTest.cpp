@@ -111,6 +111,15 @@ class DataFileLoad : public ProgramFixture {
     Typedef::BlockInfo().FileLoad(path);
     return Typedef::BlockInfo();
   }
+  // A freshly started program with a case titled "open case" and no
+  // message shown yet.
+  CBlockInfo& OpenCase() {
+    ProgramState::ResetProgram();
+    platform->ui.messages.clear();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set業務名称("open case");
+    return bi;
+  }
 };
 
 TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
@@ -444,10 +453,7 @@ TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNoth
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ProgramState::ResetProgram();
-    platform->ui.messages.clear();
-    CBlockInfo& bi = Typedef::BlockInfo();
-    bi.Set業務名称("open case");
+    CBlockInfo& bi = OpenCase();
     bi.Set丸めSw(0);
     bi.SetPathName("/work/open.VT2");
     bi.SetPrintFileFlag(true);
@@ -519,10 +525,7 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ProgramState::ResetProgram();
-    platform->ui.messages.clear();
-    CBlockInfo& bi = Typedef::BlockInfo();
-    bi.Set業務名称("open case");
+    CBlockInfo& bi = OpenCase();
     const auto path = tempDir / "known.VT2";
     WriteBytes(path, TextFile::ToCp932(c.bytes));
     EXPECT_TRUE(LoadDataFile(bi, path.string()));
