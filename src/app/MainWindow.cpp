@@ -350,8 +350,7 @@ void MainWindow::revrec_Click() {
   const auto info = Typedef::ProgramFolder / "VoduZedUz.inf";
   const auto lines = TextFile::ReadLines(info);
   if (!lines || lines->size() < 7) {
-    Platform::MsgBox(info.string() + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
-                     Typedef::AppTitle);
+    ShowCannotOpen(info.string());
     return;
   }
   Platform::Current().documents->Open((*lines)[6]);

@@ -1,5 +1,6 @@
 // Reading a data file of this version or an earlier one.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -78,9 +79,10 @@ bool ReadHead(SeqFile::Reader& in, Head& head) {
 }  // namespace
 
 bool DataFileAccess::IsKnownVersionCode(int code) {
-  if (code == 0 || code == 1) return true;  // version 100
-  const int standard = code % 10;
-  const int version = code / 10;
+  if (code < std::numeric_limits<std::int16_t>::min() || code > std::numeric_limits<std::int16_t>::max())
+    return false;
+  const std::int16_t standard = StandardOfCode(static_cast<std::int16_t>(code));
+  const std::int16_t version = VersionOfCode(static_cast<std::int16_t>(code));
   return (standard == 0 || standard == 1) && version >= 100 && version <= kVersion;
 }
 
@@ -98,8 +100,7 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   // this program reads, are refused alike: the case stays as it was.
   auto content = TextFile::ReadAll(path);
   if (!content || !LoadText(c, path, std::move(*content))) {
-    Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
-                     Typedef::AppTitle);
+    ShowCannotOpen(path);
     return false;
   }
   return true;

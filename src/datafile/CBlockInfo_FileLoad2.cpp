@@ -82,8 +82,7 @@ std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
     if (!content) throw ImportError("cannot open " + trimmed);
     return ImportText(live, trimmed, *content);
   } catch (const ImportError&) {
-    Platform::MsgBox(trimmed + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
-                     Typedef::AppTitle);
+    ShowCannotOpen(trimmed);
     throw;
   }
 }

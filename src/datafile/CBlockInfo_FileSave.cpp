@@ -61,6 +61,11 @@ std::string DataFilePathForSave(const std::string& aPathName) {
   return p.string();
 }
 
+void ShowCannotOpen(const std::string& path) {
+  Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
+                   Typedef::AppTitle);
+}
+
 void ShowCannotSave(const std::string& path) {
   Platform::MsgBox(path + " ﾌｧｲﾙに保存できません。", Platform::Buttons::OK, Platform::Icon::None,
                    Typedef::AppTitle);

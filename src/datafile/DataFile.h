@@ -35,6 +35,8 @@ std::string DataFilePathForSave(const std::string& aPathName);
 // ".LDW" ("無題" gives "無題.LDW" in the current folder).
 std::string TextExportPath(const std::string& aPathName);
 
+// Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon).
+void ShowCannotOpen(const std::string& path);
 // Shows "<path> ﾌｧｲﾙに保存できません。" (OK button, no icon).
 void ShowCannotSave(const std::string& path);
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "allowable/CFaceList.h"
 #include "allowable/Comp05.h"

@@ -24,6 +24,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "support/ProgramFixture.h"
+#include "support/ScopedEnv.h"
 #include "ui/GuiSupport.h"
 
 namespace {
@@ -175,9 +176,6 @@ TEST_F(QtDialogs, EachPatternIsShownOnce) {
 // the program was started from.
 TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolder) {
   namespace fs = std::filesystem;
-  const std::optional<std::string> home = std::getenv("HOME") ? std::optional(std::getenv("HOME")) : std::nullopt;
-  const std::optional<std::string> config =
-      std::getenv("XDG_CONFIG_HOME") ? std::optional(std::getenv("XDG_CONFIG_HOME")) : std::nullopt;
   const fs::path user = tempDir / "home";
   fs::create_directories(user);
   // Qt fixes the user's settings folder for the whole process when settings
@@ -190,8 +188,8 @@ TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolde
   // Read under this test's home and configuration folders, the font
   // library keeps memory it never frees, which the leak check reports.
   QFontDatabase::families();
-  setenv("HOME", user.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (user / ".config").c_str(), 1);  // no user-dirs file: Documents under home
+  const ScopedEnv home("HOME", user.string());
+  const ScopedEnv config("XDG_CONFIG_HOME", (user / ".config").string());  // no user-dirs file: Documents under home
   const auto firstFolder = [&](const fs::path& asked) {
     Platform::FileDialogRequest r;
     r.filter = kOpenFilter;
@@ -206,8 +204,6 @@ TEST_F(QtDialogs, AFirstFolderThatIsNotThereGivesWayToTheDocumentsOrTheHomeFolde
   fs::create_directories(user / "Documents");
   EXPECT_EQ(firstFolder(tempDir / "gone"), user / "Documents");
   EXPECT_EQ(firstFolder(""), user / "Documents");
-  if (home) setenv("HOME", home->c_str(), 1); else unsetenv("HOME");
-  if (config) setenv("XDG_CONFIG_HOME", config->c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

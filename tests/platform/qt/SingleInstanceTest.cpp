@@ -34,6 +34,7 @@
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -117,14 +118,15 @@ class SingleInstance : public MainWindowFixture {
   void SetUp() override {
     startInSetUp = false;
     MainWindowFixture::SetUp();
-    for (const char* name : {"XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
-      const char* value = std::getenv(name);
-      saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
-    }
     // Qt makes a runtime folder in the temporary folder when none is set.
     fs::create_directories(tempDir / "tmp");
-    setenv("TMPDIR", (tempDir / "tmp").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (tempDir / "cache").c_str(), 1);
+    // The cases change these three again; each gets back its value of
+    // before the test at its end.
+    saved.emplace_back(std::make_unique<ScopedEnv>("TMPDIR", (tempDir / "tmp").string()));
+    saved.emplace_back(std::make_unique<ScopedEnv>("XDG_CACHE_HOME", (tempDir / "cache").string()));
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    saved.emplace_back(std::make_unique<ScopedEnv>(
+        "XDG_RUNTIME_DIR", runtime ? std::optional<std::string>(runtime) : std::nullopt));
     for (const char* r : {"runtime-own", "runtime-session"}) {
       fs::create_directories(tempDir / r);
       fs::permissions(tempDir / r, fs::perms::owner_all);
@@ -140,11 +142,7 @@ class SingleInstance : public MainWindowFixture {
     }
     programs.clear();
     window.reset();
-    for (const auto& [name, value] : saved)
-      if (value)
-        setenv(name.c_str(), value->c_str(), 1);
-      else
-        unsetenv(name.c_str());
+    saved.clear();
     // A folder a case made read-only is emptied with the rest.
     std::error_code ec;
     for (fs::recursive_directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec))
@@ -201,7 +199,7 @@ class SingleInstance : public MainWindowFixture {
   }
   static std::string Said(QProcess& program) { return program.readAllStandardError().toStdString(); }
 
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
 };
 
