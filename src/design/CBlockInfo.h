@@ -19,6 +19,10 @@
 
 class CBlockInfo {
  public:
+  // The earth-pressure points the load table holds (a point count may name
+  // one past the last filled point).
+  static constexpr std::int16_t kEarthPressurePoints = 9;
+
   CBlockInfo();
 
   // ---------------------------------------------------------------- lifecycle
@@ -670,7 +674,7 @@ class CBlockInfo {
   std::string fmt吊筋t_;
 
   // Load tables: [point][column 0-7] (columns: see the load tables above).
-  double 荷重土圧_[9][8] = {};
+  double 荷重土圧_[kEarthPressurePoints][8] = {};
   std::int16_t 荷重土圧数_[3] = {};
   double 荷重残留水圧_[2][8] = {};
   double 荷重引波圧_[3][8] = {};

@@ -56,7 +56,7 @@ int CBlockInfo::荷重土圧列(std::int16_t no, std::int32_t Index) const {
   // filled one is still accepted.
   const bool profile2 = Index == 2 || Index == 32 || Index == 64;
   const std::int16_t count = 荷重土圧数_[profile2 ? 1 : 0];
-  Guard(no >= 0 && no <= count && no <= 8, kBadPoint);
+  Guard(no >= 0 && no <= count && no < kEarthPressurePoints, kBadPoint);
   switch (Index) {
     case 1: return c標高1;
     case 2: return c標高2;

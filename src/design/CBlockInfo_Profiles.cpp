@@ -46,10 +46,10 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
   // A profile without a layer (no point entered, which a data file can
   // hold) carries no earth pressure.
   if (layers <= 0) return 0;
-  // The levels and intensities come from the point table, whose nine rows
-  // hold four layers at most (the table stops at a point beyond them);
-  // at() keeps to the arrays' bounds all the same.
-  std::array<double, 9> z{}, qt{}, qb{};
+  // The levels and intensities come from the point table, whose rows hold
+  // four layers at most (the table stops at a point beyond them); at()
+  // keeps to the arrays' bounds all the same.
+  std::array<double, kEarthPressurePoints> z{}, qt{}, qb{};
   const auto n = static_cast<std::size_t>(layers);
   for (std::size_t i = 0; i <= n; ++i) z.at(i) = 土圧標高(static_cast<double>(i), levelKey);
   for (std::size_t i = 0; i < n; ++i) {

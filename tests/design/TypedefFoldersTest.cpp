@@ -54,13 +54,6 @@ std::string Literal(const std::string& text) {
 
 class TypedefFolders : public ReportFixture {
  protected:
-  void TearDown() override {
-    // Folders a test made read-only can be emptied again.
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_directory(ec) && !it->is_symlink(ec)) fs::permissions(it->path(), fs::perms(0755), ec);
-    ReportFixture::TearDown();
-  }
   fs::path Program() { return tempDir / "program"; }
   fs::path Data() { return tempDir / "data"; }
 };

@@ -47,7 +47,11 @@ void ProgramFixture::TearDown() {
   ProgramState::ResetProgram();
   platform.reset();
   if (InDeathTestChild()) return;
+  // A folder a test made read-only is emptied with the rest.
   std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec) && !it->is_symlink(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, ec);
   std::filesystem::remove_all(tempDir, ec);
   unsetenv(kFolderOfTheTest);
 }

@@ -15,10 +15,8 @@
 #include "ui/pages/PageShape.h"
 #include "ui/sketch/PicSub01.h"
 
-std::int16_t GetOptIndex(const OptionGroup* group) { return static_cast<std::int16_t>(group->Index()); }
-
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
-  return group->HasSelection() ? GetOptIndex(group) : stored;
+  return group->HasSelection() ? static_cast<std::int16_t>(group->Index()) : stored;
 }
 
 void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }

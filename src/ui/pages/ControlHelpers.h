@@ -8,12 +8,10 @@
 class OptionGroup;
 class InputPages;
 
-// The index of the selected member; 0 when none is selected.
-std::int16_t GetOptIndex(const OptionGroup* group);
-// The same for the transfer back of a stored code: when none is selected
-// (the stored code is none of the members: only a data file brings one),
-// the stored code, which stays for the input check to refuse until the
-// engineer chooses a member.
+// The index of the selected member, for the transfer back of a stored
+// code: when none is selected (the stored code is none of the members: only
+// a data file brings one), the stored code, which stays for the input check
+// to refuse until the engineer chooses a member.
 std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.

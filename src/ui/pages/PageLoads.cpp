@@ -327,11 +327,11 @@ void PageLoads::LoadsToData() {
 
 void PageLoads::LoadsToForm() {
   CBlockInfo& b = B();
-  // A data file may hold a point count beyond the table's nine points (the
+  // A data file may hold a point count beyond the table's points (the
   // count field shows it and the input check refuses it): the grids are
   // laid out for at most the six change points whose rows the nine points
   // fill, and show no point past the table.
-  constexpr int kMostChangePoints = 6, kTablePoints = 9;
+  constexpr int kMostChangePoints = 6;
   const int changePoints[2] = {std::min<int>(b.土圧荷重変化点数(0), kMostChangePoints),
                                std::min<int>(b.土圧荷重変化点数(1), kMostChangePoints)};
   CtrlSub1::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
@@ -339,7 +339,7 @@ void PageLoads::LoadsToForm() {
   static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
   for (int p = 0; p < 2; ++p) {
     FlexGrid* g = grd荷重土圧[p];
-    for (int i = 0; i < b.荷重土圧数(p) && i < kTablePoints && i + 1 < g->Rows(); ++i) {
+    for (int i = 0; i < b.荷重土圧数(p) && i < CBlockInfo::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
       // The level of a primed row is that of the row above: left blank.
       g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? GridText(b.荷重土圧(i, levelKey[p])) : QString());
       g->SetTextMatrix(i + 1, 2, GridText(b.荷重土圧(i, intensityKey[p])));

@@ -143,10 +143,6 @@ class SingleInstance : public MainWindowFixture {
     programs.clear();
     window.reset();
     saved.clear();
-    // A folder a case made read-only is emptied with the rest.
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(tempDir, ec), end; !ec && it != end; it.increment(ec))
-      if (it->is_directory(ec) && !it->is_symlink(ec)) fs::permissions(it->path(), fs::perms::owner_all, ec);
     MainWindowFixture::TearDown();
   }
 
