@@ -558,6 +558,11 @@ class CBlockInfo {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
+  // The tables of partial safety factors, [case 0-2][column 0-1], that
+  // must be entered and positive (the structure factors γi not among them).
+  std::array<const double (*)[2], 15> FactorTables() const {
+    return {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_, GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
+  }
   // The message of the first limit-state input the engine cannot use, or
   // nullptr (always nullptr under the allowable stress method).
   const char* LimitStateInputFault() const;

@@ -54,15 +54,13 @@ const char* CBlockInfo::LimitStateInputFault() const {
   // Every factor of the tables, and the structure factors γi the checks
   // apply, must be entered (an emptied box holds the no-value marker) and
   // positive; the product of all of them as well.
-  const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_,
-                                 GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
   double product = 1.0;
   bool entered = true;
   auto take = [&](double v) {
     product *= v;
     if (!(v > kBlank)) entered = false;
   };
-  for (const auto* table : tables)
+  for (const auto* table : FactorTables())
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 1; ++j) take(table[i][j]);
   for (int i = 0; i <= 2; ++i) take(GbB_[i]);
@@ -426,11 +424,11 @@ std::string CBlockInfo::MagnitudeFault() {
     bound("Pdに使用する荷重係数", 吊筋γf_, kMaxFactor, "");
     bound("許容ひび割れ幅Wlimの係数", Wlim_[0], kMaxFactor, "");
     bound("許容ひび割れ幅Wlimの係数", Wlim_[1], kMaxFactor, "");
-    const double (*tables[])[2] = {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_,  GfW_, GfF_,
-                                   GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_, GiA_};
-    for (const auto* table : tables)
+    for (const auto* table : FactorTables())
       for (int i = 0; i <= 2; ++i)
         for (int j = 0; j <= 1; ++j) bound("安全係数", table[i][j], kMaxFactor, "");
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 1; ++j) bound("安全係数", GiA_[i][j], kMaxFactor, "");
     for (int i = 0; i <= 2; ++i) bound("安全係数", GbB_[i], kMaxFactor, "");
   }
   if (!allowable && 示方Sw_ == 1) {
