@@ -9,12 +9,11 @@
 #include "allowable/CFaceList.h"
 #include "design/CBlockInfo.h"
 #include "base/CSerial.h"
-#include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
 #include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/DynamicWaterCurve.h"
 
 namespace {
 
@@ -311,32 +310,8 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
   // It is drawn only: the computations that build the faces alone skip it.
   if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1 && FileNo != CPrnGraph::ComputeOnly) {
     const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, 16);
-    const double yw = bi.DsLv() - base;
-    // The curve's lines are counted by the depth: a level out of all reach
-    // of the block draws nothing and names the cause.
-    if (yw > CBlockInfo::kMaxLevelSpan)
-      throw CalcError::Because(PrnSub90::FileNameOf(g.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
-    double yy = 0;
-    double pdw = 0;
-    {
-      const CPoint line[2] = {{x0, 0}, {x0, yw}};
-      g.PolylineD(line, 2, false, 0, 1);
-    }
-    CPoint previous{x0, yw};
-    for (double y = yw - 0.01; y >= 0; y += -0.01) {
-      bi.DousuiK(y + base, yy, pdw);
-      const CPoint segment[2] = {previous, CPoint{x0 + pdw, y}};
-      g.PolylineD(segment, 2, false, 0, 1);
-      previous = segment[1];
-    }
-    bi.DousuiK(base, yy, pdw);
-    const CPoint bottom{x0 + pdw, 0};
-    {
-      const CPoint segment[2] = {previous, bottom};
-      g.PolylineD(segment, 2, false, 0, 1);
-      const CPoint baseLine[2] = {CPoint{x0, 0}, bottom};
-      g.PolylineD(baseLine, 2, false, 0, 1);
-    }
+    DrawDynamicWaterCurve(g, bi, x0, base);
+    double yy = 0, pdw = 0;
     for (std::int16_t s = 0; s < sections; ++s) {
       const double z = sectionLevel[s];
       bi.DousuiK(z, yy, pdw);

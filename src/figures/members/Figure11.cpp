@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/CSerial.h"
-#include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
@@ -12,7 +11,7 @@
 #include "design/Typedef.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/DynamicWaterCurve.h"
 
 namespace {
 
@@ -230,27 +229,8 @@ class LoadDiagram {
     // The earth pressure of the case and the residual water of the normal
     // case at the base.
     const double x0 = bi_.荷重土圧2(Z0_, K_) + bi_.荷重残留水圧2(Z0_, 16);
-    const double hw = bi_.DsLv() - Z0_;
     auto Pdw = [&](double level) { return DynamicPressure(bi_, level); };
-    // The curve's lines are counted by the depth: a level out of all
-    // reach of the block draws nothing and names the cause.
-    if (hw > CBlockInfo::kMaxLevelSpan)
-      throw CalcError::Because(PrnSub90::FileNameOf(g_.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
-    CPoint P[2] = {{x0, 0}, {x0, hw}};
-    g_.PolylineD(P, 2, false, 0, 1);
-
-    // One line per 0.01 m of depth, the level stepped exactly as the curve
-    // has always been drawn.
-    P[0] = CPoint{x0, hw};
-    for (double y = hw - 0.01; y >= 0; y += -0.01) {
-      P[1] = CPoint{x0 + Pdw(y + Z0_), y};
-      g_.PolylineD(P, 2, false, 0, 1);
-      P[0] = P[1];
-    }
-    P[1] = CPoint{x0 + Pdw(Z0_), 0};
-    g_.PolylineD(P, 2, false, 0, 1);
-    P[0] = CPoint{x0, 0};
-    g_.PolylineD(P, 2, false, 0, 1);
+    DrawDynamicWaterCurve(g_, bi_, x0, Z0_);
 
     for (std::int16_t i = 0; i <= 3; ++i) {
       if (bi_.検討前壁(i) == Math01::NoValue) continue;
