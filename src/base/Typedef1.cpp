@@ -56,18 +56,18 @@ Var RebarItem(std::int16_t kind, std::int32_t item) {
   if (item != 0 && item != 1) Platform::Stop("項目名が異常");
   // A kind outside the table (only a foreign data file holds one) is no bar,
   // like a negative one.
-  if (kind < 0 || kind > 12) kind = 0;
+  if (kind < 0 || kind > kLastRebarKind) kind = 0;
   if (item == 0) return Var(RebarName[kind]);
   return Var(RebarDiameter[kind]);
 }
 
 std::int16_t RebarNumber(std::int16_t kind) {
-  if (kind < 1 || kind > 12) return 0;
+  if (kind < 1 || kind > kLastRebarKind) return 0;
   return kNumbers[kind];
 }
 
 std::int16_t RebarIndexFromText(std::string_view text) {
-  for (std::int16_t k = 1; k <= 12; ++k)
+  for (std::int16_t k = 1; k <= kLastRebarKind; ++k)
     if (text == kNumberTexts[k]) return k;
   return 0;
 }
@@ -79,7 +79,7 @@ std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
 }
 
 std::string RebarTextFromIndex(std::int16_t kind) {
-  if (kind < 1 || kind > 12) return {};
+  if (kind < 1 || kind > kLastRebarKind) return {};
   return kNumberTexts[kind];
 }
 

@@ -16,6 +16,9 @@
 
 namespace Typedef1 {
 
+// The last kind of the bar tables; kind 0 is no bar.
+constexpr std::int16_t kLastRebarKind = 12;
+
 // Names, three characters wide: "   " for kind 0, "D6 " to "D41".
 extern std::string RebarName[13];
 // Nominal diameters in mm, 0 for kind 0.

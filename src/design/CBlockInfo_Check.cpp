@@ -4,6 +4,7 @@
 
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
+#include "base/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
@@ -294,7 +295,7 @@ std::string CBlockInfo::CodeFault() const {
   // shows them: the other method's are not looked at.
   std::string fault;
   auto take = [&](const std::string& where, std::int16_t k) {
-    if (fault.empty() && k > 12) fault = where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
+    if (fault.empty() && k > Typedef1::kLastRebarKind) fault = where + "の鉄筋種別 " + std::to_string(k) + " が異常です。";
   };
   if (設計手法_ == 0) {
     for (int i = 0; i <= 3; ++i)
