@@ -51,7 +51,7 @@ class TrappingFatal : public Platform::FatalStop {
 // the save refuses by design. Any other refusal is a finding.
 std::optional<std::string> SavedBytes() {
   CBlockInfo& c = Typedef::BlockInfo();
-  if (!DataFileAccess::IsKnownVersionCode(3110 + c.設計基準仕様())) return std::nullopt;
+  if (!DataFileAccess::IsKnownVersionCode(DataFileAccess::VersionCodeFor(c.設計基準仕様()))) return std::nullopt;
   try {
     return TextFile::ToCp932(DataFileAccess::FileText(c));
   } catch (const std::exception& e) {

@@ -75,7 +75,7 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   // Line 2 carries the design-standard code as the last digit of the
   // version code. A case of a code the reader does not take back (any but
   // 0 and 1) would not reopen: such a case is not written.
-  const int code = 3110 + c.設計基準仕様_;
+  const int code = VersionCodeFor(c.設計基準仕様_);
   if (!IsKnownVersionCode(code)) throw std::range_error("the design-standard code does not fit the version code");
   std::string text;
   text.reserve(4096);  // a case takes some 3.5 kB

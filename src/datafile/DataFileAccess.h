@@ -95,6 +95,9 @@ struct DataFileAccess {
   // Version of the files this program writes (3110 + design-standard code
   // on line 2).
   static constexpr std::int16_t kVersion = 311;
+  // The version code of line 2 of a file this program writes for a case of
+  // the design standard `standard`.
+  static constexpr int VersionCodeFor(int standard) { return kVersion * 10 + standard; }
 
   // Lines 3 to the end.
   template <class IO>
