@@ -27,16 +27,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Gives this process the rights of user instead of the superuser's.
+bool BecomeUser(const passwd& user) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0;
+}
+
 // Whether a child process can give up the superuser's rights for those of
 // user (not where the user namespace maps no other user) and then still
 // reach folder (not under a build folder private to its owner).
 bool CanBecome(const passwd& user, const std::filesystem::path& folder) {
   const pid_t child = ::fork();
-  if (child == 0)
-    ::_exit(::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0 &&
-                    ::access(folder.c_str(), X_OK) == 0
-                ? 0
-                : 1);
+  if (child == 0) ::_exit(BecomeUser(user) && ::access(folder.c_str(), X_OK) == 0 ? 0 : 1);
   int status = 0;
   return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -169,8 +170,7 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
         c.usersFolder ? "" : "原因: " + (expected / "dummy.pdt").string() + " を作成・変更する権限がありません。";
     EXPECT_EXIT(
         {
-          if (nobody != nullptr &&
-              (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)) {
+          if (nobody != nullptr && !BecomeUser(*nobody)) {
             std::fprintf(stderr, "cannot become nobody\n");
             ::_exit(2);
           }
