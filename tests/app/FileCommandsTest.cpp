@@ -6,6 +6,7 @@
 #include "app/MainWindowFixture.h"
 #include "app/MenuFile.h"
 #include "base/TextFile.h"
+#include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/TabSet.h"
@@ -218,11 +219,9 @@ TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
   std::ofstream{empty};
   const std::string standard3 = WriteSibling("standard3.RQ2");
   {
-    auto lines = *TextFile::ReadLines(standard3);
+    auto lines = datafile_test::ReadLinesOf(standard3);
     lines[1] = "3";
-    TextFile::Writer out(standard3);
-    for (const auto& l : lines) out.Line(l);
-    out.Close();
+    datafile_test::WriteLines(standard3, lines);
   }
   for (const std::string& path : {broken, (tempDir / "missing.RQ2").string(), picture, empty, standard3}) {
     platform->ui.messages.clear();
