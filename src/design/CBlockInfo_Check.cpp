@@ -665,7 +665,10 @@ std::string CBlockInfo::MagnitudeFault() {
   if (!allowable && 示方Sw_ == 1) {
     bound("Clim", Clim_, kMaxChloride, "kg/m3");
     bound("γcl", Gcl_, kMaxFactor, "");
-    for (int i = 0; i <= 5; ++i) bound("C0", C0_[i], kMaxChloride, "kg/m3");
+    // The surface chloride of each face; the footing's (item 4) with a
+    // footing.
+    for (int i = 0; i <= 5; ++i)
+      if (i != 4 || footing) bound("C0", C0_[i], kMaxChloride, "kg/m3");
     bound("設計耐用年数t", T__, kMaxChloride, "年");
     bound("Dk", Dk_, kMaxChloride, "cm2/年");
     bound("D0", D0_, kMaxChloride, "cm2/年");

@@ -337,6 +337,10 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
        nullptr},
       {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setかぶり(10, 1E300); },
        nullptr},
+      {"the footing's surface chloride without a footing", {3, 0, 1, 1},
+       [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
+      {"the footing's surface chloride", {0, 0, 1, 1}, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
+       "C0の絶対値が1000000kg/m3を超えています！"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
