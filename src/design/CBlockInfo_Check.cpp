@@ -59,9 +59,11 @@ constexpr double kMaxChloride = 1000000.0;
 // in centimetres, breaks it long before any block does.
 constexpr double kMostAspect = 5.0;
 // The hook that lifts the block hangs above the wall at most this many
-// times the block's larger section dimension (height or depth): the slings
-// would otherwise be several times longer than the block, which no lifting
-// of a block uses, and their steepness would understate the bar forces.
+// times the block's largest dimension (the slings reach the bars across
+// its section and along its width, so a long block needs a high hook): the
+// slings would otherwise be several times longer than the block, which no
+// lifting of a block uses, and their steepness would understate the bar
+// forces.
 constexpr double kMostLiftingHeight = 2.0;
 // A length up to this (m) shows as 0.000 or 0.001 in its field: not
 // entered.
@@ -277,10 +279,13 @@ bool CBlockInfo::ReadsDimension(std::int32_t item) const {
     // The inclined front wall's run and vertical part.
     case 10:
     case 11: return 形状種類_ == 2;
-    // The counterfort's top length and back height: the inclined wall's
-    // counterfort fills the depth behind the wall and has neither.
+    // The counterfort's top length and back height of the vertical walls.
+    // The inclined wall's counterfort has neither, but the limit-state
+    // counterfort chapter prints the lengths of the sloping back edge from
+    // them and the layer span takes its slope from them, whatever the
+    // shape.
     case 14:
-    case 15: return 形状種類_ != 2;
+    case 15: return 形状種類_ != 2 || 設計手法_ != 0;
     // The spacing and the overhang of two counterforts.
     case 16:
     case 17: return NFhk_ != 0;
@@ -394,7 +399,7 @@ std::string CBlockInfo::DimensionFault() {
     if (!(Sa < La)) return "フーチングハンチが大きすぎます！";
     if (!(Sa < Ha)) return "フーチング厚が大きすぎます！";
   }
-  if (!inclined) {
+  if (ReadsDimension(14)) {
     // The counterfort's top runs from the back of the wall to the end of
     // the base slab at most; its back edge ends on the slab at most as high
     // as the wall's top (a rectangular counterfort).
@@ -407,7 +412,8 @@ std::string CBlockInfo::DimensionFault() {
   if (吊筋_[2] < 0) return "吊鉄筋の寸法ｈ１が0未満です！";
   const HangingBarReads hang = HangingBarsRead();
   if (!hang.designed) return {};
-  if (!(吊筋_[2] <= kMostLiftingHeight * std::max(H, D))) return "吊鉄筋の寸法ｈ１が全高さH・奥行に対して大きすぎます！";
+  if (!(吊筋_[2] <= kMostLiftingHeight * std::max({H, D, B})))
+    return "吊鉄筋の寸法ｈ１が全高さH・奥行・全幅Bに対して大きすぎます！";
   // The front-wall bars stand b apart within the width.
   if (const std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return f;
   if (!(吊筋_[1] < B)) return "吊鉄筋の寸法ｂが全幅Bに対して大きすぎます！";
@@ -563,8 +569,8 @@ std::string CBlockInfo::MagnitudeFault() {
   if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m");
   // The negative uplift: of the allowable stress method in the pull-back
   // case where the engineer takes it, of the limit-state method where the
-  // engineer takes it.
-  const bool uplift = pullBack && 揚圧力考慮_;
+  // engineer takes it (each method reads its own only).
+  const bool uplift = allowable && pullBack && 揚圧力考慮_;
   const bool upliftG = !allowable && 揚圧力考慮G_;
   if (uplift) bound("負の揚圧力のﾌｰﾁﾝｸﾞからの距離", 荷重揚圧力_[1], kMaxLength, "m");
   if (upliftG) bound("負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", 荷重揚圧力G_[1], kMaxLength, "m");
@@ -712,16 +718,21 @@ std::string CBlockInfo::MagnitudeFault() {
 std::string CBlockInfo::CheckPositionFault() {
   // Check positions are heights above the top of the base slab. The front
   // wall rises from there (0) to its top; a counterfort section lies at
-  // most at the counterfort's top, which is the wall's (0 and below leave
-  // a counterfort section blank).
+  // most at the counterfort's top (0 and below leave a counterfort section
+  // blank). Behind a vertical wall the counterfort's top is the wall's;
+  // behind the inclined wall, whose top is cut square to its face, the
+  // counterfort's top runs level from the haunch line's upper end, lower
+  // than the crest.
   const double top = 寸法(1) - 寸法(2);
   for (int i = 0; i <= 3; ++i)
     if (検討前壁_[i] != kBlank && !(検討前壁_[i] >= 0 && 検討前壁_[i] <= top))
       return "前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) +
              "の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！";
+  const bool inclined = 形状種類_ == 2;
+  const double counterfortTop = inclined ? 寸法2(29) - 寸法(2) : top;
   for (int i = 0; i <= 1; ++i)
-    if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= top))
-      return "扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) +
-             "の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！";
+    if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
+      return "扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆが扶壁の天端" +
+             (inclined ? "" : "（全高さH－底版厚Tt）") + "を超えています！";
   return {};
 }

@@ -59,7 +59,7 @@ bool Read(CBlockInfo& b, int item) {
     case 10:
     case 11: return shape == 2;
     case 14:
-    case 15: return shape != 2;
+    case 15: return shape != 2 || b.設計手法() != 0;
     case 16:
     case 17: return two;
     default: break;
@@ -274,6 +274,87 @@ TEST_F(CaseSlip, CheckHeightsLieOnTheirMember) {
   }
 }
 
+// On every shape and under both methods the chapters calculate a front
+// wall checked at its foot and at its top and a counterfort checked at its
+// top; a hundredth of a metre higher is refused. The inclined wall's
+// counterfort ends lower than the crest, where its level top meets the
+// haunch line.
+TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
+  for (std::int16_t shape = 0; shape <= 3; ++shape) {
+    for (std::int16_t method = 0; method <= 1; ++method) {
+      Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
+      const double wallTop = Block().寸法(1) - Block().寸法(2);
+      const double counterfortTop = shape == 2 ? Block().寸法2(29) - Block().寸法(2) : wallTop;
+      const std::string counterfortAbove =
+          std::string("扶壁検討位置⑤の高さｈｆが扶壁の天端") + (shape == 2 ? "" : "（全高さH－底版厚Tt）") +
+          "を超えています！";
+      const struct {
+        double front0, front1, counterfort;
+        std::string message;  // empty: calculated
+      } rows[] = {
+          {0, wallTop, counterfortTop, ""},
+          {wallTop + 0.01, NV, NV, "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
+          {0.5, NV, counterfortTop + 0.01, counterfortAbove},
+      };
+      for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "shape " << shape << " method " << method << ": " << r.front0 << " "
+                                        << r.front1 << " " << r.counterfort);
+        Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
+        Block().Set検討前壁(0, r.front0);
+        Block().Set検討前壁(1, r.front1);
+        Block().Set検討扶壁(0, r.counterfort);
+        const bool written = Calculate();
+        EXPECT_EQ(written, r.message.empty());
+        if (r.message.empty()) {
+          EXPECT_TRUE(Texts().empty()) << Texts().front();
+        } else {
+          EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
+          EXPECT_TRUE(PdtFiles().empty());
+        }
+      }
+    }
+  }
+}
+
+// A block 12 m long and 2.5 m high, lifted by two pairs of bars 10 m apart
+// from a hook 6 m above its wall (slings some 40 degrees off the
+// vertical), is calculated: the hook's height is measured against the
+// block's length as well as its section. Twice the length is too high.
+TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
+  const struct {
+    double h1;
+    const char* refusal;  // nullptr: calculated
+  } rows[] = {
+      {6.0, nullptr},
+      {24.1, "吊鉄筋の寸法ｈ１が全高さH・奥行・全幅Bに対して大きすぎます！"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.h1);
+    Fresh([&] { Standard({0, 1, 1, 0}, 1); });
+    CBlockInfo& b = Block();
+    b.Set寸法(0, 12.0);   // B
+    b.Set寸法(1, 2.5);    // H
+    b.Set寸法(4, 2.0);    // L, a base 2.5 m deep with the footing
+    b.Set寸法(7, 0.5);    // footing length
+    b.Set寸法(8, 0.4);    // footing thickness
+    b.Set寸法(16, 8.0);   // counterfort spacing
+    b.Set寸法(17, 1.8);   // overhang
+    b.Set形状標高(3, -1.0);
+    b.Set検討前壁(1, 1.5);
+    b.Set吊筋(1, 10.0);   // b
+    b.Set吊筋(2, r.h1);
+    const bool written = Calculate();
+    if (r.refusal == nullptr) {
+      EXPECT_TRUE(written);
+      EXPECT_TRUE(Texts().empty()) << Texts().front();
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(Texts(), std::vector<std::string>{r.refusal});
+      EXPECT_TRUE(PdtFiles().empty());
+    }
+  }
+}
+
 // A value the case does not read, or no field shows, is not looked at: the
 // case is calculated. Beside each, the case that reads the same value
 // refuses it.
@@ -290,6 +371,8 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"uplift not taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set荷重揚圧力(0, 200000); }, nullptr},
       {"uplift taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000); },
        "負の揚圧力強度の絶対値が100000kN/m2を超えています！"},
+      {"allowable-stress uplift, limit-state method", {0, 0, 2, 1},
+       [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
       {"limit-state uplift, allowable stress method", {0, 0, 1, 0},
        [](CBlockInfo& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); }, nullptr},
       {"limit-state uplift taken", {0, 0, 1, 1},
@@ -321,6 +404,12 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"the traction level without a traction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setけん引位置(1E6); }, nullptr},
       {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(10, 1E300); },
        nullptr},
+      {"the counterfort top length of an inclined wall, allowable stress method", {2, 0, 1, 0},
+       [](CBlockInfo& b) { b.Set寸法(14, 1E300), b.Set寸法(15, -5); }, nullptr},
+      // The limit-state counterfort chapter prints the lengths of the
+      // sloping back edge from it on every shape.
+      {"the counterfort top length of an inclined wall, limit-state method", {2, 0, 1, 1},
+       [](CBlockInfo& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLfが奥行長L－前壁厚Tzに対して大きすぎます！"},
       {"the spacing of one counterfort", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
        nullptr},
       {"hanging bars left out", {0, 0, 1, 0},
