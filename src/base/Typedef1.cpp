@@ -1,8 +1,8 @@
 #include "base/Typedef1.h"
 
 #include "base/Format.h"
+#include "base/GuardStop.h"
 #include "base/Marume.h"
-#include "platform/Platform.h"
 
 namespace Typedef1 {
 
@@ -53,7 +53,7 @@ namespace {
 }  // namespace
 
 Var RebarItem(std::int16_t kind, std::int32_t item) {
-  if (item != 0 && item != 1) Platform::Stop("項目名が異常");
+  if (item != 0 && item != 1) GuardStop::Stop("項目名が異常");
   // A kind outside the table (only a foreign data file holds one) is no bar,
   // like a negative one.
   if (kind < 0 || kind > kLastRebarKind) kind = 0;

@@ -14,14 +14,24 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Var.h"
 
 class CBlockInfo {
  public:
-  // The earth-pressure points the load table holds (a point count may name
-  // one past the last filled point).
-  static constexpr std::int16_t kEarthPressurePoints = 9;
+  // The earth-pressure table. The load page takes 2 to
+  // kMostEarthPressureChangePoints change points per profile; n change
+  // points make 2n - 2 points (the top and the bottom of each layer), so a
+  // profile uses at most kMostEarthPressurePoints. The table holds one
+  // point more: a point count may name one past the last filled point.
+  static constexpr std::int16_t kMostEarthPressureChangePoints = 5;
+  static constexpr std::int16_t kMostEarthPressurePoints = 2 * kMostEarthPressureChangePoints - 2;
+  static constexpr std::int16_t kEarthPressurePoints = kMostEarthPressurePoints + 1;
+  // The change points a count of the whole table's points reads as (9
+  // points: 5.5, rounded half to even, 6): the most the load page's grids
+  // are laid out for.
+  static constexpr std::int16_t kEarthPressureGridChangePoints = kMostEarthPressureChangePoints + 1;
 
   CBlockInfo();
 
@@ -363,15 +373,19 @@ class CBlockInfo {
   // only the earth-pressure input, silently. DispFlag true: every check,
   // the first finding shown in a message box. Returns -1 after a hard error
   // (有効 false), else 0 (有効 false when the earth pressure is incomplete).
-  // Moves blank check positions to the end; with messages may lengthen
-  // 寸法(14) and 寸法(15) to the haunch thickness.
+  // Moves blank check positions to the end; with messages, once every
+  // check has passed, may lengthen 寸法(14) and 寸法(15) to the haunch
+  // thickness.
   // Under the limit-state method, every factor and chloride input must be
-  // usable in both modes: a factor not entered or not positive, or with the
-  // chloride check a Clim, γcl, t or Dk of 0 or less, refuses the case.
+  // usable in both modes: a factor of the page not entered or not
+  // positive, or with the chloride check a Clim, γcl, t or Dk of 0 or less,
+  // refuses the case.
   // With messages, also refused: a switch, code or bar kind outside its
-  // table (named with its value), and a value without physical sense for a
-  // block of a few metres (named with its bound): see CodeFault,
-  // MagnitudeFault and CheckPositionFault.
+  // table (named with its value), a value without physical sense for a
+  // block of a few metres (named with its bound), a dimension that does not
+  // fit the block (named with what it must fit) and a check position
+  // outside its member: see CodeFault, MagnitudeFault, DimensionFault and
+  // CheckPositionFault. Only values the case reads are looked at.
   std::int16_t DataCheck(bool DispFlag);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
@@ -383,8 +397,9 @@ class CBlockInfo {
   // The cause a drawing of the dynamic water pressure names when the
   // dynamic-water level lies more than kMaxLevelSpan above the level it
   // steps down to (its curve has a line per 0.01 m of depth).
-  static constexpr const char* kDynamicWaterTooHigh =
-      "動水圧の潮位DsLvがブロック据付高より100mを超えて高いため、動水圧の分布を作図できません。";
+  static inline const std::string kDynamicWaterTooHigh =
+      "動水圧の潮位DsLvがブロック据付高より" + std::to_string(static_cast<long long>(kMaxLevelSpan)) +
+      "mを超えて高いため、動水圧の分布を作図できません。";
 
   // ================================================================ computed on read
   // Nothing here is cached: every read works on the stored inputs as they
@@ -558,8 +573,9 @@ class CBlockInfo {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
-  // The tables of partial safety factors, [case 0-2][column 0-1], that
-  // must be entered and positive (the structure factors γi not among them).
+  // The tables of partial safety factors, [case 0-2][column 0-1], whose
+  // cells the safety-factor page shows must be entered and positive (the
+  // structure factors γi not among them).
   std::array<const double (*)[2], 15> FactorTables() const {
     return {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_, GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
   }
@@ -572,11 +588,42 @@ class CBlockInfo {
   std::string CodeFault() const;
   // The message of the first value without physical sense for a block of a
   // few metres (a magnitude beyond its bound, a level far from the block),
-  // or empty. Materials, factors and bars of the method in use only.
+  // or empty. Only what the case reads: materials, factors and bars of the
+  // method in use, loads of the cases and options in use, dimensions of the
+  // shape type, the hanging bars of the layout.
   std::string MagnitudeFault();
-  // The message of the first check position outside the block's height
-  // above or below the top of the base slab, or empty.
+  // The message of the first dimension of the shape type that does not fit
+  // the block it belongs to (not entered, 0 or less where a length is
+  // needed, negative, or too large for what holds it), or empty; the
+  // hanging-bar dimensions of the layout included.
+  std::string DimensionFault();
+  // The message of the first check position outside its member (the front
+  // wall from the top of the base slab to its top, the counterfort up to
+  // its top), or empty.
   std::string CheckPositionFault();
+  // Whether the case's shape type and counterfort count read 寸法(item).
+  bool ReadsDimension(std::int32_t item) const;
+  // Which hanging-bar dimensions the hanging-bar design of the case reads:
+  // none unless the bars are designed (h1 reads above 0); then b, h2 in the
+  // layouts that place the counterfort-side bar by height, l where it is
+  // placed from the back end and as the spacing of the six-bar layout.
+  struct HangingBarReads {
+    bool designed = false;
+    bool h2 = false;
+    bool lFromBack = false;
+    bool lSpacing = false;
+  };
+  HangingBarReads HangingBarsRead();
+  // The places of bars of the method in use, as the input check names
+  // them, with their kinds and their pitch (mm) or, for a counterfort
+  // layer, their number of bars; the footing's with a footing only.
+  struct BarPlace {
+    std::string name;
+    std::vector<std::int16_t> kinds;
+    double amount = 0;
+    bool count = false;
+  };
+  std::vector<BarPlace> BarPlaces() const;
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

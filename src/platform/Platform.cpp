@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "base/GuardStop.h"
+
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -120,5 +122,10 @@ void Stop(const std::string& text) {
   std::cerr.flush();
   std::_Exit(1);
 }
+
+namespace {
+// The guards of the base library end the program through the same stop.
+[[maybe_unused]] const bool kGuardStopInstalled = (GuardStop::SetHandler(&Stop), true);
+}  // namespace
 
 }  // namespace Platform

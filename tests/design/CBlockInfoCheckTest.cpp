@@ -161,12 +161,22 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
       {"clear cover 99.9", [](CBlockInfo& b) { b.Setかぶり(8, 99.9); }, true, {}, 0, true},
       {"clear cover 100", [](CBlockInfo& b) { b.Setかぶり(8, 100); }, true, {"扶壁(純かぶり)が大きすぎます！"}, -1,
        false},
+      {"a zero factor in a shown seismic cell",
+       [](CBlockInfo& b) {
+         b.Set設計手法(1);
+         b.SetGfD(0, 1, 0);
+       },
+       true, {"安全係数が0の箇所があります！"}, -1, false},
+      // No box shows the seismic serviceability and fatigue cells and the
+      // engine reads neither: a file's value there cannot be repaired and
+      // stops nothing.
       {"a zero factor in a hidden seismic cell",
        [](CBlockInfo& b) {
          b.Set設計手法(1);
          b.SetGfD(1, 1, 0);
+         b.SetGmC(2, 1, NV);
        },
-       true, {"安全係数が0の箇所があります！"}, -1, false},
+       true, {}, 0, true},
       {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, true,
        {"安全係数が0の箇所があります！"}, -1, false},
       {"a blank factor is refused though the product is above 0",
@@ -193,7 +203,12 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        },
        true, {"前壁厚Tzが未入力です！"}, -1, false},
       {"Tf", [](CBlockInfo& b) { b.Set寸法(12, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
-      {"L", [](CBlockInfo& b) { b.Set寸法(4, 0); }, true, {"奥行長Lが未入力です！"}, -1, false},
+      {"L", [](CBlockInfo& b) { b.Set寸法(4, NV); }, true, {"奥行長Lが未入力です！"}, -1, false},
+      // An entered 0 or less is no missing entry: the field shows it.
+      {"L of 0", [](CBlockInfo& b) { b.Set寸法(4, 0); }, true, {"奥行長Lが0以下です！"}, -1, false},
+      {"a negative Tf", [](CBlockInfo& b) { b.Set寸法(12, -0.3); }, true, {"扶壁厚Tfが0以下です！"}, -1, false},
+      // A thickness is named before the covers are set against it.
+      {"a negative Tt", [](CBlockInfo& b) { b.Set寸法(2, -0.4); }, true, {"底版厚Ttが0以下です！"}, -1, false},
       {"haunch against the height",
        [](CBlockInfo& b) {
          b.Set寸法(13, 4.4);

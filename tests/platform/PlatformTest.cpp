@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <string>
+
+#include "base/Typedef1.h"
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 #include "support/ProgramFixture.h"
@@ -62,6 +66,22 @@ TEST_F(PlatformTest, FixedClockAndScriptedProcesses) {
 TEST_F(PlatformTest, StopShowsTheMessageAndEndsTheProgram) {
   UseThreadsafeDeathTests();
   EXPECT_DEATH(Platform::Stop("項目が異常です"), "項目が異常です");
+}
+
+// A guard of the base library (a key outside the bar table's items) ends
+// the program through the installed fatal stop, as the platform's own
+// guards do: the message and the application's title reach the window.
+TEST_F(PlatformTest, ABaseGuardEndsTheProgramThroughTheInstalledStop) {
+  struct TitledFatal : Platform::FatalStop {
+    void ShowFatal(const std::string& text, const std::string& title) override {
+      std::cerr << "[" << title << "] " << text << std::endl;
+    }
+  } fatal;
+  Platform::Services services = Platform::Current();
+  services.fatal = &fatal;
+  Platform::Install(services);
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Typedef1::RebarItem(5, 2), "\\[" + Typedef::AppTitle + "\\] 項目名が異常");
 }
 
 }  // namespace

@@ -260,13 +260,16 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
 
 // Magnitudes without physical sense for a block of a few metres: the
 // calculate command refuses them and names the input and its bound. The
-// materials, factors and bars of one method are looked at under it only.
+// materials, factors and bars of one method are looked at under it only,
+// a dimension under the shape that has it.
 TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
   struct Row {
     const char* what;
     std::vector<ItemEdit> edits;
     const char* message;
     std::int16_t method = 0;
+    std::int16_t shape = 0;
+    std::int16_t nfhk = 0;
   };
   const Row rows[] = {
       {"B of a million metres", {{16, 0, "1000000"}}, "全幅Bの絶対値が100mを超えています！"},
@@ -279,8 +282,8 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶりの絶対値が1000cmを超えています！"},
       // Named before the crown is compared with it.
       {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
-      {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！"},
-      {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！"},
+      {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！", 0, 2},
+      {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！", 0, 0, 1},
       {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
       {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶりの絶対値が1000cmを超えています！"},
       {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅の絶対値が10000cmを超えています！"},
@@ -300,19 +303,21 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.Lとブロック据付高の差が100mを超えています！"},
       {"the crown", {{3, 0, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（標高）とブロック据付高の差が100mを超えています！"},
-      {"the traction level", {{58, 0, "1000"}}, "けん引力の作用位置とブロック据付高の差が100mを超えています！"},
+      {"the traction level", {{57, 0, "10"}, {58, 0, "1000"}},
+       "けん引力の作用位置とブロック据付高の差が100mを超えています！"},
       {"the dynamic-water level", {{125, 0, "1"}, {125, 1, "1E+300"}},
        "動水圧の潮位DsLvとブロック据付高の差が100mを超えています！"},
       {"a metre typed as millimetres", {{125, 0, "1"}, {125, 1, "2350"}},
        "動水圧の潮位DsLvとブロック据付高の差が100mを超えています！"},
-      {"a front-wall position", {{40, 0, "1000000"}}, "前壁検討位置①の高さｈが全高さHの範囲を外れています！"},
-      {"a counterfort position", {{42, 0, "5.5"}}, "扶壁検討位置⑤の高さｈｆが全高さHの範囲を外れています！"},
+      {"a front-wall position", {{40, 0, "1000000"}},
+       "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
+      {"a counterfort position", {{42, 0, "5.5"}}, "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"},
       {"a second counterfort position", {{42, 0, "1"}, {106, 0, "5.5"}},
-       "扶壁検討位置⑥の高さｈｆが全高さHの範囲を外れています！"},
+       "扶壁検討位置⑥の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
-    OpenWith({0, 0, 1, r.method}, r.edits);
+    OpenWith({r.shape, r.nfhk, 1, r.method}, r.edits);
     EXPECT_EQ(Block().DataCheck(true), -1);
     EXPECT_FALSE(Block().有効());
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
@@ -349,8 +354,8 @@ TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
       {{125, 0, "1"}, {125, 1, "96.5"}},  // 100 m above the installation level -3.5
       {{125, 0, "0"}, {125, 1, "1E+300"}},  // not considered
       {{4, 0, "96.5"}, {4, 1, "-103.5"}},
-      {{40, 0, "-5"}},
-      {{106, 0, "5"}},
+      {{40, 0, "0"}, {40, 1, "4.5"}},  // the foot and the top of the wall
+      {{106, 0, "4.5"}},  // the counterfort's top
   };
   for (const auto& edits : rows) {
     SCOPED_TRACE(testing::Message() << "line " << edits[0].line << " item " << edits[0].item << " = "

@@ -329,9 +329,9 @@ void PageLoads::LoadsToForm() {
   CBlockInfo& b = B();
   // A data file may hold a point count beyond the table's points (the
   // count field shows it and the input check refuses it): the grids are
-  // laid out for at most the six change points whose rows the nine points
+  // laid out for at most the change points whose rows the table's points
   // fill, and show no point past the table.
-  constexpr int kMostChangePoints = 6;
+  constexpr int kMostChangePoints = CBlockInfo::kEarthPressureGridChangePoints;
   const int changePoints[2] = {std::min<int>(b.土圧荷重変化点数(0), kMostChangePoints),
                                std::min<int>(b.土圧荷重変化点数(1), kMostChangePoints)};
   CtrlSub1::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);

@@ -1,0 +1,450 @@
+// The slips an engineer makes with one input: a dimension typed ten times
+// over, in centimetres or millimetres, with the wrong sign or as 0; a check
+// height typed as an elevation. The calculate command refuses each before
+// any file is written, naming that input, and changes no other value. What
+// the case does not read, or no field shows, never stops it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "allowable/WholeCaseFixture.h"
+#include "design/Typedef.h"
+#include "limitstate/WholeCase.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "limitstate/WholeCaseInclined.h"
+#include "limitstate/WholeCaseLevelFooting.h"
+#include "limitstate/WholeCaseNoFooting.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalC.h"
+#include "program/ProgramState.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+
+namespace {
+
+constexpr double NV = 1E-10;
+
+// The stored lengths and hanging-bar inputs, as the messages name them.
+// Items 100 to 103 stand for the hanging-bar items 0 to 3.
+struct Input {
+  int item;
+  const char* name;
+  bool zeroIsALength;  // 0 is a valid entry (no haunch, no back height ...)
+};
+constexpr Input kInputs[] = {
+    {0, "全幅B", false},           {1, "全高さH", false},          {2, "底版厚Tt", false},
+    {4, "奥行長L", false},         {5, "前壁厚Tz", false},         {7, "フーチング長", false},
+    {8, "フーチング厚", false},    {9, "フーチングハンチ", true},  {10, "前壁水平距離", true},
+    {11, "前壁鉛直部高", true},    {12, "扶壁厚Tf", false},        {13, "ハンチ厚Sh", true},
+    {14, "扶壁頂長さ", true},      {15, "扶壁背面高さ", true},     {16, "扶壁間長Bb", false},
+    {17, "張出長Ba", true},        {100, "吊鉄筋の寸法l", false},  {101, "吊鉄筋の寸法ｂ", false},
+    {102, "吊鉄筋の寸法ｈ１", true}, {103, "吊鉄筋の寸法ｈ２", false},
+};
+
+// The inputs that the shape, the counterfort count and the hanging-bar
+// layout of the case read, worked out from the drawings of each shape type
+// and the hanging-bar page.
+bool Read(CBlockInfo& b, int item) {
+  const int shape = b.形状種類();
+  const bool two = b.NFhk() != 0;
+  switch (item) {
+    case 7:
+    case 8:
+    case 9: return shape <= 1;
+    case 10:
+    case 11: return shape == 2;
+    case 14:
+    case 15: return shape != 2 || b.設計手法() != 0;
+    case 16:
+    case 17: return two;
+    default: break;
+  }
+  if (item < 100) return true;
+  const bool designed = b.吊筋(2) >= 0.001;
+  const bool byHeight = (!two && b.吊筋数() == 0) || (two && b.吊筋数() != 0);
+  switch (item) {
+    case 100: return designed && (shape == 2 || !byHeight || b.吊筋状態() == 1 || b.吊筋数() == 2);
+    case 101: return designed;
+    case 102: return true;
+    default: return designed && (shape == 2 || byHeight);
+  }
+}
+
+double Get(CBlockInfo& b, int item) { return item < 100 ? b.寸法(item) : b.吊筋入力(item - 100); }
+void Put(CBlockInfo& b, int item, double v) {
+  if (item < 100) b.Set寸法(item, v);
+  else b.Set吊筋(item - 100, v);
+}
+
+// The place of the counterfort's top length in kInputs and in a snapshot.
+constexpr std::size_t kTopLength = 12;
+static_assert(kInputs[kTopLength].item == 14);
+
+// Every input of the table and the two check-height lists, to see that a
+// refusal changes none.
+std::vector<double> Snapshot(CBlockInfo& b) {
+  std::vector<double> v;
+  for (const Input& in : kInputs) v.push_back(Get(b, in.item));
+  for (std::int16_t i = 0; i <= 3; ++i) v.push_back(b.検討前壁(i));
+  for (std::int16_t i = 0; i <= 1; ++i) v.push_back(b.検討扶壁(i));
+  return v;
+}
+
+class CaseSlip : public ReportFixture {
+ protected:
+  // A fresh program in the test's folders, its print folder empty, with
+  // the case that set enters.
+  void Fresh(const std::function<void()>& set) {
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    set();
+    platform->ui.messages.clear();
+  }
+  // The calculate command after its copy of the pages: the check with
+  // messages, then, for a valid case, the report. True when the report was
+  // written. Texts() are the messages of the check.
+  bool Calculate() {
+    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
+    checkTexts_ = platform->ui.Texts();
+    if (!valid) return false;
+    const auto failure = ReportRun::WriteReport();
+    EXPECT_FALSE(failure.has_value()) << failure->Message();
+    return !failure.has_value();
+  }
+  const std::vector<std::string>& Texts() const { return checkTexts_; }
+
+ private:
+  std::vector<std::string> checkTexts_;
+
+ public:
+  // The standard case of the report tests with a hanging-bar layout.
+  void Standard(CaseShape shape, std::int16_t bars = 0, std::int16_t state = 0) {
+    MakeValidCase(shape);
+    Block().Set吊筋数(bars);
+    Block().Set吊筋状態(state);
+  }
+};
+
+// The cases the slips are made on: the standard case of the report tests
+// in each shape and counterfort count (with each hanging-bar layout that
+// reads another input), and the worked examples of the allowable-stress
+// and the limit-state chapters.
+struct Example {
+  const char* name;
+  std::function<void(CaseSlip&)> set;
+};
+
+const Example kExamples[] = {
+    {"standard, footing, one counterfort", [](CaseSlip& t) { t.Standard({0, 0, 1, 0}); }},
+    {"standard, level footing, two counterforts, six bars", [](CaseSlip& t) { t.Standard({1, 1, 2, 1}, 2); }},
+    {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }},
+    {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }},
+    {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }},
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }},
+    {"allowable worked example, inclined wall",
+     [](CaseSlip&) {
+       WholeCaseFixture::BuildWholeCase();
+       CBlockInfo& b = Typedef::BlockInfo();
+       b.Set形状種類(2);
+       b.Set寸法(10, 0.6);
+       b.Set寸法(11, 1.0);
+     }},
+    {"allowable worked example, no footing",
+     [](CaseSlip&) {
+       WholeCaseFixture::BuildWholeCase();
+       Typedef::BlockInfo().Set形状種類(3);
+     }},
+    {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }},
+    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }},
+    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }},
+    {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }},
+};
+
+// Every input each example reads, ten, a hundred and a thousand times
+// over, negative and 0: refused before anything is written, the input
+// named first in the one message, every other input as entered. A 0 that
+// is a valid entry is calculated (a counterfort top length of 0 under a
+// footing is lengthened to the haunch with its message, a zero run of the
+// inclined wall is worth its warning).
+TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
+  const char* const kLengthened = "扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します";
+  const char* const kRunWarning = "前壁水平距離が異常です。";
+  int slips = 0;
+  for (const Example& e : kExamples) {
+    Fresh([&] { e.set(*this); });
+    ASSERT_EQ(Block().DataCheck(true), 0) << e.name << ": " << (Texts().empty() ? "" : Texts().front());
+    for (const Input& in : kInputs) {
+      Fresh([&] { e.set(*this); });
+      if (!Read(Block(), in.item)) continue;
+      const double v = Get(Block(), in.item);
+      std::vector<double> slipped;
+      if (std::fabs(v) > 2 * NV) slipped = {v * 10, v * 100, v * 1000, -v};
+      slipped.push_back(0);
+      for (double s : slipped) {
+        SCOPED_TRACE(testing::Message() << e.name << ": " << in.name << " " << v << " -> " << s);
+        Fresh([&] { e.set(*this); });
+        Put(Block(), in.item, s);
+        std::vector<double> before = Snapshot(Block());
+        const bool written = Calculate();
+        const std::vector<std::string> texts = Texts();
+        const bool valid = s == 0 && in.zeroIsALength;
+        if (valid) {
+          EXPECT_TRUE(written);
+          if (in.item == 14 && Block().形状種類() <= 1) {
+            EXPECT_EQ(texts, std::vector<std::string>{kLengthened});
+            before[kTopLength] = Block().寸法(13);  // the top length takes the haunch
+          } else if (in.item == 10) {
+            EXPECT_EQ(texts, std::vector<std::string>{kRunWarning});
+          } else {
+            EXPECT_TRUE(texts.empty()) << texts.front();
+          }
+        } else {
+          ++slips;
+          EXPECT_FALSE(written);
+          EXPECT_FALSE(Block().有効());
+          EXPECT_TRUE(PdtFiles().empty());
+          ASSERT_EQ(texts.size(), 1u);
+          EXPECT_EQ(texts[0].rfind(in.name, 0), 0u) << texts[0];
+        }
+        EXPECT_EQ(Snapshot(Block()), before);
+      }
+    }
+  }
+  EXPECT_GT(slips, 500);
+}
+
+// The haunch typed in millimetres or in centimetres is refused as the
+// haunch; the counterfort lengths, which the check lengthens to a haunch
+// it accepts, keep what the engineer entered.
+TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
+  const struct {
+    double sh;
+    const char* message;
+  } rows[] = {
+      {300, "ハンチ厚Shの絶対値が100mを超えています！"},
+      {20, "ハンチ厚Shが大きすぎます！"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.sh);
+    Fresh([&] { MakeValidCase({0, 0, 1, 0}); });
+    Block().Set寸法(13, r.sh);
+    Block().SetModifyFlag(false);
+    EXPECT_FALSE(Calculate());
+    EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
+    EXPECT_EQ(Block().寸法(14), 0.5);
+    EXPECT_EQ(Block().寸法(15), 0.5);
+    EXPECT_FALSE(Block().ModifyFlag());
+  }
+}
+
+// Check heights above the top of the base slab (the standard case's wall
+// rises 4.5 m above it): the front wall's from its foot to its top, a
+// counterfort's up to its top; an elevation typed for a height is refused.
+TEST_F(CaseSlip, CheckHeightsLieOnTheirMember) {
+  const std::string front = "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！";
+  const std::string counterfort = "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！";
+  const struct {
+    double front, counterfort;
+    std::string message;  // empty: calculated
+  } rows[] = {
+      {-0.01, NV, front},  {-1.2, NV, front}, {4.51, NV, front}, {0, NV, ""},
+      {4.5, NV, ""},       {0.5, 4.51, counterfort}, {0.5, 4.5, ""},
+      // 0 and below leave a counterfort section blank.
+      {0.5, -1.2, ""},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.front << " " << r.counterfort);
+    Fresh([&] { MakeValidCase({0, 0, 1, 0}); });
+    Block().Set検討前壁(0, r.front);
+    Block().Set検討扶壁(0, r.counterfort);
+    const bool written = Calculate();
+    EXPECT_EQ(written, r.message.empty());
+    if (r.message.empty()) {
+      EXPECT_TRUE(Texts().empty()) << Texts().front();
+    } else {
+      EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
+      EXPECT_TRUE(PdtFiles().empty());
+    }
+  }
+}
+
+// On every shape and under both methods the chapters calculate a front
+// wall checked at its foot and at its top and a counterfort checked at its
+// top; a hundredth of a metre higher is refused. The inclined wall's
+// counterfort ends lower than the crest, where its level top meets the
+// haunch line.
+TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
+  for (std::int16_t shape = 0; shape <= 3; ++shape) {
+    for (std::int16_t method = 0; method <= 1; ++method) {
+      Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
+      const double wallTop = Block().寸法(1) - Block().寸法(2);
+      const double counterfortTop = shape == 2 ? Block().寸法2(29) - Block().寸法(2) : wallTop;
+      const std::string counterfortAbove =
+          std::string("扶壁検討位置⑤の高さｈｆが扶壁の天端") + (shape == 2 ? "" : "（全高さH－底版厚Tt）") +
+          "を超えています！";
+      const struct {
+        double front0, front1, counterfort;
+        std::string message;  // empty: calculated
+      } rows[] = {
+          {0, wallTop, counterfortTop, ""},
+          {wallTop + 0.01, NV, NV, "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
+          {0.5, NV, counterfortTop + 0.01, counterfortAbove},
+      };
+      for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << "shape " << shape << " method " << method << ": " << r.front0 << " "
+                                        << r.front1 << " " << r.counterfort);
+        Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
+        Block().Set検討前壁(0, r.front0);
+        Block().Set検討前壁(1, r.front1);
+        Block().Set検討扶壁(0, r.counterfort);
+        const bool written = Calculate();
+        EXPECT_EQ(written, r.message.empty());
+        if (r.message.empty()) {
+          EXPECT_TRUE(Texts().empty()) << Texts().front();
+        } else {
+          EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
+          EXPECT_TRUE(PdtFiles().empty());
+        }
+      }
+    }
+  }
+}
+
+// A block 12 m long and 2.5 m high, lifted by two pairs of bars 10 m apart
+// from a hook 6 m above its wall (slings some 40 degrees off the
+// vertical), is calculated: the hook's height is measured against the
+// block's length as well as its section. Twice the length is too high.
+TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
+  const struct {
+    double h1;
+    const char* refusal;  // nullptr: calculated
+  } rows[] = {
+      {6.0, nullptr},
+      {24.1, "吊鉄筋の寸法ｈ１が全高さH・奥行・全幅Bに対して大きすぎます！"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.h1);
+    Fresh([&] { Standard({0, 1, 1, 0}, 1); });
+    CBlockInfo& b = Block();
+    b.Set寸法(0, 12.0);   // B
+    b.Set寸法(1, 2.5);    // H
+    b.Set寸法(4, 2.0);    // L, a base 2.5 m deep with the footing
+    b.Set寸法(7, 0.5);    // footing length
+    b.Set寸法(8, 0.4);    // footing thickness
+    b.Set寸法(16, 8.0);   // counterfort spacing
+    b.Set寸法(17, 1.8);   // overhang
+    b.Set形状標高(3, -1.0);
+    b.Set検討前壁(1, 1.5);
+    b.Set吊筋(1, 10.0);   // b
+    b.Set吊筋(2, r.h1);
+    const bool written = Calculate();
+    if (r.refusal == nullptr) {
+      EXPECT_TRUE(written);
+      EXPECT_TRUE(Texts().empty()) << Texts().front();
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(Texts(), std::vector<std::string>{r.refusal});
+      EXPECT_TRUE(PdtFiles().empty());
+    }
+  }
+}
+
+// A value the case does not read, or no field shows, is not looked at: the
+// case is calculated. Beside each, the case that reads the same value
+// refuses it.
+TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
+  using Edit = std::function<void(CBlockInfo&)>;
+  const struct {
+    const char* what;
+    CaseShape shape;
+    Edit edit;
+    const char* refusal;  // nullptr: calculated
+  } rows[] = {
+      {"uplift, seismic pattern", {0, 0, 1, 0},
+       [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
+      {"uplift not taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set荷重揚圧力(0, 200000); }, nullptr},
+      {"uplift taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000); },
+       "負の揚圧力強度の絶対値が100000kN/m2を超えています！"},
+      {"allowable-stress uplift, limit-state method", {0, 0, 2, 1},
+       [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
+      {"limit-state uplift, allowable stress method", {0, 0, 1, 0},
+       [](CBlockInfo& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); }, nullptr},
+      {"limit-state uplift taken", {0, 0, 1, 1},
+       [](CBlockInfo& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); },
+       "負の揚圧力(限界)強度の絶対値が100000kN/m2を超えています！"},
+      {"the fourth tide, which no field shows", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set潮位(3, 1E300); }, nullptr},
+      {"the pull-back surcharge, seismic pattern", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set上載荷重(64, 1E300); },
+       nullptr},
+      {"the seismic surcharge, pull-back pattern", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, 1E300); },
+       nullptr},
+      {"the pull-back reaction, seismic pattern", {0, 0, 1, 0},
+       [](CBlockInfo& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
+      {"the seismic reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, 1E300); },
+       "地盤反力の絶対値が100000kN/m2を超えています！"},
+      {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(2, 16, 1E300); },
+       nullptr},
+      {"second residual water, normal case only", {0, 0, 0, 0},
+       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6), b.Set荷重残留水圧(1, 256, 1E300); }, nullptr},
+      {"second residual water not added to the pull-back", {0, 0, 2, 0},
+       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
+      {"second residual water added to the pull-back", {0, 0, 2, 0},
+       [](CBlockInfo& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
+       "残留水圧（標高）とブロック据付高の差が100mを超えています！"},
+      {"a factor cell no box shows", {0, 0, 1, 1}, [](CBlockInfo& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
+       nullptr},
+      {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
+      {"a limit-state footing bar without a footing", {3, 0, 1, 1},
+       [](CBlockInfo&) { Gen_CalC::RebarKind1 = 13, Gen_CalC::RebarPitch = 1E300; }, nullptr},
+      {"the traction level without a traction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setけん引位置(1E6); }, nullptr},
+      {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(10, 1E300); },
+       nullptr},
+      {"the counterfort top length of an inclined wall, allowable stress method", {2, 0, 1, 0},
+       [](CBlockInfo& b) { b.Set寸法(14, 1E300), b.Set寸法(15, -5); }, nullptr},
+      // The limit-state counterfort chapter prints the lengths of the
+      // sloping back edge from it on every shape.
+      {"the counterfort top length of an inclined wall, limit-state method", {2, 0, 1, 1},
+       [](CBlockInfo& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLfが奥行長L－前壁厚Tzに対して大きすぎます！"},
+      {"the spacing of one counterfort", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
+       nullptr},
+      {"hanging bars left out", {0, 0, 1, 0},
+       [](CBlockInfo& b) {
+         b.Set吊筋(2, 0);
+         for (int i : {0, 1, 3}) b.Set吊筋(i, -1E300);
+         b.Set吊筋k(1E300);
+       },
+       nullptr},
+      {"backfill layers B and C not taken", {0, 0, 1, 0},
+       [](CBlockInfo& b) {
+         for (int i = 6; i <= 11; ++i) b.Set単重(i, 1E300);
+       },
+       nullptr},
+      {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setかぶり(10, 1E300); },
+       nullptr},
+      {"the footing's surface chloride without a footing", {3, 0, 1, 1},
+       [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
+      {"the footing's surface chloride", {0, 0, 1, 1}, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
+       "C0の絶対値が1000000kg/m3を超えています！"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    Fresh([&] { MakeValidCase(r.shape); });
+    r.edit(Block());
+    const bool written = Calculate();
+    if (r.refusal == nullptr) {
+      EXPECT_TRUE(written);
+      EXPECT_TRUE(Block().PrintFileFlag());
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(Texts(), std::vector<std::string>{r.refusal});
+      EXPECT_TRUE(PdtFiles().empty());
+    }
+  }
+}
+
+}  // namespace
