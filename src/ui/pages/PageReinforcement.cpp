@@ -33,11 +33,23 @@ namespace {
 
 CBlockInfo& B() { return Typedef::BlockInfo(); }
 
-template <std::size_t N>
-void Boxes(std::array<TextBox*, N>& boxes, QWidget* frame, const char* name) {
-  for (std::size_t i = 0; i < N; ++i) {
-    boxes[i] = Field(frame, 0, 0, 800, Indexed(name, static_cast<int>(i)), 270);
-    boxes[i]->hide();
+// A member's kind boxes and its pitch (or count) boxes, created in the
+// order Tab and Enter walk them: column by column, and in a column from the
+// top down: the kinds of the column, then its pitch; on the counterfort tab
+// the kind and count of each layer in turn.
+template <std::size_t K, std::size_t P>
+void Boxes(std::array<TextBox*, K>& kinds, std::array<TextBox*, P>& pitches, QWidget* frame, const char* kindName,
+           const char* pitchName) {
+  static_assert(K % P == 0);
+  constexpr std::size_t kindsPerColumn = K / P;
+  auto box = [frame](const char* name, std::size_t i) {
+    TextBox* b = Field(frame, 0, 0, 800, Indexed(name, static_cast<int>(i)), 270);
+    b->hide();
+    return b;
+  };
+  for (std::size_t c = 0; c < P; ++c) {
+    for (std::size_t k = kindsPerColumn * c; k < kindsPerColumn * (c + 1); ++k) kinds[k] = box(kindName, k);
+    pitches[c] = box(pitchName, c);
   }
 }
 
@@ -73,16 +85,11 @@ void PageReinforcement::Build() {
                          "・断面Ｃは１段のみに対応"};
   for (int i = 0; i < 4; ++i)
     Label(fra7000[3], notes[i], 9450, 240 + 300 * i, 2450, 240, Indexed("lbl扶壁注意", i));
-  Boxes(txt前壁鉄筋種別, fra7000[0], "txt前壁鉄筋種別");
-  Boxes(txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋ピッチ");
-  Boxes(txt底盤鉄筋種別, fra7000[1], "txt底盤鉄筋種別");
-  Boxes(txt底盤鉄筋ピッチ, fra7000[1], "txt底盤鉄筋ピッチ");
-  Boxes(txtフーチング鉄筋種別, fra7000[2], "txtフーチング鉄筋種別");
-  Boxes(txtフーチング鉄筋ピッチ, fra7000[2], "txtフーチング鉄筋ピッチ");
-  Boxes(txt扶壁鉄筋種別, fra7000[3], "txt扶壁鉄筋種別");
-  Boxes(txt扶壁鉄筋本数, fra7000[3], "txt扶壁鉄筋本数");
-  Boxes(txt抜出鉄筋種別, fra7000[4], "txt抜出鉄筋種別");
-  Boxes(txt抜出鉄筋ピッチ, fra7000[4], "txt抜出鉄筋ピッチ");
+  Boxes(txt前壁鉄筋種別, txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋種別", "txt前壁鉄筋ピッチ");
+  Boxes(txt底盤鉄筋種別, txt底盤鉄筋ピッチ, fra7000[1], "txt底盤鉄筋種別", "txt底盤鉄筋ピッチ");
+  Boxes(txtフーチング鉄筋種別, txtフーチング鉄筋ピッチ, fra7000[2], "txtフーチング鉄筋種別", "txtフーチング鉄筋ピッチ");
+  Boxes(txt扶壁鉄筋種別, txt扶壁鉄筋本数, fra7000[3], "txt扶壁鉄筋種別", "txt扶壁鉄筋本数");
+  Boxes(txt抜出鉄筋種別, txt抜出鉄筋ピッチ, fra7000[4], "txt抜出鉄筋種別", "txt抜出鉄筋ピッチ");
   WireEditors();
 }
 

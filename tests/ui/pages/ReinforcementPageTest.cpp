@@ -371,4 +371,43 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
 }
 
+// Enter walks the boxes of every tab column by column, down each column:
+// kind ①, kind ② and pitch; kind and count layer by layer on the
+// counterfort tab. So a pitch typed after two kinds lands in its own box.
+TEST_F(ReinforcementPage, EnterWalksTheBoxesColumnByColumn) {
+  OpenWholeCase();
+  struct Walk {
+    int tab;
+    std::vector<const char*> boxes;
+  };
+  const Walk walks[] = {
+      {0, {"txt前壁鉄筋種別(0)", "txt前壁鉄筋種別(1)", "txt前壁鉄筋ピッチ(0)", "txt前壁鉄筋種別(2)"}},
+      {1, {"txt底盤鉄筋種別(0)", "txt底盤鉄筋種別(1)", "txt底盤鉄筋ピッチ(0)", "txt底盤鉄筋種別(2)"}},
+      {2, {"txtフーチング鉄筋種別(0)", "txtフーチング鉄筋種別(1)", "txtフーチング鉄筋ピッチ(0)"}},
+      {3, {"txt扶壁鉄筋種別(0)", "txt扶壁鉄筋本数(0)", "txt扶壁鉄筋種別(1)", "txt扶壁鉄筋本数(1)", "txt扶壁鉄筋種別(2)"}},
+      {4, {"txt抜出鉄筋種別(0)", "txt抜出鉄筋種別(1)", "txt抜出鉄筋ピッチ(0)", "txt抜出鉄筋種別(2)"}},
+  };
+  for (const Walk& w : walks) {
+    ShowPage(5, w.tab);
+    Box(w.boxes[0])->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < w.boxes.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_EQ(QApplication::focusWidget(), Box(w.boxes[k])) << w.boxes[k];
+    }
+  }
+  // "16 ↵ ↵ 250" on the front-wall tab.
+  ShowPage(5, 0);
+  TypeInto(Box("txt前壁鉄筋種別(0)"), "16");
+  PressEnter(QApplication::focusWidget());
+  PressEnter(QApplication::focusWidget());
+  GuiSupport::Type(QApplication::focusWidget(), "250");
+  PressEnter(QApplication::focusWidget());
+  EXPECT_EQ(B().前壁鉄筋種別(0, 0), 4);
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 5);
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 250);
+  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
 }  // namespace
