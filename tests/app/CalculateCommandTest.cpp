@@ -40,8 +40,7 @@ class CalculateCommandTest : public MainWindowFixture {
 
 TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
   Pages().mnuInput[3]->trigger();
-  // The first intensity of the normal earth pressure emptied (a page switch
-  // would show it as 0 again).
+  // The first intensity of the normal earth pressure emptied.
   Pages().loads->grd荷重土圧[0]->SetTextMatrix(1, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
