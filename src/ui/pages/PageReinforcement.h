@@ -7,8 +7,9 @@
 // under this method. The grid set-up places the boxes and the grids'
 // fillers show the boxes of the sections in use. Leaving a box stores the whole form,
 // refreshes the page (the member is checked again) and rewrites the box in
-// its display form, a kind box with the kind the case holds. The limit-state method has a tab set of its own,
-// sstRoot[7], refreshed by the same page refresh.
+// its display form, a kind box with the kind the case holds. The
+// limit-state method has a tab set of its own, sstRoot[7], refreshed by
+// the same page refresh.
 #pragma once
 
 #include <QString>
