@@ -195,15 +195,16 @@ bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
   return true;
 }
 
-// A layer of D10 or larger takes 1 to 10 bars; a D6 layer or one without a
-// kind is not checked. A count out of range becomes 2 and the box keeps the
+// A layer of D10 or larger takes 1 to 10 bars; a D6 layer, one without a
+// kind or one of a kind the bar table has not (the input check names that
+// kind) is not checked. A count out of range becomes 2 and the box keeps the
 // focus.
 bool PageReinforcement::CountLeft(int index) {
   TextBox* box = txt扶壁鉄筋本数[index];
   const std::int16_t kind = KindInBox(txt扶壁鉄筋種別[index], B().扶壁鉄筋種別(index / 3, index % 3));
   const double count = ValText(Str(box->text()));
   bool accepted = true;
-  if (kind > 1 && (count < 1 || count > 10)) {
+  if (kind > 1 && kind <= Typedef1::kLastRebarKind && (count < 1 || count > 10)) {
     Message(kCountMessage);
     box->setText("2");
     accepted = false;

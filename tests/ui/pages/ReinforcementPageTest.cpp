@@ -371,6 +371,27 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
 }
 
+// A counterfort layer of a kind the bar table has not asks for no count:
+// Enter through its boxes shows no message and changes nothing; the input
+// check names the kind.
+TEST_F(ReinforcementPage, ALayerOfAKindTheTableHasNotAsksForNoCount) {
+  SetFileItem(53, 0, "13");
+  SetFileItem(53, 2, "0");
+  OpenWholeCase();
+  ShowPage(5, 3);
+  Box("txt扶壁鉄筋種別(0)")->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  PressEnter(QApplication::focusWidget());
+  ASSERT_EQ(QApplication::focusWidget(), Box("txt扶壁鉄筋本数(0)"));
+  PressEnter(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), Box("txt扶壁鉄筋種別(1)"));
+  EXPECT_EQ(Messages().size(), 0u);
+  EXPECT_EQ(B().扶壁鉄筋種別(0, 0), 13);
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 0);
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"扶壁斜め筋（1箇所目1段目）の鉄筋種別 13 が異常です。"});
+}
+
 // Enter walks the boxes of every tab column by column, down each column:
 // kind ①, kind ② and pitch; kind and count layer by layer on the
 // counterfort tab. So a pitch typed after two kinds lands in its own box.
