@@ -27,6 +27,10 @@ std::optional<std::int16_t> BarKindIn(std::string_view text) {
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).normalized(QString::NormalizationForm_KC);
   QString number = plain.trimmed();
   if (number.isEmpty()) return 0;
+  // 0, the stored code of no bar, is no bar as a blank text is: the way to
+  // no bar in a box that shows nothing for a kind it cannot show.
+  bool isNumber = false;
+  if (number.toDouble(&isNumber) == 0 && isNumber) return 0;
   if (number.startsWith(u'D', Qt::CaseInsensitive)) number.remove(0, 1);
   // The number in its shortest plain form: only a whole number can name a
   // bar; anything else (the no-value marker among them) names none.

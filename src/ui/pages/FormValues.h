@@ -19,7 +19,8 @@ std::optional<std::int16_t> WholeNumberIn(std::string_view text);
 // also "19.0" or " 19 "), with or without the bar name's letter D in either
 // case ("D19", "d19"), full-width characters read as their plain forms
 // ("Ｄ１９"): the kind 1 to 12 of the deformed-bar table. 0 (no bar) for a
-// blank text; empty for any other text, which names no kind.
+// blank text and for the number 0; empty for any other text, which names
+// no kind.
 std::optional<std::int16_t> BarKindIn(std::string_view text);
 
 // The earth-pressure layer count a count field holds: its leading number

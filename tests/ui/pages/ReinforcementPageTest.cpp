@@ -205,8 +205,8 @@ TEST_F(ReinforcementPage, PitchBoxes) {
 }
 
 // A kind is typed as its bar number, also with the letter of its name; an
-// empty box is no bar. Left, the box shows the kind the case holds: a text
-// that names no kind changes nothing and goes.
+// empty box or 0 is no bar. Left, the box shows the kind the case holds: a
+// text that names no kind changes nothing and goes.
 TEST_F(ReinforcementPage, KindBoxes) {
   OpenWholeCase();
   ShowPage(5);
@@ -219,7 +219,7 @@ TEST_F(ReinforcementPage, KindBoxes) {
   EXPECT_EQ(Cell(0, 11, 2), "11.46");
   EXPECT_EQ(Cell(0, 16, 2), "13.3");
   B().SetModifyFlag(false);
-  for (const char* text : {"D20", "abc", "0"}) {
+  for (const char* text : {"D20", "abc"}) {
     Enter("txt前壁鉄筋種別(2)", text);
     EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5) << text;
     EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19") << text;
@@ -337,9 +337,10 @@ TEST_F(ReinforcementPage, AKindTypedWithItsLetterIsThatKind) {
 // A kind the bar table has no bar for (a data file brings one): the box
 // shows no bar and the case keeps the kind through Enter, page switches, a
 // save and the calculate command, whose check names the box's place each
-// time. A bar chosen in the box replaces it.
+// time. A bar chosen in the box replaces it, and so does 0, no bar.
 TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   SetFileItem(45, 0, "13");
+  SetFileItem(45, 1, "13");
   OpenWholeCase();
   ShowPage(5);
   TextBox* box = Box("txt前壁鉄筋種別(0)");
@@ -349,6 +350,7 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   PressEnter(box);
   ASSERT_EQ(QApplication::focusWidget(), Box("txt前壁鉄筋種別(1)"));
   EXPECT_EQ(B().前壁鉄筋種別(0, 0), 13);
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 13);
   EXPECT_EQ(box->text(), "");
   Choose(wholeCase);
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
@@ -365,6 +367,9 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   ShowPage(5);
   Enter(box, "22");
   EXPECT_EQ(B().前壁鉄筋種別(0, 0), 6);
+  Enter("txt前壁鉄筋種別(1)", "0");
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 0);
+  EXPECT_EQ(Text("txt前壁鉄筋種別(1)"), "");
   platform->ui.messages.clear();
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
