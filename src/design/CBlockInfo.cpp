@@ -112,6 +112,11 @@ void CBlockInfo::ResetCase() {
   荷重土圧数_[1] = 4;
   for (auto& point : 荷重土圧_)
     for (int col : {0, 1, 2, 3, 4, 7}) point[col] = 0;
+  // The second case's intensities of the new case's points are not
+  // entered: the load page shows them empty and the input check asks for
+  // them under the seismic and pull-back patterns, where a 0 would pass as
+  // no earth pressure. The points beyond the count stay 0.
+  for (int i = 0; i < 荷重土圧数_[1]; ++i) 荷重土圧_[i][4] = nv;
   for (auto& point : 荷重残留水圧_)
     for (int col : {0, 1, 5, 6}) point[col] = nv;
   for (auto& point : 荷重地盤反力_)

@@ -40,8 +40,7 @@ class CalculateCommandTest : public MainWindowFixture {
 
 TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
   Pages().mnuInput[3]->trigger();
-  // The first intensity of the normal earth pressure emptied (a page switch
-  // would show it as 0 again).
+  // The first intensity of the normal earth pressure emptied.
   Pages().loads->grd荷重土圧[0]->SetTextMatrix(1, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
@@ -196,9 +195,9 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
 }
 
 // A data file with a value the pages cannot produce opens, every page
-// shows it, and the program goes on. An option group then shows no choice
-// and the value stays for the input check to refuse, until the engineer
-// chooses; a check box or bar box stores what it shows.
+// shows it, and the program goes on. An option group or bar box then shows
+// no choice and the value stays for the input check to refuse, until the
+// engineer chooses; a check box stores what it shows.
 TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   struct Row {
     int line;
@@ -225,10 +224,13 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // A check box shows 2 checked and stores the 1 it shows.
       {162, 0, "2", {"計算終了"}},
       {156, 0, "2", {"計算終了"}},
-      // A bar box shows no bar for kind 13 and stores the no bar it shows,
-      // also where it is hidden (the sea side with one counterfort).
-      {45, 0, "13", {"計算終了"}},
-      {108, 0, "13", {"計算終了"}},
+      // A bar box shows no bar for kind 13 and keeps it, also where it is
+      // hidden (the sea side with one counterfort): the method whose bar it
+      // is refuses it by its place, the other does not read it.
+      {45, 0, "13", {"前壁内側①の鉄筋種別 13 が異常です。"}, 0},
+      {45, 0, "13", {"計算終了"}, 1},
+      {108, 0, "13", {"前壁外側①の鉄筋種別 13 が異常です。"}, 0},
+      {108, 0, "13", {"計算終了"}, 1},
       // A limit-state bar choice counts under that method only.
       {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}, 1},
       {94, 0, "13", {"計算終了"}, 0},

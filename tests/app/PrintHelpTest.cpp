@@ -10,12 +10,17 @@
 #include "app/frmAbout.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "support/ValidCase.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
+#include "ui/pages/FormData.h"
 
 class PrintHelpTest : public MainWindowFixture {};
 
 TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled) {
+  // A case the silent input check passes: the print command is enabled.
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
   for (int code : {0, 2}) {
     platform->processes.started.clear();
     bool disabledWhileRunning = false;

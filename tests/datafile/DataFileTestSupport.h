@@ -39,7 +39,9 @@ inline std::vector<std::string> FreshCaseLines() {
       "1E-10,1E-10",                     // 20 寸法 10, 11
       "4,4",                             // 21 point counts
   };
-  for (int i = 0; i < 9; ++i) l.push_back("0,0,0,0,0");  // 22-30 earth pressure
+  // 22-30 earth pressure: the second case of the four points counted not
+  // entered.
+  for (int i = 0; i < 9; ++i) l.push_back(i < 4 ? "0,0,0,0,1E-10" : "0,0,0,0,0");
   for (int i = 0; i < 2; ++i) l.push_back("1E-10,1E-10,1E-10,1E-10");  // 31-32 residual water
   for (int i = 0; i < 3; ++i) l.push_back("0,0");  // 33-35 pull-back
   for (int i = 0; i < 3; ++i) l.push_back("1E-10,1E-10,1E-10");  // 36-38 ground reaction

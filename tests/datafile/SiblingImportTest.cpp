@@ -208,7 +208,8 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     EXPECT_EQ(bi.荷重土圧数(0), 2);
     EXPECT_EQ(bi.荷重土圧数(1), 2);
     EXPECT_EQ(bi.荷重土圧(0, 1), 0);
-    EXPECT_EQ(bi.荷重土圧(1, 64), 0);
+    // The second case as a new case holds it: not entered.
+    EXPECT_EQ(bi.荷重土圧(1, 64), NV);
     EXPECT_EQ(bi.荷重残留水圧(0, 1), 0.6);  // the items after them are in step
   }
   {  // Three equal levels in a row: the second is cleared.

@@ -156,14 +156,16 @@ std::vector<Expect> Defaults() {
   ROW(fmt吊筋t(), "#0");
   ROW(盤重(), "13.9");
 
-  // Load tables (the earth-pressure points up to the count of four).
+  // Load tables (the earth-pressure points up to the count of four): the
+  // second case's intensities of the points counted are not entered.
   ROW(荷重土圧数(0), 4);
   ROW(荷重土圧数(1), 4);
   ROW(荷重土圧数(2), 0);
   for (int p = 0; p <= 4; ++p)
     for (int key : {1, 2, 16, 32, 64, 272})
       add("荷重土圧(" + std::to_string(p) + "," + std::to_string(key) + ")",
-          [p, key](CBlockInfo& b) -> Var { return b.荷重土圧(p, key); }, 0.0);
+          [p, key](CBlockInfo& b) -> Var { return b.荷重土圧(p, key); },
+          (key == 32 || key == 64) && p < 4 ? NV : 0.0);
   for (int p = 0; p <= 1; ++p)
     for (int key : {1, 2, 128, 256})
       add("荷重残留水圧(" + std::to_string(p) + "," + std::to_string(key) + ")",

@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "base/Typedef1.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
+#include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
@@ -20,6 +22,12 @@ std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
 }
 
 void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
+
+std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
+  const QString text = box->text().trimmed();
+  if (!box->isModified() && text == QString::fromStdString(Typedef1::RebarTextFromIndex(stored))) return stored;
+  return FormValues::BarKindIn(text.toStdString()).value_or(stored);
+}
 
 void EnablePatternControls(InputPages& f) {
   PageConditions& c = *f.conditions;

@@ -7,6 +7,7 @@
 
 class OptionGroup;
 class InputPages;
+class TextBox;
 
 // The index of the selected member, for the transfer back of a stored
 // code: when none is selected (the stored code is none of the members: only
@@ -16,6 +17,15 @@ std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.
 void SetOptIndex(OptionGroup* group, int index);
+
+// The bar kind a kind box holds, for the store of the kind the case holds
+// (stored): the kind typed into it (FormValues::BarKindIn). The box keeps
+// the stored kind while it shows the text the case gives it and nobody has
+// typed into it since, also where that text is empty for a kind the table
+// has no bar for (a data file can bring one): that kind stays for the input
+// check to refuse until a bar is chosen. A text that names no kind leaves
+// the stored kind as it is.
+std::int16_t KindInBox(const TextBox* box, std::int16_t stored);
 
 // By the check pattern: the pull-back switches of page 0, the second-case
 // earth-pressure and residual-water grids of page 2 and the dynamic-water

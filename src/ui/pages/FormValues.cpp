@@ -1,5 +1,6 @@
 #include "ui/pages/FormValues.h"
 
+#include <QString>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,12 +21,24 @@ std::optional<std::int16_t> WholeNumberIn(std::string_view text) {
   return static_cast<std::int16_t>(n);
 }
 
-std::int16_t BarKindIn(std::string_view text) {
+std::optional<std::int16_t> BarKindIn(std::string_view text) {
+  // Full-width letters, digits and blanks as their plain forms.
+  const QString plain =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).normalized(QString::NormalizationForm_KC);
+  QString number = plain.trimmed();
+  if (number.isEmpty()) return 0;
+  // 0, the stored code of no bar, is no bar as a blank text is: the way to
+  // no bar in a box that shows nothing for a kind it cannot show.
+  bool isNumber = false;
+  if (number.toDouble(&isNumber) == 0 && isNumber) return 0;
+  if (number.startsWith(u'D', Qt::CaseInsensitive)) number.remove(0, 1);
   // The number in its shortest plain form: only a whole number can name a
   // bar; anything else (the no-value marker among them) names none.
-  const double v = ValOrNone(text);
-  if (v != std::floor(v) || std::fabs(v) > 1e6) return 0;
-  return Typedef1::RebarIndexFromText(std::to_string(static_cast<long>(v)));
+  const double v = ValOrNone(number.toStdString());
+  if (v != std::floor(v) || std::fabs(v) > 1e6) return std::nullopt;
+  const std::int16_t kind = Typedef1::RebarIndexFromText(std::to_string(static_cast<long>(v)));
+  if (kind == 0) return std::nullopt;
+  return kind;
 }
 
 std::optional<std::int16_t> LayerCountIn(std::string_view text) {

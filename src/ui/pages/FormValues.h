@@ -15,10 +15,13 @@ namespace FormValues {
 // keeps the value it holds.
 std::optional<std::int16_t> WholeNumberIn(std::string_view text);
 
-// A bar kind typed as its bare diameter ("19", also "19.0" or " 19 "): the
-// kind 1 to 12 of the deformed-bar table; 0 (no bar) for any other text, a
-// blank one or a bar name with its letter included.
-std::int16_t BarKindIn(std::string_view text);
+// A bar kind typed into a kind box: its bar number read as a number ("19",
+// also "19.0" or " 19 "), with or without the bar name's letter D in either
+// case ("D19", "d19"), full-width characters read as their plain forms
+// ("Ｄ１９"): the kind 1 to 12 of the deformed-bar table. 0 (no bar) for a
+// blank text and for the number 0; empty for any other text, which names
+// no kind.
+std::optional<std::int16_t> BarKindIn(std::string_view text);
 
 // The earth-pressure layer count a count field holds: its leading number
 // rounded to a whole number (a half to the even neighbour) when that lies

@@ -36,6 +36,10 @@ enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 // Cells are written and read in this form; the no-value marker shows as 0.
 constexpr const char* kGridMask = "##0.000";
 QString GridText(double v) { return Q(FormatNumber(v, kGridMask)); }
+// An earth-pressure cell shows the no-value marker as an empty cell, which
+// the copy back stores as the marker again: a value never entered stays
+// missing for the input check, however often the pages are copied.
+QString EarthText(double v) { return v == Math01::NoValue ? QString() : GridText(v); }
 double Cell(const FlexGrid* g, int row, int col) { return ValOrNone(Str(g->TextMatrix(row, col))); }
 double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
 
@@ -341,8 +345,8 @@ void PageLoads::LoadsToForm() {
     FlexGrid* g = grd荷重土圧[p];
     for (int i = 0; i < b.荷重土圧数(p) && i < CBlockInfo::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
       // The level of a primed row is that of the row above: left blank.
-      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? GridText(b.荷重土圧(i, levelKey[p])) : QString());
-      g->SetTextMatrix(i + 1, 2, GridText(b.荷重土圧(i, intensityKey[p])));
+      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? EarthText(b.荷重土圧(i, levelKey[p])) : QString());
+      g->SetTextMatrix(i + 1, 2, EarthText(b.荷重土圧(i, intensityKey[p])));
     }
     CtrlSub1::EditDoatuCell(f_, p, 1, 1);
   }

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 #include <exception>
 
 #include "base/Format.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/FormValues.h"
@@ -31,15 +33,26 @@ namespace {
 
 CBlockInfo& B() { return Typedef::BlockInfo(); }
 
-template <std::size_t N>
-void Boxes(std::array<TextBox*, N>& boxes, QWidget* frame, const char* name) {
-  for (std::size_t i = 0; i < N; ++i) {
-    boxes[i] = Field(frame, 0, 0, 800, Indexed(name, static_cast<int>(i)), 270);
-    boxes[i]->hide();
+// A member's kind boxes and its pitch (or count) boxes, created in the
+// order Tab and Enter walk them: column by column, and in a column from the
+// top down: the kinds of the column, then its pitch; on the counterfort tab
+// the kind and count of each layer in turn.
+template <std::size_t K, std::size_t P>
+void Boxes(std::array<TextBox*, K>& kinds, std::array<TextBox*, P>& pitches, QWidget* frame, const char* kindName,
+           const char* pitchName) {
+  static_assert(K % P == 0);
+  constexpr std::size_t kindsPerColumn = K / P;
+  auto box = [frame](const char* name, std::size_t i) {
+    TextBox* b = Field(frame, 0, 0, 800, Indexed(name, static_cast<int>(i)), 270);
+    b->hide();
+    return b;
+  };
+  for (std::size_t c = 0; c < P; ++c) {
+    for (std::size_t k = kindsPerColumn * c; k < kindsPerColumn * (c + 1); ++k) kinds[k] = box(kindName, k);
+    pitches[c] = box(pitchName, c);
   }
 }
 
-std::int16_t Kind(const TextBox* box) { return FormValues::BarKindIn(Str(box->text())); }
 QString KindText(std::int16_t kind) { return Q(Typedef1::RebarTextFromIndex(kind)); }
 
 // A pitch or count: the whole number in the box, or the stored value when
@@ -72,16 +85,11 @@ void PageReinforcement::Build() {
                          "・断面Ｃは１段のみに対応"};
   for (int i = 0; i < 4; ++i)
     Label(fra7000[3], notes[i], 9450, 240 + 300 * i, 2450, 240, Indexed("lbl扶壁注意", i));
-  Boxes(txt前壁鉄筋種別, fra7000[0], "txt前壁鉄筋種別");
-  Boxes(txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋ピッチ");
-  Boxes(txt底盤鉄筋種別, fra7000[1], "txt底盤鉄筋種別");
-  Boxes(txt底盤鉄筋ピッチ, fra7000[1], "txt底盤鉄筋ピッチ");
-  Boxes(txtフーチング鉄筋種別, fra7000[2], "txtフーチング鉄筋種別");
-  Boxes(txtフーチング鉄筋ピッチ, fra7000[2], "txtフーチング鉄筋ピッチ");
-  Boxes(txt扶壁鉄筋種別, fra7000[3], "txt扶壁鉄筋種別");
-  Boxes(txt扶壁鉄筋本数, fra7000[3], "txt扶壁鉄筋本数");
-  Boxes(txt抜出鉄筋種別, fra7000[4], "txt抜出鉄筋種別");
-  Boxes(txt抜出鉄筋ピッチ, fra7000[4], "txt抜出鉄筋ピッチ");
+  Boxes(txt前壁鉄筋種別, txt前壁鉄筋ピッチ, fra7000[0], "txt前壁鉄筋種別", "txt前壁鉄筋ピッチ");
+  Boxes(txt底盤鉄筋種別, txt底盤鉄筋ピッチ, fra7000[1], "txt底盤鉄筋種別", "txt底盤鉄筋ピッチ");
+  Boxes(txtフーチング鉄筋種別, txtフーチング鉄筋ピッチ, fra7000[2], "txtフーチング鉄筋種別", "txtフーチング鉄筋ピッチ");
+  Boxes(txt扶壁鉄筋種別, txt扶壁鉄筋本数, fra7000[3], "txt扶壁鉄筋種別", "txt扶壁鉄筋本数");
+  Boxes(txt抜出鉄筋種別, txt抜出鉄筋ピッチ, fra7000[4], "txt抜出鉄筋種別", "txt抜出鉄筋ピッチ");
   WireEditors();
 }
 
@@ -187,15 +195,16 @@ bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
   return true;
 }
 
-// A layer of D10 or larger takes 1 to 10 bars; a D6 layer or one without a
-// kind is not checked. A count out of range becomes 2 and the box keeps the
+// A layer of D10 or larger takes 1 to 10 bars; a D6 layer, one without a
+// kind or one of a kind the bar table has not (the input check names that
+// kind) is not checked. A count out of range becomes 2 and the box keeps the
 // focus.
 bool PageReinforcement::CountLeft(int index) {
   TextBox* box = txt扶壁鉄筋本数[index];
-  const std::int16_t kind = Kind(txt扶壁鉄筋種別[index]);
+  const std::int16_t kind = KindInBox(txt扶壁鉄筋種別[index], B().扶壁鉄筋種別(index / 3, index % 3));
   const double count = ValText(Str(box->text()));
   bool accepted = true;
-  if (kind > 1 && (count < 1 || count > 10)) {
+  if (kind > 1 && kind <= Typedef1::kLastRebarKind && (count < 1 || count > 10)) {
     Message(kCountMessage);
     box->setText("2");
     accepted = false;
@@ -207,38 +216,57 @@ bool PageReinforcement::CountLeft(int index) {
 void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth) {
   FormToData(f_);
   f_.RefreshInputPage(CtrlSub1::CurrentPage);
-  const std::string text = Str(box->text());
+  // A kind box shows the kind the case now holds, whatever was typed; the
+  // others their own text.
+  const std::optional<std::int16_t> kind = StoredKind(box);
+  const std::string text = kind ? Typedef1::RebarTextFromIndex(*kind) : Str(box->text());
   box->setText(Q(fixedWidth ? FormatFixed(Var(text), mask) : FormatText(Var(text), mask)));
+}
+
+std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) const {
+  const CBlockInfo& b = B();
+  auto at = [box](const auto& boxes) {
+    return static_cast<int>(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
+  };
+  if (const int k = at(txt前壁鉄筋種別); k < 16)
+    return k < 8 ? b.前壁鉄筋種別(k / 2, k % 2) : b.前壁鉄筋種別海側(k / 2 - 4, k % 2);
+  if (const int k = at(txt底盤鉄筋種別); k < 12)
+    return k < 6 ? b.底盤鉄筋種別(k / 2, k % 2) : b.底盤鉄筋種別下側(k / 2 - 3, k % 2);
+  // The footing's second-face boxes hold no kind of the case.
+  if (const int k = at(txtフーチング鉄筋種別); k < 2) return b.フーチング鉄筋種別(k);
+  if (const int k = at(txt扶壁鉄筋種別); k < 9) return b.扶壁鉄筋種別(k / 3, k % 3);
+  if (const int k = at(txt抜出鉄筋種別); k < 4) return b.抜出鉄筋種別(k / 2, k % 2);
+  return std::nullopt;
 }
 
 void PageReinforcement::RebarToData() {
   CBlockInfo& b = B();
   for (int i = 0; i < 4; ++i) {
-    b.Set前壁鉄筋種別(i, 0, Kind(txt前壁鉄筋種別[2 * i]));
-    b.Set前壁鉄筋種別(i, 1, Kind(txt前壁鉄筋種別[2 * i + 1]));
+    b.Set前壁鉄筋種別(i, 0, KindInBox(txt前壁鉄筋種別[2 * i], b.前壁鉄筋種別(i, 0)));
+    b.Set前壁鉄筋種別(i, 1, KindInBox(txt前壁鉄筋種別[2 * i + 1], b.前壁鉄筋種別(i, 1)));
     b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
-    b.Set前壁鉄筋種別海側(i, 0, Kind(txt前壁鉄筋種別[2 * i + 8]));
-    b.Set前壁鉄筋種別海側(i, 1, Kind(txt前壁鉄筋種別[2 * i + 9]));
+    b.Set前壁鉄筋種別海側(i, 0, KindInBox(txt前壁鉄筋種別[2 * i + 8], b.前壁鉄筋種別海側(i, 0)));
+    b.Set前壁鉄筋種別海側(i, 1, KindInBox(txt前壁鉄筋種別[2 * i + 9], b.前壁鉄筋種別海側(i, 1)));
     b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
   }
   for (int i = 0; i < 3; ++i) {
-    b.Set底盤鉄筋種別(i, 0, Kind(txt底盤鉄筋種別[2 * i]));
-    b.Set底盤鉄筋種別(i, 1, Kind(txt底盤鉄筋種別[2 * i + 1]));
+    b.Set底盤鉄筋種別(i, 0, KindInBox(txt底盤鉄筋種別[2 * i], b.底盤鉄筋種別(i, 0)));
+    b.Set底盤鉄筋種別(i, 1, KindInBox(txt底盤鉄筋種別[2 * i + 1], b.底盤鉄筋種別(i, 1)));
     b.Set底盤鉄筋ピッチ(i, Whole(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i)));
-    b.Set底盤鉄筋種別下側(i, 0, Kind(txt底盤鉄筋種別[2 * i + 6]));
-    b.Set底盤鉄筋種別下側(i, 1, Kind(txt底盤鉄筋種別[2 * i + 7]));
+    b.Set底盤鉄筋種別下側(i, 0, KindInBox(txt底盤鉄筋種別[2 * i + 6], b.底盤鉄筋種別下側(i, 0)));
+    b.Set底盤鉄筋種別下側(i, 1, KindInBox(txt底盤鉄筋種別[2 * i + 7], b.底盤鉄筋種別下側(i, 1)));
     b.Set底盤鉄筋ピッチ下側(i, Whole(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i)));
   }
-  b.Setフーチング鉄筋種別(0, Kind(txtフーチング鉄筋種別[0]));
-  b.Setフーチング鉄筋種別(1, Kind(txtフーチング鉄筋種別[1]));
+  b.Setフーチング鉄筋種別(0, KindInBox(txtフーチング鉄筋種別[0], b.フーチング鉄筋種別(0)));
+  b.Setフーチング鉄筋種別(1, KindInBox(txtフーチング鉄筋種別[1], b.フーチング鉄筋種別(1)));
   b.Setフーチング鉄筋ピッチ(Whole(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ()));
   for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, Kind(txt扶壁鉄筋種別[3 * i + j]));
+    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, KindInBox(txt扶壁鉄筋種別[3 * i + j], b.扶壁鉄筋種別(i, j)));
     for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋本数(i, j, Whole(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j)));
   }
   for (int i = 0; i < 2; ++i) {
-    b.Set抜出鉄筋種別(i, 0, Kind(txt抜出鉄筋種別[2 * i]));
-    b.Set抜出鉄筋種別(i, 1, Kind(txt抜出鉄筋種別[2 * i + 1]));
+    b.Set抜出鉄筋種別(i, 0, KindInBox(txt抜出鉄筋種別[2 * i], b.抜出鉄筋種別(i, 0)));
+    b.Set抜出鉄筋種別(i, 1, KindInBox(txt抜出鉄筋種別[2 * i + 1], b.抜出鉄筋種別(i, 1)));
     b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
   }
 }

@@ -7,12 +7,15 @@
 // under this method. The grid set-up places the boxes and the grids'
 // fillers show the boxes of the sections in use. Leaving a box stores the whole form,
 // refreshes the page (the member is checked again) and rewrites the box in
-// its display form. The limit-state method has a tab set of its own,
-// sstRoot[7], refreshed by the same page refresh.
+// its display form, a kind box with the kind the case holds. The
+// limit-state method has a tab set of its own, sstRoot[7], refreshed by
+// the same page refresh.
 #pragma once
 
 #include <QString>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "ui/results/ShowResultGrid.h"
 
@@ -65,6 +68,8 @@ class PageReinforcement {
   bool KindLeft(TextBox* box, bool fixedWidth);
   bool CountLeft(int index);
   void StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth);
+  // The kind the case holds for a kind box; empty for any other box.
+  std::optional<std::int16_t> StoredKind(const TextBox* box) const;
 
   InputPages& f_;
 };

@@ -11,7 +11,6 @@
 #include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Marume.h"
-#include "base/Typedef1.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenRun.h"
@@ -26,6 +25,7 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/ControlHelpers.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
@@ -271,9 +271,11 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
   const std::string typed = Str(box->text());
   switch (e.field) {
     case BoxField::Kind: {
-      twin->setText(box->text());
-      const std::int16_t kind = Typedef1::RebarIndexFromText(typed);
       std::int16_t& stored = e.whole(index);
+      const std::int16_t kind = KindInBox(box, stored);
+      // Both boxes show the kind the case holds, whatever was typed.
+      box->setText(Q(GenGrid::KindText(kind)));
+      twin->setText(box->text());
       if (kind == stored) return;
       stored = kind;
       break;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/TextFile.h"
 #include "datafile/DataFile.h"
 #include "ui/pages/PagesFixture.h"
 
@@ -39,6 +41,22 @@ class CaseFileFixture : public PagesFixture {
   }
 
   static CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+  // Writes value over item (from 0) of line (from 1) of the case file, as
+  // a file of another origin may hold it.
+  void SetFileItem(int line, std::size_t item, const std::string& value) {
+    auto lines = TextFile::ReadLines(wholeCase).value();
+    std::vector<std::string> items;
+    std::stringstream in(lines.at(line - 1));
+    for (std::string i; std::getline(in, i, ',');) items.push_back(i);
+    items.at(item) = value;
+    std::string edited;
+    for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
+    lines[line - 1] = edited;
+    TextFile::Writer out(wholeCase);
+    for (const auto& l : lines) out.Line(l);
+    out.Close();
+  }
 
   // Lines of the option file the program finds at start-up (none: no file).
   std::vector<std::string> optionLines;

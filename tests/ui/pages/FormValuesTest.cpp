@@ -18,14 +18,22 @@ TEST(FormValues, WholeNumbersRoundHalfToEvenAndRefuseWhatDoesNotFit) {
   for (const Case& c : cases) EXPECT_EQ(FormValues::WholeNumberIn(c.text), c.value) << c.text;
 }
 
-TEST(FormValues, BarKindsByTheirBareDiameter) {
+// A kind is its bar number, with or without the letter of the bar name;
+// a blank text and the number 0 are no bar, and any other text names no
+// kind.
+TEST(FormValues, BarKindsByTheirNumberWithOrWithoutTheLetter) {
   struct Case {
     const char* text;
-    std::int16_t kind;
+    std::optional<std::int16_t> kind;
   };
   const Case cases[] = {
-      {"6", 1},   {"19", 5},   {"19.0", 5}, {" 19 ", 5}, {"019", 5}, {"41", 12},
-      {"D19", 0}, {"", 0},     {"20", 0},   {"19.5", 0}, {"abc", 0}, {"-19", 0},
+      {"6", 1},          {"19", 5},          {"19.0", 5},        {" 19 ", 5},         {"019", 5},
+      {"41", 12},        {"D16", 4},         {"d16", 4},         {"Ｄ１６", 4},       {"ｄ１６", 4},
+      {" D16 ", 4},      {"D 16", 4},        {"１６", 4},        {"D6", 1},           {"", 0},
+      {"   ", 0},        {"　", 0},          {"20", std::nullopt}, {"19.5", std::nullopt},
+      {"abc", std::nullopt}, {"-19", std::nullopt}, {"0", 0},          {"０", 0},
+      {"0.0", 0},        {"D0", std::nullopt}, {"0abc", std::nullopt}, {"D", std::nullopt},
+      {"D20", std::nullopt}, {"DD16", std::nullopt}, {"SD345", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(FormValues::BarKindIn(c.text), c.kind) << c.text;
 }

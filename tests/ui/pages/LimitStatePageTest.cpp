@@ -159,16 +159,25 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
   ExpectChanged(false);
 }
 
-// Only the twelve bare bar numbers are kinds: anything else stores no bar,
-// and after the re-check both twins are empty.
-TEST_F(LimitStateEditors, AKindTextOtherThanABareNumberStoresNoBar) {
-  for (const char* text : {"D19", " 19"}) {
-    Gen_CalA::RebarKind1[0][0] = 5;
+// A kind is its bar number, also with the letter of its name or blanks
+// around it; the stored kind typed so changes nothing, and both twins show
+// it. A text that names no kind changes nothing either and goes; an empty
+// box is no bar.
+TEST_F(LimitStateEditors, AKindTextIsItsBarNumberAndNoOtherTextStoresNoBar) {
+  ASSERT_EQ(Gen_CalA::RebarKind1[0][0], 5);
+  Mark();
+  for (const char* text : {"D19", " 19", "d19", "D20", "abc"}) {
     Enter("txtFlexG_MaeS(0)", text);
-    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 0) << text;
-    EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "") << text;
-    EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "") << text;
+    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 5) << text;
+    EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19") << text;
+    EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "19") << text;
   }
+  EXPECT_FALSE(Rerun("GAM_mae"));
+  ExpectChanged(false);
+  Enter("txtFlexG_MaeS(8)", "");
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 0);
+  EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "");
+  EXPECT_TRUE(Rerun("GAM_mae"));
   ExpectChanged(true);
 }
 
@@ -432,6 +441,68 @@ INSTANTIATE_TEST_SUITE_P(ShearRowSwitch, LimitStateSwitches, ::testing::Values("
 }  // namespace
 
 namespace {
+
+// The bar kinds as an engineer may spell them: each is the kind of its
+// number, in both twins.
+TEST_F(LimitStateEditors, AKindTypedWithItsLetterIsThatKind) {
+  struct Case {
+    int tab;
+    const char* box;
+    const char* twin;
+    const char* typed;
+    std::int16_t* stored;
+    std::int16_t kind;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "D16", &Gen_CalA::RebarKind2[0][0], 4, "16"},
+      {4, "txtFlexG_FucS(2)", "txtFlexG_FucS(0)", "Ｄ２２", &Gen_CalC::RebarKind1, 6, "22"},
+      {5, "txtFlexG_FhkS(0)", "txtFlexG_FhkS(9)", "d13", &Gen_CalD::FhkRebarKind[0][0], 3, "13"},
+      {6, "txtFlexG_NukS(2)", "txtFlexG_NukS(3)", "ｄ２９", &Gen_CalD::NukRebarKind[1], 8, "29"},
+  };
+  for (const Case& c : cases) {
+    ShowTab(c.tab);
+    Enter(c.box, c.typed);
+    EXPECT_EQ(*c.stored, c.kind) << c.box;
+    EXPECT_EQ(BoxText(c.box), c.shown) << c.box;
+    EXPECT_EQ(BoxText(c.twin), c.shown) << c.box;
+  }
+  ExpectChanged(true);
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A kind the bar table has no bar for (a data file brings one): both twins
+// show no bar and the case keeps the kind through Enter and the calculate
+// command, whose check names its place each time. A bar chosen in either
+// twin replaces it.
+TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
+  SetFileItem(94, 0, "13");
+  OpenWholeCase();
+  ShowPage(5);
+  ASSERT_EQ(Gen_CalA::RebarKind1[0][0], 13);
+  TextBox* box = Box("txtFlexG_MaeS(0)");
+  EXPECT_EQ(box->text(), "");
+  EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "");
+  box->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  PressEnter(box);
+  ASSERT_EQ(QApplication::focusWidget(), Box("txtFlexG_MaeS(1)"));
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 13);
+  for (int run = 0; run < 2; ++run) {
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}) << run;
+    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 13) << run;
+  }
+  ShowPage(5);
+  Enter("txtFlexG_MaeS(8)", "19");
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 5);
+  EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19");
+  platform->ui.messages.clear();
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+}
 
 // Enter walks the boxes column by column, down each column: kinds and
 // pitch on the slab tabs, kind and count layer by layer on the counterfort

@@ -3,9 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <array>
 
+#include "base/Math01.h"
+#include "datafile/DataFile.h"
+#include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "support/ValidCase.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageConditions.h"
@@ -312,6 +319,139 @@ TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
   // fixture checks that no handler failed).
   for (const auto& m : platform->ui.messages) EXPECT_EQ(m.text, kCountMessage);
   EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
+}
+
+// An earth-pressure cell emptied in a grid stays empty through every copy
+// of the pages: the calculate command names what is missing each time, the
+// command stays disabled, and the case is calculated once the cell holds a
+// value again.
+TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
+  ValidCase(B());
+  DataToForm(Pages());
+  platform->ui.AnswerEveryHangingBar();
+  QAction* calculate = W().tlbMain->Button(W().tlbMain->IndexOf("Cal"));
+  struct Case {
+    int grid, row, col;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。"},
+      {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。"},
+      {0, 1, 1, "5", "土圧荷重（標高）が不正です。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    FlexGrid* g = L().grd荷重土圧[c.grid];
+    TextBox* editor = L().txt荷重土圧cell[c.grid];
+    ShowPage(2, 0);
+    ClickCell(g, c.row, c.col);
+    ASSERT_TRUE(editor->hasFocus());
+    GuiSupport::Key(editor, Qt::Key_Delete);
+    EXPECT_EQ(g->TextMatrix(c.row, c.col), "");
+    for (int run = 0; run < 2; ++run) {
+      platform->ui.messages.clear();
+      W().mnuCalRun->trigger();
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << run;
+      EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+      EXPECT_FALSE(calculate->isEnabled());
+      ShowPage(2, 0);
+      EXPECT_EQ(g->TextMatrix(c.row, c.col), "") << run;
+    }
+    ClickCell(g, c.row, c.col);
+    GuiSupport::Type(editor, c.value);
+    PressEnter(editor);
+    ShowPage(0);
+    ASSERT_TRUE(calculate->isEnabled());
+    platform->ui.messages.clear();
+    calculate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+  }
+}
+
+// A new case holds no second-case intensities: its second grid shows them
+// empty, and under the seismic and the pull-back pattern the calculate
+// command names them until they are typed in; the normal case alone needs
+// none.
+TEST_F(LoadPage, ANewCaseWithoutSecondCaseIntensitiesIsRefused) {
+  W().mnuNew->trigger();
+  GuiSupport::ProcessEvents();
+  std::array<double, 4> second{};
+  for (int i = 0; i < 4; ++i) second[i] = B().荷重土圧(i, 64);
+  // Everything else of a case that calculates.
+  ValidCase(B());
+  for (int i = 0; i < 4; ++i) B().Set荷重土圧(i, 64, second[i]);
+  platform->ui.AnswerEveryHangingBar();
+  struct Case {
+    std::int16_t pattern;
+    const char* message;
+  };
+  const Case cases[] = {{1, "土圧荷重（地震時）が入力不足です。"}, {2, "土圧荷重（引波時）が入力不足です。"}, {0, "計算終了"}};
+  for (const Case& c : cases) {
+    B().Set検討パターン(c.pattern);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(L().grd荷重土圧[1]->TextMatrix(r, 2), "") << r;
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.pattern;
+  }
+  // The seismic intensities typed in.
+  B().Set検討パターン(1);
+  DataToForm(Pages());
+  ShowPage(2, 0);
+  FlexGrid* g = L().grd荷重土圧[1];
+  TextBox* editor = L().txt荷重土圧cell[1];
+  const char* const values[] = {"0", "15", "15", "25"};
+  for (int r = 1; r <= 4; ++r) {
+    ClickCell(g, r, 2);
+    GuiSupport::Type(editor, values[r - 1]);
+    PressEnter(editor);
+  }
+  EXPECT_EQ(g->TextMatrix(4, 2), "25.000");
+  ShowPage(0);
+  platform->ui.messages.clear();
+  W().tlbMain->Button(W().tlbMain->IndexOf("Cal"))->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+  EXPECT_EQ(B().荷重土圧(3, 32), 25);
+}
+
+// A case with an empty earth-pressure cell and values in points beyond the
+// count, opened, taken through every input page and saved again, is the
+// same file.
+TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
+  std::string path = (tempDir / "empty.VT2").string();
+  {
+    // A case as the pages store it (the levels of the primed rows blank,
+    // every residual-water and ground-reaction value of its pattern entered)
+    // with two empty cells.
+    CBlockInfo c;
+    ValidCase(c);
+    c.Set荷重土圧(2, 1, Math01::NoValue);
+    c.Set荷重土圧(2, 2, Math01::NoValue);
+    for (int i = 0; i < 2; ++i)
+      for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 1.0 - i);
+    for (int i = 0; i < 3; ++i)
+      for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 100.0 + i);
+    c.Set荷重土圧(1, 16, Math01::NoValue);
+    c.Set荷重土圧(2, 32, Math01::NoValue);
+    c.Set荷重土圧数(0, 8);
+    c.Set荷重土圧(6, 16, 7.5);
+    c.Set荷重土圧数(0, 4);
+    ASSERT_TRUE(SaveDataFile(c, path));
+  }
+  const std::string before = datafile_test::ReadBytes(path);
+  Choose(path);
+  W().mnuOpen->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), path);
+  EXPECT_EQ(L().grd荷重土圧[0]->TextMatrix(2, 2), "");
+  EXPECT_EQ(L().grd荷重土圧[1]->TextMatrix(3, 2), "");
+  for (int page : {2, 0, 1, 3, 4, 2}) ShowPage(page);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(datafile_test::ReadBytes(path), before);
+  EXPECT_EQ(B().荷重土圧(1, 16), Math01::NoValue);
 }
 
 }  // namespace

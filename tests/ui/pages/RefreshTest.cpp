@@ -67,8 +67,11 @@ TEST_F(Refresh, DesignConditionsFramesFollowTheTab) {
 }
 
 TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
-  // A new case passes the silent check of the earth pressure but not the
-  // full one: the check's message, then page 0, which is the current page.
+  // A new case with the normal case only passes the silent check of the
+  // earth pressure but not the full one: the check's message, then page 0,
+  // which is the current page.
+  B().Set検討パターン(0);
+  DataToForm(Pages());
   ShowPage(3);
   Pages().stbMain->SetPanelText(1, "x");
   ShowPage(6);

@@ -1,6 +1,6 @@
 // The allowable-stress bar boxes and the hanging-bar age: kinds by their
-// bare diameter, whole-number pitches and counts, and what a number too
-// large to keep does.
+// bar number, whole-number pitches and counts, and what a number too large
+// to keep does.
 #include <gtest/gtest.h>
 
 #include "design/CBlockInfo.h"
@@ -23,7 +23,7 @@ TEST_F(ReinforcementBoxes, KindsPitchesAndCountsByTheirBoxes) {
   };
   const Case cases[] = {
       {"txt前壁鉄筋種別(0)", "19", "19"},     {"txt前壁鉄筋種別(1)", "19.0", "19"},
-      {"txt前壁鉄筋種別(2)", "D19", ""},      {"txt前壁鉄筋種別(9)", " 22 ", "22"},
+      {"txt前壁鉄筋種別(2)", "D19", "19"},    {"txt前壁鉄筋種別(9)", " 22 ", "22"},
       {"txt前壁鉄筋ピッチ(0)", "0", "  0"},    {"txt前壁鉄筋ピッチ(1)", "1000", "1000"},
       {"txt前壁鉄筋ピッチ(2)", "150.5", "150"}, {"txt前壁鉄筋ピッチ(4)", "0", "0"},
       {"txt底盤鉄筋種別(7)", "41", "41"},     {"txt底盤鉄筋ピッチ(0)", "125", "125"},
@@ -39,7 +39,7 @@ TEST_F(ReinforcementBoxes, KindsPitchesAndCountsByTheirBoxes) {
   ShowPage(3);
   for (const Case& c : cases) EXPECT_EQ(Text(c.box).toStdString(), c.shown) << c.box;
   EXPECT_EQ(B().前壁鉄筋種別(0, 0), 5);
-  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 0);
+  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
   EXPECT_EQ(B().前壁鉄筋種別海側(0, 1), 6);
   EXPECT_EQ(B().前壁鉄筋ピッチ(1), 1000);
   EXPECT_EQ(B().前壁鉄筋ピッチ(2), 150);

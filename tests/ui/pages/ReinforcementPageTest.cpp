@@ -204,23 +204,31 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   EXPECT_EQ(Messages().size(), before + 1);
 }
 
-// A kind is typed as its bare diameter; with its letter it is no bar, and
-// the box keeps the text until the next page switch empties it.
+// A kind is typed as its bar number, also with the letter of its name; an
+// empty box or 0 is no bar. Left, the box shows the kind the case holds: a
+// text that names no kind changes nothing and goes.
 TEST_F(ReinforcementPage, KindBoxes) {
   OpenWholeCase();
   ShowPage(5);
-  Enter("txt前壁鉄筋種別(2)", "D19");
+  Enter("txt前壁鉄筋種別(2)", "");
   EXPECT_EQ(B().前壁鉄筋種別(1, 0), 0);
   EXPECT_EQ(Cell(0, 11, 2), "0.00");
-  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "D19");
-  Enter("txt前壁鉄筋種別(2)", "19");
+  Enter("txt前壁鉄筋種別(2)", "D19");
   EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
+  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19");
   EXPECT_EQ(Cell(0, 11, 2), "11.46");
   EXPECT_EQ(Cell(0, 16, 2), "13.3");
-  Enter("txt前壁鉄筋種別(2)", "D19");
+  B().SetModifyFlag(false);
+  for (const char* text : {"D20", "abc"}) {
+    Enter("txt前壁鉄筋種別(2)", text);
+    EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5) << text;
+    EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19") << text;
+    EXPECT_EQ(Cell(0, 11, 2), "11.46") << text;
+  }
+  EXPECT_FALSE(B().ModifyFlag());
   ShowPage(1);
   ShowPage(5);
-  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "");
+  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19");
   // The pull-out boxes in their fixed widths.
   ShowPage(5, 4);
   Enter("txt抜出鉄筋種別(0)", "19");
@@ -293,6 +301,139 @@ TEST_F(ReinforcementPage, ABaseSlabPitchRefillsItsGrid) {
   Enter("txt底盤鉄筋ピッチ(1)", "125");
   EXPECT_EQ(Cell(1, 11, 2), "15.88");
   EXPECT_EQ(B().底盤鉄筋ピッチ(1), 125);
+}
+
+// The bar kinds as an engineer may spell them, the status bar listing them
+// by name: each is the kind of its number, on every tab, and the box shows
+// the number once left.
+TEST_F(ReinforcementPage, AKindTypedWithItsLetterIsThatKind) {
+  OpenWholeCase();
+  struct Case {
+    int tab;
+    const char* box;
+    const char* typed;
+    std::int16_t (*stored)();
+    std::int16_t kind;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "txt前壁鉄筋種別(1)", "D16", [] { return B().前壁鉄筋種別(0, 1); }, 4, "16"},
+      {0, "txt前壁鉄筋種別(2)", "d13", [] { return B().前壁鉄筋種別(1, 0); }, 3, "13"},
+      {1, "txt底盤鉄筋種別(0)", "Ｄ２２", [] { return B().底盤鉄筋種別(0, 0); }, 6, "22"},
+      {2, "txtフーチング鉄筋種別(0)", "D 25", [] { return B().フーチング鉄筋種別(0); }, 7, "25"},
+      // D6: the count box that takes the focus next asks for no count.
+      {3, "txt扶壁鉄筋種別(0)", "ｄ６", [] { return B().扶壁鉄筋種別(0, 0); }, 1, "6"},
+      {4, "txt抜出鉄筋種別(1)", "D10", [] { return B().抜出鉄筋種別(0, 1); }, 2, "  10"},
+  };
+  for (const Case& c : cases) {
+    ShowPage(5, c.tab);
+    Enter(c.box, c.typed);
+    EXPECT_EQ(c.stored(), c.kind) << c.box;
+    EXPECT_EQ(Text(c.box).toStdString(), c.shown) << c.box;
+  }
+  EXPECT_EQ(Messages().size(), 0u);
+}
+
+// A kind the bar table has no bar for (a data file brings one): the box
+// shows no bar and the case keeps the kind through Enter, page switches, a
+// save and the calculate command, whose check names the box's place each
+// time. A bar chosen in the box replaces it, and so does 0, no bar.
+TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
+  SetFileItem(45, 0, "13");
+  SetFileItem(45, 1, "13");
+  OpenWholeCase();
+  ShowPage(5);
+  TextBox* box = Box("txt前壁鉄筋種別(0)");
+  EXPECT_EQ(box->text(), "");
+  box->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  PressEnter(box);
+  ASSERT_EQ(QApplication::focusWidget(), Box("txt前壁鉄筋種別(1)"));
+  EXPECT_EQ(B().前壁鉄筋種別(0, 0), 13);
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 13);
+  EXPECT_EQ(box->text(), "");
+  Choose(wholeCase);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
+  GuiSupport::ProcessEvents();
+  CBlockInfo read;
+  read.FileLoad(wholeCase);
+  EXPECT_EQ(read.前壁鉄筋種別(0, 0), 13);
+  for (int run = 0; run < 2; ++run) {
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"前壁内側①の鉄筋種別 13 が異常です。"}) << run;
+    EXPECT_EQ(B().前壁鉄筋種別(0, 0), 13) << run;
+  }
+  ShowPage(5);
+  Enter(box, "22");
+  EXPECT_EQ(B().前壁鉄筋種別(0, 0), 6);
+  Enter("txt前壁鉄筋種別(1)", "0");
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 0);
+  EXPECT_EQ(Text("txt前壁鉄筋種別(1)"), "");
+  platform->ui.messages.clear();
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+}
+
+// A counterfort layer of a kind the bar table has not asks for no count:
+// Enter through its boxes shows no message and changes nothing; the input
+// check names the kind.
+TEST_F(ReinforcementPage, ALayerOfAKindTheTableHasNotAsksForNoCount) {
+  SetFileItem(53, 0, "13");
+  SetFileItem(53, 2, "0");
+  OpenWholeCase();
+  ShowPage(5, 3);
+  Box("txt扶壁鉄筋種別(0)")->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  PressEnter(QApplication::focusWidget());
+  ASSERT_EQ(QApplication::focusWidget(), Box("txt扶壁鉄筋本数(0)"));
+  PressEnter(QApplication::focusWidget());
+  EXPECT_EQ(QApplication::focusWidget(), Box("txt扶壁鉄筋種別(1)"));
+  EXPECT_EQ(Messages().size(), 0u);
+  EXPECT_EQ(B().扶壁鉄筋種別(0, 0), 13);
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 0);
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"扶壁斜め筋（1箇所目1段目）の鉄筋種別 13 が異常です。"});
+}
+
+// Enter walks the boxes of every tab column by column, down each column:
+// kind ①, kind ② and pitch; kind and count layer by layer on the
+// counterfort tab. So a pitch typed after two kinds lands in its own box.
+TEST_F(ReinforcementPage, EnterWalksTheBoxesColumnByColumn) {
+  OpenWholeCase();
+  struct Walk {
+    int tab;
+    std::vector<const char*> boxes;
+  };
+  const Walk walks[] = {
+      {0, {"txt前壁鉄筋種別(0)", "txt前壁鉄筋種別(1)", "txt前壁鉄筋ピッチ(0)", "txt前壁鉄筋種別(2)"}},
+      {1, {"txt底盤鉄筋種別(0)", "txt底盤鉄筋種別(1)", "txt底盤鉄筋ピッチ(0)", "txt底盤鉄筋種別(2)"}},
+      {2, {"txtフーチング鉄筋種別(0)", "txtフーチング鉄筋種別(1)", "txtフーチング鉄筋ピッチ(0)"}},
+      {3, {"txt扶壁鉄筋種別(0)", "txt扶壁鉄筋本数(0)", "txt扶壁鉄筋種別(1)", "txt扶壁鉄筋本数(1)", "txt扶壁鉄筋種別(2)"}},
+      {4, {"txt抜出鉄筋種別(0)", "txt抜出鉄筋種別(1)", "txt抜出鉄筋ピッチ(0)", "txt抜出鉄筋種別(2)"}},
+  };
+  for (const Walk& w : walks) {
+    ShowPage(5, w.tab);
+    Box(w.boxes[0])->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    for (std::size_t k = 1; k < w.boxes.size(); ++k) {
+      PressEnter(QApplication::focusWidget());
+      ASSERT_EQ(QApplication::focusWidget(), Box(w.boxes[k])) << w.boxes[k];
+    }
+  }
+  // "16 ↵ ↵ 250" on the front-wall tab.
+  ShowPage(5, 0);
+  TypeInto(Box("txt前壁鉄筋種別(0)"), "16");
+  PressEnter(QApplication::focusWidget());
+  PressEnter(QApplication::focusWidget());
+  GuiSupport::Type(QApplication::focusWidget(), "250");
+  PressEnter(QApplication::focusWidget());
+  EXPECT_EQ(B().前壁鉄筋種別(0, 0), 4);
+  EXPECT_EQ(B().前壁鉄筋種別(0, 1), 5);
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 250);
+  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
+  EXPECT_EQ(Messages().size(), 0u);
 }
 
 }  // namespace
