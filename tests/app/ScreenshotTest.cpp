@@ -47,16 +47,19 @@ class Screenshot : public MainWindowFixture {
     MainWindowFixture::SetUp();
   }
 
-  // Glyph index 0 is the font's "missing glyph".
+  // Glyph index 0 is the font's "missing glyph". A caption broken into
+  // lines is laid out line by line.
   static int MissingGlyphs(QString text, const QFont& font) {
     text.remove('&');
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns())
-      for (quint32 g : run.glyphIndexes()) missing += g == 0;
+    for (const QString& line : text.split('\n')) {
+      QTextLayout layout(line, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 g : run.glyphIndexes()) missing += g == 0;
+    }
     return missing;
   }
 
