@@ -140,7 +140,9 @@ inline void ExpectCaptionsFit(QWidget* top, const std::string& where, int margin
     const int needed = NeededWidth(w, text);
     const std::string what = where + " " + w->objectName().toStdString() + " \"" + text.toStdString() + "\"";
     EXPECT_LE(needed, caption.width()) << what;
-    if (qobject_cast<QLabel*>(w)) EXPECT_LE(NeededHeight(w, text), caption.height()) << what << ": lines cut";
+    if (qobject_cast<QLabel*>(w)) {
+      EXPECT_LE(NeededHeight(w, text), caption.height()) << what << ": lines cut";
+    }
     const QRect drawn(caption.left(), caption.top(), needed, caption.height());
     const QRect seen = InView(w, drawn, top);
     EXPECT_EQ(seen.width(), needed) << what << ": cut by its frame, the window or a frame over it";
