@@ -357,9 +357,9 @@ void FitColumns(QFileDialog& dialog) {
 }  // namespace
 
 void UseJapaneseLocale() {
-  // The system locale first (making any locale reads it): Qt takes it from
-  // these variables (LC_ALL before the variables of each category and LANG;
-  // LANGUAGE names the languages of its texts).
+  // The system locale first: making any locale, the default too, reads it.
+  // Qt takes it from these variables (LC_ALL before the variables of each
+  // category and LANG; LANGUAGE names the languages of its texts).
   const char* const names[] = {"LC_ALL", "LANGUAGE"};
   std::optional<std::string> saved[2];
   for (int i = 0; i < 2; ++i)

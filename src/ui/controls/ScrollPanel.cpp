@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QFrame>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 

@@ -4,8 +4,7 @@
 // them, whatever the page's size; the frame is as wide as the page and as
 // tall as the page or, when its lowest shown control reaches lower, down to
 // a margin under that control, so that the scroll bar reaches every
-// control. A control that takes the focus is
-// scrolled into view.
+// control. A control that takes the focus is scrolled into view.
 #pragma once
 
 #include <QScrollArea>
