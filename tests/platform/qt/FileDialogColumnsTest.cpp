@@ -46,8 +46,9 @@ bool English(QString text, const QString& extension) {
 TEST_F(FileDialogColumns, SizesKindsAndDatesInJapaneseInTheCLocale) {
   if (qEnvironmentVariableIsEmpty(kInTheCLocale)) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The C locale; and the one test, whatever shard of the tests this run is.
     for (const QString& name : env.keys())
-      if (name.startsWith("LC_") || name == "LANGUAGE") env.remove(name);
+      if (name.startsWith("LC_") || name == "LANGUAGE" || name.startsWith("GTEST_")) env.remove(name);
     env.insert("LANG", "C");
     env.insert(kInTheCLocale, "1");
     QProcess again;
