@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "vantor2: %s\n", noDisplay.c_str());
     return 1;
   }
+  // Japanese dates and sizes in Qt's dialogs too, whatever the system's
+  // language (before the application object is made).
+  QtPlatform::UseJapaneseLocale();
   GuardedApplication app(argc, argv);
   // Qt takes the user's locale; numbers in files always use "." whatever it is.
   std::setlocale(LC_NUMERIC, "C");

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QGroupBox>
@@ -28,6 +29,7 @@
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/FormData.h"
+#include "ui/pages/frm2002.h"
 #include "ui/pages/PageReinforcement.h"
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/controls/TabSet.h"
@@ -47,16 +49,19 @@ class Screenshot : public MainWindowFixture {
     MainWindowFixture::SetUp();
   }
 
-  // Glyph index 0 is the font's "missing glyph".
+  // Glyph index 0 is the font's "missing glyph". A caption broken into
+  // lines is laid out line by line.
   static int MissingGlyphs(QString text, const QFont& font) {
     text.remove('&');
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     int missing = 0;
-    for (const QGlyphRun& run : layout.glyphRuns())
-      for (quint32 g : run.glyphIndexes()) missing += g == 0;
+    for (const QString& line : text.split('\n')) {
+      QTextLayout layout(line, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 g : run.glyphIndexes()) missing += g == 0;
+    }
     return missing;
   }
 
@@ -69,8 +74,9 @@ class Screenshot : public MainWindowFixture {
   }
 
   // The window's grab, kept in the build folder, is not blank.
-  void GrabNotBlank(const QString& name) {
-    const QImage grab = W().grab().toImage();
+  void GrabNotBlank(const QString& name) { GrabNotBlank(W(), name); }
+  static void GrabNotBlank(QWidget& window, const QString& name) {
+    const QImage grab = window.grab().toImage();
     EXPECT_TRUE(grab.save(QString(VANTOR_BINARY_DIR) + "/" + name, "PNG"));
     std::set<QRgb> colours;
     for (int y = 0; y < grab.height(); y += 2)
@@ -200,6 +206,37 @@ TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
     }
   }
   }
+}
+
+// The chloride-detail dialog as the button of 設計条件③ opens it: its frame
+// titles, labels and buttons with real glyphs, and the dialog drawn.
+TEST_F(Screenshot, TheChlorideDialogShowsItsCaptionsWithRealGlyphs) {
+  WaitExposed();
+  CBlockInfo& c = Typedef::BlockInfo();
+  ValidCase(c);
+  c.Set設計手法(1);
+  c.Set示方Sw(1);
+  DataToForm(Pages());
+  Pages().tlbItem->Button(1)->trigger();
+  Pages().sstRoot[0]->SetTab(2);
+  QApplication::processEvents();
+  auto* button = W().findChild<QPushButton*>("cmd2002");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible() && button->isEnabled());
+  bool shown = false;
+  GuiSupport::OnModal<frm2002>([&](frm2002* dialog) {
+    shown = true;
+    std::vector<std::pair<QString, QFont>> captions{{dialog->windowTitle(), dialog->font()}};
+    for (QLabel* l : dialog->findChildren<QLabel*>()) captions.push_back({l->text(), l->font()});
+    for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) captions.push_back({g->title(), g->font()});
+    for (QPushButton* b : dialog->findChildren<QPushButton*>()) captions.push_back({b->text(), b->font()});
+    EXPECT_GT(captions.size(), 30u);
+    for (const auto& [text, font] : captions) EXPECT_EQ(MissingGlyphs(text, font), 0) << text.toStdString();
+    GrabNotBlank(*dialog, "screenshot_chloride_dialog.png");
+    dialog->reject();
+  });
+  button->click();
+  EXPECT_TRUE(shown);
 }
 
 // The shape page and the hanging-bar page with the bitmaps the build draws:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/qt/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
 #include "support/TestFolders.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   // The window system's runtime folder in the build folder, not in /tmp.
   if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) qputenv("XDG_RUNTIME_DIR", VANTOR_BINARY_DIR "/xdg-runtime");
+  // The program's locale, set as the program sets it.
+  QtPlatform::UseJapaneseLocale();
   GuardedApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

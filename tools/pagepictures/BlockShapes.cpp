@@ -74,6 +74,8 @@ double SeaFaceAt(const Section& sec, const Dims& d, double y) {
 
 double BackEdgeAt(const Section& sec, const Dims& d, double y) {
   if (sec.shape == InclinedWall) return sec.heel;  // its counterfort reaches the top at the heel
+  // Below the lower end of its slope the back edge is vertical, at the heel.
+  if (y <= sec.backTop) return sec.heel;
   const double x0 = sec.wallBack + d.Lf, y0 = d.H;
   const double x1 = sec.heel, y1 = sec.backTop;
   if (std::abs(y0 - y1) < 1e-9) return x1;

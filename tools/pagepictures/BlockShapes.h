@@ -70,7 +70,8 @@ double WallMiddleAt(const Section& sec, const Dims& d, double y);
 double LandFaceAt(const Section& sec, double y);
 // The x of the front wall's sea face at the height y (above the footing).
 double SeaFaceAt(const Section& sec, const Dims& d, double y);
-// The x where the counterfort's sloped back edge reaches the height y.
+// The x of the counterfort's back edge at the height y: on its slope, or
+// at the heel below the slope's lower end (where the edge is vertical).
 double BackEdgeAt(const Section& sec, const Dims& d, double y);
 
 // Centre lines of the counterforts, measured along the width from one end.

@@ -6,13 +6,18 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QSysInfo>
+#include <QTreeView>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
@@ -26,8 +31,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/qt/HangingBarDialogs.h"
 
@@ -295,6 +303,83 @@ QStringList ExtensionsOf(const QString& nameFilter) {
   return extensions;
 }
 
+// The kinds of the files a file dialog lists, in Japanese as the program's
+// other texts, whatever the system's language and whatever names the
+// system's list of file types has: a folder, a file by its extension
+// ("VT2 ファイル"), a file without one. Asked from the dialog's background
+// reader too: it reads nothing but the file's name and kind.
+class JapaneseFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isRoot()) return QStringLiteral("ドライブ");
+    if (info.isDir()) return QStringLiteral("フォルダー");
+    if (!info.exists() && info.isSymLink()) return QStringLiteral("ショートカット");
+    const QString extension = info.suffix();
+    if (extension.isEmpty()) return QStringLiteral("ファイル");
+    return extension.toUpper() + QStringLiteral(" ファイル");
+  }
+};
+
+// The file types of one dialog, for as long as the dialog lives (it is
+// destroyed after the dialog's own parts, which read it).
+class FileTypesOfDialog : public QObject {
+ public:
+  explicit FileTypesOfDialog(QFileDialog& dialog) : QObject(&dialog) { dialog.setIconProvider(&types_); }
+
+ private:
+  JapaneseFileTypes types_;
+};
+
+// Widens the columns of the dialog's detail list to the sizes, kinds and
+// dates they show, and to their headings, and the dialog with them, as far
+// as the screen allows, so that every column is seen.
+void FitColumns(QFileDialog& dialog) {
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  if (!view || !view->model()) return;
+  int total = 0;
+  for (int c = 0; c < view->model()->columnCount(view->rootIndex()); ++c) {
+    if (view->isColumnHidden(c)) continue;
+    if (c > 0) {
+      // As wide as its texts, or wider when it was already.
+      const int width = view->columnWidth(c);
+      view->resizeColumnToContents(c);
+      if (view->columnWidth(c) < width) view->setColumnWidth(c, width);
+    }
+    total += view->columnWidth(c);
+  }
+  const int missing = total - view->viewport()->width();
+  if (missing <= 0) return;
+  int width = dialog.width() + missing;
+  if (const QScreen* screen = dialog.screen()) width = std::min(width, screen->availableGeometry().width());
+  if (width > dialog.width()) dialog.resize(width, dialog.height());
+}
+
+}  // namespace
+
+void UseJapaneseLocale() {
+  // The system locale first: making any locale, the default too, reads it.
+  // Qt takes it from these variables (LC_ALL before the variables of each
+  // category and LANG; LANGUAGE names the languages of its texts).
+  const char* const names[] = {"LC_ALL", "LANGUAGE"};
+  std::optional<std::string> saved[2];
+  for (int i = 0; i < 2; ++i)
+    if (const char* v = std::getenv(names[i])) saved[i] = v;
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  unsetenv("LANGUAGE");
+  // Read now, and kept.
+  const QLocale system = QLocale::system();
+  (void)system.uiLanguages();
+  for (int i = 0; i < 2; ++i) {
+    if (saved[i])
+      setenv(names[i], saved[i]->c_str(), 1);
+    else
+      unsetenv(names[i]);
+  }
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}
+
+namespace {
+
 // The Open dialog. The widget dialog looks a typed name up exactly as
 // written, where a file system that ignores letter case would find it in
 // another case too, and adds no extension. The name box's text is taken as
@@ -370,6 +455,9 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
   dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dlg.setNameFilters(filters);
   if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
+  new FileTypesOfDialog(dlg);
+  if (auto* model = dlg.findChild<QFileSystemModel*>())
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, [&dlg] { FitColumns(dlg); });
   dlg.setDirectory(ExistingFolder(Q(r.initialFolder)));
   if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
 }

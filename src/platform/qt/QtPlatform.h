@@ -46,7 +46,9 @@ class LockInstance : public Platform::SingleInstance {
 // dialog starts in the requested folder, or, when that is not there, in
 // the user's documents folder (the home folder when there is none); and it
 // asks no question of its own before a file is replaced (the program asks
-// it).
+// it). The kinds of the files it lists are named in Japanese ("VT2 ファイル",
+// "フォルダー"), and its columns are widened to what they show whenever a
+// folder is listed.
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r);
 
 // The file dialog of a request, set up by ConfigureFileDialog. The Open
@@ -55,6 +57,15 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
 // full path, with or without the extension of the chosen filter, and in
 // any letter case (as on a file system that ignores it).
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const Platform::FileDialogRequest& r);
+
+// The program's locale, Japanese whatever the system's: QLocale's default,
+// and the system locale with which Qt's own parts of the dialogs write
+// dates and sizes (the file dialogs' columns). To be called before the
+// application object exists: Qt reads the system locale from the
+// environment once, on its first use; the environment is given back at
+// once, so the C library's locale and the programs the program starts keep
+// the user's.
+void UseJapaneseLocale();
 
 // Qt's own Japanese texts (the buttons of the message boxes, the file
 // dialogs): the catalogue "qtbase_ja" from folder, by default Qt's

@@ -97,7 +97,12 @@ void GridEditBoxMove(FlexGrid* g, TextBox* editor) {
               g->CellWidth() - 40, 240);
   editor->raise();
   editor->setText(g->Text());
-  editor->selectAll();
+  // Only the field with the focus shows a selection: an editor placed while
+  // it has none selects its text when it takes it.
+  if (editor->hasFocus())
+    editor->selectAll();
+  else
+    editor->deselect();
 }
 
 void SkipGridCell(FlexGrid* g) {

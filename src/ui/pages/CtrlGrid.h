@@ -28,7 +28,8 @@ void SetGridHanryoku(FlexGrid* grid, const OptionGroup* pattern);
 QString DoatuRowLabel(int r);
 
 // Keeps the current cell out of the fixed cells, lays the editor over it,
-// copies the cell's text into the editor and selects it.
+// copies the cell's text into the editor and, while the editor has the
+// focus, selects it.
 void GridEditBoxMove(FlexGrid* grid, TextBox* editor);
 // In an earth-pressure grid: from the level cell of a primed row (its level
 // is that of the row above) to the row's intensity cell.

@@ -103,13 +103,13 @@ void PlaceGridAllowNuk(FlexGrid& g, BoxArray kinds, BoxArray pitches, int joints
 }
 
 void PlacePairInCell(FlexGrid& g, QWidget& left, QWidget& right) {
-  const double px = Twips::PerPixelX();
   const double py = Twips::PerPixelY();
   double top = Whole(Twips::Top(&g) + 2 * py);
   for (int r = 0; r < g.Row(); ++r) top += g.RowHeight(r);
   top = Whole(top + py);
-  double x = Whole(Twips::Left(&g) + px);
-  for (int c = 0; c < g.Col(); ++c) x = Whole(x + g.ColWidth(c) + px / 2);
+  // Across the cell as a box laid over it alone stands (PlaceBoxInCell),
+  // so that the right box ends where the cell does, inside the grid.
+  const double x = Twips::Left(&g) + g.CellLeft() + 5;
   const double w = g.ColWidth(g.Col()) / 2.0;
   Twips::Move(&left, x, top, w, Twips::Height(&left));
   Twips::Move(&right, x + w, top, w, Twips::Height(&right));

@@ -31,5 +31,6 @@ void SetGridAllowNuk(FlexGrid& grid);
 // else 7 and 8).
 void PlaceGridAllowNuk(FlexGrid& grid, BoxArray kinds, BoxArray pitches, int joints, bool rowsUp);
 // Two boxes side by side over the grid's current cell, each half as wide as
-// the cell; the boxes keep their heights.
+// the cell, together where a box laid over the cell alone stands
+// (PlaceBoxInCell); the boxes keep their heights.
 void PlacePairInCell(FlexGrid& grid, QWidget& left, QWidget& right);

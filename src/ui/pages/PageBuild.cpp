@@ -9,6 +9,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
+#include "ui/controls/ScrollPanel.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 
@@ -51,6 +52,12 @@ QGroupBox* Frame(QWidget* parent, const QString& caption, int left, int top, int
 QFrame* Panel(QWidget* parent, int left, int top, int width, int height, const QString& name) {
   // A plain QFrame draws no border.
   return Placed(new QFrame(parent), name, left, top, width, height);
+}
+
+QFrame* ScrolledPanel(QWidget* page, const QString& name) {
+  QFrame* frame = (new ScrollPanel(page))->Frame();
+  frame->setObjectName(name);
+  return frame;
 }
 
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height,

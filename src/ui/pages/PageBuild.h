@@ -27,6 +27,9 @@ QString Indexed(const QString& name, int i);
 QGroupBox* Frame(QWidget* parent, const QString& caption, int left, int top, int width, int height,
                  const QString& name = {});
 QFrame* Panel(QWidget* parent, int left, int top, int width, int height, const QString& name = {});
+// A borderless container that fills a tab page and scrolls up and down when
+// its controls reach below the page (ui/controls/ScrollPanel.h).
+QFrame* ScrolledPanel(QWidget* page, const QString& name);
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height = 240,
               const QString& name = {});
 // A number field (text right-aligned) or a text field.

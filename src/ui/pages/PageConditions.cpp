@@ -268,10 +268,11 @@ void PageConditions::BuildTab2(QWidget* tab) {
     const int i = tierBox[k];
     txtかぶり扶壁[i] = FixedField(fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
   }
-  static const char* const notes[5] = {"※斜め筋が3段あり10cm,20cm,30cmで施工される場合", "1段目 10cm",
+  // The first line of the note is broken between words.
+  static const char* const notes[5] = {"※斜め筋が3段あり10cm,20cm,30cmで\n施工される場合", "1段目 10cm",
                                        "2段目 15cm（1,2段の中央）", "3段目 20cm（1,2,3段の中央）",
                                        "となります"};
-  Label(fr, notes[0], 120, 2200, 3950, 480)->setWordWrap(true);
+  Label(fr, notes[0], 120, 2200, 3950, 480);
   for (int k = 1; k < 5; ++k) Label(fr, notes[k], 360, 2440 + 240 * k, 3700);
 
   fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");

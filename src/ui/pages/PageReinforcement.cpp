@@ -78,7 +78,7 @@ PageReinforcement::PageReinforcement(InputPages& form) : f_(form) {}
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
-  for (int t = 0; t < 5; ++t) fra7000[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra7000", t));
+  for (int t = 0; t < 5; ++t) fra7000[t] = ScrolledPanel(tabs->Page(t), Indexed("fra7000", t));
   lblFchS = Label(fra7000[2], "（）内はせん断照査位置での数値", 3580, 5700, 3600, 240, "lblFchS");
   lblFchS->hide();
   const char* notes[] = {"※入力時の注意事項", "・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応",

@@ -153,7 +153,7 @@ FlexGrid* NewGrid(QWidget* frame, const char* name, int left, int top) {
 
 void PageReinforcementG::Build() {
   TabSet* tabs = f_.sstRoot[7];
-  for (int t = 0; t < 7; ++t) fra_tab7[t] = Panel(tabs->Page(t), 0, 0, 12000, 7000, Indexed("fra_tab7", t));
+  for (int t = 0; t < 7; ++t) fra_tab7[t] = ScrolledPanel(tabs->Page(t), Indexed("fra_tab7", t));
   const char* notes[] = {"・断面Ａは１～３段に対応", "・断面Ｂは１～２段に対応", "・断面Ｃは１段のみに対応",
                          "※入力時の注意事項"};
   const int noteTop[] = {4560, 4860, 5160, 4260};

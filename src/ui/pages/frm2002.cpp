@@ -24,12 +24,6 @@ constexpr const char* kMaskC0 = "0.000";
 
 double Read(const TextBox* box) { return ValText(Str(box->text())); }
 
-QLabel* Wrapped(QWidget* parent, const QString& text, int left, int top, int width, int height) {
-  QLabel* l = Label(parent, text, left, top, width, height);
-  l->setWordWrap(true);
-  return l;
-}
-
 }  // namespace
 
 frm2002::frm2002(QWidget* owner) : QDialog(owner) {
@@ -37,7 +31,8 @@ frm2002::frm2002(QWidget* owner) : QDialog(owner) {
   setWindowTitle("2002年制定詳細設定");
   setFixedSize(Twips::ToPixelsX(8310), Twips::ToPixelsY(5070));
 
-  QGroupBox* fr = Frame(this, "使用時－塩化物イオン濃度に関して", 60, 60, 6750, 4900, "FFF(67)");
+  // The long captions take two lines, broken between words.
+  QGroupBox* fr = Frame(this, "使用時－塩化物イオン濃度に関して", 120, 90, 6780, 4890, "FFF(67)");
   auto box = [&](QWidget* parent, int left, int top, const QString& name, const char* mask) {
     TextBox* b = Field(parent, left, top, 900, name);
     const std::string m = mask;
@@ -52,13 +47,13 @@ frm2002::frm2002(QWidget* owner) : QDialog(owner) {
     return b;
   };
 
-  Wrapped(fr, "鋼材腐食発生限界濃度：Clim(kg/m3)", 120, 300, 4650, 240);
+  Label(fr, "鋼材腐食発生限界濃度：Clim(kg/m3)", 120, 300, 4650, 240);
   txt_I[0] = box(fr, 4850, 280, "txt_I(0)", MaskI(0));
-  Wrapped(fr, "鋼材位置における塩化物イオン濃度の設計値Cdのばらつきを考慮した安全係数：γcl", 120, 600,
-          4650, 480);
-  txt_I[1] = box(fr, 4850, 680, "txt_I(1)", MaskI(1));
+  Label(fr, "鋼材位置における塩化物イオン濃度の設計値Cdの\nばらつきを考慮した安全係数：γcl", 120, 560, 4650,
+        480);
+  txt_I[1] = box(fr, 4850, 640, "txt_I(1)", MaskI(1));
 
-  QGroupBox* c0 = Frame(fr, "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", 120, 1150, 6500, 1950,
+  QGroupBox* c0 = Frame(fr, "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", 120, 1100, 6540, 1950,
                         "FFF(68)");
   struct Row {
     const char* label;
@@ -72,31 +67,33 @@ frm2002::frm2002(QWidget* owner) : QDialog(owner) {
     txtC0[k] = box(c0, 1050, y, Indexed("txtC0", k), kMaskC0);
     ++k;
     if (rows[r].second) {
-      Label(c0, rows[r].second, 2000, y + 20, 300);
-      txtC0[k] = box(c0, 2300, y, Indexed("txtC0", k), kMaskC0);
+      Label(c0, rows[r].second, 1980, y + 20, 270);
+      txtC0[k] = box(c0, 2250, y, Indexed("txtC0", k), kMaskC0);
       ++k;
     }
   }
-  Label(c0, "※部材を検討しない場合は0を入力します", 120, 1560, 3200, 240, "LblC0(7)");
-  // The surface concentrations by the distance from the coast, for reference.
-  Label(c0, "飛沫帯", 3300, 520, 650)->setAlignment(Qt::AlignCenter);
-  Label(c0, "13.0", 3300, 820, 650)->setAlignment(Qt::AlignCenter);
-  Label(c0, "海岸からの距離(km)", 3950, 300, 2450)->setAlignment(Qt::AlignCenter);
+  Label(c0, "※部材を検討しない場合は0を入力します", 120, 1560, 4000, 240, "LblC0(7)");
+  // The surface concentrations by the distance from the coast, for
+  // reference: the splash zone on its own, then the distances.
+  Label(c0, "飛沫帯", 3240, 520, 660)->setAlignment(Qt::AlignCenter);
+  Label(c0, "13.0", 3240, 820, 660)->setAlignment(Qt::AlignCenter);
+  Label(c0, "海岸からの距離(km)", 3900, 300, 2640)->setAlignment(Qt::AlignCenter);
   static const char* const places[5] = {"汀線付近", "0.1", "0.25", "0.5", "1.0"};
   static const char* const values[5] = {"9.0", "4.5", "3.0", "2.0", "1.5"};
+  static const int left[6] = {3900, 4740, 5190, 5640, 6090, 6540};
   for (int i = 0; i < 5; ++i) {
-    Label(c0, places[i], 3950 + 490 * i, 600, 480)->setAlignment(Qt::AlignCenter);
-    Label(c0, values[i], 3950 + 490 * i, 900, 480)->setAlignment(Qt::AlignCenter);
+    Label(c0, places[i], left[i], 600, left[i + 1] - left[i])->setAlignment(Qt::AlignCenter);
+    Label(c0, values[i], left[i], 900, left[i + 1] - left[i])->setAlignment(Qt::AlignCenter);
   }
 
-  Wrapped(fr, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", 120, 3200, 4650, 240);
-  txt_I[3] = box(fr, 4850, 3180, "txt_I(3)", MaskI(3));
-  Wrapped(fr, "コンクリートの塩化物イオンに対する拡散係数の特性値：Dk(cm2/年)", 120, 3500, 4650, 480);
-  txt_I[4] = box(fr, 4850, 3580, "txt_I(4)", MaskI(4));
-  Wrapped(fr, "コンクリート中の塩化物イオンの移動に及ぼすひび割れの影響を表す定数：D0(cm2/年)", 120, 4000,
-          4650, 480);
-  txt_I[5] = box(fr, 4850, 4080, "txt_I(5)", MaskI(5));
-  Label(fr, "※γi、γcに関しては設計条件③タブの値を使用します", 120, 4550, 6400, 240, "Lbl_I(1)");
+  Label(fr, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", 120, 3150, 4650, 240);
+  txt_I[3] = box(fr, 4850, 3130, "txt_I(3)", MaskI(3));
+  Label(fr, "コンクリートの塩化物イオンに対する\n拡散係数の特性値：Dk(cm2/年)", 120, 3420, 4650, 480);
+  txt_I[4] = box(fr, 4850, 3500, "txt_I(4)", MaskI(4));
+  Label(fr, "コンクリート中の塩化物イオンの移動に及ぼす\nひび割れの影響を表す定数：D0(cm2/年)", 120, 3930, 4650,
+        480);
+  txt_I[5] = box(fr, 4850, 4010, "txt_I(5)", MaskI(5));
+  Label(fr, "※γi、γcに関しては設計条件③タブの値を使用します", 120, 4440, 6400, 240, "Lbl_I(1)");
 
   cmdOK = new QPushButton("OK", this);
   cmdOK->setObjectName("cmdOK");

@@ -4,22 +4,16 @@
 // inside its frame and the page, under no frame or field stacked over it.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <set>
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "support/ValidCase.h"
+#include "ui/CaptionChecks.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PagesFixture.h"
 
@@ -27,114 +21,8 @@ namespace {
 
 class CaptionFit : public PagesFixture {
  protected:
-  // The widest line of a caption in font (an "&" marks a mnemonic and is
-  // not drawn).
-  static int TextWidth(QString text, const QFont& font) {
-    text.remove('&');
-    text.replace('\r', '\n');
-    const QFontMetrics fm(font);
-    int widest = 0;
-    for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
-  }
-
-  // The place the style gives a frame's title: as wide as the title
-  // (whatever the frame's width), in the frame's coordinates.
-  static QRect TitleRect(QGroupBox* g) {
-    QStyleOptionGroupBox opt;
-    opt.initFrom(g);
-    opt.text = g->title();
-    opt.textAlignment = g->alignment();
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-  }
-
-  // The width a caption needs; a frame's title needs its place whole.
-  static int NeededWidth(QWidget* w, const QString& text) {
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return TitleRect(g).width();
-    return TextWidth(text, w->font());
-  }
-
-  // Where a control draws its caption, in its own coordinates.
-  static QRect CaptionRect(QWidget* w) {
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return TitleRect(g).intersected(g->rect());
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-      const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
-      return b->rect().adjusted(margin, 0, -margin, 0);
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-      QStyleOptionButton opt;
-      opt.initFrom(b);
-      opt.text = b->text();
-      const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-      return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt,
-                                        b);
-    }
-    auto* l = static_cast<QLabel*>(w);
-    return l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-  }
-
-  // Whether a shown widget paints over what lies under it: frames, fields,
-  // grids and pictures do; labels and option buttons leave it seen.
-  static bool Covers(const QWidget* w) {
-    return w->isVisible() && !qobject_cast<const QLabel*>(w) && !qobject_cast<const QRadioButton*>(w) &&
-           !qobject_cast<const QCheckBox*>(w);
-  }
-
-  // The part of r (in w's coordinates) that the ancestors of w up to top
-  // leave in view and, while w is shown, that no widget stacked above w or
-  // an ancestor (a later sibling) covers; a cover that splits r leaves r's
-  // left part. (A hidden control shares its place with the one shown in
-  // its stead.)
-  static QRect InView(QWidget* w, QRect r, QWidget* top) {
-    const bool shown = w->isVisible();
-    for (QWidget* p = w; p != top; p = p->parentWidget()) {
-      r = r.translated(p->pos()).intersected(p->parentWidget()->rect());
-      const QObjectList& siblings = p->parentWidget()->children();
-      for (qsizetype i = siblings.indexOf(p) + 1; shown && i < siblings.size() && !r.isEmpty(); ++i) {
-        auto* above = qobject_cast<QWidget*>(siblings[i]);
-        if (!above || above->isWindow() || !Covers(above)) continue;
-        const QRect c = above->geometry().intersected(r);
-        if (c.isEmpty()) continue;
-        if (c.height() == r.height() && c.left() > r.left())
-          r.setRight(c.left() - 1);  // the right part is covered
-        else if (c.width() == r.width() && c.top() > r.top())
-          r.setBottom(c.top() - 1);  // the lower part is covered
-        else
-          r = QRect();  // covered from the left or the top, or in the middle
-      }
-      if (r.isEmpty()) break;
-    }
-    return r;
-  }
-
-  // Every caption on the tab page shown: its text fits where the control
-  // draws it, and that place is in view. Hidden controls are checked as
-  // well, for the options that show them.
-  void ExpectCaptionsFit(QWidget* page, const std::string& where) {
-    std::vector<QWidget*> controls;
-    for (QLabel* l : page->findChildren<QLabel*>())
-      if (!l->wordWrap() && l->pixmap().isNull() && !l->text().isEmpty()) controls.push_back(l);
-    for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
-      if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b) || qobject_cast<QPushButton*>(b)) &&
-          !b->text().isEmpty())
-        controls.push_back(b);
-    for (QGroupBox* g : page->findChildren<QGroupBox*>())
-      if (!g->title().isEmpty()) controls.push_back(g);
-    for (QWidget* w : controls) {
-      const QString text = qobject_cast<QLabel*>(w)       ? static_cast<QLabel*>(w)->text()
-                           : qobject_cast<QGroupBox*>(w) ? static_cast<QGroupBox*>(w)->title()
-                                                          : static_cast<QAbstractButton*>(w)->text();
-      const QRect caption = CaptionRect(w);
-      const int needed = NeededWidth(w, text);
-      const std::string what = where + " " + w->objectName().toStdString() + " \"" + text.toStdString() + "\"";
-      EXPECT_LE(needed, caption.width()) << what;
-      const QRect drawn(caption.left(), caption.top(), needed, caption.height());
-      const QRect seen = InView(w, drawn, page);
-      EXPECT_EQ(seen.width(), needed) << what << ": cut by its frame, the page or a frame over it";
-      EXPECT_EQ(seen.height(), drawn.height()) << what << ": cut by its frame, the page or a frame over it";
-    }
+  static void ExpectCaptionsFit(QWidget* page, const std::string& where) {
+    CaptionChecks::ExpectCaptionsFit(page, where);
   }
 };
 

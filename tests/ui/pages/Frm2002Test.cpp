@@ -43,8 +43,9 @@ class Frm2002 : public PagesFixture {
 TEST_F(Frm2002, CaptionsAndTheValuesItOpensWith) {
   auto d = Open();
   EXPECT_EQ(d->windowTitle(), "2002年制定詳細設定");
+  // A caption broken into lines reads as one.
   QSet<QString> texts;
-  for (QLabel* l : d->findChildren<QLabel*>()) texts.insert(l->text());
+  for (QLabel* l : d->findChildren<QLabel*>()) texts.insert(l->text().remove('\n'));
   for (QGroupBox* g : d->findChildren<QGroupBox*>()) texts.insert(g->title());
   for (QPushButton* b : d->findChildren<QPushButton*>()) texts.insert(b->text());
   for (const std::string& t : PageTexts::kChlorideTexts)

@@ -52,7 +52,9 @@ TEST_F(PullOutGrid, LayoutSizeAndTitles) {
 }
 
 // Kind boxes side by side in row 6, each half as wide as its column, the
-// pitch box over row 7; the boxes keep their heights.
+// pitch box over row 7; the boxes keep their heights. The pair covers what
+// the pitch box under it covers: the right box ends with the cell, inside
+// the grid.
 TEST_F(PullOutGrid, BoxesOverTheKindAndPitchRows) {
   grid->SetFixedCols(2);
   SetGridAllowNuk(*grid);
@@ -67,5 +69,7 @@ TEST_F(PullOutGrid, BoxesOverTheKindAndPitchRows) {
     EXPECT_EQ(kinds[2 * i]->y(), kinds[2 * i + 1]->y());
     EXPECT_EQ(Twips::Width(seconds[i]), 1500);
     EXPECT_EQ(kinds[2 * i]->height(), Twips::ToPixelsY(270));
+    EXPECT_EQ(kinds[2 * i]->x(), seconds[i]->x());
+    EXPECT_EQ(kinds[2 * i + 1]->geometry().right(), seconds[i]->geometry().right());
   }
 }

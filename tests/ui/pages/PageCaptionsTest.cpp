@@ -15,10 +15,11 @@ namespace {
 
 class PageCaptions : public PagesFixture {
  protected:
-  // Every text the widgets under w show: labels, frame captions, buttons.
+  // Every text the widgets under w show: labels, frame captions, buttons;
+  // a caption broken into lines reads as one.
   static QSet<QString> TextsUnder(QWidget* w) {
     QSet<QString> texts;
-    for (QLabel* l : w->findChildren<QLabel*>()) texts.insert(l->text());
+    for (QLabel* l : w->findChildren<QLabel*>()) texts.insert(QString(l->text()).remove('\n'));
     for (QGroupBox* g : w->findChildren<QGroupBox*>()) texts.insert(g->title());
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) texts.insert(b->text());
     return texts;

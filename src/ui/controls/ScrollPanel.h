@@ -1,0 +1,32 @@
+// A frame that fills a tab page and scrolls up and down when what it holds
+// reaches below the page: the page then shows a vertical scroll bar, and
+// only then. The controls stand on Frame() at the places the page gives
+// them, whatever the page's size; the frame is as wide as the page and as
+// tall as the page or, when its lowest shown control reaches lower, down to
+// a margin under that control, so that the scroll bar reaches every
+// control. A control that takes the focus is scrolled into view.
+#pragma once
+
+#include <QScrollArea>
+
+class QFrame;
+
+class ScrollPanel : public QScrollArea {
+  Q_OBJECT
+ public:
+  explicit ScrollPanel(QWidget* page);
+
+  QFrame* Frame() const { return frame_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Sizes the frame to the page and its controls.
+  void Fit();
+
+  QFrame* frame_;
+  // The space kept below the lowest control when the frame scrolls, pixels.
+  static constexpr int kBottomMargin = 8;
+};
