@@ -155,8 +155,14 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
       return 0;
     }
   }
-  // Profile 2, the second case of the pattern.
+  // Profile 2, the second case of the pattern. Its levels follow the rule
+  // of profile 1: the page shows a level never entered as an empty cell,
+  // which would otherwise be calculated as a level of 0.
   for (std::int16_t i = 0; i < 荷重土圧数(1); ++i) {
+    if ((検討パターン_ == 1 || 検討パターン_ == 2) && Blank(荷重土圧(i, 2)) && (i <= 1 || i % 2 == 1)) {
+      ShowCheckMessage("土圧荷重（標高）が不正です。", DispFlag);
+      return 0;
+    }
     if (検討パターン_ == 1 && Blank(荷重土圧(i, 32))) {
       ShowCheckMessage("土圧荷重（地震時）が入力不足です。", DispFlag);
       return 0;

@@ -62,6 +62,16 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
        {"土圧荷重（標高）が不正です。"}, 0, false},
       {"blank level at point 3", [](CBlockInfo& b) { b.Set荷重土圧(3, 1, NV); }, true,
        {"土圧荷重（標高）が不正です。"}, 0, false},
+      {"blank level of profile 2 at point 1", [](CBlockInfo& b) { b.Set荷重土圧(1, 2, NV); }, true,
+       {"土圧荷重（標高）が不正です。"}, 0, false},
+      {"blank level of profile 2 at point 2 is the top of a layer",
+       [](CBlockInfo& b) { b.Set荷重土圧(2, 2, NV); }, true, {}, 0, true},
+      {"the levels of profile 2 unread under the normal case only",
+       [](CBlockInfo& b) {
+         b.Set検討パターン(0);
+         b.Set荷重土圧(0, 2, NV);
+       },
+       false, {}, 0, true},
       {"blank seismic intensity", [](CBlockInfo& b) { b.Set荷重土圧(2, 32, NV); }, true,
        {"土圧荷重（地震時）が入力不足です。"}, 0, false},
       {"seismic intensities only within profile 2",

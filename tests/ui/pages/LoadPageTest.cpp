@@ -339,6 +339,7 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
       {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。"},
       {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。"},
       {0, 1, 1, "5", "土圧荷重（標高）が不正です。"},
+      {1, 2, 1, "3", "土圧荷重（標高）が不正です。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
