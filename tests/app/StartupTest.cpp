@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QFileDialog>
 #include <QProcess>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
 #include "app/GetSysVer.h"
+#include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/NormalUser.h"
 #include "ui/GuiSupport.h"
 
 class StartupTest : public MainWindowFixture {
@@ -22,6 +29,23 @@ class StartupTest : public MainWindowFixture {
   }
   void StoreCheckSwitch(const std::string& text) {
     platform->settings.Save(Typedef::AppName, "Settings", "VerCheckFlag", text);
+  }
+  // Installs the build into prefix as the README says (cmake --install);
+  // the error output when it fails.
+  std::optional<std::string> Install(const std::filesystem::path& prefix) {
+    namespace fs = std::filesystem;
+    // The installation lists what it wrote in the build folder; a list
+    // that was not there before goes again.
+    const fs::path manifest = fs::path(VANTOR_BINARY_DIR) / "install_manifest.txt";
+    const bool hadManifest = fs::exists(manifest);
+    QProcess install;
+    install.start(VANTOR_CMAKE,
+                  {"--install", VANTOR_BINARY_DIR, "--prefix", QString::fromStdString(prefix.string())});
+    const bool finished = install.waitForFinished(120000);
+    if (!hadManifest) fs::remove(manifest);
+    if (!finished) return "the installation did not end";
+    if (install.exitCode() != 0) return install.readAllStandardError().toStdString();
+    return std::nullopt;
   }
 };
 
@@ -122,22 +146,77 @@ TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgr
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::is_directory(fs::path(VANTOR_BINARY_DIR) / "DATA"));
   const fs::path prefix = tempDir / "installed";
-  // The installation lists what it wrote in the build folder; a list that
-  // was not there before goes again.
-  const fs::path manifest = fs::path(VANTOR_BINARY_DIR) / "install_manifest.txt";
-  const bool hadManifest = fs::exists(manifest);
-  QProcess install;
-  install.start(VANTOR_CMAKE, {"--install", VANTOR_BINARY_DIR, "--prefix", QString::fromStdString(prefix.string())});
-  const bool finished = install.waitForFinished(120000);
-  if (!hadManifest) fs::remove(manifest);
-  ASSERT_TRUE(finished);
-  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  const auto failure = Install(prefix);
+  ASSERT_FALSE(failure) << *failure;
   EXPECT_TRUE(fs::is_regular_file(prefix / "vantor2"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "SYSVER.DAT"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "VTLK_1.bmp"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "TR_130D.BMP"));
   EXPECT_TRUE(fs::is_directory(prefix / "DATA"));
   EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
+}
+
+// The installation as a site deploys it: owned by the superuser (for a
+// normal user running the tests: made read-only), started by a normal user
+// whose home holds a documents folder. "DATA" beside the program takes no
+// file of the user's, so Open and Save As start in the user's documents
+// folder; a case saved there is written with its export, and nothing is
+// written into the installation. The program runs in a child process that
+// has given up the superuser's rights for those of "nobody".
+TEST_F(StartupTest, AnInstalledProgramSavesWhereTheUserMayWrite) {
+  namespace fs = std::filesystem;
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path prefix = tempDir / "installed";
+  const auto failure = Install(prefix);
+  ASSERT_FALSE(failure) << *failure;
+  if (user == nullptr) {
+    fs::permissions(prefix / "DATA", fs::perms(0555));
+    fs::permissions(prefix, fs::perms(0555));
+  }
+  const fs::path home = tempDir / "home";
+  const fs::path documents = home / "Documents";
+  fs::create_directories(documents);
+  if (user != nullptr)
+    for (const fs::path& p : {home, documents}) ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
+  const int code = NormalUser::RunInChild([&]() -> int {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);  // no user-dirs file: Documents under home
+    setenv("XDG_DATA_HOME", (home / ".local" / "share").c_str(), 1);
+    if (!NormalUser::BecomeIfGiven(user)) return 2;
+    Typedef::SetProgramFolder(prefix);
+    window = AppMain::Main();
+    if (!window) return 2;
+    bool ok = true;
+    auto check = [&ok](bool good, const char* what) {
+      if (!good) ok = !std::fprintf(stderr, "%s\n", what);
+    };
+    CancelDialog();
+    W().mnuOpen->trigger();
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    check(platform->ui.fileDialogs.size() == 2, "two dialogs");
+    for (const auto& request : platform->ui.fileDialogs) {
+      const auto dialog = QtPlatform::MakeFileDialog(nullptr, request);
+      check(fs::path(dialog->directory().absolutePath().toStdString()) == documents,
+            "the dialog starts in the user's documents folder");
+    }
+    check(TextFile::CanCreateFiles(documents), "the first folder takes the user's files");
+    Typedef::BlockInfo().Set業務名称("test1");
+    Choose((documents / "test1").string());
+    W().mnuCreateNewFile->trigger();
+    check(Messages().empty(), "no message");
+    check(Typedef::BlockInfo().PathName() == (documents / "test1.VT2").string(), "the case is named after its file");
+    check(fs::is_regular_file(documents / "test1.VT2") && fs::is_regular_file(documents / "test1.LDW"),
+          "the case and its export are written");
+    check(fs::is_empty(prefix / "DATA"), "nothing is written into the installation");
+    window.reset();
+    return ok ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
+  fs::permissions(prefix, fs::perms(0755));
 }
 
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {

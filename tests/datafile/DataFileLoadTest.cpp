@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <sstream>
 
@@ -146,6 +149,27 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。");
   EXPECT_EQ(bi.業務名称(), "open case");
+
+  // Nor a named pipe without a writer or a device that never ends: refused
+  // at once (were they read, the reading would wait or go on for ever; the
+  // alarm then ends the child, and the test fails instead of hanging).
+  UseThreadsafeDeathTests();
+  const std::string pipe = (tempDir / "pipe.VT2").string();
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        if (::mkfifo(pipe.c_str(), 0644) != 0) ::_exit(2);
+        platform->ui.messages.clear();
+        bool refused = true;
+        for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+          refused = refused && !bi.FileLoad(path) && !LoadDataFile(bi, path) &&
+                    platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。") &&
+                    bi.業務名称() == "open case";
+          platform->ui.messages.clear();
+        }
+        ::_exit(refused ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
