@@ -194,10 +194,7 @@ void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
     Typedef::SetProgramFolder(prefix);
     window = AppMain::Main();
     if (!window) return 2;
-    bool ok = true;
-    auto check = [&ok](bool good, const char* what) {
-      if (!good) ok = !std::fprintf(stderr, "%s\n", what);
-    };
+    NormalUser::ChildChecks check;
     CancelDialog();
     W().mnuOpen->trigger();
     CancelDialog();
@@ -217,7 +214,7 @@ void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
           "the case and its export are written");
     check(fs::is_empty(prefix / "DATA"), "nothing is written into the installation");
     window.reset();
-    return ok ? 0 : 1;
+    return check.ExitCode();
   });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(fs::is_empty(prefix / "DATA"));

@@ -370,23 +370,21 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
       std::string path = target.string();
       platform->ui.messages.clear();
       CBlockInfo& bi = Typedef::BlockInfo();
-      bool ok = !SaveDataFile(bi, path);
+      NormalUser::ChildChecks check;
+      check(!SaveDataFile(bi, path), "saved");
       const std::string expected = Message(target, c.cause(target.string()));
-      if (platform->ui.Texts() != std::vector<std::string>{expected}) {
-        std::fprintf(stderr, "message: %s\nexpected: %s\n",
-                     platform->ui.Texts().empty() ? "none" : platform->ui.Texts()[0].c_str(), expected.c_str());
-        ok = false;
-      }
-      if (ReadBytes(folder / "case.VT2") != before) ok = !std::fprintf(stderr, "the old file changed\n");
-      if (!bi.ModifyFlag() || bi.PathName() != (folder / "case.VT2").string())
-        ok = !std::fprintf(stderr, "the case is no longer the changed case under its name\n");
+      const auto shown = platform->ui.Texts();
+      check(shown == std::vector<std::string>{expected},
+            "message: " + (shown.empty() ? std::string("none") : shown[0]) + "\nexpected: " + expected);
+      check(ReadBytes(folder / "case.VT2") == before, "the old file changed");
+      check(bi.ModifyFlag() && bi.PathName() == (folder / "case.VT2").string(),
+            "the case is no longer the changed case under its name");
       // Nothing but the old case, its export and the filler.
       for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
-        if (name != "case.VT2" && name != "case.LDW" && name != "filler")
-          ok = !std::fprintf(stderr, "left behind: %s\n", name.c_str());
+        check(name == "case.VT2" || name == "case.LDW" || name == "filler", "left behind: " + name);
       }
-      return ok ? 0 : 1;
+      return check.ExitCode();
     });
     if (code == NormalUser::kNotPossibleHere) {
       std::printf("  (%s: no file system of its own can be mounted here; not checked)\n", c.what);

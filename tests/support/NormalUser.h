@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace NormalUser {
 
@@ -42,6 +43,22 @@ inline int RunInChild(const std::function<int()>& body) {
   if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+// The checks of a child process, which cannot report to the test itself:
+// each check that fails is written to standard error, and the exit code
+// says whether all held.
+class ChildChecks {
+ public:
+  void operator()(bool good, const std::string& what) {
+    if (good) return;
+    std::fprintf(stderr, "%s\n", what.c_str());
+    failed_ = true;
+  }
+  int ExitCode() const { return failed_ ? 1 : 0; }
+
+ private:
+  bool failed_ = false;
+};
 
 // Whether a child process can give up the superuser's rights for those of
 // user (not where the user namespace maps no other user) and then still
