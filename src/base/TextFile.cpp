@@ -332,10 +332,15 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
     target_ = FollowLinks(path);
     // A file its owner may not write is kept, whoever writes: the mode
     // bits decide, as the read-only attribute does where the data files
-    // come from. Only a folder's permission would govern the rename.
+    // come from. Only a folder's permission would govern the rename, so a
+    // file this user may not write (another user's) is kept as well, as
+    // opening it for writing would have failed.
     struct stat old;
-    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) == 0)
-      throw Error("write-protected " + path.string(), path, WriteProtected());
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      if ((old.st_mode & S_IWUSR) == 0) throw Error("write-protected " + path.string(), path, WriteProtected());
+      if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        throw Failed(path, EACCES);
+    }
     const std::filesystem::path folder = target_.parent_path();
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
     if (fd_ < 0) throw Failed(path);

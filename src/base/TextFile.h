@@ -69,7 +69,8 @@ enum class WriteMode {
   // permission bits are kept; a symbolic link stays a link and its target
   // is replaced. A file without its owner's write permission is not
   // replaced, also not by the superuser: the writer fails at once
-  // (WriteProtected()).
+  // (WriteProtected()). Nor is a file the user who writes may not write
+  // (another user's): no permission (EACCES).
   Atomic,
   // A new file: made under the target's name when nothing has that name,
   // otherwise under a temporary name in the target's folder and at once

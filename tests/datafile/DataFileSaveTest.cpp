@@ -394,4 +394,48 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
   }
 }
 
+// The rights of the user who saves decide, as they would for writing into
+// the file: a colleague's case this user may not write is kept, although
+// the folder would let the new file be renamed over it; one this user may
+// write is saved. Only the superuser can make a case of another user.
+TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt) {
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user) || user == nullptr)
+    GTEST_SKIP() << "needs the superuser and a user without rights to save as";
+  for (const bool mayWrite : {false, true}) {
+    SCOPED_TRACE(mayWrite ? "a case the user may write" : "a case the user may only read");
+    // A folder anyone may write, as a shared project folder.
+    const fs::path folder = tempDir / (mayWrite ? "writable" : "read only");
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    const fs::path path = folder / "colleague.VT2";
+    const int code = NormalUser::RunInChild([&]() -> int {
+      const std::string before = OpenChangedCase(path);
+      const fs::perms mode = mayWrite ? fs::perms(0666) : fs::perms(0644);
+      fs::permissions(path, mode);
+      fs::permissions(folder / "colleague.LDW", mode);
+      if (!NormalUser::Become(*user)) return 2;
+      platform->ui.messages.clear();
+      std::string target = path.string();
+      CBlockInfo& bi = Typedef::BlockInfo();
+      NormalUser::ChildChecks check;
+      check(SaveDataFile(bi, target) == mayWrite, mayWrite ? "not saved" : "saved");
+      const auto shown = platform->ui.Texts();
+      const std::vector<std::string> expected =
+          mayWrite ? std::vector<std::string>{}
+                   : std::vector<std::string>{Message(path, path.string() + " を作成・変更する権限がありません。")};
+      check(shown == expected, "message: " + (shown.empty() ? std::string("none") : shown[0]));
+      check((ReadBytes(path) == before) != mayWrite, mayWrite ? "the case was not written" : "the case changed");
+      check(bi.ModifyFlag() != mayWrite, "the change flag");
+      check(fs::status(path).permissions() == mode, "the mode changed");
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        check(name == "colleague.VT2" || name == "colleague.LDW", "left behind: " + name);
+      }
+      return check.ExitCode();
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
 }  // namespace
