@@ -184,8 +184,9 @@ void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
   const fs::path home = tempDir / "home";
   const fs::path documents = home / "Documents";
   fs::create_directories(documents);
-  if (user != nullptr)
+  if (user != nullptr) {
     for (const fs::path& p : {home, documents}) ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
+  }
   const int code = NormalUser::RunInChild([&]() -> int {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);  // no user-dirs file: Documents under home
