@@ -4,8 +4,7 @@
 // give them; nothing touches the disk).
 //
 // Reading must neither crash nor read outside its arrays, nor end the
-// program; a data file refused for its first two lines must leave the case
-// as it was; what was read must pass through the input check; and a case the
+// program; a refused data file must leave the case as it was; what was read must pass through the input check; and a case the
 // program can save must, saved, reopened and saved again, give the same
 // bytes, for a data file as for an imported sibling file.
 //
@@ -84,8 +83,9 @@ void SaveReopenSave(const char* what) {
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();
-  if (!DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first)))
-    Finding(std::string(what) + ": the saved file is refused as no data file");
+  if (DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first)) !=
+      DataFileAccess::LoadResult::Read)
+    Finding(std::string(what) + ": the saved file is refused");
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
 }
@@ -112,9 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ProgramState::ResetProgram();
   switch (data[0] % 3) {
     case 0: {
-      // A file refused as no data file leaves the fresh case as it was.
+      // A refused file (no data file, a later version's, a damaged one)
+      // leaves the fresh case as it was.
       static const std::string freshCase = DataFileAccess::FileText(Typedef::BlockInfo());
-      if (!DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text)) {
+      if (DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text) != DataFileAccess::LoadResult::Read) {
         if (DataFileAccess::FileText(Typedef::BlockInfo()) != freshCase ||
             Typedef::BlockInfo().PathName() != "無題")
           Finding("a refused data file changed the case");

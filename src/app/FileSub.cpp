@@ -22,13 +22,22 @@ const char* const kOpenFilter =
     "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
 const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
 
-// A dialog's first folder: the folder of the name it last held, "DATA"
-// under the program folder when that name has none.
+// The folder the dialogs start in when they hold no name with a folder:
+// "DATA" under the program folder while the user may create files there;
+// none otherwise (an installation owned by another user, a read-only or
+// missing folder), so that the dialog starts in the user's own folder.
+std::string StartFolder() {
+  std::string folder, name;
+  SplitPath("", folder, name);
+  return TextFile::CanCreateFiles(folder) ? folder : std::string();
+}
+
+// A dialog's first folder: the folder of the name it last held, or the
+// start folder when that name has none.
 std::string DialogFolder(const std::string& lastName) {
   std::string folder, name;
-  SplitPath(lastName, folder, name);
-  if (folder.empty()) SplitPath("", folder, name);
-  return folder;
+  if (!lastName.empty()) SplitPath(lastName, folder, name);
+  return folder.empty() ? StartFolder() : folder;
 }
 
 std::string NameOf(const std::string& path) {
@@ -176,9 +185,9 @@ bool CmdFileSaveAs(MainWindow& w) {
   if (c.PathName() != kUntitled && TextFile::HasExtension(c.PathName(), ".ZAV"))
     c.SetPathName(DataFilePathForSave(c.PathName()));
   std::string folder, name;
-  SplitPath(w.dlgFileName, folder, name);
+  if (!w.dlgFileName.empty()) SplitPath(w.dlgFileName, folder, name);
   if (TextFile::HasExtension(name, ".RQ2")) name = std::filesystem::path(name).stem().string() + ".VT2";
-  if (folder.empty()) folder = DialogFolder("");
+  if (folder.empty()) folder = StartFolder();
   auto path = AskSaveName(w, name, folder);
   return path && SaveUnder(w, *path);
 }

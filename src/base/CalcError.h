@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+// The cause, in the engineer's words, of a number that cannot be written
+// because it is not finite (NaN or infinity).
+inline constexpr const char* kNotFiniteCause = "書き込む数値が計算できません（非数または無限大）。";
+
 class CalcError : public std::runtime_error {
  public:
   // A report or figure file (its name without folders) and what failed there.

@@ -208,7 +208,10 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
     ++pos_;
     skipBlanks();
   }
-  if (pos_ >= size) return false;
+  if (pos_ >= size) {
+    ranOut_ = true;
+    return false;
+  }
   quoted = s_[pos_] == '"';
   if (quoted) {
     quoted_.clear();

@@ -62,6 +62,8 @@ class Reader {
 
   // Nothing but blanks and line ends remains.
   bool AtEnd();
+  // Whether a read so far found nothing left to read.
+  bool RanOut() const { return ranOut_; }
   // The next item as it stands (quotes removed from a quoted item) and
   // whether it was quoted; false when nothing remains.
   bool ReadItem(std::string& target, bool& quoted);
@@ -79,6 +81,7 @@ class Reader {
   bool searched_ = false;
   std::string s_;
   size_t pos_ = 0;
+  bool ranOut_ = false;
   std::string quoted_;
 };
 

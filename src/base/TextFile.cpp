@@ -71,10 +71,17 @@ size_t Utf8SequenceLength(std::string_view s) {
   return n;
 }
 
+// A lead byte of code page 932 starts a character of two bytes only when
+// the next byte can follow it (0x40 to 0xFC but 0x7F). Otherwise it stands
+// alone, as one "?", and the next byte starts a character of its own: a
+// comma, a quote or a line end after a lead byte cut from its partner
+// stays what it is.
 size_t Cp932SequenceLength(std::string_view s) {
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-  return lead && s.size() >= 2 ? 2 : 1;
+  const unsigned char c = static_cast<unsigned char>(s[0]);
+  const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+  if (!lead || s.size() < 2) return 1;
+  const unsigned char next = static_cast<unsigned char>(s[1]);
+  return next >= 0x40 && next <= 0xFC && next != 0x7F ? 2 : 1;
 }
 
 // Where the run of bytes below 0x80 that starts at i ends. Eight bytes are
@@ -272,8 +279,21 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
   return found;
 }
 
+namespace {
+// The reasons of this module's own that the system has no number for.
+class ReasonCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "TextFile"; }
+  std::string message(int) const override { return "the file is write-protected"; }
+};
+const ReasonCategory reasonCategory;
+}  // namespace
+
+std::error_code WriteProtected() { return {1, reasonCategory}; }
+
 std::string CauseText(std::error_code code, const std::filesystem::path& path) {
   const std::string p = path.empty() ? std::string("ファイル") : path.string();
+  if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
   // The system's own errors (errno values) under either category.
   if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
     switch (code.value()) {
@@ -310,6 +330,17 @@ std::string CauseText(const Error& error) {
 Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
   if (mode_ == WriteMode::Atomic) {
     target_ = FollowLinks(path);
+    // A file its owner may not write is kept, whoever writes: the mode
+    // bits decide, as the read-only attribute does where the data files
+    // come from. Only a folder's permission would govern the rename, so a
+    // file this user may not write (another user's) is kept as well, as
+    // opening it for writing would have failed.
+    struct stat old;
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      if ((old.st_mode & S_IWUSR) == 0) throw Error("write-protected " + path.string(), path, WriteProtected());
+      if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+        throw Failed(path, EACCES);
+    }
     const std::filesystem::path folder = target_.parent_path();
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
     if (fd_ < 0) throw Failed(path);
@@ -429,17 +460,37 @@ void Writer::Close() {
 }
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // Only a regular file is read: a named pipe would wait for a writer, a
+  // device may never end, a folder holds no text. The type is looked at
+  // before anything is opened, and again on what was opened (without
+  // waiting for a writer), should something else have taken the name in
+  // between.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::nullopt;
   std::string bytes;
-  try {
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return std::nullopt;  // opened but not readable
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    // The size is a hint: the file may grow or shrink while it is read.
+    bytes.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    for (;;) {
+      if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok = n == 0;
+        break;
+      }
+      got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
   }
-  if (in.bad()) return std::nullopt;
+  ::close(fd);
+  if (!ok) return std::nullopt;
   return FromCp932(bytes);
 }
 

@@ -28,17 +28,23 @@ struct Error : std::runtime_error {
 // Why a file or folder could not be created, written or deleted, as one
 // Japanese sentence that names the whole path: no permission, a full disk
 // (or quota), a read-only file system, a missing folder, a file where a
-// folder should be, a folder where the file should be, a name too long.
+// folder should be, a folder where the file should be, a name too long, a
+// write-protected file (WriteProtected()).
 // Any other reason is said in general words followed by the system's own
 // text in brackets; no reason at all, in general words only.
 std::string CauseText(std::error_code code, const std::filesystem::path& path);
 // The cause of a writer's error: CauseText of its code and path, or its own
 // text when it names no file.
 std::string CauseText(const Error& error);
+// The reason of a writer in Atomic mode that meets a file its owner may not
+// write (no owner write bit): it does not replace it.
+std::error_code WriteProtected();
 
 // UTF-8 to code page 932; a character the code page cannot hold becomes "?".
 std::string ToCp932(std::string_view utf8);
-// Code page 932 to UTF-8; a byte sequence that is not code page 932 becomes "?".
+// Code page 932 to UTF-8; a byte sequence that is not code page 932 becomes
+// "?". A lead byte that the next byte cannot follow is one "?" alone, and
+// the next byte is read as it is.
 std::string FromCp932(std::string_view bytes);
 // Number of code page 932 bytes of a UTF-8 text.
 int Cp932Length(std::string_view utf8);
@@ -61,7 +67,10 @@ enum class WriteMode {
   // disk and renames over it: a failed write never harms the old file, and
   // a power cut after Close never leaves an empty one. The replaced file's
   // permission bits are kept; a symbolic link stays a link and its target
-  // is replaced.
+  // is replaced. A file without its owner's write permission is not
+  // replaced, also not by the superuser: the writer fails at once
+  // (WriteProtected()). Nor is a file the user who writes may not write
+  // (another user's): no permission (EACCES).
   Atomic,
   // A new file: made under the target's name when nothing has that name,
   // otherwise under a temporary name in the target's folder and at once
@@ -141,7 +150,8 @@ using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
 
 // The whole file converted to UTF-8 (line ends kept); no value when it
-// cannot be opened or read, or is a folder.
+// cannot be opened or read, or is no regular file (a folder, a named pipe,
+// a device): those are refused without being read or waited for.
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
 // The lines of a file, CR LF or bare LF as line end; no value when it
 // cannot be opened or read.

@@ -28,10 +28,15 @@ class ReadIO {
   std::int16_t Version() const { return version_; }
   bool AtEnd() { return in_.AtEnd(); }
   bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !in_.AtEnd(); }
+  void LinesOfEveryVersionRead() { cutShort_ = in_.RanOut(); }
+  // Whether the file ended before the last of the lines every version
+  // writes (line 56).
+  bool CutShort() const { return cutShort_; }
 
  private:
   SeqFile::Reader& in_;
   std::int16_t version_;
+  bool cutShort_ = false;
 };
 
 // The head of a data file: the job title, then the version code,
@@ -51,29 +56,52 @@ bool IsWholeNumber(std::string_view item) {
 }
 
 // Reads the head from in, item by item as the rest of the file is read, so
-// however a version broke these items into lines. False when the text does
-// not begin as a data file does: the title (any item), then a known version
-// code and 検討パターン, each written as an integer, and two Booleans,
-// "#TRUE#", "#FALSE#" or an integer (-1 and 0 in the oldest files). None of
-// them may be quoted or empty (the item reader would take an empty item as
-// 0 or false). An empty file, a picture, a text of some other kind and a
-// data file of a later version fail it.
-bool ReadHead(SeqFile::Reader& in, Head& head) {
+// however a version broke these items into lines: the title (any item),
+// then the version code, 検討パターン and two Booleans, "#TRUE#",
+// "#FALSE#" or an integer (-1 and 0 in the oldest files). The version code
+// tells a data file: a text with no version code of this program's form
+// (an integer, neither quoted nor empty, since the item reader would take
+// an empty item as 0) or of a version it never had is no data file (an
+// empty file, a picture, a text of some other kind); one of a version
+// after this program's is a later version's file, whatever follows it.
+// After a known version code, a missing item or one of the wrong kind
+// means a damaged file.
+DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, Head& head) {
+  using Result = DataFileAccess::LoadResult;
   Head h;
-  if (!in.ReadText(h.title)) return false;
-  std::string items[4];
+  if (!in.ReadText(h.title)) return Result::NotDataFile;
+  std::string code;
+  bool quoted = false;
+  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !SeqFile::Reader(code).ReadInt16(h.code))
+    return Result::NotDataFile;
+  if (DataFileAccess::VersionOfCode(h.code) > DataFileAccess::kVersion) return Result::LaterVersion;
+  if (!DataFileAccess::IsKnownVersionCode(h.code)) return Result::NotDataFile;
+  std::string items[3];
   for (auto& item : items) {
-    bool quoted = false;
-    if (!in.ReadItem(item, quoted) || quoted) return false;
+    if (!in.ReadItem(item, quoted) || quoted) return Result::Damaged;
   }
   auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
-  if (!IsWholeNumber(items[0]) || !IsWholeNumber(items[1]) || !isBool(items[2]) || !isBool(items[3])) return false;
-  if (!SeqFile::Reader(items[0]).ReadInt16(h.code) || !DataFileAccess::IsKnownVersionCode(h.code)) return false;
-  if (!SeqFile::Reader(items[1]).ReadInt16(h.pattern)) return false;
-  if (!SeqFile::Reader(items[2]).ReadBool(h.residualWater)) return false;
-  if (!SeqFile::Reader(items[3]).ReadBool(h.uplift)) return false;
+  if (!IsWholeNumber(items[0]) || !isBool(items[1]) || !isBool(items[2])) return Result::Damaged;
+  if (!SeqFile::Reader(items[0]).ReadInt16(h.pattern)) return Result::Damaged;
+  if (!SeqFile::Reader(items[1]).ReadBool(h.residualWater)) return Result::Damaged;
+  if (!SeqFile::Reader(items[2]).ReadBool(h.uplift)) return Result::Damaged;
   head = std::move(h);
-  return true;
+  return Result::Read;
+}
+
+// The message of a file that is not opened, naming it.
+std::string RefusalText(const std::string& path, DataFileAccess::LoadResult result) {
+  switch (result) {
+    case DataFileAccess::LoadResult::NotDataFile:
+      return path + " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+    case DataFileAccess::LoadResult::LaterVersion:
+      return path + " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。";
+    case DataFileAccess::LoadResult::Damaged:
+      return path + " ﾌｧｲﾙが壊れているため開けません。";
+    case DataFileAccess::LoadResult::Read:
+      break;
+  }
+  return path;
 }
 
 }  // namespace
@@ -97,20 +125,26 @@ std::int16_t DataFileAccess::VersionOfCode(std::int16_t code) {
 bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const std::string path = TrimBlanks(aPathName);
   // A file that cannot be read, and one that is no data file of a version
-  // this program reads, are refused alike: the case stays as it was.
+  // this program reads, are refused, each with its message: the case stays
+  // as it was.
   auto content = TextFile::ReadAll(path);
-  if (!content || !LoadText(c, path, std::move(*content))) {
+  if (!content) {
     ShowCannotOpen(path);
+    return false;
+  }
+  const LoadResult result = LoadText(c, path, std::move(*content));
+  if (result != LoadResult::Read) {
+    Platform::MsgBox(RefusalText(path, result), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
     return false;
   }
   return true;
 }
 
-bool DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
+DataFileAccess::LoadResult DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
   // Nothing is read unless the text begins as a data file does.
   SeqFile::Reader in(std::move(content));
   Head head;
-  if (!ReadHead(in, head)) return false;
+  if (const LoadResult result = ReadHead(in, head); result != LoadResult::Read) return result;
 
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
@@ -132,6 +166,9 @@ bool DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::strin
   // count beyond the table's nine points included: the input check refuses
   // it before any point is read by its count.
   Body(io, fresh, bars.Refs());
+  // Every version writes lines 3 to 56: a file that ends before their last
+  // item was cut short, and is not taken in part.
+  if (io.CutShort()) return LoadResult::Damaged;
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;
@@ -141,7 +178,7 @@ bool DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::strin
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read.
   if (version < 300) c.SI_Conv();
-  return true;
+  return LoadResult::Read;
 }
 
 bool LoadDataFile(CBlockInfo& c, const std::string& path) { return DataFileAccess::Load(c, path); }

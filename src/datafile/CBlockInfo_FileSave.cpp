@@ -5,6 +5,7 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
+#include "base/CalcError.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
@@ -41,6 +42,7 @@ class WriteIO {
   std::int16_t Version() const { return DataFileAccess::kVersion; }
   bool AtEnd() const { return false; }
   bool PullBackLines(std::int16_t pattern) const { return pattern == 2; }
+  void LinesOfEveryVersionRead() const {}
 
  private:
   std::string& out_;
@@ -51,12 +53,16 @@ class WriteIO {
 
 std::string DataFilePathForSave(const std::string& aPathName) {
   std::filesystem::path p(aPathName);
-  // A legacy file is saved beside itself under the current extension. A
-  // name without an extension, or with the export's, gets the data file's
-  // own, so that the export written beside it never replaces it.
-  if (TextFile::HasExtension(p, ".ZAV"))
+  // The name keeps what the engineer typed, dots and all ("護岸H=2.5",
+  // "Ver1.2"): the data file's extension is added unless the name ends in
+  // it already, so that every case is listed by the dialogs and its export
+  // takes a name of its own. A name of the previous edition's files or of
+  // the sibling program's takes it in place of theirs: the program writes
+  // neither kind, and a legacy file is saved beside itself.
+  if (TextFile::HasExtension(p, ".VT2")) return aPathName;
+  if (TextFile::HasExtension(p, ".ZAV") || TextFile::HasExtension(p, ".RQ2"))
     p.replace_extension(".VT2");
-  else if (!p.has_extension() || TextFile::HasExtension(p, ".LDW"))
+  else
     p += ".VT2";
   return p.string();
 }
@@ -66,10 +72,32 @@ void ShowCannotOpen(const std::string& path) {
                    Typedef::AppTitle);
 }
 
-void ShowCannotSave(const std::string& path) {
-  Platform::MsgBox(path + " ﾌｧｲﾙに保存できません。", Platform::Buttons::OK, Platform::Icon::None,
+void ShowCannotSave(const std::string& path, const std::string& cause) {
+  Platform::MsgBox(path + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK, Platform::Icon::None,
                    Typedef::AppTitle);
 }
+
+namespace {
+
+// The cause of the failure being handled while path was saved, in the
+// words of the report files' messages.
+std::string CauseOfFailedSave(const std::string& path) {
+  try {
+    throw;
+  } catch (const TextFile::Error& e) {
+    return TextFile::CauseText(e);
+  } catch (const std::filesystem::filesystem_error& e) {
+    return TextFile::CauseText(e.code(), e.path1().empty() ? std::filesystem::path(path) : e.path1());
+  } catch (const std::domain_error&) {
+    return kNotFiniteCause;
+  } catch (const std::exception&) {
+    // A value the file's items cannot carry (a code or a pitch out of
+    // their range).
+    return "ファイルの項目に書けない範囲の値があります。";
+  }
+}
+
+}  // namespace
 
 std::string DataFileAccess::FileText(CBlockInfo& c) {
   // Line 2 carries the design-standard code as the last digit of the
@@ -102,7 +130,7 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
     out.Write(text);
     out.Close();
   } catch (const std::exception&) {
-    ShowCannotSave(path);
+    ShowCannotSave(path, CauseOfFailedSave(path));
     return false;
   }
 
@@ -116,7 +144,7 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   try {
     c.FileSave2(path);
   } catch (const std::exception&) {
-    ShowCannotSave(exportPath);
+    ShowCannotSave(exportPath, CauseOfFailedSave(exportPath));
   }
   return true;
 }

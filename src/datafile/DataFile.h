@@ -21,22 +21,29 @@ class CBlockInfo;
 // The data file read into the case (FileLoad) and written from it
 // (FileSave), for the commands that must know the outcome: false when the
 // file could not be read (written); the message has been shown and the
-// case, and any file of that name, are as they were. A saved path takes
-// the name actually written.
+// case, and any file of that name, are as they were. A file that cannot
+// be read (also one that is no regular file: a folder, a named pipe, a
+// device) is named with "ﾌｧｲﾙを開けません。"; a file that is no data
+// file, the file of a later version and a damaged file each with a message
+// that says which. A failed save names the file and the cause. A saved
+// path takes the name actually written.
 bool LoadDataFile(CBlockInfo& c, const std::string& path);
 bool SaveDataFile(CBlockInfo& c, std::string& path);
 
-// The name FileSave writes for aPathName: a ".ZAV" name (any letter case)
-// takes ".VT2" instead; a name without an extension, or ending in ".LDW",
-// gets ".VT2" added.
+// The name FileSave writes for aPathName: the name as it is when it ends in
+// ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place
+// of its extension; any other name gets ".VT2" added ("護岸H=2.5" gives
+// "護岸H=2.5.VT2").
 std::string DataFilePathForSave(const std::string& aPathName);
 
 // The text export beside the data file aPathName: its extension replaced by
-// ".LDW" ("無題" gives "無題.LDW" in the current folder).
+// ".LDW", so "護岸H=2.5.VT2" gives "護岸H=2.5.LDW" ("無題" gives
+// "無題.LDW" in the current folder).
 std::string TextExportPath(const std::string& aPathName);
 
 // Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon).
 void ShowCannotOpen(const std::string& path);
-// Shows "<path> ﾌｧｲﾙに保存できません。" (OK button, no icon).
-void ShowCannotSave(const std::string& path);
+// Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
+// "原因: " and the cause (OK button, no icon).
+void ShowCannotSave(const std::string& path, const std::string& cause);
 

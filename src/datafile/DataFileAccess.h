@@ -12,7 +12,11 @@
 //                           the copies say kVersion: every gate is open);
 //   bool AtEnd()            nothing left to read (never for the writer);
 //   bool PullBackLines(p)   whether the two pull-back lines follow line 56
-//                           for the pattern p.
+//                           for the pattern p;
+//   void LinesOfEveryVersionRead()
+//                           line 56, the last line every version writes,
+//                           is behind (the reader notes whether the file
+//                           held it whole).
 #pragma once
 
 #include <cstdint>
@@ -132,10 +136,14 @@ struct DataFileAccess {
   // path names. Save refuses a case FileText throws for.
   static std::string FileText(CBlockInfo& c);
   static std::string ExportText(CBlockInfo& c);
-  // LoadText reads nothing and returns false when the text does not begin
-  // as a data file does (a title, then a known version code, 検討パターン
-  // and the two Booleans); the caller names the file.
-  static bool LoadText(CBlockInfo& c, const std::string& path, std::string content);
+  // What became of a text given to LoadText: read into the case, or
+  // refused, the case unchanged, as a text that is no data file (its head
+  // has no version code this program ever wrote), the file of a later
+  // version, or a damaged data file (a head item missing or of the wrong
+  // kind after a known version code, or the text ends before line 57).
+  // The caller names the file.
+  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged };
+  static LoadResult LoadText(CBlockInfo& c, const std::string& path, std::string content);
   static std::string ImportText(CBlockInfo& c, const std::string& path, const std::string& content);
 
   // The design-standard code and file version the reader takes from the
@@ -310,6 +318,7 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     io.Int(c.抜出鉄筋ピッチ_[i]);
     io.End();
   }
+  io.LinesOfEveryVersionRead();
 
   // Two carried lines under the wave pull-back pattern.
   if (io.PullBackLines(c.検討パターン_)) {

@@ -71,8 +71,14 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   ImageFolder = folder / "images";
   PrintFolder = ProgramPrintFolder();
   if (Writable(PrintFolder)) return;
+  // The user's folder is the one tried last: where it cannot be written
+  // either, the calculate command names it and its cause, never the
+  // installation's folder, which the user was not meant to write.
   const std::filesystem::path user = UserDataFolder();
-  if (!user.empty() && Writable(user / "print")) PrintFolder = user / "print";
+  if (!user.empty()) {
+    PrintFolder = user / "print";
+    Writable(PrintFolder);
+  }
 }
 
 namespace {

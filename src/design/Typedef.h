@@ -30,9 +30,9 @@ extern std::filesystem::path ImageFolder;
 // Sets the program folder and the two folders under it. The print folder
 // beside the program is created when it is missing and used when a file
 // can be made in it; otherwise "print" under UserDataFolder() is created
-// and used, when a file can be made there. When neither can be written the
-// print folder stays beside the program, where the calculate command then
-// names the cause.
+// (as far as it can be) and used, also when no file can be made there: the
+// calculate command then names it and the cause. Only without a user's
+// folder (no home folder) does the print folder stay beside the program.
 void SetProgramFolder(const std::filesystem::path& folder);
 // The print folder beside the program: "print" under the program folder
 // (the folder of the report viewer that comes with the installation).

@@ -28,6 +28,8 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;           // "label|*.VT2|label|*.ZAV" as the pages give it
   int filterIndex = 1;
+  // The folder the dialog starts in; empty, or a folder that is not there:
+  // the user's documents folder (the home folder when there is none).
   std::string initialFolder;
   std::string fileName;         // proposed name, full path or bare name
 };

@@ -41,7 +41,7 @@ struct Chapter {
 
 const char* const kClearStep = "印刷ファイルの削除";
 const char* const kEngineStep = "限界状態設計法の計算";
-const char* const kNotFinite = "書き込む数値が計算できません（非数または無限大）。";
+const char* const kNotFinite = kNotFiniteCause;
 
 // The chapters in the order they are written.
 std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {

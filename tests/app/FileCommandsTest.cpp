@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/FileSub.h"
 #include "app/MainWindowFixture.h"
@@ -118,8 +119,9 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
 }
 
 // A file that is no data file of a version this program reads, chosen in
-// the Open dialog or in the recent list, is named in a message before
-// anything of the case changes: the case, the caption and the list stay.
+// the Open dialog or in the recent list, is named in a message that says
+// what it is before anything of the case changes: the case, the caption
+// and the list stay.
 TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
@@ -130,16 +132,22 @@ TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
   later[1] = "3120,1,#FALSE#,#FALSE#";
   std::string laterText;
   for (const auto& l : later) laterText += l + "\r\n";
+  std::string first40;
+  for (size_t i = 0; i < 40; ++i) first40 += (*TextFile::ReadLines(good))[i] + "\r\n";
+  const std::string notData = " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+  const std::string damaged = " ﾌｧｲﾙが壊れているため開けません。";
   const struct {
     const char* name;
     std::string bytes;
+    std::string says;
   } files[] = {
-      {"picture.VT2", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33)},
-      {"memo.VT2", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n")},
-      {"empty.VT2", ""},
-      {"cut.VT2", "\"岸壁\"\r\n3110,1"},
-      {"later.VT2", TextFile::ToCp932(laterText)},
-      {"memo.ZAV", "memo\r\n"},
+      {"picture.VT2", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33), notData},
+      {"memo.VT2", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n"), notData},
+      {"empty.VT2", "", notData},
+      {"cut.VT2", "\"岸壁\"\r\n3110,1", damaged},
+      {"forty lines.VT2", TextFile::ToCp932(first40), damaged},
+      {"later.VT2", TextFile::ToCp932(laterText), " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。"},
+      {"memo.ZAV", "memo\r\n", notData},
   };
   for (const auto& f : files) {
     const std::string bad = (tempDir / f.name).string();
@@ -159,7 +167,7 @@ TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
         Choose(bad);
         W().mnuOpen->trigger();
       }
-      EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, bad + " ﾌｧｲﾙを開けません。"}));
+      EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, bad + f.says}));
       EXPECT_EQ(Title(), "編集中");
       EXPECT_EQ(Bi().丸めSw(), 0);
       EXPECT_TRUE(Bi().ModifyFlag());
@@ -422,4 +430,106 @@ TEST_F(FileCommandsTest, YesSavesFirstAndTheRecentFileChosenIsTheOneOpened) {
   EXPECT_EQ(Title(), "A");
   EXPECT_EQ(Bi().PathName(), a);
   EXPECT_EQ(StoredRecent(), (std::vector<std::string>{a, b}));
+}
+
+// The Open and Save As dialogs start in "DATA" beside the program while the
+// user may create files there; otherwise (the folder missing, a file in its
+// place, a folder the user may not write: see the installed program's
+// test) in the user's own folder, which the dialog finds.
+TEST_F(FileCommandsTest, TheDialogsStartInDataWhileTheUserMayCreateFilesThere) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::string first;
+  } cases[] = {
+      {"the folder beside the program", [] {}, (tempDir / "DATA").string()},
+      {"no folder", [this] { fs::remove_all(tempDir / "DATA"); }, ""},
+      {"a file in its place", [this] { std::ofstream(tempDir / "DATA") << "x"; }, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    platform->ui.fileDialogs.clear();
+    CancelDialog();
+    W().mnuOpen->trigger();
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform->ui.fileDialogs[0].initialFolder, c.first) << "Open";
+    EXPECT_EQ(platform->ui.fileDialogs[1].initialFolder, c.first) << "Save As";
+    EXPECT_FALSE(fs::exists(tempDir / "DATA") && fs::is_directory(tempDir / "DATA") &&
+                 !fs::is_empty(tempDir / "DATA"))
+        << "the test of the folder leaves nothing in it";
+  }
+}
+
+// A case name keeps what the engineer typed: the data file's extension is
+// added unless the name ends in it (any letter case), and the export takes
+// the data file's name with its own extension, so no two cases share one.
+TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* typed;
+    const char* file;
+    const char* exported;
+    const char* caption;
+  } cases[] = {
+      {"護岸H=2.5", "護岸H=2.5.VT2", "護岸H=2.5.LDW", "護岸H=2.5"},
+      {"護岸H=2.8", "護岸H=2.8.VT2", "護岸H=2.8.LDW", "護岸H=2.8"},
+      {"Ver1.2", "Ver1.2.VT2", "Ver1.2.LDW", "Ver1.2"},
+      {"ケースB.", "ケースB..VT2", "ケースB..LDW", "ケースB."},
+      {"x.vt2", "x.vt2", "x.LDW", "x"},
+      {"y.RQ2", "y.VT2", "y.LDW", "y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ChangeCase(c.typed);
+    Choose((tempDir / "DATA" / c.typed).string());
+    W().mnuCreateNewFile->trigger();
+    const std::string file = (tempDir / "DATA" / c.file).string();
+    EXPECT_EQ(FirstLine(file), "\"" + std::string(c.typed) + "\"");
+    EXPECT_EQ((*TextFile::ReadLines(tempDir / "DATA" / c.exported)).at(0), "1");
+    EXPECT_EQ(Bi().PathName(), file);
+    EXPECT_EQ(StoredRecent().at(0), file);
+    EXPECT_EQ(Caption(), CaptionOf(c.caption));
+    EXPECT_FALSE(Bi().ModifyFlag());
+  }
+  // Every case in a file of its own and an export of its own; nothing asked.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tempDir / "DATA"), {}), 12);
+  EXPECT_TRUE(Messages().empty());
+  // The name typed again is the same case: the question names it.
+  platform->ui.Answer(Answer::Cancel);
+  Choose((tempDir / "DATA" / "護岸H=2.5").string());
+  W().mnuCreateNewFile->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"既存の [護岸H=2.5] に上書きしますか？"});
+}
+
+// A case its owner may not write (a checked, signed case) is not replaced
+// by Save nor by Save As onto it, also by the superuser: the save stops
+// with the cause, and the case stays open, under its name, and changed.
+TEST_F(FileCommandsTest, AWriteProtectedCaseIsNotReplaced) {
+  namespace fs = std::filesystem;
+  const std::string path = WriteCase("signed.VT2", "署名済み");
+  Choose(path);
+  W().mnuOpen->trigger();
+  fs::permissions(path, fs::perms(0444));
+  const std::string before = datafile_test::ReadBytes(path);
+  const std::string refused =
+      path + " ﾌｧｲﾙに保存できません。\n原因: " + path + " は読み取り専用のファイルのため、上書きできません。";
+  ChangeCase("変更後");
+  platform->ui.messages.clear();
+  W().mnuUpdate->trigger();  // Ctrl+S
+  EXPECT_EQ(Messages(), std::vector<std::string>{refused});
+  // Save As onto it, answering Yes to the question.
+  platform->ui.Answer(Answer::Yes);
+  Choose(path);
+  W().mnuCreateNewFile->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{refused, "既存の [signed] に上書きしますか？", refused}));
+  EXPECT_EQ(datafile_test::ReadBytes(path), before);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+  EXPECT_EQ(Title(), "変更後");
+  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_EQ(Bi().PathName(), path);
+  EXPECT_EQ(Caption(), CaptionOf("signed"));
 }

@@ -13,6 +13,9 @@
 
 void MainWindowFixture::SetUp() {
   ProgramFixture::SetUp();
+  // The program folder as the build and an installation make it: with the
+  // empty folder the dialogs start in.
+  std::filesystem::create_directories(tempDir / "DATA");
   Guard::ResetCaught();
   if (startInSetUp) StartWindow();
 }

@@ -112,14 +112,15 @@ Outcome TypeAndOpen(const Platform::FileDialogRequest& r, const QString& typed, 
 // Every form of a name the engineer may type into the Open dialog's name
 // box opens the file it names: a bare name, a path relative to the folder
 // shown, a full path into that folder or another one, with or without the
-// extension of the chosen filter, in any letter case.
+// extension of the chosen filter, in any letter case; a name with dots of
+// its own, as Save As keeps it, with the extension added.
 TEST_F(QtFileDialogTest, EveryFormOfATypedNameOpensTheFileItNames) {
   const auto shown = tempDir / "DATA";
   const auto other = tempDir / "Other";
   std::filesystem::create_directories(shown / "Sub");
   std::filesystem::create_directories(other);
   for (const auto& f : {shown / "CASE2A.VT2", shown / "CASE2B.VT2", shown / "OLD.ZAV", shown / "Sub" / "SUB.VT2",
-                        other / "OTHER.VT2"})
+                        other / "OTHER.VT2", shown / "護岸H=2.5.VT2", shown / "Ver1.2.VT2"})
     std::ofstream(f) << "x";
   const std::string s = shown.string(), o = other.string();
   const std::string case2a = (shown / "CASE2A.VT2").string();
@@ -145,6 +146,9 @@ TEST_F(QtFileDialogTest, EveryFormOfATypedNameOpensTheFileItNames) {
       {"sub/sub", 0, (shown / "Sub" / "SUB.VT2").string()},
       {"old", 2, (shown / "OLD.ZAV").string()},
       {"OLD.ZAV", 0, (shown / "OLD.ZAV").string()},
+      {"護岸H=2.5", 0, (shown / "護岸H=2.5.VT2").string()},
+      {"ver1.2", 0, (shown / "Ver1.2.VT2").string()},
+      {"Ver1.3", 0, ""},
       {"CASE2C.VT2", 0, ""},
       {"CASE2C", 0, ""},
   };
@@ -158,7 +162,7 @@ TEST_F(QtFileDialogTest, EveryFormOfATypedNameOpensTheFileItNames) {
     EXPECT_EQ(out.accepted, !c.file.empty());
     EXPECT_EQ(out.file, c.file);
     if (c.file.empty()) {
-      EXPECT_NE(out.message.find("CASE2C"), std::string::npos) << out.message;
+      EXPECT_NE(out.message.find(c.typed), std::string::npos) << out.message;
     } else {
       EXPECT_EQ(out.message, "");
     }

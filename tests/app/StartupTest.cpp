@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QFileDialog>
 #include <QProcess>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
 #include "app/frmAbout.h"
 #include "app/frmSplash.h"
 #include "app/GetSysVer.h"
+#include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/NormalUser.h"
 #include "ui/GuiSupport.h"
 
 class StartupTest : public MainWindowFixture {
@@ -22,6 +29,26 @@ class StartupTest : public MainWindowFixture {
   }
   void StoreCheckSwitch(const std::string& text) {
     platform->settings.Save(Typedef::AppName, "Settings", "VerCheckFlag", text);
+  }
+  // Starts the program installed in prefix as a normal user would and
+  // saves a case with Save As.
+  void UseAsANormalUser(const std::filesystem::path& prefix);
+  // Installs the build into prefix as the README says (cmake --install);
+  // the error output when it fails.
+  std::optional<std::string> Install(const std::filesystem::path& prefix) {
+    namespace fs = std::filesystem;
+    // The installation lists what it wrote in the build folder; a list
+    // that was not there before goes again.
+    const fs::path manifest = fs::path(VANTOR_BINARY_DIR) / "install_manifest.txt";
+    const bool hadManifest = fs::exists(manifest);
+    QProcess install;
+    install.start(VANTOR_CMAKE,
+                  {"--install", VANTOR_BINARY_DIR, "--prefix", QString::fromStdString(prefix.string())});
+    const bool finished = install.waitForFinished(120000);
+    if (!hadManifest) fs::remove(manifest);
+    if (!finished) return "the installation did not end";
+    if (install.exitCode() != 0) return install.readAllStandardError().toStdString();
+    return std::nullopt;
   }
 };
 
@@ -115,29 +142,84 @@ TEST_F(StartupTest, TheBuildPutsTheProjectsVersionBesideTheProgram) {
   EXPECT_EQ(GetSysVer::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
 }
 
-// The Open and Save As dialogs start in "DATA" beside the program: the
-// build makes the empty folder, and so does the installation, which puts
-// the program, its version file, its pictures and the folder into the prefix.
+// The Open and Save As dialogs start in "DATA" beside the program while the
+// user may create files there: the build makes the empty folder, and so
+// does the installation, which puts the program, its version file, its
+// pictures and the folder into the prefix.
 TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgram) {
   namespace fs = std::filesystem;
   EXPECT_TRUE(fs::is_directory(fs::path(VANTOR_BINARY_DIR) / "DATA"));
   const fs::path prefix = tempDir / "installed";
-  // The installation lists what it wrote in the build folder; a list that
-  // was not there before goes again.
-  const fs::path manifest = fs::path(VANTOR_BINARY_DIR) / "install_manifest.txt";
-  const bool hadManifest = fs::exists(manifest);
-  QProcess install;
-  install.start(VANTOR_CMAKE, {"--install", VANTOR_BINARY_DIR, "--prefix", QString::fromStdString(prefix.string())});
-  const bool finished = install.waitForFinished(120000);
-  if (!hadManifest) fs::remove(manifest);
-  ASSERT_TRUE(finished);
-  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  const auto failure = Install(prefix);
+  ASSERT_FALSE(failure) << *failure;
   EXPECT_TRUE(fs::is_regular_file(prefix / "vantor2"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "SYSVER.DAT"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "VTLK_1.bmp"));
   EXPECT_TRUE(fs::is_regular_file(prefix / "images" / "TR_130D.BMP"));
   EXPECT_TRUE(fs::is_directory(prefix / "DATA"));
   EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
+  // The same installation serves the next check: two installations at once
+  // would write the installation's list in the build folder together.
+  UseAsANormalUser(prefix);
+}
+
+// The installation used as a site deploys it: owned by the superuser (for a
+// normal user running the tests: made read-only), started by a normal user
+// whose home holds a documents folder. "DATA" beside the program takes no
+// file of the user's, so Open and Save As start in the user's documents
+// folder; a case saved there is written with its export, and nothing is
+// written into the installation. The program runs in a child process that
+// has given up the superuser's rights for those of "nobody".
+void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
+  namespace fs = std::filesystem;
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user)) {
+    std::printf("  (no user without rights to run the check as, or the test folder is private: not checked)\n");
+    return;
+  }
+  if (user == nullptr) {
+    fs::permissions(prefix / "DATA", fs::perms(0555));
+    fs::permissions(prefix, fs::perms(0555));
+  }
+  const fs::path home = tempDir / "home";
+  const fs::path documents = home / "Documents";
+  fs::create_directories(documents);
+  if (user != nullptr) {
+    for (const fs::path& p : {home, documents}) ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
+  }
+  const int code = NormalUser::RunInChild([&]() -> int {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);  // no user-dirs file: Documents under home
+    setenv("XDG_DATA_HOME", (home / ".local" / "share").c_str(), 1);
+    if (!NormalUser::BecomeIfGiven(user)) return 2;
+    Typedef::SetProgramFolder(prefix);
+    window = AppMain::Main();
+    if (!window) return 2;
+    NormalUser::ChildChecks check;
+    CancelDialog();
+    W().mnuOpen->trigger();
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    check(platform->ui.fileDialogs.size() == 2, "two dialogs");
+    for (const auto& request : platform->ui.fileDialogs) {
+      const auto dialog = QtPlatform::MakeFileDialog(nullptr, request);
+      check(fs::path(dialog->directory().absolutePath().toStdString()) == documents,
+            "the dialog starts in the user's documents folder");
+    }
+    check(TextFile::CanCreateFiles(documents), "the first folder takes the user's files");
+    Choose((documents / "test1").string());
+    W().mnuCreateNewFile->trigger();
+    check(Messages().empty(), "no message");
+    check(Typedef::BlockInfo().PathName() == (documents / "test1.VT2").string(), "the case is named after its file");
+    check(fs::is_regular_file(documents / "test1.VT2") && fs::is_regular_file(documents / "test1.LDW"),
+          "the case and its export are written");
+    check(fs::is_empty(prefix / "DATA"), "nothing is written into the installation");
+    window.reset();
+    return check.ExitCode();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
+  fs::permissions(prefix, fs::perms(0755));
 }
 
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {

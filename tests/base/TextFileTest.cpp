@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <unistd.h>
 
@@ -60,6 +61,38 @@ TEST(TextFileCodePage, UnrepresentableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(TextFile::ToCp932("\xC3\xA9"), "?");                 // e acute
   EXPECT_EQ(TextFile::FromCp932("a\x81"), "a?");                  // cut lead byte
   EXPECT_EQ(TextFile::Cp932Length("前壁D19"), 7);
+}
+
+// A lead byte stands alone, as one "?", when the byte after it cannot
+// follow a lead byte (below 0x40, 0x7F, above 0xFC); that byte is read as
+// it is. So the comma, quote, digit or line end after a lead byte cut from
+// its partner keeps the record's items apart. A byte that can follow makes
+// one character with the lead byte ("?" where the code page has none).
+TEST(TextFileCodePage, ALeadByteAloneKeepsTheByteAfterIt) {
+  auto isLead = [](int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+  auto canFollow = [](int b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; };
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!isLead(lead)) continue;
+    for (int next = 0; next <= 0xFF; ++next) {
+      SCOPED_TRACE(testing::Message() << std::hex << lead << " " << next);
+      const std::string bytes{static_cast<char>(lead), static_cast<char>(next)};
+      const std::string text = TextFile::FromCp932(bytes + ",1");
+      if (next < 0x80 && !canFollow(next)) {
+        EXPECT_EQ(text, "?" + std::string(1, static_cast<char>(next)) + ",1");
+      } else if (canFollow(next)) {
+        // One character, whatever it is, then the record goes on.
+        ASSERT_GE(text.size(), 3u);
+        EXPECT_EQ(text.substr(text.size() - 2), ",1");
+        const std::string character = text.substr(0, text.size() - 2);
+        EXPECT_TRUE(character == "?" || TextFile::Cp932Length(character) == 2) << character;
+      } else {
+        // A byte above 0xFC starts nothing either.
+        EXPECT_EQ(text, "??,1");
+      }
+    }
+  }
+  // A title cut inside its last character keeps its closing quote.
+  EXPECT_EQ(TextFile::FromCp932("\"\x8a\xdd\x95\"\r\n3110,1"), "\"岸?\"\r\n3110,1");
 }
 
 // ASCII passes unchanged, as the code page's own table has it.
@@ -456,7 +489,7 @@ TEST_F(TextFileTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
   // A new file has the permissions any new file of the process has.
   EXPECT_EQ(std::filesystem::status(p).permissions(),
             std::filesystem::status(dir / "plain.txt").permissions());
-  for (perms mode : {perms(0444), perms(0600), perms(0640), perms(0755)}) {
+  for (perms mode : {perms(0200), perms(0600), perms(0640), perms(0755)}) {
     SCOPED_TRACE(static_cast<int>(mode));
     std::filesystem::permissions(p, mode);
     TextFile::Writer w(p, TextFile::WriteMode::Atomic);
@@ -465,6 +498,41 @@ TEST_F(TextFileTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(std::filesystem::status(p).permissions(), mode);
     EXPECT_EQ(RawBytes(p), "replaced\r\n");
   }
+}
+
+// A file without its owner's write permission is write-protected: the
+// writer refuses it before anything is written, for the superuser too, and
+// through a symbolic link; the file keeps its bytes and its mode. Others'
+// write permission does not count.
+TEST_F(TextFileTest, AtomicWriteRefusesAFileItsOwnerMayNotWrite) {
+  using std::filesystem::perms;
+  const auto dir = Folder();
+  const auto p = dir / "signed.VT2";
+  { std::ofstream(p, std::ios::binary) << "checked\r\n"; }
+  std::filesystem::create_symlink("signed.VT2", dir / "link.VT2");
+  for (perms mode : {perms(0444), perms(0400), perms(0000), perms(0555), perms(0466)}) {
+    for (const char* name : {"signed.VT2", "link.VT2"}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " " + name);
+      std::filesystem::permissions(p, perms(0644));
+      { std::ofstream(p, std::ios::binary) << "checked\r\n"; }
+      std::filesystem::permissions(p, mode);
+      try {
+        TextFile::Writer w(dir / name, TextFile::WriteMode::Atomic);
+        w.Line("replaced");
+        w.Close();
+        ADD_FAILURE() << "replaced";
+      } catch (const TextFile::Error& e) {
+        EXPECT_EQ(e.code, TextFile::WriteProtected());
+        EXPECT_EQ(e.path, dir / name);
+        EXPECT_EQ(TextFile::CauseText(e), (dir / name).string() + " は読み取り専用のファイルのため、上書きできません。");
+      }
+      std::filesystem::permissions(p, perms(0644));
+      EXPECT_EQ(RawBytes(p), "checked\r\n");
+      std::filesystem::permissions(p, mode);
+      EXPECT_EQ(std::filesystem::status(p).permissions(), mode);
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2) << "a temporary file left behind";
 }
 
 TEST_F(TextFileTest, AtomicWriteThroughASymbolicLinkReplacesItsTarget) {
@@ -553,6 +621,31 @@ TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "dir.VT2"));  // a folder is no file to read
 }
 
+// Only a regular file is read. A named pipe without a writer, a device
+// that never ends and a folder are refused without waiting (were the pipe
+// opened and read, the reader would wait for a writer; the alarm ends the
+// child then, and the test fails instead of hanging); a link to a
+// regular file is read.
+TEST_F(TextFileTest, OnlyARegularFileIsRead) {
+  UseThreadsafeDeathTests();
+  const auto dir = Folder();
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        if (::mkfifo((dir / "pipe.VT2").c_str(), 0644) != 0) ::_exit(2);
+        std::filesystem::create_directory(dir / "folder.VT2");
+        std::filesystem::create_symlink("pipe.VT2", dir / "pipe-link.VT2");
+        const bool refused = !TextFile::ReadAll(dir / "pipe.VT2") && !TextFile::ReadAll(dir / "pipe-link.VT2") &&
+                             !TextFile::ReadAll("/dev/zero") && !TextFile::ReadAll("/dev/null") &&
+                             !TextFile::ReadAll(dir / "folder.VT2");
+        ::_exit(refused ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  { std::ofstream(dir / "case.VT2", std::ios::binary) << "\"a\"\r\n"; }
+  std::filesystem::create_symlink("case.VT2", dir / "link.VT2");
+  EXPECT_EQ(TextFile::ReadAll(dir / "link.VT2"), std::optional<std::string>("\"a\"\r\n"));
+}
+
 // The causes the engineer reads, with the whole path; an unusual one in
 // general words with the system's text after them.
 TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
@@ -570,15 +663,18 @@ TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
       {ENOTDIR, "/opt/vantor2/print/PRINT01.PDT の途中に、フォルダーではなくファイルがあります。"},
       {EISDIR, "/opt/vantor2/print/PRINT01.PDT と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
       {ENAMETOOLONG, "/opt/vantor2/print/PRINT01.PDT は名前が長すぎます。"},
+      {-1, "/opt/vantor2/print/PRINT01.PDT は読み取り専用のファイルのため、上書きできません。"},
       {EIO, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません（" + std::generic_category().message(EIO) + "）。"},
       {0, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    const std::error_code generic(c.error, std::generic_category());
+    // -1: the writer's own reason of a write-protected file.
+    const std::error_code generic =
+        c.error < 0 ? TextFile::WriteProtected() : std::error_code(c.error, std::generic_category());
     EXPECT_EQ(TextFile::CauseText(generic, p), c.text);
     // As std::filesystem reports them.
-    if (c.error != 0) {
+    if (c.error > 0) {
       EXPECT_EQ(TextFile::CauseText(std::error_code(c.error, std::system_category()), p), c.text);
     }
     EXPECT_EQ(TextFile::CauseText(TextFile::Error("cannot write", p, generic)), c.text);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <sstream>
 
@@ -146,6 +149,27 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。");
   EXPECT_EQ(bi.業務名称(), "open case");
+
+  // Nor a named pipe without a writer or a device that never ends: refused
+  // at once (were they read, the reading would wait or go on for ever; the
+  // alarm then ends the child, and the test fails instead of hanging).
+  UseThreadsafeDeathTests();
+  const std::string pipe = (tempDir / "pipe.VT2").string();
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        if (::mkfifo(pipe.c_str(), 0644) != 0) ::_exit(2);
+        platform->ui.messages.clear();
+        bool refused = true;
+        for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+          refused = refused && !bi.FileLoad(path) && !LoadDataFile(bi, path) &&
+                    platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。") &&
+                    bi.業務名称() == "open case";
+          platform->ui.messages.clear();
+        }
+        ::_exit(refused ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
@@ -414,42 +438,70 @@ std::string WithHead(const std::string& line1, const std::string& line2) {
   return Text(l);
 }
 
-TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNothing) {
+// A file that is not opened names itself and says why: no data file (no
+// version code of this program's form or of a version it ever had), a
+// later version's file (told by its version code alone, whatever follows),
+// or a damaged data file (a known version code, then a head item missing
+// or of the wrong kind, or the file ends before line 57, which every
+// version writes). The case stays as it was.
+TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
+  enum Kind { NotData, Later, Damaged };
+  const char* const texts[] = {" ﾃﾞｰﾀﾌｧｲﾙではないため開けません。",
+                               " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。",
+                               " ﾌｧｲﾙが壊れているため開けません。"};
+  auto firstLines = [](int count) {
+    auto l = ShapeOneLines();
+    l.resize(count);
+    return Text(l);
+  };
   const struct {
     const char* what;
     std::string bytes;  // as on disk
+    Kind kind;
   } cases[] = {
-      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33)},
-      {"binary bytes", std::string("\x00\xff\x81\n\r\r\n,,,\"", 10)},
-      {"a text of one line", "hello world\r\n"},
-      {"a text", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n来週まで\r\n")},
-      {"an empty file", ""},
-      {"one long line", std::string(1 << 20, 'x')},
-      {"a title alone", "\"岸壁\"\r\n"},
-      {"a title without a line end", "\"岸壁\""},
-      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n"},
-      {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#")},
-      {"a blank line 2", WithHead("\"a\"", "")},
-      {"a version line cut after the pattern", WithHead("\"a\"", "3110,1")},
-      {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA"},
-      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#")},
-      {"a Boolean where the pattern belongs", WithHead("\"a\"", "3110,#FALSE#,1,#FALSE#")},
-      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#")},
-      {"a fraction as Boolean", WithHead("\"a\"", "3110,1,0.5,#FALSE#")},
-      {"empty items", WithHead("\"a\"", ",,,")},
-      {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#")},
-      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#")},
-      {"a text as pattern", WithHead("\"a\"", "3110,x,#FALSE#,#FALSE#")},
-      {"a text as Boolean", WithHead("\"a\"", "3110,1,#FALSE#,yes")},
-      {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#")},
-      {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#")},
-      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#")},
-      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#")},
-      {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#")},
-      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#")},
-      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#")},
-      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#")},
-      {"the version line first", Text({"3110,1,#FALSE#,#FALSE#", "\"a\""})},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33), NotData},
+      {"binary bytes", std::string("\x00\xff\x81\n\r\r\n,,,\"", 10), NotData},
+      {"a text of one line", "hello world\r\n", NotData},
+      {"a text", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n来週まで\r\n"), NotData},
+      {"an empty file", "", NotData},
+      {"one long line", std::string(1 << 20, 'x'), NotData},
+      {"a title alone", "\"岸壁\"\r\n", NotData},
+      {"a title without a line end", "\"岸壁\"", NotData},
+      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData},
+      {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData},
+      {"a blank line 2", WithHead("\"a\"", ""), NotData},
+      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData},
+      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData},
+      {"empty items", WithHead("\"a\"", ",,,"), NotData},
+      {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#"), NotData},
+      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData},
+      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData},
+      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData},
+      // The version is the code divided by 10 and rounded: 3119 is version
+      // 312.
+      {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#"), Later},
+      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#"), NotData},
+      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#"), NotData},
+      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#"), NotData},
+      {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#"), Later},
+      {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#"), Later},
+      {"a later version of another layout", "\"a\"\r\n3201,\"new\"\r\n", Later},
+      {"a version line cut after the pattern", WithHead("\"a\"", "3110,1"), Damaged},
+      {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA", Damaged},
+      {"a Boolean where the pattern belongs", WithHead("\"a\"", "3110,#FALSE#,1,#FALSE#"), Damaged},
+      {"a fraction as Boolean", WithHead("\"a\"", "3110,1,0.5,#FALSE#"), Damaged},
+      {"a text as pattern", WithHead("\"a\"", "3110,x,#FALSE#,#FALSE#"), Damaged},
+      {"a text as Boolean", WithHead("\"a\"", "3110,1,#FALSE#,yes"), Damaged},
+      {"the version line first", Text({"3110,1,#FALSE#,#FALSE#", "\"a\""}), Damaged},
+      {"the head alone", firstLines(2), Damaged},
+      {"40 lines", firstLines(40), Damaged},
+      {"55 lines", firstLines(55), Damaged},
+      {"line 56 without its last item", firstLines(55) + "0,0", Damaged},
+      {"40 lines of version 100", Text([] {
+         auto l = OlderFile(ShapeOneLines(), 100, 1);
+         l.resize(40);
+         return l;
+       }()), Damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -462,7 +514,7 @@ TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNoth
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, c.bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + " ﾌｧｲﾙを開けません。"});
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + texts[c.kind]});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
@@ -475,6 +527,36 @@ TEST_F(DataFileLoad, AFileThatIsNoDataFileOfAKnownVersionIsRefusedAndChangesNoth
     EXPECT_TRUE(bi.PrintFileFlag());
     EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  }
+}
+
+// A byte cut from its character (a title cut inside its last character by
+// another tool, a copy of the case in UTF-8) costs that character alone:
+// the quote after it still closes the title, and the rest of the case is
+// read.
+TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
+  const struct {
+    const char* what;
+    std::string line1;  // as on disk
+    const char* title;
+  } cases[] = {
+      {"the last character cut", "\"\x8a\xdd\x95\"", "岸?"},
+      {"a lead byte before the line end", "\x8a\xdd\x95", "岸?"},
+      // "岸壁" in UTF-8, read as code page 932.
+      {"the title in UTF-8", "\"\xe5\xb2\xb8\xe5\xa3\x81\"", "蟯ｸ螢?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CBlockInfo& bi = OpenCase();
+    auto l = ShapeOneLines();
+    l[0] = "";
+    const auto path = tempDir / "cut.VT2";
+    WriteBytes(path, c.line1 + TextFile::ToCp932(Text(l)));
+    EXPECT_TRUE(LoadDataFile(bi, path.string()));
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(bi.業務名称(), c.title);
+    EXPECT_EQ(bi.検討パターン(), 1);
+    EXPECT_EQ(bi.形状種類(), 1) << "the items after the title are read";
   }
 }
 
@@ -519,6 +601,21 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
       {"a title without quotes", WithHead("岸壁 A案", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁 A案"},
       {"a title holding a comma", WithHead("\"岸壁, A案\"", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁, A案"},
       {"an empty title", WithHead("\"\"", "3110,1,#FALSE#,#FALSE#"), 0, ""},
+      // Lines 57 on are not in every version's files.
+      {"lines 1 to 56 alone",
+       [] {
+         auto l = ShapeOneLines();
+         l.resize(56);
+         return Text(l);
+       }(),
+       0, "無題業務名称"},
+      {"lines 1 to 56 of version 100",
+       [] {
+         auto l = OlderFile(ShapeOneLines(), 100, 1);
+         l.resize(56);
+         return Text(l);
+       }(),
+       1, "無題業務名称"},
       // An earlier writer put a quote inside the title as it was; what
       // follows it on line 1 is lost, as it always was.
       {"a quote inside the title", WithHead("\"5\" wall\"", "3110,1,#FALSE#,#FALSE#"), 0, "5"},

@@ -39,5 +39,6 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   EXPECT_FALSE(SaveDataFile(c, nowhere));
   EXPECT_EQ(c.PathName(), saved);
   EXPECT_TRUE(c.ModifyFlag());
-  EXPECT_EQ(platform->ui.Texts().back(), nowhere + " ﾌｧｲﾙに保存できません。");
+  EXPECT_EQ(platform->ui.Texts().back(),
+            nowhere + " ﾌｧｲﾙに保存できません。\n原因: " + nowhere + " を置くフォルダーがありません。");
 }

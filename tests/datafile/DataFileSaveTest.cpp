@@ -1,19 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
 #include "design/CBlockInfo.h"
 #include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
 using namespace datafile_test;
+namespace fs = std::filesystem;
 
 class DataFileSave : public ProgramFixture {
  protected:
@@ -80,32 +91,51 @@ TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   EXPECT_TRUE(platform->ui.messages.empty());
 }
 
+// The name keeps what the engineer typed: the data file's extension is
+// added unless the name ends in it, and the export takes the data file's
+// name with its own extension, so no two names share an export. A name of
+// the previous edition's files or of the sibling program's takes the data
+// file's extension in their place; neither file is touched.
 TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
   struct Case {
     const char* given;
     const char* written;
+    const char* exported;
   } cases[] = {
-      {"CASE01.ZAV", "CASE01.VT2"},  // a legacy file is saved beside itself
-      {"case01.zav", "case01.VT2"},  // in any letter case
-      {"plain", "plain.VT2"},        // no extension
-      {"export.LDW", "export.LDW.VT2"},  // never the export's own name
-      {"b.vt2", "b.vt2"},
-      {"c.dat", "c.dat"},
+      {"CASE01.ZAV", "CASE01.VT2", "CASE01.LDW"},  // a legacy file is saved beside itself
+      {"case01.zav", "case01.VT2", "case01.LDW"},  // in any letter case
+      {"A.RQ2", "A.VT2", "A.LDW"},                 // never the sibling program's file
+      {"b.rq2", "b.VT2", "b.LDW"},
+      {"plain", "plain.VT2", "plain.LDW"},         // no extension
+      {"export.LDW", "export.LDW.VT2", "export.LDW.LDW"},  // never the export's own name
+      {"b.vt2", "b.vt2", "b.LDW"},
+      {"c.dat", "c.dat.VT2", "c.dat.LDW"},
+      {"護岸H=2.5", "護岸H=2.5.VT2", "護岸H=2.5.LDW"},
+      {"護岸H=2.8", "護岸H=2.8.VT2", "護岸H=2.8.LDW"},
+      {"Ver1.2", "Ver1.2.VT2", "Ver1.2.LDW"},
+      {"ケースB.", "ケースB..VT2", "ケースB..LDW"},
+      {"ケースB", "ケースB.VT2", "ケースB.LDW"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);
     ProgramState::ResetProgram();
-    const auto legacy = tempDir / c.given;
-    WriteLines(legacy, {"legacy"});
-    std::string path = legacy.string();
+    const auto given = tempDir / c.given;
+    WriteLines(given, {"legacy"});
+    std::string path = given.string();
     Typedef::BlockInfo().FileSave(path);
     const std::string written = (tempDir / c.written).string();
     EXPECT_EQ(path, written);
+    EXPECT_EQ(DataFilePathForSave(given.string()), written);
     EXPECT_EQ(Typedef::BlockInfo().PathName(), written);
     EXPECT_EQ(ReadLinesOf(written).size(), 166u);
-    if (legacy.string() != written) {
-      EXPECT_EQ(ReadLinesOf(legacy), std::vector<std::string>{"legacy"});
+    EXPECT_EQ(ReadLinesOf(tempDir / c.exported).at(0), "1") << "the export";
+    if (given.string() != written) {
+      EXPECT_EQ(ReadLinesOf(given), std::vector<std::string>{"legacy"});
     }
+    // Three files at most: the one given, the data file and its export.
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(tempDir)) files += e.is_regular_file();
+    EXPECT_EQ(files, given.string() != written ? 3 : 2);
     std::filesystem::remove_all(tempDir);
     std::filesystem::create_directories(tempDir);
   }
@@ -129,7 +159,8 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   EXPECT_EQ(path, target);
   EXPECT_TRUE(bi.ModifyFlag());
   ASSERT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(platform->ui.messages[0].text, old + " ﾌｧｲﾙに保存できません。");
+  EXPECT_EQ(platform->ui.messages[0].text,
+            old + " ﾌｧｲﾙに保存できません。\n原因: 書き込む数値が計算できません（非数または無限大）。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
   // Nothing but the data file and its export in the folder.
@@ -138,13 +169,15 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   EXPECT_EQ(files, 2);
 
   // A folder that does not exist.
+  bi.Set寸法(0, 2.0);
   platform->ui.messages.clear();
   const std::string missing = (tempDir / "no such folder" / "x.VT2").string();
   path = missing;
   bi.FileSave(path);
   EXPECT_EQ(bi.PathName(), old);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙに保存できません。");
+  EXPECT_EQ(platform->ui.messages[0].text,
+            missing + " ﾌｧｲﾙに保存できません。\n原因: " + missing + " を置くフォルダーがありません。");
 }
 
 TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
@@ -177,7 +210,8 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     std::string path = out;
     bi.FileSave(path);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
-    EXPECT_EQ(platform->ui.messages[0].text, out + " ﾌｧｲﾙに保存できません。");
+    EXPECT_EQ(platform->ui.messages[0].text,
+              out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。");
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_FALSE(std::filesystem::exists(tempDir / "big.LDW"));
     EXPECT_EQ(bi.PathName(), (tempDir / "in.VT2").string());
@@ -224,6 +258,183 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     EXPECT_EQ(back.STnm(0), "y" + t);
     EXPECT_EQ(back.鉄筋Type(0), "SD345");  // the item after the text is intact
     EXPECT_EQ(back.検討パターン(), 2);
+  }
+}
+
+// A save that fails names the file and the cause in Japanese, in the words
+// of the report files' messages, and keeps the old file byte for byte: the
+// case stays open, under its name, and changed.
+class DataFileSaveFailure : public ProgramFixture {
+ protected:
+  // The case as the engineer has it open: saved as path, then changed.
+  std::string OpenChangedCase(const fs::path& path) {
+    CBlockInfo& c = Typedef::BlockInfo();
+    c.Set業務名称("署名済み");
+    std::string saved = path.string();
+    EXPECT_TRUE(SaveDataFile(c, saved));
+    c.Set業務名称("変更後");
+    return ReadBytes(path);
+  }
+  static std::string Message(const fs::path& path, const std::string& cause) {
+    return path.string() + " ﾌｧｲﾙに保存できません。\n原因: " + cause;
+  }
+};
+
+// The superuser is no exception: a case without its owner's write
+// permission is kept, whoever saves. So is its export, beside a data file
+// that is written.
+TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  const fs::path path = tempDir / "signed.VT2";
+  const std::string before = OpenChangedCase(path);
+  fs::permissions(path, fs::perms(0444));
+  std::string target = path.string();
+  EXPECT_FALSE(SaveDataFile(c, target));
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{Message(path, path.string() + " は読み取り専用のファイルのため、上書きできません。")});
+  EXPECT_EQ(ReadBytes(path), before);
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+  EXPECT_TRUE(c.ModifyFlag());
+  EXPECT_EQ(c.PathName(), path.string());
+
+  // The export alone protected: the data file is saved, the export named.
+  fs::permissions(path, fs::perms(0644));
+  const fs::path exported = tempDir / "signed.LDW";
+  const std::string exportBefore = ReadBytes(exported);
+  fs::permissions(exported, fs::perms(0444));
+  platform->ui.messages.clear();
+  EXPECT_TRUE(SaveDataFile(c, target));
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{
+                Message(exported, exported.string() + " は読み取り専用のファイルのため、上書きできません。")});
+  EXPECT_NE(ReadBytes(path), before);
+  EXPECT_EQ(ReadBytes(exported), exportBefore);
+  EXPECT_FALSE(c.ModifyFlag());
+}
+
+// Each cause a save meets where the program is used: a folder the user may
+// not write, a name too long, a full disk, a read-only file system (the
+// last two on a file system of their own, where mounting is allowed). The
+// save runs in a child process with a normal user's rights (as the
+// superuser: "nobody"), after the child has made what the case needs.
+TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  struct Case {
+    const char* what;
+    bool ownFileSystem;
+    // Makes the folder, which holds the old case, fail the save.
+    std::function<bool(const fs::path& folder)> spoil;
+    const char* name;  // the name saved to
+    std::string (*cause)(const std::string& target);
+  };
+  const Case cases[] = {
+      {"a read-only folder", false, [](const fs::path& f) { return ::chmod(f.c_str(), 0555) == 0; }, "case.VT2",
+       [](const std::string& t) { return t + " を作成・変更する権限がありません。"; }},
+      {"a name too long", false, [](const fs::path&) { return true; }, nullptr,
+       [](const std::string& t) { return t + " は名前が長すぎます。"; }},
+      {"a full disk", true,
+       [](const fs::path& f) {
+         // Filled up to the last byte it takes.
+         std::FILE* filler = std::fopen((f / "filler").c_str(), "wb");
+         if (filler == nullptr) return false;
+         static const char block[4096] = {};
+         while (std::fwrite(block, 1, sizeof block, filler) == sizeof block) {
+         }
+         while (std::fputc(0, filler) != EOF && std::fflush(filler) == 0) {
+         }
+         std::fclose(filler);
+         return true;
+       },
+       "case.VT2",
+       [](const std::string& t) { return "ディスクの空き容量が足りないため、" + t + " を書き込めません。"; }},
+      {"a read-only file system", true,
+       [](const fs::path& f) { return ::mount(nullptr, f.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; },
+       "case.VT2",
+       [](const std::string& t) { return t + " は読み取り専用のファイルシステムにあるため、変更できません。"; }},
+  };
+  const std::string tooLong = std::string(300, 'x') + ".VT2";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = tempDir / c.what;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    const int code = NormalUser::RunInChild([&]() -> int {
+      if (c.ownFileSystem && !(NormalUser::OwnMounts() && NormalUser::MountMemory(folder, 64 * 1024)))
+        return NormalUser::kNotPossibleHere;
+      const std::string before = OpenChangedCase(folder / "case.VT2");
+      fs::permissions(folder / "case.VT2", fs::perms(0666));
+      if (!c.spoil(folder) || !NormalUser::BecomeIfGiven(user)) return 2;
+      const fs::path target = folder / (c.name ? std::string(c.name) : tooLong);
+      std::string path = target.string();
+      platform->ui.messages.clear();
+      CBlockInfo& bi = Typedef::BlockInfo();
+      NormalUser::ChildChecks check;
+      check(!SaveDataFile(bi, path), "saved");
+      const std::string expected = Message(target, c.cause(target.string()));
+      const auto shown = platform->ui.Texts();
+      check(shown == std::vector<std::string>{expected},
+            "message: " + (shown.empty() ? std::string("none") : shown[0]) + "\nexpected: " + expected);
+      check(ReadBytes(folder / "case.VT2") == before, "the old file changed");
+      check(bi.ModifyFlag() && bi.PathName() == (folder / "case.VT2").string(),
+            "the case is no longer the changed case under its name");
+      // Nothing but the old case, its export and the filler.
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        check(name == "case.VT2" || name == "case.LDW" || name == "filler", "left behind: " + name);
+      }
+      return check.ExitCode();
+    });
+    if (code == NormalUser::kNotPossibleHere) {
+      std::printf("  (%s: no file system of its own can be mounted here; not checked)\n", c.what);
+      continue;
+    }
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// The rights of the user who saves decide, as they would for writing into
+// the file: a colleague's case this user may not write is kept, although
+// the folder would let the new file be renamed over it; one this user may
+// write is saved. Only the superuser can make a case of another user.
+TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt) {
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user) || user == nullptr)
+    GTEST_SKIP() << "needs the superuser and a user without rights to save as";
+  for (const bool mayWrite : {false, true}) {
+    SCOPED_TRACE(mayWrite ? "a case the user may write" : "a case the user may only read");
+    // A folder anyone may write, as a shared project folder.
+    const fs::path folder = tempDir / (mayWrite ? "writable" : "read only");
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    const fs::path path = folder / "colleague.VT2";
+    const int code = NormalUser::RunInChild([&]() -> int {
+      const std::string before = OpenChangedCase(path);
+      const fs::perms mode = mayWrite ? fs::perms(0666) : fs::perms(0644);
+      fs::permissions(path, mode);
+      fs::permissions(folder / "colleague.LDW", mode);
+      if (!NormalUser::Become(*user)) return 2;
+      platform->ui.messages.clear();
+      std::string target = path.string();
+      CBlockInfo& bi = Typedef::BlockInfo();
+      NormalUser::ChildChecks check;
+      check(SaveDataFile(bi, target) == mayWrite, mayWrite ? "not saved" : "saved");
+      const auto shown = platform->ui.Texts();
+      const std::vector<std::string> expected =
+          mayWrite ? std::vector<std::string>{}
+                   : std::vector<std::string>{Message(path, path.string() + " を作成・変更する権限がありません。")};
+      check(shown == expected, "message: " + (shown.empty() ? std::string("none") : shown[0]));
+      check((ReadBytes(path) == before) != mayWrite, mayWrite ? "the case was not written" : "the case changed");
+      check(bi.ModifyFlag() != mayWrite, "the change flag");
+      check(fs::status(path).permissions() == mode, "the mode changed");
+      for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        check(name == "colleague.VT2" || name == "colleague.LDW", "left behind: " + name);
+      }
+      return check.ExitCode();
+    });
+    EXPECT_EQ(code, 0);
   }
 }
 

@@ -3,9 +3,6 @@
 // (an installed program started by a user who does not own its folder).
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,26 +18,12 @@
 #include "design/Typedef.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/NormalUser.h"
 #include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Gives this process the rights of user instead of the superuser's.
-bool BecomeUser(const passwd& user) {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(user.pw_gid) == 0 && ::setuid(user.pw_uid) == 0;
-}
-
-// Whether a child process can give up the superuser's rights for those of
-// user (not where the user namespace maps no other user) and then still
-// reach folder (not under a build folder private to its owner).
-bool CanBecome(const passwd& user, const std::filesystem::path& folder) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(BecomeUser(user) && ::access(folder.c_str(), X_OK) == 0 ? 0 : 1);
-  int status = 0;
-  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // text as a regular expression that matches it literally, whatever the
 // folder of the test holds ('.', '+', brackets).
@@ -133,23 +116,42 @@ TEST_F(TypedefFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherw
 // An installed program: its folder (and the print folder the installation
 // may have made in it) belongs to another user and allows no new file.
 // The report goes to the user's print folder, and nothing is written
-// beside the program; without a user's folder the calculation stops with
-// the cause in Japanese. The superuser writes into any folder, so as the
+// beside the program. Where the user's folder cannot be used either (a
+// read-only data folder, a file in its place, a name too long), the
+// calculation stops naming that folder, the one tried last, with the
+// cause in Japanese; only without any user's folder does it name the
+// installation's. The superuser writes into any folder, so as the
 // superuser the check runs in a child process that has given up its
 // rights for those of the user "nobody".
 TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder) {
   UseThreadsafeDeathTests();
-  const bool superuser = ::geteuid() == 0;
-  const passwd* nobody = superuser ? ::getpwnam("nobody") : nullptr;
-  if (superuser && (nobody == nullptr || !CanBecome(*nobody, tempDir)))
+  const passwd* nobody = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, nobody))
     GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path longName = Data() / std::string(300, 'x');
   const struct {
+    const char* what;
     bool installedPrintFolder;
-    bool usersFolder;
-  } cases[] = {{false, true}, {true, true}, {true, false}};
+    std::optional<fs::path> dataHome;  // XDG_DATA_HOME; none: no user's folder at all
+    std::function<void()> plant;       // makes the user's folder unusable
+    fs::path expected;                 // the print folder
+    std::string cause;                 // empty: the report is written
+  } cases[] = {
+      {"no print folder yet", false, Data(), [] {}, Data() / "Vantor2" / "print", ""},
+      {"an installed print folder", true, Data(), [] {}, Data() / "Vantor2" / "print", ""},
+      {"no user's folder", true, std::nullopt, [] {}, Program() / "print",
+       (Program() / "print" / "dummy.pdt").string() + " を作成・変更する権限がありません。"},
+      {"a read-only data folder", true, Data(), [this] { fs::permissions(Data(), fs::perms(0555)); },
+       Data() / "Vantor2" / "print",
+       (Data() / "Vantor2" / "print").string() + " を作成・変更する権限がありません。"},
+      {"a file in place of the user's folder", true, Data(),
+       [this] { std::ofstream(Data() / "Vantor2") << "x"; }, Data() / "Vantor2" / "print",
+       (Data() / "Vantor2" / "print").string() + " の途中に、フォルダーではなくファイルがあります。"},
+      {"a name too long", true, longName, [] {}, longName / "Vantor2" / "print",
+       (longName / "Vantor2" / "print").string() + " は名前が長すぎます。"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "installed print folder " << c.installedPrintFolder << ", user's folder "
-                                    << c.usersFolder);
+    SCOPED_TRACE(c.what);
     fs::remove_all(Program());
     fs::remove_all(Data());
     fs::create_directories(Program() / "images");
@@ -162,39 +164,36 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
     // The user's folders: any user may make its own folder in them.
     fs::create_directories(Data());
     fs::permissions(Data(), fs::perms::all);
-    ScopedEnv data("XDG_DATA_HOME", c.usersFolder ? std::optional(Data().string()) : std::nullopt);
+    c.plant();
+    ScopedEnv data("XDG_DATA_HOME", c.dataHome ? std::optional(c.dataHome->string()) : std::nullopt);
     ScopedEnv home("HOME", std::nullopt);
     MakeValidCase({0, 0, 1, 0});
-    const fs::path expected = c.usersFolder ? Data() / "Vantor2" / "print" : Program() / "print";
-    const std::string cause =
-        c.usersFolder ? "" : "原因: " + (expected / "dummy.pdt").string() + " を作成・変更する権限がありません。";
     EXPECT_EXIT(
         {
-          if (nobody != nullptr && !BecomeUser(*nobody)) {
+          if (!NormalUser::BecomeIfGiven(nobody)) {
             std::fprintf(stderr, "cannot become nobody\n");
             ::_exit(2);
           }
           Typedef::SetProgramFolder(Program());
-          if (Typedef::PrintFolder != expected) {
+          if (Typedef::PrintFolder != c.expected) {
             std::fprintf(stderr, "print folder %s\n", Typedef::PrintFolder.c_str());
             ::_exit(2);
           }
           const auto failure = ReportRun::WriteReport();
           if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
-          // Ended without the exit handlers: a sanitized build's leak check
-          // cannot trace a process that has changed its user.
           ::_exit(failure ? 1 : 0);
         },
-        ::testing::ExitedWithCode(c.usersFolder ? 0 : 1), Literal(cause));
-    if (c.usersFolder) {
-      EXPECT_TRUE(fs::exists(expected / "PRINT01.PDT"));
-      EXPECT_TRUE(fs::exists(expected / "VT_108.PZK"));
+        ::testing::ExitedWithCode(c.cause.empty() ? 0 : 1), Literal(c.cause.empty() ? "" : "原因: " + c.cause));
+    if (c.cause.empty()) {
+      EXPECT_TRUE(fs::exists(c.expected / "PRINT01.PDT"));
+      EXPECT_TRUE(fs::exists(c.expected / "VT_108.PZK"));
     }
     EXPECT_EQ(TextFile::ReadAll(Program() / "print" / "VT_101.PFM"),
               c.installedPrintFolder ? std::optional<std::string>("template") : std::nullopt);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Program()), {}), c.installedPrintFolder ? 3 : 1);
     fs::permissions(Program(), fs::perms(0755));
     if (c.installedPrintFolder) fs::permissions(Program() / "print", fs::perms(0755));
+    fs::permissions(Data(), fs::perms::all);
   }
 }
 

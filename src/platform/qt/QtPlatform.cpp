@@ -385,7 +385,7 @@ namespace {
 // another case too, and adds no extension. The name box's text is taken as
 // the engineer means it: relative to the folder shown or absolute, the
 // folders and the name in any letter case, the extension of the chosen
-// filter added to a name without one. A name that finds a file is put in
+// filter added to a name that does not end in it. A name that finds a file is put in
 // the box as that file's full path before the dialog checks it; anything
 // else (a folder, "..", a name that finds nothing) the dialog handles as
 // ever.
@@ -412,9 +412,16 @@ class OpenFileDialog : public QFileDialog {
   QString TypedFile(const QString& typed) const {
     if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
     const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+    // A case's name may hold dots of its own ("護岸H=2.5"): the extension
+    // is added to any name that does not end in one of the filter's.
     QStringList candidates{path};
-    if (!QFileInfo(path).fileName().contains('.'))
-      for (const QString& extension : ExtensionsOf(selectedNameFilter())) candidates << path + extension;
+    const QString name = QFileInfo(path).fileName();
+    const QStringList extensions = ExtensionsOf(selectedNameFilter());
+    const bool hasExtension = std::any_of(extensions.begin(), extensions.end(), [&name](const QString& extension) {
+      return name.endsWith(extension, Qt::CaseInsensitive);
+    });
+    if (!hasExtension)
+      for (const QString& extension : extensions) candidates << path + extension;
     for (const QString& candidate : candidates) {
       const QString found = ExistingFileIgnoringCase(candidate);
       if (!found.isEmpty()) return found;
