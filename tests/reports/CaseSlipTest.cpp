@@ -118,6 +118,18 @@ class CaseSlip : public ReportFixture {
     return !failure.has_value();
   }
   const std::vector<std::string>& Texts() const { return checkTexts_; }
+  // The calculate command either writes the report without a word (an
+  // empty refusal) or refuses with exactly that message before any file.
+  void ExpectCalculatedOrRefused(const std::string& refusal) {
+    const bool written = Calculate();
+    EXPECT_EQ(written, refusal.empty());
+    if (refusal.empty()) {
+      EXPECT_TRUE(Texts().empty()) << Texts().front();
+    } else {
+      EXPECT_EQ(Texts(), std::vector<std::string>{refusal});
+      EXPECT_TRUE(PdtFiles().empty());
+    }
+  }
 
  private:
   std::vector<std::string> checkTexts_;
@@ -263,14 +275,7 @@ TEST_F(CaseSlip, CheckHeightsLieOnTheirMember) {
     Fresh([&] { MakeValidCase({0, 0, 1, 0}); });
     Block().Set検討前壁(0, r.front);
     Block().Set検討扶壁(0, r.counterfort);
-    const bool written = Calculate();
-    EXPECT_EQ(written, r.message.empty());
-    if (r.message.empty()) {
-      EXPECT_TRUE(Texts().empty()) << Texts().front();
-    } else {
-      EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
-      EXPECT_TRUE(PdtFiles().empty());
-    }
+    ExpectCalculatedOrRefused(r.message);
   }
 }
 
@@ -303,14 +308,7 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
         Block().Set検討前壁(0, r.front0);
         Block().Set検討前壁(1, r.front1);
         Block().Set検討扶壁(0, r.counterfort);
-        const bool written = Calculate();
-        EXPECT_EQ(written, r.message.empty());
-        if (r.message.empty()) {
-          EXPECT_TRUE(Texts().empty()) << Texts().front();
-        } else {
-          EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
-          EXPECT_TRUE(PdtFiles().empty());
-        }
+        ExpectCalculatedOrRefused(r.message);
       }
     }
   }
@@ -343,15 +341,7 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
     b.Set検討前壁(1, 1.5);
     b.Set吊筋(1, 10.0);   // b
     b.Set吊筋(2, r.h1);
-    const bool written = Calculate();
-    if (r.refusal == nullptr) {
-      EXPECT_TRUE(written);
-      EXPECT_TRUE(Texts().empty()) << Texts().front();
-    } else {
-      EXPECT_FALSE(written);
-      EXPECT_EQ(Texts(), std::vector<std::string>{r.refusal});
-      EXPECT_TRUE(PdtFiles().empty());
-    }
+    ExpectCalculatedOrRefused(r.refusal == nullptr ? "" : r.refusal);
   }
 }
 
