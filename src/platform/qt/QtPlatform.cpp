@@ -463,8 +463,14 @@ void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r)
   dlg.setNameFilters(filters);
   if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
   new FileTypesOfDialog(dlg);
-  if (auto* model = dlg.findChild<QFileSystemModel*>())
+  if (auto* model = dlg.findChild<QFileSystemModel*>()) {
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dlg, [&dlg] { FitColumns(dlg); });
+    // A folder may be read before it is shown (the name box's completion
+    // reads the folder typed into it): on entering it, once the list shows
+    // it.
+    QObject::connect(
+        model, &QFileSystemModel::rootPathChanged, &dlg, [&dlg] { FitColumns(dlg); }, Qt::QueuedConnection);
+  }
   dlg.setDirectory(ExistingFolder(Q(r.initialFolder)));
   if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
 }

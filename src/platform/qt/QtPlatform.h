@@ -48,7 +48,7 @@ class LockInstance : public Platform::SingleInstance {
 // asks no question of its own before a file is replaced (the program asks
 // it). The kinds of the files it lists are named in Japanese ("VT2 ファイル",
 // "フォルダー"), and its columns are widened to what they show whenever a
-// folder is listed.
+// folder is listed or entered.
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r);
 
 // The file dialog of a request, set up by ConfigureFileDialog. The Open

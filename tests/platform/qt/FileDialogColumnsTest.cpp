@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,6 +28,7 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "support/ProgramFixture.h"
+#include "ui/GuiSupport.h"
 
 namespace {
 
@@ -41,6 +43,13 @@ bool English(QString text, const QString& extension) {
   text.remove(QRegularExpression(R"(\b[KMGTPE]iB\b)"));
   if (!extension.isEmpty()) text.remove(extension.toUpper() + " ");
   return text.contains(QRegularExpression("[A-Za-z]"));
+}
+
+// Qt's dialog starts with the column widths an earlier dialog left in
+// Qt's settings; narrower than any text instead, the columns are as wide
+// as the dialog itself makes them.
+void NarrowColumns(QTreeView* view) {
+  for (int c = 1; c < view->header()->count(); ++c) view->setColumnWidth(c, 8);
 }
 
 TEST_F(FileDialogColumns, SizesKindsAndDatesInJapaneseInTheCLocale) {
@@ -77,6 +86,7 @@ TEST_F(FileDialogColumns, SizesKindsAndDatesInJapaneseInTheCLocale) {
   dlg->show();
   auto* view = dlg->findChild<QTreeView*>("treeView");
   ASSERT_NE(view, nullptr);
+  NarrowColumns(view);
   auto* model = dlg->findChild<QFileSystemModel*>();
   ASSERT_NE(model, nullptr);
   // The folder is read in the background; a bound on the wait only.
@@ -125,6 +135,55 @@ TEST_F(FileDialogColumns, SizesKindsAndDatesInJapaneseInTheCLocale) {
   for (int c = 0; c < view->header()->count(); ++c)
     if (!view->isColumnHidden(c)) total += view->columnWidth(c);
   EXPECT_LE(total, view->viewport()->width());
+  dlg->reject();
+}
+
+// A folder the dialog has read before the engineer enters it (the name
+// box's completion reads the folder whose path is typed into it) is shown
+// with its columns as wide as what they show, as a folder read on entering
+// it is.
+TEST_F(FileDialogColumns, WideInAFolderReadBeforeItIsEntered) {
+  const auto empty = tempDir / "EMPTY";
+  const auto cases = tempDir / "CASES";
+  std::filesystem::create_directory(empty);
+  std::filesystem::create_directory(cases);
+  std::ofstream(cases / "CASE.VT2", std::ios::binary) << "x";
+  Platform::FileDialogRequest r;
+  r.filter = "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV";
+  r.initialFolder = empty.string();
+  const auto dlg = QtPlatform::MakeFileDialog(nullptr, r);
+  dlg->setViewMode(QFileDialog::Detail);
+  GuiSupport::ShowActive(*dlg);
+  auto* view = dlg->findChild<QTreeView*>("treeView");
+  auto* model = dlg->findChild<QFileSystemModel*>();
+  auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_TRUE(view && model && edit);
+  NarrowColumns(view);
+  const QString folder = QString::fromStdString(cases.string());
+  bool read = false;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, dlg.get(), [&](const QString& path) {
+    if (path == folder) read = true;
+  });
+  // Folders are read in the background; bounds on the waits only.
+  QElapsedTimer waited;
+  waited.start();
+  edit->setFocus();
+  while (!edit->hasFocus() && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  GuiSupport::Type(edit, folder + "/");
+  while (!read && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(read) << "the completion did not read the folder";
+  GuiSupport::Key(edit, Qt::Key_Return);
+  const QModelIndex file = model->index(folder + "/CASE.VT2", 2);
+  const auto shown = [&] { return view->rootIndex() == model->index(folder) && !file.data().toString().isEmpty(); };
+  while (!shown() && waited.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(shown());
+  GuiSupport::ProcessEvents();
+  const QFontMetrics fm(view->font());
+  for (int c = 1; c <= 3; ++c) {
+    const QString text = model->index(folder + "/CASE.VT2", c).data().toString();
+    EXPECT_GE(view->columnWidth(c), fm.horizontalAdvance(text)) << "column " << c << " \"" << text.toStdString()
+                                                                << "\": too narrow";
+  }
   dlg->reject();
 }
 
