@@ -782,6 +782,9 @@ class CBlockInfo {
   double 吊筋_[5] = {};
   // 吊筋 items 5-9 before rounding.
   double 吊筋位置(std::int32_t item);
+  // Whether the layout of a vertical wall places the counterfort-side
+  // hanging bar at the height h2 (rather than l from the back end).
+  bool HangingBarsByHeight() const;
 
 
   // Stored counterfort section forces [load case][section].

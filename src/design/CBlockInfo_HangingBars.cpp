@@ -27,6 +27,10 @@ void CBlockInfo::Set吊筋(std::int32_t item, double vData) {
   AssignIfChanged(吊筋_[item], vData);
 }
 
+bool CBlockInfo::HangingBarsByHeight() const {
+  return (NFhk_ == 0 && 吊筋数_ == 0) || (NFhk_ == 1 && (吊筋数_ == 1 || 吊筋数_ == 2));
+}
+
 double CBlockInfo::吊筋位置(std::int32_t item) {
   const double l = 吊筋_[0], h1 = 吊筋_[2], h2 = 吊筋_[3];
 
@@ -44,8 +48,7 @@ double CBlockInfo::吊筋位置(std::int32_t item) {
     }
   }
 
-  // Layouts in which the counterfort-side bar sits at the height h2.
-  const bool byHeight = (NFhk_ == 0 && 吊筋数_ == 0) || (NFhk_ == 1 && (吊筋数_ == 1 || 吊筋数_ == 2));
+  const bool byHeight = HangingBarsByHeight();
   switch (item) {
     case 5: return 寸法(5) / 2 + 寸法(7);
     case 6: {
