@@ -82,11 +82,12 @@ std::string Text(double v) {
 // fatigue cells have no box; a data file may hold anything there.
 bool FactorCellShown(int state, int loadCase) { return loadCase == 0 || state == 0; }
 
-// The name of a length the block needs, and what is wrong with v: not
-// entered (blank, or too small to show), or entered as 0 or less.
-std::string NeededLengthFault(const std::string& name, double v) {
+// The name of a length the block needs, and what is wrong with v: entered
+// as 0 or less, or not entered (blank, or too small to show), said by
+// notEntered where given, else by the name.
+std::string NeededLengthFault(const std::string& name, double v, const char* notEntered = nullptr) {
   if (v <= 0) return name + "が0以下です！";
-  if (!(v > kLeastLength)) return name + "が未入力です！";
+  if (!(v > kLeastLength)) return notEntered != nullptr ? std::string(notEntered) : name + "が未入力です！";
   return {};
 }
 
@@ -306,7 +307,7 @@ CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() {
   if (!r.designed) return r;
   const bool inclined = 形状種類_ == 2;
   // The layouts whose counterfort-side bar sits at the height h2.
-  const bool byHeight = (NFhk_ == 0 && 吊筋数_ == 0) || (NFhk_ == 1 && (吊筋数_ == 1 || 吊筋数_ == 2));
+  const bool byHeight = HangingBarsByHeight();
   r.h2 = inclined || byHeight;
   // Otherwise, or through holes in the counterfort, that bar stands l from
   // the back end; the six-bar layout spaces its inner front-wall bars l
@@ -331,34 +332,34 @@ std::string CBlockInfo::DimensionFault() {
   struct Length {
     std::int32_t item;
     const char* name;
-    const char* notEntered;  // the message of a length not entered; nullptr: 0 is a length
+    bool needed;             // false: 0 is a length
+    const char* notEntered;  // the message of a needed length not entered, where it names it otherwise
   };
   const Length lengths[] = {
-      {1, "全高さH", "全高さHが未入力です！"},
-      {0, "全幅B", "全幅Bが未入力です！"},
-      {2, "底版厚Tt", "底版厚Ttが未入力です！"},
-      {5, "前壁厚Tz", "前壁厚Tzが未入力です！"},
-      {12, "扶壁厚Tf", "扶壁厚Tfが未入力です！"},
-      {4, "奥行長L", "奥行長Lが未入力です！"},
-      {7, "フーチング長La", "フーチング長が未入力です！"},
-      {8, "フーチング厚Ha", "フーチング厚が未入力です！"},
-      {16, "扶壁間長Bb", "扶壁間長Bbが未入力です！"},
-      {9, "フーチングハンチSa", nullptr},
-      {10, "前壁水平距離Lz", nullptr},
-      {11, "前壁鉛直部高Ha", nullptr},
-      {13, "ハンチ厚Sh", nullptr},
-      {14, "扶壁頂長さLf", nullptr},
-      {15, "扶壁背面高さHf", nullptr},
-      {17, "張出長Ba", nullptr},
+      {1, "全高さH", true, nullptr},
+      {0, "全幅B", true, nullptr},
+      {2, "底版厚Tt", true, nullptr},
+      {5, "前壁厚Tz", true, nullptr},
+      {12, "扶壁厚Tf", true, nullptr},
+      {4, "奥行長L", true, nullptr},
+      {7, "フーチング長La", true, "フーチング長が未入力です！"},
+      {8, "フーチング厚Ha", true, "フーチング厚が未入力です！"},
+      {16, "扶壁間長Bb", true, nullptr},
+      {9, "フーチングハンチSa", false, nullptr},
+      {10, "前壁水平距離Lz", false, nullptr},
+      {11, "前壁鉛直部高Ha", false, nullptr},
+      {13, "ハンチ厚Sh", false, nullptr},
+      {14, "扶壁頂長さLf", false, nullptr},
+      {15, "扶壁背面高さHf", false, nullptr},
+      {17, "張出長Ba", false, nullptr},
   };
   for (const Length& d : lengths) {
     if (!ReadsDimension(d.item)) continue;
     const double v = 寸法(d.item);
-    if (d.notEntered == nullptr) {
+    if (!d.needed) {
       if (v < 0) return std::string(d.name) + "が0未満です！";
-    } else {
-      if (v <= 0) return std::string(d.name) + "が0以下です！";
-      if (!(v > kLeastLength)) return d.notEntered;
+    } else if (const std::string f = NeededLengthFault(d.name, v, d.notEntered); !f.empty()) {
+      return f;
     }
   }
 
