@@ -41,7 +41,6 @@ struct Chapter {
 
 const char* const kClearStep = "印刷ファイルの削除";
 const char* const kEngineStep = "限界状態設計法の計算";
-const char* const kNotFinite = kNotFiniteCause;
 
 // The chapters in the order they are written.
 std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {
@@ -87,7 +86,7 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
       f.file = e.FileName();
       // A writer's error without a cause of its own is the finite test of
       // the numbers it writes.
-      f.cause = e.Cause().empty() ? kNotFinite : e.Cause();
+      f.cause = e.Cause().empty() ? kNotFiniteCause : e.Cause();
     }
   } catch (const TextFile::Error& e) {
     if (!e.path.empty()) f.file = NameOf(e.path);
@@ -97,7 +96,7 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
     f.cause = TextFile::CauseText(e.code(), e.path1());
   } catch (const std::domain_error&) {
     // A number formatter met a number that is not finite.
-    f.cause = kNotFinite;
+    f.cause = kNotFiniteCause;
   } catch (const std::exception& e) {
     f.cause = e.what();
   } catch (...) {
