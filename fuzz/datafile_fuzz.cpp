@@ -4,9 +4,10 @@
 // give them; nothing touches the disk).
 //
 // Reading must neither crash nor read outside its arrays, nor end the
-// program; a refused data file must leave the case as it was; what was read must pass through the input check; and a case the
-// program can save must, saved, reopened and saved again, give the same
-// bytes, for a data file as for an imported sibling file.
+// program; a refused data file must leave the case as it was; what was
+// read must pass through the input check; and a case the program can save
+// must, saved, reopened and saved again, give the same bytes, for a data
+// file as for an imported sibling file.
 //
 // Many mutated inputs read into a case that saves as one already seen (a
 // damaged item keeps the value of a new case). The reopen starts from a

@@ -385,10 +385,10 @@ namespace {
 // another case too, and adds no extension. The name box's text is taken as
 // the engineer means it: relative to the folder shown or absolute, the
 // folders and the name in any letter case, the extension of the chosen
-// filter added to a name that does not end in it. A name that finds a file is put in
-// the box as that file's full path before the dialog checks it; anything
-// else (a folder, "..", a name that finds nothing) the dialog handles as
-// ever.
+// filter added to a name that does not end in it. A name that finds a
+// file is put in the box as that file's full path before the dialog checks
+// it; anything else (a folder, "..", a name that finds nothing) the dialog
+// handles as ever.
 class OpenFileDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
