@@ -1,13 +1,16 @@
 // Any bytes as a file the program reads from outside: a data file of any
 // version, a sibling data file or the option file, read into a freshly
-// started program from memory (the readers take the text a file read would
-// give them; nothing touches the disk).
+// started program from memory (the readers take what a file read would
+// give them, the data file's bytes and the other files' text; nothing
+// touches the disk).
 //
 // Reading must neither crash nor read outside its arrays, nor end the
 // program; a refused data file must leave the case as it was; what was
 // read must pass through the input check; and a case the program can save
 // must, saved, reopened and saved again, give the same bytes, for a data
-// file as for an imported sibling file.
+// file as for an imported sibling file. A saved file is taken whole or not
+// at all: cut short anywhere, or with a byte after its end, it is refused
+// and the case stays as it was.
 //
 // Many mutated inputs read into a case that saves as one already seen (a
 // damaged item keeps the value of a new case). The reopen starts from a
@@ -15,12 +18,14 @@
 // bytes only: the save-reopen-save check, and the export written with the
 // save from the same fields, run once for each saved text, which leaves
 // more of the time for the readers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,13 +52,16 @@ class TrappingFatal : public Platform::FatalStop {
 };
 
 // The bytes the data-file writer gives for the open case; none when the
-// case holds a design-standard code its version line cannot carry, which
-// the save refuses by design. Any other refusal is a finding.
+// case holds a design-standard code its version line cannot carry, or
+// texts too long for a file the reader takes, which the save refuses by
+// design. Any other refusal is a finding.
 std::optional<std::string> SavedBytes() {
   CBlockInfo& c = Typedef::BlockInfo();
   if (!DataFileAccess::IsKnownVersionCode(DataFileAccess::VersionCodeFor(c.設計基準仕様()))) return std::nullopt;
   try {
     return TextFile::ToCp932(DataFileAccess::FileText(c));
+  } catch (const std::length_error&) {
+    return std::nullopt;
   } catch (const std::exception& e) {
     Finding(std::string("the data file cannot be written: ") + e.what());
   }
@@ -84,11 +92,25 @@ void SaveReopenSave(const char* what) {
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();
-  if (DataFileAccess::LoadText(Typedef::BlockInfo(), "saved.VT2", TextFile::FromCp932(*first)) !=
-      DataFileAccess::LoadResult::Read)
+  if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "saved.VT2", *first) != DataFileAccess::LoadResult::Read)
     Finding(std::string(what) + ": the saved file is refused");
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
+
+  // Cut at a place the text chooses, cut inside its last line (where a
+  // number cut short is still a number), or with a byte of zero after it,
+  // the file is refused, and the case just read stays.
+  const std::size_t hash = std::hash<std::string>{}(*first);
+  const std::size_t size = first->size();
+  const std::string spoilt[] = {first->substr(0, hash % size),
+                                first->substr(0, size - 1 - (hash >> 32) % std::min<std::size_t>(size, 24)),
+                                *first + std::string(1, '\0')};
+  for (const std::string& bytes : spoilt) {
+    if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "spoilt.VT2", bytes) == DataFileAccess::LoadResult::Read)
+      Finding(std::string(what) + ": a saved file cut short or run on is read as a case");
+  }
+  if (SavedBytes() != first || Typedef::BlockInfo().PathName() != "saved.VT2")
+    Finding(std::string(what) + ": a refused file changed the case");
 }
 
 // The window checks every case it shows, silently, and the calculate
@@ -107,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Platform::FakePlatform fake;
   TrappingFatal trap;
   Platform::Current().fatal = &trap;
-  const std::string text =
-      TextFile::FromCp932(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::string text = TextFile::FromCp932(bytes);
 
   ProgramState::ResetProgram();
   switch (data[0] % 3) {
@@ -116,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A refused file (no data file, a later version's, a damaged one)
       // leaves the fresh case as it was.
       static const std::string freshCase = DataFileAccess::FileText(Typedef::BlockInfo());
-      if (DataFileAccess::LoadText(Typedef::BlockInfo(), "input.VT2", text) != DataFileAccess::LoadResult::Read) {
+      if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "input.VT2", bytes) != DataFileAccess::LoadResult::Read) {
         if (DataFileAccess::FileText(Typedef::BlockInfo()) != freshCase ||
             Typedef::BlockInfo().PathName() != "無題")
           Finding("a refused data file changed the case");

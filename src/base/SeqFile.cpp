@@ -244,14 +244,20 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
     item = std::string_view(s_).substr(pos_, last - pos_);
     pos_ = end;
   }
+  lastClosedByLineEnd_ = false;
   if (pos_ < size && s_[pos_] == ',') {
     ++pos_;
   } else if (pos_ < size && s_[pos_] == '\r') {
     ++pos_;
-    if (pos_ < size && s_[pos_] == '\n') ++pos_;
+    if (pos_ < size && s_[pos_] == '\n') {
+      ++pos_;
+      lastClosedByLineEnd_ = true;
+    }
   } else if (pos_ < size && s_[pos_] == '\n') {
     ++pos_;
+    lastClosedByLineEnd_ = true;
   }
+  lastItemEnd_ = pos_;
   return true;
 }
 

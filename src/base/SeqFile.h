@@ -64,6 +64,11 @@ class Reader {
   bool AtEnd();
   // Whether a read so far found nothing left to read.
   bool RanOut() const { return ranOut_; }
+  // Whether the text ends with the line end (LF or CR LF) that closed the
+  // last item read: nothing, not even a blank or another line end, follows
+  // it, and the text does not stop inside that item, after a comma or
+  // between CR and LF.
+  bool EndsWithLastItemsLine() const { return lastClosedByLineEnd_ && lastItemEnd_ == s_.size(); }
   // The next item as it stands (quotes removed from a quoted item) and
   // whether it was quoted; false when nothing remains.
   bool ReadItem(std::string& target, bool& quoted);
@@ -82,6 +87,10 @@ class Reader {
   std::string s_;
   size_t pos_ = 0;
   bool ranOut_ = false;
+  // Where the last item read ended, its separator included, and whether a
+  // line end with its LF closed it.
+  size_t lastItemEnd_ = 0;
+  bool lastClosedByLineEnd_ = false;
   std::string quoted_;
 };
 

@@ -494,6 +494,64 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path) {
   return FromCp932(bytes);
 }
 
+ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                      std::error_code& why) {
+  bytes.clear();
+  why.clear();
+  // A folder has a reason of its own; a named pipe or a device none.
+  auto notRegular = [&why](const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) why = std::error_code(EISDIR, std::generic_category());
+    return ReadOutcome::Failed;
+  };
+  auto failed = [&why](int reason) {
+    why = std::error_code(reason, std::generic_category());
+    return ReadOutcome::Failed;
+  };
+  // The type and the size are looked at before anything is opened, and
+  // again on what was opened, should something else have taken the name in
+  // between.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return failed(errno);
+  if (!S_ISREG(st.st_mode)) return notRegular(st);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return failed(errno);
+  ReadOutcome outcome = ReadOutcome::Read;
+  if (::fstat(fd, &st) != 0) {
+    outcome = failed(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    outcome = notRegular(st);
+  } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    outcome = ReadOutcome::TooLarge;
+  } else {
+    // The size is a hint: the file may grow or shrink while it is read. One
+    // byte beyond the limit tells a file that grew past it.
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
+    while (outcome == ReadOutcome::Read) {
+      if (got == bytes.size()) {
+        if (got > maxBytes) {
+          outcome = ReadOutcome::TooLarge;
+          break;
+        }
+        bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+      }
+      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) outcome = failed(errno);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    if (outcome == ReadOutcome::Read && got > maxBytes) outcome = ReadOutcome::TooLarge;
+    bytes.resize(got);
+  }
+  ::close(fd);
+  if (outcome != ReadOutcome::Read) std::string().swap(bytes);
+  return outcome;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;

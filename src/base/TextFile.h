@@ -153,6 +153,21 @@ void SetSyncFunction(SyncFunction sync);
 // cannot be opened or read, or is no regular file (a folder, a named pipe,
 // a device): those are refused without being read or waited for.
 std::optional<std::string> ReadAll(const std::filesystem::path& path);
+// What became of a file given to ReadBytes.
+enum class ReadOutcome {
+  Read,      // the bytes are there
+  TooLarge,  // larger than the reader takes: not read at all
+  Failed,    // not opened or not read, or no regular file (as ReadAll)
+};
+// The bytes of a regular file as they stand (no conversion), when it holds
+// at most maxBytes. The size is looked at before anything is read: a larger
+// file is refused at once, and one that grows while it is read is refused
+// once maxBytes are passed, so no more than maxBytes + 1 bytes are ever
+// held. A folder, a named pipe or a device is refused without being read
+// or waited for. why takes the system's reason of a failure, where there is
+// one.
+ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                      std::error_code& why);
 // The lines of a file, CR LF or bare LF as line end; no value when it
 // cannot be opened or read.
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);

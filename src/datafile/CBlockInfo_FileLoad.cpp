@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
@@ -15,12 +16,23 @@
 
 namespace {
 
+// A text item of the file's bytes, from code page 932 to UTF-8. The items
+// are told apart on the bytes as they stand: a comma, a quote, a blank or
+// a line end is never the second byte of a character, so each item holds
+// the same characters as in the converted text.
+bool ReadTextItem(SeqFile::Reader& in, std::string& s) {
+  std::string bytes;
+  if (!in.ReadText(bytes)) return false;
+  s = TextFile::FromCp932(bytes);
+  return true;
+}
+
 // Reads the items one after the other; a line end separates items as a
 // comma does. An item that cannot be read leaves its field as it was.
 class ReadIO {
  public:
   ReadIO(SeqFile::Reader& in, std::int16_t version) : in_(in), version_(version) {}
-  bool Text(std::string& s) { return in_.ReadText(s); }
+  bool Text(std::string& s) { return ReadTextItem(in_, s); }
   bool Int(std::int16_t& i) { return in_.ReadInt16(i); }
   bool Float(double& d) { return in_.ReadDouble(d); }
   bool Bool(bool& b) { return in_.ReadBool(b); }
@@ -28,15 +40,10 @@ class ReadIO {
   std::int16_t Version() const { return version_; }
   bool AtEnd() { return in_.AtEnd(); }
   bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !in_.AtEnd(); }
-  void LinesOfEveryVersionRead() { cutShort_ = in_.RanOut(); }
-  // Whether the file ended before the last of the lines every version
-  // writes (line 56).
-  bool CutShort() const { return cutShort_; }
 
  private:
   SeqFile::Reader& in_;
   std::int16_t version_;
-  bool cutShort_ = false;
 };
 
 // The head of a data file: the job title, then the version code,
@@ -69,7 +76,7 @@ bool IsWholeNumber(std::string_view item) {
 DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, Head& head) {
   using Result = DataFileAccess::LoadResult;
   Head h;
-  if (!in.ReadText(h.title)) return Result::NotDataFile;
+  if (!ReadTextItem(in, h.title)) return Result::NotDataFile;
   std::string code;
   bool quoted = false;
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !SeqFile::Reader(code).ReadInt16(h.code))
@@ -124,15 +131,18 @@ std::int16_t DataFileAccess::VersionOfCode(std::int16_t code) {
 
 bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const std::string path = TrimBlanks(aPathName);
-  // A file that cannot be read, and one that is no data file of a version
-  // this program reads, are refused, each with its message: the case stays
-  // as it was.
-  auto content = TextFile::ReadAll(path);
-  if (!content) {
+  // A file that cannot be read, one larger than any data file (not read at
+  // all) and one that is no whole data file of a version this program
+  // reads are refused, each with its message: the case stays as it was.
+  std::string bytes;
+  std::error_code why;
+  const TextFile::ReadOutcome read = TextFile::ReadBytes(path, kMaxFileBytes, bytes, why);
+  LoadResult result = LoadResult::NotDataFile;
+  if (read == TextFile::ReadOutcome::Failed) {
     ShowCannotOpen(path);
     return false;
   }
-  const LoadResult result = LoadText(c, path, std::move(*content));
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes));
   if (result != LoadResult::Read) {
     Platform::MsgBox(RefusalText(path, result), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
     return false;
@@ -140,16 +150,20 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   return true;
 }
 
-DataFileAccess::LoadResult DataFileAccess::LoadText(CBlockInfo& c, const std::string& path, std::string content) {
-  // Nothing is read unless the text begins as a data file does.
-  SeqFile::Reader in(std::move(content));
+DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes) {
+  if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
+  // Nothing is read unless the file begins as a data file does. The bytes
+  // are held once, by the reader; only the texts are converted, item by
+  // item.
+  SeqFile::Reader in(std::move(bytes));
   Head head;
   if (const LoadResult result = ReadHead(in, head); result != LoadResult::Read) return result;
 
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
-  // case open before. Creating it resets the engine's bar choices, which
-  // stay as they are until the read case is committed.
+  // case open before, and a file that turns out damaged changes nothing.
+  // Creating it resets the engine's bar choices, which stay as they are
+  // until the read case is committed.
   EngineSnapshot engine;
   CBlockInfo fresh;
   engine.Restore();
@@ -166,9 +180,15 @@ DataFileAccess::LoadResult DataFileAccess::LoadText(CBlockInfo& c, const std::st
   // count beyond the table's nine points included: the input check refuses
   // it before any point is read by its count.
   Body(io, fresh, bars.Refs());
-  // Every version writes lines 3 to 56: a file that ends before their last
-  // item was cut short, and is not taken in part.
-  if (io.CutShort()) return LoadResult::Damaged;
+  // The file is taken whole or not at all. Every item its version wrote
+  // was there: none of the reads found the file at its end (the
+  // end-of-file tests only skip the groups an older file does not have,
+  // and a version with later lines reads them, so its file cannot end
+  // there either). And the file ends with the line end of its last item,
+  // nothing after it: a file cut inside its last line (a number of it cut
+  // short reads as another number) or followed by anything else (bytes of
+  // zero, another line) is damaged.
+  if (in.RanOut() || !in.EndsWithLastItemsLine()) return LoadResult::Damaged;
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;

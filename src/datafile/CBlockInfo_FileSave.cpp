@@ -42,7 +42,6 @@ class WriteIO {
   std::int16_t Version() const { return DataFileAccess::kVersion; }
   bool AtEnd() const { return false; }
   bool PullBackLines(std::int16_t pattern) const { return pattern == 2; }
-  void LinesOfEveryVersionRead() const {}
 
  private:
   std::string& out_;
@@ -92,7 +91,7 @@ std::string CauseOfFailedSave(const std::string& path) {
     return kNotFiniteCause;
   } catch (const std::exception&) {
     // A value the file's items cannot carry (a code or a pitch out of
-    // their range).
+    // their range, texts too long for a file that opens again).
     return "ファイルの項目に書けない範囲の値があります。";
   }
 }
@@ -117,6 +116,11 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   io.Bool(c.揚圧力考慮_);
   io.End();
   Body(io, c, EngineBarChoices());
+  // A file the reader would refuse as too large is not written: only texts
+  // beyond what an input box holds make one (a text carried in from a
+  // file). Its bytes in code page 932 are never more than its UTF-8 ones.
+  if (text.size() > kMaxFileBytes && static_cast<std::size_t>(TextFile::Cp932Length(text)) > kMaxFileBytes)
+    throw std::length_error("the data file would be larger than the reader takes");
   return text;
 }
 

@@ -24,8 +24,9 @@ class CBlockInfo;
 // case, and any file of that name, are as they were. A file that cannot
 // be read (also one that is no regular file: a folder, a named pipe, a
 // device) is named with "ﾌｧｲﾙを開けません。"; a file that is no data
-// file, the file of a later version and a damaged file each with a message
-// that says which. A failed save names the file and the cause. A saved
+// file (also one larger than any data file, which is not read), the file
+// of a later version and a damaged file (one that is not whole) each with
+// a message that says which. A failed save names the file and the cause. A saved
 // path takes the name actually written.
 bool LoadDataFile(CBlockInfo& c, const std::string& path);
 bool SaveDataFile(CBlockInfo& c, std::string& path);

@@ -60,7 +60,6 @@ class CollectIO {
   bool AtEnd() const { return false; }
   // Both carried pull-back values are copied whatever the pattern.
   bool PullBackLines(std::int16_t) const { return true; }
-  void LinesOfEveryVersionRead() const {}
 
  private:
   template <class T>
@@ -83,7 +82,6 @@ class ReplayIO {
   std::int16_t Version() const { return DataFileAccess::kVersion; }
   bool AtEnd() const { return false; }
   bool PullBackLines(std::int16_t) const { return true; }
-  void LinesOfEveryVersionRead() const {}
 
  private:
   template <class T>

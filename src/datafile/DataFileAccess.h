@@ -12,13 +12,10 @@
 //                           the copies say kVersion: every gate is open);
 //   bool AtEnd()            nothing left to read (never for the writer);
 //   bool PullBackLines(p)   whether the two pull-back lines follow line 56
-//                           for the pattern p;
-//   void LinesOfEveryVersionRead()
-//                           line 56, the last line every version writes,
-//                           is behind (the reader notes whether the file
-//                           held it whole).
+//                           for the pattern p.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -103,6 +100,27 @@ struct DataFileAccess {
   // the design standard `standard`.
   static constexpr int VersionCodeFor(int standard) { return kVersion * 10 + standard; }
 
+  // The largest data file of any version, in bytes. The layout of this
+  // version under the wave pull-back pattern is the longest any version
+  // wrote (the gates of earlier versions only leave lines and items out):
+  // 168 lines of 447 items, 6 of them texts (the job title, two steel
+  // grades, two bar names, the carried pull-back text). A text holds at most
+  // the 32767 characters of an input box, each written in at most two bytes
+  // (a character of two bytes in code page 932, or a double quote, which is
+  // written twice), between its two quotes. Every other item is at most 22
+  // bytes long: a float of 15 significant digits with sign, point and a
+  // three-digit exponent ("-1.79769313486231E+308"); an integer takes 6
+  // ("-32768"), a Boolean 7 ("#FALSE#"). Each item is followed by a comma
+  // or a line end, which is one byte longer: some 394 KiB in all. A larger
+  // file is no data file and is not read.
+  static constexpr std::size_t kLines = 168;
+  static constexpr std::size_t kTextItems = 6;
+  static constexpr std::size_t kOtherItems = 441;
+  static constexpr std::size_t kLongestText = 32767;
+  static constexpr std::size_t kWidestOtherItem = 22;
+  static constexpr std::size_t kMaxFileBytes =
+      kTextItems * (2 + 2 * kLongestText + 1) + kOtherItems * (kWidestOtherItem + 1) + kLines;
+
   // Lines 3 to the end.
   template <class IO>
   static void Body(IO& io, CBlockInfo& c, const BarChoices& b);
@@ -131,19 +149,27 @@ struct DataFileAccess {
   static std::string Import(CBlockInfo& c, const std::string& path);
   static void Export(CBlockInfo& c, const std::string& aPathName);
 
-  // The same with the file's content in memory (UTF-8, CR LF line ends):
-  // the text Save and Export write, and the readers of the text of the file
-  // path names. Save refuses a case FileText throws for.
+  // The same with the file's content in memory: the text Save and Export
+  // write (UTF-8, CR LF line ends), and the readers of the file path names
+  // (the data file's bytes as on disk, in code page 932; the sibling file's
+  // text in UTF-8). Save refuses a case FileText throws for: a
+  // design-standard code line 2 cannot carry (std::range_error), or texts
+  // so long that the file would pass kMaxFileBytes and not open again
+  // (std::length_error).
   static std::string FileText(CBlockInfo& c);
   static std::string ExportText(CBlockInfo& c);
-  // What became of a text given to LoadText: read into the case, or
-  // refused, the case unchanged, as a text that is no data file (its head
-  // has no version code this program ever wrote), the file of a later
-  // version, or a damaged data file (a head item missing or of the wrong
-  // kind after a known version code, or the text ends before line 57).
-  // The caller names the file.
+  // What became of the bytes given to LoadBytes: read into the case, or
+  // refused, the case unchanged, as no data file (more than kMaxFileBytes,
+  // or a head without a version code this program ever wrote), the file of
+  // a later version, or a damaged data file: a head item missing or of the
+  // wrong kind after a known version code, a file that ends before the
+  // lines and items its version wrote (inside a line, or with lines
+  // missing; the last line without its line end), or one with anything
+  // after them. Where the end-of-file tests let a file end early, before
+  // line 57, 59 or 105, it may end there when its version has no later
+  // lines to read (a version before 303). The caller names the file.
   enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged };
-  static LoadResult LoadText(CBlockInfo& c, const std::string& path, std::string content);
+  static LoadResult LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes);
   static std::string ImportText(CBlockInfo& c, const std::string& path, const std::string& content);
 
   // The design-standard code and file version the reader takes from the
@@ -318,7 +344,6 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     io.Int(c.抜出鉄筋ピッチ_[i]);
     io.End();
   }
-  io.LinesOfEveryVersionRead();
 
   // Two carried lines under the wave pull-back pattern.
   if (io.PullBackLines(c.検討パターン_)) {

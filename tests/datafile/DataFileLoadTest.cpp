@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "datafile/DataFile.h"
+#include "datafile/DataFileAccess.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
 #include "design/CBlockInfo.h"
@@ -438,12 +443,21 @@ std::string WithHead(const std::string& line1, const std::string& line2) {
   return Text(l);
 }
 
+// The bytes of a file up to the start of its line `line` (1-based).
+std::string UpToLine(const std::string& file, int line) {
+  size_t pos = 0;
+  for (int i = 1; i < line; ++i) pos = file.find('\n', pos) + 1;
+  return file.substr(0, pos);
+}
+
 // A file that is not opened names itself and says why: no data file (no
 // version code of this program's form or of a version it ever had), a
 // later version's file (told by its version code alone, whatever follows),
-// or a damaged data file (a known version code, then a head item missing
-// or of the wrong kind, or the file ends before line 57, which every
-// version writes). The case stays as it was.
+// or a damaged data file: a known version code, then a head item missing
+// or of the wrong kind, or a file that is not whole. A file holds the lines
+// and items its version wrote, the last line with its line end, and
+// nothing after them; only a version with no lines after them (one before
+// 303) may end before line 57, 59 or 105. The case stays as it was.
 TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
   enum Kind { NotData, Later, Damaged };
   const char* const texts[] = {" ﾃﾞｰﾀﾌｧｲﾙではないため開けません。",
@@ -503,18 +517,55 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
          return l;
        }()), Damaged},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
+  // Files cut short or run on, of version 311 (a new case of 166 lines)
+  // and of version 100 (145 lines, gravitational units), as on disk. Line
+  // 67 holds fyk 345.
+  const struct {
+    const char* version;
+    std::string file;
+    int lines;
+  } versions[] = {{"version 311", TextFile::ToCp932(Text(ShapeOneLines())), 166},
+                  {"version 100", TextFile::ToCp932(Text(OlderFile(ShapeOneLines(), 100, 1))), 145}};
+  std::vector<std::pair<std::string, std::string>> spoilt;  // what, bytes
+  for (const auto& v : versions) {
+    const std::string& f = v.file;
+    const std::string version = v.version;
+    ASSERT_EQ(f.substr(UpToLine(f, 67).size(), 5), "345\r\n") << version;
+    spoilt.push_back({version + " cut inside line 67 (345 as 34)", UpToLine(f, 67) + "34"});
+    spoilt.push_back({version + " cut at byte 700", f.substr(0, 700)});
+    spoilt.push_back({version + " without line 100 and after", UpToLine(f, 100)});
+    spoilt.push_back({version + " without its last line", UpToLine(f, v.lines)});
+    spoilt.push_back({version + ", the last line without its line end", f.substr(0, f.size() - 2)});
+    spoilt.push_back({version + " cut between CR and LF", f.substr(0, f.size() - 1)});
+    spoilt.push_back({version + " with bytes of zero after it", f + std::string(64, '\0')});
+    spoilt.push_back({version + " with a blank line after it", f + "\r\n"});
+    spoilt.push_back({version + " with a line after it", f + "0\r\n"});
+  }
+  // The end-of-file tests skip the groups an older file does not have; a
+  // version with later lines reads them, so its file cannot end there.
+  spoilt.push_back({"version 311 ending after line 56", UpToLine(versions[0].file, 57)});
+  spoilt.push_back({"version 311 ending after line 104", UpToLine(versions[0].file, 105)});
+  spoilt.push_back({"version 303 ending after line 147", [] {
+                      auto l = OlderFile(ShapeOneLines(), 303, 3030);
+                      l.resize(145);  // lines 75 and 76 came with version 311
+                      return TextFile::ToCp932(Text(l));
+                    }()});
+  std::vector<std::tuple<std::string, std::string, Kind>> rows;
+  for (const auto& c : cases) rows.emplace_back(c.what, c.bytes, c.kind);
+  for (const auto& [what, bytes] : spoilt) rows.emplace_back(what, bytes, Damaged);
+  for (const auto& [what, bytes, kind] : rows) {
+    SCOPED_TRACE(what);
     CBlockInfo& bi = OpenCase();
     bi.Set丸めSw(0);
+    bi.SetFyk1(300);
     bi.SetPathName("/work/open.VT2");
     bi.SetPrintFileFlag(true);
     Gen_CalA::RebarKind1[0][0] = 4;
     Gen_CalA::ResultsValid = -1;
     const auto path = tempDir / "not data.VT2";
-    WriteBytes(path, c.bytes);
+    WriteBytes(path, bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + texts[c.kind]});
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + texts[kind]});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
@@ -522,12 +573,90 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.丸めSw(), 0);
     EXPECT_EQ(bi.Fck(), 24);
+    EXPECT_EQ(bi.Fyk1(), 300);
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_TRUE(bi.ModifyFlag());
     EXPECT_TRUE(bi.PrintFileFlag());
     EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
   }
+}
+
+// The largest file any version holds is some hundred KiB (the bound is
+// worked out from the layout beside it): the widest file the writer can
+// give opens, and a file one byte larger is no data file, refused before
+// it is read. So is a file of 2 GiB that begins as a data file does (a
+// sparse file: it takes no room on the disk), at once and without taking
+// its size in memory.
+TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
+  // The longest layout, the pull-back pattern's, with every text at the
+  // 32767 characters of an input box, each two bytes long, and every other
+  // item as wide as a number is written; line 2 as it is, to be read.
+  Typedef::BlockInfo().Set検討パターン(2);
+  std::string saved = (tempDir / "layout.VT2").string();
+  Typedef::BlockInfo().FileSave(saved);
+  auto lines = ReadLinesOf(saved);
+  ASSERT_EQ(lines.size(), DataFileAccess::kLines);
+  std::string longText;
+  for (size_t i = 0; i < DataFileAccess::kLongestText; ++i) longText += "岸";
+  size_t texts = 0, others = 0;
+  for (size_t n = 0; n < lines.size(); ++n) {
+    auto items = Split(lines[n]);
+    for (auto& item : items) {
+      const bool text = item.front() == '"';
+      (text ? texts : others) += 1;
+      if (n != 1) item = text ? "\"" + longText + "\"" : "-1.79769313486231E+308";
+    }
+    lines[n] = Join(items);
+  }
+  EXPECT_EQ(texts, DataFileAccess::kTextItems);
+  EXPECT_EQ(others, DataFileAccess::kOtherItems);
+  const auto widest = tempDir / "widest.VT2";
+  WriteLines(widest, lines);
+  const std::string bytes = ReadBytes(widest);
+  EXPECT_LE(bytes.size(), DataFileAccess::kMaxFileBytes);
+  EXPECT_LT(DataFileAccess::kMaxFileBytes, 400u * 1024);
+  CBlockInfo& bi = OpenCase();
+  EXPECT_TRUE(LoadDataFile(bi, widest.string()));
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileAccess::kLongestText));
+
+  // The title lengthened to the bound and one byte beyond.
+  const std::string notData = " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+  for (size_t size : {DataFileAccess::kMaxFileBytes, DataFileAccess::kMaxFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    CBlockInfo& open = OpenCase();
+    const auto path = tempDir / "large.VT2";
+    WriteBytes(path, "\"" + std::string(size - bytes.size(), 'a') + bytes.substr(1));
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    const bool read = LoadDataFile(open, path.string());
+    EXPECT_EQ(read, size == DataFileAccess::kMaxFileBytes);
+    EXPECT_EQ(platform->ui.Texts(), read ? std::vector<std::string>{} : std::vector<std::string>{path.string() + notData});
+    EXPECT_EQ(open.業務名称(), read ? std::string(size - bytes.size(), 'a') + longText : "open case");
+  }
+
+  // 2 GiB: a whole data file, then bytes of zero.
+  CBlockInfo& open = OpenCase();
+  const auto huge = tempDir / "huge.VT2";
+  WriteBytes(huge, ReadBytes(saved));
+  const int fd = ::open(huge.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  const bool grown = ::ftruncate(fd, off_t{2} << 30) == 0;
+  ::close(fd);
+  if (!grown) {
+    std::filesystem::remove(huge);
+    GTEST_SKIP() << "the temp folder holds no file of 2 GiB";
+  }
+  struct rusage before;
+  ::getrusage(RUSAGE_SELF, &before);
+  EXPECT_FALSE(LoadDataFile(open, huge.string()));
+  struct rusage after;
+  ::getrusage(RUSAGE_SELF, &after);
+  std::filesystem::remove(huge);
+  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{huge.string() + notData});
+  EXPECT_EQ(open.業務名称(), "open case");
+  EXPECT_TRUE(open.ModifyFlag());
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB taken at the most";
 }
 
 // A byte cut from its character (a title cut inside its last character by
@@ -587,13 +716,6 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
          return t;
        }(),
        0, "無題業務名称"},
-      {"the file's last line without its end",
-       [] {
-         std::string t = Text(ShapeOneLines());
-         t.resize(t.size() - 2);
-         return t;
-       }(),
-       0, "無題業務名称"},
       // Line ends separate items as commas do, whichever way a version
       // broke the head into lines.
       {"the version line on two lines", WithHead("\"a\"", "3110,1\r\n#TRUE#,#FALSE#"), 0, "a"},
@@ -601,14 +723,8 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
       {"a title without quotes", WithHead("岸壁 A案", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁 A案"},
       {"a title holding a comma", WithHead("\"岸壁, A案\"", "3110,1,#FALSE#,#FALSE#"), 0, "岸壁, A案"},
       {"an empty title", WithHead("\"\"", "3110,1,#FALSE#,#FALSE#"), 0, ""},
-      // Lines 57 on are not in every version's files.
-      {"lines 1 to 56 alone",
-       [] {
-         auto l = ShapeOneLines();
-         l.resize(56);
-         return Text(l);
-       }(),
-       0, "無題業務名称"},
+      // Lines 57 on are not in every earlier version's files: a version
+      // before 303 may end before line 57, 59 or 105.
       {"lines 1 to 56 of version 100",
        [] {
          auto l = OlderFile(ShapeOneLines(), 100, 1);
@@ -616,6 +732,13 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
          return Text(l);
        }(),
        1, "無題業務名称"},
+      {"lines 1 to 104 of version 302",
+       [] {
+         auto l = OlderFile(ShapeOneLines(), 302, 3020);
+         l.resize(102);  // lines 75 and 76 came with version 311
+         return Text(l);
+       }(),
+       0, "無題業務名称"},
       // An earlier writer put a quote inside the title as it was; what
       // follows it on line 1 is lost, as it always was.
       {"a quote inside the title", WithHead("\"5\" wall\"", "3110,1,#FALSE#,#FALSE#"), 0, "5"},
