@@ -12,6 +12,7 @@
 #include <string>
 
 #include "datafile/DataFile.h"
+#include "datafile/DataFileAccess.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
 #include "design/CBlockInfo.h"
@@ -259,6 +260,38 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     EXPECT_EQ(back.鉄筋Type(0), "SD345");  // the item after the text is intact
     EXPECT_EQ(back.検討パターン(), 2);
   }
+}
+
+// Texts as long as an input box holds (32767 characters), of the
+// characters written longest (a quote, written twice), are saved and come
+// back whole. A text so long that the file would be larger than any data
+// file the reader takes (one carried in from a file) is not written: such
+// a file would not open again. The old file stays.
+TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  const std::string quotes(DataFileAccess::kLongestText, '"');
+  bi.Set業務名称(quotes);
+  bi.Set鉄筋Type(0, quotes);
+  bi.SetSTnm(1, quotes);
+  const std::string out = (tempDir / "long.VT2").string();
+  std::string path = out;
+  EXPECT_TRUE(SaveDataFile(bi, path));
+  const std::string saved = ReadBytes(out);
+  ProgramState::ResetProgram();
+  CBlockInfo& back = Typedef::BlockInfo();
+  EXPECT_TRUE(LoadDataFile(back, out));
+  EXPECT_EQ(back.業務名称(), quotes);
+  EXPECT_EQ(back.鉄筋Type(0), quotes);
+  EXPECT_EQ(back.STnm(1), quotes);
+  EXPECT_TRUE(platform->ui.messages.empty());
+
+  back.Set業務名称(std::string(DataFileAccess::kMaxFileBytes, 'a'));
+  path = out;
+  EXPECT_FALSE(SaveDataFile(back, path));
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。"});
+  EXPECT_EQ(ReadBytes(out), saved);
+  EXPECT_TRUE(back.ModifyFlag());
 }
 
 // A save that fails names the file and the cause in Japanese, in the words
