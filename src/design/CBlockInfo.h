@@ -290,7 +290,7 @@ class CBlockInfo {
   std::int16_t 検討扶壁数() const;
   // Moves the entered front-wall check positions up over the blank ones,
   // in their order (blank, 1.5, blank, 3.0 becomes 1.5, 3.0, blank, blank),
-  // and a counterfort section ⑥ entered under a ⑤ not entered up to ⑤.
+  // and counterfort section ⑥ up to ⑤ where ⑥ is entered and ⑤ is not.
   // Each section takes its bars along, of both methods: the kinds and
   // pitches of both faces of a front-wall position, the kinds and counts of
   // every layer of a counterfort section; the blank positions take theirs
