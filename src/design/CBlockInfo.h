@@ -288,6 +288,17 @@ class CBlockInfo {
   double 検討扶壁(std::int16_t no) const;
   void Set検討扶壁(std::int16_t no, double vData);
   std::int16_t 検討扶壁数() const;
+  // Moves the entered front-wall check positions up over the blank ones,
+  // in their order (blank, 1.5, blank, 3.0 becomes 1.5, 3.0, blank, blank),
+  // and counterfort section ⑥ up to ⑤ where ⑥ is entered and ⑤ is not.
+  // Each section takes its bars along, of both methods: the kinds and
+  // pitches of both faces of a front-wall position, the kinds and counts of
+  // every layer of a counterfort section; the blank positions take theirs
+  // to the end. The design stays the same, so the case does not count as
+  // changed; the limit-state results, computed for the sections where they
+  // stood, are no longer valid when anything moved. The input check calls
+  // it once every refusal has passed.
+  void MoveUpFrontWallPositions();
   // 0 two base-slab sections, 1 three.
   std::int16_t 検討底盤() const { return 検討底盤_; }
   void Set検討底盤(std::int16_t v) { AssignIfChanged(検討底盤_, v); }
@@ -373,9 +384,10 @@ class CBlockInfo {
   // only the earth-pressure input, silently. DispFlag true: every check,
   // the first finding shown in a message box. Returns -1 after a hard error
   // (有効 false), else 0 (有効 false when the earth pressure is incomplete).
-  // Moves blank check positions to the end; with messages, once every
-  // check has passed, may lengthen 寸法(14) and 寸法(15) to the haunch
-  // thickness.
+  // With messages, once every check has passed, may lengthen 寸法(14) and
+  // 寸法(15) to the haunch thickness. A case that passes has its entered
+  // check positions moved up with their bars (MoveUpFrontWallPositions); a
+  // refused one is left as it was.
   // Under the limit-state method, every factor and chloride input must be
   // usable in both modes: a factor of the page not entered or not
   // positive, or with the chloride check a Clim, γcl, t or Dk of 0 or less,

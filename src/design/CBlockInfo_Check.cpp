@@ -174,16 +174,6 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     }
   }
 
-  // Entered check positions first; not a change of the case.
-  double kept[4];
-  int n = 0;
-  for (int i = 0; i <= 3; ++i)
-    if (!Blank(検討前壁_[i])) kept[n++] = 検討前壁_[i];
-  for (int i = 0; i <= 3; ++i) 検討前壁_[i] = i < n ? kept[i] : kBlank;
-  if (!(検討扶壁_[0] > kBlank) && 検討扶壁_[1] > kBlank) {
-    検討扶壁_[0] = 検討扶壁_[1];
-    検討扶壁_[1] = kBlank;
-  }
   // The counterfort forces are summed from the top down, through section ⑥
   // before section ⑤; equal heights are one level. The check with messages
   // names a section above the counterfort's top as such first (below).
@@ -202,6 +192,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   const char* limitStateFault = LimitStateInputFault();
   if (!DispFlag) {
     if (limitStateFault != nullptr) return -1;
+    MoveUpFrontWallPositions();
     有効_ = true;
     return 0;
   }
@@ -273,6 +264,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     }
   }
 
+  MoveUpFrontWallPositions();
   有効_ = true;
   return 0;
 }

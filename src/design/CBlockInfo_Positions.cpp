@@ -1,6 +1,12 @@
 // Levels of the shape, surcharge by load case, check positions.
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
 
 namespace {
 
@@ -72,4 +78,51 @@ std::int16_t CBlockInfo::検討扶壁数() const {
   if (検討扶壁_[1] > Math01::NoValue) return 3;
   if (検討扶壁_[0] > Math01::NoValue) return 2;
   return 1;
+}
+
+void CBlockInfo::MoveUpFrontWallPositions() {
+  bool moved = false;
+
+  // The front wall: the entered positions in their order, then the blank
+  // ones in theirs; each row of bars goes where its position goes.
+  int from[4];
+  int n = 0;
+  for (int i = 0; i <= 3; ++i)
+    if (検討前壁_[i] != Math01::NoValue) from[n++] = i;
+  for (int i = 0; i <= 3; ++i)
+    if (検討前壁_[i] == Math01::NoValue) from[n++] = i;
+  for (int i = 0; i <= 3; ++i) moved = moved || from[i] != i;
+  if (moved) {
+    // Rows 0 to 3 of an array of positions (the spare rows beyond stay).
+    auto permute = [&from](auto& rows) {
+      std::remove_reference_t<decltype(rows)> old;
+      std::memcpy(&old, &rows, sizeof old);
+      for (int i = 0; i <= 3; ++i) std::memcpy(&rows[i], &old[from[i]], sizeof rows[i]);
+    };
+    permute(検討前壁_);
+    permute(前壁鉄筋種別_);
+    permute(前壁鉄筋ピッチ_);
+    permute(前壁鉄筋種別海側_);
+    permute(前壁鉄筋ピッチ海側_);
+    permute(Gen_CalA::RebarKind1);
+    permute(Gen_CalA::RebarKind2);
+    permute(Gen_CalA::RebarPitch);
+  }
+
+  // The counterfort: section ⑥ (its height 検討扶壁 item 1, its bars those
+  // of section 2) becomes ⑤ when ⑤ is not entered (0 and below count as
+  // not entered); the bars ⑤ held go to the freed section.
+  if (!(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue) {
+    検討扶壁_[0] = 検討扶壁_[1];
+    検討扶壁_[1] = Math01::NoValue;
+    std::swap(扶壁鉄筋種別_[1], 扶壁鉄筋種別_[2]);
+    std::swap(扶壁鉄筋本数_[1], 扶壁鉄筋本数_[2]);
+    for (int layer = 0; layer <= 2; ++layer) {
+      std::swap(Gen_CalD::FhkRebarKind[layer][1], Gen_CalD::FhkRebarKind[layer][2]);
+      std::swap(Gen_CalD::FhkRebarCount[layer][1], Gen_CalD::FhkRebarCount[layer][2]);
+    }
+    moved = true;
+  }
+
+  if (moved) Gen_CalA::ResultsValid = 0;
 }

@@ -8,6 +8,8 @@
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
 
@@ -377,6 +379,126 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
     EXPECT_EQ(b.検討扶壁(0), c.cfAfter[0]) << c.cf[0];
     EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]) << c.cf[0];
     EXPECT_FALSE(b.ModifyFlag());
+  }
+}
+
+// The bars of a front-wall position, both faces and both methods, and of
+// a counterfort section, every layer and both methods: each section's own
+// (no two sections share a value), and read back in one list.
+void SetSectionBars(CBlockInfo& b) {
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    b.Set前壁鉄筋種別(i, 0, i + 1);
+    b.Set前壁鉄筋種別(i, 1, i + 5);
+    b.Set前壁鉄筋ピッチ(i, 100 + 10 * i);
+    b.Set前壁鉄筋種別海側(i, 0, i + 2);
+    b.Set前壁鉄筋種別海側(i, 1, i + 6);
+    b.Set前壁鉄筋ピッチ海側(i, 200 + 10 * i);
+    for (int s = 0; s <= 1; ++s) {
+      Gen_CalA::RebarKind1[i][s] = static_cast<std::int16_t>(i + 3 + s);
+      Gen_CalA::RebarKind2[i][s] = static_cast<std::int16_t>(i + 7 + s);
+      Gen_CalA::RebarPitch[i][s] = 300 + 10 * i + s;
+    }
+  }
+  for (std::int16_t k = 0; k <= 2; ++k)
+    for (std::int16_t j = 0; j <= 2; ++j) {
+      b.Set扶壁鉄筋種別(k, j, 3 * k + j + 1);
+      b.Set扶壁鉄筋本数(k, j, 3 * k + j + 20);
+      Gen_CalD::FhkRebarKind[j][k] = static_cast<std::int16_t>(12 - 3 * k - j);
+      Gen_CalD::FhkRebarCount[j][k] = static_cast<std::int16_t>(3 * k + j + 40);
+    }
+}
+std::vector<double> FrontWallBars(CBlockInfo& b, std::int16_t i) {
+  std::vector<double> v = {b.検討前壁(i),           b.前壁鉄筋種別(i, 0),    b.前壁鉄筋種別(i, 1),
+                           b.前壁鉄筋ピッチ(i),     b.前壁鉄筋種別海側(i, 0), b.前壁鉄筋種別海側(i, 1),
+                           b.前壁鉄筋ピッチ海側(i)};
+  for (int s = 0; s <= 1; ++s)
+    v.insert(v.end(), {double(Gen_CalA::RebarKind1[i][s]), double(Gen_CalA::RebarKind2[i][s]), Gen_CalA::RebarPitch[i][s]});
+  return v;
+}
+std::vector<double> CounterfortBars(CBlockInfo& b, std::int16_t k) {
+  std::vector<double> v;
+  for (std::int16_t j = 0; j <= 2; ++j)
+    v.insert(v.end(), {double(b.扶壁鉄筋種別(k, j)), double(b.扶壁鉄筋本数(k, j)), double(Gen_CalD::FhkRebarKind[j][k]),
+                       double(Gen_CalD::FhkRebarCount[j][k])});
+  return v;
+}
+
+// A position moving up takes its bars along: the section the engineer
+// typed at 1.5 m keeps the bars typed for it. The blank positions take
+// theirs to the end; counterfort section ⑥ moving to ⑤ swaps bars with it.
+// Moving is no change of the case, but the limit-state results, computed
+// where the sections stood, are out of date.
+TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const struct {
+    double front[4];
+    int from[4];  // the item each item's position and bars come from
+    double cf[2];
+    int cfFrom[3];  // the same for the counterfort sections ④ ⑤ ⑥
+  } cases[] = {
+      {{NV, 1.5, NV, 3.0}, {1, 3, 0, 2}, {NV, 2.0}, {0, 2, 1}},
+      {{1.0, NV, NV, 2.0}, {0, 3, 1, 2}, {0.0, 2.0}, {0, 2, 1}},
+      {{1.0, 2.0, NV, NV}, {0, 1, 2, 3}, {1.0, 2.0}, {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    for (std::int16_t method = 0; method <= 1; ++method) {
+      for (bool disp : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.front[0] << " method " << method << " messages " << disp);
+        b.FileNew();
+        ValidCase(b);
+        b.Set設計手法(method);
+        for (std::int16_t i = 0; i <= 3; ++i) b.Set検討前壁(i, c.front[i]);
+        b.Set検討扶壁(0, c.cf[0]);
+        b.Set検討扶壁(1, c.cf[1]);
+        SetSectionBars(b);
+        std::vector<double> front[4], cf[3];
+        for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
+        for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
+        b.SetModifyFlag(false);
+        Gen_CalA::ResultsValid = -1;
+
+        EXPECT_EQ(b.DataCheck(disp), 0);
+        EXPECT_TRUE(b.有効());
+        for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[c.from[i]]) << "position " << i;
+        for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[c.cfFrom[k]]) << "section " << k;
+        if (c.cfFrom[1] == 2) EXPECT_EQ(b.検討扶壁(0), c.cf[1]);
+        EXPECT_FALSE(b.ModifyFlag());
+        const bool moved = c.from[1] != 1 || c.cfFrom[1] != 1;
+        EXPECT_EQ(Gen_CalA::ResultsValid, moved ? 0 : -1);
+      }
+    }
+  }
+}
+
+// A refused case is left as the engineer typed it: nothing moves before
+// every refusal of the check has passed, in either mode.
+TEST_F(CBlockInfoCheck, ARefusedCaseMovesNothing) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const Case cases[] = {
+      {"earth pressure incomplete", [](CBlockInfo& b) { b.Set荷重土圧(1, 16, NV); }, false, {}, 0, false},
+      {"a zero factor, silent", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, false, {}, -1, false},
+      {"a hard check", [](CBlockInfo& b) { b.Set許容応力度(4, 0); }, true, {"σsaが0以下です！"}, -1, false},
+      // The last refusal: the message names the box the engineer typed.
+      {"a check position", [](CBlockInfo& b) { b.Set検討前壁(3, 9.0); }, true,
+       {"前壁検討位置④の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"}, -1, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> front[4], cf[3];
+    Case typed = c;
+    typed.edit = [&](CBlockInfo& b) {
+      b.Set検討前壁(1, 1.5);
+      b.Set検討扶壁(1, 2.0);
+      SetSectionBars(b);
+      c.edit(b);
+      for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
+      for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
+      Gen_CalA::ResultsValid = -1;
+    };
+    Run(typed);
+    for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[i]) << c.name << " position " << i;
+    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[k]) << c.name << " section " << k;
+    EXPECT_EQ(b.検討扶壁(0), NV) << c.name;
+    EXPECT_EQ(Gen_CalA::ResultsValid, -1) << c.name;
   }
 }
 

@@ -1,0 +1,167 @@
+// The front-wall check positions and their bars in the window: a position
+// deleted on the positions page, the others move up and each takes its
+// bars along, into the bar boxes and the result grid of the reinforcement
+// page, under either method; a calculation refused for another reason
+// moves nothing.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/pages/CaseFileFixture.h"
+
+namespace {
+
+constexpr double NV = 1E-10;
+
+// Each position its own bars, on both faces and in both methods' tables:
+// D16@200, D13@250, D19@150, D22@125 on the land side (the inner face), the
+// reverse order on the sea side.
+constexpr std::int16_t kKinds[4] = {4, 3, 5, 6};
+constexpr std::int16_t kPitches[4] = {200, 250, 150, 125};
+
+// The boxes and the result grids of the front wall of one method; a grid's
+// position columns are 1 to 4 and, for a second group, 5 to 8, and its
+// first value row is its moment Md (-1: the first row after the fixed ones).
+struct FrontWallView {
+  std::vector<std::string> kinds, pitches;  // box array names, 16 and 8 boxes
+  struct Grid {
+    std::string name;
+    int columns;
+    int mdRow;
+  };
+  std::vector<Grid> grids;
+};
+
+const FrontWallView kAllowable = {{"txt前壁鉄筋種別"}, {"txt前壁鉄筋ピッチ"}, {{"grd鉄筋計算(0)", 8, -1}}};
+const FrontWallView kLimitState = {
+    {"txtFlexG_MaeS", "txtFlexG_MaeS2"},
+    {"txtFlexG_Mae", "txtFlexG_Mae2"},
+    {{"GAM_mae", 8, 2}, {"GAM_mae2", 8, 2}, {"GBM_mae", 4, 2}, {"GBM_mae2", 4, 2}}};
+
+class PositionBars : public CaseFileFixture, public testing::WithParamInterface<std::int16_t> {
+ protected:
+  void BuildCase() override {
+    WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m
+    CBlockInfo& b = B();
+    b.Set設計手法(GetParam());
+    for (std::int16_t p = 0; p < 4; ++p) {
+      b.Set前壁鉄筋種別(p, 0, kKinds[p]);
+      b.Set前壁鉄筋種別(p, 1, 0);
+      b.Set前壁鉄筋ピッチ(p, kPitches[p]);
+      b.Set前壁鉄筋種別海側(p, 0, kKinds[3 - p]);
+      b.Set前壁鉄筋種別海側(p, 1, 0);
+      b.Set前壁鉄筋ピッチ海側(p, kPitches[3 - p]);
+      for (int s = 0; s <= 1; ++s) {
+        Gen_CalA::RebarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
+        Gen_CalA::RebarKind2[p][s] = 0;
+        Gen_CalA::RebarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
+      }
+    }
+  }
+
+  const FrontWallView& View() const { return GetParam() == 0 ? kAllowable : kLimitState; }
+
+  static std::string CellName(const std::string& grid, int r, int c) {
+    return grid + " " + std::to_string(r) + "," + std::to_string(c);
+  }
+  FlexGrid& Grid(const std::string& name) { return *Find<FlexGrid>(QString::fromStdString(name)); }
+
+  // Every box text and every cell of the position columns, by name; the
+  // columns of position ④ left out when it is not entered.
+  std::map<std::string, std::string> Shown() {
+    std::map<std::string, std::string> shown;
+    const auto boxes = [&](const std::vector<std::string>& arrays, int count) {
+      for (const std::string& a : arrays)
+        for (int i = 0; i < count; ++i) {
+          const QString name = QString::fromStdString(a + "(" + std::to_string(i) + ")");
+          shown[name.toStdString()] = Text(name).toStdString();
+        }
+    };
+    boxes(View().kinds, 16);
+    boxes(View().pitches, 8);
+    for (const auto& grid : View().grids) {
+      FlexGrid& g = Grid(grid.name);
+      for (int c = 1; c <= grid.columns; ++c)
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+          if (c % 4 != 0 || B().検討前壁(3) != NV) shown[CellName(grid.name, r, c)] = g.TextMatrix(r, c).toStdString();
+    }
+    return shown;
+  }
+
+  // What the window shows after position ① was deleted, by what it showed
+  // before: each position's boxes and columns show what those of the
+  // position that moved there showed (②, ③, ④); ④'s boxes take what ①'s
+  // held.
+  std::map<std::string, std::string> MovedUp(const std::map<std::string, std::string>& before) {
+    std::map<std::string, std::string> after;
+    const auto boxes = [&](const std::vector<std::string>& arrays, int count, int perPosition) {
+      for (const std::string& a : arrays)
+        for (int i = 0; i < count; ++i) {
+          const int p = i / perPosition % 4;
+          const int from = i + perPosition * ((p + 1) % 4 - p);
+          after[a + "(" + std::to_string(i) + ")"] = before.at(a + "(" + std::to_string(from) + ")");
+        }
+    };
+    boxes(View().kinds, 16, 2);
+    boxes(View().pitches, 8, 1);
+    for (const auto& grid : View().grids) {
+      FlexGrid& g = Grid(grid.name);
+      for (int c = 1; c <= grid.columns; ++c)
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+          if (c % 4 != 0) after[CellName(grid.name, r, c)] = before.at(CellName(grid.name, r, c + 1));
+    }
+    return after;
+  }
+};
+
+TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndARefusalMovesNothing) {
+  OpenWholeCase();
+  ShowPage(5);
+  const std::map<std::string, std::string> before = Shown();
+  ASSERT_EQ(before.at(View().pitches[0] + "(1)"), "250");
+
+  // Position ① deleted, and a counterfort section typed above the
+  // counterfort: the calculation is refused, and nothing has moved.
+  ShowPage(3);
+  Enter("txt検討前壁(0)", "");
+  Enter("txt検討扶壁(0)", "9");
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages(),
+            std::vector<std::string>{"扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"});
+  EXPECT_EQ(B().検討前壁(0), NV);
+  EXPECT_EQ(B().検討前壁(1), 1.5);
+  EXPECT_EQ(Text("txt検討前壁(0)").trimmed(), "");
+  EXPECT_EQ(Text("txt検討前壁(1)"), "   1.500");
+  EXPECT_EQ(B().前壁鉄筋ピッチ(1), 250);
+  EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 250);
+
+  // Mended: on the next page the positions have moved up with their bars.
+  Enter("txt検討扶壁(0)", "1.5");
+  ShowPage(5);
+  EXPECT_EQ(Shown(), MovedUp(before));
+  for (const auto& grid : View().grids) {
+    FlexGrid& g = Grid(grid.name);
+    const int row = grid.mdRow < 0 ? g.FixedRows() : grid.mdRow;
+    EXPECT_NE(before.at(CellName(grid.name, row, 4)), "") << grid.name;
+    for (int c = 4; c <= grid.columns; c += 4) EXPECT_EQ(g.TextMatrix(row, c).toStdString(), "") << grid.name << c;
+  }
+  // The section at 1.5 m is ① now, with the engineer's D13@250.
+  EXPECT_EQ(Text(QString::fromStdString(View().kinds[0] + "(0)")), "13");
+  EXPECT_EQ(Text(QString::fromStdString(View().pitches[0] + "(0)")), "250");
+  ShowPage(3);
+  const char* const positions[] = {"   1.500", "   2.500", "   3.500", "        "};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Text(QString::fromStdString("txt検討前壁(" + std::to_string(i) + ")")), positions[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMethods, PositionBars, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<std::int16_t>& i) {
+                           return i.param == 0 ? "Allowable" : "LimitState";
+                         });
+
+}  // namespace
