@@ -127,9 +127,10 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   // A file that cannot be read, and one that is no data file of a version
   // this program reads, are refused, each with its message: the case stays
   // as it was.
-  auto content = TextFile::ReadAll(path);
+  std::error_code why;
+  auto content = TextFile::ReadAll(path, &why);
   if (!content) {
-    ShowCannotOpen(path);
+    ShowCannotOpen(path, why);
     return false;
   }
   const LoadResult result = LoadText(c, path, std::move(*content));
