@@ -201,7 +201,7 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {

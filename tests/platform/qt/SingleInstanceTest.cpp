@@ -392,7 +392,9 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
     EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
     QtPlatform::LockInstance second;
     EXPECT_FALSE(second.AnotherInstanceRunning());
-    if (c.place == LinkInsteadOfTheFolder) EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
+    if (c.place == LinkInsteadOfTheFolder) {
+      EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
+    }
     program.kill();
     program.waitForFinished(30000);
     if (c.place == ReadOnlyLockFolder) fs::permissions(place, fs::perms(0700));
