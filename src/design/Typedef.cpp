@@ -80,6 +80,10 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
   ImageFolder = folder / "images";
   PrintFolder = ProgramPrintFolder();
+  // A program folder that is not there yet (one a test names) is made as
+  // the print folder in it would be, and so is the user's.
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
   // Beside the program only in an installation of the user's own: a
   // program folder that another user owns (root's installation, a folder a
   // group shares) would give its users one print folder, where the report

@@ -29,7 +29,8 @@ extern std::filesystem::path PrintFolder;
 // "images" under the program folder.
 extern std::filesystem::path ImageFolder;
 
-// Sets the program folder and the two folders under it. The print folder
+// Sets the program folder (made when it is missing) and the two folders
+// under it. The print folder
 // beside the program is created when it is missing and used when the user
 // owns the program folder and may make files in the print folder;
 // otherwise "print" under UserDataFolder() is created
