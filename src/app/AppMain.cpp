@@ -1,9 +1,17 @@
 #include "app/AppMain.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+#include <clocale>
+#include <cstdio>
+
 #include "app/ChildProcess.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "ui/controls/GuardedApplication.h"
 
 namespace AppMain {
 
@@ -37,6 +45,30 @@ std::unique_ptr<MainWindow> Main() {
   w->Load();
   w->show();
   return w;
+}
+
+int RunProgram(int& argc, char** argv) {
+  const std::string noDisplay = NoDisplayReason();
+  if (!noDisplay.empty()) {
+    std::fprintf(stderr, "vantor2: %s\n", noDisplay.c_str());
+    return 1;
+  }
+  // Japanese dates and sizes in Qt's dialogs too, whatever the system's
+  // language, and the user's home for the dialogs also where HOME is not
+  // set (both before the application object is made).
+  QtPlatform::UseJapaneseLocale();
+  QtPlatform::UseUserHome();
+  GuardedApplication app(argc, argv);
+  // Qt takes the user's locale; numbers in files always use "." whatever it is.
+  std::setlocale(LC_NUMERIC, "C");
+  // Qt's own parts of the dialogs in Japanese, as the rest of the program.
+  const auto qtTexts = QtPlatform::InstallQtTranslations();
+  QtPlatform::Install();
+  Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  auto window = Main();
+  if (!window) return 0;
+  QtPlatform::SetDialogParent(window.get());
+  return app.exec();
 }
 
 }  // namespace AppMain

@@ -27,4 +27,10 @@ std::filesystem::path UpdaterPath();
 // for the end with exit code 3).
 std::unique_ptr<MainWindow> Main();
 
+// The whole program as main() runs it: the display check, the locale and
+// the user's home, the application with Qt's Japanese texts and the Qt
+// services, the program folder, Main() and the event loop. Returns the
+// program's exit code.
+int RunProgram(int& argc, char** argv);
+
 }  // namespace AppMain

@@ -348,9 +348,10 @@ void MainWindow::mnuHelpV_Click() {
 
 void MainWindow::revrec_Click() {
   const auto info = Typedef::ProgramFolder / "VoduZedUz.inf";
-  const auto lines = TextFile::ReadLines(info);
+  std::error_code why;
+  const auto lines = TextFile::ReadLines(info, &why);
   if (!lines || lines->size() < 7) {
-    ShowCannotOpen(info.string());
+    ShowCannotOpen(info.string(), why);
     return;
   }
   Platform::Current().documents->Open((*lines)[6]);

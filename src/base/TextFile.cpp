@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -221,17 +223,31 @@ Error Failed(const std::filesystem::path& path, int reason = errno) {
   return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
 }
 
+// Why the writer of Atomic mode may not replace target (a regular file
+// there): its owner may not write it (the mode bits decide, as the
+// read-only attribute does where the data files come from, whoever
+// writes), or the user who writes may not (another user's file; only the
+// folder's permission would govern the rename). Nothing when it may, or
+// when no file is there.
+std::error_code RefusalToReplace(const std::filesystem::path& target) {
+  struct stat old;
+  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  if ((old.st_mode & S_IWUSR) == 0) return WriteProtected();
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return std::make_error_code(std::errc::permission_denied);
+  return {};
+}
+
 }  // namespace
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
 
 bool CanCreateFiles(const std::filesystem::path& folder) {
-  std::filesystem::path temp;
-  const int fd = CreateTemporary(folder, temp);
-  if (fd < 0) return false;
-  ::close(fd);
-  ::unlink(temp.c_str());
-  return true;
+  struct stat st;
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  // The effective rights, as the making of a file is checked: writing and
+  // entering the folder, on a file system that is not read-only.
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::string ToCp932(std::string_view utf8) {
@@ -281,45 +297,105 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
 
 namespace {
 // The reasons of this module's own that the system has no number for.
+enum Reason { kWriteProtected = 1, kNotRegularFile = 2 };
 class ReasonCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "TextFile"; }
-  std::string message(int) const override { return "the file is write-protected"; }
+  std::string message(int reason) const override {
+    return reason == kWriteProtected ? "the file is write-protected" : "not a regular file";
+  }
 };
 const ReasonCategory reasonCategory;
+
+// One cause: the system's number (or a reason of this module's own), and
+// the sentence after the path when a file is read and when it is written
+// (one sentence for both where the words are the same). "%s" is where the
+// path goes when it does not start the sentence.
+struct CauseRow {
+  int error;
+  const char* read;
+  const char* write;
+};
+
+// The one table of causes. Every errno that opening, reading, writing,
+// flushing, renaming or deleting a file or making a folder can give.
+constexpr CauseRow kCauses[] = {
+    {ENOENT, "%s がありません。", "%s を置くフォルダーがありません。"},
+    {EISDIR, "%s はフォルダーです。", "%s と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
+    {EACCES, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
+    {EPERM, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
+    {EFBIG, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
+    {EOVERFLOW, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
+    {EIO, "入出力エラーのため、%s を読み取れません。", "入出力エラーのため、%s を書き込めません。"},
+    {ENOSPC, nullptr, "ディスクの空き容量が足りないため、%s を書き込めません。"},
+    {EDQUOT, nullptr, "ディスクの使用量が上限に達したため、%s を書き込めません。"},
+    {EROFS, nullptr, "%s は読み取り専用のファイルシステムにあるため、変更できません。"},
+    {ENOTDIR, nullptr, "%s の途中に、フォルダーではなくファイルがあります。"},
+    {ENAMETOOLONG, nullptr, "%s は名前が長すぎます。"},
+    {ELOOP, nullptr, "%s はシンボリックリンクが循環しているか、多すぎます。"},
+    {ENXIO, "%s はファイルではなく、パイプまたはデバイスです。", "%s はファイルではなく、パイプまたはデバイスです。"},
+    {ENODEV, "%s はファイルではなく、パイプまたはデバイスです。", "%s はファイルではなく、パイプまたはデバイスです。"},
+    {EMFILE, nullptr, "開いているファイルが多すぎるため、%s を開けません。"},
+    {ENFILE, nullptr, "システム全体で開いているファイルが多すぎるため、%s を開けません。"},
+    {ENOMEM, nullptr, "メモリが足りないため、%s を扱えません。"},
+    {ETXTBSY, nullptr, "%s は実行中のプログラムが使っているため、変更できません。"},
+    {EBUSY, nullptr, "%s は使用中のため、変更できません。"},
+    {EEXIST, nullptr, "%s と同じ名前のものが既にあります。"},
+    {ENOTEMPTY, nullptr, "%s は空でないフォルダーです。"},
+    {EXDEV, nullptr, "%s を別のファイルシステムへ移せません。"},
+    {EMLINK, nullptr, "%s のリンクまたは項目の数が上限に達しています。"},
+    {EINVAL, nullptr, "%s はこのファイルシステムでは使えない名前か操作です。"},
+    {EAGAIN, nullptr, "%s は一時的に使えません。もう一度お試しください。"},
+    {EINTR, nullptr, "%s の処理が中断されました。"},
+    {ESTALE, nullptr, "%s はファイルサーバー上で無くなりました。"},
+    {ETIMEDOUT, nullptr, "%s のファイルサーバーが応答しません。"},
+    {ENOLCK, nullptr, "%s をロックできません。"},
+    {EOPNOTSUPP, nullptr, "%s のファイルシステムはこの操作に対応していません。"},
+    {EBADF, nullptr, "%s を扱えません（ファイルが閉じられています）。"},
+};
+
+std::string Fill(const char* sentence, const std::string& path) {
+  std::string text(sentence);
+  text.replace(text.find("%s"), 2, path);
+  return text;
+}
+
 }  // namespace
 
-std::error_code WriteProtected() { return {1, reasonCategory}; }
+std::error_code WriteProtected() { return {kWriteProtected, reasonCategory}; }
+std::error_code NotRegularFile() { return {kNotRegularFile, reasonCategory}; }
 
-std::string CauseText(std::error_code code, const std::filesystem::path& path) {
+std::string CauseText(std::error_code code, const std::filesystem::path& path, Operation operation) {
   const std::string p = path.empty() ? std::string("ファイル") : path.string();
+  const bool read = operation == Operation::Read;
   if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
+  if (code == NotRegularFile()) return p + " はファイルではなく、パイプまたはデバイスです。";
   // The system's own errors (errno values) under either category.
   if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
-    switch (code.value()) {
-      case EACCES:
-      case EPERM:
-        return p + " を作成・変更する権限がありません。";
-      case ENOSPC:
-        return "ディスクの空き容量が足りないため、" + p + " を書き込めません。";
-      case EDQUOT:
-        return "ディスクの使用量が上限に達したため、" + p + " を書き込めません。";
-      case EROFS:
-        return p + " は読み取り専用のファイルシステムにあるため、変更できません。";
-      case ENOENT:
-        return p + " を置くフォルダーがありません。";
-      case ENOTDIR:
-        return p + " の途中に、フォルダーではなくファイルがあります。";
-      case EISDIR:
-        return p + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。";
-      case ENAMETOOLONG:
-        return p + " は名前が長すぎます。";
-      default:
-        break;
-    }
+    for (const CauseRow& row : kCauses)
+      if (row.error == code.value()) return Fill(read && row.read ? row.read : row.write, p);
   }
-  if (!code) return p + " を作成・変更できません。";
-  return p + " を作成・変更できません（" + code.message() + "）。";
+  const char* general = read ? " を読み取れません" : " を作成・変更できません";
+  if (!code) return p + general + "。";
+  return p + general + "（エラー番号 " + std::to_string(code.value()) + "）。";
+}
+
+std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallback, Operation operation) {
+  try {
+    throw;
+  } catch (const Error& e) {
+    if (e.path.empty()) return std::nullopt;
+    return FileFailure{e.path, CauseText(e.code, e.path, operation)};
+  } catch (const std::filesystem::filesystem_error& e) {
+    const std::filesystem::path& path = e.path1().empty() ? fallback : e.path1();
+    return FileFailure{path, CauseText(e.code(), path, operation)};
+  } catch (const std::system_error& e) {
+    return FileFailure{fallback, CauseText(e.code(), fallback, operation)};
+  } catch (const std::bad_alloc&) {
+    return FileFailure{fallback, CauseText(std::make_error_code(std::errc::not_enough_memory), fallback, operation)};
+  } catch (...) {
+    return std::nullopt;
+  }
 }
 
 std::string CauseText(const Error& error) {
@@ -335,12 +411,7 @@ Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path),
     // come from. Only a folder's permission would govern the rename, so a
     // file this user may not write (another user's) is kept as well, as
     // opening it for writing would have failed.
-    struct stat old;
-    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-      if ((old.st_mode & S_IWUSR) == 0) throw Error("write-protected " + path.string(), path, WriteProtected());
-      if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
-        throw Failed(path, EACCES);
-    }
+    if (const std::error_code refused = RefusalToReplace(target_)) throw Error("cannot replace " + path.string(), path, refused);
     const std::filesystem::path folder = target_.parent_path();
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
     if (fd_ < 0) throw Failed(path);
@@ -412,25 +483,42 @@ void Writer::EndLine(std::size_t start) {
 
 void Writer::CloseAtomic() {
   // The reason of the first step that fails.
-  int failure = 0;
+  std::error_code failure;
   auto step = [&failure](bool ok) {
-    if (!ok && failure == 0) failure = errno != 0 ? errno : EIO;
+    if (!ok && !failure) failure = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     return ok;
   };
   bool ok = step(WriteAll(fd_, pending_));
-  // The replaced file's permission bits stay; a new file has those the
-  // process gives new files.
-  struct stat old;
-  if (ok && ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    ok = step(::fchmod(fd_, old.st_mode & 07777) == 0);
+  // The replaced file's group and permission bits stay; a new file has
+  // those the process gives new files. The group is given where the system
+  // lets this user give it (a group the user belongs to), before the bits,
+  // which a change of group may clear.
+  struct stat old {};
+  bool replacing = false;
+  if (ok) {
+    replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    struct stat now {};
+    if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
+      (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+    if (replacing) ok = step(::fchmod(fd_, old.st_mode & 07777) == 0);
+  }
   // On disk before it takes the old file's place.
   ok = ok && step(Sync(fd_) == 0);
   ok = step(::close(fd_) == 0) && ok;
   fd_ = -1;
+  // The old file may have been protected (or taken from this user) while
+  // the text was written: asked again just before it is replaced.
+  if (ok) {
+    const std::error_code refused = RefusalToReplace(target_);
+    if (refused) {
+      failure = refused;
+      ok = false;
+    }
+  }
   ok = ok && step(::rename(temp_.c_str(), target_.c_str()) == 0);
   if (!ok) {
     ::unlink(temp_.c_str());
-    throw Failed(path_, failure);
+    throw Error("cannot write " + path_.string(), path_, failure);
   }
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed does not fail the write.
@@ -459,48 +547,13 @@ void Writer::Close() {
   if (!ok) throw Failed(path_, failure);
 }
 
-std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-  // Only a regular file is read: a named pipe would wait for a writer, a
-  // device may never end, a folder holds no text. The type is looked at
-  // before anything is opened, and again on what was opened (without
-  // waiting for a writer), should something else have taken the name in
-  // between.
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return std::nullopt;
-  std::string bytes;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    // The size is a hint: the file may grow or shrink while it is read.
-    bytes.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    for (;;) {
-      if (got == bytes.size()) bytes.resize(bytes.size() * 2);
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        ok = n == 0;
-        break;
-      }
-      got += static_cast<size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  ::close(fd);
-  if (!ok) return std::nullopt;
-  return FromCp932(bytes);
-}
-
 ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
                       std::error_code& why) {
   bytes.clear();
   why.clear();
-  // A folder has a reason of its own; a named pipe or a device none.
+  // A folder, a named pipe and a device each have their reason.
   auto notRegular = [&why](const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) why = std::error_code(EISDIR, std::generic_category());
+    why = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotRegularFile();
     return ReadOutcome::Failed;
   };
   auto failed = [&why](int reason) {
@@ -552,6 +605,18 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
   return outcome;
 }
 
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why) {
+  std::string bytes;
+  std::error_code reason;
+  // No limit of its own: one byte below the largest size, so that the
+  // limit plus one stays representable.
+  if (ReadBytes(path, std::numeric_limits<std::size_t>::max() - 1, bytes, reason) != ReadOutcome::Read) {
+    if (why) *why = reason;
+    return std::nullopt;
+  }
+  return FromCp932(bytes);
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -566,8 +631,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path) {
-  auto all = ReadAll(path);
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path, std::error_code* why) {
+  auto all = ReadAll(path, why);
   if (!all) return std::nullopt;
   return SplitLines(*all);
 }

@@ -25,20 +25,43 @@ struct Error : std::runtime_error {
   std::error_code code;
 };
 
-// Why a file or folder could not be created, written or deleted, as one
-// Japanese sentence that names the whole path: no permission, a full disk
-// (or quota), a read-only file system, a missing folder, a file where a
-// folder should be, a folder where the file should be, a name too long, a
-// write-protected file (WriteProtected()).
-// Any other reason is said in general words followed by the system's own
-// text in brackets; no reason at all, in general words only.
-std::string CauseText(std::error_code code, const std::filesystem::path& path);
+// What the program was doing with a file when the system refused it.
+enum class Operation { Read, Write };
+
+// Why a file or folder could not be opened or read (Operation::Read), or
+// created, written or deleted (Operation::Write), as one Japanese sentence
+// that names the whole path. Every cause of the program's files is said
+// from this one table, in the words of the operation where they differ: a
+// missing file or folder, a folder, a named pipe or device
+// (NotRegularFile()), no permission, a file too large, an input/output
+// error, a full disk (or quota), a read-only file system, a file where a
+// folder should be, a name too long, too many open files, too little
+// memory, a write-protected file (WriteProtected()) and the other errors
+// of the file functions. An error the table does not know is said in
+// general words with its number; no reason at all, in general words only.
+std::string CauseText(std::error_code code, const std::filesystem::path& path,
+                      Operation operation = Operation::Write);
 // The cause of a writer's error: CauseText of its code and path, or its own
 // text when it names no file.
 std::string CauseText(const Error& error);
 // The reason of a writer in Atomic mode that meets a file its owner may not
 // write (no owner write bit): it does not replace it.
 std::error_code WriteProtected();
+// The reason of a reader that meets a named pipe, a socket or a device
+// where a file should be: it does not open it.
+std::error_code NotRegularFile();
+
+// The cause of the error being handled (in a catch block) when it is one of
+// a file: a TextFile::Error that names a file, a
+// std::filesystem::filesystem_error (its first path, else fallback) or a
+// std::system_error (of fallback), said by CauseText; too little memory in
+// general words. Nothing for any other error, which the caller describes.
+struct FileFailure {
+  std::filesystem::path path;  // empty when the error names no file
+  std::string cause;
+};
+std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallback,
+                                              Operation operation = Operation::Write);
 
 // UTF-8 to code page 932; a character the code page cannot hold becomes "?".
 std::string ToCp932(std::string_view utf8);
@@ -66,11 +89,14 @@ enum class WriteMode {
   // Write to a temporary file beside the target, which Close flushes to
   // disk and renames over it: a failed write never harms the old file, and
   // a power cut after Close never leaves an empty one. The replaced file's
-  // permission bits are kept; a symbolic link stays a link and its target
-  // is replaced. A file without its owner's write permission is not
-  // replaced, also not by the superuser: the writer fails at once
-  // (WriteProtected()). Nor is a file the user who writes may not write
-  // (another user's): no permission (EACCES).
+  // permission bits are kept, and its group where the writer may give the
+  // file that group (one the user belongs to), so that the colleagues of a
+  // shared case can still write it; a symbolic link stays a link and its
+  // target is replaced. A file without its owner's write permission is not
+  // replaced, also not by the superuser: the writer fails
+  // (WriteProtected()), when it is made and again just before the rename,
+  // should the file have been protected meanwhile. Nor is a file the user
+  // who writes may not write (another user's): no permission (EACCES).
   Atomic,
   // A new file: made under the target's name when nothing has that name,
   // otherwise under a temporary name in the target's folder and at once
@@ -139,8 +165,9 @@ class Writer {
   bool closed_ = false;
 };
 
-// True when a new file can be made in folder: one is made under a temporary
-// name and removed again.
+// True when folder is a folder in which the user may make new files, as
+// the system answers for the user's effective rights (nothing is written
+// to find out).
 bool CanCreateFiles(const std::filesystem::path& folder);
 
 // The call that flushes a file or folder to disk (fsync by default). Tests
@@ -152,7 +179,9 @@ void SetSyncFunction(SyncFunction sync);
 // The whole file converted to UTF-8 (line ends kept); no value when it
 // cannot be opened or read, or is no regular file (a folder, a named pipe,
 // a device): those are refused without being read or waited for.
-std::optional<std::string> ReadAll(const std::filesystem::path& path);
+// The reason of a refusal goes to why when given (EISDIR for a folder,
+// NotRegularFile() for a pipe or device, else the system's).
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why = nullptr);
 // What became of a file given to ReadBytes.
 enum class ReadOutcome {
   Read,      // the bytes are there
@@ -164,13 +193,13 @@ enum class ReadOutcome {
 // file is refused at once, and one that grows while it is read is refused
 // once maxBytes are passed, so no more than maxBytes + 1 bytes are ever
 // held. A folder, a named pipe or a device is refused without being read
-// or waited for. why takes the system's reason of a failure, where there is
-// one.
+// or waited for. why takes the reason of a failure, as ReadAll gives it.
 ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
                       std::error_code& why);
 // The lines of a file, CR LF or bare LF as line end; no value when it
-// cannot be opened or read.
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path);
+// cannot be opened or read (the reason in why, as ReadAll).
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path,
+                                                  std::error_code* why = nullptr);
 // Splits a text into lines at CR LF or LF.
 std::vector<std::string> SplitLines(std::string_view text);
 

@@ -139,7 +139,7 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   const TextFile::ReadOutcome read = TextFile::ReadBytes(path, kMaxFileBytes, bytes, why);
   LoadResult result = LoadResult::NotDataFile;
   if (read == TextFile::ReadOutcome::Failed) {
-    ShowCannotOpen(path);
+    ShowCannotOpen(path, why);
     return false;
   }
   if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes));

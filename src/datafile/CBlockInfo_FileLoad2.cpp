@@ -77,12 +77,13 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
   // Every failure names the file once, here.
   const std::string trimmed = TrimBlanks(path);
+  std::error_code why;
   try {
-    auto content = TextFile::ReadAll(trimmed);
+    auto content = TextFile::ReadAll(trimmed, &why);
     if (!content) throw ImportError("cannot open " + trimmed);
     return ImportText(live, trimmed, *content);
   } catch (const ImportError&) {
-    ShowCannotOpen(trimmed);
+    ShowCannotOpen(trimmed, why);
     throw;
   }
 }

@@ -66,9 +66,10 @@ std::string DataFilePathForSave(const std::string& aPathName) {
   return p.string();
 }
 
-void ShowCannotOpen(const std::string& path) {
-  Platform::MsgBox(path + " ﾌｧｲﾙを開けません。", Platform::Buttons::OK, Platform::Icon::None,
-                   Typedef::AppTitle);
+void ShowCannotOpen(const std::string& path, std::error_code why) {
+  std::string text = path + " ﾌｧｲﾙを開けません。";
+  if (why) text += "\n原因: " + TextFile::CauseText(why, path, TextFile::Operation::Read);
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
 }
 
 void ShowCannotSave(const std::string& path, const std::string& cause) {
@@ -81,12 +82,11 @@ namespace {
 // The cause of the failure being handled while path was saved, in the
 // words of the report files' messages.
 std::string CauseOfFailedSave(const std::string& path) {
+  if (auto failure = TextFile::CurrentFileFailure(path)) return failure->cause;
   try {
     throw;
   } catch (const TextFile::Error& e) {
-    return TextFile::CauseText(e);
-  } catch (const std::filesystem::filesystem_error& e) {
-    return TextFile::CauseText(e.code(), e.path1().empty() ? std::filesystem::path(path) : e.path1());
+    return e.what();
   } catch (const std::domain_error&) {
     return kNotFiniteCause;
   } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
@@ -42,8 +43,10 @@ std::string DataFilePathForSave(const std::string& aPathName);
 // "無題.LDW" in the current folder).
 std::string TextExportPath(const std::string& aPathName);
 
-// Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon).
-void ShowCannotOpen(const std::string& path);
+// Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon) and, when the
+// system's reason is known, on the next line "原因: " and the cause
+// (TextFile::CauseText of a read).
+void ShowCannotOpen(const std::string& path, std::error_code why = {});
 // Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
 // "原因: " and the cause (OK button, no icon).
 void ShowCannotSave(const std::string& path, const std::string& cause);

@@ -1,5 +1,8 @@
 #include "design/Typedef.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -54,6 +57,13 @@ bool Writable(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, ec);
   return !ec && TextFile::CanCreateFiles(folder);
 }
+
+// True when the user who runs the program owns folder (a folder, not a
+// link to one elsewhere).
+bool OwnedByTheUser(const std::filesystem::path& folder) {
+  struct stat st;
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
 }  // namespace
 
 std::filesystem::path ProgramPrintFolder() { return ProgramFolder / "print"; }
@@ -61,8 +71,8 @@ std::filesystem::path ProgramPrintFolder() { return ProgramFolder / "print"; }
 std::filesystem::path UserDataFolder() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data != nullptr && std::filesystem::path(data).is_absolute()) return std::filesystem::path(data) / AppName;
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / AppName;
+  const std::string home = Platform::UserHome();
+  if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / AppName;
   return {};
 }
 
@@ -70,7 +80,15 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
   ImageFolder = folder / "images";
   PrintFolder = ProgramPrintFolder();
-  if (Writable(PrintFolder)) return;
+  // A program folder that is not there yet (one a test names) is made as
+  // the print folder in it would be, and so is the user's.
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
+  // Beside the program only in an installation of the user's own: a
+  // program folder that another user owns (root's installation, a folder a
+  // group shares) would give its users one print folder, where the report
+  // of one engineer's case would be mixed with another's.
+  if (OwnedByTheUser(folder) && Writable(PrintFolder)) return;
   // The user's folder is the one tried last: where it cannot be written
   // either, the calculate command names it and its cause, never the
   // installation's folder, which the user was not meant to write.

@@ -20,16 +20,20 @@ inline const std::string AppName = "Vantor2";
 
 // Folder of the executable; tests point it at a temporary folder.
 extern std::filesystem::path ProgramFolder;
-// The folder of the report files: "print" under the program folder, or,
-// when the program may not write there (an installed program started by a
-// user who does not own its folder), "print" in the user's data folder.
+// The folder of the report files: "print" under the program folder when
+// the user who runs the program owns the program folder and may write
+// there, otherwise (an installation of root's or of another user, a folder
+// a group shares, a read-only one) "print" in the user's data folder, so
+// that no two users ever write into one print folder.
 extern std::filesystem::path PrintFolder;
 // "images" under the program folder.
 extern std::filesystem::path ImageFolder;
 
-// Sets the program folder and the two folders under it. The print folder
-// beside the program is created when it is missing and used when a file
-// can be made in it; otherwise "print" under UserDataFolder() is created
+// Sets the program folder (made when it is missing) and the two folders
+// under it. The print folder
+// beside the program is created when it is missing and used when the user
+// owns the program folder and may make files in the print folder;
+// otherwise "print" under UserDataFolder() is created
 // (as far as it can be) and used, also when no file can be made there: the
 // calculate command then names it and the cause. Only without a user's
 // folder (no home folder) does the print folder stay beside the program.
@@ -38,8 +42,9 @@ void SetProgramFolder(const std::filesystem::path& folder);
 // (the folder of the report viewer that comes with the installation).
 std::filesystem::path ProgramPrintFolder();
 // The user's data folder of this program: "Vantor2" under XDG_DATA_HOME
-// when it is an absolute path, otherwise under $HOME/.local/share; empty
-// when there is no home folder either.
+// when it is an absolute path, otherwise under .local/share in the user's
+// home folder (Platform::UserHome(): HOME, or the password database's);
+// empty when there is no home folder either.
 std::filesystem::path UserDataFolder();
 
 // Installation options read from the option file at start-up (all 0 until

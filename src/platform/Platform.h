@@ -150,6 +150,12 @@ struct Services {
 Services& Current();
 void Install(const Services& services);
 
+// The user's home folder: HOME when it is set and not empty, otherwise the
+// home folder of the password database's entry of the user who runs the
+// program; empty when there is neither. The one answer for the dialogs,
+// the user's folders and the lock.
+std::string UserHome();
+
 // Shortcuts used all over the core.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
               Icon icon = Icon::None, const std::string& title = "");

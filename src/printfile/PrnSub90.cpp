@@ -82,11 +82,29 @@ void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made)
 }
 
 // The cleanup in charge, with the names made since it began; none outside
-// a report run.
+// a report run. Once the run has cleared the print folder, the names that
+// the clearing found there and left, and every name made since: the end of
+// the run then removes the files of another letter case from these,
+// without reading the folder a second time.
 struct PendingCleanup {
   std::filesystem::path folder;
   MadeNames made;
+  std::optional<std::vector<std::string>> names;
 };
+
+// Removes, of names in folder, those that differ only in letter case from
+// a name made there (as RemoveOtherCase).
+void RemoveOtherCaseOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                       const MadeNames& made) {
+  std::error_code ec;
+  for (const std::string& other : names) {
+    const auto name = made.find(TextFile::UpperAscii(other));
+    if (name == made.end() || name->second == other) continue;
+    const std::filesystem::path path = folder / other;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
+      std::filesystem::remove(path, ec);
+  }
+}
 std::optional<PendingCleanup>& Pending() {
   static std::optional<PendingCleanup> pending;
   return pending;
@@ -172,9 +190,10 @@ OpenFile OpenOutput(std::string_view fileName) {
   const std::filesystem::path folder = Typedef::PrintFolder;
   auto writer = NewFileIn(folder, name);
   auto& pending = Pending();
-  if (pending && pending->folder == folder)
+  if (pending && pending->folder == folder) {
     pending->made[TextFile::UpperAscii(name)] = name;
-  else
+    if (pending->names) pending->names->push_back(name);
+  } else
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
@@ -182,14 +201,17 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
   if (!inCharge_) return;
   const PendingCleanup pending = std::move(*Pending());
   Pending().reset();
-  RemoveOtherCase(pending.folder, pending.made);
+  if (pending.names)
+    RemoveOtherCaseOf(pending.folder, *pending.names, pending.made);
+  else
+    RemoveOtherCase(pending.folder, pending.made);
 }
 
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
@@ -287,7 +309,25 @@ void ClearPrintFiles() {
   // print file is made, so that a link of this name is replaced rather than
   // written through.
   TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
-  for (const auto& file : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt")) std::filesystem::remove(file);
+  // One reading of the folder: the print description files go, and in a
+  // report run the names of the rest are kept for its letter-case cleanup.
+  auto& pending = Pending();
+  const bool keepNames = pending && pending->folder == Typedef::PrintFolder && !pending->names;
+  std::vector<std::string> names;
+  std::vector<std::filesystem::path> descriptions;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(Typedef::PrintFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && name.size() >= 4 &&
+        TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt"))
+      descriptions.push_back(it->path());
+    else if (keepNames)
+      names.push_back(std::move(name));
+  }
+  if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
+  for (const auto& file : descriptions) std::filesystem::remove(file);
+  if (keepNames) pending->names = std::move(names);
 }
 
 namespace {

@@ -56,9 +56,11 @@ OpenFile OpenOutput(std::string_view fileName);
 // The letter-case cleanup of a report run. The rule stays OpenOutput's: a
 // file made replaces the files whose names differ from it only in letter
 // case. While an object lives, those files go when the object ends, all at
-// once from one reading of the print folder, instead of after each file (a
-// run writes dozens of files, and reading the folder for each of them took
-// a third of the run). The folder ends as it would have: for each name in
+// once, instead of after each file (a run writes dozens of files, and
+// reading the folder for each of them took a third of the run); once the
+// run has cleared the print folder (ClearPrintFiles), from the names that
+// the clearing read there and the names made since, without reading the
+// folder again, otherwise from one reading of the folder at the end. The folder ends as it would have: for each name in
 // any letter case the file made last stays and the others go, and nothing
 // in a run reads the print folder once it has begun writing files into it.
 // An object made while another lives leaves the first in charge.
@@ -120,7 +122,9 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // and goes with them, so a print folder that takes no new file fails here.
 // The print folder is created when it is missing. Throws
 // std::filesystem::filesystem_error or TextFile::Error when the folder
-// cannot be made or a file not made or deleted.
+// cannot be made, read, or a file not made or deleted. The folder is read
+// once; in a report run (a LetterCaseCleanup in charge of the print
+// folder) the names of the files it keeps are handed to the cleanup.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title.

@@ -75,6 +75,12 @@ std::string NameOf(const std::filesystem::path& path) { return path.filename().s
 // when the error names no file.
 Failure Describe(const std::string& step, const std::string& fallbackFile) {
   Failure f{step, fallbackFile, ""};
+  // A file's error in the words of every file message.
+  if (auto failure = TextFile::CurrentFileFailure({})) {
+    if (!failure->path.empty()) f.file = NameOf(failure->path);
+    f.cause = failure->cause;
+    return f;
+  }
   try {
     throw;
   } catch (const CalcError& e) {
@@ -89,11 +95,8 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
       f.cause = e.Cause().empty() ? kNotFiniteCause : e.Cause();
     }
   } catch (const TextFile::Error& e) {
-    if (!e.path.empty()) f.file = NameOf(e.path);
-    f.cause = TextFile::CauseText(e);
-  } catch (const std::filesystem::filesystem_error& e) {
-    if (!e.path1().empty()) f.file = NameOf(e.path1());
-    f.cause = TextFile::CauseText(e.code(), e.path1());
+    // One that names no file says what it is itself.
+    f.cause = e.what();
   } catch (const std::domain_error&) {
     // A number formatter met a number that is not finite.
     f.cause = kNotFiniteCause;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 
@@ -92,6 +95,57 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAsChosenAndShowsPageZero) {
   EXPECT_EQ(Title(), "岸壁");
 }
 
+// A file that cannot be opened is named with its cause on a second line,
+// whether chosen in the dialog or from the recent list: no such file, a
+// folder, a named pipe, a device.
+TEST_F(FileCommandsTest, AFailedOpenSaysItsCause) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  const std::string folder = (tempDir / "folder.VT2").string();
+  std::filesystem::create_directory(folder);
+  const std::string pipe = (tempDir / "pipe.VT2").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const struct {
+    std::string path;
+    std::string cause;
+  } cases[] = {
+      {(tempDir / "gone.VT2").string(), " がありません。"},
+      {folder, " はフォルダーです。"},
+      {pipe, " はファイルではなく、パイプまたはデバイスです。"},
+      {"/dev/zero", " はファイルではなく、パイプまたはデバイスです。"},
+  };
+  for (const auto& c : cases) {
+    for (bool viaRecent : {false, true}) {
+      SCOPED_TRACE(c.path + (viaRecent ? " from the recent list" : ""));
+      platform->ui.messages.clear();
+      if (viaRecent) {
+        StoreRecent({c.path, good});
+        MenuFile::LoadRecentFileMenu(W());
+        W().mnuRecentFile[1]->trigger();
+      } else {
+        Choose(c.path);
+        W().mnuOpen->trigger();
+      }
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.path + " ﾌｧｲﾙを開けません。\n原因: " + c.path + c.cause});
+      EXPECT_EQ(Bi().PathName(), good);
+    }
+  }
+}
+
+// A file the user may not read. The superuser reads any file, so there the
+// check cannot be made.
+TEST_F(FileCommandsTest, AFileTheUserMayNotReadSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+  const std::string locked = WriteCase("locked.VT2", "岸壁");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  Choose(locked);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{locked + " ﾌｧｲﾙを開けません。\n原因: " + locked + " を読み取る権限がありません。"});
+  std::filesystem::permissions(locked, std::filesystem::perms(0644));
+}
+
 TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
@@ -110,7 +164,9 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
       Choose(missing);
       W().mnuOpen->trigger();
     }
-    EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, missing + " ﾌｧｲﾙを開けません。"})) << viaRecent;
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing +
+                                                                 " がありません。"}))
+        << viaRecent;
     EXPECT_EQ(Title(), "編集中") << viaRecent;
     EXPECT_EQ(Bi().PathName(), good) << viaRecent;
     EXPECT_EQ(Caption(), CaptionOf("good")) << viaRecent;
@@ -231,11 +287,15 @@ TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
     lines[1] = "3";
     datafile_test::WriteLines(standard3, lines);
   }
-  for (const std::string& path : {broken, (tempDir / "missing.RQ2").string(), picture, empty, standard3}) {
+  const std::string missing = (tempDir / "missing.RQ2").string();
+  for (const std::string& path : {broken, missing, picture, empty, standard3}) {
     platform->ui.messages.clear();
     Choose(path);
     W().mnuOpen->trigger();
-    EXPECT_EQ(Messages(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。"});
+    // The system's reason where the file could not be read, none where its
+    // content is refused.
+    const std::string cause = path == missing ? "\n原因: " + path + " がありません。" : "";
+    EXPECT_EQ(Messages(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。" + cause});
     EXPECT_EQ(Title(), "岸壁");
     EXPECT_EQ(Bi().PathName(), good);
     EXPECT_EQ(Caption(), CaptionOf("good"));

@@ -101,7 +101,8 @@ TEST_F(PrintHelpTest, TheUpdateHistoryIsTheSeventhLineOfTheInformationFile) {
       EXPECT_TRUE(platform->ui.messages.empty());
     } else {
       EXPECT_TRUE(platform->documents.opened.empty());
-      EXPECT_EQ(Messages(), std::vector<std::string>{info.string() + " ﾌｧｲﾙを開けません。"}) << c.lines;
+      const std::string cause = c.lines < 0 ? "\n原因: " + info.string() + " がありません。" : "";
+      EXPECT_EQ(Messages(), std::vector<std::string>{info.string() + " ﾌｧｲﾙを開けません。" + cause}) << c.lines;
     }
   }
 }

@@ -173,10 +173,8 @@ TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgr
 void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
   namespace fs = std::filesystem;
   const passwd* user = nullptr;
-  if (!NormalUser::UserToRunAs(tempDir, user)) {
-    std::printf("  (no user without rights to run the check as, or the test folder is private: not checked)\n");
-    return;
-  }
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
   if (user == nullptr) {
     fs::permissions(prefix / "DATA", fs::perms(0555));
     fs::permissions(prefix, fs::perms(0555));

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -500,6 +501,59 @@ TEST_F(TextFileTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
   }
 }
 
+// The file that replaces a case keeps the case's group as well as its
+// mode, so that the colleagues of a shared case can still write it: a
+// group the user belongs to (the superuser may give any group).
+TEST_F(TextFileTest, AtomicWriteKeepsTheGroupOfTheFileItReplaces) {
+  gid_t other = 0;
+  if (::geteuid() == 0) {
+    other = 65534;
+  } else {
+    std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const auto found = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+    if (found == groups.end()) GTEST_SKIP() << "the user belongs to no second group to give the case";
+    other = *found;
+  }
+  const auto p = Folder() / "shared.VT2";
+  { std::ofstream(p) << "colleague's"; }
+  ASSERT_EQ(::chown(p.c_str(), static_cast<uid_t>(-1), other), 0);
+  for (const mode_t mode : {0664, 0660, 02664}) {
+    SCOPED_TRACE(mode);
+    ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+    w.Line("saved");
+    w.Close();
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, other);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(RawBytes(p), "saved\r\n");
+  }
+}
+
+// A case protected while its new text is written (chmod a-w between the
+// start of the save and its end) is not replaced: the protection is asked
+// again just before the rename, for the superuser too.
+TEST_F(TextFileTest, AtomicWriteChecksTheProtectionAgainBeforeTheRename) {
+  const auto dir = Folder();
+  const auto p = dir / "case.VT2";
+  { std::ofstream(p, std::ios::binary) << "checked\r\n"; }
+  TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+  w.Line("replaced");
+  std::filesystem::permissions(p, std::filesystem::perms(0444));
+  try {
+    w.Close();
+    ADD_FAILURE() << "replaced";
+  } catch (const TextFile::Error& e) {
+    EXPECT_EQ(e.code, TextFile::WriteProtected());
+    EXPECT_EQ(e.path, p);
+  }
+  EXPECT_EQ(RawBytes(p), "checked\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1) << "a temporary file left behind";
+  std::filesystem::permissions(p, std::filesystem::perms(0644));
+}
+
 // A file without its owner's write permission is write-protected: the
 // writer refuses it before anything is written, for the superuser too, and
 // through a symbolic link; the file keeps its bytes and its mode. Others'
@@ -647,7 +701,7 @@ TEST_F(TextFileTest, OnlyARegularFileIsRead) {
 }
 
 // The causes the engineer reads, with the whole path; an unusual one in
-// general words with the system's text after them.
+// general words with its number.
 TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
   const std::filesystem::path p = "/opt/vantor2/print/PRINT01.PDT";
   const struct {
@@ -664,7 +718,13 @@ TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
       {EISDIR, "/opt/vantor2/print/PRINT01.PDT と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
       {ENAMETOOLONG, "/opt/vantor2/print/PRINT01.PDT は名前が長すぎます。"},
       {-1, "/opt/vantor2/print/PRINT01.PDT は読み取り専用のファイルのため、上書きできません。"},
-      {EIO, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません（" + std::generic_category().message(EIO) + "）。"},
+      {EIO, "入出力エラーのため、/opt/vantor2/print/PRINT01.PDT を書き込めません。"},
+      {EFBIG, "/opt/vantor2/print/PRINT01.PDT はファイルが大きすぎます。"},
+      {EMFILE, "開いているファイルが多すぎるため、/opt/vantor2/print/PRINT01.PDT を開けません。"},
+      {ELOOP, "/opt/vantor2/print/PRINT01.PDT はシンボリックリンクが循環しているか、多すぎます。"},
+      {EXDEV, "/opt/vantor2/print/PRINT01.PDT を別のファイルシステムへ移せません。"},
+      // One the table does not know keeps its number.
+      {EHWPOISON, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません（エラー番号 " + std::to_string(EHWPOISON) + "）。"},
       {0, "/opt/vantor2/print/PRINT01.PDT を作成・変更できません。"},
   };
   for (const auto& c : cases) {
@@ -681,6 +741,111 @@ TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {
   }
   // An error that names no file says what it is itself.
   EXPECT_EQ(TextFile::CauseText(TextFile::Error("開いているファイルが多すぎます。")), "開いているファイルが多すぎます。");
+}
+
+// The causes of a file that could not be opened or read, from the same
+// table, in the words of reading where they differ from writing; every
+// errno the file functions give is said in Japanese (no text of the
+// system's), an unknown one with its number.
+TEST(TextFileCauses, TheCausesOfAReadFromTheSameTable) {
+  const std::filesystem::path p = "/home/u/護岸.VT2";
+  const struct {
+    std::error_code code;
+    std::string text;
+  } cases[] = {
+      {std::make_error_code(std::errc::no_such_file_or_directory), "/home/u/護岸.VT2 がありません。"},
+      {std::make_error_code(std::errc::is_a_directory), "/home/u/護岸.VT2 はフォルダーです。"},
+      {TextFile::NotRegularFile(), "/home/u/護岸.VT2 はファイルではなく、パイプまたはデバイスです。"},
+      {std::make_error_code(std::errc::permission_denied), "/home/u/護岸.VT2 を読み取る権限がありません。"},
+      {std::make_error_code(std::errc::file_too_large), "/home/u/護岸.VT2 はファイルが大きすぎます。"},
+      {std::make_error_code(std::errc::value_too_large), "/home/u/護岸.VT2 はファイルが大きすぎます。"},
+      {std::make_error_code(std::errc::io_error), "入出力エラーのため、/home/u/護岸.VT2 を読み取れません。"},
+      {std::make_error_code(std::errc::not_a_directory), "/home/u/護岸.VT2 の途中に、フォルダーではなくファイルがあります。"},
+      {std::error_code(EHWPOISON, std::generic_category()),
+       "/home/u/護岸.VT2 を読み取れません（エラー番号 " + std::to_string(EHWPOISON) + "）。"},
+      {{}, "/home/u/護岸.VT2 を読み取れません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(TextFile::CauseText(c.code, p, TextFile::Operation::Read), c.text);
+  }
+  // Every errno of the file functions in Japanese words, none in the
+  // system's (English) text.
+  for (const int e : {ENOENT, EISDIR, EACCES, EPERM, EFBIG, EOVERFLOW, EIO, ENOSPC, EDQUOT, EROFS, ENOTDIR,
+                      ENAMETOOLONG, ELOOP, ENXIO, ENODEV, EMFILE, ENFILE, ENOMEM, ETXTBSY, EBUSY, EEXIST,
+                      ENOTEMPTY, EXDEV, EMLINK, EINVAL, EAGAIN, EINTR, ESTALE, ETIMEDOUT, ENOLCK, EOPNOTSUPP}) {
+    for (const auto operation : {TextFile::Operation::Read, TextFile::Operation::Write}) {
+      const std::string text = TextFile::CauseText(std::error_code(e, std::generic_category()), p, operation);
+      EXPECT_EQ(text.find(std::generic_category().message(e)), std::string::npos) << text;
+      EXPECT_EQ(text.find("エラー番号"), std::string::npos) << text;
+    }
+  }
+}
+
+// The reader hands on the reason it refuses a file, for the message.
+TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsReason) {
+  const auto dir = Folder();
+  std::filesystem::create_directory(dir / "folder.VT2");
+  ASSERT_EQ(::mkfifo((dir / "pipe.VT2").c_str(), 0644), 0);
+  const struct {
+    std::filesystem::path path;
+    std::error_code why;
+  } cases[] = {
+      {dir / "missing.VT2", std::make_error_code(std::errc::no_such_file_or_directory)},
+      {dir / "folder.VT2", std::make_error_code(std::errc::is_a_directory)},
+      {dir / "pipe.VT2", TextFile::NotRegularFile()},
+      {"/dev/null", TextFile::NotRegularFile()},
+      {dir / "missing" / "x.VT2", std::make_error_code(std::errc::no_such_file_or_directory)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    std::error_code why;
+    EXPECT_FALSE(TextFile::ReadAll(c.path, &why));
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+// A file the user may not read; the superuser may read any.
+TEST_F(TextFileTest, AFileTheUserMayNotReadGivesNoPermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+  const auto p = Folder() / "locked.VT2";
+  { std::ofstream(p) << "x"; }
+  std::filesystem::permissions(p, std::filesystem::perms::none);
+  std::error_code why;
+  EXPECT_FALSE(TextFile::ReadAll(p, &why));
+  EXPECT_EQ(why, std::make_error_code(std::errc::permission_denied));
+}
+
+// Whether a folder takes new files is asked of the system, and nothing is
+// written into it to find out.
+TEST_F(TextFileTest, WhetherAFolderTakesNewFilesIsAskedWithoutWritingIntoIt) {
+  const auto dir = Folder();
+  std::filesystem::create_directory(dir / "open");
+  std::filesystem::create_directory(dir / "closed");
+  std::filesystem::permissions(dir / "closed", std::filesystem::perms(0555));
+  { std::ofstream(dir / "file") << "x"; }
+  const struct {
+    std::filesystem::path folder;
+    bool takes;
+  } cases[] = {
+      {dir / "open", true},
+      {dir / "file", false},
+      {dir / "missing", false},
+      // The superuser may write into any folder.
+      {dir / "closed", ::geteuid() == 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    struct stat before {};
+    ::stat(c.folder.c_str(), &before);
+    EXPECT_EQ(TextFile::CanCreateFiles(c.folder), c.takes);
+    struct stat after {};
+    ::stat(c.folder.c_str(), &after);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir / "open"));
+  std::filesystem::permissions(dir / "closed", std::filesystem::perms(0755));
 }
 
 // The writer hands on the system's reason of each failure it meets.

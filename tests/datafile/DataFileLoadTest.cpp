@@ -138,7 +138,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   const std::string missing = (tempDir / "missing.VT2").string();
   EXPECT_FALSE(bi.FileLoad("  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。");
+  EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
@@ -152,7 +152,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   std::filesystem::create_directory(folder);
   bi.FileLoad(folder);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
-  EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。");
+  EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。\n原因: " + folder + " はフォルダーです。");
   EXPECT_EQ(bi.業務名称(), "open case");
 
   // Nor a named pipe without a writer or a device that never ends: refused
@@ -168,7 +168,8 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
           refused = refused && !bi.FileLoad(path) && !LoadDataFile(bi, path) &&
-                    platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。") &&
+                    platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
+                                                                                 " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
           platform->ui.messages.clear();
         }

@@ -388,6 +388,7 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
        [](const std::string& t) { return t + " は読み取り専用のファイルシステムにあるため、変更できません。"; }},
   };
   const std::string tooLong = std::string(300, 'x') + ".VT2";
+  std::string notChecked;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path folder = tempDir / c.what;
@@ -420,11 +421,12 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
       return check.ExitCode();
     });
     if (code == NormalUser::kNotPossibleHere) {
-      std::printf("  (%s: no file system of its own can be mounted here; not checked)\n", c.what);
+      notChecked += std::string(notChecked.empty() ? "" : ", ") + c.what;
       continue;
     }
     EXPECT_EQ(code, 0);
   }
+  if (!notChecked.empty()) GTEST_SKIP() << "no file system of its own can be mounted here: not checked: " << notChecked;
 }
 
 // The rights of the user who saves decide, as they would for writing into

@@ -3,6 +3,7 @@
 // (an installed program started by a user who does not own its folder).
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "platform/Platform.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "support/NormalUser.h"
@@ -38,13 +40,23 @@ std::string Literal(const std::string& text) {
 
 class TypedefFolders : public ReportFixture {
  protected:
+  // The user's print folder of "nobody" without HOME: under the home folder
+  // of the password database.
+  static fs::path NobodysPrintFolder() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return fs::path(nobody ? nobody->pw_dir : "/nonexistent") / ".local" / "share" / "Vantor2" / "print";
+  }
   fs::path Program() { return tempDir / "program"; }
   fs::path Data() { return tempDir / "data"; }
 };
 
 // The user's data folder: XDG_DATA_HOME when it is absolute, otherwise the
-// home folder's ".local/share"; nothing without either.
+// home folder's ".local/share"; the home folder is HOME, or, when HOME is
+// unset or empty, the password database's home of the user.
 TEST_F(TypedefFolders, TheUsersDataFolderFollowsXdgDataHomeOrTheHomeFolder) {
+  const passwd* user = ::getpwuid(::geteuid());
+  ASSERT_TRUE(user != nullptr && user->pw_dir != nullptr);
+  const fs::path database = fs::path(user->pw_dir) / ".local" / "share" / "Vantor2";
   const struct {
     std::optional<std::string> data, home;
     fs::path expected;
@@ -53,14 +65,42 @@ TEST_F(TypedefFolders, TheUsersDataFolderFollowsXdgDataHomeOrTheHomeFolder) {
       {std::nullopt, "/home/u", "/home/u/.local/share/Vantor2"},
       {"", "/home/u", "/home/u/.local/share/Vantor2"},
       {"relative/data", "/home/u", "/home/u/.local/share/Vantor2"},
-      {std::nullopt, std::nullopt, ""},
-      {std::nullopt, "", ""},
+      {std::nullopt, std::nullopt, database},
+      {std::nullopt, "", database},
+      {"/srv/u/data", std::nullopt, "/srv/u/data/Vantor2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected.string());
     ScopedEnv data("XDG_DATA_HOME", c.data), home("HOME", c.home);
     EXPECT_EQ(Typedef::UserDataFolder(), c.expected);
+    EXPECT_EQ(Platform::UserHome(), c.home && !c.home->empty() ? *c.home : std::string(user->pw_dir));
   }
+}
+
+// A program folder that the user does not own gives the user's own print
+// folder, however open it is: a folder a group shares, one any user may
+// write, one only read. Two users never write into one print folder. Only
+// the superuser can give the folder to another user ("nobody").
+TEST_F(TypedefFolders, AProgramFolderOfAnotherUserSendsTheReportToTheUsersPrintFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the program folder to another user";
+  for (const mode_t mode : {0775, 0777, 0755}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(Program());
+    fs::remove_all(Data());
+    fs::create_directories(Program() / "print");
+    ASSERT_EQ(::chown(Program().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(Program().c_str(), mode), 0);
+    ASSERT_EQ(::chmod((Program() / "print").c_str(), mode), 0);
+    ScopedEnv data("XDG_DATA_HOME", Data().string());
+    Typedef::SetProgramFolder(Program());
+    EXPECT_EQ(Typedef::PrintFolder, Data() / "Vantor2" / "print");
+    EXPECT_TRUE(fs::is_directory(Typedef::PrintFolder));
+    EXPECT_TRUE(fs::is_empty(Program() / "print"));
+  }
+  // The user's own program folder keeps the print folder beside it.
+  ASSERT_EQ(::chown(Program().c_str(), ::geteuid(), ::getegid()), 0);
+  Typedef::SetProgramFolder(Program());
+  EXPECT_EQ(Typedef::PrintFolder, Program() / "print");
 }
 
 // The folders chosen for program folders the user can and cannot write.
@@ -84,9 +124,6 @@ TEST_F(TypedefFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherw
          std::ofstream(p) << "x";
        },
        true, false},
-      // Nowhere to go: the print folder stays beside the program, where
-      // the calculate command names the cause.
-      {"no user's folder either", [](const fs::path& p) { std::ofstream(p / "print") << "x"; }, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -139,8 +176,10 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
   } cases[] = {
       {"no print folder yet", false, Data(), [] {}, Data() / "Vantor2" / "print", ""},
       {"an installed print folder", true, Data(), [] {}, Data() / "Vantor2" / "print", ""},
-      {"no user's folder", true, std::nullopt, [] {}, Program() / "print",
-       (Program() / "print" / "dummy.pdt").string() + " を作成・変更する権限がありません。"},
+      // Without HOME the home folder of the password database, where
+      // "nobody" has none to write.
+      {"no HOME", true, std::nullopt, [] {}, NobodysPrintFolder(),
+       NobodysPrintFolder().string() + " を作成・変更する権限がありません。"},
       {"a read-only data folder", true, Data(), [this] { fs::permissions(Data(), fs::perms(0555)); },
        Data() / "Vantor2" / "print",
        (Data() / "Vantor2" / "print").string() + " を作成・変更する権限がありません。"},
@@ -152,6 +191,9 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // Without HOME a normal user running the tests would write into the
+    // own home: that case runs as "nobody" only.
+    if (!c.dataHome && nobody == nullptr) continue;
     fs::remove_all(Program());
     fs::remove_all(Data());
     fs::create_directories(Program() / "images");

@@ -181,36 +181,64 @@ void SetDialogParent(QWidget* parent) { g_parent = parent; }
 
 namespace {
 
-// The lock file's name carries the machine's host name: on a home folder
-// that several machines share, a program on one machine never refuses a
-// start on another (and a lock forwarded to the file server for a machine
-// that went down refuses nothing elsewhere).
+QString g_testLockFolder;
+
+// The lock file's name carries the machine's host name and the user's id:
+// on a temporary folder that several machines share, a program on one
+// machine never refuses a start on another.
 QString LockFileName() {
   QString host = QSysInfo::machineHostName();
   for (QChar& c : host)
     if (!(c.unicode() < 128 && c.isLetterOrNumber()) && c != u'-' && c != u'.' && c != u'_') c = u'_';
   if (host.isEmpty()) host = QStringLiteral("localhost");
-  return QStringLiteral("vantor2-") + host + QStringLiteral(".lock");
+  return QStringLiteral("vantor2-") + host + QLatin1Char('-') + QString::number(::geteuid()) +
+         QStringLiteral(".lock");
+}
+
+QString LockFolder() { return g_testLockFolder.isEmpty() ? DefaultInstanceLockFolder() : g_testLockFolder; }
+
+// Opens the lock folder, made when missing, as a handle: -1 when it is not
+// a folder of the user's own (a symbolic link, something else, a folder of
+// another user) or cannot be made. A folder of the user's that others may
+// enter is closed to them first.
+int OpenLockFolder(const QByteArray& folder) {
+  if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return -1;
+  int dir;
+  do dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  while (dir < 0 && errno == EINTR);
+  if (dir < 0) return -1;
+  struct stat st {};
+  if (::fstat(dir, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+      ((st.st_mode & 077) != 0 && ::fchmod(dir, 0700) != 0)) {
+    ::close(dir);
+    return -1;
+  }
+  return dir;
 }
 
 }  // namespace
 
+QString DefaultInstanceLockFolder() {
+  // The machine's temporary folder itself, not TMPDIR: every start of the
+  // user's must find the same folder.
+  return QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid());
+}
+
+void SetInstanceLockFolderForTests(const QString& folder) { g_testLockFolder = folder; }
+
 QString InstanceLockPath() {
-  const QString name = QLatin1Char('/') + LockFileName();
-  // The user's cache folder: the same for every start of the program by
-  // the user, whatever runtime folder the start gives it.
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  if (!cache.isEmpty()) {
-    const QString dir = cache + QStringLiteral("/Vantor2");
-    if (QDir().mkpath(dir)) return dir + name;
-  }
-  // No cache folder to keep it in.
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
-  // Nor a temporary folder (the one named is not there): no place at all,
-  // rather than the root folder.
-  if (dir.isEmpty()) return {};
-  return dir + name;
+  const QString folder = LockFolder();
+  const int dir = OpenLockFolder(QFile::encodeName(folder));
+  if (dir < 0) return {};
+  ::close(dir);
+  return folder + QLatin1Char('/') + LockFileName();
+}
+
+void UseUserHome() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return;
+  const std::string user = Platform::UserHome();
+  if (!user.empty()) setenv("HOME", user.c_str(), 1);
 }
 
 LockInstance::LockInstance() = default;
@@ -221,19 +249,21 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
-  // No place for a lock: the program starts.
-  const QString where = InstanceLockPath();
-  if (where.isEmpty()) return false;
-  const QByteArray path = QFile::encodeName(where);
+  // No place for a lock (no folder of the user's own can be had): the
+  // program starts.
+  const int dir = OpenLockFolder(QFile::encodeName(LockFolder()));
+  if (dir < 0) return false;
+  const QByteArray name = QFile::encodeName(LockFileName());
   // The file is opened for writing (a lock over NFS needs it) and never
   // written; it is left in place when the program ends, as removing it
   // would let a start lock a file that the next start no longer finds.
   // Programs this one starts do not inherit it.
   int fd;
-  do fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
   while (fd < 0 && errno == EINTR);
-  // No lock can be made there (a read-only or full disk, no permission,
-  // something else in the lock's place): the program starts.
+  ::close(dir);
+  // No lock can be made there (a read-only or full disk, something else in
+  // the lock's place): the program starts.
   if (fd < 0) return false;
   int locked;
   do locked = ::flock(fd, LOCK_EX | LOCK_NB);
@@ -245,9 +275,9 @@ bool LockInstance::AnotherInstanceRunning() {
     return false;
   }
   // Only a lock that a program of this user holds on a lock file of its
-  // own refuses the start: not one that another user holds on a file
-  // planted in a shared temporary folder, nor one held on a second name
-  // that someone gave one of the user's files there (a lock file has one).
+  // own refuses the start: not one held on a file of another user's, nor
+  // on a second name that someone gave one of the user's files (a lock
+  // file has one).
   struct stat st {};
   const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
                     st.st_uid == ::geteuid();
@@ -264,7 +294,7 @@ QString ExistingFolder(const QString& folder) {
   if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-  return QDir::homePath();
+  return QString::fromStdString(Platform::UserHome());
 }
 
 // The existing file that path names on a file system that ignores letter

@@ -17,15 +17,31 @@ namespace QtPlatform {
 void Install();
 void SetDialogParent(QWidget* parent);
 
-// One running program per user and machine: a lock on a file in the
-// user's cache folder (XDG_CACHE_HOME, by default ~/.cache), named after the
-// machine, held from the check to the end of the program and freed by the
-// system when the program ends, however it ends. Every start of the program
-// by the user on the machine finds it, whatever XDG_RUNTIME_DIR says; a
-// program on another machine that shares the home folder never does.
-// Without a cache folder it lies in the runtime folder, without that in
-// the temporary folder; empty when there is none of them.
+// One running program per user and machine: a lock on a file named after
+// the machine and the user's id, held from the check to the end of the
+// program and freed by the system when the program ends, however it ends.
+// It lies in a folder of the user's own in the machine's temporary folder,
+// "/tmp/vantor2-<user id>", which no environment variable moves, so every
+// start of the program by the user on the machine finds it, whatever HOME,
+// TMPDIR or the XDG folders say; the machine's own folder is never shared
+// with another machine, and the lock file's name keeps apart machines that
+// would share it. The folder is made with mode 0700 when it is missing; a
+// folder that another user owns, or a symbolic link, is not used (another
+// user could otherwise block or take over the lock): there the program
+// starts without a lock. Empty when no lock folder can be made or used.
 QString InstanceLockPath();
+// The lock folder of that rule for the user who runs the program, whether
+// it is there or not.
+QString DefaultInstanceLockFolder();
+// For the tests only: the lock folder in place of the machine's (empty: the
+// machine's again), so that a test never meets the lock of a program the
+// developer runs. The folder must follow the same rule.
+void SetInstanceLockFolderForTests(const QString& folder);
+
+// With HOME unset or empty, HOME set to the user's home folder of the
+// password database (Platform::UserHome()), for Qt's dialogs and folders,
+// which read HOME alone. To be called before the application object exists.
+void UseUserHome();
 
 class LockInstance : public Platform::SingleInstance {
  public:

@@ -1,8 +1,11 @@
 // One running program per user and machine, however the program is
 // started: by the README's run command, which gives it a runtime folder of
 // its own when the session has none, from a desktop session with the
-// session's runtime folder, or directly from a shell without one. The
-// user's cache folder, where the lock lies, is a folder of the test's own.
+// session's runtime folder, or directly from a shell without one, with
+// another cache folder or without HOME. The lock folder is a folder of the
+// test's own (the program's is the machine's, which the environment does
+// not move); the program itself is this test binary run again as the
+// program with that lock folder.
 //
 // What a program started by a test does is seen from outside: a start
 // that passes the check reads its settings file (a refused start never
@@ -10,6 +13,7 @@
 // start that finds the lock held lets go of the lock file again.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -120,10 +124,13 @@ class SingleInstance : public MainWindowFixture {
     MainWindowFixture::SetUp();
     // Qt makes a runtime folder in the temporary folder when none is set.
     fs::create_directories(tempDir / "tmp");
-    // The cases change these three again; each gets back its value of
-    // before the test at its end.
+    // The cases change these again; each gets back its value of before the
+    // test at its end.
     saved.emplace_back(std::make_unique<ScopedEnv>("TMPDIR", (tempDir / "tmp").string()));
     saved.emplace_back(std::make_unique<ScopedEnv>("XDG_CACHE_HOME", (tempDir / "cache").string()));
+    const char* home = std::getenv("HOME");
+    saved.emplace_back(std::make_unique<ScopedEnv>("HOME", home ? std::optional<std::string>(home) : std::nullopt));
+    UseLockFolder(tempDir / "locks");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     saved.emplace_back(std::make_unique<ScopedEnv>(
         "XDG_RUNTIME_DIR", runtime ? std::optional<std::string>(runtime) : std::nullopt));
@@ -143,19 +150,34 @@ class SingleInstance : public MainWindowFixture {
     programs.clear();
     window.reset();
     saved.clear();
+    QtPlatform::SetInstanceLockFolderForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
     MainWindowFixture::TearDown();
   }
 
+  // The lock folder of this process and of the programs it starts.
+  void UseLockFolder(const fs::path& folder) {
+    lockFolder = folder;
+    QtPlatform::SetInstanceLockFolderForTests(QString::fromStdString(folder.string()));
+  }
   // The runtime folder a way of starting gives the program: nullptr none.
   std::optional<fs::path> Runtime(const char* way) {
     if (!way) return std::nullopt;
     return tempDir / way;
   }
+  // A way of starting: its runtime folder, and with the session's runtime
+  // folder a cache folder of its own and no HOME, as a start from another
+  // kind of session may have.
   void StartedThisWay(const char* way) {
     if (auto r = Runtime(way))
       setenv("XDG_RUNTIME_DIR", r->c_str(), 1);
     else
       unsetenv("XDG_RUNTIME_DIR");
+    const bool session = way && std::string(way) == "runtime-session";
+    setenv("XDG_CACHE_HOME", (tempDir / (session ? "cache-session" : "cache")).c_str(), 1);
+    if (session)
+      unsetenv("HOME");
+    else
+      setenv("HOME", tempDir.c_str(), 1);
   }
   fs::path Settings() { return tempDir / "config" / "Vantor2" / "Vantor2.ini"; }
 
@@ -169,6 +191,12 @@ class SingleInstance : public MainWindowFixture {
       env.insert("XDG_RUNTIME_DIR", QString::fromStdString(r->string()));
     else
       env.remove("XDG_RUNTIME_DIR");
+    const bool session = way && std::string(way) == "runtime-session";
+    env.insert("XDG_CACHE_HOME", QString::fromStdString((tempDir / (session ? "cache-session" : "cache")).string()));
+    if (session)
+      env.remove("HOME");
+    else
+      env.insert("HOME", QString::fromStdString(tempDir.string()));
     return Start(env);
   }
   // The program with this process's runtime folder too.
@@ -180,7 +208,8 @@ class SingleInstance : public MainWindowFixture {
     QProcess& program = *programs.back();
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
-    program.start(VANTOR_PROGRAM, {});
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromStdString("--as-program-with-lock-folder=" + lockFolder.string())});
     return program;
   }
   // Waits until the program holds the lock on file (a bound on the wait,
@@ -197,6 +226,7 @@ class SingleInstance : public MainWindowFixture {
 
   std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
+  fs::path lockFolder;
 };
 
 // The ways of starting: the README's command (a runtime folder of its
@@ -282,75 +312,125 @@ TEST_F(SingleInstance, ALockFileThatNoRunningProgramHoldsRefusesNoStart) {
   }
 }
 
+// The lock folder is the machine's, "/tmp/vantor2-<user id>", whatever
+// HOME, TMPDIR or the XDG folders say (every start of the user's finds the
+// same), and the lock file is named after the machine and the user.
+TEST_F(SingleInstance, TheLockFolderIsTheSameWhateverTheEnvironmentSays) {
+  const QString expected = QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid());
+  const std::optional<std::string> values[] = {std::nullopt, std::string(), (tempDir / "elsewhere").string()};
+  for (const auto& value : values) {
+    SCOPED_TRACE(value ? *value : "unset");
+    ScopedEnv home("HOME", value), cache("XDG_CACHE_HOME", value), runtime("XDG_RUNTIME_DIR", value),
+        tmp("TMPDIR", value);
+    EXPECT_EQ(QtPlatform::DefaultInstanceLockFolder(), expected);
+  }
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  EXPECT_EQ(lock, lockFolder / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
+                                std::to_string(::geteuid()) + ".lock"));
+}
+
+// The lock folder is made private to the user: a new one with mode 0700,
+// and one of the user's own that others could enter is closed to them.
+TEST_F(SingleInstance, TheLockFolderIsPrivateToTheUser) {
+  for (const bool there : {false, true}) {
+    SCOPED_TRACE(there ? "a folder open to others" : "no folder yet");
+    fs::remove_all(lockFolder);
+    if (there) {
+      fs::create_directories(lockFolder);
+      fs::permissions(lockFolder, fs::perms(0777));
+    }
+    QtPlatform::LockInstance start;
+    EXPECT_FALSE(start.AnotherInstanceRunning());
+    EXPECT_EQ(fs::status(lockFolder).permissions(), fs::perms(0700));
+    QtPlatform::LockInstance next;
+    EXPECT_TRUE(next.AnotherInstanceRunning());
+  }
+}
+
 // Where the program can make no lock it starts (it used to take that for a
-// program running already); where its cache folder cannot be made, its lock
-// lies in the runtime folder, and a second start is refused there.
+// program running already): a file in place of the lock folder, a symbolic
+// link in its place (to a folder of the user's), a folder in the lock
+// file's place, a lock folder the user may not write.
 TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
-  enum Place { CacheUnderAFile, NothingWritable, LockPlaceIsAFolder, ReadOnlyCacheFolder };
+  enum Place { FileInsteadOfTheFolder, LinkInsteadOfTheFolder, LockPlaceIsAFolder, ReadOnlyLockFolder };
   const struct {
     Place place;
     const char* what;
-    bool secondRefused;
   } cases[] = {
-      {CacheUnderAFile, "the cache folder cannot be made (a file in its way)", true},
-      {NothingWritable, "nor the runtime folder, and something in its place in the temporary folder", false},
-      {LockPlaceIsAFolder, "a folder in the lock file's place", false},
-      // The owner's permissions do not hold for root.
-      {ReadOnlyCacheFolder, "a read-only cache folder", false},
+      {FileInsteadOfTheFolder, "a file in place of the lock folder"},
+      {LinkInsteadOfTheFolder, "a symbolic link in place of the lock folder"},
+      {LockPlaceIsAFolder, "a folder in the lock file's place"},
+      {ReadOnlyLockFolder, "a read-only lock folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.place == ReadOnlyCacheFolder && ::geteuid() == 0) continue;
+    // The owner's permissions do not hold for root.
+    if (c.place == ReadOnlyLockFolder && ::geteuid() == 0) continue;
     const fs::path place = tempDir / c.what;
+    UseLockFolder(place);
     StartedThisWay("runtime-own");
-    setenv("XDG_CACHE_HOME", (place / "cache").c_str(), 1);
-    setenv("TMPDIR", (tempDir / "tmp").c_str(), 1);
     switch (c.place) {
-      case CacheUnderAFile:
+      case FileInsteadOfTheFolder:
         std::ofstream(place).close();
         break;
-      case NothingWritable: {
-        // Qt's own runtime folder when the session's cannot be used lies in
-        // the temporary folder, which must be there (else Qt makes one in
-        // the root folder).
-        std::ofstream(place).close();
-        setenv("XDG_RUNTIME_DIR", (place / "runtime").c_str(), 1);
-        const fs::path temporary = tempDir / "tmp-nothing-writable";
-        fs::create_directories(temporary);
-        setenv("TMPDIR", temporary.c_str(), 1);
-        const passwd* user = ::getpwuid(::geteuid());
-        std::ofstream(temporary / ("runtime-" + std::string(user ? user->pw_name : ""))).close();
-        const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-        ASSERT_TRUE(fs::equivalent(lock.parent_path(), temporary)) << lock;
-        fs::create_directories(lock);
+      case LinkInsteadOfTheFolder:
+        fs::create_directories(tempDir / "linked");
+        fs::permissions(tempDir / "linked", fs::perms(0700));
+        fs::create_directory_symlink(tempDir / "linked", place);
         break;
-      }
       case LockPlaceIsAFolder:
         fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
         break;
-      case ReadOnlyCacheFolder:
-        fs::create_directories(place / "cache" / "Vantor2");
-        fs::permissions(place / "cache" / "Vantor2", fs::perms::owner_read | fs::perms::owner_exec);
+      case ReadOnlyLockFolder:
+        fs::create_directories(place);
+        fs::permissions(place, fs::perms(0500));
         break;
     }
     FolderWatch settings(Settings().parent_path());
     ASSERT_TRUE(settings.Set());
-    // The program with the very folders of the start that follows.
     QProcess& program = StartProgramHere();
     EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
     QtPlatform::LockInstance second;
-    EXPECT_EQ(second.AnotherInstanceRunning(), c.secondRefused);
+    EXPECT_FALSE(second.AnotherInstanceRunning());
+    if (c.place == LinkInsteadOfTheFolder) {
+      EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
+    }
     program.kill();
     program.waitForFinished(30000);
+    if (c.place == ReadOnlyLockFolder) fs::permissions(place, fs::perms(0700));
   }
 }
 
+// A lock folder that another user made (before the user's first start, in
+// the machine's temporary folder that every user may write) is not used:
+// neither the user's start is refused by a lock held there nor does the
+// user's program lock a file there that the other user could hold. Only
+// root can give a folder to another user.
+TEST_F(SingleInstance, ALockFolderOfAnotherUserIsNotUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  fs::create_directories(lockFolder);
+  fs::permissions(lockFolder, fs::perms(0777));
+  ASSERT_EQ(::chown(lockFolder.c_str(), 65534, 65534), 0);
+  const fs::path theirs = lockFolder / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
+                                        std::to_string(::geteuid()) + ".lock");
+  std::ofstream(theirs).close();
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  const int held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  EXPECT_TRUE(QtPlatform::InstanceLockPath().isEmpty());
+  QtPlatform::LockInstance start;
+  EXPECT_FALSE(start.AnotherInstanceRunning());
+  QtPlatform::LockInstance second;
+  EXPECT_FALSE(second.AnotherInstanceRunning()) << "no lock of the user's there";
+  ::close(held);
+  EXPECT_EQ(fs::status(lockFolder).permissions(), fs::perms(0777)) << "another user's folder is left alone";
+}
+
 // A lock held on a file that is not a lock file of the user's refuses no
-// start: in a shared temporary folder (where the lock lies when the user
-// has neither a cache nor a runtime folder) another user may have put a
-// file of theirs in the lock's place, or a second name of one of the
-// user's own files, and hold a lock on it. Only root can give a file to
-// another user.
+// start: another user's file in the lock's place, or a second name of one
+// of the user's own files, with a lock held on it. Only root can give a
+// file to another user.
 TEST_F(SingleInstance, ALockHeldOnAFileThatIsNotTheUsersLockFileRefusesNoStart) {
   enum Planted { AnotherUsersFile, ASecondNameOfAFileOfTheUser };
   for (const Planted planted : {AnotherUsersFile, ASecondNameOfAFileOfTheUser}) {
@@ -406,7 +486,8 @@ TEST_F(SingleInstance, AProgramOnAnotherMachineRefusesNoStart) {
   ended.start("true", {});
   ASSERT_TRUE(ended.waitForFinished(30000));
   std::ofstream(folder / "vantor2.lock") << ended.processId() << "\nvantor2\nanother-machine\n";
-  const int other = ::open((folder / "vantor2-another-machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const int other = ::open((folder / ("vantor2-another-machine-" + std::to_string(::geteuid()) + ".lock")).c_str(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
 
