@@ -314,7 +314,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
          Block().Setかぶり(3, 23.5);
        },
        "限界状態設計法の計算", "",
-       {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶりを確認してください。"}},
+       {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"}},
       {"chapter", 0, [this] { Block().Set許容応力度(0, 0); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
        {"τoa が 0"}},
       {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
