@@ -1,8 +1,8 @@
 // The error of a calculation that met a number it cannot use: a figure or
 // report line writer never puts NaN or infinity into a file, and the
 // limit-state engine never stores one in its result arrays. The calculate
-// command catches it and names the chapter and the file, or the step of the
-// engine, in its message.
+// command catches it and names the chapter and the file, or the member, the
+// check and the inputs of the engine's step, in its message.
 #pragma once
 
 #include <stdexcept>
@@ -19,10 +19,11 @@ class CalcError : public std::runtime_error {
       : std::runtime_error(fileName + ": " + detail), fileName_(fileName) {}
 
   // A step of the limit-state engine (GenMaeBending, GenTeiForces ...) and
-  // what failed there; the file name stays empty.
+  // what failed there, in the engineer's words: the message is detail
+  // alone, the step is kept for the program (Procedure) and named to no
+  // one. The file name stays empty.
   static CalcError InProcedure(const std::string& procedure, const std::string& detail) {
-    CalcError e(procedure, detail);
-    e.fileName_.clear();
+    CalcError e(Whole{}, detail);
     e.procedure_ = procedure;
     return e;
   }
@@ -38,13 +39,17 @@ class CalcError : public std::runtime_error {
 
   // Name of the file being written (without folders); empty for the engine.
   const std::string& FileName() const { return fileName_; }
-  // Name of the engine step; empty for a file.
+  // Name of the engine step; empty for a file. Not part of the message.
   const std::string& Procedure() const { return procedure_; }
   // The cause for the engineer's message; empty for a number that is not
   // finite.
   const std::string& Cause() const { return cause_; }
 
  private:
+  struct Whole {};
+  // The message as it stands.
+  CalcError(Whole, const std::string& message) : std::runtime_error(message) {}
+
   std::string fileName_;
   std::string procedure_;
   std::string cause_;

@@ -613,6 +613,17 @@ class CBlockInfo {
   // wall from the top of the base slab to its top, the counterfort up to
   // its top), or empty.
   std::string CheckPositionFault();
+  // The message of the first section that a chapter checks without the
+  // bars its check reads, naming the place of the bars, or empty. Checked
+  // are the front-wall sections of the check positions entered (the sea
+  // side with two counterforts), the base-slab sections (the lower face
+  // with two counterforts), the footing of shape types 0 and 1, the
+  // counterfort sections in each layer in use and both joints of the joint
+  // bars; the bars are those of the method in use. A face needs a bar kind
+  // and a pitch above 0, a layer a count above 0 and, but for the second
+  // and third layers of the allowable stress method (which take the bar of
+  // the first), a kind.
+  std::string SectionBarsFault() const;
   // Whether the case's shape type and counterfort count read 寸法(item).
   bool ReadsDimension(std::int32_t item) const;
   // Which hanging-bar dimensions the hanging-bar design of the case reads:

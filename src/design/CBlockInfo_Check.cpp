@@ -242,6 +242,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (!(かぶり_[7] < 100)) return fail("扶壁(有効かぶり)２段目が大きすぎます！");
   if (!(かぶり_[9] < 100)) return fail("扶壁(有効かぶり)３段目が大きすぎます！");
   if (!(かぶり_[8] < 100)) return fail("扶壁(純かぶり)が大きすぎます！");
+  if (const std::string bars = SectionBarsFault(); !bars.empty()) return fail(bars);
 
   if (limitStateFault != nullptr) return fail(limitStateFault);
 

@@ -54,8 +54,10 @@ Bending CheckBending(const BendingInput& in, const char* procedure, const std::s
 
 void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc) {
   if (d > 0) return;
-  GenStore::Fail(procedure, section + ": 有効高 d = " + Number(d) + " cm が0以下です（部材厚 " + Number(h) +
-                                " cm、鉄筋中心までのかぶり d' " + Number(dc) + " cm）");
+  // The section as the engine names it, then the check that needs it.
+  GenStore::Fail(procedure, section + " " + GenStore::CheckOf(procedure) + ": 有効高 d = " + Number(d) +
+                                " cm が0以下です（部材厚 " + Number(h) + " cm、鉄筋中心までのかぶり d' " + Number(dc) +
+                                " cm）。部材厚、かぶり、鉄筋を確認してください。");
 }
 
 Shear CheckShear(const ShearInput& in) {

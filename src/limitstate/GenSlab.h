@@ -50,7 +50,8 @@ Bending CheckBending(const BendingInput& in, const char* procedure, const std::s
 
 // The test of every checked section: an effective depth d of 0 or less
 // (cm, of a section h deep with d' to the bars) is a calculation error of
-// procedure naming section.
+// procedure naming section, the check of procedure and the inputs to look
+// at.
 void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc);
 
 struct ShearInput {

@@ -1,9 +1,11 @@
 // The one way the limit-state engine stores a number: every value it keeps
 // is finite. A value that is not, or a section the formulas cannot take, is
-// a calculation error naming the engine step and the array entry; the run
-// stops there and the results no longer count as matching the case, so the
-// next calculate command meets the error again. What was stored before the
-// error stays, the engineer's bar choices among it.
+// a calculation error; the run stops there and the results no longer count
+// as matching the case, so the next calculate command meets the error
+// again. What was stored before the error stays, the engineer's bar choices
+// among it. The error's message is the engineer's: the member, the section
+// and the check, and the inputs to look at, never the step or the array
+// (the step stays in the error for the program).
 #pragma once
 
 #include <cstring>
@@ -14,7 +16,8 @@
 namespace GenStore {
 
 // v itself when it is finite; otherwise clears Gen_CalA::ResultsValid and
-// throws CalcError naming procedure and "array(i, j, ...)".
+// throws CalcError of procedure whose message names the entry
+// array(indices) in the engineer's words (WordsOf).
 double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
 // The same for the array module.name, whose name is joined only when v is
 // not finite (the slab checks store thousands of values a run).
@@ -22,8 +25,24 @@ double Finite(double v, const char* procedure, const char* module, const char* n
               std::initializer_list<int> indices);
 
 // Clears Gen_CalA::ResultsValid and throws CalcError for procedure with
-// detail.
+// detail, the whole message.
 [[noreturn]] void Fail(const char* procedure, const std::string& detail);
+
+// An entry of an engine step in the engineer's words: the member, the
+// section where the entry names one and the check ("前壁 検討位置2 海側
+// 塩化物イオン濃度"), and the inputs of the case that the check reads
+// and that can leave it without a number ("かぶり、許容ひび割れ幅Wlimの係数、
+// ..."). procedure is the step (GenMaeService ...), array the entry's
+// "module.name" and indices its indices, as the step stores it.
+struct Words {
+  std::string subject;
+  std::string inputs;
+};
+Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices);
+// The check of a step alone ("終局限界状態（曲げ）"; "" for the materials)
+// and the inputs it reads, for a message that names its section itself.
+std::string CheckOf(const char* procedure);
+std::string InputsOf(const char* procedure);
 
 // "array(i, j, ...)", or the bare name without indices.
 std::string Entry(const char* array, std::initializer_list<int> indices);

@@ -85,8 +85,8 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
     throw;
   } catch (const CalcError& e) {
     if (!e.Procedure().empty()) {
-      // The engine's own words: its step, the member, section and face,
-      // and the value it could not go on with.
+      // The engine's message, in the engineer's words: the member, its
+      // section and check, what failed and the inputs to look at.
       f.cause = e.what();
     } else {
       f.file = e.FileName();

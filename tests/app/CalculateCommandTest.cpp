@@ -167,7 +167,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_EQ(platform->processes.started[0].folder, users.string());
 }
 
-TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
+TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEngineersWords) {
   CBlockInfo& b = Typedef::BlockInfo();
   ValidCase(b);
   b.Set設計手法(1);
@@ -183,9 +183,9 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEnginesOwnWords) {
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
   const std::string text = Messages()[0];
-  EXPECT_EQ(text.rfind("計算・帳票作成を中断しました。\n\n限界状態設計法の計算\n原因: GenTeiBending: 底版", 0), 0u)
-      << text;
-  EXPECT_NE(text.find(": 有効高 d = "), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("計算・帳票作成を中断しました。\n\n限界状態設計法の計算\n原因: 底版 断面", 0), 0u) << text;
+  EXPECT_NE(text.find(" 終局限界状態（曲げ）: 有効高 d = "), std::string::npos) << text;
+  EXPECT_EQ(text.find("Gen"), std::string::npos) << text;
   EXPECT_NE(text.find(" cm が0以下です（部材厚 25 cm"), std::string::npos) << text;
   EXPECT_EQ(text.find("非数"), std::string::npos) << text;
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);

@@ -14,6 +14,7 @@
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 #include "support/ProgramFixture.h"
+#include "support/ValidCase.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ class CBlockInfoSlabLoadsFinite : public ProgramFixture,
     bi.Set形状標高(4, 1.0);
     bi.Set形状標高(5, -2.0);
     bi.Set検討前壁(0, 1.0);
+    ValidBars(bi);
 
     bi.Set荷重土圧数(0, 6);
     const double lv1[] = {3.0, 1.0, kNone, -1.0, kNone, -3.0};

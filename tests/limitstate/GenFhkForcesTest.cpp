@@ -285,9 +285,9 @@ TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
 }
 
 // A face force beyond the range of numbers stops the step with a
-// calculation error naming the load-table entry; no trace is written.
+// calculation error naming the member's forces; no trace is written.
 TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
-  ExpectCalcError(GenFhkForces, "GenFhkForces", "Gen_CalD.FhkCoef(4, 0, 0, 8)");
+  ExpectCalcError(GenFhkForces, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }

@@ -115,8 +115,9 @@ TEST_F(GenFucForcesTest, UniformLoad) {
 }
 
 // A load beyond the range of numbers stops the step with a calculation
-// error naming the entry.
+// error naming the member, what it computes and the inputs to look at.
 TEST_F(GenFucForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  ExpectCalcError(GenFucForces, "GenFucForces", "Gen_CalC.LoadReaction(0, 0)");
+  ExpectCalcError(GenFucForces, "GenFucForces",
+                  "フーチング 断面力の計算結果が有限の数値になりません（無限大）。寸法、単位体積重量、荷重、荷重係数を確認してください。");
 }

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "base/CalcError.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalA.h"
 #include "support/ProgramFixture.h"
@@ -15,31 +18,76 @@ namespace {
 
 using GenStoreTest = ProgramFixture;
 
-TEST_F(GenStoreTest, FiniteValuesPassAndOthersAreCalcErrorsNamingTheEntry) {
+TEST_F(GenStoreTest, FiniteValuesPass) {
   Gen_CalA::ResultsValid = -1;
-  // The array named whole, or by its module and name.
-  const std::vector<double (*)(double)> stores = {
-      [](double v) { return GenStore::Finite(v, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}); },
-      [](double v) { return GenStore::Finite(v, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}); }};
-  for (const auto store : stores) {
-    EXPECT_EQ(store(-1.5), -1.5);
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
-  }
+  EXPECT_EQ(GenStore::Finite(-1.5, "GenTeiForces", "Gen_CalB.PdUlt", {3, 1}), -1.5);
+  EXPECT_EQ(GenStore::Finite(0.0, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}), 0.0);
+  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+}
 
-  for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
-    for (const auto store : stores) {
-      Gen_CalA::ResultsValid = -1;
-      try {
-        store(bad);
-        FAIL() << "no error";
-      } catch (const CalcError& e) {
-        EXPECT_EQ(e.Procedure(), "GenTeiForces");
-        EXPECT_EQ(e.FileName(), "");
-        EXPECT_NE(std::string(e.what()).find("GenTeiForces"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("Gen_CalB.PdUlt(3, 1)"), std::string::npos);
-      }
-      EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+// A value that is not finite stops the step with a calculation error whose
+// message the engineer reads: the member, the section and the check of the
+// entry, and the inputs to look at. The step stays in the error for the
+// program; neither it nor the array is named.
+TEST_F(GenStoreTest, ANumberThatIsNotFiniteIsNamedInTheEngineersWords) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.SetNFhk(1);
+  bi.Set検討底盤(0);
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string notFinite = "の計算結果が有限の数値になりません（無限大）。";
+  const std::string slabBars = "部材厚、かぶり、鉄筋、鉄筋ピッチ、f'ck、";
+  struct Row {
+    const char* step;
+    std::function<double()> store;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"GenMaterial", [&] { return GenStore::Finite(inf, "GenMaterial", "Gen_CalA.Fcd", {1}); },
+       "設計材料値" + notFinite + "f'ck、fyk、Ec、Es、材料係数を確認してください。"},
+      {"GenTeiForces", [&] { return GenStore::Finite(inf, "GenTeiForces", "Gen_CalB", "PdUlt", {3, 1}); },
+       "底版 断面力" + notFinite + "寸法、単位体積重量、荷重、荷重係数を確認してください。"},
+      {"GenMaeBending", [&] { return GenStore::Finite(inf, "GenMaeBending", "Gen_CalA", "Mud", {3, 1, 0}); },
+       "前壁 検討位置4 陸側 終局限界状態（曲げ）" + notFinite + slabBars +
+           "fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
+      // A cover or Wlim of 0 leaves the chloride check no allowable crack
+      // width to divide by.
+      {"GenMaeService", [&] { return GenStore::Finite(inf, "GenMaeService", "Gen_CalA.Dd", {0, 0, 1}); },
+       "前壁 検討位置1 海側 塩化物イオン濃度" + notFinite +
+           "かぶり、許容ひび割れ幅Wlimの係数、C0、Dk、D0、γcl、Clim、設計耐用年数tを確認してください。"},
+      {"GenMaeService", [&] { return GenStore::Finite(inf, "GenMaeService", "Gen_CalA.CrackW", {1, 0, 0}); },
+       "前壁 検討位置2 陸側 使用限界状態（ひび割れ幅）" + notFinite +
+           "かぶり、鉄筋、鉄筋ピッチ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
+      // Of two base-slab sections the second is the heel, ③.
+      {"GenTeiShear",
+       [&] { return GenStore::Finite(std::nan(""), "GenTeiShear", "Gen_CalB", "Vcd", {1, 0, 1, 1}); },
+       "底版 断面③ 下側 使用限界状態（せん断）の計算結果が有限の数値になりません（非数）。" + slabBars +
+           "材料係数、部材係数γb、構造物係数γiを確認してください。"},
+      {"GenTeiService", [&] { return GenStore::Finite(inf, "GenTeiService", "Gen_CalB.SigmaC", {0, 0, 0}); },
+       "底版 断面① 上側 使用限界状態（コンクリートの圧縮応力度）" + notFinite + slabBars +
+           "Ec、Esを確認してください。"},
+      {"GenFucShear", [&] { return GenStore::Finite(inf, "GenFucShear", "Gen_CalC.Vcd", {0, 0}); },
+       "フーチング せん断照査断面 終局限界状態（せん断）" + notFinite + slabBars +
+           "材料係数、部材係数γb、構造物係数γiを確認してください。"},
+      {"GenFhkService", [&] { return GenStore::Finite(inf, "GenFhkService", "Gen_CalD.FhkCrackW", {2, 0}); },
+       "扶壁 C断面 使用限界状態（ひび割れ幅）" + notFinite +
+           "扶壁(純かぶり)、鉄筋、本数、扶壁の有効幅、扶壁の中心間隔Cφ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数を確認してください。"},
+      {"GenNukCheck", [&] { return GenStore::Finite(inf, "GenNukCheck", "Gen_CalD.NukNud", {1, 0}); },
+       "抜け出しの検討 底版/扶壁" + notFinite +
+           "抜出鉄筋の鉄筋、鉄筋ピッチ、fyk、材料係数、部材係数γb、構造物係数γiを確認してください。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.message);
+    Gen_CalA::ResultsValid = -1;
+    try {
+      r.store();
+      ADD_FAILURE() << "no error";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.Procedure(), r.step);
+      EXPECT_EQ(e.FileName(), "");
+      EXPECT_EQ(std::string(e.what()), r.message);
+      EXPECT_EQ(std::string(e.what()).find("Gen"), std::string::npos);
     }
+    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
   }
 }
 

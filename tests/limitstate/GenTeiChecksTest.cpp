@@ -145,8 +145,8 @@ TEST_F(GenTeiChecksTest, ThinSlabSectionsStopTheRun) {
     std::int16_t kind;
     const char* where;
   } rows[] = {
-      {0, 23.5, 5, 5, "底版 断面① 上側: 有効高 d = 0 cm"},
-      {1, 5, 23, 12, "底版 断面① 下側: 有効高 d = -1 cm"},
+      {0, 23.5, 5, 5, "底版 断面① 上側 終局限界状態（曲げ）: 有効高 d = 0 cm"},
+      {1, 5, 23, 12, "底版 断面① 下側 終局限界状態（曲げ）: 有効高 d = -1 cm"},
   };
   for (const auto& r : rows) {
     bi.Setかぶり(2, r.cover2);

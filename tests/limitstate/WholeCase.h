@@ -27,6 +27,8 @@
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 
 namespace WholeCase {
 
@@ -118,6 +120,19 @@ inline void Set(std::int16_t pattern) {
     Gen_CalB::RebarKind1[p][1] = 6;
     Gen_CalB::RebarKind2[p][1] = 4;
     Gen_CalB::RebarPitch[p][1] = 150;
+  }
+  // The members the checks above leave to other tests have their bars too:
+  // the footing of the shapes that have one, the first layer of every
+  // counterfort section and the joint bars.
+  Gen_CalC::RebarKind1 = 5;
+  Gen_CalC::RebarPitch = 125;
+  for (int k = 0; k <= 2; ++k) {
+    Gen_CalD::FhkRebarKind[0][k] = 7;  // D25
+    Gen_CalD::FhkRebarCount[0][k] = 3;
+  }
+  for (int i = 0; i <= 1; ++i) {
+    Gen_CalD::NukRebarKind[i] = 4;
+    Gen_CalD::NukRebarPitch[i] = 250;
   }
 }
 

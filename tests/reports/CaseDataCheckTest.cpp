@@ -240,7 +240,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
 TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
   const std::vector<ItemEdit> rows[] = {
       {{2, 1, "0"}}, {{15, 0, "1"}},  {{15, 0, "3"}},  {{43, 0, "2"}},
-      {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}}, {{45, 0, "12"}}, {{94, 0, "-3"}},
+      {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}, {45, 1, "4"}}, {{45, 0, "12"}}, {{94, 0, "-3"}},
       {{94, 0, "12"}}, {{2, 0, "3111"}}, {{64, 0, "1"}},
       // Every switch of 0 and 1 at each end at once.
       {{2, 0, "3111"}, {125, 0, "1"}, {64, 0, "1"}, {156, 0, "1"}, {148, 0, "1"}, {161, 0, "1"}, {162, 0, "1"},

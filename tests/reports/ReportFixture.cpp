@@ -8,6 +8,7 @@
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "support/ValidCase.h"
 
 void ReportFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -77,6 +78,8 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   b.Set吊筋(1, 2.0);
   b.Set吊筋(2, 1.5);
   b.Set吊筋(3, 0.5);
+  // Every section a chapter checks has its bars.
+  ValidBars(b);
 
   platform->ui.messages.clear();
   ASSERT_EQ(b.DataCheck(true), 0);

@@ -313,7 +313,8 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
          Block().Set寸法(2, 0.25);
          Block().Setかぶり(3, 23.5);
        },
-       "限界状態設計法の計算", "", {"GenTeiBending: ", "底版", ": 有効高 d = ", " cm が0以下です（部材厚 25 cm"}},
+       "限界状態設計法の計算", "",
+       {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"}},
       {"chapter", 0, [this] { Block().Set許容応力度(0, 0); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
        {"τoa が 0"}},
       {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
@@ -351,6 +352,8 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
       EXPECT_NE(at, std::string::npos) << fragment << " in " << failure->cause;
     }
     EXPECT_EQ(failure->cause.find("非数"), std::string::npos) << failure->cause;
+    // No step or array of the program is named.
+    EXPECT_EQ(failure->cause.find("Gen"), std::string::npos) << failure->cause;
     const std::string message = failure->Message();
     EXPECT_NE(message.find(r.step), std::string::npos) << message;
     EXPECT_NE(message.find(failure->cause), std::string::npos) << message;

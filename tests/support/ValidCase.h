@@ -1,9 +1,55 @@
 // A case that passes every input check: a vertical wall with a footing,
 // one counterfort, the allowable stress method, two earth-pressure layers in
-// each profile and the seismic pattern's second profile.
+// each profile and the seismic pattern's second profile, and bars at every
+// place of both methods.
 #pragma once
 
 #include "design/CBlockInfo.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+
+// Bars at every place of both methods, so that each section a chapter
+// checks has them: D16 at 250 mm on every face and at every joint, three
+// D22 in the first layer of every counterfort section.
+inline void ValidBars(CBlockInfo& b) {
+  constexpr std::int16_t kD16 = 4, kD22 = 6, kPitch = 250, kCount = 3;
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    b.Set前壁鉄筋種別(i, 0, kD16);
+    b.Set前壁鉄筋ピッチ(i, kPitch);
+    b.Set前壁鉄筋種別海側(i, 0, kD16);
+    b.Set前壁鉄筋ピッチ海側(i, kPitch);
+    for (int side = 0; side <= 1; ++side) {
+      Gen_CalA::RebarKind1[i][side] = kD16;
+      Gen_CalA::RebarPitch[i][side] = kPitch;
+    }
+  }
+  for (std::int16_t i = 0; i <= 2; ++i) {
+    b.Set底盤鉄筋種別(i, 0, kD16);
+    b.Set底盤鉄筋ピッチ(i, kPitch);
+    b.Set底盤鉄筋種別下側(i, 0, kD16);
+    b.Set底盤鉄筋ピッチ下側(i, kPitch);
+    for (int side = 0; side <= 1; ++side) {
+      Gen_CalB::RebarKind1[i][side] = kD16;
+      Gen_CalB::RebarPitch[i][side] = kPitch;
+    }
+    b.Set扶壁鉄筋種別(i, 0, kD22);
+    b.Set扶壁鉄筋本数(i, 0, kCount);
+    Gen_CalD::FhkRebarKind[0][i] = kD22;
+    Gen_CalD::FhkRebarCount[0][i] = kCount;
+  }
+  b.Setフーチング鉄筋種別(0, kD16);
+  b.Setフーチング鉄筋ピッチ(kPitch);
+  Gen_CalC::RebarKind1 = kD16;
+  Gen_CalC::RebarPitch = kPitch;
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    b.Set抜出鉄筋種別(i, 0, kD16);
+    b.Set抜出鉄筋ピッチ(i, kPitch);
+    Gen_CalD::NukRebarKind[i] = kD16;
+    Gen_CalD::NukRebarPitch[i] = kPitch;
+  }
+}
 
 inline void ValidCase(CBlockInfo& b) {
   const double level[4] = {5.0, 3.0, 3.0, 0.0};
@@ -30,4 +76,5 @@ inline void ValidCase(CBlockInfo& b) {
   b.Set寸法(13, 0.3);  // Sh
   b.Set寸法(14, 0.5);  // counterfort top length
   b.Set寸法(15, 0.4);  // counterfort back height
+  ValidBars(b);
 }
