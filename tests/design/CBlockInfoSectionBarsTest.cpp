@@ -229,9 +229,9 @@ TEST_F(SectionBars, WhatNeedsNoBars) {
       {"the allowable-stress bars under the limit-state method", 1, clearAllowable},
       {"a limit-state front-wall position without a height", 1,
        [](CBlockInfo& b) {
-         b.Set検討前壁(0, NV);  // the others move up, the fourth is left blank
-         Gen_CalA::RebarKind1[3][0] = 0;
-         Gen_CalA::RebarKind1[3][1] = 0;
+         b.Set検討前壁(0, NV);  // the others move up with their own bars
+         Gen_CalA::RebarKind1[0][0] = 0;
+         Gen_CalA::RebarKind1[0][1] = 0;
        }},
       {"the limit-state sea side and lower face with one counterfort", 1,
        [](CBlockInfo& b) {
