@@ -233,7 +233,9 @@ CheckRefusal CBlockInfo::RangeFault() {
   for (const RangedInput& r : RangedInputs()) {
     if (r.value >= r.low && r.value <= r.high) continue;
     if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
-    std::string text = r.name + " " + FormatNumber(r.value, r.mask);
+    // A value past any box's width (a damaged file) in exponent form.
+    const bool wide = !(std::fabs(r.value) < 1E9);
+    std::string text = r.name + " " + (wide ? BoundText(r.value) : FormatNumber(r.value, r.mask));
     if (*r.unit != '\0') text += std::string(" ") + r.unit;
     return {text + " は範囲外です（" + BoundText(r.low) + "～" + BoundText(r.high) + "）。", r.input};
   }

@@ -96,12 +96,12 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
          b.Set荷重土圧(0, 32, NV);
        },
        true, {}, 0, true},
-      {"silent mode checks no dimension",
+      {"the silent check refuses what the check with messages refuses",
        [](CBlockInfo& b) {
          for (int item : {0, 1, 2, 4, 5, 12, 13}) b.Set寸法(item, NV);
          b.Set形状標高(0, NV);
        },
-       false, {}, 0, true},
+       false, {}, -1, false},
       {"a blank front-wall distance is only a warning",
        [](CBlockInfo& b) { b.Set形状種類(2); }, true, {"前壁水平距離が異常です。"}, 0, true},
       {"the warning is not shown silently", [](CBlockInfo& b) { b.Set形状種類(2); }, false, {}, 0, true},
