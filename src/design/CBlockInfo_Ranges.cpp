@@ -26,10 +26,21 @@ std::string BoundText(double v) {
   return s.str();
 }
 
-// The cells of a 3 x 2 factor table that the safety-factor page shows and
-// the limit-state engine reads: every limit state of the normal case and
-// the ultimate state of the seismic case.
-bool FactorCellShown(int state, int loadCase) { return loadCase == 0 || state == 0; }
+// Which cells of a 3 x 2 factor table the safety-factor page has a box
+// for. The fatigue row and the seismic serviceability cells have none; a
+// data file may hold anything there, and a value the engineer cannot see
+// or mend refuses nothing.
+enum class FactorBoxes {
+  Four,     // 終局常時, 使用限界, 終局地震時
+  Normal,   // 終局常時, 使用限界 (no seismic box)
+  Dynamic,  // 終局地震時, 使用限界 (the dynamic water pressure acts in the seismic case)
+};
+bool FactorCellShown(FactorBoxes boxes, int state, int loadCase) {
+  if (state == 2 || (state == 1 && loadCase == 1)) return false;
+  if (boxes == FactorBoxes::Normal) return loadCase == 0;
+  if (boxes == FactorBoxes::Dynamic) return !(state == 0 && loadCase == 0);
+  return true;
+}
 
 // A cell of a factor table as its page heads it.
 const char* FactorCellName(int state, int loadCase) {
@@ -63,22 +74,32 @@ std::vector<CBlockInfo::FactorCellRef> CBlockInfo::FactorCells() const {
     const char* name;
     const char* member;
     const double (*cells)[2];
+    FactorBoxes boxes;
   };
+  constexpr FactorBoxes four = FactorBoxes::Four;
   const Table tables[] = {
-      {"材料係数γc（コンクリート）", "GmC", GmC_},  {"材料係数γs（鉄筋）", "GmS", GmS_},
-      {"荷重係数γf（土圧）", "GfD", GfD_},           {"荷重係数γf（残留水圧）", "GfS", GfS_},
-      {"荷重係数γf（自重）", "GfJ", GfJ_},           {"荷重係数γf（底版反力）", "GfH", GfH_},
-      {"荷重係数γf（上載荷重）", "GfW", GfW_},       {"荷重係数γf（けん引力）", "GfK", GfK_},
-      {"荷重係数γf（動水圧）", "GfDs", GfDs_},       {"荷重係数γf（静水圧）", "GfF", GfF_},
-      {"荷重係数γf（背面土圧）", "GfDv", GfDv_},     {"荷重係数γf（前壁摩擦力）", "GfDf", GfDf_},
-      {"負の揚圧力(限界)の荷重係数", "GfPu", GfPu_}, {"部材係数γb（曲げ･軸方向耐力）", "GbA", GbA_},
-      {"部材係数γb（せん断耐力）", "GbC", GbC_},
+      {"材料係数γc（コンクリート）", "GmC", GmC_, four},
+      {"材料係数γs（鉄筋）", "GmS", GmS_, four},
+      {"荷重係数γf（土圧）", "GfD", GfD_, four},
+      {"荷重係数γf（残留水圧）", "GfS", GfS_, four},
+      {"荷重係数γf（自重）", "GfJ", GfJ_, four},
+      {"荷重係数γf（底版反力）", "GfH", GfH_, four},
+      {"荷重係数γf（上載荷重）", "GfW", GfW_, four},
+      {"荷重係数γf（けん引力）", "GfK", GfK_, FactorBoxes::Normal},
+      {"荷重係数γf（動水圧）", "GfDs", GfDs_, FactorBoxes::Dynamic},
+      {"荷重係数γf（静水圧）", "GfF", GfF_, four},
+      {"荷重係数γf（背面土圧）", "GfDv", GfDv_, four},
+      {"荷重係数γf（前壁摩擦力）", "GfDf", GfDf_, four},
+      {"負の揚圧力(限界)の荷重係数", "GfPu", GfPu_, FactorBoxes::Normal},
+      {"部材係数γb（曲げ･軸方向耐力）", "GbA", GbA_, four},
+      {"部材係数γb（せん断耐力）", "GbC", GbC_, four},
   };
   for (const Table& t : tables)
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 1; ++j)
-        if (FactorCellShown(i, j)) cells.push_back({t.name, t.member, t.cells[i][j], i, j});
-  for (int i = 0; i <= 2; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", GbB_[i], i, -1});
+        if (FactorCellShown(t.boxes, i, j)) cells.push_back({t.name, t.member, t.cells[i][j], i, j});
+  // Axial compression: the ultimate and the serviceability box.
+  for (int i = 0; i <= 1; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", GbB_[i], i, -1});
   // The structure factors the checks apply.
   for (const auto& [i, j] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
     cells.push_back({"構造物係数γi", "GiA", GiA_[i][j], i, j});

@@ -179,18 +179,30 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.SetGfD(0, 1, 0);
        },
        true, {"荷重係数γf（土圧）（終局地震時）が0または負です！"}, -1, false},
-      // No box shows the seismic serviceability and fatigue cells and the
-      // engine reads neither: a file's value there cannot be repaired and
-      // stops nothing.
-      {"a zero factor in a hidden seismic cell",
+      // No box shows the seismic serviceability and fatigue cells, the
+      // seismic cells of traction and uplift, the normal ultimate cell of
+      // the dynamic water pressure or the fatigue γb of axial compression:
+      // a file's value there cannot be repaired and stops nothing.
+      {"a zero factor in a hidden cell",
        [](CBlockInfo& b) {
          b.Set設計手法(1);
          b.SetGfD(1, 1, 0);
          b.SetGmC(2, 1, NV);
+         b.SetGfW(2, 0, -1);
+         b.SetGfK(0, 1, 0);
+         b.SetGfPu(0, 1, 0);
+         b.SetGfPu(2, 0, NV);
+         b.SetGfDs(0, 0, 0);
+         b.SetGfDs(2, 0, 0);
+         b.SetGbB(2, 0);
        },
        true, {}, 0, true},
-      {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, true,
-       {"部材係数γb（軸方向圧縮力）（疲労限界）が0または負です！"}, -1, false},
+      {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, true,
+       {"部材係数γb（軸方向圧縮力）（使用限界）が0または負です！"}, -1, false},
+      {"the dynamic water's seismic box", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGfDs(0, 1, 0); }, true,
+       {"荷重係数γf（動水圧）（終局地震時）が0または負です！"}, -1, false},
+      {"the uplift's serviceability box", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGfPu(1, 0, NV); }, true,
+       {"負の揚圧力(限界)の荷重係数（使用限界）が未入力です！"}, -1, false},
       {"a blank factor is refused though the product is above 0",
        [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"部材係数γb（せん断耐力）（終局地震時）が未入力です！"}, -1,
        false},

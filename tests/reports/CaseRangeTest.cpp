@@ -93,8 +93,8 @@ const Range kRanges[] = {
      [](CBlockInfo& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 520, 1, {"吊筋t"}},
     {"吊鉄筋の鉄筋径計算γb", kLimitState, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋Gb(v); }, 0.3, 5, 0.01,
      {"吊筋Gb"}},
-    {"動水圧の設計震度", kAllowable, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 1, 0.01, {"DsKh"}},
-    {"動水圧の水深Ｈ", kAllowable, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 50, 0.01, {"DsHH"}},
+    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 1, 0.01, {"DsKh"}},
+    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 50, 0.01, {"DsHH"}},
     {"上載荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(16, v); }, 0, 1000, 0.01,
      {"上載荷重", 16}},
     {"上載荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(32, v); }, 0, 1000, 0.01,
@@ -145,6 +145,10 @@ class CaseRange : public ReportFixture {
     std::filesystem::remove_all(Typedef::PrintFolder);
     MakeValidCase({0, 0, 1, method});
     r.prepare(Block());
+    // At the ends of the ranges of k, γb and τa the bars of this block
+    // need more than the largest diameter of the table: the engineer
+    // adopts the largest, 80 mm, whenever the dialog asks.
+    platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
     platform->ui.messages.clear();
   }
   bool Calculate() {
@@ -209,8 +213,8 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
        {"単重", 1}},
       {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 0); }, "荷重係数γf（上載荷重）（使用限界）が0または負です！",
        {"GfW", 1, 0}},
-      {1, [](CBlockInfo& b) { b.SetGbB(2, -1); }, "部材係数γb（軸方向圧縮力）（疲労限界）が0または負です！",
-       {"GbB", 2, -1}},
+      {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
+       {"GbB", 1, -1}},
       {0, [](CBlockInfo& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～200）。",
        {"許容応力度", 0}},
       {0, [](CBlockInfo& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
