@@ -110,7 +110,7 @@ const std::function<void()> kCases[] = {
       b.SetFGaiSw(1);
       b.Set示方Sw(0);
       Gen_CalD::FhkRebarCount[2][0] = 3;
-      Gen_CalD::NukRebarPitch[0] = 0;
+      Gen_CalD::NukRebarPitch[0] = 300;
     },
     [] {
       WholeCaseFooting::Set(0);
