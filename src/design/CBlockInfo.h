@@ -420,6 +420,11 @@ class CBlockInfo {
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
+  // Whether the input is a bar choice of the reinforcement page (a kind,
+  // pitch or count of either method). The check refuses the bars last, so
+  // a case whose first refusal names one is sound in every other input and
+  // the page where the bars are chosen may show it.
+  static bool OnReinforcementPage(const CheckInput& input);
   // The name of stored length item as the shape page and the messages
   // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
   static const char* DimensionName(std::int32_t item);
@@ -625,9 +630,8 @@ class CBlockInfo {
   };
   std::vector<FactorCellRef> FactorCells() const;
   static CheckRefusal FactorFault(const FactorCellRef& cell);
-  // The first switch, code or bar kind outside the values its table
-  // defines (only a data file brings one), or none. Codes the case reads
-  // and bar kinds of the method in use only.
+  // The first switch or code outside the values its table defines (only a
+  // data file brings one), or none. Codes the case reads only.
   CheckRefusal CodeFault() const;
   // The first value without physical sense for a block of a few metres
   // that has no range of its own (a dimension, a level far from the
@@ -644,10 +648,15 @@ class CBlockInfo {
     std::string mask;
     double value;
     CheckInput input;
+    bool bar = false;  // a pitch or count of the reinforcement page
   };
   std::vector<RangedInput> RangedInputs();
-  // The first ranged input outside its range, or none.
-  CheckRefusal RangeFault();
+  // The first ranged input outside its range, or none: the bars' pitches
+  // and counts (bars true) or every other input.
+  CheckRefusal RangeFault(bool bars);
+  // The first bar kind outside the bar table, or pitch or count of a place
+  // with a bar outside its range, or none.
+  CheckRefusal BarFault();
   // The first order or relation among inputs that is broken (tides, the
   // levels of the load profiles, the uplift's start, the traction level,
   // the counterfort's covers, σca below σck, submerged below saturated),

@@ -149,7 +149,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // for a haunch too thick); then each value against the range of its
   // physics.
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
-  if (CheckRefusal r = RangeFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = RangeFault(false); !r.message.empty()) return fail(std::move(r));
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail({"天端高≦ブロック付根高です！", {"形状標高", 0}});
 
@@ -182,6 +182,10 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The positions against the member they cut, once its height is known
   // sound, and their order.
   if (CheckRefusal r = CheckPositionFault(); !r.message.empty()) return fail(std::move(r));
+  // The bars last: a case refused only for its bars is sound in every
+  // other input, and the reinforcement page, where the bars are chosen,
+  // can show it (OnReinforcementPage).
+  if (CheckRefusal r = BarFault(); !r.message.empty()) return fail(std::move(r));
 
   // Counterfort lengths shorter than the haunch are lengthened to it: the
   // haunch has passed every check by now, and so has each length.
@@ -467,14 +471,30 @@ CheckRefusal CBlockInfo::CodeFault() const {
   for (const Code& c : codes)
     if (c.value < c.low || c.value > c.high)
       return {std::string(c.name) + "の指定 " + std::to_string(c.value) + " が異常です。", {c.member}};
+  return {};
+}
 
+CheckRefusal CBlockInfo::BarFault() {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
   for (const BarPlace& place : BarPlaces())
     for (const auto& [k, input] : place.kinds)
       if (k > Typedef1::kLastRebarKind) return {place.name + "の鉄筋種別 " + std::to_string(k) + " が異常です。", input};
-  return {};
+  // The pitch or count of a place with a bar.
+  return RangeFault(true);
+}
+
+bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {
+  static const char* const members[] = {
+      "前壁鉄筋種別",   "前壁鉄筋種別海側", "前壁鉄筋ピッチ",     "前壁鉄筋ピッチ海側", "底盤鉄筋種別",
+      "底盤鉄筋種別下側", "底盤鉄筋ピッチ",   "底盤鉄筋ピッチ下側", "フーチング鉄筋種別", "フーチング鉄筋ピッチ",
+      "扶壁鉄筋種別",   "扶壁鉄筋本数",     "抜出鉄筋種別",       "抜出鉄筋ピッチ",
+  };
+  for (const char* m : members)
+    if (input.member == m) return true;
+  // The limit-state method's bar tables.
+  return input.member.rfind("Gen_Cal", 0) == 0;
 }
 
 CheckRefusal CBlockInfo::MagnitudeFault() {

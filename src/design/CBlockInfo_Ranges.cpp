@@ -234,8 +234,10 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   for (const BarPlace& place : BarPlaces()) {
     const bool kind = std::any_of(place.kinds.begin(), place.kinds.end(),
                                   [](const auto& k) { return k.first >= 1 && k.first <= Typedef1::kLastRebarKind; });
+    const std::size_t before = rows.size();
     if (place.count) row(kind, place.name + "の本数", "本", 1, 50, "#0", place.amount, place.amountInput);
     else row(kind, place.name + "の鉄筋ピッチ", "mm", 50, 2000, "#0", place.amount, place.amountInput);
+    if (rows.size() > before) rows.back().bar = true;
   }
 
   // The chloride check of the limit-state method; C0 of 0 leaves a face
@@ -250,8 +252,9 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   return rows;
 }
 
-CheckRefusal CBlockInfo::RangeFault() {
+CheckRefusal CBlockInfo::RangeFault(bool bars) {
   for (const RangedInput& r : RangedInputs()) {
+    if (r.bar != bars) continue;
     if (r.value >= r.low && r.value <= r.high) continue;
     if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
     // A value past any box's width (a damaged file) in exponent form.
