@@ -410,8 +410,8 @@ class CBlockInfo {
   // a dimension that does not fit the block, a limit-state factor not
   // usable, a broken order of the inputs, a check position outside its
   // member: see CodeFault, MagnitudeFault, RangeFault, DimensionFault,
-  // LimitStateInputFault, OrderFault and CheckPositionFault. Only values
-  // the case reads are looked at. Nothing of the case moves before every
+  // LimitStateInputFault, OrderFault, CheckPositionFault and, last of all,
+  // BarFault. Only values the case reads are looked at. Nothing of the case moves before every
   // check has passed; then the blank check positions move to the end and,
   // with messages only, 寸法(14) and 寸法(15) may be lengthened to the
   // haunch thickness.

@@ -493,6 +493,35 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
   EXPECT_TRUE(b.Refusal().input.member.empty());
 }
 
+// The bars are refused after every other input: a case with a bar fault
+// and another fault is named by the other, and a case refused for its bars
+// alone names an input of the reinforcement page, in both modes.
+TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  for (bool disp : {true, false}) {
+    SCOPED_TRACE(disp);
+    b.FileNew();
+    ValidCase(b);
+    b.Set前壁鉄筋種別(0, 0, 5);
+    b.Set前壁鉄筋ピッチ(0, 0);
+    b.Set許容応力度(0, 0);
+    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(b.Refusal().input.member, "許容応力度");
+    EXPECT_FALSE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
+    b.Set許容応力度(0, 24);
+    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(b.Refusal().message, "前壁内側①の鉄筋ピッチ 0 mm は範囲外です（50～2000）。");
+    EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
+    b.Set前壁鉄筋種別(0, 0, 13);
+    EXPECT_EQ(b.DataCheck(disp), -1);
+    EXPECT_EQ(b.Refusal().message, "前壁内側①の鉄筋種別 13 が異常です。");
+    EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
+  }
+  EXPECT_TRUE(CBlockInfo::OnReinforcementPage({"Gen_CalD::FhkRebarCount", 0, 0}));
+  EXPECT_FALSE(CBlockInfo::OnReinforcementPage({"寸法", 1}));
+  EXPECT_FALSE(CBlockInfo::OnReinforcementPage({}));
+}
+
 TEST_F(CBlockInfoCheck, EveryRunStartsInvalid) {
   CBlockInfo& b = Typedef::BlockInfo();
   ValidCase(b);
