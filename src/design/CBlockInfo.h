@@ -411,10 +411,10 @@ class CBlockInfo {
   // usable, a broken order of the inputs, a check position outside its
   // member: see CodeFault, MagnitudeFault, RangeFault, DimensionFault,
   // LimitStateInputFault, OrderFault, CheckPositionFault and, last of all,
-  // BarFault. Only values the case reads are looked at. Nothing of the case moves before every
-  // check has passed; then the blank check positions move to the end and,
-  // with messages only, 寸法(14) and 寸法(15) may be lengthened to the
-  // haunch thickness.
+  // BarFault. Only values the case reads are looked at. Nothing of the
+  // case moves before every check has passed; then the blank check
+  // positions move to the end and, with messages only, 寸法(14) and
+  // 寸法(15) may be lengthened to the haunch thickness.
   std::int16_t DataCheck(bool DispFlag);
   // The first refusal of the last DataCheck, with messages or silent, and
   // the input it names; an empty message when the case passed. Warnings
