@@ -172,13 +172,16 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEngineersWords) {
   ValidCase(b);
   b.Set設計手法(1);
   // A base slab 25 cm thick under covers of 23 cm (the page shows whole
-  // centimetres) with bars of kind 12 chosen: the input check lets it
-  // through, the engine finds no effective depth to the bar centres.
+  // centimetres) with bars of kind 12 at 250 mm chosen: the input check
+  // lets it through, the engine finds no effective depth to the bar
+  // centres.
   b.Set寸法(2, 0.25);
   b.Setかぶり(2, 23);
   b.Setかぶり(3, 23);
   for (auto& position : Gen_CalB::RebarKind1)
     for (std::int16_t& kind : position) kind = 12;
+  for (auto& position : Gen_CalB::RebarPitch)
+    for (auto& pitch : position) pitch = 250;
   DataToForm(Pages());
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
@@ -220,7 +223,9 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {64, 0, "2", {"設計法の指定 2 が異常です。"}},
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
       {43, 0, "3", {"吊鉄筋数の指定 3 が異常です。"}},
-      {147, 0, "3", {"埋込長計算のfbodのγcの指定 3 が異常です。"}},
+      // γc of fbod is a code of the limit-state method only.
+      {147, 0, "3", {"埋込長計算のfbodのγcの指定 3 が異常です。"}, 1},
+      {147, 0, "3", {"計算終了"}, 0},
       // A check box shows 2 checked and stores the 1 it shows.
       {162, 0, "2", {"計算終了"}},
       {156, 0, "2", {"計算終了"}},

@@ -129,7 +129,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
       SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
       OpenWith({0, 0, 1, method}, r.line, r.item, r.value);
       // A third and a fourth layer below the two of the valid case.
-      const double level[4] = {0.0, -1.0, -1.0, -2.0};
+      const double level[4] = {-3.0, -3.2, -3.2, -3.5};
       const std::int32_t levelKey = r.profile == 0 ? 1 : 2, intensityKey = r.profile == 0 ? 16 : 32;
       for (std::int16_t i = 4; r.profile >= 0 && i < 8; ++i) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
@@ -153,17 +153,20 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
     SCOPED_TRACE(standard);
     OpenWith({0, 0, 1, 0}, std::vector<ItemEdit>{});
     Block().Set設計基準仕様(standard);
-    EXPECT_EQ(Block().DataCheck(false), 0);
+    const std::string message = "設計基準の指定 " + std::to_string(standard) + " が異常です。";
+    EXPECT_EQ(Block().DataCheck(false), -1);
+    EXPECT_EQ(Block().Refusal().message, message);
+    EXPECT_TRUE(platform->ui.Texts().empty());
     EXPECT_EQ(Block().DataCheck(true), -1);
     EXPECT_FALSE(Block().有効());
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"設計基準の指定 " + std::to_string(standard) + " が異常です。"});
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{message});
   }
 }
 
 // Switches and codes outside the values their tables define, bar kinds
 // beyond the bar table: the calculate command refuses them with the input
-// and the value named. The silent check, which enables the commands, looks
-// at the earth pressure only. A bar kind counts under the method whose bar
+// and the value named. The silent check, which enables the commands,
+// refuses the same case without a word. A bar kind counts under the method whose bar
 // choices it is (the other method neither reads nor shows it). Line numbers
 // of the file of a pattern-1 case.
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
@@ -184,7 +187,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       {148, 0, "2", "丸めの方法の指定 2 が異常です。"},
       {161, 0, "2", "T1dに使用する降伏強度の指定 2 が異常です。"},
       {162, 0, "2", "扶壁二枚時の固定ばりの使用の指定 2 が異常です。"},
-      {124, 0, "2", "終局限界/地震時のγbの指定 2 が異常です。"},
+      {124, 0, "2", "終局限界/地震時のγbの指定 2 が異常です。", 1},
       {138, 1, "2", "底版設計荷重の指定 2 が異常です。"},
       {140, 0, "2", "塩化物イオンの検討の指定 2 が異常です。"},
       {15, 0, "9", "形状の種類の指定 9 が異常です。"},
@@ -199,7 +202,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       {43, 0, "3", "吊鉄筋数の指定 3 が異常です。"},
       {43, 1, "2", "吊鉄筋の状態の指定 2 が異常です。"},
       {61, 0, "2", "吊鉄筋の計算側の指定 2 が異常です。"},
-      {147, 0, "3", "埋込長計算のfbodのγcの指定 3 が異常です。"},
+      {147, 0, "3", "埋込長計算のfbodのγcの指定 3 が異常です。", 1},
       {45, 0, "13", "前壁内側①の鉄筋種別 13 が異常です。", 0},
       {111, 1, "32767", "前壁外側④の鉄筋種別 32767 が異常です。", 0},
       {51, 1, "13", "底版上側③の鉄筋種別 13 が異常です。", 0},
@@ -221,13 +224,16 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
                                       << method);
       OpenWith({0, 0, 1, method}, r.line, r.item, r.value);
-      EXPECT_EQ(Block().DataCheck(false), 0);
-      EXPECT_TRUE(Block().有効());
-      EXPECT_TRUE(platform->ui.Texts().empty());
       if (r.method >= 0 && r.method != method) {
+        EXPECT_EQ(Block().DataCheck(false), 0);
+        EXPECT_TRUE(Block().有効());
         ExpectCalculated();
         continue;
       }
+      EXPECT_EQ(Block().DataCheck(false), -1);
+      EXPECT_FALSE(Block().有効());
+      EXPECT_TRUE(platform->ui.Texts().empty());
+      EXPECT_EQ(Block().Refusal().message, r.message);
       EXPECT_EQ(Block().DataCheck(true), -1);
       EXPECT_FALSE(Block().有効());
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
@@ -240,7 +246,7 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
 TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
   const std::vector<ItemEdit> rows[] = {
       {{2, 1, "0"}}, {{15, 0, "1"}},  {{15, 0, "3"}},  {{43, 0, "2"}},
-      {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}, {45, 1, "4"}}, {{45, 0, "12"}}, {{94, 0, "-3"}},
+      {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}, {45, 1, "4"}}, {{45, 0, "12"}, {45, 2, "250"}}, {{94, 0, "-3"}},
       {{94, 0, "12"}}, {{2, 0, "3111"}}, {{64, 0, "1"}},
       // Every switch of 0 and 1 at each end at once.
       {{2, 0, "3111"}, {125, 0, "1"}, {64, 0, "1"}, {156, 0, "1"}, {148, 0, "1"}, {161, 0, "1"}, {162, 0, "1"},
@@ -259,7 +265,8 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
 }
 
 // Magnitudes without physical sense for a block of a few metres: the
-// calculate command refuses them and names the input and its bound. The
+// calculate command refuses them and names the input and its bound or its
+// range. The
 // materials, factors and bars of one method are looked at under it only,
 // a dimension under the shape that has it.
 TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
@@ -279,27 +286,27 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"Tt", {{17, 1, "1E+300"}}, "底版厚Ttの絶対値が100mを超えています！"},
       {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tzの絶対値が100mを超えています！"},
       // Named before the covers are compared with the thicknesses.
-      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶりの絶対値が1000cmを超えています！"},
+      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶり 1e+300 cm は範囲外です（1～30）。"},
       // Named before the crown is compared with it.
       {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！", 0, 2},
       {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！", 0, 0, 1},
       {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
-      {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶりの絶対値が1000cmを超えています！"},
-      {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅の絶対値が10000cmを超えています！"},
-      {"σsa", {{6, 0, "1E+300"}}, "許容応力度σsa(主鉄筋)の絶対値が10000N/mm2を超えています！"},
-      {"σck", {{5, 0, "10001"}}, "許容応力度σckの絶対値が10000N/mm2を超えています！"},
-      {"Ec", {{66, 0, "1E+300"}}, "Ecの絶対値が10000kN/mm2を超えています！", 1},
-      {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "fyk(吊鉄筋)の絶対値が10000N/mm2を超えています！", 1},
-      {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数の絶対値が100を超えています！", 1},
-      {"a limit-state pitch", {{94, 2, "1E+300"}}, "限界状態設計法の前壁陸側①の鉄筋ピッチの絶対値が10000mmを超えています！",
+      {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶり -1e+300 cm は範囲外です（1～30）。"},
+      {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅 1e+300 cm は範囲外です（5～10000）。"},
+      {"σsa", {{6, 0, "1E+300"}}, "主鉄筋の許容引張応力度σsa 1e+300 N/mm2 は範囲外です（50～600）。"},
+      {"σck", {{5, 0, "10001"}}, "設計基準強度σck 10001.0 N/mm2 は範囲外です（10～200）。"},
+      {"Ec", {{66, 0, "1E+300"}}, "ヤング係数Ec 1e+300 kN/mm2 は範囲外です（10～60）。", 1},
+      {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "吊鉄筋の引張降伏強度fyk 1e+300 N/mm2 は範囲外です（150～1000）。", 1},
+      {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数（上(内)筋） 1e+300 は範囲外です（0.001～0.05）。", 1},
+      {"a limit-state pitch", {{94, 0, "5"}, {94, 2, "1E+300"}}, "限界状態設計法の前壁陸側①の鉄筋ピッチ 1e+300 mm は範囲外です（50～2000）。",
        1},
-      {"unit weight", {{13, 1, "1E+300"}}, "単位体積重量（鉄筋コンクリート）の絶対値が1000kN/m3を超えています！"},
-      {"surcharge", {{8, 1, "1E+300"}}, "上載荷重（地震時）の絶対値が100000kN/m2を超えています！"},
-      {"earth pressure", {{23, 1, "1E+300"}}, "土圧荷重（常時）の絶対値が100000kN/m2を超えています！"},
-      {"traction", {{57, 0, "1E+300"}}, "けん引力の絶対値が100000kN/mを超えています！"},
-      {"a pitch", {{45, 2, "20000"}}, "前壁内側①の鉄筋ピッチの絶対値が10000mmを超えています！"},
-      {"a bar count", {{53, 2, "32767"}}, "扶壁斜め筋（1箇所目1段目）の本数の絶対値が1000本を超えています！"},
+      {"unit weight", {{13, 1, "1E+300"}}, "鉄筋コンクリートの単位体積重量 1e+300 kN/m3 は範囲外です（15～35）。"},
+      {"surcharge", {{8, 1, "1E+300"}}, "上載荷重（地震時） 1e+300 kN/m2 は範囲外です（0～1000）。"},
+      {"earth pressure", {{23, 1, "1E+300"}}, "土圧荷重（常時） 1e+300 kN/m2 は範囲外です（0～1000）。"},
+      {"traction", {{57, 0, "1E+300"}}, "けん引力 1e+300 kN/m は範囲外です（0～2000）。"},
+      {"a pitch", {{45, 0, "5"}, {45, 2, "20000"}}, "前壁内側①の鉄筋ピッチ 20000 mm は範囲外です（50～2000）。"},
+      {"a bar count", {{53, 0, "5"}, {53, 2, "32767"}}, "扶壁斜め筋（1箇所目1段目）の本数 32767 本 は範囲外です（1～50）。"},
       {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.Lとブロック据付高の差が100mを超えています！"},
       {"the crown", {{3, 0, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（標高）とブロック据付高の差が100mを超えています！"},
@@ -333,11 +340,11 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
   };
   const Row rows[] = {
       {{{6, 0, "1E+300"}}, 1},      // σsa
-      {{{45, 2, "20000"}}, 1},      // a pitch of the allowable-stress bars
-      {{{53, 2, "32767"}}, 1},      // a count of the allowable-stress bars
+      {{{45, 0, "5"}, {45, 2, "20000"}}, 1},  // a pitch of the allowable-stress bars
+      {{{53, 0, "5"}, {53, 2, "32767"}}, 1},  // a count of the allowable-stress bars
       {{{66, 0, "1E+300"}}, 0},     // Ec
       {{{163, 1, "1E+300"}}, 0},    // Wlim
-      {{{94, 2, "1E+300"}}, 0},     // a pitch of the limit-state bars
+      {{{94, 0, "5"}, {94, 2, "1E+300"}}, 0},  // a pitch of the limit-state bars
       {{{140, 0, "1"}, {141, 0, "1E+300"}}, 0},  // Clim of a chloride check
   };
   for (const Row& r : rows) {
@@ -351,9 +358,9 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
 // calculated.
 TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
   const std::vector<ItemEdit> rows[] = {
-      {{125, 0, "1"}, {125, 1, "96.5"}},  // 100 m above the installation level -3.5
+      {{125, 0, "1"}, {125, 1, "-103.5"}},  // 100 m below the installation level -3.5
       {{125, 0, "0"}, {125, 1, "1E+300"}},  // not considered
-      {{4, 0, "96.5"}, {4, 1, "-103.5"}},
+      {{4, 0, "96.5"}, {4, 1, "86.5"}},  // a tidal range of 10 m, 100 m above
       {{40, 0, "0"}, {40, 1, "4.5"}},  // the foot and the top of the wall
       {{106, 0, "4.5"}},  // the counterfort's top
   };

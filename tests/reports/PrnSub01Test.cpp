@@ -43,6 +43,9 @@ TEST_F(PrnSub01Test, SectionNumbersFollowTheTractionForce) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.traction);
+    // The input check refuses a negative traction; the chapter still
+    // takes one for none.
+    Block().Setけん引力(0.0);
     MakeValidCase();
     Block().Setけん引力(r.traction);
     Block().Setけん引位置(-1.25);

@@ -198,13 +198,16 @@ void InputPages::UpdateCommandState() {
   CBlockInfo& c = Typedef::BlockInfo();
   c.DataCheck(false);
   const bool valid = c.有効();
+  // A case refused for its bars alone keeps the reinforcement page open:
+  // the bars are chosen there.
+  const bool rebar = valid || CBlockInfo::OnReinforcementPage(c.Refusal().input);
   if (tlbMain_) {
     tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Cal"), valid);
     tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Print"), valid);
   }
-  tlbItem->SetButtonEnabled(6, valid);
+  tlbItem->SetButtonEnabled(6, rebar);
   tlbItem->SetButtonEnabled(7, valid);
-  mnuInput[5]->setEnabled(valid);
+  mnuInput[5]->setEnabled(rebar);
   mnuInput[6]->setEnabled(valid);
   if (mnuPrint_) mnuPrint_->setEnabled(valid);
   if (mnuCal_) {

@@ -334,6 +334,30 @@ TEST_F(ReinforcementPage, AKindTypedWithItsLetterIsThatKind) {
   EXPECT_EQ(Messages().size(), 0u);
 }
 
+// A bar chosen without its pitch: the silent check refuses the case as the
+// calculate command would, so 計算 and the schematic page stay closed; the
+// reinforcement page, where the pitch is typed, stays open, and with the
+// pitch the case passes.
+TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
+  OpenWholeCase();
+  QAction* calculate = W().tlbMain->Button(W().tlbMain->IndexOf("Cal"));
+  ASSERT_TRUE(calculate->isEnabled());
+  B().Set前壁鉄筋ピッチ(0, 0);
+  DataToForm(Pages());
+  EXPECT_FALSE(calculate->isEnabled());
+  EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
+  EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
+  EXPECT_EQ(B().Refusal().message, "前壁内側①の鉄筋ピッチ 0 mm は範囲外です（50～2000）。");
+  ShowPage(5, 0);
+  ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
+  Enter("txt前壁鉄筋ピッチ(0)", "250");
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 250);
+  ShowPage(1);
+  EXPECT_TRUE(calculate->isEnabled());
+  EXPECT_TRUE(Pages().mnuInput[6]->isEnabled());
+  EXPECT_TRUE(Messages().empty());
+}
+
 // A kind the bar table has no bar for (a data file brings one): the box
 // shows no bar and the case keeps the kind through Enter, page switches, a
 // save and the calculate command, whose check names the box's place each

@@ -64,29 +64,19 @@ TEST_P(FourthRowOther, NoBondStressRow) {
 
 INSTANTIATE_TEST_SUITE_P(OptionValues, FourthRowOther, ::testing::Values("-1", "2"));
 
-// The whole case with its dimensions blanked: the earth pressure is
-// complete, so the page opens; no tab ends the program or shows a number
-// that is not one.
+// The whole case with its dimensions blanked: the silent check refuses it
+// as the calculate command would, so the page stays closed and no tab
+// calculates anything.
 class BlankDimensions : public ReinforcementPageFixture {};
 
-TEST_F(BlankDimensions, EveryTabShowsNumbersOrSaysWhichMemberFailed) {
+TEST_F(BlankDimensions, ThePageStaysClosed) {
   WholeCaseFixture::BuildWholeCase();
   for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) B().Set寸法(item, Math01::NoValue);
   DataToForm(Pages());
+  EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
   ShowPage(5);
-  ASSERT_EQ(Pages().sstRoot[5]->isVisible(), true) << "the page opens";
-  const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
-  const char* members[] = {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"};
-  for (int tab = 0; tab < 5; ++tab) {
-    SCOPED_TRACE(tab);
-    const std::size_t before = Messages().size();
-    ShowPage(5, tab);
-    for (std::size_t m = before; m < Messages().size(); ++m)
-      EXPECT_EQ(Messages()[m].rfind(members[tab], 0), 0u) << Messages()[m];
-    const FlexGrid& g = Grid(tab);
-    for (int r = 0; r < g.Rows(); ++r)
-      for (int c = 0; c < g.Cols(); ++c) EXPECT_FALSE(g.TextMatrix(r, c).contains(notANumber)) << r << "," << c;
-  }
+  EXPECT_FALSE(Pages().sstRoot[5]->isVisible());
+  EXPECT_TRUE(Messages().empty());
 }
 
 // A counterfort spacing so large that the front wall's moment overflows:
