@@ -37,6 +37,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/sketch/PicSub01.h"
 
 namespace {
@@ -236,21 +237,25 @@ void MainWindow::Load() {
 // ---------------------------------------------------------------- File menu
 
 void MainWindow::mnuNew_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileNew(*this);
 }
 
 void MainWindow::mnuOpen_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileOpen(*this);
 }
 
 void MainWindow::mnuUpdate_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileSave(*this);
 }
 
 void MainWindow::mnuCreateNewFile_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileSaveAs(*this);
 }
@@ -259,6 +264,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
   // The entry's path is taken before the save question: saving may move
   // the entries.
   const std::string path = RecentFilePath(index);
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   if (!FileSub::AskToSave(*this)) return;
   CBlockInfo& c = Typedef::BlockInfo();
@@ -273,6 +279,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
 void MainWindow::mnuPrint_Click() { PrnSub00::OpenPrintViewer(*this); }
 
 void MainWindow::mnuEnd_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
   c.DataCheck(true);
@@ -284,6 +291,12 @@ void MainWindow::mnuEnd_Click() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!leaving_) {
+    // A box with a text it cannot take keeps the window open: the message
+    // has said why.
+    if (!TypedInput::FocusedInputAccepted()) {
+      e->ignore();
+      return;
+    }
     FormToData(*pages_);
     if (!FileSub::AskToSave(*this)) {
       e->ignore();
@@ -297,6 +310,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------- calculate
 
 void MainWindow::mnuCalRun_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();

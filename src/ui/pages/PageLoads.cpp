@@ -23,6 +23,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/sketch/PicSub01.h"
 
 using namespace PageBuild;
@@ -40,8 +41,8 @@ QString GridText(double v) { return Q(FormatNumber(v, kGridMask)); }
 // the copy back stores as the marker again: a value never entered stays
 // missing for the input check, however often the pages are copied.
 QString EarthText(double v) { return v == Math01::NoValue ? QString() : GridText(v); }
-double Cell(const FlexGrid* g, int row, int col) { return ValOrNone(Str(g->TextMatrix(row, col))); }
-double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+double Cell(const FlexGrid* g, int row, int col) { return FormValues::ValueIn(Str(g->TextMatrix(row, col))); }
+double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 
 const char* const kCountMessage = "荷重数は、２～５箇所です";
 
@@ -197,6 +198,8 @@ bool PageLoads::CheckDoatuLayout(int i) {
 // ---------------------------------------------------------------- cell editors
 
 void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
+  // A cell takes a number or nothing, as a number box does.
+  TypedInput::NumberRule(editor);
   // Every change writes the editor's text into the current cell.
   Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
     const std::string text = Str(editor->text());
@@ -239,6 +242,8 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
                     : kind == kResidual ? txt荷重残留水圧cell[index]
                     : kind == kPullBack ? txt荷重引波圧cell
                                         : txt荷重地盤反力cell;
+  // The cell is left for the next one: what was typed must stand.
+  if (!TypedInput::NumberAccepted(editor)) return;
   g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
   auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
