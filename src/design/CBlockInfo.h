@@ -14,9 +14,40 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Var.h"
+
+// The input a refusal of the input check names: the case member the pages
+// transfer it to, by its declared name ("単位重量", "検討前壁", "寸法", …),
+// and up to two indices as its accessor takes them (-1 where unused).
+// An empty member: the refusal names no single input.
+//
+// The members named (indices as their accessors take them):
+//   寸法 (item), 吊筋 (item 0-3), かぶり (item), 単重 (item), 潮位 (item),
+//   許容応力度 (item), 形状標高 (item), 上載荷重 (key 16/32/64),
+//   荷重土圧 / 荷重残留水圧 / 荷重引波圧 / 荷重地盤反力 (point, key),
+//   荷重土圧数 (profile), 荷重揚圧力 / 荷重揚圧力G (item),
+//   けん引力, けん引位置, Fck, Ec, Fyk1, Es, Fyk2, Wlim (Sw), Clim, Gcl,
+//   T_, Dk, D0, C0 (item), DsLv, DsHH, DsKh, 吊筋k, 吊筋t, 吊筋Gb, 吊筋Alf,
+//   吊筋γi, 吊筋γf, the factor tables GmC … GiA (state, case) and GbB
+//   (state), 検討前壁 (no), 検討扶壁 (no), 検討底盤, the codes by their
+//   accessors (設計基準仕様, 検討パターン, DsSw, …), the bars of the
+//   allowable stress method by their accessors (前壁鉄筋種別 (no1, no2),
+//   前壁鉄筋ピッチ (no), 扶壁鉄筋本数 (no, no2), …) and those of the
+//   limit-state method by their tables (Gen_CalA::RebarKind1 (section,
+//   side), Gen_CalA::RebarPitch (section, side), Gen_CalD::FhkRebarCount
+//   (layer, section), Gen_CalD::NukRebarPitch (joint), …).
+struct CheckInput {
+  std::string member;
+  int index1 = -1;
+  int index2 = -1;
+};
+struct CheckRefusal {
+  std::string message;
+  CheckInput input;
+};
 
 class CBlockInfo {
  public:
@@ -369,24 +400,29 @@ class CBlockInfo {
   double けん引位置() const { return けん引位置_; }
   void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
 
-  // (CBlockInfo_Check.cpp) Checks the case and sets 有効. DispFlag false:
-  // only the earth-pressure input, silently. DispFlag true: every check,
-  // the first finding shown in a message box. Returns -1 after a hard error
-  // (有効 false), else 0 (有効 false when the earth pressure is incomplete).
-  // Moves blank check positions to the end; with messages, once every
-  // check has passed, may lengthen 寸法(14) and 寸法(15) to the haunch
-  // thickness.
-  // Under the limit-state method, every factor and chloride input must be
-  // usable in both modes: a factor of the page not entered or not
-  // positive, or with the chloride check a Clim, γcl, t or Dk of 0 or less,
-  // refuses the case.
-  // With messages, also refused: a switch, code or bar kind outside its
-  // table (named with its value), a value without physical sense for a
-  // block of a few metres (named with its bound), a dimension that does not
-  // fit the block (named with what it must fit) and a check position
-  // outside its member: see CodeFault, MagnitudeFault, DimensionFault and
-  // CheckPositionFault. Only values the case reads are looked at.
+  // (CBlockInfo_Check.cpp) Checks the case and sets 有効. Both modes make
+  // every check and refuse the same cases, with the same first refusal
+  // (Refusal()); DispFlag true shows the findings in message boxes,
+  // DispFlag false shows nothing. Returns -1 after a hard error (有効
+  // false), else 0 (有効 false when the earth pressure is incomplete).
+  // Refused: a switch, code or bar kind outside its table, a value
+  // without physical sense or outside its physical range (RangedInputs),
+  // a dimension that does not fit the block, a limit-state factor not
+  // usable, a broken order of the inputs, a check position outside its
+  // member: see CodeFault, MagnitudeFault, RangeFault, DimensionFault,
+  // LimitStateInputFault, OrderFault and CheckPositionFault. Only values
+  // the case reads are looked at. Nothing of the case moves before every
+  // check has passed; then the blank check positions move to the end and,
+  // with messages only, 寸法(14) and 寸法(15) may be lengthened to the
+  // haunch thickness.
   std::int16_t DataCheck(bool DispFlag);
+  // The first refusal of the last DataCheck, with messages or silent, and
+  // the input it names; an empty message when the case passed. Warnings
+  // that refuse nothing (an adjustment, a remark) are not refusals.
+  const CheckRefusal& Refusal() const { return refusal_; }
+  // The name of stored length item as the shape page and the messages
+  // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
+  static const char* DimensionName(std::int32_t item);
   // A level of the case (tide, fill, earth-pressure point, dynamic-water
   // level ...) lies at most this far (m) above or below the installation
   // level of the block: the deepest quay walls stand in some 20 m of water
@@ -573,34 +609,63 @@ class CBlockInfo {
 
   // The reset of a fresh case, family by family in the order below.
   void ResetCase();
-  // The tables of partial safety factors, [case 0-2][column 0-1], whose
-  // cells the safety-factor page shows must be entered and positive (the
-  // structure factors γi not among them).
-  std::array<const double (*)[2], 15> FactorTables() const {
-    return {GmC_, GmS_, GfD_, GfS_, GfJ_, GfH_, GfW_, GfF_, GfDv_, GfDf_, GfPu_, GfK_, GfDs_, GbA_, GbC_};
-  }
-  // The message of the first limit-state input the engine cannot use, or
-  // nullptr (always nullptr under the allowable stress method).
-  const char* LimitStateInputFault() const;
-  // The message of the first switch, code or bar kind outside the values
-  // its table defines (only a data file brings one), or empty. Bar kinds
-  // of the method in use only.
-  std::string CodeFault() const;
-  // The message of the first value without physical sense for a block of a
-  // few metres (a magnitude beyond its bound, a level far from the block),
-  // or empty. Only what the case reads: materials, factors and bars of the
-  // method in use, loads of the cases and options in use, dimensions of the
-  // shape type, the hanging bars of the layout.
-  std::string MagnitudeFault();
-  // The message of the first dimension of the shape type that does not fit
-  // the block it belongs to (not entered, 0 or less where a length is
-  // needed, negative, or too large for what holds it), or empty; the
-  // hanging-bar dimensions of the layout included.
-  std::string DimensionFault();
-  // The message of the first check position outside its member (the front
-  // wall from the top of the base slab to its top, the counterfort up to
-  // its top), or empty.
-  std::string CheckPositionFault();
+  // The first limit-state input the engine cannot use (a factor not
+  // entered, 0 or less or out of range, named by its table and cell; γcl
+  // of 0 or less), or none (always none under the allowable stress method).
+  CheckRefusal LimitStateInputFault() const;
+  // A cell of a factor table the page shows and the checks read: the
+  // table as the page names it, its member, the value, and the limit state
+  // and load case (-1 for GbB, which has no load case).
+  struct FactorCellRef {
+    const char* table;
+    const char* member;
+    double value;
+    int state;
+    int loadCase;
+  };
+  std::vector<FactorCellRef> FactorCells() const;
+  static CheckRefusal FactorFault(const FactorCellRef& cell);
+  // The first switch, code or bar kind outside the values its table
+  // defines (only a data file brings one), or none. Codes the case reads
+  // and bar kinds of the method in use only.
+  CheckRefusal CodeFault() const;
+  // The first value without physical sense for a block of a few metres
+  // that has no range of its own (a dimension, a level far from the
+  // block), or none. Only what the case reads.
+  CheckRefusal MagnitudeFault();
+  // The range table (CBlockInfo_Ranges.cpp): every input with a physical
+  // range that the case reads (by its method, pattern, shape, switches and
+  // options), named as its page names it, with its unit, range and the
+  // mask its value is shown in.
+  struct RangedInput {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+  };
+  std::vector<RangedInput> RangedInputs();
+  // The first ranged input outside its range, or none.
+  CheckRefusal RangeFault();
+  // The first order or relation among inputs that is broken (tides, the
+  // levels of the load profiles, the uplift's start, the traction level,
+  // the counterfort's covers, σca below σck, submerged below saturated),
+  // named with both inputs, or none.
+  CheckRefusal OrderFault();
+  // The first dimension of the shape type that does not fit the block it
+  // belongs to (not entered, 0 or less where a length is needed, negative,
+  // or too large for what holds it), or none; the hanging-bar dimensions of
+  // the layout included.
+  CheckRefusal DimensionFault();
+  // The first check position outside its member (the front wall from the
+  // top of the base slab to its top, the counterfort up to its top), named
+  // by the box it was typed into, or counterfort sections out of order.
+  CheckRefusal CheckPositionFault();
+  // Moves the entered front-wall check positions up over blank ones and a
+  // counterfort position typed in the second box alone into the first.
+  // Not a change of the case.
+  void MoveUpFrontWallPositions();
   // Whether the case's shape type and counterfort count read 寸法(item).
   bool ReadsDimension(std::int32_t item) const;
   // Which hanging-bar dimensions the hanging-bar design of the case reads:
@@ -615,12 +680,14 @@ class CBlockInfo {
   };
   HangingBarReads HangingBarsRead();
   // The places of bars of the method in use, as the input check names
-  // them, with their kinds and their pitch (mm) or, for a counterfort
-  // layer, their number of bars; the footing's with a footing only.
+  // them, with their kinds (each with its input) and their pitch (mm) or,
+  // for a counterfort layer, their number of bars; the footing's with a
+  // footing only.
   struct BarPlace {
     std::string name;
-    std::vector<std::int16_t> kinds;
+    std::vector<std::pair<std::int16_t, CheckInput>> kinds;
     double amount = 0;
+    CheckInput amountInput;
     bool count = false;
   };
   std::vector<BarPlace> BarPlaces() const;
@@ -628,6 +695,7 @@ class CBlockInfo {
   void ShowCheckMessage(const std::string& text, bool show);
 
   bool 有効_ = false;
+  CheckRefusal refusal_;
   bool modifyFlag_ = false;
   bool printFileFlag_ = false;
 

@@ -73,3 +73,15 @@ std::int16_t CBlockInfo::検討扶壁数() const {
   if (検討扶壁_[0] > Math01::NoValue) return 2;
   return 1;
 }
+
+void CBlockInfo::MoveUpFrontWallPositions() {
+  double kept[4];
+  int n = 0;
+  for (int i = 0; i <= 3; ++i)
+    if (検討前壁_[i] != Math01::NoValue) kept[n++] = 検討前壁_[i];
+  for (int i = 0; i <= 3; ++i) 検討前壁_[i] = i < n ? kept[i] : Math01::NoValue;
+  if (!(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue) {
+    検討扶壁_[0] = 検討扶壁_[1];
+    検討扶壁_[1] = Math01::NoValue;
+  }
+}

@@ -96,12 +96,12 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
          b.Set荷重土圧(0, 32, NV);
        },
        true, {}, 0, true},
-      {"silent mode checks no dimension",
+      {"the silent check refuses what the check with messages refuses",
        [](CBlockInfo& b) {
          for (int item : {0, 1, 2, 4, 5, 12, 13}) b.Set寸法(item, NV);
          b.Set形状標高(0, NV);
        },
-       false, {}, 0, true},
+       false, {}, -1, false},
       {"a blank front-wall distance is only a warning",
        [](CBlockInfo& b) { b.Set形状種類(2); }, true, {"前壁水平距離が異常です。"}, 0, true},
       {"the warning is not shown silently", [](CBlockInfo& b) { b.Set形状種類(2); }, false, {}, 0, true},
@@ -118,8 +118,8 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set許容応力度(4, 0);
          b.Setかぶり(0, 60);
        },
-       true, {"σsaが0以下です！"}, -1, false},
-      {"τa", [](CBlockInfo& b) { b.Set許容応力度(6, -1); }, true, {"τaが0以下です！"}, -1, false},
+       true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
+      {"τa", [](CBlockInfo& b) { b.Set許容応力度(6, -1); }, true, {"吊鉄筋の許容せん断応力度τa -1.0 N/mm2 は範囲外です（10～300）。"}, -1, false},
       {"materials ignored under the allowable stress method", [](CBlockInfo& b) { b.SetFck(0); }, true, {}, 0,
        true},
       {"f'ck",
@@ -128,55 +128,57 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.SetFck(0);
          b.SetEc(0);
        },
-       true, {"f'ckが0以下です！"}, -1, false},
+       true, {"設計基準強度f'ck 0.0 N/mm2 は範囲外です（10～200）。"}, -1, false},
       {"Ec",
        [](CBlockInfo& b) {
          b.Set設計手法(1);
          b.SetEc(0);
          b.Set許容応力度(4, 0);  // not checked under the limit-state method
        },
-       true, {"Ecが0以下です！"}, -1, false},
-      {"Es", [](CBlockInfo& b) { b.Set設計手法(1), b.SetEs(-200); }, true, {"Esが0以下です！"}, -1, false},
-      {"Fyk", [](CBlockInfo& b) { b.Set設計手法(1), b.SetFyk1(0); }, true, {"Fykが0以下です！"}, -1, false},
-      {"outer cover fits", [](CBlockInfo& b) { b.Setかぶり(0, 48.9); }, true, {}, 0, true},
-      {"outer cover", [](CBlockInfo& b) { b.Setかぶり(0, 49); }, true,
+       true, {"ヤング係数Ec 0.0 kN/mm2 は範囲外です（10～60）。"}, -1, false},
+      {"Es", [](CBlockInfo& b) { b.Set設計手法(1), b.SetEs(-200); }, true, {"ヤング係数Es -200.0 kN/mm2 は範囲外です（180～220）。"}, -1, false},
+      {"Fyk", [](CBlockInfo& b) { b.Set設計手法(1), b.SetFyk1(0); }, true, {"主鉄筋の引張降伏強度fyk 0.0 N/mm2 は範囲外です（150～1000）。"}, -1, false},
+      {"outer cover fits", [](CBlockInfo& b) { b.Set寸法(5, 0.311), b.Setかぶり(0, 30); }, true, {}, 0, true},
+      {"outer cover", [](CBlockInfo& b) { b.Set寸法(5, 0.31), b.Setかぶり(0, 30); }, true,
        {"前壁外かぶりが前壁厚に対して大きすぎます！"}, -1, false},
-      {"inner cover", [](CBlockInfo& b) { b.Setかぶり(1, 49); }, true,
+      {"inner cover", [](CBlockInfo& b) { b.Set寸法(5, 0.31), b.Setかぶり(1, 30); }, true,
        {"前壁内かぶりが前壁厚に対して大きすぎます！"}, -1, false},
-      {"slab top cover", [](CBlockInfo& b) { b.Setかぶり(2, 59); }, true,
+      {"slab top cover", [](CBlockInfo& b) { b.Set寸法(2, 0.31), b.Setかぶり(2, 30); }, true,
        {"底版上かぶりが底版厚に対して大きすぎます！"}, -1, false},
-      {"slab bottom cover", [](CBlockInfo& b) { b.Setかぶり(3, 59); }, true,
+      {"slab bottom cover", [](CBlockInfo& b) { b.Set寸法(2, 0.31), b.Setかぶり(3, 30); }, true,
        {"底版下かぶりが底版厚に対して大きすぎます！"}, -1, false},
-      {"footing top cover", [](CBlockInfo& b) { b.Setかぶり(4, 59); }, true,
+      {"footing top cover", [](CBlockInfo& b) { b.Set寸法(8, 0.31), b.Setかぶり(4, 30); }, true,
        {"フーチング上かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
-      {"footing bottom cover", [](CBlockInfo& b) { b.Setかぶり(5, 59); }, true,
+      {"footing bottom cover", [](CBlockInfo& b) { b.Set寸法(8, 0.31), b.Setかぶり(5, 30); }, true,
        {"フーチング下かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
       {"footing covers not checked without a footing",
        [](CBlockInfo& b) {
          b.Set形状種類(3);
-         b.Setかぶり(4, 59);
-         b.Setかぶり(5, 59);
+         b.Setかぶり(4, 1E300);
+         b.Setかぶり(5, -1);
        },
        true, {}, 0, true},
       {"counterfort layer 1", [](CBlockInfo& b) { b.Setかぶり(6, 100); }, true,
-       {"扶壁(有効かぶり)１段目が大きすぎます！"}, -1, false},
-      {"counterfort layer 2", [](CBlockInfo& b) { b.Setかぶり(7, 100); }, true,
-       {"扶壁(有効かぶり)２段目が大きすぎます！"}, -1, false},
-      {"counterfort layer 3 before the clear cover",
+       {"扶壁(有効かぶり)１段目 100.0 cm は範囲外です（1～60）。"}, -1, false},
+      {"counterfort layer 2 below layer 1", [](CBlockInfo& b) { b.Setかぶり(7, 7.9); }, true,
+       {"扶壁(有効かぶり)２段目が１段目より小さくなっています！"}, -1, false},
+      {"counterfort layer 3 below layer 2", [](CBlockInfo& b) { b.Setかぶり(9, 11.9); }, true,
+       {"扶壁(有効かぶり)３段目が２段目より小さくなっています！"}, -1, false},
+      {"the clear cover before counterfort layer 3",
        [](CBlockInfo& b) {
          b.Setかぶり(9, 100);
          b.Setかぶり(8, 100);
        },
-       true, {"扶壁(有効かぶり)３段目が大きすぎます！"}, -1, false},
-      {"clear cover 99.9", [](CBlockInfo& b) { b.Setかぶり(8, 99.9); }, true, {}, 0, true},
-      {"clear cover 100", [](CBlockInfo& b) { b.Setかぶり(8, 100); }, true, {"扶壁(純かぶり)が大きすぎます！"}, -1,
-       false},
+       true, {"扶壁(純かぶり) 100.0 cm は範囲外です（1～60）。"}, -1, false},
+      {"clear cover 60", [](CBlockInfo& b) { b.Setかぶり(8, 60); }, true, {}, 0, true},
+      {"clear cover 0", [](CBlockInfo& b) { b.Setかぶり(8, 0); }, true, {"扶壁(純かぶり) 0.0 cm は範囲外です（1～60）。"},
+       -1, false},
       {"a zero factor in a shown seismic cell",
        [](CBlockInfo& b) {
          b.Set設計手法(1);
          b.SetGfD(0, 1, 0);
        },
-       true, {"安全係数が0の箇所があります！"}, -1, false},
+       true, {"荷重係数γf（土圧）（終局地震時）が0または負です！"}, -1, false},
       // No box shows the seismic serviceability and fatigue cells and the
       // engine reads neither: a file's value there cannot be repaired and
       // stops nothing.
@@ -188,9 +190,9 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        },
        true, {}, 0, true},
       {"a zero GbB", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, true,
-       {"安全係数が0の箇所があります！"}, -1, false},
+       {"部材係数γb（軸方向圧縮力）（疲労限界）が0または負です！"}, -1, false},
       {"a blank factor is refused though the product is above 0",
-       [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"安全係数が0の箇所があります！"}, -1,
+       [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbC(0, 1, NV); }, true, {"部材係数γb（せん断耐力）（終局地震時）が未入力です！"}, -1,
        false},
       {"γi of the fatigue state takes no part", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGiA(2, 0, 0); }, true, {},
        0, true},
@@ -201,15 +203,15 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
       {"Tt (after its covers pass)",
        [](CBlockInfo& b) {
          b.Set寸法(2, 0.001);
-         b.Setかぶり(2, -1);
-         b.Setかぶり(3, -1);
+         b.Setかぶり(2, 1);
+         b.Setかぶり(3, 1);
        },
        true, {"底版厚Ttが未入力です！"}, -1, false},
       {"Tz",
        [](CBlockInfo& b) {
          b.Set寸法(5, 0.0005);
-         b.Setかぶり(0, -1);
-         b.Setかぶり(1, -1);
+         b.Setかぶり(0, 1);
+         b.Setかぶり(1, 1);
        },
        true, {"前壁厚Tzが未入力です！"}, -1, false},
       {"Tf", [](CBlockInfo& b) { b.Set寸法(12, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
@@ -234,8 +236,8 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
       {"footing thickness",
        [](CBlockInfo& b) {
          b.Set寸法(8, 0.001);
-         b.Setかぶり(4, -1);
-         b.Setかぶり(5, -1);
+         b.Setかぶり(4, 1);
+         b.Setかぶり(5, 1);
        },
        true, {"フーチング厚が未入力です！"}, -1, false},
       {"footing haunch against the length",
@@ -279,7 +281,6 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
 }
 
 TEST_F(CBlockInfoCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
-  const std::string kFactor = "安全係数が0の箇所があります！";
   struct Refusal {
     const char* name;
     Edit edit;
@@ -287,20 +288,25 @@ TEST_F(CBlockInfoCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
   };
   const Refusal refusals[] = {
       {"new-case factors", kNone, ""},
-      {"an emptied load-factor box", [](CBlockInfo& b) { b.SetGfW(1, 0, NV); }, kFactor},
-      {"an emptied γc", [](CBlockInfo& b) { b.SetGmC(0, 0, NV); }, kFactor},
-      {"a negative pair", [](CBlockInfo& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(0, 1, -1.0); }, kFactor},
-      {"a factor just above the marker", [](CBlockInfo& b) { b.SetGfW(1, 0, 2E-10); }, ""},
-      {"γi ultimate normal", [](CBlockInfo& b) { b.SetGiA(0, 0, NV); }, kFactor},
-      {"γi ultimate second case", [](CBlockInfo& b) { b.SetGiA(0, 1, 0); }, kFactor},
-      {"γi serviceability", [](CBlockInfo& b) { b.SetGiA(1, 0, -1.0); }, kFactor},
+      {"an emptied load-factor box", [](CBlockInfo& b) { b.SetGfW(1, 0, NV); }, "荷重係数γf（上載荷重）（使用限界）が未入力です！"},
+      {"an emptied γc", [](CBlockInfo& b) { b.SetGmC(0, 0, NV); }, "材料係数γc（コンクリート）（終局常時）が未入力です！"},
+      {"a negative pair", [](CBlockInfo& b) { b.SetGmC(0, 0, -1.3), b.SetGfJ(0, 1, -1.0); }, "材料係数γc（コンクリート）（終局常時）が0または負です！"},
+      {"a factor just above the marker", [](CBlockInfo& b) { b.SetGfW(1, 0, 2E-10); },
+       "荷重係数γf（上載荷重）（使用限界） 0.00 は範囲外です（0.3～5）。"},
+      {"the least factor", [](CBlockInfo& b) { b.SetGfW(1, 0, 0.3); }, ""},
+      {"the largest factor", [](CBlockInfo& b) { b.SetGfW(1, 0, 5); }, ""},
+      {"a factor typed ten times over", [](CBlockInfo& b) { b.SetGfW(0, 1, 10); },
+       "荷重係数γf（上載荷重）（終局地震時） 10.00 は範囲外です（0.3～5）。"},
+      {"γi ultimate normal", [](CBlockInfo& b) { b.SetGiA(0, 0, NV); }, "構造物係数γi（終局常時）が未入力です！"},
+      {"γi ultimate second case", [](CBlockInfo& b) { b.SetGiA(0, 1, 0); }, "構造物係数γi（終局地震時）が0または負です！"},
+      {"γi serviceability", [](CBlockInfo& b) { b.SetGiA(1, 0, -1.0); }, "構造物係数γi（使用限界）が0または負です！"},
       {"γi of cells no check uses", [](CBlockInfo& b) { b.SetGiA(1, 1, 0), b.SetGiA(2, 1, NV); }, ""},
       {"chloride inputs without the chloride check",
        [](CBlockInfo& b) { b.SetClim(0), b.SetGcl(0), b.SetT_(0), b.SetDk(0); }, ""},
-      {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "Climが0以下です！"},
+      {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "鋼材腐食発生限界濃度Clim 0.000 kg/m3 は範囲外です（0.05～100）。"},
       {"γcl", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetGcl(0); }, "γclが0以下です！"},
-      {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数tが0以下です！"},
-      {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "Dkが0以下です！"},
+      {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数t 0 年 は範囲外です（1～1000）。"},
+      {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "拡散係数の特性値Dk -0.100 cm2/年 は範囲外です（0.001～100）。"},
       {"the chloride check with its inputs", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(0); }, ""},
   };
   for (const Refusal& r : refusals) {
@@ -363,7 +369,9 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
       {{NV, 1.2, NV, 2.5}, {1.2, 2.5, NV, NV}, {NV, 2.0}, {2.0, NV}},
       {{NV, NV, 1.5, 3.0}, {1.5, 3.0, NV, NV}, {0.0, 2.0}, {2.0, NV}},
       {{1.0, NV, 2.0, NV}, {1.0, 2.0, NV, NV}, {1.0, 2.0}, {1.0, 2.0}},
-      {{0.0, NV, -1.0, 4.0}, {0.0, -1.0, 4.0, NV}, {-1.0, 0.0}, {-1.0, 0.0}},
+      {{0.0, NV, 0.5, 4.0}, {0.0, 0.5, 4.0, NV}, {-1.0, 0.0}, {-1.0, 0.0}},
+      // A refused case keeps every position where it was typed.
+      {{0.0, NV, -1.0, 4.0}, {0.0, NV, -1.0, 4.0}, {NV, 2.0}, {NV, 2.0}},
   };
   for (const Positions& c : cases) {
     b.FileNew();
@@ -400,6 +408,77 @@ TEST_F(CBlockInfoCheck, CounterfortSectionOrderInBothModes) {
       {"⑤ alone", sections(1.0, NV), true, {}, 0, true},
   };
   for (const Case& c : cases) Run(c);
+}
+
+// Both modes refuse the same cases with the same first refusal and the
+// input it names; the silent check shows nothing. Among them every input a
+// chapter divides by or takes a root of, and a check height named by the
+// box it was typed into.
+TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  const auto hanging = [](CBlockInfo& c) { c.Set吊筋(2, 2.0), c.Set吊筋(1, 1.0), c.Set吊筋(3, 1.0); };
+  const struct {
+    const char* name;
+    Edit edit;
+    std::string message;
+    CheckInput input;
+  } rows[] = {
+      {"H typed in cm", [](CBlockInfo& c) { c.Set寸法(1, 500); }, "全高さHの絶対値が100mを超えています！",
+       {"寸法", 1}},
+      {"σck of 0", [](CBlockInfo& c) { c.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～200）。",
+       {"許容応力度", 0}},
+      {"a cover of 0", [](CBlockInfo& c) { c.Setかぶり(1, 0); }, "前壁内かぶり 0.0 cm は範囲外です（1～30）。",
+       {"かぶり", 1}},
+      {"Wlim of 0", [](CBlockInfo& c) { c.Set設計手法(1), c.SetWlim(0, 0); },
+       "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0000 は範囲外です（0.001～0.05）。", {"Wlim", 0}},
+      {"a concrete age of 0", [&](CBlockInfo& c) { hanging(c), c.Set吊筋t(0); },
+       "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 0 週 は範囲外です（1～520）。", {"吊筋t"}},
+      {"a negative k", [&](CBlockInfo& c) { hanging(c), c.Set吊筋k(-1.2); },
+       "吊鉄筋の不均等係数k -1.20 は範囲外です（1～5）。", {"吊筋k"}},
+      {"a check height typed in ④",
+       [](CBlockInfo& c) {
+         for (std::int16_t i = 0; i <= 3; ++i) c.Set検討前壁(i, i == 3 ? 25.0 : NV);
+       },
+       "前壁検討位置④の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！", {"検討前壁", 3}},
+      {"⑥ typed alone above the counterfort", [](CBlockInfo& c) { c.Set検討扶壁(0, NV), c.Set検討扶壁(1, 9.0); },
+       "扶壁検討位置⑥の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！", {"検討扶壁", 1}},
+      {"L.W.L above H.W.L", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, 2.5); },
+       "L.W.LがH.W.Lより高くなっています！", {"潮位", 1}},
+      {"a tidal range of 25 m", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, -23.0); },
+       "H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}},
+      {"earth-pressure levels rising", [](CBlockInfo& c) { c.Set荷重土圧(3, 1, 3.5); },
+       "土圧荷重（常時）の標高が点4で点3より高くなっています！（上から順に入力してください）", {"荷重土圧", 3, 1}},
+      {"traction 10 m above the crown", [](CBlockInfo& c) { c.Setけん引力(10), c.Setけん引位置(15.0); },
+       "けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}},
+      {"DsSw outside the seismic pattern is not read", [](CBlockInfo& c) { c.Set検討パターン(0), c.SetDsSw(7); }, "",
+       {}},
+      {"SwGb and 吊筋Gc under the allowable stress method are not read",
+       [](CBlockInfo& c) { c.SetSwGb(9), c.Set吊筋Gc(9); }, "", {}},
+  };
+  for (const auto& r : rows) {
+    for (bool disp : {true, false}) {
+      SCOPED_TRACE(testing::Message() << r.name << (disp ? "" : ", silent"));
+      b.FileNew();
+      ValidCase(b);
+      r.edit(b);
+      platform->ui.messages.clear();
+      EXPECT_EQ(b.DataCheck(disp), r.message.empty() ? 0 : -1);
+      EXPECT_EQ(b.有効(), r.message.empty());
+      EXPECT_EQ(b.Refusal().message, r.message);
+      EXPECT_EQ(b.Refusal().input.member, r.input.member);
+      EXPECT_EQ(b.Refusal().input.index1, r.input.index1);
+      EXPECT_EQ(b.Refusal().input.index2, r.input.index2);
+      const std::vector<std::string> shown =
+          disp && !r.message.empty() ? std::vector<std::string>{r.message} : std::vector<std::string>{};
+      EXPECT_EQ(platform->ui.Texts(), shown);
+    }
+  }
+  // A passing run forgets the last refusal.
+  b.FileNew();
+  ValidCase(b);
+  EXPECT_EQ(b.DataCheck(false), 0);
+  EXPECT_TRUE(b.Refusal().message.empty());
+  EXPECT_TRUE(b.Refusal().input.member.empty());
 }
 
 TEST_F(CBlockInfoCheck, EveryRunStartsInvalid) {

@@ -5,6 +5,7 @@
 // the case does not read, or no field shows, never stops it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -29,50 +30,23 @@ namespace {
 
 constexpr double NV = 1E-10;
 
-// The stored lengths and hanging-bar inputs, as the messages name them.
-// Items 100 to 103 stand for the hanging-bar items 0 to 3.
+// The stored lengths and hanging-bar inputs. Items 100 to 103 stand for
+// the hanging-bar items 0 to 3.
 struct Input {
   int item;
-  const char* name;
   bool zeroIsALength;  // 0 is a valid entry (no haunch, no back height ...)
 };
 constexpr Input kInputs[] = {
-    {0, "全幅B", false},           {1, "全高さH", false},          {2, "底版厚Tt", false},
-    {4, "奥行長L", false},         {5, "前壁厚Tz", false},         {7, "フーチング長", false},
-    {8, "フーチング厚", false},    {9, "フーチングハンチ", true},  {10, "前壁水平距離", true},
-    {11, "前壁鉛直部高", true},    {12, "扶壁厚Tf", false},        {13, "ハンチ厚Sh", true},
-    {14, "扶壁頂長さ", true},      {15, "扶壁背面高さ", true},     {16, "扶壁間長Bb", false},
-    {17, "張出長Ba", true},        {100, "吊鉄筋の寸法l", false},  {101, "吊鉄筋の寸法ｂ", false},
-    {102, "吊鉄筋の寸法ｈ１", true}, {103, "吊鉄筋の寸法ｈ２", false},
+    {0, false},  {1, false},  {2, false},  {4, false},  {5, false},   {7, false},   {8, false},
+    {9, true},   {10, true},  {11, true},  {12, false}, {13, true},   {14, true},   {15, true},
+    {16, false}, {17, true},  {100, false}, {101, false}, {102, true}, {103, false},
 };
 
-// The inputs that the shape, the counterfort count and the hanging-bar
-// layout of the case read, worked out from the drawings of each shape type
-// and the hanging-bar page.
-bool Read(CBlockInfo& b, int item) {
-  const int shape = b.形状種類();
-  const bool two = b.NFhk() != 0;
-  switch (item) {
-    case 7:
-    case 8:
-    case 9: return shape <= 1;
-    case 10:
-    case 11: return shape == 2;
-    case 14:
-    case 15: return shape != 2 || b.設計手法() != 0;
-    case 16:
-    case 17: return two;
-    default: break;
-  }
-  if (item < 100) return true;
-  const bool designed = b.吊筋(2) >= 0.001;
-  const bool byHeight = (!two && b.吊筋数() == 0) || (two && b.吊筋数() != 0);
-  switch (item) {
-    case 100: return designed && (shape == 2 || !byHeight || b.吊筋状態() == 1 || b.吊筋数() == 2);
-    case 101: return designed;
-    case 102: return true;
-    default: return designed && (shape == 2 || byHeight);
-  }
+// The input a refusal of the item names: the stored length by its item,
+// the hanging-bar dimension by its.
+CheckInput InputOf(int item) { return item < 100 ? CheckInput{"寸法", item} : CheckInput{"吊筋", item - 100}; }
+std::string NameOf(int item) {
+  return item < 100 ? CBlockInfo::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
 }
 
 double Get(CBlockInfo& b, int item) { return item < 100 ? b.寸法(item) : b.吊筋入力(item - 100); }
@@ -150,15 +124,23 @@ class CaseSlip : public ReportFixture {
 struct Example {
   const char* name;
   std::function<void(CaseSlip&)> set;
+  // The inputs the example reads, from the drawings of its shape type and
+  // the hanging-bar page: the footing's lengths with a footing, the
+  // inclined wall's run and vertical part on that wall, the counterfort's
+  // top length and back height except on the inclined wall under the
+  // allowable stress method, the spacing and overhang of two
+  // counterforts; h1 always, and where it designs the hanging bars (h1
+  // entered) b, and l and h2 as the layout places its bars.
+  std::vector<int> reads;
 };
 
 const Example kExamples[] = {
-    {"standard, footing, one counterfort", [](CaseSlip& t) { t.Standard({0, 0, 1, 0}); }},
-    {"standard, level footing, two counterforts, six bars", [](CaseSlip& t) { t.Standard({1, 1, 2, 1}, 2); }},
-    {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }},
-    {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }},
-    {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }},
-    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }},
+    {"standard, footing, one counterfort", [](CaseSlip& t) { t.Standard({0, 0, 1, 0}); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 101, 102, 103}},
+    {"standard, level footing, two counterforts, six bars", [](CaseSlip& t) { t.Standard({1, 1, 2, 1}, 2); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
+    {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 100, 101, 102, 103}},
+    {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 100, 101, 102}},
+    {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
@@ -166,16 +148,18 @@ const Example kExamples[] = {
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
        b.Set寸法(11, 1.0);
-     }},
+     },
+     {0, 1, 2, 4, 5, 10, 11, 12, 13, 16, 17, 102}},
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
        Typedef::BlockInfo().Set形状種類(3);
-     }},
-    {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }},
-    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }},
-    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }},
-    {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }},
+     },
+     {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, footing", [](CaseSlip&) { WholeCaseFooting::Set(1); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, level footing", [](CaseSlip&) { WholeCaseLevelFooting::Set(2); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"limit-state worked example, inclined wall", [](CaseSlip&) { WholeCaseInclined::Set(1); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 14, 15, 16, 17, 102}},
 };
 
 // Every input each example reads, ten, a hundred and a thousand times
@@ -193,13 +177,13 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
     ASSERT_EQ(Block().DataCheck(true), 0) << e.name << ": " << (Texts().empty() ? "" : Texts().front());
     for (const Input& in : kInputs) {
       Fresh([&] { e.set(*this); });
-      if (!Read(Block(), in.item)) continue;
+      if (std::find(e.reads.begin(), e.reads.end(), in.item) == e.reads.end()) continue;
       const double v = Get(Block(), in.item);
       std::vector<double> slipped;
       if (std::fabs(v) > 2 * NV) slipped = {v * 10, v * 100, v * 1000, -v};
       slipped.push_back(0);
       for (double s : slipped) {
-        SCOPED_TRACE(testing::Message() << e.name << ": " << in.name << " " << v << " -> " << s);
+        SCOPED_TRACE(testing::Message() << e.name << ": " << NameOf(in.item) << " " << v << " -> " << s);
         Fresh([&] { e.set(*this); });
         Put(Block(), in.item, s);
         std::vector<double> before = Snapshot(Block());
@@ -222,7 +206,9 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
           EXPECT_FALSE(Block().有効());
           EXPECT_TRUE(PdtFiles().empty());
           ASSERT_EQ(texts.size(), 1u);
-          EXPECT_EQ(texts[0].rfind(in.name, 0), 0u) << texts[0];
+          EXPECT_EQ(Block().Refusal().message, texts[0]);
+          EXPECT_EQ(Block().Refusal().input.member, InputOf(in.item).member) << texts[0];
+          EXPECT_EQ(Block().Refusal().input.index1, InputOf(in.item).index1) << texts[0];
         }
         EXPECT_EQ(Snapshot(Block()), before);
       }

@@ -1,0 +1,331 @@
+// The physical range of each input, the names of the dimensions, and the
+// orders and relations the inputs keep among themselves: what the input
+// check holds every value of a case against.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "base/Format.h"
+#include "base/Math01.h"
+#include "base/Typedef1.h"
+
+namespace {
+
+constexpr double kBlank = Math01::NoValue;
+
+bool Blank(double v) { return v == kBlank; }
+
+// A bound as an engineer writes it: 15, 0.3, 0.001.
+std::string BoundText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// The cells of a 3 x 2 factor table that the safety-factor page shows and
+// the limit-state engine reads: every limit state of the normal case and
+// the ultimate state of the seismic case.
+bool FactorCellShown(int state, int loadCase) { return loadCase == 0 || state == 0; }
+
+// A cell of a factor table as its page heads it.
+const char* FactorCellName(int state, int loadCase) {
+  if (state == 0) return loadCase == 0 ? "終局常時" : "終局地震時";
+  return state == 1 ? "使用限界" : "疲労限界";
+}
+
+// The range of every partial and structure factor and of the factors of
+// the hanging bars: a factor of the design lies near 1.
+constexpr double kLeastFactor = 0.3;
+constexpr double kMostFactor = 5.0;
+constexpr const char* kFactorMask = "#0.00";
+
+}  // namespace
+
+const char* CBlockInfo::DimensionName(std::int32_t item) {
+  // The stored lengths as the shape page and the messages name them; items
+  // 3 and 6 are computed.
+  static const char* const names[18] = {
+      "全幅B",          "全高さH",        "底版厚Tt",          "奥行",          "奥行長L",
+      "前壁厚Tz",       "",               "フーチング長La",    "フーチング厚Ha", "フーチングハンチSa",
+      "前壁水平距離Lz", "前壁鉛直部高Ha", "扶壁厚Tf",          "ハンチ厚Sh",    "扶壁頂長さLf",
+      "扶壁背面高さHf", "扶壁間長Bb",     "張出長Ba",
+  };
+  return item >= 0 && item < 18 ? names[item] : "";
+}
+
+std::vector<CBlockInfo::FactorCellRef> CBlockInfo::FactorCells() const {
+  std::vector<FactorCellRef> cells;
+  struct Table {
+    const char* name;
+    const char* member;
+    const double (*cells)[2];
+  };
+  const Table tables[] = {
+      {"材料係数γc（コンクリート）", "GmC", GmC_},  {"材料係数γs（鉄筋）", "GmS", GmS_},
+      {"荷重係数γf（土圧）", "GfD", GfD_},           {"荷重係数γf（残留水圧）", "GfS", GfS_},
+      {"荷重係数γf（自重）", "GfJ", GfJ_},           {"荷重係数γf（底版反力）", "GfH", GfH_},
+      {"荷重係数γf（上載荷重）", "GfW", GfW_},       {"荷重係数γf（けん引力）", "GfK", GfK_},
+      {"荷重係数γf（動水圧）", "GfDs", GfDs_},       {"荷重係数γf（静水圧）", "GfF", GfF_},
+      {"荷重係数γf（背面土圧）", "GfDv", GfDv_},     {"荷重係数γf（前壁摩擦力）", "GfDf", GfDf_},
+      {"負の揚圧力(限界)の荷重係数", "GfPu", GfPu_}, {"部材係数γb（曲げ･軸方向耐力）", "GbA", GbA_},
+      {"部材係数γb（せん断耐力）", "GbC", GbC_},
+  };
+  for (const Table& t : tables)
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 1; ++j)
+        if (FactorCellShown(i, j)) cells.push_back({t.name, t.member, t.cells[i][j], i, j});
+  for (int i = 0; i <= 2; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", GbB_[i], i, -1});
+  // The structure factors the checks apply.
+  for (const auto& [i, j] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
+    cells.push_back({"構造物係数γi", "GiA", GiA_[i][j], i, j});
+  return cells;
+}
+
+CheckRefusal CBlockInfo::FactorFault(const FactorCellRef& cell) {
+  const std::string name = std::string(cell.table) + "（" + FactorCellName(cell.state, std::max(cell.loadCase, 0)) + "）";
+  CheckInput input{cell.member, cell.state, cell.loadCase};
+  // The engine multiplies and divides by every factor: a factor not
+  // entered, 0 or negative is named as such.
+  if (Blank(cell.value)) return {name + "が未入力です！", input};
+  if (!(cell.value > 0)) return {name + "が0または負です！", input};
+  if (!(cell.value >= kLeastFactor && cell.value <= kMostFactor))
+    return {name + " " + FormatNumber(cell.value, kFactorMask) + " は範囲外です（" + BoundText(kLeastFactor) + "～" +
+                BoundText(kMostFactor) + "）。",
+            input};
+  return {};
+}
+
+std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
+  // Which values the case reads: the method, the second case of the
+  // pattern, the options of the loads, the hanging bars' design.
+  const bool allowable = 設計手法_ == 0;
+  const bool seismic = 検討パターン_ == 1;
+  const bool pullBack = 検討パターン_ == 2;
+  const bool second = seismic || pullBack;
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const bool secondResidual = seismic || (pullBack && 残留水圧考慮_);
+  const bool dynamicWater = DsSw_ == 1 && seismic;
+  const bool hanging = HangingBarsRead().designed;
+  const bool chloride = !allowable && 示方Sw_ == 1;
+
+  std::vector<RangedInput> rows;
+  auto row = [&](bool reads, std::string name, const char* unit, double low, double high, std::string mask,
+                 double value, CheckInput input) {
+    if (reads) rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input)});
+  };
+
+  // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
+  // (a submerged weight is also below the saturated one: see OrderFault).
+  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
+  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
+  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
+  const int layers = !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3;
+  static const char* const layerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+  static const char* const states[3] = {"湿潤", "水中", "飽和"};
+  for (int layer = 0; layer < layers; ++layer)
+    for (int state = 0; state <= 2; ++state) {
+      const int item = 3 + 3 * layer + state;
+      const std::string name = std::string("裏込土") + layerNames[layer] + "（" + states[state] + "）の単位体積重量";
+      if (state == 1) row(true, name, "kN/m3", 2, 20, fmt単重_, 単重_[item], {"単重", item});
+      else row(true, name, "kN/m3", 10, 30, fmt単重_, 単重_[item], {"単重", item});
+    }
+
+  // Materials: the allowable stresses of the one method, the material
+  // values of the other (each method reads, prints and shows its own only).
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 200, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
+  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, 許容応力度_[1], {"許容応力度", 1});
+  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, 許容応力度_[2], {"許容応力度", 2});
+  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, 許容応力度_[3], {"許容応力度", 3});
+  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[4], {"許容応力度", 4});
+  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[5], {"許容応力度", 5});
+  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, 許容応力度_[6], {"許容応力度", 6});
+  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 200, "#0.0", Fck_, {"Fck"});
+  row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
+  row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
+  row(!allowable, "ヤング係数Es", "kN/mm2", 180, 220, "#0.0", Es_, {"Es"});
+  row(!allowable, "吊鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk2_, {"Fyk2"});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.05, "#0.0000", Wlim_[0], {"Wlim", 0});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.05, "#0.0000", Wlim_[1], {"Wlim", 1});
+
+  // The hanging bars, where they are designed; their factors under the
+  // limit-state method.
+  row(hanging, "吊鉄筋の不均等係数k", "", 1, 5, fmt吊筋k_, 吊筋k_, {"吊筋k"});
+  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, 520, fmt吊筋t_, 吊筋t_, {"吊筋t"});
+  row(hanging && !allowable, "吊鉄筋の鉄筋径計算γb", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Gb_, {"吊筋Gb"});
+  row(hanging && !allowable, "吊鉄筋の埋込長計算α", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Alf_, {"吊筋Alf"});
+  row(hanging && !allowable, "吊鉄筋の構造物係数γi", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γi_, {"吊筋γi"});
+  row(hanging && !allowable, "吊鉄筋のPdに使用する荷重係数", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γf_,
+      {"吊筋γf"});
+
+  // The dynamic water pressure of the seismic case.
+  row(dynamicWater, "動水圧の設計震度", "", 0, 1, "#0.00", DsKh_, {"DsKh"});
+  row(dynamicWater, "動水圧の水深Ｈ", "m", 0, 50, fmt寸法_, DsHH_, {"DsHH"});
+
+  // Loads of the cases and options in use; 0 is no load.
+  static const char* const cases[3] = {"常時", "地震時", "引波時"};
+  const bool caseInUse[3] = {true, seismic, pullBack};
+  const int caseKey[3] = {16, 32, 64};
+  for (int k = 0; k <= 2; ++k)
+    row(caseInUse[k], std::string("上載荷重（") + cases[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
+        {"上載荷重", caseKey[k]});
+  for (int i = 0; i < 荷重土圧数_[0]; ++i)
+    row(true, "土圧荷重（常時）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][2], {"荷重土圧", i, 16});
+  for (int i = 0; second && i < 荷重土圧数_[1]; ++i)
+    row(true, seismic ? "土圧荷重（地震時）" : "土圧荷重（引波時）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][4],
+        {"荷重土圧", i, seismic ? 32 : 64});
+  for (int i = 0; i <= 1; ++i) {
+    row(true, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][5], {"荷重残留水圧", i, 128});
+    row(secondResidual, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
+  }
+  for (int i = 0; pullBack && i <= 2; ++i)
+    row(true, "引波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
+  for (int k = 0; k <= 2; ++k)
+    for (int i = 0; i <= 1; ++i)
+      row(caseInUse[k], std::string("地盤反力（") + cases[k] + "）", "kN/m2", 0, 5000, fmt荷重_,
+          荷重地盤反力_[i][2 + k], {"荷重地盤反力", i, caseKey[k]});
+  row(allowable && pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
+      {"荷重揚圧力", 0});
+  row(!allowable && 揚圧力考慮G_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力G_[0],
+      {"荷重揚圧力G", 0});
+  row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
+
+  // Covers, cm: the footing's with a footing (against the thicknesses: see
+  // DataCheck); the counterfort's effective and clear covers; the bar
+  // spacing Cφ (limit-state method) and the effective width where entered
+  // (0: computed).
+  static const char* const coverNames[10] = {
+      "前壁外かぶり",           "前壁内かぶり",           "底版上かぶり",   "底版下かぶり",
+      "フーチング上かぶり",     "フーチング下かぶり",     "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
+      "扶壁(純かぶり)",         "扶壁(有効かぶり)３段目",
+  };
+  for (int i = 0; i <= 9; ++i)
+    row(i < 4 || i > 5 || footing, coverNames[i], "cm", 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+  auto entered = [](double v) { return v != 0 && !Blank(v); };
+  row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
+  row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
+
+  // Bars of the method in use, where a place has a bar kind: its pitch,
+  // mm, or the bars of its counterfort layer.
+  for (const BarPlace& place : BarPlaces()) {
+    const bool kind = std::any_of(place.kinds.begin(), place.kinds.end(),
+                                  [](const auto& k) { return k.first >= 1 && k.first <= Typedef1::kLastRebarKind; });
+    if (place.count) row(kind, place.name + "の本数", "本", 1, 50, "#0", place.amount, place.amountInput);
+    else row(kind, place.name + "の鉄筋ピッチ", "mm", 50, 2000, "#0", place.amount, place.amountInput);
+  }
+
+  // The chloride check of the limit-state method; C0 of 0 leaves a face
+  // out, the footing's is read with a footing.
+  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.05, 100, "0.000", Clim_, {"Clim"});
+  static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
+  for (int i = 0; i <= 5; ++i)
+    row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 100,
+        "0.000", C0_[i], {"C0", i});
+  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 100, "0.000", Dk_, {"Dk"});
+  row(chloride, "設計耐用年数t", "年", 1, 1000, "0", T__, {"T_"});
+  return rows;
+}
+
+CheckRefusal CBlockInfo::RangeFault() {
+  for (const RangedInput& r : RangedInputs()) {
+    if (r.value >= r.low && r.value <= r.high) continue;
+    if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
+    // A value past any box's width (a damaged file) in exponent form.
+    const bool wide = !(std::fabs(r.value) < 1E9);
+    std::string text = r.name + " " + (wide ? BoundText(r.value) : FormatNumber(r.value, r.mask));
+    if (*r.unit != '\0') text += std::string(" ") + r.unit;
+    return {text + " は範囲外です（" + BoundText(r.low) + "～" + BoundText(r.high) + "）。", r.input};
+  }
+  return {};
+}
+
+CheckRefusal CBlockInfo::OrderFault() {
+  const bool allowable = 設計手法_ == 0;
+  const bool seismic = 検討パターン_ == 1;
+  const bool pullBack = 検討パターン_ == 2;
+  const bool secondResidual = seismic || (pullBack && 残留水圧考慮_);
+
+  // Materials: the allowable compression below the strength; the
+  // submerged backfill lighter than the saturated.
+  if (allowable && !(許容応力度_[1] < 許容応力度_[0]))
+    return {"許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}};
+  const int layers = !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3;
+  static const char* const layerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+  for (int layer = 0; layer < layers; ++layer)
+    if (!(単重_[4 + 3 * layer] < 単重_[5 + 3 * layer]))
+      return {std::string("裏込土") + layerNames[layer] + "（水中）の単位体積重量が" + layerNames[layer] +
+                  "（飽和）以上です！",
+              {"単重", 4 + 3 * layer}};
+
+  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L and
+  // the level of the dynamic water pressure at most 1 m above H.W.L.
+  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  if (!Blank(hwl) && !Blank(lwl)) {
+    if (!(lwl <= hwl)) return {"L.W.LがH.W.Lより高くなっています！", {"潮位", 1}};
+    if (!(hwl - lwl <= 10)) return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}};
+  }
+  if (!Blank(hwl) && !Blank(rwl) && !(rwl <= hwl + 1)) return {"R.W.LがH.W.Lより1mを超えて高くなっています！", {"潮位", 2}};
+  if (DsSw_ == 1 && seismic && !Blank(hwl) && !(DsLv_ <= hwl + 1))
+    return {"動水圧の潮位DsLvがH.W.Lより1mを超えて高くなっています！", {"DsLv"}};
+
+  // The levels of each load profile fall with the point number (a blank
+  // level takes the level above); a pull-back profile reaches the block.
+  auto falling = [](auto level, int points, const char* name, const char* member, int key) -> CheckRefusal {
+    double above = 0;
+    bool any = false;
+    for (int i = 0; i < points; ++i) {
+      const double v = level(i);
+      if (Blank(v)) continue;
+      if (any && v > above)
+        return {std::string(name) + "の標高が点" + std::to_string(i + 1) + "で点" + std::to_string(i) +
+                    "より高くなっています！（上から順に入力してください）",
+                {member, i, key}};
+      above = v;
+      any = true;
+    }
+    return {};
+  };
+  CheckRefusal r = falling([&](int i) { return 荷重土圧_[i][0]; }, 荷重土圧数_[0], "土圧荷重（常時）", "荷重土圧", 1);
+  if (r.message.empty() && (seismic || pullBack))
+    r = falling([&](int i) { return 荷重土圧_[i][1]; }, 荷重土圧数_[1],
+                seismic ? "土圧荷重（地震時）" : "土圧荷重（引波時）", "荷重土圧", 2);
+  if (r.message.empty()) r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, 2, "残留水圧", "荷重残留水圧", 1);
+  if (r.message.empty() && secondResidual)
+    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, 2, "残留水圧（地震時・引波時）", "荷重残留水圧", 2);
+  if (r.message.empty() && pullBack) r = falling([&](int i) { return 荷重引波圧_[i][0]; }, 3, "引波圧", "荷重引波圧", 1);
+  if (!r.message.empty()) return r;
+  const double crown = std::max(形状標高_[0], 形状標高(2));
+  if (pullBack) {
+    double lowest = 0;
+    bool any = false;
+    for (int i = 0; i <= 2; ++i)
+      if (!Blank(荷重引波圧_[i][0])) lowest = any ? std::min(lowest, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
+    if (any && lowest > crown) return {"引波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
+  }
+
+  // The uplift starts between the toe and the heel.
+  auto upliftStart = [&](double x, const char* name, const char* member) -> CheckRefusal {
+    if (!(x >= 0 && x <= 寸法(3)))
+      return {std::string(name) + "がブロックの範囲（0～奥行）を外れています！", {member, 1}};
+    return {};
+  };
+  if (allowable && pullBack && 揚圧力考慮_)
+    if (CheckRefusal u = upliftStart(荷重揚圧力_[1], "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
+      return u;
+  if (!allowable && 揚圧力考慮G_)
+    if (CheckRefusal u = upliftStart(荷重揚圧力G_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力G");
+        !u.message.empty())
+      return u;
+
+  // A traction acts between the block's base and 2 m above its crown.
+  if (けん引力_ > kBlank && !(けん引位置_ >= 形状標高_[3] && けん引位置_ <= crown + 2))
+    return {"けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}};
+
+  // The counterfort's effective covers grow with the layer.
+  if (!(かぶり_[6] <= かぶり_[7])) return {"扶壁(有効かぶり)２段目が１段目より小さくなっています！", {"かぶり", 7}};
+  if (!(かぶり_[7] <= かぶり_[9])) return {"扶壁(有効かぶり)３段目が２段目より小さくなっています！", {"かぶり", 9}};
+  return {};
+}
