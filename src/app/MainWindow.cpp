@@ -35,6 +35,7 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/TypedInput.h"
@@ -314,12 +315,15 @@ void MainWindow::mnuCalRun_Click() {
   BusyPointer busy;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
-  if (c.DataCheck(true) < 0) return;
+  const bool hardError = c.DataCheck(true) < 0;
   DataToForm(*pages_);
-  if (!c.有効()) {
-    // Page 0 refreshed in full, also when it is shown already.
-    CtrlSub1::CurrentPage = 2;
-    pages_->ShowInputPage(0);
+  if (hardError || !c.有効()) {
+    // The page and tab of the input the message named, the cursor in its
+    // box or cell; page 0, refreshed in full, for an input without a place.
+    if (!InputPlaces::ShowInput(*pages_, c.Refusal().input)) {
+      CtrlSub1::CurrentPage = 2;
+      pages_->ShowInputPage(0);
+    }
     return;
   }
   if (c.PrintFileFlag()) return;

@@ -245,13 +245,23 @@ void InputPages::UpdateCommandState() {
     mnuCal_->setEnabled(valid);
     mnuCal_->menuAction()->setEnabled(valid);
   }
+  // The status bar says why the commands are closed, in the words of the
+  // check with messages; the text goes when the case passes (a hint
+  // written over it in the meantime stays).
+  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
+  if (!refusal.isEmpty())
+    SetStatusText(refusal);
+  else if (!refusalShown_.isEmpty() && stbMain->PanelText(1) == refusalShown_)
+    SetStatusText("");
+  refusalShown_ = refusal;
 }
 
 void InputPages::RefreshInputPage(int page) {
   // The reinforcement page's refresh ends with its bar hint: a hint that
   // stands already stays (clearing and writing it again would repaint the
   // status bar for nothing).
-  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, "");
+  // The refusal that keeps the commands closed stays in view.
+  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, refusalShown_);
   switch (page) {
     case 0: conditions->Refresh(); break;
     case 2: loads->Refresh(); break;
