@@ -19,6 +19,7 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageLoads.h"
+#include <QApplication>
 
 // The window side of the calculate command: the input check, page 0 for an
 // invalid case, nothing to do while the report is current, the report run
@@ -38,26 +39,53 @@ class CalculateCommandTest : public MainWindowFixture {
   int runs = 0;
 };
 
-TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
+TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
   Pages().mnuInput[3]->trigger();
-  // The first intensity of the normal earth pressure emptied.
-  Pages().loads->grd荷重土圧[0]->SetTextMatrix(1, 2, "");
+  // The second intensity of the normal earth pressure emptied.
+  Pages().loads->grd荷重土圧[0]->SetTextMatrix(2, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
-  EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
+  EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+  EXPECT_TRUE(Pages().sstRoot[2]->isVisible());
+  EXPECT_EQ(Pages().sstRoot[2]->Tab(), 0);
+  FlexGrid* g = Pages().loads->grd荷重土圧[0];
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[0]);
   EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
   EXPECT_EQ(platform->ui.busyPushes, 1);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
-TEST_F(CalculateCommandTest, AHardInputErrorLeavesThePageAsItIs) {
-  Bi().Set寸法(1, 1e-10);  // no height
+TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
+  struct Case {
+    void (*spoil)(CBlockInfo&);
+    int fromPage, page, tab;
+    const char* box;
+  };
+  const Case cases[] = {
+      {[](CBlockInfo& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
+      {[](CBlockInfo& b) { b.Set吊筋(1, 1e-10); }, 1, 4, 0, "txt吊筋b"},
+      {[](CBlockInfo& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    ValidCase(Bi());
+    c.spoil(Bi());
+    DataToForm(Pages());
+    Pages().mnuInput[c.fromPage]->trigger();
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.box);
+  }
+  Bi().Set寸法(1, 1e-10);
   DataToForm(Pages());
-  Pages().mnuInput[1]->trigger();
+  platform->ui.messages.clear();
   W().mnuCalRun->trigger();
-  EXPECT_EQ(runs, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 1);
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }

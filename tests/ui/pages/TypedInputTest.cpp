@@ -7,7 +7,10 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/FlexGrid.h"
+#include "support/ValidCase.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
 #include "ui/pages/FormValues.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
@@ -176,6 +179,42 @@ TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
   Enter(box, QString::fromUtf8("Ｄ１６"));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(Typedef::BlockInfo().前壁鉄筋種別(0, 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class CommandState : public PagesFixture {
+ protected:
+  bool CalOpen() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")); }
+  QString Status() { return Pages().stbMain->PanelText(1); }
+};
+
+// A value the silent check refuses closes the commands as soon as its
+// cell is left, the status bar says why, and mending it opens them again.
+TEST_F(CommandState, FollowsTheCaseWhenACellIsLeft) {
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
+  ShowPage(2, 0);
+  ASSERT_TRUE(CalOpen());
+  FlexGrid* g = Pages().loads->grd荷重土圧[0];
+  TextBox* editor = Pages().loads->txt荷重土圧cell[0];
+  auto enterCell = [&](const QString& text) {
+    GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+    GuiSupport::ProcessEvents();
+    TypeInto(editor, text);
+    GuiSupport::Key(editor, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+  };
+  enterCell("");
+  EXPECT_FALSE(CalOpen());
+  EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
+  EXPECT_EQ(Status().toStdString(), "土圧荷重（常時）が入力不足です。");
+  enterCell(QString::fromUtf8("１０"));
+  EXPECT_TRUE(CalOpen());
+  EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
+  EXPECT_EQ(Status(), "");
 }
 
 }  // namespace
