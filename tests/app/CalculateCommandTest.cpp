@@ -19,6 +19,7 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageLoads.h"
+#include "ui/controls/TextBox.h"
 #include <QApplication>
 
 // The window side of the calculate command: the input check, page 0 for an
@@ -51,7 +52,7 @@ TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
   FlexGrid* g = Pages().loads->grd荷重土圧[0];
   EXPECT_EQ(g->Row(), 2);
   EXPECT_EQ(g->Col(), 2);
-  EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[0]);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Pages().loads->txt荷重土圧cell[0]));
   EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
   EXPECT_EQ(platform->ui.busyPushes, 1);
   EXPECT_EQ(platform->ui.busyDepth, 0);

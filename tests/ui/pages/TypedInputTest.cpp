@@ -4,6 +4,7 @@
 // again what it held: nothing becomes 0 or the first digits of a text.
 #include <gtest/gtest.h>
 
+#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/FlexGrid.h"
@@ -59,20 +60,20 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
     const char* name;      // as the page names the box
     const char* fullWidth;
     const char* shown;
-    double (*stored)(const CBlockInfo&);
+    double (*stored)(CBlockInfo&);
   };
   const Case cases[] = {
       {"txt形状標高(0)", 0, 0, "形状寸法(標高m) ①：天端高", "３．０", "  +3.000",
-       [](const CBlockInfo& b) { return b.形状標高(0); }},
+       [](CBlockInfo& b) { return b.形状標高(0); }},
       {"txt上載荷重(0)", 0, 1, "上載荷重 (kN/m2) 常 時", "１５", "  15.000",
-       [](const CBlockInfo& b) { return b.上載荷重(16); }},
+       [](CBlockInfo& b) { return b.上載荷重(16); }},
       {"txt寸法全高さ", 1, 0, "寸法 (m) 全 高 さ Ｈ", "２．５", "   2.500",
-       [](const CBlockInfo& b) { return b.寸法(1); }},
+       [](CBlockInfo& b) { return b.寸法(1); }},
       {"txt底版前壁摩擦力常時", 2, 6, "前壁摩擦力他 ①底版に作用する前壁摩擦力(kN/m2) 常時", "－１２．５",
-       " -12.500", [](const CBlockInfo& b) { return b.底版前壁摩擦力常時(); }},
+       " -12.500", [](CBlockInfo& b) { return b.底版前壁摩擦力常時(); }},
       {"txt検討前壁(0)", 3, 0, "前壁検討位置 ① 底版上面からの高さ ｈ (m)", "１．５", "   1.500",
-       [](const CBlockInfo& b) { return b.検討前壁(0); }},
-      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](const CBlockInfo& b) { return b.吊筋入力(2); }},
+       [](CBlockInfo& b) { return b.検討前壁(0); }},
+      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](CBlockInfo& b) { return b.吊筋入力(2); }},
   };
   const char* const refused[] = {"abc", "1,5", "１５ｋＮ", "1..5", "ー１"};
   for (const Case& c : cases) {
@@ -131,7 +132,7 @@ TEST_F(TypedInput_, ACommandDoesNotReadATextThatIsNoNumber) {
   const double before = B().上載荷重(16);
   TypeInto(Box("txt上載荷重(0)"), "12abc");
   platform->ui.messages.clear();
-  W().tlbItem->Button(2)->trigger();
+  Pages().tlbItem->Button(2)->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(CtrlSub1::CurrentPage, 0);
