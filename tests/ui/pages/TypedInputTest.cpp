@@ -76,6 +76,9 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
       {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](CBlockInfo& b) { return b.吊筋入力(2); }},
   };
   const char* const refused[] = {"abc", "1,5", "１５ｋＮ", "1..5", "ー１"};
+  // The front-wall friction tab belongs to the limit-state method.
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
   for (const Case& c : cases) {
     ShowPage(c.page, c.tab);
     TextBox* box = Box(c.box);
