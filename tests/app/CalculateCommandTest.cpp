@@ -66,7 +66,12 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
   };
   const Case cases[] = {
       {[](CBlockInfo& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
-      {[](CBlockInfo& b) { b.Set吊筋(1, 1e-10); }, 1, 4, 0, "txt吊筋b"},
+      // A hanging bar designed (h1 given) without its b.
+      {[](CBlockInfo& b) {
+         b.Set吊筋(2, 0.3);
+         b.Set吊筋(1, 1e-10);
+       },
+       1, 4, 0, "txt吊筋b"},
       {[](CBlockInfo& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
   };
   for (const Case& c : cases) {
@@ -78,6 +83,7 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
     platform->ui.messages.clear();
     W().mnuCalRun->trigger();
     EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
     EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr);

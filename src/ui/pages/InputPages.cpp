@@ -154,7 +154,7 @@ void InputPages::CaseChanged() {
     bool& flag;
     ~Done() { flag = false; }
   } done{changing_};
-  FormToData(*this);
+  FormValuesToData(*this);
   UpdateCommandState();
 }
 

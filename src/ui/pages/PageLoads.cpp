@@ -291,23 +291,17 @@ void PageLoads::LoadsToData() {
       b.Set荷重土圧(i, intensityKey[p], Cell(g, i + 1, 2));
     }
   }
-  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
-  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
-
   for (int i = 0; i < 2; ++i) {
     b.Set荷重残留水圧(i, 1, Cell(grd荷重残留水圧[0], i + 1, 1));
     b.Set荷重残留水圧(i, 128, Cell(grd荷重残留水圧[0], i + 1, 2));
     b.Set荷重残留水圧(i, 2, Cell(grd荷重残留水圧[1], i + 1, 1));
     b.Set荷重残留水圧(i, 256, Cell(grd荷重残留水圧[1], i + 1, 2));
   }
-  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
-  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
 
   for (int i = 0; i < 3; ++i) {
     b.Set荷重引波圧(i, 1, Cell(grd荷重引波圧, i + 1, 1));
     b.Set荷重引波圧(i, 128, Cell(grd荷重引波圧, i + 1, 2));
   }
-  CtrlSub1::EditHikinamiCell(f_, 1, 1);
 
   // The second-case column goes to the case its heading names, the one it
   // was laid out for; a blank cell leaves that case's value as it is.
@@ -319,7 +313,6 @@ void PageLoads::LoadsToData() {
       if (v != Math01::NoValue) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, v);
     }
   }
-  CtrlSub1::EditHanryokuCell(f_, 1, 2);
 
   b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
   b.Set荷重揚圧力(1, In(txt荷重揚圧力距離));
@@ -332,6 +325,15 @@ void PageLoads::LoadsToData() {
   // The back earth pressure is a magnitude; the friction keeps its sign.
   b.Set底版背面土圧常時(std::fabs(In(txt底版背面土圧常時)));
   b.Set底版背面土圧地震(std::fabs(In(txt底版背面土圧地震)));
+}
+
+void PageLoads::EditorsHome() {
+  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
+  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
+  CtrlSub1::EditHikinamiCell(f_, 1, 1);
+  CtrlSub1::EditHanryokuCell(f_, 1, 2);
 }
 
 void PageLoads::LoadsToForm() {

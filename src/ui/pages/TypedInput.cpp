@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/Math01.h"
 #include "base/TextFile.h"
@@ -132,6 +134,74 @@ QString CellName(const TextBox* box, const FlexGrid* g) {
   return parts.join(u' ');
 }
 
+// Every label on w's row to its left, left to right.
+QString RowLabels(const QWidget* w) {
+  const QRect r = w->geometry();
+  QList<const QLabel*> row;
+  for (const auto* l : w->parentWidget()->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = l->geometry();
+    if (!l->isHidden() && !l->text().isEmpty() && g.right() <= r.left() + 2 && g.top() <= r.center().y() &&
+        g.bottom() >= r.center().y())
+      row << l;
+  }
+  std::sort(row.begin(), row.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+  QStringList parts;
+  for (const QLabel* l : row) Append(parts, l->text());
+  return parts.join(u' ');
+}
+
+// The boxes whose nearest labels do not say which box they are (a second
+// box on a row, a bar name under a heading, a count under its bar's
+// title): the name the engineer reads from the whole block.
+QString NamedAsABlock(const TextBox* box, const QString& nearest) {
+  static const std::pair<const char*, const char*> fixed[] = {
+      {"txt鉄筋(0)", "許容応力度 主鉄筋名"},
+      {"txt許容鉄筋1引張", "許容応力度 (N/mm2) 主鉄筋 許容引張応力度 σsa"},
+      {"txt鉄筋(1)", "許容応力度 吊鉄筋名"},
+      {"txt許容鉄筋2引張", "許容応力度 (N/mm2) 吊鉄筋 許容引張応力度 σsa"},
+      {"txt許容鉄筋2せん断", "許容応力度 (N/mm2) 吊鉄筋 許容せん断応力度 τa"},
+      {"txtTokusei(0)", "材料の特性値 コンクリート 設計基準強度 f'ck"},
+      {"txtTokusei(1)", "材料の特性値 コンクリート ヤング係数 Ec"},
+      {"txtTokusei(2)", "材料の特性値 主鉄筋名"},
+      {"txtTokusei(3)", "材料の特性値 主鉄筋 引張降伏強度 fyk"},
+      {"txtTokusei(4)", "材料の特性値 主鉄筋 ヤング係数 Es"},
+      {"txtTokusei(5)", "材料の特性値 吊鉄筋名"},
+      {"txtTokusei(6)", "材料の特性値 吊鉄筋 引張降伏強度 fyk"},
+      {"txtかぶり前壁内", "主鉄筋のかぶり（純かぶり） (cm) 前 壁 内"},
+      {"txtかぶり底盤下", "主鉄筋のかぶり（純かぶり） (cm) 底 版 下"},
+      {"txtかぶりフーチング下", "主鉄筋のかぶり（純かぶり） (cm) ﾌｰﾁﾝｸﾞ 下"},
+      {"txtかぶり扶壁(0)", "主鉄筋のかぶり (cm) 扶 壁（有効かぶり） 1段"},
+      {"txtかぶり扶壁(1)", "主鉄筋のかぶり (cm) 扶 壁（有効かぶり） 2段"},
+      {"txtかぶり扶壁(3)", "主鉄筋のかぶり (cm) 扶 壁（有効かぶり） 3段"},
+  };
+  const QString name = box->objectName();
+  for (const auto& [object, named] : fixed)
+    if (name == QString::fromUtf8(object)) return QString::fromUtf8(named);
+  static const QRegularExpression indexed(QStringLiteral("^(.*)\\((\\d+)\\)$"));
+  const QRegularExpressionMatch m = indexed.match(name);
+  if (!m.hasMatch()) return {};
+  const QString array = m.captured(1);
+  const int index = m.captured(2).toInt();
+  // The earth-pressure point counts: the case's caption at the row's start.
+  if (array == QStringLiteral("txt荷重土圧層数")) {
+    QStringList parts;
+    Append(parts, TabCaptionOf(box));
+    Append(parts, RowLabels(box));
+    return parts.join(u' ');
+  }
+  // A counterfort layer's count row is titled "本数" under its kind's row.
+  if (array == QStringLiteral("txt扶壁鉄筋本数")) {
+    static const char* const layers[3] = {"１段目", "２段目", "３段目"};
+    QString n = nearest;
+    const qsizetype at = n.lastIndexOf(QStringLiteral("本数"));
+    if (at >= 0) n.insert(at, QStringLiteral("鉄筋 %1 ").arg(QString::fromUtf8(layers[index % 3])));
+    return n;
+  }
+  // The two kinds of a joint share one cell, ① on the left.
+  if (array == QStringLiteral("txt抜出鉄筋種別")) return nearest + (index % 2 == 0 ? QStringLiteral(" ①") : QStringLiteral(" ②"));
+  return {};
+}
+
 bool Message(const QString& text) {
   Platform::MsgBox(text.toStdString(), Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
   return false;
@@ -148,7 +218,12 @@ QString BarList() {
 }  // namespace
 
 QString BoxName(const TextBox* box) {
-  if (const FlexGrid* g = GridUnder(box)) return CellName(box, g);
+  if (const FlexGrid* g = GridUnder(box)) {
+    const QString cell = CellName(box, g);
+    const QString block = NamedAsABlock(box, cell);
+    return block.isEmpty() ? cell : block;
+  }
+  if (QString block = NamedAsABlock(box, {}); !block.isEmpty()) return block;
   QStringList parts;
   const QString frame = FrameCaptionOf(box);
   Append(parts, frame.isEmpty() ? TabCaptionOf(box) : frame);

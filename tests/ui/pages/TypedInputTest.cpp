@@ -97,6 +97,31 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
   }
 }
 
+// A box whose nearest labels say less than which box it is (the second
+// box of a row, a bar name under its heading) is named by its whole block.
+TEST_F(TypedInput_, ABoxBesideAnotherIsNamedByItsBlock) {
+  struct Case {
+    int method, page, tab;
+    const char* box;
+    const char* name;
+  };
+  const Case cases[] = {
+      {0, 0, 1, "txtかぶり前壁内", "主鉄筋のかぶり（純かぶり） (cm) 前 壁 内"},
+      {0, 0, 1, "txtかぶりフーチング下", "主鉄筋のかぶり（純かぶり） (cm) ﾌｰﾁﾝｸﾞ 下"},
+      {0, 0, 1, "txtかぶり扶壁(1)", "主鉄筋のかぶり (cm) 扶 壁（有効かぶり） 2段"},
+      {0, 0, 1, "txt許容鉄筋2引張", "許容応力度 (N/mm2) 吊鉄筋 許容引張応力度 σsa"},
+      {0, 0, 1, "txt鉄筋(1)", "許容応力度 吊鉄筋名"},
+      {1, 0, 1, "txtTokusei(6)", "材料の特性値 吊鉄筋 引張降伏強度 fyk"},
+      {0, 2, 0, "txt荷重土圧層数(1)", "土 圧 地震時 荷重数(2～5)"},
+  };
+  for (const Case& c : cases) {
+    ShowPage(0, 0);
+    ClickOption("opt設計手法", c.method);
+    ShowPage(c.page, c.tab);
+    EXPECT_EQ(TypedInput::BoxName(Box(c.box)).toStdString(), c.name) << c.box;
+  }
+}
+
 TEST_F(TypedInput_, AGridCellTakesFullWidthAndRefusesTheRest) {
   ShowPage(2, 0);
   PageLoads& l = *Pages().loads;
@@ -164,7 +189,9 @@ TEST_F(TypedInput_, ATextTheDataFileCannotHold) {
 class BarBoxes : public ReinforcementPageFixture {};
 
 TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
+  OpenWholeCase();
   ShowPage(5, 0);
+  ASSERT_EQ(CtrlSub1::CurrentPage, 5);
   TextBox* box = Box("txt前壁鉄筋種別(0)");
   const std::int16_t kind = Typedef::BlockInfo().前壁鉄筋種別(0, 0);
   const QString shown = box->text();
@@ -178,7 +205,15 @@ TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
     EXPECT_EQ(box->text(), shown);
     EXPECT_EQ(Typedef::BlockInfo().前壁鉄筋種別(0, 0), kind);
   }
-  EXPECT_NE(TypedInput::BoxName(box).indexOf(QStringLiteral("前 壁")), -1) << TypedInput::BoxName(box).toStdString();
+  EXPECT_EQ(TypedInput::BoxName(box).toStdString(), "前壁の設計 陸 側 断面① 鉄筋種別 ①");
+  // Boxes that share a row title or a cell.
+  EXPECT_EQ(TypedInput::BoxName(Box("txt前壁鉄筋種別(1)")).toStdString(), "前壁の設計 陸 側 断面① 鉄筋種別 ②");
+  ShowPage(5, 3);
+  EXPECT_EQ(TypedInput::BoxName(Box("txt扶壁鉄筋本数(1)")).toStdString(), "扶壁の設計 断 面 Ａ 鉄筋 ２段目 本数");
+  ShowPage(5, 4);
+  EXPECT_EQ(TypedInput::BoxName(Box("txt抜出鉄筋種別(3)")).toStdString(),
+            "抜け出しの検討 底盤と扶壁 鉄 筋 量 As 種 別 ②");
+  ShowPage(5, 0);
   platform->ui.messages.clear();
   Enter(box, QString::fromUtf8("Ｄ１６"));
   EXPECT_TRUE(platform->ui.messages.empty());
