@@ -246,13 +246,16 @@ void InputPages::UpdateCommandState() {
     mnuCal_->menuAction()->setEnabled(valid);
   }
   // The status bar says why the commands are closed, in the words of the
-  // check with messages; the text goes when the case passes (a hint
-  // written over it in the meantime stays).
+  // check with messages, when that changes; the text goes when the case
+  // passes. A box's hint written over it stays until the next refresh of a
+  // page shows the refusal again.
   const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
-  if (!refusal.isEmpty())
-    SetStatusText(refusal);
-  else if (!refusalShown_.isEmpty() && stbMain->PanelText(1) == refusalShown_)
-    SetStatusText("");
+  if (refusal != refusalShown_) {
+    if (!refusal.isEmpty())
+      SetStatusText(refusal);
+    else if (stbMain->PanelText(1) == refusalShown_)
+      SetStatusText("");
+  }
   refusalShown_ = refusal;
 }
 

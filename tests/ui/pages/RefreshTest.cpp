@@ -67,19 +67,16 @@ TEST_F(Refresh, DesignConditionsFramesFollowTheTab) {
 }
 
 TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
-  // A new case with the normal case only passes the silent check of the
-  // earth pressure but not the full one: the check's message, then page 0,
-  // which is the current page.
+  // A case the check refuses keeps the page closed: the page shown stays,
+  // with no message, and the status bar says why.
   B().Set検討パターン(0);
   DataToForm(Pages());
   ShowPage(3);
-  Pages().stbMain->SetPanelText(1, "x");
   ShowPage(6);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"天端高≦ブロック付根高です！"});
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
-  EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
+  EXPECT_EQ(CtrlSub1::CurrentPage, 3);
   EXPECT_FALSE(Pages().sstRoot[6]->isVisible());
-  EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "天端高≦ブロック付根高です！");
 
   ValidCase(B());
   DataToForm(Pages());
@@ -126,14 +123,15 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(HasDrawing(*second));
 
-  // An invalid case draws nothing and goes back to page 0.
+  // An invalid case closes the page: nothing is drawn and the page shown
+  // stays.
   Pages().sstRoot[6]->setCurrentIndex(0);
   ShowPage(1);
   normal->ClearPicture();
   B().Set寸法(1, 1e-10);
   DataToForm(Pages());
   ShowPage(6);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_EQ(CtrlSub1::CurrentPage, 1);
   EXPECT_FALSE(HasDrawing(*normal));
 }
 
