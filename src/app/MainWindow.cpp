@@ -316,7 +316,8 @@ void MainWindow::mnuCalRun_Click() {
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
   const bool hardError = c.DataCheck(true) < 0;
-  DataToForm(*pages_);
+  // A hard refusal changed nothing in the case: the pages show it already.
+  if (!hardError) DataToForm(*pages_);
   if (hardError || !c.有効()) {
     // The page and tab of the input the message named, the cursor in its
     // box or cell; page 0, refreshed in full, for an input without a place.

@@ -241,16 +241,19 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
     std::vector<std::string> messages;  // of the calculate command
     int method = -1;                     // the only method of the row; -1 both
   };
+  // A refused point count shows the load page with its count field, which
+  // says again what it takes.
+  const std::string kCount = "荷重数は、２～５箇所です";
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
-      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。"}},
+      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。", kCount}},
       // The option group shows no choice for 9, and the 9 stays.
       {41, 0, "9", {"底版検討位置の箇所数の指定 9 が異常です。"}},
-      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。"}},
+      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。", kCount}},
       // Counts no grid can show: the grid shows the table's points only.
-      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。"}},
-      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。"}},
-      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。"}},
+      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。", kCount}},
+      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。", kCount}},
+      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。", kCount}},
       {15, 0, "9", {"形状の種類の指定 9 が異常です。"}},
       {64, 0, "2", {"設計法の指定 2 が異常です。"}},
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
