@@ -1,7 +1,9 @@
 #include "app/FileSub.h"
 
 #include <filesystem>
+#include <QString>
 #include <optional>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "app/MenuFile.h"
@@ -13,6 +15,8 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/TypedInput.h"
 
 namespace FileSub {
 namespace {
@@ -85,11 +89,30 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
   }
 }
 
+// The texts of the case are written in the data file's code page: a text
+// with a character the code page cannot hold (it would be written as "?")
+// is named with its characters and nothing is saved.
+bool TextsWritable(MainWindow& w) {
+  const CBlockInfo& c = Typedef::BlockInfo();
+  PageConditions& p = *w.Pages().conditions;
+  const std::pair<std::string, TextBox*> texts[] = {
+      {c.業務名称(), p.txt業務名称}, {c.鉄筋Type(0), p.txt鉄筋[0]}, {c.鉄筋Type(1), p.txt鉄筋[1]},
+      {c.STnm(0), p.txtTokusei[2]}, {c.STnm(1), p.txtTokusei[5]}};
+  for (const auto& [text, box] : texts) {
+    const QString bad = TypedInput::Unwritable(QString::fromStdString(text));
+    if (bad.isEmpty()) continue;
+    Platform::MsgBox(TypedInput::UnwritableMessage(TypedInput::BoxName(box), bad).toStdString(),
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+    return false;
+  }
+  return true;
+}
+
 // Copies the pages into the case and writes it under path; on success the
 // written path enters the recent list and the caption.
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
-  if (!SaveDataFile(Typedef::BlockInfo(), path)) return false;
+  if (!TextsWritable(w) || !SaveDataFile(Typedef::BlockInfo(), path)) return false;
   w.dlgFileName = path;
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
@@ -169,6 +192,7 @@ void CmdFileOpen(MainWindow& w) {
 
 bool CmdFileSave(MainWindow& w) {
   FormToData(w.Pages());
+  if (!TextsWritable(w)) return false;
   CBlockInfo& c = Typedef::BlockInfo();
   if (c.PathName() != kUntitled) {
     std::string path = c.PathName();
@@ -181,6 +205,7 @@ bool CmdFileSave(MainWindow& w) {
 }
 
 bool CmdFileSaveAs(MainWindow& w) {
+  if (!TextsWritable(w)) return false;
   CBlockInfo& c = Typedef::BlockInfo();
   if (c.PathName() != kUntitled && TextFile::HasExtension(c.PathName(), ".ZAV"))
     c.SetPathName(DataFilePathForSave(c.PathName()));

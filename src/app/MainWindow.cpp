@@ -35,8 +35,10 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/sketch/PicSub01.h"
 
 namespace {
@@ -236,21 +238,25 @@ void MainWindow::Load() {
 // ---------------------------------------------------------------- File menu
 
 void MainWindow::mnuNew_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileNew(*this);
 }
 
 void MainWindow::mnuOpen_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileOpen(*this);
 }
 
 void MainWindow::mnuUpdate_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileSave(*this);
 }
 
 void MainWindow::mnuCreateNewFile_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   FileSub::CmdFileSaveAs(*this);
 }
@@ -259,6 +265,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
   // The entry's path is taken before the save question: saving may move
   // the entries.
   const std::string path = RecentFilePath(index);
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   if (!FileSub::AskToSave(*this)) return;
   CBlockInfo& c = Typedef::BlockInfo();
@@ -273,6 +280,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
 void MainWindow::mnuPrint_Click() { PrnSub00::OpenPrintViewer(*this); }
 
 void MainWindow::mnuEnd_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
   c.DataCheck(true);
@@ -284,6 +292,12 @@ void MainWindow::mnuEnd_Click() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   if (!leaving_) {
+    // A box with a text it cannot take keeps the window open: the message
+    // has said why.
+    if (!TypedInput::FocusedInputAccepted()) {
+      e->ignore();
+      return;
+    }
     FormToData(*pages_);
     if (!FileSub::AskToSave(*this)) {
       e->ignore();
@@ -297,15 +311,20 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------- calculate
 
 void MainWindow::mnuCalRun_Click() {
+  if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
-  if (c.DataCheck(true) < 0) return;
-  DataToForm(*pages_);
-  if (!c.有効()) {
-    // Page 0 refreshed in full, also when it is shown already.
-    CtrlSub1::CurrentPage = 2;
-    pages_->ShowInputPage(0);
+  const bool hardError = c.DataCheck(true) < 0;
+  // A hard refusal changed nothing in the case: the pages show it already.
+  if (!hardError) DataToForm(*pages_);
+  if (hardError || !c.有効()) {
+    // The page and tab of the input the message named, the cursor in its
+    // box or cell; page 0, refreshed in full, for an input without a place.
+    if (!InputPlaces::ShowInput(*pages_, c.Refusal().input)) {
+      CtrlSub1::CurrentPage = 2;
+      pages_->ShowInputPage(0);
+    }
     return;
   }
   if (c.PrintFileFlag()) return;

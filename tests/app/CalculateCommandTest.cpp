@@ -19,6 +19,8 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageLoads.h"
+#include "ui/controls/TextBox.h"
+#include <QApplication>
 
 // The window side of the calculate command: the input check, page 0 for an
 // invalid case, nothing to do while the report is current, the report run
@@ -38,26 +40,59 @@ class CalculateCommandTest : public MainWindowFixture {
   int runs = 0;
 };
 
-TEST_F(CalculateCommandTest, AnInvalidCaseEndsOnAFreshlyRefreshedPageZero) {
+TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
   Pages().mnuInput[3]->trigger();
-  // The first intensity of the normal earth pressure emptied.
-  Pages().loads->grd荷重土圧[0]->SetTextMatrix(1, 2, "");
+  // The second intensity of the normal earth pressure emptied.
+  Pages().loads->grd荷重土圧[0]->SetTextMatrix(2, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
-  EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
+  EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+  EXPECT_TRUE(Pages().sstRoot[2]->isVisible());
+  EXPECT_EQ(Pages().sstRoot[2]->Tab(), 0);
+  FlexGrid* g = Pages().loads->grd荷重土圧[0];
+  EXPECT_EQ(g->Row(), 2);
+  EXPECT_EQ(g->Col(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Pages().loads->txt荷重土圧cell[0]));
   EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（常時）が入力不足です。"});
   EXPECT_EQ(platform->ui.busyPushes, 1);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
-TEST_F(CalculateCommandTest, AHardInputErrorLeavesThePageAsItIs) {
-  Bi().Set寸法(1, 1e-10);  // no height
+TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
+  struct Case {
+    void (*spoil)(CBlockInfo&);
+    int fromPage, page, tab;
+    const char* box;
+  };
+  const Case cases[] = {
+      {[](CBlockInfo& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
+      // A hanging bar designed (h1 given) without its b.
+      {[](CBlockInfo& b) {
+         b.Set吊筋(2, 0.3);
+         b.Set吊筋(1, 1e-10);
+       },
+       1, 4, 0, "txt吊筋b"},
+      {[](CBlockInfo& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    ValidCase(Bi());
+    c.spoil(Bi());
+    DataToForm(Pages());
+    Pages().mnuInput[c.fromPage]->trigger();
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.box);
+  }
+  Bi().Set寸法(1, 1e-10);
   DataToForm(Pages());
-  Pages().mnuInput[1]->trigger();
+  platform->ui.messages.clear();
   W().mnuCalRun->trigger();
-  EXPECT_EQ(runs, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 1);
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -209,16 +244,19 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
     std::vector<std::string> messages;  // of the calculate command
     int method = -1;                     // the only method of the row; -1 both
   };
+  // A refused point count shows the load page with its count field, which
+  // says again what it takes.
+  const std::string kCount = "荷重数は、２～５箇所です";
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
-      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。"}},
+      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。", kCount}},
       // The option group shows no choice for 9, and the 9 stays.
       {41, 0, "9", {"底版検討位置の箇所数の指定 9 が異常です。"}},
-      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。"}},
+      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。", kCount}},
       // Counts no grid can show: the grid shows the table's points only.
-      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。"}},
-      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。"}},
-      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。"}},
+      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。", kCount}},
+      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。", kCount}},
+      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。", kCount}},
       {15, 0, "9", {"形状の種類の指定 9 が異常です。"}},
       {64, 0, "2", {"設計法の指定 2 が異常です。"}},
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},

@@ -32,8 +32,17 @@ inline void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModif
   QApplication::sendEvent(w, &release);
 }
 
+// One key event for each character; a character beyond the basic plane
+// ("𠮷") comes whole, as the keyboard or input method sends it.
 inline void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) Key(w, c.toUpper().unicode(), QString(c));
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      Key(w, 0, text.mid(i, 2));
+      ++i;
+      continue;
+    }
+    Key(w, text[i].toUpper().unicode(), QString(text[i]));
+  }
 }
 
 // Press and release of the left button at pos of w.

@@ -21,7 +21,25 @@ bool g_restoringFocus = false;
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // textChanged also follows a text set by code, and only a different one.
-  connect(this, &QLineEdit::textChanged, this, [this] { Guard::Run([this] { emit Change(); }); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    // A text set by code (setText clears the modified flag) is what the
+    // field holds; a typed one is not, until the field is left with it.
+    if (!isModified()) held_ = text();
+    Guard::Run([this] { emit Change(); });
+  });
+}
+
+bool TextBox::CheckTyped() {
+  bool accepted = true;
+  if (onCheckTyped) Guard::Run([&] { accepted = onCheckTyped(); });
+  return accepted;
+}
+
+bool TextBox::CheckLeave() {
+  bool accepted = CheckTyped();
+  if (accepted && onLeave) Guard::Run([&] { accepted = onLeave(); });
+  if (accepted) held_ = text();
+  return accepted;
 }
 
 void TextBox::MoveFocusOn(QWidget* w) {
@@ -82,6 +100,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  held_ = text();
   justEntered_ = true;
   enteredByClick_ = false;
   holdingEntryClick_ = false;
@@ -138,9 +157,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
   // to another window (a message box too) is no leaving.
   const Qt::FocusReason r = e->reason();
   if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
-  bool accepted = true;
-  if (onLeave) Guard::Run([&] { accepted = onLeave(); });
-  if (!accepted) {
+  if (!CheckLeave()) {
     g_restoringFocus = true;
     setFocus(Qt::OtherFocusReason);
     g_restoringFocus = false;

@@ -7,9 +7,13 @@
 //   reaches the text;
 // - Change is raised whenever the text changes, also when code sets a
 //   different text (setting the same text raises nothing);
-// - leaving the field to another field of the window first asks the leave
-//   check, which may refuse (it shows its message) and keep the focus here;
-//   focus lost to a message box, another window or a popup is no leaving.
+// - leaving the field to another field of the window first asks the check
+//   of what was typed, then the leave check; either may refuse (it shows
+//   its message) and keep the focus here; focus lost to a message box,
+//   another window or a popup is no leaving;
+// - the field remembers the text it held before the engineer typed: the
+//   text it had when it took the focus, when code last set it, or when it
+//   was last left; a refusal can put it back.
 #pragma once
 
 #include <QLineEdit>
@@ -24,9 +28,20 @@ class TextBox : public QLineEdit {
   // for Backspace, the character's code otherwise. Setting it to 0 swallows
   // the key; Enter and Tab left as they are move the focus on.
   std::function<void(int& keyAscii)> onKeyPress;
+  // Runs when the field is left for another field, before onLeave: the
+  // rule for what may be typed into the field (a number, a bar, a text the
+  // data file can hold). False refuses the leave.
+  std::function<bool()> onCheckTyped;
   // Runs when the field is left for another field; false refuses the leave
   // and the focus stays in the field.
   std::function<bool()> onLeave;
+
+  // The text the field held before the engineer typed into it.
+  const QString& HeldText() const { return held_; }
+  // Runs the check of what was typed without leaving: true when the text
+  // may stand (a command about to read the pages asks the field that has
+  // the focus, which it does not leave).
+  bool CheckTyped();
 
   // Moves the focus from w to the next enabled, visible field in tab order.
   static void MoveFocusOn(QWidget* w);
@@ -57,7 +72,10 @@ class TextBox : public QLineEdit {
   // The button of that press is held and the pointer has not dragged.
   bool holdingEntryClick_ = false;
   QPoint entryPressAt_;
+  QString held_;
 
+  // The checks of a leave: onCheckTyped, then onLeave.
+  bool CheckLeave();
   // Runs onKeyPress in the guard; returns the key code it leaves.
   int KeyPress(int keyAscii);
 };

@@ -10,7 +10,7 @@
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 
-void FormToData(InputPages& pages) {
+void FormValuesToData(InputPages& pages) {
   pages.conditions->SwitchesToData();   // groups 1 to 4
   pages.conditions->LevelsToData();     // 5
   pages.shape->ShapeToData();           // 6
@@ -20,6 +20,11 @@ void FormToData(InputPages& pages) {
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
   Typedef::ComputeOffsetX();
+}
+
+void FormToData(InputPages& pages) {
+  FormValuesToData(pages);
+  pages.loads->EditorsHome();
 }
 
 void DataToForm(InputPages& pages) {

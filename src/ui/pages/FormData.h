@@ -21,9 +21,13 @@
 //                                         (hanging-bar and reinforcement pages)
 // Each group is a function of its page's unit in src/ui/pages, called from
 // FormData.cpp in this order.
+// FormToData then puts the load grids' editors back on their first cells;
+// FormValuesToData copies the same values and leaves the editors where
+// they are (a value changed while the engineer works on a page).
 #pragma once
 
 class InputPages;
 
 void FormToData(InputPages& pages);
+void FormValuesToData(InputPages& pages);
 void DataToForm(InputPages& pages);

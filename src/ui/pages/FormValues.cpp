@@ -12,8 +12,42 @@
 
 namespace FormValues {
 
+std::string HalfWidthNumber(std::string_view text) {
+  const QString in = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString out;
+  out.reserve(in.size());
+  for (const QChar c : in) {
+    const char16_t u = c.unicode();
+    if (u >= u'０' && u <= u'９')
+      out += QChar(u'0' + (u - u'０'));
+    else if (u == u'．')
+      out += u'.';
+    else if (u == u'＋')
+      out += u'+';
+    else if (u == u'－' || u == u'−')
+      out += u'-';
+    else if (u == u'\u3000')
+      out += u' ';
+    else
+      out += c;
+  }
+  return out.toStdString();
+}
+
+std::optional<double> NumberIn(std::string_view text) {
+  const std::string plain = HalfWidthNumber(text);
+  if (QString::fromStdString(plain).trimmed().isEmpty()) return Math01::NoValue;
+  double v = 0;
+  if (!ReadsAsNumber(plain, v) || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+double ValueIn(std::string_view text) { return NumberIn(text).value_or(Math01::NoValue); }
+
 std::optional<std::int16_t> WholeNumberIn(std::string_view text) {
-  const double v = ValOrNone(text);
+  const std::optional<double> read = NumberIn(text);
+  if (!read) return std::nullopt;
+  const double v = *read;
   if (v == Math01::NoValue) return 0;
   const double n = RoundHalfEven(v);
   if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max())
@@ -42,8 +76,9 @@ std::optional<std::int16_t> BarKindIn(std::string_view text) {
 }
 
 std::optional<std::int16_t> LayerCountIn(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  const double n = RoundHalfEven(ValText(text));
+  const std::optional<double> read = NumberIn(text);
+  if (!read || *read == Math01::NoValue) return std::nullopt;
+  const double n = RoundHalfEven(*read);
   if (n < 2 || n > 5) return std::nullopt;
   return static_cast<std::int16_t>(n);
 }

@@ -29,6 +29,10 @@
 #include "ui/pages/PageSchematic.h"
 #include "ui/pages/PageShape.h"
 #include "ui/controls/OptionGroup.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/TypedInput.h"
+#include <QAbstractButton>
 
 namespace {
 
@@ -127,6 +131,31 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   rebar->Build();
   rebarG->Build();
   schematic->Build();
+  FollowValueChanges();
+}
+
+void InputPages::FollowValueChanges() {
+  auto onBarPage = [this](const QWidget* w) { return sstRoot[5]->isAncestorOf(w) || sstRoot[7]->isAncestorOf(w); };
+  for (TextBox* box : findChildren<TextBox*>()) {
+    if (onBarPage(box)) continue;
+    Guard::On(box, &TextBox::LostFocus, this, [this] { CaseChanged(); });
+  }
+  // A click by the engineer (clicked is not raised when code selects).
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    if (onBarPage(b) || !(qobject_cast<OptionButton*>(b) || qobject_cast<CheckBox*>(b))) continue;
+    Guard::On(b, &QAbstractButton::clicked, this, [this](bool) { CaseChanged(); });
+  }
+}
+
+void InputPages::CaseChanged() {
+  if (changing_) return;
+  changing_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{changing_};
+  FormValuesToData(*this);
+  UpdateCommandState();
 }
 
 InputPages::~InputPages() = default;
@@ -168,6 +197,11 @@ TabSet* InputPages::TabSetOf(int page) const {
 }
 
 void InputPages::ShowInputPage(int page) {
+  // A box left with a text it cannot take keeps the page.
+  if (!TypedInput::FocusedInputAccepted()) {
+    if (CtrlSub1::CurrentPage >= 0) tlbItem->SetPressed(CtrlSub1::CurrentPage + 1);
+    return;
+  }
   FormToData(*this);
   UpdateCommandState();
   DataToForm(*this);
@@ -214,13 +248,26 @@ void InputPages::UpdateCommandState() {
     mnuCal_->setEnabled(valid);
     mnuCal_->menuAction()->setEnabled(valid);
   }
+  // The status bar says why the commands are closed, in the words of the
+  // check with messages, when that changes; the text goes when the case
+  // passes. A box's hint written over it stays until the next refresh of a
+  // page shows the refusal again.
+  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
+  if (refusal != refusalShown_) {
+    if (!refusal.isEmpty())
+      SetStatusText(refusal);
+    else if (stbMain->PanelText(1) == refusalShown_)
+      SetStatusText("");
+  }
+  refusalShown_ = refusal;
 }
 
 void InputPages::RefreshInputPage(int page) {
   // The reinforcement page's refresh ends with its bar hint: a hint that
   // stands already stays (clearing and writing it again would repaint the
   // status bar for nothing).
-  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, "");
+  // The refusal that keeps the commands closed stays in view.
+  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, refusalShown_);
   switch (page) {
     case 0: conditions->Refresh(); break;
     case 2: loads->Refresh(); break;

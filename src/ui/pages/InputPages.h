@@ -55,8 +55,15 @@ class InputPages : public QWidget {
   void ShowInputPage(int page);
   // Runs the silent input check and enables the calculate and print
   // commands and the reinforcement and schematic pages exactly when the
-  // case passes.
+  // case passes. While they are closed, the status bar says why: the
+  // check's first refusal; the text goes when the case passes.
   void UpdateCommandState();
+  // A value was changed on the pages (a box or cell left, an option or
+  // check box clicked, the chloride dialog closed): the case takes the
+  // pages' values and the command state follows it at once. The
+  // reinforcement page's bar boxes, which store and check their member
+  // themselves, are not among them.
+  void CaseChanged();
   // Brings one page up to date with the case.
   void RefreshInputPage(int page);
   // The window's caption: the application title, " - " and the data title
@@ -107,6 +114,12 @@ class InputPages : public QWidget {
   Toolbar* tlbMain_ = nullptr;
   QAction* mnuPrint_ = nullptr;
   QMenu* mnuCal_ = nullptr;
+  // The refusal the status bar shows; empty when it shows none.
+  QString refusalShown_;
+  // Set while CaseChanged runs.
+  bool changing_ = false;
+  // Connects the value changes of the pages' controls to CaseChanged.
+  void FollowValueChanges();
   // While ShowInputPage selects a page's first tab: the switch refreshes
   // the page itself.
   int selectingFirstTab_ = 0;

@@ -12,6 +12,7 @@
 #include "ui/controls/ScrollPanel.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/TypedInput.h"
 
 namespace PageBuild {
 
@@ -68,11 +69,14 @@ QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width
 TextBox* Field(QWidget* parent, int left, int top, int width, const QString& name, int height) {
   auto* box = TextField(parent, left, top, width, name, height);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  TypedInput::NumberRule(box);
   return box;
 }
 
 TextBox* TextField(QWidget* parent, int left, int top, int width, const QString& name, int height) {
-  return Placed(new TextBox(parent), name, left, top, width, height);
+  auto* box = Placed(new TextBox(parent), name, left, top, width, height);
+  TypedInput::TextRule(box);
+  return box;
 }
 
 PictureBox* Picture(QWidget* parent, int left, int top, int width, int height, const QString& name) {

@@ -32,7 +32,8 @@ QFrame* Panel(QWidget* parent, int left, int top, int width, int height, const Q
 QFrame* ScrolledPanel(QWidget* page, const QString& name);
 QLabel* Label(QWidget* parent, const QString& text, int left, int top, int width, int height = 240,
               const QString& name = {});
-// A number field (text right-aligned) or a text field.
+// A number field (text right-aligned), which takes a number or nothing, or
+// a text field, which takes a text the data file can hold (TypedInput.h).
 TextBox* Field(QWidget* parent, int left, int top, int width, const QString& name, int height = 285);
 TextBox* TextField(QWidget* parent, int left, int top, int width, const QString& name, int height = 285);
 PictureBox* Picture(QWidget* parent, int left, int top, int width, int height, const QString& name);

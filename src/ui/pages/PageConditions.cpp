@@ -16,6 +16,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
+#include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
@@ -48,7 +49,7 @@ std::string Mask有効幅() { return "#####0.0"; }
 constexpr const char* kFactorMask = "#0.00";
 constexpr const char* kMaterialMask = "#0.0";
 
-double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); }
 void OutPattern(TextBox* box, double v, const char* mask) { box->setText(Q(FormatNumber(v, mask))); }
 
@@ -453,7 +454,10 @@ void PageConditions::BuildTab3(QWidget* tab) {
     f_.SetGridTekkin();
     cmd2002->setEnabled(i != 0);
   });
-  Guard::On(cmd2002, &QPushButton::clicked, tab, [this] { frm2002::Show(f_.window()); });
+  Guard::On(cmd2002, &QPushButton::clicked, tab, [this] {
+    frm2002::Show(f_.window());
+    f_.CaseChanged();
+  });
 }
 
 void PageConditions::BuildOutside(QWidget* client) {

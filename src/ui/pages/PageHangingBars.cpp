@@ -21,7 +21,7 @@ using namespace PageBuild;
 namespace {
 
 CBlockInfo& B() { return Typedef::BlockInfo(); }
-double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 void Out(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); }
 
 TextBox* DimensionField(QWidget* parent, int left, int top, const QString& name) {

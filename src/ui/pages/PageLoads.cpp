@@ -23,6 +23,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/sketch/PicSub01.h"
 
 using namespace PageBuild;
@@ -40,8 +41,8 @@ QString GridText(double v) { return Q(FormatNumber(v, kGridMask)); }
 // the copy back stores as the marker again: a value never entered stays
 // missing for the input check, however often the pages are copied.
 QString EarthText(double v) { return v == Math01::NoValue ? QString() : GridText(v); }
-double Cell(const FlexGrid* g, int row, int col) { return ValOrNone(Str(g->TextMatrix(row, col))); }
-double In(const TextBox* box) { return ValOrNone(Str(box->text())); }
+double Cell(const FlexGrid* g, int row, int col) { return FormValues::ValueIn(Str(g->TextMatrix(row, col))); }
+double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 
 const char* const kCountMessage = "荷重数は、２～５箇所です";
 
@@ -197,6 +198,8 @@ bool PageLoads::CheckDoatuLayout(int i) {
 // ---------------------------------------------------------------- cell editors
 
 void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
+  // A cell takes a number or nothing, as a number box does.
+  TypedInput::NumberRule(editor);
   // Every change writes the editor's text into the current cell.
   Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
     const std::string text = Str(editor->text());
@@ -239,6 +242,8 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
                     : kind == kResidual ? txt荷重残留水圧cell[index]
                     : kind == kPullBack ? txt荷重引波圧cell
                                         : txt荷重地盤反力cell;
+  // The cell is left for the next one: what was typed must stand.
+  if (!TypedInput::NumberAccepted(editor)) return;
   g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
   auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
@@ -286,23 +291,17 @@ void PageLoads::LoadsToData() {
       b.Set荷重土圧(i, intensityKey[p], Cell(g, i + 1, 2));
     }
   }
-  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
-  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
-
   for (int i = 0; i < 2; ++i) {
     b.Set荷重残留水圧(i, 1, Cell(grd荷重残留水圧[0], i + 1, 1));
     b.Set荷重残留水圧(i, 128, Cell(grd荷重残留水圧[0], i + 1, 2));
     b.Set荷重残留水圧(i, 2, Cell(grd荷重残留水圧[1], i + 1, 1));
     b.Set荷重残留水圧(i, 256, Cell(grd荷重残留水圧[1], i + 1, 2));
   }
-  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
-  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
 
   for (int i = 0; i < 3; ++i) {
     b.Set荷重引波圧(i, 1, Cell(grd荷重引波圧, i + 1, 1));
     b.Set荷重引波圧(i, 128, Cell(grd荷重引波圧, i + 1, 2));
   }
-  CtrlSub1::EditHikinamiCell(f_, 1, 1);
 
   // The second-case column goes to the case its heading names, the one it
   // was laid out for; a blank cell leaves that case's value as it is.
@@ -314,7 +313,6 @@ void PageLoads::LoadsToData() {
       if (v != Math01::NoValue) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, v);
     }
   }
-  CtrlSub1::EditHanryokuCell(f_, 1, 2);
 
   b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
   b.Set荷重揚圧力(1, In(txt荷重揚圧力距離));
@@ -327,6 +325,15 @@ void PageLoads::LoadsToData() {
   // The back earth pressure is a magnitude; the friction keeps its sign.
   b.Set底版背面土圧常時(std::fabs(In(txt底版背面土圧常時)));
   b.Set底版背面土圧地震(std::fabs(In(txt底版背面土圧地震)));
+}
+
+void PageLoads::EditorsHome() {
+  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
+  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
+  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
+  CtrlSub1::EditHikinamiCell(f_, 1, 1);
+  CtrlSub1::EditHanryokuCell(f_, 1, 2);
 }
 
 void PageLoads::LoadsToForm() {

@@ -20,7 +20,13 @@ class PageLoads {
   explicit PageLoads(InputPages& form);
   void Build();
 
+  // Reads the grids' cells by address: the current cells and the editors
+  // over them stay where they are.
   void LoadsToData();
+  // Puts every grid's editor back on its first cell (column 2 of the
+  // reaction grid), as the copy into the case at a page switch or a
+  // command ends.
+  void EditorsHome();
   void LoadsToForm();
   void Refresh();
 

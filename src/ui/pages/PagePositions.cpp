@@ -13,6 +13,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
+#include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
@@ -87,9 +88,9 @@ void PagePositions::Build() {
 
 void PagePositions::PositionsToData() {
   CBlockInfo& b = B();
-  for (int i = 0; i < 4; ++i) b.Set検討前壁(i, ValOrNone(Str(txt検討前壁[i]->text())));
+  for (int i = 0; i < 4; ++i) b.Set検討前壁(i, FormValues::ValueIn(Str(txt検討前壁[i]->text())));
   b.Set検討底盤(GetOptIndex(opt検討底盤, b.検討底盤()));
-  for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, ValOrNone(Str(txt検討扶壁[i]->text())));
+  for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, FormValues::ValueIn(Str(txt検討扶壁[i]->text())));
   b.SetFhkBe(GetOptIndex(optFhkBeSW, b.FhkBe()));
   b.SetFcgSsw(GetOptIndex(optFcgSsw, b.FcgSsw()));
   b.SetFhkDsw(GetOptIndex(optFhkDsw, b.FhkDsw()));

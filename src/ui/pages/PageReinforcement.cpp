@@ -25,6 +25,7 @@
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/results/ColumnText.h"
 
 using namespace PageBuild;
@@ -154,7 +155,45 @@ void PageReinforcement::RefreshAllowable() {
 
 // ---------------------------------------------------------------- bar editors
 
+std::array<PageReinforcement::KindBoxes, 5> PageReinforcement::KindFields() const {
+  using B_ = CBlockInfo;
+  using S = std::int16_t;
+  return {{
+      {txt前壁鉄筋種別.data(), 2, 4, 2,
+       [](const B_& b, int f, int s, int l) { return f == 0 ? b.前壁鉄筋種別(S(s), S(l)) : b.前壁鉄筋種別海側(S(s), S(l)); },
+       [](B_& b, int f, int s, int l, S k) {
+         if (f == 0)
+           b.Set前壁鉄筋種別(S(s), S(l), k);
+         else
+           b.Set前壁鉄筋種別海側(S(s), S(l), k);
+       }},
+      {txt底盤鉄筋種別.data(), 2, 3, 2,
+       [](const B_& b, int f, int s, int l) { return f == 0 ? b.底盤鉄筋種別(S(s), S(l)) : b.底盤鉄筋種別下側(S(s), S(l)); },
+       [](B_& b, int f, int s, int l, S k) {
+         if (f == 0)
+           b.Set底盤鉄筋種別(S(s), S(l), k);
+         else
+           b.Set底盤鉄筋種別下側(S(s), S(l), k);
+       }},
+      // The footing's second-face boxes are never shown and feed nothing.
+      {txtフーチング鉄筋種別.data(), 1, 1, 2, [](const B_& b, int, int, int l) { return b.フーチング鉄筋種別(S(l)); },
+       [](B_& b, int, int, int l, S k) { b.Setフーチング鉄筋種別(S(l), k); }},
+      {txt扶壁鉄筋種別.data(), 1, 3, 3, [](const B_& b, int, int s, int l) { return b.扶壁鉄筋種別(S(s), S(l)); },
+       [](B_& b, int, int s, int l, S k) { b.Set扶壁鉄筋種別(S(s), S(l), k); }},
+      {txt抜出鉄筋種別.data(), 1, 2, 2, [](const B_& b, int, int s, int l) { return b.抜出鉄筋種別(S(s), S(l)); },
+       [](B_& b, int, int s, int l, S k) { b.Set抜出鉄筋種別(S(s), S(l), k); }},
+  }};
+}
+
 void PageReinforcement::WireEditors() {
+  for (const KindBoxes& a : KindFields()) {
+    const bool fixedWidth = a.boxes == txt抜出鉄筋種別.data();
+    for (int k = 0; k < a.Count(); ++k) {
+      TextBox* box = a.boxes[k];
+      TypedInput::BarKindRule(box);
+      box->onLeave = [this, box, fixedWidth] { return KindLeft(box, fixedWidth); };
+    }
+  }
   auto wire = [](auto& boxes, std::size_t count, auto left) {
     for (std::size_t i = 0; i < count; ++i) {
       TextBox* box = boxes[i];
@@ -164,24 +203,16 @@ void PageReinforcement::WireEditors() {
   auto pitch = [this](bool fixedWidth) {
     return [this, fixedWidth](TextBox* b) { return PitchLeft(b, fixedWidth); };
   };
-  auto kind = [this](bool fixedWidth) {
-    return [this, fixedWidth](TextBox* b) { return KindLeft(b, fixedWidth); };
-  };
-  wire(txt前壁鉄筋種別, 16, kind(false));
   wire(txt前壁鉄筋ピッチ, 8, pitch(false));
-  wire(txt底盤鉄筋種別, 12, kind(false));
   wire(txt底盤鉄筋ピッチ, 6, pitch(false));
-  // The footing's second-face boxes are never shown.
-  wire(txtフーチング鉄筋種別, 2, kind(false));
+  // The footing's second-face box is never shown.
   wire(txtフーチング鉄筋ピッチ, 1, pitch(false));
-  wire(txt扶壁鉄筋種別, 9, kind(false));
   for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->onLeave = [this, i] { return CountLeft(i); };
-  wire(txt抜出鉄筋種別, 4, kind(true));
   wire(txt抜出鉄筋ピッチ, 2, pitch(true));
 }
 
 bool PageReinforcement::PitchLeft(TextBox* box, bool fixedWidth) {
-  const double pitch = ValText(Str(box->text()));
+  const double pitch = FormValues::ValueIn(Str(box->text()));
   if (pitch < 10 || pitch > 1000) {
     Message(kPitchMessage);
     box->setText("");
@@ -202,7 +233,7 @@ bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
 bool PageReinforcement::CountLeft(int index) {
   TextBox* box = txt扶壁鉄筋本数[index];
   const std::int16_t kind = KindInBox(txt扶壁鉄筋種別[index], B().扶壁鉄筋種別(index / 3, index % 3));
-  const double count = ValText(Str(box->text()));
+  const double count = FormValues::ValueIn(Str(box->text()));
   bool accepted = true;
   if (kind > 1 && kind <= Typedef1::kLastRebarKind && (count < 1 || count > 10)) {
     Message(kCountMessage);
@@ -224,51 +255,35 @@ void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fix
 }
 
 std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) const {
-  const CBlockInfo& b = B();
-  auto at = [box](const auto& boxes) {
-    return static_cast<int>(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
-  };
-  if (const int k = at(txt前壁鉄筋種別); k < 16)
-    return k < 8 ? b.前壁鉄筋種別(k / 2, k % 2) : b.前壁鉄筋種別海側(k / 2 - 4, k % 2);
-  if (const int k = at(txt底盤鉄筋種別); k < 12)
-    return k < 6 ? b.底盤鉄筋種別(k / 2, k % 2) : b.底盤鉄筋種別下側(k / 2 - 3, k % 2);
-  // The footing's second-face boxes hold no kind of the case.
-  if (const int k = at(txtフーチング鉄筋種別); k < 2) return b.フーチング鉄筋種別(k);
-  if (const int k = at(txt扶壁鉄筋種別); k < 9) return b.扶壁鉄筋種別(k / 3, k % 3);
-  if (const int k = at(txt抜出鉄筋種別); k < 4) return b.抜出鉄筋種別(k / 2, k % 2);
+  for (const KindBoxes& a : KindFields()) {
+    const int n = a.Count(), per = a.sections * a.layers;
+    for (int k = 0; k < n; ++k)
+      if (a.boxes[k] == box) return a.get(B(), k / per, k % per / a.layers, k % a.layers);
+  }
   return std::nullopt;
 }
 
 void PageReinforcement::RebarToData() {
   CBlockInfo& b = B();
+  for (const KindBoxes& a : KindFields()) {
+    const int per = a.sections * a.layers;
+    for (int k = 0; k < a.Count(); ++k) {
+      const int f = k / per, s = k % per / a.layers, l = k % a.layers;
+      a.set(b, f, s, l, KindInBox(a.boxes[k], a.get(b, f, s, l)));
+    }
+  }
   for (int i = 0; i < 4; ++i) {
-    b.Set前壁鉄筋種別(i, 0, KindInBox(txt前壁鉄筋種別[2 * i], b.前壁鉄筋種別(i, 0)));
-    b.Set前壁鉄筋種別(i, 1, KindInBox(txt前壁鉄筋種別[2 * i + 1], b.前壁鉄筋種別(i, 1)));
     b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
-    b.Set前壁鉄筋種別海側(i, 0, KindInBox(txt前壁鉄筋種別[2 * i + 8], b.前壁鉄筋種別海側(i, 0)));
-    b.Set前壁鉄筋種別海側(i, 1, KindInBox(txt前壁鉄筋種別[2 * i + 9], b.前壁鉄筋種別海側(i, 1)));
     b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
   }
   for (int i = 0; i < 3; ++i) {
-    b.Set底盤鉄筋種別(i, 0, KindInBox(txt底盤鉄筋種別[2 * i], b.底盤鉄筋種別(i, 0)));
-    b.Set底盤鉄筋種別(i, 1, KindInBox(txt底盤鉄筋種別[2 * i + 1], b.底盤鉄筋種別(i, 1)));
     b.Set底盤鉄筋ピッチ(i, Whole(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i)));
-    b.Set底盤鉄筋種別下側(i, 0, KindInBox(txt底盤鉄筋種別[2 * i + 6], b.底盤鉄筋種別下側(i, 0)));
-    b.Set底盤鉄筋種別下側(i, 1, KindInBox(txt底盤鉄筋種別[2 * i + 7], b.底盤鉄筋種別下側(i, 1)));
     b.Set底盤鉄筋ピッチ下側(i, Whole(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i)));
   }
-  b.Setフーチング鉄筋種別(0, KindInBox(txtフーチング鉄筋種別[0], b.フーチング鉄筋種別(0)));
-  b.Setフーチング鉄筋種別(1, KindInBox(txtフーチング鉄筋種別[1], b.フーチング鉄筋種別(1)));
   b.Setフーチング鉄筋ピッチ(Whole(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ()));
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋種別(i, j, KindInBox(txt扶壁鉄筋種別[3 * i + j], b.扶壁鉄筋種別(i, j)));
+  for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋本数(i, j, Whole(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j)));
-  }
-  for (int i = 0; i < 2; ++i) {
-    b.Set抜出鉄筋種別(i, 0, KindInBox(txt抜出鉄筋種別[2 * i], b.抜出鉄筋種別(i, 0)));
-    b.Set抜出鉄筋種別(i, 1, KindInBox(txt抜出鉄筋種別[2 * i + 1], b.抜出鉄筋種別(i, 1)));
-    b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
-  }
+  for (int i = 0; i < 2; ++i) b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
 }
 
 void PageReinforcement::RebarToForm() {

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <optional>
 
+class CBlockInfo;
+
 #include "ui/results/ShowResultGrid.h"
 
 class FlexGrid;
@@ -70,6 +72,20 @@ class PageReinforcement {
   void StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth);
   // The kind the case holds for a kind box; empty for any other box.
   std::optional<std::int16_t> StoredKind(const TextBox* box) const;
+
+  // An array of kind boxes and the case field it feeds: box k stands for
+  // face k / (sections · layers), section k / layers of that face and layer
+  // k % layers; the boxes past faces · sections · layers feed nothing.
+  struct KindBoxes {
+    TextBox* const* boxes = nullptr;
+    int faces = 1, sections = 1, layers = 1;
+    std::int16_t (*get)(const CBlockInfo&, int face, int section, int layer) = nullptr;
+    void (*set)(CBlockInfo&, int face, int section, int layer, std::int16_t kind) = nullptr;
+    int Count() const { return faces * sections * layers; }
+  };
+  // Every kind box of the tabs and its field, said once for the transfer,
+  // the leave and the stored kind a box shows.
+  std::array<KindBoxes, 5> KindFields() const;
 
   InputPages& f_;
 };

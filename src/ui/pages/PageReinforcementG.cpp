@@ -11,6 +11,7 @@
 #include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/Marume.h"
+#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenRun.h"
@@ -30,6 +31,8 @@
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/FormValues.h"
+#include "ui/pages/TypedInput.h"
 #include "ui/results/ColumnText.h"
 #include "ui/results/GridLayoutG.h"
 
@@ -257,6 +260,7 @@ void PageReinforcementG::WireEditors() {
   for (std::size_t e = 0; e < editors_.size(); ++e) {
     for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
       TextBox* box = editors_[e].boxes[static_cast<std::size_t>(i)];
+      if (editors_[e].field == BoxField::Kind) TypedInput::BarKindRule(box);
       box->onLeave = [this, e, i] {
         BoxLeft(editors_[e], i);
         return true;
@@ -287,7 +291,7 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       const std::string text = whole ? FormatText(Var(typed), "#0") : typed;
       box->setText(Q(text));
       twin->setText(Q(FormatText(Var(text), "#0")));
-      const double pitch = ValText(text);
+      const double pitch = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
       double& stored = e.pitch(index);
       if (pitch == stored) return;
       stored = pitch;
@@ -295,7 +299,7 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
     }
     case BoxField::Count: {
       const std::string text = FormatText(Var(typed), "##");
-      const double count = ValText(text);
+      const double count = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
       std::int16_t& stored = e.whole(index);
       // A count the count field cannot hold is refused: both boxes show
       // the stored count again.

@@ -13,6 +13,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormValues.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 
@@ -102,7 +103,7 @@ void PageShape::ShapeToData() {
   b.SetNFhk(GetOptIndex(opt扶壁数, b.NFhk()));
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
-    b.Set寸法(d.item, ValOrNone(Str((this->*d.box)->text())));
+    b.Set寸法(d.item, FormValues::ValueIn(Str((this->*d.box)->text())));
   }
   // A footing none of whose dimensions reaches 1 mm is no footing.
   const bool footing = b.寸法(7) >= 0.001 || b.寸法(8) >= 0.001 || b.寸法(9) >= 0.001;

@@ -6,12 +6,15 @@
 #include <QScreen>
 
 #include "base/Format.h"
+#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/FormValues.h"
 #include "ui/pages/PageBuild.h"
+#include "ui/pages/TypedInput.h"
 
 using namespace PageBuild;
 
@@ -22,7 +25,11 @@ namespace {
 const char* MaskI(int i) { return i == 1 ? "0.00" : i == 3 ? "0" : "0.000"; }
 constexpr const char* kMaskC0 = "0.000";
 
-double Read(const TextBox* box) { return ValText(Str(box->text())); }
+// An empty box is 0, as the case keeps a value not entered here.
+double Read(const TextBox* box) {
+  const double v = FormValues::ValueIn(Str(box->text()));
+  return v == Math01::NoValue ? 0 : v;
+}
 
 }  // namespace
 
@@ -103,6 +110,8 @@ frm2002::frm2002(QWidget* owner) : QDialog(owner) {
   cmdCancel->setObjectName("cmdCancel");
   Twips::Move(cmdCancel, 6950, 4500, 1250, 420);
   Guard::On(cmdOK, &QPushButton::clicked, this, [this] {
+    // Enter in a box presses OK without leaving the box.
+    if (!TypedInput::FocusedInputAccepted()) return;
     Store();
     accept();
   });

@@ -38,7 +38,7 @@ TEST_F(FieldLeave, UnderTheLimitStateMethod) {
       {"txtGfD(1)", 0, 2, "1.236", "1.24"},
       {"txtGiA(0)", 0, 2, "2", "2.00"},
       {"txtGbB(1)", 0, 2, "", ""},
-      {"txtGfDs(0)", 0, 2, "abc", "abc"},
+      {"txtGfDs(0)", 0, 2, "１．２", "1.20"},
       {"txtTokusei(0)", 0, 1, "24", "24.0"},
       {"txtTokusei(2)", 0, 1, " SD390 ", " SD390 "},
       // crack-width coefficients: seven characters
@@ -66,8 +66,8 @@ TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
       {"txt形状標高(1)", 0, 0, "-1.25", "  -1.250"},
       {"txt形状標高(2)", 0, 0, "0", "   0.000"},
       {"txt形状標高(3)", 0, 0, "", "        "},
-      {"txt潮位HWL", 0, 0, "abc", "     abc"},
-      {"txt潮位LWL", 0, 0, "12abc", "   12abc"},
+      {"txt潮位HWL", 0, 0, "１．５", "  +1.500"},
+      {"txt潮位LWL", 0, 0, "－１２", " -12.000"},
       {"txtけん引位置", 0, 1, "3.2", "  +3.200"},
       {"txtけん引力", 0, 1, "3.2", "   3.200"},
       {"txtかぶり前壁外", 0, 1, "7.4", "   7"},
@@ -89,20 +89,20 @@ TEST_F(FieldLeave, LevelsWeightsCoversAndDimensions) {
 
 TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   ShowPage(0, 0);
-  Enter("txt潮位HWL", "abc");
-  Enter("txt潮位LWL", "12abc");
+  Enter("txt潮位HWL", "－０．５");
+  Enter("txt潮位LWL", "１２");
   Enter("txt形状標高(4)", "-1000");
   ShowPage(1);
   Enter("txt寸法全巾", "12345");
   Box("txt前壁鉄筋ピッチ(0)")->setText("1000");
   ShowPage(3);
   CBlockInfo& b = Typedef::BlockInfo();
-  EXPECT_EQ(b.潮位(0), 0.0);
+  EXPECT_EQ(b.潮位(0), -0.5);
   EXPECT_EQ(b.潮位(1), 12.0);
   EXPECT_EQ(b.形状標高(5), -1000.0);
   EXPECT_EQ(b.寸法(0), 12345.0);
   EXPECT_EQ(b.前壁鉄筋ピッチ(0), 1000);
-  EXPECT_EQ(Text("txt潮位HWL"), "   0.000");
+  EXPECT_EQ(Text("txt潮位HWL"), "  -0.500");
   EXPECT_EQ(Text("txt潮位LWL"), " +12.000");
   EXPECT_EQ(Text("txt形状標高(4)"), "-1000.000");
   EXPECT_EQ(Text("txt寸法全巾"), "12345.000");

@@ -11,7 +11,7 @@ TEST(FormValues, WholeNumbersRoundHalfToEvenAndRefuseWhatDoesNotFit) {
   };
   const Case cases[] = {
       {"", 0},         {"   ", 0},        {"200", 200},     {"2.5", 2},  {"3.5", 4},
-      {"-2.5", -2},    {"12abc", 12},     {"abc", 0},       {"32767", 32767},
+      {"-2.5", -2},    {"12abc", std::nullopt},              {"abc", std::nullopt}, {"32767", 32767},
       {"-32768", -32768},                 {"32768", std::nullopt},      {"1e9", std::nullopt},
       {"-40000", std::nullopt},
   };

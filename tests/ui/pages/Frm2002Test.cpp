@@ -66,7 +66,7 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
   };
   const Case cases[] = {
       {d->txt_I[0], "", "0.000"}, {d->txt_I[1], "1.2345", "1.23"}, {d->txt_I[3], "100.4", "100"},
-      {d->txtC0[2], "2.5x", "2.500"}, {d->txt_I[4], "abc", "0.000"},
+      {d->txtC0[2], "２．５", "2.500"}, {d->txt_I[4], "abc", "0.500"},
   };
   for (const Case& c : cases) {
     Enter(c.box, c.typed);
@@ -77,7 +77,7 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
   EXPECT_EQ(B().Gcl(), 1.23);
   EXPECT_EQ(B().T_(), 100.0);
   EXPECT_EQ(B().C0(2), 2.5);
-  EXPECT_EQ(B().Dk(), 0.0);
+  EXPECT_EQ(B().Dk(), 0.5) << "a text that is no number is refused and changes nothing";
   EXPECT_TRUE(B().ModifyFlag());
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }

@@ -57,6 +57,9 @@ TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
 }
 
 TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
+  // A case that passes the check: the status bar names no refusal.
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
   Pages().mnuInput[2]->trigger();
   Pages().sstRoot[2]->SetTab(3);
   Pages().stbMain->SetPanelText(1, "hint");

@@ -194,7 +194,8 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
       {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "125", "125"},
       {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "126", "126"},
       {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "", ""},
-      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "0", "0"},
+      // A text that is no number is refused: the pitch held stays.
+      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "125", "125"},
   };
   for (const Case& c : cases) {
     ShowTab(c.tab);
@@ -205,7 +206,7 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
   EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 125);
   EXPECT_EQ(Gen_CalD::NukRebarPitch[0], 125.6);
   EXPECT_EQ(Gen_CalD::FhkRebarCount[0][1], 0);
-  EXPECT_EQ(Gen_CalC::RebarPitch, 0);
+  EXPECT_EQ(Gen_CalC::RebarPitch, 125);
   ExpectChanged(true);
 
   // The pull-out pitch typed as stored: its box keeps the decimals, the

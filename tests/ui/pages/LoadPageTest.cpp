@@ -315,16 +315,18 @@ TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
     ShowPage(1);
     ShowPage(2, 0);
   }
-  // Each refused count showed its message, nothing else went wrong (the
-  // fixture checks that no handler failed).
-  for (const auto& m : platform->ui.messages) EXPECT_EQ(m.text, kCountMessage);
+  // Each refused count and each cell text that is no number showed its
+  // message, nothing else went wrong (the fixture checks that no handler
+  // failed).
+  for (const auto& m : platform->ui.messages)
+    EXPECT_TRUE(m.text == kCountMessage || m.text.find("は数値ではありません。") != std::string::npos) << m.text;
   EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
 }
 
 // An earth-pressure cell emptied in a grid stays empty through every copy
-// of the pages: the calculate command names what is missing each time, the
-// command stays disabled, and the case is calculated once the cell holds a
-// value again.
+// of the pages: the calculate command names what is missing each time and
+// puts the cursor in the cell, the command stays disabled, and the case is
+// calculated once the cell holds a value again.
 TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
   ValidCase(B());
   DataToForm(Pages());
@@ -354,7 +356,9 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
       platform->ui.messages.clear();
       W().mnuCalRun->trigger();
       EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << run;
-      EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+      EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+      EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(c.row, c.col)) << run;
+      EXPECT_TRUE(editor->hasFocus()) << run;
       EXPECT_FALSE(calculate->isEnabled());
       ShowPage(2, 0);
       EXPECT_EQ(g->TextMatrix(c.row, c.col), "") << run;

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QSet>
 
+#include "design/Typedef.h"
+#include "support/ValidCase.h"
+#include "ui/pages/FormData.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/controls/StatusPanels.h"
@@ -67,6 +70,9 @@ TEST_F(PageCaptions, ButtonsLabelsTooltipsAndPageTexts) {
 }
 
 TEST_F(PageCaptions, CounterfortBoxesWriteTheirHintsUntilThePageIsRefreshed) {
+  // A case that passes the check: the status bar names no refusal.
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
   ShowPage(0, 1);
   for (const auto& h : PageTexts::kHints) {
     Box(h.name)->setFocus(Qt::MouseFocusReason);

@@ -67,18 +67,16 @@ TEST_F(Refresh, DesignConditionsFramesFollowTheTab) {
 }
 
 TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
-  // A new case with the normal case only: the silent check refuses what
-  // the check with messages refuses, so the page stays closed; a click on
-  // its button says nothing and the page shown stays.
+  // A case the check refuses keeps the page closed: the page shown stays,
+  // with no message, and the status bar says why.
   B().Set検討パターン(0);
   DataToForm(Pages());
   ShowPage(3);
-  EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
   ShowPage(6);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_EQ(CtrlSub1::CurrentPage, 3);
-  EXPECT_TRUE(Pages().sstRoot[3]->isVisible());
   EXPECT_FALSE(Pages().sstRoot[6]->isVisible());
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "天端高≦ブロック付根高です！");
 
   ValidCase(B());
   DataToForm(Pages());
@@ -125,7 +123,8 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(HasDrawing(*second));
 
-  // An invalid case keeps the page closed and draws nothing.
+  // An invalid case closes the page: nothing is drawn and the page shown
+  // stays.
   Pages().sstRoot[6]->setCurrentIndex(0);
   ShowPage(1);
   normal->ClearPicture();

@@ -161,9 +161,10 @@ TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
   EXPECT_FALSE(Pages().sstRoot[5]->TabEnabled(2));
 }
 
-// Pitches of 10 to 1000 are taken; anything else gives the message, an
-// empty box and a stored pitch of 0. The grid shows the checks with what
-// was stored.
+// Pitches of 10 to 1000 are taken; any other number gives the message, an
+// empty box and a stored pitch of 0; a text that is no number is refused
+// naming the box, which shows the pitch it held. The grid shows the checks
+// with what was stored.
 TEST_F(ReinforcementPage, PitchBoxes) {
   OpenWholeCase();
   ShowPage(5);
@@ -175,7 +176,7 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   };
   const Case cases[] = {
       {"10", false, 10, "10"},  {"1000", false, 1000, "1000"}, {"9.9", true, 0, ""}, {"1001", true, 0, ""},
-      {"", true, 0, ""},        {"150.4", false, 150, "150"},  {"abc", true, 0, ""}, {"250", false, 250, "250"},
+      {"", true, 0, ""},        {"150.4", false, 150, "150"},  {"abc", true, 150, "150"}, {"250", false, 250, "250"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -183,7 +184,11 @@ TEST_F(ReinforcementPage, PitchBoxes) {
     Enter("txt前壁鉄筋ピッチ(1)", c.typed);
     EXPECT_EQ(Messages().size() - before, c.message ? 1u : 0u);
     if (c.message) {
-      EXPECT_EQ(Messages().back(), kPitchMessage);
+      if (c.stored != 0)
+        EXPECT_EQ(Messages().back(), "「前壁の設計 陸 側 断面② 鉄筋ピッチ (mm)」の入力「abc」は数値ではありません。\n"
+                                     "数値を入力してください。");
+      else
+        EXPECT_EQ(Messages().back(), kPitchMessage);
     }
     EXPECT_EQ(B().前壁鉄筋ピッチ(1), c.stored);
     EXPECT_EQ(Text("txt前壁鉄筋ピッチ(1)").toStdString(), c.shown);
@@ -206,7 +211,7 @@ TEST_F(ReinforcementPage, PitchBoxes) {
 
 // A kind is typed as its bar number, also with the letter of its name; an
 // empty box or 0 is no bar. Left, the box shows the kind the case holds: a
-// text that names no kind changes nothing and goes.
+// text that names no kind is refused, changes nothing and goes.
 TEST_F(ReinforcementPage, KindBoxes) {
   OpenWholeCase();
   ShowPage(5);
@@ -224,8 +229,11 @@ TEST_F(ReinforcementPage, KindBoxes) {
     EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5) << text;
     EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19") << text;
     EXPECT_EQ(Cell(0, 11, 2), "11.46") << text;
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages().back().find(std::string("「") + text + "」に当たる鉄筋はありません"), std::string::npos);
   }
   EXPECT_FALSE(B().ModifyFlag());
+  platform->ui.messages.clear();
   ShowPage(1);
   ShowPage(5);
   EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19");

@@ -64,7 +64,7 @@ TEST_F(Transfer, FieldsGoToTheirKeys) {
 TEST_F(Transfer, BlankNumbersAreTheNoValueMarkerAndComeBackBlank) {
   ShowPage(0, 1);
   Enter("txtけん引力", "");
-  Enter("txtけん引位置", "12abc");
+  Enter("txtけん引位置", "１２");
   ShowPage(4);
   Enter("txt吊筋h2", "");
   Enter("txt吊筋t", "");

@@ -1,0 +1,220 @@
+#include "ui/pages/InputPlaces.h"
+
+#include <QPushButton>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageShape.h"
+
+namespace InputPlaces {
+
+namespace {
+
+// A place: page, tab and the control; a grid cell places its editor first.
+struct Place {
+  int page = -1, tab = 0;
+  QWidget* control = nullptr;
+  std::function<void()> placeEditor;
+};
+
+QWidget* First(OptionGroup* g) {
+  for (int i = 0; i < g->Count(); ++i)
+    if (g->Button(i)->isChecked()) return g->Button(i);
+  return g->Button(0);
+}
+
+// A factor box of the limit-state tab: state i, load case j (box 3 is the
+// ultimate seismic value).
+TextBox* Factor(const std::array<TextBox*, 4>& row, int i, int j) { return row.at(j == 1 ? 3 : i); }
+
+using Finder = std::function<Place(InputPages&, int, int)>;
+
+const std::map<std::string, Finder>& Table() {
+  static const std::map<std::string, Finder> table = [] {
+    std::map<std::string, Finder> t;
+    auto box = [](int page, int tab, auto pick) {
+      return [page, tab, pick](InputPages& f, int i, int j) { return Place{page, tab, pick(f, i, j), {}}; };
+    };
+    // Page 0, tab 0.
+    t["形状標高"] = box(0, 0, [](InputPages& f, int key, int) -> QWidget* {
+      static const int levelKey[5] = {0, 3, 1, 4, 5};
+      for (int i = 0; i < 5; ++i)
+        if (levelKey[i] == key) return f.conditions->txt形状標高[i];
+      return nullptr;
+    });
+    t["潮位"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
+      PageConditions& c = *f.conditions;
+      return i == 0 ? c.txt潮位HWL : i == 1 ? c.txt潮位LWL : i == 2 ? c.txt潮位RWL : nullptr;
+    });
+    auto option = [&](const char* member, int page, int tab, OptionGroup* (*group)(InputPages&)) {
+      t[member] = [=](InputPages& f, int, int) { return Place{page, tab, First(group(f)), {}}; };
+    };
+    option("設計基準仕様", 0, 0, [](InputPages& f) { return f.conditions->opt設計基準; });
+    option("検討パターン", 0, 0, [](InputPages& f) { return f.conditions->opt検討パターン; });
+    option("DsSw", 0, 0, [](InputPages& f) { return f.conditions->opt_dsu; });
+    option("設計手法", 0, 0, [](InputPages& f) { return f.conditions->opt設計手法; });
+    option("丸めSw", 0, 0, [](InputPages& f) { return f.conditions->Opt丸め; });
+    t["K2007Sw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->ChkK2007; });
+    // Page 0, tab 1.
+    t["単重"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
+      PageConditions& c = *f.conditions;
+      if (i == 0) return c.txt単重無筋コンクリ;
+      if (i == 1) return c.txt単重鉄筋コンクリ;
+      if (i == 2) return c.txt単重海水;
+      return i >= 3 && i < 12 ? c.txt単重土砂[i - 3] : nullptr;
+    });
+    t["許容応力度"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
+      PageConditions& c = *f.conditions;
+      TextBox* const boxes[7] = {c.txt許容コンクリ設計強度, c.txt許容コンクリ曲げ, c.txt許容コンクリせん断,
+                                 c.txt許容コンクリ付着,     c.txt許容鉄筋1引張,   c.txt許容鉄筋2引張,
+                                 c.txt許容鉄筋2せん断};
+      return i >= 0 && i < 7 ? boxes[i] : nullptr;
+    });
+    t["かぶり"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* {
+      PageConditions& c = *f.conditions;
+      TextBox* const boxes[12] = {c.txtかぶり前壁外, c.txtかぶり前壁内, c.txtかぶり底盤上, c.txtかぶり底盤下,
+                                  c.txtかぶりフーチング上, c.txtかぶりフーチング下, c.txtかぶり扶壁[0],
+                                  c.txtかぶり扶壁[1], c.txtかぶり扶壁[2], c.txtかぶり扶壁[3], c.Txt扶壁[0],
+                                  c.Txt扶壁[1]};
+      return i >= 0 && i < 12 ? boxes[i] : nullptr;
+    });
+    t["上載荷重"] = box(0, 1, [](InputPages& f, int key, int) -> QWidget* {
+      return f.conditions->txt上載荷重[key == 16 ? 0 : key == 32 ? 1 : 2];
+    });
+    t["けん引力"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引力; });
+    t["けん引位置"] = box(0, 1, [](InputPages& f, int, int) -> QWidget* { return f.conditions->txtけん引位置; });
+    const std::pair<const char*, int> materials[] = {{"Fck", 0}, {"Ec", 1}, {"Fyk1", 3}, {"Es", 4}, {"Fyk2", 6}};
+    for (const auto& [member, i] : materials) {
+      const int k = i;
+      t[member] = box(0, 1, [k](InputPages& f, int, int) -> QWidget* { return f.conditions->txtTokusei[k]; });
+    }
+    t["Wlim"] = box(0, 1, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtWlim[i == 1 ? 1 : 0]; });
+    option("吊筋降伏強度Sw", 0, 1, [](InputPages& f) { return f.conditions->Opt_吊筋降伏強度; });
+    // Page 0, tab 2: the factors, and the chloride details behind their button.
+    using Row = std::array<TextBox*, 4> PageConditions::*;
+    const std::pair<const char*, Row> factors[] = {
+        {"GmC", &PageConditions::txtGmC}, {"GmS", &PageConditions::txtGmS}, {"GfD", &PageConditions::txtGfD},
+        {"GfS", &PageConditions::txtGfS}, {"GfJ", &PageConditions::txtGfJ}, {"GfH", &PageConditions::txtGfH},
+        {"GfW", &PageConditions::txtGfW}, {"GfK", &PageConditions::txtGfK}, {"GfF", &PageConditions::txtGfF},
+        {"GbA", &PageConditions::txtGbA}, {"GbC", &PageConditions::txtGbC}, {"GiA", &PageConditions::txtGiA},
+        {"GfDv", &PageConditions::txtGfDv}, {"GfDf", &PageConditions::txtGfDf}};
+    for (const auto& [member, row] : factors) {
+      const Row r = row;
+      t[member] = box(0, 2, [r](InputPages& f, int i, int j) -> QWidget* { return Factor((*f.conditions).*r, i, j); });
+    }
+    t["GfDs"] = box(0, 2, [](InputPages& f, int i, int j) -> QWidget* {
+      return f.conditions->txtGfDs[j == 1 ? 0 : i];
+    });
+    t["GbB"] = box(0, 2, [](InputPages& f, int i, int) -> QWidget* { return f.conditions->txtGbB.at(i < 0 ? 0 : i); });
+    t["GfPu"] = box(0, 0, [](InputPages& f, int i, int j) -> QWidget* { return Factor(f.conditions->txtGfPu, i, j); });
+    t["荷重揚圧力G"] = box(0, 0, [](InputPages& f, int i, int) -> QWidget* {
+      return i == 1 ? f.conditions->txt荷重揚圧力距離G : f.conditions->txt荷重揚圧力強度G;
+    });
+    t["扶壁二枚単純ばりSw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->chk扶壁二枚単純ばりSw; });
+    option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->opt_Gb; });
+    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->opt_GnTei; });
+    option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->O2002; });
+    for (const char* member : {"Clim", "Gcl", "C0", "T_", "Dk", "D0"})
+      t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->cmd2002; });
+    // Page 1.
+    t["寸法"] = box(1, 0, [](InputPages& f, int item, int) -> QWidget* {
+      PageShape& s = *f.shape;
+      const std::map<int, TextBox*> boxes = {
+          {1, s.txt寸法全高さ},       {0, s.txt寸法全巾},         {2, s.txt寸法底盤厚},
+          {12, s.txt寸法扶壁厚},      {4, s.txt寸法底版奥行},     {5, s.txt寸法前壁厚},
+          {13, s.txt寸法ハンチ厚},    {14, s.txt寸法扶壁頂長},    {15, s.txt寸法扶壁背高},
+          {7, s.txt寸法フーチング長}, {8, s.txt寸法フーチング厚}, {9, s.txt寸法フーチングハンチ},
+          {16, s.txtFhkL},            {17, s.txtFhkA},            {10, s.txt寸法前壁水平距離},
+          {11, s.txt寸法前壁鉛直部高}};
+      const auto it = boxes.find(item);
+      return it == boxes.end() ? nullptr : it->second;
+    });
+    option("形状種類", 1, 0, [](InputPages& f) { return f.shape->opt形状種類; });
+    option("NFhk", 1, 0, [](InputPages& f) { return f.shape->opt扶壁数; });
+    // Page 2: the grids' cells (row i + 1) and the boxes.
+    t["荷重土圧"] = [](InputPages& f, int i, int key) {
+      const int grid = key == 1 || key == 16 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
+      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { CtrlSub1::EditDoatuCell(f, grid, i + 1, col); }};
+    };
+    t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
+    t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
+      const int grid = key == 1 || key == 128 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
+      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { CtrlSub1::EditZanryuCell(f, grid, i + 1, col); }};
+    };
+    t["荷重引波圧"] = [](InputPages& f, int i, int key) {
+      const int col = key == 1 ? 1 : 2;
+      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { CtrlSub1::EditHikinamiCell(f, i + 1, col); }};
+    };
+    t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
+      const int col = key == 16 ? 2 : 3;
+      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { CtrlSub1::EditHanryokuCell(f, i + 1, col); }};
+    };
+    t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {
+      return i == 1 ? f.loads->txt荷重揚圧力距離 : f.loads->txt荷重揚圧力強度;
+    });
+    t["DsLv"] = box(2, 5, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt_dsu[0]; });
+    t["DsHH"] = box(2, 5, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt_dsu[1]; });
+    t["DsKh"] = box(2, 5, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt_dsu[2]; });
+    t["底版前壁摩擦力常時"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版前壁摩擦力常時; });
+    t["底版前壁摩擦力地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版前壁摩擦力地震; });
+    t["底版背面土圧常時"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧常時; });
+    t["底版背面土圧地震"] = box(2, 6, [](InputPages& f, int, int) -> QWidget* { return f.loads->txt底版背面土圧地震; });
+    // Page 3.
+    t["検討前壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討前壁.at(i < 0 ? 0 : i); });
+    t["検討扶壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討扶壁.at(i < 0 ? 0 : i); });
+    option("検討底盤", 3, 0, [](InputPages& f) { return f.positions->opt検討底盤; });
+    option("TeiSt", 3, 0, [](InputPages& f) { return f.positions->optTeiSt; });
+    option("FcgSsw", 3, 0, [](InputPages& f) { return f.positions->optFcgSsw; });
+    option("FhkDsw", 3, 0, [](InputPages& f) { return f.positions->optFhkDsw; });
+    option("FGaiSw", 3, 0, [](InputPages& f) { return f.positions->opt_FGaiSw; });
+    option("FhkBe", 3, 0, [](InputPages& f) { return f.positions->optFhkBeSW; });
+    // Page 4.
+    t["吊筋"] = box(4, 0, [](InputPages& f, int i, int) -> QWidget* {
+      PageHangingBars& h = *f.hanging;
+      TextBox* const boxes[4] = {h.txt吊筋l, h.txt吊筋b, h.txt吊筋h1, h.txt吊筋h2};
+      return i >= 0 && i < 4 ? boxes[i] : nullptr;
+    });
+    t["吊筋k"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋k; });
+    t["吊筋t"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋t; });
+    t["吊筋Gb"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋Gb; });
+    t["吊筋Alf"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋Alf; });
+    t["吊筋γi"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋γi; });
+    t["吊筋γf"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋γf; });
+    option("吊筋数", 4, 0, [](InputPages& f) { return f.hanging->opt吊筋数; });
+    option("吊筋状態", 4, 0, [](InputPages& f) { return f.hanging->Opt吊筋状態; });
+    option("吊筋Dptn", 4, 0, [](InputPages& f) { return f.hanging->opt吊筋Dptn; });
+    option("吊筋Gc", 4, 0, [](InputPages& f) { return f.hanging->OTuri; });
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+bool ShowInput(InputPages& f, const CheckInput& input) {
+  const auto it = Table().find(input.member);
+  if (it == Table().end()) return false;
+  const Place p = it->second(f, input.index1, input.index2);
+  if (p.page < 0 || !p.control) return false;
+  // The page refreshed in full, also when it is shown already.
+  CtrlSub1::CurrentPage = -1;
+  f.ShowInputPage(p.page);
+  f.TabSetOf(p.page)->SetTab(p.tab);
+  if (p.placeEditor) p.placeEditor();
+  p.control->setFocus(Qt::OtherFocusReason);
+  if (auto* box = qobject_cast<TextBox*>(p.control)) box->selectAll();
+  return true;
+}
+
+}  // namespace InputPlaces

@@ -1,0 +1,49 @@
+// What the engineer may type into the boxes of the pages, checked in one
+// place when a box or a grid cell is left: a number box takes a number
+// (full-width digits read as typed) or nothing, a bar box a bar of the
+// table or nothing, a text box a text the data file can hold. A text that
+// breaks the rule is refused with a message that names the box as the page
+// names it and what was typed, and the box shows what it held before.
+#pragma once
+
+#include <QString>
+
+class TextBox;
+
+namespace TypedInput {
+
+// The box as its page names it: for a box over a grid cell (a load grid's
+// cell editor, a bar box of the reinforcement page) the tab, the grid's
+// caption and the cell's column and row titles; for any other box its frame
+// (or, outside a frame, its tab) with the label of its row and the heading
+// of its column. Blanks are run together.
+QString BoxName(const TextBox* box);
+
+// Shows the message, puts back the text the box held and selects it;
+// false, for a leave check to return.
+bool Refuse(TextBox* box, const QString& message);
+
+// The checks, each true when the box's text may stand. A number accepted
+// in full-width forms is shown in half width (the leave's display form
+// then applies as to typed half-width input).
+bool NumberAccepted(TextBox* box);
+bool BarKindAccepted(TextBox* box);
+bool TextAccepted(TextBox* box);
+
+// Makes the check the one the box runs when it is left.
+void NumberRule(TextBox* box);
+void BarKindRule(TextBox* box);
+void TextRule(TextBox* box);
+
+// The characters of text that the data file's code page cannot hold, each
+// once, in their order; empty when it can hold all.
+QString Unwritable(const QString& text);
+// The message for a text with such characters (the field's name and them).
+QString UnwritableMessage(const QString& name, const QString& characters);
+
+// The check of the box that has the focus (which a command does not leave
+// before it reads the pages); true when no box has it or its text may
+// stand.
+bool FocusedInputAccepted();
+
+}  // namespace TypedInput
