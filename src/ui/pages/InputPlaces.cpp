@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "design/CBlockInfo.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
@@ -204,7 +205,15 @@ const std::map<std::string, Finder>& Table() {
 
 bool ShowInput(InputPages& f, const CheckInput& input) {
   const auto it = Table().find(input.member);
-  if (it == Table().end()) return false;
+  if (it == Table().end()) {
+    // The bars are chosen on the reinforcement page, which a case refused
+    // for its bars alone keeps open: the page is shown, its boxes named in
+    // the message.
+    if (!CBlockInfo::OnReinforcementPage(input)) return false;
+    CtrlSub1::CurrentPage = -1;
+    f.ShowInputPage(5);
+    return true;
+  }
   const Place p = it->second(f, input.index1, input.index2);
   if (p.page < 0 || !p.control) return false;
   // The page refreshed in full, also when it is shown already.
