@@ -431,6 +431,11 @@ class CBlockInfo {
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
+  // While set, a check that passes leaves the check positions where they
+  // were typed: for a caller that asks for the verdict alone and does not
+  // show the case again (the pages would hold positions the case no longer
+  // has, and copy them back over it).
+  void SetKeepPositions(bool keep) { keepPositions_ = keep; }
   // Whether the input is a bar choice of the reinforcement page (a kind,
   // pitch or count of either method). The check refuses the bars last, so
   // a case whose first refusal names one is sound in every other input and
@@ -730,6 +735,7 @@ class CBlockInfo {
 
   bool 有効_ = false;
   CheckRefusal refusal_;
+  bool keepPositions_ = false;
   bool modifyFlag_ = false;
   bool printFileFlag_ = false;
 

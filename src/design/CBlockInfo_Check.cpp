@@ -185,8 +185,10 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The bars last: a case refused only for its bars is sound in every
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
-  if (CheckRefusal r = BarFault(); !r.message.empty()) return fail(std::move(r));
+  // A checked section without its bars is named as such before a pitch or
+  // count is ranged: a pitch of 0 was never entered.
   if (CheckRefusal r = SectionBarsFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = BarFault(); !r.message.empty()) return fail(std::move(r));
 
   // Counterfort lengths shorter than the haunch are lengthened to it: the
   // haunch has passed every check by now, and so has each length.
@@ -203,7 +205,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   }
   // Entered check positions first, with their bars, once nothing is
   // refused; not a change of the case.
-  MoveUpFrontWallPositions();
+  if (!keepPositions_) MoveUpFrontWallPositions();
   有効_ = true;
   return 0;
 }

@@ -109,6 +109,11 @@ class WholeCaseFixture : public AllowableFixture {
     bi.Set抜出鉄筋ピッチ(0, 250);
     bi.Set抜出鉄筋種別(1, 0, 3);
     bi.Set抜出鉄筋ピッチ(1, 150);
+    // counterfort: three D22 in the first layer of every section
+    for (std::int16_t i = 0; i <= 2; ++i) {
+      bi.Set扶壁鉄筋種別(i, 0, 6);
+      bi.Set扶壁鉄筋本数(i, 0, 3);
+    }
   }
 };
 

@@ -496,8 +496,8 @@ TEST_F(CBlockInfoCheck, ARefusedCaseMovesNothing) {
   CBlockInfo& b = Typedef::BlockInfo();
   const Case cases[] = {
       {"earth pressure incomplete", [](CBlockInfo& b) { b.Set荷重土圧(1, 16, NV); }, false, {}, 0, false},
-      {"a zero factor, silent", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(2, 0); }, false, {}, -1, false},
-      {"a hard check", [](CBlockInfo& b) { b.Set許容応力度(4, 0); }, true, {"σsaが0以下です！"}, -1, false},
+      {"a zero factor, silent", [](CBlockInfo& b) { b.Set設計手法(1), b.SetGbB(1, 0); }, false, {}, -1, false},
+      {"a hard check", [](CBlockInfo& b) { b.Set許容応力度(4, 0); }, true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
       // The last refusal: the message names the box the engineer typed.
       {"a check position", [](CBlockInfo& b) { b.Set検討前壁(3, 9.0); }, true,
        {"前壁検討位置④の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"}, -1, false},

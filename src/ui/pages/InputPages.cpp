@@ -155,6 +155,14 @@ void InputPages::CaseChanged() {
     ~Done() { flag = false; }
   } done{changing_};
   FormValuesToData(*this);
+  // The verdict alone: the pages are not shown again here, so the check
+  // positions stay as typed until the next page switch or command.
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.SetKeepPositions(true);
+  struct Keep {
+    CBlockInfo& c;
+    ~Keep() { c.SetKeepPositions(false); }
+  } keep{c};
   UpdateCommandState();
 }
 

@@ -49,6 +49,22 @@ class PositionBars : public CaseFileFixture, public testing::WithParamInterface<
     WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m
     CBlockInfo& b = B();
     b.Set設計手法(GetParam());
+    // The allowable stress method's bars at every other place, so that the
+    // case passes under it too (the limit-state ones come with the case).
+    for (std::int16_t i = 0; i <= 2; ++i) {
+      b.Set底盤鉄筋種別(i, 0, 4);
+      b.Set底盤鉄筋ピッチ(i, 250);
+      b.Set底盤鉄筋種別下側(i, 0, 4);
+      b.Set底盤鉄筋ピッチ下側(i, 250);
+      b.Set扶壁鉄筋種別(i, 0, 6);
+      b.Set扶壁鉄筋本数(i, 0, 3);
+    }
+    b.Setフーチング鉄筋種別(0, 4);
+    b.Setフーチング鉄筋ピッチ(250);
+    for (std::int16_t i = 0; i <= 1; ++i) {
+      b.Set抜出鉄筋種別(i, 0, 4);
+      b.Set抜出鉄筋ピッチ(i, 250);
+    }
     for (std::int16_t p = 0; p < 4; ++p) {
       b.Set前壁鉄筋種別(p, 0, kKinds[p]);
       b.Set前壁鉄筋種別(p, 1, 0);

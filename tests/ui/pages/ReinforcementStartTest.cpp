@@ -79,23 +79,23 @@ TEST_F(BlankDimensions, ThePageStaysClosed) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// A counterfort spacing so large that the front wall's moment overflows:
-// the refresh says which member it could not compute and the program goes
-// on; the other tabs still show their checks.
-TEST_F(BlankDimensions, ACalculationErrorNamesTheMember) {
+// A counterfort spacing so large that the front wall's moment would
+// overflow is refused by the check that opens the page: the page stays
+// closed without a message box until the spacing is mended.
+TEST_F(BlankDimensions, AnOverflowingSpacingKeepsThePageClosedAndIsNamed) {
   OpenWholeCase();
   ShowPage(1);
+  const QString entered = Box("txtFhkL")->text();
   Enter("txtFhkL", "1E300");
   ShowPage(5);
-  ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
-  ASSERT_EQ(Messages().size(), 1u);
-  EXPECT_EQ(Messages()[0].rfind("前壁の設計の計算ができません。", 0), 0u) << Messages()[0];
-  const QRegularExpression notANumber("nan|inf", QRegularExpression::CaseInsensitiveOption);
-  for (int r = 0; r < Grid(0).Rows(); ++r)
-    for (int c = 0; c < Grid(0).Cols(); ++c) EXPECT_FALSE(Grid(0).TextMatrix(r, c).contains(notANumber));
-  ShowPage(5, 2);
-  EXPECT_EQ(Cell(2, 10, 1), "      22.45  ");
-  EXPECT_TRUE(Grid(0).Redraw());
+  EXPECT_FALSE(Pages().sstRoot[5]->isVisible());
+  EXPECT_EQ(Messages().size(), 0u);
+  EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
+  ShowPage(1);
+  Enter("txtFhkL", entered);
+  ShowPage(5);
+  EXPECT_TRUE(Pages().sstRoot[5]->isVisible());
+  EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
 }
 
 }  // namespace
