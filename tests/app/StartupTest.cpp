@@ -168,8 +168,10 @@ TEST_F(StartupTest, TheBuildAndTheInstallationPutAnEmptyDataFolderBesideTheProgr
 // whose home holds a documents folder. "DATA" beside the program takes no
 // file of the user's, so Open and Save As start in the user's documents
 // folder; a case saved there is written with its export, and nothing is
-// written into the installation. The program runs in a child process that
-// has given up the superuser's rights for those of "nobody".
+// written into the installation. The program runs in this test binary run
+// again with the rights of "nobody" instead of the superuser's
+// (InstalledProgramOfANormalUser below), within a time limit; what it
+// writes stays in a folder of the test's, given to that user.
 void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
   namespace fs = std::filesystem;
   const passwd* user = nullptr;
@@ -179,46 +181,65 @@ void StartupTest::UseAsANormalUser(const std::filesystem::path& prefix) {
     fs::permissions(prefix / "DATA", fs::perms(0555));
     fs::permissions(prefix, fs::perms(0555));
   }
-  const fs::path home = tempDir / "home";
-  const fs::path documents = home / "Documents";
-  fs::create_directories(documents);
+  const fs::path folder = tempDir / "normal user";
+  const fs::path home = folder / "home";
+  fs::create_directories(home / "Documents");
   if (user != nullptr) {
-    for (const fs::path& p : {home, documents}) ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
+    for (const fs::path& p : {folder, home, home / "Documents"})
+      ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
   }
-  const int code = NormalUser::RunInChild([&]() -> int {
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);  // no user-dirs file: Documents under home
-    setenv("XDG_DATA_HOME", (home / ".local" / "share").c_str(), 1);
-    if (!NormalUser::BecomeIfGiven(user)) return 2;
+  const int code = NormalUser::RunTestAs(
+      user, "StartupTest.InstalledProgramOfANormalUser", folder,
+      {"HOME=" + home.string(),
+       "XDG_CONFIG_HOME=" + (home / ".config").string(),  // no user-dirs file: Documents under home
+       "XDG_DATA_HOME=" + (home / ".local" / "share").string(), "VANTOR_TEST_INSTALLATION=" + prefix.string()});
+  EXPECT_NE(code, NormalUser::kTooLong) << "the program used as a normal user did not end in time";
+  EXPECT_EQ(code, 0) << "the program used as a normal user (its output above)";
+  EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
+  fs::permissions(prefix, fs::perms(0755));
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// The program of the installation in VANTOR_TEST_INSTALLATION started by
+// the user whose home is HOME; run only by UseAsANormalUser.
+class InstalledProgramOfANormalUser : public StartupTest {
+  void TestBody() override {
+    namespace fs = std::filesystem;
+    const char* installation = std::getenv("VANTOR_TEST_INSTALLATION");
+    const char* home = std::getenv("HOME");
+    ASSERT_TRUE(installation && home);
+    const fs::path prefix = installation;
+    const fs::path documents = fs::path(home) / "Documents";
     Typedef::SetProgramFolder(prefix);
-    window = AppMain::Main();
-    if (!window) return 2;
-    NormalUser::ChildChecks check;
+    StartWindow();
     CancelDialog();
     W().mnuOpen->trigger();
     CancelDialog();
     W().mnuCreateNewFile->trigger();
-    check(platform->ui.fileDialogs.size() == 2, "two dialogs");
+    ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
     for (const auto& request : platform->ui.fileDialogs) {
       const auto dialog = QtPlatform::MakeFileDialog(nullptr, request);
-      check(fs::path(dialog->directory().absolutePath().toStdString()) == documents,
-            "the dialog starts in the user's documents folder");
+      EXPECT_EQ(fs::path(dialog->directory().absolutePath().toStdString()), documents)
+          << "the dialog starts in the user's documents folder";
     }
-    check(TextFile::CanCreateFiles(documents), "the first folder takes the user's files");
+    EXPECT_TRUE(TextFile::CanCreateFiles(documents));
     Choose((documents / "test1").string());
     W().mnuCreateNewFile->trigger();
-    check(Messages().empty(), "no message");
-    check(Typedef::BlockInfo().PathName() == (documents / "test1.VT2").string(), "the case is named after its file");
-    check(fs::is_regular_file(documents / "test1.VT2") && fs::is_regular_file(documents / "test1.LDW"),
-          "the case and its export are written");
-    check(fs::is_empty(prefix / "DATA"), "nothing is written into the installation");
-    window.reset();
-    return check.ExitCode();
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(fs::is_empty(prefix / "DATA"));
-  fs::permissions(prefix, fs::perms(0755));
-}
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Typedef::BlockInfo().PathName(), (documents / "test1.VT2").string()) << "named after its file";
+    EXPECT_TRUE(fs::is_regular_file(documents / "test1.VT2"));
+    EXPECT_TRUE(fs::is_regular_file(documents / "test1.LDW"));
+    EXPECT_TRUE(fs::is_empty(prefix / "DATA")) << "nothing is written into the installation";
+  }
+};
+const bool kInstalledProgramOfANormalUser = NormalUser::AddChildTest([] {
+  ::testing::RegisterTest("StartupTest", "InstalledProgramOfANormalUser", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> StartupTest* { return new InstalledProgramOfANormalUser; });
+});
+
+}  // namespace
 
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {
   std::ofstream(tempDir / "OPTION.DAT", std::ios::binary) << "1\r\n0\r\n1\r\n22\r\n1\r\n";

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "app/AppMain.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
 
+#include "support/NormalUser.h"
 #include "support/TestFolders.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +20,29 @@ int main(int argc, char** argv) {
     QtPlatform::SetInstanceLockFolderForTests(QString::fromLocal8Bit(argv[1] + kAsProgram.size()));
     return AppMain::RunProgram(argc, argv);
   }
-  UseTestFolders();
-  // The tests' own lock folder, for the same reason.
-  QtPlatform::SetInstanceLockFolderForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
+  // A test that needs the rights of another user runs one test of this
+  // binary again as that user (NormalUser::RunTestAs): the child keeps its
+  // temporary, runtime and cache folders and its lock folder in the folder
+  // it was given, the only one it may write besides what the test gives it.
+  const std::string_view asChild = NormalUser::kAsChildIn;
+  const bool child = argc >= 2 && std::string_view(argv[1]).substr(0, asChild.size()) == asChild;
+  if (child) {
+    namespace fs = std::filesystem;
+    const fs::path folder = argv[1] + asChild.size();
+    for (const char* name : {"tmp", "runtime", "cache", "lock"}) fs::create_directories(folder / name);
+    fs::permissions(folder / "runtime", fs::perms::owner_all);
+    setenv("TMPDIR", (folder / "tmp").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+    QtPlatform::SetInstanceLockFolderForTests(QString::fromStdString((folder / "lock").string()));
+    NormalUser::RegisterChildTests();
+    for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+    argv[--argc] = nullptr;
+  } else {
+    UseTestFolders();
+    // The tests' own lock folder, for the same reason as the program's above.
+    QtPlatform::SetInstanceLockFolderForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
+  }
   // The offscreen platform unless the test command chose another (the
   // screenshot test runs on a virtual display).
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,5 +52,12 @@ int main(int argc, char** argv) {
   QtPlatform::UseJapaneseLocale();
   GuardedApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int code = RUN_ALL_TESTS();
+  // A child passes only when its one test ran and passed (a filter that
+  // chose none or a skipped test is no pass).
+  const auto* run = ::testing::UnitTest::GetInstance();
+  if (child && code == 0 && (run->test_to_run_count() != 1 || run->successful_test_count() != 1 ||
+                             run->skipped_test_count() != 0))
+    return 3;
+  return code;
 }

@@ -48,6 +48,19 @@ class TypedefFolders : public ReportFixture {
   }
   fs::path Program() { return tempDir / "program"; }
   fs::path Data() { return tempDir / "data"; }
+
+  // A case of a read-only program folder (the tests below).
+  struct ReadOnlyProgramCase {
+    const char* what;
+    bool installedPrintFolder;
+    std::optional<fs::path> dataHome;  // XDG_DATA_HOME; none: no user's folder at all
+    std::function<void()> plant;       // makes the user's folder unusable
+    fs::path expected;                 // the print folder
+    std::string cause;                 // empty: the report is written
+  };
+  // The report of the case as the user nobody (nullptr: this process's
+  // user) makes it.
+  void ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c);
 };
 
 // The user's data folder: XDG_DATA_HOME when it is absolute, otherwise the
@@ -150,6 +163,52 @@ TEST_F(TypedefFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherw
   }
 }
 
+void TypedefFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c) {
+  SCOPED_TRACE(c.what);
+  fs::remove_all(Program());
+  fs::remove_all(Data());
+  fs::create_directories(Program() / "images");
+  if (c.installedPrintFolder) {
+    fs::create_directories(Program() / "print");
+    std::ofstream(Program() / "print" / "VT_101.PFM") << "template";
+    fs::permissions(Program() / "print", fs::perms(0555));
+  }
+  fs::permissions(Program(), fs::perms(0555));
+  // The user's folders: any user may make its own folder in them.
+  fs::create_directories(Data());
+  fs::permissions(Data(), fs::perms::all);
+  c.plant();
+  ScopedEnv data("XDG_DATA_HOME", c.dataHome ? std::optional(c.dataHome->string()) : std::nullopt);
+  ScopedEnv home("HOME", std::nullopt);
+  MakeValidCase({0, 0, 1, 0});
+  EXPECT_EXIT(
+      {
+        if (!NormalUser::BecomeIfGiven(nobody)) {
+          std::fprintf(stderr, "cannot become nobody\n");
+          ::_exit(2);
+        }
+        Typedef::SetProgramFolder(Program());
+        if (Typedef::PrintFolder != c.expected) {
+          std::fprintf(stderr, "print folder %s\n", Typedef::PrintFolder.c_str());
+          ::_exit(2);
+        }
+        const auto failure = ReportRun::WriteReport();
+        if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
+        ::_exit(failure ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(c.cause.empty() ? 0 : 1), Literal(c.cause.empty() ? "" : "原因: " + c.cause));
+  if (c.cause.empty()) {
+    EXPECT_TRUE(fs::exists(c.expected / "PRINT01.PDT"));
+    EXPECT_TRUE(fs::exists(c.expected / "VT_108.PZK"));
+  }
+  EXPECT_EQ(TextFile::ReadAll(Program() / "print" / "VT_101.PFM"),
+            c.installedPrintFolder ? std::optional<std::string>("template") : std::nullopt);
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Program()), {}), c.installedPrintFolder ? 3 : 1);
+  fs::permissions(Program(), fs::perms(0755));
+  if (c.installedPrintFolder) fs::permissions(Program() / "print", fs::perms(0755));
+  fs::permissions(Data(), fs::perms::all);
+}
+
 // An installed program: its folder (and the print folder the installation
 // may have made in it) belongs to another user and allows no new file.
 // The report goes to the user's print folder, and nothing is written
@@ -166,20 +225,9 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
   if (!NormalUser::UserToRunAs(tempDir, nobody))
     GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
   const fs::path longName = Data() / std::string(300, 'x');
-  const struct {
-    const char* what;
-    bool installedPrintFolder;
-    std::optional<fs::path> dataHome;  // XDG_DATA_HOME; none: no user's folder at all
-    std::function<void()> plant;       // makes the user's folder unusable
-    fs::path expected;                 // the print folder
-    std::string cause;                 // empty: the report is written
-  } cases[] = {
+  const ReadOnlyProgramCase cases[] = {
       {"no print folder yet", false, Data(), [] {}, Data() / "Vantor2" / "print", ""},
       {"an installed print folder", true, Data(), [] {}, Data() / "Vantor2" / "print", ""},
-      // Without HOME the home folder of the password database, where
-      // "nobody" has none to write.
-      {"no HOME", true, std::nullopt, [] {}, NobodysPrintFolder(),
-       NobodysPrintFolder().string() + " を作成・変更する権限がありません。"},
       {"a read-only data folder", true, Data(), [this] { fs::permissions(Data(), fs::perms(0555)); },
        Data() / "Vantor2" / "print",
        (Data() / "Vantor2" / "print").string() + " を作成・変更する権限がありません。"},
@@ -189,54 +237,19 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
       {"a name too long", true, longName, [] {}, longName / "Vantor2" / "print",
        (longName / "Vantor2" / "print").string() + " は名前が長すぎます。"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    // Without HOME a normal user running the tests would write into the
-    // own home: that case runs as "nobody" only.
-    if (!c.dataHome && nobody == nullptr) continue;
-    fs::remove_all(Program());
-    fs::remove_all(Data());
-    fs::create_directories(Program() / "images");
-    if (c.installedPrintFolder) {
-      fs::create_directories(Program() / "print");
-      std::ofstream(Program() / "print" / "VT_101.PFM") << "template";
-      fs::permissions(Program() / "print", fs::perms(0555));
-    }
-    fs::permissions(Program(), fs::perms(0555));
-    // The user's folders: any user may make its own folder in them.
-    fs::create_directories(Data());
-    fs::permissions(Data(), fs::perms::all);
-    c.plant();
-    ScopedEnv data("XDG_DATA_HOME", c.dataHome ? std::optional(c.dataHome->string()) : std::nullopt);
-    ScopedEnv home("HOME", std::nullopt);
-    MakeValidCase({0, 0, 1, 0});
-    EXPECT_EXIT(
-        {
-          if (!NormalUser::BecomeIfGiven(nobody)) {
-            std::fprintf(stderr, "cannot become nobody\n");
-            ::_exit(2);
-          }
-          Typedef::SetProgramFolder(Program());
-          if (Typedef::PrintFolder != c.expected) {
-            std::fprintf(stderr, "print folder %s\n", Typedef::PrintFolder.c_str());
-            ::_exit(2);
-          }
-          const auto failure = ReportRun::WriteReport();
-          if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
-          ::_exit(failure ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(c.cause.empty() ? 0 : 1), Literal(c.cause.empty() ? "" : "原因: " + c.cause));
-    if (c.cause.empty()) {
-      EXPECT_TRUE(fs::exists(c.expected / "PRINT01.PDT"));
-      EXPECT_TRUE(fs::exists(c.expected / "VT_108.PZK"));
-    }
-    EXPECT_EQ(TextFile::ReadAll(Program() / "print" / "VT_101.PFM"),
-              c.installedPrintFolder ? std::optional<std::string>("template") : std::nullopt);
-    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Program()), {}), c.installedPrintFolder ? 3 : 1);
-    fs::permissions(Program(), fs::perms(0755));
-    if (c.installedPrintFolder) fs::permissions(Program() / "print", fs::perms(0755));
-    fs::permissions(Data(), fs::perms::all);
-  }
+  for (const auto& c : cases) ReadOnlyProgramFolder(nobody, c);
+}
+
+// Without HOME the user's folder is under the home folder of the password
+// database, where "nobody" has none to write. A normal user running the
+// tests would write into the own home: the case runs as "nobody" only.
+TEST_F(TypedefFolders, AReadOnlyProgramFolderWithoutHomeNamesTheFolderUnderThePasswordDatabasesHome) {
+  UseThreadsafeDeathTests();
+  const passwd* nobody = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, nobody) || nobody == nullptr)
+    GTEST_SKIP() << "runs only as the superuser, which can give up its rights for those of \"nobody\"";
+  ReadOnlyProgramFolder(nobody, {"no HOME", true, std::nullopt, [] {}, NobodysPrintFolder(),
+                                 NobodysPrintFolder().string() + " を作成・変更する権限がありません。"});
 }
 
 }  // namespace

@@ -224,6 +224,15 @@ class SingleInstance : public MainWindowFixture {
   }
   static std::string Said(QProcess& program) { return program.readAllStandardError().toStdString(); }
 
+  // A place where the program can make no lock, and the start there
+  // (AStartThatCannotMakeItsLockStarts below).
+  enum LockPlace { FileInsteadOfTheFolder, LinkInsteadOfTheFolder, LockPlaceIsAFolder, ReadOnlyLockFolder };
+  void StartsWhereItCannotMakeItsLock(LockPlace place, const char* what);
+  // A lock held on a file that is not the user's lock file
+  // (ALockHeldOnAFileThatIsNotTheUsersLockFileRefusesNoStart below).
+  enum Planted { AnotherUsersFile, ASecondNameOfAFileOfTheUser };
+  void StartsBesideALockOn(Planted planted);
+
   std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
   fs::path lockFolder;
@@ -351,54 +360,57 @@ TEST_F(SingleInstance, TheLockFolderIsPrivateToTheUser) {
 // program running already): a file in place of the lock folder, a symbolic
 // link in its place (to a folder of the user's), a folder in the lock
 // file's place, a lock folder the user may not write.
+void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char* what) {
+  SCOPED_TRACE(what);
+  const fs::path folder = tempDir / what;
+  UseLockFolder(folder);
+  StartedThisWay("runtime-own");
+  switch (place) {
+    case FileInsteadOfTheFolder:
+      std::ofstream(folder).close();
+      break;
+    case LinkInsteadOfTheFolder:
+      fs::create_directories(tempDir / "linked");
+      fs::permissions(tempDir / "linked", fs::perms(0700));
+      fs::create_directory_symlink(tempDir / "linked", folder);
+      break;
+    case LockPlaceIsAFolder:
+      fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
+      break;
+    case ReadOnlyLockFolder:
+      fs::create_directories(folder);
+      fs::permissions(folder, fs::perms(0500));
+      break;
+  }
+  FolderWatch settings(Settings().parent_path());
+  ASSERT_TRUE(settings.Set());
+  QProcess& program = StartProgramHere();
+  EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
+  QtPlatform::LockInstance second;
+  EXPECT_FALSE(second.AnotherInstanceRunning());
+  if (place == LinkInsteadOfTheFolder) {
+    EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
+  }
+  program.kill();
+  program.waitForFinished(30000);
+  if (place == ReadOnlyLockFolder) fs::permissions(folder, fs::perms(0700));
+}
+
 TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
-  enum Place { FileInsteadOfTheFolder, LinkInsteadOfTheFolder, LockPlaceIsAFolder, ReadOnlyLockFolder };
   const struct {
-    Place place;
+    LockPlace place;
     const char* what;
   } cases[] = {
       {FileInsteadOfTheFolder, "a file in place of the lock folder"},
       {LinkInsteadOfTheFolder, "a symbolic link in place of the lock folder"},
       {LockPlaceIsAFolder, "a folder in the lock file's place"},
-      {ReadOnlyLockFolder, "a read-only lock folder"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    // The owner's permissions do not hold for root.
-    if (c.place == ReadOnlyLockFolder && ::geteuid() == 0) continue;
-    const fs::path place = tempDir / c.what;
-    UseLockFolder(place);
-    StartedThisWay("runtime-own");
-    switch (c.place) {
-      case FileInsteadOfTheFolder:
-        std::ofstream(place).close();
-        break;
-      case LinkInsteadOfTheFolder:
-        fs::create_directories(tempDir / "linked");
-        fs::permissions(tempDir / "linked", fs::perms(0700));
-        fs::create_directory_symlink(tempDir / "linked", place);
-        break;
-      case LockPlaceIsAFolder:
-        fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
-        break;
-      case ReadOnlyLockFolder:
-        fs::create_directories(place);
-        fs::permissions(place, fs::perms(0500));
-        break;
-    }
-    FolderWatch settings(Settings().parent_path());
-    ASSERT_TRUE(settings.Set());
-    QProcess& program = StartProgramHere();
-    EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
-    QtPlatform::LockInstance second;
-    EXPECT_FALSE(second.AnotherInstanceRunning());
-    if (c.place == LinkInsteadOfTheFolder) {
-      EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
-    }
-    program.kill();
-    program.waitForFinished(30000);
-    if (c.place == ReadOnlyLockFolder) fs::permissions(place, fs::perms(0700));
-  }
+  for (const auto& c : cases) StartsWhereItCannotMakeItsLock(c.place, c.what);
+}
+
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderStarts) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
+  StartsWhereItCannotMakeItsLock(ReadOnlyLockFolder, "a read-only lock folder");
 }
 
 // A lock folder that another user made (before the user's first start, in
@@ -431,28 +443,32 @@ TEST_F(SingleInstance, ALockFolderOfAnotherUserIsNotUsed) {
 // start: another user's file in the lock's place, or a second name of one
 // of the user's own files, with a lock held on it. Only root can give a
 // file to another user.
-TEST_F(SingleInstance, ALockHeldOnAFileThatIsNotTheUsersLockFileRefusesNoStart) {
-  enum Planted { AnotherUsersFile, ASecondNameOfAFileOfTheUser };
-  for (const Planted planted : {AnotherUsersFile, ASecondNameOfAFileOfTheUser}) {
-    SCOPED_TRACE(planted == AnotherUsersFile ? "another user's file" : "a second name of a file of the user");
-    if (planted == AnotherUsersFile && ::geteuid() != 0) continue;
-    StartedThisWay("runtime-own");
-    const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-    fs::remove(lock);
-    if (planted == AnotherUsersFile) {
-      std::ofstream(lock).close();
-      ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
-    } else {
-      std::ofstream(tempDir / "a file of the user").close();
-      fs::create_hard_link(tempDir / "a file of the user", lock);
-    }
-    const int theirs = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(theirs, 0);
-    ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
-    QtPlatform::LockInstance start;
-    EXPECT_FALSE(start.AnotherInstanceRunning());
-    ::close(theirs);
+void SingleInstance::StartsBesideALockOn(Planted planted) {
+  StartedThisWay("runtime-own");
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  fs::remove(lock);
+  if (planted == AnotherUsersFile) {
+    std::ofstream(lock).close();
+    ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+  } else {
+    std::ofstream(tempDir / "a file of the user").close();
+    fs::create_hard_link(tempDir / "a file of the user", lock);
   }
+  const int theirs = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(theirs, 0);
+  ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+  QtPlatform::LockInstance start;
+  EXPECT_FALSE(start.AnotherInstanceRunning());
+  ::close(theirs);
+}
+
+TEST_F(SingleInstance, ALockHeldOnAFileThatIsNotTheUsersLockFileRefusesNoStart) {
+  StartsBesideALockOn(ASecondNameOfAFileOfTheUser);
+}
+
+TEST_F(SingleInstance, ALockHeldOnAnotherUsersFileInTheLocksPlaceRefusesNoStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  StartsBesideALockOn(AnotherUsersFile);
 }
 
 // A program that the running one starts (the updater) does not take its
