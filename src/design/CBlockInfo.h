@@ -670,8 +670,9 @@ class CBlockInfo {
   // The first ranged input outside its range, or none: the bars' pitches
   // and counts (bars true) or every other input.
   CheckRefusal RangeFault(bool bars);
-  // The first bar kind outside the bar table, or pitch or count of a place
-  // with a bar outside its range, or none.
+  // The first bar kind outside the bar table, section a chapter checks
+  // without its bars (SectionBarsFault), or pitch or count of a place with
+  // a bar outside its range, or none.
   CheckRefusal BarFault();
   // The first order or relation among inputs that is broken (tides, the
   // levels of the load profiles, the uplift's start, the traction level,

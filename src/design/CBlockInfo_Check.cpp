@@ -185,9 +185,6 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The bars last: a case refused only for its bars is sound in every
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
-  // A checked section without its bars is named as such before a pitch or
-  // count is ranged: a pitch of 0 was never entered.
-  if (CheckRefusal r = SectionBarsFault(); !r.message.empty()) return fail(std::move(r));
   if (CheckRefusal r = BarFault(); !r.message.empty()) return fail(std::move(r));
 
   // Counterfort lengths shorter than the haunch are lengthened to it: the
@@ -506,6 +503,9 @@ CheckRefusal CBlockInfo::BarFault() {
   for (const BarPlace& place : BarPlaces())
     for (const auto& [k, input] : place.kinds)
       if (k > Typedef1::kLastRebarKind) return {place.name + "の鉄筋種別 " + std::to_string(k) + " が異常です。", input};
+  // A checked section without its bars is named as such before a pitch or
+  // count is ranged: a pitch of 0 was never entered.
+  if (CheckRefusal r = SectionBarsFault(); !r.message.empty()) return r;
   // The pitch or count of a place with a bar.
   return RangeFault(true);
 }

@@ -355,7 +355,7 @@ TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
   EXPECT_FALSE(calculate->isEnabled());
   EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
   EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
-  EXPECT_EQ(B().Refusal().message, "前壁内側①の鉄筋ピッチ 0 mm は範囲外です（50～2000）。");
+  EXPECT_EQ(B().Refusal().message, "前壁内側①の鉄筋ピッチが未入力です！");
   ShowPage(5, 0);
   ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
   Enter("txt前壁鉄筋ピッチ(0)", "250");
