@@ -115,7 +115,7 @@ void SaveReopenSave(const char* what) {
 
 // The window checks every case it shows, silently, and the calculate
 // command with messages.
-void CheckInput() {
+void CheckTheOpenCase() {
   Typedef::BlockInfo().DataCheck(false);
   Typedef::BlockInfo().DataCheck(true);
 }
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       SaveReopenSave("data file");
-      CheckInput();
+      CheckTheOpenCase();
       break;
     }
     case 1:
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       SaveReopenSave("sibling import");
-      CheckInput();
+      CheckTheOpenCase();
       break;
     default:
       ReadOptionLines(TextFile::SplitLines(text));

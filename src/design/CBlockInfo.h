@@ -731,6 +731,9 @@ class CBlockInfo {
   // bar kind and a pitch above 0, a layer a count above 0 and, where
   // kindNeeded, a kind. Named by the place, with the input to enter.
   CheckRefusal SectionBarsFault() const;
+  // Which of the counterfort's three bar layers some checked section uses
+  // (the first always).
+  std::array<bool, 3> CounterfortLayersInUse() const;
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

@@ -594,10 +594,10 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
     level("残留水圧（標高）", 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
     if (secondResidual) level("残留水圧（標高）", 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
   }
-  for (int i = 0; pullBack && i <= 2; ++i) level("引波圧（標高）", 荷重引波圧_[i][0], {"荷重引波圧", i, 1});
+  for (int i = 0; pullBack && i <= 2; ++i) level("引き波波圧（標高）", 荷重引波圧_[i][0], {"荷重引波圧", i, 1});
   // The traction acts at its level only where it is entered.
   if (けん引力_ > kBlank) level("けん引力の作用位置", けん引位置_, {"けん引位置"});
-  if (dynamicWater) level("動水圧の潮位DsLv", DsLv_, {"DsLv"});
+  if (dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
   return fault;
 }
 

@@ -19,12 +19,17 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 
 namespace {
 
 // A kind index from 1 names a bar; 0 and a negative kind are no bar.
 bool IsBar(std::int16_t kind) { return kind >= 1; }
+
+// A pitch or count of 0, or never entered; a negative one is named by its
+// range instead.
+bool NotEntered(double v) { return v >= 0 && v <= Math01::NoValue; }
 
 }  // namespace
 
@@ -34,7 +39,7 @@ CheckRefusal CBlockInfo::SectionBarsFault() const {
     const CheckInput& firstKind = p.kinds.front().second;
     if (p.count) {
       if (p.kindNeeded && !IsBar(p.kinds.front().first)) return {p.name + "の鉄筋が未入力です！", firstKind};
-      if (!(p.amount > 0)) return {p.name + "の本数が未入力です！", p.amountInput};
+      if (NotEntered(p.amount)) return {p.name + "の本数が未入力です！", p.amountInput};
       continue;
     }
     // A face of bars laid at a pitch: one of its kinds (the check takes
@@ -46,7 +51,7 @@ CheckRefusal CBlockInfo::SectionBarsFault() const {
       bar = false;
     }
     if (!bar) return {p.name + "の鉄筋が未入力です！", firstKind};
-    if (!(p.amount > 0)) return {p.name + "の鉄筋ピッチが未入力です！", p.amountInput};
+    if (NotEntered(p.amount)) return {p.name + "の鉄筋ピッチが未入力です！", p.amountInput};
   }
   return {};
 }

@@ -2,6 +2,7 @@
 // orders and relations the inputs keep among themselves: what the input
 // check holds every value of a case against.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -203,7 +204,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
     row(secondResidual, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
   }
   for (int i = 0; pullBack && i <= 2; ++i)
-    row(true, "引波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
+    row(true, "引き波波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
   for (int k = 0; k <= 2; ++k)
     for (int i = 0; i <= 1; ++i)
       row(caseInUse[k], std::string("地盤反力（") + cases[k] + "）", "kN/m2", 0, 5000, fmt荷重_,
@@ -223,20 +224,23 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
       "フーチング上かぶり",     "フーチング下かぶり",     "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
       "扶壁(純かぶり)",         "扶壁(有効かぶり)３段目",
   };
+  // The effective covers of the counterfort's second and third layers are
+  // read only where a section has bars in that layer.
+  const std::array<bool, 3> inUse = CounterfortLayersInUse();
   for (int i = 0; i <= 9; ++i)
-    row(i < 4 || i > 5 || footing, coverNames[i], "cm", 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), coverNames[i], "cm", 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
   auto entered = [](double v) { return v != 0 && !Blank(v); };
   row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
   row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
 
-  // Bars of the method in use, where a place has a bar kind: its pitch,
-  // mm, or the bars of its counterfort layer.
+  // Bars of the method in use, at each place a chapter checks (a checked
+  // place without its bars is refused before the ranges): its pitch, mm,
+  // or the bars of its counterfort layer, also of a layer that takes the
+  // bar of the first.
   for (const BarPlace& place : BarPlaces()) {
-    const bool kind = std::any_of(place.kinds.begin(), place.kinds.end(),
-                                  [](const auto& k) { return k.first >= 1 && k.first <= Typedef1::kLastRebarKind; });
     const std::size_t before = rows.size();
-    if (place.count) row(kind, place.name + "の本数", "本", 1, 50, "#0", place.amount, place.amountInput);
-    else row(kind, place.name + "の鉄筋ピッチ", "mm", 50, 2000, "#0", place.amount, place.amountInput);
+    if (place.count) row(place.checked, place.name + "の本数", "本", 1, 50, "#0", place.amount, place.amountInput);
+    else row(place.checked, place.name + "の鉄筋ピッチ", "mm", 50, 2000, "#0", place.amount, place.amountInput);
     if (rows.size() > before) rows.back().bar = true;
   }
 
@@ -293,7 +297,7 @@ CheckRefusal CBlockInfo::OrderFault() {
   }
   if (!Blank(hwl) && !Blank(rwl) && !(rwl <= hwl + 1)) return {"R.W.LがH.W.Lより1mを超えて高くなっています！", {"潮位", 2}};
   if (DsSw_ == 1 && seismic && !Blank(hwl) && !(DsLv_ <= hwl + 1))
-    return {"動水圧の潮位DsLvがH.W.Lより1mを超えて高くなっています！", {"DsLv"}};
+    return {"動水圧検討潮位がH.W.Lより1mを超えて高くなっています！", {"DsLv"}};
 
   // The levels of each load profile fall with the point number (a blank
   // level takes the level above); a pull-back profile reaches the block.
@@ -319,7 +323,7 @@ CheckRefusal CBlockInfo::OrderFault() {
   if (r.message.empty()) r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, 2, "残留水圧", "荷重残留水圧", 1);
   if (r.message.empty() && secondResidual)
     r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, 2, "残留水圧（地震時・引波時）", "荷重残留水圧", 2);
-  if (r.message.empty() && pullBack) r = falling([&](int i) { return 荷重引波圧_[i][0]; }, 3, "引波圧", "荷重引波圧", 1);
+  if (r.message.empty() && pullBack) r = falling([&](int i) { return 荷重引波圧_[i][0]; }, 3, "引き波波圧", "荷重引波圧", 1);
   if (!r.message.empty()) return r;
   const double crown = std::max(形状標高_[0], 形状標高(2));
   if (pullBack) {
@@ -327,7 +331,7 @@ CheckRefusal CBlockInfo::OrderFault() {
     bool any = false;
     for (int i = 0; i <= 2; ++i)
       if (!Blank(荷重引波圧_[i][0])) lowest = any ? std::min(lowest, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
-    if (any && lowest > crown) return {"引波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
+    if (any && lowest > crown) return {"引き波波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
   }
 
   // The uplift starts between the toe and the heel.
@@ -348,8 +352,25 @@ CheckRefusal CBlockInfo::OrderFault() {
   if (けん引力_ > kBlank && !(けん引位置_ >= 形状標高_[3] && けん引位置_ <= crown + 2))
     return {"けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}};
 
-  // The counterfort's effective covers grow with the layer.
-  if (!(かぶり_[6] <= かぶり_[7])) return {"扶壁(有効かぶり)２段目が１段目より小さくなっています！", {"かぶり", 7}};
-  if (!(かぶり_[7] <= かぶり_[9])) return {"扶壁(有効かぶり)３段目が２段目より小さくなっています！", {"かぶり", 9}};
+  // The counterfort's effective covers grow with the layers in use.
+  const std::array<bool, 3> inUse = CounterfortLayersInUse();
+  if (inUse[1] && !(かぶり_[6] <= かぶり_[7]))
+    return {"扶壁(有効かぶり)２段目が１段目より小さくなっています！", {"かぶり", 7}};
+  if (inUse[2] && inUse[1] && !(かぶり_[7] <= かぶり_[9]))
+    return {"扶壁(有効かぶり)３段目が２段目より小さくなっています！", {"かぶり", 9}};
+  if (inUse[2] && !inUse[1] && !(かぶり_[6] <= かぶり_[9]))
+    return {"扶壁(有効かぶり)３段目が１段目より小さくなっています！", {"かぶり", 9}};
   return {};
+}
+
+std::array<bool, 3> CBlockInfo::CounterfortLayersInUse() const {
+  std::array<bool, 3> used{true, false, false};
+  for (const BarPlace& p : BarPlaces()) {
+    if (!p.count || !p.checked) continue;
+    // The allowable stress method's counts are [section][layer], the
+    // limit-state method's [layer][section].
+    const int j = p.amountInput.member == "扶壁鉄筋本数" ? p.amountInput.index2 : p.amountInput.index1;
+    if (j >= 0 && j <= 2) used[j] = true;
+  }
+  return used;
 }

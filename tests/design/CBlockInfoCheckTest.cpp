@@ -162,10 +162,25 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        true, {}, 0, true},
       {"counterfort layer 1", [](CBlockInfo& b) { b.Setかぶり(6, 100); }, true,
        {"扶壁(有効かぶり)１段目 100.0 cm は範囲外です（1～60）。"}, -1, false},
-      {"counterfort layer 2 below layer 1", [](CBlockInfo& b) { b.Setかぶり(7, 7.9); }, true,
-       {"扶壁(有効かぶり)２段目が１段目より小さくなっています！"}, -1, false},
-      {"counterfort layer 3 below layer 2", [](CBlockInfo& b) { b.Setかぶり(9, 11.9); }, true,
-       {"扶壁(有効かぶり)３段目が２段目より小さくなっています！"}, -1, false},
+      {"counterfort layer 2 below layer 1",
+       [](CBlockInfo& b) {
+         b.Set扶壁鉄筋本数(0, 1, 2);
+         b.Setかぶり(7, 7.9);
+       },
+       true, {"扶壁(有効かぶり)２段目が１段目より小さくなっています！"}, -1, false},
+      {"counterfort layer 3 below layer 2",
+       [](CBlockInfo& b) {
+         b.Set扶壁鉄筋本数(0, 1, 2);
+         b.Set扶壁鉄筋本数(0, 2, 2);
+         b.Setかぶり(9, 11.9);
+       },
+       true, {"扶壁(有効かぶり)３段目が２段目より小さくなっています！"}, -1, false},
+      {"the cover of a counterfort layer no section uses",
+       [](CBlockInfo& b) {
+         b.Set扶壁鉄筋本数(0, 1, 0);
+         b.Setかぶり(7, 0);
+       },
+       true, {}, 0, true},
       {"the clear cover before counterfort layer 3",
        [](CBlockInfo& b) {
          b.Setかぶり(9, 100);
@@ -624,19 +639,18 @@ TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
     SCOPED_TRACE(disp);
     b.FileNew();
     ValidCase(b);
-    b.Set前壁鉄筋種別(0, 0, 5);
-    b.Set前壁鉄筋ピッチ(0, 0);
+    b.Set抜出鉄筋ピッチ(0, -100);
     b.Set許容応力度(0, 0);
     EXPECT_EQ(b.DataCheck(disp), -1);
     EXPECT_EQ(b.Refusal().input.member, "許容応力度");
     EXPECT_FALSE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set許容応力度(0, 24);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "前壁内側①の鉄筋ピッチ 0 mm は範囲外です（50～2000）。");
+    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋ピッチ -100 mm は範囲外です（50～2000）。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
-    b.Set前壁鉄筋種別(0, 0, 13);
+    b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "前壁内側①の鉄筋種別 13 が異常です。");
+    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋種別 13 が異常です。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
   }
   EXPECT_TRUE(CBlockInfo::OnReinforcementPage({"Gen_CalD::FhkRebarCount", 0, 0}));
