@@ -443,9 +443,13 @@ void SetSectionBars(CBlockInfo& b) {
     }
 }
 std::vector<double> FrontWallBars(CBlockInfo& b, std::int16_t i) {
-  std::vector<double> v = {b.検討前壁(i),           b.前壁鉄筋種別(i, 0),    b.前壁鉄筋種別(i, 1),
-                           b.前壁鉄筋ピッチ(i),     b.前壁鉄筋種別海側(i, 0), b.前壁鉄筋種別海側(i, 1),
-                           b.前壁鉄筋ピッチ海側(i)};
+  std::vector<double> v = {b.検討前壁(i),
+                           double(b.前壁鉄筋種別(i, 0)),
+                           double(b.前壁鉄筋種別(i, 1)),
+                           double(b.前壁鉄筋ピッチ(i)),
+                           double(b.前壁鉄筋種別海側(i, 0)),
+                           double(b.前壁鉄筋種別海側(i, 1)),
+                           double(b.前壁鉄筋ピッチ海側(i))};
   for (int s = 0; s <= 1; ++s)
     v.insert(v.end(), {double(Gen_CalA::RebarKind1[i][s]), double(Gen_CalA::RebarKind2[i][s]), Gen_CalA::RebarPitch[i][s]});
   return v;
