@@ -108,11 +108,12 @@ bool TextsWritable(MainWindow& w) {
   return true;
 }
 
-// Copies the pages into the case and writes it under path; on success the
-// written path enters the recent list and the caption.
+// Copies the pages into the case and writes it under path (its texts were
+// found writable before the name was asked for); on success the written
+// path enters the recent list and the caption.
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
-  if (!TextsWritable(w) || !SaveDataFile(Typedef::BlockInfo(), path)) return false;
+  if (!SaveDataFile(Typedef::BlockInfo(), path)) return false;
   w.dlgFileName = path;
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
