@@ -38,8 +38,8 @@ namespace fs = std::filesystem;
 
 // Shape type 0 with two counterforts, the seismic pattern with dynamic
 // water, four front-wall positions, three base-slab and three counterfort
-// sections, six hanging bars in the front wall and the counterforts; under
-// the limit-state method bars in every member, the chloride check and the
+// sections, six hanging bars in the front wall and the counterforts, bars
+// in every member; under the limit-state method the chloride check and the
 // rules of the newer standard.
 bool MakeFullCase(std::int16_t method) {
   CBlockInfo& b = Typedef::BlockInfo();
@@ -48,7 +48,29 @@ bool MakeFullCase(std::int16_t method) {
   b.SetNFhk(1);
   b.Set検討パターン(1);
   b.Set設計手法(method);
-  if (method != 0) {
+  if (method == 0) {
+    // Bars at every place a chapter of the allowable method checks.
+    for (std::int16_t i = 0; i <= 3; ++i) {
+      b.Set前壁鉄筋種別(i, 0, 5);
+      b.Set前壁鉄筋ピッチ(i, 150);
+      b.Set前壁鉄筋種別海側(i, 0, 5);
+      b.Set前壁鉄筋ピッチ海側(i, 150);
+    }
+    for (std::int16_t i = 0; i <= 2; ++i) {
+      b.Set底盤鉄筋種別(i, 0, 6);
+      b.Set底盤鉄筋ピッチ(i, 125);
+      b.Set底盤鉄筋種別下側(i, 0, 6);
+      b.Set底盤鉄筋ピッチ下側(i, 125);
+      b.Set扶壁鉄筋種別(i, 0, 8);
+      b.Set扶壁鉄筋本数(i, 0, 4);
+    }
+    b.Setフーチング鉄筋種別(0, 6);
+    b.Setフーチング鉄筋ピッチ(125);
+    for (std::int16_t i = 0; i <= 1; ++i) {
+      b.Set抜出鉄筋種別(i, 0, 5);
+      b.Set抜出鉄筋ピッチ(i, 200);
+    }
+  } else {
     b.Set示方Sw(1);
     b.SetK2007Sw(1);
     for (std::int32_t item = 0; item < 6; ++item) b.SetC0(item, 2.0);

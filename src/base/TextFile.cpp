@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <random>
 #include <system_error>
@@ -147,9 +149,68 @@ Converter& FromCp932Converter() {
   return c;
 }
 
-// UTF-8 to code page 932, appended to out.
+// The code page 932 bytes of the characters of the Basic Multilingual
+// Plane met so far by this thread, by code point: 0 for one not met yet,
+// otherwise one byte (below 0x100) or two (the lead byte high). A
+// character the code page lacks has the "?" the converter writes for it.
+// The converter keeps no state from one character to the next, so a
+// character's bytes are the same wherever it stands.
+using Cp932Table = std::array<std::uint16_t, 0x10000>;
+
+Cp932Table& Cp932Of() {
+  thread_local const std::unique_ptr<Cp932Table> table = std::make_unique<Cp932Table>();
+  return *table;
+}
+
+// The code point of a well-formed sequence of two or three bytes (the
+// length Utf8SequenceLength found), or 0 for an overlong form or a
+// surrogate, which only the converter may judge.
+char32_t BmpCodePoint(std::string_view s, size_t n) {
+  const auto b = [&s](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
+  if (n == 2 && (b(0) >> 5) == 6) {
+    const char32_t c = (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    return c >= 0x80 ? c : 0;
+  }
+  if (n == 3 && (b(0) >> 4) == 14) {
+    const char32_t c = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? c : 0;
+  }
+  return 0;
+}
+
+// UTF-8 to code page 932, appended to out: the characters below 0x80 as
+// they stand, every other one by the table, which the converter fills the
+// first time a character is met. A sequence that is no character of the
+// plane (cut, overlong, a surrogate, or beyond it) goes to the converter
+// alone, which writes "?" for it as it would in a run.
 void AppendUtf8AsCp932(std::string& out, std::string_view in) {
-  AppendBeyondAscii(out, in, ToCp932Converter, Utf8SequenceLength);
+  size_t i = 0;
+  while (i < in.size()) {
+    i = AppendAsciiRun(out, in, i);
+    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
+      const std::string_view rest = in.substr(i);
+      const size_t n = std::min(Utf8SequenceLength(rest), rest.size());
+      const char32_t c = BmpCodePoint(rest, n);
+      if (c == 0) {
+        ToCp932Converter().Run(rest.substr(0, n), Utf8SequenceLength, out);
+      } else {
+        std::uint16_t& bytes = Cp932Of()[c];
+        if (bytes == 0) {
+          std::string one;
+          ToCp932Converter().Run(rest.substr(0, n), Utf8SequenceLength, one);
+          if (one.size() == 1)
+            bytes = static_cast<unsigned char>(one[0]);
+          else if (one.size() == 2)
+            bytes = static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]));
+          else  // never for this code page; not kept
+            out.append(one);
+        }
+        if (bytes > 0xFF) out.push_back(static_cast<char>(bytes >> 8));
+        if (bytes != 0) out.push_back(static_cast<char>(bytes & 0xFF));
+      }
+      i += n;
+    }
+  }
 }
 
 // True when name matches pat, "?" standing for any one byte and "*" for
@@ -252,7 +313,10 @@ bool CanCreateFiles(const std::filesystem::path& folder) {
 
 std::string ToCp932(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  return ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength);
+  std::string out;
+  out.reserve(utf8.size());
+  AppendUtf8AsCp932(out, utf8);
+  return out;
 }
 
 std::string FromCp932(std::string_view bytes) {
@@ -261,7 +325,7 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  return static_cast<int>(ConvertBeyondAscii(utf8, ToCp932Converter, Utf8SequenceLength).size());
+  return static_cast<int>(ToCp932(utf8).size());
 }
 
 namespace {
@@ -403,7 +467,8 @@ std::string CauseText(const Error& error) {
   return CauseText(error.code, error.path);
 }
 
-Writer::Writer(const std::filesystem::path& path, WriteMode mode) : path_(path), mode_(mode) {
+Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(file)), mode_(mode) {
+  const std::filesystem::path& path = path_;
   if (mode_ == WriteMode::Atomic) {
     target_ = FollowLinks(path);
     // A file its owner may not write is kept, whoever writes: the mode

@@ -119,7 +119,7 @@ enum class WriteMode {
 // in Atomic mode the text is then dropped and the old file stays).
 class Writer {
  public:
-  explicit Writer(const std::filesystem::path& path, WriteMode mode = WriteMode::Plain);
+  explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;

@@ -21,6 +21,46 @@ void AppendField(std::string& record, double v, std::size_t places) {
   PrnSub90::AppendFigureField(record, v, std::string_view("0000000000000000", places));
 }
 
+// A record set on the stack when every field of it takes the short path of
+// the figure field (PrnSub90::ShortFigureField), the common case: its key,
+// then " " and each field, and its literals. A field the short path cannot
+// take leaves the record unfinished, and the caller builds it field by
+// field as above.
+class ShortRecord {
+ public:
+  explicit ShortRecord(char key) { text_[0] = key; }
+  ShortRecord& Field(double v, std::size_t places) {
+    if (done_ && n_ + 2 + 16 <= sizeof text_) {
+      text_[n_] = ' ';
+      const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places);
+      done_ = w != 0;
+      n_ += 1 + w;
+    } else {
+      done_ = false;
+    }
+    return *this;
+  }
+  ShortRecord& Literal(std::string_view s) {
+    if (done_ && n_ + s.size() <= sizeof text_) {
+      s.copy(text_ + n_, s.size());
+      n_ += s.size();
+    } else {
+      done_ = false;
+    }
+    return *this;
+  }
+  // Writes the record as a line of fileNo; false when it is unfinished.
+  bool WriteTo(std::int16_t fileNo) const {
+    if (done_) PrnSub90::WriteLine(fileNo, std::string_view(text_, n_));
+    return done_;
+  }
+
+ private:
+  char text_[96];
+  std::size_t n_ = 1;
+  bool done_ = true;
+};
+
 std::string Trimmed(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -75,6 +115,15 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  if (ShortRecord('L')
+          .Field(StartPoint.x, 4)
+          .Field(StartPoint.y, 4)
+          .Field(EndPoint.x, 4)
+          .Field(EndPoint.y, 4)
+          .Field(vLineType, 1)
+          .Field(vLineWidth, 2)
+          .WriteTo(fileNo_))
+    return;
   PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
     record += 'L';
     for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
@@ -98,6 +147,13 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
+  ShortRecord arrow(plain ? 'L' : 'Y');
+  arrow.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  if (plain)
+    arrow.Literal(" 0 1");
+  else
+    arrow.Literal(" 30 20").Field(ArrowType, 1);
+  if (arrow.WriteTo(fileNo_)) return;
   PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
     record += plain ? 'L' : 'Y';
     for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
@@ -153,15 +209,23 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
   PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
-  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-    record += 'K';
-    AppendField(record, turned.x, 4);
-    AppendField(record, turned.y, 4);
-    AppendField(record, TxtSize, 3);
-    AppendField(record, TxtSize, 3);
-    AppendField(record, vRotate, 3);
-    record += " 1";
-  });
+  if (!ShortRecord('K')
+           .Field(turned.x, 4)
+           .Field(turned.y, 4)
+           .Field(TxtSize, 3)
+           .Field(TxtSize, 3)
+           .Field(vRotate, 3)
+           .Literal(" 1")
+           .WriteTo(fileNo_))
+    PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
+      record += 'K';
+      AppendField(record, turned.x, 4);
+      AppendField(record, turned.y, 4);
+      AppendField(record, TxtSize, 3);
+      AppendField(record, TxtSize, 3);
+      AppendField(record, vRotate, 3);
+      record += " 1";
+    });
   PrnSub90::WriteLine(fileNo_, vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
@@ -181,6 +245,13 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
+  if (ShortRecord('A')
+          .Field(CenterPoint.x, 4)
+          .Field(CenterPoint.y, 4)
+          .Field(Radius, 4)
+          .Field(vLineWidth, 2)
+          .WriteTo(fileNo_))
+    return;
   PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
     record += 'A';
     for (const double v : {CenterPoint.x, CenterPoint.y, Radius}) AppendField(record, v, 4);
@@ -202,6 +273,16 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
+  if (ShortRecord('P')
+          .Field(StartPoint.x, 4)
+          .Field(StartPoint.y, 4)
+          .Field(CenterPoint.x, 4)
+          .Field(CenterPoint.y, 4)
+          .Field(EndPoint.x, 4)
+          .Field(EndPoint.y, 4)
+          .Field(vLineWidth, 2)
+          .WriteTo(fileNo_))
+    return;
   PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
     record += 'P';
     for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) {

@@ -187,10 +187,10 @@ OpenFile OpenOutput(std::string_view fileName) {
   if (no > kLastFileNo)
     throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
-  const std::filesystem::path folder = Typedef::PrintFolder;
+  const std::filesystem::path& folder = Typedef::PrintFolder;
   auto writer = NewFileIn(folder, name);
   auto& pending = Pending();
-  if (pending && pending->folder == folder) {
+  if (pending && pending->folder.native() == folder.native()) {
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
   } else
@@ -237,55 +237,17 @@ void ThrowNotFinite(std::int16_t fileNo) {
   throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
 }
 
-namespace {
-
-// The figure field of a mask of `places` zeros written at `at` without the
-// general formatter: the number of characters written, or 0 when the value
-// must go to the formatter (it lies within 1e-6 of a half, or its magnitude
-// reaches a million). There must be room for 1 + max(places, 20)
-// characters (a minus sign, then Digits::PutDigits).
-//
-// The field is the same as the formatter's. It rounds the 15-digit
-// decimal form of the value; away from a half, rounding the binary value
-// gives the same whole number, so the formatter is needed only near a
-// half. Below a million the whole part fits a long long, and a magnitude
-// farther than 1e-6 from a half rounds to its sum with a half truncated
-// (the sum is off by far less than that distance). A magnitude exactly on
-// a half has at most seven digits before the point and one after it,
-// which its 15-digit form holds exactly: it rounds away from zero, to the
-// whole part plus one.
-std::size_t WholeField(char* at, double value, std::size_t places) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < 1e6)) return 0;
-  const auto whole = static_cast<long long>(magnitude);
-  const double fraction = magnitude - static_cast<double>(whole);
-  long long n;
-  if (fraction == 0.5)
-    n = whole + 1;
-  else if (std::fabs(fraction - 0.5) > 1e-6)
-    n = static_cast<long long>(magnitude + 0.5);
-  else
-    return 0;
-  char* p = at;
-  // A negative value that rounds to zero is zero.
-  if (value < 0 && n != 0) *p++ = '-';
-  // The mask's places, or more when the number has more digits (a million
-  // at most: seven); the places before the digits take zeros.
-  return static_cast<std::size_t>(Digits::PutDigits(p, static_cast<std::uint64_t>(n), places) - at);
-}
-
-}  // namespace
 
 // The field as the header says: the general formatter, with the minus sign
 // of a negative value that rounds to zero dropped. A mask of zeros (every
-// figure record's) takes WholeField's short path first, where it writes
+// figure record's) takes ShortFigureField's short path first, where it writes
 // the same characters.
 void AppendFigureField(std::string& out, double value, std::string_view mask) {
   bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
   if (zeros) {
-    char field[32];
-    if (const std::size_t n = WholeField(field, value, mask.size())) {
+    char field[24];
+    if (const std::size_t n = ShortFigureField(field, value, mask.size())) {
       out.append(field, n);
       return;
     }

@@ -117,6 +117,50 @@ std::string FigureField(double value, std::string_view mask);
 // The same field appended to out.
 void AppendFigureField(std::string& out, double value, std::string_view mask);
 
+// The field of a mask of `places` zeros (1 to 16) written at `at` without
+// the general formatter: the number of characters written, or 0 when the
+// value must go to the formatter (it lies within 1e-6 of a half, its
+// magnitude reaches a million, or it is not a number). There must be room
+// for 1 + max(places, 7) characters.
+//
+// The field is the same as the formatter's. It rounds the 15-digit
+// decimal form of the value; away from a half, rounding the binary value
+// gives the same whole number, so the formatter is needed only near a
+// half. Below a million the whole part fits a long long, and a magnitude
+// farther than 1e-6 from a half rounds to its sum with a half truncated
+// (the sum is off by far less than that distance). A magnitude exactly on
+// a half has at most seven digits before the point and one after it,
+// which its 15-digit form holds exactly: it rounds away from zero, to the
+// whole part plus one.
+inline std::size_t ShortFigureField(char* at, double value, std::size_t places) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e6)) return 0;
+  const auto whole = static_cast<long long>(magnitude);
+  const double fraction = magnitude - static_cast<double>(whole);
+  long long rounded;
+  if (fraction == 0.5)
+    rounded = whole + 1;
+  else if (std::fabs(fraction - 0.5) > 1e-6)
+    rounded = static_cast<long long>(magnitude + 0.5);
+  else
+    return 0;
+  auto n = static_cast<unsigned>(rounded);  // a million at most
+  char* p = at;
+  // A negative value that rounds to zero is zero.
+  if (value < 0 && n != 0) *p++ = '-';
+  // The mask's places, or more when the number has more digits (seven at
+  // most); the places before the digits take zeros.
+  const std::size_t digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : n < 100000 ? 5 : n < 1000000 ? 6 : 7;
+  char* const end = p + (digits > places ? digits : places);
+  char* q = end;
+  do {
+    *--q = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (q > p) *--q = '0';
+  return static_cast<std::size_t>(end - at);
+}
+
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
 // files, templates and other files stay. A file "dummy.pdt" is made first
 // and goes with them, so a print folder that takes no new file fails here.

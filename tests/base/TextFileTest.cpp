@@ -150,6 +150,8 @@ TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
       {"\xE5\x89", "?", false},            // the first two bytes of 前
       {"\xF0\x9F\x98", "?", false},       // an emoji cut short
       {"\x80", "?", false},                 // a continuation byte alone
+      {"\xC0\x80", "?", false},             // an overlong form of NUL
+      {"\xED\xA0\x80", "?", false},         // a surrogate
   };
   for (Piece& p : pieces)
     if (p.cp932.empty()) p.cp932 = CharacterByIconv(p.utf8);
