@@ -9,20 +9,39 @@
 
 namespace Digits {
 
+// The number of decimal digits of u (none for 0).
+inline std::size_t DigitCount(std::uint64_t u) {
+  std::size_t n = 0;
+  for (std::uint64_t power = 1; n < 20 && u >= power; power *= 10) ++n;
+  return n;
+}
+
 // Writes the decimal digits of u at `at`, zeros before them where u has
 // fewer than `least` (0 has no digits of its own: it is written as `least`
 // zeros, nothing when least is 0). Returns the end of what it wrote; there
-// must be room for max(least, 20) characters.
+// must be room for max(least, 20) characters. The digits are set from the
+// last one back, two at a time, straight into their places.
 inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
-  char digits[20];
-  const char* end = u == 0 ? digits : std::to_chars(digits, digits + sizeof digits, u).ptr;
-  const auto count = static_cast<std::size_t>(end - digits);
-  if (count < least) {
-    std::memset(at, '0', least - count);
-    at += least - count;
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const std::size_t count = DigitCount(u);
+  char* const end = at + (count > least ? count : least);
+  char* p = end;
+  while (u >= 100) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * (u % 100), 2);
+    u /= 100;
   }
-  std::memcpy(at, digits, count);
-  return at + count;
+  if (u >= 10) {
+    p -= 2;
+    std::memcpy(p, kPairs + 2 * u, 2);
+  } else if (u > 0) {
+    *--p = static_cast<char>('0' + u);
+  }
+  while (p > at) *--p = '0';
+  return end;
 }
 
 }  // namespace Digits

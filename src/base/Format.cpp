@@ -4,6 +4,7 @@
 // share.
 #include "base/Format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -291,6 +292,29 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   return m;
 }
 
+// The layout of a mask, kept for the masks met lately: most are literals
+// of the report code, met again and again. A slot is chosen by where the
+// mask lies and taken only when it holds the same text.
+MaskLayout LayoutOf(std::string_view mask, bool fixed) {
+  struct Slot {
+    std::size_t size = 0;
+    bool fixed = false;
+    char text[32];
+    MaskLayout layout;
+  };
+  if (mask.size() > sizeof Slot::text) return ReadMask(mask, fixed);
+  thread_local std::array<Slot, 64> slots;
+  const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
+  Slot& slot = slots[((where >> 3) ^ (where >> 9) ^ mask.size() ^ (fixed ? 32u : 0u)) & 63u];
+  if (slot.size != mask.size() || slot.fixed != fixed || std::memcmp(slot.text, mask.data(), mask.size()) != 0) {
+    slot.layout = ReadMask(mask, fixed);
+    slot.size = mask.size();
+    slot.fixed = fixed;
+    std::memcpy(slot.text, mask.data(), mask.size());
+  }
+  return slot.layout;
+}
+
 // Appends a finite value formatted with a non-empty mask to out, rounded
 // to the mask's decimals by the 15-digit rule of DecimalDigits. The sign
 // and the digits always stand together: literal characters among the
@@ -305,7 +329,7 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
 void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
-  const MaskLayout layout = ReadMask(mask, fixed);
+  const MaskLayout layout = LayoutOf(mask, fixed);
   const std::size_t first = layout.first, last = layout.last, point = layout.point;
   if (first == std::string_view::npos) {
     out.append(mask);  // no place at all: the mask's literals only

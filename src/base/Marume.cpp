@@ -18,6 +18,43 @@ double TenthsRule(double n, double t) {
   return n;
 }
 
+// The powers of ten from 10^0 to 10^22, each exactly a double.
+constexpr double kExactPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// floor(Log10OrZero(x)) for x > 0. Where x lies clearly between two powers
+// of ten (farther than a part in 10^9 from each), the logarithm is far
+// from a whole number (by 4e-10 at least, against its rounding error of
+// some 1e-13 at most), so the bracket is the same whole number and the
+// logarithm is not needed; near a power of ten, and outside 10^-7 to
+// 10^16, it is taken as always, with its own rounding.
+double FloorLog10(double x) {
+  constexpr double kLowest = 1e-7, kBeyond = 1e16;
+  if (x >= kLowest && x < kBeyond) {
+    int k = 0;  // x / 10^k in [1, 10) roughly
+    double low = 1;
+    if (x >= 1) {
+      while (k < 15 && x >= kExactPowers[k + 1]) ++k;
+      low = kExactPowers[k];
+    } else {
+      while (k > -7 && x < 1 / kExactPowers[-k]) --k;
+      low = 1 / kExactPowers[-k];
+    }
+    const double high = low * 10;
+    if (x > low * (1 + 1e-9) && x < high * (1 - 1e-9)) return k;
+  }
+  return std::floor(Log10OrZero(x));
+}
+
+// One unit in the sixteenth significant digit of x > 0:
+// 1 / 10^(15 - floor(log10 x)). A power of ten up to 10^22 is exactly a
+// double, and so is the power the general power function gives for it.
+double NudgeOf(double x) {
+  const double e = 15 - FloorLog10(x);
+  if (e >= 0 && e <= 22) return 1 / kExactPowers[static_cast<int>(e)];
+  return 1 / std::pow(10.0, e);
+}
+
 }  // namespace
 
 double RoundToUnit(double value, double unit, std::int16_t mode) {
@@ -44,7 +81,7 @@ double RoundToUnit(double value, double unit, std::int16_t mode) {
         } else {
           // Half up after a nudge of one unit in the sixteenth significant
           // digit.
-          const double nudge = 1 / std::pow(10.0, 15 - std::floor(Log10OrZero(x)));
+          const double nudge = NudgeOf(x);
           n = std::trunc(x + 0.5 + nudge);
         }
       } else {

@@ -482,12 +482,15 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
     if (fd_ < 0) throw Failed(path);
     return;
   }
-  if (mode_ == WriteMode::NewFile) {
+  if (mode_ == WriteMode::NewFile || mode_ == WriteMode::NewFileOverOld) {
     // A name that nothing has yet (not even a link) takes the new file at
     // once; otherwise the new file is made beside it and renamed over it.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return;
-    if (errno != EEXIST) throw Failed(path);
+    // A name known to be taken goes straight to the second way.
+    if (mode_ == WriteMode::NewFile) {
+      fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0) return;
+      if (errno != EEXIST) throw Failed(path);
+    }
     const std::filesystem::path folder = path.parent_path();
     std::filesystem::path temp;
     fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);

@@ -109,6 +109,12 @@ enum class WriteMode {
   // changes (a hard link of the old file keeps the old text). Nothing is
   // flushed: the new file is empty when it takes the name.
   NewFile,
+  // NewFile where the caller knows that something has the target's name
+  // (a report run over the previous report): the new file is made under a
+  // temporary name and renamed over the name at once, without first trying
+  // the name itself. The file and what it replaces end as under NewFile,
+  // also when the name was free after all (the rename then just gives it).
+  NewFileOverOld,
 };
 
 // Writes a text file line by line (create or replace, never append). The

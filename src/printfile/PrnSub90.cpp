@@ -4,6 +4,7 @@
 // without the general formatter.
 #include "printfile/PrnSub90.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -168,9 +169,14 @@ void OpenFile::Close() {
 namespace {
 // The new file name in folder; a missing folder is created and the file
 // made again (the folder is looked at only when the file cannot be made).
-std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name) {
+// taken: the name was seen in the folder (the report run's reading of it),
+// so the new file goes straight to the way that replaces what has the name
+// (TextFile::WriteMode::NewFileOverOld); the file ends the same either way.
+std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name,
+                                            bool taken) {
+  const TextFile::WriteMode mode = taken ? TextFile::WriteMode::NewFileOverOld : TextFile::WriteMode::NewFile;
   try {
-    return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
+    return std::make_unique<TextFile::Writer>(folder / name, mode);
   } catch (const TextFile::Error& e) {
     if (e.code != std::errc::no_such_file_or_directory) throw;
   }
@@ -188,9 +194,14 @@ OpenFile OpenOutput(std::string_view fileName) {
     throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
   const std::filesystem::path& folder = Typedef::PrintFolder;
-  auto writer = NewFileIn(folder, name);
   auto& pending = Pending();
-  if (pending && pending->folder.native() == folder.native()) {
+  const bool inRun = pending && pending->folder.native() == folder.native();
+  // In a report run that has read the print folder, the names it found
+  // there and those made since tell a name that has a file already.
+  const bool taken = inRun && pending->names &&
+                     std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
+  auto writer = NewFileIn(folder, name, taken);
+  if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
   } else

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,11 +15,40 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Digits.h"
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "support/ProgramFixture.h"
 
 namespace {
+
+// The digits of u by the standard conversion, zeros before them up to
+// least; 0 alone has no digit of its own.
+std::string ByStandardConversion(std::uint64_t u, std::size_t least) {
+  char digits[24];
+  std::string text = u == 0 ? std::string() : std::string(digits, std::to_chars(digits, digits + sizeof digits, u).ptr);
+  if (text.size() < least) text.insert(0, least - text.size(), '0');
+  return text;
+}
+
+// Every count of digits, at each end and at each power of ten, with fewer,
+// as many and more places than the number has digits.
+TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
+  std::vector<std::uint64_t> numbers = {0, 7, 42, std::numeric_limits<std::uint64_t>::max()};
+  for (std::uint64_t power = 1; power <= 10000000000000000000ull; power *= 10) {
+    for (const std::uint64_t u : {power - 1, power, power + 1, power * 3 + 7}) numbers.push_back(u);
+    if (power == 10000000000000000000ull) break;
+  }
+  for (const std::uint64_t u : numbers) {
+    for (std::size_t least = 0; least <= 22; ++least) {
+      char buffer[32];
+      char* end = Digits::PutDigits(buffer, u, least);
+      ASSERT_EQ(std::string(buffer, end), ByStandardConversion(u, least)) << u << " " << least;
+    }
+    EXPECT_EQ(Digits::DigitCount(u), ByStandardConversion(u, 0).size()) << u;
+  }
+}
+
 
 struct MaskCase {
   double value;

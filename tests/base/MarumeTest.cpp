@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <stdexcept>
+#include <vector>
 
 #include "design/CBlockInfo.h"
 #include "base/Marume.h"
@@ -73,6 +76,32 @@ TEST_F(MarumeRoundToUnit, ModeZeroCreatesTheCaseAndFollowsItsRule) {
   EXPECT_DOUBLE_EQ(RoundToUnit(0.0125, 0.001, 0), 0.013);
   Typedef::BlockInfo().Set丸めSw(1);
   EXPECT_DOUBLE_EQ(RoundToUnit(0.0125, 0.001, 0), 0.012);
+}
+
+// Rule A nudges a count by one unit in its sixteenth significant digit,
+// found from the natural logarithms' quotient with its rounding (which
+// puts 1000 below 10^3). The nudge decides the counts of 10^11 and more
+// whose fraction lies just below a half: those next to every power of ten,
+// on both sides, and counts of every magnitude between.
+TEST_F(MarumeRoundToUnit, RuleANudgesByTheLogarithmsDigitNextToEveryPowerOfTen) {
+  Typedef::BlockInfo().Set丸めSw(1);
+  const auto byLogarithm = [](double x) {
+    const double m = std::fabs(x);
+    const double f = m - std::trunc(m);
+    if (f > 0.4999 && f < 0.5001) return RoundToUnit(x, 1, 0);  // the even rule, no nudge
+    const double n = std::trunc(m + 0.5 + 1 / std::pow(10.0, 15 - std::floor(std::log(m) / std::log(10.0))));
+    return x < 0 ? -n : n;
+  };
+  std::vector<double> counts;
+  for (int k = -9; k <= 17; ++k) {
+    const double p = std::pow(10.0, k);
+    for (double d : {-0.4996, -0.49996, -0.4, 0.0, 0.3, 0.49904, 0.49991})
+      for (double x : {p + d, p * (1 + 1e-10) + d, p * (1 - 1e-10) + d, std::nextafter(p, 0.0), std::nextafter(p, 1e300)})
+        if (x > 0) counts.push_back(x);
+  }
+  for (double x = 1.37e-8; x < 1e17; x *= 1.731) counts.push_back(x);
+  for (const double x : counts)
+    for (const double v : {x, -x}) ASSERT_EQ(RoundToUnit(v, 1, 0), byLogarithm(v)) << std::setprecision(17) << v;
 }
 
 TEST_F(MarumeRoundToUnit, AUnitOfZeroLeavesTheValue) {

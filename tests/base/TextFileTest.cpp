@@ -374,7 +374,8 @@ TEST_F(TextFileTest, AFileNamedInOtherLetterCaseIsAnotherFile) {
 // A new file takes the name of whatever had it: a link is replaced, never
 // written through, a read-only file is replaced, a second name of the old
 // file keeps the old text; a folder of the name stays and fails the
-// writer, which then leaves nothing behind.
+// writer, which then leaves nothing behind. The same whether or not the
+// writer is told that the name is taken (also when it is free after all).
 TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
   namespace fs = std::filesystem;
   const auto dir = Folder();
@@ -404,15 +405,17 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
          fs::create_hard_link(p, tempDir / "second");
        }},
   };
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileOverOld})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(mode == TextFile::WriteMode::NewFile ? "new file" : "new file over the old");
     fs::remove_all(dir);
     fs::create_directory(dir);
     { std::ofstream(outside) << "outside"; }
     const auto p = dir / "FIG01.PZK";
     c.plant(p);
     {
-      TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+      TextFile::Writer w(p, mode);
       w.Line("new");
       w.Close();
     }
@@ -430,16 +433,18 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     fs::remove(tempDir / "second");
   }
 
-  fs::remove_all(dir);
-  fs::create_directories(dir / "FIG01.PZK");
-  try {
-    TextFile::Writer w(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
-    ADD_FAILURE() << "a folder was replaced";
-  } catch (const TextFile::Error& e) {
-    EXPECT_EQ(e.path, dir / "FIG01.PZK");
-    EXPECT_EQ(e.code, std::errc::is_a_directory);
+  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileOverOld}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir / "FIG01.PZK");
+    try {
+      TextFile::Writer w(dir / "FIG01.PZK", mode);
+      ADD_FAILURE() << "a folder was replaced";
+    } catch (const TextFile::Error& e) {
+      EXPECT_EQ(e.path, dir / "FIG01.PZK");
+      EXPECT_EQ(e.code, std::errc::is_a_directory);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {

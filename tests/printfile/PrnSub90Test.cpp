@@ -237,6 +237,41 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
 }
 
+// In a report run the names the clearing found tell which files are there
+// already; each is still replaced by a new file as outside a run: a
+// second name of the old file keeps the old text, a link's target stays,
+// a read-only file goes. A file that appears after the clearing, and a
+// name that went, are met as they are.
+TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
+  const fs::path folder = Typedef::PrintFolder;
+  { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
+  fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
+  { std::ofstream(tempDir / "outside.txt") << "outside"; }
+  fs::create_symlink(tempDir / "outside.txt", folder / "VT_202A.PZK");
+  Touch(folder / "VT_302a.PZK");
+  fs::permissions(folder / "VT_302a.PZK", fs::perms(0444));
+  Touch(folder / "VT_402a.PZK");
+  {
+    const PrnSub90::LetterCaseCleanup cleanup;
+    PrnSub90::ClearPrintFiles();
+    Touch(folder / "VT_502a.PZK");
+    fs::remove(folder / "VT_402a.PZK");
+    for (const char* name : {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"})
+      PrnSub90::OpenFigureFile(name, "c", 1, 2).Close();
+  }
+  EXPECT_EQ(FolderNames(folder),
+            (std::set<std::string>{"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"}));
+  for (const char* name : {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"}) {
+    EXPECT_FALSE(fs::is_symlink(folder / name)) << name;
+    EXPECT_EQ(PrintLines(name), (std::vector<std::string>{"c", "01 02"})) << name;
+    EXPECT_NE(fs::status(folder / name).permissions() & fs::perms::owner_write, fs::perms::none) << name;
+  }
+  EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
+  EXPECT_EQ(TextFile::ReadAll(tempDir / "outside.txt"), "outside");
+  fs::remove(tempDir / "kept");
+  fs::remove(tempDir / "outside.txt");
+}
+
 // A report run removes the files of another letter case once, when it
 // ends (however it ends), and leaves the folder as the files removed one by
 // one would: the name made last in any letter case stays. A cleanup begun
