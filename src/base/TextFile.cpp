@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -89,12 +90,19 @@ size_t Cp932SequenceLength(std::string_view s) {
 }
 
 // Where the run of bytes below 0x80 that starts at i ends. Eight bytes are
-// read at a time while none of them has its top bit set; the byte-by-byte
-// loop then finds the exact end.
+// read at a time, and the first of them with its top bit set ends the run;
+// the bytes after the last whole eight are looked at one by one.
 size_t AsciiRunEnd(std::string_view in, size_t i) {
   for (std::uint64_t word; i + 8 <= in.size(); i += 8) {
     std::memcpy(&word, in.data() + i, 8);
-    if (word & 0x8080808080808080u) break;
+    // The first byte with its top bit set, in the order of the bytes in
+    // memory: the word's lowest byte first on a little-endian machine.
+    if (const std::uint64_t high = word & 0x8080808080808080u) {
+      if constexpr (std::endian::native == std::endian::little)
+        return i + static_cast<size_t>(std::countr_zero(high)) / 8;
+      else
+        return i + static_cast<size_t>(std::countl_zero(high)) / 8;
+    }
   }
   while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
   return i;

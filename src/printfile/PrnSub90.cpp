@@ -40,6 +40,10 @@ struct Entry {
 struct Registry {
   std::map<std::int16_t, Entry> files;
   std::uint64_t nextSerial = 1;
+  // The writer of the number asked for last: the lines of a file come one
+  // after another. Dropped whenever a file leaves the registry.
+  std::int16_t lastNo = 0;
+  TextFile::Writer* lastWriter = nullptr;
 };
 
 Registry& Files() {
@@ -55,6 +59,7 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   if (it == files.end() || it->second.serial != serial) return nullptr;
   auto writer = std::move(it->second.writer);
   files.erase(it);
+  Files().lastWriter = nullptr;
   return writer;
 }
 
@@ -114,11 +119,14 @@ std::optional<PendingCleanup>& Pending() {
 }  // namespace
 
 TextFile::Writer& WriterOf(std::int16_t fileNo) {
-  auto& files = Files().files;
-  auto it = files.find(fileNo);
-  if (it == files.end())
+  Registry& registry = Files();
+  if (registry.lastWriter && registry.lastNo == fileNo) return *registry.lastWriter;
+  auto it = registry.files.find(fileNo);
+  if (it == registry.files.end())
     throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
-  return *it->second.writer;
+  registry.lastNo = fileNo;
+  registry.lastWriter = it->second.writer.get();
+  return *registry.lastWriter;
 }
 
 OpenFile::~OpenFile() {
@@ -425,6 +433,9 @@ void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view 
   });
 }
 
-void Reset() { Files().files.clear(); }
+void Reset() {
+  Files().files.clear();
+  Files().lastWriter = nullptr;
+}
 
 }  // namespace PrnSub90

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -121,7 +122,7 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // the general formatter: the number of characters written, or 0 when the
 // value must go to the formatter (it lies within 1e-6 of a half, its
 // magnitude reaches a million, or it is not a number). There must be room
-// for 1 + max(places, 7) characters.
+// for 17 characters.
 //
 // The field is the same as the formatter's. It rounds the 15-digit
 // decimal form of the value; away from a half, rounding the binary value
@@ -152,12 +153,23 @@ inline std::size_t ShortFigureField(char* at, double value, std::size_t places) 
   // most); the places before the digits take zeros.
   const std::size_t digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : n < 100000 ? 5 : n < 1000000 ? 6 : 7;
   char* const end = p + (digits > places ? digits : places);
+  // Sixteen zeros first (a fixed copy, no call), then the digits from the
+  // last one back over them.
+  std::memcpy(p, "0000000000000000", 16);
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
   char* q = end;
-  do {
-    *--q = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  while (q > p) *--q = '0';
+  while (n >= 100) {
+    q -= 2;
+    std::memcpy(q, kPairs + 2 * (n % 100), 2);
+    n /= 100;
+  }
+  if (n >= 10)
+    std::memcpy(q - 2, kPairs + 2 * n, 2);
+  else
+    q[-1] = static_cast<char>('0' + n);
   return static_cast<std::size_t>(end - at);
 }
 
