@@ -245,6 +245,10 @@ struct MaskLayout {
   // Characters of the number's part, and of its inner literals: the fixed
   // field is the difference.
   std::size_t bodyChars = 0, innerChars = 0;
+  // A plain mask: no leading "+", no literal among its places, and only
+  // "0" places after its point. Its number is its sign, digits, point and
+  // every fraction digit (most masks of the report lines).
+  bool plain = false;
 };
 
 MaskLayout ReadMask(std::string_view mask, bool fixed) {
@@ -266,6 +270,7 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   // positive; it comes before every "0" place, so the count of the places
   // from the first "0" on is the same either way.
   int intPlaces = 0, firstZero = -1;
+  bool fractionAllZeros = true;
   for (std::size_t k = m.first; k <= m.last; ++k) {
     const char c = mask[k];
     if (!IsContinuation(c)) ++m.bodyChars;
@@ -286,8 +291,12 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
     } else if (c == '#' || c == '0') {
       ++m.fracPlaces;
       m.zeroFracPlace = m.zeroFracPlace || c == '0';
+      fractionAllZeros = fractionAllZeros && c == '0';
+    } else {
+      fractionAllZeros = false;
     }
   }
+  m.plain = !plusMask && !m.innerLiterals && fractionAllZeros;
   m.required = firstZero < 0 ? 0 : static_cast<std::size_t>(intPlaces - firstZero);
   return m;
 }
@@ -313,6 +322,57 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
     std::memcpy(slot.text, mask.data(), mask.size());
   }
   return slot.layout;
+}
+
+// AppendMasked for a plain mask, the same text by a shorter way: the
+// literals before the number (in a fixed field, the blanks among them give
+// way to a number wider than its places), the blanks that fill the field,
+// the sign, the zeros of the "0" places the digits do not fill, the digits
+// and every fraction digit, then the literals after the number.
+void AppendPlain(std::string& out, double value, std::string_view mask, bool fixed, const MaskLayout& layout,
+                 const char* digits, std::size_t wholeLen, std::size_t zeros) {
+  const bool point = layout.point != std::string_view::npos;
+  const auto fracPlaces = static_cast<std::size_t>(layout.fracPlaces);
+  // A sign only before a digit.
+  const bool anyDigit = wholeLen + zeros > 0 || (point && fracPlaces > 0);
+  const bool minus = anyDigit && value < 0;
+  const std::size_t numberChars = (minus ? 1 : 0) + zeros + wholeLen + (point ? 1 + fracPlaces : 0);
+  std::size_t prefix = layout.first, pad = 0;
+  if (fixed) {
+    std::size_t field = layout.bodyChars;
+    while (numberChars > field && prefix > 0 && mask[prefix - 1] == ' ') {
+      --prefix;
+      ++field;
+    }
+    if (numberChars < field) pad = field - numberChars;
+  }
+  const std::string_view suffix = mask.substr(layout.last + 1);
+  char stackText[256];
+  std::string heapText;
+  char* text = stackText;
+  const std::size_t room = prefix + pad + numberChars + suffix.size();
+  if (room > sizeof stackText) {
+    heapText.resize(room);
+    text = heapText.data();
+  }
+  char* w = text;
+  std::memcpy(w, mask.data(), prefix);
+  w += prefix;
+  std::memset(w, ' ', pad);
+  w += pad;
+  if (minus) *w++ = '-';
+  std::memset(w, '0', zeros);
+  w += zeros;
+  std::memcpy(w, digits, wholeLen);
+  w += wholeLen;
+  if (point) {
+    *w++ = '.';
+    std::memcpy(w, digits + wholeLen, fracPlaces);
+    w += fracPlaces;
+  }
+  std::memcpy(w, suffix.data(), suffix.size());
+  w += suffix.size();
+  out.append(text, static_cast<std::size_t>(w - text));
 }
 
 // Appends a finite value formatted with a non-empty mask to out, rounded
@@ -356,6 +416,11 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   // Integer digits: "0" places from the first one on are always filled.
   const std::size_t required = layout.required;
   const std::size_t zeros = required > wholeLen ? required - wholeLen : 0;
+
+  if (layout.plain) {
+    AppendPlain(out, value, mask, fixed, layout, digits, wholeLen, zeros);
+    return;
+  }
 
   // Fraction digits: "#" places drop trailing zeros.
   int significant = fracPlaces;

@@ -48,7 +48,7 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
       *o++ = i < count ? digits[i] : '0';
     }
   }
-  text.append(out, o);
+  text.append(out, static_cast<std::size_t>(o - out));
 }
 
 // Sign, significant digits and exponent of to_chars' scientific form
@@ -79,9 +79,15 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   static constexpr double kTens[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   if (!(m >= 1e-4 && m < 1e15)) return false;
-  // The decimal exponent, found on doubles (the product checks it).
-  int e = 14;
-  while (e > -4 && m < (e >= 0 ? kTens[e] : 1 / kTens[-e])) --e;
+  // The decimal exponent, found on doubles (the product checks it): the
+  // largest e up to 14 with m at least 10^e, or -4.
+  int e = 0;
+  if (m >= 1) {
+    while (e < 14 && m >= kTens[e + 1]) ++e;
+  } else {
+    e = -1;
+    while (e > -4 && m < 1 / kTens[-e]) --e;
+  }
   const double scaled = m * kTens[14 - e];
   if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
   const auto below = static_cast<std::int64_t>(scaled);
