@@ -9,6 +9,12 @@
 
 namespace Digits {
 
+// The two digits of every number from 0 to 99, 00 first.
+inline constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The number of decimal digits of u (none for 0).
 inline std::size_t DigitCount(std::uint64_t u) {
   std::size_t n = 0;
@@ -22,10 +28,6 @@ inline std::size_t DigitCount(std::uint64_t u) {
 // must be room for max(least, 20) characters. The digits are set from the
 // last one back, two at a time, straight into their places.
 inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
   const std::size_t count = DigitCount(u);
   char* const end = at + (count > least ? count : least);
   char* p = end;

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Digits.h"
 #include "base/TextFile.h"
 
 namespace PrnSub90 {
@@ -156,10 +157,7 @@ inline std::size_t ShortFigureField(char* at, double value, std::size_t places) 
   // Sixteen zeros first (a fixed copy, no call), then the digits from the
   // last one back over them.
   std::memcpy(p, "0000000000000000", 16);
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
+  using Digits::kPairs;
   char* q = end;
   while (n >= 100) {
     q -= 2;
