@@ -148,6 +148,9 @@ class Writer {
   }
   // Writes text without a line end.
   void Write(std::string_view text);
+  // Writes bytes that are already code page 932 as they stand: the line
+  // ends are the caller's.
+  void WriteBytes(std::string_view bytes) { pending_.append(bytes); }
   // Flushes and closes; throws Error when anything failed.
   void Close();
   const std::filesystem::path& Path() const { return path_; }

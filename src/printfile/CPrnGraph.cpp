@@ -30,7 +30,7 @@ class ShortRecord {
  public:
   explicit ShortRecord(char key) { text_[0] = key; }
   ShortRecord& Field(double v, std::size_t places) {
-    if (done_ && n_ + 2 + 16 <= sizeof text_) {
+    if (done_ && n_ + 2 + 16 <= kRoom) {
       text_[n_] = ' ';
       const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places);
       done_ = w != 0;
@@ -41,7 +41,7 @@ class ShortRecord {
     return *this;
   }
   ShortRecord& Literal(std::string_view s) {
-    if (done_ && n_ + s.size() <= sizeof text_) {
+    if (done_ && n_ + s.size() <= kRoom) {
       s.copy(text_ + n_, s.size());
       n_ += s.size();
     } else {
@@ -50,13 +50,20 @@ class ShortRecord {
     return *this;
   }
   // Writes the record as a line of fileNo; false when it is unfinished.
-  bool WriteTo(std::int16_t fileNo) const {
-    if (done_) PrnSub90::WriteLine(fileNo, std::string_view(text_, n_));
-    return done_;
+  // A record is ASCII, its own bytes in code page 932: it goes into the
+  // file's text with its line end at once.
+  bool WriteTo(std::int16_t fileNo) {
+    if (!done_) return false;
+    text_[n_] = '\r';
+    text_[n_ + 1] = '\n';
+    PrnSub90::WriterOf(fileNo).WriteBytes(std::string_view(text_, n_ + 2));
+    return true;
   }
 
  private:
-  char text_[96];
+  // The fields take up to kRoom characters; the line end follows them.
+  static constexpr std::size_t kRoom = 96;
+  char text_[kRoom + 2];
   std::size_t n_ = 1;
   bool done_ = true;
 };
