@@ -13,6 +13,7 @@
 
 #include "base/TextFile.h"
 #include "datafile/DataFileAccess.h"
+#include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
@@ -32,37 +33,6 @@ void WriteSeed(const std::filesystem::path& path, Kind kind, const std::vector<s
 
 // The lines of the data file of the open case.
 std::vector<std::string> CaseLines() { return TextFile::SplitLines(DataFileAccess::FileText(Typedef::BlockInfo())); }
-
-// The lines of a case of 166 lines as an earlier version wrote them, under
-// its version code: the lines and items it did not have are left out
-// (line numbers of the 166-line file).
-std::vector<std::string> OfVersion(std::vector<std::string> l, int version) {
-  auto dropLastItem = [&l](int line) { l[line - 1].erase(l[line - 1].rfind(',')); };
-  auto dropLines = [&l](int first, int last) { l.erase(l.begin() + first - 1, l.begin() + last); };
-  l[1] = std::to_string(version == 100 ? 1 : version * 10) + l[1].substr(l[1].find(','));
-  if (version < 201) dropLastItem(8);
-  if (version < 301) dropLastItem(12);
-  if (version < 200) {
-    dropLastItem(21);
-    for (int line = 36; line <= 38; ++line) dropLastItem(line);
-  }
-  if (version < 309) {
-    // The third of four items of line 149.
-    std::string& line = l[149 - 1];
-    const size_t second = line.find(',', line.find(',') + 1);
-    line.erase(second, line.find(',', second + 1) - second);
-  }
-  // From the back, so that the numbers stay valid.
-  if (version < 310) dropLines(164, 166);
-  if (version < 308) dropLines(163, 163);
-  if (version < 307) dropLines(162, 162);
-  if (version < 306) dropLines(161, 161);
-  if (version < 305) dropLines(157, 160);
-  if (version < 304) dropLines(156, 156);
-  if (version < 303) dropLines(148, 155);
-  if (version < 311) dropLines(75, 76);
-  return l;
-}
 
 }  // namespace
 
@@ -118,7 +88,7 @@ int main(int argc, char** argv) {
   // The new case as every earlier version wrote it, so that every gate of
   // the reader starts open or closed.
   for (int version : {100, 200, 201, 202, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310})
-    WriteSeed(folder / ("data-version-" + std::to_string(version)), kDataFile, OfVersion(fresh, version));
+    WriteSeed(folder / ("data-version-" + std::to_string(version)), kDataFile, datafile_test::OlderFile(fresh, version, version == 100 ? 1 : version * 10));
 
   WriteSeed(folder / "option-file", kOptionFile, {"1", "1", "0", "22", "1"});
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ inline void WriteLines(const std::filesystem::path& path, const std::vector<std:
   TextFile::Writer out(path);
   for (const auto& l : lines) out.Line(l);
   out.Close();
+}
+
+// Items of a line split at the commas (the gated lines hold numbers only).
+inline std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> items;
+  std::stringstream s(line);
+  std::string item;
+  while (std::getline(s, item, ',')) items.push_back(item);
+  return items;
+}
+
+inline std::string Join(const std::vector<std::string>& items) {
+  std::string r;
+  for (size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + items[i];
+  return r;
+}
+
+// The lines of a file of an earlier version under its version code, made
+// from the lines of the current format (line numbers of the 166-line file)
+// by leaving out what that version did not write. The reader's tests and
+// the fuzz target's seeds share it.
+inline std::vector<std::string> OlderFile(std::vector<std::string> l, int version, int code) {
+  auto dropItem = [&l](int line, size_t item) {
+    auto items = Split(l[line - 1]);
+    items.erase(items.begin() + item);
+    l[line - 1] = Join(items);
+  };
+  auto items = Split(l[1]);
+  items[0] = std::to_string(code);
+  l[1] = Join(items);
+  if (version < 201) dropItem(8, 2);
+  if (version < 301) dropItem(12, 1);
+  if (version < 200) dropItem(21, 1);
+  if (version < 200)
+    for (int line = 36; line <= 38; ++line) dropItem(line, 2);
+  if (version < 309) dropItem(149, 2);
+  // Whole lines, from the back so that the numbers stay valid.
+  auto dropLines = [&l](int first, int last) { l.erase(l.begin() + first - 1, l.begin() + last); };
+  if (version < 310) dropLines(164, 166);
+  if (version < 308) dropLines(163, 163);
+  if (version < 307) dropLines(162, 162);
+  if (version < 306) dropLines(161, 161);
+  if (version < 305) dropLines(157, 160);
+  if (version < 304) dropLines(156, 156);
+  if (version < 303) dropLines(148, 155);
+  if (version < 311) dropLines(75, 76);
+  return l;
 }
 
 }  // namespace datafile_test
