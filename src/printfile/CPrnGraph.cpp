@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "base/Format.h"
@@ -11,61 +12,65 @@
 
 namespace {
 
-// " " and the figure field of `places` zeros ("0000": a coordinate or
-// radius) appended to a record. Each record writer checks its numbers
-// first and then builds its record field by field straight into the
-// file's text (PrnSub90::WriteLineFrom), so a record is written whole or
-// not at all.
-void AppendField(std::string& record, double v, std::size_t places) {
-  record += ' ';
-  PrnSub90::AppendFigureField(record, v, std::string_view("0000000000000000", places));
-}
-
-// A record set on the stack when every field of it takes the short path of
-// the figure field (PrnSub90::ShortFigureField), the common case: its key,
-// then " " and each field, and its literals. A field the short path cannot
-// take leaves the record unfinished, and the caller builds it field by
-// field as above.
-class ShortRecord {
+// A figure record: its key, then " " and the figure field of `places`
+// zeros for each number ("0000": a coordinate or radius), and its
+// literals. Each record writer checks its numbers first (RequireFinite),
+// so a record is written whole or not at all. The record is set on the
+// stack while every field takes the short path of the figure field
+// (PrnSub90::ShortFigureField), the common case, and then goes into the
+// file's text with its line end at once: a record is ASCII, its own bytes
+// in code page 932. A field the short path cannot take moves the record
+// into a string and takes the general formatter.
+class Record {
  public:
-  explicit ShortRecord(char key) { text_[0] = key; }
-  ShortRecord& Field(double v, std::size_t places) {
-    if (done_ && n_ + 2 + 16 <= kRoom) {
+  explicit Record(char key) { text_[0] = key; }
+  [[gnu::always_inline]] Record& Field(double v, std::size_t places) {
+    if (!long_ && n_ + 2 + 16 <= kRoom) {
       text_[n_] = ' ';
-      const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places);
-      done_ = w != 0;
-      n_ += 1 + w;
-    } else {
-      done_ = false;
+      if (const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places)) {
+        n_ += 1 + w;
+        return *this;
+      }
     }
-    return *this;
+    return LongField(v, places);
   }
-  ShortRecord& Literal(std::string_view s) {
-    if (done_ && n_ + s.size() <= kRoom) {
+  Record& Literal(std::string_view s) {
+    if (!long_ && n_ + s.size() <= kRoom) {
       s.copy(text_ + n_, s.size());
       n_ += s.size();
     } else {
-      done_ = false;
+      Long() += s;
     }
     return *this;
   }
-  // Writes the record as a line of fileNo; false when it is unfinished.
-  // A record is ASCII, its own bytes in code page 932: it goes into the
-  // file's text with its line end at once.
-  bool WriteTo(std::int16_t fileNo) {
-    if (!done_) return false;
+  // Writes the record as a line of fileNo.
+  void WriteTo(std::int16_t fileNo) {
+    if (long_) return PrnSub90::WriteLine(fileNo, *long_);
     text_[n_] = '\r';
     text_[n_ + 1] = '\n';
     PrnSub90::WriterOf(fileNo).WriteBytes(std::string_view(text_, n_ + 2));
-    return true;
   }
 
  private:
+  // A field by the general formatter (rare: kept out of the short path).
+  [[gnu::cold]] Record& LongField(double v, std::size_t places) {
+    Long() += ' ';
+    PrnSub90::AppendFigureField(*long_, v, std::string_view("0000000000000000", places));
+    return *this;
+  }
+
+  // The record so far as a string, from the first field the stack does not
+  // take on.
+  std::string& Long() {
+    if (!long_) long_.emplace(text_, n_);
+    return *long_;
+  }
+
   // The fields take up to kRoom characters; the line end follows them.
   static constexpr std::size_t kRoom = 96;
   char text_[kRoom + 2];
   std::size_t n_ = 1;
-  bool done_ = true;
+  std::optional<std::string> long_;
 };
 
 std::string Trimmed(std::string_view s) {
@@ -122,21 +127,14 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  if (ShortRecord('L')
-          .Field(StartPoint.x, 4)
-          .Field(StartPoint.y, 4)
-          .Field(EndPoint.x, 4)
-          .Field(EndPoint.y, 4)
-          .Field(vLineType, 1)
-          .Field(vLineWidth, 2)
-          .WriteTo(fileNo_))
-    return;
-  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-    record += 'L';
-    for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
-    AppendField(record, vLineType, 1);
-    AppendField(record, vLineWidth, 2);
-  });
+  Record('L')
+      .Field(StartPoint.x, 4)
+      .Field(StartPoint.y, 4)
+      .Field(EndPoint.x, 4)
+      .Field(EndPoint.y, 4)
+      .Field(vLineType, 1)
+      .Field(vLineWidth, 2)
+      .WriteTo(fileNo_);
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -154,23 +152,13 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
   const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
-  ShortRecord arrow(plain ? 'L' : 'Y');
+  Record arrow(plain ? 'L' : 'Y');
   arrow.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
   if (plain)
     arrow.Literal(" 0 1");
   else
     arrow.Literal(" 30 20").Field(ArrowType, 1);
-  if (arrow.WriteTo(fileNo_)) return;
-  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-    record += plain ? 'L' : 'Y';
-    for (const double v : {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y}) AppendField(record, v, 4);
-    if (plain) {
-      record += " 0 1";
-    } else {
-      record += " 30 20";
-      AppendField(record, ArrowType, 1);
-    }
-  });
+  arrow.WriteTo(fileNo_);
 }
 
 void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
@@ -216,23 +204,14 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
   PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
-  if (!ShortRecord('K')
-           .Field(turned.x, 4)
-           .Field(turned.y, 4)
-           .Field(TxtSize, 3)
-           .Field(TxtSize, 3)
-           .Field(vRotate, 3)
-           .Literal(" 1")
-           .WriteTo(fileNo_))
-    PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-      record += 'K';
-      AppendField(record, turned.x, 4);
-      AppendField(record, turned.y, 4);
-      AppendField(record, TxtSize, 3);
-      AppendField(record, TxtSize, 3);
-      AppendField(record, vRotate, 3);
-      record += " 1";
-    });
+  Record('K')
+      .Field(turned.x, 4)
+      .Field(turned.y, 4)
+      .Field(TxtSize, 3)
+      .Field(TxtSize, 3)
+      .Field(vRotate, 3)
+      .Literal(" 1")
+      .WriteTo(fileNo_);
   PrnSub90::WriteLine(fileNo_, vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
@@ -252,18 +231,7 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
-  if (ShortRecord('A')
-          .Field(CenterPoint.x, 4)
-          .Field(CenterPoint.y, 4)
-          .Field(Radius, 4)
-          .Field(vLineWidth, 2)
-          .WriteTo(fileNo_))
-    return;
-  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-    record += 'A';
-    for (const double v : {CenterPoint.x, CenterPoint.y, Radius}) AppendField(record, v, 4);
-    AppendField(record, vLineWidth, 2);
-  });
+  Record('A').Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2).WriteTo(fileNo_);
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -280,24 +248,15 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
-  if (ShortRecord('P')
-          .Field(StartPoint.x, 4)
-          .Field(StartPoint.y, 4)
-          .Field(CenterPoint.x, 4)
-          .Field(CenterPoint.y, 4)
-          .Field(EndPoint.x, 4)
-          .Field(EndPoint.y, 4)
-          .Field(vLineWidth, 2)
-          .WriteTo(fileNo_))
-    return;
-  PrnSub90::WriteLineFrom(fileNo_, [&](std::string& record) {
-    record += 'P';
-    for (const CPoint* p : {&StartPoint, &CenterPoint, &EndPoint}) {
-      AppendField(record, p->x, 4);
-      AppendField(record, p->y, 4);
-    }
-    AppendField(record, vLineWidth, 2);
-  });
+  Record('P')
+      .Field(StartPoint.x, 4)
+      .Field(StartPoint.y, 4)
+      .Field(CenterPoint.x, 4)
+      .Field(CenterPoint.y, 4)
+      .Field(EndPoint.x, 4)
+      .Field(EndPoint.y, 4)
+      .Field(vLineWidth, 2)
+      .WriteTo(fileNo_);
 }
 
 // ---------------------------------------------------------------- dimension lines

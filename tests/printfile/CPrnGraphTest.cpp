@@ -190,6 +190,10 @@ TEST_F(CPrnGraphRecords, CircleAndArcRecords) {
       {"CircleD geometric mean", [](CPrnGraph& g) { BlockView(g); g.CircleD(CPoint{0, 0}, 0.5); },
        {"A 0300 2400 0116 01"}},
       {"CircleG", [](CPrnGraph& g) { g.CircleG(CPoint{10, -20}, 35.5, 2); }, {"A 0010 -0020 0036 02"}},
+      // A field wider than a million, and one next to a half: the general
+      // formatter, for them and the fields after them.
+      {"CircleG wide and near a half",
+       [](CPrnGraph& g) { g.CircleG(CPoint{2000000, 12.5}, 2.4999995, 2); }, {"A 2000000 0013 0002 02"}},
       {"CircularG", [](CPrnGraph& g) { g.CircularG(CPoint{1075, 1980}, CPoint{1375, 2150}, CPoint{1075, 2320}, 3); },
        {"P 1075 1980 1375 2150 1075 2320 03"}},
       {"CircularD maps", [](CPrnGraph& g) { BlockView(g); g.CircularD(CPoint{1, 0}, CPoint{0, 0}, CPoint{0, 1}); },
