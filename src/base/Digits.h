@@ -3,6 +3,7 @@
 // data file's numbers share them.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -15,11 +16,32 @@ inline constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The number of decimal digits of u (none for 0).
+// The number of decimal digits of u (none for 0): the power of ten below
+// it found from its binary width (1233 / 4096 just above log10 2), then
+// one comparison.
 inline std::size_t DigitCount(std::uint64_t u) {
-  std::size_t n = 0;
-  for (std::uint64_t power = 1; n < 20 && u >= power; power *= 10) ++n;
-  return n;
+  static constexpr std::uint64_t kPowers[20] = {1ull,
+                                                10ull,
+                                                100ull,
+                                                1000ull,
+                                                10000ull,
+                                                100000ull,
+                                                1000000ull,
+                                                10000000ull,
+                                                100000000ull,
+                                                1000000000ull,
+                                                10000000000ull,
+                                                100000000000ull,
+                                                1000000000000ull,
+                                                10000000000000ull,
+                                                100000000000000ull,
+                                                1000000000000000ull,
+                                                10000000000000000ull,
+                                                100000000000000000ull,
+                                                1000000000000000000ull,
+                                                10000000000000000000ull};
+  const auto t = static_cast<std::size_t>((std::bit_width(u) * 1233) >> 12);
+  return t + 1 - (u < kPowers[t] ? 1 : 0);
 }
 
 // Writes the decimal digits of u at `at`, zeros before them where u has

@@ -48,7 +48,6 @@ CheckRefusal CBlockInfo::SectionBarsFault() const {
     for (const auto& [kind, input] : p.kinds) bar = bar || IsBar(kind);
     if (p.firstKindOnly && !IsBar(p.kinds.front().first)) {
       if (bar) return {p.name + "の鉄筋種別①が未入力です！", firstKind};
-      bar = false;
     }
     if (!bar) return {p.name + "の鉄筋が未入力です！", firstKind};
     if (NotEntered(p.amount)) return {p.name + "の鉄筋ピッチが未入力です！", p.amountInput};

@@ -162,19 +162,6 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-std::string Entry(const char* array, std::initializer_list<int> indices) {
-  std::string s = array;
-  if (indices.size() == 0) return s;
-  s += '(';
-  bool first = true;
-  for (int i : indices) {
-    if (!first) s += ", ";
-    s += std::to_string(i);
-    first = false;
-  }
-  return s + ')';
-}
-
 Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices) {
   const std::string step = procedure;
   const std::vector<int> ix(indices);
@@ -187,10 +174,6 @@ Words WordsOf(const char* procedure, const char* array, std::initializer_list<in
 std::string CheckOf(const char* procedure) {
   const Check c = CheckOfStep(procedure, "");
   return CheckName(c, -1);
-}
-
-std::string InputsOf(const char* procedure) {
-  return InputsOf(MemberOf(procedure), CheckOfStep(procedure, ""));
 }
 
 double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices) {

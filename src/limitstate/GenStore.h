@@ -39,13 +39,9 @@ struct Words {
   std::string inputs;
 };
 Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices);
-// The check of a step alone ("終局限界状態（曲げ）"; "" for the materials)
-// and the inputs it reads, for a message that names its section itself.
+// The check of a step alone ("終局限界状態（曲げ）"; "" for the materials),
+// for a message that names its section itself.
 std::string CheckOf(const char* procedure);
-std::string InputsOf(const char* procedure);
-
-// "array(i, j, ...)", or the bare name without indices.
-std::string Entry(const char* array, std::initializer_list<int> indices);
 
 // Every element of a (multi-dimensional) array back to its value-initialized
 // state: 0 for numbers, the empty text for texts (the module resets).

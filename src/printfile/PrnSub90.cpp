@@ -67,24 +67,29 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
 // name in any letter case, the one made last.
 using MadeNames = std::map<std::string, std::string>;
 
-// Removes the files of folder whose names differ only in letter case from
+// Removes, of names in folder, those that differ only in letter case from
 // a name made there (a symbolic link goes itself, never its target); a
 // folder of such a name stays, and so does a file that cannot be removed.
-// The folder is read when this runs: whatever else changed it meanwhile is
-// seen.
+void RemoveOtherCaseOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
+                       const MadeNames& made) {
+  std::error_code ec;
+  for (const std::string& other : names) {
+    const auto name = made.find(TextFile::UpperAscii(other));
+    if (name == made.end() || name->second == other) continue;
+    const std::filesystem::path path = folder / other;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
+      std::filesystem::remove(path, ec);
+  }
+}
+
+// The same for every name in folder, read when this runs: whatever else
+// changed the folder meanwhile is seen.
 void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made) {
   std::error_code ec;
-  std::vector<std::filesystem::path> others;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string other = it->path().filename().string();
-    const auto name = made.find(TextFile::UpperAscii(other));
-    if (name != made.end() && name->second != other) others.push_back(it->path());
-  }
-  // The entry itself decides, not what a link points at: a link to a
-  // folder goes as any other link.
-  for (const std::filesystem::path& other : others)
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(other, ec)))
-      std::filesystem::remove(other, ec);
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  RemoveOtherCaseOf(folder, names, made);
 }
 
 // The cleanup in charge, with the names made since it began; none outside
@@ -98,19 +103,6 @@ struct PendingCleanup {
   std::optional<std::vector<std::string>> names;
 };
 
-// Removes, of names in folder, those that differ only in letter case from
-// a name made there (as RemoveOtherCase).
-void RemoveOtherCaseOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
-                       const MadeNames& made) {
-  std::error_code ec;
-  for (const std::string& other : names) {
-    const auto name = made.find(TextFile::UpperAscii(other));
-    if (name == made.end() || name->second == other) continue;
-    const std::filesystem::path path = folder / other;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
-      std::filesystem::remove(path, ec);
-  }
-}
 std::optional<PendingCleanup>& Pending() {
   static std::optional<PendingCleanup> pending;
   return pending;

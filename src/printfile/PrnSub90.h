@@ -122,8 +122,8 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // The field of a mask of `places` zeros (1 to 16) written at `at` without
 // the general formatter: the number of characters written, or 0 when the
 // value must go to the formatter (it lies within 1e-6 of a half, its
-// magnitude reaches a million, or it is not a number). There must be room
-// for 17 characters.
+// magnitude reaches a million, or it is not a number). It writes at most
+// 1 + max(places, 7) characters: a minus sign, then the digits.
 //
 // The field is the same as the formatter's. It rounds the 15-digit
 // decimal form of the value; away from a half, rounding the binary value
@@ -146,29 +146,13 @@ inline std::size_t ShortFigureField(char* at, double value, std::size_t places) 
     rounded = static_cast<long long>(magnitude + 0.5);
   else
     return 0;
-  auto n = static_cast<unsigned>(rounded);  // a million at most
+  const auto n = static_cast<std::uint64_t>(rounded);  // a million at most
   char* p = at;
   // A negative value that rounds to zero is zero.
   if (value < 0 && n != 0) *p++ = '-';
   // The mask's places, or more when the number has more digits (seven at
   // most); the places before the digits take zeros.
-  const std::size_t digits = n < 10 ? 1 : n < 100 ? 2 : n < 1000 ? 3 : n < 10000 ? 4 : n < 100000 ? 5 : n < 1000000 ? 6 : 7;
-  char* const end = p + (digits > places ? digits : places);
-  // Sixteen zeros first (a fixed copy, no call), then the digits from the
-  // last one back over them.
-  std::memcpy(p, "0000000000000000", 16);
-  using Digits::kPairs;
-  char* q = end;
-  while (n >= 100) {
-    q -= 2;
-    std::memcpy(q, kPairs + 2 * (n % 100), 2);
-    n /= 100;
-  }
-  if (n >= 10)
-    std::memcpy(q - 2, kPairs + 2 * n, 2);
-  else
-    q[-1] = static_cast<char>('0' + n);
-  return static_cast<std::size_t>(end - at);
+  return static_cast<std::size_t>(Digits::PutDigits(p, n, places) - at);
 }
 
 // Deletes every "*.pdt" file of the print folder (any letter case); figure
