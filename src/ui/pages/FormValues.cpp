@@ -67,8 +67,11 @@ std::optional<std::int16_t> BarKindIn(std::string_view text) {
   if (number.toDouble(&isNumber) == 0 && isNumber) return 0;
   if (number.startsWith(u'D', Qt::CaseInsensitive)) number.remove(0, 1);
   // The number in its shortest plain form: only a whole number can name a
-  // bar; anything else (the no-value marker among them) names none.
-  const double v = ValOrNone(number.toStdString());
+  // bar; anything else (a text that is no number, or no text after the
+  // letter) names none.
+  const std::optional<double> read = NumberIn(number.toStdString());
+  if (!read || *read == Math01::NoValue) return std::nullopt;
+  const double v = *read;
   if (v != std::floor(v) || std::fabs(v) > 1e6) return std::nullopt;
   const std::int16_t kind = Typedef1::RebarIndexFromText(std::to_string(static_cast<long>(v)));
   if (kind == 0) return std::nullopt;

@@ -34,6 +34,7 @@ TEST(FormValues, BarKindsByTheirNumberWithOrWithoutTheLetter) {
       {"abc", std::nullopt}, {"-19", std::nullopt}, {"0", 0},          {"０", 0},
       {"0.0", 0},        {"D0", std::nullopt}, {"0abc", std::nullopt}, {"D", std::nullopt},
       {"D20", std::nullopt}, {"DD16", std::nullopt}, {"SD345", std::nullopt},
+      {"16abc", std::nullopt}, {"1 6", std::nullopt}, {"D16kN", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(FormValues::BarKindIn(c.text), c.kind) << c.text;
 }
