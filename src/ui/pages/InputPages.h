@@ -53,7 +53,8 @@ class InputPages : public QWidget {
 
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp.
   void ShowInputPage(int page);
-  // Runs the silent input check and enables the calculate and print
+  // Runs the silent input check for its verdict alone (the check positions
+  // stay as the pages hold them) and enables the calculate and print
   // commands and the reinforcement and schematic pages exactly when the
   // case passes. While they are closed, the status bar says why: the
   // check's first refusal; the text goes when the case passes.

@@ -175,6 +175,27 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndARefusalMovesNothing) {
     EXPECT_EQ(Text(QString::fromStdString("txt検討前壁(" + std::to_string(i) + ")")), positions[i]) << i;
 }
 
+// A case saved with position ① blank opens with its positions as saved,
+// and on the next page they move up with their bars once, as typed ones do.
+TEST_P(PositionBars, ACaseSavedWithAGapMovesItsPositionsOnceWhenOpened) {
+  OpenWholeCase();
+  ShowPage(5);
+  const std::map<std::string, std::string> before = Shown();
+  ShowPage(3);
+  Enter("txt検討前壁(0)", "");
+  W().mnuUpdate->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(Messages(), std::vector<std::string>{});
+
+  OpenWholeCase();
+  ShowPage(5);
+  EXPECT_EQ(Shown(), MovedUp(before));
+  EXPECT_EQ(B().検討前壁(0), 1.5);
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), kPitches[1]);
+  EXPECT_EQ(Gen_CalA::RebarPitch[0][0], kPitches[1]);
+  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], kKinds[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMethods, PositionBars, testing::Values(0, 1),
                          [](const testing::TestParamInfo<std::int16_t>& i) {
                            return i.param == 0 ? "Allowable" : "LimitState";
