@@ -33,10 +33,6 @@ constexpr double kMaxLength = 100.0;
 // 100 000 kN/m2 is 100 N/mm2, beyond the crushing strength of the block's
 // concrete.
 constexpr double kMaxLoad = 100000.0;
-// γcl, which stays near 1.
-constexpr double kMaxFactor = 100.0;
-// D0, cm2/year: real values stay below a few hundred.
-constexpr double kMaxChloride = 1000000.0;
 
 // A precast block is cast, lifted and set in one piece: a compact body.
 // None of its height, width along the wall and depth exceeds this many
@@ -81,8 +77,6 @@ CheckRefusal CBlockInfo::LimitStateInputFault() const {
   // and its cell.
   for (const FactorCellRef& cell : FactorCells())
     if (CheckRefusal r = FactorFault(cell); !r.message.empty()) return r;
-  // The chloride check divides by γcl (its other divisors are ranged).
-  if (示方Sw_ == 1 && !(Gcl_ > 0)) return {"γclが0以下です！", {"Gcl"}};
   return {};
 }
 
@@ -566,10 +560,6 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
       bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2", {"底版前壁摩擦力地震"});
       bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2", {"底版背面土圧地震"});
     }
-  }
-  if (!allowable && 示方Sw_ == 1) {
-    bound("γcl", Gcl_, kMaxFactor, "", {"Gcl"});
-    bound("D0", D0_, kMaxChloride, "cm2/年", {"D0"});
   }
   if (!fault.message.empty()) return fault;
 

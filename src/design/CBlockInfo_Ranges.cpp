@@ -247,11 +247,16 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   // The chloride check of the limit-state method; C0 of 0 leaves a face
   // out, the footing's is read with a footing.
   row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.05, 100, "0.000", Clim_, {"Clim"});
+  // The safety factor on the design concentration, a factor as the others.
+  row(chloride, "ばらつきを考慮した安全係数γcl", "", kLeastFactor, kMostFactor, kFactorMask, Gcl_, {"Gcl"});
   static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
   for (int i = 0; i <= 5; ++i)
     row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 100,
         "0.000", C0_[i], {"C0", i});
   row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 100, "0.000", Dk_, {"Dk"});
+  // D0 adds to the diffusion coefficient whose root the check takes: never
+  // negative; real values stay below a few hundred.
+  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 1000000, "0.000", D0_, {"D0"});
   row(chloride, "設計耐用年数t", "年", 1, 1000, "0", T__, {"T_"});
   return rows;
 }

@@ -333,7 +333,7 @@ TEST_F(CBlockInfoCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
       {"chloride inputs without the chloride check",
        [](CBlockInfo& b) { b.SetClim(0), b.SetGcl(0), b.SetT_(0), b.SetDk(0); }, ""},
       {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "鋼材腐食発生限界濃度Clim 0.000 kg/m3 は範囲外です（0.05～100）。"},
-      {"γcl", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetGcl(0); }, "γclが0以下です！"},
+      {"γcl", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetGcl(0); }, "ばらつきを考慮した安全係数γcl 0.00 は範囲外です（0.3～5）。"},
       {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数t 0 年 は範囲外です（1～1000）。"},
       {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "拡散係数の特性値Dk -0.100 cm2/年 は範囲外です（0.001～100）。"},
       {"the chloride check with its inputs", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(0); }, ""},

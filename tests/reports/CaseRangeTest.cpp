@@ -135,6 +135,10 @@ const Range kRanges[] = {
     {"拡散係数の特性値Dk", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetDk(v); }, 0.001, 100, 0.0001,
      {"Dk"}},
     {"設計耐用年数t", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetT_(v); }, 1, 1000, 1, {"T_"}},
+    {"ばらつきを考慮した安全係数γcl", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetGcl(v); }, 0.3, 5,
+     0.01, {"Gcl"}},
+    {"ひび割れの影響を表す定数D0", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetD0(v); }, 0, 1000000,
+     0.001, {"D0"}},
 };
 
 class CaseRange : public ReportFixture {
