@@ -183,6 +183,8 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        true, {}, 0, true},
       {"the clear cover before counterfort layer 3",
        [](CBlockInfo& b) {
+         b.Set扶壁鉄筋本数(0, 1, 2);
+         b.Set扶壁鉄筋本数(0, 2, 2);
          b.Setかぶり(9, 100);
          b.Setかぶり(8, 100);
        },

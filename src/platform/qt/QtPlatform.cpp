@@ -36,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/qt/HangingBarDialogs.h"
 
@@ -224,7 +225,7 @@ QString DefaultInstanceLockFolder() {
   return QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid());
 }
 
-void SetInstanceLockFolderForTests(const QString& folder) { g_testLockFolder = folder; }
+QString SetInstanceLockFolderForTests(const QString& folder) { return std::exchange(g_testLockFolder, folder); }
 
 QString InstanceLockPath() {
   const QString folder = LockFolder();

@@ -35,8 +35,9 @@ QString InstanceLockPath();
 QString DefaultInstanceLockFolder();
 // For the tests only: the lock folder in place of the machine's (empty: the
 // machine's again), so that a test never meets the lock of a program the
-// developer runs. The folder must follow the same rule.
-void SetInstanceLockFolderForTests(const QString& folder);
+// developer runs. The folder must follow the same rule. Gives the folder
+// set before, for the test to put back.
+QString SetInstanceLockFolderForTests(const QString& folder);
 
 // With HOME unset or empty, HOME set to the user's home folder of the
 // password database (Platform::UserHome()), for Qt's dialogs and folders,

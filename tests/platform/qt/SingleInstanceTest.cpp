@@ -122,6 +122,9 @@ class SingleInstance : public MainWindowFixture {
   void SetUp() override {
     startInSetUp = false;
     MainWindowFixture::SetUp();
+    // The lock folder the test program uses, put back at the end.
+    outerLockFolder = QtPlatform::SetInstanceLockFolderForTests({});
+    QtPlatform::SetInstanceLockFolderForTests(outerLockFolder);
     // Qt makes a runtime folder in the temporary folder when none is set.
     fs::create_directories(tempDir / "tmp");
     // The cases change these again; each gets back its value of before the
@@ -150,7 +153,7 @@ class SingleInstance : public MainWindowFixture {
     programs.clear();
     window.reset();
     saved.clear();
-    QtPlatform::SetInstanceLockFolderForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
+    QtPlatform::SetInstanceLockFolderForTests(outerLockFolder);
     MainWindowFixture::TearDown();
   }
 
@@ -236,6 +239,7 @@ class SingleInstance : public MainWindowFixture {
   std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
   fs::path lockFolder;
+  QString outerLockFolder;
 };
 
 // The ways of starting: the README's command (a runtime folder of its
