@@ -464,6 +464,8 @@ std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallb
   } catch (const std::system_error& e) {
     return FileFailure{fallback, CauseText(e.code(), fallback, operation)};
   } catch (const std::bad_alloc&) {
+    // Without a file to name, too little memory in general words.
+    if (fallback.empty()) return FileFailure{{}, "メモリが足りません。"};
     return FileFailure{fallback, CauseText(std::make_error_code(std::errc::not_enough_memory), fallback, operation)};
   } catch (...) {
     return std::nullopt;

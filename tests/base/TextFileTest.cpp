@@ -789,6 +789,20 @@ TEST(TextFileCauses, TheCausesOfAReadFromTheSameTable) {
   }
 }
 
+// Too little memory names the file it was writing, and with no file to
+// name is said in general words.
+TEST(TextFileCauses, TooLittleMemoryWithAndWithoutAFile) {
+  const auto failure = [](const std::filesystem::path& fallback) {
+    try {
+      throw std::bad_alloc();
+    } catch (...) {
+      return TextFile::CurrentFileFailure(fallback, TextFile::Operation::Write).value();
+    }
+  };
+  EXPECT_EQ(failure({}).cause, "メモリが足りません。");
+  EXPECT_EQ(failure("/home/u/護岸.VT2").cause, "メモリが足りないため、/home/u/護岸.VT2 を扱えません。");
+}
+
 // The reader hands on the reason it refuses a file, for the message.
 TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsReason) {
   const auto dir = Folder();
