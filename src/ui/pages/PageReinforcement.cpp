@@ -255,23 +255,16 @@ void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fix
 }
 
 std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) const {
-  for (const KindBoxes& a : KindFields()) {
-    const int n = a.Count(), per = a.sections * a.layers;
-    for (int k = 0; k < n; ++k)
-      if (a.boxes[k] == box) return a.get(B(), k / per, k % per / a.layers, k % a.layers);
-  }
+  for (const KindBoxes& a : KindFields())
+    for (int k = 0; k < a.Count(); ++k)
+      if (a.boxes[k] == box) return a.KindAt(B(), k);
   return std::nullopt;
 }
 
 void PageReinforcement::RebarToData() {
   CBlockInfo& b = B();
-  for (const KindBoxes& a : KindFields()) {
-    const int per = a.sections * a.layers;
-    for (int k = 0; k < a.Count(); ++k) {
-      const int f = k / per, s = k % per / a.layers, l = k % a.layers;
-      a.set(b, f, s, l, KindInBox(a.boxes[k], a.get(b, f, s, l)));
-    }
-  }
+  for (const KindBoxes& a : KindFields())
+    for (int k = 0; k < a.Count(); ++k) a.SetKindAt(b, k, KindInBox(a.boxes[k], a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
     b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
     b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
@@ -288,32 +281,17 @@ void PageReinforcement::RebarToData() {
 
 void PageReinforcement::RebarToForm() {
   CBlockInfo& b = B();
+  for (const KindBoxes& a : KindFields())
+    for (int k = 0; k < a.Count(); ++k) a.boxes[k]->setText(KindText(a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
-    txt前壁鉄筋種別[2 * i]->setText(KindText(b.前壁鉄筋種別(i, 0)));
-    txt前壁鉄筋種別[2 * i + 1]->setText(KindText(b.前壁鉄筋種別(i, 1)));
     txt前壁鉄筋ピッチ[i]->setText(Fixed(b.前壁鉄筋ピッチ(i), "##0"));
-    txt前壁鉄筋種別[2 * i + 8]->setText(KindText(b.前壁鉄筋種別海側(i, 0)));
-    txt前壁鉄筋種別[2 * i + 9]->setText(KindText(b.前壁鉄筋種別海側(i, 1)));
     txt前壁鉄筋ピッチ[i + 4]->setText(Pattern(b.前壁鉄筋ピッチ海側(i), "##0"));
   }
   for (int i = 0; i < 3; ++i) {
-    txt底盤鉄筋種別[2 * i]->setText(KindText(b.底盤鉄筋種別(i, 0)));
-    txt底盤鉄筋種別[2 * i + 1]->setText(KindText(b.底盤鉄筋種別(i, 1)));
     txt底盤鉄筋ピッチ[i]->setText(Fixed(b.底盤鉄筋ピッチ(i), "##0"));
-    txt底盤鉄筋種別[2 * i + 6]->setText(KindText(b.底盤鉄筋種別下側(i, 0)));
-    txt底盤鉄筋種別[2 * i + 7]->setText(KindText(b.底盤鉄筋種別下側(i, 1)));
     txt底盤鉄筋ピッチ[i + 3]->setText(Pattern(b.底盤鉄筋ピッチ下側(i), "##0"));
   }
-  txtフーチング鉄筋種別[0]->setText(KindText(b.フーチング鉄筋種別(0)));
-  txtフーチング鉄筋種別[1]->setText(KindText(b.フーチング鉄筋種別(1)));
   txtフーチング鉄筋ピッチ[0]->setText(Pattern(b.フーチング鉄筋ピッチ(), "##0"));
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) txt扶壁鉄筋種別[3 * i + j]->setText(KindText(b.扶壁鉄筋種別(i, j)));
-    for (int j = 0; j < 3; ++j) txt扶壁鉄筋本数[3 * i + j]->setText(Pattern(b.扶壁鉄筋本数(i, j), "##"));
-  }
-  for (int i = 0; i < 2; ++i) {
-    txt抜出鉄筋種別[2 * i]->setText(KindText(b.抜出鉄筋種別(i, 0)));
-    txt抜出鉄筋種別[2 * i + 1]->setText(KindText(b.抜出鉄筋種別(i, 1)));
-    txt抜出鉄筋ピッチ[i]->setText(Fixed(b.抜出鉄筋ピッチ(i), "     ####  "));
-  }
+  for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(Pattern(b.扶壁鉄筋本数(i / 3, i % 3), "##"));
+  for (int i = 0; i < 2; ++i) txt抜出鉄筋ピッチ[i]->setText(Fixed(b.抜出鉄筋ピッチ(i), "     ####  "));
 }

@@ -82,6 +82,15 @@ class PageReinforcement {
     std::int16_t (*get)(const CBlockInfo&, int face, int section, int layer) = nullptr;
     void (*set)(CBlockInfo&, int face, int section, int layer, std::int16_t kind) = nullptr;
     int Count() const { return faces * sections * layers; }
+    // The kind of box k (faces, then sections, then layers) in the case.
+    std::int16_t KindAt(const CBlockInfo& b, int k) const {
+      const int per = sections * layers;
+      return get(b, k / per, k % per / layers, k % layers);
+    }
+    void SetKindAt(CBlockInfo& b, int k, std::int16_t kind) const {
+      const int per = sections * layers;
+      set(b, k / per, k % per / layers, k % layers, kind);
+    }
   };
   // Every kind box of the tabs and its field, said once for the transfer,
   // the leave and the stored kind a box shows.
