@@ -690,6 +690,18 @@ class CBlockInfo {
   CheckRefusal CheckPositionFault();
   // Whether the case's shape type and counterfort count read 寸法(item).
   bool ReadsDimension(std::int32_t item) const;
+  // Which parts of the case its calculation reads: the method, the second
+  // case of the pattern, the second residual-water profile (the seismic
+  // case, and the pull-back case with residual water added), the dynamic
+  // water (the seismic case alone), the footing, the chloride check and
+  // the backfill layers in use.
+  struct CaseReads {
+    bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
+    int backfillLayers;
+  };
+  CaseReads Reads() const;
+  // The backfill layers' names, "Ａ層" to "Ｃ層".
+  static const char* const kBackfillLayerNames[3];
   // Which hanging-bar dimensions the hanging-bar design of the case reads:
   // none unless the bars are designed (h1 reads above 0); then b, h2 in the
   // layouts that place the counterfort-side bar by height, l where it is

@@ -523,18 +523,11 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
       fault = {name + "の絶対値が" + Text(limit) + unit + "を超えています！", std::move(input)};
   };
 
-  // Which values the case reads: the second case of the pattern, the
-  // method, the options of the loads. The values with a range of their
-  // own are ranged by RangeFault.
-  const bool allowable = 設計手法_ == 0;
-  const bool second = 検討パターン_ == 1 || 検討パターン_ == 2;
-  const bool seismic = 検討パターン_ == 1;
-  const bool pullBack = 検討パターン_ == 2;
-  // The second residual-water profile: the seismic case, and the pull-back
-  // case where the engineer adds the residual water to it.
-  const bool secondResidual = seismic || (pullBack && 残留水圧考慮_);
-  // The dynamic water pressure acts in the seismic case alone.
-  const bool dynamicWater = DsSw_ == 1 && seismic;
+  // Which values the case reads. The values with a range of their own are
+  // ranged by RangeFault.
+  const CaseReads reads = Reads();
+  const bool allowable = reads.allowable, second = reads.second, seismic = reads.seismic;
+  const bool pullBack = reads.pullBack, secondResidual = reads.secondResidual, dynamicWater = reads.dynamicWater;
   const HangingBarReads hang = HangingBarsRead();
 
   // Dimensions, m, those of the shape type.

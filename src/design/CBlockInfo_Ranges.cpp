@@ -121,18 +121,27 @@ CheckRefusal CBlockInfo::FactorFault(const FactorCellRef& cell) {
   return {};
 }
 
-std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
-  // Which values the case reads: the method, the second case of the
-  // pattern, the options of the loads, the hanging bars' design.
-  const bool allowable = 設計手法_ == 0;
+const char* const CBlockInfo::kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+
+CBlockInfo::CaseReads CBlockInfo::Reads() const {
   const bool seismic = 検討パターン_ == 1;
   const bool pullBack = 検討パターン_ == 2;
-  const bool second = seismic || pullBack;
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
-  const bool secondResidual = seismic || (pullBack && 残留水圧考慮_);
-  const bool dynamicWater = DsSw_ == 1 && seismic;
+  return {設計手法_ == 0,
+          seismic || pullBack,
+          seismic,
+          pullBack,
+          seismic || (pullBack && 残留水圧考慮_),
+          DsSw_ == 1 && seismic,
+          形状種類_ == 0 || 形状種類_ == 1,
+          設計手法_ != 0 && 示方Sw_ == 1,
+          !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3};
+}
+
+std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
+  // Which values the case reads, and the hanging bars' design.
+  const auto [allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride, layers] =
+      Reads();
   const bool hanging = HangingBarsRead().designed;
-  const bool chloride = !allowable && 示方Sw_ == 1;
 
   std::vector<RangedInput> rows;
   auto row = [&](bool reads, std::string name, const char* unit, double low, double high, std::string mask,
@@ -145,13 +154,11 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
   row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
   row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
-  const int layers = !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3;
-  static const char* const layerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
   for (int layer = 0; layer < layers; ++layer)
     for (int state = 0; state <= 2; ++state) {
       const int item = 3 + 3 * layer + state;
-      const std::string name = std::string("裏込土") + layerNames[layer] + "（" + states[state] + "）の単位体積重量";
+      const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
       if (state == 1) row(true, name, "kN/m3", 2, 20, fmt単重_, 単重_[item], {"単重", item});
       else row(true, name, "kN/m3", 10, 30, fmt単重_, 単重_[item], {"単重", item});
     }
@@ -276,20 +283,17 @@ CheckRefusal CBlockInfo::RangeFault(bool bars) {
 }
 
 CheckRefusal CBlockInfo::OrderFault() {
-  const bool allowable = 設計手法_ == 0;
-  const bool seismic = 検討パターン_ == 1;
-  const bool pullBack = 検討パターン_ == 2;
-  const bool secondResidual = seismic || (pullBack && 残留水圧考慮_);
+  const CaseReads reads = Reads();
+  const bool allowable = reads.allowable, seismic = reads.seismic, pullBack = reads.pullBack;
+  const bool secondResidual = reads.secondResidual;
 
   // Materials: the allowable compression below the strength; the
   // submerged backfill lighter than the saturated.
   if (allowable && !(許容応力度_[1] < 許容応力度_[0]))
     return {"許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}};
-  const int layers = !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3;
-  static const char* const layerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
-  for (int layer = 0; layer < layers; ++layer)
+  for (int layer = 0; layer < reads.backfillLayers; ++layer)
     if (!(単重_[4 + 3 * layer] < 単重_[5 + 3 * layer]))
-      return {std::string("裏込土") + layerNames[layer] + "（水中）の単位体積重量が" + layerNames[layer] +
+      return {std::string("裏込土") + kBackfillLayerNames[layer] + "（水中）の単位体積重量が" + kBackfillLayerNames[layer] +
                   "（飽和）以上です！",
               {"単重", 4 + 3 * layer}};
 
@@ -301,7 +305,7 @@ CheckRefusal CBlockInfo::OrderFault() {
     if (!(hwl - lwl <= 10)) return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}};
   }
   if (!Blank(hwl) && !Blank(rwl) && !(rwl <= hwl + 1)) return {"R.W.LがH.W.Lより1mを超えて高くなっています！", {"潮位", 2}};
-  if (DsSw_ == 1 && seismic && !Blank(hwl) && !(DsLv_ <= hwl + 1))
+  if (reads.dynamicWater && !Blank(hwl) && !(DsLv_ <= hwl + 1))
     return {"動水圧検討潮位がH.W.Lより1mを超えて高くなっています！", {"DsLv"}};
 
   // The levels of each load profile fall with the point number (a blank
