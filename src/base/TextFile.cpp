@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -286,6 +287,46 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
+// Writes data from the start of fd; a file written over (overOld, of
+// oldSize bytes) is then cut where the new text ends, also where a write
+// failed, so that nothing of its old text stays behind what was written.
+bool WriteOut(int fd, std::string_view data, bool overOld, off_t oldSize) {
+  const std::size_t size = data.size();
+  const bool ok = WriteAll(fd, data);
+  if (!overOld) return ok;
+  const int failure = errno;
+  const off_t written = ok ? static_cast<off_t>(size) : ::lseek(fd, 0, SEEK_CUR);
+  if (written < 0 || (written < oldSize && ::ftruncate(fd, written) != 0)) {
+    if (!ok) errno = failure;
+    return false;
+  }
+  if (!ok) errno = failure;
+  return ok;
+}
+
+// The permission bits the process takes away from new files, as the
+// system tells them without changing them; no value where it does not.
+std::optional<unsigned> CurrentUmask() {
+  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  char text[4096];
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return std::nullopt;
+  text[n] = '\0';
+  const char* at = std::strstr(text, "\nUmask:");
+  if (!at) return std::nullopt;
+  char* end = nullptr;
+  const unsigned long mask = std::strtoul(at + 8, &end, 8);
+  if (end == at + 8 || mask > 0777) return std::nullopt;
+  return static_cast<unsigned>(mask);
+}
+
+// True when the file has no access list beyond its permission bits.
+bool NoAccessList(int fd) {
+  return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 && (errno == ENODATA || errno == ENOTSUP);
+}
+
 // The error of a file that could not be created or written, with reason
 // (errno unless told) as the system's reason.
 Error Failed(const std::filesystem::path& path, int reason = errno) {
@@ -477,6 +518,53 @@ std::string CauseText(const Error& error) {
   return CauseText(error.code, error.path);
 }
 
+std::optional<NewFileLook> NewFileLookIn(const std::filesystem::path& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  // A default access list gives new files bits of its own.
+  if (::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0) >= 0 ||
+      (errno != ENODATA && errno != ENOTSUP))
+    return std::nullopt;
+  const std::optional<unsigned> mask = CurrentUmask();
+  if (!mask) return std::nullopt;
+  // A folder with the set-group-ID bit gives new files its own group.
+  const unsigned group = (st.st_mode & S_ISGID) != 0 ? st.st_gid : ::getegid();
+  return NewFileLook{::geteuid(), group, 0666u & ~*mask};
+}
+
+Writer::Writer(std::filesystem::path file, const NewFileLook& look)
+    : path_(std::move(file)), mode_(WriteMode::NewFileOverOld) {
+  // Opened without following a link, without waiting (a named pipe) and
+  // without cutting anything: only a file that passes the look is taken.
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == look.owner &&
+        st.st_gid == look.group && (st.st_mode & 07777) == look.bits && NoAccessList(fd)) {
+      fd_ = fd;
+      overOld_ = true;
+      oldSize_ = st.st_size;
+      return;
+    }
+    ::close(fd);
+  }
+  MakeOverName();
+}
+
+void Writer::MakeOverName() {
+  const std::filesystem::path folder = path_.parent_path();
+  std::filesystem::path temp;
+  fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);
+  if (fd_ < 0) throw Failed(path_);
+  if (::rename(temp.c_str(), path_.c_str()) != 0) {
+    const Error error = Failed(path_);
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp.c_str());
+    throw error;
+  }
+}
+
 Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(file)), mode_(mode) {
   const std::filesystem::path& path = path_;
   if (mode_ == WriteMode::Atomic) {
@@ -501,16 +589,7 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
       if (fd_ >= 0) return;
       if (errno != EEXIST) throw Failed(path);
     }
-    const std::filesystem::path folder = path.parent_path();
-    std::filesystem::path temp;
-    fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);
-    if (fd_ < 0) throw Failed(path);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-      const Error error = Failed(path);
-      ::close(fd_);
-      ::unlink(temp.c_str());
-      throw error;
-    }
+    MakeOverName();
     return;
   }
   // As a stream opened for output: created or emptied.
@@ -528,7 +607,7 @@ Writer::~Writer() {
   }
   // Dropped unclosed (a write that failed on the way): what was written so
   // far stays in the file.
-  WriteAll(fd_, pending_);
+  WriteOut(fd_, pending_, overOld_, oldSize_);
   ::close(fd_);
 }
 
@@ -615,7 +694,7 @@ void Writer::Close() {
     CloseAtomic();
     return;
   }
-  bool ok = WriteAll(fd_, pending_);
+  bool ok = WriteOut(fd_, pending_, overOld_, oldSize_);
   int failure = ok ? 0 : errno;
   if (::close(fd_) != 0 && ok) {
     ok = false;

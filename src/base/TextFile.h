@@ -114,8 +114,23 @@ enum class WriteMode {
   // temporary name and renamed over the name at once, without first trying
   // the name itself. The file and what it replaces end as under NewFile,
   // also when the name was free after all (the rename then just gives it).
+  // Given what a new file of the folder looks like (NewFileLook), a file
+  // under the name that already looks just so is written over instead: a
+  // regular file, no link of any kind, with no other name, the writer's
+  // own, with the group and permission bits a new file gets and no access
+  // list of its own. Its old text goes; the file ends as a new one would.
   NewFileOverOld,
 };
+
+// What a new file made in a folder by this process is given: its owner,
+// group and permission bits. No value where that cannot be told (a folder
+// with a default access list, one that cannot be looked at).
+struct NewFileLook {
+  unsigned owner = 0;
+  unsigned group = 0;
+  unsigned bits = 0;
+};
+std::optional<NewFileLook> NewFileLookIn(const std::filesystem::path& folder);
 
 // Writes a text file line by line (create or replace, never append). The
 // text is given in UTF-8 and written in code page 932, a character the code
@@ -126,6 +141,9 @@ enum class WriteMode {
 class Writer {
  public:
   explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain);
+  // NewFileOverOld over a file that may be written over where it already
+  // looks as look says a new file does.
+  Writer(std::filesystem::path path, const NewFileLook& look);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -157,6 +175,9 @@ class Writer {
 
  private:
   void CloseAtomic();
+  // Makes the new file under a temporary name and renames it over the
+  // path's name.
+  void MakeOverName();
   // Converts what was appended from start on to code page 932 and ends the
   // line.
   void EndLine(std::size_t start);
@@ -172,6 +193,9 @@ class Writer {
   std::filesystem::path temp_;
   WriteMode mode_;
   bool closed_ = false;
+  // The file is an old one written over: it is cut to the new text's end.
+  bool overOld_ = false;
+  long long oldSize_ = 0;
 };
 
 // True when folder is a folder in which the user may make new files, as

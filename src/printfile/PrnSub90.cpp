@@ -101,6 +101,8 @@ struct PendingCleanup {
   std::filesystem::path folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
+  // What a new file of the folder looks like, told by the same reading.
+  std::optional<TextFile::NewFileLook> look;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -173,9 +175,10 @@ namespace {
 // so the new file goes straight to the way that replaces what has the name
 // (TextFile::WriteMode::NewFileOverOld); the file ends the same either way.
 std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name,
-                                            bool taken) {
+                                            bool taken, const std::optional<TextFile::NewFileLook>& look) {
   const TextFile::WriteMode mode = taken ? TextFile::WriteMode::NewFileOverOld : TextFile::WriteMode::NewFile;
   try {
+    if (taken && look) return std::make_unique<TextFile::Writer>(folder / name, *look);
     return std::make_unique<TextFile::Writer>(folder / name, mode);
   } catch (const TextFile::Error& e) {
     if (e.code != std::errc::no_such_file_or_directory) throw;
@@ -200,7 +203,7 @@ OpenFile OpenOutput(std::string_view fileName) {
   // there and those made since tell a name that has a file already.
   const bool taken = inRun && pending->names &&
                      std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
-  auto writer = NewFileIn(folder, name, taken);
+  auto writer = NewFileIn(folder, name, taken, taken ? pending->look : std::nullopt);
   if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
@@ -300,7 +303,10 @@ void ClearPrintFiles() {
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
   for (const auto& file : descriptions) std::filesystem::remove(file);
-  if (keepNames) pending->names = std::move(names);
+  if (keepNames) {
+    pending->names = std::move(names);
+    pending->look = TextFile::NewFileLookIn(Typedef::PrintFolder);
+  }
 }
 
 namespace {

@@ -375,7 +375,8 @@ TEST_F(TextFileTest, AFileNamedInOtherLetterCaseIsAnotherFile) {
 // written through, a read-only file is replaced, a second name of the old
 // file keeps the old text; a folder of the name stays and fails the
 // writer, which then leaves nothing behind. The same whether or not the
-// writer is told that the name is taken (also when it is free after all).
+// writer is told that the name is taken (also when it is free after all),
+// and whether or not it may write over a file that looks new.
 TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
   namespace fs = std::filesystem;
   const auto dir = Folder();
@@ -404,20 +405,34 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
          std::ofstream(p) << "old";
          fs::create_hard_link(p, tempDir / "second");
        }},
+      {"a file with a longer text", [](const fs::path& p) { std::ofstream(p) << "an old and longer text"; }},
+      {"a file with bits of its own",
+       [](const fs::path& p) {
+         std::ofstream(p) << "old";
+         fs::permissions(p, fs::perms(0600));
+       }},
   };
-  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileOverOld})
+  // The third way is the report run's over its previous report: a file that
+  // already looks as a new one would is written over, any other replaced.
+  enum class Way { kNewFile, kOverOld, kOverOldLooked };
+  for (const Way way : {Way::kNewFile, Way::kOverOld, Way::kOverOldLooked})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    SCOPED_TRACE(mode == TextFile::WriteMode::NewFile ? "new file" : "new file over the old");
+    SCOPED_TRACE(static_cast<int>(way));
     fs::remove_all(dir);
     fs::create_directory(dir);
     { std::ofstream(outside) << "outside"; }
     const auto p = dir / "FIG01.PZK";
     c.plant(p);
+    const auto look = TextFile::NewFileLookIn(dir);
+    ASSERT_TRUE(look.has_value());
     {
-      TextFile::Writer w(p, mode);
-      w.Line("new");
-      w.Close();
+      std::optional<TextFile::Writer> w;
+      if (way == Way::kNewFile) w.emplace(p, TextFile::WriteMode::NewFile);
+      else if (way == Way::kOverOld) w.emplace(p, TextFile::WriteMode::NewFileOverOld);
+      else w.emplace(p, *look);
+      w->Line("new");
+      w->Close();
     }
     EXPECT_FALSE(fs::is_symlink(p));
     EXPECT_EQ(RawBytes(p), "new\r\n");
@@ -433,11 +448,14 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     fs::remove(tempDir / "second");
   }
 
-  for (const auto mode : {TextFile::WriteMode::NewFile, TextFile::WriteMode::NewFileOverOld}) {
+  for (const Way way : {Way::kNewFile, Way::kOverOld, Way::kOverOldLooked}) {
     fs::remove_all(dir);
     fs::create_directories(dir / "FIG01.PZK");
     try {
-      TextFile::Writer w(dir / "FIG01.PZK", mode);
+      std::optional<TextFile::Writer> w;
+      if (way == Way::kNewFile) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
+      else if (way == Way::kOverOld) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFileOverOld);
+      else w.emplace(dir / "FIG01.PZK", *TextFile::NewFileLookIn(dir));
       ADD_FAILURE() << "a folder was replaced";
     } catch (const TextFile::Error& e) {
       EXPECT_EQ(e.path, dir / "FIG01.PZK");
@@ -445,6 +463,35 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
   }
+}
+
+// A report over the previous one: a file the writer made before is written
+// over where it stands, its old text gone to the last byte, whether the new
+// text is shorter or longer.
+TEST_F(TextFileTest, AFileThatLooksNewIsWrittenOverWhereItStands) {
+  namespace fs = std::filesystem;
+  const auto dir = Folder();
+  const auto p = dir / "FIG01.PZK";
+  {
+    TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+    w.Line("the first report's text");
+    w.Close();
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(p.c_str(), &before), 0);
+  const auto look = TextFile::NewFileLookIn(dir);
+  ASSERT_TRUE(look.has_value());
+  EXPECT_EQ(look->owner, ::geteuid());
+  for (const std::string text : {"short", "a text longer than the first report's text"}) {
+    TextFile::Writer w(p, *look);
+    w.Line(text);
+    w.Close();
+    EXPECT_EQ(RawBytes(p), text + "\r\n");
+    struct stat after {};
+    ASSERT_EQ(::stat(p.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {
