@@ -1,6 +1,8 @@
 #include "base/Marume.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 
@@ -31,15 +33,15 @@ constexpr double kExactPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 double FloorLog10(double x) {
   constexpr double kLowest = 1e-7, kBeyond = 1e16;
   if (x >= kLowest && x < kBeyond) {
-    int k = 0;  // x / 10^k in [1, 10) roughly
-    double low = 1;
-    if (x >= 1) {
-      while (k < 15 && x >= kExactPowers[k + 1]) ++k;
-      low = kExactPowers[k];
-    } else {
-      while (k > -7 && x < 1 / kExactPowers[-k]) --k;
-      low = 1 / kExactPowers[-k];
-    }
+    // The power of ten below x from the binary exponent: floor(e log10 2)
+    // (1233 / 4096 is log10 2 to within 1e-5, exact enough for |e| < 60),
+    // then one step up where x has reached the next power.
+    const int e = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;  // 2^e <= x
+    int k = (e * 1233) >> 12;
+    auto power = [](int j) { return j >= 0 ? kExactPowers[j] : 1 / kExactPowers[-j]; };
+    if (x < power(k)) --k;
+    if (x >= power(k + 1)) ++k;
+    const double low = power(k);
     const double high = low * 10;
     if (x > low * (1 + 1e-9) && x < high * (1 - 1e-9)) return k;
   }
