@@ -1,6 +1,8 @@
 #include "printfile/CPrnGraph.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -42,6 +44,12 @@ class Record {
       Long() += s;
     }
     return *this;
+  }
+  // The characters set from position from on, while the record is still
+  // on the stack (empty once it has moved into a string).
+  std::size_t Size() const { return long_ ? 0 : n_; }
+  std::string_view Since(std::size_t from) const {
+    return long_ ? std::string_view() : std::string_view(text_ + from, n_ - from);
   }
   // Writes the record as a line of fileNo.
   void WriteTo(std::int16_t fileNo) {
@@ -127,14 +135,27 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
-  Record('L')
-      .Field(StartPoint.x, 4)
-      .Field(StartPoint.y, 4)
-      .Field(EndPoint.x, 4)
-      .Field(EndPoint.y, 4)
-      .Field(vLineType, 1)
-      .Field(vLineWidth, 2)
-      .WriteTo(fileNo_);
+  Record line('L');
+  // A line that starts where the last one ended (the next line of a
+  // polyline or curve) takes that point's fields as they were written:
+  // the same numbers, so the same characters.
+  if (lastEnd_.size != 0 && std::bit_cast<std::uint64_t>(StartPoint.x) == std::bit_cast<std::uint64_t>(lastEnd_.x) &&
+      std::bit_cast<std::uint64_t>(StartPoint.y) == std::bit_cast<std::uint64_t>(lastEnd_.y))
+    line.Literal(std::string_view(lastEnd_.text, lastEnd_.size));
+  else
+    line.Field(StartPoint.x, 4).Field(StartPoint.y, 4);
+  const std::size_t endFrom = line.Size();
+  line.Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  const std::string_view end = line.Since(endFrom);
+  if (!end.empty() && end.size() <= sizeof lastEnd_.text) {
+    lastEnd_.x = EndPoint.x;
+    lastEnd_.y = EndPoint.y;
+    lastEnd_.size = static_cast<std::uint8_t>(end.size());
+    end.copy(lastEnd_.text, end.size());
+  } else {
+    lastEnd_.size = 0;
+  }
+  line.Field(vLineType, 1).Field(vLineWidth, 2).WriteTo(fileNo_);
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {

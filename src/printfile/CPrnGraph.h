@@ -107,4 +107,13 @@ class CPrnGraph : public GraphFrame {
 
   std::int16_t fileNo_ = -1;
   std::int16_t fontSize_ = 70;
+  // The end point of the last line written and its two fields as the
+  // record wrote them (" x y"): the next line of a polyline starts there
+  // and takes the text as it stands.
+  struct LastEnd {
+    double x = 0, y = 0;
+    std::uint8_t size = 0;  // 0: none kept
+    char text[2 * 17];
+  };
+  LastEnd lastEnd_;
 };
