@@ -2,6 +2,7 @@
 // T-section: the front wall is the compression flange, the counterfort the
 // web, and up to three layers of bars near the back edge carry the
 // tension. The section forces are those stored last for the section.
+#include <array>
 #include <cmath>
 
 #include "allowable/RectSectionStress.h"
@@ -22,6 +23,13 @@ double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 }  // namespace
 
 double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
+  if (no < 0 || no > 2) Platform::Stop("番号が異常です");
+  const std::array<double, 31> all = 扶壁検討値(no);
+  if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
+  return all[static_cast<std::size_t>(item)];
+}
+
+std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
   const std::int16_t k = static_cast<std::int16_t>(2 - no);
   const double n = kModularRatio;
@@ -221,39 +229,7 @@ double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
   const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
   const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
 
-  // ---- 9. the quantity asked for
-  switch (item) {
-    case 0: return 0;
-    case 1: return M;
-    case 2: return S;
-    case 3: return AsReq;
-    case 4: return rise;
-    case 5: return run;
-    case 6: return b;
-    case 7: return h;
-    case 8: return dd;
-    case 9: return d;
-    case 10: return As;
-    case 11: return AsE;
-    case 12: return p;
-    case 13: return kk;
-    case 14: return x;
-    case 15: return jj;
-    case 16: return std::fabs(sigmaS);
-    case 17: return std::fabs(sigmaC);
-    case 18: return std::fabs(tauC);
-    case 19: return U;
-    case 20: return std::fabs(tauO);
-    case 21: return K[0];
-    case 22: return K[1];
-    case 23: return K[2];
-    case 24: return K[3];
-    case 25: return G[0];
-    case 26: return G[1];
-    case 27: return G[2];
-    case 28: return G[3];
-    case 29: return G[4];
-    case 30: return G[5];
-    default: Platform::Stop("検討前壁番号が異常です");
-  }
+  // ---- 9. every quantity, by its item number
+  return {0, M, S, AsReq, rise, run, b, h, dd, d, As, AsE, p, kk, x, jj, std::fabs(sigmaS), std::fabs(sigmaC),
+          std::fabs(tauC), U, std::fabs(tauO), K[0], K[1], K[2], K[3], G[0], G[1], G[2], G[3], G[4], G[5]};
 }

@@ -574,6 +574,8 @@ class CBlockInfo {
   // (forces, flange width, depths, bars, stresses, the terms of the inclined
   // section and of the computed flange width).
   double comp検討扶壁(std::int16_t no, std::int32_t item);
+  // Every quantity of that check at once, by item number.
+  std::array<double, 31> 扶壁検討値(std::int16_t no);
 
   // ---- joint bars (CBlockInfo_PullOut.cpp)
   // The pull-out check of joint no (0 front wall / counterfort, 1 base slab

@@ -4,6 +4,7 @@
 // counterforts, and the stress calculation with its bars and the choice
 // between a rectangular and a T-section. Every number comes from the
 // counterfort check comp検討扶壁.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -41,7 +42,9 @@ struct ItemRow {
 };
 
 void ItemLines(std::int16_t f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
-  for (const ItemRow& row : rows) PrintFixedLine(f, Key3(base + row.offset), row.mask, Item(i, row.item));
+  const std::array<double, 31> all = Typedef::BlockInfo().扶壁検討値(i);
+  for (const ItemRow& row : rows)
+    PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }
 
 // The cross-section of the block for the effective-height figures.
