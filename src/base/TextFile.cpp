@@ -275,6 +275,10 @@ int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& 
   return -1;
 }
 
+// The text a print or figure file is given room for at first: most of
+// them hold less, so their text grows without being moved.
+constexpr std::size_t kPrintFileRoom = 16 * 1024;
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
     const ssize_t n = ::write(fd, data.data(), data.size());
@@ -534,6 +538,7 @@ std::optional<NewFileLook> NewFileLookIn(const std::filesystem::path& folder) {
 
 Writer::Writer(std::filesystem::path file, const NewFileLook& look)
     : path_(std::move(file)), mode_(WriteMode::NewFileOverOld) {
+  pending_.reserve(kPrintFileRoom);
   // Opened without following a link, without waiting (a named pipe) and
   // without cutting anything: only a file that passes the look is taken.
   const int fd = ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -581,6 +586,7 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
     return;
   }
   if (mode_ == WriteMode::NewFile || mode_ == WriteMode::NewFileOverOld) {
+    pending_.reserve(kPrintFileRoom);
     // A name that nothing has yet (not even a link) takes the new file at
     // once; otherwise the new file is made beside it and renamed over it.
     // A name known to be taken goes straight to the second way.
