@@ -324,17 +324,20 @@ std::string TwoDigits(int n) {
 // needs no rounding and no sign. Any other mask, and a negative key, goes
 // to the formatter.
 void AppendKey(std::string& out, int key, std::string_view mask) {
-  std::size_t places = mask.find_first_not_of('0');
-  if (places == std::string_view::npos) places = mask.size();
-  if (key < 0 || places == 0 || mask.find_first_not_of(' ', places) != std::string_view::npos) {
+  std::size_t places = 0;
+  while (places < mask.size() && mask[places] == '0') ++places;
+  std::size_t blanks = places;
+  while (blanks < mask.size() && mask[blanks] == ' ') ++blanks;
+  if (key < 0 || places == 0 || blanks != mask.size() || mask.size() > 16) {
     out += FormatVar(key, mask).Text();
     return;
   }
-  char digits[16];
-  const auto length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits);
-  if (length < places) out.append(places - length, '0');
-  out.append(digits, length);
-  out.append(mask.substr(places));
+  // Set on the stack (ten digits at most, the blanks after them) and
+  // appended at once.
+  char text[32];
+  char* w = Digits::PutDigits(text, static_cast<std::uint64_t>(key), places);
+  for (std::size_t k = places; k < mask.size(); ++k) *w++ = ' ';
+  out.append(text, static_cast<std::size_t>(w - text));
 }
 
 }  // namespace
