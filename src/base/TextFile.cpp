@@ -198,7 +198,12 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
     i = AppendAsciiRun(out, in, i);
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
       const std::string_view rest = in.substr(i);
-      const size_t n = std::min(Utf8SequenceLength(rest), rest.size());
+      // Most characters of a report are of three bytes, each of the two
+      // after the first a continuation byte: their length is seen at once.
+      const auto at = [&rest](size_t k) { return static_cast<unsigned char>(rest[k]); };
+      const size_t n = rest.size() >= 3 && (at(0) >> 4) == 14 && (at(1) & 0xC0) == 0x80 && (at(2) & 0xC0) == 0x80
+                           ? 3
+                           : std::min(Utf8SequenceLength(rest), rest.size());
       const char32_t c = BmpCodePoint(rest, n);
       if (c == 0) {
         ToCp932Converter().Run(rest.substr(0, n), Utf8SequenceLength, out);
@@ -214,8 +219,12 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
           else  // never for this code page; not kept
             out.append(one);
         }
-        if (bytes > 0xFF) out.push_back(static_cast<char>(bytes >> 8));
-        if (bytes != 0) out.push_back(static_cast<char>(bytes & 0xFF));
+        if (bytes > 0xFF) {
+          const char pair[2] = {static_cast<char>(bytes >> 8), static_cast<char>(bytes & 0xFF)};
+          out.append(pair, 2);
+        } else if (bytes != 0) {
+          out.push_back(static_cast<char>(bytes));
+        }
       }
       i += n;
     }
