@@ -44,14 +44,76 @@ inline std::size_t DigitCount(std::uint64_t u) {
   return t + 1 - (u < kPowers[t] ? 1 : 0);
 }
 
+// Copies n bytes from s to w and returns the end. The pieces of a field are
+// a few bytes each: up to 16 they are moved by two overlapping loads and
+// stores of a fixed width, which stay inline, rather than by a call to the
+// library's copy; nothing outside the n bytes is read or written.
+[[gnu::always_inline]] inline char* PutBytes(char* w, const char* s, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(w, s, n);
+      return w + n;
+    }
+    std::uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(w, &a, 8);
+    std::memcpy(w + n - 8, &b, 8);
+  } else if (n >= 4) {
+    std::uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(w, &a, 4);
+    std::memcpy(w + n - 4, &b, 4);
+  } else if (n >= 2) {
+    std::uint16_t a, b;
+    std::memcpy(&a, s, 2);
+    std::memcpy(&b, s + n - 2, 2);
+    std::memcpy(w, &a, 2);
+    std::memcpy(w + n - 2, &b, 2);
+  } else if (n == 1) {
+    *w = *s;
+  }
+  return w + n;
+}
+
+// Sets n bytes at w to c and returns the end, as PutBytes copies.
+[[gnu::always_inline]] inline char* PutRun(char* w, char c, std::size_t n) {
+  if (n > 16) {
+    std::memset(w, c, n);
+    return w + n;
+  }
+  const std::uint64_t run = 0x0101010101010101ull * static_cast<unsigned char>(c);
+  if (n >= 8) {
+    std::memcpy(w, &run, 8);
+    std::memcpy(w + n - 8, &run, 8);
+  } else if (n >= 4) {
+    std::memcpy(w, &run, 4);
+    std::memcpy(w + n - 4, &run, 4);
+  } else if (n >= 2) {
+    std::memcpy(w, &run, 2);
+    std::memcpy(w + n - 2, &run, 2);
+  } else if (n == 1) {
+    *w = c;
+  }
+  return w + n;
+}
+
 // Writes the decimal digits of u at `at`, zeros before them where u has
 // fewer than `least` (0 has no digits of its own: it is written as `least`
 // zeros, nothing when least is 0). Returns the end of what it wrote; there
-// must be room for max(least, 20) characters. The digits are set from the
-// last one back, two at a time, straight into their places.
+// must be room for max(least, 20) characters, which it may use: the zeros
+// (up to 16) are set first, sixteen at once, and the digits from the last
+// one back, two at a time, straight into their places.
 inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
   const std::size_t count = DigitCount(u);
   char* const end = at + (count > least ? count : least);
+  if (count < least) {
+    if (least - count <= 16)
+      std::memcpy(at, "0000000000000000", 16);
+    else
+      std::memset(at, '0', least - count);
+  }
   char* p = end;
   while (u >= 100) {
     p -= 2;
@@ -64,7 +126,6 @@ inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
   } else if (u > 0) {
     *--p = static_cast<char>('0' + u);
   }
-  while (p > at) *--p = '0';
   return end;
 }
 

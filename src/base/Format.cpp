@@ -324,61 +324,6 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
   return slot.layout;
 }
 
-// Copies n bytes from s to w and returns the end. The pieces of a field are
-// a few bytes each: up to 16 they are moved by two overlapping loads and
-// stores of a fixed width, which stay inline, rather than by a call to the
-// library's copy; nothing outside the n bytes is read or written.
-[[gnu::always_inline]] inline char* PutBytes(char* w, const char* s, std::size_t n) {
-  if (n >= 8) {
-    if (n > 16) {
-      std::memcpy(w, s, n);
-      return w + n;
-    }
-    std::uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(w, &a, 8);
-    std::memcpy(w + n - 8, &b, 8);
-  } else if (n >= 4) {
-    std::uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(w, &a, 4);
-    std::memcpy(w + n - 4, &b, 4);
-  } else if (n >= 2) {
-    std::uint16_t a, b;
-    std::memcpy(&a, s, 2);
-    std::memcpy(&b, s + n - 2, 2);
-    std::memcpy(w, &a, 2);
-    std::memcpy(w + n - 2, &b, 2);
-  } else if (n == 1) {
-    *w = *s;
-  }
-  return w + n;
-}
-
-// Sets n bytes at w to c and returns the end, as PutBytes copies.
-[[gnu::always_inline]] inline char* PutRun(char* w, char c, std::size_t n) {
-  if (n > 16) {
-    std::memset(w, c, n);
-    return w + n;
-  }
-  const std::uint64_t run = 0x0101010101010101ull * static_cast<unsigned char>(c);
-  if (n >= 8) {
-    std::memcpy(w, &run, 8);
-    std::memcpy(w + n - 8, &run, 8);
-  } else if (n >= 4) {
-    std::memcpy(w, &run, 4);
-    std::memcpy(w + n - 4, &run, 4);
-  } else if (n >= 2) {
-    std::memcpy(w, &run, 2);
-    std::memcpy(w + n - 2, &run, 2);
-  } else if (n == 1) {
-    *w = c;
-  }
-  return w + n;
-}
-
 // AppendMasked for a plain mask, the same text by a shorter way: the
 // literals before the number (in a fixed field, the blanks among them give
 // way to a number wider than its places), the blanks that fill the field,
@@ -411,16 +356,16 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
     text = heapText.data();
   }
   char* w = text;
-  w = PutBytes(w, mask.data(), prefix);
-  w = PutRun(w, ' ', pad);
+  w = Digits::PutBytes(w, mask.data(), prefix);
+  w = Digits::PutRun(w, ' ', pad);
   if (minus) *w++ = '-';
-  w = PutRun(w, '0', zeros);
-  w = PutBytes(w, digits, wholeLen);
+  w = Digits::PutRun(w, '0', zeros);
+  w = Digits::PutBytes(w, digits, wholeLen);
   if (point) {
     *w++ = '.';
-    w = PutBytes(w, digits + wholeLen, fracPlaces);
+    w = Digits::PutBytes(w, digits + wholeLen, fracPlaces);
   }
-  w = PutBytes(w, suffix.data(), suffix.size());
+  w = Digits::PutBytes(w, suffix.data(), suffix.size());
   out.append(text, static_cast<std::size_t>(w - text));
 }
 

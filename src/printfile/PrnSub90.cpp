@@ -336,7 +336,7 @@ void AppendKey(std::string& out, int key, std::string_view mask) {
   // appended at once.
   char text[32];
   char* w = Digits::PutDigits(text, static_cast<std::uint64_t>(key), places);
-  for (std::size_t k = places; k < mask.size(); ++k) *w++ = ' ';
+  w = Digits::PutRun(w, ' ', mask.size() - places);
   out.append(text, static_cast<std::size_t>(w - text));
 }
 
