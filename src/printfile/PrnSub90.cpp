@@ -101,8 +101,10 @@ struct PendingCleanup {
   std::filesystem::path folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
-  // What a new file of the folder looks like, told by the same reading.
+  // What a new file of the folder looks like, asked when a name the
+  // reading found is first written again (lookAsked).
   std::optional<TextFile::NewFileLook> look;
+  bool lookAsked = false;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -203,6 +205,10 @@ OpenFile OpenOutput(std::string_view fileName) {
   // there and those made since tell a name that has a file already.
   const bool taken = inRun && pending->names &&
                      std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
+  if (taken && !pending->lookAsked) {
+    pending->look = TextFile::NewFileLookIn(folder);
+    pending->lookAsked = true;
+  }
   auto writer = NewFileIn(folder, name, taken, taken ? pending->look : std::nullopt);
   if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
@@ -215,7 +221,7 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt, false};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
@@ -303,10 +309,7 @@ void ClearPrintFiles() {
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
   for (const auto& file : descriptions) std::filesystem::remove(file);
-  if (keepNames) {
-    pending->names = std::move(names);
-    pending->look = TextFile::NewFileLookIn(Typedef::PrintFolder);
-  }
+  if (keepNames) pending->names = std::move(names);
 }
 
 namespace {
