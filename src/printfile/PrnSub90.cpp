@@ -40,10 +40,6 @@ struct Entry {
 struct Registry {
   std::map<std::int16_t, Entry> files;
   std::uint64_t nextSerial = 1;
-  // The writer of the number asked for last: the lines of a file come one
-  // after another. Dropped whenever a file leaves the registry.
-  std::int16_t lastNo = 0;
-  TextFile::Writer* lastWriter = nullptr;
 };
 
 Registry& Files() {
@@ -59,7 +55,7 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
   if (it == files.end() || it->second.serial != serial) return nullptr;
   auto writer = std::move(it->second.writer);
   files.erase(it);
-  Files().lastWriter = nullptr;
+  detail::lastWriter = nullptr;
   return writer;
 }
 
@@ -114,15 +110,14 @@ std::optional<PendingCleanup>& Pending() {
 
 }  // namespace
 
-TextFile::Writer& WriterOf(std::int16_t fileNo) {
+TextFile::Writer& detail::FindWriter(std::int16_t fileNo) {
   Registry& registry = Files();
-  if (registry.lastWriter && registry.lastNo == fileNo) return *registry.lastWriter;
   auto it = registry.files.find(fileNo);
   if (it == registry.files.end())
     throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
-  registry.lastNo = fileNo;
-  registry.lastWriter = it->second.writer.get();
-  return *registry.lastWriter;
+  detail::lastNo = fileNo;
+  detail::lastWriter = it->second.writer.get();
+  return *detail::lastWriter;
 }
 
 OpenFile::~OpenFile() {
@@ -439,7 +434,7 @@ void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view 
 
 void Reset() {
   Files().files.clear();
-  Files().lastWriter = nullptr;
+  detail::lastWriter = nullptr;
 }
 
 }  // namespace PrnSub90

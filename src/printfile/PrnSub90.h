@@ -82,9 +82,19 @@ class LetterCaseCleanup {
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
                         std::int16_t height);
 
+namespace detail {
+// The writer of the number asked for last, as the lines of a file come one
+// after another; cleared whenever a file leaves the registry.
+inline constinit std::int16_t lastNo = 0;
+inline constinit TextFile::Writer* lastWriter = nullptr;
+TextFile::Writer& FindWriter(std::int16_t fileNo);
+}  // namespace detail
 // The writer of an open file; throws TextFile::Error when fileNo names no
 // open file.
-TextFile::Writer& WriterOf(std::int16_t fileNo);
+inline TextFile::Writer& WriterOf(std::int16_t fileNo) {
+  if (detail::lastWriter != nullptr && detail::lastNo == fileNo) return *detail::lastWriter;
+  return detail::FindWriter(fileNo);
+}
 // Writes one line to an open file; throws TextFile::Error when fileNo names
 // no open file.
 void WriteLine(std::int16_t fileNo, std::string_view text);
