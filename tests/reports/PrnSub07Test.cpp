@@ -497,7 +497,9 @@ TEST_F(PrnSub07Test, NoTableDiameterIsEnough) {
     EXPECT_NE(failure->cause.find("採用鉄筋径 φ が 0"), std::string::npos) << failure->cause;
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0].adoptedMae, 0);
-    if (r.pattern != 0) EXPECT_EQ(Dialogs()[0].adoptedFhk, 0);
+    if (r.pattern != 0) {
+      EXPECT_EQ(Dialogs()[0].adoptedFhk, 0);
+    }
     const Lines_ lines = Lines("PRINT07.PDT");
     for (const std::string& line : r.expected) EXPECT_TRUE(HasLine(lines, line)) << line;
     if (r.k2007 != 0) {
