@@ -36,9 +36,9 @@ class Record {
     }
     return LongField(v, places);
   }
-  Record& Literal(std::string_view s) {
+  [[gnu::always_inline]] Record& Literal(std::string_view s) {
     if (!long_ && n_ + s.size() <= kRoom) {
-      s.copy(text_ + n_, s.size());
+      Digits::PutBytes(text_ + n_, s.data(), s.size());
       n_ += s.size();
     } else {
       Long() += s;
@@ -155,7 +155,22 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
   } else {
     lastEnd_.size = 0;
   }
-  line.Field(vLineType, 1).Field(vLineWidth, 2).WriteTo(fileNo_);
+  if (lastStyle_.size != 0 && lastStyle_.type == vLineType && lastStyle_.width == vLineWidth) {
+    line.Literal(std::string_view(lastStyle_.text, lastStyle_.size));
+  } else {
+    const std::size_t styleFrom = line.Size();
+    line.Field(vLineType, 1).Field(vLineWidth, 2);
+    const std::string_view style = line.Since(styleFrom);
+    if (!style.empty() && style.size() <= sizeof lastStyle_.text) {
+      lastStyle_.type = vLineType;
+      lastStyle_.width = vLineWidth;
+      lastStyle_.size = static_cast<std::uint8_t>(style.size());
+      style.copy(lastStyle_.text, style.size());
+    } else {
+      lastStyle_.size = 0;
+    }
+  }
+  line.WriteTo(fileNo_);
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {

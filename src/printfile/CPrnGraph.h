@@ -116,4 +116,13 @@ class CPrnGraph : public GraphFrame {
     char text[2 * 17];
   };
   LastEnd lastEnd_;
+  // The type and width fields of the last line (" t ww"): most lines of a
+  // figure share them.
+  struct LastStyle {
+    std::int32_t type = 0;
+    std::int16_t width = 0;
+    std::uint8_t size = 0;  // 0: none kept
+    char text[2 * 17];
+  };
+  LastStyle lastStyle_;
 };
