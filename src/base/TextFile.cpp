@@ -317,24 +317,6 @@ bool WriteOut(int fd, std::string_view data, bool overOld, off_t oldSize) {
   return ok;
 }
 
-// The permission bits the process takes away from new files, as the
-// system tells them without changing them; no value where it does not.
-std::optional<unsigned> CurrentUmask() {
-  const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  char text[4096];
-  const ssize_t n = ::read(fd, text, sizeof text - 1);
-  ::close(fd);
-  if (n <= 0) return std::nullopt;
-  text[n] = '\0';
-  const char* at = std::strstr(text, "\nUmask:");
-  if (!at) return std::nullopt;
-  char* end = nullptr;
-  const unsigned long mask = std::strtoul(at + 8, &end, 8);
-  if (end == at + 8 || mask > 0777) return std::nullopt;
-  return static_cast<unsigned>(mask);
-}
-
 // True when the file has no access list beyond its permission bits.
 bool NoAccessList(int fd) {
   return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 && (errno == ENODATA || errno == ENOTSUP);
@@ -531,18 +513,11 @@ std::string CauseText(const Error& error) {
   return CauseText(error.code, error.path);
 }
 
-std::optional<NewFileLook> NewFileLookIn(const std::filesystem::path& folder) {
+std::optional<NewFileLook> Writer::LookOfNew() const {
+  if (mode_ != WriteMode::NewFile || fd_ < 0) return std::nullopt;
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-  // A default access list gives new files bits of its own.
-  if (::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0) >= 0 ||
-      (errno != ENODATA && errno != ENOTSUP))
-    return std::nullopt;
-  const std::optional<unsigned> mask = CurrentUmask();
-  if (!mask) return std::nullopt;
-  // A folder with the set-group-ID bit gives new files its own group.
-  const unsigned group = (st.st_mode & S_ISGID) != 0 ? st.st_gid : ::getegid();
-  return NewFileLook{::geteuid(), group, 0666u & ~*mask};
+  if (::fstat(fd_, &st) != 0 || !NoAccessList(fd_)) return std::nullopt;
+  return NewFileLook{st.st_uid, st.st_gid, st.st_mode & 07777u};
 }
 
 Writer::Writer(std::filesystem::path file, const NewFileLook& look)

@@ -123,14 +123,12 @@ enum class WriteMode {
 };
 
 // What a new file made in a folder by this process is given: its owner,
-// group and permission bits. No value where that cannot be told (a folder
-// with a default access list, one that cannot be looked at).
+// group and permission bits (Writer::LookOfNew).
 struct NewFileLook {
   unsigned owner = 0;
   unsigned group = 0;
   unsigned bits = 0;
 };
-std::optional<NewFileLook> NewFileLookIn(const std::filesystem::path& folder);
 
 // Writes a text file line by line (create or replace, never append). The
 // text is given in UTF-8 and written in code page 932, a character the code
@@ -172,6 +170,11 @@ class Writer {
   // Flushes and closes; throws Error when anything failed.
   void Close();
   const std::filesystem::path& Path() const { return path_; }
+  // A NewFile writer not yet closed: what the system gave the new file, so
+  // what any new file of its folder is given now (the mask of the process,
+  // the folder's group rule, its default access list). No value when the
+  // file took an access list of its own (a folder with a default list).
+  std::optional<NewFileLook> LookOfNew() const;
 
  private:
   void CloseAtomic();

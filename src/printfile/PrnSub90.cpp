@@ -97,10 +97,9 @@ struct PendingCleanup {
   std::filesystem::path folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
-  // What a new file of the folder looks like, asked when a name the
-  // reading found is first written again (lookAsked).
+  // What a new file of the folder looks like: the dummy file's, made by
+  // the clearing just before its reading.
   std::optional<TextFile::NewFileLook> look;
-  bool lookAsked = false;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -200,10 +199,6 @@ OpenFile OpenOutput(std::string_view fileName) {
   // there and those made since tell a name that has a file already.
   const bool taken = inRun && pending->names &&
                      std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
-  if (taken && !pending->lookAsked) {
-    pending->look = TextFile::NewFileLookIn(folder);
-    pending->lookAsked = true;
-  }
   auto writer = NewFileIn(folder, name, taken, taken ? pending->look : std::nullopt);
   if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
@@ -216,7 +211,7 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt, false};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
@@ -285,11 +280,17 @@ void ClearPrintFiles() {
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
   // One reading of the folder: the print description files go, and in a
-  // report run the names of the rest are kept for its letter-case cleanup.
+  // report run the names of the rest are kept for its letter-case cleanup,
+  // with what the dummy file was given: what the run's files will be given.
   auto& pending = Pending();
   const bool keepNames = pending && pending->folder == Typedef::PrintFolder && !pending->names;
+  std::optional<TextFile::NewFileLook> look;
+  {
+    TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile);
+    if (keepNames) look = dummy.LookOfNew();
+    dummy.Close();
+  }
   std::vector<std::string> names;
   std::vector<std::filesystem::path> descriptions;
   std::error_code ec;
@@ -304,7 +305,10 @@ void ClearPrintFiles() {
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
   for (const auto& file : descriptions) std::filesystem::remove(file);
-  if (keepNames) pending->names = std::move(names);
+  if (keepNames) {
+    pending->names = std::move(names);
+    pending->look = look;
+  }
 }
 
 namespace {

@@ -27,6 +27,17 @@ std::string RawBytes(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// What a new file of folder is given, as the report run learns it from the
+// file it makes first (the file goes again).
+std::optional<TextFile::NewFileLook> LookOfNewFileIn(const std::filesystem::path& folder) {
+  const auto probe = folder / "probe.pdt";
+  TextFile::Writer w(probe, TextFile::WriteMode::NewFile);
+  const auto look = w.LookOfNew();
+  w.Close();
+  std::filesystem::remove(probe);
+  return look;
+}
+
 class TextFileTest : public ProgramFixture {
  protected:
   // An empty folder of the test's own (the program folder holds the print
@@ -424,7 +435,7 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     { std::ofstream(outside) << "outside"; }
     const auto p = dir / "FIG01.PZK";
     c.plant(p);
-    const auto look = TextFile::NewFileLookIn(dir);
+    const auto look = LookOfNewFileIn(dir);
     ASSERT_TRUE(look.has_value());
     {
       std::optional<TextFile::Writer> w;
@@ -455,7 +466,7 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
       std::optional<TextFile::Writer> w;
       if (way == Way::kNewFile) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
       else if (way == Way::kOverOld) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFileOverOld);
-      else w.emplace(dir / "FIG01.PZK", *TextFile::NewFileLookIn(dir));
+      else w.emplace(dir / "FIG01.PZK", *LookOfNewFileIn(dir));
       ADD_FAILURE() << "a folder was replaced";
     } catch (const TextFile::Error& e) {
       EXPECT_EQ(e.path, dir / "FIG01.PZK");
@@ -479,7 +490,7 @@ TEST_F(TextFileTest, AFileThatLooksNewIsWrittenOverWhereItStands) {
   }
   struct stat before {};
   ASSERT_EQ(::stat(p.c_str(), &before), 0);
-  const auto look = TextFile::NewFileLookIn(dir);
+  const auto look = LookOfNewFileIn(dir);
   ASSERT_TRUE(look.has_value());
   EXPECT_EQ(look->owner, ::geteuid());
   for (const std::string text : {"short", "a text longer than the first report's text"}) {

@@ -217,7 +217,9 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
     }
     Comp05::CompFhkForces();
     GenFhkForces();
-    if (c.manyLayers) EXPECT_GT(FhkRowCount[0][1], 31);
+    if (c.manyLayers) {
+      EXPECT_GT(FhkRowCount[0][1], 31);
+    }
     const std::int16_t lastCase = c.o.pattern == 0 ? 0 : 1;
     for (std::int16_t lc = 0; lc <= lastCase; ++lc) {
       for (std::int16_t k = 0; k <= 2; ++k) {

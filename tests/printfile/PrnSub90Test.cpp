@@ -2,6 +2,7 @@
 #include "printfile/PrnSub90.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -241,9 +242,20 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
 // already; each is still replaced by a new file as outside a run: a
 // second name of the old file keeps the old text, a link's target stays,
 // a read-only file goes. A file that appears after the clearing, and a
-// name that went, are met as they are.
+// name that went, are met as they are. Only a file that looks as the new
+// one would (the previous report's own) is written over where it stands;
+// one whose bits were changed is replaced and has a new file's bits again.
 TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   const fs::path folder = Typedef::PrintFolder;
+  const auto inode = [&folder](const char* name) {
+    struct stat st {};
+    return ::stat((folder / name).c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  for (const char* name : {"VT_602a.PZK", "VT_702a.PZK"}) {
+    const PrnSub90::OpenFile previous = PrnSub90::OpenFigureFile(name, "the previous report's longer caption", 1, 2);
+  }
+  fs::permissions(folder / "VT_702a.PZK", fs::perms(0600));
+  const auto ownInode = inode("VT_602a.PZK"), changedInode = inode("VT_702a.PZK");
   { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
   fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
   { std::ofstream(tempDir / "outside.txt") << "outside"; }
@@ -256,16 +268,20 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     PrnSub90::ClearPrintFiles();
     Touch(folder / "VT_502a.PZK");
     fs::remove(folder / "VT_402a.PZK");
-    for (const char* name : {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"})
+    for (const char* name :
+         {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"})
       PrnSub90::OpenFigureFile(name, "c", 1, 2).Close();
   }
-  EXPECT_EQ(FolderNames(folder),
-            (std::set<std::string>{"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"}));
-  for (const char* name : {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK"}) {
+  const std::set<std::string> names{"VT_108.PZK",  "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK",
+                                    "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"};
+  EXPECT_EQ(FolderNames(folder), names);
+  for (const std::string& name : names) {
     EXPECT_FALSE(fs::is_symlink(folder / name)) << name;
     EXPECT_EQ(PrintLines(name), (std::vector<std::string>{"c", "01 02"})) << name;
-    EXPECT_NE(fs::status(folder / name).permissions() & fs::perms::owner_write, fs::perms::none) << name;
+    EXPECT_EQ(fs::status(folder / name).permissions(), fs::status(folder / "VT_502a.PZK").permissions()) << name;
   }
+  EXPECT_EQ(inode("VT_602a.PZK"), ownInode);
+  EXPECT_NE(inode("VT_702a.PZK"), changedInode);
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
   EXPECT_EQ(TextFile::ReadAll(tempDir / "outside.txt"), "outside");
   fs::remove(tempDir / "kept");
