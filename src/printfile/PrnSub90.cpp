@@ -163,7 +163,11 @@ void OpenFile::Close() {
 // to the next; what guards the print folder is the folder's permission,
 // which the program meets at start (a print folder it cannot write is not
 // used). The replaced file's permission bits are not kept: the new file has
-// those of any new file.
+// those of any new file. In a report run over the previous report, a file
+// that already is what a new one would be (the previous run's own: a
+// regular file of the user's, one name, the bits and group of a new file)
+// is written over where it stands instead of being replaced
+// (TextFile::WriteMode::NewFileOverOld); any other is replaced as above.
 namespace {
 // The new file name in folder; a missing folder is created and the file
 // made again (the folder is looked at only when the file cannot be made).
