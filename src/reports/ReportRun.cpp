@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Format.h"
 #include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -124,6 +125,7 @@ std::optional<Failure> WriteReport() {
   // The files of another letter case go once, when the run ends, also
   // when a step fails.
   const PrnSub90::LetterCaseCleanup cleanup;
+  const FieldMemo fields;
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {
