@@ -523,6 +523,10 @@ struct FieldTable {
   std::uint32_t time = 0;  // 0: no memo now
   std::uint32_t lastTime = 0;
   std::unique_ptr<FieldSlot[]> slots;
+  // A short mark of each slot's key and time, looked at first: the marks
+  // stay in the processor's nearest cache, the slots do not, and most
+  // fields asked for the first time are told from the mark alone.
+  std::unique_ptr<std::uint32_t[]> marks;
 };
 
 FieldTable& Fields() {
@@ -536,9 +540,11 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
   const std::uint64_t hash = (bits ^ (bits >> 31) ^ (where >> 3) ^ (where >> 13)) * 0x9E3779B97F4A7C15ull;
-  FieldSlot& slot = table.slots[(hash >> 40) % kFieldSlots];
-  if (slot.time == table.time && slot.bits == bits && slot.fixed == fixed && slot.maskSize == mask.size() &&
-      std::memcmp(slot.mask, mask.data(), mask.size()) == 0) {
+  const std::size_t at = (hash >> 40) % kFieldSlots;
+  const auto mark = static_cast<std::uint32_t>(hash) ^ (table.time * 0x9E3779B9u) ^ (fixed ? 1u : 0u);
+  FieldSlot& slot = table.slots[at];
+  if (table.marks[at] == mark && slot.time == table.time && slot.bits == bits && slot.fixed == fixed &&
+      slot.maskSize == mask.size() && std::memcmp(slot.mask, mask.data(), mask.size()) == 0) {
     out.append(slot.text, slot.textSize);
     return;
   }
@@ -546,6 +552,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   AppendMaskedNow(out, value, mask, fixed);
   const std::size_t size = out.size() - start;
   if (size > sizeof FieldSlot::text) return;
+  table.marks[at] = mark;
   slot.bits = bits;
   slot.time = table.time;
   slot.fixed = fixed;
@@ -720,7 +727,10 @@ FieldMemo::FieldMemo() {
   FieldTable& table = Fields();
   inCharge_ = table.time == 0;
   if (!inCharge_) return;
-  if (!table.slots) table.slots = std::make_unique<FieldSlot[]>(kFieldSlots);
+  if (!table.slots) {
+    table.slots = std::make_unique<FieldSlot[]>(kFieldSlots);
+    table.marks = std::make_unique<std::uint32_t[]>(kFieldSlots);
+  }
   // A new time: every slot of the last one counts as empty. After four
   // thousand million memos the table is emptied once.
   if (++table.lastTime == 0) {
