@@ -4,6 +4,7 @@
 #include "base/SeqFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <system_error>
 #include <cmath>
@@ -38,14 +39,26 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
     *o++ = exp < 0 ? '-' : '+';
     o = std::to_chars(o, out + sizeof out, exp < 0 ? -exp : exp).ptr;
   } else if (exp < 0) {
+    // "0.", the zeros after the point, the digits.
     *o++ = '0';
     *o++ = '.';
-    for (int i = -1; i > exp; --i) *o++ = '0';
-    for (int i = 0; i < count; ++i) *o++ = digits[i];
+    const std::size_t zeros = exp < -1 && exp > -16 ? static_cast<std::size_t>(-1 - exp) : 0;
+    o = Digits::PutRun(o, '0', zeros);
+    o = Digits::PutBytes(o, digits, static_cast<std::size_t>(std::max(count, 1)));
   } else {
-    for (int i = 0; i <= exp || i < count; ++i) {
-      if (i == exp + 1) *o++ = '.';
-      *o++ = i < count ? digits[i] : '0';
+    // The exp + 1 integer digits (zeros where the digits end), then the
+    // point and the rest of the digits, if any.
+    const auto whole = static_cast<std::size_t>(exp) + 1;  // 15 at most
+    const auto all = static_cast<std::size_t>(std::max(count, 1));
+    if (all >= whole) {
+      o = Digits::PutBytes(o, digits, whole);
+    } else {
+      o = Digits::PutBytes(o, digits, all);
+      o = Digits::PutRun(o, '0', std::min<std::size_t>(whole - all, 15));
+    }
+    if (all > whole) {
+      *o++ = '.';
+      o = Digits::PutBytes(o, digits + whole, all - whole);
     }
   }
   text.append(out, static_cast<std::size_t>(o - out));
@@ -81,13 +94,16 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   if (!(m >= 1e-4 && m < 1e15)) return false;
   // The decimal exponent, found on doubles (the product checks it): the
   // largest e up to 14 with m at least 10^e, or -4.
-  int e = 0;
-  if (m >= 1) {
-    while (e < 14 && m >= kTens[e + 1]) ++e;
-  } else {
-    e = -1;
-    while (e > -4 && m < 1 / kTens[-e]) --e;
-  }
+  // The power of ten below m from its binary exponent (1233 / 4096 is
+  // log10 2 closely enough here), then one comparison each way; a wrong
+  // guess would only fail the product's check below.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7ff) - 1023;  // 2^binary <= m
+  int e = (binary * 1233) >> 12;
+  const auto power = [](int j) { return j >= 0 ? kTens[j] : 1 / kTens[-j]; };
+  if (m < power(e)) --e;
+  if (e < 14 && m >= power(e + 1)) ++e;
+  if (e > 14) e = 14;
+  if (e < -4) e = -4;
   const double scaled = m * kTens[14 - e];
   if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
   const auto below = static_cast<std::int64_t>(scaled);
