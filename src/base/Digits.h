@@ -77,6 +77,24 @@ inline std::size_t DigitCount(std::uint64_t u) {
   return w + n;
 }
 
+// True when the n bytes at a and at b are the same, n up to 24, compared
+// by overlapping loads of a fixed width as PutBytes copies.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+  const auto same = [a, b](std::size_t at, auto word) {
+    decltype(word) x, y;
+    std::memcpy(&x, a + at, sizeof x);
+    std::memcpy(&y, b + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) {
+    if (n > 24) return std::memcmp(a, b, n) == 0;
+    return same(0, std::uint64_t{}) && same(n - 8, std::uint64_t{}) && (n <= 16 || same(8, std::uint64_t{}));
+  }
+  if (n >= 4) return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+  if (n >= 2) return same(0, std::uint16_t{}) && same(n - 2, std::uint16_t{});
+  return n == 0 || *a == *b;
+}
+
 // Sets n bytes at w to c and returns the end, as PutBytes copies.
 [[gnu::always_inline]] inline char* PutRun(char* w, char c, std::size_t n) {
   if (n > 16) {

@@ -318,7 +318,7 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
   thread_local std::array<Slot, 256> slots;
   const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
   Slot& slot = slots[((where >> 3) ^ (where >> 9) ^ mask.size() ^ (fixed ? 32u : 0u)) & 255u];
-  if (slot.size != mask.size() || slot.fixed != fixed || std::memcmp(slot.text, mask.data(), mask.size()) != 0) {
+  if (slot.size != mask.size() || slot.fixed != fixed || !Digits::SameBytes(slot.text, mask.data(), mask.size())) {
     slot.layout = ReadMask(mask, fixed);
     slot.size = mask.size();
     slot.fixed = fixed;
@@ -544,7 +544,7 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   const auto mark = static_cast<std::uint32_t>(hash) ^ (table.time * 0x9E3779B9u) ^ (fixed ? 1u : 0u);
   FieldSlot& slot = table.slots[at];
   if (table.marks[at] == mark && slot.time == table.time && slot.bits == bits && slot.fixed == fixed &&
-      slot.maskSize == mask.size() && std::memcmp(slot.mask, mask.data(), mask.size()) == 0) {
+      slot.maskSize == mask.size() && Digits::SameBytes(slot.mask, mask.data(), mask.size())) {
     out.append(slot.text, slot.textSize);
     return;
   }
