@@ -50,6 +50,25 @@ TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
   }
 }
 
+// The short copies, fills and comparisons of every length up to 40: the
+// bytes asked for and no others, and a difference at any place seen.
+TEST(DigitsShortBytes, EveryLengthEveryPlace) {
+  const std::string source = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
+  for (std::size_t n = 0; n <= 40; ++n) {
+    std::string copy(48, '.'), fill(48, '.');
+    EXPECT_EQ(Digits::PutBytes(copy.data() + 2, source.data(), n), copy.data() + 2 + n);
+    EXPECT_EQ(copy, ".." + source.substr(0, n) + std::string(46 - n, '.')) << n;
+    EXPECT_EQ(Digits::PutRun(fill.data() + 2, '0', n), fill.data() + 2 + n);
+    EXPECT_EQ(fill, ".." + std::string(n, '0') + std::string(46 - n, '.')) << n;
+    std::string other = source;
+    EXPECT_TRUE(Digits::SameBytes(source.data(), other.data(), n)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      other = source;
+      other[at] = '#';
+      EXPECT_FALSE(Digits::SameBytes(source.data(), other.data(), n)) << n << " " << at;
+    }
+  }
+}
 
 struct MaskCase {
   double value;
