@@ -14,8 +14,12 @@ void RotatePoint(CPoint& result, const CPoint& point, const CPoint& centre, doub
   const double a = PI * angle / 180;
   const double dx = point.x - centre.x;
   const double dyUp = -(point.y - centre.y);
-  const double rx = dx * std::cos(a) - dyUp * std::sin(a);
-  const double ryUp = dx * std::sin(a) + dyUp * std::cos(a);
+  // No turn (most texts of a figure): the cosine and sine of +0 are 1 and
+  // 0 exactly, and the same sums are formed with them.
+  const bool none = a == 0 && !std::signbit(a);
+  const double cosA = none ? 1.0 : std::cos(a), sinA = none ? 0.0 : std::sin(a);
+  const double rx = dx * cosA - dyUp * sinA;
+  const double ryUp = dx * sinA + dyUp * cosA;
   // result may be centre: x is written first, and centre.y is read after
   // it, which that write does not change.
   result.x = rx + centre.x;

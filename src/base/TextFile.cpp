@@ -369,7 +369,12 @@ std::string FromCp932(std::string_view bytes) {
 
 int Cp932Length(std::string_view utf8) {
   if (IsAscii(utf8)) return static_cast<int>(utf8.size());
-  return static_cast<int>(ToCp932(utf8).size());
+  // Converted into a text kept for the purpose, so that counting takes no
+  // new memory each time.
+  thread_local std::string converted;
+  converted.clear();
+  AppendUtf8AsCp932(converted, utf8);
+  return static_cast<int>(converted.size());
 }
 
 namespace {
