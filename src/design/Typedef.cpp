@@ -106,12 +106,16 @@ std::unique_ptr<CBlockInfo>& Instance() {
 }
 }  // namespace
 
-CBlockInfo& BlockInfo() {
+CBlockInfo& detail::MakeBlockInfo() {
   auto& p = Instance();
   if (!p) p = std::make_unique<CBlockInfo>();
+  detail::currentBlockInfo = p.get();
   return *p;
 }
 
-void DiscardBlockInfo() { Instance().reset(); }
+void DiscardBlockInfo() {
+  detail::currentBlockInfo = nullptr;
+  Instance().reset();
+}
 
 }  // namespace Typedef

@@ -75,8 +75,17 @@ void ResetOffsetX();
 // when b is 0 (no height for the slope), both are 0. Not rounded.
 void ComputeOffsetX();
 
+namespace detail {
+// The case while there is one (kept beside its owner for BlockInfo's
+// quick way to it).
+inline constinit CBlockInfo* currentBlockInfo = nullptr;
+CBlockInfo& MakeBlockInfo();
+}  // namespace detail
 // The one design case, created (and reset) on first use.
-CBlockInfo& BlockInfo();
+inline CBlockInfo& BlockInfo() {
+  if (CBlockInfo* current = detail::currentBlockInfo) return *current;
+  return detail::MakeBlockInfo();
+}
 // Drops the design case so that the next use creates a fresh one, as in a
 // newly started program. Only the program reset of the tests calls it.
 void DiscardBlockInfo();
