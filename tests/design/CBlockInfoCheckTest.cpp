@@ -502,7 +502,9 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
         EXPECT_TRUE(b.有効());
         for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[c.from[i]]) << "position " << i;
         for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[c.cfFrom[k]]) << "section " << k;
-        if (c.cfFrom[1] == 2) EXPECT_EQ(b.検討扶壁(0), c.cf[1]);
+        if (c.cfFrom[1] == 2) {
+          EXPECT_EQ(b.検討扶壁(0), c.cf[1]);
+        }
         EXPECT_FALSE(b.ModifyFlag());
         const bool moved = c.from[1] != 1 || c.cfFrom[1] != 1;
         EXPECT_EQ(Gen_CalA::ResultsValid, moved ? 0 : -1);

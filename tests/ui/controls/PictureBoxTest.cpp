@@ -30,7 +30,9 @@ TEST_F(PictureBoxTest, ShowsABitmapFileOrNothing) {
       box.LoadPicture(QString::fromStdString(bmp.string()));
       EXPECT_EQ(box.LoadPicture(QString::fromStdString(c.path.string())), c.shown) << c.path;
       EXPECT_EQ(box.HasPicture(), c.shown) << c.path;
-      if (c.shown) EXPECT_EQ(box.Picture().size(), QSize(12, 7));
+      if (c.shown) {
+        EXPECT_EQ(box.Picture().size(), QSize(12, 7));
+      }
     }
   }
   PictureBox box;

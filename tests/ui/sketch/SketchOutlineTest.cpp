@@ -69,7 +69,6 @@ std::vector<Segment> Join(std::vector<Segment> a, const std::vector<Segment>& b)
   return a;
 }
 
-}  // namespace
 
 TEST_F(SketchOutline, VerticalWallsWithTheirFootings) {
   struct Case {
@@ -160,3 +159,5 @@ TEST_F(SketchOutline, TheReturnedWidthIsTheBlockAtTheCommonScale) {
     EXPECT_NEAR(Draw(pic, CRect(0, c.fill, c.depth, 0)), c.width, 1e-9);
   }
 }
+
+}  // namespace

@@ -65,7 +65,6 @@ class SketchPanels : public SketchFixture {
   }
 };
 
-}  // namespace
 
 TEST_F(SketchPanels, TideLevelsEndAtTheToeUnderlinedOnTheirLevels) {
   // The tide graph of the sketch: scale min(500 / 5, 500 / 6) = 83.33 at the
@@ -284,3 +283,5 @@ TEST_F(SketchPanels, UpliftFromItsStartToTheHeel) {
   EXPECT_EQ(FillColours(pic), std::vector<std::int32_t>{kWaterFill});
   ExpectTexts(pic, {{" 20.000", 556, 934, 90}, {"  1.00", 504, 826, 0}});
 }
+
+}  // namespace
