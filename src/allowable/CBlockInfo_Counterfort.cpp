@@ -23,7 +23,6 @@ double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 }  // namespace
 
 double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
-  if (no < 0 || no > 2) Platform::Stop("番号が異常です");
   const std::array<double, 31> all = 扶壁検討値(no);
   if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
   return all[static_cast<std::size_t>(item)];

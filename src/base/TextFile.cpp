@@ -534,7 +534,7 @@ Writer::Writer(std::filesystem::path file, const NewFileLook& look)
   if (fd >= 0) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == look.owner &&
-        st.st_gid == look.group && (st.st_mode & 07777) == look.bits) {
+        st.st_gid == look.group && (st.st_mode & 07777) == look.bits && NoAccessList(fd)) {
       fd_ = fd;
       overOld_ = true;
       oldSize_ = st.st_size;

@@ -117,10 +117,10 @@ enum class WriteMode {
   // Given what a new file of the folder looks like (NewFileLook), a file
   // under the name that already looks just so is written over instead: a
   // regular file, no link of any kind, with no other name, the writer's
-  // own, with the group and permission bits a new file gets. Its old text
-  // goes; the file ends as a new one would, save an access list its owner
-  // may have given it by hand, which stays (in a folder whose files take
-  // one of their own by default nothing is written over).
+  // own, with the group and permission bits a new file gets and no access
+  // list of its own. Its old text goes; the file ends as a new one would.
+  // The caller names only a file that is closed and was a regular file
+  // when it looked (opening a pipe or a device has effects of its own).
   NewFileOverOld,
 };
 

@@ -101,6 +101,10 @@ struct PendingCleanup {
   // What a new file of the folder looks like: the dummy file's, made by
   // the clearing just before its reading.
   std::optional<TextFile::NewFileLook> look;
+  // The names of the regular files the reading found (the previous
+  // report's): each may be written over where it stands the first time
+  // this run writes it, and is then taken off.
+  std::vector<std::string> previous;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -204,7 +208,18 @@ OpenFile OpenOutput(std::string_view fileName) {
   // there and those made since tell a name that has a file already.
   const bool taken = inRun && pending->names &&
                      std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
-  auto writer = NewFileIn(folder, name, taken, taken ? pending->look : std::nullopt);
+  // A file of the previous report, written the first time in this run,
+  // may be written over where it stands.
+  bool overPrevious = false;
+  if (taken && pending->look) {
+    auto& previous = pending->previous;
+    if (const auto it = std::find(previous.begin(), previous.end(), name); it != previous.end()) {
+      overPrevious = true;
+      *it = std::move(previous.back());
+      previous.pop_back();
+    }
+  }
+  auto writer = NewFileIn(folder, name, taken, overPrevious ? pending->look : std::nullopt);
   if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
@@ -216,7 +231,7 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt, {}};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
@@ -296,7 +311,7 @@ void ClearPrintFiles() {
     if (keepNames) look = dummy.LookOfNew();
     dummy.Close();
   }
-  std::vector<std::string> names;
+  std::vector<std::string> names, previous;
   std::vector<std::filesystem::path> descriptions;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(Typedef::PrintFolder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -305,14 +320,18 @@ void ClearPrintFiles() {
     if (it->is_regular_file(typeError) && name.size() >= 4 &&
         TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt"))
       descriptions.push_back(it->path());
-    else if (keepNames)
+    else if (keepNames) {
+      // A regular file itself, not a link to one (the entry's own type).
+      if (it->symlink_status(typeError).type() == std::filesystem::file_type::regular) previous.push_back(name);
       names.push_back(std::move(name));
+    }
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
   for (const auto& file : descriptions) std::filesystem::remove(file);
   if (keepNames) {
     pending->names = std::move(names);
     pending->look = look;
+    pending->previous = std::move(previous);
   }
 }
 

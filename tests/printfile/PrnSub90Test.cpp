@@ -243,19 +243,21 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
 // second name of the old file keeps the old text, a link's target stays,
 // a read-only file goes. A file that appears after the clearing, and a
 // name that went, are met as they are. Only a file that looks as the new
-// one would (the previous report's own) is written over where it stands;
-// one whose bits were changed is replaced and has a new file's bits again.
+// one would (the previous report's own) is written over where it stands,
+// and only the first time the run writes it (a second writer of the name,
+// here while the first is still open, makes a new file as before); one
+// whose bits were changed is replaced and has a new file's bits again.
 TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   const fs::path folder = Typedef::PrintFolder;
   const auto inode = [&folder](const char* name) {
     struct stat st {};
     return ::stat((folder / name).c_str(), &st) == 0 ? st.st_ino : 0;
   };
-  for (const char* name : {"VT_602a.PZK", "VT_702a.PZK"}) {
+  for (const char* name : {"VT_602a.PZK", "VT_702a.PZK", "VT_802a.PZK"}) {
     const PrnSub90::OpenFile previous = PrnSub90::OpenFigureFile(name, "the previous report's longer caption", 1, 2);
   }
   fs::permissions(folder / "VT_702a.PZK", fs::perms(0600));
-  const auto ownInode = inode("VT_602a.PZK"), changedInode = inode("VT_702a.PZK");
+  const auto ownInode = inode("VT_602a.PZK"), changedInode = inode("VT_702a.PZK"), twiceInode = inode("VT_802a.PZK");
   { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
   fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
   { std::ofstream(tempDir / "outside.txt") << "outside"; }
@@ -271,9 +273,12 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     for (const char* name :
          {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"})
       PrnSub90::OpenFigureFile(name, "c", 1, 2).Close();
+    PrnSub90::OpenFile first = PrnSub90::OpenFigureFile("VT_802a.PZK", "the first writer's longer caption", 1, 2);
+    PrnSub90::OpenFigureFile("VT_802a.PZK", "c", 1, 2).Close();
+    first.Close();
   }
   const std::set<std::string> names{"VT_108.PZK",  "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK",
-                                    "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"};
+                                    "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK", "VT_802a.PZK"};
   EXPECT_EQ(FolderNames(folder), names);
   for (const std::string& name : names) {
     EXPECT_FALSE(fs::is_symlink(folder / name)) << name;
@@ -282,6 +287,7 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   }
   EXPECT_EQ(inode("VT_602a.PZK"), ownInode);
   EXPECT_NE(inode("VT_702a.PZK"), changedInode);
+  EXPECT_NE(inode("VT_802a.PZK"), twiceInode);
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
   EXPECT_EQ(TextFile::ReadAll(tempDir / "outside.txt"), "outside");
   fs::remove(tempDir / "kept");
