@@ -43,10 +43,6 @@ namespace {
 
 CBlockInfo& B() { return Typedef::BlockInfo(); }
 
-// Members by tab: both front-wall tabs, both base-slab tabs, then one tab
-// each.
-constexpr Member kMemberOfTab[7] = {Member::FrontWall, Member::FrontWall,   Member::BaseSlab, Member::BaseSlab,
-                                    Member::Footing,   Member::Counterfort, Member::PullOut};
 const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
 
 // The member whose step threw, by the step's name (GenMaeForces ...).
