@@ -321,8 +321,9 @@ void ClearPrintFiles() {
         TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt"))
       descriptions.push_back(it->path());
     else if (keepNames) {
-      // A regular file itself, not a link to one (the entry's own type).
-      if (it->symlink_status(typeError).type() == std::filesystem::file_type::regular) previous.push_back(name);
+      // A regular file itself, not a link to one (the type the reading
+      // gave the entry, asked without looking at the file again).
+      if (!it->is_symlink(typeError) && it->is_regular_file(typeError)) previous.push_back(name);
       names.push_back(std::move(name));
     }
   }
