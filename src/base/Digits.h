@@ -1,6 +1,7 @@
 // Decimal digits of whole numbers written into a buffer with leading zeros
-// up to a least count: the number formatters, the figure fields and the
-// data file's numbers share them.
+// up to a least count, and the powers of ten as doubles: the number
+// formatters, the figure fields, the data file's numbers and the rounding
+// share them.
 #pragma once
 
 #include <bit>
@@ -42,6 +43,26 @@ inline std::size_t DigitCount(std::uint64_t u) {
                                                 10000000000000000000ull};
   const auto t = static_cast<std::size_t>((std::bit_width(u) * 1233) >> 12);
   return t + 1 - (u < kPowers[t] ? 1 : 0);
+}
+
+// The powers of ten from 10^0 to 10^22, each exactly a double.
+inline constexpr double kExactTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// 10^j for j from -22 to 22: exact up from 10^0, below it the quotient
+// 1 / 10^-j.
+inline double TenTo(int j) { return j >= 0 ? kExactTens[j] : 1 / kExactTens[-j]; }
+
+// The whole e with TenTo(e) <= x < TenTo(e + 1), for x from 10^-21 up to
+// below 10^22: a first guess from x's binary exponent (1233 / 4096 is
+// log10 2 closely enough over that range), which is right or one off,
+// then one comparison each way.
+inline int DecimalExponent(double x) {
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;  // 2^binary <= x
+  int e = (binary * 1233) >> 12;
+  if (x < TenTo(e)) --e;
+  if (x >= TenTo(e + 1)) ++e;
+  return e;
 }
 
 // Copies n bytes from s to w and returns the end. The pieces of a field are

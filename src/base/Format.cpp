@@ -4,10 +4,10 @@
 // share.
 #include "base/Format.h"
 
-#include <array>
 #include <algorithm>
-#include <memory>
+#include <array>
 #include <bit>
+#include <memory>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -87,9 +87,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   // product is then 10^14 or more, and 1e-14 of it is 1 or more, farther
   // than any product lies from a half.)
   if (decimals <= 15) {
-    static constexpr double kPowers[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double scaled = m * kPowers[decimals];
+    const double scaled = m * Digits::kExactTens[decimals];
     if (scaled < 1e15) {
       const auto below = static_cast<std::int64_t>(scaled);
       const double half = scaled - static_cast<double>(below) - 0.5;

@@ -1,9 +1,9 @@
 #include "base/Marume.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
+
+#include "base/Digits.h"
 
 
 namespace {
@@ -20,10 +20,6 @@ double TenthsRule(double n, double t) {
   return n;
 }
 
-// The powers of ten from 10^0 to 10^22, each exactly a double.
-constexpr double kExactPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // floor(Log10OrZero(x)) for x > 0. Where x lies clearly between two powers
 // of ten (farther than a part in 10^9 from each), the logarithm is far
 // from a whole number (by 4e-10 at least, against its rounding error of
@@ -33,15 +29,8 @@ constexpr double kExactPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1
 double FloorLog10(double x) {
   constexpr double kLowest = 1e-7, kBeyond = 1e16;
   if (x >= kLowest && x < kBeyond) {
-    // The power of ten below x from the binary exponent: floor(e log10 2)
-    // (1233 / 4096 is log10 2 to within 1e-5, exact enough for |e| < 60),
-    // then one step up where x has reached the next power.
-    const int e = static_cast<int>((std::bit_cast<std::uint64_t>(x) >> 52) & 0x7ff) - 1023;  // 2^e <= x
-    int k = (e * 1233) >> 12;
-    auto power = [](int j) { return j >= 0 ? kExactPowers[j] : 1 / kExactPowers[-j]; };
-    if (x < power(k)) --k;
-    if (x >= power(k + 1)) ++k;
-    const double low = power(k);
+    const int k = Digits::DecimalExponent(x);
+    const double low = Digits::TenTo(k);
     const double high = low * 10;
     if (x > low * (1 + 1e-9) && x < high * (1 - 1e-9)) return k;
   }
@@ -53,7 +42,7 @@ double FloorLog10(double x) {
 // double, and so is the power the general power function gives for it.
 double NudgeOf(double x) {
   const double e = 15 - FloorLog10(x);
-  if (e >= 0 && e <= 22) return 1 / kExactPowers[static_cast<int>(e)];
+  if (e >= 0 && e <= 22) return 1 / Digits::kExactTens[static_cast<int>(e)];
   return 1 / std::pow(10.0, e);
 }
 

@@ -4,7 +4,6 @@
 #include "base/SeqFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <system_error>
 #include <cmath>
@@ -89,22 +88,11 @@ int SplitScientific(const char* buf, const char* end, bool& negative, char (&dig
 // the same one. A product on a half may come from either side or be a tie:
 // false then, and the caller converts.
 bool FifteenDigits(double m, char (&digits)[24], int& exp) {
-  static constexpr double kTens[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
   if (!(m >= 1e-4 && m < 1e15)) return false;
   // The decimal exponent, found on doubles (the product checks it): the
   // largest e up to 14 with m at least 10^e, or -4.
-  // The power of ten below m from its binary exponent (1233 / 4096 is
-  // log10 2 closely enough here), then one comparison each way; a wrong
-  // guess would only fail the product's check below.
-  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7ff) - 1023;  // 2^binary <= m
-  int e = (binary * 1233) >> 12;
-  const auto power = [](int j) { return j >= 0 ? kTens[j] : 1 / kTens[-j]; };
-  if (m < power(e)) --e;
-  if (e < 14 && m >= power(e + 1)) ++e;
-  if (e > 14) e = 14;
-  if (e < -4) e = -4;
-  const double scaled = m * kTens[14 - e];
+  const int e = std::clamp(Digits::DecimalExponent(m), -4, 14);
+  const double scaled = m * Digits::kExactTens[14 - e];
   if (!(scaled >= 1e14 + 1 && scaled < 1e15 - 1)) return false;
   const auto below = static_cast<std::int64_t>(scaled);
   const double fraction = scaled - static_cast<double>(below);
