@@ -137,38 +137,25 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
   PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
   Record line('L');
   // A line that starts where the last one ended (the next line of a
-  // polyline or curve) takes that point's fields as they were written:
-  // the same numbers, so the same characters.
-  if (lastEnd_.size != 0 && std::bit_cast<std::uint64_t>(StartPoint.x) == std::bit_cast<std::uint64_t>(lastEnd_.x) &&
-      std::bit_cast<std::uint64_t>(StartPoint.y) == std::bit_cast<std::uint64_t>(lastEnd_.y))
-    line.Literal(std::string_view(lastEnd_.text, lastEnd_.size));
+  // polyline or curve) takes that point's fields as they were written.
+  if (lastEnd_.size != 0 && std::bit_cast<std::uint64_t>(StartPoint.x) == std::bit_cast<std::uint64_t>(lastEndX_) &&
+      std::bit_cast<std::uint64_t>(StartPoint.y) == std::bit_cast<std::uint64_t>(lastEndY_))
+    line.Literal(lastEnd_.Text());
   else
     line.Field(StartPoint.x, 4).Field(StartPoint.y, 4);
   const std::size_t endFrom = line.Size();
   line.Field(EndPoint.x, 4).Field(EndPoint.y, 4);
-  const std::string_view end = line.Since(endFrom);
-  if (!end.empty() && end.size() <= sizeof lastEnd_.text) {
-    lastEnd_.x = EndPoint.x;
-    lastEnd_.y = EndPoint.y;
-    lastEnd_.size = static_cast<std::uint8_t>(end.size());
-    end.copy(lastEnd_.text, end.size());
-  } else {
-    lastEnd_.size = 0;
-  }
-  if (lastStyle_.size != 0 && lastStyle_.type == vLineType && lastStyle_.width == vLineWidth) {
-    line.Literal(std::string_view(lastStyle_.text, lastStyle_.size));
+  lastEnd_.Keep(line.Since(endFrom));
+  lastEndX_ = EndPoint.x;
+  lastEndY_ = EndPoint.y;
+  if (lastStyle_.size != 0 && lastType_ == vLineType && lastWidth_ == vLineWidth) {
+    line.Literal(lastStyle_.Text());
   } else {
     const std::size_t styleFrom = line.Size();
     line.Field(vLineType, 1).Field(vLineWidth, 2);
-    const std::string_view style = line.Since(styleFrom);
-    if (!style.empty() && style.size() <= sizeof lastStyle_.text) {
-      lastStyle_.type = vLineType;
-      lastStyle_.width = vLineWidth;
-      lastStyle_.size = static_cast<std::uint8_t>(style.size());
-      style.copy(lastStyle_.text, style.size());
-    } else {
-      lastStyle_.size = 0;
-    }
+    lastStyle_.Keep(line.Since(styleFrom));
+    lastType_ = vLineType;
+    lastWidth_ = vLineWidth;
   }
   line.WriteTo(fileNo_);
 }

@@ -107,22 +107,27 @@ class CPrnGraph : public GraphFrame {
 
   std::int16_t fileNo_ = -1;
   std::int16_t fontSize_ = 70;
-  // The end point of the last line written and its two fields as the
-  // record wrote them (" x y"): the next line of a polyline starts there
-  // and takes the text as it stands.
-  struct LastEnd {
-    double x = 0, y = 0;
+  // Fields of the last line as its record wrote them, kept with the
+  // numbers they were written from: the text of the same numbers is the
+  // same, so the next line takes it as it stands.
+  struct KeptFields {
     std::uint8_t size = 0;  // 0: none kept
     char text[2 * 17];
+    std::string_view Text() const { return {text, size}; }
+    // Keeps fields (nothing when there are none: a record that went the
+    // long way).
+    void Keep(std::string_view fields) {
+      size = fields.empty() || fields.size() > sizeof text ? 0 : static_cast<std::uint8_t>(fields.size());
+      fields.copy(text, size);
+    }
   };
-  LastEnd lastEnd_;
-  // The type and width fields of the last line (" t ww"): most lines of a
-  // figure share them.
-  struct LastStyle {
-    std::int32_t type = 0;
-    std::int16_t width = 0;
-    std::uint8_t size = 0;  // 0: none kept
-    char text[2 * 17];
-  };
-  LastStyle lastStyle_;
+  // The end point of the last line and its two fields (" x y"): the next
+  // line of a polyline starts there.
+  double lastEndX_ = 0, lastEndY_ = 0;
+  KeptFields lastEnd_;
+  // The type and width of the last line and their fields (" t ww"): most
+  // lines of a figure share them.
+  std::int32_t lastType_ = 0;
+  std::int16_t lastWidth_ = 0;
+  KeptFields lastStyle_;
 };
