@@ -120,32 +120,6 @@ size_t AppendAsciiRun(std::string& out, std::string_view in, size_t i) {
   return end;
 }
 
-// Appends in converted by converter() (UTF-8 to code page 932 or back), a
-// character it cannot convert as "?". Both encodings write the characters
-// below 0x80 as the same bytes, so those are copied as they stand and only
-// the runs of other characters go through the converter. A character of
-// either encoding that is not below 0x80 starts with a byte of 0x80 or
-// above and is length(s) bytes long (a trail byte of code page 932 may lie
-// below 0x80, so the run steps over whole characters).
-void AppendBeyondAscii(std::string& out, std::string_view in, Converter& (*converter)(),
-                       size_t (*length)(std::string_view)) {
-  size_t i = 0;
-  while (i < in.size()) {
-    i = AppendAsciiRun(out, in, i);
-    const size_t start = i;
-    while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) i += std::min(length(in.substr(i)), in.size() - i);
-    if (i > start) converter().Run(in.substr(start, i - start), length, out);
-  }
-}
-
-std::string ConvertBeyondAscii(std::string_view in, Converter& (*converter)(),
-                               size_t (*length)(std::string_view)) {
-  std::string out;
-  out.reserve(in.size() + in.size() / 2);
-  AppendBeyondAscii(out, in, converter, length);
-  return out;
-}
-
 // One converter for each direction and thread (an iconv descriptor keeps
 // state and is not shared), made when first needed.
 Converter& ToCp932Converter() {
@@ -304,17 +278,14 @@ bool WriteAll(int fd, std::string_view data) {
 // oldSize bytes) is then cut where the new text ends, also where a write
 // failed, so that nothing of its old text stays behind what was written.
 bool WriteOut(int fd, std::string_view data, bool overOld, off_t oldSize) {
-  const std::size_t size = data.size();
   const bool ok = WriteAll(fd, data);
   if (!overOld) return ok;
+  // The reason of a failed write stays the one given.
   const int failure = errno;
-  const off_t written = ok ? static_cast<off_t>(size) : ::lseek(fd, 0, SEEK_CUR);
-  if (written < 0 || (written < oldSize && ::ftruncate(fd, written) != 0)) {
-    if (!ok) errno = failure;
-    return false;
-  }
+  const off_t written = ok ? static_cast<off_t>(data.size()) : ::lseek(fd, 0, SEEK_CUR);
+  const bool cut = written >= 0 && (written >= oldSize || ::ftruncate(fd, written) == 0);
   if (!ok) errno = failure;
-  return ok;
+  return ok && cut;
 }
 
 // True when the file has no access list beyond its permission bits.
@@ -363,8 +334,23 @@ std::string ToCp932(std::string_view utf8) {
   return out;
 }
 
+// The characters below 0x80 are copied as they stand and only the runs of
+// other characters go through the converter, a character it cannot
+// convert as "?". A character that is not below 0x80 starts with a byte of
+// 0x80 or above and is Cp932SequenceLength bytes long (its trail byte may
+// lie below 0x80, so a run steps over whole characters).
 std::string FromCp932(std::string_view bytes) {
-  return ConvertBeyondAscii(bytes, FromCp932Converter, Cp932SequenceLength);
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  size_t i = 0;
+  while (i < bytes.size()) {
+    i = AppendAsciiRun(out, bytes, i);
+    const size_t start = i;
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) >= 0x80)
+      i += std::min(Cp932SequenceLength(bytes.substr(i)), bytes.size() - i);
+    if (i > start) FromCp932Converter().Run(bytes.substr(start, i - start), Cp932SequenceLength, out);
+  }
+  return out;
 }
 
 int Cp932Length(std::string_view utf8) {
