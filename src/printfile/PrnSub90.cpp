@@ -179,11 +179,13 @@ namespace {
 // taken: the name was seen in the folder (the report run's reading of it),
 // so the new file goes straight to the way that replaces what has the name
 // (TextFile::WriteMode::NewFileOverOld); the file ends the same either way.
+// look: given for a file of the previous report, which may be written over
+// where it stands.
 std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name,
                                             bool taken, const std::optional<TextFile::NewFileLook>& look) {
   const TextFile::WriteMode mode = taken ? TextFile::WriteMode::NewFileOverOld : TextFile::WriteMode::NewFile;
   try {
-    if (taken && look) return std::make_unique<TextFile::Writer>(folder / name, *look);
+    if (look) return std::make_unique<TextFile::Writer>(folder / name, *look);
     return std::make_unique<TextFile::Writer>(folder / name, mode);
   } catch (const TextFile::Error& e) {
     if (e.code != std::errc::no_such_file_or_directory) throw;
@@ -297,14 +299,14 @@ std::string FigureField(double value, std::string_view mask) {
 
 void ClearPrintFiles() {
   std::filesystem::create_directories(Typedef::PrintFolder);
-  // The dummy file proves the folder takes a new file. It is made as every
-  // print file is made, so that a link of this name is replaced rather than
-  // written through.
   // One reading of the folder: the print description files go, and in a
-  // report run the names of the rest are kept for its letter-case cleanup,
-  // with what the dummy file was given: what the run's files will be given.
+  // report run the names of the rest are kept for its letter-case cleanup.
   auto& pending = Pending();
   const bool keepNames = pending && pending->folder == Typedef::PrintFolder && !pending->names;
+  // The dummy file proves the folder takes a new file. It is made as every
+  // print file is made, so that a link of this name is replaced rather than
+  // written through; in a report run, what it was given is what the run's
+  // files will be given.
   std::optional<TextFile::NewFileLook> look;
   {
     TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile);
