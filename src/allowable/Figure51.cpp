@@ -51,9 +51,11 @@ class FaceFigure {
   void Number(std::span<const CPoint> corners, std::int16_t cc, double pp1, double hh1, double hh2,
               std::int16_t Tp) {
     ++number_;
-    CPoint centre;
-    Math01::CenterPoint(corners, static_cast<std::int16_t>(corners.size()), centre);
-    g_.MaruNumD(number_, centre, g_.FontSize());
+    if (g_.GetFileNo() != CPrnGraph::ComputeOnly) {
+      CPoint centre;
+      Math01::CenterPoint(corners, static_cast<std::int16_t>(corners.size()), centre);
+      g_.MaruNumD(number_, centre, g_.FontSize());
+    }
     list_.faceAdd(cc, pp1, hh1, hh2, Tp);
   }
 
@@ -149,54 +151,59 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
   const std::string fmtLevel = bi.fmt標高();
   const std::string fmtLoad = bi.fmt荷重();
   auto Wall = [&](double level) { return CPoint{0, level - base}; };
-  auto Dimension = [&](double upper, double lower, std::int16_t len1, const std::string& text) {
-    g.MeasureH(Wall(upper), Wall(lower), len1, text, 2, Math01::NoValue, kTextSize);
-  };
+  // A computation that only builds the faces (nothing is drawn) skips the
+  // texts and dimensions: they change no face.
+  const bool draw = FileNo != CPrnGraph::ComputeOnly;
+  if (draw) {
+    auto Dimension = [&](double upper, double lower, std::int16_t len1, const std::string& text) {
+      g.MeasureH(Wall(upper), Wall(lower), len1, text, 2, Math01::NoValue, kTextSize);
+    };
 
-  g.MeasureH(CPoint{0, DataRect.top}, CPoint{0, DataRect.bottom}, -600,
-             FormatFixed(DataRect.top - DataRect.bottom, fmtLength), 2, Math01::NoValue, kTextSize);
+    g.MeasureH(CPoint{0, DataRect.top}, CPoint{0, DataRect.bottom}, -600,
+               FormatFixed(DataRect.top - DataRect.bottom, fmtLength), 2, Math01::NoValue, kTextSize);
 
-  const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
-  for (std::int16_t s = 0; s < sections; ++s) {
-    CPoint P;
-    g.GraphPoint(Wall(sectionLevel[s]), P);
-    g.TextG(marks[s], CPoint{P.x - 700, P.y}, 6, 0, fs, false);
-  }
-
-  for (std::int16_t i = 0; i < layers; ++i) {
-    const double upper = bi.土圧標高(i, key);
-    const double lower = bi.土圧標高(i + 1, key);
-    Dimension(upper, lower, -500, FormatFixed(upper - lower, fmtLength));
-  }
-
-  for (std::int16_t i = 0; i + 1 < levelCount; ++i) {
-    const double T = levels.Data(i);
-    const double B = levels.Data(static_cast<std::int16_t>(i + 1));
-    if (T > residualTop) continue;
-    if (hasTraction && T >= tractionLevel && tractionLevel > B) {
-      Dimension(T, tractionLevel, -400, VarText((T - base) - (tractionLevel - base), "#0.000"));
-      Dimension(tractionLevel, B, -400, VarText((tractionLevel - base) - (B - base), "#0.000"));
-    } else {
-      Dimension(T, B, -400, VarText((T - base) - (B - base), "#0.000"));
+    const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
+    for (std::int16_t s = 0; s < sections; ++s) {
+      CPoint P;
+      g.GraphPoint(Wall(sectionLevel[s]), P);
+      g.TextG(marks[s], CPoint{P.x - 700, P.y}, 6, 0, fs, false);
     }
-  }
 
-  if (hasTraction) {
-    if (tractionLevel > residualTop) {
-      Dimension(tractionLevel, residualTop, -400,
-                VarText((tractionLevel - base) - (residualTop - base), "#0.000"));
+    for (std::int16_t i = 0; i < layers; ++i) {
+      const double upper = bi.土圧標高(i, key);
+      const double lower = bi.土圧標高(i + 1, key);
+      Dimension(upper, lower, -500, FormatFixed(upper - lower, fmtLength));
     }
-    CPoint P;
-    g.GraphPoint(Wall(tractionLevel), P);
-    g.LineYaG(P, CPoint{P.x - 300, P.y}, 1);
-    g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
-  }
 
-  for (std::int16_t i = 0; i < levelCount; ++i) {
-    const double L = levels.Data(i);
-    CPoint P;
-    g.GraphPoint(Wall(L), P);
-    g.TextG(FormatFixed(L, fmtLevel), CPoint{P.x - 380, P.y}, 1, 0, fs, true);
+    for (std::int16_t i = 0; i + 1 < levelCount; ++i) {
+      const double T = levels.Data(i);
+      const double B = levels.Data(static_cast<std::int16_t>(i + 1));
+      if (T > residualTop) continue;
+      if (hasTraction && T >= tractionLevel && tractionLevel > B) {
+        Dimension(T, tractionLevel, -400, VarText((T - base) - (tractionLevel - base), "#0.000"));
+        Dimension(tractionLevel, B, -400, VarText((tractionLevel - base) - (B - base), "#0.000"));
+      } else {
+        Dimension(T, B, -400, VarText((T - base) - (B - base), "#0.000"));
+      }
+    }
+
+    if (hasTraction) {
+      if (tractionLevel > residualTop) {
+        Dimension(tractionLevel, residualTop, -400,
+                  VarText((tractionLevel - base) - (residualTop - base), "#0.000"));
+      }
+      CPoint P;
+      g.GraphPoint(Wall(tractionLevel), P);
+      g.LineYaG(P, CPoint{P.x - 300, P.y}, 1);
+      g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
+    }
+
+    for (std::int16_t i = 0; i < levelCount; ++i) {
+      const double L = levels.Data(i);
+      CPoint P;
+      g.GraphPoint(Wall(L), P);
+      g.TextG(FormatFixed(L, fmtLevel), CPoint{P.x - 380, P.y}, 1, 0, fs, true);
+    }
   }
 
   // ---- the faces, interval by interval from the top, with their diagrams
@@ -236,9 +243,11 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
     {
       const CPoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(" " + Trim(FormatFixed(pT, fmtLoad)), CPoint{0, Tp}, 3, 0, kTextSize, false, 0);
-      if (jump || i + 2 == levelCount)
-        g.TextD(" " + Trim(FormatFixed(pB, fmtLoad)), CPoint{0, Bp}, 1, 0, kTextSize, false, 0);
+      if (draw) {
+        g.TextD(" " + Trim(FormatFixed(pT, fmtLoad)), CPoint{0, Tp}, 3, 0, kTextSize, false, 0);
+        if (jump || i + 2 == levelCount)
+          g.TextD(" " + Trim(FormatFixed(pB, fmtLoad)), CPoint{0, Bp}, 1, 0, kTextSize, false, 0);
+      }
       if (loads) {
         g.LineD(CPoint{pT, Tp}, CPoint{0, Bp}, 3, 1);
         const CPoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
@@ -257,7 +266,7 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
         const double eB = pAt;
         const CPoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
         g.PolylineD(outline, 4, false, 0, 1);
-        g.TextD(FormatFixed(wB, fmtLoad), CPoint{eB, Bp}, 1, 0, kTextSize, false, 0);
+        if (draw) g.TextD(FormatFixed(wB, fmtLoad), CPoint{eB, Bp}, 1, 0, kTextSize, false, 0);
         if (loads) {
           if (wT != wB) {
             if (wT > 0.001) {
@@ -283,7 +292,7 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
       const double bB = Residual(B) + bi.荷重土圧2(B + 0.0001, key);
       const CPoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
       g.PolylineD(outline, 4, true, 0, 1);
-      g.TextD(FormatFixed(qB, fmtLoad), CPoint{bB, Bp}, 1, 0, kTextSize, false, 0);
+      if (draw) g.TextD(FormatFixed(qB, fmtLoad), CPoint{bB, Bp}, 1, 0, kTextSize, false, 0);
       if (loads) {
         if (qT != qB) {
           if (qT > 0.001) {

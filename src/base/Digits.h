@@ -138,13 +138,8 @@ inline int DecimalExponent(double x) {
   return w + n;
 }
 
-// Writes the decimal digits of u at `at`, zeros before them where u has
-// fewer than `least` (0 has no digits of its own: it is written as `least`
-// zeros, nothing when least is 0). Returns the end of what it wrote; there
-// must be room for max(least, 20) characters, which it may use: the zeros
-// (up to 16) are set first, sixteen at once, and the digits from the last
-// one back, two at a time, straight into their places.
-inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
+// The general way of PutDigits below.
+inline char* PutManyDigits(char* at, std::uint64_t u, std::size_t least) {
   const std::size_t count = DigitCount(u);
   char* const end = at + (count > least ? count : least);
   if (count < least) {
@@ -166,6 +161,34 @@ inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
     *--p = static_cast<char>('0' + u);
   }
   return end;
+}
+
+// Writes the decimal digits of u at `at`, zeros before them where u has
+// fewer than `least` (0 has no digits of its own: it is written as `least`
+// zeros, nothing when least is 0). Returns the end of what it wrote; there
+// must be room for max(least, 20) characters, which it may use: the zeros
+// (up to 16) are set first, sixteen at once, and the digits from the last
+// one back, two at a time, straight into their places; a number of up to
+// four digits and places is set as one word.
+[[gnu::always_inline]] inline char* PutDigits(char* at, std::uint64_t u, std::size_t least = 0) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // Most numbers of a report have at most four digits and places: their
+    // four characters with zeros in front are set as one word, its first
+    // character in the lowest byte, and the word shifted down past the
+    // zeros that are not written.
+    if (u < 10000 && least <= 4) {
+      const auto high = static_cast<std::uint32_t>(u) / 100, low = static_cast<std::uint32_t>(u) % 100;
+      std::uint16_t first, second;
+      std::memcpy(&first, kPairs + 2 * high, 2);
+      std::memcpy(&second, kPairs + 2 * low, 2);
+      const std::size_t count = (u >= 1000) + (u >= 100) + (u >= 10) + (u > 0);
+      const std::size_t width = count > least ? count : least;
+      const auto four = static_cast<std::uint32_t>((std::uint64_t{first} | std::uint64_t{second} << 16) >> (8 * (4 - width)));
+      std::memcpy(at, &four, 4);
+      return at + width;
+    }
+  }
+  return PutManyDigits(at, u, least);
 }
 
 }  // namespace Digits

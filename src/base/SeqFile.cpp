@@ -26,8 +26,13 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
   char out[48];
   char* o = out;
   if (negative) *o++ = '-';
-  // Trailing zeros are no significant digits of the form.
-  while (count > 1 && digits[count - 1] == '0') --count;
+  // Trailing zeros are no significant digits of the form: eight, four and
+  // two of them are looked at as one word, then one at a time.
+  const auto zeros = [&](int run) { return count > run && Digits::SameBytes(digits + count - run, "00000000", run); };
+  while (zeros(8)) count -= 8;
+  if (zeros(4)) count -= 4;
+  if (zeros(2)) count -= 2;
+  if (zeros(1)) count -= 1;
   if (exp < -4 || exp >= 15) {
     *o++ = digits[0];
     if (count > 1) {

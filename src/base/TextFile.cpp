@@ -24,6 +24,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Digits.h"
+
 namespace TextFile {
 namespace {
 
@@ -161,15 +163,41 @@ char32_t BmpCodePoint(std::string_view s, size_t n) {
   return 0;
 }
 
+// One character or sequence the table does not give: a sequence that is no
+// character of the plane goes to the converter alone, which writes "?" for
+// it as it would in a run; a character met for the first time is converted
+// and its bytes kept in the table.
+void AppendByConverter(std::string& out, std::string_view sequence, char32_t c) {
+  if (c == 0) {
+    ToCp932Converter().Run(sequence, Utf8SequenceLength, out);
+    return;
+  }
+  std::uint16_t& bytes = Cp932Of()[c];
+  std::string one;
+  ToCp932Converter().Run(sequence, Utf8SequenceLength, one);
+  if (one.size() == 1)
+    bytes = static_cast<unsigned char>(one[0]);
+  else if (one.size() == 2)
+    bytes = static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]));
+  out.append(one);  // more than two bytes never for this code page; not kept
+}
+
 // UTF-8 to code page 932, appended to out: the characters below 0x80 as
 // they stand, every other one by the table, which the converter fills the
-// first time a character is met. A sequence that is no character of the
-// plane (cut, overlong, a surrogate, or beyond it) goes to the converter
-// alone, which writes "?" for it as it would in a run.
+// first time a character is met (AppendByConverter). The bytes are set
+// straight into room made at the end of out as long as the table gives
+// them: a character there never takes more bytes in code page 932 than in
+// UTF-8 (one byte for one, one or two for two or three).
 void AppendUtf8AsCp932(std::string& out, std::string_view in) {
+  const Cp932Table& table = Cp932Of();
+  std::size_t used = out.size();
+  out.resize(used + in.size());
+  char* w = out.data() + used;
   size_t i = 0;
   while (i < in.size()) {
-    i = AppendAsciiRun(out, in, i);
+    const size_t end = AsciiRunEnd(in, i);
+    w = Digits::PutBytes(w, in.data() + i, end - i);
+    i = end;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
       const std::string_view rest = in.substr(i);
       // Most characters of a report are of three bytes, each of the two
@@ -179,30 +207,26 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
                            ? 3
                            : std::min(Utf8SequenceLength(rest), rest.size());
       const char32_t c = BmpCodePoint(rest, n);
-      if (c == 0) {
-        ToCp932Converter().Run(rest.substr(0, n), Utf8SequenceLength, out);
+      const std::uint16_t bytes = c == 0 ? 0 : table[c];
+      if (bytes > 0xFF) {
+        w[0] = static_cast<char>(bytes >> 8);
+        w[1] = static_cast<char>(bytes & 0xFF);
+        w += 2;
+      } else if (bytes != 0) {
+        *w++ = static_cast<char>(bytes);
       } else {
-        std::uint16_t& bytes = Cp932Of()[c];
-        if (bytes == 0) {
-          std::string one;
-          ToCp932Converter().Run(rest.substr(0, n), Utf8SequenceLength, one);
-          if (one.size() == 1)
-            bytes = static_cast<unsigned char>(one[0]);
-          else if (one.size() == 2)
-            bytes = static_cast<std::uint16_t>(static_cast<unsigned char>(one[0]) << 8 | static_cast<unsigned char>(one[1]));
-          else  // never for this code page; not kept
-            out.append(one);
-        }
-        if (bytes > 0xFF) {
-          const char pair[2] = {static_cast<char>(bytes >> 8), static_cast<char>(bytes & 0xFF)};
-          out.append(pair, 2);
-        } else if (bytes != 0) {
-          out.push_back(static_cast<char>(bytes));
-        }
+        // The long way, at the end of what is set so far; then room again
+        // for the rest.
+        out.resize(static_cast<std::size_t>(w - out.data()));
+        AppendByConverter(out, rest.substr(0, n), c);
+        used = out.size();
+        out.resize(used + (rest.size() - n));
+        w = out.data() + used;
       }
       i += n;
     }
   }
+  out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 // True when name matches pat, "?" standing for any one byte and "*" for

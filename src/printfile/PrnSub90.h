@@ -114,9 +114,12 @@ std::string FileNameOf(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo when any value is NaN or
 // infinite: a number that is not finite is never written. Inline, as every
 // record and value line asks before it writes.
+// A finite v less itself is exactly 0, an infinite one or NaN gives NaN:
+// the sum of those differences tells without a branch for each value.
 inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
-  for (const double v : values)
-    if (!std::isfinite(v)) ThrowNotFinite(fileNo);
+  double sum = 0;
+  for (const double v : values) sum += v - v;
+  if (!(sum == 0)) ThrowNotFinite(fileNo);
 }
 
 // A whole-number field of a figure record: the value formatted with mask,
@@ -144,7 +147,7 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // a half has at most seven digits before the point and one after it,
 // which its 15-digit form holds exactly: it rounds away from zero, to the
 // whole part plus one.
-inline std::size_t ShortFigureField(char* at, double value, std::size_t places) {
+[[gnu::always_inline]] inline std::size_t ShortFigureField(char* at, double value, std::size_t places) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < 1e6)) return 0;
   const auto whole = static_cast<long long>(magnitude);

@@ -48,6 +48,15 @@ TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
     }
     EXPECT_EQ(Digits::DigitCount(u), ByStandardConversion(u, 0).size()) << u;
   }
+  // Every number of up to four digits, with up to five places (up to four
+  // they are set as one word).
+  for (std::uint64_t u = 0; u < 10000; ++u) {
+    for (std::size_t least = 0; least <= 5; ++least) {
+      char buffer[32];
+      char* end = Digits::PutDigits(buffer, u, least);
+      ASSERT_EQ(std::string(buffer, end), ByStandardConversion(u, least)) << u << " " << least;
+    }
+  }
 }
 
 // The short copies, fills and comparisons of every length up to 40: the
