@@ -138,9 +138,30 @@ inline int DecimalExponent(double x) {
   return w + n;
 }
 
-// The general way of PutDigits below.
+// The general way of PutDigits below. A number of up to eight digits and
+// places is set as one word of eight characters, shifted down past the
+// zeros that are not written (at least five characters are: with fewer,
+// PutDigits has set the number itself).
 inline char* PutManyDigits(char* at, std::uint64_t u, std::size_t least) {
   const std::size_t count = DigitCount(u);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (u < 100000000 && least <= 8) {
+      const auto high = static_cast<std::uint32_t>(u) / 10000, low = static_cast<std::uint32_t>(u) % 10000;
+      std::uint16_t pairs[4];
+      std::memcpy(&pairs[0], kPairs + 2 * (high / 100), 2);
+      std::memcpy(&pairs[1], kPairs + 2 * (high % 100), 2);
+      std::memcpy(&pairs[2], kPairs + 2 * (low / 100), 2);
+      std::memcpy(&pairs[3], kPairs + 2 * (low % 100), 2);
+      std::uint64_t eight;
+      std::memcpy(&eight, pairs, 8);
+      const std::size_t width = count > least ? count : least;
+      if (width >= 5) {
+        eight >>= 8 * (8 - width);
+        std::memcpy(at, &eight, 8);
+        return at + width;
+      }
+    }
+  }
   char* const end = at + (count > least ? count : least);
   if (count < least) {
     if (least - count <= 16)

@@ -75,7 +75,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
     const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
-    std::memset(buf + len, '0', dec);
+    Digits::PutRun(buf + len, '0', dec);
     return len;
   }
 
@@ -555,9 +555,9 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   slot.time = table.time;
   slot.fixed = fixed;
   slot.maskSize = static_cast<std::uint8_t>(mask.size());
-  std::memcpy(slot.mask, mask.data(), mask.size());
+  Digits::PutBytes(slot.mask, mask.data(), mask.size());
   slot.textSize = static_cast<std::uint8_t>(size);
-  std::memcpy(slot.text, out.data() + start, size);
+  Digits::PutBytes(slot.text, out.data() + start, size);
 }
 
 }  // namespace

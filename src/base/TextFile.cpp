@@ -3,6 +3,7 @@
 // writer's file handling: temporary names, flushing to disk, renaming.
 #include "base/TextFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
@@ -416,6 +417,44 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
     if (WildcardMatch(pat, UpperAscii(it->path().filename().string()))) found.push_back(it->path());
   }
   return found;
+}
+
+std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec) {
+  ec.clear();
+  std::vector<FolderEntry> entries;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    ec = std::error_code(errno, std::generic_category());
+    return entries;
+  }
+  alignas(8) char buffer[32768];
+  for (;;) {
+    const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ec = std::error_code(errno, std::generic_category());
+      entries.clear();
+      break;
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      EntryKind kind = EntryKind::Other;
+      switch (entry->d_type) {
+        case DT_REG: kind = EntryKind::Regular; break;
+        case DT_LNK: kind = EntryKind::Link; break;
+        case DT_DIR: kind = EntryKind::Folder; break;
+        case DT_UNKNOWN: kind = EntryKind::Unknown; break;
+        default: break;
+      }
+      entries.push_back({std::string(name), kind});
+    }
+  }
+  ::close(fd);
+  return entries;
 }
 
 namespace {

@@ -82,6 +82,19 @@ bool HasExtension(const std::filesystem::path& path, std::string_view ext);
 std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folder,
                                               std::string_view pattern);
 
+// An entry of a folder as one reading of the folder gives it: its name and
+// the kind of file the reading tells without looking at the file (Unknown
+// where the file system does not tell).
+enum class EntryKind { Regular, Link, Folder, Other, Unknown };
+struct FolderEntry {
+  std::string name;
+  EntryKind kind;
+};
+// The entries of folder but "." and "..", in one reading: the folder is
+// opened, its entries read and it is closed again. Empty, with the reason
+// in ec, when the folder cannot be opened or read.
+std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec);
+
 // How a Writer treats the file it replaces.
 enum class WriteMode {
   // Create or replace the file.

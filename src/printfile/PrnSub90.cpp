@@ -316,17 +316,34 @@ void ClearPrintFiles() {
   std::vector<std::string> names, previous;
   std::vector<std::filesystem::path> descriptions;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(Typedef::PrintFolder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    std::error_code typeError;
-    if (it->is_regular_file(typeError) && name.size() >= 4 &&
-        TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt"))
-      descriptions.push_back(it->path());
+  for (TextFile::FolderEntry& entry : TextFile::ReadFolder(Typedef::PrintFolder, ec)) {
+    // The kind the reading gave the entry; the file itself is looked at
+    // only where the reading cannot tell (a link, which counts as the file
+    // it leads to, or a file system that does not say).
+    const auto look = [&](bool follow) {
+      std::error_code typeError;
+      const std::filesystem::path path = Typedef::PrintFolder / entry.name;
+      return follow ? std::filesystem::status(path, typeError).type()
+                    : std::filesystem::symlink_status(path, typeError).type();
+    };
+    const auto regular = [&] {
+      if (entry.kind == TextFile::EntryKind::Link || entry.kind == TextFile::EntryKind::Unknown)
+        return look(true) == std::filesystem::file_type::regular;
+      return entry.kind == TextFile::EntryKind::Regular;
+    };
+    const auto link = [&] {
+      if (entry.kind == TextFile::EntryKind::Unknown) return look(false) == std::filesystem::file_type::symlink;
+      return entry.kind == TextFile::EntryKind::Link;
+    };
+    const std::string& name = entry.name;
+    const bool description =
+        name.size() >= 4 && TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt");
+    if (description && regular())
+      descriptions.push_back(Typedef::PrintFolder / name);
     else if (keepNames) {
-      // A regular file itself, not a link to one (the type the reading
-      // gave the entry, asked without looking at the file again).
-      if (!it->is_symlink(typeError) && it->is_regular_file(typeError)) previous.push_back(name);
-      names.push_back(std::move(name));
+      // A regular file itself, not a link to one.
+      if (!link() && regular()) previous.push_back(name);
+      names.push_back(std::move(entry.name));
     }
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);

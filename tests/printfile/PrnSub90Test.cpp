@@ -53,11 +53,19 @@ TEST_F(PrnSub90ClearPrintFiles, DeletesPrintDescriptionFilesOfAnyCaseOnly) {
   for (const char* name : {"PRINT03.PDT", "print05g.pdt", "Print01.Pdt", "VT_202a.pzk", "VT_101.PFM", "2行.pfm",
                            "FUHEKI_K.CSV", "PRINT01.PDT.bak"})
     Touch(Typedef::PrintFolder / name);
+  // A link counts as the file it leads to: one to a regular file goes (its
+  // file stays), one that leads nowhere stays, and so does a folder.
+  Touch(tempDir / "outside.pdt");
+  fs::create_symlink(tempDir / "outside.pdt", Typedef::PrintFolder / "LINKED.PDT");
+  fs::create_symlink(tempDir / "missing.pdt", Typedef::PrintFolder / "DANGLING.PDT");
+  fs::create_directory(Typedef::PrintFolder / "SUB.PDT");
 
   PrnSub90::ClearPrintFiles();
 
   EXPECT_EQ(FolderNames(Typedef::PrintFolder),
-            (std::set<std::string>{"VT_202a.pzk", "VT_101.PFM", "2行.pfm", "FUHEKI_K.CSV", "PRINT01.PDT.bak"}));
+            (std::set<std::string>{"VT_202a.pzk", "VT_101.PFM", "2行.pfm", "FUHEKI_K.CSV", "PRINT01.PDT.bak",
+                                   "DANGLING.PDT", "SUB.PDT"}));
+  EXPECT_TRUE(fs::exists(tempDir / "outside.pdt"));
 }
 
 TEST_F(PrnSub90ClearPrintFiles, SucceedsOnAFolderWithoutPrintFilesAndCreatesAMissingFolder) {
