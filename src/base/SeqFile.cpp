@@ -108,6 +108,25 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
   return true;
 }
 
+// The digits and decimal exponent of m (1e-4 <= m < 1e11, no other) when
+// m times 10, 100, 1000 or 10000 is a whole number n: most numbers a report
+// writes have a few decimals. m lies within a part in 2^53 of n / 10^k (the
+// product is rounded once, the power is exact), and half a unit of the
+// fifteenth digit is at least 5e-16 of any number: n / 10^k, which has at
+// most 15 digits, is its 15-digit form. False for any other m.
+bool ShortDecimal(double m, char (&digits)[24], int& count, int& exp) {
+  if (!(m >= 1e-4 && m < 1e11)) return false;
+  for (int k = 1; k <= 4; ++k) {
+    const double scaled = m * Digits::kExactTens[k];
+    if (scaled != std::trunc(scaled)) continue;
+    const auto n = static_cast<std::uint64_t>(scaled);
+    count = static_cast<int>(Digits::PutDigits(digits, n) - digits);
+    exp = count - 1 - k;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The number is written in its 15-digit form, the trailing zeros dropped
@@ -119,8 +138,9 @@ bool FifteenDigits(double m, char (&digits)[24], int& exp) {
 // number whose shortest form is longer is rounded to 15 digits anyway, and
 // one below the normal range is written with its 15-digit form too.
 //
-// The 15 digits come from the standard conversion; a whole number and most
-// others (FifteenDigits) take a shorter way to the same digits.
+// The 15 digits come from the standard conversion; a whole number, one of
+// up to four decimals (ShortDecimal) and most others (FifteenDigits) take a
+// shorter way to the same digits.
 void AppendNumberText(std::string& out, double v) {
   if (!std::isfinite(v)) throw std::domain_error("a number to be written is not finite");
   if (v == 0) {
@@ -136,6 +156,10 @@ void AppendNumberText(std::string& out, double v) {
   bool negative = v < 0;
   char digits[24];
   int exp;
+  if (int count = 0; ShortDecimal(std::fabs(v), digits, count, exp)) {
+    AppendGeneralForm(out, negative, digits, count, exp);
+    return;
+  }
   if (FifteenDigits(std::fabs(v), digits, exp)) {
     AppendGeneralForm(out, negative, digits, 15, exp);
     return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
@@ -66,6 +67,22 @@ TEST(SeqFileNumbers, AgreesWithTheFifteenDigitReference) {
       // The last: halves of the fifteenth digit, where rounding turns.
       const double half = (100000000000000.0 + 37 * k + 0.5) / std::pow(10.0, (j + 7) % 15);
       for (const double base : {k / 7.0 * scale, (k + 0.5) * scale / 1000, k * 1.1 * scale, half}) {
+        for (const double v : {base, std::nextafter(base, 0.0), std::nextafter(base, 1e300), -base}) {
+          ASSERT_EQ(SeqFile::NumberText(v), FifteenDigitReference(v)) << std::setprecision(17) << v;
+        }
+      }
+    }
+  }
+}
+
+// Numbers of one to four decimals over the whole range the short way takes
+// and beyond it, with their neighbours, against the reference.
+TEST(SeqFileNumbers, ShortDecimalsAgreeWithTheFifteenDigitReference) {
+  std::mt19937_64 random(20261214);
+  for (int k = 1; k <= 5; ++k) {
+    for (std::uint64_t limit = 10; limit <= 10000000000000000ull; limit *= 10) {
+      for (int i = 0; i < 40; ++i) {
+        const double base = static_cast<double>(random() % limit + 1) / std::pow(10.0, k);
         for (const double v : {base, std::nextafter(base, 0.0), std::nextafter(base, 1e300), -base}) {
           ASSERT_EQ(SeqFile::NumberText(v), FifteenDigitReference(v)) << std::setprecision(17) << v;
         }
