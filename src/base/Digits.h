@@ -4,6 +4,7 @@
 // share them.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -49,9 +50,17 @@ inline std::size_t DigitCount(std::uint64_t u) {
 inline constexpr double kExactTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The quotients 1 / 10^j for j from 0 to 22, worked out once when the
+// program is built (the same correctly rounded quotient as the division).
+inline constexpr std::array<double, 23> kInverseTens = [] {
+  std::array<double, 23> inverse{};
+  for (std::size_t j = 0; j < inverse.size(); ++j) inverse[j] = 1 / kExactTens[j];
+  return inverse;
+}();
+
 // 10^j for j from -22 to 22: exact up from 10^0, below it the quotient
 // 1 / 10^-j.
-inline double TenTo(int j) { return j >= 0 ? kExactTens[j] : 1 / kExactTens[-j]; }
+inline double TenTo(int j) { return j >= 0 ? kExactTens[j] : kInverseTens[static_cast<std::size_t>(-j)]; }
 
 // The whole e with TenTo(e) <= x < TenTo(e + 1), for x from 10^-21 up to
 // below 10^22: a first guess from x's binary exponent (1233 / 4096 is

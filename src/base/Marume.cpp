@@ -42,7 +42,7 @@ double FloorLog10(double x) {
 // double, and so is the power the general power function gives for it.
 double NudgeOf(double x) {
   const double e = 15 - FloorLog10(x);
-  if (e >= 0 && e <= 22) return 1 / Digits::kExactTens[static_cast<int>(e)];
+  if (e >= 0 && e <= 22) return Digits::kInverseTens[static_cast<std::size_t>(e)];
   return 1 / std::pow(10.0, e);
 }
 

@@ -59,6 +59,15 @@ TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
   }
 }
 
+// The quotients kept for the negative powers of ten are those the division
+// gives when the program runs.
+TEST(DigitsTenTo, NegativePowersAreTheQuotientsOfTheDivision) {
+  for (int j = 0; j <= 22; ++j) {
+    volatile double power = Digits::kExactTens[j];
+    EXPECT_EQ(Digits::TenTo(-j), 1 / power) << j;
+  }
+}
+
 // The short copies, fills and comparisons of every length up to 40: the
 // bytes asked for and no others, and a difference at any place seen.
 TEST(DigitsShortBytes, EveryLengthEveryPlace) {
