@@ -11,20 +11,25 @@ void DrawDynamicWaterCurve(CPrnGraph& g, CBlockInfo& bi, double x0, double base)
   if (depth > CBlockInfo::kMaxLevelSpan)
     throw CalcError::Because(PrnSub90::FileNameOf(g.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
   double yy = 0, pdw = 0;
-  CPoint line[2] = {{x0, 0}, {x0, depth}};
-  g.PolylineD(line, 2, false, 0, 1);
-  line[0] = line[1];
+  // Each point is placed in the figure once: a line starts where the last
+  // one ended.
+  CPoint origin, last, next;
+  g.GraphPoint(CPoint{x0, 0}, origin);
+  last = origin;
+  const auto lineTo = [&](const CPoint& point) {
+    g.GraphPoint(point, next);
+    g.LineG(last, next, 0, 1);
+    last = next;
+  };
+  lineTo(CPoint{x0, depth});
   // One line per 0.01 m of depth, the level stepped exactly as the curve
   // has always been drawn.
   for (double y = depth - 0.01; y >= 0; y += -0.01) {
     bi.DousuiK(y + base, yy, pdw);
-    line[1] = CPoint{x0 + pdw, y};
-    g.PolylineD(line, 2, false, 0, 1);
-    line[0] = line[1];
+    lineTo(CPoint{x0 + pdw, y});
   }
   bi.DousuiK(base, yy, pdw);
-  line[1] = CPoint{x0 + pdw, 0};
-  g.PolylineD(line, 2, false, 0, 1);
-  line[0] = CPoint{x0, 0};
-  g.PolylineD(line, 2, false, 0, 1);
+  lineTo(CPoint{x0 + pdw, 0});
+  // The base line, drawn from the wall out to the curve's foot.
+  g.LineG(origin, last, 0, 1);
 }
