@@ -1,5 +1,6 @@
 #include "base/Math01.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +18,18 @@ void RotatePoint(CPoint& result, const CPoint& point, const CPoint& centre, doub
   // No turn (most texts of a figure): the cosine and sine of +0 are 1 and
   // 0 exactly, and the same sums are formed with them.
   const bool none = a == 0 && !std::signbit(a);
-  const double cosA = none ? 1.0 : std::cos(a), sinA = none ? 0.0 : std::sin(a);
+  // The turned texts of a figure mostly share one angle (90 degrees for the
+  // heights): the cosine and sine of the last one are kept, by the exact
+  // bits of the angle.
+  thread_local std::uint64_t lastBits = 0;
+  thread_local double lastCos = 1.0, lastSin = 0.0;
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  if (!none && bits != lastBits) {
+    lastBits = bits;
+    lastCos = std::cos(a);
+    lastSin = std::sin(a);
+  }
+  const double cosA = none ? 1.0 : lastCos, sinA = none ? 0.0 : lastSin;
   const double rx = dx * cosA - dyUp * sinA;
   const double ryUp = dx * sinA + dyUp * cosA;
   // result may be centre: x is written first, and centre.y is read after

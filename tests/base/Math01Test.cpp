@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 #include <vector>
 
@@ -41,6 +43,20 @@ TEST(Math01RotatePoint, CounterClockwiseOnAPageWithYDown) {
   Math01::RotatePoint(p, p, P(10, 20), -90);
   EXPECT_NEAR(p.x, 5, 1e-9);
   EXPECT_NEAR(p.y, 20, 1e-9);
+}
+
+// Angles taken in turn, each again after others, give exactly the turn of
+// their own cosine and sine.
+TEST(Math01RotatePoint, EachAngleInTurnGivesItsOwnTurn) {
+  const double angles[] = {90, 45, 90, 0, -0.0, 90, 30, 30, 45, 0, 90};
+  for (const double angle : angles) {
+    CPoint r;
+    Math01::RotatePoint(r, P(3, 7), P(1, 2), angle);
+    const double a = Math01::PI * angle / 180;
+    const double dx = 2, dyUp = -5;
+    EXPECT_EQ(r.x, dx * std::cos(a) - dyUp * std::sin(a) + 1) << angle;
+    EXPECT_EQ(r.y, -(dx * std::sin(a) + dyUp * std::cos(a)) + 2) << angle;
+  }
 }
 
 TEST(Math01CenterPoint, MeanOfTheFirstNPoints) {
