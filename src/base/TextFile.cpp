@@ -427,6 +427,11 @@ std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::er
     ec = std::error_code(errno, std::generic_category());
     return entries;
   }
+  // Closed on every way out, also when a name cannot be kept.
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   alignas(8) char buffer[32768];
   for (;;) {
     const ssize_t got = ::getdents64(fd, buffer, sizeof buffer);
@@ -453,7 +458,6 @@ std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::er
       entries.push_back({std::string(name), kind});
     }
   }
-  ::close(fd);
   return entries;
 }
 

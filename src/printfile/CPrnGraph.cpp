@@ -27,7 +27,7 @@ class Record {
  public:
   explicit Record(char key) { text_[0] = key; }
   [[gnu::always_inline]] Record& Field(double v, std::size_t places) {
-    if (!long_ && n_ + 2 + 16 <= kRoom) {
+    if (!long_ && n_ + 2 + 20 <= kRoom) {
       text_[n_] = ' ';
       if (const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places)) {
         n_ += 1 + w;
