@@ -46,9 +46,15 @@ void WriteTrace() {
   // run).
   PrnSub90::OpenFile file = PrnSub90::OpenOutput(kTraceFile);
   auto Line = [&](const Record& r) { PrnSub90::WriteLine(file.No(), r.Str()); };
+  // One record serves every line: emptied for the next, it keeps its room.
+  Record record;
+  auto Fresh = [&record]() -> Record& {
+    record.Clear();
+    return record;
+  };
   auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {
-    Line(Record().Text(label).Float(FhkS[s][c][k]).Float(FhkArm[s][c][k]).Float(FhkM[s][c][k]));
-    Line(Record().Float(FhkSDown[s][c][k]).Float(FhkArmDown[s][c][k]).Float(FhkMDown[s][c][k]));
+    Line(Fresh().Text(label).Float(FhkS[s][c][k]).Float(FhkArm[s][c][k]).Float(FhkM[s][c][k]));
+    Line(Fresh().Float(FhkSDown[s][c][k]).Float(FhkArmDown[s][c][k]).Float(FhkMDown[s][c][k]));
   };
   // Section lines follow the last row summed into the section.
   auto SectionsAfter = [&](std::int16_t s, std::int16_t c, std::int16_t row) {
@@ -60,12 +66,12 @@ void WriteTrace() {
   for (int i = 0; i < 3; ++i) {
     const std::int16_t s = kCombinations[i].s;
     const std::int16_t c = kCombinations[i].c;
-    Line(Record().Text(titles[i]));
-    Line(Record().Text("係数").Text("P").Text("γf").Text("H").Text("S").Text("Y").Text("M"));
+    Line(Fresh().Text(titles[i]));
+    Line(Fresh().Text("係数").Text("P").Text("γf").Text("H").Text("S").Text("Y").Text("M"));
     SectionsAfter(s, c, -1);
     for (std::int16_t r = 0; r < FhkRowCount[s][c]; ++r) {
       const auto Col = [&](int column) { return FhkCoef[column][s][c][static_cast<std::size_t>(r)]; };
-      Line(Record()
+      Line(Fresh()
                .Float(Col(kCoefKei))
                .Float(Col(kCoefP))
                .Float(Col(kCoefGf))
@@ -75,8 +81,8 @@ void WriteTrace() {
                .Float(Col(kCoefM)));
       SectionsAfter(s, c, r);
     }
-    Line(Record().Text("A断面").Float(FhkS[s][c][0]).Float(FhkM[s][c][0]));
-    Line(Record());
+    Line(Fresh().Text("A断面").Float(FhkS[s][c][0]).Float(FhkM[s][c][0]));
+    Line(Fresh());
   }
   file.Close();
 }
