@@ -114,12 +114,12 @@ std::string FileNameOf(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo when any value is NaN or
 // infinite: a number that is not finite is never written. Inline, as every
 // record and value line asks before it writes.
-// A finite v less itself is exactly 0, an infinite one or NaN gives NaN:
-// the sum of those differences tells without a branch for each value.
+// The values are tested each on its own and the answers joined, without a
+// branch for each value and without one test waiting for another.
 inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
-  double sum = 0;
-  for (const double v : values) sum += v - v;
-  if (!(sum == 0)) ThrowNotFinite(fileNo);
+  bool finite = true;
+  for (const double v : values) finite &= std::isfinite(v);
+  if (!finite) ThrowNotFinite(fileNo);
 }
 
 // A whole-number field of a figure record: the value formatted with mask,
