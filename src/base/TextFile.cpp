@@ -439,7 +439,6 @@ std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::er
     if (got < 0) {
       if (errno == EINTR) continue;
       ec = std::error_code(errno, std::generic_category());
-      entries.clear();
       break;
     }
     for (ssize_t at = 0; at < got;) {

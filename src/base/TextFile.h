@@ -91,8 +91,9 @@ struct FolderEntry {
   EntryKind kind;
 };
 // The entries of folder but "." and "..", in one reading: the folder is
-// opened, its entries read and it is closed again. Empty, with the reason
-// in ec, when the folder cannot be opened or read.
+// opened, its entries read and it is closed again. When the folder cannot
+// be opened or read, the reason is in ec and the entries are those read
+// before (none when it could not be opened).
 std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec);
 
 // How a Writer treats the file it replaces.

@@ -84,8 +84,7 @@ void RemoveOtherCaseOf(const std::filesystem::path& folder, const std::vector<st
 void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made) {
   std::error_code ec;
   std::vector<std::string> names;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-    names.push_back(it->path().filename().string());
+  for (TextFile::FolderEntry& entry : TextFile::ReadFolder(folder, ec)) names.push_back(std::move(entry.name));
   RemoveOtherCaseOf(folder, names, made);
 }
 
@@ -320,7 +319,7 @@ void ClearPrintFiles() {
     // The kind the reading gave the entry; the file itself is looked at
     // only where the reading cannot tell (a link, which counts as the file
     // it leads to, or a file system that does not say).
-    const auto look = [&](bool follow) {
+    const auto kindOnDisk = [&](bool follow) {
       std::error_code typeError;
       const std::filesystem::path path = Typedef::PrintFolder / entry.name;
       return follow ? std::filesystem::status(path, typeError).type()
@@ -328,11 +327,11 @@ void ClearPrintFiles() {
     };
     const auto regular = [&] {
       if (entry.kind == TextFile::EntryKind::Link || entry.kind == TextFile::EntryKind::Unknown)
-        return look(true) == std::filesystem::file_type::regular;
+        return kindOnDisk(true) == std::filesystem::file_type::regular;
       return entry.kind == TextFile::EntryKind::Regular;
     };
     const auto link = [&] {
-      if (entry.kind == TextFile::EntryKind::Unknown) return look(false) == std::filesystem::file_type::symlink;
+      if (entry.kind == TextFile::EntryKind::Unknown) return kindOnDisk(false) == std::filesystem::file_type::symlink;
       return entry.kind == TextFile::EntryKind::Link;
     };
     const std::string& name = entry.name;
