@@ -79,28 +79,24 @@ inline int DecimalExponent(double x) {
 // stores of a fixed width, which stay inline, rather than by a call to the
 // library's copy; nothing outside the n bytes is read or written.
 [[gnu::always_inline]] inline char* PutBytes(char* w, const char* s, std::size_t n) {
+  // The first and the last word of the n bytes, both read before either is
+  // written.
+  const auto pair = [w, s, n](auto word) {
+    decltype(word) first, last;
+    std::memcpy(&first, s, sizeof first);
+    std::memcpy(&last, s + n - sizeof last, sizeof last);
+    std::memcpy(w, &first, sizeof first);
+    std::memcpy(w + n - sizeof last, &last, sizeof last);
+  };
   if (n >= 8) {
-    if (n > 16) {
+    if (n > 16)
       std::memcpy(w, s, n);
-      return w + n;
-    }
-    std::uint64_t a, b;
-    std::memcpy(&a, s, 8);
-    std::memcpy(&b, s + n - 8, 8);
-    std::memcpy(w, &a, 8);
-    std::memcpy(w + n - 8, &b, 8);
+    else
+      pair(std::uint64_t{});
   } else if (n >= 4) {
-    std::uint32_t a, b;
-    std::memcpy(&a, s, 4);
-    std::memcpy(&b, s + n - 4, 4);
-    std::memcpy(w, &a, 4);
-    std::memcpy(w + n - 4, &b, 4);
+    pair(std::uint32_t{});
   } else if (n >= 2) {
-    std::uint16_t a, b;
-    std::memcpy(&a, s, 2);
-    std::memcpy(&b, s + n - 2, 2);
-    std::memcpy(w, &a, 2);
-    std::memcpy(w + n - 2, &b, 2);
+    pair(std::uint16_t{});
   } else if (n == 1) {
     *w = *s;
   }

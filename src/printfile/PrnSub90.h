@@ -113,9 +113,9 @@ std::string FileNameOf(std::int16_t fileNo);
 [[noreturn]] void ThrowNotFinite(std::int16_t fileNo);
 // Throws CalcError naming the file of fileNo when any value is NaN or
 // infinite: a number that is not finite is never written. Inline, as every
-// record and value line asks before it writes.
-// The values are tested each on its own and the answers joined, without a
-// branch for each value and without one test waiting for another.
+// record and value line asks before it writes; the values are tested each
+// on its own and the answers joined, without a branch for each value and
+// without one test waiting for another.
 inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
   bool finite = true;
   for (const double v : values) finite &= std::isfinite(v);
