@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
+#include "design/BarAmounts.h"
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "base/Typedef1.h"
@@ -246,8 +247,9 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   // bar of the first.
   for (const BarPlace& place : BarPlaces()) {
     const std::size_t before = rows.size();
-    if (place.count) row(place.checked, place.name + "の本数", "本", 1, 50, "#0", place.amount, place.amountInput);
-    else row(place.checked, place.name + "の鉄筋ピッチ", "mm", 50, 2000, "#0", place.amount, place.amountInput);
+    const BarAmounts::Range& r = place.count ? BarAmounts::kCount : BarAmounts::kPitch;
+    row(place.checked, place.name + (place.count ? "の本数" : "の鉄筋ピッチ"), r.unit, r.low, r.high, "#0", place.amount,
+        place.amountInput);
     if (rows.size() > before) rows.back().bar = true;
   }
 

@@ -439,9 +439,9 @@ void SetSectionBars(CBlockInfo& b) {
   for (std::int16_t k = 0; k <= 2; ++k)
     for (std::int16_t j = 0; j <= 2; ++j) {
       b.Set扶壁鉄筋種別(k, j, 3 * k + j + 1);
-      b.Set扶壁鉄筋本数(k, j, 3 * k + j + 20);
+      b.Set扶壁鉄筋本数(k, j, 3 * k + j + 1);
       Gen_CalD::FhkRebarKind[j][k] = static_cast<std::int16_t>(12 - 3 * k - j);
-      Gen_CalD::FhkRebarCount[j][k] = static_cast<std::int16_t>(3 * k + j + 40);
+      Gen_CalD::FhkRebarCount[j][k] = static_cast<std::int16_t>(10 - 3 * k - j);
     }
 }
 std::vector<double> FrontWallBars(CBlockInfo& b, std::int16_t i) {
@@ -654,7 +654,7 @@ TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
     EXPECT_FALSE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set許容応力度(0, 24);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋ピッチ -100 mm は範囲外です（50～2000）。");
+    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋ピッチ -100 mm は範囲外です（50～1000）。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(b.DataCheck(disp), -1);
