@@ -490,6 +490,13 @@ void FlexGrid::changeEvent(QEvent* e) {
 // the current cell; its release raises Click. The table's own mouse
 // handling is left out: the grid neither selects nor edits.
 void FlexGrid::mousePressEvent(QMouseEvent* e) {
+  pressed_ = false;
+  // Qt hands the grid the focus before it delivers a press from the window
+  // system. When the grid does not hold it now, the field being left
+  // refused to let it go (its check showed a message and kept the focus):
+  // the press is no click. The current cell stays where it was, under the
+  // cell editor a page keeps over it, and the release raises nothing.
+  if (e->spontaneous() && (focusPolicy() & Qt::ClickFocus) && window()->focusWidget() != this) return;
   // The table may still show rows and columns the grid no longer has
   // (repainting is off): a press on one of them is on no cell.
   const QModelIndex i = indexAt(e->position().toPoint());

@@ -17,7 +17,8 @@
 //   grid never grows by itself.
 // It offers no editing, no selection highlight and no text elision of its
 // own. A click on a cell that is not fixed makes it current; every click on
-// a cell, fixed or not, then raises Click.
+// a cell, fixed or not, then raises Click. A click whose focus the field
+// being left refuses (its check keeps the focus) does neither.
 #pragma once
 
 #include <QColor>

@@ -213,7 +213,13 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
   Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
     if (kind == kEarth) {
-      if (!CheckDoatuLayout(index)) return;
+      if (!CheckDoatuLayout(index)) {
+        // No count to lay the grid out for: the editor does not take the
+        // focus, but it goes with the current cell the click moved, so
+        // that it never shows one cell and writes another.
+        PlaceEditor(kind, index, grid->Row(), grid->Col());
+        return;
+      }
       CtrlGrid::SkipGridCell(grid);
     }
     PlaceEditor(kind, index, grid->Row(), grid->Col());

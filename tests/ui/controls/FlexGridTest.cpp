@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "ui/GuiSupport.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 
 namespace {
@@ -210,6 +212,39 @@ TEST(FlexGrid, AClickMakesACellOutsideTheFixedOnesCurrent) {
     EXPECT_EQ(g->Col(), c.expectedCol) << c.row << "," << c.col;
   }
   EXPECT_EQ(clicks, 4);
+}
+
+// A click from the window system first takes the focus: a field that
+// refuses to be left keeps it, and the click is none (no current cell, no
+// Click); once the field lets the focus go, the same click is one.
+TEST(FlexGrid, AClickWhoseFocusTheFieldBeingLeftRefusesIsNone) {
+  ShownGrid shown;
+  FlexGrid* g = shown.grid;
+  auto* field = new TextBox(&shown.window);
+  field->move(0, 160);
+  field->show();
+  bool refuse = true;
+  int refusals = 0;
+  field->onLeave = [&] {
+    if (refuse) ++refusals;
+    return !refuse;
+  };
+  field->setFocus(Qt::MouseFocusReason);
+  GuiSupport::ProcessEvents();
+  ASSERT_TRUE(field->hasFocus());
+  const QPoint at = g->visualRect(g->model()->index(3, 2)).center();
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(refusals, 1);
+  EXPECT_TRUE(field->hasFocus());
+  EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(1, 1));
+  EXPECT_EQ(shown.clicks, 0);
+  refuse = false;
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+  GuiSupport::ProcessEvents();
+  EXPECT_TRUE(g->hasFocus());
+  EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(3, 2));
+  EXPECT_EQ(shown.clicks, 1);
 }
 
 // While repainting is off the table goes on showing rows and columns the

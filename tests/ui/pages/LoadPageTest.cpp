@@ -2,14 +2,19 @@
 // their floating cell editors walked with the keyboard and the mouse.
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <array>
+#include <optional>
 
 #include "base/Math01.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "platform/qt/QtPlatform.h"
 #include "support/ValidCase.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
@@ -296,6 +301,34 @@ TEST_F(LoadPage, AStoredCountOutsideTheRangeIsRefusedWhileThePageFillsAndKept) {
   ExpectMessages(1);  // the copy back refuses it again
 }
 
+// A grid whose count field is empty takes no editor focus from a click, but
+// its editor goes with the clicked cell: what is then typed into it lands
+// in the cell it shows.
+TEST_F(LoadPage, AClickOnAGridWithoutItsCountMovesTheEditorWithTheCell) {
+  ValidCase(B());
+  B().Set検討パターン(1);
+  DataToForm(Pages());
+  B().Set荷重土圧数(1, 0);
+  DataToForm(Pages());
+  ASSERT_EQ(L().txt荷重土圧層数[1]->text(), "");
+  ShowPage(2, 0);
+  FlexGrid* g = L().grd荷重土圧[1];
+  TextBox* e = L().txt荷重土圧cell[1];
+  ASSERT_EQ(g->TextMatrix(1, 1), "5.000");
+  ASSERT_EQ(g->TextMatrix(4, 2), "25.000");
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(4, 2)).center());
+  GuiSupport::ProcessEvents();
+  EXPECT_FALSE(e->hasFocus());
+  EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(4, 2));
+  EXPECT_EQ(e->text(), "25.000");
+  QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+  GuiSupport::ProcessEvents();
+  ASSERT_TRUE(e->hasFocus());
+  GuiSupport::Type(e, "7");
+  EXPECT_EQ(g->TextMatrix(4, 2), "7.000");
+  EXPECT_EQ(g->TextMatrix(1, 1), "5.000");
+}
+
 TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
   const char* const texts[] = {"", "-", ".", "+", "1e999", "-1e999", "&H7FFF", "&HFFFFFFFFFF", "abc", "2.5e",
                                "３", "１２", "99999999999999999999", "-0", "1,5", " 4 "};
@@ -457,6 +490,156 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
   GuiSupport::ProcessEvents();
   EXPECT_EQ(datafile_test::ReadBytes(path), before);
   EXPECT_EQ(B().荷重土圧(1, 16), Math01::NoValue);
+}
+
+}  // namespace
+
+// A value refused in a grid cell, however the engineer tried to leave it:
+// the message boxes are the program's own (shown modally, answered with
+// OK) and the mouse and keys come as the window system delivers them, so
+// that Qt gives the focus on a press and a button let go while a message
+// is up reaches no window behind it.
+namespace {
+
+class LoadGridRefusal : public LoadPage {
+ protected:
+  void SetUp() override {
+    LoadPage::SetUp();
+    fakes = Platform::Current();
+    QtPlatform::Install();
+    Platform::Services s = fakes;
+    s.ui = Platform::Current().ui;
+    Platform::Install(s);
+    QtPlatform::SetDialogParent(&W());
+    answerer = new QTimer;
+    answerer->setInterval(5);
+    QObject::connect(answerer, &QTimer::timeout, answerer, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      shown.push_back(box->text());
+      if (release) {
+        // The button is let go while the message is up.
+        QTest::mouseRelease(release->first, Qt::LeftButton, {}, release->second);
+        release.reset();
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    answerer->start();
+  }
+  void TearDown() override {
+    delete answerer;
+    QtPlatform::SetDialogParent(nullptr);
+    Platform::Install(fakes);
+    LoadPage::TearDown();
+  }
+
+  // The desktop gives the window back its activation when a message box
+  // closes.
+  void Settle() {
+    GuiSupport::ProcessEvents();
+    if (QApplication::activeWindow() != &W()) {
+      W().activateWindow();
+      GuiSupport::ProcessEvents();
+    }
+  }
+  // A click of the left button at pos of w.
+  void PersonClick(QWidget* w, QPoint pos) {
+    QWindow* window = W().windowHandle();
+    const QPoint at = w->mapTo(&W(), pos);
+    release = std::make_pair(window, at);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    if (release) QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    release.reset();
+    Settle();
+  }
+  void PersonClickCell(FlexGrid* g, int row, int col) {
+    PersonClick(g->viewport(), g->visualRect(g->model()->index(row, col)).center());
+  }
+  void PersonClickButton(Toolbar* bar, int index) {
+    QWidget* b = bar->widgetForAction(bar->Button(index));
+    PersonClick(b, b->rect().center());
+  }
+  // A key to whatever has the focus.
+  void PersonKey(Qt::Key key) {
+    QTest::keyClick(W().windowHandle(), key);
+    Settle();
+  }
+  void PersonType(const char* text) {
+    for (; *text; ++text) QTest::keyClick(W().windowHandle(), *text);
+    GuiSupport::ProcessEvents();
+  }
+
+  Platform::Services fakes;
+  QTimer* answerer = nullptr;
+  std::optional<std::pair<QWindow*, QPoint>> release;
+  std::vector<QString> shown;
+};
+
+// 常時 ② 強度 14.000 and ③ 強度 25.000; "abc" typed over ②; the cell left
+// by each way there is, the refusal answered; then Enter, or 15 typed and
+// Enter. ② alone ever changes, ③ and the other grid's cell never.
+TEST_F(LoadGridRefusal, TheEditorAndItsCellStayOneAfterARefusal) {
+  const QString message =
+      QStringLiteral("「土 圧 常 時 強度(kN/m2) ②」の入力「abc」は数値ではありません。\n数値を入力してください。");
+  enum Route { kClickSameGrid, kTab, kEnter, kClickOtherGrid, kPageButton, kCommandButton };
+  const char* const names[] = {"click ③", "Tab", "Enter", "click 地震時", "page button", "計算 button"};
+  for (Route route : {kClickSameGrid, kTab, kEnter, kClickOtherGrid, kPageButton, kCommandButton}) {
+    for (const char* after : {"", "15"}) {
+      SCOPED_TRACE(std::string(names[route]) + " then '" + after + "' Enter");
+      ValidCase(B());
+      B().Set検討パターン(1);
+      B().Set荷重土圧(1, 16, 14.0);
+      B().Set荷重土圧(3, 16, 25.0);
+      DataToForm(Pages());
+      ShowPage(2, 0);
+      FlexGrid* g = L().grd荷重土圧[0];
+      FlexGrid* other = L().grd荷重土圧[1];
+      TextBox* e = L().txt荷重土圧cell[0];
+      ASSERT_EQ(g->TextMatrix(2, 2), "14.000");
+      ASSERT_EQ(g->TextMatrix(4, 2), "25.000");
+      PersonClickCell(g, 2, 2);
+      ASSERT_EQ(QApplication::focusWidget(), e);
+      ASSERT_EQ(e->selectedText(), "14.000");
+      PersonType("abc");
+      shown.clear();
+      switch (route) {
+        case kClickSameGrid: PersonClickCell(g, 4, 2); break;
+        case kTab: PersonKey(Qt::Key_Tab); break;
+        case kEnter: PersonKey(Qt::Key_Return); break;
+        case kClickOtherGrid: PersonClickCell(other, 4, 2); break;
+        case kPageButton: PersonClickButton(Pages().tlbItem, 4); break;
+        case kCommandButton: PersonClickButton(W().tlbMain, W().tlbMain->IndexOf("Cal")); break;
+      }
+      EXPECT_EQ(shown, std::vector<QString>{message});
+      // The editor stands over ② with its old value selected, and writes
+      // there.
+      EXPECT_EQ(QApplication::focusWidget(), e);
+      EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+      EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(2, 2));
+      const QRect cell = g->visualRect(g->model()->index(2, 2));
+      EXPECT_TRUE(cell.contains(g->viewport()->mapFrom(e->parentWidget(), e->geometry().center())));
+      EXPECT_EQ(e->text(), "14.000");
+      EXPECT_EQ(e->selectedText(), "14.000");
+      EXPECT_EQ(std::make_pair(other->Row(), other->Col()), std::make_pair(1, 1));
+      EXPECT_EQ(g->TextMatrix(2, 2), "14.000");
+      EXPECT_EQ(g->TextMatrix(4, 2), "25.000");
+
+      if (*after) PersonType(after);
+      EXPECT_EQ(g->TextMatrix(2, 2), *after ? "15.000" : "14.000");
+      EXPECT_EQ(g->TextMatrix(4, 2), "25.000");
+      PersonKey(Qt::Key_Return);
+      EXPECT_EQ(g->TextMatrix(2, 2), *after ? "15.000" : "14.000");
+      EXPECT_EQ(g->TextMatrix(4, 2), "25.000");
+      EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(3, 2));
+      EXPECT_EQ(other->TextMatrix(4, 2), "25.000");
+      // Nothing was refused again.
+      EXPECT_EQ(shown.size(), 1u);
+      ShowPage(3);
+      EXPECT_EQ(B().荷重土圧(1, 16), *after ? 15.0 : 14.0);
+      EXPECT_EQ(B().荷重土圧(3, 16), 25.0);
+      EXPECT_EQ(B().荷重土圧(3, 32), 25.0);
+    }
+  }
 }
 
 }  // namespace
