@@ -109,7 +109,7 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
       {"b.rq2", "b.VT2", "b.LDW"},
       {"plain", "plain.VT2", "plain.LDW"},         // no extension
       {"export.LDW", "export.LDW.VT2", "export.LDW.LDW"},  // never the export's own name
-      {"b.vt2", "b.vt2", "b.LDW"},
+      {"b.vt2", "b.vt2", "b.ldw"},                 // the export in the case's letter case
       {"c.dat", "c.dat.VT2", "c.dat.LDW"},
       {"護岸H=2.5", "護岸H=2.5.VT2", "護岸H=2.5.LDW"},
       {"護岸H=2.8", "護岸H=2.8.VT2", "護岸H=2.8.LDW"},
