@@ -309,11 +309,13 @@ std::error_code ReadLinkText(int link, std::string& text) {
 // link of another user is never followed: its own name is the one
 // replaced where othersLinksReplaced, otherwise the save is refused
 // (OthersLink()). The reason when a folder cannot be opened or a name not
-// looked at; folder is then open or -1.
+// looked at; folder is then open or -1. The folders are opened only to
+// name files in them (O_PATH), so a folder that may be written but not
+// listed serves as well.
 std::error_code FindReplaced(const std::filesystem::path& path, bool othersLinksReplaced, int& folder,
                              std::string& name) {
   const std::filesystem::path parent = path.parent_path();
-  folder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  folder = ::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return LastError();
   name = path.filename().string();
   for (int hops = 0;; ++hops) {
@@ -335,7 +337,7 @@ std::error_code FindReplaced(const std::filesystem::path& path, bool othersLinks
     // it: the folder it names is opened from there.
     const std::filesystem::path to(text);
     if (to.has_parent_path()) {
-      const int next = ::openat(folder, to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const int next = ::openat(folder, to.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
       if (next < 0) return LastError();
       ::close(folder);
       folder = next;
@@ -811,8 +813,13 @@ void Writer::CloseAtomic() {
     throw Error("cannot write " + path_.string(), path_, failure);
   }
   // The rename reaches the disk with the folder. The file is in place
-  // either way, so a folder that cannot be flushed does not fail the write.
-  Sync(folder_);
+  // either way, so a folder that cannot be flushed (or opened to be) does
+  // not fail the write.
+  const int dir = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    Sync(dir);
+    ::close(dir);
+  }
   ::close(folder_);
   folder_ = -1;
 }
