@@ -36,7 +36,8 @@ enum class Operation { Read, Write };
 // (NotRegularFile()), no permission, a file too large, an input/output
 // error, a full disk (or quota), a read-only file system, a file where a
 // folder should be, a name too long, too many open files, too little
-// memory, a write-protected file (WriteProtected()) and the other errors
+// memory, a write-protected file (WriteProtected()), a symbolic link of
+// another user (OthersLink()) and the other errors
 // of the file functions. An error the table does not know is said in
 // general words with its number; no reason at all, in general words only.
 std::string CauseText(std::error_code code, const std::filesystem::path& path,
