@@ -1,5 +1,7 @@
 #include "app/FileSub.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <QString>
 #include <optional>
@@ -55,6 +57,20 @@ std::string WithoutExtension(const std::string& name) {
   return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
 }
 
+// True when something has the name path: a file, a folder, or a symbolic
+// link, looked at itself (also one that names nothing yet).
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The overwrite question for the data file written: "既存の [<name without
+// extension>] に上書きしますか？".
+Platform::Answer AskOverwrite(const std::string& written) {
+  return Platform::MsgBox("既存の [" + WithoutExtension(NameOf(written)) + "] に上書きしますか？",
+                          Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
+}
+
 // The save dialog, asked again while the engineer declines to replace an
 // existing file. The chosen path, or nothing when the engineer cancels.
 std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std::string folder) {
@@ -70,17 +86,14 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
     if (!chosen) return std::nullopt;
     w.dlgFileName = chosen->fileName;
     // The file that saving this name writes (".VT2" added or put in place
-    // of ".ZAV"), and whether one is there already.
+    // of ".ZAV"), and whether anything has its name already, a link too.
     const std::string written = DataFilePathForSave(chosen->fileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(written, ec)) return chosen->fileName;
-    const std::string title = WithoutExtension(NameOf(written));
-    switch (Platform::MsgBox("既存の [" + title + "] に上書きしますか？", Platform::Buttons::YesNoCancel,
-                             Platform::Icon::Exclamation, "CHECK")) {
+    if (!NameTaken(written)) return chosen->fileName;
+    switch (AskOverwrite(written)) {
       case Platform::Answer::Yes:
         return chosen->fileName;
       case Platform::Answer::No:
-        proposed = title;
+        proposed = WithoutExtension(NameOf(written));
         folder = DialogFolder(chosen->fileName);
         break;
       default:
@@ -115,6 +128,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   if (!SaveDataFile(Typedef::BlockInfo(), path)) return false;
   w.dlgFileName = path;
+  w.caseFile = path;
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   return true;
@@ -157,6 +171,7 @@ void CmdFileNew(MainWindow& w) {
   if (!AskToSave(w)) return;
   CBlockInfo& c = Typedef::BlockInfo();
   c.FileNew();
+  w.caseFile.clear();
   w.Pages().SetMainCaption(c.PathName());
   ShowCaseAgain(w);
 }
@@ -182,9 +197,11 @@ void CmdFileOpen(MainWindow& w) {
     } catch (const ImportError&) {
       return;  // the import has named the file
     }
+    w.caseFile.clear();
     w.Pages().SetMainCaption(newPath);
   } else {
     if (!LoadDataFile(c, path)) return;
+    w.caseFile = c.PathName();
     MenuFile::AddRecentFile(w, path);
     w.Pages().SetMainCaption(path);
   }
@@ -197,7 +214,25 @@ bool CmdFileSave(MainWindow& w) {
   CBlockInfo& c = Typedef::BlockInfo();
   if (c.PathName() != kUntitled) {
     std::string path = c.PathName();
+    // A case read from another file (a sibling program's, one of the
+    // previous edition) was never kept under the data file's name: a file
+    // of that name is another case, replaced only when the engineer says
+    // so, or the case goes under a name chosen in the save dialog.
+    const std::string written = DataFilePathForSave(path);
+    if (written != w.caseFile && NameTaken(written)) {
+      switch (AskOverwrite(written)) {
+        case Platform::Answer::Yes:
+          break;
+        case Platform::Answer::No: {
+          auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+          return chosen && SaveUnder(w, *chosen);
+        }
+        default:
+          return false;
+      }
+    }
     if (!SaveDataFile(c, path)) return false;
+    w.caseFile = path;
     MenuFile::AddRecentFile(w, path);
     return true;
   }

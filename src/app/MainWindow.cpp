@@ -270,6 +270,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
   if (!FileSub::AskToSave(*this)) return;
   CBlockInfo& c = Typedef::BlockInfo();
   if (!LoadDataFile(c, path)) return;
+  caseFile = c.PathName();
   MenuFile::AddRecentFile(*this, path);
   pages_->SetMainCaption(path);
   DataToForm(*pages_);

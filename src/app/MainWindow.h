@@ -36,6 +36,10 @@ class MainWindow : public QMainWindow {
 
   // The name the file dialogs last held: their first folder comes from it.
   std::string dlgFileName;
+  // The data file the open case was read from or last saved to; empty for
+  // a new case and for one imported from a sibling program's file. Save
+  // asks before it replaces a file of the case's name that is not this one.
+  std::string caseFile;
   // The path of recent-file entry 1 to 5; empty while it shows none.
   std::string RecentFilePath(int index) const;
 

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <bit>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -256,31 +257,95 @@ SyncFunction syncFunction = nullptr;
 
 int Sync(int fd) { return syncFunction ? syncFunction(fd) : ::fsync(fd); }
 
-// The file that a write to path replaces: a symbolic link is followed to
-// its target, also to one that does not exist yet.
-std::filesystem::path FollowLinks(std::filesystem::path p) {
-  std::error_code ec;
-  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(p, ec); ++hops) {
-    const std::filesystem::path to = std::filesystem::read_symlink(p, ec);
-    if (ec) break;
-    p = to.is_absolute() ? to : p.parent_path() / to;
-  }
-  return p;
-}
-
-// Creates a new file under a short unique name in folder, so that the
-// temporary name fits wherever the target's name does. -1 when it cannot.
-int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temp) {
+// A short name for a temporary file, unique but by chance, so that it fits
+// wherever the target's name does.
+std::string TemporaryName() {
   static std::atomic<unsigned> counter{0};
   thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+  char name[16];
+  std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random() ^ counter++));
+  return name;
+}
+
+// Creates a new file under a temporary name in folder. -1 when it cannot.
+int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char name[16];
-    std::snprintf(name, sizeof name, ".~%08x", static_cast<unsigned>(random() ^ counter++));
-    temp = folder / name;
+    temp = folder / TemporaryName();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Creates a new file under a temporary name in the open folder. -1 when it
+// cannot.
+int CreateTemporaryAt(int folder, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName();
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+// The text of the symbolic link open as link (O_PATH, not followed).
+std::error_code ReadLinkText(int link, std::string& text) {
+  char buffer[PATH_MAX + 1];
+  const ssize_t n = ::readlinkat(link, "", buffer, sizeof buffer);
+  if (n < 0) return LastError();
+  if (static_cast<std::size_t>(n) >= sizeof buffer) return std::make_error_code(std::errc::filename_too_long);
+  text.assign(buffer, static_cast<std::size_t>(n));
+  return {};
+}
+
+// The file that an atomic save of path replaces, as its folder (opened,
+// into folder) and its name there. A symbolic link under the name is
+// looked at without following it, its owner and its text from one opening
+// of the link itself, so that nothing put in its place meanwhile is taken
+// for it. A link the user who writes owns is followed to the file it names
+// (there or not yet), link after link as long as each is the user's. A
+// link of another user is never followed: its own name is the one
+// replaced where othersLinksReplaced, otherwise the save is refused
+// (OthersLink()). The reason when a folder cannot be opened or a name not
+// looked at; folder is then open or -1. The folders are opened only to
+// name files in them (O_PATH), so a folder that may be written but not
+// listed serves as well.
+std::error_code FindReplaced(const std::filesystem::path& path, bool othersLinksReplaced, int& folder,
+                             std::string& name) {
+  const std::filesystem::path parent = path.parent_path();
+  folder = ::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return LastError();
+  name = path.filename().string();
+  for (int hops = 0;; ++hops) {
+    const int link = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    // Nothing of the name yet: the file is new.
+    if (link < 0) return errno == ENOENT ? std::error_code() : LastError();
+    struct stat st {};
+    std::string text;
+    std::error_code failure;
+    const bool isLink = ::fstat(link, &st) == 0 ? S_ISLNK(st.st_mode) : (failure = LastError(), false);
+    const bool own = isLink && st.st_uid == ::geteuid();
+    if (own) failure = ReadLinkText(link, text);
+    ::close(link);
+    if (failure) return failure;
+    if (!isLink) return {};
+    if (!own) return othersLinksReplaced ? std::error_code() : OthersLink();
+    if (hops == 40) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    // The link's text is read from the link's folder, as the system reads
+    // it: the folder it names is opened from there.
+    const std::filesystem::path to(text);
+    if (to.has_parent_path()) {
+      const int next = ::openat(folder, to.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      if (next < 0) return LastError();
+      ::close(folder);
+      folder = next;
+    }
+    name = to.filename().string();
+    // A link to a folder ("sub/"): no file to replace.
+    if (name.empty()) return std::make_error_code(std::errc::is_a_directory);
+  }
 }
 
 // The text a print or figure file is given room for at first: most of
@@ -324,17 +389,21 @@ Error Failed(const std::filesystem::path& path, int reason = errno) {
   return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
 }
 
-// Why the writer of Atomic mode may not replace target (a regular file
-// there): its owner may not write it (the mode bits decide, as the
-// read-only attribute does where the data files come from, whoever
-// writes), or the user who writes may not (another user's file; only the
-// folder's permission would govern the rename). Nothing when it may, or
-// when no file is there.
-std::error_code RefusalToReplace(const std::filesystem::path& target) {
+// Why the writer of an Atomic mode may not replace what has name in the
+// open folder, looked at without following a link: a regular file its
+// owner may not write (the mode bits decide, as the read-only attribute
+// does where the data files come from, whoever writes), or one the user
+// who writes may not (another user's file; only the folder's permission
+// would govern the rename); a symbolic link of another user unless such
+// links are replaced. Nothing when it may, or when nothing is there.
+std::error_code RefusalToReplace(int folder, const std::string& name, bool othersLinksReplaced) {
   struct stat old;
-  if (::stat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return {};
+  if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (S_ISLNK(old.st_mode))
+    return othersLinksReplaced || old.st_uid == ::geteuid() ? std::error_code() : OthersLink();
+  if (!S_ISREG(old.st_mode)) return {};
   if ((old.st_mode & S_IWUSR) == 0) return WriteProtected();
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+  if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
     return std::make_error_code(std::errc::permission_denied);
   return {};
 }
@@ -462,12 +531,14 @@ std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::er
 
 namespace {
 // The reasons of this module's own that the system has no number for.
-enum Reason { kWriteProtected = 1, kNotRegularFile = 2 };
+enum Reason { kWriteProtected = 1, kNotRegularFile = 2, kOthersLink = 3 };
 class ReasonCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "TextFile"; }
   std::string message(int reason) const override {
-    return reason == kWriteProtected ? "the file is write-protected" : "not a regular file";
+    return reason == kWriteProtected  ? "the file is write-protected"
+           : reason == kOthersLink    ? "a symbolic link of another user"
+                                      : "not a regular file";
   }
 };
 const ReasonCategory reasonCategory;
@@ -529,12 +600,14 @@ std::string Fill(const char* sentence, const std::string& path) {
 
 std::error_code WriteProtected() { return {kWriteProtected, reasonCategory}; }
 std::error_code NotRegularFile() { return {kNotRegularFile, reasonCategory}; }
+std::error_code OthersLink() { return {kOthersLink, reasonCategory}; }
 
 std::string CauseText(std::error_code code, const std::filesystem::path& path, Operation operation) {
   const std::string p = path.empty() ? std::string("ファイル") : path.string();
   const bool read = operation == Operation::Read;
   if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
   if (code == NotRegularFile()) return p + " はファイルではなく、パイプまたはデバイスです。";
+  if (code == OthersLink()) return p + " は他のユーザーのシンボリックリンクのため、書き込めません。";
   // The system's own errors (errno values) under either category.
   if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
     for (const CauseRow& row : kCauses)
@@ -613,17 +686,24 @@ void Writer::MakeOverName() {
 
 Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(file)), mode_(mode) {
   const std::filesystem::path& path = path_;
-  if (mode_ == WriteMode::Atomic) {
-    target_ = FollowLinks(path);
+  if (Atomic()) {
+    const bool othersLinksReplaced = mode_ == WriteMode::AtomicReplacingOthersLinks;
     // A file its owner may not write is kept, whoever writes: the mode
     // bits decide, as the read-only attribute does where the data files
     // come from. Only a folder's permission would govern the rename, so a
     // file this user may not write (another user's) is kept as well, as
     // opening it for writing would have failed.
-    if (const std::error_code refused = RefusalToReplace(target_)) throw Error("cannot replace " + path.string(), path, refused);
-    const std::filesystem::path folder = target_.parent_path();
-    fd_ = CreateTemporary(folder.empty() ? "." : folder, temp_);
-    if (fd_ < 0) throw Failed(path);
+    std::error_code refused = FindReplaced(path, othersLinksReplaced, folder_, name_);
+    if (!refused) refused = RefusalToReplace(folder_, name_, othersLinksReplaced);
+    if (!refused) {
+      fd_ = CreateTemporaryAt(folder_, tempName_);
+      if (fd_ < 0) refused = LastError();
+    }
+    if (refused) {
+      if (folder_ >= 0) ::close(folder_);
+      folder_ = -1;
+      throw Error("cannot replace " + path.string(), path, refused);
+    }
     return;
   }
   if (mode_ == WriteMode::NewFile || mode_ == WriteMode::NewFileOverOld) {
@@ -646,10 +726,11 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
 
 Writer::~Writer() {
   if (closed_) return;
-  if (mode_ == WriteMode::Atomic) {
+  if (Atomic()) {
     // Never completed: the old file stays as it was.
     ::close(fd_);
-    ::unlink(temp_.c_str());
+    ::unlinkat(folder_, tempName_.c_str(), 0);
+    ::close(folder_);
     return;
   }
   // Dropped unclosed (a write that failed on the way): what was written so
@@ -696,48 +777,57 @@ void Writer::CloseAtomic() {
   // The replaced file's group and permission bits stay; a new file has
   // those the process gives new files. The group is given where the system
   // lets this user give it (a group the user belongs to), before the bits,
-  // which a change of group may clear.
+  // which a change of group may clear. Only the read, write and run bits
+  // are taken: a saved case is no program to run with its owner's or its
+  // group's rights (setuid, setgid), and sticky means nothing on a file.
   struct stat old {};
   bool replacing = false;
   if (ok) {
-    replacing = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    replacing = ::fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
     struct stat now {};
     if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
       (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    if (replacing) ok = step(::fchmod(fd_, old.st_mode & 07777) == 0);
+    if (replacing) ok = step(::fchmod(fd_, old.st_mode & 0777) == 0);
   }
   // On disk before it takes the old file's place.
   ok = ok && step(Sync(fd_) == 0);
   ok = step(::close(fd_) == 0) && ok;
   fd_ = -1;
-  // The old file may have been protected (or taken from this user) while
-  // the text was written: asked again just before it is replaced.
+  // The old file may have been protected (or taken from this user, or a
+  // link of another user put in its place) while the text was written:
+  // asked again just before it is replaced. The rename within the folder
+  // replaces whatever has the name then, and follows nothing.
   if (ok) {
-    const std::error_code refused = RefusalToReplace(target_);
+    const std::error_code refused =
+        RefusalToReplace(folder_, name_, mode_ == WriteMode::AtomicReplacingOthersLinks);
     if (refused) {
       failure = refused;
       ok = false;
     }
   }
-  ok = ok && step(::rename(temp_.c_str(), target_.c_str()) == 0);
+  ok = ok && step(::renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) == 0);
   if (!ok) {
-    ::unlink(temp_.c_str());
+    ::unlinkat(folder_, tempName_.c_str(), 0);
+    ::close(folder_);
+    folder_ = -1;
     throw Error("cannot write " + path_.string(), path_, failure);
   }
   // The rename reaches the disk with the folder. The file is in place
-  // either way, so a folder that cannot be flushed does not fail the write.
-  const std::filesystem::path folder = target_.parent_path();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // either way, so a folder that cannot be flushed (or opened to be) does
+  // not fail the write.
+  const int dir = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     Sync(dir);
     ::close(dir);
   }
+  ::close(folder_);
+  folder_ = -1;
 }
 
 void Writer::Close() {
   if (closed_) return;
   closed_ = true;
-  if (mode_ == WriteMode::Atomic) {
+  if (Atomic()) {
     CloseAtomic();
     return;
   }

@@ -36,7 +36,8 @@ enum class Operation { Read, Write };
 // (NotRegularFile()), no permission, a file too large, an input/output
 // error, a full disk (or quota), a read-only file system, a file where a
 // folder should be, a name too long, too many open files, too little
-// memory, a write-protected file (WriteProtected()) and the other errors
+// memory, a write-protected file (WriteProtected()), a symbolic link of
+// another user (OthersLink()) and the other errors
 // of the file functions. An error the table does not know is said in
 // general words with its number; no reason at all, in general words only.
 std::string CauseText(std::error_code code, const std::filesystem::path& path,
@@ -47,6 +48,10 @@ std::string CauseText(const Error& error);
 // The reason of a writer in Atomic mode that meets a file its owner may not
 // write (no owner write bit): it does not replace it.
 std::error_code WriteProtected();
+// The reason of a writer in Atomic mode that meets, under the name it is to
+// write, a symbolic link another user made: it neither follows the link
+// nor replaces it.
+std::error_code OthersLink();
 // The reason of a reader that meets a named pipe, a socket or a device
 // where a file should be: it does not open it.
 std::error_code NotRegularFile();
@@ -103,15 +108,28 @@ enum class WriteMode {
   // Write to a temporary file beside the target, which Close flushes to
   // disk and renames over it: a failed write never harms the old file, and
   // a power cut after Close never leaves an empty one. The replaced file's
-  // permission bits are kept, and its group where the writer may give the
-  // file that group (one the user belongs to), so that the colleagues of a
-  // shared case can still write it; a symbolic link stays a link and its
-  // target is replaced. A file without its owner's write permission is not
-  // replaced, also not by the superuser: the writer fails
-  // (WriteProtected()), when it is made and again just before the rename,
-  // should the file have been protected meanwhile. Nor is a file the user
-  // who writes may not write (another user's): no permission (EACCES).
+  // permission bits (read, write and run of owner, group and others; never
+  // setuid, setgid or sticky) are kept, and its group where the writer may
+  // give the file that group (one the user belongs to), so that the
+  // colleagues of a shared case can still write it. A symbolic link that
+  // the user who writes owns stays a link and its target is replaced (also
+  // one not there yet; a chain only as far as each link is the user's); a
+  // link of another user is neither followed nor replaced: the writer
+  // fails (OthersLink()) before anything is written. The link is looked at
+  // without following it, its owner and its text in one look, and the file
+  // it names is replaced by a rename within its folder, which never
+  // follows whatever has the name by then. A file without its owner's
+  // write permission is not replaced, also not by the superuser: the
+  // writer fails (WriteProtected()), when it is made and again just before
+  // the rename, should the file have been protected (or a link of another
+  // user put in its place) meanwhile. Nor is a file the user who writes
+  // may not write (another user's): no permission (EACCES).
   Atomic,
+  // Atomic for a file the engineer did not choose but that goes with one
+  // (the text export beside the data file): a symbolic link of another
+  // user under its name is replaced by the new file, never followed, as a
+  // NewFile writer replaces it; everything else as Atomic.
+  AtomicReplacingOthersLinks,
   // A new file: made under the target's name when nothing has that name,
   // otherwise under a temporary name in the target's folder and at once
   // renamed over whatever has the target's name (a file, whatever its
@@ -201,15 +219,20 @@ class Writer {
   // line.
   void EndLine(std::size_t start);
 
+  // Atomic modes: the writer of each.
+  bool Atomic() const { return mode_ == WriteMode::Atomic || mode_ == WriteMode::AtomicReplacingOthersLinks; }
+
   std::filesystem::path path_;
-  // The open file (in Atomic mode the temporary file beside the target)
-  // and what is written to it on Close.
+  // The open file (in the Atomic modes the temporary file beside the
+  // target) and what is written to it on Close.
   int fd_ = -1;
   std::string pending_;
-  // Atomic mode: the file that is replaced (the link's target for a
-  // symbolic link) and the temporary file.
-  std::filesystem::path target_;
-  std::filesystem::path temp_;
+  // Atomic modes: the folder of the file that is replaced (the user's own
+  // link's target for a symbolic link), open, and that file's name and the
+  // temporary file's name in it.
+  int folder_ = -1;
+  std::string name_;
+  std::string tempName_;
   WriteMode mode_;
   bool closed_ = false;
   // The file is an old one written over: it is cut to the new text's end.

@@ -19,7 +19,17 @@
 
 std::string TextExportPath(const std::string& aPathName) {
   std::filesystem::path p(aPathName);
-  p.replace_extension(".LDW");
+  // The data file's extension in any letter case gives the export's in the
+  // same case, letter for letter ("W" after "T", the digit having none):
+  // "a.vt2" and "a.VT2" are two cases on this file system, and each keeps
+  // an export of its own.
+  const std::string ext = p.extension().string();
+  std::string exportExt = ".LDW";
+  if (TextFile::HasExtension(p, ".VT2")) {
+    const auto lower = [](char ch) { return ch >= 'a' && ch <= 'z'; };
+    exportExt = {'.', lower(ext[1]) ? 'l' : 'L', lower(ext[2]) ? 'd' : 'D', lower(ext[2]) ? 'w' : 'W'};
+  }
+  p.replace_extension(exportExt);
   return p.string();
 }
 
@@ -243,7 +253,9 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
 
 void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
   const std::string text = ExportText(c);
-  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::Atomic);
+  // The export goes with the data file; nobody chose its name. A link
+  // another user put under that name is replaced, never followed.
+  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks);
   out.Write(text);
   out.Close();
 }

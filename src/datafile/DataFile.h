@@ -40,7 +40,10 @@ std::string DataFilePathForSave(const std::string& aPathName);
 
 // The text export beside the data file aPathName: its extension replaced by
 // ".LDW", so "護岸H=2.5.VT2" gives "護岸H=2.5.LDW" ("無題" gives
-// "無題.LDW" in the current folder).
+// "無題.LDW" in the current folder). The data file's extension ".VT2" in
+// another letter case gives ".LDW" in that case, letter for letter, "W" as
+// "T" ("護岸.vt2" gives "護岸.ldw", "護岸.Vt2" gives "護岸.Ldw"), so that no
+// two data files share an export.
 std::string TextExportPath(const std::string& aPathName);
 
 // Shows "<path> ﾌｧｲﾙを開けません。" (OK button, no icon) and, when the

@@ -539,8 +539,11 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) 
       {"護岸H=2.8", "護岸H=2.8.VT2", "護岸H=2.8.LDW", "護岸H=2.8"},
       {"Ver1.2", "Ver1.2.VT2", "Ver1.2.LDW", "Ver1.2"},
       {"ケースB.", "ケースB..VT2", "ケースB..LDW", "ケースB."},
-      {"x.vt2", "x.vt2", "x.LDW", "x"},
+      {"x.vt2", "x.vt2", "x.ldw", "x"},
       {"y.RQ2", "y.VT2", "y.LDW", "y"},
+      // Two cases whose names differ only in the extension's letter case.
+      {"護岸.VT2", "護岸.VT2", "護岸.LDW", "護岸"},
+      {"護岸.vt2", "護岸.vt2", "護岸.ldw", "護岸"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -556,7 +559,8 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) 
     EXPECT_FALSE(Bi().ModifyFlag());
   }
   // Every case in a file of its own and an export of its own; nothing asked.
-  EXPECT_EQ(std::distance(fs::directory_iterator(tempDir / "DATA"), {}), 12);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tempDir / "DATA"), {}), 16);
+  EXPECT_EQ(FirstLine((tempDir / "DATA" / "護岸.VT2").string()), "\"護岸.VT2\"");
   EXPECT_TRUE(Messages().empty());
   // The name typed again is the same case: the question names it.
   platform->ui.Answer(Answer::Cancel);
@@ -592,4 +596,149 @@ TEST_F(FileCommandsTest, AWriteProtectedCaseIsNotReplaced) {
   EXPECT_TRUE(Bi().ModifyFlag());
   EXPECT_EQ(Bi().PathName(), path);
   EXPECT_EQ(Caption(), CaptionOf("signed"));
+}
+
+// In a group's case folder any member may put a symbolic link under any
+// name. A save follows none of another user's: the export replaces the
+// link, the data file (swapped for a link after it was opened) and Save As
+// onto a link to a file not there yet are refused with the cause, and
+// nothing is written through the link. The superuser gives the links to
+// another user to stand for the colleague.
+TEST_F(FileCommandsTest, ASaveNeverFollowsAColleaguesLink) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a link to another user";
+  namespace fs = std::filesystem;
+  const auto home = tempDir / "home";
+  fs::create_directory(home);
+  const auto profile = home / ".profile", bashrc = home / ".bashrc", login = home / ".bash_login";
+  for (const auto& f : {profile, bashrc}) std::ofstream(f, std::ios::binary) << "# mine\n";
+  auto colleaguesLink = [](const fs::path& to, const fs::path& link) {
+    fs::remove(link);
+    fs::create_symlink(to, link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+  };
+  auto refused = [](const fs::path& p) {
+    return p.string() + " ﾌｧｲﾙに保存できません。\n原因: " + p.string() +
+           " は他のユーザーのシンボリックリンクのため、書き込めません。";
+  };
+  auto mineUnchanged = [&] {
+    EXPECT_EQ(datafile_test::ReadBytes(profile.string()), "# mine\n");
+    EXPECT_EQ(datafile_test::ReadBytes(bashrc.string()), "# mine\n");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(login)));
+  };
+
+  // The export: the case is saved and its export takes the link's place.
+  const std::string shared2 = WriteCase("共有2.VT2", "共有");
+  const auto export2 = tempDir / "共有2.LDW";
+  colleaguesLink(profile, export2);
+  Choose(shared2);
+  W().mnuOpen->trigger();
+  ChangeCase("保存1");
+  platform->ui.messages.clear();
+  W().mnuUpdate->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(FirstLine(shared2), "\"保存1\"");
+  EXPECT_EQ(fs::symlink_status(export2).type(), fs::file_type::regular);
+  EXPECT_EQ(FirstLine(export2.string()), "1");
+  mineUnchanged();
+
+  // The data file, swapped for a link after the case was opened.
+  const std::string shared = WriteCase("共有.VT2", "$(touch ~/x)");
+  fs::remove(tempDir / "共有.LDW");
+  Choose(shared);
+  W().mnuOpen->trigger();
+  colleaguesLink(bashrc, shared);
+  ChangeCase("保存2");
+  platform->ui.messages.clear();
+  W().mnuUpdate->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{refused(shared)});
+  EXPECT_TRUE(fs::is_symlink(shared));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tempDir / "共有.LDW"))) << "no export of a case not saved";
+  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_EQ(Bi().PathName(), shared);
+  mineUnchanged();
+
+  // Save As onto a link to a name not there yet: the name is taken, so the
+  // overwrite question comes first; Yes is refused all the same.
+  const auto dangling = tempDir / "dang2.VT2";
+  colleaguesLink(login, dangling);
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Yes);
+  Choose((tempDir / "dang2").string());
+  W().mnuCreateNewFile->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"既存の [dang2] に上書きしますか？", refused(dangling)}));
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tempDir / "dang2.LDW")));
+  EXPECT_EQ(Bi().PathName(), shared);
+  mineUnchanged();
+  fs::remove_all(home);
+}
+
+// An imported case (a sibling program's file, a file of the previous
+// edition) was never kept under the data file's name: its first save asks
+// before it replaces a case of that name, which someone else may have
+// saved beside it. No goes to the save dialog, Cancel saves nothing. Once
+// saved, the case is kept in that file and saved without a question.
+TEST_F(FileCommandsTest, AnImportAsksBeforeItReplacesACaseOfItsName) {
+  namespace fs = std::filesystem;
+  const std::string vt2 = (tempDir / "取込.VT2").string();
+  const struct {
+    const char* what;
+    bool legacy;      // a ".ZAV" file, otherwise a ".RQ2" file
+    bool caseThere;   // a colleague's "取込.VT2" beside it
+    std::vector<Answer> answers;
+    bool replaced;
+  } cases[] = {
+      {"sibling, no case of its name", false, false, {}, true},
+      {"sibling, yes", false, true, {Answer::Yes}, true},
+      {"sibling, cancel", false, true, {Answer::Cancel}, false},
+      {"sibling, no, then the dialog cancelled", false, true, {Answer::No}, false},
+      {"legacy, no case of its name", true, false, {}, true},
+      {"legacy, yes", true, true, {Answer::Yes}, true},
+      {"legacy, cancel", true, true, {Answer::Cancel}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"取込.VT2", "取込.LDW", "取込.ZAV", "取込.RQ2"}) fs::remove(tempDir / name);
+    std::string opened;
+    if (c.legacy) {
+      opened = (tempDir / "取込.ZAV").string();
+      fs::rename(WriteCase("取込.VT2", "旧版"), opened);
+      fs::remove(tempDir / "取込.LDW");
+    } else {
+      opened = WriteSibling("取込.RQ2");
+    }
+    if (c.caseThere) WriteCase("取込.VT2", "同僚");
+    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);  // the case before
+    Choose(opened);
+    W().mnuOpen->trigger();
+    ChangeCase("取り込んだ");
+    platform->ui.messages.clear();
+    platform->ui.fileDialogs.clear();
+    for (Answer a : c.answers) platform->ui.Answer(a);
+    const bool dialog = !c.answers.empty() && c.answers.back() == Answer::No;
+    if (dialog) CancelDialog();
+    W().mnuUpdate->trigger();
+    if (c.caseThere) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{"既存の [取込] に上書きしますか？"});
+    } else {
+      EXPECT_TRUE(Messages().empty());
+    }
+    EXPECT_EQ(FirstLine(vt2), c.replaced ? "\"取り込んだ\"" : "\"同僚\"");
+    EXPECT_EQ(Bi().ModifyFlag(), !c.replaced);
+    if (dialog) {
+      ASSERT_EQ(platform->ui.fileDialogs.size(), 1u);
+      EXPECT_TRUE(platform->ui.fileDialogs[0].save);
+      EXPECT_EQ(platform->ui.fileDialogs[0].fileName, "取込");
+      EXPECT_EQ(platform->ui.fileDialogs[0].initialFolder, tempDir.string() + "/");
+    } else {
+      EXPECT_TRUE(platform->ui.fileDialogs.empty());
+    }
+    if (!c.replaced) continue;
+    // The case is now kept in that file: the next save asks nothing.
+    ChangeCase("二度目");
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(FirstLine(vt2), "\"二度目\"");
+  }
 }

@@ -555,13 +555,21 @@ TEST_F(TextFileTest, AtomicWriteKeepsThePermissionsOfTheFileItReplaces) {
   // A new file has the permissions any new file of the process has.
   EXPECT_EQ(std::filesystem::status(p).permissions(),
             std::filesystem::status(dir / "plain.txt").permissions());
-  for (perms mode : {perms(0200), perms(0600), perms(0640), perms(0755)}) {
-    SCOPED_TRACE(static_cast<int>(mode));
-    std::filesystem::permissions(p, mode);
+  // The read, write and run bits of owner, group and others; never setuid,
+  // setgid or sticky.
+  const struct {
+    mode_t before, after;
+  } modes[] = {{0200, 0200}, {0600, 0600}, {0640, 0640}, {0755, 0755}, {04755, 0755},
+               {02664, 0664}, {01644, 0644}, {07777, 0777}, {06700, 0700}};
+  for (const auto& m : modes) {
+    SCOPED_TRACE(std::to_string(m.before));
+    ASSERT_EQ(::chmod(p.c_str(), m.before), 0);
     TextFile::Writer w(p, TextFile::WriteMode::Atomic);
     w.Line("replaced");
     w.Close();
-    EXPECT_EQ(std::filesystem::status(p).permissions(), mode);
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, m.after);
     EXPECT_EQ(RawBytes(p), "replaced\r\n");
   }
 }
@@ -592,7 +600,7 @@ TEST_F(TextFileTest, AtomicWriteKeepsTheGroupOfTheFileItReplaces) {
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_gid, other);
-    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(st.st_mode & 07777, mode & 0777) << "the group without the setgid bit";
     EXPECT_EQ(RawBytes(p), "saved\r\n");
   }
 }
@@ -666,17 +674,107 @@ TEST_F(TextFileTest, AtomicWriteThroughASymbolicLinkReplacesItsTarget) {
     const char* link;
     std::filesystem::path target;
   } cases[] = {{"link.VT2", target}, {"link2.VT2", target}, {"dangling.VT2", dir / "real" / "new.VT2"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.link);
-    TextFile::Writer w(dir / c.link, TextFile::WriteMode::Atomic);
-    w.Line(c.link);
-    w.Close();
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / c.link));
-    EXPECT_EQ(RawBytes(c.target), std::string(c.link) + "\r\n");
+  // The user's own links, for the data file and for its export alike.
+  for (const auto mode : {TextFile::WriteMode::Atomic, TextFile::WriteMode::AtomicReplacingOthersLinks}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.link);
+      TextFile::Writer w(dir / c.link, mode);
+      w.Line(c.link);
+      w.Close();
+      EXPECT_TRUE(std::filesystem::is_symlink(dir / c.link));
+      EXPECT_EQ(RawBytes(c.target), std::string(c.link) + "\r\n");
+    }
   }
   // Nothing else in either folder: no temporary left behind.
   EXPECT_EQ(TextFile::FindNoCase(dir / "real", "*").size(), 2u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 4);
+}
+
+// A symbolic link another user made under the name (in a group's folder
+// any member may put one there, to a file of the saver's or to a name not
+// there yet) is never followed: the data file's writer refuses it with
+// nothing written, when it is made and, should the link be put there while
+// the text is written, at Close; the export's writer replaces the link
+// itself. A chain is followed only as far as each link is the user's. The
+// superuser gives the links to another user to stand for the colleague.
+TEST_F(TextFileTest, AtomicWriteNeverFollowsALinkOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a link to another user";
+  namespace fs = std::filesystem;
+  const uid_t colleague = 65534;
+  const auto dir = Folder();
+  const auto home = tempDir / "home";
+  fs::create_directory(home);
+  const auto profile = home / ".profile";
+  auto colleaguesLink = [&](const fs::path& to, const fs::path& link) {
+    fs::create_symlink(to, link);
+    ASSERT_EQ(::lchown(link.c_str(), colleague, static_cast<gid_t>(-1)), 0);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    bool colleagues;  // the link under the name is the colleague's
+  } links[] = {
+      {"to a file of the user's", [&](const fs::path& p) { colleaguesLink(profile, p); }, true},
+      {"to a name not there yet", [&](const fs::path& p) { colleaguesLink(home / ".bash_login", p); }, true},
+      {"the user's link to a colleague's link",
+       [&](const fs::path& p) {
+         colleaguesLink(profile, dir / "theirs");
+         fs::create_symlink("theirs", p);
+       },
+       false},
+  };
+  for (const auto mode : {TextFile::WriteMode::Atomic, TextFile::WriteMode::AtomicReplacingOthersLinks}) {
+    const bool replaced = mode == TextFile::WriteMode::AtomicReplacingOthersLinks;
+    for (const auto& l : links) {
+      for (const bool whileWritten : {false, true}) {
+        // The name is looked at again before the rename; a link of the
+        // user's own is replaced then, without being followed.
+        if (whileWritten && !l.colleagues) continue;
+        SCOPED_TRACE(std::string(l.what) + (replaced ? ", replaced" : ", refused") +
+                     (whileWritten ? ", put there while written" : ""));
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        { std::ofstream(profile, std::ios::binary) << "export PATH\n"; }
+        const auto p = dir / "共有2.VT2";
+        if (whileWritten) {
+          std::ofstream(p, std::ios::binary) << "case\r\n";
+        } else {
+          l.make(p);
+        }
+        try {
+          TextFile::Writer w(p, mode);
+          w.Line("saved");
+          if (whileWritten) {
+            fs::remove(p);
+            l.make(p);
+          }
+          w.Close();
+          EXPECT_TRUE(replaced) << "written";
+        } catch (const TextFile::Error& e) {
+          EXPECT_FALSE(replaced) << "refused";
+          EXPECT_EQ(e.code, TextFile::OthersLink());
+          EXPECT_EQ(e.path, p);
+          EXPECT_EQ(TextFile::CauseText(e), p.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
+          // The name keeps its link.
+          EXPECT_TRUE(fs::is_symlink(p));
+        }
+        // Nothing of the user's changes or appears, whatever became of the
+        // name.
+        EXPECT_EQ(RawBytes(profile), "export PATH\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(home / ".bash_login")));
+        if (replaced) {
+          // The user's own link is followed up to the colleague's, which
+          // is replaced.
+          const fs::path written = l.colleagues ? p : dir / "theirs";
+          EXPECT_EQ(fs::symlink_status(written).type(), fs::file_type::regular);
+          EXPECT_EQ(RawBytes(written), "saved\r\n");
+        }
+        for (const auto& e : fs::directory_iterator(dir))
+          EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << "a temporary file left behind";
+      }
+    }
+  }
+  fs::remove_all(home);
 }
 
 // What the disk flush saw each time it ran.

@@ -109,7 +109,7 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
       {"b.rq2", "b.VT2", "b.LDW"},
       {"plain", "plain.VT2", "plain.LDW"},         // no extension
       {"export.LDW", "export.LDW.VT2", "export.LDW.LDW"},  // never the export's own name
-      {"b.vt2", "b.vt2", "b.LDW"},
+      {"b.vt2", "b.vt2", "b.ldw"},                 // the export in the case's letter case
       {"c.dat", "c.dat.VT2", "c.dat.LDW"},
       {"護岸H=2.5", "護岸H=2.5.VT2", "護岸H=2.5.LDW"},
       {"護岸H=2.8", "護岸H=2.8.VT2", "護岸H=2.8.LDW"},
@@ -471,6 +471,34 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
     });
     EXPECT_EQ(code, 0);
   }
+}
+
+// A folder the user may write and enter but not list (a drop folder) takes
+// the save of a case and of its export: the writer names the files in it
+// without reading the folder.
+TEST_F(DataFileSaveFailure, AFolderThatCannotBeListedTakesTheSave) {
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path folder = tempDir / "drop";
+  fs::create_directories(folder);
+  const fs::path path = folder / "case.VT2";
+  const int code = NormalUser::RunInChild([&]() -> int {
+    const std::string before = OpenChangedCase(path);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(folder / "case.LDW", fs::perms(0666));
+    fs::permissions(folder, fs::perms(0333));
+    if (!NormalUser::BecomeIfGiven(user)) return 2;
+    platform->ui.messages.clear();
+    std::string target = path.string();
+    NormalUser::ChildChecks check;
+    check(SaveDataFile(Typedef::BlockInfo(), target), "not saved");
+    check(platform->ui.Texts().empty(), "a message");
+    check(ReadBytes(path) != before, "the case was not written");
+    return check.ExitCode();
+  });
+  fs::permissions(folder, fs::perms(0755));
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

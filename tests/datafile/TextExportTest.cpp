@@ -88,12 +88,19 @@ class TextExport : public ProgramFixture {
   }
 };
 
+// The export's extension in the letter case of the data file's, letter for
+// letter, "W" as "T": the four data files that differ only in that case
+// have four exports.
 TEST_F(TextExport, TheNameIsTheDataFileWithTheExportExtension) {
-  EXPECT_EQ(TextExportPath("/d/A.VT2"), "/d/A.LDW");
-  EXPECT_EQ(TextExportPath("/d/A.vt2"), "/d/A.LDW");
-  EXPECT_EQ(TextExportPath("/d/A.B.VT"), "/d/A.B.LDW");
-  EXPECT_EQ(TextExportPath("/d.x/A"), "/d.x/A.LDW");
-  EXPECT_EQ(TextExportPath("無題"), "無題.LDW");
+  const struct {
+    const char* data;
+    const char* exported;
+  } cases[] = {
+      {"/d/A.VT2", "/d/A.LDW"},   {"/d/A.vt2", "/d/A.ldw"},      {"/d/A.Vt2", "/d/A.Ldw"},
+      {"/d/A.vT2", "/d/A.lDW"},   {"/d/護岸.vt2", "/d/護岸.ldw"}, {"/d/A.B.VT", "/d/A.B.LDW"},
+      {"/d.x/A", "/d.x/A.LDW"},   {"無題", "無題.LDW"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextExportPath(c.data), c.exported) << c.data;
 }
 
 TEST_F(TextExport, ANewCaseUnderTheAllowableStressMethod) {
