@@ -55,8 +55,22 @@ std::string WithoutExtension(const std::string& name) {
   return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
 }
 
+// The file's name is the case's name on every report's title line, which
+// is written in the data file's code page: a name with a character the
+// code page cannot hold (it would print as "?") is named with those
+// characters, as a text box names them, and is not taken.
+bool NamePrintable(const std::string& written) {
+  const std::string name = NameOf(written);
+  const QString bad = TypedInput::Unwritable(QString::fromStdString(name));
+  if (bad.isEmpty()) return true;
+  Platform::MsgBox("ファイル名「" + WithoutExtension(name) + "」の「" + bad.toStdString() +
+                       "」は帳票に印字できません。\n別の文字で名前を付けてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+  return false;
+}
+
 // The save dialog, asked again while the engineer declines to replace an
-// existing file. The chosen path, or nothing when the engineer cancels.
+// existing file or gives a name the reports cannot print. The chosen path, or nothing when the engineer cancels.
 std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std::string folder) {
   Platform::UserInterface& ui = *Platform::Current().ui;
   for (;;) {
@@ -72,6 +86,11 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
     // The file that saving this name writes (".VT2" added or put in place
     // of ".ZAV"), and whether one is there already.
     const std::string written = DataFilePathForSave(chosen->fileName);
+    if (!NamePrintable(written)) {
+      proposed = WithoutExtension(NameOf(written));
+      folder = DialogFolder(chosen->fileName);
+      continue;
+    }
     std::error_code ec;
     if (!std::filesystem::exists(written, ec)) return chosen->fileName;
     const std::string title = WithoutExtension(NameOf(written));
