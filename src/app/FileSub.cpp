@@ -71,8 +71,22 @@ Platform::Answer AskOverwrite(const std::string& written) {
                           Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
 }
 
+// The file's name is the case's name on every report's title line, which
+// is written in the data file's code page: a name with a character the
+// code page cannot hold (it would print as "?") is named with those
+// characters, as a text box names them, and is not taken.
+bool NamePrintable(const std::string& written) {
+  const std::string name = NameOf(written);
+  const QString bad = TypedInput::Unwritable(QString::fromStdString(name));
+  if (bad.isEmpty()) return true;
+  Platform::MsgBox("ファイル名「" + WithoutExtension(name) + "」の「" + bad.toStdString() +
+                       "」は帳票に印字できません。\n別の文字で名前を付けてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+  return false;
+}
+
 // The save dialog, asked again while the engineer declines to replace an
-// existing file. The chosen path, or nothing when the engineer cancels.
+// existing file or gives a name the reports cannot print. The chosen path, or nothing when the engineer cancels.
 std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std::string folder) {
   Platform::UserInterface& ui = *Platform::Current().ui;
   for (;;) {
@@ -88,6 +102,11 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
     // The file that saving this name writes (".VT2" added or put in place
     // of ".ZAV"), and whether anything has its name already, a link too.
     const std::string written = DataFilePathForSave(chosen->fileName);
+    if (!NamePrintable(written)) {
+      proposed = WithoutExtension(NameOf(written));
+      folder = DialogFolder(chosen->fileName);
+      continue;
+    }
     if (!NameTaken(written)) return chosen->fileName;
     switch (AskOverwrite(written)) {
       case Platform::Answer::Yes:

@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "base/GuardStop.h"
 #include "base/Marume.h"
+#include "base/Math01.h"
+#include "base/TypedText.h"
 
 namespace Typedef1 {
 
@@ -73,9 +75,15 @@ std::int16_t RebarIndexFromText(std::string_view text) {
 }
 
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
-  const double d = RoundHalfEven(ValText(text));
+  const std::optional<double> number = TypedText::NumberIn(text);
+  if (!number || *number == Math01::NoValue) return std::nullopt;
+  const double d = RoundHalfEven(*number);
   if (d < 1 || d > 32767) return std::nullopt;
   return static_cast<std::int16_t>(d);
+}
+
+std::string HangingBarDiameterMessage(std::string_view name) {
+  return "「" + std::string(name) + "」には 1 から 32767 までの鉄筋径(mm)を入力してください。";
 }
 
 std::string RebarTextFromIndex(std::int16_t kind) {

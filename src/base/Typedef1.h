@@ -34,13 +34,15 @@ extern std::int16_t AdoptedDiaMae;
 extern std::int16_t AdoptedDiaFhk;
 
 // The diameter that OK of the hanging-bar diameter dialogs stores for the
-// text of a diameter box: the number at the front of the text (0 when there
-// is none), rounded to a whole number with a half to the even neighbour.
-// Empty when that is not a diameter of 1 to 32767 mm: OK then shows
-// HangingBarDiameterMessage and the box keeps the focus.
+// text of a diameter box: its number as every number box reads it
+// (TypedText::NumberIn: full-width forms as half width, blanks around it
+// aside), rounded to a whole number with a half to the even neighbour.
+// Empty when the text is no number ("25mm") or gives none (blank), or the
+// number is no diameter of 1 to 32767 mm: OK then refuses it, naming the
+// box (TypedText::NotANumberMessage for a text that is no number,
+// HangingBarDiameterMessage otherwise), and the box keeps the focus.
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
-inline const std::string HangingBarDiameterMessage =
-    "採用値には 1 から 32767 までの鉄筋径(mm)を入力してください。";
+std::string HangingBarDiameterMessage(std::string_view name);
 
 void InitRebarTable();
 void InitRoundBarTable();

@@ -742,3 +742,36 @@ TEST_F(FileCommandsTest, AnImportAsksBeforeItReplacesACaseOfItsName) {
     EXPECT_EQ(FirstLine(vt2), "\"二度目\"");
   }
 }
+
+// The file's name heads every report, written in the data file's code page:
+// a name with characters that code page cannot hold is named with them at
+// the save dialog, nothing is written, and the dialog asks again with the
+// name for the engineer to change. Characters the code page holds (①, －)
+// are taken.
+TEST_F(FileCommandsTest, ANameTheReportsCannotPrintIsNamedAndAskedAgain) {
+  namespace fs = std::filesystem;
+  const fs::path data = tempDir / "DATA";
+  for (bool saveAs : {true, false}) {
+    SCOPED_TRACE(saveAs ? "名前を付けて保存" : "上書き保存 of an untitled case");
+    W().mnuNew->trigger();
+    platform->ui.messages.clear();
+    platform->ui.fileDialogs.clear();
+    ChangeCase("岸壁");
+    Choose((data / "岸壁😀𠮷A").string());
+    Choose((data / (saveAs ? "岸壁①－A" : "岸壁B")).string());
+    if (saveAs)
+      W().mnuCreateNewFile->trigger();
+    else
+      W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ファイル名「岸壁😀𠮷A」の「😀𠮷」は帳票に印字できません。\n"
+                                                   "別の文字で名前を付けてください。"});
+    ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform->ui.fileDialogs[1].fileName, "岸壁😀𠮷A");
+    EXPECT_EQ(platform->ui.fileDialogs[1].initialFolder, data.string() + "/");
+    EXPECT_FALSE(fs::exists(data / "岸壁😀𠮷A.VT2"));
+    const std::string file = (data / (saveAs ? "岸壁①－A.VT2" : "岸壁B.VT2")).string();
+    EXPECT_EQ(Bi().PathName(), file);
+    EXPECT_EQ(FirstLine(file), "\"岸壁\"");
+    EXPECT_EQ(Caption(), CaptionOf(saveAs ? "岸壁①－A" : "岸壁B"));
+  }
+}

@@ -10,7 +10,16 @@
 #include <algorithm>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
 #include "ui/GuiSupport.h"
 
@@ -168,3 +177,102 @@ TEST_F(QtFileDialogTest, EveryFormOfATypedNameOpensTheFileItNames) {
     }
   }
 }
+
+// A name typed into the Open dialog that cannot be looked up for a reason
+// other than its absence passes the dialog, which would call it a file not
+// found, and the program's open says why it cannot be read, as it does
+// for a file of the recent list.
+class TypedOpenTest : public MainWindowFixture {
+ protected:
+  // Types the name into the Open dialog started in folder (holding listed
+  // entries), then opens what the dialog gives; the dialog's message and
+  // the program's messages.
+  void TypeIntoOpen(const std::filesystem::path& folder, const std::string& typed, int listed,
+                    const std::string& file, const std::string& cause) {
+    SCOPED_TRACE(typed.size() > 40 ? typed.substr(0, 40) + "…" : typed);
+    Platform::FileDialogRequest r;
+    r.filter = "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
+    r.initialFolder = folder.string();
+    const Outcome out = TypeAndOpen(r, QString::fromStdString(typed), listed);
+    EXPECT_EQ(out.message, "") << "the dialog's own answer";
+    ASSERT_TRUE(out.accepted);
+    EXPECT_EQ(out.file, file);
+    const std::string before = Typedef::BlockInfo().PathName();
+    platform->ui.messages.clear();
+    Choose(out.file);
+    W().mnuOpen->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{file + " ﾌｧｲﾙを開けません。\n原因: " + file + cause});
+    EXPECT_EQ(Typedef::BlockInfo().PathName(), before);
+  }
+};
+
+TEST_F(TypedOpenTest, ALinkLoopOrAnOverlongNameIsNamedByTheProgram) {
+  namespace fs = std::filesystem;
+  const fs::path folder = tempDir / "DATA";
+  fs::create_directories(folder);
+  std::ofstream(folder / "A.VT2") << "x";  // for the dialog to list
+  fs::create_symlink("loop.VT2", folder / "loop.VT2");
+  const std::string loopCause = " はシンボリックリンクが循環しているか、多すぎます。";
+  TypeIntoOpen(folder, "loop", 1, (folder / "loop.VT2").string(), loopCause);
+  TypeIntoOpen(folder, "loop.VT2", 1, (folder / "loop.VT2").string(), loopCause);
+  const std::string longName(300, 'x');
+  TypeIntoOpen(folder, longName, 1, (folder / (longName + ".VT2")).string(), " は名前が長すぎます。");
+  // A name that is not there is the dialog's to answer, as before.
+  const fs::path missing = folder / "gone.VT2";
+  Platform::FileDialogRequest r;
+  r.filter = "(*.VT2)Tessaraシステム２|*.VT2";
+  r.initialFolder = folder.string();
+  const Outcome out = TypeAndOpen(r, "gone", 1);
+  EXPECT_FALSE(out.accepted);
+  EXPECT_NE(out.message.find("gone"), std::string::npos) << out.message;
+}
+
+// A case in a folder the user may not enter. The superuser enters any
+// folder: as the superuser the check runs in this test binary run again
+// with the rights of "nobody" (TypedPathInALockedFolder below).
+TEST_F(TypedOpenTest, APathInAFolderWithoutPermissionIsNamedByTheProgram) {
+  namespace fs = std::filesystem;
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path folder = tempDir / "normal user";
+  const fs::path locked = folder / "cases" / "locked";
+  fs::create_directories(locked);
+  std::ofstream(locked / "case.VT2") << "x";
+  if (user != nullptr) {
+    // The child's own folders are its; the locked folder stays the
+    // superuser's alone.
+    for (const fs::path& p : {folder, folder / "cases"}) ASSERT_EQ(::chown(p.c_str(), user->pw_uid, user->pw_gid), 0);
+    fs::permissions(locked, fs::perms(0700));
+  } else {
+    fs::permissions(locked, fs::perms::none);
+  }
+  const int code = NormalUser::RunTestAs(user, "TypedOpenTest.TypedPathInALockedFolder", folder,
+                                         {"VANTOR_TEST_LOCKED=" + locked.string()});
+  EXPECT_NE(code, NormalUser::kTooLong) << "the check as a normal user did not end in time";
+  EXPECT_EQ(code, 0) << "the check as a normal user (its output above)";
+  fs::permissions(locked, fs::perms(0755));
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// Run only by APathInAFolderWithoutPermissionIsNamedByTheProgram.
+class TypedPathInALockedFolder : public TypedOpenTest {
+  void TestBody() override {
+    namespace fs = std::filesystem;
+    const char* locked = std::getenv("VANTOR_TEST_LOCKED");
+    ASSERT_TRUE(locked);
+    const fs::path folder = fs::path(locked).parent_path();
+    const std::string file = (fs::path(locked) / "case.VT2").string();
+    const std::string cause = " を読み取る権限がありません。";
+    for (const std::string& typed : {std::string("locked/case"), std::string("locked/case.VT2"), file})
+      TypeIntoOpen(folder, typed, 1, file, cause);
+  }
+};
+const bool kTypedPathInALockedFolder = NormalUser::AddChildTest([] {
+  ::testing::RegisterTest("TypedOpenTest", "TypedPathInALockedFolder", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> TypedOpenTest* { return new TypedPathInALockedFolder; });
+});
+
+}  // namespace

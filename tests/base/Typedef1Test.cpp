@@ -77,10 +77,13 @@ TEST_F(Typedef1Bars, HangingBarDiameterFromTheTextOfABox) {
     const char* text;
     std::optional<std::int16_t> diameter;
   };
-  const Row rows[] = {{"22", 22},   {" 22 ", 22},       {"18.5", 18},          {"19.5", 20},
-                      {"19.6", 20}, {"25mm", 25},       {"1", 1},              {"32767", 32767},
-                      {"0.5", {}},  {"0", {}},          {"", {}},              {"abc", {}},
-                      {"-6", {}},   {"32767.5", {}},    {"100000", {}},        {"1e300", {}}};
+  // Read as a number box reads its text: the whole text, full-width forms
+  // as half width; a text that is no number gives none.
+  const Row rows[] = {{"22", 22},     {" 22 ", 22},    {"18.5", 18},     {"19.5", 20},       {"19.6", 20},
+                      {"1", 1},       {"32767", 32767}, {"３２", 32},    {"　32　", 32},     {"１８．５", 18},
+                      {"25mm", {}},   {"0.5", {}},     {"0", {}},        {"", {}},           {"　", {}},
+                      {"abc", {}},    {"-6", {}},      {"－６", {}},     {"32767.5", {}},    {"100000", {}},
+                      {"1e300", {}},  {"1..5", {}}};
   for (const Row& r : rows) EXPECT_EQ(Typedef1::HangingBarDiameterFromText(r.text), r.diameter) << r.text;
 }
 

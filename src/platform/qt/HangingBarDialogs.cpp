@@ -12,7 +12,9 @@
 #include <QTimer>
 
 #include "base/Format.h"
+#include "base/Math01.h"
 #include "base/Typedef1.h"
+#include "base/TypedText.h"
 
 namespace {
 
@@ -89,11 +91,15 @@ void SetUpWindow(QDialog* dialog, int clientWidth, int clientHeight) {
 
 bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// The diameter of a box, or the message shown with the focus back in the
-// box.
-std::optional<std::int16_t> DiameterOf(QLineEdit* box) {
-  if (auto d = Typedef1::HangingBarDiameterFromText(box->text().toStdString())) return d;
-  Platform::MsgBox(Typedef1::HangingBarDiameterMessage, Platform::Buttons::OK, Platform::Icon::Exclamation);
+// The diameter of a box, read as every number box reads it; or the
+// refusal that names the box (name) and the focus back in the box.
+std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
+  const std::string typed = box->text().toStdString();
+  if (auto d = Typedef1::HangingBarDiameterFromText(typed)) return d;
+  const std::string message =
+      TypedText::NumberIn(typed) ? Typedef1::HangingBarDiameterMessage(name)
+                                 : TypedText::NotANumberMessage(name, box->text().trimmed().toStdString());
+  Platform::MsgBox(message, Platform::Buttons::OK, Platform::Icon::Exclamation);
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();
   return std::nullopt;
@@ -128,7 +134,7 @@ void frmTuri::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmTuri::Command1_Click() {
-  const auto d = DiameterOf(txtTuri);
+  const auto d = DiameterOf(txtTuri, "採用値");
   if (!d) return;
   result_.mae = *d;
   accept();
@@ -171,9 +177,13 @@ bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::FocusOut) {
-    // A number shows as a whole number; any other text stays.
-    const QString shown = Q(FormatText(Var(box->text().toStdString()), "##0"));
-    if (shown != box->text()) box->setText(shown);
+    // A number, in whichever width it was typed, shows as a whole number;
+    // any other text stays (OK refuses it).
+    const std::optional<double> number = TypedText::NumberIn(box->text().toStdString());
+    if (number && *number != Math01::NoValue) {
+      const QString shown = Q(FormatText(Var(*number), "##0"));
+      if (shown != box->text()) box->setText(shown);
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -184,9 +194,9 @@ void frmTuri2::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmTuri2::Command1_Click() {
-  const auto mae = DiameterOf(txtTuri2[0]);
+  const auto mae = DiameterOf(txtTuri2[0], "前壁側 採用値");
   if (!mae) return;
-  const auto fhk = DiameterOf(txtTuri2[1]);
+  const auto fhk = DiameterOf(txtTuri2[1], "扶壁側 採用値");
   if (!fhk) return;
   result_ = {*mae, *fhk};
   accept();

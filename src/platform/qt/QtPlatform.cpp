@@ -418,8 +418,11 @@ namespace {
 // folders and the name in any letter case, the extension of the chosen
 // filter added to a name that does not end in it. A name that finds a
 // file is put in the box as that file's full path before the dialog checks
-// it; anything else (a folder, "..", a name that finds nothing) the dialog
-// handles as ever.
+// it. A name the dialog cannot look up for a reason other than its absence
+// (a folder on the way that the user may not enter, a loop of links, a name
+// too long) goes to the program as typed, whose open says why it cannot be
+// read: the dialog would call it a file not found. Anything else (a folder,
+// "..", a name that is not there) the dialog handles as ever.
 class OpenFileDialog : public QFileDialog {
  public:
   using QFileDialog::QFileDialog;
@@ -427,7 +430,8 @@ class OpenFileDialog : public QFileDialog {
   void accept() override {
     auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (fileMode() == ExistingFile && edit) {
-      const QString found = TypedFile(edit->text());
+      QString found = TypedFile(edit->text());
+      const bool unreachable = found.isEmpty() && !(found = UnreachableFile(edit->text())).isEmpty();
       if (!found.isEmpty()) {
         // What the typing selected in the list on its way (the folder of
         // "../", say) would be taken before the name.
@@ -435,11 +439,40 @@ class OpenFileDialog : public QFileDialog {
           list->selectionModel()->clearSelection();
         edit->setText(found);
       }
+      if (unreachable) {
+        // Past the dialog's own look, which finds no file there.
+        QDialog::accept();
+        return;
+      }
     }
     QFileDialog::accept();
   }
 
  private:
+  // The full path of a typed name that cannot be looked up for a reason
+  // other than that it is not there: with the chosen filter's extension
+  // added when the name ends in none of them and that name cannot be
+  // looked up either (a folder the user may not enter), else as typed (a
+  // loop of links). Empty for any other name.
+  QString UnreachableFile(const QString& typed) const {
+    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
+    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+    const QString name = QFileInfo(path).fileName();
+    const QStringList extensions = ExtensionsOf(selectedNameFilter());
+    const bool hasExtension = std::any_of(extensions.begin(), extensions.end(), [&name](const QString& extension) {
+      return name.endsWith(extension, Qt::CaseInsensitive);
+    });
+    QStringList candidates;
+    if (!hasExtension && !extensions.isEmpty()) candidates << path + extensions.first();
+    candidates << path;
+    for (const QString& candidate : candidates) {
+      struct stat st {};
+      if (::stat(QFile::encodeName(candidate).constData(), &st) == 0) return {};
+      if (errno != ENOENT) return candidate;
+    }
+    return {};
+  }
+
   QString TypedFile(const QString& typed) const {
     if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
     const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));

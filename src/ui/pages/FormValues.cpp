@@ -12,36 +12,6 @@
 
 namespace FormValues {
 
-std::string HalfWidthNumber(std::string_view text) {
-  const QString in = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  QString out;
-  out.reserve(in.size());
-  for (const QChar c : in) {
-    const char16_t u = c.unicode();
-    if (u >= u'０' && u <= u'９')
-      out += QChar(u'0' + (u - u'０'));
-    else if (u == u'．')
-      out += u'.';
-    else if (u == u'＋')
-      out += u'+';
-    else if (u == u'－' || u == u'−')
-      out += u'-';
-    else if (u == u'\u3000')
-      out += u' ';
-    else
-      out += c;
-  }
-  return out.toStdString();
-}
-
-std::optional<double> NumberIn(std::string_view text) {
-  const std::string plain = HalfWidthNumber(text);
-  if (QString::fromStdString(plain).trimmed().isEmpty()) return Math01::NoValue;
-  double v = 0;
-  if (!ReadsAsNumber(plain, v) || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
-
 double ValueIn(std::string_view text) { return NumberIn(text).value_or(Math01::NoValue); }
 
 std::optional<std::int16_t> WholeNumberIn(std::string_view text) {
@@ -56,10 +26,9 @@ std::optional<std::int16_t> WholeNumberIn(std::string_view text) {
 }
 
 std::optional<std::int16_t> BarKindIn(std::string_view text) {
-  // Full-width letters, digits and blanks as their plain forms.
-  const QString plain =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).normalized(QString::NormalizationForm_KC);
-  QString number = plain.trimmed();
+  // Full-width letters, digits and blanks as their plain forms, as in a
+  // number box.
+  QString number = QString::fromStdString(TypedText::HalfWidth(text)).trimmed();
   if (number.isEmpty()) return 0;
   // 0, the stored code of no bar, is no bar as a blank text is: the way to
   // no bar in a box that shows nothing for a kind it cannot show.

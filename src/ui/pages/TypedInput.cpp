@@ -11,6 +11,7 @@
 
 #include "base/Math01.h"
 #include "base/TextFile.h"
+#include "base/TypedText.h"
 #include "base/Typedef1.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
@@ -243,10 +244,10 @@ bool Refuse(TextBox* box, const QString& message) {
 
 bool NumberAccepted(TextBox* box) {
   const std::string typed = box->text().toStdString();
-  if (!FormValues::NumberIn(typed))
-    return Refuse(box, QStringLiteral("「%1」の入力「%2」は数値ではありません。\n数値を入力してください。")
-                           .arg(BoxName(box), box->text().trimmed()));
-  const QString plain = QString::fromStdString(FormValues::HalfWidthNumber(typed));
+  if (!TypedText::NumberIn(typed))
+    return Refuse(box, QString::fromStdString(TypedText::NotANumberMessage(BoxName(box).toStdString(),
+                                                                          box->text().trimmed().toStdString())));
+  const QString plain = QString::fromStdString(TypedText::HalfWidth(typed));
   if (plain != box->text()) box->setText(plain);
   return true;
 }

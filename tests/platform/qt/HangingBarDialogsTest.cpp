@@ -102,8 +102,10 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
     const char* typed;
     std::int16_t stored;
   };
-  // A half goes to the even neighbour; the number at the front counts.
-  const Row rows[] = {{"22", 22}, {"18.5", 18}, {"19.6", 20}, {"19.5", 20}, {"25mm", 25}, {"32767", 32767}};
+  // A half goes to the even neighbour; full-width digits, point and blanks,
+  // as the input method types them, read as in every number box.
+  const Row rows[] = {{"22", 22},     {"18.5", 18},       {"19.6", 20},   {"19.5", 20},     {"32767", 32767},
+                      {"３２", 32},   {"　32　", 32},     {"１８．５", 18}, {" 25 ", 25},    {"２５", 25}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     frmTuri dlg(nullptr, FrontWall(11));
@@ -117,19 +119,41 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
   EXPECT_TRUE(platform->ui.messages.empty());
 }
 
+// A text that is no number is refused as every number box refuses it,
+// naming the box and what was typed (no number at its front is taken); a
+// number that is no diameter, or nothing, with the range.
 TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
-  for (const char* typed : {"", "0", "0.4", "-6", "abc", "32768", "1e9"}) {
-    SCOPED_TRACE(typed);
+  const std::string notANumber = "は数値ではありません。\n数値を入力してください。";
+  const std::string range = "「採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。";
+  struct Row {
+    const char* typed;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"25mm", "「採用値」の入力「25mm」" + notANumber},
+      {"abc", "「採用値」の入力「abc」" + notANumber},
+      {"１９ー", "「採用値」の入力「１９ー」" + notANumber},
+      {"1..5", "「採用値」の入力「1..5」" + notANumber},
+      {"", range},
+      {"　", range},
+      {"0", range},
+      {"0.4", range},
+      {"-6", range},
+      {"－６", range},
+      {"32768", range},
+      {"1e9", range},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
     platform->ui.messages.clear();
     frmTuri dlg(nullptr, FrontWall(11));
     ShowActive(dlg);
     dlg.txtTuri->selectAll();
     Key(Qt::Key_Delete);
-    Type(QString::fromUtf8(typed));
+    Type(QString::fromUtf8(r.typed));
     dlg.Command1->click();
     ProcessEvents();
-    ASSERT_EQ(platform->ui.messages.size(), 1u);
-    EXPECT_EQ(platform->ui.messages[0].text, Typedef1::HangingBarDiameterMessage);
+    ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
     EXPECT_EQ(dlg.Result().mae, 11);
@@ -175,7 +199,7 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   // Enter moves from box to box and on to OK, which the next Enter presses.
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
   EXPECT_EQ(dlg.txtTuri2[0]->selectedText().toStdString(), "11");
-  Type("19.6");
+  Type("１９．６");
   Enter();
   EXPECT_EQ(Text(dlg.txtTuri2[0]), "20");
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
@@ -186,8 +210,10 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   EXPECT_EQ(Text(dlg.txtTuri2[1]), "abc");
   EXPECT_EQ(QApplication::focusWidget(), dlg.Command1);
   Enter();
-  // "abc" is no diameter: the message, and the counterfort box has the focus.
-  ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{Typedef1::HangingBarDiameterMessage});
+  // "abc" is no diameter: the message names the counterfort box, which has
+  // the focus.
+  ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{"「扶壁側 採用値」の入力「abc」は数値ではありません。\n"
+                                                           "数値を入力してください。"});
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[1]);
   Type("9");
@@ -205,7 +231,8 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
   dlg.txtTuri2[1]->setText("");
   dlg.Command1->click();
   ProcessEvents();
-  EXPECT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{"「前壁側 採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。"});
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
 }

@@ -35,6 +35,8 @@ TEST(FormValues, BarKindsByTheirNumberWithOrWithoutTheLetter) {
       {"0.0", 0},        {"D0", std::nullopt}, {"0abc", std::nullopt}, {"D", std::nullopt},
       {"D20", std::nullopt}, {"DD16", std::nullopt}, {"SD345", std::nullopt},
       {"16abc", std::nullopt}, {"1 6", std::nullopt}, {"D16kN", std::nullopt},
+      // Only the full-width forms are read as plain ones, as in a number box.
+      {"Ｄ　１６", 4},     {"⑯", std::nullopt}, {"D¹⁶", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(FormValues::BarKindIn(c.text), c.kind) << c.text;
 }
