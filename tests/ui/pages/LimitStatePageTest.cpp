@@ -226,7 +226,7 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
     Enter(c.box, c.typed);
     if (c.refusal) {
       ASSERT_EQ(Messages().size(), 1u);
-      const std::string& m = Messages()[0];
+      const std::string m = Messages()[0];
       // The box named first, then what was typed.
       EXPECT_EQ(m.rfind("「", 0), 0u) << m;
       EXPECT_NE(m.find(std::string("」の入力") + c.refusal), std::string::npos) << m;
