@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, MenusToolbarsAndTabsCarryTheirTexts) {
   ASSERT_EQ(W().tlbMain->Buttons(), 8);
   for (const Button& b : mainButtons) {
     EXPECT_EQ(W().tlbMain->Key(b.index), b.key);
-    EXPECT_EQ(W().tlbMain->Button(b.index)->toolTip(), b.tooltip);
+    // A closed command says why on a further line (CommandStateTest).
+    EXPECT_EQ(W().tlbMain->Button(b.index)->toolTip().split('\n').front(), b.tooltip);
   }
   EXPECT_TRUE(W().tlbMain->Button(4)->isSeparator());
   EXPECT_TRUE(W().tlbMain->Button(7)->isSeparator());

@@ -36,6 +36,9 @@
 
 namespace {
 
+// The property of a command button that keeps its own tooltip.
+constexpr const char* kOwnTip = "ownToolTip";
+
 // Height of a page of the tab sets, twips.
 constexpr int kPageHeight = 6100;
 
@@ -137,8 +140,11 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
 void InputPages::FollowValueChanges() {
   auto onBarPage = [this](const QWidget* w) { return sstRoot[5]->isAncestorOf(w) || sstRoot[7]->isAncestorOf(w); };
   for (TextBox* box : findChildren<TextBox*>()) {
-    if (onBarPage(box)) continue;
-    Guard::On(box, &TextBox::LostFocus, this, [this] { CaseChanged(); });
+    // The bar boxes have stored their bars when they are left.
+    if (onBarPage(box))
+      Guard::On(box, &TextBox::LostFocus, this, [this] { UpdateCommandState(); });
+    else
+      Guard::On(box, &TextBox::LostFocus, this, [this] { CaseChanged(); });
   }
   // A click by the engineer (clicked is not raised when code selects).
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
@@ -245,9 +251,17 @@ void InputPages::UpdateCommandState() {
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
   const bool rebar = valid || CBlockInfo::OnReinforcementPage(c.Refusal().input);
+  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
   if (tlbMain_) {
-    tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Cal"), valid);
-    tlbMain_->SetButtonEnabled(tlbMain_->IndexOf("Print"), valid);
+    // A closed button's tooltip says why, below its own words.
+    for (const char* key : {"Cal", "Print"}) {
+      const int index = tlbMain_->IndexOf(key);
+      QAction* button = tlbMain_->Button(index);
+      if (!button->property(kOwnTip).isValid()) button->setProperty(kOwnTip, button->toolTip());
+      const QString own = button->property(kOwnTip).toString();
+      button->setToolTip(refusal.isEmpty() ? own : own + "\n" + refusal);
+      tlbMain_->SetButtonEnabled(index, valid);
+    }
   }
   tlbItem->SetButtonEnabled(6, rebar);
   tlbItem->SetButtonEnabled(7, valid);
@@ -262,7 +276,6 @@ void InputPages::UpdateCommandState() {
   // check with messages, when that changes; the text goes when the case
   // passes. A box's hint written over it stays until the next refresh of a
   // page shows the refusal again.
-  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
   if (refusal != refusalShown_) {
     if (!refusal.isEmpty())
       SetStatusText(refusal);
@@ -273,11 +286,9 @@ void InputPages::UpdateCommandState() {
 }
 
 void InputPages::RefreshInputPage(int page) {
-  // The reinforcement page's refresh ends with its bar hint: a hint that
-  // stands already stays (clearing and writing it again would repaint the
-  // status bar for nothing).
-  // The refusal that keeps the commands closed stays in view.
-  if (page != 5 || stbMain->PanelText(1) != PageReinforcement::BarHint()) stbMain->SetPanelText(1, refusalShown_);
+  // The refusal that keeps the commands closed stays in view, on every
+  // page.
+  stbMain->SetPanelText(1, refusalShown_);
   switch (page) {
     case 0: conditions->Refresh(); break;
     case 2: loads->Refresh(); break;

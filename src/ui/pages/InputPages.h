@@ -1,7 +1,7 @@
 // The input pages of the main window: seven pages, each a tab set of its
 // own (page 5 has two, one per design method), the page toolbar and the
 // data-input menu that switch between them, and the status bar whose first
-// panel carries the field hints.
+// panel carries the check's refusal and the field hints.
 //
 // Page p shows tab set sstRoot[p], except page 5, which shows sstRoot[5]
 // under the allowable stress method and sstRoot[7] under the limit-state
@@ -56,14 +56,15 @@ class InputPages : public QWidget {
   // Runs the silent input check for its verdict alone (the check positions
   // stay as the pages hold them) and enables the calculate and print
   // commands and the reinforcement and schematic pages exactly when the
-  // case passes. While they are closed, the status bar says why: the
-  // check's first refusal; the text goes when the case passes.
+  // case passes. While they are closed, the status bar and the tooltips of
+  // the calculate and print buttons say why: the check's first refusal;
+  // the text goes when the case passes.
   void UpdateCommandState();
   // A value was changed on the pages (a box or cell left, an option or
   // check box clicked, the chloride dialog closed): the case takes the
   // pages' values and the command state follows it at once. The
-  // reinforcement page's bar boxes, which store and check their member
-  // themselves, are not among them.
+  // reinforcement page's bar boxes store and check their member
+  // themselves when they are left; the command state follows them too.
   void CaseChanged();
   // Brings one page up to date with the case.
   void RefreshInputPage(int page);

@@ -1,6 +1,8 @@
 #include "ui/pages/InputPlaces.h"
 
 #include <QPushButton>
+#include <array>
+#include <utility>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +18,8 @@
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
+#include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 
 namespace InputPlaces {
@@ -40,6 +44,66 @@ QWidget* First(OptionGroup* g) {
 TextBox* Factor(const std::array<TextBox*, 4>& row, int i, int j) { return row.at(j == 1 ? 3 : i); }
 
 using Finder = std::function<Place(InputPages&, int, int)>;
+
+// Box i of an array; none outside it.
+template <std::size_t N>
+QWidget* At(const std::array<TextBox*, N>& boxes, int i) {
+  return i >= 0 && i < static_cast<int>(N) ? boxes[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// Page 5: the bar boxes of the method in use (the check reads that
+// method's bars only), each on its member's tab; a place's first column,
+// the normal case, under the limit-state method.
+void BarPlaces(std::map<std::string, Finder>& t) {
+  using Pick = QWidget* (*)(InputPages&, int, int);
+  auto bar = [&t](const char* member, int tab, Pick pick) {
+    t[member] = [tab, pick](InputPages& f, int i, int j) { return Place{5, tab, pick(f, i, j), {}}; };
+  };
+  // The allowable stress method: kinds by place and ①/②, pitches by place.
+  bar("前壁鉄筋種別", 0, [](InputPages& f, int i, int k) { return At(f.rebar->txt前壁鉄筋種別, 2 * i + k); });
+  bar("前壁鉄筋種別海側", 0, [](InputPages& f, int i, int k) { return At(f.rebar->txt前壁鉄筋種別, 8 + 2 * i + k); });
+  bar("前壁鉄筋ピッチ", 0, [](InputPages& f, int i, int) { return At(f.rebar->txt前壁鉄筋ピッチ, i); });
+  bar("前壁鉄筋ピッチ海側", 0, [](InputPages& f, int i, int) { return At(f.rebar->txt前壁鉄筋ピッチ, 4 + i); });
+  bar("底盤鉄筋種別", 1, [](InputPages& f, int i, int k) { return At(f.rebar->txt底盤鉄筋種別, 2 * i + k); });
+  bar("底盤鉄筋種別下側", 1, [](InputPages& f, int i, int k) { return At(f.rebar->txt底盤鉄筋種別, 6 + 2 * i + k); });
+  bar("底盤鉄筋ピッチ", 1, [](InputPages& f, int i, int) { return At(f.rebar->txt底盤鉄筋ピッチ, i); });
+  bar("底盤鉄筋ピッチ下側", 1, [](InputPages& f, int i, int) { return At(f.rebar->txt底盤鉄筋ピッチ, 3 + i); });
+  bar("フーチング鉄筋種別", 2, [](InputPages& f, int k, int) { return At(f.rebar->txtフーチング鉄筋種別, k); });
+  bar("フーチング鉄筋ピッチ", 2, [](InputPages& f, int, int) { return At(f.rebar->txtフーチング鉄筋ピッチ, 0); });
+  bar("扶壁鉄筋種別", 3, [](InputPages& f, int i, int j) { return At(f.rebar->txt扶壁鉄筋種別, 3 * i + j); });
+  bar("扶壁鉄筋本数", 3, [](InputPages& f, int i, int j) { return At(f.rebar->txt扶壁鉄筋本数, 3 * i + j); });
+  bar("抜出鉄筋種別", 4, [](InputPages& f, int i, int k) { return At(f.rebar->txt抜出鉄筋種別, 2 * i + k); });
+  bar("抜出鉄筋ピッチ", 4, [](InputPages& f, int i, int) { return At(f.rebar->txt抜出鉄筋ピッチ, i); });
+  // The limit-state method: the slabs by place and side (the side's tab),
+  // the counterfort by layer and section, the joints by joint.
+  auto sided = [&t](const char* member, int firstTab, auto boxes, int per, int offset) {
+    t[member] = [firstTab, boxes, per, offset](InputPages& f, int i, int side) {
+      const auto& [land, sea] = boxes(f);
+      return Place{5, firstTab + side, side == 0 ? At(*land, per * i + offset) : side == 1 ? At(*sea, per * i + offset) : nullptr, {}};
+    };
+  };
+  auto mae = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_MaeS, &f.rebarG->txtFlexG_MaeS2}; };
+  auto maeP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Mae, &f.rebarG->txtFlexG_Mae2}; };
+  auto tei = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_TeiS, &f.rebarG->txtFlexG_TeiS2}; };
+  auto teiP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Tei, &f.rebarG->txtFlexG_Tei2}; };
+  sided("Gen_CalA::RebarKind1", 0, mae, 2, 0);
+  sided("Gen_CalA::RebarKind2", 0, mae, 2, 1);
+  sided("Gen_CalA::RebarPitch", 0, maeP, 1, 0);
+  sided("Gen_CalB::RebarKind1", 2, tei, 2, 0);
+  sided("Gen_CalB::RebarKind2", 2, tei, 2, 1);
+  sided("Gen_CalB::RebarPitch", 2, teiP, 1, 0);
+  bar("Gen_CalC::RebarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 0); });
+  bar("Gen_CalC::RebarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 1); });
+  bar("Gen_CalC::RebarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Fuc, 0); });
+  bar("Gen_CalD::FhkRebarKind", 5, [](InputPages& f, int layer, int section) {
+    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_FhkS, 3 * section + layer) : nullptr;
+  });
+  bar("Gen_CalD::FhkRebarCount", 5, [](InputPages& f, int layer, int section) {
+    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_Fhk, 3 * section + layer) : nullptr;
+  });
+  bar("Gen_CalD::NukRebarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_NukS, 2 * i); });
+  bar("Gen_CalD::NukRebarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_Nuk, 2 * i); });
+}
 
 const std::map<std::string, Finder>& Table() {
   static const std::map<std::string, Finder> table = [] {
@@ -196,6 +260,7 @@ const std::map<std::string, Finder>& Table() {
     option("吊筋状態", 4, 0, [](InputPages& f) { return f.hanging->Opt吊筋状態; });
     option("吊筋Dptn", 4, 0, [](InputPages& f) { return f.hanging->opt吊筋Dptn; });
     option("吊筋Gc", 4, 0, [](InputPages& f) { return f.hanging->OTuri; });
+    BarPlaces(t);
     return t;
   }();
   return table;
@@ -205,17 +270,16 @@ const std::map<std::string, Finder>& Table() {
 
 bool ShowInput(InputPages& f, const CheckInput& input) {
   const auto it = Table().find(input.member);
-  if (it == Table().end()) {
-    // The bars are chosen on the reinforcement page, which a case refused
-    // for its bars alone keeps open: the page is shown, its boxes named in
-    // the message.
+  const Place p = it == Table().end() ? Place{} : it->second(f, input.index1, input.index2);
+  if (p.page < 0 || !p.control) {
+    // A bar without a box of its own: the reinforcement page, which a case
+    // refused for its bars alone keeps open, its boxes named in the
+    // message.
     if (!CBlockInfo::OnReinforcementPage(input)) return false;
     CtrlSub1::CurrentPage = -1;
     f.ShowInputPage(5);
     return true;
   }
-  const Place p = it->second(f, input.index1, input.index2);
-  if (p.page < 0 || !p.control) return false;
   // The page refreshed in full, also when it is shown already.
   CtrlSub1::CurrentPage = -1;
   f.ShowInputPage(p.page);

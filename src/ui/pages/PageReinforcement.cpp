@@ -6,7 +6,9 @@
 #include <exception>
 
 #include "base/Format.h"
+#include "base/Math01.h"
 #include "base/Typedef1.h"
+#include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "allowable/Comp05.h"
@@ -17,6 +19,7 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/AmountInput.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
@@ -65,13 +68,10 @@ std::int16_t Whole(const TextBox* box, std::int16_t stored) {
 QString Fixed(double v, const char* mask) { return Q(FormatFixed(Var(v), mask)); }
 QString Pattern(double v, const char* mask) { return Q(FormatNumber(v, mask)); }
 
-const char* const kPitchMessage = "ピッチは、10～1000を入力してください";
-const char* const kCountMessage = "本数は、1～10を入力してください";
 const char* const kBarHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
 
-void Message(const char* text) {
-  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
-}
+// A stored pitch in its box: empty for 0, a pitch never entered.
+QString PitchText(double v, QString (*form)(double, const char*)) { return v == 0 ? QString() : form(v, "##0"); }
 
 }  // namespace
 
@@ -129,7 +129,6 @@ void PageReinforcement::Refresh() {
   } else {
     f_.rebarG->Refresh();
   }
-  f_.SetStatusText(kBarHint);
 }
 
 QString PageReinforcement::BarHint() { return kBarHint; }
@@ -191,57 +190,36 @@ void PageReinforcement::WireEditors() {
     for (int k = 0; k < a.Count(); ++k) {
       TextBox* box = a.boxes[k];
       TypedInput::BarKindRule(box);
+      box->setToolTip(kBarHint);
       box->onLeave = [this, box, fixedWidth] { return KindLeft(box, fixedWidth); };
     }
   }
-  auto wire = [](auto& boxes, std::size_t count, auto left) {
+  // Pitches and counts: whole numbers within the ranges the input check
+  // holds them to, or nothing.
+  auto wire = [this](auto& boxes, std::size_t count, const BarAmounts::Range& range, const char* mask,
+                     bool fixedWidth) {
     for (std::size_t i = 0; i < count; ++i) {
       TextBox* box = boxes[i];
-      box->onLeave = [box, left] { return left(box); };
+      AmountInput::Rule(box, range);
+      box->onLeave = [this, box, mask, fixedWidth] {
+        StoreAndRefresh(box, mask, fixedWidth);
+        return true;
+      };
     }
   };
-  auto pitch = [this](bool fixedWidth) {
-    return [this, fixedWidth](TextBox* b) { return PitchLeft(b, fixedWidth); };
-  };
-  wire(txt前壁鉄筋ピッチ, 8, pitch(false));
-  wire(txt底盤鉄筋ピッチ, 6, pitch(false));
+  using BarAmounts::kCount;
+  using BarAmounts::kPitch;
+  wire(txt前壁鉄筋ピッチ, 8, kPitch, "##0", false);
+  wire(txt底盤鉄筋ピッチ, 6, kPitch, "##0", false);
   // The footing's second-face box is never shown.
-  wire(txtフーチング鉄筋ピッチ, 1, pitch(false));
-  for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->onLeave = [this, i] { return CountLeft(i); };
-  wire(txt抜出鉄筋ピッチ, 2, pitch(true));
-}
-
-bool PageReinforcement::PitchLeft(TextBox* box, bool fixedWidth) {
-  const double pitch = FormValues::ValueIn(Str(box->text()));
-  if (pitch < 10 || pitch > 1000) {
-    Message(kPitchMessage);
-    box->setText("");
-  }
-  StoreAndRefresh(box, fixedWidth ? "     ####  " : "##0", fixedWidth);
-  return true;
+  wire(txtフーチング鉄筋ピッチ, 1, kPitch, "##0", false);
+  wire(txt扶壁鉄筋本数, 9, kCount, "#0", false);
+  wire(txt抜出鉄筋ピッチ, 2, kPitch, "     ####  ", true);
 }
 
 bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
   StoreAndRefresh(box, fixedWidth ? "####" : "##", fixedWidth);
   return true;
-}
-
-// A layer of D10 or larger takes 1 to 10 bars; a D6 layer, one without a
-// kind or one of a kind the bar table has not (the input check names that
-// kind) is not checked. A count out of range becomes 2 and the box keeps the
-// focus.
-bool PageReinforcement::CountLeft(int index) {
-  TextBox* box = txt扶壁鉄筋本数[index];
-  const std::int16_t kind = KindInBox(txt扶壁鉄筋種別[index], B().扶壁鉄筋種別(index / 3, index % 3));
-  const double count = FormValues::ValueIn(Str(box->text()));
-  bool accepted = true;
-  if (kind > 1 && kind <= Typedef1::kLastRebarKind && (count < 1 || count > 10)) {
-    Message(kCountMessage);
-    box->setText("2");
-    accepted = false;
-  }
-  StoreAndRefresh(box, "#0", false);
-  return accepted;
 }
 
 void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth) {
@@ -284,14 +262,18 @@ void PageReinforcement::RebarToForm() {
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.boxes[k]->setText(KindText(a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
-    txt前壁鉄筋ピッチ[i]->setText(Fixed(b.前壁鉄筋ピッチ(i), "##0"));
-    txt前壁鉄筋ピッチ[i + 4]->setText(Pattern(b.前壁鉄筋ピッチ海側(i), "##0"));
+    txt前壁鉄筋ピッチ[i]->setText(PitchText(b.前壁鉄筋ピッチ(i), Fixed));
+    txt前壁鉄筋ピッチ[i + 4]->setText(PitchText(b.前壁鉄筋ピッチ海側(i), Pattern));
   }
   for (int i = 0; i < 3; ++i) {
-    txt底盤鉄筋ピッチ[i]->setText(Fixed(b.底盤鉄筋ピッチ(i), "##0"));
-    txt底盤鉄筋ピッチ[i + 3]->setText(Pattern(b.底盤鉄筋ピッチ下側(i), "##0"));
+    txt底盤鉄筋ピッチ[i]->setText(PitchText(b.底盤鉄筋ピッチ(i), Fixed));
+    txt底盤鉄筋ピッチ[i + 3]->setText(PitchText(b.底盤鉄筋ピッチ下側(i), Pattern));
   }
-  txtフーチング鉄筋ピッチ[0]->setText(Pattern(b.フーチング鉄筋ピッチ(), "##0"));
+  txtフーチング鉄筋ピッチ[0]->setText(PitchText(b.フーチング鉄筋ピッチ(), Pattern));
   for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(Pattern(b.扶壁鉄筋本数(i / 3, i % 3), "##"));
-  for (int i = 0; i < 2; ++i) txt抜出鉄筋ピッチ[i]->setText(Fixed(b.抜出鉄筋ピッチ(i), "     ####  "));
+  // The pull-out pitch in its fixed width: all blanks for 0.
+  for (int i = 0; i < 2; ++i) {
+    const double v = b.抜出鉄筋ピッチ(i);
+    txt抜出鉄筋ピッチ[i]->setText(Fixed(v == 0 ? Math01::NoValue : v, "     ####  "));
+  }
 }

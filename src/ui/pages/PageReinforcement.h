@@ -5,9 +5,12 @@
 // hidden with the page, as every input is; the grids, which only show
 // results, are built with their first layout, when the page is first shown
 // under this method. The grid set-up places the boxes and the grids'
-// fillers show the boxes of the sections in use. Leaving a box stores the whole form,
-// refreshes the page (the member is checked again) and rewrites the box in
-// its display form, a kind box with the kind the case holds. The
+// fillers show the boxes of the sections in use. A pitch or count box takes
+// a whole number within its range or nothing (AmountInput); a kind box a
+// bar of the table, which its tooltip lists. Leaving a box stores the whole
+// form, refreshes the page (the member is checked again) and rewrites the
+// box in its display form, a kind box with the kind the case holds; the
+// command state then follows the case (InputPages). The
 // limit-state method has a tab set of its own, sstRoot[7], refreshed by
 // the same page refresh.
 #pragma once
@@ -37,10 +40,9 @@ class PageReinforcement {
   void RebarToData();
   void RebarToForm();
 
-  // The refresh of page 5 under the chosen design method, ending with the
-  // bar-kind hint in the status bar.
+  // The refresh of page 5 under the chosen design method.
   void Refresh();
-  // That hint.
+  // The bar kinds the kind boxes take, their tooltip under both methods.
   static QString BarHint();
   // The allowable-stress grids with their box arrays, by member.
   std::array<MemberGrid, 5> Grids() const;
@@ -64,11 +66,10 @@ class PageReinforcement {
  private:
   void RefreshAllowable();
   void WireEditors();
-  // Leaving a box: the pitch and count checks, then the store, the refresh
-  // and the box rewritten in its display form.
-  bool PitchLeft(TextBox* box, bool fixedWidth);
+  // Leaving a box (its typed text checked already, AmountInput for the
+  // pitches and counts): the store, the refresh and the box rewritten in
+  // its display form.
   bool KindLeft(TextBox* box, bool fixedWidth);
-  bool CountLeft(int index);
   void StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth);
   // The kind the case holds for a kind box; empty for any other box.
   std::optional<std::int16_t> StoredKind(const TextBox* box) const;

@@ -12,6 +12,7 @@
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
+#include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenRun.h"
@@ -26,10 +27,12 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/AmountInput.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
+#include "ui/pages/PageReinforcement.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/FormValues.h"
 #include "ui/pages/TypedInput.h"
@@ -116,7 +119,7 @@ class PageReinforcementG::View : public GenGrid::View {
 // ---------------------------------------------------------------- the bar editors
 
 namespace {
-enum class BoxField { Kind, Pitch, Count, PullOutPitch };
+enum class BoxField { Kind, Pitch, Count };
 }  // namespace
 
 // One array of bar boxes: what its boxes hold, which stored choice box i
@@ -251,12 +254,21 @@ void PageReinforcementG::WireEditors() {
   auto pair = [](int i) { return i ^ 1; };
   editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_NukS), pair,
                       [](int i) -> std::int16_t& { return D::NukRebarKind[i / 2]; }, {}});
-  editors_.push_back({BoxField::PullOutPitch, Member::PullOut, span(txtFlexG_Nuk), pair, {},
+  editors_.push_back({BoxField::Pitch, Member::PullOut, span(txtFlexG_Nuk), pair, {},
                       [](int i) -> double& { return D::NukRebarPitch[i / 2]; }});
   for (std::size_t e = 0; e < editors_.size(); ++e) {
     for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
       TextBox* box = editors_[e].boxes[static_cast<std::size_t>(i)];
-      if (editors_[e].field == BoxField::Kind) TypedInput::BarKindRule(box);
+      // Pitches and counts: whole numbers within the ranges the input
+      // check holds them to, or nothing.
+      switch (editors_[e].field) {
+        case BoxField::Kind:
+          TypedInput::BarKindRule(box);
+          box->setToolTip(PageReinforcement::BarHint());
+          break;
+        case BoxField::Pitch: AmountInput::Rule(box, BarAmounts::kPitch); break;
+        case BoxField::Count: AmountInput::Rule(box, BarAmounts::kCount); break;
+      }
       box->onLeave = [this, e, i] {
         BoxLeft(editors_[e], i);
         return true;
@@ -280,13 +292,11 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       stored = kind;
       break;
     }
-    case BoxField::Pitch:
-    case BoxField::PullOutPitch: {
-      // The pull-out pitch keeps its decimals in its own box and store.
-      const bool whole = e.field == BoxField::Pitch;
-      const std::string text = whole ? FormatText(Var(typed), "#0") : typed;
+    case BoxField::Pitch: {
+      // A whole number (AmountInput), shown as stored in both boxes.
+      const std::string text = FormatText(Var(typed), "#0");
       box->setText(Q(text));
-      twin->setText(Q(FormatText(Var(text), "#0")));
+      twin->setText(Q(text));
       const double pitch = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
       double& stored = e.pitch(index);
       if (pitch == stored) return;

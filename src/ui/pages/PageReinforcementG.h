@@ -8,8 +8,11 @@
 // a bar box stores the choice and, when it changed, re-runs only that
 // member's checks and grid and marks the case changed; the engine's
 // results stay valid, so the next calculate command reports what is on
-// screen. The grids are written by the engine's grid steps through the view
-// this page installs (limitstate/GenGrid.h).
+// screen. A pitch or count box takes a whole number within its range or
+// nothing (AmountInput), a kind box a bar of the table, which its tooltip
+// lists; the command state then follows the case (InputPages). The grids
+// are written by the engine's grid steps through the view this page
+// installs (limitstate/GenGrid.h).
 #pragma once
 
 #include <array>

@@ -7,6 +7,7 @@
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/InputPages.h"
+#include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/sketch/CanvasWidget.h"
 #include "ui/sketch/General1.h"
@@ -30,7 +31,10 @@ void PageSchematic::Refresh() {
   const bool valid = b.有効();
   DataToForm(f_);
   if (!valid) {
-    // Back to the first page, which the switch shows in full.
+    // Back to the input the check refused, its page and tab, the cursor in
+    // its box; the first page, which the switch shows in full, for an
+    // input without a place.
+    if (InputPlaces::ShowInput(f_, b.Refusal().input)) return;
     CtrlSub1::CurrentPage = 6;
     f_.ShowInputPage(0);
     return;

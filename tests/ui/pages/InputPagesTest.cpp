@@ -68,15 +68,16 @@ TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
   EXPECT_EQ(Pages().stbMain->PanelText(1), "hint");
   EXPECT_TRUE(Pages().tlbItem->Pressed(3));
 
-  // Another page, and a tab change, refresh: the hint goes (the
-  // reinforcement page's refresh puts the bar-kind hint in its place).
+  // Another page, and a tab change, refresh: the hint goes, also on the
+  // reinforcement page.
   Pages().mnuInput[1]->trigger();
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
   Pages().stbMain->SetPanelText(1, "hint");
   Pages().sstRoot[2]->SetTab(1);
   EXPECT_EQ(Pages().stbMain->PanelText(1), "");
+  Pages().stbMain->SetPanelText(1, "hint");
   Pages().sstRoot[7]->SetTab(2);
-  EXPECT_TRUE(Pages().stbMain->PanelText(1).startsWith("鉄筋　種別　[D6、"));
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "");
 }
 
 TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
@@ -130,36 +131,42 @@ TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {
   }
 }
 
-// The status hint on the way through the reinforcement page: its refresh
-// always ends with the bar-kind hint, whatever stood there before; every
-// other page puts its own text (or none) in its place.
-TEST_F(InputPagesTest, TheBarHintStandsOnTheReinforcementPageOnly) {
-  ValidCase(Typedef::BlockInfo());
+// The status bar on the way through the reinforcement page is as on every
+// other page: a refresh shows the check's refusal, or nothing, whatever
+// stood there before; the bar kinds the kind boxes take are their tooltip,
+// under both methods.
+TEST_F(InputPagesTest, TheRefusalStandsOnTheReinforcementPageTooAndTheBarsInTheKindBoxes) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  ValidCase(c);
+  c.Set底盤鉄筋ピッチ(0, 0);
   DataToForm(Pages());
-  const QString bar = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+  const QString refusal = QString::fromStdString(c.Refusal().message);
+  ASSERT_EQ(refusal, "底版上側①の鉄筋ピッチが未入力です！");
   struct Step {
     const char* what;
-    const char* before;  // put in the panel first, or nullptr
     std::function<void()> act;
-    QString after;
   };
   const Step steps[] = {
-      {"page 5 entered over another text", "hint", [&] { Pages().mnuInput[5]->trigger(); }, bar},
-      {"a tab of page 5 over the hint", nullptr, [&] { Pages().sstRoot[5]->SetTab(1); }, bar},
-      {"a tab of page 5 over another text", "hint", [&] { Pages().sstRoot[5]->SetTab(0); }, bar},
-      {"page 1 (no refresh of its own)", nullptr, [&] { Pages().mnuInput[1]->trigger(); }, ""},
-      {"page 5 again, from an empty panel", nullptr, [&] { Pages().mnuInput[5]->trigger(); }, bar},
-      {"page 2", nullptr, [&] { Pages().mnuInput[2]->trigger(); }, ""},
-      {"page 5 under the limit-state method", "hint", [&] {
+      {"page 5 entered", [&] { Pages().mnuInput[5]->trigger(); }},
+      {"a tab of page 5", [&] { Pages().sstRoot[5]->SetTab(1); }},
+      {"page 1", [&] { Pages().mnuInput[1]->trigger(); }},
+      {"page 5 under the limit-state method", [&] {
          Pages().conditions->opt設計手法->SetIndex(1);
          Pages().mnuInput[5]->trigger();
-       },
-       bar},
-      {"page 0", nullptr, [&] { Pages().mnuInput[0]->trigger(); }, ""},
+       }},
+      {"a tab of the limit-state page", [&] { Pages().sstRoot[7]->SetTab(2); }},
   };
   for (const Step& s : steps) {
-    if (s.before) Pages().stbMain->SetPanelText(1, s.before);
+    Pages().stbMain->SetPanelText(1, "hint");
     s.act();
-    EXPECT_EQ(Pages().stbMain->PanelText(1), s.after) << s.what;
+    // Under the limit-state method the allowable-stress bars are not read:
+    // the case passes.
+    EXPECT_EQ(Pages().stbMain->PanelText(1), Pages().conditions->opt設計手法->Value(0) ? refusal : "") << s.what;
   }
+  const QString bars = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
+  for (const char* box : {"txt前壁鉄筋種別(0)", "txt扶壁鉄筋種別(8)", "txt抜出鉄筋種別(3)", "txtFlexG_MaeS(0)",
+                          "txtFlexG_FhkS(17)", "txtFlexG_NukS(3)"})
+    EXPECT_EQ(W().findChild<TextBox*>(box)->toolTip(), bars) << box;
+  for (const char* box : {"txt前壁鉄筋ピッチ(0)", "txt扶壁鉄筋本数(0)", "txtFlexG_Mae(0)"})
+    EXPECT_EQ(W().findChild<TextBox*>(box)->toolTip(), "") << box;
 }

@@ -21,7 +21,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
-const char* const kHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
 
 class LimitStatePage : public LimitStatePageFixture {};
 
@@ -38,7 +37,7 @@ TEST_F(LimitStatePage, EnteringShowsEveryMember) {
     EXPECT_TRUE(Tabs().TabVisible(t));
     EXPECT_TRUE(Tabs().TabEnabled(t));
   }
-  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), kHint);
+  EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), "") << "the case passes: no refusal to show";
   EXPECT_EQ(Gen_CalA::ResultsValid, -1);
   EXPECT_TRUE(Page().fra_tab7[0]->isEnabled());
   EXPECT_FALSE(Page().fra_tab7[6]->isEnabled());
@@ -181,70 +180,101 @@ TEST_F(LimitStateEditors, AKindTextIsItsBarNumberAndNoOtherTextStoresNoBar) {
   ExpectChanged(true);
 }
 
+// A pitch is a whole number of 50 to 1000 mm, a count one of 1 to 10 bars,
+// the pull-out pitch included: a fraction or a number outside is refused
+// naming the box and the range, and nothing is stored or re-run; an empty
+// box is no pitch or count. Both twins show what is stored.
 TEST_F(LimitStateEditors, PitchesAndCounts) {
   struct Case {
     int tab;
     const char* box;
     const char* typed;
     const char* twin;
-    const char* boxAfter;   // after the member's grid step
-    const char* twinAfter;
+    const char* refusal;  // the end of the message; nullptr: taken
+    const char* after;    // both twins
+    double (*stored)();
   };
   const Case cases[] = {
-      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "125", "125"},
-      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "126", "126"},
-      {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "", ""},
+      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "「125.4」は整数ではありません。\n50～1000mmの整数を入力してください。",
+       nullptr, [] { return Gen_CalA::RebarPitch[1][0]; }},
+      {0, "txtFlexG_Mae(1)", "125", "txtFlexG_Mae(5)", nullptr, "125", [] { return Gen_CalA::RebarPitch[1][0]; }},
+      {0, "txtFlexG_Mae(5)", "1001", "txtFlexG_Mae(1)", "「1001」は範囲外です。\n50～1000mmの整数を入力してください。",
+       "125", [] { return Gen_CalA::RebarPitch[1][0]; }},
+      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "「125.6」は整数ではありません。\n50～1000mmの整数を入力してください。",
+       nullptr, [] { return Gen_CalD::NukRebarPitch[0]; }},
+      {6, "txtFlexG_Nuk(0)", "126", "txtFlexG_Nuk(1)", nullptr, "126", [] { return Gen_CalD::NukRebarPitch[0]; }},
+      {6, "txtFlexG_Nuk(3)", "20", "txtFlexG_Nuk(2)", "「20」は範囲外です。\n50～1000mmの整数を入力してください。",
+       nullptr, [] { return Gen_CalD::NukRebarPitch[1]; }},
+      {5, "txtFlexG_Fhk(3)", "2.5", "txtFlexG_Fhk(12)", "「2.5」は整数ではありません。\n1～10本の整数を入力してください。",
+       nullptr, [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
+      {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "「0」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+       [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
+      {5, "txtFlexG_Fhk(3)", "11", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+       [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
+      {5, "txtFlexG_Fhk(3)", "", "txtFlexG_Fhk(12)", nullptr, "", [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
       // A text that is no number is refused: the pitch held stays.
-      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "125", "125"},
+      {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "「abc」は数値ではありません。\n数値を入力してください。", "125",
+       [] { return Gen_CalC::RebarPitch; }},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.typed);
     ShowTab(c.tab);
+    const double before = c.stored();
+    const std::string held = BoxText(c.box);
+    platform->ui.messages.clear();
+    Mark();
     Enter(c.box, c.typed);
-    EXPECT_EQ(BoxText(c.box), c.boxAfter) << c.box;
-    EXPECT_EQ(BoxText(c.twin), c.twinAfter) << c.box;
+    if (c.refusal) {
+      ASSERT_EQ(Messages().size(), 1u);
+      const std::string m = Messages()[0];
+      // The box named first, then what was typed.
+      EXPECT_EQ(m.rfind("「", 0), 0u) << m;
+      EXPECT_NE(m.find(std::string("」の入力") + c.refusal), std::string::npos) << m;
+      EXPECT_EQ(c.stored(), before);
+      EXPECT_EQ(BoxText(c.box), held);
+      EXPECT_TRUE(Box(c.box)->hasFocus());
+      EXPECT_FALSE(Rerun(c.tab == 0 ? "GAM_mae" : c.tab == 5 ? "GAM_fhk" : c.tab == 6 ? "GAM_nuk" : "GAM_fuc"));
+      if (c.after) EXPECT_EQ(BoxText(c.twin), c.after);
+      // Back to the text held, which leaves as it is.
+      GuiSupport::Key(Box(c.box), Qt::Key_Tab, "\t");
+      GuiSupport::ProcessEvents();
+    } else {
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(BoxText(c.box), c.after);
+      EXPECT_EQ(BoxText(c.twin), c.after);
+      EXPECT_EQ(c.stored(), *c.after ? std::atof(c.after) : 0.0);
+    }
   }
-  EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 125);
-  EXPECT_EQ(Gen_CalD::NukRebarPitch[0], 125.6);
-  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][1], 0);
-  EXPECT_EQ(Gen_CalC::RebarPitch, 125);
   ExpectChanged(true);
 
-  // The pull-out pitch typed as stored: its box keeps the decimals, the
-  // twin shows the whole number, nothing runs.
+  // A pitch typed as stored changes nothing and runs nothing.
   B().SetModifyFlag(false);
-  ShowTab(6);
-  Mark();
-  Enter("txtFlexG_Nuk(0)", "125.6");
-  EXPECT_EQ(BoxText("txtFlexG_Nuk(0)"), "125.6");
-  EXPECT_EQ(BoxText("txtFlexG_Nuk(1)"), "126");
-  EXPECT_FALSE(Rerun("GAM_nuk"));
-  EXPECT_FALSE(B().ModifyFlag());
-  // A pitch typed with decimals shows rounded in both boxes before the
-  // comparison: 150.3 is the stored 150.
   ShowTab(0);
   Mark();
-  Enter("txtFlexG_Mae(4)", "150.3");
-  EXPECT_EQ(BoxText("txtFlexG_Mae(4)"), "150");
+  Enter("txtFlexG_Mae(4)", "150");
   EXPECT_EQ(BoxText("txtFlexG_Mae(0)"), "150");
   EXPECT_FALSE(Rerun("GAM_mae"));
   EXPECT_FALSE(B().ModifyFlag());
 }
 
-// A count beyond the count field's 16-bit range is refused: nothing is
-// stored or re-run and both boxes show the stored count again.
+// A count past any layer's bars (and past the count field's 16-bit range)
+// is refused by its range: nothing is stored or re-run and both boxes show
+// the stored count again.
 TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
   ShowTab(5);
-  for (const char* typed : {"40000", "-32769"}) {
+  for (const char* typed : {"40000", "-32769", "32767"}) {
     Mark();
+    platform->ui.messages.clear();
     Enter("txtFlexG_Fhk(0)", typed);
+    EXPECT_EQ(Messages().size(), 1u) << typed;
     EXPECT_EQ(Gen_CalD::FhkRebarCount[0][0], 4) << typed;
     EXPECT_EQ(BoxText("txtFlexG_Fhk(0)"), "4") << typed;
     EXPECT_EQ(BoxText("txtFlexG_Fhk(9)"), "4") << typed;
     EXPECT_FALSE(Rerun("GAM_fhk")) << typed;
     ExpectChanged(false);
   }
-  Enter("txtFlexG_Fhk(0)", "32767");
-  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][0], 32767);
+  Enter("txtFlexG_Fhk(0)", "10");
+  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][0], 10);
   ExpectChanged(true);
 }
 

@@ -18,9 +18,6 @@ namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
-const char* const kHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
-const char* const kPitchMessage = "ピッチは、10～1000を入力してください";
-const char* const kCountMessage = "本数は、1～10を入力してください";
 
 class ReinforcementPage : public ReinforcementPageFixture {
  protected:
@@ -62,7 +59,7 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   const char* captions[] = {"前壁の設計", "底版の設計", "フーチングの設計", "扶壁の設計", "抜け出しの検討"};
   for (int t = 0; t < 5; ++t) EXPECT_EQ(tabs->TabCaption(t).toStdString(), captions[t]);
   EXPECT_EQ(tabs->Tab(), 0);
-  EXPECT_EQ(Hint(), kHint);
+  EXPECT_EQ(Hint(), "") << "the case passes: no refusal to show";
   EXPECT_TRUE(tabs->TabEnabled(2));
   EXPECT_EQ(Cell(0, 2, 1), "-12.569");
   EXPECT_EQ(Cell(0, 3, 1), "-58.919");
@@ -78,7 +75,7 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   EXPECT_FALSE(Rebar().fra7000[1]->isEnabled());
 
   ShowPage(5, 1);
-  EXPECT_EQ(Hint(), kHint);
+  EXPECT_EQ(Hint(), "");
   EXPECT_TRUE(Rebar().fra7000[1]->isEnabled());
   EXPECT_FALSE(Rebar().fra7000[0]->isEnabled());
   EXPECT_EQ(Cell(1, 2, 1), "56.914");
@@ -161,123 +158,143 @@ TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
   EXPECT_FALSE(Pages().sstRoot[5]->TabEnabled(2));
 }
 
-// Pitches of 10 to 1000 are taken; any other number gives the message, an
-// empty box and a stored pitch of 0; a text that is no number is refused
-// naming the box, which shows the pitch it held. The grid shows the checks
-// with what was stored.
+// A pitch is a whole number of 50 to 1000 mm: any other number is refused
+// naming the box and the range, and the box keeps the pitch it held; a
+// text that is no number is refused as in every number box. An empty box
+// is no pitch, which the check asks for. The grid shows the checks with
+// what was stored, which is what the box shows.
 TEST_F(ReinforcementPage, PitchBoxes) {
   OpenWholeCase();
   ShowPage(5);
+  const std::string name = "「前壁の設計 陸 側 断面② 鉄筋ピッチ (mm)」の入力";
+  const std::string range = "\n50～1000mmの整数を入力してください。";
   struct Case {
     const char* typed;
-    bool message;
+    std::string message;  // empty: taken
     std::int16_t stored;
     const char* shown;
   };
   const Case cases[] = {
-      {"10", false, 10, "10"},  {"1000", false, 1000, "1000"}, {"9.9", true, 0, ""}, {"1001", true, 0, ""},
-      {"", true, 0, ""},        {"150.4", false, 150, "150"},  {"abc", true, 150, "150"}, {"250", false, 250, "250"},
+      {"50", "", 50, "50"},
+      {"1000", "", 1000, "1000"},
+      {"49", name + "「49」は範囲外です。" + range, 1000, "1000"},
+      {"1001", name + "「1001」は範囲外です。" + range, 1000, "1000"},
+      {"-150", name + "「-150」は範囲外です。" + range, 1000, "1000"},
+      {"5", name + "「5」は範囲外です。" + range, 1000, "1000"},
+      {"100.5", name + "「100.5」は整数ではありません。" + range, 1000, "1000"},
+      {"150.4", name + "「150.4」は整数ではありません。" + range, 1000, "1000"},
+      {"abc", name + "「abc」は数値ではありません。\n数値を入力してください。", 1000, "1000"},
+      {"150.0", "", 150, "150"},
+      {"１２０", "", 120, "120"},
+      {"", "", 0, ""},
+      {"250", "", 250, "250"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const std::size_t before = Messages().size();
+    platform->ui.messages.clear();
     Enter("txt前壁鉄筋ピッチ(1)", c.typed);
-    EXPECT_EQ(Messages().size() - before, c.message ? 1u : 0u);
-    if (c.message) {
-      if (c.stored != 0)
-        EXPECT_EQ(Messages().back(), "「前壁の設計 陸 側 断面② 鉄筋ピッチ (mm)」の入力「abc」は数値ではありません。\n"
-                                     "数値を入力してください。");
-      else
-        EXPECT_EQ(Messages().back(), kPitchMessage);
-    }
+    EXPECT_EQ(Messages(), c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(Box("txt前壁鉄筋ピッチ(1)")->hasFocus(), !c.message.empty());
     EXPECT_EQ(B().前壁鉄筋ピッチ(1), c.stored);
     EXPECT_EQ(Text("txt前壁鉄筋ピッチ(1)").toStdString(), c.shown);
   }
   // Back at 250: the whole case's position ② again.
   EXPECT_EQ(Cell(0, 11, 2), "11.46");
   EXPECT_EQ(Cell(0, 16, 2), "13.3");
+  // Emptied: no bars (j is 1), and the check asks for the pitch.
   Enter("txt前壁鉄筋ピッチ(1)", "");
   EXPECT_EQ(Cell(0, 11, 2), "0.00");
   EXPECT_EQ(Colour(0, 16, 2), kRed);
-  EXPECT_EQ(Colour(0, 18, 2), kRed) << "no bars: j is 1";
-  // Leaving the empty box again gives the message again.
-  const std::size_t before = Messages().size();
-  Box("txt前壁鉄筋ピッチ(1)")->setFocus(Qt::MouseFocusReason);
-  GuiSupport::ProcessEvents();
-  GuiSupport::Key(Box("txt前壁鉄筋ピッチ(1)"), Qt::Key_Tab, "\t");
-  GuiSupport::ProcessEvents();
-  EXPECT_EQ(Messages().size(), before + 1);
-}
-
-// A kind is typed as its bar number, also with the letter of its name; an
-// empty box or 0 is no bar. Left, the box shows the kind the case holds: a
-// text that names no kind is refused, changes nothing and goes.
-TEST_F(ReinforcementPage, KindBoxes) {
-  OpenWholeCase();
-  ShowPage(5);
-  Enter("txt前壁鉄筋種別(2)", "");
-  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 0);
-  EXPECT_EQ(Cell(0, 11, 2), "0.00");
-  Enter("txt前壁鉄筋種別(2)", "D19");
-  EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5);
-  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19");
-  EXPECT_EQ(Cell(0, 11, 2), "11.46");
-  EXPECT_EQ(Cell(0, 16, 2), "13.3");
-  B().SetModifyFlag(false);
-  for (const char* text : {"D20", "abc"}) {
-    Enter("txt前壁鉄筋種別(2)", text);
-    EXPECT_EQ(B().前壁鉄筋種別(1, 0), 5) << text;
-    EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19") << text;
-    EXPECT_EQ(Cell(0, 11, 2), "11.46") << text;
-    ASSERT_FALSE(Messages().empty());
-    EXPECT_NE(Messages().back().find(std::string("「") + text + "」に当たる鉄筋はありません"), std::string::npos);
-  }
-  EXPECT_FALSE(B().ModifyFlag());
-  platform->ui.messages.clear();
+  EXPECT_EQ(Colour(0, 18, 2), kRed);
+  EXPECT_EQ(Hint(), "前壁内側②の鉄筋ピッチが未入力です！");
+  // Leaving the empty box again is no refusal; a page switch shows it empty.
+  Enter("txt前壁鉄筋ピッチ(1)", "");
   ShowPage(1);
   ShowPage(5);
-  EXPECT_EQ(Text("txt前壁鉄筋種別(2)").toStdString(), "19");
-  // The pull-out boxes in their fixed widths.
-  ShowPage(5, 4);
-  Enter("txt抜出鉄筋種別(0)", "19");
-  EXPECT_EQ(Text("txt抜出鉄筋種別(0)").toStdString(), "  19");
-  EXPECT_EQ(B().抜出鉄筋種別(0, 0), 5);
-  Enter("txt抜出鉄筋ピッチ(0)", "250");
-  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");
-  // 8 bars D19: 22.92 cm2, 98.198 / 22.92 x 10 = 42.8 N/mm2.
-  EXPECT_EQ(Cell(4, 10, 2), "      22.92  ");
-  EXPECT_EQ(Cell(4, 11, 2), "       42.8  ");
-  // The second footing kind box rewrites itself, not the first.
-  ShowPage(5, 2);
-  Enter("txtフーチング鉄筋種別(1)", "16.0");
-  EXPECT_EQ(Text("txtフーチング鉄筋種別(1)").toStdString(), "16");
-  EXPECT_EQ(Text("txtフーチング鉄筋種別(0)").toStdString(), "22");
-  EXPECT_EQ(B().フーチング鉄筋種別(1), 4);
-  EXPECT_EQ(Messages().size(), 0u);
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(1)").toStdString(), "");
+  EXPECT_TRUE(Messages().empty());
 }
 
-// A layer of D10 or more takes 1 to 10 bars: a count outside gives the
-// message, becomes 2 and keeps the focus; a D6 layer is not checked.
+// A pull-out pitch and a counterfort count: a fraction is refused, never
+// rounded, so the box, the case and the grid keep one value through a page
+// switch; the pull-out pitch stands in its fixed width.
+TEST_F(ReinforcementPage, AFractionIsRefusedAndTheShownValueIsTheStoredOne) {
+  OpenWholeCase();
+  ShowPage(5, 3);
+  // The counterfort grid's column of section Ａ, every row.
+  auto column = [&] {
+    std::string all;
+    for (int r = 0; r < Grid(3).Rows(); ++r) all += Cell(3, r, 1) + "|";
+    return all;
+  };
+  const std::string three = column();
+  Enter("txt扶壁鉄筋本数(0)", "2.5");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find("「2.5」は整数ではありません。\n1～10本の整数を入力してください。"), std::string::npos)
+      << Messages()[0];
+  EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "3");
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 3);
+  EXPECT_EQ(column(), three);
+  Enter("txt扶壁鉄筋本数(0)", "5");
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 5);
+  const std::string five = column();
+  EXPECT_NE(five, three);
+  ShowPage(1);
+  ShowPage(5, 3);
+  EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "5");
+  EXPECT_EQ(column(), five);
+
+  ShowPage(5, 4);
+  platform->ui.messages.clear();
+  Enter("txt抜出鉄筋ピッチ(0)", "200.5");
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");
+  EXPECT_EQ(B().抜出鉄筋ピッチ(0), 250);
+  Enter("txt抜出鉄筋ピッチ(0)", "200");
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      200  ");
+  EXPECT_EQ(B().抜出鉄筋ピッチ(0), 200);
+  Enter("txt抜出鉄筋ピッチ(0)", "");
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "           ");
+  ShowPage(1);
+  ShowPage(5, 4);
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "           ");
+  EXPECT_EQ(B().抜出鉄筋ピッチ(0), 0);
+}
+
+// A layer's count is a whole number of 1 to 10 bars, whatever its kind: a
+// count outside is refused naming the box, which keeps its count and the
+// focus; an empty box is no count, which the check asks for.
 TEST_F(ReinforcementPage, CountBoxes) {
   OpenWholeCase();
   ShowPage(5, 3);
   Enter("txt扶壁鉄筋種別(0)", "19");
-  Enter("txt扶壁鉄筋本数(0)", "0");
-  EXPECT_EQ(MessageCount(kCountMessage), 1);
-  EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "2");
-  EXPECT_TRUE(Box("txt扶壁鉄筋本数(0)")->hasFocus());
-  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 2);
-  Enter("txt扶壁鉄筋本数(0)", "11");
-  EXPECT_EQ(MessageCount(kCountMessage), 2);
-  Enter("txt扶壁鉄筋本数(0)", "10");
-  EXPECT_EQ(MessageCount(kCountMessage), 2);
-  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 10);
+  for (const char* typed : {"0", "11", "-1"}) {
+    platform->ui.messages.clear();
+    Enter("txt扶壁鉄筋本数(0)", typed);
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string("「扶壁の設計 断 面 Ａ 鉄筋 １段目 本数」の入力「") + typed +
+                                                    "」は範囲外です。\n1～10本の整数を入力してください。"});
+    EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "3") << typed;
+    EXPECT_TRUE(Box("txt扶壁鉄筋本数(0)")->hasFocus()) << typed;
+    EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 3) << typed;
+  }
+  platform->ui.messages.clear();
+  for (const char* typed : {"1", "10"}) {
+    Enter("txt扶壁鉄筋本数(0)", typed);
+    EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), typed);
+    EXPECT_EQ(B().扶壁鉄筋本数(0, 0), std::atoi(typed));
+  }
+  // A D6 layer is held to the same range.
   Enter("txt扶壁鉄筋種別(1)", "6");
   Enter("txt扶壁鉄筋本数(1)", "0");
-  EXPECT_EQ(MessageCount(kCountMessage), 2);
-  EXPECT_EQ(Text("txt扶壁鉄筋本数(1)").toStdString(), "0");
-  EXPECT_EQ(B().扶壁鉄筋本数(0, 1), 0);
-  EXPECT_FALSE(Box("txt扶壁鉄筋本数(1)")->hasFocus());
+  EXPECT_EQ(Messages().size(), 1u);
+  EXPECT_TRUE(Box("txt扶壁鉄筋本数(1)")->hasFocus());
+  platform->ui.messages.clear();
+  Enter("txt扶壁鉄筋本数(0)", "");
+  Enter("txt扶壁鉄筋本数(0)", "");
+  EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "");
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 0);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Hint(), "扶壁斜め筋（1箇所目1段目）の本数が未入力です！");
 }
 
 // One counterfort: a land-side pitch changes the land side only, and the
