@@ -317,8 +317,13 @@ void MainWindow::mnuCalRun_Click() {
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
   const bool hardError = c.DataCheck(true) < 0;
+  // The entered check positions move up over the blank ones, with their
+  // bars, once the case has passed: the report numbers them in order.
+  const bool moved = c.有効() && c.MoveUpFrontWallPositions();
   // A hard refusal changed nothing in the case: the pages show it already.
   if (!hardError) DataToForm(*pages_);
+  // The reinforcement page in view shows its sections where they now stand.
+  if (moved && CtrlSub1::CurrentPage == 5) pages_->RefreshInputPage(5);
   if (hardError || !c.有効()) {
     // The page and tab of the input the message named, the cursor in its
     // box or cell; page 0, refreshed in full, for an input without a place.

@@ -1,6 +1,7 @@
 // The labelled text export written beside the data file on every save:
 // shape, hanging bars, bar grades, covers, check positions and the
 // reinforcement. The program never reads it.
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
+#include "base/Math01.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "base/Typedef1.h"
@@ -147,21 +149,29 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   for (const auto& cv : covers) line(next().Float(c.かぶり_[cv.item]).Text(cv.label));
 
   // Check positions as heights above the underside: the stored heights
-  // above the base slab plus its thickness.
+  // above the base slab plus its thickness. A case saved before its
+  // calculation may hold blank positions between entered ones: the export
+  // lists them, and their bars, as the calculation numbers them (the
+  // entered ones moved up over the blank ones).
   header("検討位置-------------------------------------------------------");
   const double slab = c.寸法_[2];
+  const std::array<int, 4> front = c.FrontWallPositionOrder();
+  const bool sixthUp = c.CounterfortSectionMovesUp();
+  // The bars of counterfort section i are those of section cf[i].
+  const int cf[3] = {0, sixthUp ? 2 : 1, sixthUp ? 1 : 2};
   {
     const std::int16_t n = c.検討前壁数();
     Record r;
     r.Int(n);
-    for (int i = 0; i < n; ++i) r.Float(c.検討前壁_[i] + slab);
+    for (int i = 0; i < n; ++i) r.Float(c.検討前壁_[front[i]] + slab);
     line(r.Text("前壁"));
   }
   {
-    const std::int16_t n = c.検討扶壁数();
+    const double sections[2] = {sixthUp ? c.検討扶壁_[1] : c.検討扶壁_[0], sixthUp ? Math01::NoValue : c.検討扶壁_[1]};
+    const std::int16_t n = sections[1] > Math01::NoValue ? 3 : sections[0] > Math01::NoValue ? 2 : 1;
     Record r;
     r.Int(n).Float(slab);
-    for (int i = 0; i < n - 1; ++i) r.Float(c.検討扶壁_[i] + slab);
+    for (int i = 0; i < n - 1; ++i) r.Float(sections[i] + slab);
     line(r.Text("扶壁"));
   }
   line(next().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
@@ -174,14 +184,15 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
 
   // Front wall, land side (face 0) and sea side (face 1).
   BarRow inner[4], outer[4];
-  for (int i = 0; i <= 3; ++i) {
+  for (int row = 0; row <= 3; ++row) {
+    const int i = front[row];
     if (limitState) {
-      inner[i] = {Bar(b.aKind1[i][0]), Bar(b.aKind2[i][0]), b.aPitch[i][0]};
-      outer[i] = {Bar(b.aKind1[i][1]), Bar(b.aKind2[i][1]), b.aPitch[i][1]};
+      inner[row] = {Bar(b.aKind1[i][0]), Bar(b.aKind2[i][0]), b.aPitch[i][0]};
+      outer[row] = {Bar(b.aKind1[i][1]), Bar(b.aKind2[i][1]), b.aPitch[i][1]};
     } else {
-      inner[i] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), double(c.前壁鉄筋ピッチ_[i])};
-      outer[i] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]),
-                  double(c.前壁鉄筋ピッチ海側_[i])};
+      inner[row] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), double(c.前壁鉄筋ピッチ_[i])};
+      outer[row] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]),
+                    double(c.前壁鉄筋ピッチ海側_[i])};
     }
   }
   rows("前壁内側水平", inner, 4);
@@ -226,7 +237,8 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
 
   // Counterfort: kind and count of the three layers per section.
   header("扶壁斜め筋");
-  for (int i = 0; i <= 2; ++i) {
+  for (int section = 0; section <= 2; ++section) {
+    const int i = cf[section];
     Record r;
     for (int layer = 0; layer <= 2; ++layer) {
       if (limitState)

@@ -327,9 +327,17 @@ class CBlockInfo {
   // every layer of a counterfort section; the blank positions take theirs
   // to the end. The design stays the same, so the case does not count as
   // changed; the limit-state results, computed for the sections where they
-  // stood, are no longer valid when anything moved. The input check calls
-  // it once every refusal has passed.
-  void MoveUpFrontWallPositions();
+  // stood, are no longer valid when anything moved. The calculate command
+  // calls it once the input check has passed; until then the positions
+  // stay where they were typed, in the pages and in the saved file.
+  // Returns whether anything moved.
+  bool MoveUpFrontWallPositions();
+  // Where the moving up takes the check positions, without moving them:
+  // front-wall item i takes the position and bars of item
+  // FrontWallPositionOrder()[i]; counterfort section ⑥ takes the place of ⑤
+  // (and the two swap their bars) when CounterfortSectionMovesUp().
+  std::array<int, 4> FrontWallPositionOrder() const;
+  bool CounterfortSectionMovesUp() const;
   // 0 two base-slab sections, 1 three.
   std::int16_t 検討底盤() const { return 検討底盤_; }
   void Set検討底盤(std::int16_t v) { AssignIfChanged(検討底盤_, v); }
@@ -423,19 +431,14 @@ class CBlockInfo {
   // member: see CodeFault, MagnitudeFault, RangeFault, DimensionFault,
   // LimitStateInputFault, OrderFault, CheckPositionFault and, last of all,
   // BarFault. Only values the case reads are looked at. Nothing of the
-  // case moves before every check has passed; then the blank check
-  // positions move to the end with their bars and, with messages only, 寸法(14) and
-  // 寸法(15) may be lengthened to the haunch thickness.
+  // case changes before every check has passed; then, with messages only,
+  // 寸法(14) and 寸法(15) may be lengthened to the haunch thickness. The
+  // check positions stay where they are (MoveUpFrontWallPositions).
   std::int16_t DataCheck(bool DispFlag);
   // The first refusal of the last DataCheck, with messages or silent, and
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
-  // While set, a check that passes leaves the check positions where they
-  // were typed: for a caller that asks for the verdict alone and does not
-  // show the case again (the pages would hold positions the case no longer
-  // has, and copy them back over it).
-  void SetKeepPositions(bool keep) { keepPositions_ = keep; }
   // Whether the input is a bar choice of the reinforcement page (a kind,
   // pitch or count of either method). The check refuses the bars last, so
   // a case whose first refusal names one is sound in every other input and
@@ -753,7 +756,6 @@ class CBlockInfo {
 
   bool 有効_ = false;
   CheckRefusal refusal_;
-  bool keepPositions_ = false;
   bool modifyFlag_ = false;
   bool printFileFlag_ = false;
 

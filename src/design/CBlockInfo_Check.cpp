@@ -194,9 +194,6 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
       Set寸法(15, 寸法(13));
     }
   }
-  // Entered check positions first, with their bars, once nothing is
-  // refused; not a change of the case.
-  if (!keepPositions_) MoveUpFrontWallPositions();
   有効_ = true;
   return 0;
 }

@@ -1,4 +1,5 @@
 // Levels of the shape, surcharge by load case, check positions.
+#include <array>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -80,17 +81,28 @@ std::int16_t CBlockInfo::検討扶壁数() const {
   return 1;
 }
 
-void CBlockInfo::MoveUpFrontWallPositions() {
-  bool moved = false;
-
-  // The front wall: the entered positions in their order, then the blank
-  // ones in theirs; each row of bars goes where its position goes.
-  int from[4];
+std::array<int, 4> CBlockInfo::FrontWallPositionOrder() const {
+  // The entered positions in their order, then the blank ones in theirs.
+  std::array<int, 4> from{};
   int n = 0;
   for (int i = 0; i <= 3; ++i)
     if (検討前壁_[i] != Math01::NoValue) from[n++] = i;
   for (int i = 0; i <= 3; ++i)
     if (検討前壁_[i] == Math01::NoValue) from[n++] = i;
+  return from;
+}
+
+bool CBlockInfo::CounterfortSectionMovesUp() const {
+  // Section ⑥ (its height 検討扶壁 item 1, its bars those of section 2)
+  // becomes ⑤ when ⑤ is not entered (0 and below count as not entered).
+  return !(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue;
+}
+
+bool CBlockInfo::MoveUpFrontWallPositions() {
+  bool moved = false;
+
+  // The front wall: each row of bars goes where its position goes.
+  const std::array<int, 4> from = FrontWallPositionOrder();
   for (int i = 0; i <= 3; ++i) moved = moved || from[i] != i;
   if (moved) {
     // Rows 0 to 3 of an array of positions (the spare rows beyond stay).
@@ -109,10 +121,8 @@ void CBlockInfo::MoveUpFrontWallPositions() {
     permute(Gen_CalA::RebarPitch);
   }
 
-  // The counterfort: section ⑥ (its height 検討扶壁 item 1, its bars those
-  // of section 2) becomes ⑤ when ⑤ is not entered (0 and below count as
-  // not entered); the bars ⑤ held go to the freed section.
-  if (!(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue) {
+  // The counterfort: the bars ⑤ held go to the freed section.
+  if (CounterfortSectionMovesUp()) {
     検討扶壁_[0] = 検討扶壁_[1];
     検討扶壁_[1] = Math01::NoValue;
     std::swap(扶壁鉄筋種別_[1], 扶壁鉄筋種別_[2]);
@@ -125,4 +135,5 @@ void CBlockInfo::MoveUpFrontWallPositions() {
   }
 
   if (moved) Gen_CalA::ResultsValid = 0;
+  return moved;
 }

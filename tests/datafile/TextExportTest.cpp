@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "allowable/AllowableFixture.h"
+#include "base/Math01.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
@@ -135,10 +136,66 @@ TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
   EXPECT_EQ(l[21 - 1], "3,0,1.25,0.5,\"扶壁側設置高、扶壁側設置幅、吊筋間隔大、小\"");
   EXPECT_EQ(l[24 - 1], "25,60.5,\"扶壁側－径、埋込長(cm)\"");
   EXPECT_EQ(l[39 - 1], "18,\"扶壁３段目（有効）\"");
-  // Two of the four front-wall heights are entered (1.2 and 0); the first
-  // two stored positions are listed, above the underside.
-  EXPECT_EQ(l[41 - 1], "2,2,0.8000000001,\"前壁\"");
+  // Two of the four front-wall heights are entered (1.2 and 0, with a
+  // blank one between them); both are listed, above the underside.
+  EXPECT_EQ(l[41 - 1], "2,2,0.8,\"前壁\"");
   EXPECT_EQ(l[42 - 1], "3,0.8,3,4,\"扶壁\"");
+}
+
+// A case saved before its calculation, with blank check positions between
+// entered ones, exports what the same case exports with its positions
+// typed in order: each entered position first, with its own bars, and
+// counterfort section ⑥ as ⑤ when ⑤ is blank, under either method.
+TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) {
+  // Bars by section label: the front-wall sections S (1.5 m) and T (3.0
+  // m) and the blank ones A and B; the counterfort's foot F, ⑤ P and ⑥ Q.
+  enum { A, S, B, T };
+  enum { F, P, Q };
+  auto build = [](std::int16_t method, bool typedInOrder) {
+    Typedef::BlockInfo().FileNew();
+    CBlockInfo& bi = Typedef::BlockInfo();
+    bi.Set設計手法(method);
+    bi.Set寸法(2, 0.8);
+    const int front[4] = {typedInOrder ? S : A, typedInOrder ? T : S, typedInOrder ? A : B, typedInOrder ? B : T};
+    for (std::int16_t i = 0; i <= 3; ++i) {
+      const int x = front[i];
+      bi.Set検討前壁(i, x == S ? 1.5 : x == T ? 3.0 : Math01::NoValue);
+      const auto kind = static_cast<std::int16_t>(x + 3), sea = static_cast<std::int16_t>(x + 7);
+      bi.Set前壁鉄筋種別(i, 0, kind);
+      bi.Set前壁鉄筋ピッチ(i, 100 + 10 * x);
+      bi.Set前壁鉄筋種別海側(i, 0, sea);
+      bi.Set前壁鉄筋ピッチ海側(i, 200 + 10 * x);
+      Gen_CalA::RebarKind1[i][0] = kind;
+      Gen_CalA::RebarPitch[i][0] = 300 + 10 * x;
+      Gen_CalA::RebarKind1[i][1] = sea;
+      Gen_CalA::RebarPitch[i][1] = 400 + 10 * x;
+    }
+    bi.Set検討扶壁(0, typedInOrder ? 2.0 : Math01::NoValue);
+    bi.Set検討扶壁(1, typedInOrder ? Math01::NoValue : 2.0);
+    const int cf[3] = {F, typedInOrder ? Q : P, typedInOrder ? P : Q};
+    for (std::int16_t k = 0; k <= 2; ++k)
+      for (std::int16_t layer = 0; layer <= 2; ++layer) {
+        const auto kind = static_cast<std::int16_t>(3 * cf[k] + layer + 1);
+        bi.Set扶壁鉄筋種別(k, layer, kind);
+        bi.Set扶壁鉄筋本数(k, layer, cf[k] + 2);
+        Gen_CalD::FhkRebarKind[layer][k] = kind;
+        Gen_CalD::FhkRebarCount[layer][k] = static_cast<std::int16_t>(cf[k] + 5);
+      }
+  };
+  for (std::int16_t method = 0; method <= 1; ++method) {
+    SCOPED_TRACE(method);
+    build(method, true);
+    const auto inOrder = Export();
+    build(method, false);
+    const auto withGaps = Export();
+    EXPECT_EQ(withGaps, inOrder);
+    // 1.5 and 3.0 m above a slab 0.8 m thick; ⑤ at 2.0 m.
+    EXPECT_EQ(withGaps[41 - 1], "2,2.3,3.8,\"前壁\"");
+    EXPECT_EQ(withGaps[42 - 1], "2,0.8,2.8,\"扶壁\"");
+    // The saved case itself keeps its positions as typed.
+    EXPECT_EQ(Typedef::BlockInfo().検討前壁(0), Math01::NoValue);
+    EXPECT_EQ(Typedef::BlockInfo().検討扶壁(0), Math01::NoValue);
+  }
 }
 
 TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {

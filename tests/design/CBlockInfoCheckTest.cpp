@@ -391,6 +391,10 @@ TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
   }
 }
 
+// The check leaves the positions where they were typed, in either mode;
+// moving them up (the calculate command's step after the check) puts the
+// entered ones first, in their order. A counterfort section of 0 or below
+// counts as not entered.
 TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
   CBlockInfo& b = Typedef::BlockInfo();
   struct Positions {
@@ -401,21 +405,27 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
       {{NV, NV, 1.5, 3.0}, {1.5, 3.0, NV, NV}, {0.0, 2.0}, {2.0, NV}},
       {{1.0, NV, 2.0, NV}, {1.0, 2.0, NV, NV}, {1.0, 2.0}, {1.0, 2.0}},
       {{0.0, NV, 0.5, 4.0}, {0.0, 0.5, 4.0, NV}, {-1.0, 0.0}, {-1.0, 0.0}},
-      // A refused case keeps every position where it was typed.
-      {{0.0, NV, -1.0, 4.0}, {0.0, NV, -1.0, 4.0}, {NV, 2.0}, {NV, 2.0}},
   };
   for (const Positions& c : cases) {
-    b.FileNew();
-    ValidCase(b);
-    for (int i = 0; i < 4; ++i) b.Set検討前壁(i, c.front[i]);
-    b.Set検討扶壁(0, c.cf[0]);
-    b.Set検討扶壁(1, c.cf[1]);
-    b.SetModifyFlag(false);
-    b.DataCheck(false);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.frontAfter[i]) << c.front[0] << " item " << i;
-    EXPECT_EQ(b.検討扶壁(0), c.cfAfter[0]) << c.cf[0];
-    EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]) << c.cf[0];
-    EXPECT_FALSE(b.ModifyFlag());
+    for (bool disp : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.front[0] << " messages " << disp);
+      b.FileNew();
+      ValidCase(b);
+      for (int i = 0; i < 4; ++i) b.Set検討前壁(i, c.front[i]);
+      b.Set検討扶壁(0, c.cf[0]);
+      b.Set検討扶壁(1, c.cf[1]);
+      b.SetModifyFlag(false);
+      EXPECT_EQ(b.DataCheck(disp), 0);
+      EXPECT_TRUE(b.有効());
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.front[i]) << "checked, item " << i;
+      EXPECT_EQ(b.検討扶壁(0), c.cf[0]);
+      EXPECT_EQ(b.検討扶壁(1), c.cf[1]);
+      b.MoveUpFrontWallPositions();
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.frontAfter[i]) << "moved, item " << i;
+      EXPECT_EQ(b.検討扶壁(0), c.cfAfter[0]);
+      EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]);
+      EXPECT_FALSE(b.ModifyFlag());
+    }
   }
 }
 
@@ -483,8 +493,8 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
   };
   for (const auto& c : cases) {
     for (std::int16_t method = 0; method <= 1; ++method) {
-      for (bool disp : {false, true}) {
-        SCOPED_TRACE(testing::Message() << c.front[0] << " method " << method << " messages " << disp);
+      {
+        SCOPED_TRACE(testing::Message() << c.front[0] << " method " << method);
         b.FileNew();
         ValidCase(b);
         b.Set設計手法(method);
@@ -498,8 +508,7 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
         b.SetModifyFlag(false);
         Gen_CalA::ResultsValid = -1;
 
-        EXPECT_EQ(b.DataCheck(disp), 0);
-        EXPECT_TRUE(b.有効());
+        b.MoveUpFrontWallPositions();
         for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[c.from[i]]) << "position " << i;
         for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[c.cfFrom[k]]) << "section " << k;
         if (c.cfFrom[1] == 2) {
@@ -513,8 +522,7 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
   }
 }
 
-// A refused case is left as the engineer typed it: nothing moves before
-// every refusal of the check has passed, in either mode.
+// A refused case is left as the engineer typed it, in either mode.
 TEST_F(CBlockInfoCheck, ARefusedCaseMovesNothing) {
   CBlockInfo& b = Typedef::BlockInfo();
   const Case cases[] = {

@@ -229,7 +229,7 @@ TEST_F(SectionBars, WhatNeedsNoBars) {
       {"the allowable-stress bars under the limit-state method", 1, clearAllowable},
       {"a limit-state front-wall position without a height", 1,
        [](CBlockInfo& b) {
-         b.Set検討前壁(0, NV);  // the others move up with their own bars
+         b.Set検討前壁(0, NV);  // no section there, no bars asked for
          Gen_CalA::RebarKind1[0][0] = 0;
          Gen_CalA::RebarKind1[0][1] = 0;
        }},

@@ -209,9 +209,6 @@ void InputPages::ShowInputPage(int page) {
     return;
   }
   FormToData(*this);
-  // The check moves the front-wall positions up over a blank one, with
-  // their bars, before the pages show the case again.
-  Typedef::BlockInfo().DataCheck(false);
   DataToForm(*this);
   tlbItem->SetPressed(page + 1);
   if (page != CtrlSub1::CurrentPage) {
@@ -237,15 +234,7 @@ void InputPages::ShowInputPage(int page) {
 }
 
 void InputPages::UpdateCommandState() {
-  // The verdict alone: the pages are not shown again here, so the check
-  // positions stay as the pages hold them until a page switch or a command
-  // moves them together with the pages.
   CBlockInfo& c = Typedef::BlockInfo();
-  c.SetKeepPositions(true);
-  struct Keep {
-    CBlockInfo& c;
-    ~Keep() { c.SetKeepPositions(false); }
-  } keep{c};
   c.DataCheck(false);
   const bool valid = c.有効();
   // A case refused for its bars alone keeps the reinforcement page open:

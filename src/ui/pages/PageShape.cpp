@@ -105,9 +105,9 @@ void PageShape::ShapeToData() {
     const DimensionField& d = kFields[k];
     b.Set寸法(d.item, FormValues::ValueIn(Str((this->*d.box)->text())));
   }
-  // A footing none of whose dimensions reaches 1 mm is no footing.
-  const bool footing = b.寸法(7) >= 0.001 || b.寸法(8) >= 0.001 || b.寸法(9) >= 0.001;
-  if (!footing && b.形状種類() <= 1) b.Set形状種類(3);
+  // The shape type is the one chosen, also a footing shape whose footing
+  // is not entered yet: the input check names what it still lacks. The
+  // shapes without a footing store none.
   if (b.形状種類() == 2 || b.形状種類() == 3) {
     b.Set寸法(7, 0);
     b.Set寸法(8, 0);

@@ -1,8 +1,9 @@
 // The front-wall check positions and their bars in the window: a position
 // deleted on the positions page, the others move up and each takes its
 // bars along, into the bar boxes and the result grid of the reinforcement
-// page, under either method; a calculation refused for another reason
-// moves nothing.
+// page, under either method; they stay where they were typed until a
+// calculation passes the check, and a calculation refused for another
+// reason moves nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -135,7 +136,7 @@ class PositionBars : public CaseFileFixture, public testing::WithParamInterface<
   }
 };
 
-TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndARefusalMovesNothing) {
+TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndOnlyAPassedCalculationMovesThem) {
   OpenWholeCase();
   ShowPage(5);
   const std::map<std::string, std::string> before = Shown();
@@ -156,8 +157,30 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndARefusalMovesNothing) {
   EXPECT_EQ(B().前壁鉄筋ピッチ(1), 250);
   EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 250);
 
-  // Mended: on the next page the positions have moved up with their bars.
+  // Mended, the case passes: the pages still show the positions where they
+  // were typed. On the reinforcement page each position keeps its boxes,
+  // and the deleted one's column is empty.
   Enter("txt検討扶壁(0)", "1.5");
+  ShowPage(5);
+  ASSERT_TRUE(W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")));
+  EXPECT_EQ(B().検討前壁(0), NV);
+  const std::map<std::string, std::string> typed = Shown();
+  for (const auto& [name, text] : before) {
+    if (name.rfind("txt", 0) == 0) {
+      EXPECT_EQ(typed.at(name), text) << name;
+      continue;
+    }
+    const int column = std::stoi(name.substr(name.rfind(',') + 1));
+    EXPECT_EQ(typed.at(name), column % 4 == 1 ? "" : text) << name;
+  }
+
+  // The calculation moves them up with their bars, and the pages show them
+  // so.
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages().back(), "計算終了");
+  EXPECT_EQ(B().検討前壁(0), 1.5);
   ShowPage(5);
   EXPECT_EQ(Shown(), MovedUp(before));
   for (const auto& grid : View().grids) {
@@ -176,8 +199,8 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndARefusalMovesNothing) {
 }
 
 // A case saved with position ① blank opens with its positions as saved,
-// and on the next page they move up with their bars once, as typed ones do.
-TEST_P(PositionBars, ACaseSavedWithAGapMovesItsPositionsOnceWhenOpened) {
+// and its calculation moves them up with their bars, as typed ones move.
+TEST_P(PositionBars, ACaseSavedWithAGapOpensAsSavedAndItsCalculationMovesItsPositions) {
   OpenWholeCase();
   ShowPage(5);
   const std::map<std::string, std::string> before = Shown();
@@ -188,6 +211,13 @@ TEST_P(PositionBars, ACaseSavedWithAGapMovesItsPositionsOnceWhenOpened) {
   ASSERT_EQ(Messages(), std::vector<std::string>{});
 
   OpenWholeCase();
+  ShowPage(5);
+  EXPECT_EQ(B().検討前壁(0), NV);
+  EXPECT_EQ(B().前壁鉄筋ピッチ(1), kPitches[1]);
+  EXPECT_EQ(Text(QString::fromStdString(View().pitches[0] + "(1)")).toStdString(), std::to_string(kPitches[1]));
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
   ShowPage(5);
   EXPECT_EQ(Shown(), MovedUp(before));
   EXPECT_EQ(B().検討前壁(0), 1.5);

@@ -133,7 +133,7 @@ TEST_F(Transfer, SwitchesAndOptionsByTheirIndex) {
   EXPECT_EQ(Find<CheckBox>("ChkDB")->Value(), 0);
 }
 
-TEST_F(Transfer, FootingCorrectionAndTheHaunchOffset) {
+TEST_F(Transfer, TheShapeTypeAsChosenTheFootingOfTheOthersAndTheHaunchOffset) {
   struct Case {
     int shape;
     const char* la;
@@ -141,8 +141,8 @@ TEST_F(Transfer, FootingCorrectionAndTheHaunchOffset) {
     int storedShape;
   };
   const Case cases[] = {
-      {0, "", "", 3},         // no footing dimension: no footing
-      {1, "0.001", "", 1},    // one millimetre keeps it
+      {0, "", "", 0},         // the chosen footing shape stays, not yet entered
+      {1, "0.001", "", 1},
       {2, "1.5", "0.7", 2},   // the inclined wall has no footing
   };
   for (const Case& c : cases) {

@@ -1,0 +1,227 @@
+// Every choice the engineer makes on a page survives the copies between
+// the pages and the case: an option clicked, a box ticked or a value typed
+// still shows after the page is switched away and back, also while the case
+// it makes is refused, and the pages then show exactly what the case holds.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMap>
+#include <QRegularExpression>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/PagesFixture.h"
+#include "support/ValidCase.h"
+
+namespace {
+
+class ChoicesKept : public PagesFixture {
+ protected:
+  CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+  // Every text, option, check mark and grid cell of the pages, by name.
+  QMap<QString, QString> Shown() {
+    QMap<QString, QString> s;
+    for (TextBox* b : W().findChildren<TextBox*>())
+      if (!b->objectName().contains("cell")) s[b->objectName()] = b->text();
+    for (OptionButton* b : W().findChildren<OptionButton*>()) s[b->objectName()] = b->isChecked() ? "x" : "";
+    for (CheckBox* b : W().findChildren<CheckBox*>()) s[b->objectName()] = QString::number(b->Value());
+    for (FlexGrid* g : W().findChildren<FlexGrid*>())
+      for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+          s[QString("%1[%2,%3]").arg(g->objectName()).arg(r).arg(c)] = g->TextMatrix(r, c);
+    return s;
+  }
+
+  // The names whose texts differ, for a failure message.
+  static QString Differences(const QMap<QString, QString>& a, const QMap<QString, QString>& b) {
+    QString d;
+    for (auto it = a.begin(); it != a.end(); ++it)
+      if (b.value(it.key()) != it.value()) d += it.key() + " [" + it.value() + "]→[" + b.value(it.key()) + "] ";
+    return d;
+  }
+
+  void ShowTab(int page, int tab) {
+    ShowPage(page);
+    Pages().TabSetOf(page)->SetTab(tab);
+    GuiSupport::ProcessEvents();
+  }
+
+  bool Usable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+
+  bool CalculateOpen() { return W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")); }
+  QString Status() { return Pages().stbMain->PanelText(1); }
+
+  // A value the box takes that differs from what it shows: a bar kind, a
+  // pitch or a count on the reinforcement page, a number elsewhere.
+  static QString NewValue(const TextBox* box, bool barPage) {
+    const QString name = box->objectName();
+    const QString shown = box->text().trimmed();
+    if (barPage) {
+      // Limit-state boxes: txtFlexG_<member>S for the kinds, the
+      // counterfort's txtFlexG_Fhk for its counts, the others for pitches.
+      const bool kind = name.contains("種別") || QRegularExpression("FlexG_\\w+S2?\\(").match(name).hasMatch();
+      const bool count = name.contains("本数") || name.startsWith("txtFlexG_Fhk(");
+      if (kind) return shown == "19" ? "22" : "19";
+      if (count) return shown == "3" ? "4" : "3";
+      return shown == "150" ? "175" : "150";
+    }
+    return shown.toDouble() == 2 ? "3" : "2";
+  }
+
+  // Each choice of every page in turn: each option not selected clicked,
+  // each check box clicked, each box given another value; then another page
+  // and back. The choice still shows, and the pages show what the case
+  // holds (a further switch changes nothing).
+  void EveryChoiceKept(std::initializer_list<int> pages) {
+    for (int page : pages) {
+      const bool barPage = page == 5;
+      // The reinforcement page opens for a case refused for its bars alone.
+      if (!Pages().tlbItem->ButtonEnabled(page + 1)) continue;
+      for (int tab = 0; tab < Pages().TabSetOf(page)->Tabs(); ++tab) {
+        ShowTab(page, tab);
+        TabSet* tabs = Pages().TabSetOf(page);
+        if (!tabs->TabEnabled(tab) || !tabs->TabVisible(tab)) continue;
+        QWidget* content = tabs->Page(tab);
+        std::vector<QWidget*> controls;
+        for (OptionButton* b : content->findChildren<OptionButton*>()) controls.push_back(b);
+        for (CheckBox* b : content->findChildren<CheckBox*>()) controls.push_back(b);
+        for (TextBox* b : content->findChildren<TextBox*>())
+          if (!b->objectName().contains("cell")) controls.push_back(b);
+        for (QWidget* w : controls) {
+          // Page and tab again: a choice before may have moved the view.
+          if (Pages().TabSetOf(page) != tabs) break;
+          if (tabs->Tab() != tab) ShowTab(page, tab);
+          if (!Usable(w)) continue;
+          const QString name = w->objectName();
+          SCOPED_TRACE(name.toStdString());
+          if (auto* o = qobject_cast<OptionButton*>(w)) {
+            if (o->isChecked()) continue;
+            Click(o);
+          } else if (auto* c = qobject_cast<CheckBox*>(w)) {
+            Click(c);
+          } else {
+            auto* box = static_cast<TextBox*>(w);
+            const QString value = NewValue(box, barPage);
+            Enter(box, value);
+            EXPECT_EQ(box->text().trimmed().toDouble(), value.toDouble()) << box->text().toStdString();
+          }
+          ASSERT_EQ(Messages(), std::vector<std::string>{});
+          const QMap<QString, QString> chosen = Shown();
+          ShowPage(page == 3 ? 4 : 3);
+          ShowTab(page, tab);
+          const QMap<QString, QString> back = Shown();
+          // The same text, in the width the copy into the page gives it.
+          EXPECT_EQ(back.value(name).trimmed(), chosen.value(name).trimmed());
+          ShowTab(page, tab);
+          const QMap<QString, QString> again = Shown();
+          EXPECT_TRUE(again == back) << Differences(back, again).toStdString();
+        }
+      }
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+  }
+};
+
+// A new case (refused: no seismic earth pressure yet), under either method.
+TEST_F(ChoicesKept, EveryChoiceOfANewCase) {
+  EveryChoiceKept({0, 1, 2, 3, 4});
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
+  EveryChoiceKept({0, 1, 2, 3, 4});
+}
+
+// A case that passes, without a footing: every choice is kept whatever
+// the check says of the case it makes.
+// The bars first, while the case passes (the reinforcement page closes
+// once the other pages' choices make a case that is refused).
+TEST_F(ChoicesKept, EveryChoiceOfACaseThatPasses) {
+  for (int method : {1, 0}) {
+    SCOPED_TRACE(method);
+    ValidCase(B());
+    B().Set形状種類(3);
+    B().Set設計手法(method);
+    DataToForm(Pages());
+    ASSERT_TRUE(CalculateOpen());
+    EveryChoiceKept({5});
+  }
+  EveryChoiceKept({0, 1, 2, 3, 4});
+}
+
+// The shape page of a case without a footing that passes: each shape type
+// and counterfort count clicked stays chosen at a page switch and at a
+// click of the page's own button; the check runs on the click and the
+// status bar names what the choice still lacks.
+TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
+  ValidCase(B());
+  B().Set形状種類(3);
+  DataToForm(Pages());
+  ShowPage(1);
+  ASSERT_TRUE(CalculateOpen());
+  ASSERT_EQ(Status(), "");
+  struct Choice {
+    const char* group;
+    int index;
+    int shape, counterforts;  // what the case holds after the click
+    const char* refusal;      // the status bar, "" while the case passes
+  };
+  const Choice choices[] = {
+      // The footing shapes with the footing boxes at 0.000.
+      {"opt形状種類", 1, 1, 0, "フーチング長Laが0以下です！"},
+      {"opt形状種類", 0, 0, 0, "フーチング長Laが0以下です！"},
+      {"opt形状種類", 3, 3, 0, ""},
+      // Two counterforts without their span.
+      {"opt扶壁数", 1, 3, 1, "扶壁間長Bbが未入力です！"},
+      {"opt扶壁数", 0, 3, 0, ""},
+      // The inclined wall passes with a vertical run of 0.
+      {"opt形状種類", 2, 2, 0, ""},
+      {"opt形状種類", 3, 3, 0, ""},
+  };
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.index));
+    ClickOption(c.group, c.index);
+    EXPECT_EQ(B().形状種類(), c.shape);
+    EXPECT_EQ(B().NFhk(), c.counterforts);
+    EXPECT_EQ(Status().toStdString(), c.refusal);
+    EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty());
+    for (int away : {3, 1}) {
+      ShowPage(away);
+      ShowPage(1);
+      EXPECT_TRUE(Find<QAbstractButton>(QString("%1(%2)").arg(c.group).arg(c.index))->isChecked()) << away;
+      EXPECT_EQ(B().形状種類(), c.shape) << away;
+      EXPECT_EQ(B().NFhk(), c.counterforts) << away;
+      EXPECT_EQ(Status().toStdString(), c.refusal) << away;
+      EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty()) << away;
+    }
+  }
+
+  // The footing typed: the choice stays and the check names the next
+  // missing input, the footing's thickness, then passes.
+  ClickOption("opt形状種類", 1);
+  Enter("txt寸法フーチング長", "1.0");
+  ShowPage(3);
+  ShowPage(1);
+  EXPECT_TRUE(Find<QAbstractButton>("opt形状種類(1)")->isChecked());
+  EXPECT_EQ(Status().toStdString(), "フーチング厚Haが0以下です！");
+  Enter("txt寸法フーチング厚", "0.6");
+  EXPECT_EQ(Status().toStdString(), "");
+  EXPECT_TRUE(CalculateOpen());
+
+  // The calculate command refuses the footing shape without its lengths by
+  // name, and the choice stays.
+  ClickOption("opt形状種類", 0);
+  Enter("txt寸法フーチング長", "");
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"フーチング長が未入力です！"});
+  EXPECT_TRUE(Find<QAbstractButton>("opt形状種類(0)")->isChecked());
+  EXPECT_EQ(B().形状種類(), 0);
+}
+
+}  // namespace
