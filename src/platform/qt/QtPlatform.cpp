@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -194,22 +195,28 @@ QString LockFileName() {
 
 QString LockFolder() { return g_testLockFolder.isEmpty() ? DefaultInstanceLockFolder() : g_testLockFolder; }
 
+// A folder a lock may lie in; base: a folder to make first when it is
+// missing (the user's cache folder, which a new user has not yet).
+struct LockPlace {
+  QString folder;
+  QString base;
+};
+
 // The folders a lock may lie in, in the order they are tried: the lock
 // folder, then "vantor2" in the user's runtime folder (XDG_RUNTIME_DIR, an
 // absolute path) and in the user's cache folder (XDG_CACHE_HOME, an
 // absolute path, else ".cache" in the home folder).
-std::vector<QString> LockFolders() {
-  std::vector<QString> folders{LockFolder()};
-  const auto under = [&folders](const QString& base) {
-    if (!base.isEmpty() && QDir::isAbsolutePath(base)) folders.push_back(base + QStringLiteral("/vantor2"));
-  };
-  under(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-  const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-  if (!cache.isEmpty() && QDir::isAbsolutePath(cache))
-    under(cache);
-  else if (const std::string home = Platform::UserHome(); !home.empty())
-    under(QString::fromStdString(home) + QStringLiteral("/.cache"));
-  return folders;
+std::vector<LockPlace> LockPlaces() {
+  std::vector<LockPlace> places{{LockFolder(), {}}};
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) places.push_back({runtime + QStringLiteral("/vantor2"), {}});
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
+    const std::string home = Platform::UserHome();
+    cache = home.empty() ? QString() : QString::fromStdString(home) + QStringLiteral("/.cache");
+  }
+  if (!cache.isEmpty()) places.push_back({cache + QStringLiteral("/vantor2"), cache});
+  return places;
 }
 
 // Opens the lock folder, made when missing, as a handle: -1 when it is not
@@ -231,6 +238,15 @@ int OpenLockFolder(const QByteArray& folder) {
   return dir;
 }
 
+// The same for a place, its base made first where it has one.
+int OpenLockFolder(const LockPlace& place) {
+  if (!place.base.isEmpty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(place.base).toStdString()), ec);
+  }
+  return OpenLockFolder(QFile::encodeName(place.folder));
+}
+
 }  // namespace
 
 QString DefaultInstanceLockFolder() {
@@ -242,11 +258,11 @@ QString DefaultInstanceLockFolder() {
 QString SetInstanceLockFolderForTests(const QString& folder) { return std::exchange(g_testLockFolder, folder); }
 
 QString InstanceLockPath() {
-  for (const QString& folder : LockFolders()) {
-    const int dir = OpenLockFolder(QFile::encodeName(folder));
+  for (const LockPlace& place : LockPlaces()) {
+    const int dir = OpenLockFolder(place);
     if (dir < 0) continue;
     ::close(dir);
-    return folder + QLatin1Char('/') + LockFileName();
+    return place.folder + QLatin1Char('/') + LockFileName();
   }
   return {};
 }
@@ -267,10 +283,10 @@ LockInstance::~LockInstance() {
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
   const QByteArray name = QFile::encodeName(LockFileName());
-  for (const QString& folder : LockFolders()) {
+  for (const LockPlace& place : LockPlaces()) {
     // A folder that is not the user's own (another user made it first, or
     // put a link in its place) or takes no lock file: the next one.
-    const int dir = OpenLockFolder(QFile::encodeName(folder));
+    const int dir = OpenLockFolder(place);
     if (dir < 0) continue;
     // The file is opened for writing (a lock over NFS needs it) and never
     // written; it is left in place when the program ends, as removing it
