@@ -123,8 +123,10 @@ void SetProgramFolder(const std::filesystem::path& folder) {
 
 void ConfirmPrintFolder() {
   if (PrintFolder != ProgramPrintFolder()) return;
+  // Only a folder that is no longer the user's own is left: one that
+  // cannot be written now fails the report, which names it and the cause.
   const PrintFolderReason why = BesideTheProgram(ProgramFolder);
-  if (why == PrintFolderReason::BesideTheProgram) return;
+  if (why != PrintFolderReason::PrintFolderNotTheUsers) return;
   const std::filesystem::path user = UserPrintFolder();
   if (user.empty()) return;
   PrintFolderWhy = why;

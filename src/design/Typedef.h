@@ -50,8 +50,10 @@ extern PrintFolderReason PrintFolderWhy;
 void SetProgramFolder(const std::filesystem::path& folder);
 // Looks again, before a report is written, at the print folder beside the
 // program while it is the print folder: where it is no longer a real
-// folder of the user's own (replaced by a link since the start), the
-// user's print folder takes its place, with its reason in PrintFolderWhy.
+// folder of the user's own (replaced by a link or by another user's folder
+// since the start), the user's print folder takes its place, with its
+// reason in PrintFolderWhy. A print folder that cannot be written now
+// stays, and the report run names it and the cause.
 void ConfirmPrintFolder();
 // The print folder beside the program: "print" under the program folder
 // (the folder of the report viewer that comes with the installation).
