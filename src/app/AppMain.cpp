@@ -43,6 +43,7 @@ std::unique_ptr<MainWindow> Main() {
   }
   auto w = std::make_unique<MainWindow>();
   w->Load();
+  if (Platform::Current().instance->WithoutLock()) w->ShowWithoutLock();
   w->show();
   return w;
 }

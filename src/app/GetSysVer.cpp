@@ -10,7 +10,7 @@ std::string VersionText;
 
 void ReadSystemVersion() {
   VersionText.clear();
-  auto content = TextFile::ReadAll(Typedef::ProgramFolder / "SYSVER.DAT");
+  auto content = TextFile::ReadAll(Typedef::ProgramFolder / "SYSVER.DAT", nullptr, kMaxVersionFileBytes);
   if (!content) return;
   SeqFile::Reader in(std::move(*content));
   in.ReadText(VersionText);

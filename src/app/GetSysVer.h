@@ -2,11 +2,17 @@
 // (the build writes one beside the executable).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace GetSysVer {
 
-// The first item of the file; empty when the file is missing or unreadable.
+// The largest version file read: one short item, with room to spare. A
+// larger file is not read at all.
+inline constexpr std::size_t kMaxVersionFileBytes = 64 * 1024;
+
+// The first item of the file; empty when the file is missing, unreadable
+// or larger than kMaxVersionFileBytes.
 extern std::string VersionText;
 
 void ReadSystemVersion();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <exception>
 #include <filesystem>
@@ -309,7 +310,31 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
+void MainWindow::ShowWithoutLock() {
+  if (lblWithoutLock) return;
+  // A panel of its own, which the texts of the pages never replace.
+  lblWithoutLock = new QLabel(QStringLiteral("二重起動を防止するロックを作成できませんでした。"), statusBar());
+  lblWithoutLock->setObjectName("lblWithoutLock");
+  lblWithoutLock->setFrameShape(QFrame::Panel);
+  lblWithoutLock->setFrameShadow(QFrame::Sunken);
+  statusBar()->addPermanentWidget(lblWithoutLock);
+}
+
 // ---------------------------------------------------------------- calculate
+
+std::string MainWindow::PrintFolderNotice(Typedef::PrintFolderReason why) {
+  switch (why) {
+    case Typedef::PrintFolderReason::ProgramFolderNotTheUsers:
+      return "プログラムのフォルダーが他のユーザーのものであるため、帳票ファイルを次のフォルダーに作成しました。";
+    case Typedef::PrintFolderReason::PrintFolderNotTheUsers:
+      return "プログラムのフォルダーの print がリンクまたは他のユーザーのフォルダーであるため、"
+             "帳票ファイルを次のフォルダーに作成しました。";
+    case Typedef::PrintFolderReason::ProgramFolderNotWritable:
+    case Typedef::PrintFolderReason::BesideTheProgram:
+      break;
+  }
+  return "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。";
+}
 
 void MainWindow::mnuCalRun_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
@@ -333,7 +358,10 @@ void MainWindow::mnuCalRun_Click() {
     }
     return;
   }
-  if (c.PrintFileFlag()) return;
+  // The report held as current is written again when its files are no
+  // longer those this program wrote.
+  if (c.PrintFileFlag() && ::ReportRun::ReportInPlace()) return;
+  c.SetPrintFileFlag(false);
   if (!ReportRun) return;
   try {
     ReportRun();
@@ -342,13 +370,12 @@ void MainWindow::mnuCalRun_Click() {
     Platform::MsgBox(err.what(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
     return;
   }
-  // An installed program that may not write beside itself writes the
-  // report into the user's folder: the first report of the session says
-  // where it is.
+  // A program that may not write beside itself writes the report into the
+  // user's folder: the first report of the session says where it is, and
+  // why.
   if (!toldPrintFolder_ && Typedef::PrintFolder != Typedef::ProgramPrintFolder()) {
     toldPrintFolder_ = true;
-    Platform::MsgBox("プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。\n" +
-                         Typedef::PrintFolder.string(),
+    Platform::MsgBox(PrintFolderNotice(Typedef::PrintFolderWhy) + "\n" + Typedef::PrintFolder.string(),
                      Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
   }
 }

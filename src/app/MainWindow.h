@@ -12,6 +12,10 @@ class QAction;
 class QMenu;
 class Toolbar;
 class frmSplash;
+class QLabel;
+namespace Typedef {
+enum class PrintFolderReason;
+}
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -26,6 +30,16 @@ class MainWindow : public QMainWindow {
   void Load();
 
   InputPages& Pages() { return *pages_; }
+
+  // The status bar says for as long as the program runs that it holds no
+  // single-instance lock (no place for one could be had): a second start
+  // would not be refused.
+  void ShowWithoutLock();
+  QLabel* lblWithoutLock = nullptr;
+
+  // The first line of the message of the first report written into the
+  // user's print folder: why it is not beside the program.
+  static std::string PrintFolderNotice(Typedef::PrintFolderReason why);
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report

@@ -899,12 +899,14 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
   return outcome;
 }
 
-std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why) {
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why, std::size_t maxBytes) {
   std::string bytes;
   std::error_code reason;
-  // No limit of its own: one byte below the largest size, so that the
-  // limit plus one stays representable.
-  if (ReadBytes(path, std::numeric_limits<std::size_t>::max() - 1, bytes, reason) != ReadOutcome::Read) {
+  // The limit plus one stays representable.
+  const std::size_t limit = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
+  const ReadOutcome read = ReadBytes(path, limit, bytes, reason);
+  if (read != ReadOutcome::Read) {
+    if (read == ReadOutcome::TooLarge) reason = std::make_error_code(std::errc::file_too_large);
     if (why) *why = reason;
     return std::nullopt;
   }
@@ -925,8 +927,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path, std::error_code* why) {
-  auto all = ReadAll(path, why);
+std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path, std::error_code* why,
+                                                  std::size_t maxBytes) {
+  auto all = ReadAll(path, why, maxBytes);
   if (!all) return std::nullopt;
   return SplitLines(*all);
 }

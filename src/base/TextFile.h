@@ -251,12 +251,20 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
 
-// The whole file converted to UTF-8 (line ends kept); no value when it
-// cannot be opened or read, or is no regular file (a folder, a named pipe,
-// a device): those are refused without being read or waited for.
-// The reason of a refusal goes to why when given (EISDIR for a folder,
-// NotRegularFile() for a pipe or device, else the system's).
-std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why = nullptr);
+// The most a reader takes where its caller names no limit of its own:
+// far more than any text file the program reads, little enough to hold.
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} << 20;
+
+// The whole file converted to UTF-8 (line ends kept), read by ReadBytes
+// with the limit maxBytes (a limit that fits the file it reads); no value
+// when it cannot be opened or read, is larger than maxBytes, or is no
+// regular file (a folder, a named pipe, a device): those are refused
+// without being read or waited for, a file too large at once, with no
+// more than maxBytes + 1 bytes held. The reason of a refusal goes to why
+// when given (EISDIR for a folder, NotRegularFile() for a pipe or device,
+// EFBIG for a file too large, else the system's).
+std::optional<std::string> ReadAll(const std::filesystem::path& path, std::error_code* why = nullptr,
+                                   std::size_t maxBytes = kMaxTextBytes);
 // What became of a file given to ReadBytes.
 enum class ReadOutcome {
   Read,      // the bytes are there
@@ -272,9 +280,11 @@ enum class ReadOutcome {
 ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
                       std::error_code& why);
 // The lines of a file, CR LF or bare LF as line end; no value when it
-// cannot be opened or read (the reason in why, as ReadAll).
+// cannot be opened or read or is larger than maxBytes (the reason in why,
+// as ReadAll).
 std::optional<std::vector<std::string>> ReadLines(const std::filesystem::path& path,
-                                                  std::error_code* why = nullptr);
+                                                  std::error_code* why = nullptr,
+                                                  std::size_t maxBytes = kMaxTextBytes);
 // Splits a text into lines at CR LF or LF.
 std::vector<std::string> SplitLines(std::string_view text);
 

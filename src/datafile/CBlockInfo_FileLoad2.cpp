@@ -79,7 +79,10 @@ std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
   const std::string trimmed = TrimBlanks(path);
   std::error_code why;
   try {
-    auto content = TextFile::ReadAll(trimmed, &why);
+    // A sibling file holds fewer items than a data file, and no longer
+    // texts: one larger than the largest data file is refused as too large
+    // before it is read.
+    auto content = TextFile::ReadAll(trimmed, &why, kMaxFileBytes);
     if (!content) throw ImportError("cannot open " + trimmed);
     return ImportText(live, trimmed, *content);
   } catch (const ImportError&) {

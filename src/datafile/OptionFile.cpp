@@ -37,7 +37,7 @@ std::optional<std::int16_t> WholeNumber(const std::string& text) {
 }  // namespace
 
 void ReadOptionFile() {
-  const auto lines = TextFile::ReadLines(Typedef::ProgramFolder / "OPTION.DAT");
+  const auto lines = TextFile::ReadLines(Typedef::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
   if (!lines) {
     Typedef::CounterfortOption = 0;
     Typedef::HangingBarOption = 0;

@@ -3,14 +3,21 @@
 // and never written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+// The largest option file read: five lines of which only the first
+// characters count, with room for notes after them. A larger file (or one
+// that grows past it while it is read) is not read at all.
+inline constexpr std::size_t kMaxOptionFileBytes = 64 * 1024;
 
 // Sets Typedef::CounterfortOption, HangingBarOption, FourthAllowRow and
 // BarSizeLimit and the design case's SdGsw from the five lines of the file
 // (only the start of each line counts). A missing file gives 0, 0, 0, the
 // index of D19 and 0. A short file repeats the text of its last line; a
-// number beyond 16 bits leaves its value as it was.
+// number beyond 16 bits leaves its value as it was. A file larger than
+// kMaxOptionFileBytes counts as missing.
 void ReadOptionFile();
 
 // The same from the lines of a file that could be read (UTF-8).

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <system_error>
@@ -15,6 +16,7 @@ namespace Typedef {
 std::filesystem::path ProgramFolder;
 std::filesystem::path PrintFolder;
 std::filesystem::path ImageFolder;
+PrintFolderReason PrintFolderWhy = PrintFolderReason::BesideTheProgram;
 
 std::int16_t CounterfortOption = 0;
 std::int16_t HangingBarOption = 0;
@@ -58,11 +60,27 @@ bool Writable(const std::filesystem::path& folder) {
   return !ec && TextFile::CanCreateFiles(folder);
 }
 
-// True when the user who runs the program owns folder (a folder, not a
-// link to one elsewhere).
-bool OwnedByTheUser(const std::filesystem::path& folder) {
+// Whether the report files may go into "print" beside the program in
+// folder, which is made when it is missing. Only in an installation of the
+// user's own: a program folder that another user owns (root's
+// installation, a folder a group shares) would give its users one print
+// folder, where the report of one engineer's case would be mixed with
+// another's. And only into a real folder of the user's: "print" is looked
+// at without following a link, so that a link someone put in its place
+// (in a folder others may write) never sends the clearing of the old
+// report and the new files into a folder the user never chose.
+PrintFolderReason BesideTheProgram(const std::filesystem::path& folder) {
   struct stat st;
-  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return PrintFolderReason::ProgramFolderNotWritable;
+  if (st.st_uid != ::geteuid()) return PrintFolderReason::ProgramFolderNotTheUsers;
+  const std::filesystem::path print = folder / "print";
+  // mkdir makes nothing where a link (also one that leads nowhere) stands.
+  if (::mkdir(print.c_str(), 0777) != 0 && errno != EEXIST) return PrintFolderReason::ProgramFolderNotWritable;
+  if (::lstat(print.c_str(), &st) != 0) return PrintFolderReason::ProgramFolderNotWritable;
+  if (S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) && st.st_uid != ::geteuid()))
+    return PrintFolderReason::PrintFolderNotTheUsers;
+  if (!S_ISDIR(st.st_mode) || !TextFile::CanCreateFiles(print)) return PrintFolderReason::ProgramFolderNotWritable;
+  return PrintFolderReason::BesideTheProgram;
 }
 }  // namespace
 
@@ -76,27 +94,44 @@ std::filesystem::path UserDataFolder() {
   return {};
 }
 
+std::filesystem::path UserPrintFolder() {
+  const std::filesystem::path data = UserDataFolder();
+  if (data.empty()) return {};
+  return data / "print" / Platform::MachineName();
+}
+
 void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
   ImageFolder = folder / "images";
   PrintFolder = ProgramPrintFolder();
+  PrintFolderWhy = PrintFolderReason::BesideTheProgram;
   // A program folder that is not there yet (one a test names) is made as
   // the print folder in it would be, and so is the user's.
   std::error_code ec;
   if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
-  // Beside the program only in an installation of the user's own: a
-  // program folder that another user owns (root's installation, a folder a
-  // group shares) would give its users one print folder, where the report
-  // of one engineer's case would be mixed with another's.
-  if (OwnedByTheUser(folder) && Writable(PrintFolder)) return;
+  PrintFolderWhy = BesideTheProgram(folder);
+  if (PrintFolderWhy == PrintFolderReason::BesideTheProgram) return;
   // The user's folder is the one tried last: where it cannot be written
   // either, the calculate command names it and its cause, never the
   // installation's folder, which the user was not meant to write.
-  const std::filesystem::path user = UserDataFolder();
+  const std::filesystem::path user = UserPrintFolder();
   if (!user.empty()) {
-    PrintFolder = user / "print";
+    PrintFolder = user;
     Writable(PrintFolder);
   }
+}
+
+void ConfirmPrintFolder() {
+  if (PrintFolder != ProgramPrintFolder()) return;
+  // Only a folder that is no longer the user's own is left: one that
+  // cannot be written now fails the report, which names it and the cause.
+  const PrintFolderReason why = BesideTheProgram(ProgramFolder);
+  if (why != PrintFolderReason::PrintFolderNotTheUsers) return;
+  const std::filesystem::path user = UserPrintFolder();
+  if (user.empty()) return;
+  PrintFolderWhy = why;
+  PrintFolder = user;
+  Writable(PrintFolder);
 }
 
 namespace {

@@ -21,23 +21,40 @@ inline const std::string AppName = "Vantor2";
 // Folder of the executable; tests point it at a temporary folder.
 extern std::filesystem::path ProgramFolder;
 // The folder of the report files: "print" under the program folder when
-// the user who runs the program owns the program folder and may write
-// there, otherwise (an installation of root's or of another user, a folder
-// a group shares, a read-only one) "print" in the user's data folder, so
-// that no two users ever write into one print folder.
+// the user who runs the program owns the program folder, may write there
+// and owns "print" there, a real folder (not a link to one); otherwise
+// the user's print folder (UserPrintFolder()), so that no two users, and
+// no two machines of one user, ever write into one print folder.
 extern std::filesystem::path PrintFolder;
 // "images" under the program folder.
 extern std::filesystem::path ImageFolder;
 
+// Why the print folder is not the one beside the program.
+enum class PrintFolderReason {
+  BesideTheProgram,         // it is
+  ProgramFolderNotTheUsers, // the program folder is another user's (root's installation, a group's)
+  ProgramFolderNotWritable, // the user may not make files there, or "print" cannot be a folder
+  PrintFolderNotTheUsers,   // "print" there is a symbolic link or another user's folder
+};
+// The reason of the last choice of the print folder.
+extern PrintFolderReason PrintFolderWhy;
+
 // Sets the program folder (made when it is missing) and the two folders
-// under it. The print folder
-// beside the program is created when it is missing and used when the user
-// owns the program folder and may make files in the print folder;
-// otherwise "print" under UserDataFolder() is created
-// (as far as it can be) and used, also when no file can be made there: the
+// under it. The print folder beside the program is created when it is
+// missing and used when the user owns the program folder and the print
+// folder there, a real folder looked at without following a link, and may
+// make files in it; otherwise the user's print folder is created (as far
+// as it can be) and used, also when no file can be made there: the
 // calculate command then names it and the cause. Only without a user's
 // folder (no home folder) does the print folder stay beside the program.
 void SetProgramFolder(const std::filesystem::path& folder);
+// Looks again, before a report is written, at the print folder beside the
+// program while it is the print folder: where it is no longer a real
+// folder of the user's own (replaced by a link or by another user's folder
+// since the start), the user's print folder takes its place, with its
+// reason in PrintFolderWhy. A print folder that cannot be written now
+// stays, and the report run names it and the cause.
+void ConfirmPrintFolder();
 // The print folder beside the program: "print" under the program folder
 // (the folder of the report viewer that comes with the installation).
 std::filesystem::path ProgramPrintFolder();
@@ -46,6 +63,11 @@ std::filesystem::path ProgramPrintFolder();
 // home folder (Platform::UserHome(): HOME, or the password database's);
 // empty when there is no home folder either.
 std::filesystem::path UserDataFolder();
+// The user's print folder on this machine: "print/<machine>" in the user's
+// data folder (Platform::MachineName(), as the single-instance lock names
+// the machine), so that two machines that share the home folder never
+// write into one; empty without a user's data folder.
+std::filesystem::path UserPrintFolder();
 
 // Installation options read from the option file at start-up (all 0 until
 // then): 1 the counterfort check variant that also uses 寸法 item 21; not 0

@@ -112,7 +112,9 @@ class RecordingDocuments : public DocumentOpener {
 class FlagInstance : public SingleInstance {
  public:
   bool AnotherInstanceRunning() override { return running; }
+  bool WithoutLock() const override { return withoutLock; }
   bool running = false;
+  bool withoutLock = false;
 };
 
 class FixedClock : public Clock {

@@ -28,6 +28,35 @@ std::string UserHome() {
 }
 
 namespace {
+std::string& TestMachineName() {
+  static std::string name;
+  return name;
+}
+}  // namespace
+
+std::string MachineName() {
+  std::string host = TestMachineName();
+  if (host.empty()) {
+    char buffer[256] = {};
+    if (::gethostname(buffer, sizeof buffer - 1) == 0) host = buffer;
+  }
+  for (char& c : host) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_';
+    if (!plain) c = '_';
+  }
+  // Never a name that means a folder of its own.
+  if (host.empty() || host == "." || host == "..") host = "localhost";
+  return host;
+}
+
+std::string SetMachineNameForTests(const std::string& name) {
+  std::string before = TestMachineName();
+  TestMachineName() = name;
+  return before;
+}
+
+namespace {
 
 class HeadlessUi : public UserInterface {
  public:

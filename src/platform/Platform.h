@@ -121,6 +121,9 @@ class SingleInstance {
  public:
   virtual ~SingleInstance() = default;
   virtual bool AnotherInstanceRunning() = 0;
+  // True once AnotherInstanceRunning has found no place for a lock at all:
+  // the program runs without one, and a second start is not refused.
+  virtual bool WithoutLock() const { return false; }
 };
 
 struct LocalTime {
@@ -155,6 +158,16 @@ void Install(const Services& services);
 // program; empty when there is neither. The one answer for the dialogs,
 // the user's folders and the lock.
 std::string UserHome();
+
+// The name of this machine as the single-instance lock and the user's print
+// folder carry it: the host name, each character but an ASCII letter or
+// digit, "-", "." and "_" made "_" (so it is one plain name of a file);
+// "localhost" when the machine has none.
+std::string MachineName();
+// For the tests only: the machine's name in place of the host name (empty:
+// the host name again), as a second machine that shares the home folder
+// has another. Gives the name set before, for the test to put back.
+std::string SetMachineNameForTests(const std::string& name);
 
 // Shortcuts used all over the core.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,

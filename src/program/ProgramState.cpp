@@ -10,6 +10,7 @@
 #include "limitstate/Gen_CalD.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub07.h"
+#include "reports/ReportRun.h"
 
 namespace ProgramState {
 
@@ -21,6 +22,7 @@ void ResetProgram() {
   Typedef1::Reset();
   PrnSub90::Reset();
   PrnSub07::Reset();
+  ReportRun::Reset();
   Typedef::ResetOptions();
   Typedef::ResetOffsetX();
   Figure01::Reset();

@@ -1,5 +1,7 @@
 #include "reports/ReportRun.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -72,6 +74,44 @@ std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {
 
 std::string NameOf(const std::filesystem::path& path) { return path.filename().string(); }
 
+// A chapter file as a report run left it: which file has the name (none
+// when the chapter wrote none), its size and when it was last written.
+struct Stamp {
+  bool there = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec written{};
+  bool operator==(const Stamp& o) const {
+    return there == o.there && device == o.device && inode == o.inode && size == o.size &&
+           written.tv_sec == o.written.tv_sec && written.tv_nsec == o.written.tv_nsec;
+  }
+};
+
+struct WrittenReport {
+  std::filesystem::path folder;
+  std::vector<std::string> files;
+  std::vector<Stamp> stamps;
+};
+
+std::optional<WrittenReport>& LastReport() {
+  static std::optional<WrittenReport> last;
+  return last;
+}
+
+std::vector<Stamp> StampsOf(const std::filesystem::path& folder, const std::vector<std::string>& files) {
+  std::vector<Stamp> stamps;
+  stamps.reserve(files.size());
+  for (const std::string& name : files) {
+    struct stat st;
+    Stamp stamp;
+    if (::lstat((folder / name).c_str(), &st) == 0)
+      stamp = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    stamps.push_back(stamp);
+  }
+  return stamps;
+}
+
 // The failure of the step that threw the current exception; fallbackFile
 // when the error names no file.
 Failure Describe(const std::string& step, const std::string& fallbackFile) {
@@ -119,6 +159,8 @@ std::string Failure::Message() const {
 
 std::optional<Failure> WriteReport() {
   CBlockInfo& bi = Typedef::BlockInfo();
+  LastReport().reset();
+  Typedef::ConfirmPrintFolder();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
@@ -146,6 +188,9 @@ std::optional<Failure> WriteReport() {
     }
   }
   bi.SetPrintFileFlag();
+  WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};
+  written.stamps = StampsOf(written.folder, written.files);
+  LastReport() = std::move(written);
   return std::nullopt;
 }
 
@@ -154,5 +199,13 @@ std::vector<std::string> ChapterFiles() {
   for (const Chapter& chapter : ChapterOrder(Typedef::BlockInfo())) files.emplace_back(chapter.file);
   return files;
 }
+
+bool ReportInPlace() {
+  const auto& last = LastReport();
+  if (!last) return true;
+  return last->folder == Typedef::PrintFolder && StampsOf(last->folder, last->files) == last->stamps;
+}
+
+void Reset() { LastReport().reset(); }
 
 }  // namespace ReportRun

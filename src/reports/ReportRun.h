@@ -24,7 +24,8 @@ struct Failure {
   std::string Message() const;
 };
 
-// Writes the report of the design case into the print folder. The case
+// Writes the report of the design case into the print folder (looked at
+// again first, Typedef::ConfirmPrintFolder). The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first when Gen_CalA::ResultsValid is 0. The chapters follow:
 // 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8
@@ -41,5 +42,16 @@ std::optional<Failure> WriteReport();
 // write nothing: chapter 7 without hanging bars, chapter 8 for shape type
 // 2).
 std::vector<std::string> ChapterFiles();
+
+// Whether the chapter files of the last report WriteReport wrote are still
+// the files it wrote, in the print folder it wrote them into: false once
+// one of them is gone, replaced or written again (by another program of
+// the user's that wrote its report into the same folder), one that it did
+// not write has appeared, or the print folder is another now. True while
+// no report has been written. A report kept as current (PrintFileFlag) is
+// written anew when this is false.
+bool ReportInPlace();
+// Forgets the last report, as in a newly started program.
+void Reset();
 
 }  // namespace ReportRun

@@ -2,12 +2,15 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string_view>
+#include <unistd.h>
 
 #include "app/MainWindowFixture.h"
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "platform/Platform.h"
 #include "limitstate/Gen_CalB.h"
 #include "base/CalcError.h"
 #include "support/ScopedEnv.h"
@@ -173,7 +176,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   std::filesystem::remove_all(tempDir / "print");
   std::ofstream(tempDir / "print") << "x";
   Typedef::SetProgramFolder(tempDir);
-  const std::filesystem::path users = tempDir / "data" / "Vantor2" / "print";
+  const std::filesystem::path users = tempDir / "data" / "Vantor2" / "print" / Platform::MachineName();
   ASSERT_EQ(Typedef::PrintFolder, users);
 
   ValidCase(Typedef::BlockInfo());
@@ -200,6 +203,76 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   ASSERT_EQ(platform->processes.started.size(), 1u);
   EXPECT_EQ(platform->processes.started[0].program, (tempDir / "print" / "Orvex.exe").string());
   EXPECT_EQ(platform->processes.started[0].folder, users.string());
+}
+
+// The message of the first report in the user's print folder says why it
+// is not beside the program: a program folder of another user's (only the
+// superuser can give one away), "print" there a link, or a program folder
+// where "print" cannot be a folder of the user's.
+TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheReportIsNotBesideTheProgram) {
+  namespace fs = std::filesystem;
+  const fs::path program = tempDir / "program";
+  const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
+  const fs::path users = tempDir / "data" / "Vantor2" / "print" / Platform::MachineName();
+  const struct {
+    const char* what;
+    void (*plant)(const fs::path& program);
+    std::string first;
+  } cases[] = {
+      {"a program folder of another user's",
+       [](const fs::path& p) { ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0); },
+       "プログラムのフォルダーが他のユーザーのものであるため、帳票ファイルを次のフォルダーに作成しました。"},
+      {"print a link",
+       [](const fs::path& p) { fs::create_directory_symlink(p.parent_path() / "elsewhere", p / "print"); },
+       "プログラムのフォルダーの print がリンクまたは他のユーザーのフォルダーであるため、"
+       "帳票ファイルを次のフォルダーに作成しました。"},
+      {"print a file", [](const fs::path& p) { std::ofstream(p / "print") << "x"; },
+       "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string_view(c.what) == "a program folder of another user's" && ::geteuid() != 0) continue;
+    fs::remove_all(program);
+    fs::create_directories(program);
+    fs::create_directories(tempDir / "elsewhere");
+    c.plant(program);
+    Typedef::SetProgramFolder(program);
+    ASSERT_EQ(Typedef::PrintFolder, users);
+    window.reset();
+    StartWindow();
+    platform->ui.messages.clear();
+    ValidCase(Typedef::BlockInfo());
+    DataToForm(Pages());
+    platform->ui.AnswerEveryHangingBar();
+    W().mnuCalRun->trigger();
+    ASSERT_EQ(Messages(), (std::vector<std::string>{"計算終了", c.first + "\n" + users.string()}));
+    EXPECT_TRUE(fs::is_empty(tempDir / "elsewhere"));
+    fs::remove_all(program);
+  }
+  Typedef::SetProgramFolder(tempDir);
+}
+
+// A report held as current is written again when its files are no longer
+// the ones its run wrote (another program of the user's wrote its report
+// into the same folder); while they are, the command writes nothing.
+TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) {
+  ValidCase(Typedef::BlockInfo());
+  DataToForm(Pages());
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  ASSERT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+  const std::filesystem::path first = Typedef::PrintFolder / "PRINT01.PDT";
+  const auto report = TextFile::ReadLines(first);
+  ASSERT_TRUE(report);
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages().size(), 1u) << "the report is current";
+
+  std::filesystem::remove(first);
+  std::ofstream(first) << "another report\r\n";
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了"}));
+  EXPECT_EQ(TextFile::ReadLines(first), report);
+  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
 }
 
 TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEngineersWords) {

@@ -112,11 +112,21 @@ TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
   struct Case {
     const char* content;  // nullptr: no file
     const char* label;
+    std::uintmax_t size = 0;  // not 0: the file run on to this size (sparse)
   };
-  const Case cases[] = {{nullptr, "ﾊﾞｰｼﾞｮﾝ "}, {"\"3.1.1\",2024\r\n", "ﾊﾞｰｼﾞｮﾝ 3.1.1"}, {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0"}};
+  // A version file larger than its limit is not read at all: by its size,
+  // at once (a file of 2 GiB is never read into memory).
+  const Case cases[] = {{nullptr, "ﾊﾞｰｼﾞｮﾝ "},
+                        {"\"3.1.1\",2024\r\n", "ﾊﾞｰｼﾞｮﾝ 3.1.1"},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0"},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0", GetSysVer::kMaxVersionFileBytes},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ ", GetSysVer::kMaxVersionFileBytes + 1},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ ", std::uintmax_t{2} << 30}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
     std::filesystem::remove(tempDir / "SYSVER.DAT");
     if (c.content) std::ofstream(tempDir / "SYSVER.DAT", std::ios::binary) << c.content;
+    if (c.size) std::filesystem::resize_file(tempDir / "SYSVER.DAT", c.size);
     window = AppMain::Main();
     ASSERT_TRUE(window);
     frmSplash splash;

@@ -863,6 +863,37 @@ TEST_F(TextFileTest, OnlyARegularFileIsRead) {
   EXPECT_EQ(TextFile::ReadAll(dir / "link.VT2"), std::optional<std::string>("\"a\"\r\n"));
 }
 
+// Every reading has a limit: a file of the limit is read, one byte more is
+// refused as too large, and so is a file of 2 GiB (sparse, so the test
+// writes nothing of it) under the limit of a reader that names none, at
+// once by its size, never read into memory.
+TEST_F(TextFileTest, AFileLargerThanTheLimitIsRefusedAsTooLarge) {
+  const auto p = Folder() / "limit.txt";
+  const struct {
+    std::uintmax_t size;
+    std::size_t limit;
+    bool read;
+  } cases[] = {
+      {16, 16, true},
+      {17, 16, false},
+      {0, 0, true},
+      {std::uintmax_t{2} << 30, TextFile::kMaxTextBytes, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    { std::ofstream(p, std::ios::trunc) << "x"; }
+    std::filesystem::resize_file(p, c.size);
+    std::error_code why;
+    const auto text = c.limit == TextFile::kMaxTextBytes ? TextFile::ReadAll(p, &why)
+                                                         : TextFile::ReadAll(p, &why, c.limit);
+    EXPECT_EQ(text.has_value(), c.read);
+    EXPECT_EQ(why, c.read ? std::error_code() : std::make_error_code(std::errc::file_too_large));
+    const auto lines = TextFile::ReadLines(p, &why, c.limit);
+    EXPECT_EQ(lines.has_value(), c.read);
+  }
+  std::filesystem::remove(p);
+}
+
 // The causes the engineer reads, with the whole path; an unusual one in
 // general words with its number.
 TEST(TextFileCauses, CommonCausesInJapaneseWithTheWholePath) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/OptionFile.h"
 #include "design/CBlockInfo.h"
@@ -64,6 +69,42 @@ TEST_F(OptionFile, ANumberBeyondSixteenBitsKeepsTheValueBefore) {
   Typedef::BlockInfo().SetSdGsw(1);
   WriteLines(tempDir / "OPTION.DAT", {"0", "0", "9E99", "19", "1E9"});
   EXPECT_EQ(Read(), (Options{0, 0, 7, 5, 1}));
+}
+
+// The option file is read with a limit of its own: a file of the limit
+// is read; a larger one (a 2 GiB file, sparse so the test writes nothing
+// of it) counts as missing, refused by its size before anything is read,
+// and so does a named pipe, refused without waiting for a writer (the
+// alarm ends a child that waits, and the test fails instead of hanging).
+TEST_F(OptionFile, AFileLargerThanItsLimitOrAPipeCountsAsMissing) {
+  UseThreadsafeDeathTests();
+  const std::filesystem::path path = tempDir / "OPTION.DAT";
+  const std::string lines = "1\r\n1\r\n1\r\n22\r\n1\r\n";
+  const struct {
+    std::uintmax_t size;
+    Options expected;
+  } cases[] = {
+      {kMaxOptionFileBytes, {1, 1, 1, 6, 1}},
+      {kMaxOptionFileBytes + 1, {0, 0, 0, 5, 0}},
+      {std::uintmax_t{2} << 30, {0, 0, 0, 5, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ProgramState::ResetProgram();
+    WriteBytes(path, lines);
+    std::filesystem::resize_file(path, c.size);
+    EXPECT_EQ(Read(), c.expected);
+  }
+  std::filesystem::remove(path);
+  EXPECT_EXIT(
+      {
+        ::alarm(60);
+        if (::mkfifo(path.c_str(), 0644) != 0) ::_exit(2);
+        ReadOptionFile();
+        ::_exit(Typedef::BarSizeLimit == 5 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -154,6 +154,23 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
   }
 }
 
+// The sibling file is read with the limit of a data file: a larger one
+// (a whole sibling file run on to 2 GiB, sparse so the test writes nothing
+// of it) is refused by its size before anything is read, its cause named,
+// and the open case stays as it was.
+TEST_F(SiblingImport, AFileLargerThanTheLargestDataFileIsRefusedAsTooLarge) {
+  CBlockInfo& bi = Typedef::BlockInfo();
+  bi.Set業務名称("open case");
+  const std::string path = Write(SiblingFile());
+  std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+  EXPECT_THROW(bi.FileLoad2(path), ImportError);
+  ASSERT_EQ(platform->ui.messages.size(), 1u);
+  EXPECT_EQ(platform->ui.messages[0].text,
+            path + " ﾌｧｲﾙを開けません。\n原因: " + path + " はファイルが大きすぎます。");
+  EXPECT_EQ(bi.業務名称(), "open case");
+  std::filesystem::remove(path);
+}
+
 TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
   for (const char* code : {"0", "3", "-1", "30000", "-32768"}) {
     SCOPED_TRACE(code);

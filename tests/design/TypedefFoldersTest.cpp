@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,16 +41,32 @@ std::string Literal(const std::string& text) {
   return out;
 }
 
+// The name the tests give this machine.
+constexpr const char* kMachine = "machine-a";
+
 class TypedefFolders : public ReportFixture {
  protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    machineBefore = Platform::SetMachineNameForTests(kMachine);
+  }
+  void TearDown() override {
+    Platform::SetMachineNameForTests(machineBefore);
+    ReportFixture::TearDown();
+  }
   // The user's print folder of "nobody" without HOME: under the home folder
   // of the password database.
   static fs::path NobodysPrintFolder() {
     const passwd* nobody = ::getpwnam("nobody");
-    return fs::path(nobody ? nobody->pw_dir : "/nonexistent") / ".local" / "share" / "Vantor2" / "print";
+    return fs::path(nobody ? nobody->pw_dir : "/nonexistent") / ".local" / "share" / "Vantor2" / "print" / kMachine;
   }
   fs::path Program() { return tempDir / "program"; }
   fs::path Data() { return tempDir / "data"; }
+  // The user's print folder on this machine with XDG_DATA_HOME at data.
+  static fs::path UsersPrint(const fs::path& data, const char* machine = kMachine) {
+    return data / "Vantor2" / "print" / machine;
+  }
+  std::string machineBefore;
 
   // A case of a read-only program folder (the tests below).
   struct ReadOnlyProgramCase {
@@ -106,7 +125,8 @@ TEST_F(TypedefFolders, AProgramFolderOfAnotherUserSendsTheReportToTheUsersPrintF
     ASSERT_EQ(::chmod((Program() / "print").c_str(), mode), 0);
     ScopedEnv data("XDG_DATA_HOME", Data().string());
     Typedef::SetProgramFolder(Program());
-    EXPECT_EQ(Typedef::PrintFolder, Data() / "Vantor2" / "print");
+    EXPECT_EQ(Typedef::PrintFolder, UsersPrint(Data()));
+    EXPECT_EQ(Typedef::PrintFolderWhy, Typedef::PrintFolderReason::ProgramFolderNotTheUsers);
     EXPECT_TRUE(fs::is_directory(Typedef::PrintFolder));
     EXPECT_TRUE(fs::is_empty(Program() / "print"));
   }
@@ -152,8 +172,10 @@ TEST_F(TypedefFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherw
     EXPECT_EQ(Typedef::ProgramPrintFolder(), Program() / "print");
     if (c.besideTheProgram) {
       EXPECT_EQ(Typedef::PrintFolder, Program() / "print");
+      EXPECT_EQ(Typedef::PrintFolderWhy, Typedef::PrintFolderReason::BesideTheProgram);
     } else {
-      EXPECT_EQ(Typedef::PrintFolder, Data() / "Vantor2" / "print");
+      EXPECT_EQ(Typedef::PrintFolder, UsersPrint(Data()));
+      EXPECT_EQ(Typedef::PrintFolderWhy, Typedef::PrintFolderReason::ProgramFolderNotWritable);
       EXPECT_TRUE(fs::is_directory(Typedef::PrintFolder));
     }
     // The test of the folder leaves nothing in it.
@@ -161,6 +183,127 @@ TEST_F(TypedefFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherw
       EXPECT_TRUE(fs::is_empty(Typedef::PrintFolder));
     }
   }
+}
+
+// "print" beside the program of the user's own is looked at without
+// following a link: a link in its place (to a folder of the user's, or to
+// none), and, for the superuser, a folder of another user's (one a group
+// member made in a program folder the group may write) send the report to
+// the user's print folder. The folder the link leads to keeps its files
+// (the clearing of the old report does not reach them) and takes none,
+// and a link that leads nowhere makes no folder there.
+TEST_F(TypedefFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheUsersPrintFolder) {
+  const fs::path elsewhere = tempDir / "elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link to a folder of the user's",
+       [&] { fs::create_directory_symlink(elsewhere, Program() / "print"); }},
+      {"a link that leads nowhere", [&] { fs::create_directory_symlink(tempDir / "nowhere", Program() / "print"); }},
+      {"a folder of another user's", [&] {
+         fs::create_directories(Program() / "print");
+         fs::permissions(Program() / "print", fs::perms::all);
+         ASSERT_EQ(::lchown((Program() / "print").c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string_view(c.what) == "a folder of another user's" && ::geteuid() != 0) continue;
+    fs::remove_all(Program());
+    fs::remove_all(Data());
+    fs::remove_all(elsewhere);
+    fs::create_directories(Program());
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "OLD.PDT") << "old";
+    c.plant();
+    ScopedEnv data("XDG_DATA_HOME", Data().string());
+    Typedef::SetProgramFolder(Program());
+    EXPECT_EQ(Typedef::PrintFolder, UsersPrint(Data()));
+    EXPECT_EQ(Typedef::PrintFolderWhy, Typedef::PrintFolderReason::PrintFolderNotTheUsers);
+    MakeValidCase({0, 0, 1, 0});
+    const auto failure = ReportRun::WriteReport();
+    EXPECT_FALSE(failure) << failure->Message();
+    EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+    EXPECT_TRUE(fs::exists(elsewhere / "OLD.PDT"));
+    EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
+    if (fs::is_directory(fs::symlink_status(Program() / "print")))
+      EXPECT_TRUE(fs::is_empty(Program() / "print"));
+  }
+}
+
+// The choice made at the start is looked at again before each report: a
+// link put in place of the print folder beside the program since then
+// sends the next report to the user's print folder, never into the folder
+// it leads to.
+TEST_F(TypedefFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBeforeTheNextReport) {
+  const fs::path elsewhere = tempDir / "elsewhere";
+  fs::create_directories(Program());
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "OLD.PDT") << "old";
+  ScopedEnv data("XDG_DATA_HOME", Data().string());
+  Typedef::SetProgramFolder(Program());
+  ASSERT_EQ(Typedef::PrintFolder, Program() / "print");
+  MakeValidCase({0, 0, 1, 0});
+  ASSERT_FALSE(ReportRun::WriteReport());
+  ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
+
+  fs::rename(Program() / "print", tempDir / "the first report");
+  fs::create_directory_symlink(elsewhere, Program() / "print");
+  const auto failure = ReportRun::WriteReport();
+  EXPECT_FALSE(failure) << failure->Message();
+  EXPECT_EQ(Typedef::PrintFolder, UsersPrint(Data()));
+  EXPECT_EQ(Typedef::PrintFolderWhy, Typedef::PrintFolderReason::PrintFolderNotTheUsers);
+  EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+  EXPECT_TRUE(fs::exists(elsewhere / "OLD.PDT"));
+}
+
+// One user on two machines that share the home folder: each machine has a
+// print folder of its own in the user's data folder, named after it, so
+// the report of one never replaces the other's. A report is held as
+// current only while its files are the ones its run wrote.
+TEST_F(TypedefFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
+  fs::create_directories(Program());
+  std::ofstream(Program() / "print") << "x";  // the user's print folder is used
+  ScopedEnv data("XDG_DATA_HOME", Data().string());
+  Typedef::SetProgramFolder(Program());
+  ASSERT_EQ(Typedef::PrintFolder, UsersPrint(Data(), "machine-a"));
+  MakeValidCase({0, 0, 1, 0});
+  ASSERT_FALSE(ReportRun::WriteReport());
+  const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
+  ASSERT_TRUE(fs::exists(first));
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  struct stat before {};
+  ASSERT_EQ(::stat(first.c_str(), &before), 0);
+  const std::string bytes = Bytes("PRINT01.PDT");
+
+  Platform::SetMachineNameForTests("machine-b");
+  Typedef::SetProgramFolder(Program());
+  EXPECT_EQ(Typedef::PrintFolder, UsersPrint(Data(), "machine-b"));
+  EXPECT_FALSE(ReportRun::ReportInPlace()) << "the report is in another folder";
+  Block().Set業務名称("二台目");
+  ASSERT_FALSE(ReportRun::WriteReport());
+  EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  struct stat after {};
+  ASSERT_EQ(::stat(first.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  std::ostringstream now;
+  now << std::ifstream(first, std::ios::binary).rdbuf();
+  EXPECT_EQ(now.str(), bytes);
+
+  // Another program of the user's that wrote its report into the same
+  // folder (one started where no lock could be made): the report is no
+  // longer this run's.
+  const fs::path ours = UsersPrint(Data(), "machine-b") / "PRINT01.PDT";
+  fs::remove(ours);
+  std::ofstream(ours) << "another report";
+  EXPECT_FALSE(ReportRun::ReportInPlace());
+  ASSERT_FALSE(ReportRun::WriteReport());
+  EXPECT_TRUE(ReportRun::ReportInPlace());
 }
 
 void TypedefFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c) {
@@ -226,16 +369,15 @@ TEST_F(TypedefFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder
     GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
   const fs::path longName = Data() / std::string(300, 'x');
   const ReadOnlyProgramCase cases[] = {
-      {"no print folder yet", false, Data(), [] {}, Data() / "Vantor2" / "print", ""},
-      {"an installed print folder", true, Data(), [] {}, Data() / "Vantor2" / "print", ""},
+      {"no print folder yet", false, Data(), [] {}, UsersPrint(Data()), ""},
+      {"an installed print folder", true, Data(), [] {}, UsersPrint(Data()), ""},
       {"a read-only data folder", true, Data(), [this] { fs::permissions(Data(), fs::perms(0555)); },
-       Data() / "Vantor2" / "print",
-       (Data() / "Vantor2" / "print").string() + " を作成・変更する権限がありません。"},
+       UsersPrint(Data()), UsersPrint(Data()).string() + " を作成・変更する権限がありません。"},
       {"a file in place of the user's folder", true, Data(),
-       [this] { std::ofstream(Data() / "Vantor2") << "x"; }, Data() / "Vantor2" / "print",
-       (Data() / "Vantor2" / "print").string() + " の途中に、フォルダーではなくファイルがあります。"},
-      {"a name too long", true, longName, [] {}, longName / "Vantor2" / "print",
-       (longName / "Vantor2" / "print").string() + " は名前が長すぎます。"},
+       [this] { std::ofstream(Data() / "Vantor2") << "x"; }, UsersPrint(Data()),
+       UsersPrint(Data()).string() + " の途中に、フォルダーではなくファイルがあります。"},
+      {"a name too long", true, longName, [] {}, UsersPrint(longName),
+       UsersPrint(longName).string() + " は名前が長すぎます。"},
   };
   for (const auto& c : cases) ReadOnlyProgramFolder(nobody, c);
 }

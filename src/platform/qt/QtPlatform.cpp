@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
-#include <QSysInfo>
 #include <QTreeView>
 #include <QStandardPaths>
 #include <QTranslator>
@@ -32,11 +31,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/HangingBarDialogs.h"
 
@@ -184,19 +185,39 @@ namespace {
 
 QString g_testLockFolder;
 
-// The lock file's name carries the machine's host name and the user's id:
-// on a temporary folder that several machines share, a program on one
-// machine never refuses a start on another.
+// The lock file's name carries the machine's name and the user's id: on a
+// temporary folder that several machines share, a program on one machine
+// never refuses a start on another.
 QString LockFileName() {
-  QString host = QSysInfo::machineHostName();
-  for (QChar& c : host)
-    if (!(c.unicode() < 128 && c.isLetterOrNumber()) && c != u'-' && c != u'.' && c != u'_') c = u'_';
-  if (host.isEmpty()) host = QStringLiteral("localhost");
-  return QStringLiteral("vantor2-") + host + QLatin1Char('-') + QString::number(::geteuid()) +
-         QStringLiteral(".lock");
+  return QStringLiteral("vantor2-") + QString::fromStdString(Platform::MachineName()) + QLatin1Char('-') +
+         QString::number(::geteuid()) + QStringLiteral(".lock");
 }
 
 QString LockFolder() { return g_testLockFolder.isEmpty() ? DefaultInstanceLockFolder() : g_testLockFolder; }
+
+// A folder a lock may lie in; base: a folder to make first when it is
+// missing (the user's cache folder, which a new user has not yet).
+struct LockPlace {
+  QString folder;
+  QString base;
+};
+
+// The folders a lock may lie in, in the order they are tried: the lock
+// folder, then "vantor2" in the user's runtime folder (XDG_RUNTIME_DIR, an
+// absolute path) and in the user's cache folder (XDG_CACHE_HOME, an
+// absolute path, else ".cache" in the home folder).
+std::vector<LockPlace> LockPlaces() {
+  std::vector<LockPlace> places{{LockFolder(), {}}};
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) places.push_back({runtime + QStringLiteral("/vantor2"), {}});
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
+    const std::string home = Platform::UserHome();
+    cache = home.empty() ? QString() : QString::fromStdString(home) + QStringLiteral("/.cache");
+  }
+  if (!cache.isEmpty()) places.push_back({cache + QStringLiteral("/vantor2"), cache});
+  return places;
+}
 
 // Opens the lock folder, made when missing, as a handle: -1 when it is not
 // a folder of the user's own (a symbolic link, something else, a folder of
@@ -217,6 +238,15 @@ int OpenLockFolder(const QByteArray& folder) {
   return dir;
 }
 
+// The same for a place, its base made first where it has one.
+int OpenLockFolder(const LockPlace& place) {
+  if (!place.base.isEmpty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(place.base).toStdString()), ec);
+  }
+  return OpenLockFolder(QFile::encodeName(place.folder));
+}
+
 }  // namespace
 
 QString DefaultInstanceLockFolder() {
@@ -228,11 +258,13 @@ QString DefaultInstanceLockFolder() {
 QString SetInstanceLockFolderForTests(const QString& folder) { return std::exchange(g_testLockFolder, folder); }
 
 QString InstanceLockPath() {
-  const QString folder = LockFolder();
-  const int dir = OpenLockFolder(QFile::encodeName(folder));
-  if (dir < 0) return {};
-  ::close(dir);
-  return folder + QLatin1Char('/') + LockFileName();
+  for (const LockPlace& place : LockPlaces()) {
+    const int dir = OpenLockFolder(place);
+    if (dir < 0) continue;
+    ::close(dir);
+    return place.folder + QLatin1Char('/') + LockFileName();
+  }
+  return {};
 }
 
 void UseUserHome() {
@@ -250,40 +282,45 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
-  // No place for a lock (no folder of the user's own can be had): the
-  // program starts.
-  const int dir = OpenLockFolder(QFile::encodeName(LockFolder()));
-  if (dir < 0) return false;
   const QByteArray name = QFile::encodeName(LockFileName());
-  // The file is opened for writing (a lock over NFS needs it) and never
-  // written; it is left in place when the program ends, as removing it
-  // would let a start lock a file that the next start no longer finds.
-  // Programs this one starts do not inherit it.
-  int fd;
-  do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-  while (fd < 0 && errno == EINTR);
-  ::close(dir);
-  // No lock can be made there (a read-only or full disk, something else in
-  // the lock's place): the program starts.
-  if (fd < 0) return false;
-  int locked;
-  do locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  while (locked != 0 && errno == EINTR);
-  if (locked == 0) {
-    // Held until the program ends, however it ends: the system frees the
-    // lock with the program's last open handle of the file.
-    fd_ = fd;
-    return false;
+  for (const LockPlace& place : LockPlaces()) {
+    // A folder that is not the user's own (another user made it first, or
+    // put a link in its place) or takes no lock file: the next one.
+    const int dir = OpenLockFolder(place);
+    if (dir < 0) continue;
+    // The file is opened for writing (a lock over NFS needs it) and never
+    // written; it is left in place when the program ends, as removing it
+    // would let a start lock a file that the next start no longer finds.
+    // Programs this one starts do not inherit it.
+    int fd;
+    do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    while (fd < 0 && errno == EINTR);
+    ::close(dir);
+    if (fd < 0) continue;
+    withoutLock_ = false;
+    int locked;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+      // Held until the program ends, however it ends: the system frees the
+      // lock with the program's last open handle of the file.
+      fd_ = fd;
+      return false;
+    }
+    // Only a lock that a program of this user holds on a lock file of its
+    // own refuses the start: not one held on a file of another user's, nor
+    // on a second name that someone gave one of the user's files (a lock
+    // file has one).
+    struct stat st {};
+    const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                      st.st_uid == ::geteuid();
+    ::close(fd);
+    return held;
   }
-  // Only a lock that a program of this user holds on a lock file of its
-  // own refuses the start: not one held on a file of another user's, nor
-  // on a second name that someone gave one of the user's files (a lock
-  // file has one).
-  struct stat st {};
-  const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                    st.st_uid == ::geteuid();
-  ::close(fd);
-  return held;
+  // No place for a lock at all (a read-only or full disk, no folder of
+  // the user's own to be had): the program starts, and says so.
+  withoutLock_ = true;
+  return false;
 }
 
 namespace {

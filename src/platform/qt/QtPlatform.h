@@ -18,17 +18,24 @@ void Install();
 void SetDialogParent(QWidget* parent);
 
 // One running program per user and machine: a lock on a file named after
-// the machine and the user's id, held from the check to the end of the
-// program and freed by the system when the program ends, however it ends.
-// It lies in a folder of the user's own in the machine's temporary folder,
-// "/tmp/vantor2-<user id>", which no environment variable moves, so every
-// start of the program by the user on the machine finds it, whatever HOME,
-// TMPDIR or the XDG folders say; the machine's own folder is never shared
-// with another machine, and the lock file's name keeps apart machines that
-// would share it. The folder is made with mode 0700 when it is missing; a
-// folder that another user owns, or a symbolic link, is not used (another
-// user could otherwise block or take over the lock): there the program
-// starts without a lock. Empty when no lock folder can be made or used.
+// the machine (Platform::MachineName()) and the user's id, held from the
+// check to the end of the program and freed by the system when the program
+// ends, however it ends. It lies in a folder of the user's own in the
+// machine's temporary folder, "/tmp/vantor2-<user id>", which no
+// environment variable moves, so every start of the program by the user on
+// the machine finds it, whatever HOME, TMPDIR or the XDG folders say; the
+// machine's own folder is never shared with another machine, and the lock
+// file's name keeps apart machines that would share it. The folder is made
+// with mode 0700 when it is missing. A folder that another user owns (one
+// made first by someone else in the temporary folder every user may
+// write), or a symbolic link, is not used, as another user could otherwise
+// block or take over the lock; nor one where no lock file can be made.
+// The lock then goes to "vantor2" (made with mode 0700) in the user's
+// runtime folder (XDG_RUNTIME_DIR) when there is one, else in the user's
+// cache folder (XDG_CACHE_HOME, else ~/.cache), each under the same rule.
+// Where none of them takes a lock, the program starts without one.
+// InstanceLockPath: the lock file in the first of these folders that is the
+// user's own; empty when there is none.
 QString InstanceLockPath();
 // The lock folder of that rule for the user who runs the program, whether
 // it is there or not.
@@ -53,9 +60,12 @@ class LockInstance : public Platform::SingleInstance {
   // Takes the lock; true only when another running program holds it (no
   // lock possible: false, the program starts).
   bool AnotherInstanceRunning() override;
+  // True when the check found no place for a lock.
+  bool WithoutLock() const override { return withoutLock_; }
 
  private:
   int fd_ = -1;  // the locked file while this program holds the lock
+  bool withoutLock_ = false;
 };
 
 // Sets up a file dialog for a request: the filter's patterns match names in

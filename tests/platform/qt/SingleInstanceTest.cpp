@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QLabel>
 #include <QSysInfo>
 #include <fcntl.h>
 #include <poll.h>
@@ -36,8 +37,11 @@
 #include <vector>
 
 #include "app/AppMain.h"
+#include "app/MainWindow.h"
 #include "app/MainWindowFixture.h"
+#include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
+#include "ui/pages/InputPages.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -360,15 +364,19 @@ TEST_F(SingleInstance, TheLockFolderIsPrivateToTheUser) {
   }
 }
 
-// Where the program can make no lock it starts (it used to take that for a
-// program running already): a file in place of the lock folder, a symbolic
-// link in its place (to a folder of the user's), a folder in the lock
-// file's place, a lock folder the user may not write.
+// Where the lock folder cannot take the lock, the lock goes to "vantor2"
+// in the user's runtime folder: a file in place of the lock folder, a
+// symbolic link in its place (to a folder of the user's, which stays
+// empty), a folder in the lock file's place, a lock folder the user may
+// not write. The program started there holds it, and a second start is
+// refused.
 void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char* what) {
   SCOPED_TRACE(what);
   const fs::path folder = tempDir / what;
   UseLockFolder(folder);
   StartedThisWay("runtime-own");
+  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
+  const fs::path fallback = tempDir / "runtime-own" / "vantor2" / name;
   switch (place) {
     case FileInsteadOfTheFolder:
       std::ofstream(folder).close();
@@ -379,28 +387,30 @@ void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char*
       fs::create_directory_symlink(tempDir / "linked", folder);
       break;
     case LockPlaceIsAFolder:
-      fs::create_directories(QtPlatform::InstanceLockPath().toStdString());
+      fs::create_directories(folder / name);
       break;
     case ReadOnlyLockFolder:
       fs::create_directories(folder);
       fs::permissions(folder, fs::perms(0500));
       break;
   }
-  FolderWatch settings(Settings().parent_path());
-  ASSERT_TRUE(settings.Set());
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()),
+            place == LockPlaceIsAFolder || place == ReadOnlyLockFolder ? folder / name : fallback);
   QProcess& program = StartProgramHere();
-  EXPECT_TRUE(settings.WaitFor("Vantor2.ini", IN_OPEN, {&program})) << Said(program);
+  EXPECT_TRUE(Holds(program, fallback)) << Said(program);
   QtPlatform::LockInstance second;
-  EXPECT_FALSE(second.AnotherInstanceRunning());
+  EXPECT_TRUE(second.AnotherInstanceRunning());
+  EXPECT_FALSE(second.WithoutLock());
   if (place == LinkInsteadOfTheFolder) {
     EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
   }
   program.kill();
   program.waitForFinished(30000);
   if (place == ReadOnlyLockFolder) fs::permissions(folder, fs::perms(0700));
+  fs::remove_all(tempDir / "runtime-own" / "vantor2");
 }
 
-TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockTakesItInTheRuntimeFolder) {
   const struct {
     LockPlace place;
     const char* what;
@@ -412,35 +422,87 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockStarts) {
   for (const auto& c : cases) StartsWhereItCannotMakeItsLock(c.place, c.what);
 }
 
-TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderStarts) {
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderTakesItInTheRuntimeFolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
   StartsWhereItCannotMakeItsLock(ReadOnlyLockFolder, "a read-only lock folder");
 }
 
-// A lock folder that another user made (before the user's first start, in
-// the machine's temporary folder that every user may write) is not used:
-// neither the user's start is refused by a lock held there nor does the
-// user's program lock a file there that the other user could hold. Only
-// root can give a folder to another user.
-TEST_F(SingleInstance, ALockFolderOfAnotherUserIsNotUsed) {
+// A lock folder that another user made first (in the machine's temporary
+// folder that every user may write) is not used: neither the user's start
+// is refused by a lock held there nor does the user's program lock a file
+// there that the other user could hold. The lock goes to the user's
+// runtime folder, or, without one, to the user's cache folder, where a
+// second start finds it. Only root can give a folder to another user.
+TEST_F(SingleInstance, ALockFolderOfAnotherUserIsNotUsedTheLockGoesToAFolderOfTheUsersOwn) {
   if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
   fs::create_directories(lockFolder);
   fs::permissions(lockFolder, fs::perms(0777));
   ASSERT_EQ(::chown(lockFolder.c_str(), 65534, 65534), 0);
-  const fs::path theirs = lockFolder / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
-                                        std::to_string(::geteuid()) + ".lock");
+  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
+  const fs::path theirs = lockFolder / name;
   std::ofstream(theirs).close();
   ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
   const int held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(held, 0);
   ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  EXPECT_TRUE(QtPlatform::InstanceLockPath().isEmpty());
-  QtPlatform::LockInstance start;
-  EXPECT_FALSE(start.AnotherInstanceRunning());
-  QtPlatform::LockInstance second;
-  EXPECT_FALSE(second.AnotherInstanceRunning()) << "no lock of the user's there";
+  const struct {
+    const char* way;
+    fs::path lock;
+  } cases[] = {
+      {"runtime-own", tempDir / "runtime-own" / "vantor2" / name},
+      {nullptr, tempDir / "cache" / "vantor2" / name},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.way));
+    StartedThisWay(c.way);
+    EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), c.lock);
+    {
+      QtPlatform::LockInstance start;
+      EXPECT_FALSE(start.AnotherInstanceRunning());
+      EXPECT_FALSE(start.WithoutLock());
+      EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), c.lock));
+      QtPlatform::LockInstance second;
+      EXPECT_TRUE(second.AnotherInstanceRunning());
+    }
+    EXPECT_EQ(fs::status(c.lock.parent_path()).permissions(), fs::perms(0700));
+    fs::remove_all(c.lock.parent_path());
+  }
   ::close(held);
   EXPECT_EQ(fs::status(lockFolder).permissions(), fs::perms(0777)) << "another user's folder is left alone";
+  EXPECT_EQ(std::distance(fs::directory_iterator(lockFolder), {}), 1);
+}
+
+// Where no folder takes a lock at all (the lock folder a file, no runtime
+// folder, the cache folder under a file), the program starts and its
+// status bar says so for as long as it runs, beside the texts of the
+// pages; a program with its lock says nothing of it.
+TEST_F(SingleInstance, WithoutAnyPlaceForALockTheProgramStartsAndItsStatusBarSaysSo) {
+  for (const bool place : {true, false}) {
+    SCOPED_TRACE(place ? "a lock" : "no place for a lock");
+    UseLockFolder(tempDir / (place ? "locks" : "a file"));
+    StartedThisWay(nullptr);
+    if (!place) {
+      std::ofstream(tempDir / "a file").close();
+      setenv("XDG_CACHE_HOME", (tempDir / "a file" / "cache").c_str(), 1);
+    }
+    QtPlatform::LockInstance start;
+    Platform::Current().instance = &start;
+    window = AppMain::Main();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(start.WithoutLock(), !place);
+    QLabel* notice = window->findChild<QLabel*>("lblWithoutLock");
+    if (place) {
+      EXPECT_EQ(notice, nullptr);
+    } else {
+      ASSERT_NE(notice, nullptr);
+      window->show();
+      window->Pages().mnuInput[3]->trigger();
+      EXPECT_TRUE(notice->isVisible());
+      EXPECT_EQ(notice->text().toStdString(), "二重起動を防止するロックを作成できませんでした。");
+    }
+    window.reset();
+    Platform::Current().instance = &platform->instance;
+  }
 }
 
 // A lock held on a file that is not a lock file of the user's refuses no
