@@ -651,6 +651,10 @@ class CBlockInfo {
   };
   std::vector<FactorCellRef> FactorCells() const;
   static CheckRefusal FactorFault(const FactorCellRef& cell);
+  // The text of a value refused against the range low to high, in mask,
+  // with as many more decimals as it takes to show it outside the range
+  // (0.2999 against 0.3 prints "0.2999", not "0.30"), and no more.
+  static std::string PastBoundText(double value, const std::string& mask, double low, double high);
   // The first switch or code outside the values its table defines (only a
   // data file brings one), or none. Codes the case reads only.
   CheckRefusal CodeFault() const;
@@ -658,66 +662,6 @@ class CBlockInfo {
   // that has no range of its own (a dimension, a level far from the
   // block), or none. Only what the case reads.
   CheckRefusal MagnitudeFault();
-  // The range table (CBlockInfo_Ranges.cpp): every input with a physical
-  // range that the case reads (by its method, pattern, shape, switches and
-  // options), named as its page names it, with its unit, range and the
-  // mask its value is shown in.
-  struct RangedInput {
-    std::string name;
-    const char* unit;
-    double low, high;
-    std::string mask;
-    double value;
-    CheckInput input;
-    bool bar = false;  // a pitch or count of the reinforcement page
-  };
-  std::vector<RangedInput> RangedInputs();
-  // The first ranged input outside its range, or none: the bars' pitches
-  // and counts (bars true) or every other input.
-  CheckRefusal RangeFault(bool bars);
-  // The first bar kind outside the bar table, section a chapter checks
-  // without its bars (SectionBarsFault), or pitch or count of a place with
-  // a bar outside its range, or none.
-  CheckRefusal BarFault();
-  // The first order or relation among inputs that is broken (tides, the
-  // levels of the load profiles, the uplift's start, the traction level,
-  // the counterfort's covers, σca below σck, submerged below saturated),
-  // named with both inputs, or none.
-  CheckRefusal OrderFault();
-  // The first dimension of the shape type that does not fit the block it
-  // belongs to (not entered, 0 or less where a length is needed, negative,
-  // or too large for what holds it), or none; the hanging-bar dimensions of
-  // the layout included.
-  CheckRefusal DimensionFault();
-  // The first check position outside its member (the front wall from the
-  // top of the base slab to its top, the counterfort up to its top), named
-  // by the box it was typed into, or counterfort sections out of order.
-  CheckRefusal CheckPositionFault();
-  // Whether the case's shape type and counterfort count read 寸法(item).
-  bool ReadsDimension(std::int32_t item) const;
-  // Which parts of the case its calculation reads: the method, the second
-  // case of the pattern, the second residual-water profile (the seismic
-  // case, and the pull-back case with residual water added), the dynamic
-  // water (the seismic case alone), the footing, the chloride check and
-  // the backfill layers in use.
-  struct CaseReads {
-    bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
-    int backfillLayers;
-  };
-  CaseReads Reads() const;
-  // The backfill layers' names, "Ａ層" to "Ｃ層".
-  static const char* const kBackfillLayerNames[3];
-  // Which hanging-bar dimensions the hanging-bar design of the case reads:
-  // none unless the bars are designed (h1 reads above 0); then b, h2 in the
-  // layouts that place the counterfort-side bar by height, l where it is
-  // placed from the back end and as the spacing of the six-bar layout.
-  struct HangingBarReads {
-    bool designed = false;
-    bool h2 = false;
-    bool lFromBack = false;
-    bool lSpacing = false;
-  };
-  HangingBarReads HangingBarsRead();
   // The places of bars of the method in use, as the input check names
   // them, with their kinds (each with its input) and their pitch (mm) or,
   // for a counterfort layer, their number of bars; the footing's with a
@@ -739,6 +683,84 @@ class CBlockInfo {
     bool firstKindOnly = false;
   };
   std::vector<BarPlace> BarPlaces() const;
+  // The range table (CBlockInfo_Ranges.cpp): every input with a physical
+  // range that the case reads (by its method, pattern, shape, switches and
+  // options), named as its page names it, with its unit, range and the
+  // mask its value is shown in.
+  struct RangedInput {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+    bool bar = false;  // a pitch or count of the reinforcement page
+  };
+  // The bar places are those of BarPlaces(), built once per check.
+  std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places);
+  // The first ranged input outside its range, or none: the bars' pitches
+  // and counts (bars true) or every other input.
+  CheckRefusal RangeFault(const std::vector<BarPlace>& places, bool bars);
+  // The first bar kind outside the bar table, section a chapter checks
+  // without its bars (SectionBarsFault), or pitch or count of a place with
+  // a bar outside its range, or none.
+  CheckRefusal BarFault(const std::vector<BarPlace>& places);
+  // The first order or relation among inputs that is broken (tides, the
+  // crown against the block's top, every level of the load profiles
+  // against the block, the dynamic-water level, a triangular ground
+  // reaction's width against the depth, the uplift's start, the traction
+  // level, the counterfort's covers, σca below σck, the backfill's unit
+  // weights against each other and the sea water), named with the input
+  // and the limit it breaks, or none.
+  CheckRefusal OrderFault(const std::vector<BarPlace>& places);
+  // The covers of each member against its thickness: both faces' clear
+  // covers and room for the bars within the front wall, the base slab
+  // and the footing, the counterfort's clear cover on both its faces
+  // within its thickness.
+  CheckRefusal CoverFault() const;
+  // The first dimension of the shape type that does not fit the block it
+  // belongs to (not entered, 0 or less where a length is needed, negative,
+  // or too large for what holds it), or none; the hanging-bar dimensions of
+  // the layout included.
+  CheckRefusal DimensionFault();
+  // The first check position outside its member (the front wall from the
+  // top of the base slab to its top, the counterfort up to its top), named
+  // by the box it was typed into, or counterfort sections out of order.
+  CheckRefusal CheckPositionFault();
+  // Whether the case's shape type and counterfort count read 寸法(item).
+  bool ReadsDimension(std::int32_t item) const;
+  // Which parts of the case its calculation reads: the method, the second
+  // case of the pattern, the second residual-water profile (the seismic
+  // case, and the pull-back case with residual water added), the dynamic
+  // water (the seismic case alone), the footing, the chloride check and
+  // the backfill layers in use.
+  // Under the limit-state method the second case's loads enter the
+  // printed ultimate seismic column in every pattern: with the normal case
+  // alone (normalOnlyLimitState) they are read where entered, and its
+  // earth-pressure and residual-water profiles count as read
+  // (secondEarth, secondResidual) once they carry a load.
+  struct CaseReads {
+    bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
+    int backfillLayers;
+    bool normalOnlyLimitState, secondEarth;
+  };
+  CaseReads Reads() const;
+  // The second case as the load page and the report name it: "引波時"
+  // under the pull-back pattern, else "地震時".
+  const char* SecondCaseName() const;
+  // The backfill layers' names, "Ａ層" to "Ｃ層".
+  static const char* const kBackfillLayerNames[3];
+  // Which hanging-bar dimensions the hanging-bar design of the case reads:
+  // none unless the bars are designed (h1 reads above 0); then b, h2 in the
+  // layouts that place the counterfort-side bar by height, l where it is
+  // placed from the back end and as the spacing of the six-bar layout.
+  struct HangingBarReads {
+    bool designed = false;
+    bool h2 = false;
+    bool lFromBack = false;
+    bool lSpacing = false;
+  };
+  HangingBarReads HangingBarsRead();
   // The first place that a chapter checks without the bars its check reads
   // (CBlockInfo_CheckBars.cpp): a front-wall section at each check position
   // entered (the sea side with two counterforts), the base slab's sections
@@ -747,10 +769,10 @@ class CBlockInfo {
   // the joint bars; the bars are those of the method in use. A face needs a
   // bar kind and a pitch above 0, a layer a count above 0 and, where
   // kindNeeded, a kind. Named by the place, with the input to enter.
-  CheckRefusal SectionBarsFault() const;
+  CheckRefusal SectionBarsFault(const std::vector<BarPlace>& places) const;
   // Which of the counterfort's three bar layers some checked section uses
-  // (the first always).
-  std::array<bool, 3> CounterfortLayersInUse() const;
+  // (the first always), among places.
+  static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
   // Shows text (OK button, no icon, the application's title) when show is set.
   void ShowCheckMessage(const std::string& text, bool show);
 

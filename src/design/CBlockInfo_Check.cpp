@@ -40,13 +40,15 @@ constexpr double kMaxLoad = 100000.0;
 // 20 m long before it is refused). A dimension typed ten times over, or
 // in centimetres, breaks it long before any block does.
 constexpr double kMostAspect = 5.0;
-// The hook that lifts the block hangs above the wall at most this many
-// times the block's largest dimension (the slings reach the bars across
-// its section and along its width, so a long block needs a high hook): the
-// slings would otherwise be several times longer than the block, which no
-// lifting of a block uses, and their steepness would understate the bar
-// forces.
-constexpr double kMostLiftingHeight = 2.0;
+// The hook that lifts the block hangs at most this high (m) above the
+// wall, whatever the block: a small block may hang from long slings, but a
+// sling longer than this lifts no block, and its steepness would
+// understate the bar forces.
+constexpr double kMostLiftingHeight = 10.0;
+// Room (cm) for the bars between the clear covers of a member's two faces.
+constexpr double kLeastBarRoom = 2.0;
+// Sums of inputs typed to 0.1 cm or 0.001 m compared with a bound.
+constexpr double kTolerance = 1E-9;
 // A length up to this (m) shows as 0.000 or 0.001 in its field: not
 // entered.
 constexpr double kLeastLength = 0.001;
@@ -57,6 +59,10 @@ std::string Text(double v) {
   // The bounds are whole numbers.
   return std::to_string(static_cast<long long>(v));
 }
+
+// A length (m) and a cover (cm) as the messages show them.
+std::string Metres(double v) { return FormatNumber(v, "#0.000"); }
+std::string Centimetres(double v) { return FormatNumber(v, "#0.0"); }
 
 // The name of a length the block needs, and what is wrong with v: entered
 // as 0 or less, or not entered (blank, or too small to show), said by
@@ -115,13 +121,16 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
       return refuse({"土圧荷重（標高）が不正です。", {"荷重土圧", i, 1}}, 0);
     if (Blank(荷重土圧(i, 16))) return refuse({"土圧荷重（常時）が入力不足です。", {"荷重土圧", i, 16}}, 0);
   }
-  // Profile 2, the second case of the pattern. Its levels follow the rule
+  // Profile 2, the second case of the pattern, and under the limit-state
+  // method with the normal case alone the profile of the seismic column it
+  // prints, once that profile carries a load. Its levels follow the rule
   // of profile 1: the page shows a level never entered as an empty cell,
   // which would otherwise be calculated as a level of 0.
-  for (std::int16_t i = 0; i < 荷重土圧数(1); ++i) {
-    if ((検討パターン_ == 1 || 検討パターン_ == 2) && Blank(荷重土圧(i, 2)) && (i <= 1 || i % 2 == 1))
+  const bool secondEarth = Reads().secondEarth;
+  for (std::int16_t i = 0; secondEarth && i < 荷重土圧数(1); ++i) {
+    if (Blank(荷重土圧(i, 2)) && (i <= 1 || i % 2 == 1))
       return refuse({"土圧荷重（標高）が不正です。", {"荷重土圧", i, 2}}, 0);
-    if (検討パターン_ == 1 && Blank(荷重土圧(i, 32)))
+    if (検討パターン_ != 2 && Blank(荷重土圧(i, 32)))
       return refuse({"土圧荷重（地震時）が入力不足です。", {"荷重土圧", i, 32}}, 0);
     if (検討パターン_ == 2 && Blank(荷重土圧(i, 64)))
       return refuse({"土圧荷重（引波時）が入力不足です。", {"荷重土圧", i, 64}}, 0);
@@ -142,8 +151,10 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // it with another value (a slab 1E300 m thick would otherwise be taken
   // for a haunch too thick); then each value against the range of its
   // physics.
+  // The places of the bars, once for every check that reads them.
+  const std::vector<BarPlace> places = BarPlaces();
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
-  if (CheckRefusal r = RangeFault(false); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = RangeFault(places, false); !r.message.empty()) return fail(std::move(r));
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail({"天端高≦ブロック付根高です！", {"形状標高", 0}});
 
@@ -152,26 +163,11 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (CheckRefusal r = DimensionFault(); !r.message.empty()) return fail(std::move(r));
 
   // Covers (cm) against member thickness (m).
-  auto coverFits = [](double cover, double thickness) { return cover + 1 < thickness * 100; };
-  const struct {
-    int cover, thickness;
-    const char* message;
-  } fits[] = {
-      {0, 5, "前壁外かぶりが前壁厚に対して大きすぎます！"},
-      {1, 5, "前壁内かぶりが前壁厚に対して大きすぎます！"},
-      {2, 2, "底版上かぶりが底版厚に対して大きすぎます！"},
-      {3, 2, "底版下かぶりが底版厚に対して大きすぎます！"},
-      {4, 8, "フーチング上かぶりがフーチング厚に対して大きすぎます！"},
-      {5, 8, "フーチング下かぶりがフーチング厚に対して大きすぎます！"},
-  };
-  for (const auto& f : fits) {
-    if (f.cover >= 4 && !footing) continue;
-    if (!coverFits(かぶり_[f.cover], 寸法(f.thickness))) return fail({f.message, {"かぶり", f.cover}});
-  }
+  if (CheckRefusal r = CoverFault(); !r.message.empty()) return fail(std::move(r));
 
   if (CheckRefusal r = LimitStateInputFault(); !r.message.empty()) return fail(std::move(r));
   // Orders and relations of values that passed each by itself.
-  if (CheckRefusal r = OrderFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = OrderFault(places); !r.message.empty()) return fail(std::move(r));
 
   // The positions against the member they cut, once its height is known
   // sound, and their order.
@@ -179,7 +175,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The bars last: a case refused only for its bars is sound in every
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
-  if (CheckRefusal r = BarFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = BarFault(places); !r.message.empty()) return fail(std::move(r));
 
   // Counterfort lengths shorter than the haunch are lengthened to it: the
   // haunch has passed every check by now, and so has each length.
@@ -275,9 +271,14 @@ CheckRefusal CBlockInfo::DimensionFault() {
   }
 
   // The block as a whole: a compact body (kMostAspect).
-  if (!(H <= kMostAspect * std::max(B, D))) return {"全高さHが全幅B・奥行に対して大きすぎます！", {"寸法", 1}};
-  if (!(B <= kMostAspect * std::max(H, D))) return {"全幅Bが全高さH・奥行に対して大きすぎます！", {"寸法", 0}};
-  if (!(L <= kMostAspect * std::max(H, B))) return {"奥行長Lが全高さH・全幅Bに対して大きすぎます！", {"寸法", 4}};
+  auto aspect = [](const char* name, double v, const char* others, double larger) -> std::string {
+    const double limit = kMostAspect * larger;
+    return std::string(name) + " " + PastBoundText(v, "#0.000", 0, limit) + " m が" + others +
+           "に対して大きすぎます！（" + Text(kMostAspect) + "×" + others + "の大きい方 = " + Metres(limit) + " m 以下）";
+  };
+  if (!(H <= kMostAspect * std::max(B, D))) return {aspect("全高さH", H, "全幅B・奥行", std::max(B, D)), {"寸法", 1}};
+  if (!(B <= kMostAspect * std::max(H, D))) return {aspect("全幅B", B, "全高さH・奥行", std::max(H, D)), {"寸法", 0}};
+  if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", 4}};
 
   // The members within the block. The base slab lies under the wall, which
   // rises above it; the front wall stands on the base slab and leaves the
@@ -330,8 +331,10 @@ CheckRefusal CBlockInfo::DimensionFault() {
   if (吊筋_[2] < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", 2}};
   const HangingBarReads hang = HangingBarsRead();
   if (!hang.designed) return {};
-  if (!(吊筋_[2] <= kMostLiftingHeight * std::max({H, D, B})))
-    return {"吊鉄筋の寸法ｈ１が全高さH・奥行・全幅Bに対して大きすぎます！", {"吊筋", 2}};
+  if (!(吊筋_[2] <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+                Text(kMostLiftingHeight) + " m 以下）",
+            {"吊筋", 2}};
   // The front-wall bars stand b apart within the width.
   if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return {std::move(f), {"吊筋", 1}};
   if (!(吊筋_[1] < B)) return {"吊鉄筋の寸法ｂが全幅Bに対して大きすぎます！", {"吊筋", 1}};
@@ -487,18 +490,18 @@ CheckRefusal CBlockInfo::CodeFault() const {
   return {};
 }
 
-CheckRefusal CBlockInfo::BarFault() {
+CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places) {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
-  for (const BarPlace& place : BarPlaces())
+  for (const BarPlace& place : places)
     for (const auto& [k, input] : place.kinds)
       if (k > Typedef1::kLastRebarKind) return {place.name + "の鉄筋種別 " + std::to_string(k) + " が異常です。", input};
   // A checked section without its bars is named as such before a pitch or
   // count is ranged: a pitch of 0 was never entered.
-  if (CheckRefusal r = SectionBarsFault(); !r.message.empty()) return r;
+  if (CheckRefusal r = SectionBarsFault(places); !r.message.empty()) return r;
   // The pitch or count of a place with a bar.
-  return RangeFault(true);
+  return RangeFault(places, true);
 }
 
 bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {
@@ -523,7 +526,7 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   // Which values the case reads. The values with a range of their own are
   // ranged by RangeFault.
   const CaseReads reads = Reads();
-  const bool allowable = reads.allowable, second = reads.second, seismic = reads.seismic;
+  const bool allowable = reads.allowable, seismic = reads.seismic;
   const bool pullBack = reads.pullBack, secondResidual = reads.secondResidual, dynamicWater = reads.dynamicWater;
   const HangingBarReads hang = HangingBarsRead();
 
@@ -537,16 +540,21 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m", {"吊筋", 3});
   // The ground reaction's contact width where the far end is left blank (a
   // triangular reaction), in each case in use.
-  const bool caseInUse[3] = {true, seismic, pullBack};
+  // The limit-state method reads the seismic column with the normal case
+  // alone too.
+  static const char* const cases[3] = {"常時", "地震時", "引波時"};
+  const bool caseInUse[3] = {true, seismic || reads.normalOnlyLimitState, pullBack};
   const int caseKey[3] = {16, 32, 64};
   for (int k = 0; k <= 2; ++k)
     if (caseInUse[k] && 荷重地盤反力_[1][2 + k] <= kBlank)
-      bound("地盤反力の作用幅", 荷重地盤反力_[2][2 + k], kMaxLength, "m", {"荷重地盤反力", 2, caseKey[k]});
-  // The loads on the base slab of the limit-state method.
+      bound(std::string("地盤反力（") + cases[k] + "）の作用幅", 荷重地盤反力_[2][2 + k], kMaxLength, "m",
+            {"荷重地盤反力", 2, caseKey[k]});
+  // The loads on the base slab of the limit-state method, whose ultimate
+  // seismic column is worked out in every pattern.
   if (!allowable) {
     bound("底版前壁摩擦力（常時）", 底版前壁摩擦力常時_, kMaxLoad, "kN/m2", {"底版前壁摩擦力常時"});
     bound("底版背面土圧（常時）", 底版背面土圧常時_, kMaxLoad, "kN/m2", {"底版背面土圧常時"});
-    if (second) {
+    {
       bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2", {"底版前壁摩擦力地震"});
       bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2", {"底版背面土圧地震"});
     }
@@ -568,13 +576,17 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   if (土圧B層_ && 土圧C層_) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
   for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
-  for (int i = 0; i < 荷重土圧数_[0]; ++i) level("土圧荷重（標高）", 荷重土圧_[i][0], {"荷重土圧", i, 1});
-  for (int i = 0; second && i < 荷重土圧数_[1]; ++i) level("土圧荷重（標高）", 荷重土圧_[i][1], {"荷重土圧", i, 2});
+  // A point of a profile by its case and number, as the load page lists it.
+  const std::string secondCase = SecondCaseName();
+  auto point = [](const std::string& load, int i) { return load + "の標高（点" + std::to_string(i + 1) + "）"; };
+  for (int i = 0; i < 荷重土圧数_[0]; ++i) level(point("土圧荷重（常時）", i), 荷重土圧_[i][0], {"荷重土圧", i, 1});
+  for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
+    level(point("土圧荷重（" + secondCase + "）", i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
   for (int i = 0; i <= 1; ++i) {
-    level("残留水圧（標高）", 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
-    if (secondResidual) level("残留水圧（標高）", 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
+    level(point("残留水圧（常時）", i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
+    if (secondResidual) level(point("残留水圧（" + secondCase + "）", i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
   }
-  for (int i = 0; pullBack && i <= 2; ++i) level("引き波波圧（標高）", 荷重引波圧_[i][0], {"荷重引波圧", i, 1});
+  for (int i = 0; pullBack && i <= 2; ++i) level(point("引き波波圧", i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1});
   // The traction acts at its level only where it is entered.
   if (けん引力_ > kBlank) level("けん引力の作用位置", けん引位置_, {"けん引位置"});
   if (dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
@@ -601,11 +613,49 @@ CheckRefusal CBlockInfo::CheckPositionFault() {
   for (int i = 0; i <= 1; ++i)
     if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
       return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆが扶壁の天端" +
-                  (inclined ? "" : "（全高さH－底版厚Tt）") + "を超えています！",
+                  (inclined ? "（底版上面から " + Metres(counterfortTop) + " m）" : "（全高さH－底版厚Tt）") +
+                  "を超えています！",
               {"検討扶壁", i}};
   // The counterfort forces are summed from the top down, through section ⑥
   // before section ⑤; equal heights are one level.
   if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0])
     return {"扶壁検討位置⑥は⑤より高くしてください！", {"検討扶壁", 1}};
+  return {};
+}
+
+CheckRefusal CBlockInfo::CoverFault() const {
+  // Both faces' clear covers (cm) of a member and room for its bars lie
+  // within its thickness (m): a cover typed too large, or in millimetres,
+  // would put the bars of one face beyond those of the other. The larger
+  // cover is named.
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const struct {
+    int first, second, thickness;
+    const char* member;
+    const char* thicknessName;
+  } pairs[] = {
+      {0, 1, 5, "前壁厚", "前壁厚Tz"},
+      {2, 3, 2, "底版厚", "底版厚Tt"},
+      {4, 5, 8, "フーチング厚", "フーチング厚Ha"},
+  };
+  static const char* const names[6] = {"前壁外かぶり", "前壁内かぶり",     "底版上かぶり",
+                                       "底版下かぶり", "フーチング上かぶり", "フーチング下かぶり"};
+  for (const auto& p : pairs) {
+    if (p.first >= 4 && !footing) continue;
+    const double a = かぶり_[p.first], b = かぶり_[p.second];
+    const double room = 寸法_[p.thickness] * 100;
+    if (a + b + kLeastBarRoom <= room + kTolerance) continue;
+    const int named = b > a ? p.second : p.first, other = named == p.first ? p.second : p.first;
+    return {std::string(names[named]) + " " + Centimetres(かぶり_[named]) + " cm が" + p.member + "に対して大きすぎます！（" +
+                names[other] + " " + Centimetres(かぶり_[other]) + " cm との和＋" + Text(kLeastBarRoom) + "cm ≦ " +
+                p.thicknessName + " = " + Centimetres(room) + " cm）",
+            {"かぶり", named}};
+  }
+  // The counterfort's clear cover on both its faces.
+  const double clear = かぶり_[8], room = 寸法_[12] * 100;
+  if (!(2 * clear + kLeastBarRoom <= room + kTolerance))
+    return {"扶壁(純かぶり) " + Centimetres(clear) + " cm が扶壁厚に対して大きすぎます！（純かぶり×2＋" + Text(kLeastBarRoom) +
+                "cm ≦ 扶壁厚Tf = " + Centimetres(room) + " cm）",
+            {"かぶり", 8}};
   return {};
 }

@@ -33,8 +33,8 @@ bool NotEntered(double v) { return v >= 0 && v <= Math01::NoValue; }
 
 }  // namespace
 
-CheckRefusal CBlockInfo::SectionBarsFault() const {
-  for (const BarPlace& p : BarPlaces()) {
+CheckRefusal CBlockInfo::SectionBarsFault(const std::vector<BarPlace>& places) const {
+  for (const BarPlace& p : places) {
     if (!p.checked) continue;
     const CheckInput& firstKind = p.kinds.front().second;
     if (p.count) {

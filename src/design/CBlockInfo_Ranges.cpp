@@ -56,6 +56,18 @@ constexpr double kLeastFactor = 0.3;
 constexpr double kMostFactor = 5.0;
 constexpr const char* kFactorMask = "#0.00";
 
+// Levels and lengths in the messages of the relations, m.
+constexpr const char* kLevelMask = "#0.000";
+// The saturated backfill outweighs the submerged by the water it
+// displaces: by the sea water's unit weight, within this (kN/m3).
+constexpr double kMostBuoyancyGap = 2.5;
+// The block's top may stand this much (m) above the crown, for levels
+// rounded to the centimetre; a cap of at most kMostCap (m) may stand on it.
+constexpr double kCrownTolerance = 0.01;
+constexpr double kMostCap = 3.0;
+// Sums of inputs typed to 0.01 compared with a bound.
+constexpr double kTolerance = 1E-9;
+
 }  // namespace
 
 const char* CBlockInfo::DimensionName(std::int32_t item) {
@@ -116,7 +128,8 @@ CheckRefusal CBlockInfo::FactorFault(const FactorCellRef& cell) {
   if (Blank(cell.value)) return {name + "が未入力です！", input};
   if (!(cell.value > 0)) return {name + "が0または負です！", input};
   if (!(cell.value >= kLeastFactor && cell.value <= kMostFactor))
-    return {name + " " + FormatNumber(cell.value, kFactorMask) + " は範囲外です（" + BoundText(kLeastFactor) + "～" +
+    return {name + " " + PastBoundText(cell.value, kFactorMask, kLeastFactor, kMostFactor) + " は範囲外です（" +
+                BoundText(kLeastFactor) + "～" +
                 BoundText(kMostFactor) + "）。",
             input};
   return {};
@@ -127,21 +140,49 @@ const char* const CBlockInfo::kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ
 CBlockInfo::CaseReads CBlockInfo::Reads() const {
   const bool seismic = 検討パターン_ == 1;
   const bool pullBack = 検討パターン_ == 2;
-  return {設計手法_ == 0,
+  const bool allowable = 設計手法_ == 0;
+  // The limit-state engine works out and prints the ultimate seismic case
+  // with the normal case alone too, from the second case's loads: a
+  // profile that carries a load there is read as in the seismic pattern.
+  const bool normalOnlyLimitState = !allowable && !seismic && !pullBack;
+  auto carries = [](double q) { return !Blank(q) && q != 0; };
+  bool earthLoad = false;
+  const int points = std::clamp<int>(荷重土圧数_[1], 0, kMostEarthPressurePoints);
+  for (int i = 0; i < points; ++i) earthLoad = earthLoad || carries(荷重土圧_[i][4]);
+  const bool residualLoad = carries(荷重残留水圧_[0][6]) || carries(荷重残留水圧_[1][6]);
+  return {allowable,
           seismic || pullBack,
           seismic,
           pullBack,
-          seismic || (pullBack && 残留水圧考慮_),
+          seismic || (pullBack && 残留水圧考慮_) || (normalOnlyLimitState && residualLoad),
           DsSw_ == 1 && seismic,
           形状種類_ == 0 || 形状種類_ == 1,
-          設計手法_ != 0 && 示方Sw_ == 1,
-          !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3};
+          !allowable && 示方Sw_ == 1,
+          !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
+          normalOnlyLimitState,
+          seismic || pullBack || (normalOnlyLimitState && earthLoad)};
 }
 
-std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
+const char* CBlockInfo::SecondCaseName() const { return 検討パターン_ == 2 ? "引波時" : "地震時"; }
+
+std::string CBlockInfo::PastBoundText(double value, const std::string& mask, double low, double high) {
+  std::string m = mask;
+  std::string text = FormatNumber(value, m);
+  // One decimal more at a time, while the text reads as a value within
+  // the range; the mask formatting keeps 15 significant digits at most.
+  for (int more = 0; more < 15; ++more) {
+    double shown = 0;
+    if (!ReadsAsNumber(text, shown) || !(shown >= low && shown <= high)) break;
+    m += m.find('.') == std::string::npos ? ".0" : "0";
+    text = FormatNumber(value, m);
+  }
+  return text;
+}
+
+std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<BarPlace>& places) {
   // Which values the case reads, and the hanging bars' design.
-  const auto [allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride, layers] =
-      Reads();
+  const auto [allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride, layers,
+              normalOnlyLimitState, secondEarth] = Reads();
   const bool hanging = HangingBarsRead().designed;
 
   std::vector<RangedInput> rows;
@@ -151,7 +192,8 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   };
 
   // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
-  // (a submerged weight is also below the saturated one: see OrderFault).
+  // (a submerged weight is also below the saturated one, by about the sea
+  // water's weight: see OrderFault).
   row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
   row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
   row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
@@ -160,26 +202,30 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
     for (int state = 0; state <= 2; ++state) {
       const int item = 3 + 3 * layer + state;
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
-      if (state == 1) row(true, name, "kN/m3", 2, 20, fmt単重_, 単重_[item], {"単重", item});
-      else row(true, name, "kN/m3", 10, 30, fmt単重_, 単重_[item], {"単重", item});
+      // Light-weight fills (treated or foamed soils) weigh from some 8
+      // kN/m3 wet and 1.5 kN/m3 submerged.
+      if (state == 1) row(true, name, "kN/m3", 0.5, 20, fmt単重_, 単重_[item], {"単重", item});
+      else row(true, name, "kN/m3", 5, 30, fmt単重_, 単重_[item], {"単重", item});
     }
 
   // Materials: the allowable stresses of the one method, the material
   // values of the other (each method reads, prints and shows its own only).
-  row(allowable, "設計基準強度σck", "N/mm2", 10, 200, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
   row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, 許容応力度_[1], {"許容応力度", 1});
   row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, 許容応力度_[2], {"許容応力度", 2});
   row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, 許容応力度_[3], {"許容応力度", 3});
   row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[4], {"許容応力度", 4});
   row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[5], {"許容応力度", 5});
   row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, 許容応力度_[6], {"許容応力度", 6});
-  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 200, "#0.0", Fck_, {"Fck"});
+  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", Fck_, {"Fck"});
   row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
   row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
   row(!allowable, "ヤング係数Es", "kN/mm2", 180, 220, "#0.0", Es_, {"Es"});
   row(!allowable, "吊鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk2_, {"Fyk2"});
-  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.05, "#0.0000", Wlim_[0], {"Wlim", 0});
-  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.05, "#0.0000", Wlim_[1], {"Wlim", 1});
+  // The coefficient of the cover in the permitted crack width (0.005c for
+  // a corrosive environment, 0.0035c for a severe one).
+  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[0], {"Wlim", 0});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[1], {"Wlim", 1});
 
   // The hanging bars, where they are designed; their factors under the
   // limit-state method.
@@ -197,19 +243,21 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
 
   // Loads of the cases and options in use; 0 is no load.
   static const char* const cases[3] = {"常時", "地震時", "引波時"};
-  const bool caseInUse[3] = {true, seismic, pullBack};
+  // The seismic column is read under the limit-state method with the
+  // normal case alone too (a value not entered reads as no load).
+  const bool caseInUse[3] = {true, seismic || normalOnlyLimitState, pullBack};
   const int caseKey[3] = {16, 32, 64};
   for (int k = 0; k <= 2; ++k)
     row(caseInUse[k], std::string("上載荷重（") + cases[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
         {"上載荷重", caseKey[k]});
   for (int i = 0; i < 荷重土圧数_[0]; ++i)
     row(true, "土圧荷重（常時）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][2], {"荷重土圧", i, 16});
-  for (int i = 0; second && i < 荷重土圧数_[1]; ++i)
-    row(true, seismic ? "土圧荷重（地震時）" : "土圧荷重（引波時）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][4],
-        {"荷重土圧", i, seismic ? 32 : 64});
+  for (int i = 0; (second || normalOnlyLimitState) && i < 荷重土圧数_[1]; ++i)
+    row(true, std::string("土圧荷重（") + SecondCaseName() + "）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][4],
+        {"荷重土圧", i, pullBack ? 64 : 32});
   for (int i = 0; i <= 1; ++i) {
     row(true, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][5], {"荷重残留水圧", i, 128});
-    row(secondResidual, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
+    row(secondResidual || normalOnlyLimitState, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
   }
   for (int i = 0; pullBack && i <= 2; ++i)
     row(true, "引き波波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
@@ -224,7 +272,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
 
   // Covers, cm: the footing's with a footing (against the thicknesses: see
-  // DataCheck); the counterfort's effective and clear covers; the bar
+  // CoverFault); the counterfort's effective and clear covers; the bar
   // spacing Cφ (limit-state method) and the effective width where entered
   // (0: computed).
   static const char* const coverNames[10] = {
@@ -234,9 +282,14 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   };
   // The effective covers of the counterfort's second and third layers are
   // read only where a section has bars in that layer.
-  const std::array<bool, 3> inUse = CounterfortLayersInUse();
-  for (int i = 0; i <= 9; ++i)
-    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), coverNames[i], "cm", 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+  const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
+  for (int i = 0; i <= 9; ++i) {
+    // A clear cover of less than 2 cm leaves the bars bare; the effective
+    // covers reach the bars' centres.
+    const bool clear = i < 6 || i == 8;
+    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), coverNames[i], "cm",
+        clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+  }
   auto entered = [](double v) { return v != 0 && !Blank(v); };
   row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
   row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
@@ -245,7 +298,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
   // place without its bars is refused before the ranges): its pitch, mm,
   // or the bars of its counterfort layer, also of a layer that takes the
   // bar of the first.
-  for (const BarPlace& place : BarPlaces()) {
+  for (const BarPlace& place : places) {
     const std::size_t before = rows.size();
     const BarAmounts::Range& r = place.count ? BarAmounts::kCount : BarAmounts::kPitch;
     row(place.checked, place.name + (place.count ? "の本数" : "の鉄筋ピッチ"), r.unit, r.low, r.high, "#0", place.amount,
@@ -255,71 +308,150 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs() {
 
   // The chloride check of the limit-state method; C0 of 0 leaves a face
   // out, the footing's is read with a footing.
-  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.05, 100, "0.000", Clim_, {"Clim"});
+  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.3, 10, "0.000", Clim_, {"Clim"});
   // The safety factor on the design concentration, a factor as the others.
   row(chloride, "ばらつきを考慮した安全係数γcl", "", kLeastFactor, kMostFactor, kFactorMask, Gcl_, {"Gcl"});
   static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
   for (int i = 0; i <= 5; ++i)
-    row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 100,
+    row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 30,
         "0.000", C0_[i], {"C0", i});
-  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 100, "0.000", Dk_, {"Dk"});
+  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 20, "0.000", Dk_, {"Dk"});
   // D0 adds to the diffusion coefficient whose root the check takes: never
   // negative; real values stay below a few hundred.
-  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 1000000, "0.000", D0_, {"D0"});
-  row(chloride, "設計耐用年数t", "年", 1, 1000, "0", T__, {"T_"});
+  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 2000, "0.000", D0_, {"D0"});
+  row(chloride, "設計耐用年数t", "年", 1, 200, "0", T__, {"T_"});
   return rows;
 }
 
-CheckRefusal CBlockInfo::RangeFault(bool bars) {
-  for (const RangedInput& r : RangedInputs()) {
+CheckRefusal CBlockInfo::RangeFault(const std::vector<BarPlace>& places, bool bars) {
+  for (const RangedInput& r : RangedInputs(places)) {
     if (r.bar != bars) continue;
     if (r.value >= r.low && r.value <= r.high) continue;
     if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
     // A value past any box's width (a damaged file) in exponent form.
     const bool wide = !(std::fabs(r.value) < 1E9);
-    std::string text = r.name + " " + (wide ? BoundText(r.value) : FormatNumber(r.value, r.mask));
+    std::string text = r.name + " " + (wide ? BoundText(r.value) : PastBoundText(r.value, r.mask, r.low, r.high));
     if (*r.unit != '\0') text += std::string(" ") + r.unit;
     return {text + " は範囲外です（" + BoundText(r.low) + "～" + BoundText(r.high) + "）。", r.input};
   }
   return {};
 }
 
-CheckRefusal CBlockInfo::OrderFault() {
+CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, seismic = reads.seismic, pullBack = reads.pullBack;
   const bool secondResidual = reads.secondResidual;
+  // A level or length as the messages show it, m.
+  auto m = [](double v) { return FormatNumber(v, kLevelMask); };
+  // The value refused against the limits low to high, with the digits that
+  // show it past them.
+  auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
 
   // Materials: the allowable compression below the strength; the
-  // submerged backfill lighter than the saturated.
+  // submerged backfill lighter than the saturated, by the weight of the
+  // water it displaces: a unit weight typed for another (a submerged one
+  // in the wet box, one in tf/m3) breaks it.
   if (allowable && !(許容応力度_[1] < 許容応力度_[0]))
     return {"許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}};
-  for (int layer = 0; layer < reads.backfillLayers; ++layer)
-    if (!(単重_[4 + 3 * layer] < 単重_[5 + 3 * layer]))
-      return {std::string("裏込土") + kBackfillLayerNames[layer] + "（水中）の単位体積重量が" + kBackfillLayerNames[layer] +
-                  "（飽和）以上です！",
+  const double water = 単重_[2];
+  for (int layer = 0; layer < reads.backfillLayers; ++layer) {
+    const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
+    const double submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
+    if (!(submerged < saturated))
+      return {name + "（水中）の単位体積重量が" + kBackfillLayerNames[layer] + "（飽和）以上です！", {"単重", 4 + 3 * layer}};
+    const double low = water - kMostBuoyancyGap, high = water + kMostBuoyancyGap;
+    const double gap = saturated - submerged;
+    if (!(gap >= low - kTolerance && gap <= high + kTolerance))
+      return {name + "の飽和－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
+                  " kN/m3 が海水の単位体積重量と合いません！（海水の単位体積重量±" + BoundText(kMostBuoyancyGap) +
+                  " = " + FormatNumber(low, fmt単重_) + "～" + FormatNumber(high, fmt単重_) + " kN/m3）",
               {"単重", 4 + 3 * layer}};
+  }
 
-  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L and
-  // the level of the dynamic water pressure at most 1 m above H.W.L.
+  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L not
+  // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
+  // pressure at the block or above, at most 1 m above H.W.L.
   const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  const double base = 形状標高_[3];
   if (!Blank(hwl) && !Blank(lwl)) {
     if (!(lwl <= hwl)) return {"L.W.LがH.W.Lより高くなっています！", {"潮位", 1}};
     if (!(hwl - lwl <= 10)) return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}};
   }
+  if (!Blank(lwl) && !Blank(rwl) && !(rwl >= lwl))
+    return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
+            {"潮位", 2}};
   if (!Blank(hwl) && !Blank(rwl) && !(rwl <= hwl + 1)) return {"R.W.LがH.W.Lより1mを超えて高くなっています！", {"潮位", 2}};
-  if (reads.dynamicWater && !Blank(hwl) && !(DsLv_ <= hwl + 1))
-    return {"動水圧検討潮位がH.W.Lより1mを超えて高くなっています！", {"DsLv"}};
+  if (reads.dynamicWater) {
+    if (!(DsLv_ >= base))
+      return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がブロック据付高より低くなっています！（据付高 = " +
+                  m(base) + " m 以上）",
+              {"DsLv"}};
+    if (!Blank(hwl) && !(DsLv_ <= hwl + 1))
+      return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
+                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
+              {"DsLv"}};
+  }
+
+  // The crown: the wall's top stands on the block (a blank or a sign slip
+  // in the installation level leaves the block above it), with at most a
+  // cap of kMostCap on it.
+  const double H = 寸法(1);
+  const double crown = 形状標高_[0], top = base + H;
+  if (!(top <= crown + kCrownTolerance + kTolerance))
+    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
+                " m がブロックの天端より低くなっています！（据付高＋全高さH = " + m(top) + " m 以上）",
+            {"形状標高", 0}};
+  if (!(crown <= top + kMostCap + kTolerance))
+    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
+                BoundText(kMostCap) + "mを超えて高くなっています！（据付高＋全高さH＋" + BoundText(kMostCap) +
+                "m = " + m(top + kMostCap) + " m 以下）",
+            {"形状標高", 0}};
+
+  // Every level of a load profile lies within the block's height below
+  // its base and above the crown: the loads act on the block, and a level
+  // typed ten times over or with its sign dropped moves a load off it.
+  const double lowest = base - H, highest = crown + H;
+  auto near = [&](const std::string& name, double v, CheckInput input) -> CheckRefusal {
+    if (Blank(v) || (v >= lowest - kTolerance && v <= highest + kTolerance)) return {};
+    if (v < lowest)
+      return {name + " " + past(v, lowest, highest) + " m がブロックの下に離れすぎています！（据付高－全高さH = " +
+                  m(lowest) + " m 以上）",
+              std::move(input)};
+    return {name + " " + past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
+                m(highest) + " m 以下）",
+            std::move(input)};
+  };
+  const std::string second = SecondCaseName();
+  auto point = [](int i) { return "（点" + std::to_string(i + 1) + "）"; };
+  for (int i = 0; i < 荷重土圧数_[0]; ++i)
+    if (CheckRefusal r = near("土圧荷重（常時）の標高" + point(i), 荷重土圧_[i][0], {"荷重土圧", i, 1}); !r.message.empty())
+      return r;
+  for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
+    if (CheckRefusal r = near("土圧荷重（" + second + "）の標高" + point(i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
+        !r.message.empty())
+      return r;
+  for (int i = 0; i <= 1; ++i)
+    if (CheckRefusal r = near("残留水圧（常時）の標高" + point(i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
+        !r.message.empty())
+      return r;
+  for (int i = 0; secondResidual && i <= 1; ++i)
+    if (CheckRefusal r = near("残留水圧（" + second + "）の標高" + point(i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
+        !r.message.empty())
+      return r;
+  for (int i = 0; pullBack && i <= 2; ++i)
+    if (CheckRefusal r = near("引き波波圧の標高" + point(i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1}); !r.message.empty())
+      return r;
 
   // The levels of each load profile fall with the point number (a blank
   // level takes the level above); a pull-back profile reaches the block.
-  auto falling = [](auto level, int points, const char* name, const char* member, int key) -> CheckRefusal {
+  auto falling = [](auto level, int points, const std::string& name, const char* member, int key) -> CheckRefusal {
     double above = 0;
     bool any = false;
     for (int i = 0; i < points; ++i) {
       const double v = level(i);
       if (Blank(v)) continue;
       if (any && v > above)
-        return {std::string(name) + "の標高が点" + std::to_string(i + 1) + "で点" + std::to_string(i) +
+        return {name + "の標高が点" + std::to_string(i + 1) + "で点" + std::to_string(i) +
                     "より高くなっています！（上から順に入力してください）",
                 {member, i, key}};
       above = v;
@@ -328,21 +460,34 @@ CheckRefusal CBlockInfo::OrderFault() {
     return {};
   };
   CheckRefusal r = falling([&](int i) { return 荷重土圧_[i][0]; }, 荷重土圧数_[0], "土圧荷重（常時）", "荷重土圧", 1);
-  if (r.message.empty() && (seismic || pullBack))
-    r = falling([&](int i) { return 荷重土圧_[i][1]; }, 荷重土圧数_[1],
-                seismic ? "土圧荷重（地震時）" : "土圧荷重（引波時）", "荷重土圧", 2);
+  if (r.message.empty() && reads.secondEarth)
+    r = falling([&](int i) { return 荷重土圧_[i][1]; }, 荷重土圧数_[1], "土圧荷重（" + second + "）", "荷重土圧", 2);
   if (r.message.empty()) r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, 2, "残留水圧", "荷重残留水圧", 1);
   if (r.message.empty() && secondResidual)
-    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, 2, "残留水圧（地震時・引波時）", "荷重残留水圧", 2);
+    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, 2, "残留水圧（" + second + "）", "荷重残留水圧", 2);
   if (r.message.empty() && pullBack) r = falling([&](int i) { return 荷重引波圧_[i][0]; }, 3, "引き波波圧", "荷重引波圧", 1);
   if (!r.message.empty()) return r;
-  const double crown = std::max(形状標高_[0], 形状標高(2));
+  const double crownOrTop = std::max(crown, 形状標高(2));
   if (pullBack) {
-    double lowest = 0;
+    double low = 0;
     bool any = false;
     for (int i = 0; i <= 2; ++i)
-      if (!Blank(荷重引波圧_[i][0])) lowest = any ? std::min(lowest, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
-    if (any && lowest > crown) return {"引き波波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
+      if (!Blank(荷重引波圧_[i][0])) low = any ? std::min(low, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
+    if (any && low > crownOrTop) return {"引き波波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
+  }
+
+  // A triangular ground reaction (its far intensity left blank) runs out
+  // within the block's depth, in each case read.
+  static const char* const cases[3] = {"常時", "地震時", "引波時"};
+  const bool caseRead[3] = {true, seismic || reads.normalOnlyLimitState, pullBack};
+  const int caseKey[3] = {16, 32, 64};
+  const double depth = 寸法(3);
+  for (int k = 0; k <= 2; ++k) {
+    const double width = 荷重地盤反力_[2][2 + k];
+    if (caseRead[k] && 荷重地盤反力_[1][2 + k] <= kBlank && !Blank(width) && !(width <= depth + kTolerance))
+      return {std::string("地盤反力（") + cases[k] + "）の作用幅 " + past(width, -1E300, depth) +
+                  " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
+              {"荷重地盤反力", 2, caseKey[k]}};
   }
 
   // The uplift starts between the toe and the heel.
@@ -360,11 +505,11 @@ CheckRefusal CBlockInfo::OrderFault() {
       return u;
 
   // A traction acts between the block's base and 2 m above its crown.
-  if (けん引力_ > kBlank && !(けん引位置_ >= 形状標高_[3] && けん引位置_ <= crown + 2))
+  if (けん引力_ > kBlank && !(けん引位置_ >= 形状標高_[3] && けん引位置_ <= crownOrTop + 2))
     return {"けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}};
 
   // The counterfort's effective covers grow with the layers in use.
-  const std::array<bool, 3> inUse = CounterfortLayersInUse();
+  const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
   if (inUse[1] && !(かぶり_[6] <= かぶり_[7]))
     return {"扶壁(有効かぶり)２段目が１段目より小さくなっています！", {"かぶり", 7}};
   if (inUse[2] && inUse[1] && !(かぶり_[7] <= かぶり_[9]))
@@ -374,9 +519,9 @@ CheckRefusal CBlockInfo::OrderFault() {
   return {};
 }
 
-std::array<bool, 3> CBlockInfo::CounterfortLayersInUse() const {
+std::array<bool, 3> CBlockInfo::CounterfortLayersInUse(const std::vector<BarPlace>& places) {
   std::array<bool, 3> used{true, false, false};
-  for (const BarPlace& p : BarPlaces()) {
+  for (const BarPlace& p : places) {
     if (!p.count || !p.checked) continue;
     // The allowable stress method's counts are [section][layer], the
     // limit-state method's [layer][section].

@@ -275,14 +275,15 @@ TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) 
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
 }
 
-TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEngineersWords) {
+// A base slab 25 cm thick under covers of 23 cm on both faces leaves no
+// effective depth to the bar centres. The input check refuses it before
+// the engine would stop on it, naming the cover and the room the bars
+// need; the case stays as entered. (The engine's own stop, for a case
+// changed after the check, is shown by the report run's tests.)
+TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTheEngine) {
   CBlockInfo& b = Typedef::BlockInfo();
   ValidCase(b);
   b.Set設計手法(1);
-  // A base slab 25 cm thick under covers of 23 cm (the page shows whole
-  // centimetres) with bars of kind 12 at 250 mm chosen: the input check
-  // lets it through, the engine finds no effective depth to the bar
-  // centres.
   b.Set寸法(2, 0.25);
   b.Setかぶり(2, 23);
   b.Setかぶり(3, 23);
@@ -293,15 +294,12 @@ TEST_F(CalculateCommandReportTest, AnEngineStopIsShownInTheEngineersWords) {
   DataToForm(Pages());
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
-  const std::string text = Messages()[0];
-  EXPECT_EQ(text.rfind("計算・帳票作成を中断しました。\n\n限界状態設計法の計算\n原因: 底版 断面", 0), 0u) << text;
-  EXPECT_NE(text.find(" 終局限界状態（曲げ）: 有効高 d = "), std::string::npos) << text;
-  EXPECT_EQ(text.find("Gen"), std::string::npos) << text;
-  EXPECT_NE(text.find(" cm が0以下です（部材厚 25 cm"), std::string::npos) << text;
-  EXPECT_EQ(text.find("非数"), std::string::npos) << text;
+  EXPECT_EQ(Messages()[0],
+            "底版上かぶり 23.0 cm が底版厚に対して大きすぎます！（底版下かぶり 23.0 cm との和＋2cm ≦ 底版厚Tt = 25.0 cm）");
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
   EXPECT_FALSE(b.PrintFileFlag());
   EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
+  EXPECT_DOUBLE_EQ(b.かぶり(3), 23);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 

@@ -114,7 +114,15 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
 TEST_F(CBlockInfoCheck, HardChecksInOrder) {
   const Case cases[] = {
       {"crown", [](CBlockInfo& b) { b.Set形状標高(0, 0.0009); }, true, {"天端高≦ブロック付根高です！"}, -1, false},
-      {"crown just high enough", [](CBlockInfo& b) { b.Set形状標高(0, 0.001); }, true, {}, 0, true},
+      // The crown stands on the block's top (base 0 + H 5 m), to the
+      // centimetre, with a cap of at most 3 m.
+      {"crown a centimetre below the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 4.99); }, true, {}, 0, true},
+      {"crown below the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 4.9899); }, true,
+       {"天端高 4.9899 m がブロックの天端より低くなっています！（据付高＋全高さH = 5.000 m 以上）"}, -1, false},
+      {"crown 3 m above the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 8.0); }, true, {}, 0, true},
+      {"crown typed ten times over", [](CBlockInfo& b) { b.Set形状標高(0, 50.0); }, true,
+       {"天端高 50.000 m がブロックの天端より3mを超えて高くなっています！（据付高＋全高さH＋3m = 8.000 m 以下）"}, -1,
+       false},
       {"σsa before a cover",
        [](CBlockInfo& b) {
          b.Set許容応力度(4, 0);
@@ -130,7 +138,7 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.SetFck(0);
          b.SetEc(0);
        },
-       true, {"設計基準強度f'ck 0.0 N/mm2 は範囲外です（10～200）。"}, -1, false},
+       true, {"設計基準強度f'ck 0.0 N/mm2 は範囲外です（10～150）。"}, -1, false},
       {"Ec",
        [](CBlockInfo& b) {
          b.Set設計手法(1);
@@ -140,19 +148,41 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        true, {"ヤング係数Ec 0.0 kN/mm2 は範囲外です（10～60）。"}, -1, false},
       {"Es", [](CBlockInfo& b) { b.Set設計手法(1), b.SetEs(-200); }, true, {"ヤング係数Es -200.0 kN/mm2 は範囲外です（180～220）。"}, -1, false},
       {"Fyk", [](CBlockInfo& b) { b.Set設計手法(1), b.SetFyk1(0); }, true, {"主鉄筋の引張降伏強度fyk 0.0 N/mm2 は範囲外です（150～1000）。"}, -1, false},
-      {"outer cover fits", [](CBlockInfo& b) { b.Set寸法(5, 0.311), b.Setかぶり(0, 30); }, true, {}, 0, true},
-      {"outer cover", [](CBlockInfo& b) { b.Set寸法(5, 0.31), b.Setかぶり(0, 30); }, true,
-       {"前壁外かぶりが前壁厚に対して大きすぎます！"}, -1, false},
+      // Both faces' covers and 2 cm for the bars within the thickness (a
+      // new case's covers: 外 7, 内 5, 上 5, 下 7, footing 8 and 8 cm).
+      {"outer cover fits", [](CBlockInfo& b) { b.Set寸法(5, 0.37), b.Setかぶり(0, 30); }, true, {}, 0, true},
+      {"outer cover", [](CBlockInfo& b) { b.Set寸法(5, 0.369), b.Setかぶり(0, 30); }, true,
+       {"前壁外かぶり 30.0 cm が前壁厚に対して大きすぎます！（前壁内かぶり 5.0 cm との和＋2cm ≦ 前壁厚Tz = 36.9 cm）"}, -1,
+       false},
+      // A 48.9 cm cover is past the range of a cover before it is set
+      // against a 0.5 m wall; 30 cm outside and 19 cm inside cross there.
+      {"a 48.9 cm cover in a 0.5 m wall", [](CBlockInfo& b) { b.Set寸法(5, 0.5), b.Setかぶり(0, 48.9); }, true,
+       {"前壁外かぶり 48.9 cm は範囲外です（2～30）。"}, -1, false},
+      {"30 and 19 cm in a 0.5 m wall", [](CBlockInfo& b) { b.Set寸法(5, 0.5), b.Setかぶり(0, 30), b.Setかぶり(1, 19); },
+       true, {"前壁外かぶり 30.0 cm が前壁厚に対して大きすぎます！（前壁内かぶり 19.0 cm との和＋2cm ≦ 前壁厚Tz = 50.0 cm）"},
+       -1, false},
+      {"16 and 16 cm in a 30 cm wall", [](CBlockInfo& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
+       true, {"前壁外かぶり 16.0 cm が前壁厚に対して大きすぎます！（前壁内かぶり 16.0 cm との和＋2cm ≦ 前壁厚Tz = 30.0 cm）"},
+       -1, false},
+      {"14 and 14 cm in a 30 cm wall", [](CBlockInfo& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 14), b.Setかぶり(1, 14); },
+       true, {}, 0, true},
       {"inner cover", [](CBlockInfo& b) { b.Set寸法(5, 0.31), b.Setかぶり(1, 30); }, true,
-       {"前壁内かぶりが前壁厚に対して大きすぎます！"}, -1, false},
+       {"前壁内かぶり 30.0 cm が前壁厚に対して大きすぎます！（前壁外かぶり 7.0 cm との和＋2cm ≦ 前壁厚Tz = 31.0 cm）"}, -1,
+       false},
       {"slab top cover", [](CBlockInfo& b) { b.Set寸法(2, 0.31), b.Setかぶり(2, 30); }, true,
-       {"底版上かぶりが底版厚に対して大きすぎます！"}, -1, false},
+       {"底版上かぶり 30.0 cm が底版厚に対して大きすぎます！（底版下かぶり 7.0 cm との和＋2cm ≦ 底版厚Tt = 31.0 cm）"}, -1,
+       false},
       {"slab bottom cover", [](CBlockInfo& b) { b.Set寸法(2, 0.31), b.Setかぶり(3, 30); }, true,
-       {"底版下かぶりが底版厚に対して大きすぎます！"}, -1, false},
+       {"底版下かぶり 30.0 cm が底版厚に対して大きすぎます！（底版上かぶり 5.0 cm との和＋2cm ≦ 底版厚Tt = 31.0 cm）"}, -1,
+       false},
       {"footing top cover", [](CBlockInfo& b) { b.Set寸法(8, 0.31), b.Setかぶり(4, 30); }, true,
-       {"フーチング上かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
+       {"フーチング上かぶり 30.0 cm がフーチング厚に対して大きすぎます！（フーチング下かぶり 8.0 cm との和＋2cm ≦ "
+        "フーチング厚Ha = 31.0 cm）"},
+       -1, false},
       {"footing bottom cover", [](CBlockInfo& b) { b.Set寸法(8, 0.31), b.Setかぶり(5, 30); }, true,
-       {"フーチング下かぶりがフーチング厚に対して大きすぎます！"}, -1, false},
+       {"フーチング下かぶり 30.0 cm がフーチング厚に対して大きすぎます！（フーチング上かぶり 8.0 cm との和＋2cm ≦ "
+        "フーチング厚Ha = 31.0 cm）"},
+       -1, false},
       {"footing covers not checked without a footing",
        [](CBlockInfo& b) {
          b.Set形状種類(3);
@@ -188,9 +218,17 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Setかぶり(9, 100);
          b.Setかぶり(8, 100);
        },
-       true, {"扶壁(純かぶり) 100.0 cm は範囲外です（1～60）。"}, -1, false},
-      {"clear cover 60", [](CBlockInfo& b) { b.Setかぶり(8, 60); }, true, {}, 0, true},
-      {"clear cover 0", [](CBlockInfo& b) { b.Setかぶり(8, 0); }, true, {"扶壁(純かぶり) 0.0 cm は範囲外です（1～60）。"},
+       true, {"扶壁(純かぶり) 100.0 cm は範囲外です（2～60）。"}, -1, false},
+      // The counterfort's clear cover on both faces and 2 cm for the bars
+      // within its thickness Tf (0.4 m).
+      {"clear cover 19", [](CBlockInfo& b) { b.Setかぶり(8, 19); }, true, {}, 0, true},
+      {"clear cover 19.1", [](CBlockInfo& b) { b.Setかぶり(8, 19.1); }, true,
+       {"扶壁(純かぶり) 19.1 cm が扶壁厚に対して大きすぎます！（純かぶり×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）"}, -1, false},
+      {"a clear cover as thick as the counterfort", [](CBlockInfo& b) { b.Setかぶり(8, 40); }, true,
+       {"扶壁(純かぶり) 40.0 cm が扶壁厚に対して大きすぎます！（純かぶり×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）"}, -1, false},
+      {"clear cover 60 in a counterfort 1.22 m thick", [](CBlockInfo& b) { b.Set寸法(12, 1.22), b.Setかぶり(8, 60); },
+       true, {}, 0, true},
+      {"clear cover 0", [](CBlockInfo& b) { b.Setかぶり(8, 0); }, true, {"扶壁(純かぶり) 0.0 cm は範囲外です（2～60）。"},
        -1, false},
       {"a zero factor in a shown seismic cell",
        [](CBlockInfo& b) {
@@ -234,15 +272,15 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
       {"Tt (after its covers pass)",
        [](CBlockInfo& b) {
          b.Set寸法(2, 0.001);
-         b.Setかぶり(2, 1);
-         b.Setかぶり(3, 1);
+         b.Setかぶり(2, 2);
+         b.Setかぶり(3, 2);
        },
        true, {"底版厚Ttが未入力です！"}, -1, false},
       {"Tz",
        [](CBlockInfo& b) {
          b.Set寸法(5, 0.0005);
-         b.Setかぶり(0, 1);
-         b.Setかぶり(1, 1);
+         b.Setかぶり(0, 2);
+         b.Setかぶり(1, 2);
        },
        true, {"前壁厚Tzが未入力です！"}, -1, false},
       {"Tf", [](CBlockInfo& b) { b.Set寸法(12, NV); }, true, {"扶壁厚Tfが未入力です！"}, -1, false},
@@ -267,8 +305,8 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
       {"footing thickness",
        [](CBlockInfo& b) {
          b.Set寸法(8, 0.001);
-         b.Setかぶり(4, 1);
-         b.Setかぶり(5, 1);
+         b.Setかぶり(4, 2);
+         b.Setかぶり(5, 2);
        },
        true, {"フーチング厚が未入力です！"}, -1, false},
       {"footing haunch against the length",
@@ -334,10 +372,10 @@ TEST_F(CBlockInfoCheck, LimitStateFactorsAndChlorideInputsInBothModes) {
       {"γi of cells no check uses", [](CBlockInfo& b) { b.SetGiA(1, 1, 0), b.SetGiA(2, 1, NV); }, ""},
       {"chloride inputs without the chloride check",
        [](CBlockInfo& b) { b.SetClim(0), b.SetGcl(0), b.SetT_(0), b.SetDk(0); }, ""},
-      {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "鋼材腐食発生限界濃度Clim 0.000 kg/m3 は範囲外です（0.05～100）。"},
+      {"Clim", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetClim(0); }, "鋼材腐食発生限界濃度Clim 0.000 kg/m3 は範囲外です（0.3～10）。"},
       {"γcl", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetGcl(0); }, "ばらつきを考慮した安全係数γcl 0.00 は範囲外です（0.3～5）。"},
-      {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数t 0 年 は範囲外です（1～1000）。"},
-      {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "拡散係数の特性値Dk -0.100 cm2/年 は範囲外です（0.001～100）。"},
+      {"t", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(0); }, "設計耐用年数t 0 年 は範囲外です（1～200）。"},
+      {"Dk", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetDk(-0.1); }, "拡散係数の特性値Dk -0.100 cm2/年 は範囲外です（0.001～20）。"},
       {"the chloride check with its inputs", [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(0); }, ""},
   };
   for (const Refusal& r : refusals) {
@@ -590,12 +628,12 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
   } rows[] = {
       {"H typed in cm", [](CBlockInfo& c) { c.Set寸法(1, 500); }, "全高さHの絶対値が100mを超えています！",
        {"寸法", 1}},
-      {"σck of 0", [](CBlockInfo& c) { c.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～200）。",
+      {"σck of 0", [](CBlockInfo& c) { c.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
-      {"a cover of 0", [](CBlockInfo& c) { c.Setかぶり(1, 0); }, "前壁内かぶり 0.0 cm は範囲外です（1～30）。",
+      {"a cover of 0", [](CBlockInfo& c) { c.Setかぶり(1, 0); }, "前壁内かぶり 0.0 cm は範囲外です（2～30）。",
        {"かぶり", 1}},
       {"Wlim of 0", [](CBlockInfo& c) { c.Set設計手法(1), c.SetWlim(0, 0); },
-       "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0000 は範囲外です（0.001～0.05）。", {"Wlim", 0}},
+       "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0000 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"a concrete age of 0", [&](CBlockInfo& c) { hanging(c), c.Set吊筋t(0); },
        "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 0 週 は範囲外です（1～520）。", {"吊筋t"}},
       {"a negative k", [&](CBlockInfo& c) { hanging(c), c.Set吊筋k(-1.2); },

@@ -286,19 +286,19 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"Tt", {{17, 1, "1E+300"}}, "底版厚Ttの絶対値が100mを超えています！"},
       {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tzの絶対値が100mを超えています！"},
       // Named before the covers are compared with the thicknesses.
-      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶり 1e+300 cm は範囲外です（1～30）。"},
+      {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶり 1e+300 cm は範囲外です（2～30）。"},
       // Named before the crown is compared with it.
       {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
       {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！", 0, 2},
       {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！", 0, 0, 1},
       {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
-      {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶり -1e+300 cm は範囲外です（1～30）。"},
+      {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶり -1e+300 cm は範囲外です（2～30）。"},
       {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅 1e+300 cm は範囲外です（5～10000）。"},
       {"σsa", {{6, 0, "1E+300"}}, "主鉄筋の許容引張応力度σsa 1e+300 N/mm2 は範囲外です（50～600）。"},
-      {"σck", {{5, 0, "10001"}}, "設計基準強度σck 10001.0 N/mm2 は範囲外です（10～200）。"},
+      {"σck", {{5, 0, "10001"}}, "設計基準強度σck 10001.0 N/mm2 は範囲外です（10～150）。"},
       {"Ec", {{66, 0, "1E+300"}}, "ヤング係数Ec 1e+300 kN/mm2 は範囲外です（10～60）。", 1},
       {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "吊鉄筋の引張降伏強度fyk 1e+300 N/mm2 は範囲外です（150～1000）。", 1},
-      {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数（上(内)筋） 1e+300 は範囲外です（0.001～0.05）。", 1},
+      {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数（上(内)筋） 1e+300 は範囲外です（0.001～0.01）。", 1},
       {"a limit-state pitch", {{94, 0, "5"}, {94, 2, "1E+300"}}, "限界状態設計法の前壁陸側①の鉄筋ピッチ 1e+300 mm は範囲外です（50～1000）。",
        1},
       {"unit weight", {{13, 1, "1E+300"}}, "鉄筋コンクリートの単位体積重量 1e+300 kN/m3 は範囲外です（15～35）。"},
@@ -309,7 +309,7 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"a bar count", {{53, 0, "5"}, {53, 2, "32767"}}, "扶壁斜め筋（1箇所目1段目）の本数 32767 本 は範囲外です（1～10）。"},
       {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.Lとブロック据付高の差が100mを超えています！"},
       {"the crown", {{3, 0, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
-      {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（標高）とブロック据付高の差が100mを超えています！"},
+      {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（常時）の標高（点4）とブロック据付高の差が100mを超えています！"},
       {"the traction level", {{57, 0, "10"}, {58, 0, "1000"}},
        "けん引力の作用位置とブロック据付高の差が100mを超えています！"},
       {"the dynamic-water level", {{125, 0, "1"}, {125, 1, "1E+300"}},
@@ -358,9 +358,9 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
 // calculated.
 TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
   const std::vector<ItemEdit> rows[] = {
-      {{125, 0, "1"}, {125, 1, "-103.5"}},  // 100 m below the installation level -3.5
+      {{125, 0, "1"}, {125, 1, "-3.5"}},  // at the installation level, the lowest it may lie
       {{125, 0, "0"}, {125, 1, "1E+300"}},  // not considered
-      {{4, 0, "96.5"}, {4, 1, "86.5"}},  // a tidal range of 10 m, 100 m above
+      {{4, 0, "96.5"}, {4, 1, "86.5"}, {4, 2, "86.5"}},  // a tidal range of 10 m, 100 m above
       {{40, 0, "0"}, {40, 1, "4.5"}},  // the foot and the top of the wall
       {{106, 0, "4.5"}},  // the counterfort's top
   };

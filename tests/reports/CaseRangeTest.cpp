@@ -6,6 +6,7 @@
 // the method's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,10 @@ struct Range {
   double low, high;
   double step;  // just beyond a bound
   CheckInput input;
+  // The least value calculates; false where a relation with another input
+  // refuses it (a saturated backfill of 5 kN/m3 leaves no submerged weight
+  // a sea water's weight below it).
+  bool lowCalculates = true;
 };
 
 const Prepare kAsIs = [](CBlockInfo&) {};
@@ -56,14 +61,17 @@ const Range kRanges[] = {
     {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(0, v); }, 15, 35, 0.01,
      {"単重", 0}},
     {"海水の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(2, v); }, 9, 12, 0.01, {"単重", 2}},
-    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(3, v); }, 10, 30, 0.01,
+    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(3, v); }, 5, 30, 0.01,
      {"単重", 3}},
-    {"裏込土Ａ層（飽和）の単位体積重量", kBoth, [](CBlockInfo& b) { b.Set単重(4, 2); },
-     [](CBlockInfo& b, double v) { b.Set単重(5, v); }, 10, 30, 0.01, {"単重", 5}},
-    {"裏込土Ａ層（水中）の単位体積重量", kBoth, [](CBlockInfo& b) { b.Set単重(5, 30); },
-     [](CBlockInfo& b, double v) { b.Set単重(4, v); }, 2, 20, 0.01, {"単重", 4}},
+    // The submerged weight follows the saturated one by about the sea
+    // water's (10.1 kN/m3).
+    {"裏込土Ａ層（飽和）の単位体積重量", kBoth, kAsIs,
+     [](CBlockInfo& b, double v) { b.Set単重(5, v), b.Set単重(4, std::max(0.5, std::min(20.0, v - 10))); }, 5, 30,
+     0.01, {"単重", 5}, false},
+    {"裏込土Ａ層（水中）の単位体積重量", kBoth, kAsIs,
+     [](CBlockInfo& b, double v) { b.Set単重(4, v), b.Set単重(5, v + 9.9); }, 0.5, 20, 0.01, {"単重", 4}},
     {"設計基準強度σck", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(1, 5); },
-     [](CBlockInfo& b, double v) { b.Set許容応力度(0, v); }, 10, 200, 0.1, {"許容応力度", 0}},
+     [](CBlockInfo& b, double v) { b.Set許容応力度(0, v); }, 10, 150, 0.1, {"許容応力度", 0}},
     {"許容圧縮応力度σca", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(0, 150); },
      [](CBlockInfo& b, double v) { b.Set許容応力度(1, v); }, 1, 100, 0.1, {"許容応力度", 1}},
     {"コンクリートの許容せん断応力度τa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(2, v); },
@@ -76,7 +84,7 @@ const Range kRanges[] = {
      0.1, {"許容応力度", 5}},
     {"吊鉄筋の許容せん断応力度τa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(6, v); }, 10,
      300, 0.1, {"許容応力度", 6}},
-    {"設計基準強度f'ck", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFck(v); }, 10, 200, 0.1, {"Fck"}},
+    {"設計基準強度f'ck", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFck(v); }, 10, 150, 0.1, {"Fck"}},
     {"ヤング係数Ec", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetEc(v); }, 10, 60, 0.1, {"Ec"}},
     {"ヤング係数Es", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetEs(v); }, 180, 220, 0.1, {"Es"}},
     {"主鉄筋の引張降伏強度fyk", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFyk1(v); }, 150, 1000, 0.1,
@@ -88,7 +96,9 @@ const Range kRanges[] = {
     {"構造物係数γi（使用限界）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetGiA(1, 0, v); }, 0.3, 5, 0.01,
      {"GiA", 1, 0}},
     {"許容ひび割れ幅Wlimの係数（上(内)筋）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetWlim(1, v); },
-     0.001, 0.05, 0.0001, {"Wlim", 1}},
+     0.001, 0.01, 0.0001, {"Wlim", 1}},
+    {"許容ひび割れ幅Wlimの係数（下(外)筋）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetWlim(0, v); },
+     0.001, 0.01, 0.0001, {"Wlim", 0}},
     {"吊鉄筋の不均等係数k", kBoth, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋k(v); }, 1, 5, 0.01, {"吊筋k"}},
     {"吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", kBoth, kHanging,
      [](CBlockInfo& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 520, 1, {"吊筋t"}},
@@ -109,9 +119,11 @@ const Range kRanges[] = {
     {"地盤反力（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 5000, 0.01,
      {"荷重地盤反力", 0, 16}},
     {"けん引力", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
-    {"前壁外かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(0, v); }, 1, 30, 0.1, {"かぶり", 0}},
-    {"底版下かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(3, v); }, 1, 30, 0.1, {"かぶり", 3}},
-    {"扶壁(純かぶり)", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(8, v); }, 1, 60, 0.1, {"かぶり", 8}},
+    {"前壁外かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
+    {"底版下かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
+    // 60 cm on both faces of a counterfort 1.22 m thick.
+    {"扶壁(純かぶり)", kBoth, [](CBlockInfo& b) { b.Set寸法(12, 1.22); },
+     [](CBlockInfo& b, double v) { b.Setかぶり(8, v); }, 2, 60, 0.1, {"かぶり", 8}},
     {"扶壁(有効かぶり)１段目", kBoth, [](CBlockInfo& b) { b.Setかぶり(7, 60), b.Setかぶり(9, 60); },
      [](CBlockInfo& b, double v) { b.Setかぶり(6, v); }, 1, 60, 0.1, {"かぶり", 6}},
     {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(10, v); }, 1, 200, 0.1,
@@ -129,16 +141,16 @@ const Range kRanges[] = {
     {"限界状態設計法の扶壁（1箇所目1段目）の本数", kLimitState, [](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 5; },
      [](CBlockInfo&, double v) { Gen_CalD::FhkRebarCount[0][0] = static_cast<std::int16_t>(v); }, BarAmounts::kCount.low, BarAmounts::kCount.high, 1,
      {"Gen_CalD::FhkRebarCount", 0, 0}},
-    {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetClim(v); }, 0.05, 100,
+    {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetClim(v); }, 0.3, 10,
      0.001, {"Clim"}},
-    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetC0(5, v); }, 0, 100,
+    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetC0(5, v); }, 0, 30,
      0.001, {"C0", 5}},
-    {"拡散係数の特性値Dk", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetDk(v); }, 0.001, 100, 0.0001,
+    {"拡散係数の特性値Dk", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetDk(v); }, 0.001, 20, 0.0001,
      {"Dk"}},
-    {"設計耐用年数t", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetT_(v); }, 1, 1000, 1, {"T_"}},
+    {"設計耐用年数t", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetT_(v); }, 1, 200, 1, {"T_"}},
     {"ばらつきを考慮した安全係数γcl", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetGcl(v); }, 0.3, 5,
      0.01, {"Gcl"}},
-    {"ひび割れの影響を表す定数D0", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetD0(v); }, 0, 1000000,
+    {"ひび割れの影響を表す定数D0", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetD0(v); }, 0, 2000,
      0.001, {"D0"}},
 };
 
@@ -153,6 +165,15 @@ class CaseRange : public ReportFixture {
     // At the ends of the ranges of k, γb and τa the bars of this block
     // need more than the largest diameter of the table: the engineer
     // adopts the largest, 80 mm, whenever the dialog asks.
+    platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
+    platform->ui.messages.clear();
+  }
+  // The report tests' case in the shape, pattern and method given.
+  void Fresh(const CaseShape& shape) {
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    MakeValidCase(shape);
     platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
     platform->ui.messages.clear();
   }
@@ -177,6 +198,7 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
   for (const Range& r : kRanges) {
     for (std::int16_t method : r.methods) {
       for (double v : {r.low, r.high}) {
+        if (v == r.low && !r.lowCalculates) continue;
         SCOPED_TRACE(testing::Message() << r.name << " method " << method << " at " << v);
         Fresh(method, r);
         r.set(Block(), v);
@@ -218,9 +240,21 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
        {"単重", 1}},
       {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 0); }, "荷重係数γf（上載荷重）（使用限界）が0または負です！",
        {"GfW", 1, 0}},
+      // A value just past a bound shows the digits that put it there.
+      {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 0.2999); }, "荷重係数γf（上載荷重）（使用限界） 0.2999 は範囲外です（0.3～5）。",
+       {"GfW", 1, 0}},
+      {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 5.004); }, "荷重係数γf（上載荷重）（使用限界） 5.004 は範囲外です（0.3～5）。",
+       {"GfW", 1, 0}},
+      {0, [](CBlockInfo& b) { b.Setかぶり(0, 1.96); }, "前壁外かぶり 1.96 cm は範囲外です（2～30）。", {"かぶり", 0}},
+      {1, [](CBlockInfo& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
+       {"Wlim", 0}},
+      {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 1000.4; },
+       "限界状態設計法の前壁陸側①の鉄筋ピッチ 1000.4 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+      {1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
+       {"D0"}},
       {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
        {"GbB", 1, -1}},
-      {0, [](CBlockInfo& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～200）。",
+      {0, [](CBlockInfo& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
       {0, [](CBlockInfo& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
        "許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}},
@@ -237,6 +271,210 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(Block().Refusal().input, r.input);
   }
+}
+
+// Designs of real port works, and every relation at its limit: each is
+// calculated under both methods without a word. The standard case stands
+// on its base at -3.5 m, 5 m high (its top at +1.5 m), 5 m deep with the
+// footing, its crown at +1.5 m.
+TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
+  const struct {
+    const char* what;
+    std::int16_t pattern;
+    std::function<void(CBlockInfo&)> edit;
+  } rows[] = {
+      {"treated light soil behind the wall", 1,
+       [](CBlockInfo& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5); }},
+      {"foamed light soil behind the wall", 1,
+       [](CBlockInfo& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6); }},
+      {"a light fill in layer B too", 1,
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true), b.Set形状標高(4, -1.0);
+         b.Set単重(6, 8.0), b.Set単重(7, 1.5), b.Set単重(8, 11.6);
+       }},
+      {"a tide of 6 m with the dynamic water from H.W.L", 1,
+       [](CBlockInfo& b) {
+         b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
+         b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
+         b.SetDsSw(1), b.SetDsLv(3.0);
+       }},
+      {"a 1.5 m block lifted with 5 m slings", 1,
+       [](CBlockInfo& b) {
+         b.Set寸法(0, 2.0), b.Set寸法(1, 1.5), b.Set寸法(2, 0.3), b.Set寸法(4, 1.2), b.Set寸法(5, 0.3);
+         b.Set寸法(7, 0.3), b.Set寸法(8, 0.3), b.Set寸法(9, 0.1), b.Set寸法(12, 0.3), b.Set寸法(13, 0.1);
+         b.Set寸法(14, 0.3), b.Set寸法(15, 0.3);
+         b.Set形状標高(3, -1.0), b.Set形状標高(0, 0.5), b.Set形状標高(1, 0.5);
+         b.Set潮位(0, 0.3), b.Set潮位(1, 0.0), b.Set潮位(2, 0.1);
+         const double level[4] = {0.5, -0.2, -0.2, -0.7};
+         for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
+         for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(0, key, 0.1), b.Set荷重残留水圧(1, key, -0.7);
+         b.Set検討前壁(0, 0.2), b.Set検討前壁(1, 0.9);
+         b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);
+       }},
+      {"the crown on the block's top less a centimetre", 1, [](CBlockInfo& b) { b.Set形状標高(0, 1.49); }},
+      {"a cap of 3 m on the block", 1, [](CBlockInfo& b) { b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5); }},
+      {"the profile from the crown plus H down to the base less H", 1,
+       [](CBlockInfo& b) {
+         b.Set荷重土圧(0, 1, 6.5), b.Set荷重土圧(3, 1, -8.5), b.Set荷重土圧(0, 2, 6.5), b.Set荷重土圧(3, 2, -8.5);
+         b.Set荷重残留水圧(1, 1, -8.5);
+       }},
+      {"the pull-back profile down to the base less H", 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -8.5); }},
+      {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5); }},
+      {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2); }},
+      {"R.W.L at L.W.L", 1, [](CBlockInfo& b) { b.Set潮位(2, 0.0); }},
+      {"a triangular reaction over the block's depth", 1,
+       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
+      {"clear covers of 2 cm", 1,
+       [](CBlockInfo& b) {
+         for (int i : {0, 1, 2, 3, 4, 5, 8}) b.Setかぶり(i, 2);
+       }},
+      {"covers and bars filling the wall", 1, [](CBlockInfo& b) { b.Setかぶり(0, 30), b.Setかぶり(1, 8); }},
+      {"the counterfort's clear cover filling it", 1, [](CBlockInfo& b) { b.Setかぶり(8, 19); }},
+      {"a hook 10 m up", 1, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }},
+      // Under the limit-state method the normal case alone still prints a
+      // seismic column: a blank second profile is no load there.
+      {"the normal case alone with a blank second profile", 0,
+       [](CBlockInfo& b) {
+         for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 1E-10), b.Set荷重土圧(i, 32, 1E-10);
+         for (std::int32_t key : {2, 256}) b.Set荷重残留水圧(0, key, 1E-10), b.Set荷重残留水圧(1, key, 1E-10);
+         b.Set上載荷重(32, 1E-10);
+       }},
+      {"the normal case alone with a second profile of no load", 0,
+       [](CBlockInfo& b) {
+         for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 0), b.Set荷重土圧(i, 32, 0);
+         b.Set荷重土圧(3, 2, 40.0);  // out of order and off the block, with no load
+       }},
+  };
+  for (const auto& r : rows) {
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      Fresh({0, 0, r.pattern, method});
+      r.edit(Block());
+      EXPECT_TRUE(Calculate()) << (texts_.empty() ? "" : texts_.front());
+      EXPECT_TRUE(texts_.empty()) << texts_.front();
+    }
+  }
+}
+
+// The slips of one input that change a result: each refused before any
+// file is written, by its input and the limit it breaks, under each method
+// that reads it; the silent check refuses it alike.
+TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
+  const std::vector<std::int16_t> both = {0, 1}, limitState = {1};
+  const struct {
+    const char* what;
+    std::vector<std::int16_t> methods;
+    std::int16_t pattern;
+    std::function<void(CBlockInfo&)> edit;
+    std::string message;
+    CheckInput input;
+  } rows[] = {
+      {"a submerged weight in tf/m3", both, 1, [](CBlockInfo& b) { b.Set単重(4, 1.0); },
+       "裏込土Ａ層の飽和－水中の単位体積重量 19.00 kN/m3 が海水の単位体積重量と合いません！（海水の単位体積重量±2.5 = "
+       "7.60～12.60 kN/m3）",
+       {"単重", 4}},
+      {"a wet weight below any fill", both, 1, [](CBlockInfo& b) { b.Set単重(3, 4.99); },
+       "裏込土Ａ層（湿潤）の単位体積重量 4.99 kN/m3 は範囲外です（5～30）。", {"単重", 3}},
+      {"the bottom earth-pressure point typed -30.0 for -3.0", both, 1,
+       [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -30.0); },
+       "土圧荷重（常時）の標高（点4） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       {"荷重土圧", 3, 1}},
+      {"the top earth-pressure point typed +15.0 for +1.5", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(0, 1, 15.0); },
+       "土圧荷重（常時）の標高（点1） 15.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 6.500 m 以下）",
+       {"荷重土圧", 0, 1}},
+      {"a seismic point just below the base less H", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -8.5001); },
+       "土圧荷重（地震時）の標高（点4） -8.5001 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       {"荷重土圧", 3, 2}},
+      {"a residual-water level typed -30.0", both, 1, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 1, -30.0); },
+       "残留水圧（常時）の標高（点2） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       {"荷重残留水圧", 1, 1}},
+      {"a pull-back level typed -30.0", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -30.0); },
+       "引き波波圧の標高（点3） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       {"荷重引波圧", 2, 1}},
+      {"the base level typed -0.5 for -3.5", both, 1, [](CBlockInfo& b) { b.Set形状標高(3, -0.5); },
+       "天端高 1.500 m がブロックの天端より低くなっています！（据付高＋全高さH = 4.500 m 以上）", {"形状標高", 0}},
+      {"the crown typed ten times over", both, 1, [](CBlockInfo& b) { b.Set形状標高(0, 15.0); },
+       "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（据付高＋全高さH＋3m = 4.500 m 以下）",
+       {"形状標高", 0}},
+      {"the dynamic water below the block", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-4.0); },
+       "動水圧検討潮位 -4.000 m がブロック据付高より低くなっています！（据付高 = -3.500 m 以上）", {"DsLv"}},
+      {"the dynamic water above H.W.L + 1 m", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.3); },
+       "動水圧検討潮位 2.300 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"DsLv"}},
+      {"R.W.L below L.W.L", both, 1, [](CBlockInfo& b) { b.Set潮位(2, -0.4); },
+       "R.W.L -0.400 m がL.W.Lより低くなっています！（L.W.L = 0.000 m 以上）", {"潮位", 2}},
+      {"a triangular reaction 20 m wide", both, 1,
+       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
+       "地盤反力（常時）の作用幅 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
+      {"a seismic reaction a thousand times over", both, 1,
+       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 1E-10), b.Set荷重地盤反力(2, 32, 5000.0); },
+       "地盤反力（地震時）の作用幅の絶対値が100mを超えています！", {"荷重地盤反力", 2, 32}},
+      {"an earth-pressure level a thousand metres down", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -1000.0); },
+       "土圧荷重（常時）の標高（点4）とブロック据付高の差が100mを超えています！", {"荷重土圧", 3, 1}},
+      {"a cover of 1 cm", both, 1, [](CBlockInfo& b) { b.Setかぶり(1, 1); },
+       "前壁内かぶり 1.0 cm は範囲外です（2～30）。", {"かぶり", 1}},
+      {"16 and 16 cm in a 30 cm wall", both, 1,
+       [](CBlockInfo& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
+       "前壁外かぶり 16.0 cm が前壁厚に対して大きすぎます！（前壁内かぶり 16.0 cm との和＋2cm ≦ 前壁厚Tz = 30.0 cm）",
+       {"かぶり", 0}},
+      {"a counterfort clear cover as thick as the counterfort", both, 1, [](CBlockInfo& b) { b.Setかぶり(8, 40); },
+       "扶壁(純かぶり) 40.0 cm が扶壁厚に対して大きすぎます！（純かぶり×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）", {"かぶり", 8}},
+      {"counterfort bars ten times over", {0}, 1, [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 30); },
+       "扶壁斜め筋（1箇所目1段目）の本数 30 本 は範囲外です（1～10）。", {"扶壁鉄筋本数", 0, 0}},
+      {"limit-state counterfort bars ten times over", limitState, 1,
+       [](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 30; },
+       "限界状態設計法の扶壁（1箇所目1段目）の本数 30 本 は範囲外です（1～10）。", {"Gen_CalD::FhkRebarCount", 0, 0}},
+      {"a pitch of 2000 mm", {0}, 1, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
+       "前壁内側①の鉄筋ピッチ 2000 mm は範囲外です（50～1000）。", {"前壁鉄筋ピッチ", 0}},
+      {"Wlim ten times over", limitState, 1, [](CBlockInfo& b) { b.SetWlim(0, 0.035); },
+       "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0350 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
+      {"D0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2500); },
+       "ひび割れの影響を表す定数D0 2500.000 cm2/年 は範囲外です（0～2000）。", {"D0"}},
+      {"C0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(0, 40); },
+       "塩化物イオン濃度C0（前壁内） 40.000 kg/m3 は範囲外です（0～30）。", {"C0", 0}},
+      {"a design life of 500 years", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(500); },
+       "設計耐用年数t 500 年 は範囲外です（1～200）。", {"T_"}},
+      {"σck of 160", {0}, 1, [](CBlockInfo& b) { b.Set許容応力度(0, 160); },
+       "設計基準強度σck 160.0 N/mm2 は範囲外です（10～150）。", {"許容応力度", 0}},
+      {"a hook 12 m up", both, 1, [](CBlockInfo& b) { b.Set吊筋(2, 12.0); },
+       "吊鉄筋の寸法ｈ１ 12.000 m が大きすぎます！（10 m 以下）", {"吊筋", 2}},
+      {"H typed six times over", both, 1, [](CBlockInfo& b) { b.Set寸法(1, 30.0); },
+       "全高さH 30.000 m が全幅B・奥行に対して大きすぎます！（5×全幅B・奥行の大きい方 = 25.000 m 以下）", {"寸法", 1}},
+      // The normal case alone under the limit-state method prints a seismic
+      // column from the second case's loads.
+      {"a printed seismic intensity", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500.0); },
+       "土圧荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 3, 32}},
+      {"a printed seismic surcharge", limitState, 0, [](CBlockInfo& b) { b.Set上載荷重(32, 1500.0); },
+       "上載荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"上載荷重", 32}},
+      {"a printed seismic level", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -30.0); },
+       "土圧荷重（地震時）の標高（点4） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       {"荷重土圧", 3, 2}},
+      {"a printed seismic profile with a level missing", limitState, 0,
+       [](CBlockInfo& b) { b.Set荷重土圧(1, 2, 1E-10); }, "土圧荷重（標高）が不正です。", {"荷重土圧", 1, 2}},
+      {"a printed seismic residual water", limitState, 0, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 256, 600.0); },
+       "残留水圧 600.000 kN/m2 は範囲外です（0～500）。", {"荷重残留水圧", 1, 256}},
+  };
+  for (const auto& r : rows) {
+    for (std::int16_t method : r.methods) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      Fresh({0, 0, r.pattern, method});
+      r.edit(Block());
+      EXPECT_FALSE(Calculate());
+      EXPECT_TRUE(PdtFiles().empty());
+      EXPECT_EQ(texts_, std::vector<std::string>{r.message});
+      ExpectInput(Block().Refusal().input, r.input);
+      platform->ui.messages.clear();
+      Block().DataCheck(false);
+      EXPECT_FALSE(Block().有効());
+      EXPECT_EQ(Block().Refusal().message, r.message);
+    }
+  }
+  // The allowable stress method prints no seismic column with the normal
+  // case alone: the second case's loads are not read there.
+  Fresh({0, 0, 0, 0});
+  Block().Set荷重土圧(3, 32, 1500.0);
+  Block().Set上載荷重(32, 1500.0);
+  Block().Set荷重土圧(3, 2, -30.0);
+  EXPECT_TRUE(Calculate()) << (texts_.empty() ? "" : texts_.front());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -276,9 +277,11 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
       Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
       const double wallTop = Block().寸法(1) - Block().寸法(2);
       const double counterfortTop = shape == 2 ? Block().寸法2(29) - Block().寸法(2) : wallTop;
-      const std::string counterfortAbove =
-          std::string("扶壁検討位置⑤の高さｈｆが扶壁の天端") + (shape == 2 ? "" : "（全高さH－底版厚Tt）") +
-          "を超えています！";
+      // The inclined wall's counterfort top is computed: the message gives it.
+      char computed[64];
+      std::snprintf(computed, sizeof computed, "（底版上面から %.3f m）", counterfortTop);
+      const std::string counterfortAbove = std::string("扶壁検討位置⑤の高さｈｆが扶壁の天端") +
+                                           (shape == 2 ? computed : "（全高さH－底版厚Tt）") + "を超えています！";
       const struct {
         double front0, front1, counterfort;
         std::string message;  // empty: calculated
@@ -302,15 +305,17 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
 
 // A block 12 m long and 2.5 m high, lifted by two pairs of bars 10 m apart
 // from a hook 6 m above its wall (slings some 40 degrees off the
-// vertical), is calculated: the hook's height is measured against the
-// block's length as well as its section. Twice the length is too high.
+// vertical), is calculated, and so is a hook 10 m up; a sling longer than
+// that lifts no block, whatever its size.
 TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
   const struct {
     double h1;
     const char* refusal;  // nullptr: calculated
   } rows[] = {
       {6.0, nullptr},
-      {24.1, "吊鉄筋の寸法ｈ１が全高さH・奥行・全幅Bに対して大きすぎます！"},
+      {10.0, nullptr},
+      {10.0001, "吊鉄筋の寸法ｈ１ 10.0001 m が大きすぎます！（10 m 以下）"},
+      {24.1, "吊鉄筋の寸法ｈ１ 24.100 m が大きすぎます！（10 m 以下）"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.h1);
@@ -371,7 +376,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
        [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
       {"second residual water added to the pull-back", {0, 0, 2, 0},
        [](CBlockInfo& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
-       "残留水圧（標高）とブロック据付高の差が100mを超えています！"},
+       "残留水圧（引波時）の標高（点1）とブロック据付高の差が100mを超えています！"},
       {"a factor cell no box shows", {0, 0, 1, 1}, [](CBlockInfo& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
        nullptr},
       {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
@@ -405,7 +410,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"the footing's surface chloride without a footing", {3, 0, 1, 1},
        [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
       {"the footing's surface chloride", {0, 0, 1, 1}, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
-       "塩化物イオン濃度C0（フーチング） 1e+300 kg/m3 は範囲外です（0～100）。"},
+       "塩化物イオン濃度C0（フーチング） 1e+300 kg/m3 は範囲外です（0～30）。"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);

@@ -303,18 +303,22 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     const char* step;
     const char* file;
     std::vector<std::string> cause;  // fragments, in order
+    bool afterCheck = false;  // spoil the case once the input check has passed it
   };
   const Row rows[] = {
-      // A base slab 25 cm thick with its lower cover 23.5 cm passes the
-      // input check; with the cover to the bar centre rounded up, the
-      // slab keeps no effective depth.
+      // A base slab 25 cm thick with its lower cover 23.5 cm keeps no
+      // effective depth once the cover to the bar centre is rounded up.
+      // The input check leaves no room for it (both covers and 2 cm for
+      // the bars within the thickness), so the case is changed after the
+      // check: the engine's own stop still names its step and cause.
       {"engine", 1,
        [this] {
          Block().Set寸法(2, 0.25);
          Block().Setかぶり(3, 23.5);
        },
        "限界状態設計法の計算", "",
-       {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"}},
+       {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"},
+       true},
       // A non-uniformity factor of 5 on this block asks for a hanging bar
       // beyond the largest of the table, and the dialog is closed on the
       // preselected 0.
@@ -342,9 +346,10 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     std::filesystem::remove_all(Typedef::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
     Gen_CalA::ResultsValid = 0;
-    r.spoil();
+    if (!r.afterCheck) r.spoil();
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());
+    if (r.afterCheck) r.spoil();
     const auto failure = ReportRun::WriteReport();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
