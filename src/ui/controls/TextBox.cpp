@@ -100,7 +100,9 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  held_ = text();
+  // The window getting its activation back (a message box closed) is no
+  // entering: what was typed before the message is not what the field held.
+  if (e->reason() != Qt::ActiveWindowFocusReason) held_ = text();
   justEntered_ = true;
   enteredByClick_ = false;
   holdingEntryClick_ = false;

@@ -12,8 +12,9 @@
 //   its message) and keep the focus here; focus lost to a message box,
 //   another window or a popup is no leaving;
 // - the field remembers the text it held before the engineer typed: the
-//   text it had when it took the focus, when code last set it, or when it
-//   was last left; a refusal can put it back.
+//   text it had when it took the focus (its window getting the activation
+//   back is no taking), when code last set it, or when it was last left; a
+//   refusal can put it back.
 #pragma once
 
 #include <QLineEdit>

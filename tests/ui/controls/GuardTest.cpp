@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QMessageBox>
 #include <QObject>
+#include <QTimer>
 #include <stdexcept>
 
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
+#include "ui/GuiSupport.h"
 #include "ui/controls/Guard.h"
+#include "ui/controls/GuardedApplication.h"
 
 class Emitter : public QObject {
  public:
@@ -33,4 +38,38 @@ TEST(Guard, ShowsTheErrorAndTheProgramGoesOn) {
   EXPECT_EQ(platform.ui.messages[0].icon, Platform::Icon::Critical);
   EXPECT_EQ(platform.ui.messages[0].title, Typedef::AppTitle);
   Guard::ResetCaught();
+}
+
+// A modal window that closes gives the activation back as a desktop does,
+// also where no window manager would (offscreen here, a bare X display):
+// a message box over a dialog to the dialog, the dialog to the window it
+// was shown over. A window left inactive would take the focus without
+// focus events, and a field left by a click would not be asked.
+TEST(GuardedApplication, AClosedModalWindowGivesTheActivationBack) {
+  ASSERT_NE(dynamic_cast<GuardedApplication*>(QApplication::instance()), nullptr);
+  QWidget window;
+  window.resize(300, 200);
+  GuiSupport::ShowActive(window);
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  QDialog dialog(&window);
+  QWidget* activeInDialog = nullptr;
+  QWidget* activeAfterBox = nullptr;
+  QTimer::singleShot(0, &dialog, [&] {
+    GuiSupport::ProcessEvents();
+    activeInDialog = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, "t", "x", QMessageBox::Ok, &dialog);
+    QTimer::singleShot(0, &box, [&] {
+      GuiSupport::ProcessEvents();
+      box.accept();
+    });
+    box.exec();
+    GuiSupport::ProcessEvents();
+    activeAfterBox = QApplication::activeWindow();
+    dialog.accept();
+  });
+  dialog.exec();
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(activeInDialog, &dialog);
+  EXPECT_EQ(activeAfterBox, &dialog);
+  EXPECT_EQ(QApplication::activeWindow(), &window);
 }

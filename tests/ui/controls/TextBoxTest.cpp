@@ -213,3 +213,28 @@ TEST(TextBox, FocusLostToAMessageBoxOrPopupIsNoLeaving) {
     EXPECT_EQ(checks, c.expectedChecks) << c.reason;
   }
 }
+
+// The window getting its activation back (a message box closed over the
+// field) is no entering either: the field keeps the text it held before
+// the engineer typed, which a refusal puts back.
+TEST(TextBox, FocusBackFromAMessageBoxIsNoEntering) {
+  struct Case {
+    Qt::FocusReason reason;
+    const char* held;
+  };
+  const Case cases[] = {{Qt::TabFocusReason, "abc"},
+                        {Qt::MouseFocusReason, "abc"},
+                        {Qt::OtherFocusReason, "abc"},
+                        {Qt::ActiveWindowFocusReason, "14.000"}};
+  for (const Case& c : cases) {
+    Form form;
+    form.f[0]->setText("14.000");
+    form.f[0]->selectAll();
+    GuiSupport::Type(form.f[0], "abc");
+    ASSERT_EQ(form.f[0]->text(), "abc");
+    ASSERT_EQ(form.f[0]->HeldText(), "14.000");
+    QFocusEvent in(QEvent::FocusIn, c.reason);
+    QApplication::sendEvent(form.f[0], &in);
+    EXPECT_EQ(form.f[0]->HeldText(), c.held) << c.reason;
+  }
+}

@@ -533,15 +533,10 @@ class LoadGridRefusal : public LoadPage {
     LoadPage::TearDown();
   }
 
-  // The desktop gives the window back its activation when a message box
-  // closes.
-  void Settle() {
-    GuiSupport::ProcessEvents();
-    if (QApplication::activeWindow() != &W()) {
-      W().activateWindow();
-      GuiSupport::ProcessEvents();
-    }
-  }
+  // Nothing here gives the window its activation back when a message box
+  // closes (as on a bare X display, which has no window manager to do it):
+  // the program must.
+  void Settle() { GuiSupport::ProcessEvents(); }
   // A click of the left button at pos of w.
   void PersonClick(QWidget* w, QPoint pos) {
     QWindow* window = W().windowHandle();
@@ -639,6 +634,52 @@ TEST_F(LoadGridRefusal, TheEditorAndItsCellStayOneAfterARefusal) {
       EXPECT_EQ(B().荷重土圧(3, 16), 25.0);
       EXPECT_EQ(B().荷重土圧(3, 32), 25.0);
     }
+  }
+}
+
+// After a refusal answered with OK, a second text that is no number, left
+// by a click into another cell, is refused as the first was: the window
+// has its activation back, so the click asks the editor before it lands.
+TEST_F(LoadGridRefusal, ASecondWrongTextAfterARefusalIsRefusedToo) {
+  struct Case {
+    const char* name;
+    bool otherGrid;
+  };
+  for (const Case& c : {Case{"click ③", false}, Case{"click 地震時", true}}) {
+    SCOPED_TRACE(c.name);
+    ValidCase(B());
+    B().Set検討パターン(1);
+    B().Set荷重土圧(1, 16, 14.0);
+    B().Set荷重土圧(3, 16, 25.0);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+    FlexGrid* g = L().grd荷重土圧[0];
+    FlexGrid* other = L().grd荷重土圧[1];
+    FlexGrid* target = c.otherGrid ? other : g;
+    TextBox* e = L().txt荷重土圧cell[0];
+    PersonClickCell(g, 2, 2);
+    ASSERT_EQ(QApplication::focusWidget(), e);
+    shown.clear();
+    PersonType("abc");
+    PersonClickCell(target, 4, 2);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(QApplication::activeWindow(), &W());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    PersonType("xyz");
+    PersonClickCell(target, 4, 2);
+    EXPECT_EQ(shown, (std::vector<QString>{
+                         QStringLiteral("「土 圧 常 時 強度(kN/m2) ②」の入力「abc」は数値ではありません。\n数値を入力してください。"),
+                         QStringLiteral("「土 圧 常 時 強度(kN/m2) ②」の入力「xyz」は数値ではありません。\n数値を入力してください。")}));
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(2, 2));
+    EXPECT_EQ(std::make_pair(other->Row(), other->Col()), std::make_pair(1, 1));
+    EXPECT_EQ(e->text(), "14.000");
+    EXPECT_EQ(g->TextMatrix(2, 2), "14.000");
+    EXPECT_EQ(g->TextMatrix(4, 2), "25.000");
+    EXPECT_EQ(other->TextMatrix(4, 2), "25.000");
+    ShowPage(3);
+    EXPECT_EQ(B().荷重土圧(1, 16), 14.0);
+    EXPECT_EQ(B().荷重土圧(3, 16), 25.0);
   }
 }
 
