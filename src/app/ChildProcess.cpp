@@ -22,9 +22,10 @@ std::optional<int> RunAndWait(const std::filesystem::path& program, const std::v
   }
 }
 
-void ShowCannotStart(const std::filesystem::path& program) {
-  Platform::MsgBox(program.string() + " を起動できません。", Platform::Buttons::OK, Platform::Icon::Exclamation,
-                   Typedef::AppTitle);
+void ShowCannotStart(const std::filesystem::path& program, const std::string& cause) {
+  std::string text = program.string() + " を起動できません。";
+  if (!cause.empty()) text += "\n原因: " + cause;
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
 }
 
 }  // namespace ChildProcess

@@ -17,7 +17,8 @@ std::optional<int> RunAndWait(const std::filesystem::path& program, const std::v
                               const std::filesystem::path& folder, int pauseMs);
 
 // "<program> を起動できません。" (OK button, exclamation icon, the
-// application's title).
-void ShowCannotStart(const std::filesystem::path& program);
+// application's title), with "原因: " and the cause on the next line when
+// one is given.
+void ShowCannotStart(const std::filesystem::path& program, const std::string& cause = {});
 
 }  // namespace ChildProcess

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 class MainWindow;
 
@@ -13,10 +14,33 @@ namespace PrnSub00 {
 // may not write there (Typedef::PrintFolder).
 std::filesystem::path ViewerPath();
 
+// Whether the viewer may be started: only the installation's own, since
+// it runs with the rights of the engineer who presses the command. Looked
+// at without following links: "print" beside the program must be a real
+// folder owned by the owner of the program folder or by the user, and the
+// viewer in it a regular file owned by the owner of that folder that
+// neither the group nor others may write. Anything else (a link someone in
+// a group's program folder put in place of either, a viewer of theirs)
+// is refused.
+enum class ViewerCheck {
+  Installations,      // the installation's viewer: it may be started
+  NotThere,           // no viewer (no "print" folder, no file)
+  PrintFolderLink,    // "print" is a symbolic link
+  PrintFolderOthers,  // "print" belongs to neither the program folder's owner nor the user
+  ViewerLink,         // the viewer is a symbolic link
+  ViewerNotAFile,     // the viewer is a folder, a pipe or a device
+  ViewerOthers,       // the viewer belongs to another user than "print" does
+  ViewerWritable,     // the group or others may write the viewer
+};
+ViewerCheck CheckViewer();
+// The cause line of a refused viewer ("" for Installations and NotThere).
+std::string ViewerCause(ViewerCheck check);
+
 // Starts the viewer with "/PDTOPEN" in the print folder, where the report
 // files are, and keeps the main window disabled until it ends; then the
-// window is enabled and has the focus. A viewer that cannot be started is
-// named in a message.
+// window is enabled and has the focus. A viewer that is not there or
+// cannot be started is named in a message; one that may not be started
+// (CheckViewer) is named with its cause, and nothing is started.
 void OpenPrintViewer(MainWindow& w);
 
 }  // namespace PrnSub00

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/MainWindowFixture.h"
@@ -198,6 +199,11 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_EQ(Messages().back(), "計算終了");
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
 
+  // The installation's print folder with its viewer put in place since.
+  std::filesystem::remove(tempDir / "print");
+  std::filesystem::create_directory(tempDir / "print");
+  std::ofstream(tempDir / "print" / "Orvex.exe") << "viewer";
+  ASSERT_EQ(::chmod((tempDir / "print" / "Orvex.exe").c_str(), 0755), 0);
   platform->processes.exitCodes = {0};
   W().mnuPrint->trigger();
   ASSERT_EQ(platform->processes.started.size(), 1u);

@@ -5,19 +5,35 @@
 #include <QPushButton>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/MainWindowFixture.h"
 #include "app/frmAbout.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/FormData.h"
 
+namespace {
+// The viewer as an installation puts it into "print" beside the program: a
+// program file of the folder's owner that only the owner may write.
+void InstallViewer(const std::filesystem::path& program) {
+  const auto viewer = program / "print" / "Orvex.exe";
+  std::ofstream(viewer) << "viewer";
+  ASSERT_EQ(::chmod(viewer.c_str(), 0755), 0);
+}
+}  // namespace
+
 class PrintHelpTest : public MainWindowFixture {};
 
 TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled) {
+  InstallViewer(tempDir);
   // A case the silent input check passes: the print command is enabled.
   ValidCase(Typedef::BlockInfo());
   DataToForm(Pages());
@@ -43,13 +59,119 @@ TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled
   EXPECT_TRUE(platform->ui.messages.empty());
 }
 
+// A viewer that is missing (not even tried), or there and refused by the
+// system, is named.
 TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) {
-  platform->processes.refuseStart = true;
   W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
-  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
-  EXPECT_TRUE(W().isEnabled());
-  EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "print" / "Orvex.exe").string() + " を起動できません。"});
-  EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+  for (bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "refused by the system" : "missing");
+    if (installed) InstallViewer(tempDir);
+    platform->processes.refuseStart = installed;
+    platform->processes.started.clear();
+    platform->ui.messages.clear();
+    W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
+    EXPECT_TRUE(W().isEnabled());
+    EXPECT_TRUE(platform->processes.started.empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "print" / "Orvex.exe").string() + " を起動できません。"});
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
+    EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  }
+}
+
+// The viewer runs with the engineer's rights: only the installation's own
+// is started. In a program folder a group may write, a member could put a
+// link to a folder of theirs in place of "print", or a viewer of theirs
+// into it; the owner of the program folder (who installed the program the
+// engineer runs) and the engineer are the only owners trusted.
+TEST_F(PrintHelpTest, OnlyTheInstallationsViewerIsStarted) {
+  namespace fs = std::filesystem;
+  const fs::path program = tempDir / "program";
+  const fs::path print = program / "print";
+  const fs::path viewer = print / "Orvex.exe";
+  const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
+  // A folder with a viewer in it, where the links lead.
+  const fs::path theirs = tempDir / "theirs";
+  fs::create_directories(theirs / "print");
+  InstallViewer(theirs);
+  const auto give = [](const fs::path& p) { ASSERT_EQ(::lchown(p.c_str(), 65534, 65534), 0); };
+  const std::string cannot = viewer.string() + " を起動できません。\n原因: ";
+  const struct {
+    const char* what;
+    bool asRoot;  // gives a file to another user
+    std::function<void()> plant;
+    std::string message;  // empty: the viewer is started
+  } cases[] = {
+      {"the user's installation", false, [] {}, ""},
+      {"another user's installation", true,
+       [&] {
+         give(program);
+         give(print);
+         give(viewer);
+       },
+       ""},
+      {"a print folder of the user's in another user's program folder", true, [&] { give(program); }, ""},
+      {"print a link to a folder with a viewer", false,
+       [&] {
+         fs::remove_all(print);
+         fs::create_directory_symlink(theirs / "print", print);
+       },
+       cannot + print.string() + " はフォルダーではなく、シンボリックリンクです。"},
+      {"print another user's folder", true,
+       [&] {
+         give(print);
+         give(viewer);
+       },
+       cannot + print.string() + " はプログラムのフォルダーの所有者のものではなく、他のユーザーのフォルダーです。"},
+      {"the viewer a link", false,
+       [&] {
+         fs::remove(viewer);
+         fs::create_symlink(theirs / "print" / "Orvex.exe", viewer);
+       },
+       cannot + viewer.string() + " はファイルではなく、シンボリックリンクです。"},
+      {"the viewer a folder", false,
+       [&] {
+         fs::remove(viewer);
+         fs::create_directory(viewer);
+       },
+       cannot + viewer.string() + " はファイルではありません。"},
+      {"the viewer another user's", true, [&] { give(viewer); },
+       cannot + viewer.string() + " は print の所有者のものではなく、他のユーザーのファイルです。"},
+      {"the user's viewer in another user's installation", true,
+       [&] {
+         give(program);
+         give(print);
+       },
+       cannot + viewer.string() + " は print の所有者のものではなく、他のユーザーのファイルです。"},
+      {"the viewer writable by the group", false, [&] { ASSERT_EQ(::chmod(viewer.c_str(), 0775), 0); },
+       cannot + viewer.string() + " は他のユーザーも書き換えられるファイルです。"},
+      {"the viewer writable by others", false, [&] { ASSERT_EQ(::chmod(viewer.c_str(), 0757), 0); },
+       cannot + viewer.string() + " は他のユーザーも書き換えられるファイルです。"},
+  };
+  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.asRoot && ::geteuid() != 0) continue;  // only the superuser gives a file away
+    fs::remove_all(program);
+    fs::create_directories(print);
+    InstallViewer(program);
+    c.plant();
+    Typedef::SetProgramFolder(program);
+    platform->processes.started.clear();
+    platform->processes.exitCodes = {0};
+    platform->ui.messages.clear();
+    W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
+    EXPECT_TRUE(W().isEnabled());
+    if (c.message.empty()) {
+      ASSERT_EQ(platform->processes.started.size(), 1u);
+      EXPECT_EQ(platform->processes.started[0].program, viewer.string());
+      EXPECT_EQ(platform->processes.started[0].folder, Typedef::PrintFolder.string());
+      EXPECT_TRUE(platform->ui.messages.empty());
+    } else {
+      EXPECT_TRUE(platform->processes.started.empty());
+      EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    }
+  }
 }
 
 TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
