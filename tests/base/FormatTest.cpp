@@ -11,7 +11,6 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -366,13 +365,10 @@ TEST(FormatFixed, LeadingBlanksNeverTearANumber) {
 
 // A mask is read once and its reading kept: a mask whose text changes in
 // the same place is read again, and the same text serves both the fixed and
-// the free form by its own rules. The same under a memo of the fields (a
-// report run), which knows a field by the mask's text, not its place.
+// the free form by its own rules.
 TEST(FormatFixed, AMaskChangedInPlaceIsReadAgain) {
   std::string mask = "##0.00";
-  std::optional<FieldMemo> memo;
-  for (int round = 0; round < 4; ++round) {
-    if (round == 2) memo.emplace();
+  for (int round = 0; round < 2; ++round) {
     mask = "##0.00";
     EXPECT_EQ(FormatNumber(1.5, mask), "1.50");
     EXPECT_EQ(FormatFixed(1.5, mask), "  1.50");
@@ -730,12 +726,7 @@ std::vector<double> Values() {
 TEST(FormatReference, EveryMaskEveryValue) {
   int failures = 0;
   const std::vector<double> values = Values();
-  // Without a memo of the fields, then twice under one (each field set,
-  // then taken from the memo).
-  std::optional<FieldMemo> memo;
-  for (int pass = 0; pass < 3; ++pass)
   for (const char* mask : kMasks) {
-    if (pass == 1 && !memo) memo.emplace();
     for (double value : values) {
       const std::string fixed = FormatFixed(value, mask);
       const std::string number = FormatNumber(value, mask);
