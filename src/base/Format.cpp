@@ -73,7 +73,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
     const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
-    Digits::PutRun(buf + len, '0', dec);
+    std::memset(buf + len, '0', dec);
     return len;
   }
 
@@ -314,7 +314,7 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
   thread_local std::array<Slot, 256> slots;
   const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
   Slot& slot = slots[((where >> 3) ^ (where >> 9) ^ mask.size() ^ (fixed ? 32u : 0u)) & 255u];
-  if (slot.size != mask.size() || slot.fixed != fixed || !Digits::SameBytes(slot.text, mask.data(), mask.size())) {
+  if (slot.fixed != fixed || std::string_view(slot.text, slot.size) != mask) {
     slot.layout = ReadMask(mask, fixed);
     slot.size = mask.size();
     slot.fixed = fixed;
@@ -355,16 +355,24 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
     text = heapText.data();
   }
   char* w = text;
-  w = Digits::PutBytes(w, mask.data(), prefix);
-  w = Digits::PutRun(w, ' ', pad);
+  const auto put = [&w](const char* bytes, std::size_t n) {
+    std::memcpy(w, bytes, n);
+    w += n;
+  };
+  const auto run = [&w](char c, std::size_t n) {
+    std::memset(w, c, n);
+    w += n;
+  };
+  put(mask.data(), prefix);
+  run(' ', pad);
   if (minus) *w++ = '-';
-  w = Digits::PutRun(w, '0', zeros);
-  w = Digits::PutBytes(w, digits, wholeLen);
+  run('0', zeros);
+  put(digits, wholeLen);
   if (point) {
     *w++ = '.';
-    w = Digits::PutBytes(w, digits + wholeLen, fracPlaces);
+    put(digits + wholeLen, static_cast<std::size_t>(fracPlaces));
   }
-  w = Digits::PutBytes(w, suffix.data(), suffix.size());
+  put(suffix.data(), suffix.size());
   out.append(text, static_cast<std::size_t>(w - text));
 }
 

@@ -25,7 +25,6 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Digits.h"
 
 namespace TextFile {
 namespace {
@@ -197,7 +196,8 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
   size_t i = 0;
   while (i < in.size()) {
     const size_t end = AsciiRunEnd(in, i);
-    w = Digits::PutBytes(w, in.data() + i, end - i);
+    std::memcpy(w, in.data() + i, end - i);
+    w += end - i;
     i = end;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
       const std::string_view rest = in.substr(i);

@@ -245,7 +245,7 @@ void AppendFigureField(std::string& out, double value, std::string_view mask) {
   bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
   if (zeros) {
-    char field[24];
+    char field[17];  // a minus sign and 16 places
     if (const std::size_t n = ShortFigureField(field, value, mask.size())) {
       out.append(field, n);
       return;
@@ -347,7 +347,8 @@ void AppendKey(std::string& out, int key, std::string_view mask) {
   // appended at once.
   char text[32];
   char* w = Digits::PutDigits(text, static_cast<std::uint64_t>(key), places);
-  w = Digits::PutRun(w, ' ', mask.size() - places);
+  std::memset(w, ' ', mask.size() - places);
+  w += mask.size() - places;
   out.append(text, static_cast<std::size_t>(w - text));
 }
 
