@@ -131,12 +131,13 @@ enum class WriteMode {
   // NewFile writer replaces it; everything else as Atomic.
   AtomicReplacingOthersLinks,
   // A new file: made under the target's name when nothing has that name,
-  // otherwise under a temporary name in the target's folder and at once
-  // renamed over whatever has the target's name (a file, whatever its
-  // permission bits, or a symbolic link, which is replaced and never
-  // followed), before anything is written; then written as Plain. A
-  // folder of the target's name stays and fails the writer, and so does a
-  // folder that does not allow new files. The file has the permission bits
+  // otherwise after removing whatever has it (a file, whatever its
+  // permission bits, or a symbolic link, which goes itself and is never
+  // followed); should the name be taken again meanwhile, or what has it not
+  // go, the new file is made under a temporary name in the target's folder
+  // and at once renamed over it. All that before anything is written; then
+  // written as Plain. A folder of the target's name stays and fails the
+  // writer, and so does a folder that does not allow new files. The file has the permission bits
   // of any new file of the process. No other file with the same content
   // changes (a hard link of the old file keeps the old text). Nothing is
   // flushed: the new file is empty when it takes the name.

@@ -146,15 +146,15 @@ void OpenFile::Close() {
 // system that ignores letter case.
 //
 // The new file is made before anything is written
-// (TextFile::WriteMode::NewFile): under its own name when nothing has that
-// name, otherwise under a temporary name in the print folder and renamed
-// into place. Only then do the files of another letter case go, so a file
-// that cannot be made leaves the earlier ones as they were; in a report run
-// they go when the run ends (LetterCaseCleanup), which leaves the folder as
-// going at once would. The rename replaces whatever has the name: a
-// symbolic link is replaced by the file, never written through (its
-// target, in this folder or another, stays as it is), and a read-only file
-// is replaced as well. The print folder is the program's own: the
+// (TextFile::WriteMode::NewFile): under its own name, after removing
+// whatever had it (or, where that cannot go or the name is taken again,
+// under a temporary name in the print folder and renamed into place). Only
+// then do the files of another letter case go, so a file that cannot be
+// made leaves those as they were; in a report run they go when the run
+// ends (LetterCaseCleanup), which leaves the folder as going at once
+// would. Whatever had the name is replaced: a symbolic link is replaced by
+// the file, never written through (its target, in this folder or another,
+// stays as it is), and a read-only file is replaced as well. The print folder is the program's own: the
 // calculate command deletes its print description files whatever their
 // permission bits, and a report file keeps no mark of its own from one run
 // to the next; what guards the print folder is the folder's permission,
