@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <memory>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -75,7 +73,7 @@ std::size_t DecimalDigits(double v, int decimals, char* buf) {
   if (m < 1e15 && m == static_cast<double>(static_cast<std::int64_t>(m))) {
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(m));
     const auto len = static_cast<std::size_t>(Digits::PutDigits(buf, whole) - buf);
-    Digits::PutRun(buf + len, '0', dec);
+    std::memset(buf + len, '0', dec);
     return len;
   }
 
@@ -316,7 +314,7 @@ MaskLayout LayoutOf(std::string_view mask, bool fixed) {
   thread_local std::array<Slot, 256> slots;
   const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
   Slot& slot = slots[((where >> 3) ^ (where >> 9) ^ mask.size() ^ (fixed ? 32u : 0u)) & 255u];
-  if (slot.size != mask.size() || slot.fixed != fixed || !Digits::SameBytes(slot.text, mask.data(), mask.size())) {
+  if (slot.fixed != fixed || std::string_view(slot.text, slot.size) != mask) {
     slot.layout = ReadMask(mask, fixed);
     slot.size = mask.size();
     slot.fixed = fixed;
@@ -357,16 +355,24 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
     text = heapText.data();
   }
   char* w = text;
-  w = Digits::PutBytes(w, mask.data(), prefix);
-  w = Digits::PutRun(w, ' ', pad);
+  const auto put = [&w](const char* bytes, std::size_t n) {
+    std::memcpy(w, bytes, n);
+    w += n;
+  };
+  const auto run = [&w](char c, std::size_t n) {
+    std::memset(w, c, n);
+    w += n;
+  };
+  put(mask.data(), prefix);
+  run(' ', pad);
   if (minus) *w++ = '-';
-  w = Digits::PutRun(w, '0', zeros);
-  w = Digits::PutBytes(w, digits, wholeLen);
+  run('0', zeros);
+  put(digits, wholeLen);
   if (point) {
     *w++ = '.';
-    w = Digits::PutBytes(w, digits + wholeLen, fracPlaces);
+    put(digits + wholeLen, static_cast<std::size_t>(fracPlaces));
   }
-  w = Digits::PutBytes(w, suffix.data(), suffix.size());
+  put(suffix.data(), suffix.size());
   out.append(text, static_cast<std::size_t>(w - text));
 }
 
@@ -381,7 +387,7 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
 // point and the "+" of its sign), and digits beyond the field take the
 // place of the blanks before it, from the right; only a number wider than
 // those too widens the field.
-void AppendMaskedNow(std::string& out, double value, std::string_view mask, bool fixed) {
+void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
   const bool plusMask = mask[0] == '+';
   const bool plus = plusMask && value > 0;
   const MaskLayout layout = LayoutOf(mask, fixed);
@@ -499,65 +505,6 @@ void AppendMaskedNow(std::string& out, double value, std::string_view mask, bool
   }
   w += mask.copy(w, std::string_view::npos, last + 1);
   out.append(text, static_cast<std::size_t>(w - text));
-}
-
-// The fields of a FieldMemo's time (see Format.h): a table of the fields
-// set lately, each found by its value's bits and its mask and taken only
-// when both are the same (the mask by its text, wherever it lies), so a
-// field always reads as AppendMaskedNow writes it. A slot holds a mask and
-// a field of up to 24 characters; longer ones are not kept. A slot of an
-// earlier memo's time counts as empty.
-struct FieldSlot {
-  std::uint64_t bits = 0;
-  std::uint32_t time = 0;
-  std::uint8_t maskSize = 0, textSize = 0;
-  bool fixed = false;
-  char mask[24];
-  char text[24];
-};
-constexpr std::size_t kFieldSlots = 2048;
-
-struct FieldTable {
-  std::uint32_t time = 0;  // 0: no memo now
-  std::uint32_t lastTime = 0;
-  std::unique_ptr<FieldSlot[]> slots;
-  // A short mark of each slot's key and time, looked at first: the marks
-  // stay in the processor's nearest cache, the slots do not, and most
-  // fields asked for the first time are told from the mark alone.
-  std::unique_ptr<std::uint32_t[]> marks;
-};
-
-FieldTable& Fields() {
-  thread_local FieldTable table;
-  return table;
-}
-
-void AppendMasked(std::string& out, double value, std::string_view mask, bool fixed) {
-  FieldTable& table = Fields();
-  if (table.time == 0 || mask.size() > sizeof FieldSlot::mask) return AppendMaskedNow(out, value, mask, fixed);
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  const auto where = reinterpret_cast<std::uintptr_t>(mask.data());
-  const std::uint64_t hash = (bits ^ (bits >> 31) ^ (where >> 3) ^ (where >> 13)) * 0x9E3779B97F4A7C15ull;
-  const std::size_t at = (hash >> 40) % kFieldSlots;
-  const auto mark = static_cast<std::uint32_t>(hash) ^ (table.time * 0x9E3779B9u) ^ (fixed ? 1u : 0u);
-  FieldSlot& slot = table.slots[at];
-  if (table.marks[at] == mark && slot.time == table.time && slot.bits == bits && slot.fixed == fixed &&
-      slot.maskSize == mask.size() && Digits::SameBytes(slot.mask, mask.data(), mask.size())) {
-    out.append(slot.text, slot.textSize);
-    return;
-  }
-  const std::size_t start = out.size();
-  AppendMaskedNow(out, value, mask, fixed);
-  const std::size_t size = out.size() - start;
-  if (size > sizeof FieldSlot::text) return;
-  table.marks[at] = mark;
-  slot.bits = bits;
-  slot.time = table.time;
-  slot.fixed = fixed;
-  slot.maskSize = static_cast<std::uint8_t>(mask.size());
-  Digits::PutBytes(slot.mask, mask.data(), mask.size());
-  slot.textSize = static_cast<std::uint8_t>(size);
-  Digits::PutBytes(slot.text, out.data() + start, size);
 }
 
 }  // namespace
@@ -719,25 +666,4 @@ std::string LabelField(std::string_view label) {
   std::string field(label);
   if (columns < kColumns) field.append(static_cast<std::size_t>(kColumns - columns), ' ');
   return field;
-}
-
-FieldMemo::FieldMemo() {
-  FieldTable& table = Fields();
-  inCharge_ = table.time == 0;
-  if (!inCharge_) return;
-  if (!table.slots) {
-    table.slots = std::make_unique<FieldSlot[]>(kFieldSlots);
-    table.marks = std::make_unique<std::uint32_t[]>(kFieldSlots);
-  }
-  // A new time: every slot of the last one counts as empty. After four
-  // thousand million memos the table is emptied once.
-  if (++table.lastTime == 0) {
-    std::fill_n(table.slots.get(), kFieldSlots, FieldSlot{});
-    table.lastTime = 1;
-  }
-  table.time = table.lastTime;
-}
-
-FieldMemo::~FieldMemo() {
-  if (inCharge_) Fields().time = 0;
 }

@@ -51,23 +51,6 @@ std::string FormatFixed(const Var& value, std::string_view mask);
 void AppendNumber(std::string& out, double value, std::string_view mask);
 void AppendFixed(std::string& out, double value, std::string_view mask);
 
-// While an object of this class lives (a report run), the number fields
-// set from a value and a mask (FormatNumber, FormatFixed and the rest) are
-// kept, and a field asked for again is taken as it was set: the numbers of
-// a case recur from chapter to chapter. The fields are the same text with
-// or without it. The first object of a thread is in charge; one made while
-// it lives changes nothing.
-class FieldMemo {
- public:
-  FieldMemo();
-  ~FieldMemo();
-  FieldMemo(const FieldMemo&) = delete;
-  FieldMemo& operator=(const FieldMemo&) = delete;
-
- private:
-  bool inCharge_ = false;
-};
-
 // The value formatted with the mask, no width rules, as a text value.
 Var FormatVar(const Var& value, std::string_view mask);
 

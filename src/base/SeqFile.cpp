@@ -26,9 +26,11 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
   char out[48];
   char* o = out;
   if (negative) *o++ = '-';
-  // Trailing zeros are no significant digits of the form: eight, four and
-  // two of them are looked at as one word, then one at a time.
-  const auto zeros = [&](int run) { return count > run && Digits::SameBytes(digits + count - run, "00000000", run); };
+  // Trailing zeros are no significant digits of the form: eight, four,
+  // two and one of them are looked at in turn.
+  const auto zeros = [&](int run) {
+    return count > run && std::memcmp(digits + count - run, "00000000", static_cast<std::size_t>(run)) == 0;
+  };
   while (zeros(8)) count -= 8;
   if (zeros(4)) count -= 4;
   if (zeros(2)) count -= 2;
@@ -47,22 +49,30 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
     *o++ = '0';
     *o++ = '.';
     const std::size_t zeros = exp < -1 && exp > -16 ? static_cast<std::size_t>(-1 - exp) : 0;
-    o = Digits::PutRun(o, '0', zeros);
-    o = Digits::PutBytes(o, digits, static_cast<std::size_t>(std::max(count, 1)));
+    std::memset(o, '0', zeros);
+    o += zeros;
+    const auto all = static_cast<std::size_t>(std::max(count, 1));
+    std::memcpy(o, digits, all);
+    o += all;
   } else {
     // The exp + 1 integer digits (zeros where the digits end), then the
     // point and the rest of the digits, if any.
     const auto whole = static_cast<std::size_t>(exp) + 1;  // 15 at most
     const auto all = static_cast<std::size_t>(std::max(count, 1));
     if (all >= whole) {
-      o = Digits::PutBytes(o, digits, whole);
+      std::memcpy(o, digits, whole);
+      o += whole;
     } else {
-      o = Digits::PutBytes(o, digits, all);
-      o = Digits::PutRun(o, '0', std::min<std::size_t>(whole - all, 15));
+      std::memcpy(o, digits, all);
+      o += all;
+      const std::size_t zeros = std::min<std::size_t>(whole - all, 15);
+      std::memset(o, '0', zeros);
+      o += zeros;
     }
     if (all > whole) {
       *o++ = '.';
-      o = Digits::PutBytes(o, digits + whole, all - whole);
+      std::memcpy(o, digits + whole, all - whole);
+      o += all - whole;
     }
   }
   text.append(out, static_cast<std::size_t>(o - out));

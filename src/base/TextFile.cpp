@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +25,6 @@
 #include <system_error>
 #include <vector>
 
-#include "base/Digits.h"
 
 namespace TextFile {
 namespace {
@@ -198,7 +196,8 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
   size_t i = 0;
   while (i < in.size()) {
     const size_t end = AsciiRunEnd(in, i);
-    w = Digits::PutBytes(w, in.data() + i, end - i);
+    std::memcpy(w, in.data() + i, end - i);
+    w += end - i;
     i = end;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
       const std::string_view rest = in.substr(i);
@@ -362,25 +361,6 @@ bool WriteAll(int fd, std::string_view data) {
     data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
-}
-
-// Writes data from the start of fd; a file written over (overOld, of
-// oldSize bytes) is then cut where the new text ends, also where a write
-// failed, so that nothing of its old text stays behind what was written.
-bool WriteOut(int fd, std::string_view data, bool overOld, off_t oldSize) {
-  const bool ok = WriteAll(fd, data);
-  if (!overOld) return ok;
-  // The reason of a failed write stays the one given.
-  const int failure = errno;
-  const off_t written = ok ? static_cast<off_t>(data.size()) : ::lseek(fd, 0, SEEK_CUR);
-  const bool cut = written >= 0 && (written >= oldSize || ::ftruncate(fd, written) == 0);
-  if (!ok) errno = failure;
-  return ok && cut;
-}
-
-// True when the file has no access list beyond its permission bits.
-bool NoAccessList(int fd) {
-  return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) < 0 && (errno == ENODATA || errno == ENOTSUP);
 }
 
 // The error of a file that could not be created or written, with reason
@@ -643,33 +623,6 @@ std::string CauseText(const Error& error) {
   return CauseText(error.code, error.path);
 }
 
-std::optional<NewFileLook> Writer::LookOfNew() const {
-  if (mode_ != WriteMode::NewFile || fd_ < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0 || !NoAccessList(fd_)) return std::nullopt;
-  return NewFileLook{st.st_uid, st.st_gid, st.st_mode & 07777u};
-}
-
-Writer::Writer(std::filesystem::path file, const NewFileLook& look)
-    : path_(std::move(file)), mode_(WriteMode::NewFileOverOld) {
-  pending_.reserve(kPrintFileRoom);
-  // Opened without following a link, without waiting (a named pipe) and
-  // without cutting anything: only a file that passes the look is taken.
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd >= 0) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == look.owner &&
-        st.st_gid == look.group && (st.st_mode & 07777) == look.bits && NoAccessList(fd)) {
-      fd_ = fd;
-      overOld_ = true;
-      oldSize_ = st.st_size;
-      return;
-    }
-    ::close(fd);
-  }
-  MakeOverName();
-}
-
 void Writer::MakeOverName() {
   const std::filesystem::path folder = path_.parent_path();
   std::filesystem::path temp;
@@ -706,13 +659,19 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
     }
     return;
   }
-  if (mode_ == WriteMode::NewFile || mode_ == WriteMode::NewFileOverOld) {
+  if (mode_ == WriteMode::NewFile) {
     pending_.reserve(kPrintFileRoom);
-    // A name that nothing has yet (not even a link) takes the new file at
-    // once; otherwise the new file is made beside it and renamed over it.
-    // A name known to be taken goes straight to the second way.
-    if (mode_ == WriteMode::NewFile) {
-      fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A name that nothing has (not even a link) takes the new file at once;
+    // so does a name whose file or link could be removed first. A name
+    // taken again after the removal, or one whose holder does not go (a
+    // folder: the rename then names the cause), is met by the new file made
+    // beside it and renamed over it.
+    const auto create = [&path] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
+    fd_ = create();
+    if (fd_ >= 0) return;
+    if (errno != EEXIST) throw Failed(path);
+    if (::unlink(path.c_str()) == 0) {
+      fd_ = create();
       if (fd_ >= 0) return;
       if (errno != EEXIST) throw Failed(path);
     }
@@ -735,7 +694,7 @@ Writer::~Writer() {
   }
   // Dropped unclosed (a write that failed on the way): what was written so
   // far stays in the file.
-  WriteOut(fd_, pending_, overOld_, oldSize_);
+  WriteAll(fd_, pending_);
   ::close(fd_);
 }
 
@@ -831,7 +790,7 @@ void Writer::Close() {
     CloseAtomic();
     return;
   }
-  bool ok = WriteOut(fd_, pending_, overOld_, oldSize_);
+  bool ok = WriteAll(fd_, pending_);
   int failure = ok ? 0 : errno;
   if (::close(fd_) != 0 && ok) {
     ok = false;

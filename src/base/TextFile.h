@@ -131,37 +131,17 @@ enum class WriteMode {
   // NewFile writer replaces it; everything else as Atomic.
   AtomicReplacingOthersLinks,
   // A new file: made under the target's name when nothing has that name,
-  // otherwise under a temporary name in the target's folder and at once
-  // renamed over whatever has the target's name (a file, whatever its
-  // permission bits, or a symbolic link, which is replaced and never
-  // followed), before anything is written; then written as Plain. A
-  // folder of the target's name stays and fails the writer, and so does a
-  // folder that does not allow new files. The file has the permission bits
+  // otherwise after removing whatever has it (a file, whatever its
+  // permission bits, or a symbolic link, which goes itself and is never
+  // followed); should the name be taken again meanwhile, or what has it not
+  // go, the new file is made under a temporary name in the target's folder
+  // and at once renamed over it. All that before anything is written; then
+  // written as Plain. A folder of the target's name stays and fails the
+  // writer, and so does a folder that does not allow new files. The file has the permission bits
   // of any new file of the process. No other file with the same content
   // changes (a hard link of the old file keeps the old text). Nothing is
   // flushed: the new file is empty when it takes the name.
   NewFile,
-  // NewFile where the caller knows that something has the target's name
-  // (a report run over the previous report): the new file is made under a
-  // temporary name and renamed over the name at once, without first trying
-  // the name itself. The file and what it replaces end as under NewFile,
-  // also when the name was free after all (the rename then just gives it).
-  // Given what a new file of the folder looks like (NewFileLook), a file
-  // under the name that already looks just so is written over instead: a
-  // regular file, no link of any kind, with no other name, the writer's
-  // own, with the group and permission bits a new file gets and no access
-  // list of its own. Its old text goes; the file ends as a new one would.
-  // The caller names only a file that is closed and was a regular file
-  // when it looked (opening a pipe or a device has effects of its own).
-  NewFileOverOld,
-};
-
-// What a new file made in a folder by this process is given: its owner,
-// group and permission bits (Writer::LookOfNew).
-struct NewFileLook {
-  unsigned owner = 0;
-  unsigned group = 0;
-  unsigned bits = 0;
 };
 
 // Writes a text file line by line (create or replace, never append). The
@@ -173,9 +153,6 @@ struct NewFileLook {
 class Writer {
  public:
   explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain);
-  // NewFileOverOld over a file that may be written over where it already
-  // looks as look says a new file does.
-  Writer(std::filesystem::path path, const NewFileLook& look);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -204,11 +181,6 @@ class Writer {
   // Flushes and closes; throws Error when anything failed.
   void Close();
   const std::filesystem::path& Path() const { return path_; }
-  // A NewFile writer not yet closed: what the system gave the new file, so
-  // what any new file of its folder is given now (the mask of the process,
-  // the folder's group rule, its default access list). No value when the
-  // file took an access list of its own (a folder with a default list).
-  std::optional<NewFileLook> LookOfNew() const;
 
  private:
   void CloseAtomic();
@@ -235,9 +207,6 @@ class Writer {
   std::string tempName_;
   WriteMode mode_;
   bool closed_ = false;
-  // The file is an old one written over: it is cut to the new text's end.
-  bool overOld_ = false;
-  long long oldSize_ = 0;
 };
 
 // True when folder is a folder in which the user may make new files, as

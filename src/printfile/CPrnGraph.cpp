@@ -1,5 +1,6 @@
 #include "printfile/CPrnGraph.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +28,8 @@ class Record {
  public:
   explicit Record(char key) { text_[0] = key; }
   [[gnu::always_inline]] Record& Field(double v, std::size_t places) {
-    if (!long_ && n_ + 2 + 20 <= kRoom) {
+    // The blank, a minus sign and the digits (seven at most) or places.
+    if (!long_ && n_ + 2 + std::max<std::size_t>(places, 7) <= kRoom) {
       text_[n_] = ' ';
       if (const std::size_t w = PrnSub90::ShortFigureField(text_ + n_ + 1, v, places)) {
         n_ += 1 + w;
@@ -38,7 +40,7 @@ class Record {
   }
   [[gnu::always_inline]] Record& Literal(std::string_view s) {
     if (!long_ && n_ + s.size() <= kRoom) {
-      Digits::PutBytes(text_ + n_, s.data(), s.size());
+      std::memcpy(text_ + n_, s.data(), s.size());
       n_ += s.size();
     } else {
       Long() += s;

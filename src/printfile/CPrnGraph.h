@@ -25,11 +25,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "base/CPoint.h"
-#include "base/Digits.h"
 #include "base/Math01.h"
 #include "printfile/GraphFrame.h"
 
@@ -119,7 +119,7 @@ class CPrnGraph : public GraphFrame {
     // long way).
     void Keep(std::string_view fields) {
       size = fields.empty() || fields.size() > sizeof text ? 0 : static_cast<std::uint8_t>(fields.size());
-      Digits::PutBytes(text, fields.data(), size);
+      std::memcpy(text, fields.data(), size);
     }
   };
   // The end point of the last line and its two fields (" x y"): the next

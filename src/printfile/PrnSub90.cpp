@@ -97,13 +97,6 @@ struct PendingCleanup {
   std::filesystem::path folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
-  // What a new file of the folder looks like: the dummy file's, made by
-  // the clearing just before its reading.
-  std::optional<TextFile::NewFileLook> look;
-  // The names of the regular files the reading found (the previous
-  // report's): each may be written over where it stands the first time
-  // this run writes it, and is then taken off.
-  std::vector<std::string> previous;
 };
 
 std::optional<PendingCleanup>& Pending() {
@@ -153,39 +146,29 @@ void OpenFile::Close() {
 // system that ignores letter case.
 //
 // The new file is made before anything is written
-// (TextFile::WriteMode::NewFile): under its own name when nothing has that
-// name, otherwise under a temporary name in the print folder and renamed
-// into place. Only then do the files of another letter case go, so a file
-// that cannot be made leaves the earlier ones as they were; in a report run
-// they go when the run ends (LetterCaseCleanup), which leaves the folder as
-// going at once would. The rename replaces whatever has the name: a
-// symbolic link is replaced by the file, never written through (its
-// target, in this folder or another, stays as it is), and a read-only file
-// is replaced as well. The print folder is the program's own: the
+// (TextFile::WriteMode::NewFile): under its own name, after removing
+// whatever had it (or, where that cannot go or the name is taken again,
+// under a temporary name in the print folder and renamed into place). Only
+// then do the files of another letter case go, so a file that cannot be
+// made leaves those as they were; in a report run they go when the run
+// ends (LetterCaseCleanup), which leaves the folder as going at once
+// would. Whatever had the name is replaced: a symbolic link is replaced by
+// the file, never written through (its target, in this folder or another,
+// stays as it is), and a read-only file is replaced as well. The print folder is the program's own: the
 // calculate command deletes its print description files whatever their
 // permission bits, and a report file keeps no mark of its own from one run
 // to the next; what guards the print folder is the folder's permission,
 // which the program meets at start (a print folder it cannot write is not
 // used). The replaced file's permission bits are not kept: the new file has
-// those of any new file. In a report run over the previous report, a file
-// that already is what a new one would be (the previous run's own: a
-// regular file of the user's, one name, the bits and group of a new file)
-// is written over where it stands instead of being replaced
-// (TextFile::WriteMode::NewFileOverOld); any other is replaced as above.
+// those of any new file. Each file of a report is made anew, also over the
+// previous report: a viewer that holds a file of it open keeps reading the
+// previous text.
 namespace {
 // The new file name in folder; a missing folder is created and the file
 // made again (the folder is looked at only when the file cannot be made).
-// taken: the name was seen in the folder (the report run's reading of it),
-// so the new file goes straight to the way that replaces what has the name
-// (TextFile::WriteMode::NewFileOverOld); the file ends the same either way.
-// look: given for a file of the previous report, which may be written over
-// where it stands.
-std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name,
-                                            bool taken, const std::optional<TextFile::NewFileLook>& look) {
-  const TextFile::WriteMode mode = taken ? TextFile::WriteMode::NewFileOverOld : TextFile::WriteMode::NewFile;
+std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name) {
   try {
-    if (look) return std::make_unique<TextFile::Writer>(folder / name, *look);
-    return std::make_unique<TextFile::Writer>(folder / name, mode);
+    return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
   } catch (const TextFile::Error& e) {
     if (e.code != std::errc::no_such_file_or_directory) throw;
   }
@@ -205,22 +188,7 @@ OpenFile OpenOutput(std::string_view fileName) {
   const std::filesystem::path& folder = Typedef::PrintFolder;
   auto& pending = Pending();
   const bool inRun = pending && pending->folder.native() == folder.native();
-  // In a report run that has read the print folder, the names it found
-  // there and those made since tell a name that has a file already.
-  const bool taken = inRun && pending->names &&
-                     std::find(pending->names->begin(), pending->names->end(), name) != pending->names->end();
-  // A file of the previous report, written the first time in this run,
-  // may be written over where it stands.
-  bool overPrevious = false;
-  if (taken && pending->look) {
-    auto& previous = pending->previous;
-    if (const auto it = std::find(previous.begin(), previous.end(), name); it != previous.end()) {
-      overPrevious = true;
-      *it = std::move(previous.back());
-      previous.pop_back();
-    }
-  }
-  auto writer = NewFileIn(folder, name, taken, overPrevious ? pending->look : std::nullopt);
+  auto writer = NewFileIn(folder, name);
   if (inRun) {
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
@@ -232,7 +200,7 @@ OpenFile OpenOutput(std::string_view fileName) {
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt, std::nullopt, {}};
+  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
@@ -277,7 +245,7 @@ void AppendFigureField(std::string& out, double value, std::string_view mask) {
   bool zeros = !mask.empty() && mask.size() <= 16;
   for (const char c : mask) zeros = zeros && c == '0';
   if (zeros) {
-    char field[24];
+    char field[17];  // a minus sign and 16 places
     if (const std::size_t n = ShortFigureField(field, value, mask.size())) {
       out.append(field, n);
       return;
@@ -304,54 +272,34 @@ void ClearPrintFiles() {
   const bool keepNames = pending && pending->folder == Typedef::PrintFolder && !pending->names;
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
-  // written through; in a report run, what it was given is what the run's
-  // files will be given.
-  std::optional<TextFile::NewFileLook> look;
-  {
-    TextFile::Writer dummy(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile);
-    if (keepNames) look = dummy.LookOfNew();
-    dummy.Close();
-  }
-  std::vector<std::string> names, previous;
+  // written through.
+  TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
+  std::vector<std::string> names;
   std::vector<std::filesystem::path> descriptions;
   std::error_code ec;
   for (TextFile::FolderEntry& entry : TextFile::ReadFolder(Typedef::PrintFolder, ec)) {
     // The kind the reading gave the entry; the file itself is looked at
     // only where the reading cannot tell (a link, which counts as the file
     // it leads to, or a file system that does not say).
-    const auto kindOnDisk = [&](bool follow) {
-      std::error_code typeError;
-      const std::filesystem::path path = Typedef::PrintFolder / entry.name;
-      return follow ? std::filesystem::status(path, typeError).type()
-                    : std::filesystem::symlink_status(path, typeError).type();
-    };
     const auto regular = [&] {
-      if (entry.kind == TextFile::EntryKind::Link || entry.kind == TextFile::EntryKind::Unknown)
-        return kindOnDisk(true) == std::filesystem::file_type::regular;
+      if (entry.kind == TextFile::EntryKind::Link || entry.kind == TextFile::EntryKind::Unknown) {
+        std::error_code typeError;
+        return std::filesystem::status(Typedef::PrintFolder / entry.name, typeError).type() ==
+               std::filesystem::file_type::regular;
+      }
       return entry.kind == TextFile::EntryKind::Regular;
-    };
-    const auto link = [&] {
-      if (entry.kind == TextFile::EntryKind::Unknown) return kindOnDisk(false) == std::filesystem::file_type::symlink;
-      return entry.kind == TextFile::EntryKind::Link;
     };
     const std::string& name = entry.name;
     const bool description =
         name.size() >= 4 && TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt");
     if (description && regular())
       descriptions.push_back(Typedef::PrintFolder / name);
-    else if (keepNames) {
-      // A regular file itself, not a link to one.
-      if (!link() && regular()) previous.push_back(name);
+    else if (keepNames)
       names.push_back(std::move(entry.name));
-    }
   }
   if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
   for (const auto& file : descriptions) std::filesystem::remove(file);
-  if (keepNames) {
-    pending->names = std::move(names);
-    pending->look = look;
-    pending->previous = std::move(previous);
-  }
+  if (keepNames) pending->names = std::move(names);
 }
 
 namespace {
@@ -399,7 +347,8 @@ void AppendKey(std::string& out, int key, std::string_view mask) {
   // appended at once.
   char text[32];
   char* w = Digits::PutDigits(text, static_cast<std::uint64_t>(key), places);
-  w = Digits::PutRun(w, ' ', mask.size() - places);
+  std::memset(w, ' ', mask.size() - places);
+  w += mask.size() - places;
   out.append(text, static_cast<std::size_t>(w - text));
 }
 

@@ -135,8 +135,8 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // the general formatter: the number of characters written, or 0 when the
 // value must go to the formatter (it lies within 1e-6 of a half, its
 // magnitude reaches a million, or it is not a number). It writes at most
-// 1 + max(places, 7) characters: a minus sign, then the digits; there must
-// be room for 17 (the zeros before the digits are set sixteen at once).
+// 1 + max(places, 7) characters, a minus sign and then the digits, and
+// there must be room for that many.
 //
 // The field is the same as the formatter's. It rounds the 15-digit
 // decimal form of the value; away from a half, rounding the binary value

@@ -167,7 +167,6 @@ std::optional<Failure> WriteReport() {
   // The files of another letter case go once, when the run ends, also
   // when a step fails.
   const PrnSub90::LetterCaseCleanup cleanup;
-  const FieldMemo fields;
   try {
     PrnSub90::ClearPrintFiles();
   } catch (...) {

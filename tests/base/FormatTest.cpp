@@ -11,7 +11,6 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +32,8 @@ std::string ByStandardConversion(std::uint64_t u, std::size_t least) {
 }
 
 // Every count of digits, at each end and at each power of ten, with fewer,
-// as many and more places than the number has digits.
+// as many and more places than the number has digits; nothing is written
+// past the end returned (a caller's buffer holds just the field).
 TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
   std::vector<std::uint64_t> numbers = {0, 7, 42, std::numeric_limits<std::uint64_t>::max()};
   for (std::uint64_t power = 1; power <= 10000000000000000000ull; power *= 10) {
@@ -43,13 +43,15 @@ TEST(DigitsPutDigits, TheStandardConversionsDigitsWithLeadingZeros) {
   for (const std::uint64_t u : numbers) {
     for (std::size_t least = 0; least <= 22; ++least) {
       char buffer[32];
+      std::memset(buffer, '.', sizeof buffer);
       char* end = Digits::PutDigits(buffer, u, least);
       ASSERT_EQ(std::string(buffer, end), ByStandardConversion(u, least)) << u << " " << least;
+      const std::string after(end, buffer + sizeof buffer);
+      ASSERT_EQ(after.find_first_not_of('.'), std::string::npos) << u << " " << least;
     }
     EXPECT_EQ(Digits::DigitCount(u), ByStandardConversion(u, 0).size()) << u;
   }
-  // Every number of up to four digits, with up to five places (up to four
-  // they are set as one word).
+  // Every number of up to four digits, with up to five places.
   for (std::uint64_t u = 0; u < 10000; ++u) {
     for (std::size_t least = 0; least <= 5; ++least) {
       char buffer[32];
@@ -68,24 +70,28 @@ TEST(DigitsTenTo, NegativePowersAreTheQuotientsOfTheDivision) {
   }
 }
 
-// The short copies, fills and comparisons of every length up to 40: the
-// bytes asked for and no others, and a difference at any place seen.
-TEST(DigitsShortBytes, EveryLengthEveryPlace) {
-  const std::string source = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
-  for (std::size_t n = 0; n <= 40; ++n) {
-    std::string copy(48, '.'), fill(48, '.');
-    EXPECT_EQ(Digits::PutBytes(copy.data() + 2, source.data(), n), copy.data() + 2 + n);
-    EXPECT_EQ(copy, ".." + source.substr(0, n) + std::string(46 - n, '.')) << n;
-    EXPECT_EQ(Digits::PutRun(fill.data() + 2, '0', n), fill.data() + 2 + n);
-    EXPECT_EQ(fill, ".." + std::string(n, '0') + std::string(46 - n, '.')) << n;
-    std::string other = source;
-    EXPECT_TRUE(Digits::SameBytes(source.data(), other.data(), n)) << n;
-    for (std::size_t at = 0; at < n; ++at) {
-      other = source;
-      other[at] = '#';
-      EXPECT_FALSE(Digits::SameBytes(source.data(), other.data(), n)) << n << " " << at;
+// Beyond the tables the powers are the library's, and the exponent of any
+// positive normal number is found; a number without one is refused.
+TEST(DigitsDecimalExponent, EveryNormalNumberHasItsPowerOfTen) {
+  for (int j : {-308, -100, -23, 23, 100, 308}) EXPECT_EQ(Digits::TenTo(j), std::pow(10.0, j)) << j;
+  const struct {
+    double x;
+    int e;
+  } worked[] = {{1e-21, -21}, {0.000999, -4}, {1, 0}, {9.99, 0}, {999.999, 2}, {1000, 3},
+                {1e22, 22},   {2e23, 23},     {3.7e-200, -200}, {std::numeric_limits<double>::min(), -308},
+                {std::numeric_limits<double>::max(), 308}};
+  for (const auto& w : worked) EXPECT_EQ(Digits::DecimalExponent(w.x), w.e) << w.x;
+  // Next to every power of ten, on both sides.
+  for (int e = -307; e <= 308; ++e) {
+    const double p = std::pow(10.0, e);
+    for (const double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 3.7}) {
+      if (!(x <= std::numeric_limits<double>::max())) continue;
+      const int got = Digits::DecimalExponent(x);
+      EXPECT_TRUE(Digits::TenTo(got) <= x && x < Digits::TenTo(got + 1)) << x << " " << got;
     }
   }
+  for (const double x : {0.0, -1.0, 4e-320, std::numeric_limits<double>::infinity(), std::nan("")})
+    EXPECT_THROW(Digits::DecimalExponent(x), std::domain_error) << x;
 }
 
 struct MaskCase {
@@ -366,13 +372,10 @@ TEST(FormatFixed, LeadingBlanksNeverTearANumber) {
 
 // A mask is read once and its reading kept: a mask whose text changes in
 // the same place is read again, and the same text serves both the fixed and
-// the free form by its own rules. The same under a memo of the fields (a
-// report run), which knows a field by the mask's text, not its place.
+// the free form by its own rules.
 TEST(FormatFixed, AMaskChangedInPlaceIsReadAgain) {
   std::string mask = "##0.00";
-  std::optional<FieldMemo> memo;
-  for (int round = 0; round < 4; ++round) {
-    if (round == 2) memo.emplace();
+  for (int round = 0; round < 2; ++round) {
     mask = "##0.00";
     EXPECT_EQ(FormatNumber(1.5, mask), "1.50");
     EXPECT_EQ(FormatFixed(1.5, mask), "  1.50");
@@ -730,12 +733,7 @@ std::vector<double> Values() {
 TEST(FormatReference, EveryMaskEveryValue) {
   int failures = 0;
   const std::vector<double> values = Values();
-  // Without a memo of the fields, then twice under one (each field set,
-  // then taken from the memo).
-  std::optional<FieldMemo> memo;
-  for (int pass = 0; pass < 3; ++pass)
   for (const char* mask : kMasks) {
-    if (pass == 1 && !memo) memo.emplace();
     for (double value : values) {
       const std::string fixed = FormatFixed(value, mask);
       const std::string number = FormatNumber(value, mask);

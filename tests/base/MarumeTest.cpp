@@ -82,14 +82,18 @@ TEST_F(MarumeRoundToUnit, ModeZeroCreatesTheCaseAndFollowsItsRule) {
 // found from the natural logarithms' quotient with its rounding (which
 // puts 1000 below 10^3). The nudge decides the counts of 10^11 and more
 // whose fraction lies just below a half: those next to every power of ten,
-// on both sides, and counts of every magnitude between.
+// on both sides, and counts of every magnitude between. Counts inside the
+// band of an exact half (two of the offsets) go to the even count.
 TEST_F(MarumeRoundToUnit, RuleANudgesByTheLogarithmsDigitNextToEveryPowerOfTen) {
   Typedef::BlockInfo().Set丸めSw(1);
   const auto byLogarithm = [](double x) {
     const double m = std::fabs(x);
     const double f = m - std::trunc(m);
-    if (f > 0.4999 && f < 0.5001) return RoundToUnit(x, 1, 0);  // the even rule, no nudge
-    const double n = std::trunc(m + 0.5 + 1 / std::pow(10.0, 15 - std::floor(std::log(m) / std::log(10.0))));
+    // Inside the band of an exact half, the even count, no nudge.
+    const double whole = std::trunc(m);
+    const double n = f > 0.4999 && f < 0.5001
+                         ? (std::fmod(whole, 2) == 0 ? whole : whole + 1)
+                         : std::trunc(m + 0.5 + 1 / std::pow(10.0, 15 - std::floor(std::log(m) / std::log(10.0))));
     return x < 0 ? -n : n;
   };
   std::vector<double> counts;

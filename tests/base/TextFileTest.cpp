@@ -27,17 +27,6 @@ std::string RawBytes(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What a new file of folder is given, as the report run learns it from the
-// file it makes first (the file goes again).
-std::optional<TextFile::NewFileLook> LookOfNewFileIn(const std::filesystem::path& folder) {
-  const auto probe = folder / "probe.pdt";
-  TextFile::Writer w(probe, TextFile::WriteMode::NewFile);
-  const auto look = w.LookOfNew();
-  w.Close();
-  std::filesystem::remove(probe);
-  return look;
-}
-
 class TextFileTest : public ProgramFixture {
  protected:
   // An empty folder of the test's own (the program folder holds the print
@@ -385,9 +374,8 @@ TEST_F(TextFileTest, AFileNamedInOtherLetterCaseIsAnotherFile) {
 // A new file takes the name of whatever had it: a link is replaced, never
 // written through, a read-only file is replaced, a second name of the old
 // file keeps the old text; a folder of the name stays and fails the
-// writer, which then leaves nothing behind. The same whether or not the
-// writer is told that the name is taken (also when it is free after all),
-// and whether or not it may write over a file that looks new.
+// writer, which then leaves nothing behind. A file the writer itself
+// made before is replaced all the same: one that is open keeps its text.
 TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
   namespace fs = std::filesystem;
   const auto dir = Folder();
@@ -422,28 +410,36 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
          std::ofstream(p) << "old";
          fs::permissions(p, fs::perms(0600));
        }},
+      {"a file the writer made",
+       [](const fs::path& p) {
+         TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+         w.Line("old");
+         w.Close();
+       }},
   };
-  // The third way is the report run's over its previous report: a file that
-  // already looks as a new one would is written over, any other replaced.
-  enum class Way { kNewFile, kOverOld, kOverOldLooked };
-  for (const Way way : {Way::kNewFile, Way::kOverOld, Way::kOverOldLooked})
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    SCOPED_TRACE(static_cast<int>(way));
     fs::remove_all(dir);
     fs::create_directory(dir);
     { std::ofstream(outside) << "outside"; }
     const auto p = dir / "FIG01.PZK";
     c.plant(p);
-    const auto look = LookOfNewFileIn(dir);
-    ASSERT_TRUE(look.has_value());
+    // A reader that holds the old file open, as a viewer of the last report
+    // does.
+    std::ifstream reader;
+    std::string old;
+    if (fs::is_regular_file(fs::symlink_status(p))) {
+      old = RawBytes(p);
+      reader.open(p, std::ios::binary);
+    }
     {
-      std::optional<TextFile::Writer> w;
-      if (way == Way::kNewFile) w.emplace(p, TextFile::WriteMode::NewFile);
-      else if (way == Way::kOverOld) w.emplace(p, TextFile::WriteMode::NewFileOverOld);
-      else w.emplace(p, *look);
-      w->Line("new");
-      w->Close();
+      TextFile::Writer w(p, TextFile::WriteMode::NewFile);
+      w.Line("new");
+      w.Close();
+    }
+    if (reader.is_open()) {
+      const std::string held((std::istreambuf_iterator<char>(reader)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(held, old);
     }
     EXPECT_FALSE(fs::is_symlink(p));
     EXPECT_EQ(RawBytes(p), "new\r\n");
@@ -459,14 +455,11 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     fs::remove(tempDir / "second");
   }
 
-  for (const Way way : {Way::kNewFile, Way::kOverOld, Way::kOverOldLooked}) {
+  {
     fs::remove_all(dir);
     fs::create_directories(dir / "FIG01.PZK");
     try {
-      std::optional<TextFile::Writer> w;
-      if (way == Way::kNewFile) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
-      else if (way == Way::kOverOld) w.emplace(dir / "FIG01.PZK", TextFile::WriteMode::NewFileOverOld);
-      else w.emplace(dir / "FIG01.PZK", *LookOfNewFileIn(dir));
+      TextFile::Writer w(dir / "FIG01.PZK", TextFile::WriteMode::NewFile);
       ADD_FAILURE() << "a folder was replaced";
     } catch (const TextFile::Error& e) {
       EXPECT_EQ(e.path, dir / "FIG01.PZK");
@@ -474,35 +467,6 @@ TEST_F(TextFileTest, ANewFileReplacesWhateverHasItsNameButAFolder) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
   }
-}
-
-// A report over the previous one: a file the writer made before is written
-// over where it stands, its old text gone to the last byte, whether the new
-// text is shorter or longer.
-TEST_F(TextFileTest, AFileThatLooksNewIsWrittenOverWhereItStands) {
-  namespace fs = std::filesystem;
-  const auto dir = Folder();
-  const auto p = dir / "FIG01.PZK";
-  {
-    TextFile::Writer w(p, TextFile::WriteMode::NewFile);
-    w.Line("the first report's text");
-    w.Close();
-  }
-  struct stat before {};
-  ASSERT_EQ(::stat(p.c_str(), &before), 0);
-  const auto look = LookOfNewFileIn(dir);
-  ASSERT_TRUE(look.has_value());
-  EXPECT_EQ(look->owner, ::geteuid());
-  for (const std::string text : {"short", "a text longer than the first report's text"}) {
-    TextFile::Writer w(p, *look);
-    w.Line(text);
-    w.Close();
-    EXPECT_EQ(RawBytes(p), text + "\r\n");
-    struct stat after {};
-    ASSERT_EQ(::stat(p.c_str(), &after), 0);
-    EXPECT_EQ(after.st_ino, before.st_ino);
-  }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }
 
 TEST_F(TextFileTest, AtomicWriteKeepsTheOldFileUntilClosed) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iomanip>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -250,11 +251,11 @@ TEST_F(PrnSub90Files, NamesWrittenOnTheWayAreSeenAndFilesAreMadeAnew) {
 // already; each is still replaced by a new file as outside a run: a
 // second name of the old file keeps the old text, a link's target stays,
 // a read-only file goes. A file that appears after the clearing, and a
-// name that went, are met as they are. Only a file that looks as the new
-// one would (the previous report's own) is written over where it stands,
-// and only the first time the run writes it (a second writer of the name,
-// here while the first is still open, makes a new file as before); one
-// whose bits were changed is replaced and has a new file's bits again.
+// name that went, are met as they are. The previous report's own files
+// are made anew as well, also one written twice in the run (here while the
+// first writer is still open): a viewer that holds a file of the previous
+// report open keeps reading its text, and a file whose bits were changed
+// has a new file's bits again.
 TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   const fs::path folder = Typedef::PrintFolder;
   const auto inode = [&folder](const char* name) {
@@ -266,6 +267,11 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
   }
   fs::permissions(folder / "VT_702a.PZK", fs::perms(0600));
   const auto ownInode = inode("VT_602a.PZK"), changedInode = inode("VT_702a.PZK"), twiceInode = inode("VT_802a.PZK");
+  // Viewers of the previous report's files (which keeps their inodes from
+  // being given to the new files).
+  std::ifstream viewers[] = {std::ifstream(folder / "VT_602a.PZK", std::ios::binary),
+                             std::ifstream(folder / "VT_702a.PZK", std::ios::binary),
+                             std::ifstream(folder / "VT_802a.PZK", std::ios::binary)};
   { std::ofstream(folder / "VT_108.PZK") << "previous report"; }
   fs::create_hard_link(folder / "VT_108.PZK", tempDir / "kept");
   { std::ofstream(tempDir / "outside.txt") << "outside"; }
@@ -293,7 +299,11 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     EXPECT_EQ(PrintLines(name), (std::vector<std::string>{"c", "01 02"})) << name;
     EXPECT_EQ(fs::status(folder / name).permissions(), fs::status(folder / "VT_502a.PZK").permissions()) << name;
   }
-  EXPECT_EQ(inode("VT_602a.PZK"), ownInode);
+  EXPECT_NE(inode("VT_602a.PZK"), ownInode);
+  for (std::ifstream& viewer : viewers) {
+    const std::string held((std::istreambuf_iterator<char>(viewer)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(held, "the previous report's longer caption\r\n01 02\r\n");
+  }
   EXPECT_NE(inode("VT_702a.PZK"), changedInode);
   EXPECT_NE(inode("VT_802a.PZK"), twiceInode);
   EXPECT_EQ(TextFile::ReadAll(tempDir / "kept"), "previous report");
