@@ -326,7 +326,18 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
 CheckRefusal CBlockInfo::RangeFault(const std::vector<BarPlace>& places, bool bars) {
   for (const RangedInput& r : RangedInputs(places)) {
     if (r.bar != bars) continue;
-    if (r.value >= r.low && r.value <= r.high) continue;
+    if (r.value >= r.low && r.value <= r.high) {
+      // A pitch or count is a whole number, as its box takes it: a fraction
+      // (a file of another origin) would show and print rounded and
+      // calculate unrounded.
+      if (!r.bar || std::floor(r.value) == r.value) continue;
+      std::ostringstream typed;
+      typed.precision(15);
+      typed << r.value;
+      return {r.name + " " + typed.str() + " " + r.unit + " は整数ではありません（" + BoundText(r.low) + "～" +
+                  BoundText(r.high) + "）。",
+              r.input};
+    }
     if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
     // A value past any box's width (a damaged file) in exponent form.
     const bool wide = !(std::fabs(r.value) < 1E9);

@@ -250,6 +250,17 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
        {"Wlim", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 1000.4; },
        "限界状態設計法の前壁陸側①の鉄筋ピッチ 1000.4 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+      // A pitch is a whole number, as its box takes it: a fraction (a file
+      // of another origin) would show and print rounded and calculate
+      // unrounded.
+      {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125.6; },
+       "限界状態設計法の前壁陸側①の鉄筋ピッチ 125.6 mm は整数ではありません（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+      {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 200.0000001; },
+       "限界状態設計法の前壁陸側①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～1000）。",
+       {"Gen_CalA::RebarPitch", 0, 0}},
+      // The pull-out pitch the earlier version kept with its decimals.
+      {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 133.4; },
+       "限界状態設計法の扶壁鉛直筋の鉄筋ピッチ 133.4 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 1}},
       {1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
        {"D0"}},
       {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
