@@ -1,0 +1,121 @@
+#include "base/FileCauses.h"
+
+#include <cerrno>
+#include <new>
+
+namespace TextFile {
+namespace {
+// The reasons of this module's own that the system has no number for.
+enum Reason { kWriteProtected = 1, kNotRegularFile = 2, kOthersLink = 3 };
+class ReasonCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "TextFile"; }
+  std::string message(int reason) const override {
+    return reason == kWriteProtected  ? "the file is write-protected"
+           : reason == kOthersLink    ? "a symbolic link of another user"
+                                      : "not a regular file";
+  }
+};
+const ReasonCategory reasonCategory;
+
+// One cause: the system's number (or a reason of this module's own), and
+// the sentence after the path when a file is read and when it is written
+// (one sentence for both where the words are the same). "%s" is where the
+// path goes when it does not start the sentence.
+struct CauseRow {
+  int error;
+  const char* read;
+  const char* write;
+};
+
+// The one table of causes. Every errno that opening, reading, writing,
+// flushing, renaming or deleting a file or making a folder can give.
+constexpr CauseRow kCauses[] = {
+    {ENOENT, "%s がありません。", "%s を置くフォルダーがありません。"},
+    {EISDIR, "%s はフォルダーです。", "%s と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
+    {EACCES, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
+    {EPERM, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
+    {EFBIG, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
+    {EOVERFLOW, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
+    {EIO, "入出力エラーのため、%s を読み取れません。", "入出力エラーのため、%s を書き込めません。"},
+    {ENOSPC, nullptr, "ディスクの空き容量が足りないため、%s を書き込めません。"},
+    {EDQUOT, nullptr, "ディスクの使用量が上限に達したため、%s を書き込めません。"},
+    {EROFS, nullptr, "%s は読み取り専用のファイルシステムにあるため、変更できません。"},
+    {ENOTDIR, nullptr, "%s の途中に、フォルダーではなくファイルがあります。"},
+    {ENAMETOOLONG, nullptr, "%s は名前が長すぎます。"},
+    {ELOOP, nullptr, "%s はシンボリックリンクが循環しているか、多すぎます。"},
+    {ENXIO, "%s はファイルではなく、パイプまたはデバイスです。", "%s はファイルではなく、パイプまたはデバイスです。"},
+    {ENODEV, "%s はファイルではなく、パイプまたはデバイスです。", "%s はファイルではなく、パイプまたはデバイスです。"},
+    {EMFILE, nullptr, "開いているファイルが多すぎるため、%s を開けません。"},
+    {ENFILE, nullptr, "システム全体で開いているファイルが多すぎるため、%s を開けません。"},
+    {ENOMEM, nullptr, "メモリが足りないため、%s を扱えません。"},
+    {ETXTBSY, nullptr, "%s は実行中のプログラムが使っているため、変更できません。"},
+    {EBUSY, nullptr, "%s は使用中のため、変更できません。"},
+    {EEXIST, nullptr, "%s と同じ名前のものが既にあります。"},
+    {ENOTEMPTY, nullptr, "%s は空でないフォルダーです。"},
+    {EXDEV, nullptr, "%s を別のファイルシステムへ移せません。"},
+    {EMLINK, nullptr, "%s のリンクまたは項目の数が上限に達しています。"},
+    {EINVAL, nullptr, "%s はこのファイルシステムでは使えない名前か操作です。"},
+    {EAGAIN, nullptr, "%s は一時的に使えません。もう一度お試しください。"},
+    {EINTR, nullptr, "%s の処理が中断されました。"},
+    {ESTALE, nullptr, "%s はファイルサーバー上で無くなりました。"},
+    {ETIMEDOUT, nullptr, "%s のファイルサーバーが応答しません。"},
+    {ENOLCK, nullptr, "%s をロックできません。"},
+    {EOPNOTSUPP, nullptr, "%s のファイルシステムはこの操作に対応していません。"},
+    {EBADF, nullptr, "%s を扱えません（ファイルが閉じられています）。"},
+};
+
+std::string Fill(const char* sentence, const std::string& path) {
+  std::string text(sentence);
+  text.replace(text.find("%s"), 2, path);
+  return text;
+}
+
+}  // namespace
+
+std::error_code WriteProtected() { return {kWriteProtected, reasonCategory}; }
+std::error_code NotRegularFile() { return {kNotRegularFile, reasonCategory}; }
+std::error_code OthersLink() { return {kOthersLink, reasonCategory}; }
+
+std::string CauseText(std::error_code code, const std::filesystem::path& path, Operation operation) {
+  const std::string p = path.empty() ? std::string("ファイル") : path.string();
+  const bool read = operation == Operation::Read;
+  if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
+  if (code == NotRegularFile()) return p + " はファイルではなく、パイプまたはデバイスです。";
+  if (code == OthersLink()) return p + " は他のユーザーのシンボリックリンクのため、書き込めません。";
+  // The system's own errors (errno values) under either category.
+  if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
+    for (const CauseRow& row : kCauses)
+      if (row.error == code.value()) return Fill(read && row.read ? row.read : row.write, p);
+  }
+  const char* general = read ? " を読み取れません" : " を作成・変更できません";
+  if (!code) return p + general + "。";
+  return p + general + "（エラー番号 " + std::to_string(code.value()) + "）。";
+}
+
+std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallback, Operation operation) {
+  try {
+    throw;
+  } catch (const Error& e) {
+    if (e.path.empty()) return std::nullopt;
+    return FileFailure{e.path, CauseText(e.code, e.path, operation)};
+  } catch (const std::filesystem::filesystem_error& e) {
+    const std::filesystem::path& path = e.path1().empty() ? fallback : e.path1();
+    return FileFailure{path, CauseText(e.code(), path, operation)};
+  } catch (const std::system_error& e) {
+    return FileFailure{fallback, CauseText(e.code(), fallback, operation)};
+  } catch (const std::bad_alloc&) {
+    // Without a file to name, too little memory in general words.
+    if (fallback.empty()) return FileFailure{{}, "メモリが足りません。"};
+    return FileFailure{fallback, CauseText(std::make_error_code(std::errc::not_enough_memory), fallback, operation)};
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::string CauseText(const Error& error) {
+  if (error.path.empty()) return error.what();
+  return CauseText(error.code, error.path);
+}
+
+}  // namespace TextFile
