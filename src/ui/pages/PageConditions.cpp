@@ -588,8 +588,9 @@ void PageConditions::SwitchesToForm() {
   OutPattern(txtTokusei[4], b.Es(), kMaterialMask);
   txtTokusei[5]->setText(Q(b.STnm(1)));
   OutPattern(txtTokusei[6], b.Fyk2(), kMaterialMask);
-  OutPattern(txtWlim[0], b.Wlim(0), "#0.0000");
-  OutPattern(txtWlim[1], b.Wlim(1), "#0.0000");
+  // Seven characters, as the box shows them once left.
+  OutFixed(txtWlim[0], b.Wlim(0), "#0.0000");
+  OutFixed(txtWlim[1], b.Wlim(1), "#0.0000");
   chk扶壁二枚単純ばりSw->SetValue(b.扶壁二枚単純ばりSw() != 0 ? 1 : 0);
   SetOptIndex(Opt_吊筋降伏強度, b.吊筋降伏強度Sw());
   SetOptIndex(O2002, b.示方Sw());

@@ -90,7 +90,9 @@ void PageHangingBars::Build() {
   }
   FixedOnLeave(txt吊筋k, [] { return B().fmt吊筋k(); });
   FixedOnLeave(txt吊筋t, [] { return B().fmt吊筋t(); });
-  for (TextBox* box : {txt吊筋Gb, txt吊筋Alf, txt吊筋γi, txt吊筋γf}) PatternOnLeave(box, "#0.00");
+  // The factors in the width of their mask, as k and as the copy into the
+  // page shows them.
+  for (TextBox* box : {txt吊筋Gb, txt吊筋Alf, txt吊筋γi, txt吊筋γf}) FixedOnLeave(box, [] { return B().fmt吊筋k(); });
   lbl_tk[5] = Label(fr, "埋込長計算のfbodのγc", 120, 2140, 3000, 240, "lbl_tk(5)");
   OTuri = Group(tab, "OTuri");
   Option(OTuri, fr, "終局常時", 240, 2440, 1400);

@@ -117,8 +117,9 @@ class ChoicesKept : public PagesFixture {
           ShowPage(page == 3 ? 4 : 3);
           ShowTab(page, tab);
           const QMap<QString, QString> back = Shown();
-          // The same text, in the width the copy into the page gives it.
-          EXPECT_EQ(back.value(name).trimmed(), chosen.value(name).trimmed());
+          // The same text: a box left shows what the copy into the page
+          // shows, in the same width.
+          EXPECT_EQ(back.value(name), chosen.value(name));
           ShowTab(page, tab);
           const QMap<QString, QString> again = Shown();
           EXPECT_TRUE(again == back) << Differences(back, again).toStdString();

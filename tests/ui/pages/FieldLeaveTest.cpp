@@ -51,9 +51,9 @@ TEST_F(FieldLeave, UnderTheLimitStateMethod) {
       // dynamic water: three decimals, no width
       {"txt_dsu(2)", 2, 5, ".2", "0.200"},
       {"txt_dsu(0)", 2, 5, "-1", "-1.000"},
-      // hanging-bar factors: k and t fixed, the others by their pattern
-      {"txt吊筋γi", 4, 0, "", ""},
-      {"txt吊筋Gb", 4, 0, "1.1", "1.10"},
+      // hanging-bar factors: in the width of their masks
+      {"txt吊筋γi", 4, 0, "", "     "},
+      {"txt吊筋Gb", 4, 0, "1.1", " 1.10"},
       {"txt吊筋k", 4, 0, "", "     "},
       {"txt吊筋t", 4, 0, "3", " 3"},
   };
@@ -107,6 +107,29 @@ TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   EXPECT_EQ(Text("txt形状標高(4)"), "-1000.000");
   EXPECT_EQ(Text("txt寸法全巾"), "12345.000");
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)"), "1000");
+}
+
+// The text a box shows once left is the text the next page switch shows
+// for the value it stores, leading blanks and all: the crack-width
+// coefficients in seven characters, the hanging-bar factors in five.
+TEST_F(FieldLeave, ALeftBoxShowsWhatThePageSwitchShows) {
+  ShowPage(0, 0);
+  ClickOption("opt設計手法", 1);
+  const std::vector<Case> cases = {
+      {"txtWlim(0)", 0, 1, "0.0035", " 0.0035"}, {"txtWlim(1)", 0, 1, "0.01", " 0.0100"},
+      {"txtWlim(0)", 0, 1, "", "       "},       {"txt吊筋Gb", 4, 0, "1.3", " 1.30"},
+      {"txt吊筋Alf", 4, 0, "0.9", " 0.90"},     {"txt吊筋γi", 4, 0, "1.15", " 1.15"},
+      {"txt吊筋γf", 4, 0, "2", " 2.00"},         {"txt吊筋γf", 4, 0, "", "     "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.field << " <- '" << c.typed << "'");
+    ShowPage(c.page, c.tab);
+    Enter(c.field, c.typed);
+    EXPECT_EQ(Text(c.field).toStdString(), c.shown);
+    ShowPage(c.page == 4 ? 3 : 4);
+    ShowPage(c.page, c.tab);
+    EXPECT_EQ(Text(c.field).toStdString(), c.shown);
+  }
 }
 
 TEST_F(FieldLeave, EnterMovesOnWithoutReachingTheText) {

@@ -161,7 +161,7 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
       {"txt底版前壁摩擦力地震", "  -4.000"}, {"chk扶壁二枚単純ばりSw", "1"},  {"opt形状種類(1)", "x"},
       {"grd荷重土圧(0)[2,2]", "15.000"}, {"grd荷重土圧(0)[3,1]", ""},     {"grd荷重地盤反力[1,3]", "120.000"},
       {"txt吊筋t", " 4"},               {"txt前壁鉄筋ピッチ(5)", "300"},   {"txt鉄筋(0)", "SD345 "},
-      {"txt形状標高(4)", "        "},   {"txtWlim(0)", "0.0045"},
+      {"txt形状標高(4)", "        "},   {"txtWlim(0)", " 0.0045"},
   };
   for (const auto& [name, text] : typed) EXPECT_EQ(after.value(name).toStdString(), text) << name;
 }
