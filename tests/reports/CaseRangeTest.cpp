@@ -16,6 +16,8 @@
 #include "design/BarAmounts.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
@@ -281,6 +283,56 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
     EXPECT_EQ(Block().DataCheck(true), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(Block().Refusal().input, r.input);
+  }
+}
+
+// A whole pitch of either method is calculated; a limit-state pitch with
+// a fraction (a data file brings it: the box would show 126 and the
+// calculation use 125.6) is refused at every place, naming its box, and
+// the silent check refuses it alike. A fraction outside the range is told
+// the range.
+TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
+  const struct {
+    std::int16_t method;
+    std::function<void(CBlockInfo&)> set;
+    const char* message;  // "" calculates
+    CheckInput input;
+  } rows[] = {
+      {0, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 125); }, "", {}},
+      {0, [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 50); }, "", {}},
+      {0, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 1000); }, "", {}},
+      {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125; }, "", {}},
+      {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 1000; }, "", {}},
+      {1, [](CBlockInfo&) { Gen_CalB::RebarPitch[1][0] = 200.25; },
+       "限界状態設計法の底版上側②の鉄筋ピッチ 200.25 mm は整数ではありません（50～1000）。", {"Gen_CalB::RebarPitch", 1, 0}},
+      {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 50.5; },
+       "限界状態設計法のフーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～1000）。", {"Gen_CalC::RebarPitch"}},
+      {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 999.9999; },
+       "限界状態設計法の扶壁水平筋の鉄筋ピッチ 999.9999 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 0}},
+      {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 49.5; },
+       "限界状態設計法の前壁陸側①の鉄筋ピッチ 49.5 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "method " << r.method << ": " << r.message);
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    MakeValidCase({0, 0, 1, r.method});
+    platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
+    r.set(Block());
+    platform->ui.messages.clear();
+    if (*r.message == '\0') {
+      EXPECT_EQ(Block().DataCheck(true), 0);
+      EXPECT_TRUE(platform->ui.Texts().empty());
+      continue;
+    }
+    EXPECT_EQ(Block().DataCheck(true), -1);
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+    ExpectInput(Block().Refusal().input, r.input);
+    EXPECT_TRUE(CBlockInfo::OnReinforcementPage(Block().Refusal().input));
+    // The silent check refuses it alike.
+    EXPECT_EQ(Block().DataCheck(false), -1);
+    EXPECT_EQ(Block().Refusal().message, r.message);
   }
 }
 
