@@ -24,7 +24,10 @@
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/controls/TextBox.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 
 // The window side of the calculate command: the input check, page 0 for an
 // invalid case, nothing to do while the report is current, the report run
@@ -99,6 +102,109 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(platform->ui.busyDepth, 0);
+}
+
+// Under the limit-state method with 常時のみ the report prints an ultimate
+// seismic column from the second case's loads, and the check ranges them:
+// each such input is shown and open on its page (the seismic surcharge, the
+// second earth-pressure and residual-water grids, the ground reaction's
+// seismic column, the slab's seismic loads), and a refusal of it lands on
+// that box or cell. Under the allowable stress method they stay hidden and
+// closed, as nothing of the second case is read there.
+TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSeismicLoadsAreShownWhereRefused) {
+  struct Case {
+    void (*spoil)(CBlockInfo&);
+    const char* message;
+    int page, tab;
+    const char* box;
+    int row = -1, col = -1;  // the cell under a grid's editor
+  };
+  const Case cases[] = {
+      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～1000）。", 0, 1,
+       "txt上載荷重(1)"},
+      {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
+       0, "txt荷重土圧cell(1)", 4, 2},
+      {[](CBlockInfo& b) { b.Set荷重土圧(0, 2, 50); },
+       "土圧荷重（地震時）の標高（点1） 50.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 10.000 m 以下）", 2, 0,
+       "txt荷重土圧cell(1)", 1, 1},
+      {[](CBlockInfo& b) {
+         b.Set荷重残留水圧(0, 2, 4.0), b.Set荷重残留水圧(1, 2, 0.0);
+         b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
+       },
+       "残留水圧 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
+      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時） 6000.000 kN/m2 は範囲外です（0～5000）。", 2,
+       3, "txt荷重地盤反力cell", 2, 3},
+      {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時）の絶対値が100000kN/m2を超えています！", 2,
+       6, "txt底版前壁摩擦力地震"},
+  };
+  auto limitStateNormalOnly = [this] {
+    Bi().FileNew();
+    ValidCase(Bi());
+    Bi().Set設計手法(1);
+    DataToForm(Pages());
+    // The method stays, and with it the pattern a data file brings.
+    Bi().Set検討パターン(0);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    limitStateNormalOnly();
+    c.spoil(Bi());
+    DataToForm(Pages());
+    Pages().mnuInput[4]->trigger();
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName().toStdString(), c.box);
+    EXPECT_TRUE(focus->isVisible());
+    EXPECT_TRUE(focus->isEnabled());
+    if (c.row >= 0) {
+      const QString grid = QString(c.box).replace("txt", "grd").replace("cell", "");
+      auto* g = W().findChild<FlexGrid*>(grid);
+      ASSERT_NE(g, nullptr) << grid.toStdString();
+      EXPECT_EQ(g->Row(), c.row);
+      EXPECT_EQ(g->Col(), c.col);
+      EXPECT_TRUE(g->isVisible());
+    }
+    EXPECT_EQ(Bi().検討パターン(), 0);
+    EXPECT_EQ(Bi().設計手法(), 1);
+  }
+
+  // The pages of both methods under 常時のみ.
+  limitStateNormalOnly();
+  DataToForm(Pages());
+  Pages().mnuInput[2]->trigger();
+  PageLoads& loads = *Pages().loads;
+  EXPECT_EQ(loads.grd荷重地盤反力->Cols(), 4);
+  EXPECT_EQ(loads.grd荷重地盤反力->TextMatrix(0, 3), "地震時");
+  EXPECT_EQ(loads.lbl_3001_12->text(), "地震時");
+  EXPECT_EQ(loads.lbl_3001_15->text(), "地震時");
+  for (int i = 1; i <= 2; ++i) EXPECT_FALSE(loads.fra引波考慮[i]->isHidden());
+  Pages().sstRoot[2]->SetTab(0);
+  EXPECT_TRUE(loads.fra引波考慮[1]->isVisible());
+  auto surchargeOpen = [this](int i) {
+    Pages().mnuInput[0]->trigger();
+    Pages().sstRoot[0]->SetTab(1);
+    return W().findChild<TextBox*>(QString("txt上載荷重(%1)").arg(i))->isEnabled();
+  };
+  EXPECT_TRUE(surchargeOpen(1));
+  EXPECT_FALSE(surchargeOpen(2));
+  // The allowable stress method: the method's click, then a switch.
+  Pages().mnuInput[2]->trigger();
+  Pages().mnuInput[0]->trigger();
+  auto* allowable = W().findChild<QAbstractButton*>("opt設計手法(0)");
+  ASSERT_TRUE(allowable->isEnabled());
+  allowable->click();
+  Pages().mnuInput[2]->trigger();
+  EXPECT_EQ(Bi().検討パターン(), 0);
+  EXPECT_EQ(loads.grd荷重地盤反力->Cols(), 3);
+  for (int i = 1; i <= 2; ++i) EXPECT_TRUE(loads.fra引波考慮[i]->isHidden());
+  EXPECT_FALSE(surchargeOpen(2));
+  EXPECT_FALSE(surchargeOpen(1));
 }
 
 TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {

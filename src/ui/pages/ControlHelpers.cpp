@@ -29,6 +29,13 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
   return FormValues::BarKindIn(text.toStdString()).value_or(stored);
 }
 
+int SecondLoadCase(const InputPages& f) {
+  const PageConditions& c = *f.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  if (p->Value(1) || (p->Value(0) && c.opt設計手法->Value(1))) return 1;
+  return p->Value(2) ? 2 : 0;
+}
+
 void EnablePatternControls(InputPages& f) {
   PageConditions& c = *f.conditions;
   PageLoads& l = *f.loads;
@@ -37,10 +44,14 @@ void EnablePatternControls(InputPages& f) {
   c.fra引波考慮0->setEnabled(pullBack);
   c.chk残留水圧考慮->setEnabled(pullBack);
   c.chk負の揚圧考慮->setEnabled(pullBack);
-  const bool second = !p->Value(0);
+  // The second case's grids wherever its loads are read; no selection at
+  // all (a code only a data file brings) keeps them as under a pattern
+  // with a second case.
+  const int secondCase = SecondLoadCase(f);
+  const bool second = secondCase != 0 || !p->Value(0);
   l.fra引波考慮[1]->setEnabled(second);
   l.fra引波考慮[1]->setVisible(second);
-  const bool residual = !(p->Value(0) || (pullBack && c.chk残留水圧考慮->Value() != 1));
+  const bool residual = secondCase == 1 || !(p->Value(0) || (pullBack && c.chk残留水圧考慮->Value() != 1));
   l.fra引波考慮[2]->setVisible(residual);
   l.fra引波考慮[2]->setEnabled(residual);
   const bool seismic = p->Value(1);
@@ -53,10 +64,10 @@ void EnableSurchargeFields(InputPages& f) {
   PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;
   bool on[3] = {true, false, false};
-  if (p->Value(0)) {
-  } else if (p->Value(1)) {
-    on[1] = true;
-  } else {
+  const int secondCase = SecondLoadCase(f);
+  if (secondCase != 0) {
+    on[secondCase] = true;
+  } else if (!p->Value(0)) {
     on[2] = true;
   }
   for (int k = 0; k < 3; ++k) {

@@ -27,11 +27,17 @@ void SetOptIndex(OptionGroup* group, int index);
 // the stored kind as it is.
 std::int16_t KindInBox(const TextBox* box, std::int16_t stored);
 
-// By the check pattern: the pull-back switches of page 0, the second-case
-// earth-pressure and residual-water grids of page 2 and the dynamic-water
-// options.
+// The second case whose loads the pages show: 1 seismic under 常時＋地震時,
+// and under the limit-state method with 常時のみ too (its report works out
+// and prints an ultimate seismic column from those loads, and the input
+// check ranges them); 2 pull-back under 常時＋引き波時; 0 none.
+int SecondLoadCase(const InputPages& f);
+// By the check pattern (and the method, SecondLoadCase): the pull-back
+// switches of page 0, the second-case earth-pressure and residual-water
+// grids of page 2 and the dynamic-water options.
 void EnablePatternControls(InputPages& f);
-// The surcharge boxes of the load cases the pattern has, with their labels.
+// The surcharge boxes of the load cases the pages show (SecondLoadCase),
+// with their labels.
 void EnableSurchargeFields(InputPages& f);
 // The hanging-bar page by the shape type, the stored counterfort count and
 // the selected bar count and arrangement; ends with the page's sketch.

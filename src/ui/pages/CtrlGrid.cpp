@@ -64,7 +64,7 @@ void SetGridDoatu2(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * cou
 void SetGridZanryu(FlexGrid* grid) { LevelIntensityGrid(grid, 3, false); }
 void SetGridHikinami(FlexGrid* grid) { LevelIntensityGrid(grid, 4, false); }
 
-void SetGridHanryoku(FlexGrid* g, const OptionGroup* pattern) {
+void SetGridHanryoku(FlexGrid* g, int secondCase) {
   g->SetRedraw(false);
   g->SetCols(4);
   g->SetRows(4);
@@ -77,10 +77,10 @@ void SetGridHanryoku(FlexGrid* g, const OptionGroup* pattern) {
   g->SetTextMatrix(2, 1, "反力(kN/m2)");
   g->SetTextMatrix(3, 1, "作用幅(m)");
   g->SetTextMatrix(0, 2, "常  時");
-  if (pattern->Value(1)) {
+  if (secondCase == 1) {
     g->SetTextMatrix(0, 3, "地震時");
     g->SetColWidth(3, 1100);
-  } else if (pattern->Value(2)) {
+  } else if (secondCase == 2) {
     g->SetTextMatrix(0, 3, "引波時");
     g->SetColWidth(3, 1100);
   } else {

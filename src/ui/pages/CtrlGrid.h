@@ -19,9 +19,9 @@ void SetGridDoatu2(FlexGrid* grid, int count);
 void SetGridZanryu(FlexGrid* grid);
 void SetGridHikinami(FlexGrid* grid);
 // The ground-reaction grid: reactions at the toe and heel and the width
-// they act over, under "常  時" and the second case the pattern options
-// select ("地震時" or "引波時"; none under 常時のみ).
-void SetGridHanryoku(FlexGrid* grid, const OptionGroup* pattern);
+// they act over, under "常  時" and the second case whose loads the pages
+// show (1 "地震時", 2 "引波時", 0 none: ControlHelpers SecondLoadCase).
+void SetGridHanryoku(FlexGrid* grid, int secondCase);
 
 // Label of data row r (1 to 8) of an earth-pressure grid: the point's layer
 // number, primed for the top of a lower layer.

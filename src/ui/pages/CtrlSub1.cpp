@@ -101,7 +101,7 @@ void EditHikinamiCell(InputPages& f, int row, int col) {
 }
 
 void SetupHanryokuGrid(InputPages& f) {
-  CtrlGrid::SetGridHanryoku(f.loads->grd荷重地盤反力, f.conditions->opt検討パターン);
+  CtrlGrid::SetGridHanryoku(f.loads->grd荷重地盤反力, SecondLoadCase(f));
   EditHanryokuCell(f, 1, 2);
 }
 

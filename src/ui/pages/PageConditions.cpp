@@ -500,6 +500,10 @@ void PageConditions::DesignMethodClick() {
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
   f_.hanging->EnableLimitStateInputs(ls);
   FFF->setVisible(ChkK2007->Value() == 1);
+  // The method decides with the pattern which second-case loads are read
+  // (the limit-state method reads the seismic ones under 常時のみ too).
+  EnablePatternControls(f_);
+  EnableSurchargeFields(f_);
 }
 
 // ---------------------------------------------------------------- transfer

@@ -17,6 +17,7 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
+#include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlGrid.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormValues.h"
@@ -382,13 +383,10 @@ void PageLoads::LoadsToForm() {
   CtrlSub1::EditHikinamiCell(f_, 1, 1);
 
   CtrlSub1::SetupHanryokuGrid(f_);
-  const OptionGroup* pattern = f_.conditions->opt検討パターン;
+  const int secondCase = SecondLoadCase(f_);
   for (int i = 0; i < 3; ++i) {
     grd荷重地盤反力->SetTextMatrix(i + 1, 2, GridText(b.荷重地盤反力(i, 16)));
-    if (pattern->Value(1))
-      grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, 32)));
-    else if (pattern->Value(2))
-      grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, 64)));
+    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, secondCase == 1 ? 32 : 64)));
   }
   CtrlSub1::EditHanryokuCell(f_, 1, 2);
 
@@ -419,7 +417,7 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
   // The sketches of the other tabs depend on no option.
   for (int k = 1; k <= 5; ++k) PicSub01::ShowKajyuPicture(picKajyu[k], k);
-  if (p->Value(1)) {
+  if (SecondLoadCase(f_) == 1) {
     lbl_3001_12->setText("地震時");
     lbl_3001_15->setText("地震時");
   } else if (p->Value(2)) {
