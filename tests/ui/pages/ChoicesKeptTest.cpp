@@ -25,20 +25,6 @@ class ChoicesKept : public PagesFixture {
  protected:
   CBlockInfo& B() { return Typedef::BlockInfo(); }
 
-  // Every text, option, check mark and grid cell of the pages, by name.
-  QMap<QString, QString> Shown() {
-    QMap<QString, QString> s;
-    for (TextBox* b : W().findChildren<TextBox*>())
-      if (!b->objectName().contains("cell")) s[b->objectName()] = b->text();
-    for (OptionButton* b : W().findChildren<OptionButton*>()) s[b->objectName()] = b->isChecked() ? "x" : "";
-    for (CheckBox* b : W().findChildren<CheckBox*>()) s[b->objectName()] = QString::number(b->Value());
-    for (FlexGrid* g : W().findChildren<FlexGrid*>())
-      for (int r = 0; r < g->Rows(); ++r)
-        for (int c = 0; c < g->Cols(); ++c)
-          s[QString("%1[%2,%3]").arg(g->objectName()).arg(r).arg(c)] = g->TextMatrix(r, c);
-    return s;
-  }
-
   // The names whose texts differ, for a failure message.
   static QString Differences(const QMap<QString, QString>& a, const QMap<QString, QString>& b) {
     QString d;

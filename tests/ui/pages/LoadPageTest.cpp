@@ -564,6 +564,17 @@ class LoadGridRefusal : public LoadPage {
     GuiSupport::ProcessEvents();
   }
 
+  // The 常時 grid of the earth pressure with ② 強度 14.000 and ③ 強度
+  // 25.000 (the 地震時 grid's ③ 25.000 too), on the load page's first tab.
+  void ShowTwoStrengths() {
+    ValidCase(B());
+    B().Set検討パターン(1);
+    B().Set荷重土圧(1, 16, 14.0);
+    B().Set荷重土圧(3, 16, 25.0);
+    DataToForm(Pages());
+    ShowPage(2, 0);
+  }
+
   Platform::Services fakes;
   QTimer* answerer = nullptr;
   std::optional<std::pair<QWindow*, QPoint>> release;
@@ -581,12 +592,7 @@ TEST_F(LoadGridRefusal, TheEditorAndItsCellStayOneAfterARefusal) {
   for (Route route : {kClickSameGrid, kTab, kEnter, kClickOtherGrid, kPageButton, kCommandButton}) {
     for (const char* after : {"", "15"}) {
       SCOPED_TRACE(std::string(names[route]) + " then '" + after + "' Enter");
-      ValidCase(B());
-      B().Set検討パターン(1);
-      B().Set荷重土圧(1, 16, 14.0);
-      B().Set荷重土圧(3, 16, 25.0);
-      DataToForm(Pages());
-      ShowPage(2, 0);
+      ShowTwoStrengths();
       FlexGrid* g = L().grd荷重土圧[0];
       FlexGrid* other = L().grd荷重土圧[1];
       TextBox* e = L().txt荷重土圧cell[0];
@@ -647,12 +653,7 @@ TEST_F(LoadGridRefusal, ASecondWrongTextAfterARefusalIsRefusedToo) {
   };
   for (const Case& c : {Case{"click ③", false}, Case{"click 地震時", true}}) {
     SCOPED_TRACE(c.name);
-    ValidCase(B());
-    B().Set検討パターン(1);
-    B().Set荷重土圧(1, 16, 14.0);
-    B().Set荷重土圧(3, 16, 25.0);
-    DataToForm(Pages());
-    ShowPage(2, 0);
+    ShowTwoStrengths();
     FlexGrid* g = L().grd荷重土圧[0];
     FlexGrid* other = L().grd荷重土圧[1];
     FlexGrid* target = c.otherGrid ? other : g;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "ui/GuiSupport.h"
 #include "design/Typedef.h"
 #include "ui/controls/CheckBox.h"
+#include "ui/controls/FlexGrid.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
@@ -70,6 +72,21 @@ class PagesFixture : public MainWindowFixture {
     Click(Find<QAbstractButton>(group + "(" + QString::number(index) + ")"));
   }
   QString Text(const QString& name) { return Box(name)->text(); }
+
+  // Every text, option, check mark and grid cell of the pages, by name (the
+  // load grids' cell editors left out: they show a copy of a cell).
+  QMap<QString, QString> Shown() {
+    QMap<QString, QString> s;
+    for (TextBox* b : W().findChildren<TextBox*>())
+      if (!b->objectName().contains("cell")) s[b->objectName()] = b->text();
+    for (OptionButton* b : W().findChildren<OptionButton*>()) s[b->objectName()] = b->isChecked() ? "x" : "";
+    for (CheckBox* b : W().findChildren<CheckBox*>()) s[b->objectName()] = QString::number(b->Value());
+    for (FlexGrid* g : W().findChildren<FlexGrid*>())
+      for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+          s[QString("%1[%2,%3]").arg(g->objectName()).arg(r).arg(c)] = g->TextMatrix(r, c);
+    return s;
+  }
 
   // A bitmap in the image folder as wide as width, so that the picture a
   // box shows tells which file it loaded (PictureWidth, 0 for none).

@@ -18,18 +18,6 @@ class WholeCase : public PagesFixture {
   CBlockInfo& B() { return Typedef::BlockInfo(); }
   PageLoads& L() { return *Pages().loads; }
 
-  // Every text, option, check mark and grid cell of the pages, by name.
-  QMap<QString, QString> Snapshot() {
-    QMap<QString, QString> s;
-    for (TextBox* b : W().findChildren<TextBox*>())
-      if (!b->objectName().contains("cell")) s[b->objectName()] = b->text();
-    for (OptionButton* b : W().findChildren<OptionButton*>()) s[b->objectName()] = b->isChecked() ? "x" : "";
-    for (CheckBox* b : W().findChildren<CheckBox*>()) s[b->objectName()] = QString::number(b->Value());
-    for (FlexGrid* g : W().findChildren<FlexGrid*>())
-      for (int r = 0; r < g->Rows(); ++r)
-        for (int c = 0; c < g->Cols(); ++c) s[QString("%1[%2,%3]").arg(g->objectName()).arg(r).arg(c)] = g->TextMatrix(r, c);
-    return s;
-  }
   void Fill(const std::vector<std::pair<const char*, const char*>>& fields) {
     for (const auto& [name, text] : fields) Enter(name, text);
   }
@@ -136,7 +124,7 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
     Box(box)->setText(text);
 
   ShowPage(3);
-  const QMap<QString, QString> before = Snapshot();
+  const QMap<QString, QString> before = Shown();
   ASSERT_EQ(before["txt寸法全巾"], "   4.500");
 
   const std::string path = (tempDir / "whole.VT2").string();
@@ -151,7 +139,7 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
   ShowPage(3);
   EXPECT_FALSE(B().ModifyFlag()) << "a case saved from the pages reopens unchanged";
 
-  const QMap<QString, QString> after = Snapshot();
+  const QMap<QString, QString> after = Shown();
   for (auto it = before.begin(); it != before.end(); ++it)
     EXPECT_EQ(after.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
   EXPECT_EQ(after.size(), before.size());
