@@ -66,10 +66,11 @@ void CompFhkForces() {
         [&](FhkSection section, std::int16_t) {
           if (section == kSectionC) {
             Store(0, S, M);
-            // Refer the moment to the level of Ｂ through the lever arm of
-            // the resultant.
+            // Refer the moment to the level of the next section, Ｂ, or Ａ
+            // where Ｂ is not entered, through the lever arm of the
+            // resultant.
             const double e = S == 0 ? 0 : M / S;
-            M = (e + hf1 - hf0) * S;
+            M = (e + (hasB ? hf1 - hf0 : hf1 + slabDrop)) * S;
           } else if (section == kSectionB) {
             Store(1, S, M);
             const double e = S == 0 ? 0 : M / S;

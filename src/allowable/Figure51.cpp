@@ -80,10 +80,13 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
   const double base = bi.据付高();
   const double slabTop = base + bi.寸法(2);
 
-  // Section levels (A) lowest to (C) highest.
+  // Section levels (A) lowest to (C) highest. A section whose height is
+  // not entered does not exist, also (B) under an entered (C) before the
+  // calculation moves (C) down into its place.
   const std::int16_t sections = bi.検討扶壁数();
+  const bool hasB = bi.CounterfortSectionChecked(1);
   const double Ha = bi.FGaiSw() != 0 ? base : slabTop;
-  const double Hb = sections >= 2 ? slabTop + bi.検討扶壁(0) : kNoSection;
+  const double Hb = hasB ? slabTop + bi.検討扶壁(0) : kNoSection;
   const double Hc = sections == 3 ? slabTop + bi.検討扶壁(1) : kNoSection;
   const double sectionLevel[3] = {Ha, Hb, Hc};
   const double bb = bi.NFhk() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
@@ -108,7 +111,7 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
     levels.DatAdd(bi.荷重引波圧(1, 1));
   }
   levels.DatAdd(Ha);
-  if (sections >= 2) levels.DatAdd(Hb);
+  if (hasB) levels.DatAdd(Hb);
   if (sections == 3) levels.DatAdd(Hc);
   levels.DatSort(true);
   // The other kinks of the profiles in use: where the residual water
@@ -164,6 +167,7 @@ std::int16_t BuildFhkLoadFaces(std::int16_t FileNo, CFaceList& FaceList, const C
 
     const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
     for (std::int16_t s = 0; s < sections; ++s) {
+      if (sectionLevel[s] == kNoSection) continue;
       CPoint P;
       g.GraphPoint(Wall(sectionLevel[s]), P);
       g.TextG(marks[s], CPoint{P.x - 700, P.y}, 6, 0, fs, false);

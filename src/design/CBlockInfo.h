@@ -338,6 +338,10 @@ class CBlockInfo {
   // (and the two swap their bars) when CounterfortSectionMovesUp().
   std::array<int, 4> FrontWallPositionOrder() const;
   bool CounterfortSectionMovesUp() const;
+  // Whether counterfort section no (0 Ａ at the foot, always; 1 ⑤, 2 ⑥) is
+  // checked as the heights stand: where its height is entered (above 0).
+  // A section not entered has no bars to check and no result to show.
+  bool CounterfortSectionChecked(std::int16_t no) const;
   // 0 two base-slab sections, 1 three.
   std::int16_t 検討底盤() const { return 検討底盤_; }
   void Set検討底盤(std::int16_t v) { AssignIfChanged(検討底盤_, v); }

@@ -367,7 +367,7 @@ std::vector<CBlockInfo::BarPlace> CBlockInfo::BarPlaces() const {
   // counterfort section at the foot and where its height is entered, each
   // as typed (the positions move up with their bars only after the check).
   auto frontWallChecked = [&](int i) { return 検討前壁_[i] != kBlank; };
-  auto counterfortChecked = [&](int i) { return i == 0 || 検討扶壁_[i - 1] > kBlank; };
+  auto counterfortChecked = [&](int i) { return CounterfortSectionChecked(static_cast<std::int16_t>(i)); };
   // A further counterfort layer is in use when it holds bars or names
   // their kind; the first always.
   auto layerInUse = [](int j, std::int16_t kind, double count) { return j == 0 || kind >= 1 || count != 0; };

@@ -98,6 +98,10 @@ bool CBlockInfo::CounterfortSectionMovesUp() const {
   return !(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue;
 }
 
+bool CBlockInfo::CounterfortSectionChecked(std::int16_t no) const {
+  return no == 0 || 検討扶壁_[no - 1] > Math01::NoValue;
+}
+
 bool CBlockInfo::MoveUpFrontWallPositions() {
   bool moved = false;
 

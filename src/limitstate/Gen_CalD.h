@@ -157,8 +157,9 @@ void GenFhkService();
 void GenFhkShear();
 
 // Shows the counterfort results and bar choices in the counterfort grids of
-// the reinforcement page (GenGrid.h); the boxes of the sections beyond
-// 検討扶壁数 are hidden.
+// the reinforcement page (GenGrid.h); a section not entered
+// (CBlockInfo::CounterfortSectionChecked) has empty columns and hidden
+// boxes.
 void GenFhkShowGrid();
 
 // ---- pull-out of the joint bars (GenNukLoad, GenNukCheck)

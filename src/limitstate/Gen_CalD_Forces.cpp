@@ -163,9 +163,11 @@ void GenFhkForces() {
           Put(FhkS0[s][c], "Gen_CalD.FhkS0", S);
           Put(FhkM0[s][c], "Gen_CalD.FhkM0", M);
           Put(FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
-          // The resultant's height above the next lower section.
-          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown",
-              k == Comp05::kSectionC ? hf1 - hf0 + FhkArm[s][c][k] : hf0 + slabDrop + FhkArm[s][c][k]);
+          // The resultant's height above the next lower section (Ａ below
+          // Ｃ where Ｂ is not entered).
+          double down = hf0 + slabDrop;
+          if (k == Comp05::kSectionC) down = hasB ? hf1 - hf0 : hf1 + slabDrop;
+          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown", down + FhkArm[s][c][k]);
           Put(FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
           Put(FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(FhkArmDown[s][c][k] * S, 0.001));
           // From here the running moment is taken about the next lower

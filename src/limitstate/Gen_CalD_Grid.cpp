@@ -34,12 +34,11 @@ void GenFhkShowGrid() {
   if (!view) return;
   const CBlockInfo& bi = Typedef::BlockInfo();
   const Switches sw = CaseSwitches();
-  const int sections = bi.検討扶壁数();
 
   {
     Fill f(*view, Grid::GAM_fhk);
     for (int k = 0; k <= 2; ++k) {
-      const bool checked = k < sections;
+      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
@@ -61,7 +60,7 @@ void GenFhkShowGrid() {
   {
     Fill f(*view, Grid::GBM_fhk);
     for (int k = 0; k <= 2; ++k) {
-      const bool checked = k < sections;
+      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
       if (checked) {
         v = {FhkM[1][0][k],          FhkSigmaSe[k][0],      FhkCrackW[k][0],

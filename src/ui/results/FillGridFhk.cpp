@@ -31,7 +31,7 @@ void FillGridFhk(FlexGrid& g, BoxArray kinds, BoxArray counts) {
     const int col = i + 1;
     const auto boxes = {kinds[3 * i], kinds[3 * i + 1], kinds[3 * i + 2],
                         counts[3 * i], counts[3 * i + 1], counts[3 * i + 2]};
-    if (i >= b.検討扶壁数()) {
+    if (!b.CounterfortSectionChecked(i)) {
       EmptyColumn(g, col);
       ShowBoxes(boxes, false);
       continue;

@@ -8,9 +8,11 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/CaseFileFixture.h"
@@ -24,6 +26,10 @@ constexpr double NV = 1E-10;
 // reverse order on the sea side.
 constexpr std::int16_t kKinds[4] = {4, 3, 5, 6};
 constexpr std::int16_t kPitches[4] = {200, 250, 150, 125};
+// The first layer of counterfort sections Ａ, Ｂ (⑤) and Ｃ (⑥), in both
+// methods: 3 D22, 4 D25, 5 D19.
+constexpr std::int16_t kFhkKinds[3] = {6, 7, 5};
+constexpr std::int16_t kFhkCounts[3] = {3, 4, 5};
 
 // The boxes and the result grids of the front wall of one method; a grid's
 // position columns are 1 to 4 and, for a second group, 5 to 8, and its
@@ -44,42 +50,48 @@ const FrontWallView kLimitState = {
     {"txtFlexG_Mae", "txtFlexG_Mae2"},
     {{"GAM_mae", 8, 2}, {"GAM_mae2", 8, 2}, {"GBM_mae", 4, 2}, {"GBM_mae2", 4, 2}}};
 
-class PositionBars : public CaseFileFixture, public testing::WithParamInterface<std::int16_t> {
- protected:
-  void BuildCase() override {
-    WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m
-    CBlockInfo& b = B();
-    b.Set設計手法(GetParam());
-    // The allowable stress method's bars at every other place, so that the
-    // case passes under it too (the limit-state ones come with the case).
-    for (std::int16_t i = 0; i <= 2; ++i) {
-      b.Set底盤鉄筋種別(i, 0, 4);
-      b.Set底盤鉄筋ピッチ(i, 250);
-      b.Set底盤鉄筋種別下側(i, 0, 4);
-      b.Set底盤鉄筋ピッチ下側(i, 250);
-      b.Set扶壁鉄筋種別(i, 0, 6);
-      b.Set扶壁鉄筋本数(i, 0, 3);
-    }
-    b.Setフーチング鉄筋種別(0, 4);
-    b.Setフーチング鉄筋ピッチ(250);
-    for (std::int16_t i = 0; i <= 1; ++i) {
-      b.Set抜出鉄筋種別(i, 0, 4);
-      b.Set抜出鉄筋ピッチ(i, 250);
-    }
-    for (std::int16_t p = 0; p < 4; ++p) {
-      b.Set前壁鉄筋種別(p, 0, kKinds[p]);
-      b.Set前壁鉄筋種別(p, 1, 0);
-      b.Set前壁鉄筋ピッチ(p, kPitches[p]);
-      b.Set前壁鉄筋種別海側(p, 0, kKinds[3 - p]);
-      b.Set前壁鉄筋種別海側(p, 1, 0);
-      b.Set前壁鉄筋ピッチ海側(p, kPitches[3 - p]);
-      for (int s = 0; s <= 1; ++s) {
-        Gen_CalA::RebarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
-        Gen_CalA::RebarKind2[p][s] = 0;
-        Gen_CalA::RebarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
-      }
+// A whole case with every position and counterfort section entered, each
+// with bars of its own, that passes the check under either method.
+void BuildBarsCase(std::int16_t method) {
+  WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m; ⑤ 1.5, ⑥ 3.0
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set設計手法(method);
+  // The allowable stress method's bars at every other place, so that the
+  // case passes under it too (the limit-state ones come with the case).
+  for (std::int16_t i = 0; i <= 2; ++i) {
+    b.Set底盤鉄筋種別(i, 0, 4);
+    b.Set底盤鉄筋ピッチ(i, 250);
+    b.Set底盤鉄筋種別下側(i, 0, 4);
+    b.Set底盤鉄筋ピッチ下側(i, 250);
+    b.Set扶壁鉄筋種別(i, 0, kFhkKinds[i]);
+    b.Set扶壁鉄筋本数(i, 0, kFhkCounts[i]);
+    Gen_CalD::FhkRebarKind[0][i] = kFhkKinds[i];
+    Gen_CalD::FhkRebarCount[0][i] = kFhkCounts[i];
+  }
+  b.Setフーチング鉄筋種別(0, 4);
+  b.Setフーチング鉄筋ピッチ(250);
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    b.Set抜出鉄筋種別(i, 0, 4);
+    b.Set抜出鉄筋ピッチ(i, 250);
+  }
+  for (std::int16_t p = 0; p < 4; ++p) {
+    b.Set前壁鉄筋種別(p, 0, kKinds[p]);
+    b.Set前壁鉄筋種別(p, 1, 0);
+    b.Set前壁鉄筋ピッチ(p, kPitches[p]);
+    b.Set前壁鉄筋種別海側(p, 0, kKinds[3 - p]);
+    b.Set前壁鉄筋種別海側(p, 1, 0);
+    b.Set前壁鉄筋ピッチ海側(p, kPitches[3 - p]);
+    for (int s = 0; s <= 1; ++s) {
+      Gen_CalA::RebarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
+      Gen_CalA::RebarKind2[p][s] = 0;
+      Gen_CalA::RebarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
     }
   }
+}
+
+class PositionBars : public CaseFileFixture, public testing::WithParamInterface<std::int16_t> {
+ protected:
+  void BuildCase() override { BuildBarsCase(GetParam()); }
 
   const FrontWallView& View() const { return GetParam() == 0 ? kAllowable : kLimitState; }
 
@@ -225,6 +237,136 @@ TEST_P(PositionBars, ACaseSavedWithAGapOpensAsSavedAndItsCalculationMovesItsPosi
   EXPECT_EQ(Gen_CalA::RebarPitch[0][0], kPitches[1]);
   EXPECT_EQ(Gen_CalA::RebarKind1[0][0], kKinds[1]);
 }
+
+// The counterfort tab of one method: its grids, the columns of sections
+// Ａ, Ｂ and Ｃ in each, and the kind and count boxes of each section (the
+// limit-state boxes twice, over the normal and the seismic columns).
+struct CounterfortView {
+  int tab;
+  std::string kinds, counts;
+  int boxesPerSection;
+  std::vector<std::pair<std::string, std::vector<std::vector<int>>>> grids;
+};
+const CounterfortView kFhkAllowable = {3, "txt扶壁鉄筋種別", "txt扶壁鉄筋本数", 3, {{"grd鉄筋計算(3)", {{1}, {2}, {3}}}}};
+const CounterfortView kFhkLimitState = {
+    5, "txtFlexG_FhkS", "txtFlexG_Fhk", 6, {{"GAM_fhk", {{1, 4}, {2, 5}, {3, 6}}}, {"GBM_fhk", {{1}, {2}, {3}}}}};
+
+// Parameters: the method, and FGaiSw (the counterfort's loads taken down to
+// the top of the base slab, 0, or to its underside, 1, which carries the
+// moment of every section above across the slab down to the foot Ａ).
+class CounterfortSections : public CaseFileFixture,
+                            public testing::WithParamInterface<std::tuple<std::int16_t, std::int16_t>> {
+ protected:
+  using QTextList = std::vector<QString>;
+
+  void BuildCase() override {
+    BuildBarsCase(std::get<0>(GetParam()));
+    B().SetFGaiSw(std::get<1>(GetParam()));
+  }
+
+  const CounterfortView& Fhk() const { return std::get<0>(GetParam()) == 0 ? kFhkAllowable : kFhkLimitState; }
+  FlexGrid& Grid(const std::string& name) { return *Find<FlexGrid>(QString::fromStdString(name)); }
+
+  void ShowCounterfortTab() {
+    ShowPage(5);
+    Pages().TabSetOf(5)->SetTab(Fhk().tab);
+    GuiSupport::ProcessEvents();
+  }
+
+  // The cells of section s's columns, top to bottom, column after column.
+  std::vector<std::string> Column(int s) {
+    std::vector<std::string> cells;
+    for (const auto& [name, sections] : Fhk().grids) {
+      FlexGrid& g = Grid(name);
+      for (int c : sections[s])
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) cells.push_back(g.TextMatrix(r, c).toStdString());
+    }
+    return cells;
+  }
+
+  // Section s's boxes: their texts, and whether they are shown.
+  QTextList BoxTexts(int s) {
+    QTextList texts;
+    for (int i = 0; i < Fhk().boxesPerSection; ++i) {
+      const int box = i % 3 + 3 * s + 9 * (i / 3);
+      for (const std::string& a : {Fhk().kinds, Fhk().counts})
+        texts.push_back(Text(QString::fromStdString(a + "(" + std::to_string(box) + ")")).trimmed());
+    }
+    return texts;
+  }
+  bool BoxesShown(int s) {
+    bool shown = true, hidden = true;
+    for (int i = 0; i < Fhk().boxesPerSection; ++i) {
+      const int box = i % 3 + 3 * s + 9 * (i / 3);
+      for (const std::string& a : {Fhk().kinds, Fhk().counts}) {
+        const bool visible = !Box(QString::fromStdString(a + "(" + std::to_string(box) + ")"))->isHidden();
+        shown = shown && visible;
+        hidden = hidden && !visible;
+      }
+    }
+    EXPECT_TRUE(shown || hidden) << "section " << s << " partly shown";
+    return shown;
+  }
+  static bool AllEmpty(const std::vector<std::string>& cells) {
+    for (const std::string& c : cells)
+      if (!QString::fromStdString(c).trimmed().isEmpty()) return false;
+    return true;
+  }
+};
+
+// Counterfort section ⑤ left blank under an entered ⑥: as typed, ⑤'s
+// column is empty and its boxes hidden with their bars kept, ⑥'s column
+// shows ⑥ at its height with its own bars; the calculation moves ⑥ up to
+// ⑤ with its bars, and the page then shows in ⑤'s place what it showed for
+// ⑥ (the section and the bars are the same), and the foot Ａ as before:
+// with or without ⑤, the moment of the loads above ⑥ reaches Ａ the same.
+TEST_P(CounterfortSections, ABlankFifthSectionHasAnEmptyColumnUntilTheCalculationMovesTheSixthUp) {
+  OpenWholeCase();
+  ShowPage(3);
+  Enter("txt検討扶壁(0)", "");
+  ShowCounterfortTab();
+  ASSERT_EQ(B().検討扶壁(0), NV);
+  ASSERT_EQ(B().検討扶壁(1), 3.0);
+  ASSERT_TRUE(W().tlbMain->ButtonEnabled(W().tlbMain->IndexOf("Cal")));
+
+  const std::vector<std::string> foot = Column(0);
+  const std::vector<std::string> sixth = Column(2);
+  const QTextList fifthBars = BoxTexts(1);
+  const QTextList sixthBars = BoxTexts(2);
+  EXPECT_FALSE(AllEmpty(foot));
+  EXPECT_TRUE(AllEmpty(Column(1)));
+  EXPECT_FALSE(AllEmpty(sixth));
+  EXPECT_TRUE(BoxesShown(0));
+  EXPECT_FALSE(BoxesShown(1));
+  EXPECT_TRUE(BoxesShown(2));
+  // The bars stay where they were typed: ⑤'s 4 D25 in its hidden boxes,
+  // ⑥'s 5 D19 over its column.
+  EXPECT_EQ(fifthBars.at(0), "25");
+  EXPECT_EQ(fifthBars.at(1), "4");
+  EXPECT_EQ(sixthBars.at(0), "19");
+  EXPECT_EQ(sixthBars.at(1), "5");
+
+  W().mnuCalRun->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+  EXPECT_EQ(B().検討扶壁(0), 3.0);
+  EXPECT_EQ(B().検討扶壁(1), NV);
+  ShowCounterfortTab();
+  EXPECT_EQ(Column(0), foot);
+  EXPECT_EQ(Column(1), sixth);
+  EXPECT_TRUE(AllEmpty(Column(2)));
+  EXPECT_TRUE(BoxesShown(1));
+  EXPECT_FALSE(BoxesShown(2));
+  EXPECT_EQ(BoxTexts(1), sixthBars);
+  EXPECT_EQ(BoxTexts(2), fifthBars);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMethods, CounterfortSections,
+                         testing::Combine(testing::Values<std::int16_t>(0, 1), testing::Values<std::int16_t>(0, 1)),
+                         [](const testing::TestParamInfo<std::tuple<std::int16_t, std::int16_t>>& i) {
+                           return std::string(std::get<0>(i.param) == 0 ? "Allowable" : "LimitState") +
+                                  (std::get<1>(i.param) == 0 ? "_ToSlabTop" : "_ToSlabUnderside");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothMethods, PositionBars, testing::Values(0, 1),
                          [](const testing::TestParamInfo<std::int16_t>& i) {
