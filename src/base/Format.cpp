@@ -356,7 +356,7 @@ void AppendPlain(std::string& out, double value, std::string_view mask, bool fix
   }
   char* w = text;
   const auto put = [&w](const char* bytes, std::size_t n) {
-    std::memcpy(w, bytes, n);
+    if (n != 0) std::memcpy(w, bytes, n);
     w += n;
   };
   const auto run = [&w](char c, std::size_t n) {

@@ -119,7 +119,7 @@ class CPrnGraph : public GraphFrame {
     // long way).
     void Keep(std::string_view fields) {
       size = fields.empty() || fields.size() > sizeof text ? 0 : static_cast<std::uint8_t>(fields.size());
-      std::memcpy(text, fields.data(), size);
+      if (size != 0) std::memcpy(text, fields.data(), size);
     }
   };
   // The end point of the last line and its two fields (" x y"): the next
