@@ -205,20 +205,17 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
   }
   if (mode_ == WriteMode::NewFile) {
     pending_.reserve(kPrintFileRoom);
-    // A name that nothing has (not even a link) takes the new file at once;
-    // so does a name whose file or link could be removed first. A name
-    // taken again after the removal, or one whose holder does not go (a
-    // folder: the rename then names the cause), is met by the new file made
-    // beside it and renamed over it.
-    const auto create = [&path] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); };
-    fd_ = create();
+    // Whatever has the name goes first (a link itself, never its target;
+    // where nothing has it, the removal fails and that is all), and the new
+    // file takes the name. A name taken again after the removal, or one
+    // whose holder does not go (a folder: the rename then names the cause),
+    // is met by the new file made beside it and renamed over it. Removing
+    // first, rather than trying the name first, asks the system once less
+    // for every file of a previous report.
+    ::unlink(path.c_str());
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) return;
     if (errno != EEXIST) throw Failed(path);
-    if (::unlink(path.c_str()) == 0) {
-      fd_ = create();
-      if (fd_ >= 0) return;
-      if (errno != EEXIST) throw Failed(path);
-    }
     MakeOverName();
     return;
   }
