@@ -33,16 +33,6 @@ std::string TemporaryName() {
   return name;
 }
 
-// Creates a new file under a temporary name in folder. -1 when it cannot.
-int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temp) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = folder / TemporaryName();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
 // Creates a new file under a temporary name in the open folder. -1 when it
 // cannot.
 int CreateTemporaryAt(int folder, std::string& name) {
@@ -169,16 +159,24 @@ bool CanCreateFiles(const std::filesystem::path& folder) {
 
 void Writer::MakeOverName() {
   const std::filesystem::path folder = path_.parent_path();
-  std::filesystem::path temp;
-  fd_ = CreateTemporary(folder.empty() ? "." : folder, temp);
-  if (fd_ < 0) throw Failed(path_);
-  if (::rename(temp.c_str(), path_.c_str()) != 0) {
+  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) throw Failed(path_);
+  std::string temp;
+  fd_ = CreateTemporaryAt(dir, temp);
+  if (fd_ < 0) {
+    const Error error = Failed(path_);
+    ::close(dir);
+    throw error;
+  }
+  if (::renameat(dir, temp.c_str(), dir, path_.filename().c_str()) != 0) {
     const Error error = Failed(path_);
     ::close(fd_);
     fd_ = -1;
-    ::unlink(temp.c_str());
+    ::unlinkat(dir, temp.c_str(), 0);
+    ::close(dir);
     throw error;
   }
+  ::close(dir);
 }
 
 Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(file)), mode_(mode) {

@@ -26,15 +26,8 @@ void AppendGeneralForm(std::string& text, bool negative, const char* digits, int
   char out[48];
   char* o = out;
   if (negative) *o++ = '-';
-  // Trailing zeros are no significant digits of the form: eight, four,
-  // two and one of them are looked at in turn.
-  const auto zeros = [&](int run) {
-    return count > run && std::memcmp(digits + count - run, "00000000", static_cast<std::size_t>(run)) == 0;
-  };
-  while (zeros(8)) count -= 8;
-  if (zeros(4)) count -= 4;
-  if (zeros(2)) count -= 2;
-  if (zeros(1)) count -= 1;
+  // Trailing zeros are no significant digits of the form.
+  while (count > 1 && digits[count - 1] == '0') --count;
   if (exp < -4 || exp >= 15) {
     *o++ = digits[0];
     if (count > 1) {
