@@ -554,10 +554,8 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   if (!allowable) {
     bound("底版前壁摩擦力（常時）", 底版前壁摩擦力常時_, kMaxLoad, "kN/m2", {"底版前壁摩擦力常時"});
     bound("底版背面土圧（常時）", 底版背面土圧常時_, kMaxLoad, "kN/m2", {"底版背面土圧常時"});
-    {
-      bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2", {"底版前壁摩擦力地震"});
-      bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2", {"底版背面土圧地震"});
-    }
+    bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2", {"底版前壁摩擦力地震"});
+    bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2", {"底版背面土圧地震"});
   }
   if (!fault.message.empty()) return fault;
 
@@ -632,11 +630,10 @@ CheckRefusal CBlockInfo::CoverFault() const {
   const struct {
     int first, second, thickness;
     const char* member;
-    const char* thicknessName;
   } pairs[] = {
-      {0, 1, 5, "前壁厚", "前壁厚Tz"},
-      {2, 3, 2, "底版厚", "底版厚Tt"},
-      {4, 5, 8, "フーチング厚", "フーチング厚Ha"},
+      {0, 1, 5, "前壁厚"},
+      {2, 3, 2, "底版厚"},
+      {4, 5, 8, "フーチング厚"},
   };
   static const char* const names[6] = {"前壁外かぶり", "前壁内かぶり",     "底版上かぶり",
                                        "底版下かぶり", "フーチング上かぶり", "フーチング下かぶり"};
@@ -648,14 +645,14 @@ CheckRefusal CBlockInfo::CoverFault() const {
     const int named = b > a ? p.second : p.first, other = named == p.first ? p.second : p.first;
     return {std::string(names[named]) + " " + Centimetres(かぶり_[named]) + " cm が" + p.member + "に対して大きすぎます！（" +
                 names[other] + " " + Centimetres(かぶり_[other]) + " cm との和＋" + Text(kLeastBarRoom) + "cm ≦ " +
-                p.thicknessName + " = " + Centimetres(room) + " cm）",
+                DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
             {"かぶり", named}};
   }
   // The counterfort's clear cover on both its faces.
   const double clear = かぶり_[8], room = 寸法_[12] * 100;
   if (!(2 * clear + kLeastBarRoom <= room + kTolerance))
     return {"扶壁(純かぶり) " + Centimetres(clear) + " cm が扶壁厚に対して大きすぎます！（純かぶり×2＋" + Text(kLeastBarRoom) +
-                "cm ≦ 扶壁厚Tf = " + Centimetres(room) + " cm）",
+                "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
             {"かぶり", 8}};
   return {};
 }

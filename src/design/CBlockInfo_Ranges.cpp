@@ -331,10 +331,7 @@ CheckRefusal CBlockInfo::RangeFault(const std::vector<BarPlace>& places, bool ba
       // (a file of another origin) would show and print rounded and
       // calculate unrounded.
       if (!r.bar || std::floor(r.value) == r.value) continue;
-      std::ostringstream typed;
-      typed.precision(15);
-      typed << r.value;
-      return {r.name + " " + typed.str() + " " + r.unit + " は整数ではありません（" + BoundText(r.low) + "～" +
+      return {r.name + " " + FormatNumber(r.value, "") + " " + r.unit + " は整数ではありません（" + BoundText(r.low) + "～" +
                   BoundText(r.high) + "）。",
               r.input};
     }
@@ -407,7 +404,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
   const double H = 寸法(1);
-  const double crown = 形状標高_[0], top = base + H;
+  const double crown = 形状標高_[0], top = 形状標高(2);
   if (!(top <= crown + kCrownTolerance + kTolerance))
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
                 " m がブロックの天端より低くなっています！（据付高＋全高さH = " + m(top) + " m 以上）",

@@ -104,7 +104,6 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   ProgramFolder = folder;
   ImageFolder = folder / "images";
   PrintFolder = ProgramPrintFolder();
-  PrintFolderWhy = PrintFolderReason::BesideTheProgram;
   // A program folder that is not there yet (one a test names) is made as
   // the print folder in it would be, and so is the user's.
   std::error_code ec;
