@@ -29,6 +29,13 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   });
 }
 
+void TextBox::TidyTyped(const QString& text) {
+  const QString held = held_;
+  setText(text);
+  setModified(true);
+  held_ = held;
+}
+
 bool TextBox::CheckTyped() {
   bool accepted = true;
   if (onCheckTyped) Guard::Run([&] { accepted = onCheckTyped(); });

@@ -248,7 +248,7 @@ bool NumberAccepted(TextBox* box) {
     return Refuse(box, QString::fromStdString(TypedText::NotANumberMessage(BoxName(box).toStdString(),
                                                                           box->text().trimmed().toStdString())));
   const QString plain = QString::fromStdString(TypedText::HalfWidth(typed));
-  if (plain != box->text()) box->setText(plain);
+  if (plain != box->text()) box->TidyTyped(plain);
   return true;
 }
 

@@ -211,6 +211,8 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
        [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
       {5, "txtFlexG_Fhk(3)", "11", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
        [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
+      {5, "txtFlexG_Fhk(3)", "１１", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
+       [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
       {5, "txtFlexG_Fhk(3)", "", "txtFlexG_Fhk(12)", nullptr, "", [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},
       // A text that is no number is refused: the pitch held stays.
       {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "「abc」は数値ではありません。\n数値を入力してください。", "125",
