@@ -102,18 +102,15 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
     // The file that saving this name writes (".VT2" added or put in place
     // of ".ZAV"), and whether anything has its name already, a link too.
     const std::string written = DataFilePathForSave(chosen->fileName);
-    if (!NamePrintable(written)) {
-      proposed = WithoutExtension(NameOf(written));
-      folder = DialogFolder(chosen->fileName);
-      continue;
-    }
+    // Asked again, the dialog proposes the name chosen, in its folder.
+    proposed = WithoutExtension(NameOf(written));
+    folder = DialogFolder(chosen->fileName);
+    if (!NamePrintable(written)) continue;
     if (!NameTaken(written)) return chosen->fileName;
     switch (AskOverwrite(written)) {
       case Platform::Answer::Yes:
         return chosen->fileName;
       case Platform::Answer::No:
-        proposed = WithoutExtension(NameOf(written));
-        folder = DialogFolder(chosen->fileName);
         break;
       default:
         return std::nullopt;

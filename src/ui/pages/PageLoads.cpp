@@ -213,18 +213,13 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
   editor->onKeyPress = [this, kind, index](int& key) { EditorKey(kind, index, key); };
   Guard::On(grid, &FlexGrid::Click, grid, [this, grid, editor, kind, index] {
-    if (kind == kEarth) {
-      if (!CheckDoatuLayout(index)) {
-        // No count to lay the grid out for: the editor does not take the
-        // focus, but it goes with the current cell the click moved, so
-        // that it never shows one cell and writes another.
-        PlaceEditor(kind, index, grid->Row(), grid->Col());
-        return;
-      }
-      CtrlGrid::SkipGridCell(grid);
-    }
+    // An earth-pressure grid without a count to lay it out for: the editor
+    // does not take the focus, but it goes with the current cell the click
+    // moved, so that it never shows one cell and writes another.
+    const bool laidOut = kind != kEarth || CheckDoatuLayout(index);
+    if (laidOut && kind == kEarth) CtrlGrid::SkipGridCell(grid);
     PlaceEditor(kind, index, grid->Row(), grid->Col());
-    editor->setFocus(Qt::MouseFocusReason);
+    if (laidOut) editor->setFocus(Qt::MouseFocusReason);
   });
 }
 

@@ -5,12 +5,10 @@
 #include <QLabel>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <span>
 
 #include "base/CalcError.h"
 #include "base/Format.h"
-#include "base/Marume.h"
 #include "base/Math01.h"
 #include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
@@ -304,20 +302,14 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       break;
     }
     case BoxField::Count: {
+      // A whole number of bars (AmountInput), shown as stored in both boxes.
       const std::string text = FormatText(Var(typed), "##");
+      box->setText(Q(text));
+      twin->setText(Q(text));
       const double count = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
       std::int16_t& stored = e.whole(index);
-      // A count the count field cannot hold is refused: both boxes show
-      // the stored count again.
-      if (count < std::numeric_limits<std::int16_t>::min() || count > std::numeric_limits<std::int16_t>::max()) {
-        box->setText(Q(GenGrid::CountText(stored)));
-        twin->setText(box->text());
-        return;
-      }
-      box->setText(Q(text));
-      twin->setText(Q(FormatText(Var(text), "##")));
       if (count == static_cast<double>(stored)) return;
-      stored = static_cast<std::int16_t>(RoundHalfEven(count));
+      stored = static_cast<std::int16_t>(count);
       break;
     }
   }
