@@ -702,13 +702,14 @@ class CBlockInfo {
   };
   // The bar places are those of BarPlaces(), built once per check.
   std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places);
-  // The first ranged input outside its range, or none: the bars' pitches
-  // and counts (bars true) or every other input.
-  CheckRefusal RangeFault(const std::vector<BarPlace>& places, bool bars);
+  // The first of the ranged inputs (RangedInputs, built once per check)
+  // outside its range, or none: the bars' pitches and counts (bars true) or
+  // every other input.
+  static CheckRefusal RangeFault(const std::vector<RangedInput>& ranged, bool bars);
   // The first bar kind outside the bar table, section a chapter checks
   // without its bars (SectionBarsFault), or pitch or count of a place with
   // a bar outside its range, or none.
-  CheckRefusal BarFault(const std::vector<BarPlace>& places);
+  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged);
   // The first order or relation among inputs that is broken (tides, the
   // crown against the block's top, every level of the load profiles
   // against the block, the dynamic-water level, a triangular ground

@@ -154,7 +154,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The places of the bars, once for every check that reads them.
   const std::vector<BarPlace> places = BarPlaces();
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
-  if (CheckRefusal r = RangeFault(places, false); !r.message.empty()) return fail(std::move(r));
+  const std::vector<RangedInput> ranged = RangedInputs(places);
+  if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail({"天端高≦ブロック付根高です！", {"形状標高", 0}});
 
@@ -175,7 +176,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // The bars last: a case refused only for its bars is sound in every
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
-  if (CheckRefusal r = BarFault(places); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = BarFault(places, ranged); !r.message.empty()) return fail(std::move(r));
 
   // Counterfort lengths shorter than the haunch are lengthened to it: the
   // haunch has passed every check by now, and so has each length.
@@ -490,7 +491,7 @@ CheckRefusal CBlockInfo::CodeFault() const {
   return {};
 }
 
-CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places) {
+CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
@@ -501,7 +502,7 @@ CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places) {
   // count is ranged: a pitch of 0 was never entered.
   if (CheckRefusal r = SectionBarsFault(places); !r.message.empty()) return r;
   // The pitch or count of a place with a bar.
-  return RangeFault(places, true);
+  return RangeFault(ranged, true);
 }
 
 bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {

@@ -323,8 +323,8 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   return rows;
 }
 
-CheckRefusal CBlockInfo::RangeFault(const std::vector<BarPlace>& places, bool bars) {
-  for (const RangedInput& r : RangedInputs(places)) {
+CheckRefusal CBlockInfo::RangeFault(const std::vector<RangedInput>& ranged, bool bars) {
+  for (const RangedInput& r : ranged) {
     if (r.bar != bars) continue;
     if (r.value >= r.low && r.value <= r.high) {
       // A pitch or count is a whole number, as its box takes it: a fraction
