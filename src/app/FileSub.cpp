@@ -203,24 +203,29 @@ void CmdFileOpen(MainWindow& w) {
   const std::string path = chosen->fileName;
   w.dlgFileName = path;
 
-  CBlockInfo& c = Typedef::BlockInfo();
-  if (TextFile::HasExtension(path, ".RQ2")) {
-    // The sibling program's file becomes a new case under the same name
-    // with this program's extension; it does not enter the recent list.
-    std::string newPath;
-    try {
-      newPath = c.FileLoad2(path);
-    } catch (const ImportError&) {
-      return;  // the import has named the file
-    }
-    w.caseFile.clear();
-    w.Pages().SetMainCaption(newPath);
-  } else {
-    if (!LoadDataFile(c, path)) return;
-    w.caseFile = c.PathName();
-    MenuFile::AddRecentFile(w, path);
-    w.Pages().SetMainCaption(path);
+  if (!TextFile::HasExtension(path, ".RQ2")) {
+    OpenDataFile(w, path);
+    return;
   }
+  // The sibling program's file becomes a new case under the same name
+  // with this program's extension; it does not enter the recent list.
+  std::string newPath;
+  try {
+    newPath = Typedef::BlockInfo().FileLoad2(path);
+  } catch (const ImportError&) {
+    return;  // the import has named the file
+  }
+  w.caseFile.clear();
+  w.Pages().SetMainCaption(newPath);
+  ShowCaseAgain(w);
+}
+
+void OpenDataFile(MainWindow& w, const std::string& path) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  if (!LoadDataFile(c, path)) return;
+  w.caseFile = c.PathName();
+  MenuFile::AddRecentFile(w, path);
+  w.Pages().SetMainCaption(path);
   ShowCaseAgain(w);
 }
 

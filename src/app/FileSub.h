@@ -21,6 +21,11 @@ bool AskToSave(MainWindow& w);
 
 void CmdFileNew(MainWindow& w);
 void CmdFileOpen(MainWindow& w);
+// Opens the data file path (of this program or of an earlier edition) as
+// the case, puts it first in the recent list and shows it from page 0; a
+// file that cannot be read leaves the case as it was (the message has said
+// why).
+void OpenDataFile(MainWindow& w, const std::string& path);
 // Both return whether the case was saved.
 bool CmdFileSave(MainWindow& w);
 bool CmdFileSaveAs(MainWindow& w);

@@ -269,14 +269,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   if (!FileSub::AskToSave(*this)) return;
-  CBlockInfo& c = Typedef::BlockInfo();
-  if (!LoadDataFile(c, path)) return;
-  caseFile = c.PathName();
-  MenuFile::AddRecentFile(*this, path);
-  pages_->SetMainCaption(path);
-  DataToForm(*pages_);
-  CtrlSub1::CurrentPage = -1;
-  pages_->ShowInputPage(0);
+  FileSub::OpenDataFile(*this, path);
 }
 
 void MainWindow::mnuPrint_Click() { PrnSub00::OpenPrintViewer(*this); }
