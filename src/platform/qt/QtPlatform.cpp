@@ -486,21 +486,32 @@ class OpenFileDialog : public QFileDialog {
   }
 
  private:
+  // The full path of a typed name (empty for a name the dialog cannot
+  // take), and the chosen filter's extensions that may be added to it. A
+  // case's name may hold dots of its own ("護岸H=2.5"): the extensions are
+  // added to any name that does not end in one of them, to none that does.
+  std::pair<QString, QStringList> TypedPath(const QString& typed) const {
+    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
+    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+    const QString name = QFileInfo(path).fileName();
+    QStringList extensions = ExtensionsOf(selectedNameFilter());
+    const bool hasExtension = std::any_of(extensions.begin(), extensions.end(), [&name](const QString& extension) {
+      return name.endsWith(extension, Qt::CaseInsensitive);
+    });
+    if (hasExtension) extensions.clear();
+    return {path, extensions};
+  }
+
   // The full path of a typed name that cannot be looked up for a reason
   // other than that it is not there: with the chosen filter's extension
   // added when the name ends in none of them and that name cannot be
   // looked up either (a folder the user may not enter), else as typed (a
   // loop of links). Empty for any other name.
   QString UnreachableFile(const QString& typed) const {
-    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
-    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
-    const QString name = QFileInfo(path).fileName();
-    const QStringList extensions = ExtensionsOf(selectedNameFilter());
-    const bool hasExtension = std::any_of(extensions.begin(), extensions.end(), [&name](const QString& extension) {
-      return name.endsWith(extension, Qt::CaseInsensitive);
-    });
+    const auto [path, extensions] = TypedPath(typed);
+    if (path.isEmpty()) return {};
     QStringList candidates;
-    if (!hasExtension && !extensions.isEmpty()) candidates << path + extensions.first();
+    if (!extensions.isEmpty()) candidates << path + extensions.first();
     candidates << path;
     for (const QString& candidate : candidates) {
       struct stat st {};
@@ -511,18 +522,10 @@ class OpenFileDialog : public QFileDialog {
   }
 
   QString TypedFile(const QString& typed) const {
-    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
-    const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
-    // A case's name may hold dots of its own ("護岸H=2.5"): the extension
-    // is added to any name that does not end in one of the filter's.
+    const auto [path, extensions] = TypedPath(typed);
+    if (path.isEmpty()) return {};
     QStringList candidates{path};
-    const QString name = QFileInfo(path).fileName();
-    const QStringList extensions = ExtensionsOf(selectedNameFilter());
-    const bool hasExtension = std::any_of(extensions.begin(), extensions.end(), [&name](const QString& extension) {
-      return name.endsWith(extension, Qt::CaseInsensitive);
-    });
-    if (!hasExtension)
-      for (const QString& extension : extensions) candidates << path + extension;
+    for (const QString& extension : extensions) candidates << path + extension;
     for (const QString& candidate : candidates) {
       const QString found = ExistingFileIgnoringCase(candidate);
       if (!found.isEmpty()) return found;
