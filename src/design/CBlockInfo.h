@@ -448,6 +448,12 @@ class CBlockInfo {
   // a case whose first refusal names one is sound in every other input and
   // the page where the bars are chosen may show it.
   static bool OnReinforcementPage(const CheckInput& input);
+  // A point of a load profile as the load page labels its row: the points
+  // of an earth-pressure profile ①, ②, ②’, ③, ③’, … (a change point
+  // has a point above and below it), those of the residual water and the
+  // pull-back pressure ①, ②, ③. point counts from 0.
+  static std::string EarthPointLabel(int point);
+  static std::string PointLabel(int point);
   // The name of stored length item as the shape page and the messages
   // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
   static const char* DimensionName(std::int32_t item);
@@ -750,8 +756,9 @@ class CBlockInfo {
     bool normalOnlyLimitState, secondEarth;
   };
   CaseReads Reads() const;
-  // The second case as the load page and the report name it: "引波時"
-  // under the pull-back pattern, else "地震時".
+  // The second case as the load page names its second earth-pressure and
+  // residual-water grids: "引き波時" under the pull-back pattern, else
+  // "地震時".
   const char* SecondCaseName() const;
   // The backfill layers' names, "Ａ層" to "Ｃ層".
   static const char* const kBackfillLayerNames[3];

@@ -575,12 +575,13 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   if (土圧B層_ && 土圧C層_) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
   for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
-  // A point of a profile by its case and number, as the load page lists it.
+  // A point of a profile by its case and the row the load page gives it.
   const std::string secondCase = SecondCaseName();
-  auto point = [](const std::string& load, int i) { return load + "の標高（点" + std::to_string(i + 1) + "）"; };
-  for (int i = 0; i < 荷重土圧数_[0]; ++i) level(point("土圧荷重（常時）", i), 荷重土圧_[i][0], {"荷重土圧", i, 1});
+  auto earth = [](const std::string& load, int i) { return load + "の標高（" + EarthPointLabel(i) + "）"; };
+  auto point = [](const std::string& load, int i) { return load + "の標高（" + PointLabel(i) + "）"; };
+  for (int i = 0; i < 荷重土圧数_[0]; ++i) level(earth("土圧荷重（常時）", i), 荷重土圧_[i][0], {"荷重土圧", i, 1});
   for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
-    level(point("土圧荷重（" + secondCase + "）", i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
+    level(earth("土圧荷重（" + secondCase + "）", i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
   for (int i = 0; i <= 1; ++i) {
     level(point("残留水圧（常時）", i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
     if (secondResidual) level(point("残留水圧（" + secondCase + "）", i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
@@ -643,17 +644,17 @@ CheckRefusal CBlockInfo::CoverFault() const {
     const double a = かぶり_[p.first], b = かぶり_[p.second];
     const double room = 寸法_[p.thickness] * 100;
     if (a + b + kLeastBarRoom <= room + kTolerance) continue;
-    const int named = b > a ? p.second : p.first, other = named == p.first ? p.second : p.first;
-    return {std::string(names[named]) + " " + Centimetres(かぶり_[named]) + " cm が" + p.member + "に対して大きすぎます！（" +
-                names[other] + " " + Centimetres(かぶり_[other]) + " cm との和＋" + Text(kLeastBarRoom) + "cm ≦ " +
-                DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
+    const int named = b > a ? p.second : p.first;
+    return {std::string(names[named]) + "が" + p.member + "に対して大きすぎます！（" + names[p.first] + " " +
+                Centimetres(a) + " cm＋" + names[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
+                "cm ≦ " + DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
             {"かぶり", named}};
   }
   // The counterfort's clear cover on both its faces.
   const double clear = かぶり_[8], room = 寸法_[12] * 100;
   if (!(2 * clear + kLeastBarRoom <= room + kTolerance))
-    return {"扶壁(純かぶり) " + Centimetres(clear) + " cm が扶壁厚に対して大きすぎます！（純かぶり×2＋" + Text(kLeastBarRoom) +
-                "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
+    return {"扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) " + Centimetres(clear) + " cm×2＋" +
+                Text(kLeastBarRoom) + "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
             {"かぶり", 8}};
   return {};
 }

@@ -163,7 +163,14 @@ CBlockInfo::CaseReads CBlockInfo::Reads() const {
           seismic || pullBack || (normalOnlyLimitState && earthLoad)};
 }
 
-const char* CBlockInfo::SecondCaseName() const { return 検討パターン_ == 2 ? "引波時" : "地震時"; }
+const char* CBlockInfo::SecondCaseName() const { return 検討パターン_ == 2 ? "引き波時" : "地震時"; }
+
+std::string CBlockInfo::EarthPointLabel(int point) {
+  const int row = point + 1;
+  return MaruNum(static_cast<std::int16_t>(row / 2 + 1)) + (row % 2 == 1 && row >= 3 ? "’" : "");
+}
+
+std::string CBlockInfo::PointLabel(int point) { return MaruNum(static_cast<std::int16_t>(point + 1)); }
 
 std::string CBlockInfo::PastBoundText(double value, const std::string& mask, double low, double high) {
   std::string m = mask;
@@ -250,14 +257,19 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   for (int k = 0; k <= 2; ++k)
     row(caseInUse[k], std::string("上載荷重（") + cases[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
         {"上載荷重", caseKey[k]});
+  // An intensity by its profile and the row the load page gives its point.
+  const std::string secondCase = SecondCaseName();
   for (int i = 0; i < 荷重土圧数_[0]; ++i)
-    row(true, "土圧荷重（常時）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][2], {"荷重土圧", i, 16});
+    row(true, "土圧荷重（常時）の強度（" + EarthPointLabel(i) + "）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][2],
+        {"荷重土圧", i, 16});
   for (int i = 0; (second || normalOnlyLimitState) && i < 荷重土圧数_[1]; ++i)
-    row(true, std::string("土圧荷重（") + SecondCaseName() + "）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][4],
-        {"荷重土圧", i, pullBack ? 64 : 32});
+    row(true, "土圧荷重（" + secondCase + "）の強度（" + EarthPointLabel(i) + "）", "kN/m2", 0, 1000, fmt荷重_,
+        荷重土圧_[i][4], {"荷重土圧", i, pullBack ? 64 : 32});
   for (int i = 0; i <= 1; ++i) {
-    row(true, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][5], {"荷重残留水圧", i, 128});
-    row(secondResidual || normalOnlyLimitState, "残留水圧", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
+    row(true, "残留水圧（常時）の強度（" + PointLabel(i) + "）", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][5],
+        {"荷重残留水圧", i, 128});
+    row(secondResidual || normalOnlyLimitState, "残留水圧（" + secondCase + "）の強度（" + PointLabel(i) + "）", "kN/m2", 0,
+        500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
   }
   for (int i = 0; pullBack && i <= 2; ++i)
     row(true, "引き波波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
@@ -430,50 +442,54 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
             std::move(input)};
   };
   const std::string second = SecondCaseName();
-  auto point = [](int i) { return "（点" + std::to_string(i + 1) + "）"; };
+  // A point by the row the load page gives it.
+  auto earth = [](int i) { return "の標高（" + EarthPointLabel(i) + "）"; };
+  auto point = [](int i) { return "の標高（" + PointLabel(i) + "）"; };
   for (int i = 0; i < 荷重土圧数_[0]; ++i)
-    if (CheckRefusal r = near("土圧荷重（常時）の標高" + point(i), 荷重土圧_[i][0], {"荷重土圧", i, 1}); !r.message.empty())
+    if (CheckRefusal r = near("土圧荷重（常時）" + earth(i), 荷重土圧_[i][0], {"荷重土圧", i, 1}); !r.message.empty())
       return r;
   for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
-    if (CheckRefusal r = near("土圧荷重（" + second + "）の標高" + point(i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
+    if (CheckRefusal r = near("土圧荷重（" + second + "）" + earth(i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
         !r.message.empty())
       return r;
   for (int i = 0; i <= 1; ++i)
-    if (CheckRefusal r = near("残留水圧（常時）の標高" + point(i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
+    if (CheckRefusal r = near("残留水圧（常時）" + point(i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
         !r.message.empty())
       return r;
   for (int i = 0; secondResidual && i <= 1; ++i)
-    if (CheckRefusal r = near("残留水圧（" + second + "）の標高" + point(i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
+    if (CheckRefusal r = near("残留水圧（" + second + "）" + point(i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
         !r.message.empty())
       return r;
   for (int i = 0; pullBack && i <= 2; ++i)
-    if (CheckRefusal r = near("引き波波圧の標高" + point(i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1}); !r.message.empty())
+    if (CheckRefusal r = near("引き波波圧" + point(i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1}); !r.message.empty())
       return r;
 
   // The levels of each load profile fall with the point number (a blank
   // level takes the level above); a pull-back profile reaches the block.
-  auto falling = [](auto level, int points, const std::string& name, const char* member, int key) -> CheckRefusal {
-    double above = 0;
-    bool any = false;
+  auto falling = [](auto level, auto label, int points, const std::string& name, const char* member,
+                    int key) -> CheckRefusal {
+    int above = -1;
     for (int i = 0; i < points; ++i) {
       const double v = level(i);
       if (Blank(v)) continue;
-      if (any && v > above)
-        return {name + "の標高が点" + std::to_string(i + 1) + "で点" + std::to_string(i) +
-                    "より高くなっています！（上から順に入力してください）",
+      if (above >= 0 && v > level(above))
+        return {name + "の標高が" + label(i) + "で" + label(above) + "より高くなっています！（上から順に入力してください）",
                 {member, i, key}};
-      above = v;
-      any = true;
+      above = i;
     }
     return {};
   };
-  CheckRefusal r = falling([&](int i) { return 荷重土圧_[i][0]; }, 荷重土圧数_[0], "土圧荷重（常時）", "荷重土圧", 1);
+  CheckRefusal r = falling([&](int i) { return 荷重土圧_[i][0]; }, EarthPointLabel, 荷重土圧数_[0], "土圧荷重（常時）",
+                           "荷重土圧", 1);
   if (r.message.empty() && reads.secondEarth)
-    r = falling([&](int i) { return 荷重土圧_[i][1]; }, 荷重土圧数_[1], "土圧荷重（" + second + "）", "荷重土圧", 2);
-  if (r.message.empty()) r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, 2, "残留水圧", "荷重残留水圧", 1);
+    r = falling([&](int i) { return 荷重土圧_[i][1]; }, EarthPointLabel, 荷重土圧数_[1], "土圧荷重（" + second + "）",
+                "荷重土圧", 2);
+  if (r.message.empty())
+    r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, PointLabel, 2, "残留水圧（常時）", "荷重残留水圧", 1);
   if (r.message.empty() && secondResidual)
-    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, 2, "残留水圧（" + second + "）", "荷重残留水圧", 2);
-  if (r.message.empty() && pullBack) r = falling([&](int i) { return 荷重引波圧_[i][0]; }, 3, "引き波波圧", "荷重引波圧", 1);
+    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, PointLabel, 2, "残留水圧（" + second + "）", "荷重残留水圧", 2);
+  if (r.message.empty() && pullBack)
+    r = falling([&](int i) { return 荷重引波圧_[i][0]; }, PointLabel, 3, "引き波波圧", "荷重引波圧", 1);
   if (!r.message.empty()) return r;
   const double crownOrTop = std::max(crown, 形状標高(2));
   if (pullBack) {

@@ -122,16 +122,16 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
   const Case cases[] = {
       {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～1000）。", 0, 1,
        "txt上載荷重(1)"},
-      {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
+      {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
        0, "txt荷重土圧cell(1)", 4, 2},
       {[](CBlockInfo& b) { b.Set荷重土圧(0, 2, 50); },
-       "土圧荷重（地震時）の標高（点1） 50.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 10.000 m 以下）", 2, 0,
+       "土圧荷重（地震時）の標高（①） 50.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 10.000 m 以下）", 2, 0,
        "txt荷重土圧cell(1)", 1, 1},
       {[](CBlockInfo& b) {
          b.Set荷重残留水圧(0, 2, 4.0), b.Set荷重残留水圧(1, 2, 0.0);
          b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
        },
-       "残留水圧 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
+       "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
       {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時） 6000.000 kN/m2 は範囲外です（0～5000）。", 2,
        3, "txt荷重地盤反力cell", 2, 3},
       {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時）の絶対値が100000kN/m2を超えています！", 2,
@@ -407,7 +407,7 @@ TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTh
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0],
-            "底版上かぶり 23.0 cm が底版厚に対して大きすぎます！（底版下かぶり 23.0 cm との和＋2cm ≦ 底版厚Tt = 25.0 cm）");
+            "底版上かぶりが底版厚に対して大きすぎます！（底版上かぶり 23.0 cm＋底版下かぶり 23.0 cm＋2cm ≦ 底版厚Tt = 25.0 cm）");
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
   EXPECT_FALSE(b.PrintFileFlag());
   EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);

@@ -376,7 +376,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
        [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
       {"second residual water added to the pull-back", {0, 0, 2, 0},
        [](CBlockInfo& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
-       "残留水圧（引波時）の標高（点1）とブロック据付高の差が100mを超えています！"},
+       "残留水圧（引き波時）の標高（①）とブロック据付高の差が100mを超えています！"},
       {"a factor cell no box shows", {0, 0, 1, 1}, [](CBlockInfo& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
        nullptr},
       {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design/CBlockInfo.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
@@ -12,7 +13,6 @@ namespace CtrlGrid {
 namespace {
 
 constexpr int kRowHeight = 300;
-const QString kCircled = QStringLiteral("①②③④⑤");
 
 // The grid sized to its cells plus the border of 6 screen pixels.
 void SizeToCells(FlexGrid* g) {
@@ -33,7 +33,7 @@ void Finish(FlexGrid* g, bool earthPressure) {
   for (int r = 0; r < g->Rows(); ++r) g->SetRowHeight(r, kRowHeight);
   SizeToCells(g);
   for (int r = 1; r < g->Rows(); ++r)
-    g->SetTextMatrix(r, 0, earthPressure ? DoatuRowLabel(r) : kCircled.mid(r - 1, 1));
+    g->SetTextMatrix(r, 0, earthPressure ? DoatuRowLabel(r) : QString::fromStdString(CBlockInfo::PointLabel(r - 1)));
 }
 
 // Three columns "No.", "標高(m)", "強度(kN/m2)" over rows rows.
@@ -53,11 +53,7 @@ void LevelIntensityGrid(FlexGrid* g, int rows, bool earthPressure) {
 
 }  // namespace
 
-QString DoatuRowLabel(int r) {
-  QString label = kCircled.mid(r / 2, 1);
-  if (r % 2 == 1 && r >= 3) label += QStringLiteral("’");
-  return label;
-}
+QString DoatuRowLabel(int r) { return QString::fromStdString(CBlockInfo::EarthPointLabel(r - 1)); }
 
 void SetGridDoatu(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
 void SetGridDoatu2(FlexGrid* grid, int count) { LevelIntensityGrid(grid, 2 * count - 1, true); }
