@@ -247,6 +247,23 @@ int OpenLockFolder(const LockPlace& place) {
   return OpenLockFolder(QFile::encodeName(place.folder));
 }
 
+// Opens (makes where missing) the lock file in a place: -1 where the
+// folder is not the user's own or takes no lock file there. The file is
+// opened for writing (a lock over NFS needs it) and never written; it is
+// left in place when the program ends, as removing it would let a start
+// lock a file that the next start no longer finds. Programs this one
+// starts do not inherit it.
+int OpenLockFile(const LockPlace& place) {
+  const int dir = OpenLockFolder(place);
+  if (dir < 0) return -1;
+  const QByteArray name = QFile::encodeName(LockFileName());
+  int fd;
+  do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+  while (fd < 0 && errno == EINTR);
+  ::close(dir);
+  return fd;
+}
+
 }  // namespace
 
 QString DefaultInstanceLockFolder() {
@@ -259,9 +276,9 @@ QString SetInstanceLockFolderForTests(const QString& folder) { return std::excha
 
 QString InstanceLockPath() {
   for (const LockPlace& place : LockPlaces()) {
-    const int dir = OpenLockFolder(place);
-    if (dir < 0) continue;
-    ::close(dir);
+    const int fd = OpenLockFile(place);
+    if (fd < 0) continue;
+    ::close(fd);
     return place.folder + QLatin1Char('/') + LockFileName();
   }
   return {};
@@ -282,22 +299,11 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
-  const QByteArray name = QFile::encodeName(LockFileName());
   for (const LockPlace& place : LockPlaces()) {
     // A folder that is not the user's own (another user made it first, or
     // put a link in its place) or takes no lock file: the next one.
-    const int dir = OpenLockFolder(place);
-    if (dir < 0) continue;
-    // The file is opened for writing (a lock over NFS needs it) and never
-    // written; it is left in place when the program ends, as removing it
-    // would let a start lock a file that the next start no longer finds.
-    // Programs this one starts do not inherit it.
-    int fd;
-    do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    while (fd < 0 && errno == EINTR);
-    ::close(dir);
+    const int fd = OpenLockFile(place);
     if (fd < 0) continue;
-    withoutLock_ = false;
     int locked;
     do locked = ::flock(fd, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
@@ -305,17 +311,19 @@ bool LockInstance::AnotherInstanceRunning() {
       // Held until the program ends, however it ends: the system frees the
       // lock with the program's last open handle of the file.
       fd_ = fd;
+      withoutLock_ = false;
       return false;
     }
     // Only a lock that a program of this user holds on a lock file of its
     // own refuses the start: not one held on a file of another user's, nor
     // on a second name that someone gave one of the user's files (a lock
-    // file has one).
+    // file has one). Such a file, or one the system takes no lock on, is
+    // passed over for the next place.
     struct stat st {};
     const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
                       st.st_uid == ::geteuid();
     ::close(fd);
-    return held;
+    if (held) return true;
   }
   // No place for a lock at all (a read-only or full disk, no folder of
   // the user's own to be had): the program starts, and says so.

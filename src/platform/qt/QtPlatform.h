@@ -35,7 +35,8 @@ void SetDialogParent(QWidget* parent);
 // cache folder (XDG_CACHE_HOME, else ~/.cache), each under the same rule.
 // Where none of them takes a lock, the program starts without one.
 // InstanceLockPath: the lock file in the first of these folders that is the
-// user's own; empty when there is none.
+// user's own and takes a lock file (made there where missing); empty when
+// there is none.
 QString InstanceLockPath();
 // The lock folder of that rule for the user who runs the program, whether
 // it is there or not.

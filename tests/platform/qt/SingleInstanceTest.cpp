@@ -394,8 +394,7 @@ void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char*
       fs::permissions(folder, fs::perms(0500));
       break;
   }
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()),
-            place == LockPlaceIsAFolder || place == ReadOnlyLockFolder ? folder / name : fallback);
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), fallback);
   QProcess& program = StartProgramHere();
   EXPECT_TRUE(Holds(program, fallback)) << Said(program);
   QtPlatform::LockInstance second;
@@ -525,6 +524,10 @@ void SingleInstance::StartsBesideALockOn(Planted planted) {
   ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
   QtPlatform::LockInstance start;
   EXPECT_FALSE(start.AnotherInstanceRunning());
+  // The start takes its lock in the next place, and a second start finds it.
+  EXPECT_FALSE(start.WithoutLock());
+  QtPlatform::LockInstance second;
+  EXPECT_TRUE(second.AnotherInstanceRunning());
   ::close(theirs);
 }
 
