@@ -15,12 +15,6 @@
 
 namespace Digits {
 
-// The two digits of every number from 0 to 99, 00 first.
-inline constexpr char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // The number of decimal digits of u (none for 0): the power of ten below
 // it found from its binary width (1233 / 4096 just above log10 2), then
 // one comparison.

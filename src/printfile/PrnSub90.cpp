@@ -317,24 +317,6 @@ std::string TwoDigits(int n) {
 // needs no rounding and no sign. Any other mask, and a negative key, goes
 // to the formatter.
 void AppendKey(std::string& out, int key, std::string_view mask) {
-  // The keys of the value and text lines, "00  " below 100 and "000 " below
-  // 1000, are four characters set at once.
-  if (mask.size() == 4 && key >= 0) {
-    char text[4];
-    if (key < 100 && mask == "00  ") {
-      std::memcpy(text, Digits::kPairs + 2 * key, 2);
-      text[2] = text[3] = ' ';
-      out.append(text, 4);
-      return;
-    }
-    if (key < 1000 && mask == "000 ") {
-      text[0] = static_cast<char>('0' + key / 100);
-      std::memcpy(text + 1, Digits::kPairs + 2 * (key % 100), 2);
-      text[3] = ' ';
-      out.append(text, 4);
-      return;
-    }
-  }
   std::size_t places = 0;
   while (places < mask.size() && mask[places] == '0') ++places;
   std::size_t blanks = places;
