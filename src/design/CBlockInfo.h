@@ -750,12 +750,19 @@ class CBlockInfo {
   // alone (normalOnlyLimitState) they are read where entered, and its
   // earth-pressure and residual-water profiles count as read
   // (secondEarth, secondResidual) once they carry a load.
+  // loadCases: the cases 常時, 地震時 and 引波時 whose surcharge and
+  // ground reaction are read (under the limit-state method the seismic
+  // column in every pattern), keyed as their inputs are (kLoadCaseKeys).
   struct CaseReads {
     bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
     int backfillLayers;
     bool normalOnlyLimitState, secondEarth;
+    std::array<bool, 3> loadCases;
   };
   CaseReads Reads() const;
+  static constexpr std::int32_t kLoadCaseKeys[3] = {16, 32, 64};
+  // The cases as the ground-reaction grid heads its columns.
+  static const char* const kReactionCaseNames[3];
   // The second case as the load page names its second earth-pressure and
   // residual-water grids: "引き波時" under the pull-back pattern, else
   // "地震時".

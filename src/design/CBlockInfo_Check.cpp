@@ -527,7 +527,7 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   // Which values the case reads. The values with a range of their own are
   // ranged by RangeFault.
   const CaseReads reads = Reads();
-  const bool allowable = reads.allowable, seismic = reads.seismic;
+  const bool allowable = reads.allowable;
   const bool pullBack = reads.pullBack, secondResidual = reads.secondResidual, dynamicWater = reads.dynamicWater;
   const HangingBarReads hang = HangingBarsRead();
 
@@ -543,13 +543,10 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   // triangular reaction), in each case in use.
   // The limit-state method reads the seismic column with the normal case
   // alone too.
-  static const char* const cases[3] = {"常時", "地震時", "引波時"};
-  const bool caseInUse[3] = {true, seismic || reads.normalOnlyLimitState, pullBack};
-  const int caseKey[3] = {16, 32, 64};
   for (int k = 0; k <= 2; ++k)
-    if (caseInUse[k] && 荷重地盤反力_[1][2 + k] <= kBlank)
-      bound(std::string("地盤反力（") + cases[k] + "）の作用幅", 荷重地盤反力_[2][2 + k], kMaxLength, "m",
-            {"荷重地盤反力", 2, caseKey[k]});
+    if (reads.loadCases[k] && 荷重地盤反力_[1][2 + k] <= kBlank)
+      bound(std::string("地盤反力（") + kReactionCaseNames[k] + "）の作用幅", 荷重地盤反力_[2][2 + k], kMaxLength,
+            "m", {"荷重地盤反力", 2, kLoadCaseKeys[k]});
   // The loads on the base slab of the limit-state method, whose ultimate
   // seismic column is worked out in every pattern.
   if (!allowable) {

@@ -160,8 +160,11 @@ CBlockInfo::CaseReads CBlockInfo::Reads() const {
           !allowable && 示方Sw_ == 1,
           !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
           normalOnlyLimitState,
-          seismic || pullBack || (normalOnlyLimitState && earthLoad)};
+          seismic || pullBack || (normalOnlyLimitState && earthLoad),
+          {true, seismic || normalOnlyLimitState, pullBack}};
 }
+
+const char* const CBlockInfo::kReactionCaseNames[3] = {"常時", "地震時", "引波時"};
 
 const char* CBlockInfo::SecondCaseName() const { return 検討パターン_ == 2 ? "引き波時" : "地震時"; }
 
@@ -189,7 +192,7 @@ std::string CBlockInfo::PastBoundText(double value, const std::string& mask, dou
 std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<BarPlace>& places) {
   // Which values the case reads, and the hanging bars' design.
   const auto [allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride, layers,
-              normalOnlyLimitState, secondEarth] = Reads();
+              normalOnlyLimitState, secondEarth, loadCases] = Reads();
   const bool hanging = HangingBarsRead().designed;
 
   std::vector<RangedInput> rows;
@@ -249,14 +252,11 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   row(dynamicWater, "動水圧の水深Ｈ", "m", 0, 50, fmt寸法_, DsHH_, {"DsHH"});
 
   // Loads of the cases and options in use; 0 is no load.
-  static const char* const cases[3] = {"常時", "地震時", "引波時"};
-  // The seismic column is read under the limit-state method with the
-  // normal case alone too (a value not entered reads as no load).
-  const bool caseInUse[3] = {true, seismic || normalOnlyLimitState, pullBack};
-  const int caseKey[3] = {16, 32, 64};
+  // The surcharges as the conditions page labels their boxes.
+  static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
   for (int k = 0; k <= 2; ++k)
-    row(caseInUse[k], std::string("上載荷重（") + cases[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
-        {"上載荷重", caseKey[k]});
+    row(loadCases[k], std::string("上載荷重（") + surcharges[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
+        {"上載荷重", kLoadCaseKeys[k]});
   // An intensity by its profile and the row the load page gives its point.
   const std::string secondCase = SecondCaseName();
   for (int i = 0; i < 荷重土圧数_[0]; ++i)
@@ -272,11 +272,12 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
         500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
   }
   for (int i = 0; pullBack && i <= 2; ++i)
-    row(true, "引き波波圧", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5], {"荷重引波圧", i, 128});
+    row(true, "引き波波圧の強度（" + PointLabel(i) + "）", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5],
+        {"荷重引波圧", i, 128});
   for (int k = 0; k <= 2; ++k)
     for (int i = 0; i <= 1; ++i)
-      row(caseInUse[k], std::string("地盤反力（") + cases[k] + "）", "kN/m2", 0, 5000, fmt荷重_,
-          荷重地盤反力_[i][2 + k], {"荷重地盤反力", i, caseKey[k]});
+      row(loadCases[k], std::string("地盤反力（") + kReactionCaseNames[k] + "）", "kN/m2", 0, 5000, fmt荷重_,
+          荷重地盤反力_[i][2 + k], {"荷重地盤反力", i, kLoadCaseKeys[k]});
   row(allowable && pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
       {"荷重揚圧力", 0});
   row(!allowable && 揚圧力考慮G_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力G_[0],
@@ -359,7 +360,7 @@ CheckRefusal CBlockInfo::RangeFault(const std::vector<RangedInput>& ranged, bool
 
 CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   const CaseReads reads = Reads();
-  const bool allowable = reads.allowable, seismic = reads.seismic, pullBack = reads.pullBack;
+  const bool allowable = reads.allowable, pullBack = reads.pullBack;
   const bool secondResidual = reads.secondResidual;
   // A level or length as the messages show it, m.
   auto m = [](double v) { return FormatNumber(v, kLevelMask); };
@@ -502,16 +503,13 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
 
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
-  static const char* const cases[3] = {"常時", "地震時", "引波時"};
-  const bool caseRead[3] = {true, seismic || reads.normalOnlyLimitState, pullBack};
-  const int caseKey[3] = {16, 32, 64};
   const double depth = 寸法(3);
   for (int k = 0; k <= 2; ++k) {
     const double width = 荷重地盤反力_[2][2 + k];
-    if (caseRead[k] && 荷重地盤反力_[1][2 + k] <= kBlank && !Blank(width) && !(width <= depth + kTolerance))
-      return {std::string("地盤反力（") + cases[k] + "）の作用幅 " + past(width, -1E300, depth) +
+    if (reads.loadCases[k] && 荷重地盤反力_[1][2 + k] <= kBlank && !Blank(width) && !(width <= depth + kTolerance))
+      return {std::string("地盤反力（") + kReactionCaseNames[k] + "）の作用幅 " + past(width, -1E300, depth) +
                   " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
-              {"荷重地盤反力", 2, caseKey[k]}};
+              {"荷重地盤反力", 2, kLoadCaseKeys[k]}};
   }
 
   // The uplift starts between the toe and the heel.

@@ -454,6 +454,13 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a pull-back level typed -30.0", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -30.0); },
        "引き波波圧の標高（③） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
        {"荷重引波圧", 2, 1}},
+      // Each load named as its page labels it.
+      {"a pull-back surcharge", both, 2, [](CBlockInfo& b) { b.Set上載荷重(64, 1500.0); },
+       "上載荷重（引き波時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"上載荷重", 64}},
+      {"a pull-back earth pressure", both, 2, [](CBlockInfo& b) { b.Set荷重土圧(2, 64, 1500.0); },
+       "土圧荷重（引き波時）の強度（②’） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 2, 64}},
+      {"a pull-back pressure", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 600.0); },
+       "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
       {"the base level typed -0.5 for -3.5", both, 1, [](CBlockInfo& b) { b.Set形状標高(3, -0.5); },
        "天端高 1.500 m がブロックの天端より低くなっています！（据付高＋全高さH = 4.500 m 以上）", {"形状標高", 0}},
       {"the crown typed ten times over", both, 1, [](CBlockInfo& b) { b.Set形状標高(0, 15.0); },
