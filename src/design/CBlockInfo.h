@@ -769,6 +769,8 @@ class CBlockInfo {
   const char* SecondCaseName() const;
   // The backfill layers' names, "Ａ層" to "Ｃ層".
   static const char* const kBackfillLayerNames[3];
+  // The covers' names as the conditions page labels them, by item.
+  static const char* const kCoverNames[10];
   // Which hanging-bar dimensions the hanging-bar design of the case reads:
   // none unless the bars are designed (h1 reads above 0); then b, h2 in the
   // layouts that place the counterfort-side bar by height, l where it is

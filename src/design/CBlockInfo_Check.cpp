@@ -634,23 +634,22 @@ CheckRefusal CBlockInfo::CoverFault() const {
       {2, 3, 2, "底版厚"},
       {4, 5, 8, "フーチング厚"},
   };
-  static const char* const names[6] = {"前壁外かぶり", "前壁内かぶり",     "底版上かぶり",
-                                       "底版下かぶり", "フーチング上かぶり", "フーチング下かぶり"};
   for (const auto& p : pairs) {
     if (p.first >= 4 && !footing) continue;
     const double a = かぶり_[p.first], b = かぶり_[p.second];
     const double room = 寸法_[p.thickness] * 100;
     if (a + b + kLeastBarRoom <= room + kTolerance) continue;
     const int named = b > a ? p.second : p.first;
-    return {std::string(names[named]) + "が" + p.member + "に対して大きすぎます！（" + names[p.first] + " " +
-                Centimetres(a) + " cm＋" + names[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
+    return {std::string(kCoverNames[named]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[p.first] +
+                " " + Centimetres(a) + " cm＋" + kCoverNames[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
                 "cm ≦ " + DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
             {"かぶり", named}};
   }
   // The counterfort's clear cover on both its faces.
   const double clear = かぶり_[8], room = 寸法_[12] * 100;
   if (!(2 * clear + kLeastBarRoom <= room + kTolerance))
-    return {"扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) " + Centimetres(clear) + " cm×2＋" +
+    return {std::string(kCoverNames[8]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[8] + " " +
+                Centimetres(clear) + " cm×2＋" +
                 Text(kLeastBarRoom) + "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
             {"かぶり", 8}};
   return {};

@@ -136,6 +136,11 @@ CheckRefusal CBlockInfo::FactorFault(const FactorCellRef& cell) {
 }
 
 const char* const CBlockInfo::kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+const char* const CBlockInfo::kCoverNames[10] = {
+    "前壁外かぶり",       "前壁内かぶり",       "底版上かぶり",           "底版下かぶり",
+    "フーチング上かぶり", "フーチング下かぶり", "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
+    "扶壁(純かぶり)",     "扶壁(有効かぶり)３段目",
+};
 
 CBlockInfo::CaseReads CBlockInfo::Reads() const {
   const bool seismic = 検討パターン_ == 1;
@@ -288,11 +293,6 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   // CoverFault); the counterfort's effective and clear covers; the bar
   // spacing Cφ (limit-state method) and the effective width where entered
   // (0: computed).
-  static const char* const coverNames[10] = {
-      "前壁外かぶり",           "前壁内かぶり",           "底版上かぶり",   "底版下かぶり",
-      "フーチング上かぶり",     "フーチング下かぶり",     "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
-      "扶壁(純かぶり)",         "扶壁(有効かぶり)３段目",
-  };
   // The effective covers of the counterfort's second and third layers are
   // read only where a section has bars in that layer.
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
@@ -300,7 +300,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
     // A clear cover of less than 2 cm leaves the bars bare; the effective
     // covers reach the bars' centres.
     const bool clear = i < 6 || i == 8;
-    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), coverNames[i], "cm",
+    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), kCoverNames[i], "cm",
         clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
   }
   auto entered = [](double v) { return v != 0 && !Blank(v); };
