@@ -448,6 +448,12 @@ class CBlockInfo {
   // a case whose first refusal names one is sound in every other input and
   // the page where the bars are chosen may show it.
   static bool OnReinforcementPage(const CheckInput& input);
+  // The second load case whose loads the pages show and the calculation
+  // reads, by the check pattern (0 常時のみ, 1 常時＋地震時, 2 常時＋引き波時)
+  // and the method: 2 the pull-back case; 1 the seismic case, also under
+  // the limit-state method with the normal case alone (its report prints
+  // an ultimate seismic column); 0 none.
+  static int SecondLoadCase(int pattern, bool limitState);
   // A point of a load profile as the load page labels its row: the points
   // of an earth-pressure profile ①, ②, ②’, ③, ③’, … (a change point
   // has a point above and below it), those of the residual water and the

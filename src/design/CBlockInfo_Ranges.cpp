@@ -166,7 +166,12 @@ CBlockInfo::CaseReads CBlockInfo::Reads() const {
           !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
           normalOnlyLimitState,
           seismic || pullBack || (normalOnlyLimitState && earthLoad),
-          {true, seismic || normalOnlyLimitState, pullBack}};
+          {true, SecondLoadCase(検討パターン_, !allowable) == 1, pullBack}};
+}
+
+int CBlockInfo::SecondLoadCase(int pattern, bool limitState) {
+  if (pattern == 2) return 2;
+  return pattern == 1 || limitState ? 1 : 0;
 }
 
 const char* const CBlockInfo::kReactionCaseNames[3] = {"常時", "地震時", "引波時"};

@@ -32,8 +32,7 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
 int SecondLoadCase(const InputPages& f) {
   const PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;
-  if (p->Value(1) || (p->Value(0) && c.opt設計手法->Value(1))) return 1;
-  return p->Value(2) ? 2 : 0;
+  return CBlockInfo::SecondLoadCase(p->HasSelection() ? p->Index() : -1, c.opt設計手法->Value(1));
 }
 
 void EnablePatternControls(InputPages& f) {

@@ -27,10 +27,8 @@ void SetOptIndex(OptionGroup* group, int index);
 // the stored kind as it is.
 std::int16_t KindInBox(const TextBox* box, std::int16_t stored);
 
-// The second case whose loads the pages show: 1 seismic under 常時＋地震時,
-// and under the limit-state method with 常時のみ too (its report works out
-// and prints an ultimate seismic column from those loads, and the input
-// check ranges them); 2 pull-back under 常時＋引き波時; 0 none.
+// The second case whose loads the pages show, by the pattern and method
+// chosen on the conditions page (CBlockInfo::SecondLoadCase).
 int SecondLoadCase(const InputPages& f);
 // By the check pattern (and the method, SecondLoadCase): the pull-back
 // switches of page 0, the second-case earth-pressure and residual-water
