@@ -291,11 +291,13 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       break;
     }
     case BoxField::Pitch: {
-      // A whole number (AmountInput), shown as stored in both boxes.
-      const std::string text = FormatText(Var(typed), "#0");
-      box->setText(Q(text));
-      twin->setText(Q(text));
-      const double pitch = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
+      // A whole number (AmountInput) or nothing, shown as stored in both
+      // boxes.
+      const double value = FormValues::ValueIn(typed);
+      const double pitch = value == Math01::NoValue ? 0 : value;
+      const QString text = Q(GenGrid::PitchText(pitch));
+      box->setText(text);
+      twin->setText(text);
       double& stored = e.pitch(index);
       if (pitch == stored) return;
       stored = pitch;
