@@ -277,6 +277,9 @@ void PageReinforcementG::WireEditors() {
 
 void PageReinforcementG::BoxLeft(const Editor& e, int index) {
   TextBox* box = e.boxes[static_cast<std::size_t>(index)];
+  // Nothing typed: the box shows what code set, the stored choice, even
+  // one it shows rounded, which stays for the input check to judge.
+  if (!box->isModified()) return;
   TextBox* twin = e.boxes[static_cast<std::size_t>(e.twin(index))];
   const std::string typed = Str(box->text());
   switch (e.field) {

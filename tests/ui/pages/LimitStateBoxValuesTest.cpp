@@ -1,5 +1,6 @@
 // The bar boxes of the limit-state reinforcement page show what the case
-// stores and the calculation takes: a pitch never entered shows empty.
+// stores and the calculation takes: a box passed through without typing
+// stores nothing, and a pitch never entered shows empty.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -45,6 +46,36 @@ const PitchPlace kPitchPlaces[] = {
     {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", &Gen_CalC::RebarPitch},
     {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", &Gen_CalD::NukRebarPitch[1]},
 };
+
+// A pitch the box shows rounded (a fraction a data file brings, which the
+// input check refuses) stays as it is when the box is passed through with
+// Tab, nothing typed: nothing is stored and the case stays unchanged, so
+// that the check still refuses it.
+TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
+  for (const PitchPlace& p : kPitchPlaces) {
+    SCOPED_TRACE(p.box);
+    const double held = *p.stored;
+    *p.stored = 175.5;
+    DataToForm(Pages());
+    ShowTab(p.tab);
+    ASSERT_EQ(BoxText(p.box), "176");
+    Unchanged();
+    TextBox* box = Box(p.box);
+    box->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    GuiSupport::Key(box, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(*p.stored, 175.5);
+    EXPECT_EQ(BoxText(p.box), "176");
+    EXPECT_EQ(BoxText(p.twin), "176");
+    EXPECT_FALSE(B().ModifyFlag());
+    EXPECT_TRUE(B().PrintFileFlag());
+    EXPECT_TRUE(Messages().empty());
+    *p.stored = held;
+    DataToForm(Pages());
+  }
+}
 
 // No pitch (0, none entered) shows empty, as on the allowable-stress page:
 // the case opened with it, and a box left blank.
