@@ -401,4 +401,11 @@ void PageReinforcementG::Refresh() {
   for (int k = 0; k < 7; ++k) fra_tab7[k]->setEnabled(k == tabs->Tab());
 }
 
+void PageReinforcementG::TypedChoicesToData() {
+  // Only the box with the focus can hold a typed text: every other was
+  // left, which stored it. A command reads the pages without leaving it.
+  for (const Editor& e : editors_)
+    for (int i = 0; i < static_cast<int>(e.boxes.size()); ++i) BoxLeft(e, i);
+}
+
 void PageReinforcementG::ChoicesToForm() { GenGrid::ShowBarChoices(); }

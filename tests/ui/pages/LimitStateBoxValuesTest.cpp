@@ -1,6 +1,7 @@
 // The bar boxes of the limit-state reinforcement page show what the case
 // stores and the calculation takes: a box passed through without typing
-// stores nothing, and a pitch never entered shows empty.
+// stores nothing, a value typed and not left goes into the case with the
+// command that reads the pages, and a pitch never entered shows empty.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -74,6 +75,70 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     EXPECT_TRUE(Messages().empty());
     *p.stored = held;
     DataToForm(Pages());
+  }
+}
+
+// A bar, pitch or count typed and not left, then a page switch or the
+// calculate command: the case takes what the box shows, the box still
+// shows it, and the calculation runs with it.
+TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"page switch",
+       [&] {
+         ShowPage(0);
+         ShowPage(5);
+       }},
+      {"calculate",
+       [&] {
+         platform->ui.AnswerEveryHangingBar();
+         W().mnuCalRun->trigger();
+         GuiSupport::ProcessEvents();
+       }},
+  };
+  struct Typed {
+    int tab;
+    const char* box;
+    const char* twin;
+    const char* typed;
+    std::function<double()> stored;
+    double expected;
+  };
+  const Typed cases[] = {
+      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Gen_CalA::RebarPitch[0][0]; }, 175},
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Gen_CalA::RebarKind2[0][0]); }, 7},
+      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Gen_CalD::FhkRebarCount[0][0]); }, 6},
+      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Gen_CalD::NukRebarPitch[0]; }, 225},
+  };
+  for (const Command& command : commands) {
+    for (const Typed& c : cases) {
+      SCOPED_TRACE(std::string(command.name) + " " + c.box);
+      Unchanged();
+      OpenWholeCase();
+      ShowPage(5);
+      ShowTab(c.tab);
+      ASSERT_NE(c.stored(), c.expected);
+      platform->ui.messages.clear();
+      TypeInto(Box(c.box), c.typed);
+      command.run();
+      EXPECT_EQ(c.stored(), c.expected);
+      EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+      ShowTab(c.tab);
+      EXPECT_EQ(BoxText(c.box), c.typed);
+      EXPECT_EQ(BoxText(c.twin), c.typed);
+      if (std::string(command.name) == "calculate") {
+        // The report written from the case as the page shows it.
+        EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+        EXPECT_TRUE(B().PrintFileFlag());
+        EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+      } else {
+        EXPECT_TRUE(B().ModifyFlag());
+        EXPECT_TRUE(Messages().empty());
+      }
+    }
   }
 }
 
