@@ -1,7 +1,10 @@
 // The ranges of a bar pitch and of a counterfort layer's bar count: one
 // table that the reinforcement page's boxes and the input check both read,
 // so that a box never takes what the check refuses, nor the other way.
+// And how a box of either method's reinforcement page shows a pitch.
 #pragma once
+
+#include <string>
 
 namespace BarAmounts {
 
@@ -17,5 +20,13 @@ inline constexpr Range kPitch{50, 1000, "mm"};
 inline constexpr Range kCount{1, 10, "本"};
 
 inline bool InRange(const Range& r, double v) { return v >= r.low && v <= r.high; }
+
+// A stored pitch as its box shows it: 0 is no pitch (none entered) and
+// shows empty, as a box left empty holds it; any other pitch in the form
+// of its box (form: double -> std::string).
+template <class Form>
+std::string PitchText(double pitch, Form form) {
+  return pitch == 0 ? std::string() : std::string(form(pitch));
+}
 
 }  // namespace BarAmounts

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Typedef1.h"
+#include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenGridFill.h"
@@ -16,7 +17,9 @@ View* Current() { return current; }
 void Install(View* view) { current = view; }
 
 std::string KindText(std::int16_t kind) { return Typedef1::RebarTextFromIndex(kind); }
-std::string PitchText(double pitch) { return FormatNumber(pitch, "#0"); }
+std::string PitchText(double pitch) {
+  return BarAmounts::PitchText(pitch, [](double p) { return FormatNumber(p, "#0"); });
+}
 std::string CountText(double count) { return FormatNumber(count, "##"); }
 
 void ShowBarChoices() {

@@ -79,8 +79,8 @@ void Install(View* view);
 void ShowBarChoices();
 
 // Box texts of a bar choice: the bar number ("6" ... "41", empty for no
-// bar), a pitch in whole millimetres ("#0") and a bar count ("##", empty
-// for 0).
+// bar), a pitch in whole millimetres ("#0", empty for 0: no pitch, as
+// BarAmounts::PitchText shows it) and a bar count ("##", empty for 0).
 std::string KindText(std::int16_t kind);
 std::string PitchText(double pitch);
 std::string CountText(double count);

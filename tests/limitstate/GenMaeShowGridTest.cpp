@@ -240,7 +240,7 @@ TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
     const char* pitchText;
   };
   const Case cases[] = {
-      {1, 125.4, "6", "125"}, {12, 125.5, "41", "126"}, {0, 0, "", "0"}, {13, Math01::NoValue, "", "0"},
+      {1, 125.4, "6", "125"}, {12, 125.5, "41", "126"}, {0, 0, "", ""}, {13, Math01::NoValue, "", "0"},
   };
   for (int p = 0; p < 4; ++p) {
     A::RebarKind1[p][1] = cases[p].kind;

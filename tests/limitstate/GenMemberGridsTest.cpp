@@ -141,7 +141,8 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
     EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_FucS, i).text, kinds[i]);
     EXPECT_FALSE(view.BoxAt(Boxes::txtFlexG_FucS, i).visible.has_value());
   }
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Fuc, i).text, "0");
+  // No pitch shows empty.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Fuc, i).text, "");
   EXPECT_EQ(view.breaches, 0);
 }
 
@@ -275,7 +276,7 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   EXPECT_EQ(view.At(Grid::GAM_nuk, 9, 1).colour, kBlue);
   EXPECT_FALSE(view.At(Grid::GAM_nuk, 9, 1).centred);
   const char* kinds[] = {"", "", "22", "22"};
-  const char* pitches[] = {"0", "0", "126", "126"};
+  const char* pitches[] = {"", "", "126", "126"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_NukS, i).text, kinds[i]);
     EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Nuk, i).text, pitches[i]);

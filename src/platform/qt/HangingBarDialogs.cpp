@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "base/Format.h"
-#include "base/Math01.h"
 #include "base/Typedef1.h"
 #include "base/TypedText.h"
 
@@ -177,11 +176,11 @@ bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::FocusOut) {
-    // A number, in whichever width it was typed, shows as a whole number;
-    // any other text stays (OK refuses it).
-    const std::optional<double> number = TypedText::NumberIn(box->text().toStdString());
-    if (number && *number != Math01::NoValue) {
-      const QString shown = Q(FormatText(Var(*number), "##0"));
+    // A diameter, in whichever width and form it was typed, shows as the
+    // whole number OK stores (the reading frmTuri's OK takes too); any
+    // other text stays as typed (OK refuses it).
+    if (const auto d = Typedef1::HangingBarDiameterFromText(box->text().toStdString())) {
+      const QString shown = QString::number(*d);
       if (shown != box->text()) box->setText(shown);
     }
   }

@@ -40,8 +40,9 @@ class frmTuri : public QDialog {
 };
 
 // The diameters of the front-wall bars (box 0) and of the counterfort bars
-// (box 1). Enter in a box moves on to the next control; leaving a box shows
-// its number as a whole number.
+// (box 1). Enter in a box moves on to the next control; leaving a box
+// shows a diameter typed in it as the whole number OK stores, read as
+// frmTuri reads it (a half to the even neighbour); any other text stays.
 class frmTuri2 : public QDialog {
   Q_OBJECT
 

@@ -19,6 +19,7 @@ void FormValuesToData(InputPages& pages) {
   pages.conditions->SurchargeToData();  // 9
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
+  pages.rebarG->TypedChoicesToData();
   Typedef::ComputeOffsetX();
 }
 

@@ -19,6 +19,7 @@
 //   9 surcharge and traction                      (design-conditions page)
 //  10 hanging bars, then the allowable-stress reinforcement
 //                                         (hanging-bar and reinforcement pages)
+//     and, into the case, a limit-state bar box typed into and not left
 // Each group is a function of its page's unit in src/ui/pages, called from
 // FormData.cpp in this order.
 // FormToData then puts the load grids' editors back on their first cells;

@@ -6,7 +6,6 @@
 #include <exception>
 
 #include "base/Format.h"
-#include "base/Math01.h"
 #include "base/Typedef1.h"
 #include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
@@ -70,8 +69,11 @@ QString Pattern(double v, const char* mask) { return Q(FormatNumber(v, mask)); }
 
 const char* const kBarHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
 
-// A stored pitch in its box: empty for 0, a pitch never entered.
-QString PitchText(double v, QString (*form)(double, const char*)) { return v == 0 ? QString() : form(v, "##0"); }
+// A stored pitch in its box, in the box's form: empty for no pitch
+// (BarAmounts::PitchText, the rule of both methods' pages).
+QString PitchText(double v, QString (*form)(double, const char*)) {
+  return Q(BarAmounts::PitchText(v, [form](double p) { return Str(form(p, "##0")); }));
+}
 
 }  // namespace
 
@@ -271,9 +273,8 @@ void PageReinforcement::RebarToForm() {
   }
   txtフーチング鉄筋ピッチ[0]->setText(PitchText(b.フーチング鉄筋ピッチ(), Pattern));
   for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(Pattern(b.扶壁鉄筋本数(i / 3, i % 3), "##"));
-  // The pull-out pitch in its fixed width: all blanks for 0.
-  for (int i = 0; i < 2; ++i) {
-    const double v = b.抜出鉄筋ピッチ(i);
-    txt抜出鉄筋ピッチ[i]->setText(Fixed(v == 0 ? Math01::NoValue : v, "     ####  "));
-  }
+  // The pull-out pitch in its fixed width, as leaving the box writes its
+  // text: all blanks for no pitch.
+  for (int i = 0; i < 2; ++i)
+    txt抜出鉄筋ピッチ[i]->setText(Q(FormatFixed(Var(Str(PitchText(b.抜出鉄筋ピッチ(i), Pattern))), "     ####  ")));
 }

@@ -277,6 +277,9 @@ void PageReinforcementG::WireEditors() {
 
 void PageReinforcementG::BoxLeft(const Editor& e, int index) {
   TextBox* box = e.boxes[static_cast<std::size_t>(index)];
+  // Nothing typed: the box shows what code set, the stored choice, even
+  // one it shows rounded, which stays for the input check to judge.
+  if (!box->isModified()) return;
   TextBox* twin = e.boxes[static_cast<std::size_t>(e.twin(index))];
   const std::string typed = Str(box->text());
   switch (e.field) {
@@ -291,11 +294,13 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       break;
     }
     case BoxField::Pitch: {
-      // A whole number (AmountInput), shown as stored in both boxes.
-      const std::string text = FormatText(Var(typed), "#0");
-      box->setText(Q(text));
-      twin->setText(Q(text));
-      const double pitch = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
+      // A whole number (AmountInput) or nothing, shown as stored in both
+      // boxes.
+      const double value = FormValues::ValueIn(typed);
+      const double pitch = value == Math01::NoValue ? 0 : value;
+      const QString text = Q(GenGrid::PitchText(pitch));
+      box->setText(text);
+      twin->setText(text);
       double& stored = e.pitch(index);
       if (pitch == stored) return;
       stored = pitch;
@@ -394,6 +399,13 @@ void PageReinforcementG::Refresh() {
     }
   }
   for (int k = 0; k < 7; ++k) fra_tab7[k]->setEnabled(k == tabs->Tab());
+}
+
+void PageReinforcementG::TypedChoicesToData() {
+  // Only the box with the focus can hold a typed text: every other was
+  // left, which stored it. A command reads the pages without leaving it.
+  for (const Editor& e : editors_)
+    for (int i = 0; i < static_cast<int>(e.boxes.size()); ++i) BoxLeft(e, i);
 }
 
 void PageReinforcementG::ChoicesToForm() { GenGrid::ShowBarChoices(); }

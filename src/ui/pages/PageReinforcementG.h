@@ -5,12 +5,16 @@
 //
 // Entering the page (or clicking a tab) runs the engine's force stage when
 // its results are stale, then every member's checks and grid step. Leaving
-// a bar box stores the choice and, when it changed, re-runs only that
-// member's checks and grid and marks the case changed; the engine's
-// results stay valid, so the next calculate command reports what is on
-// screen. A pitch or count box takes a whole number within its range or
-// nothing (AmountInput), a kind box a bar of the table, which its tooltip
-// lists; the command state then follows the case (InputPages). The grids
+// a bar box typed into stores the choice and, when it changed, re-runs
+// only that member's checks and grid and marks the case changed; the
+// engine's results stay valid, so the next calculate command reports what
+// is on screen. A command that reads the pages stores the text typed into
+// the box it does not leave in the same way; a box nobody typed into
+// stores nothing (what a data file holds stays for the input check). A
+// pitch or count box takes a whole number within its range or nothing
+// (AmountInput), a kind box a bar of the table, which its tooltip lists;
+// no pitch shows empty (BarAmounts::PitchText), as on the allowable-stress
+// page. The command state then follows the case (InputPages). The grids
 // are written by the engine's grid steps through the view this page
 // installs (limitstate/GenGrid.h).
 #pragma once
@@ -45,6 +49,12 @@ class PageReinforcementG {
   // The last group of the copy into the pages: every bar box from the
   // stored bar choices.
   void ChoicesToForm();
+  // The last group of the copy into the case: a bar box holding a typed
+  // text (the one with the focus, which a command reads without leaving it)
+  // stored as leaving it stores it, after the check of what was typed has
+  // taken it (TypedInput::FocusedInputAccepted). Boxes nobody typed into
+  // hold the stored choices already.
+  void TypedChoicesToData();
 
   std::array<QFrame*, 7> fra_tab7{};
   // Null until BuildGrids.

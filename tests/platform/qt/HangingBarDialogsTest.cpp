@@ -224,6 +224,49 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{20, 9}));
 }
 
+// One typed text is one diameter in both dialogs: the counterfort dialog
+// shows, when a box is left, the diameter its OK then stores, the same the
+// front-wall dialog's OK stores (a half to the even neighbour); a number
+// that is no diameter stays as typed and both refuse it.
+TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
+  struct Row {
+    const char* typed;
+    const char* shown;    // in the counterfort box after leaving it
+    std::int16_t stored;  // by both; 0: refused by both
+  };
+  const Row rows[] = {
+      {"24.5", "24", 24}, {"25.5", "26", 26},           {"１８．５", "18", 18}, {"19.6", "20", 20},
+      {" 22 ", "22", 22}, {"32767.5", "32767.5", 0}, {"0.5", "0.5", 0},      {"-2.5", "-2.5", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    platform->ui.messages.clear();
+    frmTuri one(nullptr, FrontWall(11));
+    ShowActive(one);
+    Type(QString::fromUtf8(r.typed));
+    Enter();
+    EXPECT_EQ(one.isVisible(), r.stored == 0);
+    EXPECT_EQ(one.Result().mae, r.stored ? r.stored : 11);
+    one.close();
+
+    frmTuri2 two(nullptr, Counterfort(11, 9));
+    ShowActive(two);
+    Type(QString::fromUtf8(r.typed));
+    Enter();
+    EXPECT_EQ(Text(two.txtTuri2[0]), r.shown);
+    Enter();
+    Enter();
+    EXPECT_EQ(two.isVisible(), r.stored == 0);
+    EXPECT_EQ(two.Result().mae, r.stored ? r.stored : 11);
+    // Both refuse it for its range, each naming its box.
+    const std::vector<std::string> refusals = {
+        "「採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。",
+        "「前壁側 採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。"};
+    EXPECT_EQ(platform->ui.Texts(), r.stored ? std::vector<std::string>{} : refusals);
+    two.close();
+  }
+}
+
 TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
   frmTuri2 dlg(nullptr, Counterfort(11, 9));
   ShowActive(dlg);

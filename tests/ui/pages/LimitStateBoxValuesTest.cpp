@@ -1,0 +1,168 @@
+// The bar boxes of the limit-state reinforcement page show what the case
+// stores and the calculation takes: a box passed through without typing
+// stores nothing, a value typed and not left goes into the case with the
+// command that reads the pages, and a pitch never entered shows empty.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <functional>
+
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/LimitStatePageFixture.h"
+
+namespace {
+
+class LimitStateBoxValues : public LimitStatePageFixture {
+ protected:
+  void SetUp() override {
+    LimitStatePageFixture::SetUp();
+    OpenWholeCase();
+    ShowPage(5);
+  }
+  // The case as saved: unchanged, its report written.
+  void Unchanged() {
+    B().SetModifyFlag(false);
+    B().SetPrintFileFlag(true);
+  }
+};
+
+// Every pitch box of a member: a box and its twin, the stored pitch.
+struct PitchPlace {
+  int tab;
+  const char* box;
+  const char* twin;
+  double* stored;
+};
+
+const PitchPlace kPitchPlaces[] = {
+    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", &Gen_CalA::RebarPitch[0][0]},
+    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", &Gen_CalA::RebarPitch[0][1]},
+    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", &Gen_CalB::RebarPitch[0][0]},
+    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", &Gen_CalB::RebarPitch[0][1]},
+    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", &Gen_CalC::RebarPitch},
+    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", &Gen_CalD::NukRebarPitch[1]},
+};
+
+// A pitch the box shows rounded (a fraction a data file brings, which the
+// input check refuses) stays as it is when the box is passed through with
+// Tab, nothing typed: nothing is stored and the case stays unchanged, so
+// that the check still refuses it.
+TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
+  for (const PitchPlace& p : kPitchPlaces) {
+    SCOPED_TRACE(p.box);
+    const double held = *p.stored;
+    *p.stored = 175.5;
+    DataToForm(Pages());
+    ShowTab(p.tab);
+    ASSERT_EQ(BoxText(p.box), "176");
+    Unchanged();
+    TextBox* box = Box(p.box);
+    box->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    GuiSupport::Key(box, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(*p.stored, 175.5);
+    EXPECT_EQ(BoxText(p.box), "176");
+    EXPECT_EQ(BoxText(p.twin), "176");
+    EXPECT_FALSE(B().ModifyFlag());
+    EXPECT_TRUE(B().PrintFileFlag());
+    EXPECT_TRUE(Messages().empty());
+    *p.stored = held;
+    DataToForm(Pages());
+  }
+}
+
+// A bar, pitch or count typed and not left, then a page switch or the
+// calculate command: the case takes what the box shows, the box still
+// shows it, and the calculation runs with it.
+TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
+  struct Command {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Command commands[] = {
+      {"page switch",
+       [&] {
+         ShowPage(0);
+         ShowPage(5);
+       }},
+      {"calculate",
+       [&] {
+         platform->ui.AnswerEveryHangingBar();
+         W().mnuCalRun->trigger();
+         GuiSupport::ProcessEvents();
+       }},
+  };
+  struct Typed {
+    int tab;
+    const char* box;
+    const char* twin;
+    const char* typed;
+    std::function<double()> stored;
+    double expected;
+  };
+  const Typed cases[] = {
+      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Gen_CalA::RebarPitch[0][0]; }, 175},
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Gen_CalA::RebarKind2[0][0]); }, 7},
+      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Gen_CalD::FhkRebarCount[0][0]); }, 6},
+      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Gen_CalD::NukRebarPitch[0]; }, 225},
+  };
+  for (const Command& command : commands) {
+    for (const Typed& c : cases) {
+      SCOPED_TRACE(std::string(command.name) + " " + c.box);
+      Unchanged();
+      OpenWholeCase();
+      ShowPage(5);
+      ShowTab(c.tab);
+      ASSERT_NE(c.stored(), c.expected);
+      platform->ui.messages.clear();
+      TypeInto(Box(c.box), c.typed);
+      command.run();
+      EXPECT_EQ(c.stored(), c.expected);
+      EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+      ShowTab(c.tab);
+      EXPECT_EQ(BoxText(c.box), c.typed);
+      EXPECT_EQ(BoxText(c.twin), c.typed);
+      if (std::string(command.name) == "calculate") {
+        // The report written from the case as the page shows it.
+        EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+        EXPECT_TRUE(B().PrintFileFlag());
+        EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+      } else {
+        EXPECT_TRUE(B().ModifyFlag());
+        EXPECT_TRUE(Messages().empty());
+      }
+    }
+  }
+}
+
+// No pitch (0, none entered) shows empty, as on the allowable-stress page:
+// the case opened with it, and a box left blank.
+TEST_F(LimitStateBoxValues, NoPitchShowsEmpty) {
+  for (const PitchPlace& p : kPitchPlaces) {
+    SCOPED_TRACE(p.box);
+    const double held = *p.stored;
+    *p.stored = 0;
+    DataToForm(Pages());
+    ShowTab(p.tab);
+    EXPECT_EQ(BoxText(p.box), "");
+    EXPECT_EQ(BoxText(p.twin), "");
+    *p.stored = held;
+    DataToForm(Pages());
+    Enter(p.box, " ");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(*p.stored, 0);
+    EXPECT_EQ(BoxText(p.box), "");
+    EXPECT_EQ(BoxText(p.twin), "");
+    *p.stored = held;
+    DataToForm(Pages());
+  }
+}
+
+}  // namespace
