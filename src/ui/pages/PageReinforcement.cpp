@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "base/Format.h"
+#include "base/Math01.h"
 #include "base/Typedef1.h"
 #include "design/BarAmounts.h"
 #include "design/CBlockInfo.h"
@@ -273,8 +274,9 @@ void PageReinforcement::RebarToForm() {
   }
   txtフーチング鉄筋ピッチ[0]->setText(PitchText(b.フーチング鉄筋ピッチ(), Pattern));
   for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(Pattern(b.扶壁鉄筋本数(i / 3, i % 3), "##"));
-  // The pull-out pitch in its fixed width, as leaving the box writes its
-  // text: all blanks for no pitch.
-  for (int i = 0; i < 2; ++i)
-    txt抜出鉄筋ピッチ[i]->setText(Q(FormatFixed(Var(Str(PitchText(b.抜出鉄筋ピッチ(i), Pattern))), "     ####  ")));
+  // The pull-out pitch in its fixed width: all blanks for no pitch.
+  for (int i = 0; i < 2; ++i) {
+    const double v = b.抜出鉄筋ピッチ(i);
+    txt抜出鉄筋ピッチ[i]->setText(Fixed(v == 0 ? Math01::NoValue : v, "     ####  "));
+  }
 }
