@@ -229,8 +229,9 @@ TEST_F(TypedefFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheU
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
     EXPECT_TRUE(fs::exists(elsewhere / "OLD.PDT"));
     EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
-    if (fs::is_directory(fs::symlink_status(Program() / "print")))
+    if (fs::is_directory(fs::symlink_status(Program() / "print"))) {
       EXPECT_TRUE(fs::is_empty(Program() / "print"));
+    }
   }
 }
 
