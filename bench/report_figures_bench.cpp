@@ -13,8 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "allowable/CFaceList.h"
-#include "allowable/Figure51.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
@@ -25,8 +23,11 @@
 #include "figures/members/Figure40.h"
 #include "figures/members/Figure41.h"
 #include "figures/members/Figure50.h"
+#include "figures/members/Figure51.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/WholeCaseFooting.h"
+#include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 
 #include "FigureBench.h"
 
@@ -101,7 +102,8 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "VT_502a.PZK" : "VT_502b.PZK", write, [&](std::int16_t f) {
     CFaceList faces;
-    Figure51::BuildFhkLoadFaces(f, faces, CPoint{1000, 500}, 2500, 1500, CRect(0, top, 60, bottom), j);
+    Figure51::DrawFhkLoads(f, FhkLoads::BuildFaces(faces, j), CPoint{1000, 500}, 2500, 1500, CRect(0, top, 60, bottom),
+                           j);
   });
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "allowable/Comp05.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
 #include "base/CPoint.h"
@@ -30,7 +31,7 @@ double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
 
 std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
-  const std::int16_t k = static_cast<std::int16_t>(2 - no);
+  const std::int16_t k = Comp05::StoredSection(static_cast<FhkLoads::Section>(no));
   const double n = kModularRatio;
 
   // ---- 1. design forces: the second case against the normal case

@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-#include "allowable/CFaceList.h"
-#include "allowable/Figure51.h"
 #include "design/CBlockInfo.h"
-#include "base/CPoint.h"
-#include "base/Math01.h"
 #include "design/Typedef.h"
-#include "printfile/CPrnGraph.h"
+#include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 
 namespace Comp05 {
 
@@ -24,60 +21,40 @@ void CompFhkForces() {
     }
   }
 
-  const double base = bi.据付高();
-  const double tt = bi.寸法(2);
-  const double hf0 = bi.検討扶壁(0);
-  const double hf1 = bi.検討扶壁(1);
-  const bool hasB = hf0 > Math01::NoValue;
-  const bool hasC = hf1 > Math01::NoValue;
-  const bool toUnderside = bi.FGaiSw() != 0;
-  const double level[3] = {base + tt + hf1, base + tt + hf0, toUnderside ? base : base + tt};
-  // The moment carried from Ｂ to Ａ also crosses the base slab when the
-  // loads are taken down to its underside.
-  const double slabDrop = toUnderside ? tt : 0;
-
   CFaceList list;
   for (std::int16_t c = 0; c <= lastCase; ++c) {
-    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500, 1500, CRect{}, c);
+    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(list, c).sections;
 
     // Each section receives the dynamic water pressure above its own level;
     // the running sums never carry it.
-    auto Store = [&](std::int16_t k, double S, double M) {
+    auto Store = [&](FhkLoads::Section k, double S, double M) {
       if (bi.DsSw() == 1 && pattern == 1 && c == 1) {
         double Pdw = 0, Hdw = 0, bbw = 0, Gy = 0, Mdw = 0;
-        bi.Dousui(level[k], Pdw, Hdw, bbw, Gy, Mdw, 1.0);
+        bi.Dousui(sections.level[k], Pdw, Hdw, bbw, Gy, Mdw, 1.0);
         if (Pdw > 0.001) {
           M += Mdw;
           S += Hdw;
         }
       }
-      bi.Set扶壁モーメント(c, k, M);
-      bi.Set扶壁せん断(c, k, S);
+      bi.Set扶壁モーメント(c, StoredSection(k), M);
+      bi.Set扶壁せん断(c, StoredSection(k), S);
     };
 
     double S = 0;
     double M = 0;
-    WalkFhkFaces(
-        list, hasB, hasC,
+    FhkLoads::WalkFaces(
+        list, sections,
         [&](std::int16_t i) {
           S += list.h(i);
           M += list.Moment(i);
         },
-        [&](FhkSection section, std::int16_t) {
-          if (section == kSectionC) {
-            Store(0, S, M);
-            // Refer the moment to the level of the next section, Ｂ, or Ａ
-            // where Ｂ is not entered, through the lever arm of the
-            // resultant.
-            const double e = S == 0 ? 0 : M / S;
-            M = (e + (hasB ? hf1 - hf0 : hf1 + slabDrop)) * S;
-          } else if (section == kSectionB) {
-            Store(1, S, M);
-            const double e = S == 0 ? 0 : M / S;
-            M = (e + hf0 + slabDrop) * S;
-          } else {
-            Store(2, S, M);
-          }
+        [&](FhkLoads::Section k, std::int16_t) {
+          Store(k, S, M);
+          if (k == FhkLoads::kSectionA) return;
+          // Refer the moment to the next lower section through the lever
+          // arm of the resultant.
+          const double e = S == 0 ? 0 : M / S;
+          M = sections.CarriedArm(k, e) * S;
         });
   }
 }

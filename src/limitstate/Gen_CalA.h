@@ -4,27 +4,35 @@
 #include <cstdint>
 #include <string>
 
+#include "limitstate/GenStore.h"
+
 namespace Gen_CalA {
 
 // True (-1) while the result arrays of the engine match the design case.
-extern std::int16_t ResultsValid;
+#define GEN_CALA_VALID(X)         \
+  X(std::int16_t, ResultsValid, )
+GEN_CALA_VALID(GEN_DECLARE)
 
 // The engineer's bar choices for the front wall: [check position 0-8][face 0-2]
 // (face 0 land side, 1 sea side). Kinds index the deformed-bar table.
-extern std::int16_t RebarKind1[9][3];
-extern std::int16_t RebarKind2[9][3];
-extern double RebarPitch[9][3];
+#define GEN_CALA_BARS(X)              \
+  X(std::int16_t, RebarKind1, [9][3]) \
+  X(std::int16_t, RebarKind2, [9][3]) \
+  X(double, RebarPitch, [9][3])
+GEN_CALA_BARS(GEN_DECLARE)
 
 // ---------------------------------------------------------------- design material values
 // Filled by GenMaterial, not rounded. Case 0 the normal case, 1 the second
 // case (seismic or wave pull-back, from the second column of the factors).
-extern double Fcd[2];         // f'cd of the ultimate state, N/mm2
-extern double Fyd[2];         // fyd of the ultimate state, N/mm2
-extern double ModRatio;       // n = Es / Ec
-extern double FcdShear;       // f'cd of the serviceability state, N/mm2
-extern double FydShear;       // fyd of the serviceability state, N/mm2
-extern double FykHang;        // yield strength of the hanging bars, N/mm2
-extern double FykHangShear;   // its shear yield strength, fyk / √3, N/mm2
+#define GEN_CALA_MATERIALS(X)                                                            \
+  X(double, Fcd, [2])                    /* f'cd of the ultimate state, N/mm2 */         \
+  X(double, Fyd, [2])                    /* fyd of the ultimate state, N/mm2 */          \
+  X(double, ModRatio, )                  /* n = Es / Ec */                               \
+  X(double, FcdShear, )                  /* f'cd of the serviceability state, N/mm2 */   \
+  X(double, FydShear, )                  /* fyd of the serviceability state, N/mm2 */    \
+  X(double, FykHang, )                   /* yield strength of the hanging bars, N/mm2 */ \
+  X(double, FykHangShear, )              /* its shear yield strength, fyk / √3, N/mm2 */
+GEN_CALA_MATERIALS(GEN_DECLARE)
 
 // Design strengths and modular ratio from the materials and material
 // factors of the case.
@@ -39,18 +47,24 @@ void GenMaterial();
 // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
 // of the normal and the second case, 3 and 4 residual water pressure of
 // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
-extern double MaeLevelLoads[7][9];
+#define GEN_CALA_LEVEL_LOADS(X)    \
+  X(double, MaeLevelLoads, [7][9])
+GEN_CALA_LEVEL_LOADS(GEN_DECLARE)
 // [table][position][case]: 0 ultimate and 1 serviceability design load on
 // the wall (for the inclined front wall times the cosine of its slope), 2
 // and 3 the same before that factor.
-extern double MaeLoad[4][9][5];
+#define GEN_CALA_DESIGN_LOADS(X) \
+  X(double, MaeLoad, [4][9][5])
+GEN_CALA_DESIGN_LOADS(GEN_DECLARE)
 // [position][case][face], signed: with one counterfort face 0 holds the
 // cantilever values; with two face 0 the moment at the counterforts and
 // a negative shear, face 1 the mid-span moment and a positive shear.
-extern double MdUlt[9][5][3];
-extern double VdUlt[9][5][3];
-extern double MdSrv[9][5][3];  // case 0 only
-extern double VdSrv[9][5][3];  // case 0 only
+#define GEN_CALA_FORCES(X)                                 \
+  X(double, MdUlt, [9][5][3])                              \
+  X(double, VdUlt, [9][5][3])                              \
+  X(double, MdSrv, [9][5][3])            /* case 0 only */ \
+  X(double, VdSrv, [9][5][3])            /* case 0 only */
+GEN_CALA_FORCES(GEN_DECLARE)
 
 // Design loads and member forces of the front wall.
 void GenMaeForces();
@@ -61,55 +75,65 @@ void GenMaeForces();
 // is checked.
 // Ultimate bending (GenMaeBending), both cases; the section values are the
 // same in both.
-extern double SecB[9][5][3];       // width b = 100 cm
-extern double SecH[9][5][3];       // thickness h, cm
-extern double SecDc[9][5][3];      // distance d' of the bar centre, whole cm
-extern double SecD[9][5][3];       // effective depth d, cm
-extern double As[9][5][3];         // steel area, cm2 per metre
-extern double PRatio[9][5][3];     // steel ratio
-extern double Mud[9][5][3];        // design bending capacity, kN·m
-extern double BendAux[9][5][3];    // γi·|Md|
-extern double BendRatio[9][5][3];  // γi·|Md|/Mud
-extern std::string BendJudge[9][5][3];
+#define GEN_CALA_BENDING(X)                                                            \
+  X(double, SecB, [9][5][3])             /* width b = 100 cm */                        \
+  X(double, SecH, [9][5][3])             /* thickness h, cm */                         \
+  X(double, SecDc, [9][5][3])            /* distance d' of the bar centre, whole cm */ \
+  X(double, SecD, [9][5][3])             /* effective depth d, cm */                   \
+  X(double, As, [9][5][3])               /* steel area, cm2 per metre */               \
+  X(double, PRatio, [9][5][3])           /* steel ratio */                             \
+  X(double, Mud, [9][5][3])              /* design bending capacity, kN·m */           \
+  X(double, BendAux, [9][5][3])          /* γi·|Md| */                                 \
+  X(double, BendRatio, [9][5][3])        /* γi·|Md|/Mud */                             \
+  X(std::string, BendJudge, [9][5][3])
+GEN_CALA_BENDING(GEN_DECLARE)
 // Shear (GenMaeShear): [position 0-4][case 0-2][face 0-2][state 0-2],
 // state 0 ultimate (cases 0 and 1), 1 serviceability (case 0, against
 // 0.7·Vcd).
-extern double BetaD[5][3][3][3];
-extern double BetaP[5][3][3][3];
-extern double BetaN[5][3][3][3];
-extern double Fvcd[5][3][3][3];
-extern double Vcd[5][3][3][3];         // the full Vcd in both states
-extern double ShearAux[5][3][3][3];    // γi·|Vd|
-extern double ShearRatio[5][3][3][3];
-extern std::string ShearJudge[5][3][3][3];
+#define GEN_CALA_SHEAR(X)                                                  \
+  X(double, BetaD, [5][3][3][3])                                           \
+  X(double, BetaP, [5][3][3][3])                                           \
+  X(double, BetaN, [5][3][3][3])                                           \
+  X(double, Fvcd, [5][3][3][3])                                            \
+  X(double, Vcd, [5][3][3][3])           /* the full Vcd in both states */ \
+  X(double, ShearAux, [5][3][3][3])      /* γi·|Vd| */                     \
+  X(double, ShearRatio, [5][3][3][3])                                      \
+  X(std::string, ShearJudge, [5][3][3][3])
+GEN_CALA_SHEAR(GEN_DECLARE)
 // Serviceability (GenMaeService), case 0 only.
-extern double SrvAux1[9][5][3];        // crack coefficient k1, 1.0
-extern double CrackCover[9][5][3];     // cover c, cm
-extern double CrackPitch[9][5][3];     // bar spacing cs, mm
-extern double SrvBarDia[9][5][3];      // bar diameter φ, mm
-extern double K[9][5][3];
-extern double J[9][5][3];
-extern double SigmaSe[9][5][3];        // σse, N/mm2
-extern double CrackEcsd[9][5][3];      // ε'csd, 0
-extern double CrackK2[9][5][3];        // 2007 rules only
-extern std::int16_t SrvFlag[9][5][3];  // tension bar layers, 1 (2007 rules only)
-extern double CrackK3[9][5][3];        // 2007 rules only
-extern double CrackW[9][5][3];         // crack width w, cm
-extern double CrackCoef[9][5][3];      // coefficient of the allowable width
-extern double CrackWlim[9][5][3];      // allowable crack width, cm
-extern std::string CrackJudge[9][5][3];
+#define GEN_CALA_SERVICE(X)                                                            \
+  X(double, SrvAux1, [9][5][3])          /* crack coefficient k1, 1.0 */               \
+  X(double, CrackCover, [9][5][3])       /* cover c, cm */                             \
+  X(double, CrackPitch, [9][5][3])       /* bar spacing cs, mm */                      \
+  X(double, SrvBarDia, [9][5][3])        /* bar diameter φ, mm */                      \
+  X(double, K, [9][5][3])                                                              \
+  X(double, J, [9][5][3])                                                              \
+  X(double, SigmaSe, [9][5][3])          /* σse, N/mm2 */                              \
+  X(double, CrackEcsd, [9][5][3])        /* ε'csd, 0 */                                \
+  X(double, CrackK2, [9][5][3])          /* 2007 rules only */                         \
+  X(std::int16_t, SrvFlag, [9][5][3])    /* tension bar layers, 1 (2007 rules only) */ \
+  X(double, CrackK3, [9][5][3])          /* 2007 rules only */                         \
+  X(double, CrackW, [9][5][3])           /* crack width w, cm */                       \
+  X(double, CrackCoef, [9][5][3])        /* coefficient of the allowable width */      \
+  X(double, CrackWlim, [9][5][3])        /* allowable crack width, cm */               \
+  X(std::string, CrackJudge, [9][5][3])
+GEN_CALA_SERVICE(GEN_DECLARE)
 // Chloride check (示方Sw 1).
-extern double WL[9][5][3];
-extern double Dd[9][5][3];             // cm2/year
-extern double Cd2[9][5][3];            // Cd at the bars, kg/m3
-extern double Cd[9][5][3];             // γi·Cd/Clim
-extern std::string ShearSrvJudge[9][5][3];
+#define GEN_CALA_CHLORIDE(X)                                         \
+  X(double, WL, [9][5][3])                                           \
+  X(double, Dd, [9][5][3])               /* cm2/year */              \
+  X(double, Cd2, [9][5][3])              /* Cd at the bars, kg/m3 */ \
+  X(double, Cd, [9][5][3])               /* γi·Cd/Clim */            \
+  X(std::string, ShearSrvJudge, [9][5][3])
+GEN_CALA_CHLORIDE(GEN_DECLARE)
 // Concrete stress (K2007Sw 1).
-extern double SigmaC[9][5][3];         // σc, N/mm2
-extern double SigmaCRatio[9][5][3];    // γi·σc
-extern double SigmaCLimit[9][5][3];    // 0.4·f'ck
-extern double SigmaCJudgeVal[9][5][3]; // 0 "OK", 2 "OUT"
-extern std::string IonJudge[9][5][3];
+#define GEN_CALA_CONCRETE_STRESS(X)                            \
+  X(double, SigmaC, [9][5][3])           /* σc, N/mm2 */       \
+  X(double, SigmaCRatio, [9][5][3])      /* γi·σc */           \
+  X(double, SigmaCLimit, [9][5][3])      /* 0.4·f'ck */        \
+  X(double, SigmaCJudgeVal, [9][5][3])   /* 0 "OK", 2 "OUT" */ \
+  X(std::string, IonJudge, [9][5][3])
+GEN_CALA_CONCRETE_STRESS(GEN_DECLARE)
 
 // The checks of the front wall, in the order the engine runs them.
 void GenMaeBending();
@@ -120,6 +144,22 @@ void GenMaeShear();
 // reinforcement page (GenGrid.h): both sides' ultimate grids with their
 // boxes, then both serviceability grids.
 void GenMaeShowGrid();
+
+// Every value of the module above, in order, for the two uses besides its
+// declaration: Gen_CalA.cpp defines each one value-initialised (0, the
+// empty text) and Reset gives each that value again.
+#define GEN_CALA_DATA(X)      \
+  GEN_CALA_VALID(X)           \
+  GEN_CALA_BARS(X)            \
+  GEN_CALA_MATERIALS(X)       \
+  GEN_CALA_LEVEL_LOADS(X)     \
+  GEN_CALA_DESIGN_LOADS(X)    \
+  GEN_CALA_FORCES(X)          \
+  GEN_CALA_BENDING(X)         \
+  GEN_CALA_SHEAR(X)           \
+  GEN_CALA_SERVICE(X)         \
+  GEN_CALA_CHLORIDE(X)        \
+  GEN_CALA_CONCRETE_STRESS(X)
 
 // Back to the state of a freshly started program.
 void Reset();

@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <string>
 
+#include "limitstate/GenStore.h"
+
 namespace Gen_CalB {
 
 // The engineer's bar choices for the base slab: [check position 0-8][face 0-2]
 // (face 0 upper face, 1 lower face).
-extern std::int16_t RebarKind1[9][3];
-extern std::int16_t RebarKind2[9][3];
-extern double RebarPitch[9][3];
+#define GEN_CALB_BARS(X)              \
+  X(std::int16_t, RebarKind1, [9][3]) \
+  X(std::int16_t, RebarKind2, [9][3]) \
+  X(double, RebarPitch, [9][3])
+GEN_CALB_BARS(GEN_DECLARE)
 
 // ---------------------------------------------------------------- base-slab loads and forces
 // Filled by GenTeiForces. Positions: 0-2 the check sections (with two
@@ -20,30 +24,34 @@ extern double RebarPitch[9][3];
 // strip. With two counterforts face 0 holds, positive, the moment that puts
 // the upper face in tension and face 1, negative, the one that puts the
 // lower face in tension; with one counterfort face 0 alone, signed.
-extern double PosX[9];                  // [p] m from the toe (position 3: the normal case's)
-extern double SlabWeight[9];            // [p] −slab weight
-extern double WaterPres[9][3];          // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
-extern double Surcharge[9][3];          // [p][case] −surcharge
-extern double BackPres[9][3];           // [p][case] back earth pressure "Dv"
-extern double Friction[9][3];           // [p][case] front-wall friction "Df"
-extern double Uplift[9][3];             // [p][case] −negative uplift (case 1 always 0)
-extern double GroundReact[9][3];        // [p][case] ground reaction
-extern double PdUlt[9][5];              // [p][case] ultimate design load "Pd"
-extern double PdSrv[9][5];              // [p][case 0] serviceability design load "Ps"
-extern double MdUlt[9][5][3];           // [p][case][face]
-extern double VdUlt[9][5][3];
-extern double MdSrv[9][5][3];           // case 0 only
-extern double VdSrv[9][5][3];           // case 0 only
+#define GEN_CALB_FORCES(X)                                                                                     \
+  X(double, PosX, [9])                   /* [p] m from the toe (position 3: the normal case's) */              \
+  X(double, SlabWeight, [9])             /* [p] −slab weight */                                                \
+  X(double, WaterPres, [9][3])           /* [p][0] hydrostatic pressure under the slab, [p][1] its head (m) */ \
+  X(double, Surcharge, [9][3])           /* [p][case] −surcharge */                                            \
+  X(double, BackPres, [9][3])            /* [p][case] back earth pressure "Dv" */                              \
+  X(double, Friction, [9][3])            /* [p][case] front-wall friction "Df" */                              \
+  X(double, Uplift, [9][3])              /* [p][case] −negative uplift (case 1 always 0) */                    \
+  X(double, GroundReact, [9][3])         /* [p][case] ground reaction */                                       \
+  X(double, PdUlt, [9][5])               /* [p][case] ultimate design load "Pd" */                             \
+  X(double, PdSrv, [9][5])               /* [p][case 0] serviceability design load "Ps" */                     \
+  X(double, MdUlt, [9][5][3])            /* [p][case][face] */                                                 \
+  X(double, VdUlt, [9][5][3])                                                                                  \
+  X(double, MdSrv, [9][5][3])            /* case 0 only */                                                     \
+  X(double, VdSrv, [9][5][3])            /* case 0 only */
+GEN_CALB_FORCES(GEN_DECLARE)
 
 // Loads from above on the base slab at check position p (0-8), written by
 // CBlockInfo::底盤上載荷重2007 on every call for its position; layer 0-2 is
 // soil A, B, C, part 0 the part below and 1 the part above the residual
 // water level, case 0 the normal case and 1 the second case.
-extern double SoilLoad[9];              // [p] sum of the three layer loads, kN/m2
-extern double DeadLoad[9][3];           // [p][case] slab weight + backfill (+ surcharge), kN/m2
-extern double LayerLoad[9][3];          // [p][layer] load of the layer, kN/m2
-extern double LayerHeight[9][3][2];     // [p][layer][part] height, m
-extern double LayerGamma[9][3][2];      // [p][layer][part] unit weight used, kN/m3
+#define GEN_CALB_LAYERS(X)                                                                           \
+  X(double, SoilLoad, [9])               /* [p] sum of the three layer loads, kN/m2 */               \
+  X(double, DeadLoad, [9][3])            /* [p][case] slab weight + backfill (+ surcharge), kN/m2 */ \
+  X(double, LayerLoad, [9][3])           /* [p][layer] load of the layer, kN/m2 */                   \
+  X(double, LayerHeight, [9][3][2])      /* [p][layer][part] height, m */                            \
+  X(double, LayerGamma, [9][3][2])       /* [p][layer][part] unit weight used, kN/m3 */
+GEN_CALB_LAYERS(GEN_DECLARE)
 
 // The backfill standing on the base slab as up to three soil layers and the
 // slab's own weight (Gen_CalB_Layers.cpp). They read the design case afresh
@@ -71,57 +79,67 @@ void GenTeiForces();
 // With one counterfort face 0 alone, its tension face following the sign
 // of Md.
 // Ultimate bending (GenTeiBending), both cases.
-extern double SecB[9][5][3];       // width b = 100 cm
-extern double SecH[9][5][3];       // thickness h, cm
-extern double SecDc[9][5][3];      // distance d' of the bar centre, whole cm
-extern double SecD[9][5][3];       // effective depth d, cm
-extern double As[9][5][3];         // steel area, cm2 per metre
-extern double PRatio[9][5][3];     // steel ratio
-extern double Mud[9][5][3];        // design bending capacity, kN·m
-extern double BendAux[9][5][3];    // γi·|Md|
-extern double BendRatio[9][5][3];  // γi·|Md|/Mud
-extern std::string BendJudge[9][5][3];
+#define GEN_CALB_BENDING(X)                                                            \
+  X(double, SecB, [9][5][3])             /* width b = 100 cm */                        \
+  X(double, SecH, [9][5][3])             /* thickness h, cm */                         \
+  X(double, SecDc, [9][5][3])            /* distance d' of the bar centre, whole cm */ \
+  X(double, SecD, [9][5][3])             /* effective depth d, cm */                   \
+  X(double, As, [9][5][3])               /* steel area, cm2 per metre */               \
+  X(double, PRatio, [9][5][3])           /* steel ratio */                             \
+  X(double, Mud, [9][5][3])              /* design bending capacity, kN·m */           \
+  X(double, BendAux, [9][5][3])          /* γi·|Md| */                                 \
+  X(double, BendRatio, [9][5][3])        /* γi·|Md|/Mud */                             \
+  X(std::string, BendJudge, [9][5][3])
+GEN_CALB_BENDING(GEN_DECLARE)
 // Shear (GenTeiShear): [position 0-4][case 0-2][face 0-2][state 0-2],
 // state 0 ultimate (cases 0 and 1), 1 serviceability (case 0, against
 // 0.7·Vcd).
-extern double BetaD[5][3][3][3];
-extern double BetaP[5][3][3][3];
-extern double BetaN[5][3][3][3];
-extern double Fvcd[5][3][3][3];
-extern double Vcd[5][3][3][3];
-extern double ShearAux[5][3][3][3];
-extern double ShearRatio[5][3][3][3];
-extern std::string ShearJudge[5][3][3][3];
+#define GEN_CALB_SHEAR(X)                  \
+  X(double, BetaD, [5][3][3][3])           \
+  X(double, BetaP, [5][3][3][3])           \
+  X(double, BetaN, [5][3][3][3])           \
+  X(double, Fvcd, [5][3][3][3])            \
+  X(double, Vcd, [5][3][3][3])             \
+  X(double, ShearAux, [5][3][3][3])        \
+  X(double, ShearRatio, [5][3][3][3])      \
+  X(std::string, ShearJudge, [5][3][3][3])
+GEN_CALB_SHEAR(GEN_DECLARE)
 // Serviceability (GenTeiService), case 0 only; cover, coefficient and C0
 // of the exposure face, the face whose bars the moment puts in tension.
-extern double CrackK1[9][5][3];          // 1.0
-extern double CrackK2[9][5][3];          // 2007 rules only
-extern double CrackK3[9][5][3];          // 2007 rules only
-extern std::int16_t BarLayers[9][5][3];  // 1 (2007 rules only)
-extern double Cover[9][5][3];            // cm
-extern double CrackPitch[9][5][3];       // mm
-extern double SrvBarDia[9][5][3];        // mm
-extern double K[9][5][3];
-extern double J[9][5][3];
-extern double SigmaSe[9][5][3];          // N/mm2
-extern double EpsCsd[9][5][3];           // 0
-extern double CrackW[9][5][3];           // cm
-extern double CrackCoef[9][5][3];
-extern double CrackWlim[9][5][3];        // cm
-extern std::string CrackJudge[9][5][3];
+#define GEN_CALB_SERVICE(X)                                        \
+  X(double, CrackK1, [9][5][3])          /* 1.0 */                 \
+  X(double, CrackK2, [9][5][3])          /* 2007 rules only */     \
+  X(double, CrackK3, [9][5][3])          /* 2007 rules only */     \
+  X(std::int16_t, BarLayers, [9][5][3])  /* 1 (2007 rules only) */ \
+  X(double, Cover, [9][5][3])            /* cm */                  \
+  X(double, CrackPitch, [9][5][3])       /* mm */                  \
+  X(double, SrvBarDia, [9][5][3])        /* mm */                  \
+  X(double, K, [9][5][3])                                          \
+  X(double, J, [9][5][3])                                          \
+  X(double, SigmaSe, [9][5][3])          /* N/mm2 */               \
+  X(double, EpsCsd, [9][5][3])           /* 0 */                   \
+  X(double, CrackW, [9][5][3])           /* cm */                  \
+  X(double, CrackCoef, [9][5][3])                                  \
+  X(double, CrackWlim, [9][5][3])        /* cm */                  \
+  X(std::string, CrackJudge, [9][5][3])
+GEN_CALB_SERVICE(GEN_DECLARE)
 // Chloride check (示方Sw 1).
-extern std::string ChlorideJudge[9][5][3];
-extern double ChlorideRatio[9][5][3];    // γi·Cd/Clim
-extern double ChlorideCd[9][5][3];       // kg/m3
-extern double Dd[9][5][3];               // cm2/year
-extern double WL[9][5][3];
-extern double ChlorideC0[9][5][3];       // kg/m3
+#define GEN_CALB_CHLORIDE(X)                              \
+  X(std::string, ChlorideJudge, [9][5][3])                \
+  X(double, ChlorideRatio, [9][5][3])    /* γi·Cd/Clim */ \
+  X(double, ChlorideCd, [9][5][3])       /* kg/m3 */      \
+  X(double, Dd, [9][5][3])               /* cm2/year */   \
+  X(double, WL, [9][5][3])                                \
+  X(double, ChlorideC0, [9][5][3])       /* kg/m3 */
+GEN_CALB_CHLORIDE(GEN_DECLARE)
 // Concrete stress (K2007Sw 1).
-extern std::string SigmaCJudge[9][5][3];
-extern double SigmaCFlag[9][5][3];       // 0 "OK", 2 "OUT"
-extern double SigmaC[9][5][3];           // N/mm2
-extern double SigmaCFactored[9][5][3];   // γi·σc
-extern double SigmaCLimit[9][5][3];      // 0.4·f'ck
+#define GEN_CALB_CONCRETE_STRESS(X)                            \
+  X(std::string, SigmaCJudge, [9][5][3])                       \
+  X(double, SigmaCFlag, [9][5][3])       /* 0 "OK", 2 "OUT" */ \
+  X(double, SigmaC, [9][5][3])           /* N/mm2 */           \
+  X(double, SigmaCFactored, [9][5][3])   /* γi·σc */           \
+  X(double, SigmaCLimit, [9][5][3])      /* 0.4·f'ck */
+GEN_CALB_CONCRETE_STRESS(GEN_DECLARE)
 
 // The checks of the base slab, in the order the engine runs them.
 void GenTeiBending();
@@ -133,6 +151,19 @@ void GenTeiShear();
 // boxes, then both serviceability grids. Only the boxes of position 2 are
 // shown or hidden, by the number of check sections.
 void GenTeiShowGrid();
+
+// Every value of the module above, in order, for the two uses besides its
+// declaration: Gen_CalB.cpp defines each one value-initialised (0, the
+// empty text) and Reset gives each that value again.
+#define GEN_CALB_DATA(X)      \
+  GEN_CALB_BARS(X)            \
+  GEN_CALB_FORCES(X)          \
+  GEN_CALB_LAYERS(X)          \
+  GEN_CALB_BENDING(X)         \
+  GEN_CALB_SHEAR(X)           \
+  GEN_CALB_SERVICE(X)         \
+  GEN_CALB_CHLORIDE(X)        \
+  GEN_CALB_CONCRETE_STRESS(X)
 
 void Reset();
 

@@ -1,25 +1,21 @@
 // Counterfort section forces under the limit-state method: the load faces
-// of the allowable-stress forces, each with the load factor of its load
-// type for the limit state and case, summed from the top down to the check
-// sections Ｃ, Ｂ and Ａ, and the coefficient trace of the sums.
+// of the counterfort, each with the load factor of its load type for the
+// limit state and case, summed from the top down to the check sections Ｃ,
+// Ｂ and Ａ, and the coefficient trace of the sums.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "allowable/CFaceList.h"
-#include "allowable/Comp05.h"
-#include "allowable/Figure51.h"
-#include "base/CPoint.h"
 #include "base/Marume.h"
-#include "base/Math01.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalD.h"
+#include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 #include "platform/Platform.h"
-#include "printfile/CPrnGraph.h"
 #include "printfile/PrnSub90.h"
 
 namespace Gen_CalD {
@@ -91,15 +87,6 @@ void WriteTrace() {
 
 void GenFhkForces() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  const double hf0 = bi.検討扶壁(0);
-  const double hf1 = bi.検討扶壁(1);
-  const bool hasB = hf0 > Math01::NoValue;
-  const bool hasC = hf1 > Math01::NoValue;
-  const double slabTop = bi.据付高() + bi.寸法(2);
-  const double level[3] = {bi.FGaiSw() == 0 ? slabTop : bi.据付高(), slabTop + hf0, slabTop + hf1};
-  // From Ｂ the carried resultant also crosses the base slab when the loads
-  // are taken down to its underside.
-  const double slabDrop = bi.FGaiSw() == 0 ? 0.0 : bi.寸法(2);
   const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
 
   CFaceList list;
@@ -107,7 +94,7 @@ void GenFhkForces() {
     const std::int16_t s = comb.s;
     const std::int16_t c = comb.c;
     const double dwFactor = s == 0 ? bi.GfDs(0, 1) : 1.0;
-    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500.0, 1500.0, CRect{}, c);
+    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
     FhkRowCount[s][c] = n;
     for (auto& column : FhkCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
@@ -125,7 +112,7 @@ void GenFhkForces() {
       Put(FhkM[s][c], "Gen_CalD.FhkM", M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
-      bi.Dousui(level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
+      bi.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
       FhkPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
       FhkDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
       FhkDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
@@ -140,8 +127,8 @@ void GenFhkForces() {
 
     double S = 0;
     double M = 0;
-    Comp05::WalkFhkFaces(
-        list, hasB, hasC,
+    FhkLoads::WalkFaces(
+        list, sections,
         [&](std::int16_t r) {
           const auto row = static_cast<std::size_t>(r);
           const double values[7] = {list.Width(r), list.Height(r),       list.Kei(r),
@@ -153,9 +140,9 @@ void GenFhkForces() {
           S += FhkCoef[kCoefS][s][c][row];
           M += FhkCoef[kCoefM][s][c][row];
         },
-        [&](Comp05::FhkSection k, std::int16_t r) {
+        [&](FhkLoads::Section k, std::int16_t r) {
           StoreSection(k, S, M);
-          if (k == Comp05::kSectionA) return;
+          if (k == FhkLoads::kSectionA) return;
           FhkSecRow[s][c][k] = r;
           auto Put = [&](double* array, const char* name, double v) {
             array[k] = Checked(v, name, {s, c, k});
@@ -165,9 +152,7 @@ void GenFhkForces() {
           Put(FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).
-          double down = hf0 + slabDrop;
-          if (k == Comp05::kSectionC) down = hasB ? hf1 - hf0 : hf1 + slabDrop;
-          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown", down + FhkArm[s][c][k]);
+          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, FhkArm[s][c][k]));
           Put(FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
           Put(FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(FhkArmDown[s][c][k] * S, 0.001));
           // From here the running moment is taken about the next lower

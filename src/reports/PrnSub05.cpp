@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <string>
 
-#include "allowable/CFaceList.h"
 #include "allowable/Comp05.h"
-#include "allowable/Figure51.h"
 #include "base/CPoint.h"
 #include "base/Format.h"
 #include "base/Marume.h"
-#include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/CompareSign.h"
 #include "design/Typedef.h"
+#include "figures/members/Figure51.h"
+#include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub02.h"
 
@@ -36,17 +36,16 @@ constexpr const char* kForce = "###0.000";
 // section summaries as it goes.
 class CaseWalk {
  public:
-  CaseWalk(std::int16_t f, std::int16_t j, const CFaceList& list) : f_(f), j_(j), list_(list) {}
+  CaseWalk(std::int16_t f, std::int16_t j, const CFaceList& list, const FhkLoads::SectionLevels& sections)
+      : f_(f), j_(j), list_(list), sections_(sections) {}
 
   void Run() {
-    CBlockInfo& bi = Typedef::BlockInfo();
     WriteLine(f_, "$0  VT_510.PFM");
-    Comp05::WalkFhkFaces(
-        list_, bi.検討扶壁(0) > Math01::NoValue, bi.検討扶壁(1) > Math01::NoValue,
-        [&](std::int16_t i) { Face(i); },
-        [&](Comp05::FhkSection section, std::int16_t) {
-          if (section == Comp05::kSectionA) SectionA();
-          else Section(section == Comp05::kSectionC ? 0 : 1);
+    FhkLoads::WalkFaces(
+        list_, sections_, [&](std::int16_t i) { Face(i); },
+        [&](FhkLoads::Section k, std::int16_t) {
+          if (k == FhkLoads::kSectionA) SectionA();
+          else Section(k);
         });
     WriteLine(f_, "$H");
   }
@@ -79,11 +78,12 @@ class CaseWalk {
     M_ += list_.Moment(i);
   }
 
-  // Stores the forces of section s (0 Ｃ, 1 Ｂ, 2 Ａ) with the dynamic water
-  // pressure above its level in the seismic case; true when that pressure
-  // was added (its row written).
-  bool Store(std::int16_t s, double level) {
+  // Stores the forces of section k with the dynamic water pressure above
+  // its level in the seismic case; true when that pressure was added (its
+  // row written).
+  bool Store(FhkLoads::Section k) {
     CBlockInfo& bi = Typedef::BlockInfo();
+    const double level = sections_.level[k];
     bool dynamic = false;
     double S = S_;
     double M = M_;
@@ -103,35 +103,29 @@ class CaseWalk {
         S += Hdw;
       }
     }
-    bi.Set扶壁モーメント(j_, s, M);
-    bi.Set扶壁せん断(j_, s, S);
+    bi.Set扶壁モーメント(j_, Comp05::StoredSection(k), M);
+    bi.Set扶壁せん断(j_, Comp05::StoredSection(k), S);
     return dynamic;
   }
 
-  // Section Ｃ (s 0) or Ｂ (s 1): its forces, then the moment carried on to
-  // the next section below through the lever arm of the resultant.
-  void Section(std::int16_t s) {
+  // Section Ｃ or Ｂ: its forces, then the moment carried on to the next
+  // section below through the lever arm of the resultant.
+  void Section(FhkLoads::Section k) {
     CBlockInfo& bi = Typedef::BlockInfo();
-    const double level = s == 0 ? list_.Hc() : list_.Hb();
-    if (Store(s, level)) {
+    const std::int16_t s = Comp05::StoredSection(k);
+    if (Store(k)) {
       WriteLine(f_, "$0  VT_516.PFM");
       PrintFixedLine(f_, "007 ", kForce, bi.扶壁せん断(j_, s));
       PrintFixedLine(f_, "008 ", kForce, bi.扶壁モーメント(j_, s));
     } else {
       WriteLine(f_, "$0  VT_512.PFM");
     }
-    WriteLine(f_, s == 0 ? "000 Ｃ " : "000 Ｂ ");
+    WriteLine(f_, k == FhkLoads::kSectionC ? "000 Ｃ " : "000 Ｂ ");
     PrintFixedLine(f_, "001 ", kForce, S_);
     PrintFixedLine(f_, "003 ", kForce, M_);
     const double y = S_ == 0 ? 0.0 : RoundResult(M_ / S_, 0.001);
     PrintFixedLine(f_, "002 ", kForce, y);
-    double e = 0;
-    if (s == 0) {
-      e = y + bi.検討扶壁(1) - bi.検討扶壁(0);
-    } else {
-      e = y + bi.検討扶壁(0);
-      if (bi.FGaiSw() != 0) e += bi.寸法(2);
-    }
+    const double e = sections_.CarriedArm(k, y);
     const double carried = RoundResult(e * S_, 0.001);
     PrintFixedLine(f_, "005 ", kForce, e);
     PrintFixedLine(f_, "006 ", kForce, carried);
@@ -141,15 +135,17 @@ class CaseWalk {
 
   void SectionA() {
     CBlockInfo& bi = Typedef::BlockInfo();
-    Store(2, list_.Ha());
+    Store(FhkLoads::kSectionA);
+    const std::int16_t s = Comp05::StoredSection(FhkLoads::kSectionA);
     WriteLine(f_, "$0  VT_513.PFM");
-    PrintFixedLine(f_, "001 ", kForce, bi.扶壁せん断(j_, 2));
-    PrintFixedLine(f_, "002 ", kForce, bi.扶壁モーメント(j_, 2));
+    PrintFixedLine(f_, "001 ", kForce, bi.扶壁せん断(j_, s));
+    PrintFixedLine(f_, "002 ", kForce, bi.扶壁モーメント(j_, s));
   }
 
   std::int16_t f_;
   std::int16_t j_;
   const CFaceList& list_;
+  const FhkLoads::SectionLevels& sections_;
   double S_ = 0;
   double M_ = 0;
   int number_ = 0;
@@ -170,9 +166,10 @@ void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
   }
   const std::int32_t key = bi.Target荷重(j);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(), bi.標高Min(key) - bi.据付高());
-  Figure51::BuildFhkLoadFaces(fig.No(), list, CPoint{1000, 500}, 2500, 1500, rect, j);
+  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, j);
+  Figure51::DrawFhkLoads(fig.No(), faces, CPoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
-  CaseWalk(f, j, list).Run();
+  CaseWalk(f, j, list, faces.sections).Run();
 }
 
 // The normal case against the second case divided by its factor, section
@@ -184,7 +181,7 @@ void Comparison(std::int16_t f) {
   WriteLine(f, "001  常  時 ");
   static const char* const kNames[] = {" Ａ断面", " Ｂ断面", " Ｃ断面"};
   for (std::int16_t i = 0; i < bi.検討扶壁数(); ++i) {
-    const std::int16_t s = static_cast<std::int16_t>(2 - i);
+    const std::int16_t s = Comp05::StoredSection(static_cast<FhkLoads::Section>(i));
     const double m0 = bi.扶壁モーメント(0, s);
     const double m1 = bi.扶壁モーメント(1, s);
     WriteLine(f, seismic ? "$0  VT_521.PFM" : "$0  VT_524.PFM");

@@ -11,10 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "allowable/CounterfortFixture.h"
-#include "allowable/Figure51.h"
-#include "printfile/CPrnGraph.h"
-
-#include <string>
 
 namespace {
 
@@ -160,53 +156,5 @@ TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
       EXPECT_EQ(bi.扶壁せん断(0, k), 0.0) << k;
       EXPECT_EQ(bi.扶壁モーメント(0, k), 0.0) << k;
     }
-  }
-}
-
-// The walk passes each existing section once, as soon as the next face lies
-// below it, and Ａ after the last face. The faces of the normal case: two
-// earth-pressure triangles per interval between the levels 0.0, the residual
-// water kinks -1.5 and -2.4, the sections and Ａ (-3.0), a residual triangle
-// below -1.5, two down to -2.4 and a rectangle below.
-TEST_F(CounterfortForces, WalkPassesEverySectionOnce) {
-  struct Case {
-    const char* name;
-    double top, hf0, hf1;
-    const char* expected;  // faces by row, sections by letter
-  };
-  constexpr double kNone = Math01::NoValue;
-  const Case cases[] = {
-      {"Ｂ and Ｃ between faces", 0.0, 1.2, 2.4, "0 1 C 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
-      {"Ｃ above the loads: passed before the first face (of no pressure)", 0.0, 1.2, 3.5,
-       "C 0 1 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
-      {"no section entered", 0.0, kNone, kNone, "0 1 2 3 4 5 6 7 A"},
-      {"no face", -3.0, kNone, kNone, "A"},
-  };
-  CBlockInfo& bi = Block();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    bi.Set荷重土圧(0, 1, c.top);
-    if (c.top < -2.9) {
-      bi.Set荷重残留水圧(0, 1, -3.2);
-      bi.Set荷重残留水圧(1, 1, -3.4);
-    }
-    bi.Set検討扶壁(0, c.hf0);
-    bi.Set検討扶壁(1, c.hf1);
-    CFaceList list;
-    Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500, 1500, CRect{}, 0);
-    std::string walk;
-    std::int16_t lastRow = -1;
-    auto Token = [&](const std::string& t) { walk += (walk.empty() ? "" : " ") + t; };
-    Comp05::WalkFhkFaces(
-        list, c.hf0 > kNone, c.hf1 > kNone,
-        [&](std::int16_t r) {
-          Token(std::to_string(r));
-          lastRow = r;
-        },
-        [&](Comp05::FhkSection k, std::int16_t r) {
-          Token(std::string(1, "ABC"[k]));
-          EXPECT_EQ(r, lastRow);
-        });
-    EXPECT_EQ(walk, c.expected);
   }
 }

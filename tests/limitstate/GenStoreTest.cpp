@@ -12,6 +12,9 @@
 #include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -124,6 +127,40 @@ TEST_F(GenStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
   EXPECT_EQ(s[0], "");
   EXPECT_EQ(s[1], "");
   EXPECT_TRUE(v[0].empty() && v[1].empty());
+}
+
+// Each module's Reset reaches the whole of its list, first value to last,
+// whatever the kind: single numbers, arrays of numbers, of texts and of
+// series.
+TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
+  Gen_CalA::ResultsValid = -1;
+  Gen_CalA::ModRatio = 8.0;
+  Gen_CalA::IonJudge[8][4][2] = "OUT";
+  Gen_CalB::RebarKind1[0][0] = 5;
+  Gen_CalB::SigmaCLimit[8][4][2] = 9.6;
+  Gen_CalC::PosX[0] = 1.0;
+  Gen_CalC::RebarPitch = 125;
+  Gen_CalC::SigmaCLimit[4] = 9.6;
+  Gen_CalD::FhkRebarKind[0][0] = 7;
+  Gen_CalD::FhkCoef[6][2][2] = {1.0, 2.0};
+  Gen_CalD::NukJudge[2][2] = "OK";
+
+  Gen_CalA::Reset();
+  Gen_CalB::Reset();
+  Gen_CalC::Reset();
+  Gen_CalD::Reset();
+
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Gen_CalA::ModRatio, 0.0);
+  EXPECT_EQ(Gen_CalA::IonJudge[8][4][2], "");
+  EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
+  EXPECT_EQ(Gen_CalB::SigmaCLimit[8][4][2], 0.0);
+  EXPECT_EQ(Gen_CalC::PosX[0], 0.0);
+  EXPECT_EQ(Gen_CalC::RebarPitch, 0.0);
+  EXPECT_EQ(Gen_CalC::SigmaCLimit[4], 0.0);
+  EXPECT_EQ(Gen_CalD::FhkRebarKind[0][0], 0);
+  EXPECT_TRUE(Gen_CalD::FhkCoef[6][2][2].empty());
+  EXPECT_EQ(Gen_CalD::NukJudge[2][2], "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/Comp05.h"
 #include "allowable/CounterfortFixture.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub05.h"
@@ -264,6 +265,22 @@ TEST_F(CounterfortChapter, SectionPassedAtTheEndOfTheList) {
   EXPECT_NEAR(bi.扶壁モーメント(0, 1), 251.325, 1e-9);
   EXPECT_NEAR(bi.扶壁モーメント(0, 2), 251.287, 1e-9);
   EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0) << "no section Ｃ: cleared";
+}
+
+// Ｃ entered without Ｂ (the chapter run on its own, before the calculate
+// command moves Ｃ down) with the loads taken to the underside of the base
+// slab: Ｃ (-0.6) carries its resultant to Ａ (-3.6) over 2.4 + 0.6 m, as
+// the reinforcement page does. Above Ｃ the earth triangles 0 and 6 kN/m2
+// over 0.6 m: S 9.0, M 9.0 x 0.2 = 1.8, y 0.2, e 3.2, M' 28.8.
+TEST_F(CounterfortChapter, SectionCAloneCarriesItsMomentDownToA) {
+  CBlockInfo& bi = Block();
+  bi.Set検討扶壁(0, Math01::NoValue);
+  bi.SetFGaiSw(1);
+  const std::vector<std::string> lines = Write();
+  ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
+  const double chapterMoment = bi.扶壁モーメント(0, 2);
+  Comp05::CompFhkForces();
+  EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
 }
 
 // The second case right after a case with a longer list: a normal-case

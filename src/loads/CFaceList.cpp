@@ -1,12 +1,12 @@
-#include "allowable/CFaceList.h"
+#include "loads/CFaceList.h"
 
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
-#include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
 #include "base/Format.h"
+#include "base/Marume.h"
 #include "design/Typedef.h"
 
 CFaceList::CFaceList() : faces_(kInitialSlots) {}

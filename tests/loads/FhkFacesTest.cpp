@@ -1,16 +1,17 @@
-// The counterfort load faces of one load case, built without a figure.
-// Expected faces and forces come from the pressure diagrams of the fixture
-// (see CounterfortFixture.h), worked out by hand.
+// The counterfort load faces of one load case, the check sections and the
+// walk down the faces. Expected faces and forces come from the pressure
+// diagrams of the fixture (see CounterfortFixture.h), worked out by hand.
+#include "loads/FhkLoads.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
-#include "allowable/CFaceList.h"
 #include "allowable/CounterfortFixture.h"
-#include "allowable/Figure51.h"
-#include "printfile/CPrnGraph.h"
+#include "loads/CFaceList.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ struct Face {
 
 class CounterfortFaces : public CounterfortFixture {
  protected:
-  std::int16_t Build(std::int32_t loadNo) {
-    return Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, list, CPoint{}, 2500, 1500, CRect{},
-                                       loadNo);
-  }
+  std::int16_t Build(std::int32_t loadNo) { return FhkLoads::BuildFaces(list, loadNo).areaFaces; }
   // Sum of the forces of the faces of one load type.
   double Force(std::int16_t tp) const {
     double s = 0;
@@ -228,4 +226,157 @@ TEST_F(CounterfortFaces, ManyLayersGiveMoreThanThirtyOneFaces) {
   EXPECT_NEAR(Force(0), 168.75, 0.01);  // face by face to 0.001
   EXPECT_NEAR(Force(1), 36.0, 1e-9);
   EXPECT_NEAR(Force(3), 20.025, 0.002);
+}
+
+// The walk passes each existing section once, as soon as the next face lies
+// below it, and Ａ after the last face. The faces of the normal case: two
+// earth-pressure triangles per interval between the levels 0.0, the residual
+// water kinks -1.5 and -2.4, the sections and Ａ (-3.0), a residual triangle
+// below -1.5, two down to -2.4 and a rectangle below.
+TEST_F(CounterfortFaces, WalkPassesEverySectionOnce) {
+  struct Case {
+    const char* name;
+    double top, hf0, hf1;
+    const char* expected;  // faces by row, sections by letter
+  };
+  constexpr double kNone = Math01::NoValue;
+  const Case cases[] = {
+      {"Ｂ and Ｃ between faces", 0.0, 1.2, 2.4, "0 1 C 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
+      {"Ｃ above the loads: passed before the first face (of no pressure)", 0.0, 1.2, 3.5,
+       "C 0 1 2 3 4 5 6 B 7 8 9 10 11 12 13 A"},
+      {"no section entered", 0.0, kNone, kNone, "0 1 2 3 4 5 6 7 A"},
+      {"no face", -3.0, kNone, kNone, "A"},
+  };
+  CBlockInfo& bi = Block();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bi.Set荷重土圧(0, 1, c.top);
+    if (c.top < -2.9) {
+      bi.Set荷重残留水圧(0, 1, -3.2);
+      bi.Set荷重残留水圧(1, 1, -3.4);
+    }
+    bi.Set検討扶壁(0, c.hf0);
+    bi.Set検討扶壁(1, c.hf1);
+    CFaceList list;
+    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, 0);
+    std::string walk;
+    std::int16_t lastRow = -1;
+    auto Token = [&](const std::string& t) { walk += (walk.empty() ? "" : " ") + t; };
+    FhkLoads::WalkFaces(
+        list, faces.sections,
+        [&](std::int16_t r) {
+          Token(std::to_string(r));
+          lastRow = r;
+        },
+        [&](FhkLoads::Section k, std::int16_t r) {
+          Token(std::string(1, "ABC"[k]));
+          EXPECT_EQ(r, lastRow);
+        });
+    EXPECT_EQ(walk, c.expected);
+  }
+}
+
+// The check sections of the fixture's block (installed at -3.6, base slab
+// 0.6 thick, top -3.0): Ａ on the slab or, with the loads taken down to
+// the underside, at -3.6; Ｂ and Ｃ at their heights above the slab where
+// entered; and the height from each section down to the next lower one
+// entered, the slab included where Ａ lies at its underside.
+TEST_F(CounterfortFaces, SectionLevelsAndTheHeightsBetweenThem) {
+  constexpr double kNone = Math01::NoValue;
+  constexpr double kInf = FhkLoads::kNoSection;
+  struct Case {
+    const char* name;
+    std::int16_t fgai;
+    double hf0, hf1;
+    bool hasB, hasC;
+    double A, B, C;          // levels
+    double dropB, dropC;     // heights down to the next section
+  };
+  const Case cases[] = {
+      {"Ａ alone", 0, kNone, kNone, false, false, -3.0, kInf, kInf, 0.0, 0.0},
+      {"Ａ Ｂ Ｃ on the slab", 0, 1.2, 2.4, true, true, -3.0, -1.8, -0.6, 1.2, 1.2},
+      {"Ａ Ｂ Ｃ, Ａ at the underside", 1, 1.2, 2.4, true, true, -3.6, -1.8, -0.6, 1.8, 1.2},
+      {"Ｃ alone on the slab", 0, kNone, 2.4, false, true, -3.0, kInf, -0.6, 0.0, 2.4},
+      {"Ｃ alone, Ａ at the underside", 1, 0.0, 2.4, false, true, -3.6, kInf, -0.6, 0.6, 3.0},
+      {"Ｂ alone, Ａ at the underside", 1, 1.2, kNone, true, false, -3.6, -1.8, kInf, 1.8, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Block().SetFGaiSw(c.fgai);
+    Block().Set検討扶壁(0, c.hf0);
+    Block().Set検討扶壁(1, c.hf1);
+    const FhkLoads::SectionLevels s = FhkLoads::Sections();
+    EXPECT_TRUE(s.entered[FhkLoads::kSectionA]);
+    EXPECT_EQ(s.entered[FhkLoads::kSectionB], c.hasB);
+    EXPECT_EQ(s.entered[FhkLoads::kSectionC], c.hasC);
+    EXPECT_NEAR(s.level[FhkLoads::kSectionA], c.A, 1e-9);
+    if (c.hasB) {
+      EXPECT_NEAR(s.level[FhkLoads::kSectionB], c.B, 1e-9);
+      EXPECT_NEAR(s.CarriedArm(FhkLoads::kSectionB, 0.25), c.dropB + 0.25, 1e-9);
+    } else {
+      EXPECT_EQ(s.level[FhkLoads::kSectionB], kInf);
+    }
+    if (c.hasC) {
+      EXPECT_NEAR(s.level[FhkLoads::kSectionC], c.C, 1e-9);
+      EXPECT_NEAR(s.CarriedArm(FhkLoads::kSectionC, 0.25), c.dropC + 0.25, 1e-9);
+    } else {
+      EXPECT_EQ(s.level[FhkLoads::kSectionC], kInf);
+    }
+  }
+}
+
+// The intervals a case was cut into and the faces each pressure gave in
+// them, as the load figure draws and numbers them. The pull-back case with
+// residual water: change levels 0.0 (top of the earth pressure), -0.6 and
+// -1.5 (pull-back points 0 and 1), -1.2 (the residual water of profile 2
+// begins), -2.1 (last pull-back point), -2.4 (residual water constant
+// below), Ａ -3.0 and the installation level -3.6. A pressure that starts
+// from 0 at the top gives only its bottom triangle, a constant one a
+// rectangle; the interval below Ａ is drawn but gives no faces.
+TEST_F(CounterfortFaces, IntervalsAndTheFacesOfEachPressure) {
+  Block().Set検討パターン(2);
+  Block().Set残留水圧考慮(true);
+  using P = FhkLoads::FacePair;
+  struct Row {
+    double top, bottom;
+    bool loads, residual;
+    P residualFaces;
+    bool pullBack;
+    P pullBackFaces;
+  };
+  const Row rows[] = {
+      {0.0, -0.6, true, false, P::kNone, false, P::kNone},
+      {-0.6, -1.2, true, false, P::kNone, true, P::kBottomTriangle},
+      {-1.2, -1.5, true, true, P::kBottomTriangle, true, P::kTwoTriangles},
+      {-1.5, -2.1, true, true, P::kTwoTriangles, true, P::kTwoTriangles},
+      {-2.1, -2.4, true, true, P::kTwoTriangles, true, P::kRectangle},
+      {-2.4, -3.0, true, true, P::kRectangle, true, P::kRectangle},
+      {-3.0, -3.6, false, true, P::kNone, true, P::kNone},
+  };
+  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, 1);
+  EXPECT_EQ(faces.key, 64);
+  EXPECT_EQ(faces.layers, 1);
+  ASSERT_EQ(faces.levels.size(), 8u);
+  ASSERT_EQ(faces.intervals.size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const Row& r = rows[i];
+    const FhkLoads::Interval& v = faces.intervals[i];
+    EXPECT_NEAR(v.top, r.top, 1e-9);
+    EXPECT_NEAR(v.bottom, r.bottom, 1e-9);
+    EXPECT_DOUBLE_EQ(faces.levels[i], v.top);
+    EXPECT_EQ(v.loads, r.loads);
+    EXPECT_EQ(v.earthFaces, r.loads ? P::kTwoTriangles : P::kNone);
+    EXPECT_EQ(v.residual, r.residual);
+    EXPECT_EQ(v.residualFaces, r.residualFaces);
+    EXPECT_EQ(v.pullBack, r.pullBack);
+    EXPECT_EQ(v.pullBackFaces, r.pullBackFaces);
+  }
+  // Earth pressure 15 kN/m2 per m from 0.0; residual water 10 per m from -1.2.
+  EXPECT_NEAR(faces.intervals[2].earthTop, 18.0, 1e-9);
+  EXPECT_NEAR(faces.intervals[2].earthBottom, 22.5, 1e-9);
+  EXPECT_NEAR(faces.intervals[2].residualBottom, 3.0, 1e-9);
+  // 12 earth, 6 residual and 7 pull-back faces, and no traction in this case.
+  EXPECT_EQ(faces.areaFaces, 25);
+  EXPECT_EQ(list.Count(), 25.0);
 }

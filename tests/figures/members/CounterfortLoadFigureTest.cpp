@@ -1,5 +1,5 @@
-// The counterfort load figure written through the figure writer while the
-// faces are built. Coordinates are worked out by hand for a frame at
+// The counterfort load figure, drawn from the faces built for its case.
+// Coordinates are worked out by hand for a frame at
 // (1000, 500), 2500 x 1500, over the data window x 0 to 60 kN/m2 and y 6.0
 // down to 0.0 m above the installation level (-3.6): a level L lies at
 // figure y = 500 + (6.0 - (L + 3.6)) x 250.
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "allowable/CFaceList.h"
 #include "allowable/CounterfortFixture.h"
-#include "allowable/Figure51.h"
 #include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "printfile/CPrnGraph.h"
+#include "figures/members/Figure51.h"
+#include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 #include "printfile/PrnSub90.h"
 
 namespace {
@@ -47,11 +47,13 @@ Lines TextsAt(const Lines& lines, const std::string& prefix) {
 
 class CounterfortFigure : public CounterfortFixture {
  protected:
-  // Draws case loadNo into a fresh figure file; returns its records.
+  // Builds the faces of case loadNo and draws them into a fresh figure
+  // file; returns its records.
   Lines Draw(std::int32_t loadNo, CFaceList& list, std::int16_t& areaFaces) {
     auto file = PrnSub90::OpenFigureFile("FHK.PZK", "扶壁", 40, 25);
-    areaFaces = Figure51::BuildFhkLoadFaces(file.No(), list, CPoint{1000, 500}, 2500, 1500,
-                                            CRect(0, 6.0, 60, 0), loadNo);
+    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, loadNo);
+    areaFaces = faces.areaFaces;
+    Figure51::DrawFhkLoads(file.No(), faces, CPoint{1000, 500}, 2500, 1500, CRect(0, 6.0, 60, 0), loadNo);
     file.Close();
     auto lines = TextFile::ReadLines(Typedef::PrintFolder / "FHK.PZK");
     EXPECT_TRUE(lines && lines->size() > 2);
@@ -187,41 +189,34 @@ TEST_F(CounterfortFigure, SeismicCaseShowsTheDynamicWaterPressureAtEachSection) 
   EXPECT_TRUE(HasLine(lines, "Y 3715 1250 3625 1250 30 20 1"));
 }
 
-TEST_F(CounterfortFigure, ComputeOnlyWritesNothingAndGivesTheSameFaces) {
+// Section Ｃ entered without Ｂ (before the calculation moves it down):
+// the marks and the dynamic-water arrows stand at Ａ and Ｃ only, nothing at
+// a section that is not there.
+TEST_F(CounterfortFigure, DynamicWaterOnlyAtTheSectionsEntered) {
   CBlockInfo& bi = Block();
-  bi.Set検討パターン(2);
-  bi.Set残留水圧考慮(true);
-  SectionsBC();
-  Traction(20, -1.0);
-  for (std::int32_t loadNo : {0, 1}) {
-    SCOPED_TRACE(loadNo);
-    CFaceList drawn;
-    std::int16_t drawnFaces = 0;
-    const Lines lines = Draw(loadNo, drawn, drawnFaces);
-    EXPECT_FALSE(lines.empty());
-
-    // No figure file is open now: a single record written would throw.
-    CFaceList computed;
-    std::int16_t computedFaces = -1;
-    ASSERT_NO_THROW(computedFaces = Figure51::BuildFhkLoadFaces(
-                        CPrnGraph::ComputeOnly, computed, CPoint{1000, 500}, 2500, 1500,
-                        CRect(0, 6.0, 60, 0), loadNo));
-    EXPECT_EQ(computedFaces, drawnFaces);
-    ASSERT_EQ(computed.Count(), drawn.Count());
-    for (std::int16_t i = 0; i < static_cast<std::int16_t>(drawn.Count()); ++i) {
-      EXPECT_EQ(computed.GetFace(i), drawn.GetFace(i));
-      EXPECT_EQ(computed.Width(i), drawn.Width(i));
-      EXPECT_EQ(computed.Height(i), drawn.Height(i));
-      EXPECT_EQ(computed.H0(i), drawn.H0(i));
-      EXPECT_EQ(computed.Tp(i), drawn.Tp(i));
-    }
-  }
+  bi.Set検討パターン(1);
+  bi.SetDsSw(1);
+  bi.Set検討扶壁(0, 0.0);
+  bi.Set検討扶壁(1, 2.4);
+  CFaceList list;
+  std::int16_t areaFaces = 0;
+  Lines lines;
+  ASSERT_NO_THROW(lines = Draw(1, list, areaFaces));
+  EXPECT_TRUE(Has(lines, "K 0160 1885 070 070 000 1", "(Ａ)"));
+  EXPECT_TRUE(Has(lines, "K 0160 1285 070 070 000 1", "(Ｃ)"));
+  EXPECT_FALSE(HasLine(lines, "(Ｂ)"));
+  EXPECT_TRUE(HasLine(lines, "Y 3827 1850 3625 1850 30 20 1"));
+  EXPECT_TRUE(HasLine(lines, "Y 3715 1250 3625 1250 30 20 1"));
+  // Arrows ending on the base line x 3625: those two alone.
+  long arrows = 0;
+  for (const std::string& line : lines) arrows += line.rfind("Y ", 0) == 0 && line.substr(11, 6) == " 3625 ";
+  EXPECT_EQ(arrows, 2);
 }
 
 // The dynamic-water curve, a line per centimetre of depth, stops at the
-// bound of a level above the block and names its cause; the computations
-// that only build the faces do not draw it and give the faces of a case
-// without it (a level of 1E300 once stepped on without end).
+// bound of a level above the block and names its cause; the faces, which
+// never hold it, are built all the same (a level of 1E300 once stepped on
+// without end).
 TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
   CBlockInfo& bi = Block();
   bi.Set検討パターン(1);
@@ -236,8 +231,7 @@ TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
   const long at50 = records(50), at100 = records(CBlockInfo::kMaxLevelSpan);
   EXPECT_NEAR(at100 - at50, 5000, 1);
   CFaceList reference;
-  ASSERT_NO_THROW(Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, reference, CPoint{1000, 500}, 2500, 1500,
-                                              CRect(0, 6.0, 60, 0), 1));
+  ASSERT_NO_THROW(FhkLoads::BuildFaces(reference, 1));
   for (double depth : {100.01, 2350.0, 1e300}) {
     SCOPED_TRACE(depth);
     bi.SetDsLv(bi.据付高() + depth);
@@ -251,8 +245,7 @@ TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
       EXPECT_EQ(e.FileName(), "FHK.PZK");
     }
     CFaceList computed;
-    ASSERT_NO_THROW(Figure51::BuildFhkLoadFaces(CPrnGraph::ComputeOnly, computed, CPoint{1000, 500}, 2500, 1500,
-                                                CRect(0, 6.0, 60, 0), 1));
+    ASSERT_NO_THROW(FhkLoads::BuildFaces(computed, 1));
     EXPECT_EQ(computed.Count(), reference.Count());
   }
 }

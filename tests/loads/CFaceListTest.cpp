@@ -1,6 +1,6 @@
 // The counterfort load-face list: forces, centroids, arms, moments, formula
 // texts and factored values of single faces, worked out by hand.
-#include "allowable/CFaceList.h"
+#include "loads/CFaceList.h"
 
 #include <gtest/gtest.h>
 
