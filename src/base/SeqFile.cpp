@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "base/Digits.h"
+#include "base/Marume.h"
 #include "base/TextChars.h"
 
 namespace SeqFile {
@@ -382,7 +383,7 @@ bool Reader::ReadInt16(std::int16_t& target) {
   double v;
   if (quoted || !ParseNumber(item, v)) return false;
   // Whole numbers round half to even, as an integer item is read.
-  double r = std::nearbyint(v);
+  const double r = RoundHalfEven(v);
   if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) return false;
   target = static_cast<std::int16_t>(r);
   return true;

@@ -9,6 +9,7 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
+#include "base/Marume.h"
 #include "base/Math01.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
@@ -44,7 +45,7 @@ long Bar(std::int16_t kind) { return Typedef1::RebarNumber(kind); }
 
 // A pitch in mm to a whole number, a half to the even one.
 long WholePitch(double pitch) {
-  const double r = std::nearbyint(pitch);
+  const double r = RoundHalfEven(pitch);
   if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
     throw std::range_error("a bar pitch is out of range");
   return static_cast<long>(r);

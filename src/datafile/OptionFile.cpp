@@ -1,6 +1,5 @@
 #include "datafile/OptionFile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "design/CBlockInfo.h"
 #include "base/Format.h"
+#include "base/Marume.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
@@ -19,7 +19,7 @@ namespace {
 // The whole number at the front of the first four characters, a half to
 // the even one; none when it does not fit 16 bits.
 std::optional<std::int16_t> WholeNumber(const std::string& text) {
-  const double r = std::nearbyint(ValText(TextChars::First(text, 4)));
+  const double r = RoundHalfEven(ValText(TextChars::First(text, 4)));
   if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
     return std::nullopt;
   return static_cast<std::int16_t>(r);
