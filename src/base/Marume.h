@@ -43,5 +43,7 @@ double Log10OrZero(double x);
 // set to. Every conversion of a value to an integer uses it: an item of a
 // file or a line of the option file, a number typed into a box, a value
 // the case or a figure takes as a whole number. (Pixels on the screen are
-// layout, not values: the controls turn twips into pixels on their own.)
+// layout, not values: the controls turn twips into pixels on their own.) A pitch or
+// count is never rounded where it is read: a fraction is refused by the
+// input check.
 double RoundHalfEven(double v);

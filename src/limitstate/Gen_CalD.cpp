@@ -5,7 +5,7 @@
 namespace Gen_CalD {
 
 std::int16_t FhkRebarKind[3][9] = {};
-std::int16_t FhkRebarCount[3][9] = {};
+double FhkRebarCount[3][9] = {};
 std::int16_t NukRebarKind[3] = {};
 double NukRebarPitch[3] = {};
 
