@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "base/FileCauses.h"
+#include "base/TextChars.h"
 
 namespace TextFile {
 namespace {
@@ -56,17 +57,10 @@ class Converter {
   iconv_t cd_;
 };
 
-// The length in bytes of the character that starts s, in UTF-8 and in code
-// page 932: how far a run of characters steps, and what the converter
-// skips, as one "?", when it cannot convert the character. A byte that
-// starts no character counts alone, a cut sequence as far as it goes.
-size_t Utf8SequenceLength(std::string_view s) {
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-  for (size_t i = 1; i < n; ++i)
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return i;
-  return n;
-}
+// The length in bytes of the UTF-8 character (or of the sequence that is
+// none) that starts s: what the converter skips, as one "?", when it cannot
+// convert it.
+size_t Utf8Length(std::string_view s) { return TextChars::Decode(s).length; }
 
 // A lead byte of code page 932 starts a character of two bytes only when
 // the next byte can follow it (0x40 to 0xFC but 0x7F). Otherwise it stands
@@ -140,34 +134,18 @@ Cp932Table& Cp932Of() {
   return *table;
 }
 
-// The code point of a well-formed sequence of two or three bytes (the
-// length Utf8SequenceLength found), or 0 for an overlong form or a
-// surrogate, which only the converter may judge.
-char32_t BmpCodePoint(std::string_view s, size_t n) {
-  const auto b = [&s](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
-  if (n == 2 && (b(0) >> 5) == 6) {
-    const char32_t c = (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    return c >= 0x80 ? c : 0;
-  }
-  if (n == 3 && (b(0) >> 4) == 14) {
-    const char32_t c = (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    return c >= 0x800 && (c < 0xD800 || c > 0xDFFF) ? c : 0;
-  }
-  return 0;
-}
-
 // One character or sequence the table does not give: a sequence that is no
 // character of the plane goes to the converter alone, which writes "?" for
 // it as it would in a run; a character met for the first time is converted
 // and its bytes kept in the table.
 void AppendByConverter(std::string& out, std::string_view sequence, char32_t c) {
   if (c == 0) {
-    ToCp932Converter().Run(sequence, Utf8SequenceLength, out);
+    ToCp932Converter().Run(sequence, Utf8Length, out);
     return;
   }
   std::uint16_t& bytes = Cp932Of()[c];
   std::string one;
-  ToCp932Converter().Run(sequence, Utf8SequenceLength, one);
+  ToCp932Converter().Run(sequence, Utf8Length, one);
   if (one.size() == 1)
     bytes = static_cast<unsigned char>(one[0]);
   else if (one.size() == 2)
@@ -196,13 +174,12 @@ void AppendUtf8AsCp932(std::string& out, std::string_view in) {
     i = end;
     while (i < in.size() && static_cast<unsigned char>(in[i]) >= 0x80) {
       const std::string_view rest = in.substr(i);
-      // Most characters of a report are of three bytes, each of the two
-      // after the first a continuation byte: their length is seen at once.
-      const auto at = [&rest](size_t k) { return static_cast<unsigned char>(rest[k]); };
-      const size_t n = rest.size() >= 3 && (at(0) >> 4) == 14 && (at(1) & 0xC0) == 0x80 && (at(2) & 0xC0) == 0x80
-                           ? 3
-                           : std::min(Utf8SequenceLength(rest), rest.size());
-      const char32_t c = BmpCodePoint(rest, n);
+      // A character of the Basic Multilingual Plane goes by the table; any
+      // other character, and a sequence that is none, to the converter
+      // (c = 0).
+      const TextChars::Char ch = TextChars::Decode(rest);
+      const size_t n = ch.length;
+      const char32_t c = ch.code < 0x10000 ? ch.code : 0;
       const std::uint16_t bytes = c == 0 ? 0 : table[c];
       if (bytes > 0xFF) {
         w[0] = static_cast<char>(bytes >> 8);

@@ -17,41 +17,10 @@
 #include "base/Digits.h"
 #include "base/Math01.h"
 #include "base/SeqFile.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 
 namespace {
-
-// ---------------------------------------------------------------- UTF-8 characters
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CharCount(std::string_view s) {
-  std::size_t n = 0;
-  for (char c : s)
-    if (!IsContinuation(c)) ++n;
-  return n;
-}
-
-// The last n characters of s (all of s when it is shorter).
-std::string LastChars(std::string_view s, std::size_t n) {
-  std::size_t count = 0;
-  std::size_t i = s.size();
-  while (i > 0 && count < n) {
-    --i;
-    while (i > 0 && IsContinuation(s[i])) --i;
-    ++count;
-  }
-  return std::string(s.substr(i));
-}
-
-bool IsBlank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
-
-std::string_view TrimBlanks(std::string_view s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  const auto e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
 
 // ---------------------------------------------------------------- decimal form
 
@@ -270,9 +239,11 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
   // from the first "0" on is the same either way.
   int intPlaces = 0, firstZero = -1;
   bool fractionAllZeros = true;
-  for (std::size_t k = m.first; k <= m.last; ++k) {
+  // Character by character: a literal may take more than one byte.
+  for (std::size_t k = m.first, length = 1; k <= m.last; k += length) {
     const char c = mask[k];
-    if (!IsContinuation(c)) ++m.bodyChars;
+    length = TextChars::Decode(mask.substr(k)).length;
+    ++m.bodyChars;
     if (k == 0 && plusMask) {
       ++intPlaces;
     } else if (m.point == std::string_view::npos) {
@@ -285,7 +256,7 @@ MaskLayout ReadMask(std::string_view mask, bool fixed) {
         ++intPlaces;
       } else {
         m.innerLiterals = true;
-        if (!IsContinuation(c)) ++m.innerChars;
+        ++m.innerChars;
       }
     } else if (c == '#' || c == '0') {
       ++m.fracPlaces;
@@ -436,13 +407,15 @@ void AppendMasked(std::string& out, double value, std::string_view mask, bool fi
   std::size_t numberChars = (sign ? 1 : 0) + zeros + wholeLen;
   if (point != std::string_view::npos) {
     ++numberChars;
-    for (std::size_t k = point + 1, f = 0; k <= last; ++k) {
+    for (std::size_t k = point + 1, f = 0; k <= last;) {
       const char c = mask[k];
       if (c == '#' || c == '0') {
         if (c == '0' || static_cast<int>(f) < significant) ++numberChars;
         ++f;
-      } else if (!IsContinuation(c)) {
+        ++k;
+      } else {
         ++numberChars;
+        k += TextChars::Decode(mask.substr(k)).length;
       }
     }
   }
@@ -526,7 +499,7 @@ void AppendNumber(std::string& out, double value, std::string_view mask) {
 
 void AppendFixed(std::string& out, double value, std::string_view mask) {
   if (value == Math01::NoValue) {
-    out.append(CharCount(mask), ' ');
+    out.append(TextChars::Count(mask), ' ');
     return;
   }
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
@@ -539,7 +512,7 @@ void AppendFixed(std::string& out, double value, std::string_view mask) {
 }
 
 bool ReadsAsNumber(std::string_view text, double& value) {
-  const std::string_view t = TrimBlanks(text);
+  const std::string_view t = TextChars::TrimBlanks(text);
   if (t.empty()) return false;
   if (t.size() >= 2 && t[0] == '&') {
     const char r = t[1];
@@ -574,12 +547,13 @@ std::string FormatFixed(const Var& value, std::string_view mask) {
     AppendFixed(out, v, mask);
     return out;
   }
-  const std::size_t width = CharCount(mask);
-  if (IsBlank(value.Text())) return std::string(width, ' ');
+  const std::size_t width = TextChars::Count(mask);
+  if (TextChars::IsBlank(value.Text())) return std::string(width, ' ');
   // Never cut: a wider text is written whole and its field widens.
   const std::string& text = value.Text();
-  if (CharCount(text) >= width) return text;
-  return LastChars(std::string(width, ' ') + text, width);
+  const std::size_t length = TextChars::Count(text);
+  if (length >= width) return text;
+  return std::string(width - length, ' ') + text;
 }
 
 Var FormatVar(const Var& value, std::string_view mask) { return Var(FormatText(value, mask)); }
@@ -593,7 +567,7 @@ std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const V
   else
     mask = "0." + std::string(10, '0');
   const std::string text = FormatText(value, mask);
-  const std::size_t len = CharCount(text);
+  const std::size_t len = TextChars::Count(text);
   if (width < 0 || static_cast<std::size_t>(width) < len) return text;
   return std::string(static_cast<std::size_t>(width) - len, ' ') + text;
 }
@@ -606,12 +580,16 @@ std::int16_t LenAnsi(std::string_view text) {
 }
 
 double ValOrNone(std::string_view text) {
-  const std::string_view t = TrimBlanks(text);
-  if (t.empty()) return Math01::NoValue;
-  return ValText(t);
+  if (TextChars::IsBlank(text)) return Math01::NoValue;
+  return ValText(text);
 }
 
 double ValText(std::string_view text) {
+  // The platform's own reading of the front of a text: it passes over
+  // spaces, tabs and line feeds only (a carriage return or an ideographic
+  // space ends the number), as the option file and the stored texts it
+  // reads were written for. The blanks around a typed number are another
+  // rule (TextChars::IsBlank).
   std::string s;
   s.reserve(text.size());
   for (char c : text)

@@ -31,7 +31,8 @@ std::string FormatNumber(double value, std::string_view mask);
 // other text unchanged.
 std::string FormatText(const Var& value, std::string_view mask);
 
-// True when the whole text, blanks around it aside, is one number (sign,
+// True when the whole text, blanks around it aside (TextChars::IsBlank: a
+// tab or line end too), is one number (sign,
 // digits with at most one ".", an exponent "E" or "D", or "&H"/"&O"
 // integers); the number goes to value.
 bool ReadsAsNumber(std::string_view text, double& value);
@@ -62,12 +63,13 @@ std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const V
 // Bytes of the text in code page 932 (2 for a full-width character).
 std::int16_t LenAnsi(std::string_view text);
 
-// The no-value marker for a text that is empty or all blanks, else the
-// number read from its front (ValText).
+// The no-value marker for a text that is empty or all blanks
+// (TextChars::IsBlank), else the number read from its front (ValText).
 double ValOrNone(std::string_view text);
 
-// The number read from the front of a text, 0 when there is none. Blanks,
-// tabs and line feeds are skipped wherever they stand; then an optional
+// The number read from the front of a text, 0 when there is none. Spaces,
+// tabs and line feeds (the platform's rule, no other blank) are skipped
+// wherever they stand; then an optional
 // sign, digits, one ".", and an exponent "E" or "D" with optional sign;
 // "&H" and "&O" read hexadecimal and octal integers. Reading stops at the
 // first other character. The decimal point is always ".". A number beyond

@@ -39,5 +39,11 @@ double Log10OrZero(double x);
 
 // A number turned into a whole number the way the platform stores a number
 // in an integer: the nearest whole number, a half to the even neighbour
-// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). Every integer conversion uses it.
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), whatever rounding mode the processor is
+// set to. Every conversion of a value to an integer uses it: an item of a
+// file or a line of the option file, a number typed into a box, a value
+// the case or a figure takes as a whole number. (Pixels on the screen are
+// layout, not values: the controls turn twips into pixels on their own.) A pitch or
+// count is never rounded where it is read: a fraction is refused by the
+// input check.
 double RoundHalfEven(double v);

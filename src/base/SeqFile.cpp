@@ -14,6 +14,8 @@
 #include <limits>
 
 #include "base/Digits.h"
+#include "base/Marume.h"
+#include "base/TextChars.h"
 
 namespace SeqFile {
 
@@ -220,8 +222,7 @@ Record& Record::Bool(bool b) {
 }
 
 bool Reader::AtEnd() {
-  while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\r' || s_[pos_] == '\n'))
-    ++pos_;
+  while (pos_ < s_.size() && TextChars::IsBlankByte(s_[pos_])) ++pos_;
   return pos_ >= s_.size();
 }
 
@@ -241,15 +242,8 @@ size_t Reader::SeparatorAt(size_t from) {
 
 bool Reader::NextItem(std::string_view& item, bool& quoted) {
   const size_t size = s_.size();
-  auto skipBlanks = [&] {
-    while (pos_ < size && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
-  };
-  skipBlanks();
-  // A line end left over from the previous item's line.
-  while (pos_ < size && (s_[pos_] == '\r' || s_[pos_] == '\n')) {
-    ++pos_;
-    skipBlanks();
-  }
+  // Blanks, and a line end left over from the previous item's line.
+  while (pos_ < size && TextChars::IsBlankByte(s_[pos_])) ++pos_;
   if (pos_ >= size) {
     ranOut_ = true;
     return false;
@@ -282,7 +276,7 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
   } else {
     const size_t end = SeparatorAt(pos_);
     size_t last = end;
-    while (last > pos_ && (s_[last - 1] == ' ' || s_[last - 1] == '\t')) --last;
+    while (last > pos_ && TextChars::IsBlankByte(s_[last - 1])) --last;
     item = std::string_view(s_).substr(pos_, last - pos_);
     pos_ = end;
   }
@@ -389,7 +383,7 @@ bool Reader::ReadInt16(std::int16_t& target) {
   double v;
   if (quoted || !ParseNumber(item, v)) return false;
   // Whole numbers round half to even, as an integer item is read.
-  double r = std::nearbyint(v);
+  const double r = RoundHalfEven(v);
   if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) return false;
   target = static_cast<std::int16_t>(r);
   return true;

@@ -7,9 +7,11 @@
 // #TRUE# / #FALSE#, items separated by one comma.
 //
 // Reading: items one after the other; a line end separates items as a
-// comma does; leading blanks are skipped; a quoted text runs to the closing
-// quote (a doubled quote reads as one), an unquoted one to the next comma or
-// line end.
+// comma does; blanks before an item and after an unquoted one are skipped
+// (the blanks below 0x80 of TextChars::IsBlank: the reader reads the bytes
+// of a file as they stand, in code page 932 or UTF-8); a quoted text runs
+// to the closing quote (a doubled quote reads as one), an unquoted one to
+// the next comma or line end.
 #pragma once
 
 #include <cstdint>

@@ -17,17 +17,16 @@ namespace TypedText {
 // input mode would change the sign unseen), nor is a circled digit a digit.
 std::string HalfWidth(std::string_view text);
 
-// True when the text holds nothing but blanks (of any width), or nothing.
-bool IsBlank(std::string_view text);
-
-// A number typed into a box: the whole text, blanks around it aside, in
-// half width (HalfWidth), one number (ReadsAsNumber). The no-value marker
-// for an empty or blank text; empty for a text that is no number ("abc",
-// "1,5", "25mm", "1..5"): such a text gives no value, never a part of it.
+// A number typed or pasted into a box: the whole text, blanks around it
+// aside (TextChars::IsBlank: a tab or line end from a spreadsheet cell
+// too), in half width (HalfWidth), one number (ReadsAsNumber). The
+// no-value marker for an empty or blank text; empty for a text that is no
+// number ("abc", "1,5", "25mm", "1..5"): such a text gives no value, never
+// a part of it.
 std::optional<double> NumberIn(std::string_view text);
 
 // The refusal of a text that is no number, naming the box as the engineer
-// reads it and the text as typed (blanks around it aside).
+// reads it and the text as the box holds it, blanks and all.
 std::string NotANumberMessage(std::string_view name, std::string_view typed);
 
 }  // namespace TypedText

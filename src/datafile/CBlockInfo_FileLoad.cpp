@@ -35,6 +35,18 @@ class ReadIO {
   bool Text(std::string& s) { return ReadTextItem(in_, s); }
   bool Int(std::int16_t& i) { return in_.ReadInt16(i); }
   bool Float(double& d) { return in_.ReadDouble(d); }
+  // A pitch or count as the file holds it: a fraction is kept, for the
+  // input check to refuse with the bar named; a number an integer item
+  // cannot hold (one that does not round into 16 bits) is not read.
+  bool Amount(double& d) {
+    double v = 0;
+    if (!in_.ReadDouble(v)) return false;
+    const double whole = RoundHalfEven(v);
+    if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
+      return false;
+    d = v;
+    return true;
+  }
   bool Bool(bool& b) { return in_.ReadBool(b); }
   void End() {}
   std::int16_t Version() const { return version_; }

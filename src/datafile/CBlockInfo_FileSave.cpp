@@ -30,6 +30,7 @@ class WriteIO {
     rec_.Float(d);
     return true;
   }
+  bool Amount(double& d) { return Float(d); }
   bool Bool(bool& b) {
     rec_.Bool(b);
     return true;

@@ -9,6 +9,7 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
+#include "base/Marume.h"
 #include "base/Math01.h"
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
@@ -44,7 +45,7 @@ long Bar(std::int16_t kind) { return Typedef1::RebarNumber(kind); }
 
 // A pitch in mm to a whole number, a half to the even one.
 long WholePitch(double pitch) {
-  const double r = std::nearbyint(pitch);
+  const double r = RoundHalfEven(pitch);
   if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
     throw std::range_error("a bar pitch is out of range");
   return static_cast<long>(r);
@@ -190,9 +191,8 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
       inner[row] = {Bar(b.aKind1[i][0]), Bar(b.aKind2[i][0]), b.aPitch[i][0]};
       outer[row] = {Bar(b.aKind1[i][1]), Bar(b.aKind2[i][1]), b.aPitch[i][1]};
     } else {
-      inner[row] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), double(c.前壁鉄筋ピッチ_[i])};
-      outer[row] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]),
-                    double(c.前壁鉄筋ピッチ海側_[i])};
+      inner[row] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), c.前壁鉄筋ピッチ_[i]};
+      outer[row] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]), c.前壁鉄筋ピッチ海側_[i]};
     }
   }
   rows("前壁内側水平", inner, 4);
@@ -208,9 +208,8 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
         upper[i] = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), b.bPitch[i][0]};
         lower[i] = {Bar(b.bKind1[i][1]), Bar(b.bKind2[i][1]), b.bPitch[i][1]};
       } else {
-        upper[i] = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), double(c.底盤鉄筋ピッチ_[i])};
-        lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]),
-                    double(c.底盤鉄筋ピッチ下側_[i])};
+        upper[i] = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
+        lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]), c.底盤鉄筋ピッチ下側_[i]};
       }
     } else {
       double moment;
@@ -220,7 +219,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
         row = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), double(WholePitch(b.bPitch[i][0]))};
       } else {
         moment = c.comp検討底盤(static_cast<std::int16_t>(i + 1), 11);
-        row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), double(c.底盤鉄筋ピッチ_[i])};
+        row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
       }
       (moment > 0 ? lower : upper)[i] = row;
     }
@@ -232,7 +231,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   if (limitState)
     footing[0] = {Bar(b.cKind1), Bar(b.cKind2), b.cPitch};
   else
-    footing[0] = {Bar(c.フーチング鉄筋種別_[0]), Bar(c.フーチング鉄筋種別_[1]), double(c.フーチング鉄筋ピッチ_)};
+    footing[0] = {Bar(c.フーチング鉄筋種別_[0]), Bar(c.フーチング鉄筋種別_[1]), c.フーチング鉄筋ピッチ_};
   rows("フーチング下側法直", footing, 1);
 
   // Counterfort: kind and count of the three layers per section.
@@ -242,9 +241,9 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     Record r;
     for (int layer = 0; layer <= 2; ++layer) {
       if (limitState)
-        r.Int(Bar(b.fhkKind[layer][i])).Int(b.fhkCount[layer][i]);
+        r.Int(Bar(b.fhkKind[layer][i])).Float(b.fhkCount[layer][i]);
       else
-        r.Int(Bar(c.扶壁鉄筋種別_[i][layer])).Int(c.扶壁鉄筋本数_[i][layer]);
+        r.Int(Bar(c.扶壁鉄筋種別_[i][layer])).Float(c.扶壁鉄筋本数_[i][layer]);
     }
     line(r);
   }
@@ -257,7 +256,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     if (limitState)
       line(next().Int(Bar(b.nukKind[j])).Float(b.nukPitch[j]));
     else
-      line(next().Int(Bar(c.抜出鉄筋種別_[j][0])).Int(c.抜出鉄筋ピッチ_[j]));
+      line(next().Int(Bar(c.抜出鉄筋種別_[j][0])).Float(c.抜出鉄筋ピッチ_[j]));
   }
 
   return text;

@@ -54,6 +54,7 @@ class CollectIO {
   bool Text(std::string& s) { return Put(s); }
   bool Int(std::int16_t& i) { return Put(i); }
   bool Float(double& d) { return Put(d); }
+  bool Amount(double& d) { return Put(d); }
   bool Bool(bool& b) { return Put(b); }
   void End() {}
   std::int16_t Version() const { return DataFileAccess::kVersion; }
@@ -77,6 +78,7 @@ class ReplayIO {
   bool Text(std::string& s) { return Take(s); }
   bool Int(std::int16_t& i) { return Take(i); }
   bool Float(double& d) { return Take(d); }
+  bool Amount(double& d) { return Take(d); }
   bool Bool(bool& b) { return Take(b); }
   void End() {}
   std::int16_t Version() const { return DataFileAccess::kVersion; }

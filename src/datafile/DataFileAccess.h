@@ -7,6 +7,13 @@
 //   bool Text(std::string&), Int(std::int16_t&), Float(double&), Bool(bool&)
 //       write the field, read it (false when the item could not be read;
 //       the field then keeps its value) or copy it;
+//   bool Amount(double&)    the same for an integer item that the case keeps
+//                           as read, a fraction too (a pitch or count of the
+//                           allowable stress method, a count of the
+//                           limit-state method): written as a float (a whole
+//                           number as an integer), read as a number within
+//                           the range of a 16-bit integer, never rounded,
+//                           for the input check to refuse a fraction;
 //   void End()              the end of a line (only the writer cares);
 //   std::int16_t Version()  the file version the gates test (the writer and
 //                           the copies say kVersion: every gate is open);
@@ -37,7 +44,7 @@ struct BarChoices {
   std::int16_t& cKind2;
   double& cPitch;
   std::int16_t (&fhkKind)[3][9];
-  std::int16_t (&fhkCount)[3][9];
+  double (&fhkCount)[3][9];
   std::int16_t (&nukKind)[3];
   double (&nukPitch)[3];
 };
@@ -54,7 +61,7 @@ struct BarStore {
   std::int16_t cKind2 = 0;
   double cPitch = 0;
   std::int16_t fhkKind[3][9] = {};
-  std::int16_t fhkCount[3][9] = {};
+  double fhkCount[3][9] = {};
   std::int16_t nukKind[3] = {};
   double nukPitch[3] = {};
 
@@ -318,30 +325,30 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
   for (int i = 0; i <= 3; ++i) {
     io.Int(c.前壁鉄筋種別_[i][0]);
     io.Int(c.前壁鉄筋種別_[i][1]);
-    io.Int(c.前壁鉄筋ピッチ_[i]);
+    io.Amount(c.前壁鉄筋ピッチ_[i]);
     io.End();
   }
   for (int i = 0; i <= 2; ++i) {
     io.Int(c.底盤鉄筋種別_[i][0]);
     io.Int(c.底盤鉄筋種別_[i][1]);
-    io.Int(c.底盤鉄筋ピッチ_[i]);
+    io.Amount(c.底盤鉄筋ピッチ_[i]);
     io.End();
   }
   io.Int(c.フーチング鉄筋種別_[0]);
   io.Int(c.フーチング鉄筋種別_[1]);
-  io.Int(c.フーチング鉄筋ピッチ_);
+  io.Amount(c.フーチング鉄筋ピッチ_);
   io.End();
   for (int i = 0; i <= 1; ++i) {
     io.Int(c.扶壁鉄筋種別_[i][0]);
     io.Int(c.扶壁鉄筋種別_[i][1]);
-    io.Int(c.扶壁鉄筋本数_[i][0]);
-    io.Int(c.扶壁鉄筋本数_[i][1]);
+    io.Amount(c.扶壁鉄筋本数_[i][0]);
+    io.Amount(c.扶壁鉄筋本数_[i][1]);
     io.End();
   }
   for (int i = 0; i <= 1; ++i) {
     io.Int(c.抜出鉄筋種別_[i][0]);
     io.Int(c.抜出鉄筋種別_[i][1]);
-    io.Int(c.抜出鉄筋ピッチ_[i]);
+    io.Amount(c.抜出鉄筋ピッチ_[i]);
     io.End();
   }
 
@@ -428,8 +435,8 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     for (int i = 0; i <= 1; ++i) {
       io.Int(b.fhkKind[0][i]);
       io.Int(b.fhkKind[1][i]);
-      io.Int(b.fhkCount[0][i]);
-      io.Int(b.fhkCount[1][i]);
+      io.Amount(b.fhkCount[0][i]);
+      io.Amount(b.fhkCount[1][i]);
       io.End();
     }
     io.Int(b.nukKind[0]);
@@ -453,19 +460,19 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     for (int i = 0; i <= 3; ++i) {
       io.Int(c.前壁鉄筋種別海側_[i][0]);
       io.Int(c.前壁鉄筋種別海側_[i][1]);
-      io.Int(c.前壁鉄筋ピッチ海側_[i]);
+      io.Amount(c.前壁鉄筋ピッチ海側_[i]);
       io.End();
     }
     for (int i = 0; i <= 2; ++i) {
       io.Int(c.底盤鉄筋種別下側_[i][0]);
       io.Int(c.底盤鉄筋種別下側_[i][1]);
-      io.Int(c.底盤鉄筋ピッチ下側_[i]);
+      io.Amount(c.底盤鉄筋ピッチ下側_[i]);
       io.End();
     }
     io.Int(c.扶壁鉄筋種別_[2][0]);
     io.Int(c.扶壁鉄筋種別_[2][1]);
-    io.Int(c.扶壁鉄筋本数_[2][0]);
-    io.Int(c.扶壁鉄筋本数_[2][1]);
+    io.Amount(c.扶壁鉄筋本数_[2][0]);
+    io.Amount(c.扶壁鉄筋本数_[2][1]);
     io.End();
     for (int i = 0; i <= 3; ++i) {
       io.Int(b.aKind1[i][1]);
@@ -481,8 +488,8 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     }
     io.Int(b.fhkKind[0][2]);
     io.Int(b.fhkKind[1][2]);
-    io.Int(b.fhkCount[0][2]);
-    io.Int(b.fhkCount[1][2]);
+    io.Amount(b.fhkCount[0][2]);
+    io.Amount(b.fhkCount[1][2]);
     io.End();
     io.Int(c.SwGb_);
     io.Int(c.FGaiSw_);
@@ -507,10 +514,10 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     for (int k = 9; k <= 11; ++k) io.Float(c.かぶり_[k]);
     io.End();
     for (int i = 0; i <= 2; ++i) io.Int(b.fhkKind[2][i]);
-    for (int i = 0; i <= 2; ++i) io.Int(b.fhkCount[2][i]);
+    for (int i = 0; i <= 2; ++i) io.Amount(b.fhkCount[2][i]);
     io.End();
     for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別_[i][2]);
-    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋本数_[i][2]);
+    for (int i = 0; i <= 2; ++i) io.Amount(c.扶壁鉄筋本数_[i][2]);
     io.End();
     for (int kase = 0; kase <= 1; ++kase) {
       for (int k = 0; k <= 2; ++k) io.Float(c.GfF_[k][kase]);

@@ -1,6 +1,5 @@
 #include "datafile/OptionFile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,26 +8,18 @@
 
 #include "design/CBlockInfo.h"
 #include "base/Format.h"
+#include "base/Marume.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "base/Typedef1.h"
 
 namespace {
 
-// The first n characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t n) {
-  size_t pos = 0;
-  for (size_t count = 0; count < n && pos < text.size(); ++count) {
-    ++pos;
-    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-  }
-  return text.substr(0, pos);
-}
-
 // The whole number at the front of the first four characters, a half to
 // the even one; none when it does not fit 16 bits.
 std::optional<std::int16_t> WholeNumber(const std::string& text) {
-  const double r = std::nearbyint(ValText(FirstChars(text, 4)));
+  const double r = RoundHalfEven(ValText(TextChars::First(text, 4)));
   if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
     return std::nullopt;
   return static_cast<std::int16_t>(r);
@@ -60,7 +51,7 @@ void ReadOptionLines(const std::vector<std::string>& lines) {
   if (auto v = WholeNumber(next())) Typedef::CounterfortOption = *v;
   if (auto v = WholeNumber(next())) Typedef::HangingBarOption = *v;
   if (auto v = WholeNumber(next())) Typedef::FourthAllowRow = *v;
-  text = FirstChars(next(), 2);
+  text = std::string(TextChars::First(next(), 2));
   Typedef::BarSizeLimit = Typedef1::RebarIndexFromText(text);
   if (auto v = WholeNumber(next())) Typedef::BlockInfo().SetSdGsw(*v);
 }

@@ -146,7 +146,7 @@ void CBlockInfo::ResetCase() {
   けん引力_ = nv;
   けん引位置_ = nv;
   吊筋数_ = 0;
-  吊筋状態_ = static_cast<std::int16_t>(std::lrint(nv));  // the blank marker as an integer: 0
+  吊筋状態_ = static_cast<std::int16_t>(RoundHalfEven(nv));  // the blank marker as an integer: 0
   for (int i = 0; i <= 3; ++i) 吊筋_[i] = nv;  // item 4, the centre of gravity, stays
   吊筋k_ = 1.2;
   吊筋t_ = 2;

@@ -351,6 +351,10 @@ class CBlockInfo {
   // pitches in mm. Front wall: position 0-3, bar 0-1; base slab: position
   // 0-2, bar 0-1; footing: bar 0-1; counterfort: section 0-2, layer 0-2;
   // pull-out: joint 0-1, bar 0-1. Other indices: "番号が異常です".
+  // A pitch or count is stored as the data file held it, a fraction too:
+  // the input check refuses a fraction (RangeFault), never the reader. The
+  // members read it as a whole number (RoundHalfEven), as the calculation
+  // takes it; a case that passed the check holds whole numbers only.
   std::int16_t 前壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
   void Set前壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
   std::int16_t 前壁鉄筋ピッチ(std::int16_t no) const;
@@ -369,8 +373,8 @@ class CBlockInfo {
   void Set底盤鉄筋ピッチ下側(std::int16_t no, std::int16_t vData);
   std::int16_t フーチング鉄筋種別(std::int16_t no) const;
   void Setフーチング鉄筋種別(std::int16_t no, std::int16_t vData);
-  std::int16_t フーチング鉄筋ピッチ() const { return フーチング鉄筋ピッチ_; }
-  void Setフーチング鉄筋ピッチ(std::int16_t v) { AssignIfChanged(フーチング鉄筋ピッチ_, v); }
+  std::int16_t フーチング鉄筋ピッチ() const;
+  void Setフーチング鉄筋ピッチ(std::int16_t v);
   std::int16_t 扶壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
   void Set扶壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
   std::int16_t 扶壁鉄筋本数(std::int16_t no, std::int16_t no2) const;
@@ -928,20 +932,22 @@ class CBlockInfo {
 
   // Allowable-stress reinforcement, [first index][second index] with one
   // spare row and column beyond the accessors' ranges (counterfort 3 x 3).
+  // Pitches and counts as read or set (a fraction of a file kept for the
+  // input check), each within the range of a 16-bit integer.
   std::int16_t 前壁鉄筋種別_[5][3] = {};
-  std::int16_t 前壁鉄筋ピッチ_[5] = {};
+  double 前壁鉄筋ピッチ_[5] = {};
   std::int16_t 前壁鉄筋種別海側_[5][3] = {};
-  std::int16_t 前壁鉄筋ピッチ海側_[5] = {};
+  double 前壁鉄筋ピッチ海側_[5] = {};
   std::int16_t 底盤鉄筋種別_[4][3] = {};
-  std::int16_t 底盤鉄筋ピッチ_[4] = {};
+  double 底盤鉄筋ピッチ_[4] = {};
   std::int16_t 底盤鉄筋種別下側_[4][3] = {};
-  std::int16_t 底盤鉄筋ピッチ下側_[4] = {};
+  double 底盤鉄筋ピッチ下側_[4] = {};
   std::int16_t フーチング鉄筋種別_[3] = {};
-  std::int16_t フーチング鉄筋ピッチ_ = 0;
+  double フーチング鉄筋ピッチ_ = 0;
   std::int16_t 扶壁鉄筋種別_[3][3] = {};
-  std::int16_t 扶壁鉄筋本数_[3][3] = {};
+  double 扶壁鉄筋本数_[3][3] = {};
   std::int16_t 抜出鉄筋種別_[3][3] = {};
-  std::int16_t 抜出鉄筋ピッチ_[3] = {};
+  double 抜出鉄筋ピッチ_[3] = {};
 
   // Hanging bars and traction; 吊筋_ holds items 0-4.
   std::int16_t 吊筋数_ = 0;

@@ -10,10 +10,11 @@
 namespace Gen_CalD {
 
 // The engineer's bar choices for the counterforts: [bar layer 0-2 for
-// layers 1-3][counterfort section 0-8].
+// layers 1-3][counterfort section 0-8]. A count is kept as the data file
+// held it, a fraction too, for the input check to refuse (as a pitch is).
 #define GEN_CALD_FHK_BARS(X)             \
   X(std::int16_t, FhkRebarKind, [3][9])  \
-  X(std::int16_t, FhkRebarCount, [3][9])
+  X(double, FhkRebarCount, [3][9])
 GEN_CALD_FHK_BARS(GEN_DECLARE)
 
 // The joint bars: [joint 0-2] (0 front wall/counterfort, 1 base slab/counterfort).

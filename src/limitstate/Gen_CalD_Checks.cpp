@@ -112,9 +112,9 @@ void GenFhkService() {
     const double d = FhkD[k][c];
     const double As = FhkAs[k][c];
     const double p = FhkPRatio[k][c];
-    const std::int16_t m1 = FhkRebarCount[0][k];
-    const std::int16_t m2 = FhkRebarCount[1][k];
-    const std::int16_t m3 = FhkRebarCount[2][k];
+    const double m1 = FhkRebarCount[0][k];
+    const double m2 = FhkRebarCount[1][k];
+    const double m3 = FhkRebarCount[2][k];
     const double M = std::fabs(FhkM[1][0][k]);
 
     // Crack geometry: the cover itself and the spacing of the layer-1 bars

@@ -163,7 +163,7 @@ double Width(std::int16_t i, std::int16_t c) { return D::FhkSecGeom[i][c][4]; }
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
 void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const char* nameMask,
                 const char* countMask, const char* dash1, const char* dash2) {
-  const std::int16_t count = D::FhkRebarCount[layer][i];
+  const double count = D::FhkRebarCount[layer][i];
   if (layer > 0 && count <= 0) {
     WriteLine(f, FormatVar(nameKey, dash1).Text());
     WriteLine(f, FormatVar(nameKey + 1, dash2).Text());

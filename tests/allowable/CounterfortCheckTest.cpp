@@ -31,7 +31,7 @@ struct CheckCase {
 };
 
 // D19 kind 5, D22 kind 6, D25 kind 7.
-const CheckCase kCases[] = {
+const CheckCase kCheckCases[] = {
     {"edition 0, section Ａ, one counterfort", 0, 450, 370, 0, 0, 0, 0, 1, 0, 0,
      {{7, 6}, {0, 0}, {0, 0}},
      {{1, 450}, {2, 370}, {3, 8.599}, {4, 3.1}, {5, 1.9}, {6, 500}, {7, 300}, {8, 8},
@@ -94,7 +94,7 @@ class CounterfortCheck : public CounterfortFixture {
 };
 
 TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
-  for (const CheckCase& c : kCases) {
+  for (const CheckCase& c : kCheckCases) {
     SCOPED_TRACE(c.name);
     CBlockInfo& bi = Block();
     bi.Set形状種類(c.shape);

@@ -26,7 +26,7 @@ struct ForceCase {
 
 constexpr double kNone = Math01::NoValue;
 
-const ForceCase kCases[] = {
+const ForceCase kForceCases[] = {
     {"one counterfort, seismic with dynamic water, traction, three sections",
      {0, 1, false, 1, 0, 1.2, 2.4, 20.0, -1.0},
      {{{9.0, 1.8}, {183.25, 128.825}, {372.25, 451.325}},
@@ -63,7 +63,7 @@ class CounterfortForces : public CounterfortFixture {
 };
 
 TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
-  for (const ForceCase& c : kCases) {
+  for (const ForceCase& c : kForceCases) {
     SCOPED_TRACE(c.name);
     CBlockInfo& bi = Block();
     Apply(c.options);

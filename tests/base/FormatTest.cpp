@@ -551,6 +551,25 @@ TEST(FormatValOrNone, BlankIsNoValue) {
   EXPECT_EQ(ValOrNone("abc"), 0);
   EXPECT_EQ(ValOrNone(" 0 "), 0);
   EXPECT_EQ(ValOrNone(" -3.25 "), -3.25);
+  EXPECT_EQ(ValOrNone("\t\r\n\u3000\u00A0"), Math01::NoValue);
+}
+
+// A number with a tab, a line end, a no-break space or an ideographic space
+// beside it (pasted from a spreadsheet or a web page) reads as the number
+// and is shown in the mask; a text of such blanks shows as blanks.
+TEST(FormatReadsAsNumber, BlanksAroundTheNumber) {
+  for (const char* text : {"1.3\t", "\r\n1.3\r\n", "\u00A01.3", "1.3\u3000", " 1.3 "}) {
+    double v = 0;
+    EXPECT_TRUE(ReadsAsNumber(text, v)) << text;
+    EXPECT_EQ(v, 1.3) << text;
+    EXPECT_EQ(FormatText(Var(std::string(text)), "###0.000"), "1.300") << text;
+    EXPECT_EQ(FormatFixed(Var(std::string(text)), "###0.000"), "   1.300") << text;
+  }
+  for (const char* text : {"1.3\tx", "1 .3", "\u30001\u30003"}) {
+    double v = 0;
+    EXPECT_FALSE(ReadsAsNumber(text, v)) << text;
+  }
+  EXPECT_EQ(FormatFixed(Var(std::string("\t\u3000")), "#0.00"), "     ");
 }
 
 TEST(FormatLenAnsi, CodePage932Bytes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <random>
 #include <cstdio>
@@ -191,6 +192,26 @@ TEST(SeqFileReader, RefusesItemsOfTheWrongKindAndLeavesTheTarget) {
   EXPECT_EQ(d, 0.5);
   ASSERT_TRUE(in.ReadInt16(i));
   EXPECT_EQ(i, 3110);  // a half goes to the even neighbour
+}
+
+// An integer item takes the nearest whole number, a half the even one,
+// whatever rounding mode the processor was left in.
+TEST(SeqFileReader, AnIntegerItemTakesTheEvenNumberOfAHalfInEveryRoundingMode) {
+  struct Restore {
+    ~Restore() { std::fesetround(FE_TONEAREST); }
+  } restore;
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    SeqFile::Reader in("2.5,3.5,-2.5,-3.5,2.4999,-0.5,32767.5\n");
+    ASSERT_EQ(std::fesetround(mode), 0);
+    for (const std::int16_t expected : {2, 4, -2, -4, 2, 0}) {
+      std::int16_t i = 7;
+      EXPECT_TRUE(in.ReadInt16(i)) << mode;
+      EXPECT_EQ(i, expected) << mode;
+    }
+    std::int16_t i = 7;
+    EXPECT_FALSE(in.ReadInt16(i)) << mode;  // 32768: beyond 16 bits
+    std::fesetround(FE_TONEAREST);
+  }
 }
 
 TEST(SeqFileReader, NumbersWithSignsLeadingZerosAndExponents) {

@@ -46,6 +46,22 @@ TEST(TypedText, ANumberIsTheWholeTextOrNoValue) {
   for (const Case& c : cases) EXPECT_EQ(TypedText::NumberIn(c.typed), c.number) << c.typed;
 }
 
+// A number pasted from a spreadsheet cell (a tab or a line end after it),
+// a web page (a no-break space) or typed with the input method on (an
+// ideographic space) is the number; a blank inside a number is no number.
+TEST(TypedText, BlanksAroundAPastedNumber) {
+  struct Case {
+    const char* typed;
+    std::optional<double> number;
+  };
+  const Case cases[] = {
+      {"1.3\t", 1.3},      {"1.3\n", 1.3},        {"1.3\r\n", 1.3},         {"\t1.3\r", 1.3},
+      {"\u00A01.3\u00A0", 1.3}, {"1.3\u3000", 1.3}, {"\u3000１．３\t", 1.3},
+      {"1.3\tx", std::nullopt},  {"1\t3", std::nullopt}, {"1.\u00A03", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypedText::NumberIn(c.typed), c.number) << c.typed;
+}
+
 TEST(TypedText, TheRefusalNamesTheBoxAndTheText) {
   EXPECT_EQ(TypedText::NotANumberMessage("採用値", "25mm"),
             "「採用値」の入力「25mm」は数値ではありません。\n数値を入力してください。");

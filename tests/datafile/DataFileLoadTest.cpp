@@ -20,6 +20,7 @@
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
 #include "support/ProgramFixture.h"
+#include "support/ValidCase.h"
 
 namespace {
 
@@ -710,6 +711,61 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
     EXPECT_EQ(bi.PathName(), path.string());
     EXPECT_FALSE(bi.ModifyFlag());
     EXPECT_EQ(bi.形状種類(), 1) << "the items after the head are read";
+  }
+}
+
+// A pitch or count with a fraction, in a file of another origin, is kept as
+// the file holds it under either method: the file opens unchanged, the
+// input check refuses the fraction naming the bar as its page does, and a
+// save writes it back as it was read. A number no integer item can hold
+// is not read, as before: the field keeps the value of a new case.
+TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
+  struct Row {
+    std::int16_t method;
+    int line;
+    std::size_t item;
+    const char* value;
+    const char* message;
+    CheckInput input;
+  };
+  const Row rows[] = {
+      {0, 49, 2, "250.4", "底版上側①の鉄筋ピッチ 250.4 mm は整数ではありません（50～1000）。", {"底盤鉄筋ピッチ", 0}},
+      {0, 52, 2, "249.5", "フーチング下側の鉄筋ピッチ 249.5 mm は整数ではありません（50～1000）。",
+       {"フーチング鉄筋ピッチ"}},
+      {0, 53, 2, "2.5", "扶壁斜め筋（1箇所目1段目）の本数 2.5 本 は整数ではありません（1～10）。", {"扶壁鉄筋本数", 0, 0}},
+      {0, 56, 2, "133.4", "扶壁鉛直筋の鉄筋ピッチ 133.4 mm は整数ではありません（50～1000）。", {"抜出鉄筋ピッチ", 1}},
+      {1, 102, 2, "3.5", "限界状態設計法の扶壁（1箇所目1段目）の本数 3.5 本 は整数ではありません（1～10）。",
+       {"Gen_CalD::FhkRebarCount", 0, 0}},
+      {0, 49, 2, "40000", "底版上側①の鉄筋ピッチが未入力です！", {"底盤鉄筋ピッチ", 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.line) + " " + r.value);
+    ProgramState::ResetProgram();
+    CBlockInfo& made = Typedef::BlockInfo();
+    ValidCase(made);
+    made.Set設計手法(r.method);
+    ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
+    std::string path = (tempDir / "fraction.VT2").string();
+    ASSERT_TRUE(SaveDataFile(made, path));
+    auto lines = ReadLinesOf(path);
+    auto items = Split(lines.at(r.line - 1));
+    items.at(r.item) = r.value;
+    lines[r.line - 1] = Join(items);
+    WriteLines(path, lines);
+
+    CBlockInfo& c = OpenCase();
+    Load(path);
+    EXPECT_EQ(c.PathName(), path);
+    EXPECT_FALSE(c.ModifyFlag());
+    EXPECT_EQ(c.DataCheck(true), -1);
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+    EXPECT_EQ(c.Refusal().input.member, r.input.member);
+    EXPECT_EQ(c.Refusal().input.index1, r.input.index1);
+    EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
+    if (std::string(r.value) == "40000") continue;
+    std::string again = (tempDir / "again.VT2").string();
+    ASSERT_TRUE(SaveDataFile(c, again));
+    EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
 

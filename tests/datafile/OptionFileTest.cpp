@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cfenv>
 #include <filesystem>
 
 #include "datafile/DataFileTestSupport.h"
@@ -34,6 +35,22 @@ class OptionFile : public ProgramFixture {
             Typedef::BarSizeLimit, Typedef::BlockInfo().SdGsw()};
   }
 };
+
+// A value with a half takes the even whole number whatever rounding mode
+// the processor was left in (a conversion that follows the mode would read
+// 2.5 as 3 rounding upwards).
+TEST_F(OptionFile, AHalfGoesToTheEvenNumberInEveryRoundingMode) {
+  struct Restore {
+    ~Restore() { std::fesetround(FE_TONEAREST); }
+  } restore;
+  for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ProgramState::ResetProgram();
+    WriteLines(tempDir / "OPTION.DAT", {"0.5", "1.5", "2.5", "22", "-2.5"});
+    ASSERT_EQ(std::fesetround(mode), 0);
+    EXPECT_EQ(Read(), (Options{0, 2, 2, 6, -2})) << mode;
+    std::fesetround(FE_TONEAREST);
+  }
+}
 
 TEST_F(OptionFile, AMissingFileGivesTheDefaults) {
   Typedef::BlockInfo().SetSdGsw(1);

@@ -97,7 +97,7 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
   if (auto d = Typedef1::HangingBarDiameterFromText(typed)) return d;
   const std::string message =
       TypedText::NumberIn(typed) ? Typedef1::HangingBarDiameterMessage(name)
-                                 : TypedText::NotANumberMessage(name, box->text().trimmed().toStdString());
+                                 : TypedText::NotANumberMessage(name, typed);
   Platform::MsgBox(message, Platform::Buttons::OK, Platform::Icon::Exclamation);
   box->setFocus(Qt::OtherFocusReason);
   box->selectAll();

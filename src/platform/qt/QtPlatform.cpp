@@ -39,6 +39,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/TextChars.h"
 #include "platform/qt/HangingBarDialogs.h"
 
 namespace QtPlatform {
@@ -499,7 +500,7 @@ class OpenFileDialog : public QFileDialog {
   // case's name may hold dots of its own ("護岸H=2.5"): the extensions are
   // added to any name that does not end in one of them, to none that does.
   std::pair<QString, QStringList> TypedPath(const QString& typed) const {
-    if (typed.trimmed().isEmpty() || typed.contains('"')) return {};
+    if (TextChars::IsBlank(typed.toStdString()) || typed.contains('"')) return {};
     const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
     const QString name = QFileInfo(path).fileName();
     QStringList extensions = ExtensionsOf(selectedNameFilter());

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Format.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/Twips.h"
 
@@ -37,9 +38,8 @@ Qt::Alignment FromCode(int code) {
 
 // A text that reads as a number, blanks around it allowed.
 bool LooksNumeric(const QString& s) {
-  bool ok = false;
-  s.trimmed().toDouble(&ok);
-  return ok;
+  double v = 0;
+  return ReadsAsNumber(s.toStdString(), v);
 }
 
 // Pixel edges of consecutive lengths in twips, each edge rounded on its own

@@ -40,8 +40,9 @@ class TextBox : public QLineEdit {
   // The text the field held before the engineer typed into it.
   const QString& HeldText() const { return held_; }
   // Puts a tidied form of the typed text in its place (full-width digits
-  // made half-width): still typed, not held, so that a check that then
-  // refuses it puts back the text the field held before.
+  // made half-width, the blanks around a pasted number taken away): still
+  // typed, not held, so that a check that then refuses it puts back the
+  // text the field held before.
   void TidyTyped(const QString& text);
   // Runs the check of what was typed without leaving: true when the text
   // may stand (a command about to read the pages asks the field that has

@@ -25,7 +25,7 @@ bool Accepted(TextBox* box, const BarAmounts::Range& r) {
   if (!TypedInput::NumberAccepted(box)) return false;
   const std::optional<double> v = FormValues::NumberIn(box->text().toStdString());
   if (!v || *v == Math01::NoValue) return true;
-  const QString typed = box->text().trimmed();
+  const QString typed = box->text();
   const QString ask = QStringLiteral("\n%1の整数を入力してください。").arg(RangeText(r));
   if (std::floor(*v) != *v)
     return TypedInput::Refuse(

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "base/TextChars.h"
 #include "base/Typedef1.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -24,9 +25,9 @@ std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
 void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
 
 std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
-  const QString text = box->text().trimmed();
-  if (!box->isModified() && text == QString::fromStdString(Typedef1::RebarTextFromIndex(stored))) return stored;
-  return FormValues::BarKindIn(text.toStdString()).value_or(stored);
+  const std::string typed = box->text().toStdString();
+  if (!box->isModified() && TextChars::TrimBlanks(typed) == Typedef1::RebarTextFromIndex(stored)) return stored;
+  return FormValues::BarKindIn(typed).value_or(stored);
 }
 
 int SecondLoadCase(const InputPages& f) {

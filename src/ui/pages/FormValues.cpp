@@ -8,6 +8,7 @@
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
+#include "base/TextChars.h"
 #include "base/Typedef1.h"
 
 namespace FormValues {
@@ -28,7 +29,7 @@ std::optional<std::int16_t> WholeNumberIn(std::string_view text) {
 std::optional<std::int16_t> BarKindIn(std::string_view text) {
   // Full-width letters, digits and blanks as their plain forms, as in a
   // number box.
-  QString number = QString::fromStdString(TypedText::HalfWidth(text)).trimmed();
+  QString number = QString::fromStdString(std::string(TextChars::TrimBlanks(TypedText::HalfWidth(text))));
   if (number.isEmpty()) return 0;
   // 0, the stored code of no bar, is no bar as a blank text is: the way to
   // no bar in a box that shows nothing for a kind it cannot show.

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
-#include <cmath>
 
+#include "base/Marume.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
@@ -40,8 +40,10 @@ const QStringList kItemTitles = {
     " 許容応力度 σsa  (N/mm2)",
 };
 
-// Nearest whole twip, halves to the even one.
-double Whole(double twips) { return std::nearbyint(twips); }
+// Nearest whole twip, halves to the even one, as the platform stores a
+// position in twips: layout, not a value, but the one conversion to whole
+// numbers (RoundHalfEven) serves it too.
+double Whole(double twips) { return RoundHalfEven(twips); }
 
 }  // namespace
 

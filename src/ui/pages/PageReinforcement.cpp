@@ -65,6 +65,18 @@ std::int16_t Whole(const TextBox* box, std::int16_t stored) {
   return FormValues::WholeNumberIn(Str(box->text())).value_or(stored);
 }
 
+// Gives the case (set) the pitch or count of a box, unless nothing was
+// typed into the box and it reads as the case reads its value: the value
+// then stays as stored, a fraction a data file held included, for the
+// input check to refuse with the bar named (never rounded unseen, nor the
+// case marked changed by a page switch).
+template <class Set>
+void StoreAmount(const TextBox* box, std::int16_t stored, Set set) {
+  const std::int16_t typed = Whole(box, stored);
+  if (!box->isModified() && typed == stored) return;
+  set(typed);
+}
+
 QString Fixed(double v, const char* mask) { return Q(FormatFixed(Var(v), mask)); }
 QString Pattern(double v, const char* mask) { return Q(FormatNumber(v, mask)); }
 
@@ -247,17 +259,19 @@ void PageReinforcement::RebarToData() {
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.SetKindAt(b, k, KindInBox(a.boxes[k], a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
-    b.Set前壁鉄筋ピッチ(i, Whole(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i)));
-    b.Set前壁鉄筋ピッチ海側(i, Whole(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i)));
+    StoreAmount(txt前壁鉄筋ピッチ[i], b.前壁鉄筋ピッチ(i), [&](std::int16_t v) { b.Set前壁鉄筋ピッチ(i, v); });
+    StoreAmount(txt前壁鉄筋ピッチ[i + 4], b.前壁鉄筋ピッチ海側(i), [&](std::int16_t v) { b.Set前壁鉄筋ピッチ海側(i, v); });
   }
   for (int i = 0; i < 3; ++i) {
-    b.Set底盤鉄筋ピッチ(i, Whole(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i)));
-    b.Set底盤鉄筋ピッチ下側(i, Whole(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i)));
+    StoreAmount(txt底盤鉄筋ピッチ[i], b.底盤鉄筋ピッチ(i), [&](std::int16_t v) { b.Set底盤鉄筋ピッチ(i, v); });
+    StoreAmount(txt底盤鉄筋ピッチ[i + 3], b.底盤鉄筋ピッチ下側(i), [&](std::int16_t v) { b.Set底盤鉄筋ピッチ下側(i, v); });
   }
-  b.Setフーチング鉄筋ピッチ(Whole(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ()));
+  StoreAmount(txtフーチング鉄筋ピッチ[0], b.フーチング鉄筋ピッチ(), [&](std::int16_t v) { b.Setフーチング鉄筋ピッチ(v); });
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) b.Set扶壁鉄筋本数(i, j, Whole(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j)));
-  for (int i = 0; i < 2; ++i) b.Set抜出鉄筋ピッチ(i, Whole(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i)));
+    for (int j = 0; j < 3; ++j)
+      StoreAmount(txt扶壁鉄筋本数[3 * i + j], b.扶壁鉄筋本数(i, j), [&](std::int16_t v) { b.Set扶壁鉄筋本数(i, j, v); });
+  for (int i = 0; i < 2; ++i)
+    StoreAmount(txt抜出鉄筋ピッチ[i], b.抜出鉄筋ピッチ(i), [&](std::int16_t v) { b.Set抜出鉄筋ピッチ(i, v); });
 }
 
 void PageReinforcement::RebarToForm() {

@@ -127,8 +127,8 @@ struct PageReinforcementG::Editor {
   Member member;
   std::span<TextBox* const> boxes;
   std::function<int(int)> twin;
-  std::function<std::int16_t&(int)> whole;  // kinds and counts
-  std::function<double&(int)> pitch;
+  std::function<std::int16_t&(int)> whole;  // kinds
+  std::function<double&(int)> pitch;        // pitches and counts
 };
 
 PageReinforcementG::PageReinforcementG(InputPages& form) : f_(form) {}
@@ -246,8 +246,8 @@ void PageReinforcementG::WireEditors() {
                       [](int) -> double& { return C::RebarPitch; }});
   editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexG_FhkS), halves(9),
                       [](int i) -> std::int16_t& { return D::FhkRebarKind[i % 3][(i % 9) / 3]; }, {}});
-  editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Fhk), halves(9),
-                      [](int i) -> std::int16_t& { return D::FhkRebarCount[i % 3][(i % 9) / 3]; }, {}});
+  editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Fhk), halves(9), {},
+                      [](int i) -> double& { return D::FhkRebarCount[i % 3][(i % 9) / 3]; }});
   // The pull-out boxes of a joint are neighbours: 0 and 1, 2 and 3.
   auto pair = [](int i) { return i ^ 1; };
   editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_NukS), pair,
@@ -312,9 +312,9 @@ void PageReinforcementG::BoxLeft(const Editor& e, int index) {
       box->setText(Q(text));
       twin->setText(Q(text));
       const double count = FormValues::ValueIn(text) == Math01::NoValue ? 0 : FormValues::ValueIn(text);
-      std::int16_t& stored = e.whole(index);
-      if (count == static_cast<double>(stored)) return;
-      stored = static_cast<std::int16_t>(count);
+      double& stored = e.pitch(index);
+      if (count == stored) return;
+      stored = count;
       break;
     }
   }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "base/Math01.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "base/TypedText.h"
 #include "base/Typedef1.h"
@@ -28,8 +29,7 @@ namespace {
 // Runs of blanks (the pages space their captions with half- and full-width
 // blanks and line breaks) as one blank.
 QString Tidy(const QString& caption) {
-  static const QRegularExpression blanks(QStringLiteral("[\\s\\x{3000}]+"));
-  return QString(caption).replace(blanks, QStringLiteral(" ")).trimmed();
+  return QString::fromStdString(TextChars::SingleBlanks(caption.toStdString()));
 }
 
 void Append(QStringList& parts, const QString& caption) {
@@ -245,10 +245,12 @@ bool Refuse(TextBox* box, const QString& message) {
 bool NumberAccepted(TextBox* box) {
   const std::string typed = box->text().toStdString();
   if (!TypedText::NumberIn(typed))
-    return Refuse(box, QString::fromStdString(TypedText::NotANumberMessage(BoxName(box).toStdString(),
-                                                                          box->text().trimmed().toStdString())));
-  const QString plain = QString::fromStdString(TypedText::HalfWidth(typed));
-  if (plain != box->text()) box->TidyTyped(plain);
+    return Refuse(box, QString::fromStdString(TypedText::NotANumberMessage(BoxName(box).toStdString(), typed)));
+  // What was typed or pasted, as read: in half width, without the blanks
+  // around it (a tab or line end from a spreadsheet cell). A text code set
+  // is left as it is.
+  const QString plain = QString::fromStdString(std::string(TextChars::TrimBlanks(TypedText::HalfWidth(typed))));
+  if (box->isModified() && plain != box->text()) box->TidyTyped(plain);
   return true;
 }
 
@@ -259,7 +261,7 @@ bool BarKindAccepted(TextBox* box) {
   // input check.
   if (!box->isModified()) return true;
   return Refuse(box, QStringLiteral("「%1」の入力「%2」に当たる鉄筋はありません。\n%3 から入力してください。")
-                         .arg(BoxName(box), box->text().trimmed(), BarList()));
+                         .arg(BoxName(box), box->text(), BarList()));
 }
 
 bool TextAccepted(TextBox* box) {

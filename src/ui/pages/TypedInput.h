@@ -23,9 +23,10 @@ QString BoxName(const TextBox* box);
 // false, for a leave check to return.
 bool Refuse(TextBox* box, const QString& message);
 
-// The checks, each true when the box's text may stand. A number accepted
-// in full-width forms is shown in half width (the leave's display form
-// then applies as to typed half-width input).
+// The checks, each true when the box's text may stand. A typed or pasted
+// number is shown in half width without the blanks around it (the leave's
+// display form then applies as to typed half-width input). A refusal
+// quotes the text as the box holds it.
 bool NumberAccepted(TextBox* box);
 bool BarKindAccepted(TextBox* box);
 bool TextAccepted(TextBox* box);

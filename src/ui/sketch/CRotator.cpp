@@ -3,20 +3,17 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/TextChars.h"
 
 namespace {
 
 // The face name as far as it fits 31 bytes of code page 932 (a font
 // record holds 32 with the closing NUL): whole characters only.
 std::string FittedFaceName(const std::string& name) {
-  std::string fitted = name;
-  while (LenAnsi(fitted) > 31) {
-    // Drop the last UTF-8 character.
-    std::size_t end = fitted.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(fitted[end]) & 0xC0) == 0x80) --end;
-    fitted.erase(end);
-  }
-  return fitted;
+  std::string_view fitted = name;
+  // The last character dropped, one at a time.
+  while (LenAnsi(fitted) > 31) fitted = TextChars::First(fitted, TextChars::Count(fitted) - 1);
+  return std::string(fitted);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(FormValues, BarKindsByTheirNumberWithOrWithoutTheLetter) {
       {"16abc", std::nullopt}, {"1 6", std::nullopt}, {"D16kN", std::nullopt},
       // Only the full-width forms are read as plain ones, as in a number box.
       {"Ｄ　１６", 4},     {"⑯", std::nullopt}, {"D¹⁶", std::nullopt},
+      // Pasted from a spreadsheet or a web page, blanks around it.
+      {"D16\t", 4},       {"\r\n16\r\n", 4},   {"\u00A0D16\u00A0", 4}, {"\t\n", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(FormValues::BarKindIn(c.text), c.kind) << c.text;
 }

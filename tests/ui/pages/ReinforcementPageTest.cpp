@@ -10,6 +10,7 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "ui/controls/StatusPanels.h"
+#include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/ReinforcementPageFixture.h"
@@ -422,6 +423,56 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   Enter("txt前壁鉄筋種別(1)", "0");
   EXPECT_EQ(B().前壁鉄筋種別(0, 1), 0);
   EXPECT_EQ(Text("txt前壁鉄筋種別(1)"), "");
+  platform->ui.messages.clear();
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+}
+
+// A pitch or count with a fraction in a data file (a file of another
+// origin) is never rounded unseen: the file opens as it is, page switches
+// and a save keep the fraction (its box shows it rounded, as the
+// limit-state boxes do), and the calculate command refuses it, naming its
+// bar, with the cursor in its box, until a whole number is typed there.
+TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
+  SetFileItem(45, 2, "200.4");
+  SetFileItem(53, 2, "2.5");
+  OpenWholeCase();
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 200);
+  ShowPage(5, 0);
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
+  ShowPage(1);
+  ShowPage(5, 3);
+  ShowPage(0);
+  // What the page switches left in the case, as a save writes it.
+  Choose(wholeCase);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
+  GuiSupport::ProcessEvents();
+  const auto saved = TextFile::ReadLines(wholeCase).value();
+  EXPECT_EQ(saved.at(45 - 1).substr(saved.at(45 - 1).rfind(',')), ",200.4");
+  EXPECT_EQ(saved.at(53 - 1).substr(saved.at(53 - 1).find(",2.5,")), ",2.5,0");
+
+  const struct {
+    const char* message;
+    int tab;
+    const char* box;
+    const char* whole;
+  } refusals[] = {
+      {"前壁内側①の鉄筋ピッチ 200.4 mm は整数ではありません（50～1000）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
+      {"扶壁斜め筋（1箇所目1段目）の本数 2.5 本 は整数ではありません（1～10）。", 3, "txt扶壁鉄筋本数(0)", "3"},
+  };
+  for (const auto& r : refusals) {
+    platform->ui.messages.clear();
+    W().mnuCalRun->trigger();
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(Messages(), std::vector<std::string>{r.message});
+    EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+    EXPECT_EQ(Pages().sstRoot[5]->Tab(), r.tab);
+    EXPECT_EQ(QApplication::focusWidget(), Box(r.box));
+    Enter(r.box, r.whole);
+  }
+  EXPECT_EQ(B().前壁鉄筋ピッチ(0), 200);
+  EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 3);
   platform->ui.messages.clear();
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();

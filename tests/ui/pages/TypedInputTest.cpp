@@ -4,6 +4,9 @@
 // again what it held: nothing becomes 0 or the first digits of a text.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
@@ -153,6 +156,79 @@ TEST_F(TypedInput_, AGridCellTakesFullWidthAndRefusesTheRest) {
   EXPECT_TRUE(editor->hasFocus());
   ShowPage(0);
   EXPECT_EQ(B().荷重土圧(0, 16), 12.5);
+}
+
+// A number copied from a spreadsheet cell comes with a tab or a line end
+// after it (from a web page with a no-break space, typed with the input
+// method on with an ideographic space). Pasted with Ctrl+V into a box or a
+// load-grid cell it is the number, shown in the box's mask; a text that is
+// no number is quoted as the box holds it, blanks and all.
+TEST_F(TypedInput_, APastedNumberIsATypedNumber) {
+  const QString tails[] = {"\t", "\n", "\r\n", QString(QChar(0x00A0)), QString(QChar(0x3000))};
+  auto paste = [](TextBox* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    box->selectAll();
+    GuiSupport::Key(box, Qt::Key_V, {}, Qt::ControlModifier);
+    GuiSupport::ProcessEvents();
+  };
+  // The footing's boxes belong to the shapes with a footing.
+  ShowPage(1, 0);
+  ClickOption("opt形状種類", 0);
+  TextBox* la = Box("txt寸法フーチング長");
+  const QString name = QString::fromUtf8("寸法 (m) ﾌｰﾁﾝｸﾞ長 La");
+  ASSERT_EQ(TypedInput::BoxName(la), name);
+  for (const QString& tail : tails) {
+    SCOPED_TRACE(tail.toStdString());
+    paste(la, "2.5");
+    GuiSupport::Key(la, Qt::Key_Tab, "\t");
+    paste(la, "1.3" + tail);
+    EXPECT_EQ(la->text(), "1.3" + tail) << "pasted as it was copied";
+    platform->ui.messages.clear();
+    GuiSupport::Key(la, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(la->text(), "   1.300");
+    EXPECT_EQ(B().寸法(7), 1.3);
+    // A text that is no number, quoted as the box holds it.
+    paste(la, "1.3mm" + tail);
+    platform->ui.messages.clear();
+    GuiSupport::Key(la, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    ASSERT_EQ(platform->ui.messages.size(), 1u);
+    EXPECT_EQ(QString::fromStdString(platform->ui.messages[0].text),
+              "「" + name + "」の入力「1.3mm" + tail + "」は数値ではありません。\n数値を入力してください。");
+    EXPECT_TRUE(la->hasFocus());
+    EXPECT_EQ(la->text(), "   1.300");
+    GuiSupport::Key(la, Qt::Key_Tab, "\t");
+  }
+
+  // A cell of the earth-pressure grid: the cell shows the number at once,
+  // and Enter takes it on to the next cell.
+  ShowPage(2, 0);
+  PageLoads& l = *Pages().loads;
+  FlexGrid* g = l.grd荷重土圧[0];
+  TextBox* editor = l.txt荷重土圧cell[0];
+  for (const QString& tail : tails) {
+    SCOPED_TRACE(tail.toStdString());
+    GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+    GuiSupport::ProcessEvents();
+    ASSERT_TRUE(editor->hasFocus());
+    TypeInto(editor, "9");
+    PressEnter(editor);
+    GuiSupport::Click(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+    GuiSupport::ProcessEvents();
+    paste(editor, "1.3" + tail);
+    EXPECT_EQ(g->TextMatrix(1, 2), "1.300");
+    platform->ui.messages.clear();
+    PressEnter(editor);
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_FALSE(g->Row() == 1 && g->Col() == 2) << "on to the next cell";
+    EXPECT_EQ(g->TextMatrix(1, 2), "1.300");
+  }
+  ShowPage(0);
+  EXPECT_EQ(B().荷重土圧(0, 16), 1.3);
 }
 
 TEST_F(TypedInput_, ACommandDoesNotReadATextThatIsNoNumber) {
