@@ -85,12 +85,14 @@ class CaseSlip : public ReportFixture {
   // messages, then, for a valid case, the report. True when the report was
   // written. Texts() are the messages of the check.
   bool Calculate() {
-    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
-    checkTexts_ = platform->ui.Texts();
-    if (!valid) return false;
-    const auto failure = ReportRun::WriteReport();
-    EXPECT_FALSE(failure.has_value()) << failure->Message();
-    return !failure.has_value();
+    std::optional<std::vector<std::string>> beforeRun;
+    const ReportRun::Outcome o = ReportRun::Calculate([&] {
+      beforeRun = platform->ui.Texts();
+      return ReportRun::WriteReport();
+    });
+    checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
+    EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
+    return o.step == ReportRun::Outcome::Step::Written;
   }
   const std::vector<std::string>& Texts() const { return checkTexts_; }
   // The calculate command either writes the report without a word (an
