@@ -503,8 +503,12 @@ class CBlockInfo {
   // 2 water above the top of the base slab.
   double 高さ(std::int32_t item);
   // Level of the ground surface over the base slab at PosX; 0 outside the
-  // base slab.
+  // base slab. The 0 is no level: whether PosX has ground over the slab is
+  // 地表面上(PosX).
   double 地表面高さ(double PosX);
+  // Whether PosX lies under the ground surface over the base slab (from the
+  // front face of the front wall to the heel), at any level.
+  bool 地表面上(double PosX);
   // Number of layer boundaries of earth-pressure profile no (0 or 1); the
   // setter stores the matching point count (two points per layer).
   std::int16_t 土圧荷重変化点数(std::int16_t no);
