@@ -61,13 +61,18 @@ void PagePositions::Build() {
   opt検討底盤 = TwoOptions(tab, fr, "opt検討底盤", "底版２箇所検討", "底版３箇所検討");
   EnterMovesOn(opt検討底盤);
 
-  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 1550, "fra4101(2)");
+  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 2150, "fra4101(2)");
   Label(fr, "底版上面からの高さ ｈｆ (m)", 120, 260, 3300, 240, "lbl4101(6)");
   for (int i = 0; i < 2; ++i) {
     Label(fr, i == 0 ? "⑤" : "⑥", 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 7));
     txt検討扶壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
   }
   Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
+  lbl扶壁検討位置注記 = Label(fr, "", 120, 1450, 3300, 600, "lbl扶壁検討位置注記");
+  lbl扶壁検討位置注記->setWordWrap(true);
+  lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl扶壁検討位置注記->hide();
+  for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
 
   fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
   optTeiSt = Group(tab, "optTeiSt");
@@ -106,6 +111,24 @@ void PagePositions::PositionsToForm() {
   SetOptIndex(optFcgSsw, b.FcgSsw());
   SetOptIndex(optFhkDsw, b.FhkDsw());
   SetOptIndex(optTeiSt, b.TeiSt());
+  ShowCounterfortNote();
+}
+
+void PagePositions::ShowCounterfortNote() {
+  std::array<double, 2> hf{};
+  for (int i = 0; i < 2; ++i) hf[i] = FormValues::ValueIn(Str(txt検討扶壁[i]->text()));
+  // The typed heights of ⑤ and ⑥; blank boxes read as the no-value marker.
+  const CBlockInfo::CalculatedPositions p = CBlockInfo::PositionsAsCalculated({0, 0, 0, 0}, hf);
+  QString zero;
+  for (int i = 0; i < 2; ++i)
+    if (hf[i] == 0) zero += i == 0 ? "⑤" : "⑥";
+  QString note;
+  if (!zero.isEmpty()) {
+    note = zero + "のｈｆ = 0.0 は断面Ａ（付け根）として常に検討する位置のため、検討位置には加えません。";
+    if (p.counterfort[1] == 2) note += "⑥を⑤として検討します。";
+  }
+  lbl扶壁検討位置注記->setText(note);
+  lbl扶壁検討位置注記->setVisible(!note.isEmpty());
 }
 
 void PagePositions::Refresh() { PicSub01::ShowKentouPicture(Pic検討位置, f_.shape->opt形状種類); }
