@@ -61,17 +61,13 @@ void PagePositions::Build() {
   opt検討底盤 = TwoOptions(tab, fr, "opt検討底盤", "底版２箇所検討", "底版３箇所検討");
   EnterMovesOn(opt検討底盤);
 
-  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 2150, "fra4101(2)");
+  fr = fra4101[2] = Frame(tab, "扶壁検討位置", 4650, 3700, 3500, 1550, "fra4101(2)");
   Label(fr, "底版上面からの高さ ｈｆ (m)", 120, 260, 3300, 240, "lbl4101(6)");
   for (int i = 0; i < 2; ++i) {
     Label(fr, i == 0 ? "⑤" : "⑥", 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 7));
     txt検討扶壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
   }
   Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
-  lbl扶壁検討位置注記 = Label(fr, "", 120, 1450, 3300, 600, "lbl扶壁検討位置注記");
-  lbl扶壁検討位置注記->setWordWrap(true);
-  lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lbl扶壁検討位置注記->hide();
   for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
 
   fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
@@ -87,6 +83,12 @@ void PagePositions::Build() {
   opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
   fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
   optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
+
+  // Beside the counterfort heights, below the right column.
+  lbl扶壁検討位置注記 = Label(tab, "", 8250, 4100, 3650, 1500, "lbl扶壁検討位置注記");
+  lbl扶壁検討位置注記->setWordWrap(true);
+  lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl扶壁検討位置注記->hide();
 
   Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });
 }
