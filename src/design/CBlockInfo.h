@@ -315,7 +315,10 @@ class CBlockInfo {
   void Set検討前壁(std::int16_t no, double vData);
   std::int16_t 検討前壁数() const;
   // Counterfort check heights, no 0-1 ("検討扶壁番号が異常です"); the number
-  // of counterfort check sections, 1 to 3.
+  // of counterfort sections as stored, 1 to 3: the last section entered
+  // (⑥ counts where it was typed, ⑤ blank or not), so that the stored
+  // sections 0 to 検討扶壁数() - 1 hold every checked one. Once the
+  // positions moved up it is PositionsAsCalculated().counterfortCount.
   double 検討扶壁(std::int16_t no) const;
   void Set検討扶壁(std::int16_t no, double vData);
   std::int16_t 検討扶壁数() const;
