@@ -208,7 +208,7 @@ struct Setup {
     Typedef::SetProgramFolder(folder.path);
     fake.ui.AnswerEveryHangingBar();
     ok = MakeFullCase(method);
-    if (ok) ok = !ReportRun::WriteReport().has_value();
+    if (ok) ok = ReportRun::Calculate().step == ReportRun::Outcome::Step::Written;
   }
   ~Setup() { ProgramState::ResetProgram(); }
   std::string Error() const {

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 
 #include "app/AppMain.h"
 #include "app/ChildProcess.h"
@@ -67,11 +66,7 @@ MainWindow::MainWindow() {
   pages_ = new InputPages(this);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
-  // The report run names the chapter (or engine step), the file and the
-  // cause of a failure in one message.
-  ReportRun = [] {
-    if (auto failure = ::ReportRun::WriteReport()) throw std::runtime_error(failure->Message());
-  };
+  ReportRun = ::ReportRun::WriteReport;
 }
 
 MainWindow::~MainWindow() = default;
@@ -333,35 +328,31 @@ void MainWindow::mnuCalRun_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
   FormToData(*pages_);
-  CBlockInfo& c = Typedef::BlockInfo();
-  const bool hardError = c.DataCheck(true) < 0;
-  // The entered check positions move up over the blank ones, with their
-  // bars, once the case has passed: the report numbers them in order.
-  const bool moved = c.有効() && c.MoveUpFrontWallPositions();
+  using Step = ::ReportRun::Outcome::Step;
+  const ::ReportRun::Outcome done = ::ReportRun::Calculate(ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
-  if (!hardError) DataToForm(*pages_);
+  if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
-  if (moved && CtrlSub1::CurrentPage == 5) pages_->RefreshInputPage(5);
-  if (hardError || !c.有効()) {
-    // The page and tab of the input the message named, the cursor in its
-    // box or cell; page 0, refreshed in full, for an input without a place.
-    if (!InputPlaces::ShowInput(*pages_, c.Refusal().input)) {
-      CtrlSub1::CurrentPage = 2;
-      pages_->ShowInputPage(0);
-    }
-    return;
-  }
-  // The report held as current is written again when its files are no
-  // longer those this program wrote.
-  if (c.PrintFileFlag() && ::ReportRun::ReportInPlace()) return;
-  c.SetPrintFileFlag(false);
-  if (!ReportRun) return;
-  try {
-    ReportRun();
-  } catch (const std::exception& err) {
-    c.SetPrintFileFlag(false);
-    Platform::MsgBox(err.what(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
-    return;
+  if (done.moved && CtrlSub1::CurrentPage == 5) pages_->RefreshInputPage(5);
+  switch (done.step) {
+    case Step::Refused:
+    case Step::Invalid:
+      // The page and tab of the input the message named, the cursor in its
+      // box or cell; page 0, refreshed in full, for an input without a
+      // place.
+      if (!InputPlaces::ShowInput(*pages_, done.input)) {
+        CtrlSub1::CurrentPage = 2;
+        pages_->ShowInputPage(0);
+      }
+      return;
+    case Step::Current:
+      return;
+    case Step::Failed:
+      // The chapter (or engine step), the file and the cause in one message.
+      Platform::MsgBox(done.failure->Message(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      return;
+    case Step::Written:
+      break;
   }
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "reports/ReportRun.h"
+
 class InputPages;
 class QAction;
 class QMenu;
@@ -43,10 +45,9 @@ class MainWindow : public QMainWindow {
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report
-  // chapters, the report flag); throws with the message of a failed run.
-  // Tests may put their own in place; empty, the command ends after the
-  // input check.
-  std::function<void()> ReportRun;
+  // chapters, the report flag): ReportRun::WriteReport, or one a test puts
+  // in its place.
+  ::ReportRun::Writer ReportRun;
 
   // The name the file dialogs last held: their first folder comes from it.
   std::string dlgFileName;

@@ -156,23 +156,22 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   // entered ones moved up over the blank ones).
   header("検討位置-------------------------------------------------------");
   const double slab = c.寸法_[2];
-  const std::array<int, 4> front = c.FrontWallPositionOrder();
-  const bool sixthUp = c.CounterfortSectionMovesUp();
-  // The bars of counterfort section i are those of section cf[i].
-  const int cf[3] = {0, sixthUp ? 2 : 1, sixthUp ? 1 : 2};
+  const CBlockInfo::CalculatedPositions positions = c.PositionsAsCalculated();
+  // The bars of front-wall position i are those of item front[i], of
+  // counterfort section k those of section cf[k].
+  const std::array<int, 4>& front = positions.front;
+  const std::array<int, 3>& cf = positions.counterfort;
   {
-    const std::int16_t n = c.検討前壁数();
     Record r;
-    r.Int(n);
-    for (int i = 0; i < n; ++i) r.Float(c.検討前壁_[front[i]] + slab);
+    r.Int(static_cast<std::int16_t>(positions.frontCount));
+    for (int i = 0; i < positions.frontCount; ++i) r.Float(positions.frontHeight[i] + slab);
     line(r.Text("前壁"));
   }
   {
-    const double sections[2] = {sixthUp ? c.検討扶壁_[1] : c.検討扶壁_[0], sixthUp ? Math01::NoValue : c.検討扶壁_[1]};
-    const std::int16_t n = sections[1] > Math01::NoValue ? 3 : sections[0] > Math01::NoValue ? 2 : 1;
+    // Section Ａ at the foot, at the slab's top.
     Record r;
-    r.Int(n).Float(slab);
-    for (int i = 0; i < n - 1; ++i) r.Float(sections[i] + slab);
+    r.Int(static_cast<std::int16_t>(positions.counterfortCount));
+    for (int k = 0; k < positions.counterfortCount; ++k) r.Float(positions.counterfortHeight[k] + slab);
     line(r.Text("扶壁"));
   }
   line(next().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));

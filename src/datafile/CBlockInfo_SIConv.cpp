@@ -31,10 +31,16 @@ void ConvertEntered(double& value, double factor, double unit) {
 void DataFileAccess::ConvertToSI(CBlockInfo& c) {
   const bool port = c.設計基準仕様_ == 0;
 
-  // Unit weights: concrete, sea water, soil A (moist and submerged).
+  // Unit weights: concrete, sea water, soil A (moist and submerged). The
+  // files in these units are older than the layers B and C: the reader
+  // gives soils B and C the weights of soil A, in the file's units, and
+  // they are converted as soil A's. The saturated weights, with the
+  // limit-state inputs after the traction, stay as they are: the old
+  // versions' conversion never took them as gravitational, and a file that
+  // ends before them leaves the SI values of a new case there.
   for (int k : {0, 1}) Convert(c.単重_[k], port ? 9.81 : kG, port ? 0.1 : 0.001);
   Convert(c.単重_[2], 9.81, 0.1);
-  for (int k : {3, 4}) Convert(c.単重_[k], port ? 9.8 : kG, port ? 1.0 : 0.001);
+  for (int k : {3, 4, 6, 7, 9, 10}) Convert(c.単重_[k], port ? 9.8 : kG, port ? 1.0 : 0.001);
 
   Convert(c.けん引力_, kG, 0.001);
 
@@ -43,9 +49,9 @@ void DataFileAccess::ConvertToSI(CBlockInfo& c) {
   for (int k : {2, 3}) ConvertStress(c.許容応力度_[k], port ? 0.1 : 0.01);
   for (int k : {4, 5, 6}) ConvertStress(c.許容応力度_[k], 1.0);
 
-  // Surcharge of the normal and the seismic case.
-  Convert(c.上載荷重_[0], kG, 0.001);
-  Convert(c.上載荷重_[1], kG, 0.001);
+  // Surcharge of the normal, the seismic and the pull-back case (the last
+  // on the same line from version 201 on; 0 in a new case before).
+  for (double& q : c.上載荷重_) Convert(q, kG, 0.001);
 
   // Load intensities (the levels and the contact length of the last
   // ground-reaction point stay as they are).

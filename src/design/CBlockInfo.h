@@ -315,7 +315,10 @@ class CBlockInfo {
   void Set検討前壁(std::int16_t no, double vData);
   std::int16_t 検討前壁数() const;
   // Counterfort check heights, no 0-1 ("検討扶壁番号が異常です"); the number
-  // of counterfort check sections, 1 to 3.
+  // of counterfort sections as stored, 1 to 3: the last section entered
+  // (⑥ counts where it was typed, ⑤ blank or not), so that the stored
+  // sections 0 to 検討扶壁数() - 1 hold every checked one. Once the
+  // positions moved up it is PositionsAsCalculated().counterfortCount.
   double 検討扶壁(std::int16_t no) const;
   void Set検討扶壁(std::int16_t no, double vData);
   std::int16_t 検討扶壁数() const;
@@ -332,12 +335,35 @@ class CBlockInfo {
   // stay where they were typed, in the pages and in the saved file.
   // Returns whether anything moved.
   bool MoveUpFrontWallPositions();
-  // Where the moving up takes the check positions, without moving them:
-  // front-wall item i takes the position and bars of item
-  // FrontWallPositionOrder()[i]; counterfort section ⑥ takes the place of ⑤
-  // (and the two swap their bars) when CounterfortSectionMovesUp().
-  std::array<int, 4> FrontWallPositionOrder() const;
-  bool CounterfortSectionMovesUp() const;
+  // The check positions as the calculation takes them (PositionsAsCalculated):
+  // the entered front-wall positions in their order, then the blank ones;
+  // counterfort section Ａ at the foot (ｈｆ 0), then the sections whose
+  // height is entered (above 0; a height of 0 is the foot, section Ａ,
+  // checked in any case), in their order. The moving up, the text export
+  // and the pages take the positions from here.
+  struct CalculatedPositions {
+    // Front-wall position i is stored item front[i], with its height
+    // frontHeight[i] (above the base slab) and its bars; the first
+    // frontCount are entered, the others blank.
+    std::array<int, 4> front{0, 1, 2, 3};
+    std::array<double, 4> frontHeight{};
+    int frontCount = 0;
+    // Counterfort section k (0 Ａ, 1 and 2 above it) is stored section
+    // counterfort[k] (0 Ａ, 1 ⑤, 2 ⑥), with its bars and its height
+    // counterfortHeight[k] (0 for Ａ); the first counterfortCount (1 to 3)
+    // are checked.
+    std::array<int, 3> counterfort{0, 1, 2};
+    std::array<double, 3> counterfortHeight{};
+    int counterfortCount = 1;
+    // Whether a position takes another's place.
+    bool Moves() const;
+    // Whether stored counterfort section no (0 Ａ, 1 ⑤, 2 ⑥) is checked.
+    bool CounterfortChecked(int no) const;
+  };
+  // From heights as typed: front-wall items 0 to 3 and counterfort ⑤ and ⑥.
+  static CalculatedPositions PositionsAsCalculated(const std::array<double, 4>& front,
+                                                   const std::array<double, 2>& counterfort);
+  CalculatedPositions PositionsAsCalculated() const;
   // Whether counterfort section no (0 Ａ at the foot, always; 1 ⑤, 2 ⑥) is
   // checked as the heights stand: where its height is entered (above 0).
   // A section not entered has no bars to check and no result to show.
@@ -507,8 +533,12 @@ class CBlockInfo {
   // 2 water above the top of the base slab.
   double 高さ(std::int32_t item);
   // Level of the ground surface over the base slab at PosX; 0 outside the
-  // base slab.
+  // base slab. The 0 is no level: whether PosX has ground over the slab is
+  // 地表面上(PosX).
   double 地表面高さ(double PosX);
+  // Whether PosX lies under the ground surface over the base slab (from the
+  // front face of the front wall to the heel), at any level.
+  bool 地表面上(double PosX);
   // Number of layer boundaries of earth-pressure profile no (0 or 1); the
   // setter stores the matching point count (two points per layer).
   std::int16_t 土圧荷重変化点数(std::int16_t no);

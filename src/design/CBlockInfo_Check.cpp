@@ -592,9 +592,9 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
 
 CheckRefusal CBlockInfo::CheckPositionFault() {
   // Check positions are heights above the top of the base slab. The front
-  // wall rises from there (0) to its top; a counterfort section lies at
-  // most at the counterfort's top (0 and below leave a counterfort section
-  // blank). Behind a vertical wall the counterfort's top is the wall's;
+  // wall rises from there (0) to its top; a counterfort section lies from
+  // there to at most the counterfort's top (0 is the foot, section Ａ,
+  // checked in any case: it adds no section). Behind a vertical wall the counterfort's top is the wall's;
   // behind the inclined wall, whose top is cut square to its face, the
   // counterfort's top runs level from the haunch line's upper end, lower
   // than the crest. The positions are still where they were typed (blank
@@ -607,6 +607,13 @@ CheckRefusal CBlockInfo::CheckPositionFault() {
               {"検討前壁", i}};
   const bool inclined = 形状種類_ == 2;
   const double counterfortTop = inclined ? 寸法2(29) - 寸法(2) : top;
+  // A height below the slab's top is no height above it (an elevation
+  // typed for the height, say).
+  for (int i = 0; i <= 1; ++i)
+    if (検討扶壁_[i] != kBlank && 検討扶壁_[i] < 0)
+      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " + Metres(検討扶壁_[i]) +
+                  " m が0未満です！（ｈｆは底版上面からの高さ：0以上）",
+              {"検討扶壁", i}};
   for (int i = 0; i <= 1; ++i)
     if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
       return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆが扶壁の天端" +

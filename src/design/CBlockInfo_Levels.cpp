@@ -80,9 +80,11 @@ double CBlockInfo::高さ(std::int32_t item) {
   }
 }
 
+bool CBlockInfo::地表面上(double PosX) { return 寸法(7) <= PosX && PosX <= 寸法(3); }
+
 double CBlockInfo::地表面高さ(double PosX) {
   double level = 0;
-  if (寸法(7) <= PosX && PosX <= 寸法(3)) {
+  if (地表面上(PosX)) {
     CPoint p1, p2, pt;
     p1.xy(寸法(7), 形状標高(0));
     p2.xy(寸法(3), 形状標高(1));

@@ -59,10 +59,7 @@ void CBlockInfo::Set検討前壁(std::int16_t no, double vData) {
 }
 
 std::int16_t CBlockInfo::検討前壁数() const {
-  std::int16_t n = 0;
-  for (int i = 0; i <= 3; ++i)
-    if (検討前壁_[i] != Math01::NoValue) ++n;
-  return n;
+  return static_cast<std::int16_t>(PositionsAsCalculated().frontCount);
 }
 
 double CBlockInfo::検討扶壁(std::int16_t no) const {
@@ -81,52 +78,73 @@ std::int16_t CBlockInfo::検討扶壁数() const {
   return 1;
 }
 
-std::array<int, 4> CBlockInfo::FrontWallPositionOrder() const {
-  // The entered positions in their order, then the blank ones in theirs.
-  std::array<int, 4> from{};
-  int n = 0;
+bool CBlockInfo::CalculatedPositions::Moves() const {
   for (int i = 0; i <= 3; ++i)
-    if (検討前壁_[i] != Math01::NoValue) from[n++] = i;
-  for (int i = 0; i <= 3; ++i)
-    if (検討前壁_[i] == Math01::NoValue) from[n++] = i;
-  return from;
+    if (front[i] != i) return true;
+  return counterfort[1] != 1;
 }
 
-bool CBlockInfo::CounterfortSectionMovesUp() const {
-  // Section ⑥ (its height 検討扶壁 item 1, its bars those of section 2)
-  // becomes ⑤ when ⑤ is not entered (0 and below count as not entered).
-  return !(検討扶壁_[0] > Math01::NoValue) && 検討扶壁_[1] > Math01::NoValue;
+bool CBlockInfo::CalculatedPositions::CounterfortChecked(int no) const {
+  for (int k = 0; k < counterfortCount; ++k)
+    if (counterfort[k] == no) return true;
+  return false;
+}
+
+CBlockInfo::CalculatedPositions CBlockInfo::PositionsAsCalculated(const std::array<double, 4>& front,
+                                                                  const std::array<double, 2>& counterfort) {
+  CalculatedPositions p;
+  // The entered positions in their order, then the blank ones in theirs.
+  int n = 0;
+  for (int i = 0; i <= 3; ++i)
+    if (front[i] != Math01::NoValue) p.front[n++] = i;
+  p.frontCount = n;
+  for (int i = 0; i <= 3; ++i)
+    if (front[i] == Math01::NoValue) p.front[n++] = i;
+  for (int i = 0; i <= 3; ++i) p.frontHeight[i] = front[p.front[i]];
+
+  // Section Ａ at the foot, then ⑤ and ⑥ where entered: ⑥ takes the place
+  // of ⑤ when ⑤ is not, and the section left over comes last.
+  int k = 1;
+  for (int no = 1; no <= 2; ++no)
+    if (counterfort[no - 1] > Math01::NoValue) p.counterfort[k++] = no;
+  p.counterfortCount = k;
+  for (int no = 1; no <= 2; ++no)
+    if (!(counterfort[no - 1] > Math01::NoValue)) p.counterfort[k++] = no;
+  for (k = 1; k <= 2; ++k) p.counterfortHeight[k] = counterfort[p.counterfort[k] - 1];
+  return p;
+}
+
+CBlockInfo::CalculatedPositions CBlockInfo::PositionsAsCalculated() const {
+  return PositionsAsCalculated({検討前壁_[0], 検討前壁_[1], 検討前壁_[2], 検討前壁_[3]}, {検討扶壁_[0], 検討扶壁_[1]});
 }
 
 bool CBlockInfo::CounterfortSectionChecked(std::int16_t no) const {
-  return no == 0 || 検討扶壁_[no - 1] > Math01::NoValue;
+  return PositionsAsCalculated().CounterfortChecked(no);
 }
 
 bool CBlockInfo::MoveUpFrontWallPositions() {
-  bool moved = false;
+  const CalculatedPositions p = PositionsAsCalculated();
+  if (!p.Moves()) return false;
 
   // The front wall: each row of bars goes where its position goes.
-  const std::array<int, 4> from = FrontWallPositionOrder();
-  for (int i = 0; i <= 3; ++i) moved = moved || from[i] != i;
-  if (moved) {
-    // Rows 0 to 3 of an array of positions (the spare rows beyond stay).
-    auto permute = [&from](auto& rows) {
-      std::remove_reference_t<decltype(rows)> old;
-      std::memcpy(&old, &rows, sizeof old);
-      for (int i = 0; i <= 3; ++i) std::memcpy(&rows[i], &old[from[i]], sizeof rows[i]);
-    };
-    permute(検討前壁_);
-    permute(前壁鉄筋種別_);
-    permute(前壁鉄筋ピッチ_);
-    permute(前壁鉄筋種別海側_);
-    permute(前壁鉄筋ピッチ海側_);
-    permute(Gen_CalA::RebarKind1);
-    permute(Gen_CalA::RebarKind2);
-    permute(Gen_CalA::RebarPitch);
-  }
+  const std::array<int, 4>& from = p.front;
+  // Rows 0 to 3 of an array of positions (the spare rows beyond stay).
+  auto permute = [&from](auto& rows) {
+    std::remove_reference_t<decltype(rows)> old;
+    std::memcpy(&old, &rows, sizeof old);
+    for (int i = 0; i <= 3; ++i) std::memcpy(&rows[i], &old[from[i]], sizeof rows[i]);
+  };
+  permute(検討前壁_);
+  permute(前壁鉄筋種別_);
+  permute(前壁鉄筋ピッチ_);
+  permute(前壁鉄筋種別海側_);
+  permute(前壁鉄筋ピッチ海側_);
+  permute(Gen_CalA::RebarKind1);
+  permute(Gen_CalA::RebarKind2);
+  permute(Gen_CalA::RebarPitch);
 
-  // The counterfort: the bars ⑤ held go to the freed section.
-  if (CounterfortSectionMovesUp()) {
+  // The counterfort: ⑥ goes to ⑤ and the bars ⑤ held to the freed section.
+  if (p.counterfort[1] == 2) {
     検討扶壁_[0] = 検討扶壁_[1];
     検討扶壁_[1] = Math01::NoValue;
     std::swap(扶壁鉄筋種別_[1], 扶壁鉄筋種別_[2]);
@@ -135,9 +153,8 @@ bool CBlockInfo::MoveUpFrontWallPositions() {
       std::swap(Gen_CalD::FhkRebarKind[layer][1], Gen_CalD::FhkRebarKind[layer][2]);
       std::swap(Gen_CalD::FhkRebarCount[layer][1], Gen_CalD::FhkRebarCount[layer][2]);
     }
-    moved = true;
   }
 
-  if (moved) Gen_CalA::ResultsValid = 0;
-  return moved;
+  Gen_CalA::ResultsValid = 0;
+  return true;
 }

@@ -88,19 +88,32 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
 
   const std::int16_t layers = Gen_CalB::EarthLayerCount();
   for (std::int16_t i = 0; i < layers; ++i) {
+    // The top layer begins at the ground surface, which the inclined wall
+    // takes level at the fill; a position beyond the ground over the slab
+    // (the end of a short ground reaction, on the footing) has none of it.
+    // Levels are free: a surface at or below 0 is ground as any other.
     double top = 0;
-    if (i == 0) top = 形状種類() == 2 ? 形状標高(1) : 地表面高さ(PosX);
-    else if (i == 1) top = 形状標高(4);
-    else top = 形状標高(5);
+    bool ground = true;
+    if (i == 0) {
+      if (形状種類() == 2) {
+        top = 形状標高(1);
+      } else {
+        ground = 地表面上(PosX);
+        top = 地表面高さ(PosX);
+      }
+    } else if (i == 1) {
+      top = 形状標高(4);
+    } else {
+      top = 形状標高(5);
+    }
 
     // No backfill over the inclined wall's first check position.
     if (形状種類() == 2 && NP == 0) continue;
+    if (!ground) continue;
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
-    double above = 0;
-    if (top > 0 || i > 0) {
-      above = Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
-    }
+    const double above =
+        Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
     const double below =
         Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
     Gen_CalB::LayerHeight[NP][i][1] = h1;

@@ -6,9 +6,12 @@
 // every writer of the print folder does (PrnSub90::OpenOutput).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "design/CBlockInfo.h"
 
 namespace ReportRun {
 
@@ -53,5 +56,38 @@ std::vector<std::string> ChapterFiles();
 bool ReportInPlace();
 // Forgets the last report, as in a newly started program.
 void Reset();
+
+// How the calculate command ended.
+struct Outcome {
+  enum class Step {
+    Refused,  // a hard input error: the message shown, the case unchanged
+    Invalid,  // the earth pressure incomplete: the message shown
+    Current,  // the report in the print folder is that of the case
+    Written,  // the report was written
+    Failed,   // the report run stopped (failure)
+  };
+  Step step = Step::Refused;
+  // Refused and Invalid: the input the check's message names (an empty
+  // member when it names none).
+  CheckInput input;
+  // Whether the check positions moved up over blank ones: the pages show
+  // them where they now stand.
+  bool moved = false;
+  // Failed: where and why the run stopped.
+  std::optional<Failure> failure;
+};
+
+// The report run a calculation ends with: WriteReport, or one a test puts
+// in its place.
+using Writer = std::function<std::optional<Failure>()>;
+
+// The calculate command below the window, on the design case as the pages
+// left it: the input check with messages (a refusal ends it); the entered
+// check positions moved up over the blank ones with their bars
+// (CBlockInfo::MoveUpFrontWallPositions); nothing more while the report in
+// the print folder is current (PrintFileFlag and ReportInPlace); else the
+// report run. The window copies the pages into the case before and back
+// after, and shows the refused input or the failure.
+Outcome Calculate(const Writer& write = WriteReport);
 
 }  // namespace ReportRun

@@ -13,7 +13,7 @@
 #include "design/Typedef.h"
 #include "platform/Platform.h"
 #include "limitstate/Gen_CalB.h"
-#include "base/CalcError.h"
+#include "reports/ReportRun.h"
 #include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
@@ -38,9 +38,10 @@ class CalculateCommandTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     ValidCase(Bi());
     DataToForm(Pages());
-    W().ReportRun = [this] {
+    W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
       ++runs;
       Bi().SetPrintFileFlag();
+      return std::nullopt;
     };
   }
   CBlockInfo& Bi() { return Typedef::BlockInfo(); }
@@ -221,21 +222,14 @@ TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
-  W().ReportRun = [] { throw CalcError("PRINT03.PDT", "底版 Ｍ が数でない"); };
+  W().ReportRun = [] { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();
-  ASSERT_EQ(Messages(), std::vector<std::string>{"PRINT03.PDT: 底版 Ｍ が数でない"});
+  ASSERT_EQ(Messages(), std::vector<std::string>{
+                            "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
   EXPECT_FALSE(Bi().PrintFileFlag());
   EXPECT_EQ(Bi().寸法(1), 5.0);
-  EXPECT_EQ(platform->ui.busyDepth, 0);
-}
-
-TEST_F(CalculateCommandTest, WithoutTheReportRunTheCommandEndsAfterTheCheck) {
-  W().ReportRun = nullptr;
-  W().mnuCalRun->trigger();
-  EXPECT_FALSE(Bi().PrintFileFlag());
-  EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
@@ -464,9 +458,10 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {21, 0, "8", {"計算終了"}},
       {21, 1, "8", {"計算終了"}},
       // No point: the count field refuses the one change point it shows and
-      // the stored empty profile stays; it carries no earth pressure.
-      {21, 0, "0", {"荷重数は、２～５箇所です", "計算終了"}},
-      {21, 1, "0", {"荷重数は、２～５箇所です", "計算終了"}},
+      // the stored empty profile stays; it carries no earth pressure. The
+      // pages show the case as calculated, after the report.
+      {21, 0, "0", {"計算終了", "荷重数は、２～５箇所です"}},
+      {21, 1, "0", {"計算終了", "荷重数は、２～５箇所です"}},
   };
   for (const Row& r : rows)
     for (std::int16_t method : {0, 1}) {

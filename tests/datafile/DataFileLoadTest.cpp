@@ -197,7 +197,8 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
          EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 4);
          EXPECT_EQ(c.荷重地盤反力(0, 64), r ? -70 : NV);
        }},
-      {201, "pull-back surcharge", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.上載荷重(64), r ? 3 : 0); }},
+      // In tf/m2 before version 300: 3 x 9.80665 = 29.41995.
+      {201, "pull-back surcharge", [](CBlockInfo& c, bool r) { EXPECT_NEAR(c.上載荷重(64), r ? 29.42 : 0, 1e-9); }},
       {202, "depth without the footing",
        [](CBlockInfo& c, bool r) { EXPECT_EQ(c.寸法(4), r ? 3.5 : 3.5 - 1.5); }},
       {301, "second counterfort cover", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.かぶり(7), r ? 12.5 : 12); }},

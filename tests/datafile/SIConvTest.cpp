@@ -33,7 +33,14 @@ TEST_F(SIConv, UnitWeightsAndAllowableStressesByTheDesignStandard) {
     bi.Set単重(0, 2.3);
     bi.Set単重(2, 1.03);  // 10.1043 -> 10.1 under both standards
     bi.Set単重(3, 1.8);
+    bi.Set単重(4, 1.0);
     bi.Set単重(5, 2.0);   // saturated soil A: not converted
+    // Soils B and C as the reader gives them to a file of these units: the
+    // weights of soil A.
+    for (std::int32_t k = 0; k <= 2; ++k) {
+      bi.Set単重(6 + k, bi.単重(3 + k));
+      bi.Set単重(9 + k, bi.単重(3 + k));
+    }
     bi.Set許容応力度(0, 240);
     bi.Set許容応力度(2, 5);
     bi.Set許容応力度(4, 1800);
@@ -42,6 +49,14 @@ TEST_F(SIConv, UnitWeightsAndAllowableStressesByTheDesignStandard) {
     EXPECT_NEAR(bi.単重(2), 10.1, 1e-9);
     EXPECT_NEAR(bi.単重(3), c.soil, 1e-9);
     EXPECT_EQ(bi.単重(5), 2.0);
+    // 1.0 x 9.8 -> 10 (unit 1); 1.0 x 9.80665 -> 9.807
+    const double submerged = c.standard == 0 ? 10 : 9.807;
+    EXPECT_NEAR(bi.単重(4), submerged, 1e-9);
+    for (std::int32_t first : {6, 9}) {
+      EXPECT_NEAR(bi.単重(first), c.soil, 1e-9) << first;
+      EXPECT_NEAR(bi.単重(first + 1), submerged, 1e-9) << first;
+      EXPECT_EQ(bi.単重(first + 2), 2.0) << first;
+    }
     EXPECT_NEAR(bi.許容応力度(0), c.stressCk, 1e-9);
     EXPECT_NEAR(bi.許容応力度(2), c.tau, 1e-9);
     EXPECT_NEAR(bi.許容応力度(4), c.stressSa, 1e-9);
@@ -62,7 +77,7 @@ TEST_F(SIConv, OnlyEnteredIntensitiesExceptPullBackAndNeverTheContactLength) {
   bi.Set荷重引波圧(0, 128, NV);   // converted whatever it holds: 9.8E-10 -> 0
   bi.Set荷重引波圧(1, 128, -1);   // -9.80665 -> -9.807
   bi.Set上載荷重(16, 1);
-  bi.Set上載荷重(64, 1);
+  bi.Set上載荷重(64, 2);
   bi.Set荷重揚圧力(0, 1);
   bi.Set荷重揚圧力(1, 2);
   bi.Setけん引力(2);  // 19.6133 -> 19.613
@@ -80,7 +95,7 @@ TEST_F(SIConv, OnlyEnteredIntensitiesExceptPullBackAndNeverTheContactLength) {
   EXPECT_EQ(bi.荷重引波圧(0, 128), 0);
   EXPECT_NEAR(bi.荷重引波圧(1, 128), -9.807, 1e-9);
   EXPECT_NEAR(bi.上載荷重(16), 9.807, 1e-9);
-  EXPECT_EQ(bi.上載荷重(64), 1);
+  EXPECT_NEAR(bi.上載荷重(64), 19.613, 1e-9);  // the pull-back surcharge as the other two
   EXPECT_NEAR(bi.荷重揚圧力(0), 9.807, 1e-9);
   EXPECT_EQ(bi.荷重揚圧力(1), 2);
   EXPECT_NEAR(bi.けん引力(), 19.613, 1e-9);

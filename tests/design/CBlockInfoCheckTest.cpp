@@ -431,8 +431,8 @@ TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
 
 // The check leaves the positions where they were typed, in either mode;
 // moving them up (the calculate command's step after the check) puts the
-// entered ones first, in their order. A counterfort section of 0 or below
-// counts as not entered.
+// entered ones first, in their order. A counterfort section of 0 (the foot,
+// section Ａ) counts as not entered.
 TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
   CBlockInfo& b = Typedef::BlockInfo();
   struct Positions {
@@ -442,7 +442,7 @@ TEST_F(CBlockInfoCheck, EnteredCheckPositionsMoveToTheFront) {
       {{NV, 1.2, NV, 2.5}, {1.2, 2.5, NV, NV}, {NV, 2.0}, {2.0, NV}},
       {{NV, NV, 1.5, 3.0}, {1.5, 3.0, NV, NV}, {0.0, 2.0}, {2.0, NV}},
       {{1.0, NV, 2.0, NV}, {1.0, 2.0, NV, NV}, {1.0, 2.0}, {1.0, 2.0}},
-      {{0.0, NV, 0.5, 4.0}, {0.0, 0.5, 4.0, NV}, {-1.0, 0.0}, {-1.0, 0.0}},
+      {{0.0, NV, 0.5, 4.0}, {0.0, 0.5, 4.0, NV}, {0.0, 0.0}, {0.0, 0.0}},
   };
   for (const Positions& c : cases) {
     for (bool disp : {false, true}) {

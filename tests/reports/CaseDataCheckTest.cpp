@@ -135,12 +135,11 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
-      ASSERT_EQ(Block().DataCheck(true), 0);
-      ASSERT_TRUE(Block().有効());
-      EXPECT_TRUE(platform->ui.Texts().empty());
       Gen_CalA::ResultsValid = 0;
-      const auto failure = ReportRun::WriteReport();
-      EXPECT_FALSE(failure.has_value()) << failure->Message();
+      const ReportRun::Outcome o = ReportRun::Calculate();
+      EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
+      EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
+      EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     }
   }
 }

@@ -179,13 +179,16 @@ class CaseRange : public ReportFixture {
     platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
     platform->ui.messages.clear();
   }
+  // The calculate command; texts_ are the messages of its check.
   bool Calculate() {
-    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
-    texts_ = platform->ui.Texts();
-    if (!valid) return false;
-    const auto failure = ReportRun::WriteReport();
-    EXPECT_FALSE(failure.has_value()) << failure->Message();
-    return !failure.has_value();
+    std::optional<std::vector<std::string>> beforeRun;
+    const ReportRun::Outcome o = ReportRun::Calculate([&] {
+      beforeRun = platform->ui.Texts();
+      return ReportRun::WriteReport();
+    });
+    texts_ = beforeRun ? *beforeRun : platform->ui.Texts();
+    EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
+    return o.step == ReportRun::Outcome::Step::Written;
   }
   std::vector<std::string> texts_;
 };

@@ -85,12 +85,14 @@ class CaseSlip : public ReportFixture {
   // messages, then, for a valid case, the report. True when the report was
   // written. Texts() are the messages of the check.
   bool Calculate() {
-    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
-    checkTexts_ = platform->ui.Texts();
-    if (!valid) return false;
-    const auto failure = ReportRun::WriteReport();
-    EXPECT_FALSE(failure.has_value()) << failure->Message();
-    return !failure.has_value();
+    std::optional<std::vector<std::string>> beforeRun;
+    const ReportRun::Outcome o = ReportRun::Calculate([&] {
+      beforeRun = platform->ui.Texts();
+      return ReportRun::WriteReport();
+    });
+    checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
+    EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
+    return o.step == ReportRun::Outcome::Step::Written;
   }
   const std::vector<std::string>& Texts() const { return checkTexts_; }
   // The calculate command either writes the report without a word (an
@@ -245,17 +247,18 @@ TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
 // Check heights above the top of the base slab (the standard case's wall
 // rises 4.5 m above it): the front wall's from its foot to its top, a
 // counterfort's up to its top; an elevation typed for a height is refused.
+// A counterfort height of 0 is the foot, section Ａ, checked in any case.
 TEST_F(CaseSlip, CheckHeightsLieOnTheirMember) {
   const std::string front = "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！";
   const std::string counterfort = "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！";
+  const std::string below = "扶壁検討位置⑤の高さｈｆ -1.200 m が0未満です！（ｈｆは底版上面からの高さ：0以上）";
   const struct {
     double front, counterfort;
     std::string message;  // empty: calculated
   } rows[] = {
       {-0.01, NV, front},  {-1.2, NV, front}, {4.51, NV, front}, {0, NV, ""},
       {4.5, NV, ""},       {0.5, 4.51, counterfort}, {0.5, 4.5, ""},
-      // 0 and below leave a counterfort section blank.
-      {0.5, -1.2, ""},
+      {0.5, -1.2, below}, {0.5, 0.0, ""},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.front << " " << r.counterfort);

@@ -1,19 +1,26 @@
-// Levels are absolute and free: a case whose every level lies 100 000 m
-// higher (another datum) passes the input check and gives the same report,
-// with every printed level 100 000 higher and every other number the same.
+// Levels are absolute and free: a case whose every level lies higher or
+// lower by the same amount (another datum) passes the input check and
+// gives the same report, with every printed level moved by that amount and
+// every other number the same, under both methods, on every whole case of
+// the tests, whether the levels end up above or below 0.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "base/Math01.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "reports/WholeCases.h"
+#include "support/ValidCase.h"
 
 namespace {
 
@@ -52,16 +59,82 @@ bool IsRecord(const std::string& line) {
   return c.text.find_first_not_of('#') == std::string::npos;
 }
 
+using Files = std::map<std::string, std::vector<std::string>>;
+
+// Every level the case holds moved by shift; a blank stays blank.
+void ShiftLevels(CBlockInfo& b, double shift) {
+  auto moved = [shift](double v) { return v == Math01::NoValue ? v : v + shift; };
+  for (std::int32_t item : {0, 1, 3, 4, 5}) b.Set形状標高(item, moved(b.形状標高(item)));
+  for (std::int32_t item = 0; item <= 3; ++item) b.Set潮位(item, moved(b.潮位(item)));
+  for (std::int16_t profile : {0, 1})
+    for (std::int16_t i = 0; i < b.荷重土圧数(profile); ++i)
+      b.Set荷重土圧(i, profile + 1, moved(b.荷重土圧(i, profile + 1)));
+  for (std::int16_t i = 0; i <= 1; ++i)
+    for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(i, key, moved(b.荷重残留水圧(i, key)));
+  for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重引波圧(i, 1, moved(b.荷重引波圧(i, 1)));
+  b.Setけん引位置(moved(b.けん引位置()));
+  b.SetDsLv(moved(b.DsLv()));
+}
+
 class ShiftedDatum : public ReportFixture {
  protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    // The program-wide values of the engine's whole cases.
+    Typedef::BarSizeLimit = 5;
+    Typedef::OffsetX = 0;
+    Typedef::OffsetXOn = 0;
+  }
+
   // The report's files by name, each as its lines.
-  std::map<std::string, std::vector<std::string>> Report() {
+  Files Report() {
     Gen_CalA::ResultsValid = 0;
-    const auto failure = ReportRun::WriteReport();
-    EXPECT_FALSE(failure.has_value()) << failure->Message();
-    std::map<std::string, std::vector<std::string>> files;
+    Block().SetPrintFileFlag(false);
+    platform->ui.messages.clear();
+    const ReportRun::Outcome o = ReportRun::Calculate();
+    EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+    EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
+    Files files;
     for (const std::string& name : AllFiles()) files[name] = Lines(name);
     return files;
+  }
+
+  // The same report but for the levels, each moved by shift; returns how
+  // many printed numbers were levels.
+  static int ExpectSameButLevels(const Files& ordinary, const Files& shifted, double shift) {
+    EXPECT_EQ(ordinary.size(), shifted.size());
+    int levelsSeen = 0;
+    for (const auto& [name, lines] : ordinary) {
+      SCOPED_TRACE(name);
+      if (shifted.count(name) != 1) {
+        ADD_FAILURE() << "missing";
+        continue;
+      }
+      const auto& other = shifted.at(name);
+      EXPECT_EQ(lines.size(), other.size());
+      if (lines.size() != other.size()) continue;
+      const bool figure = name.size() > 4 && (name.ends_with(".PZK") || name.ends_with(".pzk"));
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == other[i]) continue;
+        // A figure places a text by its width, and a level of the other
+        // datum may be wider: its records keep their kind.
+        if (figure && IsRecord(lines[i])) {
+          EXPECT_EQ(lines[i].substr(0, 2), other[i].substr(0, 2)) << lines[i] << "\n" << other[i];
+          continue;
+        }
+        const DatumCut a = CutAtNumbers(lines[i]), b = CutAtNumbers(other[i]);
+        EXPECT_EQ(a.text, b.text) << lines[i] << "\n" << other[i];
+        EXPECT_EQ(a.numbers.size(), b.numbers.size()) << lines[i] << "\n" << other[i];
+        if (a.text != b.text || a.numbers.size() != b.numbers.size()) continue;
+        for (std::size_t k = 0; k < a.numbers.size(); ++k) {
+          if (a.numbers[k] == b.numbers[k]) continue;
+          // A level, printed to the millimetre.
+          EXPECT_NEAR(b.numbers[k] - a.numbers[k], shift, 1e-6) << lines[i] << "\n" << other[i];
+          ++levelsSeen;
+        }
+      }
+    }
+    return levelsSeen;
   }
 
   // Levels of whole quarters of a metre, so that a difference of two of
@@ -100,45 +173,75 @@ TEST_F(ShiftedDatum, TheReportIsTheSameWithEveryLevelShifted) {
     Block().FileNew();
     MakeValidCase({0, 0, 1, method});
     Levels(0);
-    platform->ui.messages.clear();
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     const auto ordinary = Report();
 
     Levels(kDatumShift);
-    ASSERT_EQ(Block().DataCheck(true), 0);
-    ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
     const auto shifted = Report();
 
-    ASSERT_EQ(ordinary.size(), shifted.size());
-    int levelsSeen = 0;
-    for (const auto& [name, lines] : ordinary) {
-      SCOPED_TRACE(name);
-      ASSERT_EQ(shifted.count(name), 1u);
-      const auto& other = shifted.at(name);
-      ASSERT_EQ(lines.size(), other.size());
-      const bool figure = name.size() > 4 && (name.ends_with(".PZK") || name.ends_with(".pzk"));
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == other[i]) continue;
-        // A figure places a text by its width, and a level of the other
-        // datum is wider: its records keep their kind.
-        if (figure && IsRecord(lines[i])) {
-          EXPECT_EQ(lines[i].substr(0, 2), other[i].substr(0, 2)) << lines[i] << "\n" << other[i];
-          continue;
-        }
-        const DatumCut a = CutAtNumbers(lines[i]), b = CutAtNumbers(other[i]);
-        ASSERT_EQ(a.text, b.text) << lines[i] << "\n" << other[i];
-        ASSERT_EQ(a.numbers.size(), b.numbers.size()) << lines[i] << "\n" << other[i];
-        for (std::size_t k = 0; k < a.numbers.size(); ++k) {
-          if (a.numbers[k] == b.numbers[k]) continue;
-          // A level, printed to the millimetre.
-          EXPECT_NEAR(b.numbers[k] - a.numbers[k], kDatumShift, 1e-6) << lines[i] << "\n" << other[i];
-          ++levelsSeen;
+    // The design conditions and the figures print the levels.
+    EXPECT_GT(ExpectSameButLevels(ordinary, shifted, kDatumShift), 20);
+  }
+}
+
+// The whole cases of the engine's and of the allowable-stress tests, each
+// under both methods and under both second-case patterns (1 seismic, 2
+// pull-back), calculated at their own datum and with every level 10 m
+// lower and 10 m higher: the levels of the lower datum lie below 0 where
+// the case's lay above it.
+TEST_F(ShiftedDatum, EveryWholeCaseGivesTheSameResultsTenMetresLowerOrHigher) {
+  for (const WholeCases::Row& row : WholeCases::kRows) {
+    for (std::int16_t pattern : {1, 2}) {
+      for (std::int16_t method : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << row.name << ", pattern " << pattern << ", method " << method);
+        WholeCases::Set(row, pattern, method);
+        const Files ordinary = Report();
+        if (HasFailure()) return;
+        for (double shift : {-10.0, 10.0}) {
+          SCOPED_TRACE(testing::Message() << "shift " << shift);
+          WholeCases::Set(row, pattern, method);
+          ShiftLevels(Block(), shift);
+          const Files shifted = Report();
+          EXPECT_GT(ExpectSameButLevels(ordinary, shifted, shift), 10);
+          if (HasFailure()) return;
         }
       }
     }
-    // The design conditions and the figures print the levels.
-    EXPECT_GT(levelsSeen, 20);
+  }
+}
+
+// A second backfill layer with the unit weights of the first is the same
+// backfill: the load on the base slab is that of the one layer at every
+// check position and at the heel, with the boundary above or below the
+// residual water, at a datum whose levels lie above or below 0.
+TEST_F(ShiftedDatum, ASecondBackfillLayerOfTheSameSoilChangesNothing) {
+  for (std::int16_t method : {0, 1}) {
+    for (double shift : {0.0, -10.0}) {
+      for (double boundary : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << "method " << method << ", shift " << shift << ", boundary " << boundary);
+        Block().FileNew();
+        MakeValidCase({0, 0, 1, method});
+        CBlockInfo& b = Block();
+        // Fill at 1.5, R.W.L 0.4, slab top -3.0.
+        ShiftLevels(b, shift);
+        const std::int16_t heel = static_cast<std::int16_t>(b.検討底盤() + 1);
+        auto loads = [&] {
+          std::vector<double> q;
+          for (std::int32_t key : {16, 32}) {
+            for (std::int16_t np = 0; np <= heel; ++np) {
+              const std::int16_t n = static_cast<std::int16_t>(np + 1);
+              q.push_back(b.底盤上載荷重2007(np, b.comp底盤位置(n), key));
+            }
+            q.push_back(b.底盤上載荷重2007(heel, b.寸法(3), key));
+          }
+          return q;
+        };
+        const std::vector<double> one = loads();
+        b.Set土圧B層(true);
+        b.Set形状標高(4, boundary + shift);
+        for (std::int32_t k = 0; k <= 2; ++k) b.Set単重(6 + k, b.単重(3 + k));
+        EXPECT_EQ(loads(), one);
+      }
+    }
   }
 }
 

@@ -68,6 +68,7 @@ void PagePositions::Build() {
     txt検討扶壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
   }
   Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
+  for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
 
   fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
   optTeiSt = Group(tab, "optTeiSt");
@@ -82,6 +83,12 @@ void PagePositions::Build() {
   opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
   fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
   optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
+
+  // Beside the counterfort heights, below the right column.
+  lbl扶壁検討位置注記 = Label(tab, "", 8250, 4100, 3650, 1500, "lbl扶壁検討位置注記");
+  lbl扶壁検討位置注記->setWordWrap(true);
+  lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbl扶壁検討位置注記->hide();
 
   Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });
 }
@@ -106,6 +113,24 @@ void PagePositions::PositionsToForm() {
   SetOptIndex(optFcgSsw, b.FcgSsw());
   SetOptIndex(optFhkDsw, b.FhkDsw());
   SetOptIndex(optTeiSt, b.TeiSt());
+  ShowCounterfortNote();
+}
+
+void PagePositions::ShowCounterfortNote() {
+  std::array<double, 2> hf{};
+  for (int i = 0; i < 2; ++i) hf[i] = FormValues::ValueIn(Str(txt検討扶壁[i]->text()));
+  // The typed heights of ⑤ and ⑥; blank boxes read as the no-value marker.
+  const CBlockInfo::CalculatedPositions p = CBlockInfo::PositionsAsCalculated({0, 0, 0, 0}, hf);
+  QString zero;
+  for (int i = 0; i < 2; ++i)
+    if (hf[i] == 0) zero += i == 0 ? "⑤" : "⑥";
+  QString note;
+  if (!zero.isEmpty()) {
+    note = zero + "のｈｆ = 0.0 は断面Ａ（付け根）として常に検討する位置のため、検討位置には加えません。";
+    if (p.counterfort[1] == 2) note += "⑥を⑤として検討します。";
+  }
+  lbl扶壁検討位置注記->setText(note);
+  lbl扶壁検討位置注記->setVisible(!note.isEmpty());
 }
 
 void PagePositions::Refresh() { PicSub01::ShowKentouPicture(Pic検討位置, f_.shape->opt形状種類); }

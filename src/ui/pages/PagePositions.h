@@ -8,6 +8,7 @@
 class OptionGroup;
 class PictureBox;
 class QGroupBox;
+class QLabel;
 class TextBox;
 class InputPages;
 
@@ -19,11 +20,16 @@ class PagePositions {
   void PositionsToData();
   void PositionsToForm();
   void Refresh();
+  // The word under the counterfort heights while a box holds ｈｆ = 0.0:
+  // the foot, checked as section Ａ in any case, adds no section, and ⑥
+  // takes the place of a ⑤ so left out. Empty and hidden otherwise.
+  void ShowCounterfortNote();
 
   PictureBox* Pic検討位置 = nullptr;
   std::array<QGroupBox*, 8> fra4101{};
   std::array<TextBox*, 4> txt検討前壁{};
   std::array<TextBox*, 2> txt検討扶壁{};
+  QLabel* lbl扶壁検討位置注記 = nullptr;
   OptionGroup* opt検討底盤 = nullptr;
   OptionGroup* optTeiSt = nullptr;
   OptionGroup* optFcgSsw = nullptr;

@@ -1,0 +1,269 @@
+// A design saved by an old version in gravitational units (tf, tf/m2,
+// tf/m3, kgf/cm2) opens in SI and calculates as the design entered in SI:
+// a whole case written as each old layout wrote it (version 100, 200, 201
+// and 202 to 299), its forces, weights, pressures and stresses in the old
+// units, gives the report of the SI case, byte for byte. The SI case is
+// taken as the old layout holds it: what an old file has no place for
+// takes the value the reader gives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Math01.h"
+#include "datafile/DataFile.h"
+#include "datafile/DataFileTestSupport.h"
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "reports/WholeCases.h"
+
+namespace {
+
+using namespace datafile_test;
+
+constexpr double kG = 9.80665;
+
+// The first line where two files differ, as the two lines.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::size_t i = 0, line = 1;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) {
+    if (a[i] == '\n') ++line;
+    ++i;
+  }
+  auto around = [i](const std::string& s) {
+    const std::size_t from = s.rfind('\n', i == 0 ? 0 : i - 1);
+    const std::size_t start = from == std::string::npos ? 0 : from + 1;
+    return s.substr(start, s.find('\n', i) - start);
+  };
+  return "line " + std::to_string(line) + ":\n" + around(a) + "\n" + around(b);
+}
+
+std::string Number(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+// The case as a file of the version holds it: the reader's values for
+// what that version did not write (the files in gravitational units are
+// all older than 300).
+void AsVersion(CBlockInfo& b, int version) {
+  // What a new case holds: four earth-pressure points, no pull-back
+  // reaction, no pull-back surcharge, the second counterfort cover 12 cm,
+  // the hanging-bar factors γf and γi 1.0.
+  if (version < 200) {
+    b.Set荷重土圧数(1, 4);
+    for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重地盤反力(i, 64, Math01::NoValue);
+  }
+  if (version < 201) b.Set上載荷重(64, 0);
+  b.Setかぶり(7, 12);
+  // One profile for both cases outside the pull-back pattern.
+  if (b.検討パターン() != 2) {
+    for (std::int16_t i = 0; i < std::min(b.荷重土圧数(0), b.荷重土圧数(1)); ++i) b.Set荷重土圧(i, 2, b.荷重土圧(i, 1));
+    for (std::int16_t i = 0; i <= 1; ++i) {
+      b.Set荷重残留水圧(i, 2, b.荷重残留水圧(i, 1));
+      b.Set荷重残留水圧(i, 256, b.荷重残留水圧(i, 128));
+    }
+  }
+  b.Set丸めSw(1);
+  b.Set底版前壁摩擦力常時(0);
+  b.Set底版前壁摩擦力地震(0);
+  b.Set底版背面土圧常時(0);
+  b.Set底版背面土圧地震(0);
+  for (std::int32_t k = 0; k <= 2; ++k)
+    for (std::int32_t kase = 0; kase <= 1; ++kase) {
+      b.SetGfDv(k, kase, k == 0 && kase == 0 ? 0.9 : 1.0);
+      b.SetGfDf(k, kase, k == 0 && kase == 0 ? 1.1 : 1.0);
+      b.SetGfPu(k, kase, 1.0);
+    }
+  b.Set吊筋γf(1.0);
+  b.Set吊筋γi(1.0);
+  b.SetK2007Sw(0);
+  b.Set土圧B層(false);
+  b.Set土圧C層(false);
+  b.Set形状標高(4, b.形状標高(3));
+  b.Set形状標高(5, b.形状標高(3));
+  for (std::int32_t k = 0; k <= 2; ++k) {
+    b.Set単重(6 + k, b.単重(3 + k));
+    b.Set単重(9 + k, b.単重(3 + k));
+  }
+  b.Set吊筋降伏強度Sw(1);
+  b.Set扶壁二枚単純ばりSw(0);
+  b.SetWlim(0, 0.0035);
+  b.SetWlim(1, 0.004);
+  b.Set揚圧力考慮G(false);
+  b.Set荷重揚圧力G(0, 0);
+  b.Set荷重揚圧力G(1, 0);
+  for (std::int32_t k = 0; k <= 2; ++k) {
+    b.SetGmC(k, 1, b.GmC(k, 0));
+    b.SetGmS(k, 1, b.GmS(k, 0));
+  }
+}
+
+// The lines of the current file (166, or 168 under the pull-back pattern)
+// as the version wrote them in gravitational units: the values the old
+// program kept in tf, tf/m2, tf/m3 and kgf/cm2 divided back by its
+// factors, then the items and lines that version did not write left out.
+std::vector<std::string> OldFile(std::vector<std::string> l, int version, int standard, int pattern) {
+  const int shift = pattern == 2 ? 2 : 0;  // the two pull-back lines after line 56
+  auto line = [&](int n) -> std::string& { return l.at(static_cast<std::size_t>(n - 1 + (n > 56 ? shift : 0))); };
+  auto edit = [&](int n, auto change) {
+    auto items = Split(line(n));
+    change(items);
+    line(n) = Join(items);
+  };
+  auto divide = [](std::string& item, double by, bool enteredOnly) {
+    const double v = std::stod(item);
+    if (!enteredOnly || v > Math01::NoValue) item = Number(v / by);
+  };
+  const bool port = standard == 0;
+
+  edit(2, [&](auto& items) { items[0] = std::to_string(version * 10 + standard); });
+  // kgf/cm2 = N/mm2 x 100 / 9.8
+  for (int n : {5, 6})
+    edit(n, [&](auto& items) {
+      for (auto& item : items) divide(item, 9.8 / 100, false);
+    });
+  edit(8, [&](auto& items) {
+    for (auto& item : items) divide(item, kG, false);
+  });
+  edit(13, [&](auto& items) {
+    divide(items[0], port ? 9.81 : kG, false);
+    divide(items[1], port ? 9.81 : kG, false);
+    divide(items[2], 9.81, false);
+  });
+  edit(14, [&](auto& items) {
+    divide(items[0], port ? 9.8 : kG, false);
+    divide(items[1], port ? 9.8 : kG, false);
+  });
+  for (int n = 22; n <= 30; ++n)
+    edit(n, [&](auto& items) {
+      // Before version 302 the second case stood in the third item.
+      if (pattern != 2) items[2] = items[4];
+      for (int k : {1, 2, 4}) divide(items[k], kG, true);
+    });
+  for (int n : {31, 32})
+    edit(n, [&](auto& items) {
+      for (int k : {1, 3}) divide(items[k], kG, true);
+    });
+  for (int n : {33, 34, 35}) edit(n, [&](auto& items) { divide(items[1], kG, false); });
+  for (int n : {36, 37})
+    edit(n, [&](auto& items) {
+      for (auto& item : items) divide(item, kG, true);
+    });
+  edit(39, [&](auto& items) { divide(items[0], kG, false); });
+  edit(57, [&](auto& items) { divide(items[0], kG, false); });
+  // Before version 202 the depth of line 16 includes the footing.
+  if (version < 202) {
+    const std::int16_t shape = static_cast<std::int16_t>(std::stoi(line(15)));
+    const double footing = std::stod(Split(line(19))[0]);
+    edit(16, [&](auto& items) {
+      if (shape == 0 || shape == 1) items[2] = Number(std::stod(items[2]) + footing);
+    });
+  }
+
+  auto dropItem = [&](int n, std::size_t item) { edit(n, [&](auto& items) { items.erase(items.begin() + item); }); };
+  if (version < 201) dropItem(8, 2);
+  dropItem(12, 1);
+  if (version < 200) {
+    dropItem(21, 1);
+    for (int n = 36; n <= 38; ++n) dropItem(n, 2);
+  }
+  // Whole lines from line 75 on, from the back so that the numbers stay.
+  auto dropLines = [&](int first, int last) {
+    l.erase(l.begin() + (first - 1 + shift), l.begin() + (last + shift));
+  };
+  dropLines(148, 166);
+  dropLines(75, 76);
+  return l;
+}
+
+class GravitationalFile : public ReportFixture {
+ protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    Typedef::BarSizeLimit = 5;
+    Typedef::OffsetX = 0;
+    Typedef::OffsetXOn = 0;
+  }
+
+  std::map<std::string, std::string> Report() {
+    Gen_CalA::ResultsValid = 0;
+    Block().SetPrintFileFlag(false);
+    platform->ui.messages.clear();
+    const ReportRun::Outcome o = ReportRun::Calculate();
+    EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written)
+        << (o.failure ? o.failure->Message() : platform->ui.Texts().empty() ? "" : platform->ui.Texts().front());
+    std::map<std::string, std::string> files;
+    for (const std::string& name : AllFiles()) files[name] = Bytes(name);
+    return files;
+  }
+
+  // The case's report, and that of the case read from its file of the
+  // version in the old units, the same (both files of one name: the
+  // report's stamp line names the case's file).
+  void ExpectFromOldFile(int version) {
+    CBlockInfo& b = Block();
+    std::string path = (tempDir / "case.VT2").string();
+    ASSERT_TRUE(SaveDataFile(b, path));
+    const auto expected = Report();
+    if (HasFailure()) return;
+    const auto old = tempDir / "case.ZAV";
+    WriteLines(old, OldFile(ReadLinesOf(path), version, b.設計基準仕様(), b.検討パターン()));
+    b.FileNew();
+    b.FileLoad(old.string());
+    ASSERT_EQ(b.PathName(), old.string());
+    const auto read = Report();
+    ASSERT_EQ(read.size(), expected.size());
+    for (const auto& [name, bytes] : expected) {
+      ASSERT_EQ(read.count(name), 1u) << name;
+      EXPECT_TRUE(read.at(name) == bytes) << name << " " << FirstDifference(bytes, read.at(name));
+    }
+  }
+};
+
+TEST_F(GravitationalFile, EveryWholeCaseOfTheOldVersionsGivesTheSIReport) {
+  // Versions from 200 on, which hold the point count of the second profile
+  // and the pull-back reaction of the whole cases.
+  for (const WholeCases::Row& row : WholeCases::kRows) {
+    for (std::int16_t pattern : {1, 2}) {
+      for (int version : {200, 201, 299}) {
+        SCOPED_TRACE(testing::Message() << row.name << ", pattern " << pattern << ", version " << version);
+        WholeCases::Set(row, pattern, row.method);
+        AsVersion(Block(), version);
+        ExpectFromOldFile(version);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// Version 100: one point count for both profiles (the four points of the
+// case) and no pull-back reaction, under both methods; and the unit
+// weights by the factors and units of either design standard.
+TEST_F(GravitationalFile, TheFirstVersionAndEitherDesignStandard) {
+  for (std::int16_t method : {0, 1}) {
+    for (std::int16_t standard : {0, 1}) {
+      for (int version : {100, 299}) {
+        SCOPED_TRACE(testing::Message() << "method " << method << ", standard " << standard << ", version " << version);
+        Block().FileNew();
+        MakeValidCase({0, 0, 1, method});
+        Block().Set設計基準仕様(standard);
+        Block().Setけん引力(5.0);
+        Block().Setけん引位置(Block().潮位(2));
+        AsVersion(Block(), version);
+        ExpectFromOldFile(version);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+}  // namespace

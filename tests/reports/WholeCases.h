@@ -1,0 +1,76 @@
+// The whole cases of the engine's and of the allowable-stress tests as
+// complete designs for a calculation under either method: each sets its
+// own bars, the bars of the other method are those of ValidBars, and every
+// case carries a traction (at the residual water level) and hanging bars,
+// so that chapters 5 and 7 take them.
+#pragma once
+
+#include <cstdint>
+
+#include "allowable/WholeCaseFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "limitstate/WholeCase.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "limitstate/WholeCaseInclined.h"
+#include "limitstate/WholeCaseLevelFooting.h"
+#include "limitstate/WholeCaseNoFooting.h"
+#include "support/ValidCase.h"
+
+namespace WholeCases {
+
+struct Row {
+  const char* name;
+  void (*set)(std::int16_t pattern);
+  std::int16_t method;  // the method the case was written for
+};
+
+inline void Allowable(std::int16_t pattern) {
+  WholeCaseFixture::BuildWholeCase();
+  Typedef::BlockInfo().Set検討パターン(pattern);
+}
+
+inline void AllowableLevelFooting(std::int16_t pattern) {
+  Allowable(pattern);
+  Typedef::BlockInfo().Set形状種類(1);
+}
+
+inline void AllowableNoFooting(std::int16_t pattern) {
+  Allowable(pattern);
+  Typedef::BlockInfo().Set形状種類(3);
+}
+
+inline constexpr Row kRows[] = {
+    {"WholeCase", WholeCase::Set, 1},
+    {"WholeCaseFooting", WholeCaseFooting::Set, 1},
+    {"WholeCaseLevelFooting", WholeCaseLevelFooting::Set, 1},
+    {"WholeCaseNoFooting", WholeCaseNoFooting::Set, 1},
+    {"WholeCaseInclined", WholeCaseInclined::Set, 1},
+    {"allowable WholeCaseFixture", Allowable, 0},
+    {"allowable WholeCaseFixture, level footing", AllowableLevelFooting, 0},
+    {"allowable WholeCaseFixture, no footing", AllowableNoFooting, 0},
+};
+
+// A new case set to the row under the pattern (1 seismic, 2 pull-back)
+// and the method.
+inline void Set(const Row& row, std::int16_t pattern, std::int16_t method) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.FileNew();
+  // A new case keeps the pull-back pressure of the case before: the whole
+  // cases take that of a fresh program, no pressure at level 0.
+  for (std::int16_t i = 0; i <= 2; ++i) {
+    b.Set荷重引波圧(i, 1, 0.0);
+    b.Set荷重引波圧(i, 128, 0.0);
+  }
+  ValidBars(b);
+  row.set(pattern);
+  b.Set設計手法(method);
+  b.Setけん引力(5.0);
+  b.Setけん引位置(b.潮位(2));
+  b.Set吊筋(0, 1.0);
+  b.Set吊筋(1, 2.0);
+  b.Set吊筋(2, 1.5);
+  b.Set吊筋(3, 0.5);
+}
+
+}  // namespace WholeCases
