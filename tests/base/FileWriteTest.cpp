@@ -524,7 +524,9 @@ TEST_F(TextFileTest, AtomicWriteNeverFollowsALinkOfAnotherUser) {
           EXPECT_FALSE(replaced) << "refused";
           EXPECT_EQ(e.code, TextFile::OthersLink());
           EXPECT_EQ(e.path, p);
-          EXPECT_EQ(TextFile::CauseText(e), p.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
+          // The cause names the colleague's link, never the user's own.
+          const fs::path theirs = l.colleagues ? p : dir / "theirs";
+          EXPECT_EQ(TextFile::CauseText(e), theirs.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
           // The name keeps its link.
           EXPECT_TRUE(fs::is_symlink(p));
         }
