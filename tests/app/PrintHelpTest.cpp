@@ -60,9 +60,10 @@ TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled
 }
 
 // A viewer that is missing (not even tried), or there and refused by the
-// system, is named.
+// system, is named with the cause.
 TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
+  const std::string viewer = (tempDir / "print" / "Orvex.exe").string();
   for (bool installed : {false, true}) {
     SCOPED_TRACE(installed ? "refused by the system" : "missing");
     if (installed) InstallViewer(tempDir);
@@ -72,7 +73,8 @@ TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) 
     W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
     EXPECT_TRUE(W().isEnabled());
     EXPECT_TRUE(platform->processes.started.empty());
-    EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "print" / "Orvex.exe").string() + " を起動できません。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{viewer + " を起動できません。\n原因: " + viewer +
+                                                   (installed ? " を実行する権限がありません。" : " がありません。")});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
     EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
