@@ -15,6 +15,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QShowEvent>
+#include <QLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <QSettings>
 #include <QTreeView>
 #include <QStandardPaths>
@@ -31,6 +37,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -53,11 +60,114 @@ QWidget* g_parent = nullptr;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The text of a message box, laid out to any width: broken at blanks and
+// between Japanese characters where it can, and anywhere in a word too
+// long for the width (a path without a blank). Each line of the text
+// starts a line. At most as wide as Qt lays out a message box's text
+// before it wraps it (half the screen, 500 pixels at most), otherwise as
+// wide as its longest line.
+class WrappedText : public QWidget {
+ public:
+  WrappedText(const QString& text, QWidget* parent) : QWidget(parent), lines_(text.split(QLatin1Char('\n'))) {
+    setObjectName(QStringLiteral("messageText"));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return Draw(nullptr, width); }
+  QSize minimumSizeHint() const override {
+    const QFontMetrics metrics(font());
+    int widest = 1;
+    for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* shown = screen();
+    const int half = shown ? shown->availableGeometry().width() / 2 : 500;
+    const int width = std::min(widest, std::max(1, std::min(half, 500)));
+    return {width, heightForWidth(width)};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    Draw(&painter, width());
+  }
+
+ private:
+  // Lays the lines out to width, drawing them when a painter is given; the
+  // height they take.
+  int Draw(QPainter* painter, int width) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF metrics(font());
+    qreal y = 0;
+    for (const QString& text : lines_) {
+      QTextLayout layout(text, font());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+      }
+      layout.endLayout();
+      if (text.isEmpty()) y += metrics.height();
+      if (painter) layout.draw(painter, QPointF(0, 0));
+    }
+    return static_cast<int>(std::ceil(y));
+  }
+
+  QStringList lines_;
+};
+
+// A message box that fits the screen: its text laid out by WrappedText in
+// place of Qt's label (which never breaks a word, so a long path was cut),
+// the text itself kept as the box's (what a copy of the box takes); its
+// frame, which the window system adds, taken off the screen's width when
+// it is shown, and the box placed on the screen.
+class MessageBoxThatFits : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  // Lays the box's text out to fit; after everything else of the box is
+  // set (setting the icon or the buttons lays the box out anew).
+  void WrapText() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!label || !grid) return;
+    const int index = grid->indexOf(label);
+    if (index < 0) return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    label->hide();
+    grid->addWidget(new WrappedText(text(), this), row, column, rows, columns);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect available = shown->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int most = available.width() - frame;
+    if (width() > most && layout() && layout()->hasHeightForWidth())
+      setFixedSize(most, std::min(layout()->totalHeightForWidth(most), available.height()));
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), available.left(),
+                               std::max(available.left(), available.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), available.top(),
+                              std::max(available.top(), available.bottom() - placed.height() + 1)));
+    if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+  }
+};
+
 class QtUi : public Platform::UserInterface {
  public:
   Platform::Answer MessageBox(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
                               const std::string& title) override {
-    QMessageBox box(g_parent);
+    MessageBoxThatFits box(g_parent);
     box.setWindowTitle(Q(title));
     box.setText(Q(text));
     switch (icon) {
@@ -75,6 +185,7 @@ class QtUi : public Platform::UserInterface {
       case Platform::Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     box.setStandardButtons(b);
+    box.WrapText();
     switch (box.exec()) {
       case QMessageBox::Ok: return Platform::Answer::OK;
       case QMessageBox::Yes: return Platform::Answer::Yes;
