@@ -129,7 +129,7 @@ std::string CauseText(std::error_code code, const std::filesystem::path& path, O
     return p + (run ? " は他のユーザーのシンボリックリンクのため、使えません。"
                     : " は他のユーザーのシンボリックリンクのため、書き込めません。");
   if (code == FolderReplaced())
-    return p + " は、開いた後で移動されたか、別のフォルダーに置き換えられたため、書き込めません。";
+    return p + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。";
   // The system's own errors (errno values) under either category.
   if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
     for (const CauseRow& row : kCauses) {

@@ -190,7 +190,7 @@ std::error_code RefusalToReplace(int folder, const std::string& name, bool other
 
 // Removes the temporaries of the user's that saves cut short left in the
 // open folder: regular files of the user's with a temporary's name, last
-// changed longer ago than any save takes. Nothing else is touched, and a
+// written longer ago than any save takes. Nothing else is touched, and a
 // folder that cannot be listed is left as it is.
 void RemoveStaleTemporaries(int folder) {
   const int list = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -205,8 +205,7 @@ void RemoveStaleTemporaries(int folder) {
     if (!IsTemporaryName(entry->d_name)) continue;
     struct stat st {};
     if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_ctime > kStaleAfterSeconds &&
-        now - st.st_mtime > kStaleAfterSeconds)
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleAfterSeconds)
       ::unlinkat(folder, entry->d_name, 0);
   }
   ::closedir(dir);
@@ -314,7 +313,8 @@ void Writer::OpenAtomic(const std::string& name) {
   std::error_code refused =
       FindReplaced(nameFolder_.Fd(), path_.parent_path(), name, othersLinksReplaced, folder_, shownFolder_, name_, at);
   if (!refused) refused = RefusalToReplace(folder_.Fd(), name_, othersLinksReplaced);
-  if (refused) Fail(refused, refused == OthersLink() ? at.empty() ? shownFolder_ / name_ : at : std::filesystem::path());
+  if (refused == OthersLink() && at.empty()) at = shownFolder_ / name_;
+  if (refused) Fail(refused, refused == OthersLink() ? at : std::filesystem::path());
   RemoveStaleTemporaries(folder_.Fd());
   // Born with no more rights than the owner's reading and writing of the
   // file it replaces, and that file's group before any text is in it.
@@ -388,12 +388,16 @@ void Writer::CloseAtomic() {
     return ok;
   };
   bool ok = step(WriteAll(fd_, pending_));
+  // On disk before it takes the old file's place; the text is flushed
+  // while the temporary still has its rights of birth.
+  ok = ok && step(Sync(fd_) == 0);
   // The replaced file's group and permission bits, or those of a new
   // file, no more than the limit. The group is given where the system lets
   // this user give it (a group the user belongs to), before the bits,
   // which a change of group may clear. Only the read, write and run bits
   // are taken: a saved case is no program to run with its owner's or its
   // group's rights (setuid, setgid), and sticky means nothing on a file.
+  // These reach the disk with the folder's flush after the rename.
   if (ok) {
     struct stat old {};
     const bool replacing =
@@ -404,8 +408,6 @@ void Writer::CloseAtomic() {
     rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & rightsLimit_;
     ok = step(::fchmod(fd_, rights_) == 0);
   }
-  // On disk before it takes the old file's place.
-  ok = ok && step(Sync(fd_) == 0);
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:
   // asked again just before it is replaced.
@@ -427,8 +429,7 @@ void Writer::CloseAtomic() {
   ok = ok && step(::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) == 0);
   if (!ok) {
     if (!tempName_.empty()) ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
-    const std::filesystem::path at = failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path();
-    throw Error("cannot write " + path_.string(), path_, failure, at == path_ ? std::filesystem::path() : at);
+    Fail(failure, failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path());
   }
   tempName_.clear();
   // The rename reaches the disk with the folder. The file is in place
