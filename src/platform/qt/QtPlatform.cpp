@@ -142,9 +142,18 @@ class MessageBoxThatFits : public QMessageBox {
     grid->getItemPosition(index, &row, &column, &rows, &columns);
     label->hide();
     grid->addWidget(new WrappedText(text(), this), row, column, rows, columns);
+    label_ = label;
   }
 
  protected:
+  // Qt's label, hidden, keeps the text (the box's text, what a copy
+  // takes); Qt sets it not to wrap whenever it sizes the box, and it is set
+  // back to wrap as the text shown does.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (label_ && !label_->wordWrap()) label_->setWordWrap(true);
+    return handled;
+  }
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     const QScreen* shown = screen();
@@ -161,6 +170,9 @@ class MessageBoxThatFits : public QMessageBox {
                               std::max(available.top(), available.bottom() - placed.height() + 1)));
     if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
   }
+
+ private:
+  QLabel* label_ = nullptr;
 };
 
 class QtUi : public Platform::UserInterface {
