@@ -190,7 +190,10 @@ void OpenFile::Close() {
 // used). The replaced file's permission bits are not kept: the new file has
 // those of any new file. Each file of a report is made anew, also over the
 // previous report: a viewer that holds a file of it open keeps reading the
-// previous text.
+// previous text. Every file is made, and every file of another letter case
+// removed, relative to the print folder as it was opened (once per report
+// run, Typedef::OpenPrintFolder): nothing is looked up by the folder's
+// path again.
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
