@@ -70,6 +70,7 @@ class WrappedText : public QWidget {
  public:
   WrappedText(const QString& text, QWidget* parent) : QWidget(parent), lines_(text.split(QLatin1Char('\n'))) {
     setObjectName(QStringLiteral("messageText"));
+    setAccessibleName(text);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
