@@ -193,7 +193,10 @@ std::optional<Failure> WriteReport() {
   try {
     PrnSub90::ConfirmRunFolder();
   } catch (...) {
-    return Describe(kFolderStep, "");
+    // The cause names the folder; no file is at fault.
+    Failure failure = Describe(kFolderStep, "");
+    failure.file.clear();
+    return failure;
   }
   bi.SetPrintFileFlag();
   WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};

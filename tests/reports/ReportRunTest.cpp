@@ -457,6 +457,7 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, "印刷フォルダーの確認");
+    EXPECT_EQ(failure->file, "");
     EXPECT_EQ(failure->cause, print.string() + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。");
     EXPECT_FALSE(Block().PrintFileFlag());
     for (const char* file : {"PRINT01.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"})
