@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
+
 namespace ChildProcess {
 
 // Starts program with args (never through a shell) in folder and polls its
@@ -15,6 +17,11 @@ namespace ChildProcess {
 // Nothing when the program cannot be started.
 std::optional<int> RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                               const std::filesystem::path& folder, int pauseMs);
+// The same for a program the caller opened and checked, started from what
+// was opened in the folder opened (Platform::OpenedProgram). Nothing, with
+// the system's reason in why, when it cannot be started.
+std::optional<int> RunAndWait(const Platform::OpenedProgram& program, const std::vector<std::string>& args,
+                              int pauseMs, std::error_code& why);
 
 // "<program> を起動できません。" (OK button, exclamation icon, the
 // application's title), with "原因: " and the cause on the next line when

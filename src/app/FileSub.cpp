@@ -67,16 +67,23 @@ bool NameTaken(const std::string& path) {
 // The overwrite question for the data file written: "既存の [<name without
 // extension>] に上書きしますか？".
 Platform::Answer AskOverwrite(const std::string& written) {
-  return Platform::MsgBox("既存の [" + WithoutExtension(NameOf(written)) + "] に上書きしますか？",
+  return Platform::MsgBox("既存の [" + TextFile::ShownName(WithoutExtension(NameOf(written))) + "] に上書きしますか？",
                           Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
 }
 
 // The file's name is the case's name on every report's title line, which
-// is written in the data file's code page: a name with a character the
-// code page cannot hold (it would print as "?") is named with those
-// characters, as a text box names them, and is not taken.
+// is written in the data file's code page, one line to a line: a name
+// with a line feed, a tab or another control character, or with a
+// character the code page cannot hold (it would print as "?"), is named
+// with those characters, as a text box names them, and is not taken.
 bool NamePrintable(const std::string& written) {
   const std::string name = NameOf(written);
+  if (TextFile::HasControlCharacter(name)) {
+    Platform::MsgBox("ファイル名「" + TextFile::ShownName(WithoutExtension(name)) +
+                         "」には改行やタブなどの制御文字があるため、帳票に印字できません。\n別の名前を付けてください。",
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+    return false;
+  }
   const QString bad = TypedInput::Unwritable(QString::fromStdString(name));
   if (bad.isEmpty()) return true;
   Platform::MsgBox("ファイル名「" + WithoutExtension(name) + "」の「" + bad.toStdString() +
@@ -137,12 +144,24 @@ bool TextsWritable(MainWindow& w) {
   return true;
 }
 
+// The folder of the file path, walked to and open (FileWalk.h), known by
+// the folder part of path; not open when it cannot be had.
+TextFile::Folder FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  TextFile::WalkFailure failure;
+  TextFile::Folder folder = TextFile::OpenFolder(parent.empty() ? std::filesystem::path(".") : parent, failure);
+  return TextFile::Folder(folder.Release(), parent);
+}
+
 // Copies the pages into the case and writes it under path (its texts were
-// found writable before the name was asked for); on success the written
-// path enters the recent list and the caption.
+// found writable before the name was asked for), into the folder looked at
+// now; on success the written path enters the recent list and the
+// caption, and the folder is the case's.
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
-  if (!SaveDataFile(Typedef::BlockInfo(), path)) return false;
+  TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
+  if (!SaveDataFile(Typedef::BlockInfo(), path, folder.IsOpen() ? &folder : nullptr)) return false;
+  w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.dlgFileName = path;
   w.caseFile = path;
   MenuFile::AddRecentFile(w, path);
@@ -188,6 +207,7 @@ void CmdFileNew(MainWindow& w) {
   CBlockInfo& c = Typedef::BlockInfo();
   c.FileNew();
   w.caseFile.clear();
+  w.caseFolder = {};
   w.Pages().SetMainCaption(c.PathName());
   ShowCaseAgain(w);
 }
@@ -216,6 +236,7 @@ void CmdFileOpen(MainWindow& w) {
     return;  // the import has named the file
   }
   w.caseFile.clear();
+  w.caseFolder = FolderOf(newPath);
   w.Pages().SetMainCaption(newPath);
   ShowCaseAgain(w);
 }
@@ -224,6 +245,7 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   CBlockInfo& c = Typedef::BlockInfo();
   if (!LoadDataFile(c, path)) return;
   w.caseFile = c.PathName();
+  w.caseFolder = FolderOf(path);
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   ShowCaseAgain(w);
@@ -252,7 +274,12 @@ bool CmdFileSave(MainWindow& w) {
           return false;
       }
     }
-    if (!SaveDataFile(c, path)) return false;
+    // Into the folder the case came from, or nowhere: a folder renamed, or
+    // another put in its place, since the case was opened or saved is no
+    // place for it.
+    const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
+    if (!SaveDataFile(c, path, known ? &w.caseFolder : nullptr)) return false;
+    if (!known) w.caseFolder = FolderOf(path);
     w.caseFile = path;
     MenuFile::AddRecentFile(w, path);
     return true;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/FileWalk.h"
 #include "reports/ReportRun.h"
 
 class InputPages;
@@ -55,6 +56,10 @@ class MainWindow : public QMainWindow {
   // a new case and for one imported from a sibling program's file. Save
   // asks before it replaces a file of the case's name that is not this one.
   std::string caseFile;
+  // The folder the open case was read from or last saved into, open since
+  // then (not open for a new case): Save writes into this folder or not at
+  // all, whatever was renamed or put in its place meanwhile.
+  TextFile::Folder caseFolder;
   // The path of recent-file entry 1 to 5; empty while it shows none.
   std::string RecentFilePath(int index) const;
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/MainWindow.h"
+#include "base/FileCauses.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
 
@@ -49,7 +50,8 @@ void LoadRecentFileMenu(MainWindow& w) {
     if (path.empty()) continue;
     w.mnuRecentFile[0]->setVisible(true);
     QAction* entry = w.mnuRecentFile[k];
-    QString shown = QString::fromStdString(path);
+    // A control character in a name is shown as "?", never as a line.
+    QString shown = QString::fromStdString(TextFile::ShownName(path));
     shown.replace("&", "&&");
     entry->setText(QString("&%1 ").arg(k) + shown);
     entry->setData(QString::fromStdString(path));

@@ -1,71 +1,115 @@
 #include "app/PrnSub00.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include "app/ChildProcess.h"
 #include "app/MainWindow.h"
+#include "base/FileCauses.h"
+#include "base/FileWalk.h"
 #include "design/Typedef.h"
 
 namespace PrnSub00 {
+namespace {
 
-std::filesystem::path ViewerPath() { return Typedef::ProgramPrintFolder() / "Orvex.exe"; }
+const char* const kViewer = "Orvex.exe";
 
-ViewerCheck CheckViewer() {
+// The viewer as one look found it: the check, the cause of a refusal, and
+// the viewer file open (O_PATH) when it may be started.
+struct Look {
+  ViewerCheck check = ViewerCheck::NotThere;
+  std::string cause;
+  TextFile::Folder file;  // the viewer's handle (a file, held as a handle)
+};
+
+Look Refused(ViewerCheck check, std::string cause) {
+  Look look;
+  look.check = check;
+  look.cause = std::move(cause);
+  return look;
+}
+
+// The one look at the viewer (the rule at CheckViewer).
+Look LookAtViewer() {
+  const std::string print = Typedef::ProgramPrintFolder().string();
+  const std::string viewer = ViewerPath().string();
+  const TextFile::Folder& program = Typedef::ProgramFolderOpen();
   struct stat st;
   // The owner of the program folder installed the program the user runs:
   // the one user besides the user whose viewer may run.
-  if (::stat(Typedef::ProgramFolder.c_str(), &st) != 0) return ViewerCheck::NotThere;
+  if (!program.IsOpen() || ::fstat(program.Fd(), &st) != 0) {
+    // Why the program folder could not be opened at the start, asked again.
+    TextFile::WalkFailure failure;
+    TextFile::OpenFolder(Typedef::ProgramFolder, failure);
+    const std::error_code why = failure.code ? failure.code : std::make_error_code(std::errc::no_such_file_or_directory);
+    return Refused(ViewerCheck::NotThere,
+                   TextFile::CauseText(why, why == TextFile::OthersLink() ? failure.at : Typedef::ProgramFolder,
+                                       TextFile::Operation::Run));
+  }
   const uid_t installer = st.st_uid;
-  const std::filesystem::path print = Typedef::ProgramPrintFolder();
-  if (::lstat(print.c_str(), &st) != 0) return ViewerCheck::NotThere;
-  if (S_ISLNK(st.st_mode)) return ViewerCheck::PrintFolderLink;
-  if (!S_ISDIR(st.st_mode)) return ViewerCheck::NotThere;
-  if (st.st_uid != installer && st.st_uid != ::geteuid()) return ViewerCheck::PrintFolderOthers;
+  const TextFile::Folder printFolder(::openat(program.Fd(), "print", O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!printFolder.IsOpen() || ::fstat(printFolder.Fd(), &st) != 0)
+    return Refused(ViewerCheck::NotThere,
+                   TextFile::CauseText(std::error_code(errno, std::generic_category()), print, TextFile::Operation::Read));
+  if (S_ISLNK(st.st_mode))
+    return Refused(ViewerCheck::PrintFolderLink, print + " はフォルダーではなく、シンボリックリンクです。");
+  if (!S_ISDIR(st.st_mode))
+    return Refused(ViewerCheck::NotThere, TextFile::CauseText(std::make_error_code(std::errc::not_a_directory),
+                                                              ViewerPath(), TextFile::Operation::Read));
+  if (st.st_uid != installer && st.st_uid != ::geteuid())
+    return Refused(ViewerCheck::PrintFolderOthers,
+                   print + " はプログラムのフォルダーの所有者のものではなく、他のユーザーのフォルダーです。");
   const uid_t owner = st.st_uid;
-  if (::lstat(ViewerPath().c_str(), &st) != 0) return ViewerCheck::NotThere;
-  if (S_ISLNK(st.st_mode)) return ViewerCheck::ViewerLink;
-  if (!S_ISREG(st.st_mode)) return ViewerCheck::ViewerNotAFile;
-  if (st.st_uid != owner) return ViewerCheck::ViewerOthers;
-  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return ViewerCheck::ViewerWritable;
-  return ViewerCheck::Installations;
+  Look look;
+  look.file = TextFile::Folder(::openat(printFolder.Fd(), kViewer, O_PATH | O_NOFOLLOW | O_CLOEXEC), ViewerPath());
+  if (!look.file.IsOpen() || ::fstat(look.file.Fd(), &st) != 0)
+    return Refused(ViewerCheck::NotThere,
+                   TextFile::CauseText(std::error_code(errno, std::generic_category()), viewer, TextFile::Operation::Read));
+  if (S_ISLNK(st.st_mode)) return Refused(ViewerCheck::ViewerLink, viewer + " はファイルではなく、シンボリックリンクです。");
+  if (!S_ISREG(st.st_mode)) return Refused(ViewerCheck::ViewerNotAFile, viewer + " はファイルではありません。");
+  if (st.st_uid != owner)
+    return Refused(ViewerCheck::ViewerOthers, viewer + " は print の所有者のものではなく、他のユーザーのファイルです。");
+  if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    return Refused(ViewerCheck::ViewerWritable, viewer + " は他のユーザーも書き換えられるファイルです。");
+  look.check = ViewerCheck::Installations;
+  return look;
 }
 
-std::string ViewerCause(ViewerCheck check) {
-  const std::string print = Typedef::ProgramPrintFolder().string();
-  const std::string viewer = ViewerPath().string();
-  switch (check) {
-    case ViewerCheck::PrintFolderLink:
-      return print + " はフォルダーではなく、シンボリックリンクです。";
-    case ViewerCheck::PrintFolderOthers:
-      return print + " はプログラムのフォルダーの所有者のものではなく、他のユーザーのフォルダーです。";
-    case ViewerCheck::ViewerLink:
-      return viewer + " はファイルではなく、シンボリックリンクです。";
-    case ViewerCheck::ViewerNotAFile:
-      return viewer + " はファイルではありません。";
-    case ViewerCheck::ViewerOthers:
-      return viewer + " は print の所有者のものではなく、他のユーザーのファイルです。";
-    case ViewerCheck::ViewerWritable:
-      return viewer + " は他のユーザーも書き換えられるファイルです。";
-    case ViewerCheck::Installations:
-    case ViewerCheck::NotThere:
-      break;
-  }
-  return {};
-}
+}  // namespace
+
+std::filesystem::path ViewerPath() { return Typedef::ProgramPrintFolder() / kViewer; }
+
+ViewerCheck CheckViewer() { return LookAtViewer().check; }
 
 void OpenPrintViewer(MainWindow& w) {
-  const ViewerCheck check = CheckViewer();
-  if (check != ViewerCheck::Installations) {
-    ChildProcess::ShowCannotStart(ViewerPath(), ViewerCause(check));
+  const Look look = LookAtViewer();
+  if (look.check != ViewerCheck::Installations) {
+    ChildProcess::ShowCannotStart(ViewerPath(), look.cause);
     return;
   }
+  // The folder of the report files, as the report run opens it: the viewer
+  // runs there whatever is put in its place by its name.
+  TextFile::WalkFailure failure;
+  const TextFile::Folder print = Typedef::OpenPrintFolder(failure);
+  if (!print.IsOpen()) {
+    const bool link = failure.code == TextFile::OthersLink();
+    ChildProcess::ShowCannotStart(ViewerPath(), TextFile::CauseText(failure.code, link ? failure.at : Typedef::PrintFolder,
+                                                                   TextFile::Operation::Run));
+    return;
+  }
+  const Platform::OpenedProgram viewer{look.file.Fd(), ViewerPath().string(), print.Fd(),
+                                       Typedef::PrintFolder.string()};
   w.setEnabled(false);
-  const auto code = ChildProcess::RunAndWait(ViewerPath(), {"/PDTOPEN"}, Typedef::PrintFolder, 10);
+  std::error_code why;
+  const auto code = ChildProcess::RunAndWait(viewer, {"/PDTOPEN"}, 10, why);
   w.setEnabled(true);
   w.activateWindow();
   w.setFocus(Qt::OtherFocusReason);
-  if (!code) ChildProcess::ShowCannotStart(ViewerPath());
+  if (!code) ChildProcess::ShowCannotStart(ViewerPath(), TextFile::CauseText(why, ViewerPath(), TextFile::Operation::Run));
 }
 
 }  // namespace PrnSub00

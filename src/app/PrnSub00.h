@@ -16,12 +16,15 @@ std::filesystem::path ViewerPath();
 
 // Whether the viewer may be started: only the installation's own, since
 // it runs with the rights of the engineer who presses the command. Looked
-// at without following links: "print" beside the program must be a real
-// folder owned by the owner of the program folder or by the user, and the
-// viewer in it a regular file owned by the owner of that folder that
-// neither the group nor others may write. Anything else (a link someone in
-// a group's program folder put in place of either, a viewer of theirs)
-// is refused.
+// at once, from the program folder as the program opened it at its start
+// (Typedef::ProgramFolderOpen), without following links: "print" there
+// must be a real folder owned by the owner of the program folder or by the
+// user, and the viewer in it a regular file owned by the owner of that
+// folder that neither the group nor others may write. Anything else (a
+// link someone in a group's program folder put in place of either, a
+// viewer of theirs) is refused. What was looked at is what is started:
+// the viewer from the handle of the file checked (never its name again),
+// so a viewer or "print" swapped after the look is never run.
 enum class ViewerCheck {
   Installations,      // the installation's viewer: it may be started
   NotThere,           // no viewer (no "print" folder, no file)
@@ -33,14 +36,14 @@ enum class ViewerCheck {
   ViewerWritable,     // the group or others may write the viewer
 };
 ViewerCheck CheckViewer();
-// The cause line of a refused viewer ("" for Installations and NotThere).
-std::string ViewerCause(ViewerCheck check);
 
 // Starts the viewer with "/PDTOPEN" in the print folder, where the report
-// files are, and keeps the main window disabled until it ends; then the
-// window is enabled and has the focus. A viewer that is not there or
-// cannot be started is named in a message; one that may not be started
-// (CheckViewer) is named with its cause, and nothing is started.
+// files are (opened as the report run opens it, Typedef::OpenPrintFolder),
+// and keeps the main window disabled until it ends; then the window is
+// enabled and has the focus. A viewer that may not be started
+// (CheckViewer), is not there or cannot be started, and a print folder
+// that cannot be opened, are named in a message with the cause
+// ("原因: …"), and nothing is started.
 void OpenPrintViewer(MainWindow& w);
 
 }  // namespace PrnSub00

@@ -6,35 +6,42 @@
 namespace TextFile {
 namespace {
 // The reasons of this module's own that the system has no number for.
-enum Reason { kWriteProtected = 1, kNotRegularFile = 2, kOthersLink = 3 };
+enum Reason { kWriteProtected = 1, kNotRegularFile = 2, kOthersLink = 3, kFolderReplaced = 4 };
 class ReasonCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "TextFile"; }
   std::string message(int reason) const override {
     return reason == kWriteProtected  ? "the file is write-protected"
            : reason == kOthersLink    ? "a symbolic link of another user"
+           : reason == kFolderReplaced ? "the folder was replaced since it was opened"
                                       : "not a regular file";
   }
 };
 const ReasonCategory reasonCategory;
 
 // One cause: the system's number (or a reason of this module's own), and
-// the sentence after the path when a file is read and when it is written
-// (one sentence for both where the words are the same). "%s" is where the
-// path goes when it does not start the sentence.
+// the sentence when a file is read, when it is written and when a program
+// is started (nullptr: a program takes the sentence of reading, reading
+// that of writing, where the words are the same). "%s" is where the path
+// goes.
 struct CauseRow {
   int error;
   const char* read;
   const char* write;
+  const char* run = nullptr;
 };
 
 // The one table of causes. Every errno that opening, reading, writing,
 // flushing, renaming or deleting a file or making a folder can give.
 constexpr CauseRow kCauses[] = {
-    {ENOENT, "%s がありません。", "%s を置くフォルダーがありません。"},
+    {ENOENT, "%s がありません。", "%s を置くフォルダーがありません。",
+     "%s を実行するためのプログラム（インタープリター）がありません。"},
     {EISDIR, "%s はフォルダーです。", "%s と同じ名前のフォルダーがあるため、ファイルを書き込めません。"},
-    {EACCES, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
-    {EPERM, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。"},
+    {EACCES, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。", "%s を実行する権限がありません。"},
+    {EPERM, "%s を読み取る権限がありません。", "%s を作成・変更する権限がありません。", "%s を実行する権限がありません。"},
+    {ENOEXEC, nullptr, "%s はこのシステムで実行できる形式のファイルではありません。",
+     "%s はこのシステムで実行できる形式のファイルではありません。"},
+    {E2BIG, nullptr, "%s に渡す引数と環境変数が大きすぎます。", "%s に渡す引数と環境変数が大きすぎます。"},
     {EFBIG, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
     {EOVERFLOW, "%s はファイルが大きすぎます。", "%s はファイルが大きすぎます。"},
     {EIO, "入出力エラーのため、%s を読み取れません。", "入出力エラーのため、%s を書き込めません。"},
@@ -49,14 +56,15 @@ constexpr CauseRow kCauses[] = {
     {EMFILE, nullptr, "開いているファイルが多すぎるため、%s を開けません。"},
     {ENFILE, nullptr, "システム全体で開いているファイルが多すぎるため、%s を開けません。"},
     {ENOMEM, nullptr, "メモリが足りないため、%s を扱えません。"},
-    {ETXTBSY, nullptr, "%s は実行中のプログラムが使っているため、変更できません。"},
+    {ETXTBSY, nullptr, "%s は実行中のプログラムが使っているため、変更できません。", "%s は書き込み中のため、実行できません。"},
     {EBUSY, nullptr, "%s は使用中のため、変更できません。"},
     {EEXIST, nullptr, "%s と同じ名前のものが既にあります。"},
     {ENOTEMPTY, nullptr, "%s は空でないフォルダーです。"},
     {EXDEV, nullptr, "%s を別のファイルシステムへ移せません。"},
     {EMLINK, nullptr, "%s のリンクまたは項目の数が上限に達しています。"},
     {EINVAL, nullptr, "%s はこのファイルシステムでは使えない名前か操作です。"},
-    {EAGAIN, nullptr, "%s は一時的に使えません。もう一度お試しください。"},
+    {EAGAIN, nullptr, "%s は一時的に使えません。もう一度お試しください。",
+     "プログラムの数が上限に達しているため、%s を起動できません。"},
     {EINTR, nullptr, "%s の処理が中断されました。"},
     {ESTALE, nullptr, "%s はファイルサーバー上で無くなりました。"},
     {ETIMEDOUT, nullptr, "%s のファイルサーバーが応答しません。"},
@@ -76,19 +84,61 @@ std::string Fill(const char* sentence, const std::string& path) {
 std::error_code WriteProtected() { return {kWriteProtected, reasonCategory}; }
 std::error_code NotRegularFile() { return {kNotRegularFile, reasonCategory}; }
 std::error_code OthersLink() { return {kOthersLink, reasonCategory}; }
+std::error_code FolderReplaced() { return {kFolderReplaced, reasonCategory}; }
+
+namespace {
+// The length of the control character at text[i] (1, or 2 for a C1
+// control in UTF-8); 0 for any other.
+std::size_t ControlAt(std::string_view text, std::size_t i) {
+  const auto c = static_cast<unsigned char>(text[i]);
+  if (c < 0x20 || c == 0x7F) return 1;
+  if (c == 0xC2 && i + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (next >= 0x80 && next <= 0x9F) return 2;
+  }
+  return 0;
+}
+}  // namespace
+
+std::string ShownName(std::string_view name) {
+  std::string shown;
+  shown.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    if (const std::size_t n = ControlAt(name, i)) {
+      shown += '?';
+      i += n;
+    } else {
+      shown += name[i++];
+    }
+  }
+  return shown;
+}
+
+bool HasControlCharacter(std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i)
+    if (ControlAt(name, i) != 0) return true;
+  return false;
+}
 
 std::string CauseText(std::error_code code, const std::filesystem::path& path, Operation operation) {
-  const std::string p = path.empty() ? std::string("ファイル") : path.string();
-  const bool read = operation == Operation::Read;
+  const std::string p = path.empty() ? std::string("ファイル") : ShownName(path.string());
+  const bool read = operation == Operation::Read, run = operation == Operation::Run;
   if (code == WriteProtected()) return p + " は読み取り専用のファイルのため、上書きできません。";
   if (code == NotRegularFile()) return p + " はファイルではなく、パイプまたはデバイスです。";
-  if (code == OthersLink()) return p + " は他のユーザーのシンボリックリンクのため、書き込めません。";
+  if (code == OthersLink())
+    return p + (run ? " は他のユーザーのシンボリックリンクのため、使えません。"
+                    : " は他のユーザーのシンボリックリンクのため、書き込めません。");
+  if (code == FolderReplaced())
+    return p + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。";
   // The system's own errors (errno values) under either category.
   if (code && (code.category() == std::generic_category() || code.category() == std::system_category())) {
-    for (const CauseRow& row : kCauses)
-      if (row.error == code.value()) return Fill(read && row.read ? row.read : row.write, p);
+    for (const CauseRow& row : kCauses) {
+      if (row.error != code.value()) continue;
+      const char* sentence = run && row.run ? row.run : (read || run) && row.read ? row.read : row.write;
+      return Fill(sentence, p);
+    }
   }
-  const char* general = read ? " を読み取れません" : " を作成・変更できません";
+  const char* general = read ? " を読み取れません" : run ? " を起動できません" : " を作成・変更できません";
   if (!code) return p + general + "。";
   return p + general + "（エラー番号 " + std::to_string(code.value()) + "）。";
 }
@@ -98,7 +148,7 @@ std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallb
     throw;
   } catch (const Error& e) {
     if (e.path.empty()) return std::nullopt;
-    return FileFailure{e.path, CauseText(e.code, e.path, operation)};
+    return FileFailure{e.path, CauseText(e.code, e.at.empty() ? e.path : e.at, operation)};
   } catch (const std::filesystem::filesystem_error& e) {
     const std::filesystem::path& path = e.path1().empty() ? fallback : e.path1();
     return FileFailure{path, CauseText(e.code(), path, operation)};
@@ -115,7 +165,7 @@ std::optional<FileFailure> CurrentFileFailure(const std::filesystem::path& fallb
 
 std::string CauseText(const Error& error) {
   if (error.path.empty()) return error.what();
-  return CauseText(error.code, error.path);
+  return CauseText(error.code, error.at.empty() ? error.path : error.at);
 }
 
 }  // namespace TextFile

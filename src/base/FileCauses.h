@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -15,33 +16,50 @@ namespace TextFile {
 
 struct Error : std::runtime_error {
   using std::runtime_error::runtime_error;
-  Error(const std::string& what, std::filesystem::path file, std::error_code why = {})
-      : std::runtime_error(what), path(std::move(file)), code(why) {}
+  Error(const std::string& what, std::filesystem::path file, std::error_code why = {},
+        std::filesystem::path where = {})
+      : std::runtime_error(what), path(std::move(file)), code(why), at(std::move(where)) {}
   // The file that could not be written; empty when the error names none.
   std::filesystem::path path;
   // The system's reason; empty when none is known.
   std::error_code code;
+  // Where on the way to the file the program refused it, when that is not
+  // the file itself: the symbolic link of another user in a folder of the
+  // path, or the folder that is no longer the one opened. The cause names
+  // it in place of the file.
+  std::filesystem::path at;
 };
 
-// What the program was doing with a file when the system refused it.
-enum class Operation { Read, Write };
+// A file's name or path as the engineer is shown it and as the reports
+// print it: every control character (the C0 controls with line feed,
+// carriage return and tab, DEL, and the C1 controls) replaced by "?", as a
+// character the reports' code page cannot hold is printed, so that a name
+// can never break a line of a message, a caption or a report file.
+std::string ShownName(std::string_view name);
+// True when name holds such a character.
+bool HasControlCharacter(std::string_view name);
 
-// Why a file or folder could not be opened or read (Operation::Read), or
-// created, written or deleted (Operation::Write), as one Japanese sentence
-// that names the whole path. Every cause of the program's files is said
+// What the program was doing with a file when the system refused it.
+enum class Operation { Read, Write, Run };
+
+// Why a file or folder could not be opened or read (Operation::Read),
+// created, written or deleted (Operation::Write), or a program started
+// (Operation::Run), as one Japanese sentence
+// that names the whole path (as ShownName shows it). Every cause of the program's files is said
 // from this one table, in the words of the operation where they differ: a
 // missing file or folder, a folder, a named pipe or device
 // (NotRegularFile()), no permission, a file too large, an input/output
 // error, a full disk (or quota), a read-only file system, a file where a
 // folder should be, a name too long, too many open files, too little
 // memory, a write-protected file (WriteProtected()), a symbolic link of
-// another user (OthersLink()) and the other errors
-// of the file functions. An error the table does not know is said in
+// another user (OthersLink()), a folder replaced since it was opened
+// (FolderReplaced()), a program the user may not run or the system cannot
+// run, and the other errors of the file functions. An error the table does not know is said in
 // general words with its number; no reason at all, in general words only.
 std::string CauseText(std::error_code code, const std::filesystem::path& path,
                       Operation operation = Operation::Write);
-// The cause of a writer's error: CauseText of its code and path, or its own
-// text when it names no file.
+// The cause of a writer's error: CauseText of its code and of the place it
+// was refused at, else of its path; its own text when it names no file.
 std::string CauseText(const Error& error);
 // The reason of a writer in Atomic mode that meets a file its owner may not
 // write (no owner write bit): it does not replace it.
@@ -50,12 +68,17 @@ std::error_code WriteProtected();
 // write, a symbolic link another user made: it neither follows the link
 // nor replaces it.
 std::error_code OthersLink();
+// The reason of a writer that finds, where the folder it was given should
+// be, another folder (the folder was renamed or replaced since it was
+// opened): it writes nothing.
+std::error_code FolderReplaced();
 // The reason of a reader that meets a named pipe, a socket or a device
 // where a file should be: it does not open it.
 std::error_code NotRegularFile();
 
 // The cause of the error being handled (in a catch block) when it is one of
-// a file: a TextFile::Error that names a file, a
+// a file: a TextFile::Error that names a file (the cause said of the place
+// it was refused at, where it has one), a
 // std::filesystem::filesystem_error (its first path, else fallback) or a
 // std::system_error (of fallback), said by CauseText; too little memory in
 // general words. Nothing for any other error, which the caller describes.

@@ -69,10 +69,12 @@ std::vector<std::filesystem::path> FindNoCase(const std::filesystem::path& folde
   return found;
 }
 
-std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec) {
+namespace {
+// The entries of the folder openat(at, name) opens.
+std::vector<FolderEntry> ReadFolderOf(int at, const char* name, std::error_code& ec) {
   ec.clear();
   std::vector<FolderEntry> entries;
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     ec = std::error_code(errno, std::generic_category());
     return entries;
@@ -108,6 +110,15 @@ std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::er
     }
   }
   return entries;
+}
+}  // namespace
+
+std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec) {
+  return ReadFolderOf(AT_FDCWD, folder.c_str(), ec);
+}
+
+std::vector<FolderEntry> ReadFolderAt(const Folder& folder, std::error_code& ec) {
+  return ReadFolderOf(folder.Fd(), ".", ec);
 }
 
 ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,

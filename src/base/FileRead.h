@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/FileWalk.h"
+
 namespace TextFile {
 
 // ASCII letter case folded; the rest as it is.
@@ -37,6 +39,8 @@ struct FolderEntry {
 // be opened or read, the reason is in ec and the entries are those read
 // before (none when it could not be opened).
 std::vector<FolderEntry> ReadFolder(const std::filesystem::path& folder, std::error_code& ec);
+// The same for the open folder (FileWalk.h), read from that handle.
+std::vector<FolderEntry> ReadFolderAt(const Folder& folder, std::error_code& ec);
 
 // The most a reader takes where its caller names no limit of its own:
 // far more than any text file the program reads, little enough to hold.

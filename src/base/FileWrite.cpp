@@ -2,6 +2,7 @@
 // temporary names, flushing to disk, renaming.
 #include "base/FileWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,18 +11,26 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <random>
 #include <system_error>
 
 #include "base/Cp932.h"
 #include "base/FileCauses.h"
+#include "base/FileRead.h"
 
 namespace TextFile {
 namespace {
 
 SyncFunction syncFunction = nullptr;
+std::atomic<bool> unnamedWanted{true};
 
 int Sync(int fd) { return syncFunction ? syncFunction(fd) : ::fsync(fd); }
+
+// A temporary of the user's older than this was left by a save that was
+// cut short (a save takes far less); it goes with the next save.
+constexpr time_t kStaleAfterSeconds = 10 * 60;
 
 // A short name for a temporary file, unique but by chance, so that it fits
 // wherever the target's name does.
@@ -33,18 +42,53 @@ std::string TemporaryName() {
   return name;
 }
 
-// Creates a new file under a temporary name in the open folder. -1 when it
-// cannot.
-int CreateTemporaryAt(int folder, std::string& name) {
+// Creates a new file under a temporary name in the open folder, with the
+// permission bits mode. -1 when it cannot.
+int CreateTemporaryAt(int folder, std::string& name, mode_t mode) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = TemporaryName();
-    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
 }
 
+// Gives the unnamed file open as fd a temporary name in the open folder:
+// through the process's own handle of it (which needs no special right),
+// or by the handle itself where there is no /proc.
+bool NameUnnamed(int fd, int folder, std::string& name) {
+  const std::string handle = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName();
+    if (::linkat(AT_FDCWD, handle.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    if (errno == ENOENT && ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  name.clear();
+  return false;
+}
+
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+// The permission bits of a new file of the process: 0666 less the
+// process's mask, read from the system's account of the process (asking
+// for the mask would change it for a moment).
+mode_t NewFileRights() {
+  mode_t mask = 022;
+  bool known = false;
+  if (auto lines = ReadLines("/proc/self/status", nullptr, 64 * 1024)) {
+    for (const std::string& line : *lines)
+      if (line.rfind("Umask:", 0) == 0) {
+        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+        known = true;
+      }
+  }
+  if (!known) {
+    mask = ::umask(022);
+    ::umask(mask);
+  }
+  return 0666 & ~mask;
+}
 
 // The text of the symbolic link open as link (O_PATH, not followed).
 std::error_code ReadLinkText(int link, std::string& text) {
@@ -56,51 +100,57 @@ std::error_code ReadLinkText(int link, std::string& text) {
   return {};
 }
 
-// The file that an atomic save of path replaces, as its folder (opened,
-// into folder) and its name there. A symbolic link under the name is
-// looked at without following it, its owner and its text from one opening
-// of the link itself, so that nothing put in its place meanwhile is taken
-// for it. A link the user who writes owns is followed to the file it names
-// (there or not yet), link after link as long as each is the user's. A
-// link of another user is never followed: its own name is the one
-// replaced where othersLinksReplaced, otherwise the save is refused
-// (OthersLink()). The reason when a folder cannot be opened or a name not
-// looked at; folder is then open or -1. The folders are opened only to
-// name files in them (O_PATH), so a folder that may be written but not
-// listed serves as well.
-std::error_code FindReplaced(const std::filesystem::path& path, bool othersLinksReplaced, int& folder,
-                             std::string& name) {
-  const std::filesystem::path parent = path.parent_path();
-  folder = ::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return LastError();
-  name = path.filename().string();
+// The file that a save of name in the open folder start (whose path is
+// shownStart) replaces, as its folder (opened, into folder, its path into
+// shown) and its name there. A symbolic link under the name is looked at
+// without following it, its owner and its text from one opening of the
+// link itself, so that nothing put in its place meanwhile is taken for it.
+// A link the walk follows (FollowsLinkOf its owner) is followed to the
+// file it names (there or not yet), its text walked as the walk walks
+// every path, link after link as long as each is followed. A link of
+// another user is never followed: its own name is the one replaced where
+// othersLinksReplaced, otherwise the save is refused (OthersLink(), with
+// the link's path in at). The reason when a folder cannot be opened or a
+// name not looked at. The folders are opened only to name files in them
+// (O_PATH), so a folder that may be written but not listed serves as well.
+std::error_code FindReplaced(int start, const std::filesystem::path& shownStart, std::string name,
+                             bool othersLinksReplaced, Folder& folder, std::filesystem::path& shown,
+                             std::string& found, std::filesystem::path& at) {
+  folder = Folder(::fcntl(start, F_DUPFD_CLOEXEC, 0));
+  if (!folder.IsOpen()) return LastError();
+  shown = shownStart;
   for (int hops = 0;; ++hops) {
-    const int link = ::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    found = name;
+    if (name.empty() || name == "." || name == "..") return std::make_error_code(std::errc::is_a_directory);
+    const Folder link(::openat(folder.Fd(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     // Nothing of the name yet: the file is new.
-    if (link < 0) return errno == ENOENT ? std::error_code() : LastError();
+    if (!link.IsOpen()) return errno == ENOENT ? std::error_code() : LastError();
     struct stat st {};
-    std::string text;
-    std::error_code failure;
-    const bool isLink = ::fstat(link, &st) == 0 ? S_ISLNK(st.st_mode) : (failure = LastError(), false);
-    const bool own = isLink && st.st_uid == ::geteuid();
-    if (own) failure = ReadLinkText(link, text);
-    ::close(link);
-    if (failure) return failure;
-    if (!isLink) return {};
-    if (!own) return othersLinksReplaced ? std::error_code() : OthersLink();
+    if (::fstat(link.Fd(), &st) != 0) return LastError();
+    if (!S_ISLNK(st.st_mode)) return {};
+    if (!FollowsLinkOf(st.st_uid)) {
+      if (othersLinksReplaced) return {};
+      at = shown / name;
+      return OthersLink();
+    }
     if (hops == 40) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-    // The link's text is read from the link's folder, as the system reads
-    // it: the folder it names is opened from there.
+    std::string text;
+    if (const std::error_code e = ReadLinkText(link.Fd(), text)) return e;
+    // The link's text is walked from the link's folder, as the system
+    // reads it.
     const std::filesystem::path to(text);
     if (to.has_parent_path()) {
-      const int next = ::openat(folder, to.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-      if (next < 0) return LastError();
-      ::close(folder);
-      folder = next;
+      WalkFailure failure;
+      std::filesystem::path reached;
+      Folder next = OpenFolderAt(folder.Fd(), shown, to.parent_path(), failure, false, &reached);
+      if (!next.IsOpen()) {
+        if (failure.code == OthersLink()) at = failure.at;
+        return failure.code;
+      }
+      folder = std::move(next);
+      shown = reached;
     }
     name = to.filename().string();
-    // A link to a folder ("sub/"): no file to replace.
-    if (name.empty()) return std::make_error_code(std::errc::is_a_directory);
   }
 }
 
@@ -120,12 +170,6 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-// The error of a file that could not be created or written, with reason
-// (errno unless told) as the system's reason.
-Error Failed(const std::filesystem::path& path, int reason = errno) {
-  return Error("cannot write " + path.string(), path, std::error_code(reason, std::generic_category()));
-}
-
 // Why the writer of an Atomic mode may not replace what has name in the
 // open folder, looked at without following a link: a regular file its
 // owner may not write (the mode bits decide, as the read-only attribute
@@ -137,7 +181,7 @@ std::error_code RefusalToReplace(int folder, const std::string& name, bool other
   struct stat old;
   if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) return {};
   if (S_ISLNK(old.st_mode))
-    return othersLinksReplaced || old.st_uid == ::geteuid() ? std::error_code() : OthersLink();
+    return othersLinksReplaced || FollowsLinkOf(old.st_uid) ? std::error_code() : OthersLink();
   if (!S_ISREG(old.st_mode)) return {};
   if ((old.st_mode & S_IWUSR) == 0) return WriteProtected();
   if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
@@ -145,9 +189,41 @@ std::error_code RefusalToReplace(int folder, const std::string& name, bool other
   return {};
 }
 
+// Removes the temporaries of the user's that saves cut short left in the
+// open folder: regular files of the user's with a temporary's name, last
+// written longer ago than any save takes. Nothing else is touched, and a
+// folder that cannot be listed is left as it is.
+void RemoveStaleTemporaries(int folder) {
+  const int list = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (list < 0) return;
+  DIR* dir = ::fdopendir(list);
+  if (!dir) {
+    ::close(list);
+    return;
+  }
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && now - st.st_mtime > kStaleAfterSeconds)
+      ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 }  // namespace
 
 void SetSyncFunction(SyncFunction sync) { syncFunction = sync; }
+
+bool SetUnnamedTemporariesForTests(bool use) { return unnamedWanted.exchange(use); }
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() != 10 || name.substr(0, 2) != ".~") return false;
+  for (const char c : name.substr(2))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
 
 bool CanCreateFiles(const std::filesystem::path& folder) {
   struct stat st;
@@ -157,50 +233,50 @@ bool CanCreateFiles(const std::filesystem::path& folder) {
   return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-void Writer::MakeOverName() {
-  const std::filesystem::path folder = path_.parent_path();
-  const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) throw Failed(path_);
+void Writer::Fail(int reason) const {
+  Fail(std::error_code(reason != 0 ? reason : errno, std::generic_category()));
+}
+
+void Writer::Fail(std::error_code reason, const std::filesystem::path& at) const {
+  throw Error("cannot write " + path_.string(), path_, reason, at);
+}
+
+void Writer::MakeOverName(const std::string& name) {
+  const int dir = nameFolder_.Fd();
   std::string temp;
-  fd_ = CreateTemporaryAt(dir, temp);
-  if (fd_ < 0) {
-    const Error error = Failed(path_);
-    ::close(dir);
-    throw error;
-  }
-  if (::renameat(dir, temp.c_str(), dir, path_.filename().c_str()) != 0) {
-    const Error error = Failed(path_);
+  fd_ = CreateTemporaryAt(dir, temp, 0666);
+  if (fd_ < 0) Fail();
+  if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
+    const int reason = errno;
     ::close(fd_);
     fd_ = -1;
     ::unlinkat(dir, temp.c_str(), 0);
-    ::close(dir);
-    throw error;
+    Fail(reason);
   }
-  ::close(dir);
 }
 
-Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(file)), mode_(mode) {
-  const std::filesystem::path& path = path_;
+Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& place)
+    : path_(std::move(file)), rightsLimit_(place.rightsLimit & 0777), mode_(mode) {
+  const std::filesystem::path parent = path_.parent_path();
+  WalkFailure failure;
+  nameFolder_ = OpenFolder(parent.empty() ? std::filesystem::path(".") : parent, failure);
+  if (!nameFolder_.IsOpen()) Fail(failure.code, failure.code == OthersLink() ? failure.at : std::filesystem::path());
+  if (place.folder && !nameFolder_.SameAs(*place.folder)) Fail(FolderReplaced(), parent);
+  Open(path_.filename().string());
+}
+
+Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode)
+    : path_(folder.Path() / name), nameFolder_(folder.Copy()), mode_(mode) {
+  if (!nameFolder_.IsOpen()) Fail();
+  Open(name);
+}
+
+void Writer::Open(const std::string& name) {
   if (Atomic()) {
-    const bool othersLinksReplaced = mode_ == WriteMode::AtomicReplacingOthersLinks;
-    // A file its owner may not write is kept, whoever writes: the mode
-    // bits decide, as the read-only attribute does where the data files
-    // come from. Only a folder's permission would govern the rename, so a
-    // file this user may not write (another user's) is kept as well, as
-    // opening it for writing would have failed.
-    std::error_code refused = FindReplaced(path, othersLinksReplaced, folder_, name_);
-    if (!refused) refused = RefusalToReplace(folder_, name_, othersLinksReplaced);
-    if (!refused) {
-      fd_ = CreateTemporaryAt(folder_, tempName_);
-      if (fd_ < 0) refused = LastError();
-    }
-    if (refused) {
-      if (folder_ >= 0) ::close(folder_);
-      folder_ = -1;
-      throw Error("cannot replace " + path.string(), path, refused);
-    }
+    OpenAtomic(name);
     return;
   }
+  const int dir = nameFolder_.Fd();
   if (mode_ == WriteMode::NewFile) {
     pending_.reserve(kPrintFileRoom);
     // Whatever has the name goes first (a link itself, never its target;
@@ -210,25 +286,66 @@ Writer::Writer(std::filesystem::path file, WriteMode mode) : path_(std::move(fil
     // is met by the new file made beside it and renamed over it. Removing
     // first, rather than trying the name first, asks the system once less
     // for every file of a previous report.
-    ::unlink(path.c_str());
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ::unlinkat(dir, name.c_str(), 0);
+    fd_ = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ >= 0) return;
-    if (errno != EEXIST) throw Failed(path);
-    MakeOverName();
+    if (errno != EEXIST) Fail();
+    MakeOverName(name);
     return;
   }
-  // As a stream opened for output: created or emptied.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw Failed(path);
+  // As a stream opened for output: created or emptied, through a link
+  // only as far as the walk follows one.
+  std::filesystem::path at;
+  const std::error_code refused =
+      FindReplaced(dir, path_.parent_path(), name, false, folder_, shownFolder_, name_, at);
+  if (refused) Fail(refused, at);
+  fd_ = ::openat(folder_.Fd(), name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd_ < 0) Fail();
+}
+
+void Writer::OpenAtomic(const std::string& name) {
+  const bool othersLinksReplaced = mode_ == WriteMode::AtomicReplacingOthersLinks;
+  // A file its owner may not write is kept, whoever writes: the mode bits
+  // decide, as the read-only attribute does where the data files come
+  // from. Only a folder's permission would govern the rename, so a file
+  // this user may not write (another user's) is kept as well, as opening
+  // it for writing would have failed.
+  std::filesystem::path at;
+  std::error_code refused =
+      FindReplaced(nameFolder_.Fd(), path_.parent_path(), name, othersLinksReplaced, folder_, shownFolder_, name_, at);
+  if (!refused) refused = RefusalToReplace(folder_.Fd(), name_, othersLinksReplaced);
+  if (refused == OthersLink() && at.empty()) at = shownFolder_ / name_;
+  if (refused) Fail(refused, refused == OthersLink() ? at : std::filesystem::path());
+  RemoveStaleTemporaries(folder_.Fd());
+  // Born with no more rights than the owner's reading and writing of the
+  // file it replaces, and that file's group before any text is in it.
+  struct stat old {};
+  const bool replacing =
+      ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+  const mode_t rights = (replacing ? old.st_mode & 0600 : 0600) & rightsLimit_;
+  fd_ = -1;
+  if (unnamedWanted) {
+    fd_ = ::openat(folder_.Fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+    // A file system without unnamed files (or a kernel without them) says
+    // so in one of these; any other failure is the folder's.
+    if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) Fail();
+  }
+  if (fd_ < 0) {
+    fd_ = CreateTemporaryAt(folder_.Fd(), tempName_, rights);
+    if (fd_ < 0) Fail();
+  }
+  struct stat now {};
+  if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
+    (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
 }
 
 Writer::~Writer() {
   if (closed_) return;
   if (Atomic()) {
-    // Never completed: the old file stays as it was.
-    ::close(fd_);
-    ::unlinkat(folder_, tempName_.c_str(), 0);
-    ::close(folder_);
+    // Never completed: the old file stays as it was, and the temporary
+    // goes (an unnamed one with its handle).
+    if (fd_ >= 0) ::close(fd_);
+    if (!tempName_.empty()) ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
     return;
   }
   // Dropped unclosed (a write that failed on the way): what was written so
@@ -272,54 +389,58 @@ void Writer::CloseAtomic() {
     return ok;
   };
   bool ok = step(WriteAll(fd_, pending_));
-  // The replaced file's group and permission bits stay; a new file has
-  // those the process gives new files. The group is given where the system
-  // lets this user give it (a group the user belongs to), before the bits,
+  // On disk before it takes the old file's place; the text is flushed
+  // while the temporary still has its rights of birth.
+  ok = ok && step(Sync(fd_) == 0);
+  // The replaced file's group and permission bits, or those of a new
+  // file, no more than the limit. The group is given where the system lets
+  // this user give it (a group the user belongs to), before the bits,
   // which a change of group may clear. Only the read, write and run bits
   // are taken: a saved case is no program to run with its owner's or its
   // group's rights (setuid, setgid), and sticky means nothing on a file.
-  struct stat old {};
-  bool replacing = false;
+  // These reach the disk with the folder's flush after the rename.
   if (ok) {
-    replacing = ::fstatat(folder_, name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    struct stat old {};
+    const bool replacing =
+        ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
     struct stat now {};
     if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
       (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    if (replacing) ok = step(::fchmod(fd_, old.st_mode & 0777) == 0);
+    rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & rightsLimit_;
+    ok = step(::fchmod(fd_, rights_) == 0);
   }
-  // On disk before it takes the old file's place.
-  ok = ok && step(Sync(fd_) == 0);
-  ok = step(::close(fd_) == 0) && ok;
-  fd_ = -1;
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:
-  // asked again just before it is replaced. The rename within the folder
-  // replaces whatever has the name then, and follows nothing.
+  // asked again just before it is replaced.
   if (ok) {
     const std::error_code refused =
-        RefusalToReplace(folder_, name_, mode_ == WriteMode::AtomicReplacingOthersLinks);
+        RefusalToReplace(folder_.Fd(), name_, mode_ == WriteMode::AtomicReplacingOthersLinks);
     if (refused) {
       failure = refused;
       ok = false;
     }
   }
-  ok = ok && step(::renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) == 0);
+  // An unnamed temporary takes its name only now, whole and with its
+  // rights.
+  if (ok && tempName_.empty()) ok = step(NameUnnamed(fd_, folder_.Fd(), tempName_));
+  ok = step(::close(fd_) == 0) && ok;
+  fd_ = -1;
+  // The rename within the folder replaces whatever has the name then, and
+  // follows nothing.
+  ok = ok && step(::renameat(folder_.Fd(), tempName_.c_str(), folder_.Fd(), name_.c_str()) == 0);
   if (!ok) {
-    ::unlinkat(folder_, tempName_.c_str(), 0);
-    ::close(folder_);
-    folder_ = -1;
-    throw Error("cannot write " + path_.string(), path_, failure);
+    if (!tempName_.empty()) ::unlinkat(folder_.Fd(), tempName_.c_str(), 0);
+    Fail(failure, failure == OthersLink() ? shownFolder_ / name_ : std::filesystem::path());
   }
+  tempName_.clear();
   // The rename reaches the disk with the folder. The file is in place
   // either way, so a folder that cannot be flushed (or opened to be) does
   // not fail the write.
-  const int dir = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dir = ::openat(folder_.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     Sync(dir);
     ::close(dir);
   }
-  ::close(folder_);
-  folder_ = -1;
 }
 
 void Writer::Close() {
@@ -336,7 +457,7 @@ void Writer::Close() {
     failure = errno;
   }
   fd_ = -1;
-  if (!ok) throw Failed(path_, failure);
+  if (!ok) Fail(failure);
 }
 
 }  // namespace TextFile

@@ -2,39 +2,57 @@
 // with CR LF line ends, created or replaced (never appended): plainly, as a
 // new file, or atomically through a temporary file beside the target that
 // is flushed and renamed over it (the rules for links, modes and
-// protected files with WriteMode).
+// protected files with WriteMode). Every writer reaches the folder of its
+// file by the walk of FileWalk.h (a symbolic link on the way is followed
+// only when the user or the superuser owns it) and makes, replaces and
+// removes its files relative to that open folder.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "base/FileWalk.h"
 
 namespace TextFile {
 
 // How a Writer treats the file it replaces.
 enum class WriteMode {
-  // Create or replace the file.
+  // Create or replace the file (a link at its name followed as the walk
+  // follows one, the link of another user refused: OthersLink()).
   Plain,
   // Write to a temporary file beside the target, which Close flushes to
   // disk and renames over it: a failed write never harms the old file, and
-  // a power cut after Close never leaves an empty one. The replaced file's
-  // permission bits (read, write and run of owner, group and others; never
-  // setuid, setgid or sticky) are kept, and its group where the writer may
-  // give the file that group (one the user belongs to), so that the
-  // colleagues of a shared case can still write it. A symbolic link that
-  // the user who writes owns stays a link and its target is replaced (also
-  // one not there yet; a chain only as far as each link is the user's); a
-  // link of another user is neither followed nor replaced: the writer
-  // fails (OthersLink()) before anything is written. The link is looked at
-  // without following it, its owner and its text in one look, and the file
-  // it names is replaced by a rename within its folder, which never
-  // follows whatever has the name by then. A file without its owner's
-  // write permission is not replaced, also not by the superuser: the
-  // writer fails (WriteProtected()), when it is made and again just before
-  // the rename, should the file have been protected (or a link of another
-  // user put in its place) meanwhile. Nor is a file the user who writes
-  // may not write (another user's): no permission (EACCES).
+  // a power cut after Close never leaves an empty one. The temporary is
+  // born private: no name at all where the file system makes unnamed files
+  // (it is given one only once its text is whole, just before the rename),
+  // else a name of its own; either way with no more rights than the owner's
+  // read and write of the file it replaces (0600 where there is none yet),
+  // its group set before its text is written. Just before the rename it
+  // takes the replaced file's permission bits (read, write and run of
+  // owner, group and others; never setuid, setgid or sticky), or those of
+  // any new file of the process, and it keeps the replaced file's group
+  // where the writer may give the file that group (one the user belongs
+  // to), so that the colleagues of a shared case can still write it. A
+  // temporary of the user's that a save cut short left in the folder (one
+  // older than ten minutes) goes with the next save into that folder.
+  // A symbolic link that the user who writes (or the superuser) owns stays
+  // a link and its target is replaced (also one not there yet; a chain only
+  // as far as each link is followed); a link of another user is neither
+  // followed nor replaced: the writer fails (OthersLink(), naming that
+  // link) before anything is written. The link is looked at without
+  // following it, its owner and its text in one look, and the file it
+  // names is replaced by a rename within its folder, which never follows
+  // whatever has the name by then. A file without its owner's write
+  // permission is not replaced, also not by the superuser: the writer
+  // fails (WriteProtected()), when it is made and again just before the
+  // rename, should the file have been protected (or a link of another user
+  // put in its place) meanwhile. Nor is a file the user who writes may not
+  // write (another user's): no permission (EACCES).
   Atomic,
   // Atomic for a file the engineer did not choose but that goes with one
   // (the text export beside the data file): a symbolic link of another
@@ -55,6 +73,18 @@ enum class WriteMode {
   NewFile,
 };
 
+// Where a file goes beyond its path.
+struct Placement {
+  // The folder the file's name must be in, opened before: a writer whose
+  // walk reaches another folder (the folder was renamed, or another put in
+  // its place, since it was opened) writes nothing (FolderReplaced(),
+  // naming the folder). None: the folder the walk reaches.
+  const Folder* folder = nullptr;
+  // The most permission bits the file may have (the export beside a case
+  // has no more than the case).
+  mode_t rightsLimit = 0777;
+};
+
 // Writes a text file line by line (create or replace, never append). The
 // text is given in UTF-8 and written in code page 932, a character the code
 // page cannot hold as "?" (as ToCp932). The file is created or opened when
@@ -63,7 +93,10 @@ enum class WriteMode {
 // in Atomic mode the text is then dropped and the old file stays).
 class Writer {
  public:
-  explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain);
+  explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain, const Placement& place = {});
+  // The file name in the open folder (its path is the folder's path /
+  // name): nothing of the folder's path is walked again.
+  Writer(const Folder& folder, const std::string& name, WriteMode mode = WriteMode::NewFile);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
@@ -92,12 +125,24 @@ class Writer {
   // Flushes and closes; throws Error when anything failed.
   void Close();
   const std::filesystem::path& Path() const { return path_; }
+  // The folder the file's name is in, as the writer reached it (open while
+  // the writer lives).
+  const Folder& NameFolder() const { return nameFolder_; }
+  // After Close of an Atomic writer: the permission bits the file took.
+  mode_t Rights() const { return rights_; }
 
  private:
+  // Opens or makes the file name in the open folder.
+  void Open(const std::string& name);
+  void OpenAtomic(const std::string& name);
   void CloseAtomic();
   // Makes the new file under a temporary name and renames it over the
-  // path's name.
-  void MakeOverName();
+  // name.
+  void MakeOverName(const std::string& name);
+  // The error of the file with the system's reason (errno unless told),
+  // or with a refusal of the program's, said of the place at.
+  [[noreturn]] void Fail(int reason = 0) const;
+  [[noreturn]] void Fail(std::error_code reason, const std::filesystem::path& at = {}) const;
   // Converts what was appended from start on to code page 932 and ends the
   // line.
   void EndLine(std::size_t start);
@@ -110,12 +155,18 @@ class Writer {
   // target) and what is written to it on Close.
   int fd_ = -1;
   std::string pending_;
-  // Atomic modes: the folder of the file that is replaced (the user's own
-  // link's target for a symbolic link), open, and that file's name and the
-  // temporary file's name in it.
-  int folder_ = -1;
+  // The folder of the file's name, open.
+  Folder nameFolder_;
+  // Atomic modes: the folder of the file that is replaced (the followed
+  // link's target for a symbolic link), open, its path, and that file's
+  // name and the temporary file's name in it (empty while the temporary
+  // has no name).
+  Folder folder_;
+  std::filesystem::path shownFolder_;
   std::string name_;
   std::string tempName_;
+  mode_t rightsLimit_ = 0777;
+  mode_t rights_ = 0;
   WriteMode mode_;
   bool closed_ = false;
 };
@@ -130,5 +181,14 @@ bool CanCreateFiles(const std::filesystem::path& folder);
 // puts fsync back.
 using SyncFunction = int (*)(int fd);
 void SetSyncFunction(SyncFunction sync);
+
+// For the tests: whether an Atomic writer makes its temporary without a
+// name where the file system can (true, as the program does) or always
+// with a name (false, as on a file system that cannot). Gives the setting
+// before, for the test to put back.
+bool SetUnnamedTemporariesForTests(bool use);
+// The name of a temporary file an Atomic writer gives: ".~" and eight hex
+// digits. True for such a name.
+bool IsTemporaryName(std::string_view name);
 
 }  // namespace TextFile

@@ -68,13 +68,14 @@ std::string DataFilePathForSave(const std::string& aPathName) {
 }
 
 void ShowCannotOpen(const std::string& path, std::error_code why) {
-  std::string text = path + " ﾌｧｲﾙを開けません。";
+  std::string text = TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。";
   if (why) text += "\n原因: " + TextFile::CauseText(why, path, TextFile::Operation::Read);
   Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
 }
 
 void ShowCannotSave(const std::string& path, const std::string& cause) {
-  Platform::MsgBox(path + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK, Platform::Icon::None,
+  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
+                   Platform::Icon::None,
                    Typedef::AppTitle);
 }
 
@@ -125,15 +126,21 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   return text;
 }
 
-bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
+bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder) {
   const std::string path = DataFilePathForSave(aPathName);
+  // The folder the data file's name is in, and the data file's bits: the
+  // export goes there, with no more rights.
+  TextFile::Folder nameFolder;
+  mode_t rights = 0;
   try {
     const std::string text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
-    TextFile::Writer out(path, TextFile::WriteMode::Atomic);
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder});
     out.Write(text);
     out.Close();
+    nameFolder = out.NameFolder().Copy();
+    rights = out.Rights();
   } catch (const std::exception&) {
     ShowCannotSave(path, CauseOfFailedSave(path));
     return false;
@@ -147,14 +154,16 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
 
   const std::string exportPath = TextExportPath(path);
   try {
-    c.FileSave2(path);
+    Export(c, path, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
   } catch (const std::exception&) {
     ShowCannotSave(exportPath, CauseOfFailedSave(exportPath));
   }
   return true;
 }
 
-bool SaveDataFile(CBlockInfo& c, std::string& path) { return DataFileAccess::Save(c, path); }
+bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder) {
+  return DataFileAccess::Save(c, path, folder);
+}
 
 bool CBlockInfo::FileSave(std::string& aPathName) {
   DataFileAccess::Save(*this, aPathName);

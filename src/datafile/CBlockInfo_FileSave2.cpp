@@ -261,11 +261,11 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   return text;
 }
 
-void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName) {
+void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName, const TextFile::Placement& place) {
   const std::string text = ExportText(c);
   // The export goes with the data file; nobody chose its name. A link
   // another user put under that name is replaced, never followed.
-  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks);
+  TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks, place);
   out.Write(text);
   out.Close();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "base/FileWalk.h"
+
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
 // this program does not know). FileLoad2 has named the file in a message
@@ -28,9 +30,11 @@ class CBlockInfo;
 // file (also one larger than any data file, which is not read), the file
 // of a later version and a damaged file (one that is not whole) each with
 // a message that says which. A failed save names the file and the cause. A saved
-// path takes the name actually written.
+// path takes the name actually written. A save given folder (the case's
+// folder as it was opened) writes nothing when the path's folder is no
+// longer that one (TextFile::FolderReplaced()).
 bool LoadDataFile(CBlockInfo& c, const std::string& path);
-bool SaveDataFile(CBlockInfo& c, std::string& path);
+bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder = nullptr);
 
 // The name FileSave writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
+#include "base/FileWrite.h"
 #include "base/Math01.h"
 
 // The engineer's limit-state bar choices, as references either to the
@@ -150,11 +151,14 @@ struct DataFileAccess {
   // The operations of the module (bodies of the CBlockInfo members).
   // Both return whether the data file was written (read); a failure has
   // shown its message and left the case, and any old file, as they were.
-  static bool Save(CBlockInfo& c, std::string& aPathName);
+  // Save writes into the folder given, when one is (TextFile::Placement),
+  // and the export beside the data file into the folder the data file's
+  // name is in, with no more permission bits than the data file.
+  static bool Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder = nullptr);
   static bool Load(CBlockInfo& c, const std::string& aPathName);
   static void ConvertToSI(CBlockInfo& c);
   static std::string Import(CBlockInfo& c, const std::string& path);
-  static void Export(CBlockInfo& c, const std::string& aPathName);
+  static void Export(CBlockInfo& c, const std::string& aPathName, const TextFile::Placement& place = {});
 
   // The same with the file's content in memory: the text Save and Export
   // write (UTF-8, CR LF line ends), and the readers of the file path names

@@ -1,5 +1,6 @@
 #include "design/Typedef.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,36 +54,81 @@ void ComputeOffsetX() {
 }
 
 namespace {
-// Creates folder when it is missing; true when a new file can be made in it.
-bool Writable(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return !ec && TextFile::CanCreateFiles(folder);
+
+// The program folder as it was opened when it was set.
+TextFile::Folder& ProgramFolderHandle() {
+  static TextFile::Folder folder;
+  return folder;
 }
 
-// Whether the report files may go into "print" beside the program in
-// folder, which is made when it is missing. Only in an installation of the
-// user's own: a program folder that another user owns (root's
-// installation, a folder a group shares) would give its users one print
-// folder, where the report of one engineer's case would be mixed with
-// another's. And only into a real folder of the user's: "print" is looked
-// at without following a link, so that a link someone put in its place
-// (in a folder others may write) never sends the clearing of the old
-// report and the new files into a folder the user never chose.
-PrintFolderReason BesideTheProgram(const std::filesystem::path& folder) {
-  struct stat st;
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return PrintFolderReason::ProgramFolderNotWritable;
-  if (st.st_uid != ::geteuid()) return PrintFolderReason::ProgramFolderNotTheUsers;
-  const std::filesystem::path print = folder / "print";
+// "print" in the open program folder, made when it is missing and opened
+// without following a link; why it may not take the report files when it
+// may not, and the system's reason in error. Only a real folder of the
+// user's own: a link someone put in its place (in a folder others may
+// write) would send the clearing of the old report and the new files into
+// a folder the user never chose, and another user's folder would mix
+// their report with the user's.
+PrintFolderReason OpenPrintBesideTheProgram(const TextFile::Folder& program, TextFile::Folder& print,
+                                            int& error) {
+  print = {};
   // mkdir makes nothing where a link (also one that leads nowhere) stands.
-  if (::mkdir(print.c_str(), 0777) != 0 && errno != EEXIST) return PrintFolderReason::ProgramFolderNotWritable;
-  if (::lstat(print.c_str(), &st) != 0) return PrintFolderReason::ProgramFolderNotWritable;
-  if (S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) && st.st_uid != ::geteuid()))
+  if (::mkdirat(program.Fd(), "print", 0777) != 0 && errno != EEXIST) {
+    error = errno;
+    return PrintFolderReason::ProgramFolderNotWritable;
+  }
+  TextFile::Folder opened(::openat(program.Fd(), "print", O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st;
+  if (!opened.IsOpen() || ::fstat(opened.Fd(), &st) != 0) {
+    error = errno;
+    return PrintFolderReason::ProgramFolderNotWritable;
+  }
+  if (S_ISLNK(st.st_mode) || (S_ISDIR(st.st_mode) && st.st_uid != ::geteuid())) {
+    error = EACCES;
     return PrintFolderReason::PrintFolderNotTheUsers;
-  if (!S_ISDIR(st.st_mode) || !TextFile::CanCreateFiles(print)) return PrintFolderReason::ProgramFolderNotWritable;
+  }
+  if (!S_ISDIR(st.st_mode)) {
+    error = ENOTDIR;
+    return PrintFolderReason::ProgramFolderNotWritable;
+  }
+  print = std::move(opened);
   return PrintFolderReason::BesideTheProgram;
 }
+
+// Whether the report files may go into "print" beside the program: only
+// in an installation of the user's own, a program folder the user owns (a
+// program folder that another user owns, root's installation or a folder
+// a group shares, would give its users one print folder, where the report
+// of one engineer's case would be mixed with another's), into a real
+// folder of the user's (OpenPrintBesideTheProgram) that takes new files.
+PrintFolderReason BesideTheProgram(const TextFile::Folder& program) {
+  struct stat st;
+  if (!program.IsOpen() || ::fstat(program.Fd(), &st) != 0) return PrintFolderReason::ProgramFolderNotWritable;
+  if (st.st_uid != ::geteuid()) return PrintFolderReason::ProgramFolderNotTheUsers;
+  TextFile::Folder print;
+  int error = 0;
+  const PrintFolderReason why = OpenPrintBesideTheProgram(program, print, error);
+  if (why != PrintFolderReason::BesideTheProgram) return why;
+  // The effective rights, as the making of a file is checked.
+  if (::faccessat(program.Fd(), "print", W_OK | X_OK, AT_EACCESS) != 0)
+    return PrintFolderReason::ProgramFolderNotWritable;
+  return PrintFolderReason::BesideTheProgram;
+}
+
+// The user's print folder takes the report files, for why; it is made as
+// far as it can be (where it cannot, the calculate command names it and
+// the cause).
+void UseUsersPrintFolder(PrintFolderReason why) {
+  const std::filesystem::path user = UserPrintFolder();
+  if (user.empty()) return;
+  PrintFolderWhy = why;
+  PrintFolder = user;
+  TextFile::WalkFailure failure;
+  TextFile::OpenFolder(PrintFolder, failure, true);
+}
+
 }  // namespace
+
+const TextFile::Folder& ProgramFolderOpen() { return ProgramFolderHandle(); }
 
 std::filesystem::path ProgramPrintFolder() { return ProgramFolder / "print"; }
 
@@ -108,29 +154,43 @@ void SetProgramFolder(const std::filesystem::path& folder) {
   // the print folder in it would be, and so is the user's.
   std::error_code ec;
   if (!std::filesystem::exists(folder, ec)) std::filesystem::create_directories(folder, ec);
-  PrintFolderWhy = BesideTheProgram(folder);
+  TextFile::WalkFailure failure;
+  ProgramFolderHandle() = TextFile::OpenFolder(folder, failure);
+  PrintFolderWhy = BesideTheProgram(ProgramFolderHandle());
+  // A program folder reached through a link of another user is not the
+  // user's either.
+  if (!ProgramFolderHandle().IsOpen() && failure.code == TextFile::OthersLink())
+    PrintFolderWhy = PrintFolderReason::ProgramFolderNotTheUsers;
   if (PrintFolderWhy == PrintFolderReason::BesideTheProgram) return;
   // The user's folder is the one tried last: where it cannot be written
   // either, the calculate command names it and its cause, never the
-  // installation's folder, which the user was not meant to write.
-  const std::filesystem::path user = UserPrintFolder();
-  if (!user.empty()) {
-    PrintFolder = user;
-    Writable(PrintFolder);
+  // installation's folder, which the user was not meant to write. Only
+  // without a user's folder does the print folder stay beside the program.
+  UseUsersPrintFolder(PrintFolderWhy);
+}
+
+TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure) {
+  failure = {};
+  if (PrintFolder == ProgramPrintFolder() && ProgramFolderHandle().IsOpen()) {
+    TextFile::Folder print;
+    int error = 0;
+    const PrintFolderReason why = OpenPrintBesideTheProgram(ProgramFolderHandle(), print, error);
+    if (print.IsOpen()) return print;
+    // A folder that is no longer the user's own gives way to the user's
+    // print folder; one that cannot be made or opened now fails the
+    // report, which names it and the cause.
+    if (why != PrintFolderReason::PrintFolderNotTheUsers || UserPrintFolder().empty()) {
+      failure = {std::error_code(error != 0 ? error : EACCES, std::generic_category()), PrintFolder};
+      return {};
+    }
+    UseUsersPrintFolder(why);
   }
+  return TextFile::OpenFolder(PrintFolder, failure, true);
 }
 
 void ConfirmPrintFolder() {
-  if (PrintFolder != ProgramPrintFolder()) return;
-  // Only a folder that is no longer the user's own is left: one that
-  // cannot be written now fails the report, which names it and the cause.
-  const PrintFolderReason why = BesideTheProgram(ProgramFolder);
-  if (why != PrintFolderReason::PrintFolderNotTheUsers) return;
-  const std::filesystem::path user = UserPrintFolder();
-  if (user.empty()) return;
-  PrintFolderWhy = why;
-  PrintFolder = user;
-  Writable(PrintFolder);
+  TextFile::WalkFailure failure;
+  OpenPrintFolder(failure);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/FileWalk.h"
 #include "platform/Platform.h"
 
 class CBlockInfo;
@@ -55,6 +56,18 @@ void SetProgramFolder(const std::filesystem::path& folder);
 // reason in PrintFolderWhy. A print folder that cannot be written now
 // stays, and the report run names it and the cause.
 void ConfirmPrintFolder();
+// The print folder, open, from the same look as ConfirmPrintFolder's:
+// "print" beside the program is opened from the program folder as it was
+// opened at the start (ProgramFolderOpen), without following a link, and
+// taken only as a folder of the user's own; the user's print folder is
+// walked to (FileWalk.h) and made where it is missing. Not open when the
+// folder cannot be had, with the reason in failure (a link of another
+// user on the way: OthersLink() with the link).
+TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure);
+// The program folder as SetProgramFolder walked to it and opened; not open
+// when it could not be (a symbolic link of another user on the way, a
+// folder that is not there).
+const TextFile::Folder& ProgramFolderOpen();
 // The print folder beside the program: "print" under the program folder
 // (the folder of the report viewer that comes with the installation).
 std::filesystem::path ProgramPrintFolder();

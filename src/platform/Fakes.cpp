@@ -1,5 +1,7 @@
 #include "platform/Fakes.h"
 
+#include <sys/stat.h>
+
 #include <iostream>
 
 namespace Platform {
@@ -26,6 +28,7 @@ std::optional<FileDialogResult> ScriptedUi::FileDialog(const FileDialogRequest& 
 
 HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& request) {
   hangingBarDialogs.push_back(request);
+  if (whileHangingBarDialog) whileHangingBarDialog();
   std::optional<HangingBarDiameters> answer = standingHangingBar_;
   if (!hangingBarAnswers_.empty()) {
     answer = hangingBarAnswers_.front();
@@ -61,7 +64,33 @@ void MemorySettingsStore::Save(const std::string& app, const std::string& sectio
 int ScriptedProcesses::Start(const std::string& program, const std::vector<std::string>& args,
                              const std::string& folder) {
   if (refuseStart) return -1;
-  started.push_back({program, args, folder});
+  started.push_back({program, args, folder, {}, {}});
+  return static_cast<int>(started.size());
+}
+
+namespace {
+ScriptedProcesses::Identity IdentityOfHandle(int fd) {
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+}  // namespace
+
+ScriptedProcesses::Identity ScriptedProcesses::IdentityOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return {};
+  return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+int ScriptedProcesses::StartOpened(const OpenedProgram& program, const std::vector<std::string>& args,
+                                   std::error_code& why) {
+  if (beforeStart) beforeStart();
+  if (refuseStart) {
+    why = refusal;
+    return -1;
+  }
+  started.push_back({program.path, args, program.folderPath, IdentityOfHandle(program.file),
+                     IdentityOfHandle(program.folder)});
   return static_cast<int>(started.size());
 }
 

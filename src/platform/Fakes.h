@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,10 @@ class ScriptedUi : public UserInterface {
 
   std::vector<std::string> Texts() const;
 
+  // Runs when the hanging-bar dialog is shown, before its answer (what the
+  // engineer or a colleague does while the dialog waits).
+  std::function<void()> whileHangingBarDialog;
+
   std::vector<Message> messages;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<HangingBarRequest> hangingBarDialogs;
@@ -85,18 +90,36 @@ class MemorySettingsStore : public SettingsStore {
 // (kStillActive first, as often as scripted).
 class ScriptedProcesses : public ProcessRunner {
  public:
+  // A file or folder as its handle gives it: which one it is.
+  struct Identity {
+    unsigned long long device = 0, inode = 0;
+    bool operator==(const Identity&) const = default;
+  };
   struct Started {
     std::string program;
     std::vector<std::string> args;
     std::string folder;
+    // Of an opened program: the file and the folder its handles held when
+    // it was started.
+    Identity file, folderIdentity;
   };
   int Start(const std::string& program, const std::vector<std::string>& args,
             const std::string& folder) override;
+  int StartOpened(const OpenedProgram& program, const std::vector<std::string>& args,
+                  std::error_code& why) override;
   int ExitCode(int handle) override;
+  // The identity of the file or folder path names now (not followed when
+  // it is a link); nothing there: zeros.
+  static Identity IdentityOf(const std::string& path);
 
   std::vector<Started> started;
   std::deque<int> exitCodes;  // polled in order; when empty: 0
   bool refuseStart = false;
+  // The reason an opened program is refused with.
+  std::error_code refusal = std::make_error_code(std::errc::permission_denied);
+  // Runs when a program is about to start, after the caller looked at it
+  // (a colleague's swap between the look and the start).
+  std::function<void()> beforeStart;
 };
 
 class RecordingDocuments : public DocumentOpener {

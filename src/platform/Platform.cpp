@@ -101,6 +101,10 @@ class MemorySettings : public SettingsStore {
 class NoProcesses : public ProcessRunner {
  public:
   int Start(const std::string&, const std::vector<std::string>&, const std::string&) override { return -1; }
+  int StartOpened(const OpenedProgram&, const std::vector<std::string>&, std::error_code& why) override {
+    why = std::make_error_code(std::errc::function_not_supported);
+    return -1;
+  }
   int ExitCode(int) override { return 0; }
 };
 

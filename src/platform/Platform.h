@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace Platform {
@@ -98,6 +99,16 @@ class SettingsStore {
                     const std::string& key, const std::string& value) = 0;
 };
 
+// A program the caller has opened and checked, with the folder it is to
+// run in, opened as well: the program started is the file looked at, in
+// the folder looked at, whatever has their names by the time it starts.
+struct OpenedProgram {
+  int file = -1;       // a handle of the program file (opened O_PATH or to read)
+  std::string path;    // its path: its name to the program and in messages
+  int folder = -1;     // a handle of the folder it runs in
+  std::string folderPath;
+};
+
 class ProcessRunner {
  public:
   virtual ~ProcessRunner() = default;
@@ -106,6 +117,11 @@ class ProcessRunner {
   // cannot be started. The program is never run through a shell.
   virtual int Start(const std::string& program, const std::vector<std::string>& args,
                     const std::string& folder) = 0;
+  // Starts the opened program with arguments in its opened folder, never
+  // through a shell; returns a handle, or -1 with the system's reason in
+  // why when it cannot be started.
+  virtual int StartOpened(const OpenedProgram& program, const std::vector<std::string>& args,
+                          std::error_code& why) = 0;
   // Exit code of a started program, kStillActive while it runs.
   virtual int ExitCode(int handle) = 0;
 };

@@ -4,6 +4,10 @@
 // without the general formatter.
 #include "printfile/PrnSub90.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -64,37 +68,41 @@ std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
 // name in any letter case, the one made last.
 using MadeNames = std::map<std::string, std::string>;
 
-// Removes, of names in folder, those that differ only in letter case from
-// a name made there (a symbolic link goes itself, never its target); a
-// folder of such a name stays, and so does a file that cannot be removed.
-void RemoveOtherCaseOf(const std::filesystem::path& folder, const std::vector<std::string>& names,
+// Removes, of names in the open folder, those that differ only in letter
+// case from a name made there (a symbolic link goes itself, never its
+// target); a folder of such a name stays, and so does a file that cannot
+// be removed.
+void RemoveOtherCaseOf(const TextFile::Folder& folder, const std::vector<std::string>& names,
                        const MadeNames& made) {
-  std::error_code ec;
   for (const std::string& other : names) {
     const auto name = made.find(TextFile::UpperAscii(other));
     if (name == made.end() || name->second == other) continue;
-    const std::filesystem::path path = folder / other;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
-      std::filesystem::remove(path, ec);
+    struct stat st {};
+    if (::fstatat(folder.Fd(), other.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+      ::unlinkat(folder.Fd(), other.c_str(), 0);
   }
 }
 
-// The same for every name in folder, read when this runs: whatever else
-// changed the folder meanwhile is seen.
-void RemoveOtherCase(const std::filesystem::path& folder, const MadeNames& made) {
+// The same for every name in the open folder, read when this runs:
+// whatever else changed the folder meanwhile is seen.
+void RemoveOtherCase(const TextFile::Folder& folder, const MadeNames& made) {
   std::error_code ec;
   std::vector<std::string> names;
-  for (TextFile::FolderEntry& entry : TextFile::ReadFolder(folder, ec)) names.push_back(std::move(entry.name));
+  for (TextFile::FolderEntry& entry : TextFile::ReadFolderAt(folder, ec)) names.push_back(std::move(entry.name));
   RemoveOtherCaseOf(folder, names, made);
 }
 
 // The cleanup in charge, with the names made since it began; none outside
-// a report run. Once the run has cleared the print folder, the names that
-// the clearing found there and left, and every name made since: the end of
-// the run then removes the files of another letter case from these,
-// without reading the folder a second time.
+// a report run. The print folder as the run opened it, once (the first
+// file the run clears or makes opens it): every file of the run is
+// removed, made and written relative to it, so a folder renamed or put in
+// place of it meanwhile receives nothing. Once the run has cleared the
+// print folder, the names that the clearing found there and left, and
+// every name made since: the end of the run then removes the files of
+// another letter case from these, without reading the folder a second
+// time.
 struct PendingCleanup {
-  std::filesystem::path folder;
+  TextFile::Folder folder;
   MadeNames made;
   std::optional<std::vector<std::string>> names;
 };
@@ -102,6 +110,26 @@ struct PendingCleanup {
 std::optional<PendingCleanup>& Pending() {
   static std::optional<PendingCleanup> pending;
   return pending;
+}
+
+// The print folder opened now (Typedef::OpenPrintFolder), known by its
+// path; throws TextFile::Error naming the file fileName in it (the folder
+// itself for none) and the cause (a link of another user on the way: that
+// link) when it cannot be had.
+TextFile::Folder OpenPrintFolderNow(std::string_view fileName = {}) {
+  TextFile::WalkFailure failure;
+  TextFile::Folder folder = Typedef::OpenPrintFolder(failure);
+  if (!folder.IsOpen())
+    throw TextFile::Error("cannot open the print folder",
+                          fileName.empty() ? Typedef::PrintFolder : Typedef::PrintFolder / fileName, failure.code,
+                          failure.code == TextFile::OthersLink() ? failure.at : std::filesystem::path());
+  return TextFile::Folder(folder.Release(), Typedef::PrintFolder);
+}
+
+// The print folder of the report run, opened on first use.
+const TextFile::Folder& RunFolder(PendingCleanup& run) {
+  if (!run.folder.IsOpen()) run.folder = OpenPrintFolderNow();
+  return run.folder;
 }
 
 }  // namespace
@@ -162,22 +190,10 @@ void OpenFile::Close() {
 // used). The replaced file's permission bits are not kept: the new file has
 // those of any new file. Each file of a report is made anew, also over the
 // previous report: a viewer that holds a file of it open keeps reading the
-// previous text.
-namespace {
-// The new file name in folder; a missing folder is created and the file
-// made again (the folder is looked at only when the file cannot be made).
-std::unique_ptr<TextFile::Writer> NewFileIn(const std::filesystem::path& folder, const std::string& name) {
-  try {
-    return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
-  } catch (const TextFile::Error& e) {
-    if (e.code != std::errc::no_such_file_or_directory) throw;
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  return std::make_unique<TextFile::Writer>(folder / name, TextFile::WriteMode::NewFile);
-}
-}  // namespace
-
+// previous text. Every file is made, and every file of another letter case
+// removed, relative to the print folder as it was opened (once per report
+// run, Typedef::OpenPrintFolder): nothing is looked up by the folder's
+// path again.
 OpenFile OpenOutput(std::string_view fileName) {
   auto& registry = Files();
   std::int16_t no = 1;
@@ -185,32 +201,47 @@ OpenFile OpenOutput(std::string_view fileName) {
   if (no > kLastFileNo)
     throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
   const std::string name(fileName);
-  const std::filesystem::path& folder = Typedef::PrintFolder;
   auto& pending = Pending();
-  const bool inRun = pending && pending->folder.native() == folder.native();
-  auto writer = NewFileIn(folder, name);
-  if (inRun) {
+  std::unique_ptr<TextFile::Writer> writer;
+  if (pending) {
+    // In a report run: into the print folder the run opened.
+    writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile);
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
-  } else
+  } else {
+    const TextFile::Folder folder = OpenPrintFolderNow(name);
+    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile);
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
+  }
   const std::uint64_t serial = registry.nextSerial++;
   registry.files.emplace(no, Entry{serial, std::move(writer)});
   return OpenFile(no, serial);
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
-  if (inCharge_) Pending() = PendingCleanup{Typedef::PrintFolder, {}, std::nullopt};
+  if (inCharge_) Pending() = PendingCleanup{};
 }
 
 LetterCaseCleanup::~LetterCaseCleanup() {
   if (!inCharge_) return;
   const PendingCleanup pending = std::move(*Pending());
   Pending().reset();
+  // A run that opened no print folder made nothing there.
+  if (!pending.folder.IsOpen()) return;
   if (pending.names)
     RemoveOtherCaseOf(pending.folder, *pending.names, pending.made);
   else
     RemoveOtherCase(pending.folder, pending.made);
+}
+
+void ConfirmRunFolder() {
+  auto& pending = Pending();
+  if (!pending || !pending->folder.IsOpen()) return;
+  TextFile::WalkFailure failure;
+  const std::filesystem::path& path = pending->folder.Path();
+  const TextFile::Folder now = TextFile::OpenFolder(path, failure);
+  if (!now.SameAs(pending->folder))
+    throw TextFile::Error("the print folder was replaced", path, TextFile::FolderReplaced(), path);
 }
 
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
@@ -265,27 +296,31 @@ std::string FigureField(double value, std::string_view mask) {
 }
 
 void ClearPrintFiles() {
-  std::filesystem::create_directories(Typedef::PrintFolder);
+  // In a report run the print folder the run opens for all its files;
+  // otherwise opened for the clearing alone.
+  auto& pending = Pending();
+  TextFile::Folder own;
+  if (!pending) own = OpenPrintFolderNow();
+  const TextFile::Folder& folder = pending ? RunFolder(*pending) : own;
+  const std::filesystem::path& shown = folder.Path();
   // One reading of the folder: the print description files go, and in a
   // report run the names of the rest are kept for its letter-case cleanup.
-  auto& pending = Pending();
-  const bool keepNames = pending && pending->folder == Typedef::PrintFolder && !pending->names;
+  const bool keepNames = pending && !pending->names;
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  TextFile::Writer(Typedef::PrintFolder / "dummy.pdt", TextFile::WriteMode::NewFile).Close();
+  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile).Close();
   std::vector<std::string> names;
-  std::vector<std::filesystem::path> descriptions;
+  std::vector<std::string> descriptions;
   std::error_code ec;
-  for (TextFile::FolderEntry& entry : TextFile::ReadFolder(Typedef::PrintFolder, ec)) {
+  for (TextFile::FolderEntry& entry : TextFile::ReadFolderAt(folder, ec)) {
     // The kind the reading gave the entry; the file itself is looked at
     // only where the reading cannot tell (a link, which counts as the file
     // it leads to, or a file system that does not say).
     const auto regular = [&] {
       if (entry.kind == TextFile::EntryKind::Link || entry.kind == TextFile::EntryKind::Unknown) {
-        std::error_code typeError;
-        return std::filesystem::status(Typedef::PrintFolder / entry.name, typeError).type() ==
-               std::filesystem::file_type::regular;
+        struct stat st {};
+        return ::fstatat(folder.Fd(), entry.name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode);
       }
       return entry.kind == TextFile::EntryKind::Regular;
     };
@@ -293,12 +328,15 @@ void ClearPrintFiles() {
     const bool description =
         name.size() >= 4 && TextFile::EqualsNoCase(std::string_view(name).substr(name.size() - 4), ".pdt");
     if (description && regular())
-      descriptions.push_back(Typedef::PrintFolder / name);
+      descriptions.push_back(name);
     else if (keepNames)
       names.push_back(std::move(entry.name));
   }
-  if (ec) throw std::filesystem::filesystem_error("cannot read the print folder", Typedef::PrintFolder, ec);
-  for (const auto& file : descriptions) std::filesystem::remove(file);
+  if (ec) throw TextFile::Error("cannot read the print folder", shown, ec);
+  // A link goes itself, never the file it leads to.
+  for (const std::string& name : descriptions)
+    if (::unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+      throw TextFile::Error("cannot delete", shown / name, std::error_code(errno, std::generic_category()));
   if (keepNames) pending->names = std::move(names);
 }
 
@@ -365,7 +403,9 @@ std::string DataTitleOf(std::string_view pathName) {
   size_t pos = upper.find(".VT2");
   if (pos == std::string::npos) pos = upper.find(".ZAV");
   if (pos != std::string::npos) name.erase(pos);
-  return name;
+  // A name with a line feed or another control character (a file a
+  // colleague named so) cannot break the stamp line, nor the caption.
+  return TextFile::ShownName(name);
 }
 
 std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName()); }

@@ -50,11 +50,17 @@ class OpenFile {
 // Opens the print folder's file fileName for output under a free number:
 // a new file that replaces whatever has that name (a file or a symbolic
 // link) and then any file whose name differs only in letter case (the
-// rule in full at OpenOutput in PrnSub90.cpp). The print folder is created
-// when it is missing.
+// rule in full at OpenOutput in PrnSub90.cpp). The print folder is opened
+// as Typedef::OpenPrintFolder opens it (created when it is missing), in a
+// report run once for the whole run (LetterCaseCleanup).
 OpenFile OpenOutput(std::string_view fileName);
 
-// The letter-case cleanup of a report run. The rule stays OpenOutput's: a
+// The print folder and the letter-case cleanup of a report run. While an
+// object lives, the print folder is opened once, by the first file the run
+// clears or makes, and every file of the run is removed, made and written
+// relative to that open folder: a folder renamed, or put in its place,
+// meanwhile (while the run waits in the hanging-bar dialog) receives
+// nothing. The letter-case rule stays OpenOutput's: a
 // file made replaces the files whose names differ from it only in letter
 // case. While an object lives, those files go when the object ends, all at
 // once, instead of after each file (a run writes dozens of files, and
@@ -75,6 +81,14 @@ class LetterCaseCleanup {
  private:
   bool inCharge_;
 };
+
+// At the end of a report run: throws TextFile::Error (FolderReplaced(),
+// naming the print folder) when the print folder's path no longer leads to
+// the folder the run wrote into (it was renamed, or another folder or a
+// link put in its place, while the run wrote): the report is not where the
+// viewer will look. Nothing outside a run, or in a run that opened no
+// folder.
+void ConfirmRunFolder();
 
 // Opens a figure file (OpenOutput) and writes its caption line and its
 // size line: width "00" and height " 00", in units of 100 figure units.
@@ -168,20 +182,23 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
   return static_cast<std::size_t>(Digits::PutDigits(p, n, places) - at);
 }
 
-// Deletes every "*.pdt" file of the print folder (any letter case); figure
-// files, templates and other files stay. A file "dummy.pdt" is made first
-// and goes with them, so a print folder that takes no new file fails here.
-// The print folder is created when it is missing. Throws
-// std::filesystem::filesystem_error or TextFile::Error when the folder
-// cannot be made, read, or a file not made or deleted. The folder is read
-// once; in a report run (a LetterCaseCleanup in charge of the print
-// folder) the names of the files it keeps are handed to the cleanup.
+// Deletes every "*.pdt" file of the print folder (any letter case; a link
+// of such a name goes itself); figure files, templates and other files
+// stay. A file "dummy.pdt" is made first and goes with them, so a print
+// folder that takes no new file fails here. The print folder is opened as
+// OpenOutput opens it (created when it is missing). Throws TextFile::Error
+// when the folder cannot be opened, made or read, or a file not made or
+// deleted. The folder is read once; in a report run (a LetterCaseCleanup
+// in charge of the print folder) the names of the files it keeps are
+// handed to the cleanup.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
 // padded with blanks to 32 characters, followed by the data title.
 std::string GetStampLine();
 // The name of the current data file without folders, cut at its first
-// ".VT2" in any letter case, or failing that its first ".ZAV".
+// ".VT2" in any letter case, or failing that its first ".ZAV", each
+// control character in it replaced by "?" (TextFile::ShownName): a line
+// feed in a file's name never breaks a line of a report file.
 std::string GetDataTitle();
 // The same steps on any path (the window caption uses them too).
 std::string DataTitleOf(std::string_view pathName);

@@ -43,6 +43,7 @@ struct Chapter {
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
+const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
 // The chapters in the order they are written.
@@ -164,7 +165,8 @@ std::optional<Failure> WriteReport() {
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();
-  // The files of another letter case go once, when the run ends, also
+  // The print folder is opened once for the whole run, by the clearing;
+  // the files of another letter case go once, when the run ends, also
   // when a step fails.
   const PrnSub90::LetterCaseCleanup cleanup;
   try {
@@ -185,6 +187,16 @@ std::optional<Failure> WriteReport() {
     } catch (...) {
       return Describe(chapter.step, chapter.file);
     }
+  }
+  // The report went whole into the folder the run opened; one that is no
+  // longer at the print folder's path is not where the viewer looks.
+  try {
+    PrnSub90::ConfirmRunFolder();
+  } catch (...) {
+    // The cause names the folder; no file is at fault.
+    Failure failure = Describe(kFolderStep, "");
+    failure.file.clear();
+    return failure;
   }
   bi.SetPrintFileFlag();
   WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};

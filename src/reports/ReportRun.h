@@ -28,7 +28,10 @@ struct Failure {
 };
 
 // Writes the report of the design case into the print folder (looked at
-// again first, Typedef::ConfirmPrintFolder). The case
+// again first, Typedef::ConfirmPrintFolder, and opened once for the whole
+// run: every file goes into that folder, PrnSub90::LetterCaseCleanup; a
+// print folder that was renamed or replaced while the run wrote fails it
+// at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
 // engine runs first when Gen_CalA::ResultsValid is 0. The chapters follow:
 // 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -13,6 +14,8 @@
 #include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "support/Colleague.h"
+#include "support/NormalUser.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/CtrlSub1.h"
@@ -133,18 +136,46 @@ TEST_F(FileCommandsTest, AFailedOpenSaysItsCause) {
   }
 }
 
-// A file the user may not read. The superuser reads any file, so there the
-// check cannot be made.
+// A file the user may not read. The superuser reads any file: as the
+// superuser the check runs in this test binary run again with the rights
+// of "nobody" (OpenOfAFileTheUserMayNotRead below).
 TEST_F(FileCommandsTest, AFileTheUserMayNotReadSaysSo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
-  const std::string locked = WriteCase("locked.VT2", "岸壁");
-  std::filesystem::permissions(locked, std::filesystem::perms::none);
-  Choose(locked);
-  W().mnuOpen->trigger();
-  EXPECT_EQ(Messages(),
-            std::vector<std::string>{locked + " ﾌｧｲﾙを開けません。\n原因: " + locked + " を読み取る権限がありません。"});
-  std::filesystem::permissions(locked, std::filesystem::perms(0644));
+  namespace fs = std::filesystem;
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path folder = tempDir / "normal user";
+  fs::create_directories(folder);
+  const fs::path locked = folder / "locked.VT2";
+  fs::rename(WriteCase("locked.VT2", "岸壁"), locked);
+  fs::permissions(locked, fs::perms::none);
+  if (user != nullptr) ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
+  const int code = NormalUser::RunTestAs(user, "FileCommandsTest.OpenOfAFileTheUserMayNotRead", folder,
+                                         {"VANTOR_TEST_LOCKED=" + locked.string()});
+  EXPECT_NE(code, NormalUser::kTooLong) << "the check as a normal user did not end in time";
+  EXPECT_EQ(code, 0) << "the check as a normal user (its output above)";
+  fs::remove_all(folder);
 }
+
+namespace {
+
+// Run only by AFileTheUserMayNotReadSaysSo, with the user's rights.
+class OpenOfAFileTheUserMayNotRead : public FileCommandsTest {
+  void TestBody() override {
+    const char* locked = std::getenv("VANTOR_TEST_LOCKED");
+    ASSERT_TRUE(locked);
+    Choose(locked);
+    W().mnuOpen->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(locked) + " ﾌｧｲﾙを開けません。\n原因: " + locked +
+                                                   " を読み取る権限がありません。"});
+  }
+};
+const bool kOpenOfAFileTheUserMayNotRead = NormalUser::AddChildTest([] {
+  ::testing::RegisterTest("FileCommandsTest", "OpenOfAFileTheUserMayNotRead", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> FileCommandsTest* { return new OpenOfAFileTheUserMayNotRead; });
+});
+
+}  // namespace
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
@@ -774,4 +805,114 @@ TEST_F(FileCommandsTest, ANameTheReportsCannotPrintIsNamedAndAskedAgain) {
     EXPECT_EQ(FirstLine(file), "\"岸壁\"");
     EXPECT_EQ(Caption(), CaptionOf(saveAs ? "岸壁①－A" : "岸壁B"));
   }
+}
+
+// The case's folder, renamed since the case was opened and another folder
+// put in its place (here by the engineer herself, in a file manager): Save
+// writes into neither. It says that the folder is no longer the one the
+// case came from; the case stays open and changed, and Save As may place
+// it anew.
+TEST_F(FileCommandsTest, ASaveAfterTheCasesFolderWasReplacedWritesNothing) {
+  namespace fs = std::filesystem;
+  const fs::path proj = tempDir / "proj", moved = tempDir / "proj.moved";
+  fs::create_directories(proj);
+  const fs::path wall = proj / "wall.VT2";
+  fs::rename(WriteCase("wall.VT2", "壁"), wall);
+  fs::rename(tempDir / "wall.LDW", proj / "wall.LDW");
+  Choose(wall.string());
+  W().mnuOpen->trigger();
+  ChangeCase("保存");
+  fs::rename(proj, moved);
+  fs::create_directories(proj);
+  platform->ui.messages.clear();
+  W().mnuUpdate->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{wall.string() + " ﾌｧｲﾙに保存できません。\n原因: " + proj.string() +
+                                                 " は、開いた後で移動されたか、別のフォルダーに置き換えられています。"});
+  EXPECT_TRUE(fs::is_empty(proj));
+  EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"壁\"");
+  EXPECT_TRUE(Bi().ModifyFlag());
+  // Save As takes the folder the engineer chooses.
+  Choose(wall.string());
+  W().mnuCreateNewFile->trigger();
+  EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
+  EXPECT_FALSE(Bi().ModifyFlag());
+}
+
+// The case "proj/wall.VT2" open from a folder a group shares (2770): the
+// colleague renames the project folder and puts in its place a link to the
+// engineer's own case folder, or a folder of his own. 上書き保存 writes
+// nothing through the link nor into his folder: the engineer's other case
+// of that name stays, the shared case is as it was, and the message names
+// the colleague's link or the folder.
+TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", proj = shared / "proj", moved = shared / "proj.moved";
+  const fs::path cases = tempDir / "home" / "cases";
+  const fs::path wall = proj / "wall.VT2";
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link to the engineer's folder" : "a folder of the colleague's");
+    fs::remove_all(shared);
+    fs::remove_all(cases);
+    fs::create_directories(cases);
+    fs::rename(WriteCase("wall.VT2", "私の別の壁"), cases / "wall.VT2");
+    fs::remove(tempDir / "wall.LDW");
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    fs::rename(WriteCase("wall.VT2", "共有の壁"), wall);
+    fs::rename(tempDir / "wall.LDW", proj / "wall.LDW");
+    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    Choose(wall.string());
+    W().mnuOpen->trigger();
+    ChangeCase("保存");
+    ASSERT_TRUE(Colleague::Rename(proj, moved));
+    ASSERT_TRUE(link ? Colleague::MakeLink(cases, proj) : Colleague::MakeFolder(proj));
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    const std::string cause = link ? proj.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。"
+                                   : proj.string() + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。";
+    EXPECT_EQ(Messages(), std::vector<std::string>{wall.string() + " ﾌｧｲﾙに保存できません。\n原因: " + cause});
+    EXPECT_EQ(std::distance(fs::directory_iterator(cases), {}), 1);
+    EXPECT_EQ(FirstLine((cases / "wall.VT2").string()), "\"私の別の壁\"");
+    EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"共有の壁\"");
+    if (!link) {
+      EXPECT_TRUE(fs::is_empty(proj));
+    }
+    EXPECT_TRUE(Bi().ModifyFlag());
+  }
+}
+
+// A name with a line feed, a tab or another control character would break
+// the header line of every report: Save As names it (each such character
+// shown as "?"), writes nothing, and asks again.
+TEST_F(FileCommandsTest, SaveAsRefusesANameWithAControlCharacter) {
+  namespace fs = std::filesystem;
+  const fs::path data = tempDir / "DATA";
+  ChangeCase("岸壁");
+  for (const std::string name : {"NL\nX", "TAB\tX", "CR\rX"}) {
+    SCOPED_TRACE(name);
+    platform->ui.messages.clear();
+    Choose((data / name).string());
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    std::string shown = name;
+    shown[shown.find_first_of("\n\t\r")] = '?';
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ファイル名「" + shown +
+                                                   "」には改行やタブなどの制御文字があるため、帳票に印字できません。\n"
+                                                   "別の名前を付けてください。"});
+    EXPECT_TRUE(fs::is_empty(data));
+  }
+}
+
+// A colleague's case named with a line feed opens; its name is shown with
+// a "?" in its place, in the caption and in the recent list, never as a
+// break of the line.
+TEST_F(FileCommandsTest, ACaseNamedWithALineFeedIsShownWithAQuestionMark) {
+  const std::string path = WriteCase("NL\nX.VT2", "同僚");
+  Choose(path);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Title(), "同僚");
+  EXPECT_EQ(Caption(), CaptionOf("NL?X"));
+  EXPECT_EQ(RecentMenu(), std::vector<std::string>{"&1 " + (tempDir / "NL?X.VT2").string()});
+  EXPECT_EQ(StoredRecent(), std::vector<std::string>{path}) << "the path itself is kept";
 }

@@ -14,6 +14,7 @@
 #include "app/frmAbout.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
+#include "support/Colleague.h"
 #include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/GuiSupport.h"
@@ -60,9 +61,10 @@ TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled
 }
 
 // A viewer that is missing (not even tried), or there and refused by the
-// system, is named.
+// system, is named with the cause.
 TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
+  const std::string viewer = (tempDir / "print" / "Orvex.exe").string();
   for (bool installed : {false, true}) {
     SCOPED_TRACE(installed ? "refused by the system" : "missing");
     if (installed) InstallViewer(tempDir);
@@ -72,7 +74,8 @@ TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) 
     W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
     EXPECT_TRUE(W().isEnabled());
     EXPECT_TRUE(platform->processes.started.empty());
-    EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "print" / "Orvex.exe").string() + " を起動できません。"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{viewer + " を起動できません。\n原因: " + viewer +
+                                                   (installed ? " を実行する権限がありません。" : " がありません。")});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
     EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
@@ -172,6 +175,44 @@ TEST_F(PrintHelpTest, OnlyTheInstallationsViewerIsStarted) {
       EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
     }
   }
+}
+
+// A program folder the group may write (2775): between the print command's
+// look at the viewer and its start, the colleague renames "print" and puts
+// in its place a link to a folder with a viewer of his. What starts is
+// the viewer that was looked at, from its handle, in the print folder that
+// was opened (the files the engineer's report went into); nothing of the
+// colleague's is started.
+TEST_F(PrintHelpTest, AViewerSwappedBetweenTheLookAndTheStartIsNeverStarted) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path program = tempDir / "program", print = program / "print";
+  const fs::path theirs = tempDir / "theirs";
+  Colleague::SharedFolder(program, 02775);
+  fs::create_directories(print);
+  InstallViewer(program);
+  fs::create_directories(theirs / "print");
+  InstallViewer(theirs);
+  Colleague::Give(theirs / "print" / "Orvex.exe");
+  Typedef::SetProgramFolder(program);
+  ASSERT_EQ(Typedef::PrintFolder, print);
+  const auto viewer = Platform::ScriptedProcesses::IdentityOf((print / "Orvex.exe").string());
+  const auto folder = Platform::ScriptedProcesses::IdentityOf(print.string());
+  bool swapped = false;
+  platform->processes.beforeStart = [&] {
+    swapped = Colleague::Rename(print, program / "print.moved") && Colleague::MakeLink(theirs / "print", print);
+  };
+  platform->processes.exitCodes = {0};
+  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->trigger();
+  platform->processes.beforeStart = nullptr;
+  ASSERT_TRUE(swapped);
+  ASSERT_EQ(platform->processes.started.size(), 1u);
+  EXPECT_EQ(platform->processes.started[0].file, viewer);
+  EXPECT_EQ(platform->processes.started[0].folderIdentity, folder);
+  EXPECT_NE(platform->processes.started[0].file,
+            Platform::ScriptedProcesses::IdentityOf((theirs / "print" / "Orvex.exe").string()));
+  EXPECT_TRUE(platform->ui.messages.empty());
 }
 
 TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {

@@ -15,6 +15,7 @@
 #include "base/FileCauses.h"
 #include "base/FileRead.h"
 #include "base/TextFileFixture.h"
+#include "support/NormalUser.h"
 
 namespace {
 
@@ -97,15 +98,24 @@ TEST_F(TextFileTest, AFileThatCannotBeReadGivesItsReason) {
   }
 }
 
-// A file the user may not read; the superuser may read any.
+// A file the user may not read. The superuser reads any file: as the
+// superuser the read runs in a child process with the rights of "nobody".
 TEST_F(TextFileTest, AFileTheUserMayNotReadGivesNoPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read any file";
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
   const auto p = Folder() / "locked.VT2";
   { std::ofstream(p) << "x"; }
   std::filesystem::permissions(p, std::filesystem::perms::none);
-  std::error_code why;
-  EXPECT_FALSE(TextFile::ReadAll(p, &why));
-  EXPECT_EQ(why, std::make_error_code(std::errc::permission_denied));
+  const int code = NormalUser::RunInChild([&]() -> int {
+    if (!NormalUser::BecomeIfGiven(user)) return 2;
+    std::error_code why;
+    NormalUser::ChildChecks check;
+    check(!TextFile::ReadAll(p, &why), "read");
+    check(why == std::make_error_code(std::errc::permission_denied), "reason: " + why.message());
+    return check.ExitCode();
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(TextFileTest, FindMatchesPatternsInAnyCase) {

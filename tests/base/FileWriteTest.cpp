@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -21,6 +22,7 @@
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
 #include "base/TextFileFixture.h"
+#include "support/Colleague.h"
 
 namespace {
 
@@ -524,7 +526,9 @@ TEST_F(TextFileTest, AtomicWriteNeverFollowsALinkOfAnotherUser) {
           EXPECT_FALSE(replaced) << "refused";
           EXPECT_EQ(e.code, TextFile::OthersLink());
           EXPECT_EQ(e.path, p);
-          EXPECT_EQ(TextFile::CauseText(e), p.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
+          // The cause names the colleague's link, never the user's own.
+          const fs::path theirs = l.colleagues ? p : dir / "theirs";
+          EXPECT_EQ(TextFile::CauseText(e), theirs.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
           // The name keeps its link.
           EXPECT_TRUE(fs::is_symlink(p));
         }
@@ -545,6 +549,246 @@ TEST_F(TextFileTest, AtomicWriteNeverFollowsALinkOfAnotherUser) {
     }
   }
   fs::remove_all(home);
+}
+
+// A link of another user in the folder part of the path (the colleague
+// renamed the engineer's project folder in the group's folder and put a
+// link to the engineer's own case folder in its place) is never followed,
+// by any writer: each refuses, naming that link, and nothing reaches the
+// folder the link leads to.
+TEST_F(TextFileTest, EveryWriterRefusesALinkOfAnotherUserInTheFolderPart) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = Folder() / "shared";
+  const fs::path cases = tempDir / "home" / "cases";
+  fs::create_directories(cases);
+  { std::ofstream(cases / "wall.VT2", std::ios::binary) << "the engineer's other case"; }
+  Colleague::SharedFolder(shared, 02770);
+  fs::create_directories(shared / "proj.moved");
+  Colleague::Link(cases, shared / "proj");
+  for (const auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic,
+                          TextFile::WriteMode::AtomicReplacingOthersLinks, TextFile::WriteMode::NewFile}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    for (const char* name : {"wall.VT2", "wall.LDW", "new.VT2"}) {
+      try {
+        TextFile::Writer w(shared / "proj" / name, mode);
+        w.Line("saved");
+        w.Close();
+        ADD_FAILURE() << "written through the link: " << name;
+      } catch (const TextFile::Error& e) {
+        EXPECT_EQ(e.code, TextFile::OthersLink());
+        EXPECT_EQ(e.path, shared / "proj" / name);
+        EXPECT_EQ(TextFile::CauseText(e),
+                  (shared / "proj").string() + " は他のユーザーのシンボリックリンクのため、書き込めません。");
+      }
+    }
+  }
+  EXPECT_EQ(RawBytes(cases / "wall.VT2"), "the engineer's other case");
+  EXPECT_EQ(std::distance(fs::directory_iterator(cases), {}), 1);
+}
+
+// A writer given the folder its file must go into (the folder the case was
+// opened from) writes there while the path leads there, and nothing when
+// the folder has been renamed and another put in its place since: it names
+// the folder, and neither folder changes.
+TEST_F(TextFileTest, AWriterGivenItsFolderWritesNowhereElse) {
+  namespace fs = std::filesystem;
+  const fs::path proj = Folder() / "proj";
+  fs::create_directories(proj);
+  { std::ofstream(proj / "wall.VT2", std::ios::binary) << "opened"; }
+  TextFile::WalkFailure failure;
+  const TextFile::Folder opened = TextFile::OpenFolder(proj, failure);
+  ASSERT_TRUE(opened.IsOpen());
+  {
+    TextFile::Writer w(proj / "wall.VT2", TextFile::WriteMode::Atomic, {&opened});
+    w.Line("saved");
+    w.Close();
+  }
+  EXPECT_EQ(RawBytes(proj / "wall.VT2"), "saved\r\n");
+
+  fs::rename(proj, proj.parent_path() / "proj.moved");
+  fs::create_directories(proj);
+  for (const auto mode : {TextFile::WriteMode::Atomic, TextFile::WriteMode::AtomicReplacingOthersLinks}) {
+    try {
+      TextFile::Writer w(proj / "wall.VT2", mode, {&opened});
+      w.Line("saved again");
+      w.Close();
+      ADD_FAILURE() << "written into the folder put in its place";
+    } catch (const TextFile::Error& e) {
+      EXPECT_EQ(e.code, TextFile::FolderReplaced());
+      EXPECT_EQ(TextFile::CauseText(e),
+                proj.string() + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。");
+    }
+  }
+  EXPECT_TRUE(fs::is_empty(proj));
+  EXPECT_EQ(RawBytes(proj.parent_path() / "proj.moved" / "wall.VT2"), "saved\r\n");
+}
+
+// What the disk flush of a save's temporary saw: its permission bits, its
+// group, and the names in the folder beside the case's at that moment.
+struct Birth {
+  mode_t mode = 0;
+  gid_t group = 0;
+  std::vector<std::string> others;
+};
+std::vector<Birth> births;
+std::filesystem::path birthFolder;
+
+int RecordBirth(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    Birth b{st.st_mode & 07777, st.st_gid, {}};
+    for (const auto& e : std::filesystem::directory_iterator(birthFolder))
+      if (e.path().filename() != "case.VT2") b.others.push_back(e.path().filename().string());
+    births.push_back(b);
+  }
+  return 0;
+}
+
+// A save is born private: its temporary, while its text is written and
+// flushed, has no name at all where the file system makes unnamed files
+// (else one name of a temporary's form), no more rights than the owner's
+// read and write of the case it replaces (0600 for a new case), and the
+// case's group already; only then does it take the case's bits. Both ways
+// a temporary is made are run.
+TEST_F(TextFileTest, ASaveIsBornPrivate) {
+  namespace fs = std::filesystem;
+  struct Restore {
+    ~Restore() {
+      TextFile::SetSyncFunction(nullptr);
+      TextFile::SetUnnamedTemporariesForTests(true);
+    }
+  } restore;
+  const gid_t group = ::geteuid() == 0 ? 65534 : ::getegid();
+  const struct {
+    const char* what;
+    mode_t before;  // 0: no case yet
+    mode_t born, after;
+  } cases[] = {
+      {"a new case", 0, 0600, 0},
+      {"a case the group may read", 0640, 0600, 0640},
+      {"a case everyone may read", 0644, 0600, 0644},
+      {"a case its owner may only write", 0200, 0200, 0200},
+  };
+  birthFolder = Folder();
+  TextFile::SetSyncFunction(RecordBirth);
+  for (const bool unnamed : {true, false}) {
+    TextFile::SetUnnamedTemporariesForTests(unnamed);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (unnamed ? "" : ", a named temporary"));
+      const fs::path p = birthFolder / "case.VT2";
+      fs::remove(p);
+      if (c.before != 0) {
+        { std::ofstream(p) << "old"; }
+        ASSERT_EQ(::chown(p.c_str(), static_cast<uid_t>(-1), group), 0);
+        ASSERT_EQ(::chmod(p.c_str(), c.before), 0);
+      }
+      births.clear();
+      TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+      w.Line("saved");
+      w.Close();
+      ASSERT_EQ(births.size(), 1u);
+      EXPECT_EQ(births[0].mode, c.born);
+      if (c.before != 0) {
+        EXPECT_EQ(births[0].group, group);
+      }
+      if (unnamed) {
+        EXPECT_TRUE(births[0].others.empty());
+      } else {
+        ASSERT_EQ(births[0].others.size(), 1u);
+        EXPECT_TRUE(TextFile::IsTemporaryName(births[0].others[0])) << births[0].others[0];
+      }
+      struct stat st {};
+      ASSERT_EQ(::stat(p.c_str(), &st), 0);
+      if (c.after != 0) {
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(birthFolder), {}), 1);
+    }
+  }
+}
+
+// The colleague, watching the group's folder, tries to read whatever a
+// save of a case protected with 0600 puts there while its text is flushed
+// (the temporary, named or not): nothing of it can be read.
+std::vector<bool> colleagueRead;
+int ColleagueReads(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    bool read = false;
+    for (const auto& e : std::filesystem::directory_iterator(birthFolder))
+      read = read || Colleague::CanRead(e.path());
+    colleagueRead.push_back(read);
+  }
+  return 0;
+}
+
+TEST_F(TextFileTest, AColleagueCannotReadAProtectedCaseWhileItIsSaved) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  struct Restore {
+    ~Restore() {
+      TextFile::SetSyncFunction(nullptr);
+      TextFile::SetUnnamedTemporariesForTests(true);
+    }
+  } restore;
+  birthFolder = Folder() / "shared";
+  Colleague::SharedFolder(birthFolder, 02770);
+  const fs::path p = birthFolder / "case.VT2";
+  { std::ofstream(p) << "old"; }
+  ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
+  ASSERT_FALSE(Colleague::CanRead(p)) << "the case is protected";
+  ASSERT_EQ(::chmod(p.c_str(), 0660), 0);
+  ASSERT_TRUE(Colleague::CanRead(p)) << "the colleague reads what the group may";
+  ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
+  TextFile::SetSyncFunction(ColleagueReads);
+  for (const bool unnamed : {true, false}) {
+    TextFile::SetUnnamedTemporariesForTests(unnamed);
+    colleagueRead.clear();
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic);
+    w.Line("saved");
+    w.Close();
+    EXPECT_EQ(colleagueRead, std::vector<bool>{false}) << (unnamed ? "unnamed" : "named");
+  }
+}
+
+// A temporary that a save cut short left behind (the program ended
+// between making it and the rename) goes with the next save into its
+// folder once it is older than any save takes; a fresh one (another save
+// of the user's may be writing it), one of another user, a folder and a
+// name of another form stay.
+TEST_F(TextFileTest, TheNextSaveRemovesTheUsersStaleTemporaries) {
+  namespace fs = std::filesystem;
+  const fs::path dir = Folder();
+  const auto age = [](const fs::path& p, int seconds) {
+    const timespec then[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), then, AT_SYMLINK_NOFOLLOW), 0);
+  };
+  for (const char* name : {".~0badcafe", ".~1badcafe", ".~notatemp"}) {
+    std::ofstream(dir / name) << "a cut-short save";
+  }
+  fs::create_directory(dir / ".~2badcafe");
+  age(dir / ".~0badcafe", 3600);
+  age(dir / ".~notatemp", 3600);
+  age(dir / ".~2badcafe", 3600);
+  age(dir / ".~1badcafe", 60);
+  // Another user's (the superuser can give it away).
+  const bool others = ::geteuid() == 0;
+  if (others) {
+    std::ofstream(dir / ".~3badcafe") << "the colleague's cut-short save";
+    ASSERT_EQ(::chown((dir / ".~3badcafe").c_str(), 65534, 65534), 0);
+    age(dir / ".~3badcafe", 3600);
+  }
+  TextFile::Writer w(dir / "case.VT2", TextFile::WriteMode::Atomic);
+  w.Line("saved");
+  w.Close();
+  EXPECT_FALSE(fs::exists(dir / ".~0badcafe"));
+  EXPECT_TRUE(fs::exists(dir / ".~1badcafe"));
+  EXPECT_TRUE(fs::exists(dir / ".~2badcafe"));
+  EXPECT_TRUE(fs::exists(dir / ".~notatemp"));
+  if (others) {
+    EXPECT_TRUE(fs::exists(dir / ".~3badcafe")) << "only the user's own go";
+  }
 }
 
 // What the disk flush saw each time it ran.

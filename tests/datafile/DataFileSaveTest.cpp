@@ -92,6 +92,42 @@ TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   EXPECT_TRUE(platform->ui.messages.empty());
 }
 
+// The export beside a case never has more rights than the case: a case
+// its owner keeps to himself (0600) gets an export of 0600, new or in
+// place of one everyone could read; a case the group may read gets an
+// export the group may read, no more than its own rights where the old
+// export had fewer.
+TEST_F(DataFileSave, TheExportHasNoMoreRightsThanTheCase) {
+  const fs::path path = tempDir / "case.VT2", exported = tempDir / "case.LDW";
+  const struct {
+    const char* what;
+    mode_t caseMode;
+    mode_t exportBefore;  // 0: none yet
+    mode_t exportAfter;
+  } cases[] = {
+      {"a private case, no export yet", 0600, 0, 0600},
+      {"a private case, an export everyone may read", 0600, 0644, 0600},
+      {"a case the group may read and write, an export the group may read", 0660, 0640, 0640},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(exported);
+    Save("case.VT2");
+    ASSERT_EQ(::chmod(path.c_str(), c.caseMode), 0);
+    if (c.exportBefore != 0) {
+      ASSERT_EQ(::chmod(exported.c_str(), c.exportBefore), 0);
+    } else {
+      fs::remove(exported);
+    }
+    Save("case.VT2");
+    struct stat st {};
+    ASSERT_EQ(::stat(exported.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.exportAfter);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.caseMode);
+  }
+}
+
 // The name keeps what the engineer typed: the data file's extension is
 // added unless the name ends in it, and the export takes the data file's
 // name with its own extension, so no two names share an export. A name of

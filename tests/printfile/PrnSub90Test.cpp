@@ -127,6 +127,30 @@ TEST(PrnSub90DataTitle, FoldersAndFirstExtensionRemoved) {
   for (const auto& c : cases) EXPECT_EQ(PrnSub90::DataTitleOf(c.path), c.title) << c.path;
 }
 
+// A file named with a line feed, a carriage return, a tab or another
+// control character (a colleague's file in a shared folder) never breaks
+// the stamp line, the header line of every report file: each such
+// character is printed as "?", as a character the code page cannot hold
+// is; the rest of the name stays, Japanese and all.
+TEST_F(PrnSub90StampLine, AControlCharacterOfTheFilesNameIsPrintedAsAQuestionMark) {
+  struct Case {
+    std::string path;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"/cases/NL\nX.VT2", "NL?X"},
+      {"/cases/CR\rLF\n.VT2", "CR?LF?"},
+      {"/cases/岸壁\tA.VT2", "岸壁?A"},
+      {std::string("/cases/NUL") + '\x01' + "\x7f.vt2", "NUL??"},
+      {"/cases/next\xC2\x85line.VT2", "next?line"},  // U+0085, a control of the upper half
+      {"/cases/\xC2\xA0護岸.VT2", "\xC2\xA0護岸"},    // a no-break space is no control
+  };
+  for (const auto& c : cases) {
+    Typedef::BlockInfo().SetPathName(c.path);
+    EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        " + c.title) << c.path;
+  }
+}
+
 // ---------------------------------------------------------------- value lines
 
 class PrnSub90ValueLines : public ProgramFixture {};

@@ -20,6 +20,7 @@
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "support/Colleague.h"
 
 namespace {
 
@@ -424,6 +425,48 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   MakeValidCase({0, 0, 1, 0});
   RunOk();
   EXPECT_EQ(snapshot(), afterOther);
+}
+
+// A program folder the group may write (2775): while the run waits in the
+// hanging-bar diameter dialog, the colleague renames "print" and puts a
+// link to the engineer's case folder in its place, or a folder of his
+// own. The report goes whole into the folder the run opened (now renamed),
+// the folder put in its place receives nothing, and the run says that the
+// print folder was moved instead of marking the report current.
+TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path program = tempDir / "program", print = program / "print", moved = program / "print.moved";
+  const fs::path cases = tempDir / "home" / "cases";
+  for (const bool link : {true, false}) {
+    SCOPED_TRACE(link ? "a link to the engineer's cases" : "a folder of the colleague's");
+    fs::remove_all(program);
+    fs::remove_all(cases);
+    fs::create_directories(cases);
+    std::ofstream(cases / "wall.VT2") << "the engineer's case";
+    Colleague::SharedFolder(program, 02775);
+    Typedef::SetProgramFolder(program);
+    ASSERT_EQ(Typedef::PrintFolder, print);
+    MakeValidCase();
+    bool swapped = false;
+    platform->ui.whileHangingBarDialog = [&] {
+      swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
+    };
+    const auto failure = ReportRun::WriteReport();
+    platform->ui.whileHangingBarDialog = nullptr;
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->step, "印刷フォルダーの確認");
+    EXPECT_EQ(failure->file, "");
+    EXPECT_EQ(failure->cause, print.string() + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。");
+    EXPECT_FALSE(Block().PrintFileFlag());
+    for (const char* file : {"PRINT01.PDT", "PRINT06.PDT", "PRINT07.PDT", "PRINT08.PDT", "PRINT09.PDT"})
+      EXPECT_TRUE(fs::exists(moved / file)) << file;
+    EXPECT_EQ(std::distance(fs::directory_iterator(cases), {}), 1);
+    if (!link) {
+      EXPECT_TRUE(fs::is_empty(print));
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
+#include <QShowEvent>
+#include <QLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
 #include <QSettings>
 #include <QTreeView>
 #include <QStandardPaths>
@@ -26,9 +32,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +48,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/FileWalk.h"
 #include "base/TextChars.h"
 #include "platform/qt/HangingBarDialogs.h"
+
+extern char** environ;
 
 namespace QtPlatform {
 namespace {
@@ -49,11 +61,127 @@ QWidget* g_parent = nullptr;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// The text of a message box, laid out to any width: broken at blanks and
+// between Japanese characters where it can, and anywhere in a word too
+// long for the width (a path without a blank). Each line of the text
+// starts a line. At most as wide as Qt lays out a message box's text
+// before it wraps it (half the screen, 500 pixels at most), otherwise as
+// wide as its longest line.
+class WrappedText : public QWidget {
+ public:
+  WrappedText(const QString& text, QWidget* parent) : QWidget(parent), lines_(text.split(QLatin1Char('\n'))) {
+    setObjectName(QStringLiteral("messageText"));
+    setAccessibleName(text);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return Draw(nullptr, width); }
+  QSize minimumSizeHint() const override {
+    const QFontMetrics metrics(font());
+    int widest = 1;
+    for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* shown = screen();
+    const int half = shown ? shown->availableGeometry().width() / 2 : 500;
+    const int width = std::min(widest, std::max(1, std::min(half, 500)));
+    return {width, heightForWidth(width)};
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    Draw(&painter, width());
+  }
+
+ private:
+  // Lays the lines out to width, drawing them when a painter is given; the
+  // height they take.
+  int Draw(QPainter* painter, int width) const {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF metrics(font());
+    qreal y = 0;
+    for (const QString& text : lines_) {
+      QTextLayout layout(text, font());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+      }
+      layout.endLayout();
+      if (text.isEmpty()) y += metrics.height();
+      if (painter) layout.draw(painter, QPointF(0, 0));
+    }
+    return static_cast<int>(std::ceil(y));
+  }
+
+  QStringList lines_;
+};
+
+// A message box that fits the screen: its text laid out by WrappedText in
+// place of Qt's label (which never breaks a word, so a long path was cut),
+// the text itself kept as the box's (what a copy of the box takes); its
+// frame, which the window system adds, taken off the screen's width when
+// it is shown, and the box placed on the screen.
+class MessageBoxThatFits : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  // Lays the box's text out to fit; after everything else of the box is
+  // set (setting the icon or the buttons lays the box out anew).
+  void WrapText() {
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!label || !grid) return;
+    const int index = grid->indexOf(label);
+    if (index < 0) return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    label->hide();
+    grid->addWidget(new WrappedText(text(), this), row, column, rows, columns);
+    label_ = label;
+  }
+
+ protected:
+  // Qt's label, hidden, keeps the text (the box's text, what a copy
+  // takes); Qt sets it not to wrap whenever it sizes the box, and it is set
+  // back to wrap as the text shown does.
+  bool event(QEvent* event) override {
+    const bool handled = QMessageBox::event(event);
+    if (label_ && !label_->wordWrap()) label_->setWordWrap(true);
+    return handled;
+  }
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect available = shown->availableGeometry();
+    const int frame = frameGeometry().width() - width();
+    const int most = available.width() - frame;
+    if (width() > most && layout() && layout()->hasHeightForWidth())
+      setFixedSize(most, std::min(layout()->totalHeightForWidth(most), available.height()));
+    QRect placed = frameGeometry();
+    placed.moveLeft(std::clamp(placed.left(), available.left(),
+                               std::max(available.left(), available.right() - placed.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), available.top(),
+                              std::max(available.top(), available.bottom() - placed.height() + 1)));
+    if (placed.topLeft() != frameGeometry().topLeft()) move(placed.topLeft());
+  }
+
+ private:
+  QLabel* label_ = nullptr;
+};
+
 class QtUi : public Platform::UserInterface {
  public:
   Platform::Answer MessageBox(const std::string& text, Platform::Buttons buttons, Platform::Icon icon,
                               const std::string& title) override {
-    QMessageBox box(g_parent);
+    MessageBoxThatFits box(g_parent);
     box.setWindowTitle(Q(title));
     box.setText(Q(text));
     switch (icon) {
@@ -71,6 +199,7 @@ class QtUi : public Platform::UserInterface {
       case Platform::Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     box.setStandardButtons(b);
+    box.WrapText();
     switch (box.exec()) {
       case QMessageBox::Ok: return Platform::Answer::OK;
       case QMessageBox::Yes: return Platform::Answer::Yes;
@@ -103,21 +232,52 @@ class QtFatal : public Platform::FatalStop {
   }
 };
 
+// The settings file of an application: "<app>.ini" in the folder "<app>"
+// of the user's configuration folder, the file Qt's per-user settings of
+// that name take. The folder is walked to (FileWalk.h: a symbolic link on
+// the way only where the user or the superuser owns it), made when a
+// value is saved and it is missing, and the file is named through the
+// handle of that folder ("/proc/self/fd/N/<app>.ini"), so that the
+// settings are read and written in the folder looked at, whatever is
+// renamed or put in place of a folder on the way. A handle once opened for
+// a folder stays open for as long as the program runs, so that one name
+// always means one folder to Qt, which keeps settings files by name.
 class QtSettings : public Platform::SettingsStore {
  public:
-  std::unique_ptr<QSettings> Open(const std::string& app) {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, Q(app), Q(app));
+  std::unique_ptr<QSettings> Open(const std::string& app, bool make) {
+    const QString name = FileName(app, make);
+    if (name.isEmpty()) return nullptr;
+    return std::make_unique<QSettings>(name, QSettings::IniFormat);
   }
   std::string Get(const std::string& app, const std::string& section, const std::string& key,
                   const std::string& fallback) override {
-    auto s = Open(app);
+    auto s = Open(app, false);
+    if (!s) return fallback;
     return s->value(Q(section + "/" + key), Q(fallback)).toString().toStdString();
   }
   void Save(const std::string& app, const std::string& section, const std::string& key,
             const std::string& value) override {
-    auto s = Open(app);
+    auto s = Open(app, true);
+    if (!s) return;
     s->setValue(Q(section + "/" + key), Q(value));
   }
+
+ private:
+  QString FileName(const std::string& app, bool make) {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty()) return {};
+    TextFile::WalkFailure failure;
+    TextFile::Folder folder = TextFile::OpenFolder(
+        std::filesystem::path(QFile::encodeName(config).toStdString()) / app, failure, make);
+    struct stat st {};
+    if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0) return {};
+    auto held = held_.find({st.st_dev, st.st_ino});
+    if (held == held_.end()) held = held_.emplace(std::make_pair(st.st_dev, st.st_ino), folder.Release()).first;
+    return QStringLiteral("/proc/self/fd/") + QString::number(held->second) + QLatin1Char('/') + Q(app) +
+           QStringLiteral(".ini");
+  }
+  // The handles of the settings folders opened, by device and inode.
+  std::map<std::pair<dev_t, ino_t>, int> held_;
 };
 
 class QtProcesses : public Platform::ProcessRunner {
@@ -134,7 +294,78 @@ class QtProcesses : public Platform::ProcessRunner {
     procs_[h] = std::move(p);
     return h;
   }
+  // The opened program is run from its handle (execveat), in the folder of
+  // its handle (fchdir): nothing is looked up by name again. The child
+  // reports a failure to start through a pipe that the start closes.
+  int StartOpened(const Platform::OpenedProgram& program, const std::vector<std::string>& args,
+                  std::error_code& why) override {
+    // Everything the child needs is made before the fork: between the fork
+    // and the new program the child calls only what is safe in a copy of a
+    // process with threads.
+    std::vector<std::string> strings{program.path};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : strings) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+      why = std::error_code(errno, std::generic_category());
+      return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(report[0]);
+      int error = 0;
+      if (::fchdir(program.folder) != 0) {
+        error = errno;
+      } else {
+        // A script's interpreter opens the script by its handle's name
+        // (/dev/fd/N): the handle stays open into the new program.
+        const int flags = ::fcntl(program.file, F_GETFD);
+        if (flags >= 0) ::fcntl(program.file, F_SETFD, flags & ~FD_CLOEXEC);
+        ::syscall(SYS_execveat, program.file, "", argv.data(), environ, AT_EMPTY_PATH);
+        error = errno;
+      }
+      while (::write(report[1], &error, sizeof error) < 0 && errno == EINTR) {
+      }
+      ::_exit(127);
+    }
+    const int forkError = errno;
+    ::close(report[1]);
+    if (child < 0) {
+      ::close(report[0]);
+      why = std::error_code(forkError, std::generic_category());
+      return -1;
+    }
+    int error = 0;
+    ssize_t n;
+    do n = ::read(report[0], &error, sizeof error);
+    while (n < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (n == static_cast<ssize_t>(sizeof error)) {
+      int status = 0;
+      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+      why = std::error_code(error, std::generic_category());
+      return -1;
+    }
+    const int h = ++last_;
+    children_[h] = {child, std::nullopt};
+    return h;
+  }
   int ExitCode(int handle) override {
+    if (auto child = children_.find(handle); child != children_.end()) {
+      Child& c = child->second;
+      if (!c.exitCode) {
+        int status = 0;
+        pid_t ended;
+        do ended = ::waitpid(c.pid, &status, WNOHANG);
+        while (ended < 0 && errno == EINTR);
+        if (ended == 0) return kStillActive;
+        c.exitCode = ended == c.pid && WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+      }
+      return *c.exitCode;
+    }
     auto it = procs_.find(handle);
     if (it == procs_.end()) return 0;
     QProcess& p = *it->second;
@@ -146,7 +377,12 @@ class QtProcesses : public Platform::ProcessRunner {
   }
 
  private:
+  struct Child {
+    pid_t pid;
+    std::optional<int> exitCode;
+  };
   std::map<int, std::unique_ptr<QProcess>> procs_;
+  std::map<int, Child> children_;
   int last_ = 0;
 };
 
@@ -220,14 +456,23 @@ std::vector<LockPlace> LockPlaces() {
   return places;
 }
 
-// Opens the lock folder, made when missing, as a handle: -1 when it is not
-// a folder of the user's own (a symbolic link, something else, a folder of
-// another user) or cannot be made. A folder of the user's that others may
-// enter is closed to them first.
-int OpenLockFolder(const QByteArray& folder) {
-  if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return -1;
+// Opens the lock folder of a place, made when missing, as a handle: -1
+// when it is not a folder of the user's own (a symbolic link, something
+// else, a folder of another user) or cannot be made. The folder it is in
+// is walked to (FileWalk.h: a link on the way only where the user or the
+// superuser owns it), made first where the place has a base (the user's
+// cache folder, which a new user has not yet), and the lock folder is made
+// and opened from there. A folder of the user's that others may enter is
+// closed to them first.
+int OpenLockFolder(const LockPlace& place) {
+  const std::filesystem::path folder = QFile::encodeName(place.folder).toStdString();
+  TextFile::WalkFailure failure;
+  const TextFile::Folder parent = TextFile::OpenFolder(folder.parent_path(), failure, !place.base.isEmpty());
+  if (!parent.IsOpen()) return -1;
+  const std::string name = folder.filename().string();
+  if (::mkdirat(parent.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST) return -1;
   int dir;
-  do dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  do dir = ::openat(parent.Fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   while (dir < 0 && errno == EINTR);
   if (dir < 0) return -1;
   struct stat st {};
@@ -237,15 +482,6 @@ int OpenLockFolder(const QByteArray& folder) {
     return -1;
   }
   return dir;
-}
-
-// The same for a place, its base made first where it has one.
-int OpenLockFolder(const LockPlace& place) {
-  if (!place.base.isEmpty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(place.base).toStdString()), ec);
-  }
-  return OpenLockFolder(QFile::encodeName(place.folder));
 }
 
 // Opens (makes where missing) the lock file in a place: -1 where the
@@ -265,6 +501,39 @@ int OpenLockFile(const LockPlace& place) {
   return fd;
 }
 
+// What a start finds: the lock it took (its file open and locked) and the
+// file's path, or the path of the lock that another running program of the
+// user's holds (refused), or neither where no place takes a lock.
+struct FoundLock {
+  int fd = -1;
+  QString path;
+  bool refused = false;
+};
+
+// The places in their order: the first that is the user's own and takes a
+// lock file gives the lock. Only a lock that a program of this user holds
+// on a lock file of its own refuses the start: not one held on a file of
+// another user's, nor on a second name that someone gave one of the user's
+// files (a lock file has one). Such a file, or one the system takes no
+// lock on, is passed over for the next place.
+FoundLock FindLock() {
+  for (const LockPlace& place : LockPlaces()) {
+    const int fd = OpenLockFile(place);
+    if (fd < 0) continue;
+    const QString path = place.folder + QLatin1Char('/') + LockFileName();
+    int locked;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked == 0) return {fd, path, false};
+    struct stat st {};
+    const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                      st.st_uid == ::geteuid();
+    ::close(fd);
+    if (held) return {-1, path, true};
+  }
+  return {};
+}
+
 }  // namespace
 
 QString DefaultInstanceLockFolder() {
@@ -276,13 +545,11 @@ QString DefaultInstanceLockFolder() {
 QString SetInstanceLockFolderForTests(const QString& folder) { return std::exchange(g_testLockFolder, folder); }
 
 QString InstanceLockPath() {
-  for (const LockPlace& place : LockPlaces()) {
-    const int fd = OpenLockFile(place);
-    if (fd < 0) continue;
-    ::close(fd);
-    return place.folder + QLatin1Char('/') + LockFileName();
-  }
-  return {};
+  // The file a start takes now, or whose lock refuses it: the search of the
+  // start itself, which lets go of a lock it took at once.
+  const FoundLock found = FindLock();
+  if (found.fd >= 0) ::close(found.fd);
+  return found.path;
 }
 
 void UseUserHome() {
@@ -300,32 +567,15 @@ LockInstance::~LockInstance() {
 
 bool LockInstance::AnotherInstanceRunning() {
   if (fd_ >= 0) return false;
-  for (const LockPlace& place : LockPlaces()) {
-    // A folder that is not the user's own (another user made it first, or
-    // put a link in its place) or takes no lock file: the next one.
-    const int fd = OpenLockFile(place);
-    if (fd < 0) continue;
-    int locked;
-    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked == 0) {
-      // Held until the program ends, however it ends: the system frees the
-      // lock with the program's last open handle of the file.
-      fd_ = fd;
-      withoutLock_ = false;
-      return false;
-    }
-    // Only a lock that a program of this user holds on a lock file of its
-    // own refuses the start: not one held on a file of another user's, nor
-    // on a second name that someone gave one of the user's files (a lock
-    // file has one). Such a file, or one the system takes no lock on, is
-    // passed over for the next place.
-    struct stat st {};
-    const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                      st.st_uid == ::geteuid();
-    ::close(fd);
-    if (held) return true;
+  const FoundLock found = FindLock();
+  if (found.fd >= 0) {
+    // Held until the program ends, however it ends: the system frees the
+    // lock with the program's last open handle of the file.
+    fd_ = found.fd;
+    withoutLock_ = false;
+    return false;
   }
+  if (found.refused) return true;
   // No place for a lock at all (a read-only or full disk, no folder of
   // the user's own to be had): the program starts, and says so.
   withoutLock_ = true;

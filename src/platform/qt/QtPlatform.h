@@ -33,10 +33,14 @@ void SetDialogParent(QWidget* parent);
 // The lock then goes to "vantor2" (made with mode 0700) in the user's
 // runtime folder (XDG_RUNTIME_DIR) when there is one, else in the user's
 // cache folder (XDG_CACHE_HOME, else ~/.cache), each under the same rule.
-// Where none of them takes a lock, the program starts without one.
-// InstanceLockPath: the lock file in the first of these folders that is the
-// user's own and takes a lock file (made there where missing); empty when
-// there is none.
+// Where none of them takes a lock, the program starts without one. The
+// folder each lock folder is in is walked to as every folder the program
+// writes into (a symbolic link on the way only where the user or the
+// superuser owns it), and the lock folder and file are made and opened
+// from there.
+// InstanceLockPath: the lock file a start takes now (found by the same
+// search as the start's, its lock let go again at once), or the one whose
+// lock refuses a start; empty when there is none.
 QString InstanceLockPath();
 // The lock folder of that rule for the user who runs the program, whether
 // it is there or not.

@@ -142,6 +142,40 @@ TEST_F(QtDialogs, WithoutTheCatalogueQtsPartsStayInEnglish) {
   EXPECT_TRUE(texts.contains("&No")) << texts.join('|').toStdString();
 }
 
+// A message that names a long path (a name as long as a file system takes,
+// without a blank to break it at) fits the screen: the box is no wider
+// than the screen, and its text breaks the path where it must, each part
+// of it shown: as many lines as the path's width needs at the text's
+// width. The box keeps the text as given (a copy of it is the path as it
+// stands).
+TEST_F(QtDialogs, AMessageNamingALongPathFitsTheScreen) {
+  const std::string path = "/home/engineer/cases/" + std::string(240, 'a') + ".VT2";
+  const std::string text = path + " ﾌｧｲﾙに保存できません。\n原因: " + path + " は名前が長すぎます。";
+  int boxWidth = 0, screenWidth = 0, textWidth = 0, textHeight = 0, needed = 0;
+  QString kept;
+  GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+    screenWidth = box->screen()->availableGeometry().width();
+    boxWidth = box->frameGeometry().width();
+    kept = box->text();
+    if (const auto* shown = box->findChild<QWidget*>("messageText"); shown && shown->isVisible()) {
+      textWidth = shown->width();
+      textHeight = shown->height();
+      const QFontMetrics metrics(shown->font());
+      // The path alone, broken to the text's width, on each of the two
+      // lines that name it.
+      const int pathLines = (metrics.horizontalAdvance(QString::fromStdString(path)) + textWidth - 1) / textWidth;
+      needed = 2 * pathLines * metrics.lineSpacing();
+    }
+    box->button(QMessageBox::Ok)->click();
+  });
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation);
+  EXPECT_GT(screenWidth, 0);
+  EXPECT_LE(boxWidth, screenWidth);
+  ASSERT_GT(textWidth, 0) << "the text is shown";
+  EXPECT_GE(textHeight, needed);
+  EXPECT_EQ(kept.toStdString(), text);
+}
+
 // The save dialog shows its one label once; a filter whose label does not
 // name its pattern keeps the pattern in view.
 TEST_F(QtDialogs, EachPatternIsShownOnce) {

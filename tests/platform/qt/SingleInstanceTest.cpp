@@ -42,6 +42,8 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/pages/InputPages.h"
+#include "support/Colleague.h"
+#include "support/NormalUser.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -421,9 +423,55 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockTakesItInTheRuntimeFolder) {
   for (const auto& c : cases) StartsWhereItCannotMakeItsLock(c.place, c.what);
 }
 
+// The superuser writes into a read-only folder: as the superuser the
+// check runs in this test binary run again with the rights of "nobody"
+// (ReadOnlyLockFolderOfANormalUser below).
 TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderTakesItInTheRuntimeFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
-  StartsWhereItCannotMakeItsLock(ReadOnlyLockFolder, "a read-only lock folder");
+  const passwd* user = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, user))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  if (user == nullptr) {
+    StartsWhereItCannotMakeItsLock(ReadOnlyLockFolder, "a read-only lock folder");
+    return;
+  }
+  const fs::path folder = tempDir / "normal user";
+  fs::create_directories(folder);
+  ASSERT_EQ(::chown(folder.c_str(), user->pw_uid, user->pw_gid), 0);
+  const int code = NormalUser::RunTestAs(user, "SingleInstance.ReadOnlyLockFolderOfANormalUser", folder, {});
+  EXPECT_NE(code, NormalUser::kTooLong) << "the check as a normal user did not end in time";
+  EXPECT_EQ(code, 0) << "the check as a normal user (its output above)";
+  fs::remove_all(folder);
+}
+
+// Run only by AStartThatCannotMakeItsLockInAReadOnlyLockFolder..., with
+// the rights of a normal user.
+class ReadOnlyLockFolderOfANormalUser : public SingleInstance {
+  void TestBody() override { StartsWhereItCannotMakeItsLock(ReadOnlyLockFolder, "a read-only lock folder"); }
+};
+const bool kReadOnlyLockFolderOfANormalUser = NormalUser::AddChildTest([] {
+  ::testing::RegisterTest("SingleInstance", "ReadOnlyLockFolderOfANormalUser", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> SingleInstance* { return new ReadOnlyLockFolderOfANormalUser; });
+});
+
+// A runtime folder reached through a link of another user (one the
+// colleague put where the session's runtime folder should be) takes no
+// lock: the lock goes to the user's cache folder, and the folder the link
+// leads to gets nothing.
+TEST_F(SingleInstance, ARuntimeFolderBehindALinkOfAnotherUserTakesNoLock) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  StartedThisWay("runtime-own");
+  UseLockFolder(tempDir / "a file");
+  std::ofstream(tempDir / "a file").close();
+  fs::create_directories(tempDir / "theirs");
+  Colleague::Link(tempDir / "theirs", tempDir / "runtime-link");
+  setenv("XDG_RUNTIME_DIR", (tempDir / "runtime-link").c_str(), 1);
+  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
+  const fs::path cached = tempDir / "cache" / "vantor2" / name;
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), cached);
+  QtPlatform::LockInstance start;
+  EXPECT_FALSE(start.AnotherInstanceRunning());
+  EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), cached));
+  EXPECT_TRUE(fs::is_empty(tempDir / "theirs"));
 }
 
 // A lock folder that another user made first (in the machine's temporary
@@ -522,10 +570,16 @@ void SingleInstance::StartsBesideALockOn(Planted planted) {
   const int theirs = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(theirs, 0);
   ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+  // The lock's path names the file a start takes: the one in the next
+  // place, the runtime folder's, not the one its search passes over.
+  const fs::path next = tempDir / "runtime-own" / "vantor2" / lock.filename();
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
   QtPlatform::LockInstance start;
   EXPECT_FALSE(start.AnotherInstanceRunning());
   // The start takes its lock in the next place, and a second start finds it.
   EXPECT_FALSE(start.WithoutLock());
+  EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), next));
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
   QtPlatform::LockInstance second;
   EXPECT_TRUE(second.AnotherInstanceRunning());
   ::close(theirs);

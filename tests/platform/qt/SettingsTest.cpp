@@ -1,0 +1,71 @@
+// The settings store of the Qt side: the per-user settings file
+// "Vantor2/Vantor2.ini" in the user's configuration folder, read and
+// written in the folder the walk reached (a link on the way only where the
+// user or the superuser owns it).
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/Colleague.h"
+#include "support/ProgramFixture.h"
+#include "support/ScopedEnv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QtSettingsStore : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    QtPlatform::Install();
+  }
+  Platform::SettingsStore& Store() { return *Platform::Current().settings; }
+};
+
+// A value saved is read back, from the file an earlier version of the
+// program wrote and writes (Qt's settings file in INI form), and a value
+// that file holds is read; the folder is made when a value is first
+// saved, also behind a link of the user's own.
+TEST_F(QtSettingsStore, TheSettingsFileIsTheOneQtsPerUserSettingsUse) {
+  fs::create_directories(tempDir / "real");
+  fs::create_directory_symlink(tempDir / "real", tempDir / "config");
+  const ScopedEnv config("XDG_CONFIG_HOME", (tempDir / "config").string());
+  const fs::path file = tempDir / "real" / "Vantor2" / "Vantor2.ini";
+  EXPECT_EQ(Store().Get("Vantor2", "Settings", "VerCheckFlag", "False"), "False");
+  EXPECT_FALSE(fs::exists(file.parent_path())) << "made only to save";
+  Store().Save("Vantor2", "Recent Files", "RecentFile1", "/home/u/護岸 A.VT2");
+  ASSERT_TRUE(fs::exists(file));
+  {
+    QSettings earlier(QString::fromStdString(file.string()), QSettings::IniFormat);
+    EXPECT_EQ(earlier.value("Recent Files/RecentFile1").toString().toStdString(), "/home/u/護岸 A.VT2");
+    earlier.setValue("Settings/VerCheckFlag", "True");
+  }
+  EXPECT_EQ(Store().Get("Vantor2", "Settings", "VerCheckFlag", "False"), "True");
+  EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "/home/u/護岸 A.VT2");
+}
+
+// A configuration folder reached through a link of another user (the
+// colleague's, where the user's folder should be) is neither read nor
+// written: the values are those of a user without settings, and nothing
+// reaches the folder the link leads to.
+TEST_F(QtSettingsStore, AConfigurationFolderBehindALinkOfAnotherUserIsNotUsed) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  fs::create_directories(tempDir / "theirs" / "Vantor2");
+  std::ofstream(tempDir / "theirs" / "Vantor2" / "Vantor2.ini") << "[Settings]\nVerCheckFlag=True\n";
+  Colleague::Link(tempDir / "theirs", tempDir / "config");
+  const ScopedEnv config("XDG_CONFIG_HOME", (tempDir / "config").string());
+  EXPECT_EQ(Store().Get("Vantor2", "Settings", "VerCheckFlag", "False"), "False");
+  Store().Save("Vantor2", "Recent Files", "RecentFile1", "/home/u/a.VT2");
+  EXPECT_EQ(std::distance(fs::directory_iterator(tempDir / "theirs" / "Vantor2"), {}), 1);
+  std::ifstream in(tempDir / "theirs" / "Vantor2" / "Vantor2.ini");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "[Settings]\nVerCheckFlag=True\n");
+}
+
+}  // namespace
