@@ -1,4 +1,5 @@
 // Writing the data file.
+#include <utility>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -124,10 +125,20 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   return text;
 }
 
+void DataFileAccess::TakeReference(CBlockInfo& c) {
+  c.modifyFlag_ = false;
+  try {
+    c.referenceText_ = FileText(c);
+  } catch (const std::exception&) {
+    c.referenceText_.clear();
+  }
+}
+
 bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
   const std::string path = DataFilePathForSave(aPathName);
+  std::string text;
   try {
-    const std::string text = FileText(c);
+    text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
     TextFile::Writer out(path, TextFile::WriteMode::Atomic);
@@ -140,7 +151,9 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName) {
 
   aPathName = path;
   c.PathName_ = path;
+  // The case as saved is the one later changes are measured against.
   c.modifyFlag_ = false;
+  c.referenceText_ = std::move(text);
   c.printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
 
