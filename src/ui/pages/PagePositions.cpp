@@ -14,7 +14,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
 #include "ui/sketch/PicSub01.h"
@@ -41,7 +41,7 @@ OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, cons
 
 }  // namespace
 
-PagePositions::PagePositions(InputPages& form) : f_(form) {}
+PagePositions::PagePositions(MainForm& form) : f_(form) {}
 
 void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
@@ -83,7 +83,7 @@ void PagePositions::Build() {
   fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
   optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
 
-  Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });
+  Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.layOutResultGrids(); });
 }
 
 void PagePositions::PositionsToData() {

@@ -9,11 +9,11 @@ class OptionGroup;
 class PictureBox;
 class QGroupBox;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PagePositions {
  public:
-  explicit PagePositions(InputPages& form);
+  explicit PagePositions(MainForm& form);
   void Build();
 
   void PositionsToData();
@@ -32,5 +32,5 @@ class PagePositions {
   OptionGroup* optFhkBeSW = nullptr;
 
  private:
-  InputPages& f_;
+  MainForm& f_;
 };
