@@ -83,6 +83,30 @@ void BM_CopySameBytesWithFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_CopySameBytesWithFlush)->Unit(benchmark::kMicrosecond);
 
+// A keystroke's store into the case (a setter marks the case as maybe
+// changed), and the question the save prompt asks: whether the case still
+// differs from the one opened or saved, the data file's text written in
+// memory and compared with the one taken then.
+void BM_StoreTypedValue(benchmark::State& state) {
+  CaseFolder folder;
+  CBlockInfo& c = Typedef::BlockInfo();
+  double h = 5.0;
+  for (auto _ : state) {
+    h = h == 5.0 ? 5.5 : 5.0;
+    c.Set寸法(1, h);
+  }
+}
+BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
+
+void BM_SaveQuestionAsked(benchmark::State& state) {
+  CaseFolder folder;
+  CBlockInfo& c = Typedef::BlockInfo();
+  c.FileLoad(folder.DataFile().string());
+  c.Set寸法(1, c.寸法(1) + 0.5);
+  for (auto _ : state) benchmark::DoNotOptimize(c.ModifyFlag());
+}
+BENCHMARK(BM_SaveQuestionAsked)->Unit(benchmark::kMicrosecond);
+
 // Prints the results as usual and keeps the time of each benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:

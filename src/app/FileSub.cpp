@@ -170,11 +170,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
 }
 
 // The pages show the case again and open on page 0.
-void ShowCaseAgain(MainWindow& w) {
-  DataToForm(w.Pages());
-  CtrlSub1::CurrentPage = -1;
-  w.Pages().ShowInputPage(0);
-}
+void ShowCaseAgain(MainWindow& w) { w.Pages().ShowNewCase(); }
 
 }  // namespace
 
@@ -210,6 +206,9 @@ void CmdFileNew(MainWindow& w) {
   w.caseFolder = {};
   w.Pages().SetMainCaption(c.PathName());
   ShowCaseAgain(w);
+  // The new case as the pages show it is the one later changes are
+  // measured against, as at start-up.
+  c.SetModifyFlag(false);
 }
 
 void CmdFileOpen(MainWindow& w) {

@@ -66,6 +66,7 @@ MainWindow::MainWindow() {
   pages_ = new InputPages(this);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
+  pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
   ReportRun = ::ReportRun::WriteReport;
 }
 
@@ -194,7 +195,7 @@ void MainWindow::Load() {
 
   // The first use of the design case creates it with the values of a new
   // case; the copy back leaves exactly what the pages show.
-  DataToForm(p);
+  NewCaseToForm(p);
   FormToData(p);
   // Page 0 is shown without its refresh; its picture is shown with it, for
   // the shape type the transfer selected.
@@ -327,6 +328,11 @@ std::string MainWindow::PrintFolderNotice(Typedef::PrintFolderReason why) {
 void MainWindow::mnuCalRun_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   BusyPointer busy;
+  // However the command ends, the page shown then shows the case it left.
+  struct ShowCalculated {
+    InputPages& pages;
+    ~ShowCalculated() { Guard::Run([this] { pages.ShowCalculatedCase(); }); }
+  } showCalculated{*pages_};
   FormToData(*pages_);
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(ReportRun);

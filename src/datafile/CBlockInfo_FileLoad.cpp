@@ -210,6 +210,8 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read.
   if (version < 300) c.SI_Conv();
+  // The case as read is the one later changes are measured against.
+  TakeReference(c);
   return LoadResult::Read;
 }
 

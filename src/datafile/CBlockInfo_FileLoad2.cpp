@@ -223,7 +223,8 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     throw;
   }
 
-  c.modifyFlag_ = false;
+  // The case as imported is the one later changes are measured against.
+  TakeReference(c);
   c.printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
   std::filesystem::path dataPath(trimmed);

@@ -1,4 +1,5 @@
 // Writing the data file.
+#include <utility>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -126,14 +127,24 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   return text;
 }
 
+void DataFileAccess::TakeReference(CBlockInfo& c) {
+  c.modifyFlag_ = false;
+  try {
+    c.referenceText_ = FileText(c);
+  } catch (const std::exception&) {
+    c.referenceText_.clear();
+  }
+}
+
 bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder) {
   const std::string path = DataFilePathForSave(aPathName);
+  std::string text;
   // The folder the data file's name is in, and the data file's bits: the
   // export goes there, with no more rights.
   TextFile::Folder nameFolder;
   mode_t rights = 0;
   try {
-    const std::string text = FileText(c);
+    text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
     TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder});
@@ -148,7 +159,9 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
 
   aPathName = path;
   c.PathName_ = path;
+  // The case as saved is the one later changes are measured against.
   c.modifyFlag_ = false;
+  c.referenceText_ = std::move(text);
   c.printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
 

@@ -168,6 +168,10 @@ struct DataFileAccess {
   // so long that the file would pass kMaxFileBytes and not open again
   // (std::length_error).
   static std::string FileText(CBlockInfo& c);
+  // The case as it stands becomes the one its later changes are measured
+  // against (CBlockInfo::ModifyFlag): the text FileText makes of it, or
+  // none for a case the file cannot hold (every change then counts).
+  static void TakeReference(CBlockInfo& c);
   static std::string ExportText(CBlockInfo& c);
   // What became of the bytes given to LoadBytes: read into the case, or
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,

@@ -54,6 +54,7 @@ void CBlockInfo::ShowCheckMessage(const std::string& text, bool show) {
 void CBlockInfo::ResetCase() {
   有効_ = false;
   modifyFlag_ = false;
+  referenceText_.clear();
   printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
   const double nv = Math01::NoValue;

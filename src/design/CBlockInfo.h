@@ -70,8 +70,19 @@ class CBlockInfo {
   // (CBlockInfo.cpp)
   void FileNew();
   bool 有効() const { return 有効_; }
-  bool ModifyFlag() const { return modifyFlag_; }
-  void SetModifyFlag(bool v) { modifyFlag_ = v; }
+  // Whether the case differs from the one it was last opened, saved or made
+  // as (its reference): the data file it would be written as differs from
+  // the one the reference would be (datafile/CBlockInfo_Modified.cpp). A
+  // setter that stores another value raises the question, which compares
+  // the two files' texts only when it is asked (the save question), so a
+  // value typed and typed back again leaves the case unchanged, as does a
+  // change of a value the file does not hold (a result the report stores).
+  bool ModifyFlag() const;
+  // true: the case may have changed where no setter sees it (the
+  // limit-state bar choices, changed by their boxes). false: the case as it
+  // stands becomes the reference (a new case as the pages first show it;
+  // opening and saving a data file do the same).
+  void SetModifyFlag(bool v);
   bool PrintFileFlag() const { return printFileFlag_; }
   void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
   void SetPrintFileFlag() { printFileFlag_ = true; }
@@ -839,7 +850,12 @@ class CBlockInfo {
 
   bool 有効_ = false;
   CheckRefusal refusal_;
+  // A setter stored another value since the reference was taken.
   bool modifyFlag_ = false;
+  // The data file's text of the reference; empty while the case has none
+  // (a case reset and not yet shown, or one the file cannot hold): every
+  // change then counts.
+  std::string referenceText_;
   bool printFileFlag_ = false;
 
   std::int16_t 丸めSw_ = 0;

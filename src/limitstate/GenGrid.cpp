@@ -52,6 +52,15 @@ void Fill::JudgeColour(int row, int col, const std::string& judge) {
   view_.SetCellForeColor(grid_, judge == "OK" ? kBlue : kRed);
 }
 
+void Fill::Ratio(int row, int col, bool judged, double ratio, const std::string& judge) {
+  if (!judged) {
+    Empty(row, col);
+    return;
+  }
+  Number(row, col, ratio, "#0.000");
+  JudgeColour(row, col, judge);
+}
+
 void Fill::Judgement(int row, int col, const std::string& judge) {
   Text(row, col, judge);
   JudgeColour(row, col, judge);
@@ -86,17 +95,17 @@ void UltimateRows(Fill& f, int col, bool checked, const UltimateColumn& v, bool 
       for (int row = shearRow; row <= shearRow + 2; ++row) f.Empty(row, col);
     return;
   }
+  // A section without bars has no capacity to judge by.
+  const bool bars = v.As > 0;
   f.Number(2, col, v.Md, "#0.000");
   f.Number(3, col, v.d, "#0.0");
   f.Number(4, col, v.As, "#0.000");
   f.Number(5, col, v.Mud, "#0.000");
-  f.Number(6, col, v.ratio, "#0.000");
-  f.JudgeColour(6, col, v.judge);
+  f.Ratio(6, col, bars, v.ratio, v.judge);
   if (!shear) return;
   f.Number(shearRow, col, v.Vd, "#0.000");
   f.Number(shearRow + 1, col, v.Vcd, "#0.000");
-  f.Number(shearRow + 2, col, v.shearRatio, "#0.000");
-  f.JudgeColour(shearRow + 2, col, v.shearJudge);
+  f.Ratio(shearRow + 2, col, bars, v.shearRatio, v.shearJudge);
 }
 
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw) {
@@ -115,14 +124,30 @@ void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const S
   f.Number(4, col, v.w, "#0.000000");
   f.Number(5, col, v.coef, "#0.000000");
   f.Number(6, col, v.wlim, "#0.000000");
-  f.Judgement(7, col, v.crack);
+  if (v.bars)
+    f.Judgement(7, col, v.crack);
+  else
+    f.Empty(7, col);
   if (sw.shear) {
     f.Number(8, col, v.Vd, "#0.000");
     f.Number(9, col, v.Vcd, "#0.000");
-    f.Judgement(10, col, v.shear);
+    if (v.bars)
+      f.Judgement(10, col, v.shear);
+    else
+      f.Empty(10, col);
   }
-  if (sw.chloride) f.Chloride(chlorideRow, col, v.surface, v.chloride);
-  if (sw.concrete) f.Concrete(concreteRow, col, v.concrete, v.concreteCode);
+  if (sw.chloride) {
+    if (v.bars)
+      f.Chloride(chlorideRow, col, v.surface, v.chloride);
+    else
+      f.Empty(chlorideRow, col);
+  }
+  if (sw.concrete) {
+    if (v.bars)
+      f.Concrete(concreteRow, col, v.concrete, v.concreteCode);
+    else
+      f.Empty(concreteRow, col);
+  }
 }
 
 void SlabBoxTexts(View& view, int n, const SlabBars& bars, const SlabFace (&faces)[2]) {
@@ -166,6 +191,7 @@ void ShowSlabGrids(View& view, const SlabMember& m) {
              r.CrackWlim[p][0][s], r.CrackJudge[p][0][s], r.VdSrv[p][0][s],    r.Vcd[p][0][s][1],
              r.ShearJudge[p][0][s][1], m.surface(p, s),   r.chloride[p][0][s], r.concrete[p][0][s],
              r.concreteCode[p][0][s]};
+        v.bars = r.As[p][0][s] > 0;
       }
       ServiceRows(f, p + 1, checked, v, sw);
     }

@@ -16,6 +16,9 @@
 // - a position or section not checked gets the empty text in its value
 //   cells (colours stay) and its boxes are hidden; the box texts are set all
 //   the same;
+// - a column of a section without bars (鉄筋量 0) shows no verdict: its
+//   ratio and judgement cells get the empty text, whatever the checks made
+//   of a section with no steel;
 // - a step writes only rows its grid has: a row that the current layout
 //   did not make is left alone;
 // - a step computes, stores and reports nothing.

@@ -27,6 +27,9 @@ class Fill {
   void Empty(int row, int col) { Text(row, col, std::string()); }
   // Colours the cell: blue for "OK", red for any other judgement.
   void JudgeColour(int row, int col, const std::string& judge);
+  // A ratio coloured by its judgement; the empty text where the section
+  // is not judged (it has no bars).
+  void Ratio(int row, int col, bool judged, double ratio, const std::string& judge);
   // The judgement text, coloured by it.
   void Judgement(int row, int col, const std::string& judge);
   // The chloride row: the judgement, centred and coloured, for a face with
@@ -54,7 +57,8 @@ Switches CaseSwitches();
 
 // One column of an ultimate grid: Md, d, As, Mud and the bending ratio in
 // rows 2 to 6, and with the shear rows Vd, Vcd and the shear ratio from
-// shearRow on; the ratio cells coloured by their judgements.
+// shearRow on; the ratio cells coloured by their judgements, and empty for
+// a section without bars (As 0).
 struct UltimateColumn {
   double Md = 0, d = 0, As = 0, Mud = 0, ratio = 0;
   std::string judge;
@@ -67,6 +71,7 @@ void UltimateRows(Fill& f, int col, bool checked, const UltimateColumn& v, bool 
 // wlim and the crack judgement in rows 2 to 7; with the shear rows Vd, Vcd
 // and the shear judgement in rows 8 to 10; then the chloride row and the
 // concrete-stress row, each only under its switch, following without gaps.
+// A section without bars gets no judgement.
 struct ServiceColumn {
   double Md = 0, sse = 0, w = 0, coef = 0, wlim = 0;
   std::string crack;
@@ -76,6 +81,7 @@ struct ServiceColumn {
   std::string chloride;
   std::string concrete;
   double concreteCode = 0;
+  bool bars = true;  // the section has bars (its ultimate As above 0)
 };
 void ServiceRows(Fill& f, int col, bool checked, const ServiceColumn& v, const Switches& sw);
 

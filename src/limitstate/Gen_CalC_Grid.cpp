@@ -57,6 +57,7 @@ void GenFucShowGrid() {
     v.chloride = ShearSrvJudge[0];
     v.concrete = IonJudge[0];
     v.concreteCode = SigmaCJudgeVal[0];
+    v.bars = As[0] > 0;
     ServiceRows(f, 1, true, v, sw);
   }
   auto ShearRows = [](Fill& f, int col, int k, int t, double Vd, double gb) {
@@ -72,8 +73,7 @@ void GenFucShowGrid() {
     Fill f(*view, Grid::GAS_fuc);
     for (int k = 0; k <= 1; ++k) {
       ShearRows(f, k + 1, k, 0, VdUlt[k], bi.GbC(0, k));
-      f.Number(9, k + 1, ShearRatio[k][0], "#0.000");
-      f.JudgeColour(9, k + 1, ShearJudge[k][0]);
+      f.Ratio(9, k + 1, As[k] > 0, ShearRatio[k][0], ShearJudge[k][0]);
     }
   }
   {
@@ -81,7 +81,10 @@ void GenFucShowGrid() {
     ShearRows(f, 1, 0, 1, VdSrv[0], bi.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
     f.Number(9, 1, 0.7 * Vcd[0][1], "#0.000");
-    f.Judgement(10, 1, ShearJudge[0][1]);
+    if (As[0] > 0)
+      f.Judgement(10, 1, ShearJudge[0][1]);
+    else
+      f.Empty(10, 1);
   }
 }
 

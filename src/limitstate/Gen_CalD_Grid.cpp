@@ -68,6 +68,7 @@ void GenFhkShowGrid() {
              FhkS[1][0][k],          FhkVcd[k][0][1],       FhkShearJudge[k][0][1],
              bi.C0(5),               FhkIonJudge[k][0],     FhkSigmaCJudge[k][0],
              FhkSigmaCJudgeVal[k][0]};
+        v.bars = FhkAs[k][0] > 0;
       }
       ServiceRows(f, k + 1, checked, v, sw);
     }
@@ -93,8 +94,7 @@ void GenNukShowGrid() {
       f.Number(6, col, gb[c], "#0.00");
       f.Number(7, col, NukGb[j][c], "#0.000");
       f.Number(8, col, bi.GiA(0, c), "#0.000");
-      f.Number(9, col, NukNud[j][c], "#0.000");
-      f.JudgeColour(9, col, NukJudge[j][c]);
+      f.Ratio(9, col, NukAs[j][c] > 0, NukNud[j][c], NukJudge[j][c]);
     }
   }
   NukBoxTexts(*view);

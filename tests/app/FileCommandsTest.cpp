@@ -436,8 +436,9 @@ TEST_F(FileCommandsTest, NewGivesAFreshUntitledCaseOnPageZero) {
   EXPECT_EQ(Caption(), CaptionOf("無題"));
   EXPECT_EQ(CtrlSub1::CurrentPage, 0);
   // The switch to page 0 stores the blank loads of the new case as the 0
-  // the load grids show, so the case reads as changed.
-  EXPECT_TRUE(Bi().ModifyFlag());
+  // the load grids show; the new case as the pages show it is the one
+  // later changes are measured against, so it reads as unchanged.
+  EXPECT_FALSE(Bi().ModifyFlag());
 }
 
 // The question before a case is left: New, Open, a recent file, Exit and

@@ -222,6 +222,48 @@ TEST_F(CBlockInfoTracking, ComparisonIsExact) {
   ExpectChanged(b, "STnm(0) in lower case");
 }
 
+// The case counts as changed while the data file it would be written as
+// differs from the one it was last taken as (opened, saved, made): a value
+// set and set back, or a stored result the file does not hold (the centre
+// of gravity the hanging-bar chapter stores), leaves it unchanged, while
+// the reports and the engine's results, which any stored value may move,
+// are out of date after each.
+TEST_F(CBlockInfoTracking, ChangedMeansTheDataFileWouldDiffer) {
+  CBlockInfo& b = Typedef::BlockInfo();
+  b.Set寸法(1, 5.0);
+  b.Set吊筋(4, 1.2);
+  Settle(b);
+  b.Set寸法(1, 5.5);
+  ExpectChanged(b, "H 5.5");
+  b.Set寸法(1, 5.0);
+  EXPECT_FALSE(b.ModifyFlag()) << "H back to 5.0";
+  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+
+  Settle(b);
+  b.Set吊筋(4, 1.35);
+  EXPECT_FALSE(b.ModifyFlag()) << "the centre of gravity";
+  EXPECT_FALSE(b.PrintFileFlag());
+  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+
+  // The engineer's limit-state bar choices are in the file: their boxes
+  // say when one may have changed.
+  Settle(b);
+  const double pitch = Gen_CalA::RebarPitch[0][0];
+  Gen_CalA::RebarPitch[0][0] = pitch + 125;
+  b.SetModifyFlag(true);
+  EXPECT_TRUE(b.ModifyFlag());
+  Gen_CalA::RebarPitch[0][0] = pitch;
+  EXPECT_FALSE(b.ModifyFlag());
+
+  // A fresh case has no file to compare with until it is taken as one:
+  // every change counts.
+  b.FileNew();
+  b.Set寸法(1, 5.0);
+  b.Set寸法(1, 1e-10);
+  EXPECT_TRUE(b.ModifyFlag());
+}
+
 TEST_F(CBlockInfoTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   CBlockInfo& b = Typedef::BlockInfo();
   Settle(b);

@@ -41,7 +41,7 @@ TEST_F(GenMaeShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
   const Case cases[] = {
       {0, 0, 0, 12.3456, 42.25, 19.1, 80.0004, 0.1544, "OK",
        {"12.346", "42.3", "19.100", "80.000", "0.154"}, kBlue},
-      {3, 1, 0, -7.5, 8.0, 0.0, 0.0, 1.2, "OUT", {"-7.500", "8.0", "0.000", "0.000", "1.200"}, kRed},
+      {3, 1, 0, -7.5, 8.0, 6.5, 0.0, 1.2, "OUT", {"-7.500", "8.0", "6.500", "0.000", "1.200"}, kRed},
       // No capacity: a ratio of 0 with three blanks shows 0.000 in red.
       {1, 1, 1, -0.0004, 0.04, 1234.5, 0.0, 0.0, "   ", {"-0.000", "0.0", "1234.500", "0.000", "0.000"}, kRed},
   };
@@ -91,6 +91,40 @@ TEST_F(GenMaeShowGrid, ServiceabilityCellsOfTheNormalCase) {
   // The crack coefficient is filled although the layout hides its row.
   EXPECT_EQ(view.At(g, 7, 3).colour, kRed);
   EXPECT_EQ(view.At(g, 10, 3).colour, kBlue);
+  EXPECT_EQ(view.breaches, 0);
+}
+
+// A section without bars (鉄筋量 0) has nothing to judge: its ratio cells
+// and its serviceability verdicts are empty, with every optional row on,
+// though the checks gave it judgements; a column with bars beside it keeps
+// its own. The values stay.
+TEST_F(GenMaeShowGrid, ASectionWithoutBarsShowsNoVerdict) {
+  Switch(1, 1, 1);
+  Block().SetC0(0, 2.0);
+  for (int p : {0, 1}) {
+    A::BendRatio[p][0][0] = 0.5;
+    A::BendJudge[p][0][0] = "OK";
+    A::ShearRatio[p][0][0][0] = 0.4;
+    A::ShearJudge[p][0][0][0] = "OK";
+    A::CrackJudge[p][0][0] = "OK";
+    A::ShearJudge[p][0][0][1] = "OK";
+    A::ShearSrvJudge[p][0][0] = "OK";  // the chloride row's
+    A::IonJudge[p][0][0] = "OK";       // the concrete-stress row's
+    A::MdSrv[p][0][0] = 12.5;
+  }
+  A::As[0][0][0] = 0;
+  A::GenMaeShowGrid();
+  // Ultimate: rows 6 and 12 (shear), service: 7, 10, chloride 11, σc 12.
+  for (int row : {6, 12}) {
+    EXPECT_EQ(view.Text(Grid::GAM_mae, row, 1), "") << row;
+    EXPECT_EQ(view.Text(Grid::GAM_mae, row, 2), row == 6 ? "0.500" : "0.400") << row;
+  }
+  for (int row : {7, 10, 11, 12}) {
+    EXPECT_EQ(view.Text(Grid::GBM_mae, row, 1), "") << row;
+    EXPECT_EQ(view.Text(Grid::GBM_mae, row, 2), "OK") << row;
+  }
+  EXPECT_EQ(view.Text(Grid::GAM_mae, 4, 1), "0.000");
+  EXPECT_EQ(view.Text(Grid::GBM_mae, 2, 1), "12.500");
   EXPECT_EQ(view.breaches, 0);
 }
 

@@ -111,7 +111,7 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 
   EXPECT_EQ(view.Text(Grid::GAM_fuc, 2, 2), "-12.500");
   EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 2).colour, kBlue);
-  EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 1).colour, kRed);  // no bar: 0.000 in red
+  EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 1).colour, kRed);  // no ratio: 0.000 in red
   EXPECT_EQ(view.Text(Grid::GAM_fuc, 6, 1), "0.000");
   EXPECT_FALSE(view.Written(Grid::GAM_fuc, 10, 1));
   // Chloride in row 8 as "---" (no surface concentration), concrete in 9.
@@ -284,6 +284,62 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   }
   for (int row = 2; row <= 9; ++row)
     for (int col = 1; col <= 4; ++col) EXPECT_TRUE(view.Written(Grid::GAM_nuk, row, col));
+  EXPECT_EQ(view.breaches, 0);
+}
+
+// A section without bars shows no verdict on the footing, counterfort and
+// pull-out grids either, though the checks judged it: the normal case's
+// column of each (the serviceability columns with it) is emptied of its
+// ratios and judgements, the second case's column keeps them.
+TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
+  Switch(1, 1, 1);
+  Block().SetC0(4, 1.0);
+  Block().SetC0(5, 1.0);
+  namespace C = Gen_CalC;
+  namespace D = Gen_CalD;
+  for (int k = 0; k <= 1; ++k) {
+    C::BendRatio[k] = 0.5;
+    C::BendJudge[k] = "OK";
+    C::ShearRatio[k][0] = 0.5;
+    C::ShearJudge[k][0] = "OK";
+    D::FhkBendRatio[0][k] = 0.5;
+    D::FhkBendJudge[0][k] = "OK";
+    D::FhkShearRatio[0][k][0] = 0.5;
+    D::FhkShearJudge[0][k][0] = "OK";
+    D::NukNud[0][k] = 0.5;
+    D::NukJudge[0][k] = "OK";
+  }
+  C::CrackJudge[0] = "OK";
+  C::ShearSrvJudge[0] = "OK";
+  C::IonJudge[0] = "OK";
+  C::ShearJudge[0][1] = "OK";
+  D::FhkCrackJudge[0][0] = "OK";
+  D::FhkShearJudge[0][0][1] = "OK";
+  D::FhkIonJudge[0][0] = "OK";
+  D::FhkSigmaCJudge[0][0] = "OK";
+  C::As[0] = 0;
+  D::FhkAs[0][0] = 0;
+  D::NukAs[0][0] = 0;
+  C::GenFucShowGrid();
+  D::GenFhkShowGrid();
+  D::GenNukShowGrid();
+  struct Cell {
+    Grid grid;
+    int row, col;
+    bool judged;
+  };
+  const Cell cells[] = {
+      {Grid::GAM_fuc, 6, 1, false},  {Grid::GAM_fuc, 6, 2, true},  {Grid::GAS_fuc, 9, 1, false},
+      {Grid::GAS_fuc, 9, 2, true},   {Grid::GBM_fuc, 7, 1, false}, {Grid::GBM_fuc, 8, 1, false},
+      {Grid::GBM_fuc, 9, 1, false},  {Grid::GBS_fuc, 10, 1, false}, {Grid::GAM_fhk, 6, 1, false},
+      {Grid::GAM_fhk, 6, 4, true},   {Grid::GAM_fhk, 11, 1, false}, {Grid::GAM_fhk, 11, 4, true},
+      {Grid::GBM_fhk, 7, 1, false},  {Grid::GBM_fhk, 10, 1, false}, {Grid::GBM_fhk, 11, 1, false},
+      {Grid::GBM_fhk, 12, 1, false}, {Grid::GAM_nuk, 9, 1, false},  {Grid::GAM_nuk, 9, 2, true},
+  };
+  for (const Cell& c : cells) {
+    const std::string text = view.Text(c.grid, c.row, c.col);
+    EXPECT_EQ(text.empty(), !c.judged) << static_cast<int>(c.grid) << " " << c.row << "," << c.col << " " << text;
+  }
   EXPECT_EQ(view.breaches, 0);
 }
 

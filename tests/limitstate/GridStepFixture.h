@@ -1,5 +1,6 @@
 // A fresh program for the grid steps: the design case made before the
-// tests set the engine's bar choices (a new case sets them), the switches
+// tests set the engine's bar choices (a new case sets them), every section
+// with a steel area (as bars give it), the switches
 // of the optional rows, and the recording view the steps write to, its
 // grids laid out for those switches.
 #pragma once
@@ -8,6 +9,10 @@
 
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalB.h"
+#include "limitstate/Gen_CalC.h"
+#include "limitstate/Gen_CalD.h"
 #include "limitstate/RecordingView.h"
 #include "support/ProgramFixture.h"
 
@@ -17,7 +22,20 @@ class GridStepFixture : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     Block();
+    // Every section has bars unless a test takes them away: a section
+    // without bars shows no verdict.
+    for (auto* as : {&Gen_CalA::As, &Gen_CalB::As})
+      for (auto& p : *as)
+        for (auto& c : p)
+          for (double& v : c) v = kBars;
+    for (double& v : Gen_CalC::As) v = kBars;
+    for (auto& k : Gen_CalD::FhkAs)
+      for (double& v : k) v = kBars;
+    for (auto& j : Gen_CalD::NukAs)
+      for (double& v : j) v = kBars;
   }
+  // The steel area of a section with bars, cm2.
+  static constexpr double kBars = 10.0;
   void Switch(std::int16_t sdgsw, std::int16_t chloride, std::int16_t concrete) {
     Block().SetSdGsw(sdgsw);
     Block().Set示方Sw(chloride);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "ui/controls/Guard.h"
+#include "ui/controls/TextBox.h"
 
 namespace {
 
@@ -19,10 +20,34 @@ QWidget* OwnerOfClosingModal(QObject* receiver, const QEvent* event) {
 
 }  // namespace
 
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) { installEventFilter(this); }
+
+bool GuardedApplication::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      // Qt has moved the focus for the press: a field that refused keeps
+      // it, and the click is none.
+      // (Its release, which may never come while the message is up,
+      // finds nothing pressed.)
+      if (!presses_.empty() && presses_.back().event == event &&
+          TextBox::RefusedLeaves() != presses_.back().refusedLeaves)
+        return true;
+      break;
+    default:
+      break;
+  }
+  return QApplication::eventFilter(watched, event);
+}
+
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   QPointer<QWidget> owner = OwnerOfClosingModal(receiver, event);
+  const bool press = event->spontaneous() && receiver->isWidgetType() &&
+                     (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick);
+  if (press) presses_.push_back({event, TextBox::RefusedLeaves()});
   bool result = false;
   Guard::Run([&] { result = QApplication::notify(receiver, event); });
+  if (press) presses_.pop_back();
   if (owner) {
     QWidget* next = QApplication::activeModalWidget();
     if (!next) next = owner;

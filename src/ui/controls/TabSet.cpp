@@ -1,5 +1,8 @@
 #include "ui/controls/TabSet.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +12,47 @@ TabSet::TabSet(const QStringList& captions, QWidget* parent) : QTabWidget(parent
   for (const QString& c : captions) addTab(new QWidget, c);
   previous_ = currentIndex();
   connect(this, &QTabWidget::currentChanged, this, &TabSet::Changed);
+  tabBar()->installEventFilter(this);
+}
+
+bool TabSet::TabsTakeFocus() {
+  QTabBar* bar = tabBar();
+  if (window()->focusWidget() != bar) bar->setFocus(Qt::OtherFocusReason);
+  return window()->focusWidget() == bar;
+}
+
+bool TabSet::eventFilter(QObject* watched, QEvent* e) {
+  QTabBar* bar = tabBar();
+  if (watched != bar) return QTabWidget::eventFilter(watched, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // A click on another tab that can be shown leaves the field first.
+      const auto& m = static_cast<const QMouseEvent&>(*e);
+      const int at = bar->tabAt(m.position().toPoint());
+      if (m.button() != Qt::LeftButton || at < 0 || at == bar->currentIndex() || !bar->isTabEnabled(at)) break;
+      if (TabsTakeFocus()) break;
+      return true;
+    }
+    case QEvent::Wheel:
+      // The wheel over the tabs turns them.
+      if (!TabsTakeFocus()) return true;
+      break;
+    default:
+      break;
+  }
+  return QTabWidget::eventFilter(watched, e);
+}
+
+void TabSet::keyPressEvent(QKeyEvent* e) {
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  const int k = e->key();
+  const bool turns = ctrl && (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown);
+  if (turns && !TabsTakeFocus()) {
+    e->accept();
+    return;
+  }
+  QTabWidget::keyPressEvent(e);
 }
 
 QWidget* TabSet::Page(int tab) const {

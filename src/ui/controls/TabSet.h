@@ -2,6 +2,11 @@
 // visibility. Click(previousTab) is raised whenever the selected tab
 // changes, by the engineer or by code; a change made while a Click handler
 // runs raises no second Click (the handler's refresh is not re-entered).
+// The engineer's change of tab (a click on another tab, the wheel over the
+// tabs, Ctrl+Tab and Ctrl+PgUp/PgDn) first leaves the field that has the
+// focus, for the tabs: a field that refuses to be left keeps the tab shown,
+// and the click is none, as a click on any control after a refusal
+// (GuardedApplication.h).
 #pragma once
 
 #include <QStringList>
@@ -30,7 +35,14 @@ class TabSet : public QTabWidget {
  signals:
   void Click(int previousTab);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
+  // The tabs take the focus from the field that has it; false when that
+  // field refuses to be left.
+  bool TabsTakeFocus();
   void Changed(int tab);
   int previous_ = 0;
   bool inClick_ = false;

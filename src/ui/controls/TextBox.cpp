@@ -17,7 +17,10 @@ namespace {
 // going to loses it again before it was sent its focus-in (the leave check
 // runs inside the change of focus): that is no leaving of it.
 bool g_restoringFocus = false;
+int g_refusedLeaves = 0;
 }  // namespace
+
+int TextBox::RefusedLeaves() { return g_refusedLeaves; }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // textChanged also follows a text set by code, and only a different one.
@@ -167,6 +170,7 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
   const Qt::FocusReason r = e->reason();
   if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
   if (!CheckLeave()) {
+    ++g_refusedLeaves;
     g_restoringFocus = true;
     setFocus(Qt::OtherFocusReason);
     g_restoringFocus = false;

@@ -51,6 +51,10 @@ class TextBox : public QLineEdit {
 
   // Moves the focus from w to the next enabled, visible field in tab order.
   static void MoveFocusOn(QWidget* w);
+  // How many leaves fields have refused since the program started: a click
+  // that gave the focus away and found it refused is none
+  // (GuardedApplication.h).
+  static int RefusedLeaves();
 
  signals:
   void Change();

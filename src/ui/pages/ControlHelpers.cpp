@@ -11,7 +11,7 @@
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
@@ -30,13 +30,13 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
   return FormValues::BarKindIn(typed).value_or(stored);
 }
 
-int SecondLoadCase(const InputPages& f) {
+int SecondLoadCase(const MainForm& f) {
   const PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;
   return CBlockInfo::SecondLoadCase(p->HasSelection() ? p->Index() : -1, c.opt設計手法->Value(1));
 }
 
-void EnablePatternControls(InputPages& f) {
+void EnablePatternControls(MainForm& f) {
   PageConditions& c = *f.conditions;
   PageLoads& l = *f.loads;
   const OptionGroup* p = c.opt検討パターン;
@@ -60,7 +60,7 @@ void EnablePatternControls(InputPages& f) {
   c.opt_dsu->Button(1)->setEnabled(seismic);
 }
 
-void EnableSurchargeFields(InputPages& f) {
+void EnableSurchargeFields(MainForm& f) {
   PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;
   bool on[3] = {true, false, false};
@@ -76,7 +76,7 @@ void EnableSurchargeFields(InputPages& f) {
   }
 }
 
-void SetHangingBarControls(InputPages& f) {
+void SetHangingBarControls(MainForm& f) {
   PageHangingBars& h = *f.hanging;
   const bool two = Typedef::BlockInfo().NFhk() != 0;
   auto enableCount = [&](bool on) {

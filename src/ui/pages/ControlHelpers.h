@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class OptionGroup;
-class InputPages;
+class MainForm;
 class TextBox;
 
 // The index of the selected member, for the transfer back of a stored
@@ -29,14 +29,14 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored);
 
 // The second case whose loads the pages show, by the pattern and method
 // chosen on the conditions page (CBlockInfo::SecondLoadCase).
-int SecondLoadCase(const InputPages& f);
+int SecondLoadCase(const MainForm& f);
 // By the check pattern (and the method, SecondLoadCase): the pull-back
 // switches of page 0, the second-case earth-pressure and residual-water
 // grids of page 2 and the dynamic-water options.
-void EnablePatternControls(InputPages& f);
+void EnablePatternControls(MainForm& f);
 // The surcharge boxes of the load cases the pages show (SecondLoadCase),
 // with their labels.
-void EnableSurchargeFields(InputPages& f);
+void EnableSurchargeFields(MainForm& f);
 // The hanging-bar page by the shape type, the stored counterfort count and
 // the selected bar count and arrangement; ends with the page's sketch.
-void SetHangingBarControls(InputPages& f);
+void SetHangingBarControls(MainForm& f);

@@ -10,7 +10,7 @@
 #include "ui/controls/TextBox.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlGrid.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
@@ -28,7 +28,7 @@ void EnterToTab(int& keyAscii) {
   if (QWidget* field = QApplication::focusWidget()) TextBox::MoveFocusOn(field);
 }
 
-void UpdateShapeControls(InputPages& f) {
+void UpdateShapeControls(MainForm& f) {
   PageShape& s = *f.shape;
   // The inclined front wall has one counterfort (its handling runs first).
   if (s.opt形状種類->Value(2)) SetOptIndex(s.opt扶壁数, 0);
@@ -57,7 +57,7 @@ void UpdateShapeControls(InputPages& f) {
   PicSub01::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
 }
 
-void SetupDoatuGrids(InputPages& f, int first, int second) {
+void SetupDoatuGrids(MainForm& f, int first, int second) {
   PageLoads& l = *f.loads;
   if (first >= 2) CtrlGrid::SetGridDoatu(l.grd荷重土圧[0], first);
   if (second >= 2) CtrlGrid::SetGridDoatu2(l.grd荷重土圧[1], second);
@@ -76,36 +76,36 @@ void EditCell(FlexGrid* g, TextBox* editor, int row, int col) {
 
 }  // namespace
 
-void EditDoatuCell(InputPages& f, int index, int row, int col) {
+void EditDoatuCell(MainForm& f, int index, int row, int col) {
   EditCell(f.loads->grd荷重土圧[index], f.loads->txt荷重土圧cell[index], row, col);
 }
 
-void SetupZanryuGrids(InputPages& f) {
+void SetupZanryuGrids(MainForm& f) {
   for (int i = 0; i < 2; ++i) {
     CtrlGrid::SetGridZanryu(f.loads->grd荷重残留水圧[i]);
     EditZanryuCell(f, i, 1, 1);
   }
 }
 
-void EditZanryuCell(InputPages& f, int index, int row, int col) {
+void EditZanryuCell(MainForm& f, int index, int row, int col) {
   EditCell(f.loads->grd荷重残留水圧[index], f.loads->txt荷重残留水圧cell[index], row, col);
 }
 
-void SetupHikinamiGrid(InputPages& f) {
+void SetupHikinamiGrid(MainForm& f) {
   CtrlGrid::SetGridHikinami(f.loads->grd荷重引波圧);
   EditHikinamiCell(f, 1, 1);
 }
 
-void EditHikinamiCell(InputPages& f, int row, int col) {
+void EditHikinamiCell(MainForm& f, int row, int col) {
   EditCell(f.loads->grd荷重引波圧, f.loads->txt荷重引波圧cell, row, col);
 }
 
-void SetupHanryokuGrid(InputPages& f) {
+void SetupHanryokuGrid(MainForm& f) {
   CtrlGrid::SetGridHanryoku(f.loads->grd荷重地盤反力, SecondLoadCase(f));
   EditHanryokuCell(f, 1, 2);
 }
 
-void EditHanryokuCell(InputPages& f, int row, int col) {
+void EditHanryokuCell(MainForm& f, int row, int col) {
   EditCell(f.loads->grd荷重地盤反力, f.loads->txt荷重地盤反力cell, row, col);
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-class InputPages;
+class MainForm;
 
 namespace CtrlSub1 {
 
@@ -24,19 +24,19 @@ void EnterToTab(int& keyAscii);
 // counterfort count have (the inclined front wall forces one
 // counterfort), the two-counterfort controls of pages 3 and 4, and the
 // block picture.
-void UpdateShapeControls(InputPages& f);
+void UpdateShapeControls(MainForm& f);
 
 // The earth-pressure grids for their layer counts, each editor on row 1,
 // column 1, and the layer sketch of the first count. A count below 2 lays
 // its grid out not at all.
-void SetupDoatuGrids(InputPages& f, int first, int second);
-void EditDoatuCell(InputPages& f, int index, int row, int col);
-void SetupZanryuGrids(InputPages& f);
-void EditZanryuCell(InputPages& f, int index, int row, int col);
-void SetupHikinamiGrid(InputPages& f);
-void EditHikinamiCell(InputPages& f, int row, int col);
+void SetupDoatuGrids(MainForm& f, int first, int second);
+void EditDoatuCell(MainForm& f, int index, int row, int col);
+void SetupZanryuGrids(MainForm& f);
+void EditZanryuCell(MainForm& f, int index, int row, int col);
+void SetupHikinamiGrid(MainForm& f);
+void EditHikinamiCell(MainForm& f, int row, int col);
 // The ground-reaction editor starts in column 2, the first that is not fixed.
-void SetupHanryokuGrid(InputPages& f);
-void EditHanryokuCell(InputPages& f, int row, int col);
+void SetupHanryokuGrid(MainForm& f);
+void EditHanryokuCell(MainForm& f, int row, int col);
 
 }  // namespace CtrlSub1

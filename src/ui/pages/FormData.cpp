@@ -1,7 +1,7 @@
 #include "ui/pages/FormData.h"
 
 #include "design/Typedef.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
@@ -10,7 +10,7 @@
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 
-void FormValuesToData(InputPages& pages) {
+void FormValuesToData(MainForm& pages) {
   pages.conditions->SwitchesToData();   // groups 1 to 4
   pages.conditions->LevelsToData();     // 5
   pages.shape->ShapeToData();           // 6
@@ -23,12 +23,12 @@ void FormValuesToData(InputPages& pages) {
   Typedef::ComputeOffsetX();
 }
 
-void FormToData(InputPages& pages) {
+void FormToData(MainForm& pages) {
   FormValuesToData(pages);
   pages.loads->EditorsHome();
 }
 
-void DataToForm(InputPages& pages) {
+void DataToForm(MainForm& pages) {
   pages.conditions->SwitchesToForm();
   pages.conditions->LevelsToForm();
   pages.shape->ShapeToForm();
@@ -39,4 +39,13 @@ void DataToForm(InputPages& pages) {
   pages.rebar->RebarToForm();
   pages.rebarG->ChoicesToForm();
   pages.UpdateCommandState();
+}
+
+void NewCaseToForm(MainForm& pages) {
+  struct Showing {
+    bool& flag;
+    explicit Showing(bool& f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(pages.showingNewCase);
+  DataToForm(pages);
 }

@@ -21,14 +21,20 @@
 //                                         (hanging-bar and reinforcement pages)
 //     and, into the case, a limit-state bar box typed into and not left
 // Each group is a function of its page's unit in src/ui/pages, called from
-// FormData.cpp in this order.
+// FormData.cpp in this order. The transfers reach the pages through the
+// main window's controls (MainForm.h) and sit below the window's input
+// pages, which call them.
 // FormToData then puts the load grids' editors back on their first cells;
 // FormValuesToData copies the same values and leaves the editors where
 // they are (a value changed while the engineer works on a page).
 #pragma once
 
-class InputPages;
+class MainForm;
 
-void FormToData(InputPages& pages);
-void FormValuesToData(InputPages& pages);
-void DataToForm(InputPages& pages);
+void FormToData(MainForm& pages);
+void FormValuesToData(MainForm& pages);
+void DataToForm(MainForm& pages);
+// DataToForm for a case just made, opened or imported: every box shows the
+// case's value, also a box the chosen options hide, and what the pages kept
+// of the case before is forgotten (MainForm::showingNewCase).
+void NewCaseToForm(MainForm& pages);

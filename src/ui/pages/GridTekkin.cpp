@@ -9,7 +9,7 @@
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
 #include "ui/pages/PageReinforcementG.h"
@@ -47,7 +47,7 @@ double Whole(double twips) { return RoundHalfEven(twips); }
 
 }  // namespace
 
-void SetGridTekkinAllow(InputPages& f) {
+void SetGridTekkinAllow(MainForm& f) {
   PageReinforcement& p = *f.rebar;
   p.BuildGrids();
   std::array<FlexGrid*, 5>& g = p.grd鉄筋計算;

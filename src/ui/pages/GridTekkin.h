@@ -7,7 +7,7 @@
 #include "ui/results/GridAllow.h"
 
 class FlexGrid;
-class InputPages;
+class MainForm;
 class QWidget;
 
 // Lays out the allowable-stress result grids of the reinforcement page
@@ -18,7 +18,7 @@ class QWidget;
 // and note for a sloped footing checked away from the root, the
 // counterfort and the pull-out grid, each followed by the placing of its
 // boxes. The grids are empty until the page fills them.
-void SetGridTekkinAllow(InputPages& pages);
+void SetGridTekkinAllow(MainForm& pages);
 
 // The pull-out grid: 13 rows of 300 twips and 4 columns (1500, 2500, 1500,
 // 1500 twips) sized to its cells; group titles in column 0 and item titles

@@ -36,9 +36,6 @@
 
 namespace {
 
-// The property of a command button that keeps its own tooltip.
-constexpr const char* kOwnTip = "ownToolTip";
-
 // Height of a page of the tab sets, twips.
 constexpr int kPageHeight = 6100;
 
@@ -116,16 +113,34 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   for (TabSet* t : sstRoot)
     t->setFixedHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
   layout->setRowStretch(1, 1);
+  client = this;
+  dialogParent = window;
+  // What the pages ask of the window.
+  layOutResultGrids = [this] { SetGridTekkin(); };
+  valueChanged = [this] { CaseChanged(); };
+  barBoxLeft = [this] {
+    FormToData(*this);
+    RefreshInputPage(CtrlSub1::CurrentPage);
+  };
   // Every page exists before any handler runs: the handlers of one page
   // reach the controls of others.
-  conditions = std::make_unique<PageConditions>(*this);
-  shape = std::make_unique<PageShape>(*this);
-  loads = std::make_unique<PageLoads>(*this);
-  positions = std::make_unique<PagePositions>(*this);
-  hanging = std::make_unique<PageHangingBars>(*this);
-  rebar = std::make_unique<PageReinforcement>(*this);
-  rebarG = std::make_unique<PageReinforcementG>(*this);
-  schematic = std::make_unique<PageSchematic>(*this);
+  MainForm& form = *this;
+  conditions_ = std::make_unique<PageConditions>(form);
+  shape_ = std::make_unique<PageShape>(form);
+  loads_ = std::make_unique<PageLoads>(form);
+  positions_ = std::make_unique<PagePositions>(form);
+  hanging_ = std::make_unique<PageHangingBars>(form);
+  rebar_ = std::make_unique<PageReinforcement>(form);
+  rebarG_ = std::make_unique<PageReinforcementG>(form);
+  schematic_ = std::make_unique<PageSchematic>(form);
+  conditions = conditions_.get();
+  shape = shape_.get();
+  loads = loads_.get();
+  positions = positions_.get();
+  hanging = hanging_.get();
+  rebar = rebar_.get();
+  rebarG = rebarG_.get();
+  schematic = schematic_.get();
   conditions->Build();
   shape->Build();
   loads->Build();
@@ -166,8 +181,6 @@ void InputPages::CaseChanged() {
 
 InputPages::~InputPages() = default;
 
-void InputPages::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
-
 void InputPages::SetGridTekkin() {
   allowableGridsOwed_ = true;
   limitStateGridsOwed_ = true;
@@ -184,12 +197,6 @@ void InputPages::LayOutShownGrids() {
     limitStateGridsOwed_ = false;
     rebarG->LayOutGrids();
   }
-}
-
-void InputPages::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
-  tlbMain_ = tlbMain;
-  mnuPrint_ = mnuPrint;
-  mnuCal_ = mnuCal;
 }
 
 bool InputPages::AllowableStressChosen() const {
@@ -233,60 +240,66 @@ void InputPages::ShowInputPage(int page) {
   CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
 }
 
-void InputPages::UpdateCommandState() {
-  CBlockInfo& c = Typedef::BlockInfo();
-  c.DataCheck(false);
-  const bool valid = c.有効();
-  // A case refused for its bars alone keeps the reinforcement page open:
-  // the bars are chosen there.
-  const bool rebar = valid || CBlockInfo::OnReinforcementPage(c.Refusal().input);
-  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
-  if (tlbMain_) {
-    // A closed button's tooltip says why, below its own words.
-    for (const char* key : {"Cal", "Print"}) {
-      const int index = tlbMain_->IndexOf(key);
-      QAction* button = tlbMain_->Button(index);
-      if (!button->property(kOwnTip).isValid()) button->setProperty(kOwnTip, button->toolTip());
-      const QString own = button->property(kOwnTip).toString();
-      button->setToolTip(refusal.isEmpty() ? own : own + "\n" + refusal);
-      tlbMain_->SetButtonEnabled(index, valid);
-    }
-  }
-  tlbItem->SetButtonEnabled(6, rebar);
-  tlbItem->SetButtonEnabled(7, valid);
-  mnuInput[5]->setEnabled(rebar);
-  mnuInput[6]->setEnabled(valid);
-  if (mnuPrint_) mnuPrint_->setEnabled(valid);
-  if (mnuCal_) {
-    mnuCal_->setEnabled(valid);
-    mnuCal_->menuAction()->setEnabled(valid);
-  }
-  // The status bar says why the commands are closed, in the words of the
-  // check with messages, when that changes; the text goes when the case
-  // passes. A box's hint written over it stays until the next refresh of a
-  // page shows the refusal again.
-  if (refusal != refusalShown_) {
-    if (!refusal.isEmpty())
-      SetStatusText(refusal);
-    else if (stbMain->PanelText(1) == refusalShown_)
-      SetStatusText("");
-  }
-  refusalShown_ = refusal;
+void InputPages::ShowNewCase() {
+  NewCaseToForm(*this);
+  CtrlSub1::CurrentPage = -1;
+  ShowInputPage(0);
 }
 
 void InputPages::RefreshInputPage(int page) {
   // The refusal that keeps the commands closed stays in view, on every
   // page.
-  stbMain->SetPanelText(1, refusalShown_);
+  stbMain->SetPanelText(1, RefusalShown());
   switch (page) {
     case 0: conditions->Refresh(); break;
     case 2: loads->Refresh(); break;
     case 3: positions->Refresh(); break;
-    case 4: SetHangingBarControls(*this); break;
-    case 5: rebar->Refresh(); break;
-    case 6: schematic->Refresh(); break;
+    case 4: hanging->UpdateControls(); break;
+    case 5:
+      LayOutShownGrids();
+      if (AllowableStressChosen())
+        rebar->Refresh();
+      else
+        rebarG->Refresh();
+      break;
+    case 6: RefreshSchematic(); break;
     default: break;
   }
+}
+
+void InputPages::ShowCalculatedCase() {
+  switch (CtrlSub1::CurrentPage) {
+    case 5:
+      RefreshInputPage(5);
+      break;
+    case 6:
+      // The check has spoken already: a case it refused has been sent to
+      // the input it named.
+      if (Typedef::BlockInfo().有効()) schematic->Refresh();
+      break;
+    default:
+      break;
+  }
+}
+
+void InputPages::RefreshSchematic() {
+  CBlockInfo& b = Typedef::BlockInfo();
+  // The verdict of the check with messages decides: the copy into the
+  // pages renews the command state with the silent check, which looks at
+  // the earth pressure only.
+  b.DataCheck(true);
+  const bool valid = b.有効();
+  DataToForm(*this);
+  if (!valid) {
+    // Back to the input the check refused, its page and tab, the cursor in
+    // its box; the first page, which the switch shows in full, for an
+    // input without a place.
+    if (ShowRefusedInput && ShowRefusedInput(b.Refusal().input)) return;
+    CtrlSub1::CurrentPage = 6;
+    ShowInputPage(0);
+    return;
+  }
+  schematic->Refresh();
 }
 
 void InputPages::sstRoot_Click(int index) {

@@ -8,58 +8,36 @@
 // method. All eight tab sets share one place of the window; exactly one is
 // visible and enabled at a time.
 //
-// The page units of this folder build their controls on the tabs' pages
-// (sstRoot[p]->Page(t)) and add their groups to the transfers of
-// FormData.h and their steps to RefreshInputPage.
+// This widget builds the controls the pages share (MainForm.h) and the
+// pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)); it
+// switches and refreshes the pages and answers what a page asks of the
+// window. The pages and the transfers (FormData.h) stand below it and never
+// call it.
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
-class QAction;
-class QLabel;
-class QMainWindow;
-class QMenu;
-class StatusPanels;
-class TabSet;
-class Toolbar;
-class PageConditions;
-class PageShape;
-class PageLoads;
-class PagePositions;
-class PageHangingBars;
-class PageReinforcement;
-class PageReinforcementG;
-class PageSchematic;
+#include "ui/pages/MainForm.h"
 
-class InputPages : public QWidget {
+class QMainWindow;
+struct CheckInput;
+
+class InputPages : public QWidget, public MainForm {
   Q_OBJECT
  public:
-  static constexpr int kPages = 7;
-  static constexpr int kTabSets = 8;
-
   // Becomes the central widget of window; adds the page toolbar below the
   // window's toolbars and the status bar.
   explicit InputPages(QMainWindow* window);
   ~InputPages() override;
 
-
-  // The commands whose state follows the input check: the main toolbar's
-  // "Cal" and "Print" buttons, the print item of the File menu and the
-  // calculate menu.
-  void SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal);
-
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp.
   void ShowInputPage(int page);
-  // Runs the silent input check for its verdict alone (the check positions
-  // stay as the pages hold them) and enables the calculate and print
-  // commands and the reinforcement and schematic pages exactly when the
-  // case passes. While they are closed, the status bar and the tooltips of
-  // the calculate and print buttons say why: the check's first refusal;
-  // the text goes when the case passes.
-  void UpdateCommandState();
+  // The pages show a case just made, opened or imported (NewCaseToForm,
+  // FormData.h) and open on page 0, switched to in full.
+  void ShowNewCase();
   // A value was changed on the pages (a box or cell left, an option or
   // check box clicked, the chloride dialog closed): the case takes the
   // pages' values and the command state follows it at once. The
@@ -68,13 +46,17 @@ class InputPages : public QWidget {
   void CaseChanged();
   // Brings one page up to date with the case.
   void RefreshInputPage(int page);
+  // After the calculate command, whatever it ended in: the page shown
+  // shows the case as the command left it, the case a report was written
+  // for: the reinforcement page's result grids are filled again (under
+  // either method) and the schematic page's sketch is drawn again for a
+  // case that passes the check. The other pages show nothing computed.
+  void ShowCalculatedCase();
   // The window's caption: the application title, " - " and the data title
   // of pathName (folders and the data file's extension removed).
   void SetMainCaption(const std::string& pathName);
   // The tab set page shows (page 5 by the chosen design method).
   TabSet* TabSetOf(int page) const;
-  // The text of the status bar's first panel (field hints).
-  void SetStatusText(const QString& text);
   // Lays the reinforcement page's result grids out again for the shape,
   // counterfort count and options chosen (the reinforcement page fills it
   // in; nothing to lay out until then). While the page is shown that
@@ -86,38 +68,21 @@ class InputPages : public QWidget {
   // design method when a set-up is owed to them.
   void LayOutShownGrids();
 
-  std::array<TabSet*, kTabSets> sstRoot{};
-  Toolbar* tlbItem = nullptr;
-  StatusPanels* stbMain = nullptr;
-  // The data-input menu "データ入力(&I)" (the window places it in its menu
-  // bar) and its items for pages 0 to 6.
-  QMenu* mnuDataInput = nullptr;
-  std::array<QAction*, kPages> mnuInput{};
-  // The note under the limit-state member factors on the design-conditions
-  // page; the window sets its text while it loads.
-  QLabel* LblGb = nullptr;
-
-  // The pages' own controls, handlers and transfer groups.
-  std::unique_ptr<PageConditions> conditions;
-  std::unique_ptr<PageShape> shape;
-  std::unique_ptr<PageLoads> loads;
-  std::unique_ptr<PagePositions> positions;
-  std::unique_ptr<PageHangingBars> hanging;
-  std::unique_ptr<PageReinforcement> rebar;
-  std::unique_ptr<PageReinforcementG> rebarG;
-  std::unique_ptr<PageSchematic> schematic;
+  // Shows the page, tab and box of an input the check refused (the window
+  // puts it here; InputPlaces.h): false, showing nothing, for an input
+  // without a place. The schematic page, entered with a case the check
+  // refuses, sends the engineer there.
+  std::function<bool(const CheckInput&)> ShowRefusedInput;
 
  private:
   void sstRoot_Click(int index);
   // Whether page 5 shows the allowable-stress tab set.
   bool AllowableStressChosen() const;
+  // The schematic page's refresh: the check with its messages decides
+  // whether the page may be shown.
+  void RefreshSchematic();
 
   QMainWindow* window_;
-  Toolbar* tlbMain_ = nullptr;
-  QAction* mnuPrint_ = nullptr;
-  QMenu* mnuCal_ = nullptr;
-  // The refusal the status bar shows; empty when it shows none.
-  QString refusalShown_;
   // Set while CaseChanged runs.
   bool changing_ = false;
   // Connects the value changes of the pages' controls to CaseChanged.
@@ -129,4 +94,15 @@ class InputPages : public QWidget {
   // grids.
   bool allowableGridsOwed_ = true;
   bool limitStateGridsOwed_ = true;
+
+  // The pages' own controls, handlers and transfer groups (MainForm names
+  // them for one another).
+  std::unique_ptr<PageConditions> conditions_;
+  std::unique_ptr<PageShape> shape_;
+  std::unique_ptr<PageLoads> loads_;
+  std::unique_ptr<PagePositions> positions_;
+  std::unique_ptr<PageHangingBars> hanging_;
+  std::unique_ptr<PageReinforcement> rebar_;
+  std::unique_ptr<PageReinforcementG> rebarG_;
+  std::unique_ptr<PageSchematic> schematic_;
 };

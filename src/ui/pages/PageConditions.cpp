@@ -17,7 +17,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
@@ -69,7 +69,7 @@ int FactorColumn(int box) {
 
 }  // namespace
 
-PageConditions::PageConditions(InputPages& form) : f_(form) {}
+PageConditions::PageConditions(MainForm& form) : f_(form) {}
 
 void PageConditions::Build() {
   TabSet* tabs = f_.sstRoot[0];
@@ -79,7 +79,7 @@ void PageConditions::Build() {
   BuildTab1(fra1000[0]);
   BuildTab2(fra1000[1]);
   BuildTab3(fra1000[2]);
-  BuildOutside(&f_);
+  BuildOutside(f_.client);
 }
 
 void PageConditions::BuildTab1(QWidget* tab) {
@@ -159,11 +159,16 @@ void PageConditions::BuildTab1(QWidget* tab) {
     p.fra4101[6]->setEnabled(port);
     for (int i = 0; i < 2; ++i) p.optFhkDsw->Button(i)->setEnabled(port);
   });
-  Guard::On(opt検討パターン, &OptionGroup::Click, tab, [this](int) { EnablePatternControls(f_); });
+  Guard::On(opt検討パターン, &OptionGroup::Click, tab, [this](int i) {
+    // A pattern chosen where the method leaves the choice is the
+    // engineer's.
+    if (!opt設計手法->Value(1)) chosenPattern_ = i;
+    EnablePatternControls(f_);
+  });
   Guard::On(chk残留水圧考慮, &CheckBox::Click, tab, [this] { EnablePatternControls(f_); });
   Guard::On(ChkK2007, &CheckBox::Click, tab, [this] {
     FFF->setVisible(ChkK2007->Value() == 1);
-    f_.SetGridTekkin();
+    f_.layOutResultGrids();
   });
 }
 
@@ -451,12 +456,12 @@ void PageConditions::BuildTab3(QWidget* tab) {
   Label(fr, "※基準ではL型での検討の記述はありません", 120, 760, 5300, 240, "LblChu");
 
   Guard::On(O2002, &OptionGroup::Click, tab, [this](int i) {
-    f_.SetGridTekkin();
+    f_.layOutResultGrids();
     cmd2002->setEnabled(i != 0);
   });
   Guard::On(cmd2002, &QPushButton::clicked, tab, [this] {
-    frm2002::Show(f_.window());
-    f_.CaseChanged();
+    frm2002::Show(f_.dialogParent);
+    f_.valueChanged();
   });
 }
 
@@ -495,7 +500,12 @@ void PageConditions::DesignMethodClick() {
   fra1202_5->setVisible(ls);
   f_.sstRoot[0]->SetTabEnabled(2, ls);
   ChkK2007->setEnabled(ls);
-  if (ls) SetOptIndex(opt検討パターン, 1);
+  // The limit-state method checks the normal and the seismic case; the
+  // allowable stress method takes back the pattern chosen for it.
+  if (ls)
+    SetOptIndex(opt検討パターン, 1);
+  else if (chosenPattern_ >= 0 && !opt検討パターン->Value(chosenPattern_))
+    SetOptIndex(opt検討パターン, chosenPattern_);
   fra1101_6->setEnabled(as);
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
   f_.hanging->EnableLimitStateInputs(ls);
@@ -579,12 +589,23 @@ void PageConditions::SwitchesToData() {
 
 void PageConditions::SwitchesToForm() {
   CBlockInfo& b = B();
+  if (f_.showingNewCase) chosenPattern_ = -1;
   txt業務名称->setText(Q(b.業務名称()));
   SetOptIndex(opt設計基準, b.設計基準仕様());
   SetOptIndex(opt検討パターン, b.検討パターン());
   chk残留水圧考慮->SetValue(b.残留水圧考慮() ? 1 : 0);
   chk負の揚圧考慮->SetValue(b.揚圧力考慮() ? 1 : 0);
   SetOptIndex(opt設計手法, b.設計手法());
+  // Where the method leaves the pattern to choose, the case's is the one
+  // chosen (the method's click may have taken back an earlier choice);
+  // under the limit-state method a case's pattern other than the one the
+  // method holds (a data file's) is that case's choice too.
+  if (!opt設計手法->Value(1)) {
+    SetOptIndex(opt検討パターン, b.検討パターン());
+    chosenPattern_ = b.検討パターン();
+  } else if (b.検討パターン() != 1) {
+    chosenPattern_ = b.検討パターン();
+  }
   OutPattern(txtTokusei[0], b.Fck(), kMaterialMask);
   OutPattern(txtTokusei[1], b.Ec(), kMaterialMask);
   txtTokusei[2]->setText(Q(b.STnm(0)));

@@ -18,11 +18,11 @@ class QLabel;
 class QWidget;
 class QPushButton;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PageConditions {
  public:
-  explicit PageConditions(InputPages& form);
+  explicit PageConditions(MainForm& form);
   void Build();
 
   // Job title, switches, materials, factors, dynamic water, rounding.
@@ -116,6 +116,12 @@ class PageConditions {
   void BuildTab2(QWidget* tab);
   void BuildTab3(QWidget* tab);
   void BuildOutside(QWidget* client);
+  // The method's dependent controls; the limit-state method holds the
+  // pattern at 常時＋地震時, the allowable stress method takes back the one
+  // chosen for it.
   void DesignMethodClick();
-  InputPages& f_;
+  // The pattern the engineer chose (or the case held) where the method
+  // left the choice; -1 for none (MainForm::showingNewCase).
+  int chosenPattern_ = -1;
+  MainForm& f_;
 };

@@ -13,8 +13,9 @@
 #include "ui/controls/TextBox.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
+#include "ui/pages/PageShape.h"
 
 using namespace PageBuild;
 
@@ -32,7 +33,7 @@ TextBox* DimensionField(QWidget* parent, int left, int top, const QString& name)
 
 }  // namespace
 
-PageHangingBars::PageHangingBars(InputPages& form) : f_(form) {}
+PageHangingBars::PageHangingBars(MainForm& form) : f_(form) {}
 
 void PageHangingBars::Build() {
   QWidget* tab = Panel(f_.sstRoot[4]->Page(0), 0, 0, 12000, 7000, "fra5000");
@@ -101,8 +102,45 @@ void PageHangingBars::Build() {
 
   pic吊筋 = Picture(tab, 8000, 120, 3800, 5600, "pic吊筋");
 
-  Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int) { SetHangingBarControls(f_); });
-  Guard::On(Opt吊筋状態, &OptionGroup::Click, tab, [this](int) { SetHangingBarControls(f_); });
+  Guard::On(opt吊筋数, &OptionGroup::Click, tab, [this](int i) {
+    if (CountFree()) chosenCount_ = i;
+    UpdateControls();
+  });
+  Guard::On(Opt吊筋状態, &OptionGroup::Click, tab, [this](int i) {
+    if (StateFree()) chosenState_ = i;
+    UpdateControls();
+  });
+  Guard::On(opt吊筋Dptn, &OptionGroup::Click, tab, [this](int i) {
+    if (SideFree()) chosenSide_ = i;
+  });
+}
+
+bool PageHangingBars::CountFree() const { return !f_.shape->opt形状種類->Value(2); }
+
+bool PageHangingBars::StateFree() const {
+  const bool two = B().NFhk() != 0;
+  return CountFree() && ((!two && opt吊筋数->Value(0)) || (two && opt吊筋数->Value(1)));
+}
+
+bool PageHangingBars::SideFree() const {
+  const bool two = B().NFhk() != 0;
+  return CountFree() && !(two && opt吊筋数->Value(2));
+}
+
+void PageHangingBars::UpdateControls() {
+  RestoreChosen();
+  SetHangingBarControls(f_);
+}
+
+void PageHangingBars::RestoreChosen() {
+  auto restore = [](OptionGroup* g, int chosen) {
+    if (chosen >= 0 && !g->Value(chosen)) SetOptIndex(g, chosen);
+  };
+  if (!CountFree()) return;
+  // The count first: its choice decides whether the others are free.
+  restore(opt吊筋数, chosenCount_);
+  if (StateFree()) restore(Opt吊筋状態, chosenState_);
+  if (SideFree()) restore(opt吊筋Dptn, chosenSide_);
 }
 
 void PageHangingBars::EnableLimitStateInputs(bool on) {
@@ -133,6 +171,7 @@ void PageHangingBars::HangingBarsToData() {
 
 void PageHangingBars::HangingBarsToForm() {
   CBlockInfo& b = B();
+  if (f_.showingNewCase) chosenCount_ = chosenState_ = chosenSide_ = -1;
   SetOptIndex(opt吊筋数, b.吊筋数());
   SetOptIndex(Opt吊筋状態, b.吊筋状態());
   Out(txt吊筋h1, b.吊筋入力(2), b.fmt寸法());
@@ -147,4 +186,8 @@ void PageHangingBars::HangingBarsToForm() {
   SetOptIndex(OTuri, b.吊筋Gc());
   Out(txt吊筋γi, b.吊筋γi(), b.fmt吊筋k());
   Out(txt吊筋γf, b.吊筋γf(), b.fmt吊筋k());
+  // What a case stores where the choice is free is the choice made.
+  if (CountFree()) chosenCount_ = b.吊筋数();
+  if (StateFree()) chosenState_ = b.吊筋状態();
+  if (SideFree()) chosenSide_ = b.吊筋Dptn();
 }

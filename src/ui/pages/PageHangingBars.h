@@ -9,17 +9,34 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PageHangingBars {
  public:
-  explicit PageHangingBars(InputPages& form);
+  explicit PageHangingBars(MainForm& form);
   void Build();
 
   void HangingBarsToData();
   void HangingBarsToForm();
   // The inputs that only the limit-state method uses.
   void EnableLimitStateInputs(bool on);
+
+  // Which choices the shape and the counts leave to the engineer (the
+  // others SetHangingBarControls decides): the bar count for every shape
+  // but the inclined front wall; the bars' arrangement with one
+  // counterfort and ３本 or two counterforts and ４本; the sides designed
+  // unless the front wall is inclined or two counterforts carry ６本.
+  bool CountFree() const;
+  bool StateFree() const;
+  bool SideFree() const;
+  // The choices the engineer made where they were free, selected again
+  // where they are free now.
+  void RestoreChosen();
+  // The page's controls by the shape, the counts and the choices: the
+  // choices made where they were free taken back, then the rules of
+  // SetHangingBarControls (ControlHelpers.h). The page's refresh and its
+  // option clicks run it.
+  void UpdateControls();
 
   QGroupBox* fra吊筋数 = nullptr;
   OptionGroup* opt吊筋数 = nullptr;
@@ -45,5 +62,10 @@ class PageHangingBars {
   PictureBox* pic吊筋 = nullptr;
 
  private:
-  InputPages& f_;
+  // The member the engineer chose in each group while it was free; -1 for
+  // none.
+  int chosenCount_ = -1;
+  int chosenState_ = -1;
+  int chosenSide_ = -1;
+  MainForm& f_;
 };

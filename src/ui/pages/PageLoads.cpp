@@ -21,7 +21,7 @@
 #include "ui/pages/CtrlGrid.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/TypedInput.h"
@@ -62,7 +62,7 @@ PictureBox* NewPicture(QWidget* parent, int i) { return Picture(parent, 6400, 12
 
 }  // namespace
 
-PageLoads::PageLoads(InputPages& form) : f_(form) {}
+PageLoads::PageLoads(MainForm& form) : f_(form) {}
 
 void PageLoads::Build() {
   TabSet* tabs = f_.sstRoot[2];
@@ -160,10 +160,13 @@ void PageLoads::WireCountField(int i) {
       box->setText("");
       return;
     }
+    const int rowsBefore = grd荷重土圧[i]->Rows();
+    KeepDroppedRows(i, 2 * *n - 1);
     if (i == 0)
       CtrlGrid::SetGridDoatu(grd荷重土圧[0], *n);
     else
       CtrlGrid::SetGridDoatu2(grd荷重土圧[1], *n);
+    RestoreGainedRows(i, rowsBefore);
     PicSub01::ShowDoatuPicture(picKajyu[0], *n);
   });
   box->onKeyPress = [box](int& key) {
@@ -191,9 +194,29 @@ bool PageLoads::CheckDoatuLayout(int i) {
   if (grd荷重土圧[i]->Rows() != 2 * *n - 1) {
     const auto n0 = FormValues::LayerCountIn(Str(txt荷重土圧層数[0]->text()));
     const auto n1 = FormValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()));
-    CtrlSub1::SetupDoatuGrids(f_, n0.value_or(0), n1.value_or(0));
+    const int counts[2] = {n0.value_or(0), n1.value_or(0)};
+    const int rowsBefore[2] = {grd荷重土圧[0]->Rows(), grd荷重土圧[1]->Rows()};
+    for (int p = 0; p < 2; ++p)
+      if (counts[p] >= 2) KeepDroppedRows(p, 2 * counts[p] - 1);
+    CtrlSub1::SetupDoatuGrids(f_, counts[0], counts[1]);
+    for (int p = 0; p < 2; ++p) RestoreGainedRows(p, rowsBefore[p]);
   }
   return true;
+}
+
+void PageLoads::KeepDroppedRows(int p, int rows) {
+  const FlexGrid* g = grd荷重土圧[p];
+  for (int r = std::max(rows, 1); r < g->Rows(); ++r) keptRows_[p][r] = {g->TextMatrix(r, 1), g->TextMatrix(r, 2)};
+}
+
+void PageLoads::RestoreGainedRows(int p, int rowsBefore) {
+  FlexGrid* g = grd荷重土圧[p];
+  for (int r = std::max(rowsBefore, 1); r < g->Rows(); ++r) {
+    const auto kept = keptRows_[p].find(r);
+    if (kept == keptRows_[p].end()) continue;
+    g->SetTextMatrix(r, 1, kept->second[0]);
+    g->SetTextMatrix(r, 2, kept->second[1]);
+  }
 }
 
 // ---------------------------------------------------------------- cell editors
@@ -347,6 +370,12 @@ void PageLoads::LoadsToForm() {
   constexpr int kMostChangePoints = CBlockInfo::kEarthPressureGridChangePoints;
   const int changePoints[2] = {std::min<int>(b.土圧荷重変化点数(0), kMostChangePoints),
                                std::min<int>(b.土圧荷重変化点数(1), kMostChangePoints)};
+  for (int p = 0; p < 2; ++p) {
+    if (f_.showingNewCase)
+      keptRows_[p].clear();
+    else if (changePoints[p] >= 2)
+      KeepDroppedRows(p, 2 * changePoints[p] - 1);
+  }
   CtrlSub1::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
   for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
   static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};

@@ -5,7 +5,9 @@
 // friction and back earth pressure on the base slab.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <map>
 
 class FlexGrid;
 class PictureBox;
@@ -13,11 +15,11 @@ class QFrame;
 class QLabel;
 class QWidget;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PageLoads {
  public:
-  explicit PageLoads(InputPages& form);
+  explicit PageLoads(MainForm& form);
   void Build();
 
   // Reads the grids' cells by address: the current cells and the editors
@@ -62,8 +64,17 @@ class PageLoads {
   // The earth-pressure grids laid out again when grid i no longer has the
   // rows of the count in its field; false while that field holds no count.
   bool CheckDoatuLayout(int i);
+  // A smaller layer count drops rows of an earth-pressure grid: the page
+  // keeps what they showed while the case is open, and a larger count
+  // shows it again in the rows it brings back (a new case's copy forgets
+  // it, MainForm::showingNewCase). Rows of grid p from rows on are kept;
+  // the rows gained over rowsBefore are shown again.
+  void KeepDroppedRows(int p, int rows);
+  void RestoreGainedRows(int p, int rowsBefore);
+  // By grid and row: the level and intensity cells.
+  std::array<std::map<int, std::array<QString, 2>>, 2> keptRows_;
   void EditorKey(int kind, int index, int& keyAscii);
   // The editor of the grid of that kind laid over the cell.
   void PlaceEditor(int kind, int index, int row, int col);
-  InputPages& f_;
+  MainForm& f_;
 };

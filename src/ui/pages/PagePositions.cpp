@@ -14,7 +14,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
 #include "ui/sketch/PicSub01.h"
@@ -41,7 +41,7 @@ OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, cons
 
 }  // namespace
 
-PagePositions::PagePositions(InputPages& form) : f_(form) {}
+PagePositions::PagePositions(MainForm& form) : f_(form) {}
 
 void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
@@ -90,7 +90,7 @@ void PagePositions::Build() {
   lbl扶壁検討位置注記->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lbl扶壁検討位置注記->hide();
 
-  Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.SetGridTekkin(); });
+  Guard::On(optFcgSsw, &OptionGroup::Click, tab, [this](int) { f_.layOutResultGrids(); });
 }
 
 void PagePositions::PositionsToData() {

@@ -10,11 +10,11 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PagePositions {
  public:
-  explicit PagePositions(InputPages& form);
+  explicit PagePositions(MainForm& form);
   void Build();
 
   void PositionsToData();
@@ -38,5 +38,5 @@ class PagePositions {
   OptionGroup* optFhkBeSW = nullptr;
 
  private:
-  InputPages& f_;
+  MainForm& f_;
 };

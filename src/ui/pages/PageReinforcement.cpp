@@ -21,12 +21,9 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/AmountInput.h"
 #include "ui/pages/ControlHelpers.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
-#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/TypedInput.h"
 #include "ui/results/ColumnText.h"
@@ -90,7 +87,7 @@ QString PitchText(double v, QString (*form)(double, const char*)) {
 
 }  // namespace
 
-PageReinforcement::PageReinforcement(InputPages& form) : f_(form) {}
+PageReinforcement::PageReinforcement(MainForm& form) : f_(form) {}
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
@@ -137,18 +134,9 @@ std::array<MemberGrid, 5> PageReinforcement::Grids() const {
 
 // ---------------------------------------------------------------- refresh
 
-void PageReinforcement::Refresh() {
-  f_.LayOutShownGrids();
-  if (f_.TabSetOf(5) == f_.sstRoot[5]) {
-    RefreshAllowable();
-  } else {
-    f_.rebarG->Refresh();
-  }
-}
-
 QString PageReinforcement::BarHint() { return kBarHint; }
 
-void PageReinforcement::RefreshAllowable() {
+void PageReinforcement::Refresh() {
   TabSet* tabs = f_.sstRoot[5];
   const OptionGroup* shape = f_.shape->opt形状種類;
   tabs->SetTabEnabled(2, shape->Value(0) || shape->Value(1));
@@ -238,8 +226,7 @@ bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
 }
 
 void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth) {
-  FormToData(f_);
-  f_.RefreshInputPage(CtrlSub1::CurrentPage);
+  f_.barBoxLeft();
   // A kind box shows the kind the case now holds, whatever was typed; the
   // others their own text.
   const std::optional<std::int16_t> kind = StoredKind(box);

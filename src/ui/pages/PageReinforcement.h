@@ -10,9 +10,9 @@
 // bar of the table, which its tooltip lists. Leaving a box stores the whole
 // form, refreshes the page (the member is checked again) and rewrites the
 // box in its display form, a kind box with the kind the case holds; the
-// command state then follows the case (InputPages). The
-// limit-state method has a tab set of its own, sstRoot[7], refreshed by
-// the same page refresh.
+// command state then follows the case (MainForm.h). The
+// limit-state method has a tab set of its own, sstRoot[7]
+// (PageReinforcementG.h).
 #pragma once
 
 #include <QString>
@@ -28,11 +28,11 @@ class FlexGrid;
 class QFrame;
 class QLabel;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PageReinforcement {
  public:
-  explicit PageReinforcement(InputPages& form);
+  explicit PageReinforcement(MainForm& form);
   void Build();
   // Builds the result grids (below the boxes) unless they are built.
   void BuildGrids();
@@ -40,7 +40,11 @@ class PageReinforcement {
   void RebarToData();
   void RebarToForm();
 
-  // The refresh of page 5 under the chosen design method.
+  // The refresh of page 5 under the allowable stress method: the footing
+  // tab open for the shapes with a footing, the frame of the tab shown,
+  // the counterfort forces computed when the counterfort tab is shown, and
+  // the result grid of that tab filled (a check that meets a number it
+  // cannot use says which member).
   void Refresh();
   // The bar kinds the kind boxes take, their tooltip under both methods.
   static QString BarHint();
@@ -64,7 +68,6 @@ class PageReinforcement {
   std::array<TextBox*, 2> txt抜出鉄筋ピッチ{};
 
  private:
-  void RefreshAllowable();
   void WireEditors();
   // Leaving a box (its typed text checked already, AmountInput for the
   // pitches and counts): the store, the refresh and the box rewritten in
@@ -97,5 +100,5 @@ class PageReinforcement {
   // the leave and the stored kind a box shows.
   std::array<KindBoxes, 5> KindFields() const;
 
-  InputPages& f_;
+  MainForm& f_;
 };

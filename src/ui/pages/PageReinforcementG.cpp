@@ -27,7 +27,7 @@
 #include "ui/controls/Twips.h"
 #include "ui/pages/AmountInput.h"
 #include "ui/pages/ControlHelpers.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageReinforcement.h"
@@ -131,7 +131,7 @@ struct PageReinforcementG::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementG::PageReinforcementG(InputPages& form) : f_(form) {}
+PageReinforcementG::PageReinforcementG(MainForm& form) : f_(form) {}
 
 PageReinforcementG::~PageReinforcementG() {
   if (view_ && GenGrid::Current() == view_.get()) GenGrid::Install(nullptr);

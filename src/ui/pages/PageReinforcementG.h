@@ -14,7 +14,7 @@
 // pitch or count box takes a whole number within its range or nothing
 // (AmountInput), a kind box a bar of the table, which its tooltip lists;
 // no pitch shows empty (BarAmounts::PitchText), as on the allowable-stress
-// page. The command state then follows the case (InputPages). The grids
+// page. The command state then follows the case (MainForm.h). The grids
 // are written by the engine's grid steps through the view this page
 // installs (limitstate/GenGrid.h).
 #pragma once
@@ -26,14 +26,14 @@
 #include "limitstate/GenGrid.h"
 
 class FlexGrid;
-class InputPages;
+class MainForm;
 class QFrame;
 class QLabel;
 class TextBox;
 
 class PageReinforcementG {
  public:
-  explicit PageReinforcementG(InputPages& form);
+  explicit PageReinforcementG(MainForm& form);
   ~PageReinforcementG();
   // The frames, notes and bar boxes (inputs, there from the start); the
   // result grids are built on their first layout or use.
@@ -102,7 +102,7 @@ class PageReinforcementG {
   // message naming the member. False when one was.
   bool Recheck(int member);
 
-  InputPages& f_;
+  MainForm& f_;
   std::unique_ptr<View> view_;
   std::vector<Editor> editors_;
   bool refreshing_ = false;

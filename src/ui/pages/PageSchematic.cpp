@@ -4,15 +4,12 @@
 #include "design/Typedef.h"
 #include "ui/controls/Twips.h"
 #include "ui/controls/TabSet.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/InputPages.h"
-#include "ui/pages/InputPlaces.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/sketch/CanvasWidget.h"
 #include "ui/sketch/General1.h"
 
-PageSchematic::PageSchematic(InputPages& form) : f_(form) {}
+PageSchematic::PageSchematic(MainForm& form) : f_(form) {}
 
 void PageSchematic::Build() {
   for (int t = 0; t < 2; ++t) {
@@ -24,21 +21,6 @@ void PageSchematic::Build() {
 
 void PageSchematic::Refresh() {
   CBlockInfo& b = Typedef::BlockInfo();
-  // The verdict of the check with messages decides: the copy into the
-  // pages renews the command state with the silent check, which looks at
-  // the earth pressure only.
-  b.DataCheck(true);
-  const bool valid = b.有効();
-  DataToForm(f_);
-  if (!valid) {
-    // Back to the input the check refused, its page and tab, the cursor in
-    // its box; the first page, which the switch shows in full, for an
-    // input without a place.
-    if (InputPlaces::ShowInput(f_, b.Refusal().input)) return;
-    CtrlSub1::CurrentPage = 6;
-    f_.ShowInputPage(0);
-    return;
-  }
   TabSet* tabs = f_.sstRoot[6];
   tabs->SetTabCaption(0, "荷重模式図（常時)");
   const std::int16_t pattern = b.検討パターン();

@@ -5,17 +5,19 @@
 #include <array>
 
 class CanvasWidget;
-class InputPages;
+class MainForm;
 
 class PageSchematic {
  public:
-  explicit PageSchematic(InputPages& form);
+  explicit PageSchematic(MainForm& form);
   void Build();
+  // The refresh of a case that passed the check: the captions of the two
+  // tabs by the check pattern and the sketch of the tab shown.
   void Refresh();
 
   // The sketch of the normal case (tab 0) and of the second case (tab 1).
   std::array<CanvasWidget*, 2> picGeneral{};
 
  private:
-  InputPages& f_;
+  MainForm& f_;
 };

@@ -14,8 +14,9 @@
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/FormValues.h"
-#include "ui/pages/InputPages.h"
+#include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
+#include "ui/pages/PageHangingBars.h"
 
 using namespace PageBuild;
 
@@ -57,7 +58,7 @@ const int kTransferOrder[16] = {1, 0, 4, 5, 2, 6, 3, 7, 8, 9, 10, 11, 14, 15, 12
 
 }  // namespace
 
-PageShape::PageShape(InputPages& form) : f_(form) {}
+PageShape::PageShape(MainForm& form) : f_(form) {}
 
 void PageShape::Build() {
   QWidget* tab = Panel(f_.sstRoot[1]->Page(0), 0, 0, 12000, 7000, "fra2000");
@@ -90,12 +91,33 @@ void PageShape::Build() {
   }
 
   auto changed = [this](int) {
+    // The shapes with the choice take back the counterfort count and the
+    // hanging-bar choices made for them.
+    if (!opt形状種類->Value(2)) {
+      RestoreChosenCount();
+      f_.hanging->RestoreChosen();
+    }
     CtrlSub1::UpdateShapeControls(f_);
-    f_.SetGridTekkin();
+    f_.layOutResultGrids();
   };
   Guard::On(opt形状種類, &OptionGroup::Click, tab, changed);
+  // A count chosen where the shape leaves the choice is the engineer's.
+  Guard::On(opt扶壁数, &OptionGroup::Click, tab, [this](int i) {
+    if (!opt形状種類->Value(2)) chosenCount_ = i;
+  });
   Guard::On(opt扶壁数, &OptionGroup::Click, tab, changed);
 }
+
+void PageShape::RestoreChosenCount() {
+  if (chosenCount_ >= 0 && !opt扶壁数->Value(chosenCount_)) SetOptIndex(opt扶壁数, chosenCount_);
+}
+
+namespace {
+
+bool HasFooting(std::int16_t shape) { return shape == 0 || shape == 1; }
+bool IsFootingItem(int item) { return item >= 7 && item <= 9; }
+
+}  // namespace
 
 void PageShape::ShapeToData() {
   CBlockInfo& b = B();
@@ -117,10 +139,17 @@ void PageShape::ShapeToData() {
 
 void PageShape::ShapeToForm() {
   CBlockInfo& b = B();
+  if (f_.showingNewCase) chosenCount_ = -1;
   SetOptIndex(opt形状種類, b.形状種類());
   SetOptIndex(opt扶壁数, b.NFhk());
+  // The count a shape with the choice stores is the one chosen.
+  if (b.形状種類() != 2) chosenCount_ = b.NFhk();
+  const bool footing = HasFooting(b.形状種類());
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
+    // A shape without a footing stores none; its fields keep the footing
+    // typed for the shapes with one.
+    if (IsFootingItem(d.item) && !footing && !f_.showingNewCase) continue;
     (this->*d.box)->setText(Q(FormatFixed(Var(b.寸法(d.item)), b.fmt寸法())));
   }
 }

@@ -7,18 +7,23 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class InputPages;
+class MainForm;
 
 class PageShape {
  public:
-  explicit PageShape(InputPages& form);
+  explicit PageShape(MainForm& form);
   void Build();
 
-  // Shape type, counterfort count and dimensions; the transfer out also
-  // turns a footing without dimensions into shape type 3 and zeroes the
-  // footing of the shape types without one.
+  // Shape type, counterfort count and dimensions; the shape types without
+  // a footing store none. The copy into the pages leaves the footing
+  // fields of a shape without one as the engineer left them (the case has
+  // 0 for them), so that the footing comes back with its shape
+  // (MainForm::showingNewCase).
   void ShapeToData();
   void ShapeToForm();
+  // The counterfort count the engineer chose, selected again once the
+  // shape lets it be chosen (the inclined front wall has one counterfort).
+  void RestoreChosenCount();
 
   PictureBox* pic一般形状 = nullptr;
   OptionGroup* opt形状種類 = nullptr;
@@ -44,5 +49,7 @@ class PageShape {
   TextBox* txtFhkA = nullptr;
 
  private:
-  InputPages& f_;
+  // The count chosen for a shape that has the choice; -1 for none.
+  int chosenCount_ = -1;
+  MainForm& f_;
 };

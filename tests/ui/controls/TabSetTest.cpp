@@ -5,7 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "ui/GuiSupport.h"
 #include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
 
 TEST(TabSet, CaptionEnabledAndVisibleByTab) {
   TabSet t({"前 壁(陸側)", "前 壁(海側)", "底 版(上側)"});
@@ -89,4 +96,79 @@ TEST(TabSet, StatesSetAgainEndAsSetOnce) {
   EXPECT_EQ(t.TabCaption(0), "前  壁");
   t.SetTabCaption(0, "a");
   EXPECT_EQ(t.TabCaption(0), "a");
+}
+
+namespace {
+
+// A shown, active window with a tab set whose first page holds a field
+// that refuses to be left while refuse is set.
+struct TabsWithField {
+  TabsWithField() : tabs(new TabSet({"a", "b", "c"}, &window)), field(new TextBox(tabs->Page(0))) {
+    tabs->resize(300, 200);
+    tabs->SetTabEnabled(2, false);
+    field->onLeave = [this] {
+      if (refuse) ++refusals;
+      return !refuse;
+    };
+    QObject::connect(tabs, &TabSet::Click, [this] { ++clicks; });
+    GuiSupport::ShowActive(window);
+    field->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+  }
+  QPoint TabCentre(int t) { return tabs->tabBar()->tabRect(t).center(); }
+  QWidget window;
+  TabSet* tabs;
+  TextBox* field;
+  bool refuse = true;
+  int refusals = 0;
+  int clicks = 0;
+};
+
+}  // namespace
+
+// A change of tab by the engineer first leaves the field that has the
+// focus: a field that refuses keeps the tab shown, whether the tab came
+// from a click (from the window system, or sent as a test sends it), the
+// wheel over the tabs or Ctrl+Tab; once the field lets go, the same action
+// turns the tab. A click on the tab shown or on a closed tab asks nothing.
+TEST(TabSet, AChangeOfTabThatTheFieldBeingLeftRefusesIsNone) {
+  struct Way {
+    const char* name;
+    std::function<void(TabsWithField&)> act;
+  };
+  const Way ways[] = {
+      {"click", [](TabsWithField& s) { QTest::mouseClick(s.tabs->tabBar(), Qt::LeftButton, {}, s.TabCentre(1)); }},
+      {"sent click", [](TabsWithField& s) { GuiSupport::Click(s.tabs->tabBar(), s.TabCentre(1)); }},
+      {"wheel",
+       [](TabsWithField& s) {
+         const QPointF at(s.TabCentre(0));
+         QWheelEvent wheel(at, s.tabs->tabBar()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(s.tabs->tabBar(), &wheel);
+       }},
+      {"Ctrl+Tab", [](TabsWithField& s) { GuiSupport::Key(s.field, Qt::Key_Tab, "\t", Qt::ControlModifier); }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    TabsWithField s;
+    ASSERT_TRUE(s.field->hasFocus());
+    w.act(s);
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(s.refusals, 1);
+    EXPECT_EQ(s.tabs->Tab(), 0);
+    EXPECT_EQ(s.clicks, 0);
+    EXPECT_TRUE(s.field->hasFocus());
+    s.refuse = false;
+    if (!s.field->hasFocus()) continue;
+    w.act(s);
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(s.tabs->Tab(), 1);
+    EXPECT_EQ(s.clicks, 1);
+  }
+  TabsWithField s;
+  for (int t : {0, 2}) QTest::mouseClick(s.tabs->tabBar(), Qt::LeftButton, {}, s.TabCentre(t));
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(s.refusals, 0);
+  EXPECT_TRUE(s.field->hasFocus());
+  EXPECT_EQ(s.tabs->Tab(), 0);
 }

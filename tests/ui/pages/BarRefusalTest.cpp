@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTabBar>
+#include <QTest>
 #include <functional>
 
 #include "design/BarAmounts.h"
@@ -248,6 +250,53 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
       },
       *Pages().sstRoot[7]);
 }
+
+// After a pitch the box refuses (the message shown once, the box holding
+// what it held), a click on another member tab is none: the tab shown
+// stays, under either method, whether the click came from the window
+// system or was sent; the pitch mended, the same click shows the tab.
+template <class Fixture>
+class RefusedPitch : public Fixture {
+ protected:
+  void ExpectTabKept(TabSet& tabs, int tab, const char* box, int otherTab) {
+    this->OpenWholeCase();
+    this->ShowPage(5, -1);
+    tabs.SetTab(tab);
+    GuiSupport::ProcessEvents();
+    TextBox* b = this->Box(box);
+    const QString held = b->text();
+    QTabBar* bar = tabs.tabBar();
+    const QPoint other = bar->tabRect(otherTab).center();
+    using Click = std::function<void()>;
+    const std::pair<const char*, Click> clicks[] = {
+        {"window system", [&] { QTest::mouseClick(bar, Qt::LeftButton, {}, other); }},
+        {"sent", [&] { GuiSupport::Click(bar, other); }},
+    };
+    for (const auto& [how, click] : clicks) {
+      SCOPED_TRACE(how);
+      this->TypeInto(b, "5");
+      this->platform->ui.messages.clear();
+      click();
+      GuiSupport::ProcessEvents();
+      EXPECT_EQ(this->Messages().size(), 1u);
+      EXPECT_EQ(tabs.Tab(), tab);
+      EXPECT_TRUE(b->hasFocus());
+      EXPECT_EQ(b->text(), held);
+    }
+    this->platform->ui.messages.clear();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, other);
+    GuiSupport::ProcessEvents();
+    EXPECT_EQ(tabs.Tab(), otherTab);
+    EXPECT_TRUE(this->Messages().empty());
+  }
+};
+
+using AllowableRefusedPitch = RefusedPitch<ReinforcementPageFixture>;
+using LimitStateRefusedPitch = RefusedPitch<LimitStatePageFixture>;
+
+TEST_F(AllowableRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[5], 0, "txt前壁鉄筋ピッチ(0)", 1); }
+
+TEST_F(LimitStateRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[7], 0, "txtFlexG_Mae(0)", 2); }
 
 // A pitch box and a count box refuse exactly the values the input check
 // refuses for their place, both reading one table of ranges: 50 to 1000 mm

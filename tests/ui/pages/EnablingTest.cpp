@@ -87,9 +87,10 @@ TEST_F(Enabling, DesignMethodVariantsOfTheDesignConditions) {
                              "OTuri(1)", "lbl_tk(6)", "txt吊筋γi", "lbl_tk(7)", "txt吊筋γf"})
       EXPECT_EQ(Open(name), ls) << name << " " << method;
     EXPECT_TRUE(Find<QWidget>("OTuri(2)")->isHidden());
-    // The limit-state method fixes the pattern to 常時＋地震時, which stays
-    // when the allowable stress method comes back; the check marks stay.
-    EXPECT_TRUE(Checked("opt検討パターン(1)")) << method;
+    // The limit-state method fixes the pattern to 常時＋地震時; the
+    // allowable stress method takes back the pattern chosen for it. The
+    // check marks stay.
+    EXPECT_TRUE(Checked(ls ? "opt検討パターン(1)" : "opt検討パターン(2)")) << method;
     EXPECT_EQ(Find<CheckBox>("chk残留水圧考慮")->Value(), 1);
     EXPECT_EQ(Find<CheckBox>("ChkK2007")->Value(), 1);
     EXPECT_TRUE(Shown("FFF"));

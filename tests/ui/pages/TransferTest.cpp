@@ -158,7 +158,8 @@ TEST_F(Transfer, TheShapeTypeAsChosenTheFootingOfTheOthersAndTheHaunchOffset) {
       EXPECT_EQ(B().寸法(8), 0.0);
       ShowPage(1);
       EXPECT_TRUE(Find<QAbstractButton>(QString("opt形状種類(%1)").arg(c.storedShape))->isChecked());
-      EXPECT_EQ(Text("txt寸法フーチング長"), "   0.000");
+      // The field keeps the footing typed, for the shapes with one.
+      EXPECT_EQ(Text("txt寸法フーチング長"), c.la);
       EXPECT_FALSE(Box("txt寸法フーチング長")->isEnabled());
     }
   }

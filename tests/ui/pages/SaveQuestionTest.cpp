@@ -1,0 +1,94 @@
+// The save question 「データは変更されています。保存しますか」 comes only when
+// the case differs from the one opened, saved or newly made, asked as the
+// engineer meets it: by Open (Ctrl+O) after working on the case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ui/pages/ReinforcementPageFixture.h"
+
+namespace {
+
+const char* const kQuestion = "データは変更されています。保存しますか";
+
+class SaveQuestion : public ReinforcementPageFixture {
+ protected:
+  // Open with the question answered Cancel, which ends the command, or,
+  // without the question, the file dialog cancelled. Whether it was asked.
+  bool OpenAsks(bool expected) {
+    platform->ui.messages.clear();
+    if (expected)
+      platform->ui.Answer(Platform::Answer::Cancel);
+    else
+      CancelDialog();
+    W().mnuOpen->trigger();
+    GuiSupport::ProcessEvents();
+    const auto m = Messages();
+    return std::find(m.begin(), m.end(), kQuestion) != m.end();
+  }
+};
+
+}  // namespace
+
+TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
+  const QString height = Text("txt寸法全高さ");
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool asks;
+  };
+  const Step steps[] = {
+      {"a new case, untouched", [&] { W().mnuNew->trigger(); }, false},
+      {"a height typed",
+       [&] {
+         ShowPage(1);
+         Enter("txt寸法全高さ", "7.5");
+       },
+       true},
+      {"and typed back", [&] { Enter("txt寸法全高さ", height); }, false},
+      // (A value of the file that its box shows otherwise, a blank the
+      // reaction grid shows as 0, makes the case opened one that differs
+      // from its file: it is saved.)
+      {"a case opened and saved",
+       [&] {
+         OpenWholeCase();
+         W().mnuUpdate->trigger();
+       },
+       false},
+      {"a pitch changed and changed back",
+       [&] {
+         ShowPage(5, 0);
+         const QString pitch = Text("txt前壁鉄筋ピッチ(0)");
+         Enter("txt前壁鉄筋ピッチ(0)", "125");
+         Enter("txt前壁鉄筋ピッチ(0)", pitch);
+       },
+       false},
+      {"a pitch changed", [&] { Enter("txt前壁鉄筋ピッチ(0)", "125"); }, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_EQ(OpenAsks(s.asks), s.asks);
+  }
+}
+
+// A saved case, calculated with the adopted hanging-bar diameter only
+// confirmed: the report stores its centre of gravity, which the data file
+// does not hold; the file saved now would be the same.
+TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
+  OpenWholeCase();
+  // Hanging bars lifting the block 0.3 m above its crown, 1.0 m apart.
+  ShowPage(4);
+  Enter("txt吊筋h1", "0.3");
+  Enter("txt吊筋b", "1.0");
+  Enter("txt吊筋l", "0.5");
+  W().mnuUpdate->trigger();
+  ASSERT_FALSE(OpenAsks(false));
+  platform->ui.AnswerEveryHangingBar();
+  platform->ui.messages.clear();
+  W().mnuCalRun->trigger();
+  ASSERT_TRUE(B().PrintFileFlag()) << "the report written";
+  ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 1u);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_FALSE(OpenAsks(false));
+}
