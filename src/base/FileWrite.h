@@ -21,8 +21,7 @@ enum class WriteMode {
   // a power cut after Close never leaves an empty one. The replaced file's
   // permission bits (read, write and run of owner, group and others; never
   // setuid, setgid or sticky) are kept, and its group where the writer may
-  // give the file that group (one the user belongs to), so that the
-  // colleagues of a shared case can still write it. A symbolic link that
+  // give the file that group (one the user belongs to). A symbolic link that
   // the user who writes owns stays a link and its target is replaced (also
   // one not there yet; a chain only as far as each link is the user's); a
   // link of another user is neither followed nor replaced: the writer
