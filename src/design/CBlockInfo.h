@@ -1022,6 +1022,8 @@ class CBlockInfo {
 
   // The data-file module reads and writes the stored fields directly.
   friend struct DataFileAccess;
+  // The test that holds the input check's page of docs/ to the range table.
+  friend struct CheckTableAccess;
   // Carried by the data file under the pull-back pattern only.
   std::string 引波予備文字_;
   double 引波予備数値_ = 0;

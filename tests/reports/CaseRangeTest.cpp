@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "design/BarAmounts.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
@@ -133,15 +132,15 @@ const Range kRanges[] = {
     {"扶壁の有効幅", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(11, v); }, 5, 10000, 0.1,
      {"かぶり", 11}},
     {"前壁内側①の鉄筋ピッチ", kAllowable, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 5); },
-     [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, BarAmounts::kPitch.low, BarAmounts::kPitch.high, 1,
+     [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 1000, 1,
      {"前壁鉄筋ピッチ", 0}},
     {"扶壁斜め筋（1箇所目1段目）の本数", kAllowable, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
-     [](CBlockInfo& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, BarAmounts::kCount.low, BarAmounts::kCount.high, 1,
+     [](CBlockInfo& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, 1, 10, 1,
      {"扶壁鉄筋本数", 0, 0}},
     {"限界状態設計法の前壁陸側①の鉄筋ピッチ", kLimitState, [](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 5; },
-     [](CBlockInfo&, double v) { Gen_CalA::RebarPitch[0][0] = v; }, BarAmounts::kPitch.low, BarAmounts::kPitch.high, 1, {"Gen_CalA::RebarPitch", 0, 0}},
+     [](CBlockInfo&, double v) { Gen_CalA::RebarPitch[0][0] = v; }, 50, 1000, 1, {"Gen_CalA::RebarPitch", 0, 0}},
     {"限界状態設計法の扶壁（1箇所目1段目）の本数", kLimitState, [](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 5; },
-     [](CBlockInfo&, double v) { Gen_CalD::FhkRebarCount[0][0] = static_cast<std::int16_t>(v); }, BarAmounts::kCount.low, BarAmounts::kCount.high, 1,
+     [](CBlockInfo&, double v) { Gen_CalD::FhkRebarCount[0][0] = static_cast<std::int16_t>(v); }, 1, 10, 1,
      {"Gen_CalD::FhkRebarCount", 0, 0}},
     {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetClim(v); }, 0.3, 10,
      0.001, {"Clim"}},

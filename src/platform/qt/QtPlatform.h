@@ -17,27 +17,19 @@ namespace QtPlatform {
 void Install();
 void SetDialogParent(QWidget* parent);
 
-// One running program per user and machine: a lock on a file named after
-// the machine (Platform::MachineName()) and the user's id, held from the
-// check to the end of the program and freed by the system when the program
-// ends, however it ends. It lies in a folder of the user's own in the
-// machine's temporary folder, "/tmp/vantor2-<user id>", which no
-// environment variable moves, so every start of the program by the user on
-// the machine finds it, whatever HOME, TMPDIR or the XDG folders say; the
-// machine's own folder is never shared with another machine, and the lock
-// file's name keeps apart machines that would share it. The folder is made
-// with mode 0700 when it is missing. A folder that another user owns (one
-// made first by someone else in the temporary folder every user may
-// write), or a symbolic link, is not used, as another user could otherwise
-// block or take over the lock; nor one where no lock file can be made.
-// The lock then goes to "vantor2" (made with mode 0700) in the user's
-// runtime folder (XDG_RUNTIME_DIR) when there is one, else in the user's
-// cache folder (XDG_CACHE_HOME, else ~/.cache), each under the same rule.
-// Where none of them takes a lock, the program starts without one. The
-// folder each lock folder is in is walked to as every folder the program
-// writes into (a symbolic link on the way only where the user or the
-// superuser owns it), and the lock folder and file are made and opened
-// from there.
+// One running program per user and machine: a lock on the file
+// "vantor2-<machine>-<user id>.lock" (Platform::MachineName()), held from
+// the check to the end of the program and freed by the system when the
+// program ends, however it ends, in the first of these folders that is a
+// folder of the user's own (not a symbolic link, not another user's; made
+// with mode 0700 when missing) and takes a lock file: "/tmp/vantor2-<user
+// id>", which no environment variable moves; "vantor2" in the user's
+// runtime folder (XDG_RUNTIME_DIR) when there is one; "vantor2" in the
+// user's cache folder (XDG_CACHE_HOME, else ~/.cache). Where none of them
+// takes a lock, the program starts without one. The folder each lock
+// folder is in is walked to as every folder the program writes into (a
+// symbolic link on the way only where the user or the superuser owns it),
+// and the lock folder and file are made and opened from there.
 // InstanceLockPath: the lock file a start takes now (found by the same
 // search as the start's, its lock let go again at once), or the one whose
 // lock refuses a start; empty when there is none.

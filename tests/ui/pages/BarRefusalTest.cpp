@@ -11,7 +11,6 @@
 #include <QTest>
 #include <functional>
 
-#include "design/BarAmounts.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalD.h"
@@ -354,9 +353,6 @@ TEST_F(BoxAndCheck, TheyRefuseTheSamePitchesAndCounts) {
     ASSERT_TRUE(B().DataCheck(false) == 0 && B().有効()) << B().Refusal().message;
     EXPECT_EQ(byBox, p.taken) << p.box;
     EXPECT_EQ(byCheck, p.taken) << p.member;
-    // The boxes and the check read the one table.
-    EXPECT_EQ(byBox.front(), p.tab == 3 ? BarAmounts::kCount.low : BarAmounts::kPitch.low);
-    EXPECT_EQ(byBox.back(), p.tab == 3 ? BarAmounts::kCount.high : BarAmounts::kPitch.high);
   }
 }
 

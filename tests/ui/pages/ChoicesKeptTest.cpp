@@ -23,6 +23,15 @@ namespace {
 
 class ChoicesKept : public PagesFixture {
  protected:
+  // The window shown and active, but never painted: the assertions read
+  // the controls, not the screen, and painting the whole window after each
+  // of the three page switches of every choice took most of these tests'
+  // time.
+  void SetUp() override {
+    PagesFixture::SetUp();
+    W().setUpdatesEnabled(false);
+  }
+
   CBlockInfo& B() { return Typedef::BlockInfo(); }
 
   // The names whose texts differ, for a failure message.
