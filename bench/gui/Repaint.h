@@ -67,7 +67,9 @@ void TimeLeaves(benchmark::State& state, Box* box, const char* a, const char* b,
   bool first = true;
   for (auto _ : state) {
     state.PauseTiming();
+    // The text as the engineer types it: a box stores only typed text.
     box->setText(first ? a : b);
+    box->setModified(true);
     first = !first;
     FinishRepaint();
     paints.count = 0;
