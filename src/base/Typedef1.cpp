@@ -20,6 +20,7 @@ constexpr const char* kNumberTexts[13] = {"",   "6",  "10", "13", "16", "19", "2
 constexpr double kRoundBars[31] = {6,  7,  8,  9,  10, 11, 12, 13, 16, 19, 20,
                                    22, 24, 25, 28, 30, 32, 36, 38, 42, 46, 48,
                                    50, 55, 56, 60, 64, 65, 70, 75, 80};
+static_assert(kRoundBars[0] == kLeastHangingBarDiameter && kRoundBars[30] == kMostHangingBarDiameter);
 
 }  // namespace
 
@@ -74,16 +75,19 @@ std::int16_t RebarIndexFromText(std::string_view text) {
   return 0;
 }
 
+bool IsHangingBarDiameter(double d) { return d >= kLeastHangingBarDiameter && d <= kMostHangingBarDiameter; }
+
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
   const std::optional<double> number = TypedText::NumberIn(text);
   if (!number || *number == Math01::NoValue) return std::nullopt;
   const double d = RoundHalfEven(*number);
-  if (d < 1 || d > 32767) return std::nullopt;
+  if (!IsHangingBarDiameter(d)) return std::nullopt;
   return static_cast<std::int16_t>(d);
 }
 
 std::string HangingBarDiameterMessage(std::string_view name) {
-  return "「" + std::string(name) + "」には 1 から 32767 までの鉄筋径(mm)を入力してください。";
+  return "「" + std::string(name) + "」には " + std::to_string(kLeastHangingBarDiameter) + " から " +
+         std::to_string(kMostHangingBarDiameter) + " までの鉄筋径(mm)を入力してください。";
 }
 
 std::string RebarTextFromIndex(std::int16_t kind) {

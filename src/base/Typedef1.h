@@ -33,14 +33,23 @@ extern double RoundBarDiameter[41];
 extern std::int16_t AdoptedDiaMae;
 extern std::int16_t AdoptedDiaFhk;
 
+// The plain bars that exist: from the thinnest to the thickest of the
+// round-bar table (mm). A hanging bar is designed and printed with an
+// adopted diameter in this range only: a diameter typed ten times over
+// (250 for 25) or a tenth of itself lies outside it.
+constexpr std::int16_t kLeastHangingBarDiameter = 6;
+constexpr std::int16_t kMostHangingBarDiameter = 80;
+bool IsHangingBarDiameter(double d);
+
 // The diameter that OK of the hanging-bar diameter dialogs stores for the
 // text of a diameter box: its number as every number box reads it
 // (TypedText::NumberIn: full-width forms as half width, blanks around it
 // aside), rounded to a whole number with a half to the even neighbour.
 // Empty when the text is no number ("25mm") or gives none (blank), or the
-// number is no diameter of 1 to 32767 mm: OK then refuses it, naming the
+// number is no diameter of the range above: OK then refuses it, naming the
 // box (TypedText::NotANumberMessage for a text that is no number,
-// HangingBarDiameterMessage otherwise), and the box keeps the focus.
+// HangingBarDiameterMessage, which says the range, otherwise), and the box
+// keeps the focus.
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
 std::string HangingBarDiameterMessage(std::string_view name);
 

@@ -469,13 +469,16 @@ class CBlockInfo {
   // (Refusal()); DispFlag true shows the findings in message boxes,
   // DispFlag false shows nothing. Returns -1 after a hard error (有効
   // false), else 0 (有効 false when the earth pressure is incomplete).
-  // Refused: a switch, code or bar kind outside its table, a value
-  // without physical sense or outside its physical range (RangedInputs),
-  // a dimension that does not fit the block, a limit-state factor not
-  // usable, a broken order of the inputs, a check position outside its
-  // member: see CodeFault, MagnitudeFault, RangeFault, DimensionFault,
-  // LimitStateInputFault, OrderFault, CheckPositionFault and, last of all,
-  // BarFault. Only values the case reads are looked at. Nothing of the
+  // Refused: a switch, code or bar kind outside its table, a value the
+  // case reads left blank, a value without physical sense or outside its
+  // physical range (RangedInputs), a dimension that does not fit the
+  // block, a limit-state factor not usable, a broken order of the inputs,
+  // a check position outside its member: see CodeFault, EntryFault,
+  // MagnitudeFault, RangeFault, DimensionFault, LimitStateInputFault,
+  // OrderFault, CheckPositionFault and, last of all, BarFault. Only values
+  // the case reads are looked at. Each refusal names the input as its page
+  // labels it, with the value and the limit it breaks, and its input is
+  // the one most likely typed wrongly. Nothing of the
   // case changes before every check has passed; then, with messages only,
   // 寸法(14) and 寸法(15) may be lengthened to the haunch thickness. The
   // check positions stay where they are (MoveUpFrontWallPositions).
@@ -489,6 +492,58 @@ class CBlockInfo {
   // a case whose first refusal names one is sound in every other input and
   // the page where the bars are chosen may show it.
   static bool OnReinforcementPage(const CheckInput& input);
+  // The places of bars of the method in use, named as the reinforcement
+  // page of that method shows them (its tab, the face where the tab shows
+  // two, the section's column and the layer: "前壁の設計 陸側 断面①",
+  // "扶壁 断面Ａ １段目"),
+  // with their kinds (each with its input) and their pitch (mm) or, for a
+  // counterfort layer, their number of bars; the footing's with a footing
+  // only.
+  // checked: a chapter of the report checks the place, so it needs its
+  // bars (see SectionBarsFault); kindNeeded false: a counterfort layer that
+  // takes the bar of the first layer without a kind of its own (the
+  // allowable stress method's second and third layers); firstKindOnly: only
+  // the first kind of the pair enters the check (the allowable stress
+  // method's joint bars).
+  struct BarPlace {
+    std::string name;
+    std::vector<std::pair<std::int16_t, CheckInput>> kinds;
+    double amount = 0;
+    CheckInput amountInput;
+    bool count = false;
+    bool checked = false;
+    bool kindNeeded = true;
+    bool firstKindOnly = false;
+  };
+  std::vector<BarPlace> BarPlaces() const;
+  // The range table (CBlockInfo_Ranges.cpp): every input with a physical
+  // range that the case reads (by its method, pattern, shape, switches and
+  // options), named as its page names it, with its unit, range and the
+  // mask its value is shown in; the check refuses a value outside it.
+  struct RangedInput {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+    bool bar = false;  // a pitch or count of the reinforcement page
+  };
+  std::vector<RangedInput> InputRanges();
+  // The switches and codes the case reads, each with the values its table
+  // defines: what CodeFault holds them to.
+  std::vector<RangedInput> CodeRanges() const;
+  // A cell of a factor table the page shows and the checks read: the
+  // table as the page names it, its member, the value, and the limit state
+  // and load case (-1 for GbB, which has no load case).
+  struct FactorCellRef {
+    const char* table;
+    const char* member;
+    double value;
+    int state;
+    int loadCase;
+  };
+  std::vector<FactorCellRef> FactorCells() const;
   // The second load case whose loads the pages show and the calculation
   // reads, by the check pattern (0 常時のみ, 1 常時＋地震時, 2 常時＋引き波時)
   // and the method: 2 the pull-back case; 1 the seismic case, also under
@@ -700,17 +755,6 @@ class CBlockInfo {
   // entered, 0 or less or out of range, named by its table and cell; γcl
   // of 0 or less), or none (always none under the allowable stress method).
   CheckRefusal LimitStateInputFault() const;
-  // A cell of a factor table the page shows and the checks read: the
-  // table as the page names it, its member, the value, and the limit state
-  // and load case (-1 for GbB, which has no load case).
-  struct FactorCellRef {
-    const char* table;
-    const char* member;
-    double value;
-    int state;
-    int loadCase;
-  };
-  std::vector<FactorCellRef> FactorCells() const;
   static CheckRefusal FactorFault(const FactorCellRef& cell);
   // The text of a value refused against the range low to high, in mask,
   // with as many more decimals as it takes to show it outside the range
@@ -723,40 +767,6 @@ class CBlockInfo {
   // that has no range of its own (a dimension, a level far from the
   // block), or none. Only what the case reads.
   CheckRefusal MagnitudeFault();
-  // The places of bars of the method in use, as the input check names
-  // them, with their kinds (each with its input) and their pitch (mm) or,
-  // for a counterfort layer, their number of bars; the footing's with a
-  // footing only.
-  // checked: a chapter of the report checks the place, so it needs its
-  // bars (see SectionBarsFault); kindNeeded false: a counterfort layer that
-  // takes the bar of the first layer without a kind of its own (the
-  // allowable stress method's second and third layers); firstKindOnly: only
-  // the first kind of the pair enters the check (the allowable stress
-  // method's joint bars).
-  struct BarPlace {
-    std::string name;
-    std::vector<std::pair<std::int16_t, CheckInput>> kinds;
-    double amount = 0;
-    CheckInput amountInput;
-    bool count = false;
-    bool checked = false;
-    bool kindNeeded = true;
-    bool firstKindOnly = false;
-  };
-  std::vector<BarPlace> BarPlaces() const;
-  // The range table (CBlockInfo_Ranges.cpp): every input with a physical
-  // range that the case reads (by its method, pattern, shape, switches and
-  // options), named as its page names it, with its unit, range and the
-  // mask its value is shown in.
-  struct RangedInput {
-    std::string name;
-    const char* unit;
-    double low, high;
-    std::string mask;
-    double value;
-    CheckInput input;
-    bool bar = false;  // a pitch or count of the reinforcement page
-  };
   // The bar places are those of BarPlaces(), built once per check.
   std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places);
   // The first of the ranged inputs (RangedInputs, built once per check)
@@ -767,13 +777,15 @@ class CBlockInfo {
   // without its bars (SectionBarsFault), or pitch or count of a place with
   // a bar outside its range, or none.
   CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged);
-  // The first order or relation among inputs that is broken (tides, the
-  // crown against the block's top, every level of the load profiles
-  // against the block, the dynamic-water level, a triangular ground
-  // reaction's width against the depth, the uplift's start, the traction
-  // level, the counterfort's covers, σca below σck, the backfill's unit
-  // weights against each other and the sea water), named with the input
-  // and the limit it breaks, or none.
+  // The first order or relation among inputs that is broken (σca below
+  // σck and τa at most σck / 10, the backfill's unit weights against each
+  // other and the sea water, tides, the dynamic-water level and depth, the
+  // crown against the block's top, the fill and the backfill boundaries,
+  // every level of the load profiles against the block, a triangular
+  // ground reaction's width against the depth, the uplift's start, the
+  // traction level, the counterfort's covers), named with the input and
+  // the limit it breaks, or none. Only relations whose every value the
+  // case reads.
   CheckRefusal OrderFault(const std::vector<BarPlace>& places);
   // The covers of each member against its thickness: both faces' clear
   // covers and room for the bars within the front wall, the base slab
@@ -782,8 +794,9 @@ class CBlockInfo {
   CheckRefusal CoverFault() const;
   // The first dimension of the shape type that does not fit the block it
   // belongs to (not entered, 0 or less where a length is needed, negative,
-  // or too large for what holds it), or none; the hanging-bar dimensions of
-  // the layout included.
+  // too large for what holds it, a block out of proportion, two
+  // counterforts out of step with the width), or none; the hanging-bar
+  // dimensions of the layout included.
   CheckRefusal DimensionFault();
   // The first check position outside its member (the front wall from the
   // top of the base slab to its top, the counterfort up to its top), named
@@ -804,16 +817,87 @@ class CBlockInfo {
   // loadCases: the cases 常時, 地震時 and 引波時 whose surcharge and
   // ground reaction are read (under the limit-state method the seismic
   // column in every pattern), keyed as their inputs are (kLoadCaseKeys).
+  // saturated: the backfill below the water weighs its saturated weight
+  // (the limit-state method with 自重・静水圧に分けて計算); otherwise its
+  // submerged weight.
   struct CaseReads {
     bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
     int backfillLayers;
     bool normalOnlyLimitState, secondEarth;
     std::array<bool, 3> loadCases;
+    bool saturated;
   };
   CaseReads Reads() const;
   static constexpr std::int32_t kLoadCaseKeys[3] = {16, 32, 64};
   // The cases as the ground-reaction grid heads its columns.
   static const char* const kReactionCaseNames[3];
+  // A load case whose surcharge and ground reaction the case reads: its
+  // column (0 常時, 1 地震時, 2 引波時), its key (kLoadCaseKeys) and its name
+  // as the ground-reaction grid heads it. CasesRead lists them in that
+  // order, from reads.loadCases.
+  struct CaseRead {
+    int column;
+    std::int32_t key;
+    const char* name;
+  };
+  static std::vector<CaseRead> CasesRead(const CaseReads& reads);
+  // A load profile the case reads, as the load page shows it: its name
+  // ("土圧荷重（常時）", "残留水圧（地震時）", "引き波波圧"), its table and the
+  // keys of a point's level and intensity, its points, and whether they
+  // are labelled as earth-pressure points (①, ②, ②’ …) or plainly (①,
+  // ②, ③). ProfilesRead lists them in the order of the page: both
+  // earth-pressure profiles, both residual-water profiles, the pull-back
+  // pressure, each where the case reads it.
+  struct ProfileRead {
+    std::string name;
+    const char* member;
+    const double (*table)[8];
+    int levelColumn, intensityColumn;
+    std::int32_t levelKey, intensityKey;
+    int points;
+    bool earth;
+    double Level(int i) const { return table[i][levelColumn]; }
+    double Intensity(int i) const { return table[i][intensityColumn]; }
+    std::string Label(int i) const { return earth ? EarthPointLabel(i) : PointLabel(i); }
+  };
+  std::vector<ProfileRead> ProfilesRead(const CaseReads& reads) const;
+  // Sums and differences of inputs typed to 0.1 cm, 0.01 or 0.001 m,
+  // compared with a bound: a value on the bound passes however its binary
+  // form rounds.
+  static constexpr double kInputTolerance = 1E-9;
+  // The first input the case reads that is not entered (a level of the
+  // block or of the backfill layers in use, R.W.L, the traction's level
+  // where a traction is entered, the dynamic water's level, depth and
+  // coefficient where it acts, a triangular ground reaction's width, the
+  // uplift's start, the levels of the residual water that carries a
+  // pressure and of the pull-back pressure), or one that must be above 0
+  // and is not.
+  CheckRefusal EntryFault(const CaseReads& reads);
+  // The backfill's unit weights of each layer in use against each other
+  // and the sea water's, by the weights the case reads.
+  CheckRefusal UnitWeightFault(const CaseReads& reads) const;
+  // The levels of the fill and of the backfill layers' boundaries, each
+  // between the slab's top and the one above it.
+  CheckRefusal BackfillLevelFault(const CaseReads& reads);
+  // With two counterforts, the width against the spacing, the
+  // counterforts' thickness and the two overhangs.
+  CheckRefusal CounterfortWidthFault();
+  // Whether the crown stands on a block of height H set at base: at its top
+  // (to the centimetre) or on a cap of it (OrderFault).
+  static bool CrownOnBlock(double crown, double base, double H);
+  // Whether the installation level, rather than the crown, is the level
+  // typed wrongly when the crown does not stand on the block: the crown
+  // stands on it once the base has its sign back or its decimal point
+  // where it belongs, and not once the crown has; or either will do and
+  // the fill or the top of the earth pressure lies at the crown.
+  bool BaseSlipped() const;
+  // Whether the height is the value typed wrongly (its decimal point)
+  // rather than a length set against it: the crown stands on the block
+  // only with the height put right.
+  static bool HeightSlipped(double crown, double base, double H);
+  // The hanging bars' dimension l as the hanging-bar page labels its box:
+  // "b1" for two counterforts with six bars, else "l".
+  std::string HangingBarLName() const;
   // The second case as the load page names its second earth-pressure and
   // residual-water grids: "引き波時" under the pull-back pattern, else
   // "地震時".

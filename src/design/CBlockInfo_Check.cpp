@@ -7,6 +7,7 @@
 // value the check refuses is ever copied into another.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,15 +25,11 @@ namespace {
 
 constexpr double kBlank = Math01::NoValue;
 
-// Bounds of the magnitudes the check accepts. Each lies far beyond every
-// block that can be cast, lifted and set: a value past it is a damaged file
-// or a unit slip (a metre typed as millimetres, twice over), never a design.
-// Lengths, m: a precast block is a few metres in every direction.
+// The bound of the lengths the check accepts, m: far beyond every block
+// that can be cast, lifted and set (a precast block is a few metres in
+// every direction). A length past it is a damaged file or a unit slip (a
+// metre typed as millimetres, twice over), never a design.
 constexpr double kMaxLength = 100.0;
-// Load intensities, kN/m2, of the loads without a range of their own:
-// 100 000 kN/m2 is 100 N/mm2, beyond the crushing strength of the block's
-// concrete.
-constexpr double kMaxLoad = 100000.0;
 
 // A precast block is cast, lifted and set in one piece: a compact body.
 // None of its height, width along the wall and depth exceeds this many
@@ -47,21 +44,49 @@ constexpr double kMostAspect = 5.0;
 constexpr double kMostLiftingHeight = 10.0;
 // Room (cm) for the bars between the clear covers of a member's two faces.
 constexpr double kLeastBarRoom = 2.0;
-// Sums of inputs typed to 0.1 cm or 0.001 m compared with a bound.
-constexpr double kTolerance = 1E-9;
+// The depth L of a block is at most this many times its height (the slab
+// behind a wall of 4.5 m reaches 13.5 m back at most); its width, with
+// one counterfort, at most this many times the larger of its height and
+// depth. A length typed ten times over breaks these bounds on every real
+// block; no precast block comes near them.
+constexpr double kMostDepthPerHeight = 3.0;
+constexpr double kMostWidthPerSize = 3.0;
+// A front wall is far thinner than the block is high: one at least this
+// share of the height is the wall typed wrongly rather than the depth set
+// against it.
+constexpr double kMostWallPerHeight = 0.5;
+// No member of a precast block is thinner than this (m): one that is, is
+// the thickness typed wrongly rather than the covers set against it.
+constexpr double kLeastMemberThickness = 0.1;
+// With two counterforts the width is the spacing of their centres, one
+// counterfort's thickness and the two overhangs beyond their faces, within
+// this (m), the centimetre of the drawings.
+constexpr double kWidthTolerance = 0.01;
 // A length up to this (m) shows as 0.000 or 0.001 in its field: not
 // entered.
 constexpr double kLeastLength = 0.001;
 
 bool Blank(double v) { return v == kBlank; }
 
+// A digit in full width, as the result grids title a layer ("１段目").
+std::string FullWidthDigit(int d) {
+  static const char* const digits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  return d >= 0 && d <= 9 ? digits[d] : std::to_string(d);
+}
+
 std::string Text(double v) {
   // The bounds are whole numbers.
   return std::to_string(static_cast<long long>(v));
 }
 
-// A length (m) and a cover (cm) as the messages show them.
-std::string Metres(double v) { return FormatNumber(v, "#0.000"); }
+// A length (m) and a cover (cm) as the messages show them; a value past
+// any box's width (a damaged file) in exponent form.
+std::string Metres(double v) {
+  if (std::fabs(v) < 1E9) return FormatNumber(v, "#0.000");
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
 std::string Centimetres(double v) { return FormatNumber(v, "#0.0"); }
 
 // The name of a length the block needs, and what is wrong with v: entered
@@ -114,26 +139,28 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (検討底盤_ != 0 && 検討底盤_ != 1)
     return refuse({"底版検討位置の箇所数の指定 " + std::to_string(検討底盤_) + " が異常です。", {"検討底盤"}}, -1);
 
-  // Earth pressure, profile 1: a blank level is allowed only at an even
-  // point from 2 on (the top of a lower layer takes the level above).
-  for (std::int16_t i = 0; i < 荷重土圧数(0); ++i) {
-    if (Blank(荷重土圧(i, 1)) && (i <= 1 || i % 2 == 1))
-      return refuse({"土圧荷重（標高）が不正です。", {"荷重土圧", i, 1}}, 0);
-    if (Blank(荷重土圧(i, 16))) return refuse({"土圧荷重（常時）が入力不足です。", {"荷重土圧", i, 16}}, 0);
-  }
-  // Profile 2, the second case of the pattern, and under the limit-state
-  // method with the normal case alone the profile of the seismic column it
-  // prints, once that profile carries a load. Its levels follow the rule
-  // of profile 1: the page shows a level never entered as an empty cell,
-  // which would otherwise be calculated as a level of 0.
-  const bool secondEarth = Reads().secondEarth;
-  for (std::int16_t i = 0; secondEarth && i < 荷重土圧数(1); ++i) {
-    if (Blank(荷重土圧(i, 2)) && (i <= 1 || i % 2 == 1))
-      return refuse({"土圧荷重（標高）が不正です。", {"荷重土圧", i, 2}}, 0);
-    if (検討パターン_ != 2 && Blank(荷重土圧(i, 32)))
-      return refuse({"土圧荷重（地震時）が入力不足です。", {"荷重土圧", i, 32}}, 0);
-    if (検討パターン_ == 2 && Blank(荷重土圧(i, 64)))
-      return refuse({"土圧荷重（引波時）が入力不足です。", {"荷重土圧", i, 64}}, 0);
+  // Earth pressure, each profile read (profile 1, and the second case's,
+  // also under the limit-state method with the normal case alone once it
+  // carries a load): a blank level is allowed only at an even point from 2
+  // on (the top of a lower layer takes the level above); the page shows a
+  // level never entered as an empty cell, which would otherwise be
+  // calculated as a level of 0. Every intensity is entered.
+  for (const ProfileRead& p : ProfilesRead(Reads())) {
+    if (!p.earth) continue;
+    const char* kase = p.intensityKey == 16 ? "常時" : p.intensityKey == 32 ? "地震時" : "引波時";
+    // A profile read holds one layer at least, a top and a bottom point
+    // (the page takes no fewer); without them the earth pressure of the
+    // case would be left out unseen.
+    if (p.points < 2)
+      return refuse({std::string("土圧荷重（") + kase + "）の点数 " + std::to_string(p.points) + " が異常です。",
+                     {"荷重土圧数", p.levelKey - 1}},
+                    -1);
+    for (int i = 0; i < p.points; ++i) {
+      if (Blank(p.Level(i)) && (i <= 1 || i % 2 == 1))
+        return refuse({"土圧荷重（標高）が不正です。", {p.member, i, p.levelKey}}, 0);
+      if (Blank(p.Intensity(i)))
+        return refuse({std::string("土圧荷重（") + kase + "）が入力不足です。", {p.member, i, p.intensityKey}}, 0);
+    }
   }
 
   // A blank or zero horizontal run of the inclined wall is worth a word; a
@@ -156,8 +183,16 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
   const std::vector<RangedInput> ranged = RangedInputs(places);
   if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
+  // Every level and magnitude the case reads is entered.
+  if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
 
-  if (!(形状標高(0) - 形状標高(3) >= 0.001)) return fail({"天端高≦ブロック付根高です！", {"形状標高", 0}});
+  if (!(形状標高(0) - 形状標高(3) >= 0.001)) {
+    // The crown, unless the installation level was typed wrongly (a base
+    // below the datum typed without its minus sign).
+    const double crown = 形状標高_[0], base = 形状標高_[3];
+    return fail({"天端高≦ブロック付根高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
+                 {"形状標高", BaseSlipped() ? 3 : 0}});
+  }
 
   // The dimensions, before the covers are set against the thicknesses: a
   // thickness typed wrongly is named itself, not as a cover too large.
@@ -245,8 +280,9 @@ CheckRefusal CBlockInfo::DimensionFault() {
 
   // Each length by itself. The lengths the block needs are entered and
   // positive; those that may be 0 (no haunch, no back height, a
-  // counterfort at the edge, a wall leaning from its foot) are not
-  // negative. A dimension the shape type does not read is not looked at.
+  // counterfort at the edge, a wall leaning from its foot) are entered and
+  // not negative. A dimension the shape type does not read is not looked
+  // at.
   struct Length {
     std::int32_t item;
     bool needed;             // false: 0 is a length
@@ -265,13 +301,19 @@ CheckRefusal CBlockInfo::DimensionFault() {
     const double v = 寸法(d.item);
     const std::string name = DimensionName(d.item);
     if (!d.needed) {
+      // Blank is no length of 0 either; the inclined wall's run left blank
+      // has had its word above (a wall leaning from its foot).
+      if (Blank(v) && d.item != 10) return {name + "が未入力です！", {"寸法", d.item}};
       if (v < 0) return {name + "が0未満です！", {"寸法", d.item}};
     } else if (std::string f = NeededLengthFault(name, v, d.notEntered); !f.empty()) {
       return {std::move(f), {"寸法", d.item}};
     }
   }
 
-  // The block as a whole: a compact body (kMostAspect).
+  // The block as a whole: a compact body (kMostAspect), no deeper than
+  // kMostDepthPerHeight times its height and, with one counterfort, no
+  // wider than kMostWidthPerSize times its height or depth (two
+  // counterforts tie the width to their spacing: CounterfortWidthFault).
   auto aspect = [](const char* name, double v, const char* others, double larger) -> std::string {
     const double limit = kMostAspect * larger;
     return std::string(name) + " " + PastBoundText(v, "#0.000", 0, limit) + " m が" + others +
@@ -280,51 +322,94 @@ CheckRefusal CBlockInfo::DimensionFault() {
   if (!(H <= kMostAspect * std::max(B, D))) return {aspect("全高さH", H, "全幅B・奥行", std::max(B, D)), {"寸法", 1}};
   if (!(B <= kMostAspect * std::max(H, D))) return {aspect("全幅B", B, "全高さH・奥行", std::max(H, D)), {"寸法", 0}};
   if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", 4}};
+  // The height, where the crown stands on the block only with it put
+  // right, rather than the length set against it.
+  const bool heightWrong = HeightSlipped(形状標高_[0], 形状標高_[3], H);
+  if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
+    return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
+                Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
+            {"寸法", heightWrong ? 1 : 4}};
+  if (!two && !(B <= kMostWidthPerSize * std::max(H, L) + kInputTolerance))
+    return {"全幅B " + PastBoundText(B, "#0.000", 0, kMostWidthPerSize * std::max(H, L)) +
+                " m が全高さH・奥行長Lに対して大きすぎます！（" + Text(kMostWidthPerSize) + "×全高さH・奥行長Lの大きい方 = " +
+                Metres(kMostWidthPerSize * std::max(H, L)) + " m 以下）",
+            {"寸法", 0}};
+
+  // A length refused against the one that holds it: its value and the
+  // bound (below: strictly less, else at most).
+  auto within = [](const char* name, double v, const char* holderName, double holder, bool below) -> std::string {
+    // Strictly below: the holder's own value is past the bound.
+    const double high = below ? std::nextafter(holder, -HUGE_VAL) : holder;
+    return std::string(name) + " " + PastBoundText(v, "#0.000", -1E300, high) + " m が" + holderName +
+           "に対して大きすぎます！（" + holderName + " = " + Metres(holder) + (below ? " m 未満）" : " m 以下）");
+  };
+  // A message kept word for word as the program has always given it, with
+  // the values after it.
+  auto less = [](const char* text, const char* name, double v, const char* boundName, double bound) -> std::string {
+    return std::string(text) + "（" + name + " " + Metres(v) + " m ＜ " + boundName + " = " + Metres(bound) + " m）";
+  };
 
   // The members within the block. The base slab lies under the wall, which
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
-  if (!(Tt < H)) return {"底版厚Ttが全高さHに対して大きすぎます！", {"寸法", 2}};
-  if (!(Tz < L)) return {"前壁厚Tzが奥行長Lに対して大きすぎます！", {"寸法", 5}};
+  if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? 1 : 2}};
+  if (!(Tz < L))
+    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", Tz < kMostWallPerHeight * H ? 4 : 5}};
   // The haunch fills the corners of the wall, the slab and the
   // counterfort: below the top and before the back end (and on both sides
   // of a counterfort, below).
-  if (!(H - Tt > Sh && L - Tz > Sh)) return {"ハンチ厚Shが大きすぎます！", {"寸法", 13}};
+  if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", 13}};
+  if (!(L - Tz > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", 13}};
   if (footing) {
     // The footing reaches out in front of the wall no farther than the
     // base slab reaches behind it, and stays below the wall's top.
-    if (!(La <= L)) return {"フーチング長Laが奥行長Lに対して大きすぎます！", {"寸法", 7}};
-    if (!(Ha < H)) return {"フーチング厚Haが全高さHに対して大きすぎます！", {"寸法", 8}};
+    if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", 7}};
+    if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", 8}};
   }
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
     // vertical part to the top of the block.
-    if (!(Lz < L)) return {"前壁水平距離Lzが奥行長Lに対して大きすぎます！", {"寸法", 10}};
-    if (!(Hv < H)) return {"前壁鉛直部高Haが全高さHに対して大きすぎます！", {"寸法", 11}};
+    if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", 10}};
+    if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", 11}};
   }
   // One counterfort stands within the block's width; two stand apart, their
-  // spacing and overhangs within the width.
+  // spacing and overhangs within the width and in step with it.
   if (!two) {
-    if (!(Tf < B)) return {"扶壁厚Tfが全幅Bに対して大きすぎます！", {"寸法", 12}};
+    // A counterfort as thick as half the block is high is the thickness
+    // typed wrongly, else the width.
+    if (!(Tf < B))
+      return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? 0 : 12}};
   } else {
-    if (!(Tf < Bb)) return {"扶壁厚Tfが扶壁間長Bbに対して大きすぎます！", {"寸法", 12}};
-    if (!(B + 0.001 - Tf > Bb)) return {"扶壁間長Bbが大きすぎます！", {"寸法", 16}};
-    if (!((B - Tf) / 2 > Ba)) return {"張出長Baが大きすぎます！", {"寸法", 17}};
+    if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
+    if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", 12}};
+    if (!(B + 0.001 - Tf > Bb))
+      return {less("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", 16}};
+    if (!((B - Tf) / 2 > Ba))
+      return {less("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", 17}};
   }
   // The haunches on both sides of a counterfort lie within the width;
   // between two counterforts, within their clear distance.
-  if (!two && !(2 * Sh <= B - Tf)) return {"ハンチ厚Shが全幅B－扶壁厚Tfに対して大きすぎます！", {"寸法", 13}};
-  if (two && !(2 * Sh <= Bb - Tf)) return {"ハンチ厚Shが扶壁間長Bb－扶壁厚Tfに対して大きすぎます！", {"寸法", 13}};
+  if (!two && !(2 * Sh <= B - Tf))
+    return {within("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", 13}};
+  if (two && !(2 * Sh <= Bb - Tf))
+    return {within("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", 13}};
   if (footing) {
-    if (!(Sa < La)) return {"フーチングハンチが大きすぎます！", {"寸法", 9}};
-    if (!(Sa < Ha)) return {"フーチング厚が大きすぎます！", {"寸法", 9}};
+    // The haunch that fits the thickness is no haunch typed too large: the
+    // length is the one typed wrongly. A thickness that cannot hold its
+    // covers is the thickness typed wrongly.
+    if (!(Sa < La))
+      return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
+              {"寸法", Sa < Ha ? 7 : 9}};
+    const bool thin = Ha * 100 < かぶり_[4] + かぶり_[5] + kLeastBarRoom;
+    if (!(Sa < Ha))
+      return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? 8 : 9}};
   }
   if (ReadsDimension(14)) {
     // The counterfort's top runs from the back of the wall to the end of
     // the base slab at most; its back edge ends on the slab at most as high
     // as the wall's top (a rectangular counterfort).
-    if (!(Lf <= L - Tz)) return {"扶壁頂長さLfが奥行長L－前壁厚Tzに対して大きすぎます！", {"寸法", 14}};
-    if (!(Hf <= H - Tt)) return {"扶壁背面高さHfが全高さH－底版厚Ttに対して大きすぎます！", {"寸法", 15}};
+    if (!(Lf <= L - Tz)) return {within("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", 14}};
+    if (!(Hf <= H - Tt)) return {within("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", 15}};
   }
 
   // The hanging bars, when they are designed and as far as their layout
@@ -338,21 +423,64 @@ CheckRefusal CBlockInfo::DimensionFault() {
             {"吊筋", 2}};
   // The front-wall bars stand b apart within the width.
   if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return {std::move(f), {"吊筋", 1}};
-  if (!(吊筋_[1] < B)) return {"吊鉄筋の寸法ｂが全幅Bに対して大きすぎます！", {"吊筋", 1}};
+  if (!(吊筋_[1] < B)) return {within("吊鉄筋の寸法ｂ", 吊筋_[1], "全幅B", B, true), {"吊筋", 1}};
+  const std::string l = HangingBarLName();
   if (hang.lFromBack || hang.lSpacing) {
-    if (std::string f = NeededLengthFault("吊鉄筋の寸法l", 吊筋_[0]); !f.empty()) return {std::move(f), {"吊筋", 0}};
+    if (std::string f = NeededLengthFault(l, 吊筋_[0]); !f.empty()) return {std::move(f), {"吊筋", 0}};
   }
   // Measured from the back end, l places the bar behind the front wall.
-  if (hang.lFromBack && inclined && !(吊筋_[0] < L)) return {"吊鉄筋の寸法lが奥行長Lに対して大きすぎます！", {"吊筋", 0}};
+  if (hang.lFromBack && inclined && !(吊筋_[0] < L))
+    return {within(l.c_str(), 吊筋_[0], "奥行長L", L, true), {"吊筋", 0}};
   if (hang.lFromBack && !inclined && !(吊筋_[0] < L - Tz))
-    return {"吊鉄筋の寸法lが奥行長L－前壁厚Tzに対して大きすぎます！", {"吊筋", 0}};
-  if (hang.lSpacing && !(吊筋_[0] < B)) return {"吊鉄筋の寸法lが全幅Bに対して大きすぎます！", {"吊筋", 0}};
+    return {within(l.c_str(), 吊筋_[0], "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", 0}};
+  if (hang.lSpacing && !(吊筋_[0] < B)) return {within(l.c_str(), 吊筋_[0], "全幅B", B, true), {"吊筋", 0}};
   // The counterfort-side bar sits in the block, below its top.
   if (hang.h2) {
     if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", 吊筋_[3]); !f.empty()) return {std::move(f), {"吊筋", 3}};
-    if (!(吊筋_[3] < H)) return {"吊鉄筋の寸法ｈ２が全高さHに対して大きすぎます！", {"吊筋", 3}};
+    if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
   }
   return {};
+}
+
+CheckRefusal CBlockInfo::CounterfortWidthFault() {
+  // Two counterforts Bb apart (centre to centre), each Tf thick, with the
+  // front wall and the slab reaching Ba beyond their outer faces: the
+  // width is Bb + Tf + 2 Ba, as the counterfort's effective width (half
+  // its thickness and the overhang on the outer side) and its load width
+  // (B / 2 for each) take it.
+  const double B = 寸法(0), Tf = 寸法(12), Bb = 寸法(16), Ba = 寸法(17);
+  const double sum = Bb + Tf + 2 * Ba;
+  if (std::fabs(B - sum) <= kWidthTolerance + kInputTolerance) return {};
+  // The input named: the width, the spacing or the thickness where it is
+  // the others' value typed ten times over, a tenth of it or with its sign
+  // dropped; else the overhang, which follows from the other three.
+  auto slip = [](double typed, double fits) {
+    if (!(std::fabs(fits) > kLeastLength)) return false;
+    for (double f : {10.0, 0.1, 100.0, 0.01, -1.0})
+      if (std::fabs(typed - f * fits) <= kWidthTolerance * std::fabs(f)) return true;
+    return false;
+  };
+  const std::string values = "（扶壁間長Bb " + Metres(Bb) + " m＋扶壁厚Tf " + Metres(Tf) + " m＋2×張出長Ba " +
+                             Metres(Ba) + " m = " + Metres(sum) + " m）";
+  if (slip(B, sum)) return {"全幅B " + Metres(B) + " m が扶壁間長Bb・扶壁厚Tf・張出長Baと合いません！" + values, {"寸法", 0}};
+  if (slip(Bb, B - Tf - 2 * Ba))
+    return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = " +
+                Metres(B - Tf - 2 * Ba) + " m）",
+            {"寸法", 16}};
+  if (slip(Tf, B - Bb - 2 * Ba))
+    return {"扶壁厚Tf " + Metres(Tf) + " m が全幅B・扶壁間長Bb・張出長Baと合いません！（全幅B－扶壁間長Bb－2×張出長Ba = " +
+                Metres(B - Bb - 2 * Ba) + " m）",
+            {"寸法", 12}};
+  return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = " +
+              Metres((B - Bb - Tf) / 2) + " m）",
+          {"寸法", 17}};
+}
+
+std::string CBlockInfo::HangingBarLName() const {
+  // The six-bar layout of two counterforts spaces its inner front-wall
+  // bars by the box the page labels b1.
+  const bool b1 = 形状種類_ != 2 && NFhk_ != 0 && 吊筋数_ == 2;
+  return b1 ? "吊鉄筋の寸法b1" : "吊鉄筋の寸法l";
 }
 
 std::vector<CBlockInfo::BarPlace> CBlockInfo::BarPlaces() const {
@@ -381,113 +509,138 @@ std::vector<CBlockInfo::BarPlace> CBlockInfo::BarPlaces() const {
     places.push_back({std::move(name), std::move(kinds), value, std::move(input), true, checked});
     return places.back();
   };
-  const auto layer = [](int i, int j) {
-    return "（" + std::to_string(i + 1) + "箇所目" + std::to_string(j + 1) + "段目）";
-  };
+  // A place as the reinforcement page of the method shows it: the tab,
+  // the face where the tab shows two, the section's column and the layer.
   const auto maru = [](int n) { return MaruNum(static_cast<std::int16_t>(n)); };
+  static const char* const letters[3] = {"Ａ", "Ｂ", "Ｃ"};
+  const auto section = [&](int i) { return " 断面" + maru(i + 1); };
+  const auto layer = [](int i, int j) {
+    return std::string(" 断面") + letters[i] + " " + FullWidthDigit(j + 1) + "段目";
+  };
   if (設計手法_ == 0) {
+    // The front wall and the base slab show their faces side by side with
+    // two counterforts only.
+    const auto face = [&](const char* tab, const char* name) {
+      return std::string(tab) + (two ? std::string(" ") + name : std::string());
+    };
     for (int i = 0; i <= 3; ++i) {
-      pitch("前壁内側" + maru(i + 1),
+      pitch(face("前壁の設計", "陸側") + section(i),
             {{前壁鉄筋種別_[i][0], {"前壁鉄筋種別", i, 0}}, {前壁鉄筋種別_[i][1], {"前壁鉄筋種別", i, 1}}},
             前壁鉄筋ピッチ_[i], {"前壁鉄筋ピッチ", i}, frontWallChecked(i));
-      pitch("前壁外側" + maru(i + 1),
+      pitch("前壁の設計 海側" + section(i),
             {{前壁鉄筋種別海側_[i][0], {"前壁鉄筋種別海側", i, 0}}, {前壁鉄筋種別海側_[i][1], {"前壁鉄筋種別海側", i, 1}}},
             前壁鉄筋ピッチ海側_[i], {"前壁鉄筋ピッチ海側", i}, two && frontWallChecked(i));
     }
     for (int i = 0; i <= 2; ++i) {
-      pitch("底版上側" + maru(i + 1),
+      pitch(face("底版の設計", "上側") + section(i),
             {{底盤鉄筋種別_[i][0], {"底盤鉄筋種別", i, 0}}, {底盤鉄筋種別_[i][1], {"底盤鉄筋種別", i, 1}}},
             底盤鉄筋ピッチ_[i], {"底盤鉄筋ピッチ", i}, i < slabSections);
-      pitch("底版下側" + maru(i + 1),
+      pitch("底版の設計 下側" + section(i),
             {{底盤鉄筋種別下側_[i][0], {"底盤鉄筋種別下側", i, 0}}, {底盤鉄筋種別下側_[i][1], {"底盤鉄筋種別下側", i, 1}}},
             底盤鉄筋ピッチ下側_[i], {"底盤鉄筋ピッチ下側", i}, two && i < slabSections);
     }
     if (footing)
-      pitch("フーチング下側",
+      pitch("フーチングの設計",
             {{フーチング鉄筋種別_[0], {"フーチング鉄筋種別", 0}}, {フーチング鉄筋種別_[1], {"フーチング鉄筋種別", 1}}},
             フーチング鉄筋ピッチ_, {"フーチング鉄筋ピッチ"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
-        count("扶壁斜め筋" + layer(i, j), {{扶壁鉄筋種別_[i][j], {"扶壁鉄筋種別", i, j}}}, 扶壁鉄筋本数_[i][j],
+        count("扶壁の設計" + layer(i, j), {{扶壁鉄筋種別_[i][j], {"扶壁鉄筋種別", i, j}}}, 扶壁鉄筋本数_[i][j],
               {"扶壁鉄筋本数", i, j}, counterfortChecked(i) && layerInUse(j, 扶壁鉄筋種別_[i][j], 扶壁鉄筋本数_[i][j]))
             // The second and third layers without a kind take the bar of
             // the first.
             .kindNeeded = j == 0;
     for (int i = 0; i <= 1; ++i)
-      pitch(i == 0 ? "扶壁水平筋" : "扶壁鉛直筋",
+      pitch(i == 0 ? "抜け出しの検討 前壁と扶壁" : "抜け出しの検討 底盤と扶壁",
             {{抜出鉄筋種別_[i][0], {"抜出鉄筋種別", i, 0}}, {抜出鉄筋種別_[i][1], {"抜出鉄筋種別", i, 1}}},
             抜出鉄筋ピッチ_[i], {"抜出鉄筋ピッチ", i}, true)
           .firstKindOnly = true;
   } else {
-    // The limit-state method's own bar choices.
-    const std::string ls = "限界状態設計法の";
+    // The limit-state method's own bar choices, on the tabs of its page;
+    // with one counterfort the front wall and the base slab have one tab
+    // each.
+    const auto tab = [&](const char* member, int side) {
+      static const char* const faces[2][2] = {{"(陸側)", "(海側)"}, {"(上側)", "(下側)"}};
+      const bool wall = std::string(member) == "前壁";
+      return std::string(member) + (two || side == 1 ? faces[wall ? 0 : 1][side] : "");
+    };
     for (int i = 0; i <= 3; ++i)
       for (int side = 0; side <= 1; ++side)
-        pitch(ls + (side == 0 ? "前壁陸側" : "前壁海側") + maru(i + 1),
+        pitch(tab("前壁", side) + section(i),
               {{Gen_CalA::RebarKind1[i][side], {"Gen_CalA::RebarKind1", i, side}},
                {Gen_CalA::RebarKind2[i][side], {"Gen_CalA::RebarKind2", i, side}}},
               Gen_CalA::RebarPitch[i][side], {"Gen_CalA::RebarPitch", i, side},
               (side == 0 || two) && frontWallChecked(i));
     for (int i = 0; i <= 2; ++i)
       for (int side = 0; side <= 1; ++side)
-        pitch(ls + (side == 0 ? "底版上側" : "底版下側") + maru(i + 1),
+        pitch(tab("底版", side) + section(i),
               {{Gen_CalB::RebarKind1[i][side], {"Gen_CalB::RebarKind1", i, side}},
                {Gen_CalB::RebarKind2[i][side], {"Gen_CalB::RebarKind2", i, side}}},
               Gen_CalB::RebarPitch[i][side], {"Gen_CalB::RebarPitch", i, side}, (side == 0 || two) && i < slabSections);
     if (footing)
-      pitch(ls + "フーチング",
+      pitch("フーチング",
             {{Gen_CalC::RebarKind1, {"Gen_CalC::RebarKind1"}}, {Gen_CalC::RebarKind2, {"Gen_CalC::RebarKind2"}}},
             Gen_CalC::RebarPitch, {"Gen_CalC::RebarPitch"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
         // Every layer in use counts the area of its own bar.
-        count(ls + "扶壁" + layer(i, j), {{Gen_CalD::FhkRebarKind[j][i], {"Gen_CalD::FhkRebarKind", j, i}}},
+        count("扶壁" + layer(i, j), {{Gen_CalD::FhkRebarKind[j][i], {"Gen_CalD::FhkRebarKind", j, i}}},
               Gen_CalD::FhkRebarCount[j][i], {"Gen_CalD::FhkRebarCount", j, i},
               counterfortChecked(i) && layerInUse(j, Gen_CalD::FhkRebarKind[j][i], Gen_CalD::FhkRebarCount[j][i]));
     for (int i = 0; i <= 1; ++i)
-      pitch(ls + (i == 0 ? "扶壁水平筋" : "扶壁鉛直筋"), {{Gen_CalD::NukRebarKind[i], {"Gen_CalD::NukRebarKind", i}}},
+      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{Gen_CalD::NukRebarKind[i], {"Gen_CalD::NukRebarKind", i}}},
             Gen_CalD::NukRebarPitch[i], {"Gen_CalD::NukRebarPitch", i}, true);
   }
   return places;
 }
 
-CheckRefusal CBlockInfo::CodeFault() const {
+std::vector<CBlockInfo::RangedInput> CBlockInfo::CodeRanges() const {
   // Switches and codes, in the order of the pages; the value range each
-  // table defines. A code the case never reads is taken as 0 (the dynamic
-  // water pressure outside the seismic pattern, the limit-state codes
-  // under the allowable stress method).
+  // table defines. Only the codes the case reads (the dynamic water
+  // pressure in the seismic pattern, the limit-state codes under that
+  // method, among them the standard of 2007, and the yield strength of T1d
+  // with its capacity check; the span's options with two counterforts).
+  const bool limitState = 設計手法_ != 0, two = NFhk_ != 0;
   struct Code {
+    bool read;
     const char* name;
     std::int16_t value, low, high;
     const char* member;
   };
   const Code codes[] = {
-      {"設計基準", 設計基準仕様_, 0, 1, "設計基準仕様"},
-      {"検討パターン", 検討パターン_, 0, 2, "検討パターン"},
-      {"地震時動水圧", 検討パターン_ == 1 ? DsSw_ : std::int16_t{0}, 0, 1, "DsSw"},
-      {"設計法", 設計手法_, 0, 1, "設計手法"},
-      {"2007年基準の採用", K2007Sw_, 0, 1, "K2007Sw"},
-      {"丸めの方法", 丸めSw_, 0, 1, "丸めSw"},
-      {"T1dに使用する降伏強度", 吊筋降伏強度Sw_, 0, 1, "吊筋降伏強度Sw"},
-      {"扶壁二枚時の固定ばりの使用", 扶壁二枚単純ばりSw_, 0, 1, "扶壁二枚単純ばりSw"},
-      {"終局限界/地震時のγb", 設計手法_ != 0 ? SwGb_ : std::int16_t{0}, 0, 1, "SwGb"},
-      {"底版設計荷重", GnTei_, 0, 1, "GnTei"},
-      {"塩化物イオンの検討", 示方Sw_, 0, 1, "示方Sw"},
-      {"形状の種類", 形状種類_, 0, 3, "形状種類"},
-      {"扶壁数", NFhk_, 0, 1, "NFhk"},
-      {"底版検討開始位置", TeiSt_, 0, 1, "TeiSt"},
-      {"ﾌｰﾁﾝｸﾞせん断力の照査位置", FcgSsw_, 0, 1, "FcgSsw"},
-      {"扶壁かぶり、二段配筋間隔の換算", FhkDsw_, 0, 1, "FhkDsw"},
-      {"扶壁検討時外力", FGaiSw_, 0, 1, "FGaiSw"},
-      {"扶壁有効幅(扶壁2枚時)", FhkBe_, 0, 1, "FhkBe"},
-      {"吊鉄筋数", 吊筋数_, 0, 2, "吊筋数"},
-      {"吊鉄筋の状態", 吊筋状態_, 0, 1, "吊筋状態"},
-      {"吊鉄筋の計算側", 吊筋Dptn_, 0, 1, "吊筋Dptn"},
-      {"埋込長計算のfbodのγc", 設計手法_ != 0 ? 吊筋Gc_ : std::int16_t{0}, 0, 2, "吊筋Gc"},
+      {true, "設計基準", 設計基準仕様_, 0, 1, "設計基準仕様"},
+      {true, "検討パターン", 検討パターン_, 0, 2, "検討パターン"},
+      {検討パターン_ == 1, "地震時動水圧", DsSw_, 0, 1, "DsSw"},
+      {true, "設計法", 設計手法_, 0, 1, "設計手法"},
+      {limitState, "2007年基準の採用", K2007Sw_, 0, 1, "K2007Sw"},
+      {true, "丸めの方法", 丸めSw_, 0, 1, "丸めSw"},
+      {limitState && K2007Sw_ != 0, "T1dに使用する降伏強度", 吊筋降伏強度Sw_, 0, 1, "吊筋降伏強度Sw"},
+      {two, "扶壁二枚時の固定ばりの使用", 扶壁二枚単純ばりSw_, 0, 1, "扶壁二枚単純ばりSw"},
+      {limitState, "終局限界/地震時のγb", SwGb_, 0, 1, "SwGb"},
+      {limitState, "底版設計荷重", GnTei_, 0, 1, "GnTei"},
+      {limitState, "塩化物イオンの検討", 示方Sw_, 0, 1, "示方Sw"},
+      {true, "形状の種類", 形状種類_, 0, 3, "形状種類"},
+      {true, "扶壁数", NFhk_, 0, 1, "NFhk"},
+      {true, "底版検討開始位置", TeiSt_, 0, 1, "TeiSt"},
+      {true, "ﾌｰﾁﾝｸﾞせん断力の照査位置", FcgSsw_, 0, 1, "FcgSsw"},
+      {true, "扶壁かぶり、二段配筋間隔の換算", FhkDsw_, 0, 1, "FhkDsw"},
+      {true, "扶壁検討時外力", FGaiSw_, 0, 1, "FGaiSw"},
+      {two, "扶壁有効幅(扶壁2枚時)", FhkBe_, 0, 1, "FhkBe"},
+      {true, "吊鉄筋数", 吊筋数_, 0, 2, "吊筋数"},
+      {true, "吊鉄筋の状態", 吊筋状態_, 0, 1, "吊筋状態"},
+      {true, "吊鉄筋の計算側", 吊筋Dptn_, 0, 1, "吊筋Dptn"},
+      {limitState, "埋込長計算のfbodのγc", 吊筋Gc_, 0, 2, "吊筋Gc"},
   };
+  std::vector<RangedInput> rows;
   for (const Code& c : codes)
+    if (c.read) rows.push_back({c.name, "", double(c.low), double(c.high), "0", double(c.value), {c.member}});
+  return rows;
+}
+
+CheckRefusal CBlockInfo::CodeFault() const {
+  for (const RangedInput& c : CodeRanges())
     if (c.value < c.low || c.value > c.high)
-      return {std::string(c.name) + "の指定 " + std::to_string(c.value) + " が異常です。", {c.member}};
+      return {c.name + "の指定 " + std::to_string(static_cast<int>(c.value)) + " が異常です。", c.input};
   return {};
 }
 
@@ -521,14 +674,14 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   CheckRefusal fault;
   auto bound = [&](const std::string& name, double v, double limit, const char* unit, CheckInput input) {
     if (fault.message.empty() && !(std::fabs(v) <= limit))
-      fault = {name + "の絶対値が" + Text(limit) + unit + "を超えています！", std::move(input)};
+      fault = {name + " " + (std::fabs(v) < 1E9 ? PastBoundText(v, "#0.000", -limit, limit) : Metres(v)) + " " + unit +
+                   " の絶対値が" + Text(limit) + unit + "を超えています！",
+               std::move(input)};
   };
 
   // Which values the case reads. The values with a range of their own are
   // ranged by RangeFault.
   const CaseReads reads = Reads();
-  const bool allowable = reads.allowable;
-  const bool pullBack = reads.pullBack, secondResidual = reads.secondResidual, dynamicWater = reads.dynamicWater;
   const HangingBarReads hang = HangingBarsRead();
 
   // Dimensions, m, those of the shape type.
@@ -537,24 +690,14 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   // The hanging bars as far as their layout reads them.
   bound("吊鉄筋の寸法ｈ１", 吊筋_[2], kMaxLength, "m", {"吊筋", 2});
   if (hang.designed) bound("吊鉄筋の寸法ｂ", 吊筋_[1], kMaxLength, "m", {"吊筋", 1});
-  if (hang.lFromBack || hang.lSpacing) bound("吊鉄筋の寸法l", 吊筋_[0], kMaxLength, "m", {"吊筋", 0});
+  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), 吊筋_[0], kMaxLength, "m", {"吊筋", 0});
   if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m", {"吊筋", 3});
   // The ground reaction's contact width where the far end is left blank (a
   // triangular reaction), in each case in use.
-  // The limit-state method reads the seismic column with the normal case
-  // alone too.
-  for (int k = 0; k <= 2; ++k)
-    if (reads.loadCases[k] && 荷重地盤反力_[1][2 + k] <= kBlank)
-      bound(std::string("地盤反力（") + kReactionCaseNames[k] + "）の作用幅", 荷重地盤反力_[2][2 + k], kMaxLength,
-            "m", {"荷重地盤反力", 2, kLoadCaseKeys[k]});
-  // The loads on the base slab of the limit-state method, whose ultimate
-  // seismic column is worked out in every pattern.
-  if (!allowable) {
-    bound("底版前壁摩擦力（常時）", 底版前壁摩擦力常時_, kMaxLoad, "kN/m2", {"底版前壁摩擦力常時"});
-    bound("底版背面土圧（常時）", 底版背面土圧常時_, kMaxLoad, "kN/m2", {"底版背面土圧常時"});
-    bound("底版前壁摩擦力（地震時）", 底版前壁摩擦力地震_, kMaxLoad, "kN/m2", {"底版前壁摩擦力地震"});
-    bound("底版背面土圧（地震時）", 底版背面土圧地震_, kMaxLoad, "kN/m2", {"底版背面土圧地震"});
-  }
+  for (const CaseRead& c : CasesRead(reads))
+    if (荷重地盤反力_[1][2 + c.column] <= kBlank)
+      bound(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 荷重地盤反力_[2][2 + c.column],
+            kMaxLength, "m", {"荷重地盤反力", 2, c.key});
   if (!fault.message.empty()) return fault;
 
   // Levels: free in themselves (any datum), but each within reach of the
@@ -562,31 +705,33 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   // calculation of the case reads is not looked at, nor the fourth tide,
   // which no field shows.
   const double base = 形状標高_[3];
+  // The installation level itself far from the crown and the fill, which
+  // lie together: the base was typed wrongly.
+  const double crown = 形状標高_[0], fill = 形状標高_[1];
+  if (!(std::fabs(crown - base) <= kMaxLevelSpan) && std::fabs(crown - fill) <= kMaxLevelSpan)
+    return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(kMaxLevelSpan) +
+                "mを超えています！",
+            {"形状標高", 3}};
   auto level = [&](const std::string& name, double v, CheckInput input) {
     if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
-      fault = {name + "とブロック据付高の差が" + Text(kMaxLevelSpan) + "mを超えています！", std::move(input)};
+      fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(kMaxLevelSpan) +
+                   "mを超えています！",
+               std::move(input)};
   };
   level("天端高", 形状標高_[0], {"形状標高", 0});
   level("盛土高", 形状標高_[1], {"形状標高", 1});
-  if (土圧B層_) level("裏込土境界線１", 形状標高_[4], {"形状標高", 4});
-  if (土圧B層_ && 土圧C層_) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
+  if (reads.backfillLayers >= 2) level("裏込土境界線１", 形状標高_[4], {"形状標高", 4});
+  if (reads.backfillLayers >= 3) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
   const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
   for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
-  // A point of a profile by its case and the row the load page gives it.
-  const std::string secondCase = SecondCaseName();
-  auto earth = [](const std::string& load, int i) { return load + "の標高（" + EarthPointLabel(i) + "）"; };
-  auto point = [](const std::string& load, int i) { return load + "の標高（" + PointLabel(i) + "）"; };
-  for (int i = 0; i < 荷重土圧数_[0]; ++i) level(earth("土圧荷重（常時）", i), 荷重土圧_[i][0], {"荷重土圧", i, 1});
-  for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
-    level(earth("土圧荷重（" + secondCase + "）", i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
-  for (int i = 0; i <= 1; ++i) {
-    level(point("残留水圧（常時）", i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
-    if (secondResidual) level(point("残留水圧（" + secondCase + "）", i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
-  }
-  for (int i = 0; pullBack && i <= 2; ++i) level(point("引き波波圧", i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1});
+  // Every point of the profiles read, by its case and the row the load
+  // page gives it.
+  for (const ProfileRead& p : ProfilesRead(reads))
+    for (int i = 0; i < p.points; ++i)
+      level(p.name + "の標高（" + p.Label(i) + "）", p.Level(i), {p.member, i, p.levelKey});
   // The traction acts at its level only where it is entered.
   if (けん引力_ > kBlank) level("けん引力の作用位置", けん引位置_, {"けん引位置"});
-  if (dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
+  if (reads.dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
   return fault;
 }
 
@@ -645,19 +790,22 @@ CheckRefusal CBlockInfo::CoverFault() const {
     if (p.first >= 4 && !footing) continue;
     const double a = かぶり_[p.first], b = かぶり_[p.second];
     const double room = 寸法_[p.thickness] * 100;
-    if (a + b + kLeastBarRoom <= room + kTolerance) continue;
+    if (a + b + kLeastBarRoom <= room + kInputTolerance) continue;
+    // A thickness no member has (a tenth of itself) is the one typed
+    // wrongly; else the larger cover.
     const int named = b > a ? p.second : p.first;
+    const bool thin = 寸法_[p.thickness] < kLeastMemberThickness;
     return {std::string(kCoverNames[named]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[p.first] +
                 " " + Centimetres(a) + " cm＋" + kCoverNames[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
                 "cm ≦ " + DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
-            {"かぶり", named}};
+            thin ? CheckInput{"寸法", p.thickness} : CheckInput{"かぶり", named}};
   }
   // The counterfort's clear cover on both its faces.
   const double clear = かぶり_[8], room = 寸法_[12] * 100;
-  if (!(2 * clear + kLeastBarRoom <= room + kTolerance))
+  if (!(2 * clear + kLeastBarRoom <= room + kInputTolerance))
     return {std::string(kCoverNames[8]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[8] + " " +
                 Centimetres(clear) + " cm×2＋" +
                 Text(kLeastBarRoom) + "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
-            {"かぶり", 8}};
+            寸法_[12] < kLeastMemberThickness ? CheckInput{"寸法", 12} : CheckInput{"かぶり", 8}};
   return {};
 }

@@ -38,7 +38,7 @@ CheckRefusal CBlockInfo::SectionBarsFault(const std::vector<BarPlace>& places) c
     if (!p.checked) continue;
     const CheckInput& firstKind = p.kinds.front().second;
     if (p.count) {
-      if (p.kindNeeded && !IsBar(p.kinds.front().first)) return {p.name + "の鉄筋が未入力です！", firstKind};
+      if (p.kindNeeded && !IsBar(p.kinds.front().first)) return {p.name + "の鉄筋種別が未入力です！", firstKind};
       if (NotEntered(p.amount)) return {p.name + "の本数が未入力です！", p.amountInput};
       continue;
     }
@@ -46,10 +46,8 @@ CheckRefusal CBlockInfo::SectionBarsFault(const std::vector<BarPlace>& places) c
     // either of a pair, or the first alone) and a pitch.
     bool bar = false;
     for (const auto& [kind, input] : p.kinds) bar = bar || IsBar(kind);
-    if (p.firstKindOnly && !IsBar(p.kinds.front().first)) {
-      if (bar) return {p.name + "の鉄筋種別①が未入力です！", firstKind};
-    }
-    if (!bar) return {p.name + "の鉄筋が未入力です！", firstKind};
+    if (!bar || (p.firstKindOnly && !IsBar(p.kinds.front().first)))
+      return {p.name + "の鉄筋種別①が未入力です！", firstKind};
     if (NotEntered(p.amount)) return {p.name + "の鉄筋ピッチが未入力です！", p.amountInput};
   }
   return {};

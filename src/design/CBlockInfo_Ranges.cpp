@@ -58,15 +58,32 @@ constexpr const char* kFactorMask = "#0.00";
 
 // Levels and lengths in the messages of the relations, m.
 constexpr const char* kLevelMask = "#0.000";
-// The saturated backfill outweighs the submerged by the water it
-// displaces: by the sea water's unit weight, within this (kN/m3).
+// The backfill's unit weights. A soil of porosity n and degree of
+// saturation S weighs below the water its saturated weight γsat and,
+// submerged, γsat − γw; above the water it weighs its wet weight, which
+// lies n (1 − S) γw below the saturated one. So the wet weight exceeds the
+// submerged one by γw (1 − n (1 − S)), at least (1 − n) γw, and falls
+// short of the saturated one by at most n γw. A fill of a porosity up to
+// kMostPorosity (light-weight fills included) keeps within these bounds;
+// a weight typed into another's box, or a tenth of itself, breaks them.
+// The sea water's weight stands for γw, with kMostBuoyancyGap (kN/m3) of
+// room above it for weights rounded as tables give them.
+constexpr double kMostPorosity = 0.6;
 constexpr double kMostBuoyancyGap = 2.5;
 // The block's top may stand this much (m) above the crown, for levels
 // rounded to the centimetre; a cap of at most kMostCap (m) may stand on it.
 constexpr double kCrownTolerance = 0.01;
 constexpr double kMostCap = 3.0;
-// Sums of inputs typed to 0.01 compared with a bound.
-constexpr double kTolerance = 1E-9;
+// The concrete's allowable shear stress τa lies far below its strength:
+// at most this share of σck (the tables give some 1/25 to 1/50).
+constexpr double kMostShearShare = 0.1;
+// The water in front of the wall is at least this share of the height
+// from the dynamic water pressure's level down to the block's base (the
+// rest a base set below the seabed).
+constexpr double kLeastWaterShare = 0.5;
+// The age (weeks) at which the hanging bars take the concrete's strength:
+// the strength of the 13th week (91 days) is the last a design takes.
+constexpr double kMostStrengthWeeks = 13;
 
 }  // namespace
 
@@ -166,7 +183,31 @@ CBlockInfo::CaseReads CBlockInfo::Reads() const {
           !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
           normalOnlyLimitState,
           seismic || pullBack || (normalOnlyLimitState && earthLoad),
-          {true, SecondLoadCase(検討パターン_, !allowable) == 1, pullBack}};
+          {true, SecondLoadCase(検討パターン_, !allowable) == 1, pullBack},
+          !allowable && GnTei_ != 0};
+}
+
+std::vector<CBlockInfo::CaseRead> CBlockInfo::CasesRead(const CaseReads& reads) {
+  std::vector<CaseRead> cases;
+  for (int k = 0; k <= 2; ++k)
+    if (reads.loadCases[k]) cases.push_back({k, kLoadCaseKeys[k], kReactionCaseNames[k]});
+  return cases;
+}
+
+std::vector<CBlockInfo::ProfileRead> CBlockInfo::ProfilesRead(const CaseReads& reads) const {
+  const std::string second = SecondCaseName();
+  // The counts are those the check has found the tables can hold.
+  auto count = [](std::int16_t n) { return std::clamp<int>(n, 0, kMostEarthPressurePoints); };
+  std::vector<ProfileRead> profiles;
+  profiles.push_back({"土圧荷重（常時）", "荷重土圧", 荷重土圧_, 0, 2, 1, 16, count(荷重土圧数_[0]), true});
+  if (reads.secondEarth)
+    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", 荷重土圧_, 1, 4, 2, reads.pullBack ? 64 : 32,
+                        count(荷重土圧数_[1]), true});
+  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", 荷重残留水圧_, 0, 5, 1, 128, 2, false});
+  if (reads.secondResidual)
+    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", 荷重残留水圧_, 1, 6, 2, 256, 2, false});
+  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", 荷重引波圧_, 0, 5, 1, 128, 3, false});
+  return profiles;
 }
 
 int CBlockInfo::SecondLoadCase(int pattern, bool limitState) {
@@ -199,26 +240,27 @@ std::string CBlockInfo::PastBoundText(double value, const std::string& mask, dou
   return text;
 }
 
+std::vector<CBlockInfo::RangedInput> CBlockInfo::InputRanges() { return RangedInputs(BarPlaces()); }
+
 std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<BarPlace>& places) {
   // Which values the case reads, and the hanging bars' design.
-  const auto [allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride, layers,
-              normalOnlyLimitState, secondEarth, loadCases] = Reads();
+  const CaseReads reads = Reads();
+  const bool allowable = reads.allowable, footing = reads.footing, chloride = reads.chloride;
   const bool hanging = HangingBarsRead().designed;
 
   std::vector<RangedInput> rows;
-  auto row = [&](bool reads, std::string name, const char* unit, double low, double high, std::string mask,
+  auto row = [&](bool read, std::string name, const char* unit, double low, double high, std::string mask,
                  double value, CheckInput input) {
-    if (reads) rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input)});
+    if (read) rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input)});
   };
 
   // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
-  // (a submerged weight is also below the saturated one, by about the sea
-  // water's weight: see OrderFault).
+  // (the layer's weights against each other: see UnitWeightFault).
   row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
   row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
   row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
   static const char* const states[3] = {"湿潤", "水中", "飽和"};
-  for (int layer = 0; layer < layers; ++layer)
+  for (int layer = 0; layer < reads.backfillLayers; ++layer)
     for (int state = 0; state <= 2; ++state) {
       const int item = 3 + 3 * layer + state;
       const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
@@ -248,51 +290,56 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[1], {"Wlim", 1});
 
   // The hanging bars, where they are designed; their factors under the
-  // limit-state method.
+  // limit-state method. The age is whole weeks (a number of days typed
+  // into it would be taken for weeks).
   row(hanging, "吊鉄筋の不均等係数k", "", 1, 5, fmt吊筋k_, 吊筋k_, {"吊筋k"});
-  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, 520, fmt吊筋t_, 吊筋t_, {"吊筋t"});
+  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, kMostStrengthWeeks, fmt吊筋t_, 吊筋t_, {"吊筋t"});
   row(hanging && !allowable, "吊鉄筋の鉄筋径計算γb", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Gb_, {"吊筋Gb"});
   row(hanging && !allowable, "吊鉄筋の埋込長計算α", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Alf_, {"吊筋Alf"});
   row(hanging && !allowable, "吊鉄筋の構造物係数γi", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γi_, {"吊筋γi"});
   row(hanging && !allowable, "吊鉄筋のPdに使用する荷重係数", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γf_,
       {"吊筋γf"});
 
-  // The dynamic water pressure of the seismic case.
-  row(dynamicWater, "動水圧の設計震度", "", 0, 1, "#0.00", DsKh_, {"DsKh"});
-  row(dynamicWater, "動水圧の水深Ｈ", "m", 0, 50, fmt寸法_, DsHH_, {"DsHH"});
+  // The dynamic water pressure of the seismic case (above 0 and entered:
+  // see EntryFault).
+  row(reads.dynamicWater, "動水圧の設計震度", "", 0, 1, "#0.00", DsKh_, {"DsKh"});
+  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, 50, fmt寸法_, DsHH_, {"DsHH"});
 
   // Loads of the cases and options in use; 0 is no load.
   // The surcharges as the conditions page labels their boxes.
   static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
-  for (int k = 0; k <= 2; ++k)
-    row(loadCases[k], std::string("上載荷重（") + surcharges[k] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[k],
-        {"上載荷重", kLoadCaseKeys[k]});
+  for (const CaseRead& c : CasesRead(reads))
+    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[c.column],
+        {"上載荷重", c.key});
   // An intensity by its profile and the row the load page gives its point.
-  const std::string secondCase = SecondCaseName();
-  for (int i = 0; i < 荷重土圧数_[0]; ++i)
-    row(true, "土圧荷重（常時）の強度（" + EarthPointLabel(i) + "）", "kN/m2", 0, 1000, fmt荷重_, 荷重土圧_[i][2],
-        {"荷重土圧", i, 16});
-  for (int i = 0; (second || normalOnlyLimitState) && i < 荷重土圧数_[1]; ++i)
-    row(true, "土圧荷重（" + secondCase + "）の強度（" + EarthPointLabel(i) + "）", "kN/m2", 0, 1000, fmt荷重_,
-        荷重土圧_[i][4], {"荷重土圧", i, pullBack ? 64 : 32});
-  for (int i = 0; i <= 1; ++i) {
-    row(true, "残留水圧（常時）の強度（" + PointLabel(i) + "）", "kN/m2", 0, 500, fmt荷重_, 荷重残留水圧_[i][5],
-        {"荷重残留水圧", i, 128});
-    row(secondResidual || normalOnlyLimitState, "残留水圧（" + secondCase + "）の強度（" + PointLabel(i) + "）", "kN/m2", 0,
-        500, fmt荷重_, 荷重残留水圧_[i][6], {"荷重残留水圧", i, 256});
+  // Under the limit-state method with the normal case alone the second
+  // case's intensities are ranged whether they carry a load or not (a
+  // blank or 0 is no load; a level is read where they do).
+  CaseReads intensities = reads;
+  intensities.secondEarth = reads.secondEarth || reads.normalOnlyLimitState;
+  intensities.secondResidual = reads.secondResidual || reads.normalOnlyLimitState;
+  for (const ProfileRead& p : ProfilesRead(intensities)) {
+    const double high = p.earth ? 1000 : 500;
+    for (int i = 0; i < p.points; ++i)
+      row(true, p.name + "の強度（" + p.Label(i) + "）", "kN/m2", 0, high, fmt荷重_, p.Intensity(i),
+          {p.member, i, p.intensityKey});
   }
-  for (int i = 0; pullBack && i <= 2; ++i)
-    row(true, "引き波波圧の強度（" + PointLabel(i) + "）", "kN/m2", 0, 500, fmt荷重_, 荷重引波圧_[i][5],
-        {"荷重引波圧", i, 128});
-  for (int k = 0; k <= 2; ++k)
+  // The ground reaction of each case by the row of its grid.
+  for (const CaseRead& c : CasesRead(reads))
     for (int i = 0; i <= 1; ++i)
-      row(loadCases[k], std::string("地盤反力（") + kReactionCaseNames[k] + "）", "kN/m2", 0, 5000, fmt荷重_,
-          荷重地盤反力_[i][2 + k], {"荷重地盤反力", i, kLoadCaseKeys[k]});
-  row(allowable && pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
+      row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, 5000, fmt荷重_,
+          荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
+  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
       {"荷重揚圧力", 0});
   row(!allowable && 揚圧力考慮G_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力G_[0],
       {"荷重揚圧力G", 0});
   row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
+  // The loads on the base slab of the limit-state method, whose ultimate
+  // seismic column is worked out in every pattern.
+  row(!allowable, "底版前壁摩擦力（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力常時_, {"底版前壁摩擦力常時"});
+  row(!allowable, "底版背面土圧（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧常時_, {"底版背面土圧常時"});
+  row(!allowable, "底版前壁摩擦力（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力地震_, {"底版前壁摩擦力地震"});
+  row(!allowable, "底版背面土圧（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧地震_, {"底版背面土圧地震"});
 
   // Covers, cm: the footing's with a footing (against the thicknesses: see
   // CoverFault); the counterfort's effective and clear covers; the bar
@@ -363,164 +410,344 @@ CheckRefusal CBlockInfo::RangeFault(const std::vector<RangedInput>& ranged, bool
   return {};
 }
 
+bool CBlockInfo::CrownOnBlock(double crown, double base, double H) {
+  return crown >= base + H - kCrownTolerance - kInputTolerance && crown <= base + H + kMostCap + kInputTolerance;
+}
+
+bool CBlockInfo::BaseSlipped() const {
+  const double crown = 形状標高_[0], base = 形状標高_[3], H = 寸法_[1];
+  auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
+  auto mended = [&](auto fitsWith) {
+    for (double f : {-1.0, 10.0, 0.1})
+      if (fitsWith(f)) return true;
+    return false;
+  };
+  if (fits(crown, base) || !mended([&](double f) { return fits(crown, base * f); })) return false;
+  if (!mended([&](double f) { return fits(crown * f, base); })) return true;
+  // Either will do: the crown the fill or the earth pressure's top bears
+  // out is as typed.
+  auto at = [&](double v) { return !Blank(v) && std::fabs(v - crown) <= kCrownTolerance + kInputTolerance; };
+  return at(形状標高_[1]) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
+}
+
+bool CBlockInfo::HeightSlipped(double crown, double base, double H) {
+  auto fits = [&](double h) { return CrownOnBlock(crown, base, h); };
+  return !fits(H) && (fits(H * 10) || fits(H / 10));
+}
+
+CheckRefusal CBlockInfo::EntryFault(const CaseReads& reads) {
+  // Each of these the calculation reads as a level or a magnitude: left
+  // blank it would be taken as 0.
+  struct Entry {
+    bool read;
+    const char* name;
+    double value;
+    CheckInput input;
+    bool positive;  // 0 and below are no value either
+  };
+  const Entry entries[] = {
+      {true, "天端高", 形状標高_[0], {"形状標高", 0}, false},
+      {true, "ﾌﾞﾛｯｸ据付高", 形状標高_[3], {"形状標高", 3}, false},
+      {true, "盛土高", 形状標高_[1], {"形状標高", 1}, false},
+      {reads.backfillLayers >= 2, "裏込土境界線１", 形状標高_[4], {"形状標高", 4}, false},
+      {reads.backfillLayers >= 3, "裏込土境界線２", 形状標高_[5], {"形状標高", 5}, false},
+      {true, "R.W.L", 潮位_[2], {"潮位", 2}, false},
+      // A traction acts at its level only where it is entered.
+      {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
+      // The dynamic water pressure grows with the root of the depth and
+      // with the coefficient: either at 0 leaves it out unseen.
+      {reads.dynamicWater, "動水圧検討潮位", DsLv_, {"DsLv"}, false},
+      {reads.dynamicWater, "動水圧の水深Ｈ", DsHH_, {"DsHH"}, true},
+      {reads.dynamicWater, "動水圧の設計震度", DsKh_, {"DsKh"}, true},
+  };
+  for (const Entry& e : entries) {
+    if (!e.read) continue;
+    if (Blank(e.value)) return {std::string(e.name) + "が未入力です！", e.input};
+    if (e.positive && !(e.value > 0)) return {std::string(e.name) + "が0以下です！", e.input};
+  }
+  // A triangular ground reaction (its far intensity left blank, its
+  // intensity at the toe entered) runs out over its width: entered and
+  // above 0. The uplift starts where it is entered.
+  for (const CaseRead& c : CasesRead(reads)) {
+    const double width = 荷重地盤反力_[2][2 + c.column];
+    const double toe = 荷重地盤反力_[0][2 + c.column];
+    if (!(荷重地盤反力_[1][2 + c.column] <= kBlank) || Blank(toe) || toe == 0) continue;
+    const std::string name = std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）";
+    if (Blank(width)) return {name + "が未入力です！", {"荷重地盤反力", 2, c.key}};
+    if (!(width > 0)) return {name + "が0以下です！", {"荷重地盤反力", 2, c.key}};
+  }
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[1]))
+    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", 1}};
+  if (!reads.allowable && 揚圧力考慮G_ && Blank(荷重揚圧力G_[1]))
+    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力G", 1}};
+  // Every level of the residual water where it carries a pressure, and of
+  // the pull-back pressure, whose levels cut the counterfort's load faces
+  // whatever it carries (an earth-pressure level left blank at the top of
+  // a lower layer takes the level above: see DataCheck).
+  for (const ProfileRead& p : ProfilesRead(reads)) {
+    bool loaded = p.member == std::string("荷重引波圧");
+    for (int i = 0; i < p.points; ++i) loaded = loaded || (!Blank(p.Intensity(i)) && p.Intensity(i) != 0);
+    for (int i = 0; loaded && !p.earth && i < p.points; ++i)
+      if (Blank(p.Level(i))) return {p.name + "の標高（" + p.Label(i) + "）が未入力です！", {p.member, i, p.levelKey}};
+  }
+  return {};
+}
+
+CheckRefusal CBlockInfo::UnitWeightFault(const CaseReads& reads) const {
+  const double water = 単重_[2];
+  auto weight = [&](double v) { return FormatNumber(v, fmt単重_); };
+  for (int layer = 0; layer < reads.backfillLayers; ++layer) {
+    const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
+    const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
+    const double wet = 単重_[3 + 3 * layer], submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
+    if (reads.saturated) {
+      // The fill weighs its saturated weight below the water and its wet
+      // weight above it; its submerged weight is not read.
+      const double low = wet, high = wet + kMostPorosity * water;
+      if (!(saturated >= low - kInputTolerance && saturated <= high + kInputTolerance))
+        return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
+                    "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
+                    weight(low) + "～" + weight(high) + " kN/m3）",
+                {"単重", 5 + 3 * layer}};
+    } else {
+      // The fill weighs its submerged weight below the water and its wet
+      // weight above it; its saturated weight is not read.
+      const double low = (1 - kMostPorosity) * water, high = water + kMostBuoyancyGap;
+      const double gap = wet - submerged;
+      if (!(gap >= low - kInputTolerance && gap <= high + kInputTolerance))
+        return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
+                    " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
+                    BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
+                {"単重", 4 + 3 * layer}};
+    }
+  }
+  return {};
+}
+
+CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
+  auto m = [](double v) { return FormatNumber(v, kLevelMask); };
+  auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
+  // The fill behind the wall lies on the base slab, at most the block's
+  // height above the crown; every boundary of the backfill layers in use
+  // lies on the slab and below the level above it.
+  const double slabTop = 形状標高_[3] + 寸法(2);
+  const double highest = 形状標高_[0] + 寸法(1);
+  const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
+  const double fill = 形状標高_[1];
+  if (!(fill >= slabTop - kInputTolerance))
+    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", 1}};
+  if (!(fill <= highest + kInputTolerance))
+    return {"盛土高 " + past(fill, slabTop, highest) + " m が天端高より高すぎます！（天端高＋全高さH = " + m(highest) +
+                " m 以下）",
+            {"形状標高", 1}};
+  static const char* const boundaries[2] = {"裏込土境界線１", "裏込土境界線２"};
+  std::string aboveName = "盛土高";
+  double above = fill;
+  for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
+    const double v = 形状標高_[4 + b];
+    const CheckInput input{"形状標高", 4 + b};
+    if (!(v <= above + kInputTolerance))
+      return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m が" + aboveName + "より高くなっています！（" +
+                  aboveName + " = " + m(above) + " m 以下）",
+              input};
+    if (!(v >= slabTop - kInputTolerance))
+      return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m " + onSlab + m(slabTop) + " m 以上）", input};
+    above = v;
+    aboveName = boundaries[b];
+  }
+  return {};
+}
+
 CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, pullBack = reads.pullBack;
-  const bool secondResidual = reads.secondResidual;
   // A level or length as the messages show it, m.
   auto m = [](double v) { return FormatNumber(v, kLevelMask); };
   // The value refused against the limits low to high, with the digits that
   // show it past them.
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
 
-  // Materials: the allowable compression below the strength; the
-  // submerged backfill lighter than the saturated, by the weight of the
-  // water it displaces: a unit weight typed for another (a submerged one
-  // in the wet box, one in tf/m3) breaks it.
-  if (allowable && !(許容応力度_[1] < 許容応力度_[0]))
-    return {"許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}};
-  const double water = 単重_[2];
-  for (int layer = 0; layer < reads.backfillLayers; ++layer) {
-    const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
-    const double submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
-    if (!(submerged < saturated))
-      return {name + "（水中）の単位体積重量が" + kBackfillLayerNames[layer] + "（飽和）以上です！", {"単重", 4 + 3 * layer}};
-    const double low = water - kMostBuoyancyGap, high = water + kMostBuoyancyGap;
-    const double gap = saturated - submerged;
-    if (!(gap >= low - kTolerance && gap <= high + kTolerance))
-      return {name + "の飽和－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
-                  " kN/m3 が海水の単位体積重量と合いません！（海水の単位体積重量±" + BoundText(kMostBuoyancyGap) +
-                  " = " + FormatNumber(low, fmt単重_) + "～" + FormatNumber(high, fmt単重_) + " kN/m3）",
-              {"単重", 4 + 3 * layer}};
+  // Materials: the allowable stresses below the strength.
+  if (allowable) {
+    const double ck = 許容応力度_[0], ca = 許容応力度_[1], ta = 許容応力度_[2];
+    auto stress = [](double v, const char* mask) { return FormatNumber(v, mask) + " N/mm2"; };
+    if (!(ca < ck))
+      return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
+                  " 未満）",
+              {"許容応力度", 1}};
+    const double mostShear = kMostShearShare * ck;
+    if (!(ta <= mostShear + kInputTolerance))
+      return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
+                  " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
+                  stress(mostShear, "#0.00") + " 以下）",
+              {"許容応力度", 2}};
   }
-
-  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L not
-  // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
-  // pressure at the block or above, at most 1 m above H.W.L.
-  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
-  const double base = 形状標高_[3];
-  if (!Blank(hwl) && !Blank(lwl)) {
-    if (!(lwl <= hwl)) return {"L.W.LがH.W.Lより高くなっています！", {"潮位", 1}};
-    if (!(hwl - lwl <= 10)) return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}};
-  }
-  if (!Blank(lwl) && !Blank(rwl) && !(rwl >= lwl))
-    return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
-            {"潮位", 2}};
-  if (!Blank(hwl) && !Blank(rwl) && !(rwl <= hwl + 1)) return {"R.W.LがH.W.Lより1mを超えて高くなっています！", {"潮位", 2}};
-  if (reads.dynamicWater) {
-    if (!(DsLv_ >= base))
-      return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がブロック据付高より低くなっています！（据付高 = " +
-                  m(base) + " m 以上）",
-              {"DsLv"}};
-    if (!Blank(hwl) && !(DsLv_ <= hwl + 1))
-      return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
-                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
-              {"DsLv"}};
-  }
+  // The backfill's unit weights against each other and the sea water's.
+  if (CheckRefusal r = UnitWeightFault(reads); !r.message.empty()) return r;
 
   // The crown: the wall's top stands on the block (a blank or a sign slip
   // in the installation level leaves the block above it), with at most a
   // cap of kMostCap on it.
+  const double base = 形状標高_[3];
   const double H = 寸法(1);
   const double crown = 形状標高_[0], top = 形状標高(2);
-  if (!(top <= crown + kCrownTolerance + kTolerance))
+  const CheckInput crownOrBase{"形状標高", BaseSlipped() ? 3 : 0};
+  if (!(top <= crown + kCrownTolerance + kInputTolerance))
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
-                " m がブロックの天端より低くなっています！（据付高＋全高さH = " + m(top) + " m 以上）",
-            {"形状標高", 0}};
-  if (!(crown <= top + kMostCap + kTolerance))
+                " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + m(top) + " m 以上）",
+            crownOrBase};
+  if (!(crown <= top + kMostCap + kInputTolerance))
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
-                BoundText(kMostCap) + "mを超えて高くなっています！（据付高＋全高さH＋" + BoundText(kMostCap) +
+                BoundText(kMostCap) + "mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋" + BoundText(kMostCap) +
                 "m = " + m(top + kMostCap) + " m 以下）",
-            {"形状標高", 0}};
+            crownOrBase};
+  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L not
+  // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
+  // pressure at the block or above, at most 1 m above H.W.L, and its water
+  // deep enough to reach the block's base.
+  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  if (!Blank(hwl) && !Blank(lwl)) {
+    // The tide that breaks R.W.L's relations too is the one typed wrongly.
+    if (!(lwl <= hwl))
+      return {"L.W.L " + past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + m(hwl) + " m 以下）",
+              {"潮位", rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 0 : 1}};
+    if (!(hwl - lwl <= 10 + kInputTolerance))
+      // A tide typed ten times over stands farther from the datum than the
+      // other.
+      return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + m(hwl) + " m－L.W.L " + m(lwl) + " m = " +
+                  past(hwl - lwl, -1E300, 10) + " m）",
+              {"潮位", std::fabs(hwl) > std::fabs(lwl) ? 0 : 1}};
+  }
+  if (!Blank(lwl) && !(rwl >= lwl))
+    return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
+            {"潮位", 2}};
+  if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
+    return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
+                m(hwl + 1) + " m 以下）",
+            {"潮位", 2}};
+  if (reads.dynamicWater) {
+    if (!(DsLv_ >= base))
+      return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
+                  m(base) + " m 以上）",
+              {"DsLv"}};
+    if (!Blank(hwl) && !(DsLv_ <= hwl + 1 + kInputTolerance))
+      return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
+                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
+              {"DsLv"}};
+    // The pressure acts from the level of the check down to the base, in
+    // water as deep as the sea in front of the wall: a block may stand
+    // with its base below the seabed, but the water reaches at least
+    // kLeastWaterShare of that height (a depth typed as a tenth of itself
+    // does not).
+    // A level of the check above the block's top is the level typed
+    // wrongly rather than the depth.
+    const double least = kLeastWaterShare * (DsLv_ - base);
+    if (!(DsHH_ >= least - kInputTolerance))
+      return {"動水圧の水深Ｈ " + past(DsHH_, least, 1E300) +
+                  " m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据付高)×" +
+                  BoundText(kLeastWaterShare) + " = " + m(least) + " m 以上）",
+              {DsLv_ > std::max(crown, top) ? "DsLv" : "DsHH"}};
+  }
+
+  // The fill and the backfill layers' boundaries.
+  if (CheckRefusal r = BackfillLevelFault(reads); !r.message.empty()) return r;
 
   // Every level of a load profile lies within the block's height below
   // its base and above the crown: the loads act on the block, and a level
   // typed ten times over or with its sign dropped moves a load off it.
+  // The levels of each profile fall with the point number (a blank level
+  // takes the level above).
   const double lowest = base - H, highest = crown + H;
-  auto near = [&](const std::string& name, double v, CheckInput input) -> CheckRefusal {
-    if (Blank(v) || (v >= lowest - kTolerance && v <= highest + kTolerance)) return {};
-    if (v < lowest)
-      return {name + " " + past(v, lowest, highest) + " m がブロックの下に離れすぎています！（据付高－全高さH = " +
-                  m(lowest) + " m 以上）",
-              std::move(input)};
-    return {name + " " + past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
-                m(highest) + " m 以下）",
-            std::move(input)};
-  };
-  const std::string second = SecondCaseName();
-  // A point by the row the load page gives it.
-  auto earth = [](int i) { return "の標高（" + EarthPointLabel(i) + "）"; };
-  auto point = [](int i) { return "の標高（" + PointLabel(i) + "）"; };
-  for (int i = 0; i < 荷重土圧数_[0]; ++i)
-    if (CheckRefusal r = near("土圧荷重（常時）" + earth(i), 荷重土圧_[i][0], {"荷重土圧", i, 1}); !r.message.empty())
-      return r;
-  for (int i = 0; reads.secondEarth && i < 荷重土圧数_[1]; ++i)
-    if (CheckRefusal r = near("土圧荷重（" + second + "）" + earth(i), 荷重土圧_[i][1], {"荷重土圧", i, 2});
-        !r.message.empty())
-      return r;
-  for (int i = 0; i <= 1; ++i)
-    if (CheckRefusal r = near("残留水圧（常時）" + point(i), 荷重残留水圧_[i][0], {"荷重残留水圧", i, 1});
-        !r.message.empty())
-      return r;
-  for (int i = 0; secondResidual && i <= 1; ++i)
-    if (CheckRefusal r = near("残留水圧（" + second + "）" + point(i), 荷重残留水圧_[i][1], {"荷重残留水圧", i, 2});
-        !r.message.empty())
-      return r;
-  for (int i = 0; pullBack && i <= 2; ++i)
-    if (CheckRefusal r = near("引き波波圧" + point(i), 荷重引波圧_[i][0], {"荷重引波圧", i, 1}); !r.message.empty())
-      return r;
-
-  // The levels of each load profile fall with the point number (a blank
-  // level takes the level above); a pull-back profile reaches the block.
-  auto falling = [](auto level, auto label, int points, const std::string& name, const char* member,
-                    int key) -> CheckRefusal {
-    int above = -1;
-    for (int i = 0; i < points; ++i) {
-      const double v = level(i);
-      if (Blank(v)) continue;
-      if (above >= 0 && v > level(above))
-        return {name + "の標高が" + label(i) + "で" + label(above) + "より高くなっています！（上から順に入力してください）",
-                {member, i, key}};
-      above = i;
+  const std::vector<ProfileRead> profiles = ProfilesRead(reads);
+  for (const ProfileRead& p : profiles)
+    for (int i = 0; i < p.points; ++i) {
+      const double v = p.Level(i);
+      const CheckInput input{p.member, i, p.levelKey};
+      const std::string name = p.name + "の標高（" + p.Label(i) + "）";
+      if (Blank(v) || (v >= lowest - kInputTolerance && v <= highest + kInputTolerance)) continue;
+      if (v < lowest)
+        return {name + " " + past(v, lowest, highest) + " m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = " +
+                    m(lowest) + " m 以上）",
+                input};
+      return {name + " " + past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
+                  m(highest) + " m 以下）",
+              input};
     }
-    return {};
-  };
-  CheckRefusal r = falling([&](int i) { return 荷重土圧_[i][0]; }, EarthPointLabel, 荷重土圧数_[0], "土圧荷重（常時）",
-                           "荷重土圧", 1);
-  if (r.message.empty() && reads.secondEarth)
-    r = falling([&](int i) { return 荷重土圧_[i][1]; }, EarthPointLabel, 荷重土圧数_[1], "土圧荷重（" + second + "）",
-                "荷重土圧", 2);
-  if (r.message.empty())
-    r = falling([&](int i) { return 荷重残留水圧_[i][0]; }, PointLabel, 2, "残留水圧（常時）", "荷重残留水圧", 1);
-  if (r.message.empty() && secondResidual)
-    r = falling([&](int i) { return 荷重残留水圧_[i][1]; }, PointLabel, 2, "残留水圧（" + second + "）", "荷重残留水圧", 2);
-  if (r.message.empty() && pullBack)
-    r = falling([&](int i) { return 荷重引波圧_[i][0]; }, PointLabel, 3, "引き波波圧", "荷重引波圧", 1);
-  if (!r.message.empty()) return r;
+  for (const ProfileRead& p : profiles) {
+    // The entered levels, from the top.
+    std::vector<int> entered;
+    for (int i = 0; i < p.points; ++i)
+      if (!Blank(p.Level(i))) entered.push_back(i);
+    for (std::size_t k = 1; k < entered.size(); ++k) {
+      const int i = entered[k], above = entered[k - 1];
+      if (!(p.Level(i) > p.Level(above))) continue;
+      // The point typed wrongly: the one without which the profile falls;
+      // where either will do, the one that parts from its pair (the two
+      // points of an earth-pressure boundary share its level), else the
+      // one whose level with its sign back or its decimal point moved lies
+      // between its neighbours, else the lower one.
+      auto fallsWithout = [&](std::size_t skip) {
+        double prev = HUGE_VAL;
+        for (std::size_t n = 0; n < entered.size(); ++n) {
+          if (n == skip) continue;
+          if (p.Level(entered[n]) > prev) return false;
+          prev = p.Level(entered[n]);
+        }
+        return true;
+      };
+      auto partsFromPair = [&](std::size_t n) {
+        const int point = entered[n];
+        const int pair = point % 2 == 1 ? point + 1 : point - 1;
+        return p.earth && point >= 1 && pair >= 1 && pair < p.points && !Blank(p.Level(pair)) &&
+               p.Level(pair) != p.Level(point);
+      };
+      auto slipped = [&](std::size_t n) {
+        const double high = n == 0 ? HUGE_VAL : p.Level(entered[n - 1]);
+        const double low = n + 1 == entered.size() ? -HUGE_VAL : p.Level(entered[n + 1]);
+        const double v = p.Level(entered[n]);
+        for (double w : {-v, 10 * v, v / 10})
+          if (w >= low && w <= high) return true;
+        return false;
+      };
+      bool upperWrong = false;
+      if (fallsWithout(k - 1) != fallsWithout(k)) upperWrong = fallsWithout(k - 1);
+      else if (partsFromPair(k - 1) != partsFromPair(k)) upperWrong = partsFromPair(k - 1);
+      else upperWrong = slipped(k - 1) && !slipped(k);
+      return {p.name + "の標高が" + p.Label(i) + "で" + p.Label(above) + "より高くなっています！（" + p.Label(i) + " " +
+                  m(p.Level(i)) + " m ＞ " + p.Label(above) + " " + m(p.Level(above)) + " m：上から順に入力してください）",
+              {p.member, upperWrong ? above : i, p.levelKey}};
+    }
+  }
+  // A pull-back profile reaches the block.
   const double crownOrTop = std::max(crown, 形状標高(2));
   if (pullBack) {
     double low = 0;
     bool any = false;
     for (int i = 0; i <= 2; ++i)
       if (!Blank(荷重引波圧_[i][0])) low = any ? std::min(low, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
-    if (any && low > crownOrTop) return {"引き波波圧の標高が全て天端高より上にあります！", {"荷重引波圧", 0, 1}};
+    if (any && low > crownOrTop)
+      return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + m(low) + " m ＞ 天端高 " + m(crownOrTop) +
+                  " m）",
+              {"荷重引波圧", 0, 1}};
   }
 
   // A triangular ground reaction (its far intensity left blank) runs out
   // within the block's depth, in each case read.
   const double depth = 寸法(3);
-  for (int k = 0; k <= 2; ++k) {
-    const double width = 荷重地盤反力_[2][2 + k];
-    if (reads.loadCases[k] && 荷重地盤反力_[1][2 + k] <= kBlank && !Blank(width) && !(width <= depth + kTolerance))
-      return {std::string("地盤反力（") + kReactionCaseNames[k] + "）の作用幅 " + past(width, -1E300, depth) +
+  for (const CaseRead& c : CasesRead(reads)) {
+    const double width = 荷重地盤反力_[2][2 + c.column];
+    if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && !(width <= depth + kInputTolerance))
+      return {std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "） " + past(width, -1E300, depth) +
                   " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
-              {"荷重地盤反力", 2, kLoadCaseKeys[k]}};
+              {"荷重地盤反力", 2, c.key}};
   }
 
   // The uplift starts between the toe and the heel.
   auto upliftStart = [&](double x, const char* name, const char* member) -> CheckRefusal {
-    if (!(x >= 0 && x <= 寸法(3)))
-      return {std::string(name) + "がブロックの範囲（0～奥行）を外れています！", {member, 1}};
+    if (!(x >= 0 && x <= depth))
+      return {std::string(name) + " " + past(x, 0, depth) + " m がブロックの範囲を外れています！（0～奥行 " + m(depth) +
+                  " m）",
+              {member, 1}};
     return {};
   };
   if (allowable && pullBack && 揚圧力考慮_)
@@ -532,17 +759,26 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
       return u;
 
   // A traction acts between the block's base and 2 m above its crown.
-  if (けん引力_ > kBlank && !(けん引位置_ >= 形状標高_[3] && けん引位置_ <= crownOrTop + 2))
-    return {"けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}};
+  if (けん引力_ > kBlank && !(けん引位置_ >= base && けん引位置_ <= crownOrTop + 2 + kInputTolerance))
+    return {"けん引力の作用位置 " + past(けん引位置_, base, crownOrTop + 2) +
+                " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + m(base) + "～" + m(crownOrTop + 2) + " m）",
+            {"けん引位置"}};
 
   // The counterfort's effective covers grow with the layers in use.
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
-  if (inUse[1] && !(かぶり_[6] <= かぶり_[7]))
-    return {"扶壁(有効かぶり)２段目が１段目より小さくなっています！", {"かぶり", 7}};
-  if (inUse[2] && inUse[1] && !(かぶり_[7] <= かぶり_[9]))
-    return {"扶壁(有効かぶり)３段目が２段目より小さくなっています！", {"かぶり", 9}};
-  if (inUse[2] && !inUse[1] && !(かぶり_[6] <= かぶり_[9]))
-    return {"扶壁(有効かぶり)３段目が１段目より小さくなっています！", {"かぶり", 9}};
+  auto cm = [](double v) { return FormatNumber(v, "#0.0") + " cm"; };
+  auto growing = [&](int item, int belowItem, const char* name, const char* belowName) -> CheckRefusal {
+    if (かぶり_[belowItem] <= かぶり_[item]) return {};
+    return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
+                cm(かぶり_[item]) + " ＜ " + belowName + " " + cm(かぶり_[belowItem]) + "）",
+            {"かぶり", item}};
+  };
+  if (inUse[1])
+    if (CheckRefusal r = growing(7, 6, "２段目", "１段目"); !r.message.empty()) return r;
+  if (inUse[2])
+    if (CheckRefusal r = inUse[1] ? growing(9, 7, "３段目", "２段目") : growing(9, 6, "３段目", "１段目");
+        !r.message.empty())
+      return r;
   return {};
 }
 

@@ -427,8 +427,19 @@ class Chapter {
     request.adoptedMae = Typedef1::AdoptedDiaMae;
     request.adoptedFhk = Typedef1::AdoptedDiaFhk;
     const Platform::HangingBarDiameters answer = Platform::Current().ui->HangingBarDialog(request);
+    // A bar is designed and printed only with a diameter of a plain bar
+    // that exists (a dialog closed on a preselection of none keeps 0).
+    const bool counterfort = form == Platform::HangingBarForm::Counterfort;
+    CheckAdopted(answer.mae, counterfort ? "前壁側 採用値" : "採用値");
+    if (counterfort) CheckAdopted(answer.fhk, "扶壁側 採用値");
     Typedef1::AdoptedDiaMae = answer.mae;
-    if (form == Platform::HangingBarForm::Counterfort) Typedef1::AdoptedDiaFhk = answer.fhk;
+    if (counterfort) Typedef1::AdoptedDiaFhk = answer.fhk;
+  }
+  static void CheckAdopted(std::int16_t d, const char* box) {
+    if (!Typedef1::IsHangingBarDiameter(d))
+      Fail("吊筋径設定の「" + std::string(box) + "」 " + std::to_string(d) + " mm は鉄筋径の範囲外です（" +
+           std::to_string(Typedef1::kLeastHangingBarDiameter) + "～" + std::to_string(Typedef1::kMostHangingBarDiameter) +
+           " mm）。");
   }
 
   // Radical signs (x, y, width, height) and brackets (x, y, width) of a

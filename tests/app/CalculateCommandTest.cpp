@@ -133,9 +133,9 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
          b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
        },
        "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
-      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時） 6000.000 kN/m2 は範囲外です（0～5000）。", 2,
+      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～5000）。", 2,
        3, "txt荷重地盤反力cell", 2, 3},
-      {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時）の絶対値が100000kN/m2を超えています！", 2,
+      {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
        6, "txt底版前壁摩擦力地震"},
   };
   auto limitStateNormalOnly = [this] {
@@ -447,21 +447,20 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // A bar box shows no bar for kind 13 and keeps it, also where it is
       // hidden (the sea side with one counterfort): the method whose bar it
       // is refuses it by its place, the other does not read it.
-      {45, 0, "13", {"前壁内側①の鉄筋種別 13 が異常です。"}, 0},
+      {45, 0, "13", {"前壁の設計 断面①の鉄筋種別 13 が異常です。"}, 0},
       {45, 0, "13", {"計算終了"}, 1},
-      {108, 0, "13", {"前壁外側①の鉄筋種別 13 が異常です。"}, 0},
+      {108, 0, "13", {"前壁の設計 海側 断面①の鉄筋種別 13 が異常です。"}, 0},
       {108, 0, "13", {"計算終了"}, 1},
       // A limit-state bar choice counts under that method only.
-      {94, 0, "13", {"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}, 1},
+      {94, 0, "13", {"前壁 断面①の鉄筋種別 13 が異常です。"}, 1},
       {94, 0, "13", {"計算終了"}, 0},
       // Eight points are the most the grids hold: five change points.
       {21, 0, "8", {"計算終了"}},
       {21, 1, "8", {"計算終了"}},
-      // No point: the count field refuses the one change point it shows and
-      // the stored empty profile stays; it carries no earth pressure. The
-      // pages show the case as calculated, after the report.
-      {21, 0, "0", {"計算終了", "荷重数は、２～５箇所です"}},
-      {21, 1, "0", {"計算終了", "荷重数は、２～５箇所です"}},
+      // No point: the count field refuses the one change point it shows,
+      // and the check the profile the case reads without a point in it.
+      {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", kCount}},
+      {21, 1, "0", {"土圧荷重（地震時）の点数 0 が異常です。", kCount}},
   };
   for (const Row& r : rows)
     for (std::int16_t method : {0, 1}) {

@@ -78,9 +78,12 @@ TEST_F(Typedef1Bars, HangingBarDiameterFromTheTextOfABox) {
     std::optional<std::int16_t> diameter;
   };
   // Read as a number box reads its text: the whole text, full-width forms
-  // as half width; a text that is no number gives none.
+  // as half width; a text that is no number gives none, nor a number that
+  // is no plain bar of the table (6 to 80 mm).
   const Row rows[] = {{"22", 22},     {" 22 ", 22},    {"18.5", 18},     {"19.5", 20},       {"19.6", 20},
-                      {"1", 1},       {"32767", 32767}, {"３２", 32},    {"　32　", 32},     {"１８．５", 18},
+                      {"6", 6},       {"80", 80},      {"5.5", 6},       {"80.4", 80},       {"5.4", {}},
+                      {"80.6", {}},   {"1", {}},       {"250", {}},      {"32767", {}},
+                      {"３２", 32},   {"　32　", 32},  {"１８．５", 18},
                       {"25mm", {}},   {"0.5", {}},     {"0", {}},        {"", {}},           {"　", {}},
                       {"abc", {}},    {"-6", {}},      {"－６", {}},     {"32767.5", {}},    {"100000", {}},
                       {"1e300", {}},  {"1..5", {}}};

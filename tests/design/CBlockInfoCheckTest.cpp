@@ -104,24 +104,30 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
          b.Set形状標高(0, NV);
        },
        false, {}, -1, false},
+      // The inclined wall with its vertical part entered and its run left
+      // blank.
       {"a blank front-wall distance is only a warning",
-       [](CBlockInfo& b) { b.Set形状種類(2); }, true, {"前壁水平距離が異常です。"}, 0, true},
-      {"the warning is not shown silently", [](CBlockInfo& b) { b.Set形状種類(2); }, false, {}, 0, true},
+       [](CBlockInfo& b) { b.Set形状種類(2), b.Set寸法(11, 1.0); }, true, {"前壁水平距離が異常です。"}, 0, true},
+      {"the warning is not shown silently", [](CBlockInfo& b) { b.Set形状種類(2), b.Set寸法(11, 1.0); }, false, {}, 0,
+       true},
+      {"a blank vertical part is refused", [](CBlockInfo& b) { b.Set形状種類(2), b.Set寸法(10, 0.5); }, true,
+       {"前壁鉛直部高Haが未入力です！"}, -1, false},
   };
   for (const Case& c : cases) Run(c);
 }
 
 TEST_F(CBlockInfoCheck, HardChecksInOrder) {
   const Case cases[] = {
-      {"crown", [](CBlockInfo& b) { b.Set形状標高(0, 0.0009); }, true, {"天端高≦ブロック付根高です！"}, -1, false},
+      {"crown", [](CBlockInfo& b) { b.Set形状標高(0, 0.0009); }, true,
+       {"天端高≦ブロック付根高です！（天端高 0.001 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）"}, -1, false},
       // The crown stands on the block's top (base 0 + H 5 m), to the
       // centimetre, with a cap of at most 3 m.
       {"crown a centimetre below the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 4.99); }, true, {}, 0, true},
       {"crown below the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 4.9899); }, true,
-       {"天端高 4.9899 m がブロックの天端より低くなっています！（据付高＋全高さH = 5.000 m 以上）"}, -1, false},
+       {"天端高 4.9899 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 5.000 m 以上）"}, -1, false},
       {"crown 3 m above the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 8.0); }, true, {}, 0, true},
       {"crown typed ten times over", [](CBlockInfo& b) { b.Set形状標高(0, 50.0); }, true,
-       {"天端高 50.000 m がブロックの天端より3mを超えて高くなっています！（据付高＋全高さH＋3m = 8.000 m 以下）"}, -1,
+       {"天端高 50.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 8.000 m 以下）"}, -1,
        false},
       {"σsa before a cover",
        [](CBlockInfo& b) {
@@ -197,14 +203,14 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set扶壁鉄筋本数(0, 1, 2);
          b.Setかぶり(7, 7.9);
        },
-       true, {"扶壁(有効かぶり)２段目が１段目より小さくなっています！"}, -1, false},
+       true, {"扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.9 cm ＜ １段目 8.0 cm）"}, -1, false},
       {"counterfort layer 3 below layer 2",
        [](CBlockInfo& b) {
          b.Set扶壁鉄筋本数(0, 1, 2);
          b.Set扶壁鉄筋本数(0, 2, 2);
          b.Setかぶり(9, 11.9);
        },
-       true, {"扶壁(有効かぶり)３段目が２段目より小さくなっています！"}, -1, false},
+       true, {"扶壁(有効かぶり)３段目が２段目より小さくなっています！（３段目 11.9 cm ＜ ２段目 12.0 cm）"}, -1, false},
       {"the cover of a counterfort layer no section uses",
        [](CBlockInfo& b) {
          b.Set扶壁鉄筋本数(0, 1, 0);
@@ -297,9 +303,9 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(15, 0.0);
        },
        true,
-       {"ハンチ厚Shが大きすぎます！"}, -1, false},
+       {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.400 m ＜ 全高さH－底版厚Tt = 4.400 m）"}, -1, false},
       {"haunch against the depth", [](CBlockInfo& b) { b.Set寸法(4, 0.7); }, true,
-       {"ハンチ厚Shが大きすぎます！"}, -1, false},
+       {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 0.300 m ＜ 奥行長L－前壁厚Tz = 0.200 m）"}, -1, false},
       {"footing length", [](CBlockInfo& b) { b.Set寸法(7, 0.001); }, true, {"フーチング長が未入力です！"}, -1,
        false},
       {"footing thickness",
@@ -314,9 +320,9 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(7, 0.5);
          b.Set寸法(9, 0.5);
        },
-       true, {"フーチングハンチが大きすぎます！"}, -1, false},
+       true, {"フーチングハンチが大きすぎます！（フーチングハンチSa 0.500 m ＜ フーチング長La = 0.500 m）"}, -1, false},
       {"footing haunch against the thickness", [](CBlockInfo& b) { b.Set寸法(9, 0.6); }, true,
-       {"フーチング厚が大きすぎます！"}, -1, false},
+       {"フーチング厚が大きすぎます！（フーチングハンチSa 0.600 m ＜ フーチング厚Ha = 0.600 m）"}, -1, false},
       {"no footing checks without a footing",
        [](CBlockInfo& b) {
          b.Set形状種類(3);
@@ -325,19 +331,46 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
        true, {}, 0, true},
       {"spacing not checked with one counterfort", [](CBlockInfo& b) { b.Set寸法(16, 9.0); }, true, {}, 0, true},
       {"spacing blank", [](CBlockInfo& b) { b.SetNFhk(1); }, true, {"扶壁間長Bbが未入力です！"}, -1, false},
-      {"spacing too long",
+      {"overhang blank",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
-         b.Set寸法(16, 1.7);
+         b.Set寸法(16, 1.2);
        },
-       true, {"扶壁間長Bbが大きすぎます！"}, -1, false},
+       true, {"張出長Baが未入力です！"}, -1, false},
+      // The width is the spacing, one thickness and two overhangs, within
+      // a centimetre (B 2.0 m, Tf 0.4 m).
+      {"spacing too long by half a centimetre",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.605);
+         b.Set寸法(17, 0);
+       },
+       true, {"扶壁間長Bbが大きすぎます！（扶壁間長Bb 1.605 m ＜ 全幅B－扶壁厚Tf = 1.600 m）"}, -1, false},
       {"overhang too long",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
          b.Set寸法(16, 1.2);
          b.Set寸法(17, 0.9);
        },
-       true, {"張出長Baが大きすぎます！"}, -1, false},
+       true,
+       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       false},
+      {"overhangs beyond the faces a centimetre short",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.2);
+         b.Set寸法(17, 0.195);
+       },
+       true, {}, 0, true},
+      {"overhangs a centimetre and a half short",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.2);
+         b.Set寸法(17, 0.1925);
+       },
+       true,
+       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       false},
       {"two counterforts that fit",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
@@ -626,7 +659,7 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
     std::string message;
     CheckInput input;
   } rows[] = {
-      {"H typed in cm", [](CBlockInfo& c) { c.Set寸法(1, 500); }, "全高さHの絶対値が100mを超えています！",
+      {"H typed in cm", [](CBlockInfo& c) { c.Set寸法(1, 500); }, "全高さH 500.000 m の絶対値が100mを超えています！",
        {"寸法", 1}},
       {"σck of 0", [](CBlockInfo& c) { c.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
@@ -635,7 +668,7 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
       {"Wlim of 0", [](CBlockInfo& c) { c.Set設計手法(1), c.SetWlim(0, 0); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0000 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"a concrete age of 0", [&](CBlockInfo& c) { hanging(c), c.Set吊筋t(0); },
-       "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 0 週 は範囲外です（1～520）。", {"吊筋t"}},
+       "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 0 週 は範囲外です（1～13）。", {"吊筋t"}},
       {"a negative k", [&](CBlockInfo& c) { hanging(c), c.Set吊筋k(-1.2); },
        "吊鉄筋の不均等係数k -1.20 は範囲外です（1～5）。", {"吊筋k"}},
       {"a check height typed in ④",
@@ -646,13 +679,14 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
       {"⑥ typed alone above the counterfort", [](CBlockInfo& c) { c.Set検討扶壁(0, NV), c.Set検討扶壁(1, 9.0); },
        "扶壁検討位置⑥の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！", {"検討扶壁", 1}},
       {"L.W.L above H.W.L", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, 2.5); },
-       "L.W.LがH.W.Lより高くなっています！", {"潮位", 1}},
+       "L.W.L 2.500 m がH.W.Lより高くなっています！（H.W.L = 2.000 m 以下）", {"潮位", 1}},
       {"a tidal range of 25 m", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, -23.0); },
-       "H.W.LとL.W.Lの差（潮差）が10mを超えています！", {"潮位", 1}},
+       "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 2.000 m－L.W.L -23.000 m = 25.000 m）", {"潮位", 1}},
       {"earth-pressure levels rising", [](CBlockInfo& c) { c.Set荷重土圧(3, 1, 3.5); },
-       "土圧荷重（常時）の標高が③で②’より高くなっています！（上から順に入力してください）", {"荷重土圧", 3, 1}},
+       "土圧荷重（常時）の標高が③で②’より高くなっています！（③ 3.500 m ＞ ②’ 3.000 m：上から順に入力してください）",
+       {"荷重土圧", 3, 1}},
       {"traction 10 m above the crown", [](CBlockInfo& c) { c.Setけん引力(10), c.Setけん引位置(15.0); },
-       "けん引力の作用位置がブロック据付高から天端高＋2mの範囲を外れています！", {"けん引位置"}},
+       "けん引力の作用位置 15.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（0.000～7.000 m）", {"けん引位置"}},
       {"DsSw outside the seismic pattern is not read", [](CBlockInfo& c) { c.Set検討パターン(0), c.SetDsSw(7); }, "",
        {}},
       {"SwGb and 吊筋Gc under the allowable stress method are not read",
@@ -700,11 +734,11 @@ TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
     EXPECT_FALSE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set許容応力度(0, 24);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋ピッチ -100 mm は範囲外です（50～1000）。");
+    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～1000）。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "扶壁水平筋の鉄筋種別 13 が異常です。");
+    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
   }
   EXPECT_TRUE(CBlockInfo::OnReinforcementPage({"Gen_CalD::FhkRebarCount", 0, 0}));

@@ -1,7 +1,7 @@
-// Every value computed on read stays finite for the cases that the input
-// check accepts, across shape types, load patterns, design methods and
-// counterfort counts, with the inputs the check lets through blank or
-// degenerate.
+// Every value computed on read stays finite, across shape types, load
+// patterns, design methods and counterfort counts: for the cases the input
+// check accepts, and for those it refuses for inputs left blank or
+// degenerate (the pages draw their sketches from such a case too).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +40,7 @@ class CBlockInfoSlabLoadsFinite : public ProgramFixture,
     bi.SetNFhk(nfhk);
     const double dims[][2] = {{0, 4.0},  {1, 6.5},  {2, 0.5},  {4, 6.0},  {5, 0.5},  {7, 2.0},
                               {8, 0.6},  {9, 0.3},  {10, 0.5}, {11, 2.0}, {12, 0.4}, {13, 0.3},
-                              {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 0.5}};
+                              {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 0.8}};
     for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
     bi.Set形状標高(0, 3.0);
     bi.Set形状標高(1, 2.0);
@@ -116,8 +116,11 @@ class CBlockInfoSlabLoadsFinite : public ProgramFixture,
 
 TEST_P(CBlockInfoSlabLoadsFinite, EveryComputedValueIsFinite) {
   CBlockInfo& bi = Case();
-  ASSERT_EQ(bi.DataCheck(true), 0);
-  ASSERT_TRUE(bi.有効());
+  // The case with every load entered is accepted; the blank tide and
+  // degenerate depth of the others are refused, by name.
+  const bool entered = std::get<4>(GetParam()) == Variant::Entered;
+  EXPECT_EQ(bi.DataCheck(false), entered ? 0 : -1) << bi.Refusal().message;
+  EXPECT_EQ(bi.有効(), entered);
   const std::int32_t second = bi.Target荷重(1);
   std::string where = "case";
 

@@ -34,7 +34,7 @@ class SectionBars : public ProgramFixture {
     b.Set設計手法(method);
     b.SetNFhk(1);
     b.Set寸法(16, 1.2);  // Bb
-    b.Set寸法(17, 0.3);  // Ba
+    b.Set寸法(17, 0.2);  // Ba: the width is Bb + Tf + 2 Ba
     for (std::int16_t i = 0; i <= 3; ++i) b.Set検討前壁(i, 0.5 + i);
     b.Set検討底盤(1);
     b.Set検討扶壁(0, 1.0);
@@ -64,7 +64,8 @@ struct Refusal {
   std::string message;
 };
 
-constexpr const char* kNoBar = "の鉄筋が未入力です！";
+constexpr const char* kNoBar = "の鉄筋種別①が未入力です！";
+constexpr const char* kNoKind = "の鉄筋種別が未入力です！";
 constexpr const char* kNoPitch = "の鉄筋ピッチが未入力です！";
 constexpr const char* kNoCount = "の本数が未入力です！";
 
@@ -72,36 +73,36 @@ TEST_F(SectionBars, EveryCheckedPlaceOfTheAllowableStressMethodNeedsItsBars) {
   auto m = [](const char* place, const char* what) { return std::string(place) + what; };
   // A negative kind is no bar as well as 0.
   const Refusal rows[] = {
-      {[](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 0); }, m("前壁内側①", kNoBar)},
-      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 0); }, m("前壁内側①", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set前壁鉄筋種別(3, 0, -1); }, m("前壁内側④", kNoBar)},
-      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(3, 0); }, m("前壁内側④", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set前壁鉄筋種別海側(1, 0, 0); }, m("前壁外側②", kNoBar)},
-      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ海側(1, 0); }, m("前壁外側②", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋種別(0, 0, 0); }, m("底版上側①", kNoBar)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(0, 0); }, m("底版上側①", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋種別(2, 0, 0); }, m("底版上側③", kNoBar)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(2, 0); }, m("底版上側③", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋種別下側(1, 0, -2); }, m("底版下側②", kNoBar)},
-      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ下側(1, 0); }, m("底版下側②", kNoPitch)},
-      {[](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 0); }, m("フーチング下側", kNoBar)},
-      {[](CBlockInfo& b) { b.Setフーチング鉄筋ピッチ(0); }, m("フーチング下側", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 0); }, m("扶壁斜め筋（1箇所目1段目）", kNoBar)},
-      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 0); }, m("扶壁斜め筋（1箇所目1段目）", kNoCount)},
-      {[](CBlockInfo& b) { b.Set扶壁鉄筋種別(2, 0, -1); }, m("扶壁斜め筋（3箇所目1段目）", kNoBar)},
-      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(2, 0, 0); }, m("扶壁斜め筋（3箇所目1段目）", kNoCount)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 0); }, m("前壁の設計 陸側 断面①", kNoBar)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 0); }, m("前壁の設計 陸側 断面①", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋種別(3, 0, -1); }, m("前壁の設計 陸側 断面④", kNoBar)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(3, 0); }, m("前壁の設計 陸側 断面④", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋種別海側(1, 0, 0); }, m("前壁の設計 海側 断面②", kNoBar)},
+      {[](CBlockInfo& b) { b.Set前壁鉄筋ピッチ海側(1, 0); }, m("前壁の設計 海側 断面②", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋種別(0, 0, 0); }, m("底版の設計 上側 断面①", kNoBar)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(0, 0); }, m("底版の設計 上側 断面①", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋種別(2, 0, 0); }, m("底版の設計 上側 断面③", kNoBar)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(2, 0); }, m("底版の設計 上側 断面③", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋種別下側(1, 0, -2); }, m("底版の設計 下側 断面②", kNoBar)},
+      {[](CBlockInfo& b) { b.Set底盤鉄筋ピッチ下側(1, 0); }, m("底版の設計 下側 断面②", kNoPitch)},
+      {[](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 0); }, m("フーチングの設計", kNoBar)},
+      {[](CBlockInfo& b) { b.Setフーチング鉄筋ピッチ(0); }, m("フーチングの設計", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 0); }, m("扶壁の設計 断面Ａ １段目", kNoKind)},
+      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 0); }, m("扶壁の設計 断面Ａ １段目", kNoCount)},
+      {[](CBlockInfo& b) { b.Set扶壁鉄筋種別(2, 0, -1); }, m("扶壁の設計 断面Ｃ １段目", kNoKind)},
+      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(2, 0, 0); }, m("扶壁の設計 断面Ｃ １段目", kNoCount)},
       // A further layer that names a kind needs its count.
-      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(1, 2, 0); }, m("扶壁斜め筋（2箇所目3段目）", kNoCount)},
-      {[](CBlockInfo& b) { b.Set抜出鉄筋種別(0, 0, 0); }, m("扶壁水平筋", kNoBar)},
-      {[](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 0); }, m("扶壁水平筋", kNoPitch)},
-      {[](CBlockInfo& b) { b.Set抜出鉄筋種別(1, 0, 0); }, m("扶壁鉛直筋", kNoBar)},
-      {[](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(1, 0); }, m("扶壁鉛直筋", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set扶壁鉄筋本数(1, 2, 0); }, m("扶壁の設計 断面Ｂ ３段目", kNoCount)},
+      {[](CBlockInfo& b) { b.Set抜出鉄筋種別(0, 0, 0); }, m("抜け出しの検討 前壁と扶壁", kNoBar)},
+      {[](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 0); }, m("抜け出しの検討 前壁と扶壁", kNoPitch)},
+      {[](CBlockInfo& b) { b.Set抜出鉄筋種別(1, 0, 0); }, m("抜け出しの検討 底盤と扶壁", kNoBar)},
+      {[](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(1, 0); }, m("抜け出しの検討 底盤と扶壁", kNoPitch)},
       // The pull-out check reads the first kind of a joint alone.
       {[](CBlockInfo& b) {
          b.Set抜出鉄筋種別(1, 0, 0);
          b.Set抜出鉄筋種別(1, 1, 4);
        },
-       "扶壁鉛直筋の鉄筋種別①が未入力です！"},
+       "抜け出しの検討 底盤と扶壁の鉄筋種別①が未入力です！"},
   };
   EXPECT_EQ(Check(AllChecked(0), 0), std::vector<std::string>{}) << "every place with bars";
   for (const Refusal& r : rows) {
@@ -113,34 +114,34 @@ TEST_F(SectionBars, EveryCheckedPlaceOfTheAllowableStressMethodNeedsItsBars) {
 }
 
 TEST_F(SectionBars, EveryCheckedPlaceOfTheLimitStateMethodNeedsItsBars) {
-  auto m = [](const char* place, const char* what) { return std::string("限界状態設計法の") + place + what; };
+  auto m = [](const char* place, const char* what) { return std::string(place) + what; };
   const Refusal rows[] = {
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 0; }, m("前壁陸側①", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 0; }, m("前壁陸側①", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[3][0] = -1; }, m("前壁陸側④", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[3][0] = 0; }, m("前壁陸側④", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[1][1] = 0; }, m("前壁海側②", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[1][1] = 0; }, m("前壁海側②", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[0][0] = 0; }, m("底版上側①", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[0][0] = 0; }, m("底版上側①", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[2][0] = 0; }, m("底版上側③", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[2][0] = 0; }, m("底版上側③", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[1][1] = -3; }, m("底版下側②", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[1][1] = 0; }, m("底版下側②", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 0; }, m("前壁(陸側) 断面①", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 0; }, m("前壁(陸側) 断面①", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalA::RebarKind1[3][0] = -1; }, m("前壁(陸側) 断面④", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalA::RebarPitch[3][0] = 0; }, m("前壁(陸側) 断面④", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalA::RebarKind1[1][1] = 0; }, m("前壁(海側) 断面②", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalA::RebarPitch[1][1] = 0; }, m("前壁(海側) 断面②", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalB::RebarKind1[0][0] = 0; }, m("底版(上側) 断面①", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalB::RebarPitch[0][0] = 0; }, m("底版(上側) 断面①", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalB::RebarKind1[2][0] = 0; }, m("底版(上側) 断面③", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalB::RebarPitch[2][0] = 0; }, m("底版(上側) 断面③", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalB::RebarKind1[1][1] = -3; }, m("底版(下側) 断面②", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalB::RebarPitch[1][1] = 0; }, m("底版(下側) 断面②", kNoPitch)},
       {[](CBlockInfo&) { Gen_CalC::RebarKind1 = 0; }, m("フーチング", kNoBar)},
       {[](CBlockInfo&) { Gen_CalC::RebarPitch = 0; }, m("フーチング", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 0; }, m("扶壁（1箇所目1段目）", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 0; }, m("扶壁（1箇所目1段目）", kNoCount)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][2] = -1; }, m("扶壁（3箇所目1段目）", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][2] = 0; }, m("扶壁（3箇所目1段目）", kNoCount)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoKind)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoCount)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][2] = -1; }, m("扶壁 断面Ｃ １段目", kNoKind)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][2] = 0; }, m("扶壁 断面Ｃ １段目", kNoCount)},
       // Every layer counts the area of its own bar: a count without a kind
       // is no bar.
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[1][1] = 0; }, m("扶壁（2箇所目2段目）", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[1][1] = 0; }, m("扶壁（2箇所目2段目）", kNoCount)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[0] = 0; }, m("扶壁水平筋", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 0; }, m("扶壁水平筋", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[1] = 0; }, m("扶壁鉛直筋", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 0; }, m("扶壁鉛直筋", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoKind)},
+      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoCount)},
+      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[0] = 0; }, m("抜け出し 前壁/扶壁", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 0; }, m("抜け出し 前壁/扶壁", kNoPitch)},
+      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[1] = 0; }, m("抜け出し 底版/扶壁", kNoBar)},
+      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 0; }, m("抜け出し 底版/扶壁", kNoPitch)},
   };
   EXPECT_EQ(Check(AllChecked(1), 0), std::vector<std::string>{}) << "every place with bars";
   for (const Refusal& r : rows) {

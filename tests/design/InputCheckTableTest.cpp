@@ -55,7 +55,8 @@ std::string Bound(double v) {
 
 // A name split into its fixed text and its numbering: the circled numbers
 // of points and sections (with a prime, as ②’) and the numbers before
-// 箇所目 and 段目. "前壁内側③の鉄筋ピッチ" is "前壁内側#の鉄筋ピッチ" with "③".
+// 箇所目 and 段目, the section letters after 断面. "前壁 断面③の鉄筋ピッチ" is
+// "前壁 断面#の鉄筋ピッチ" with "③".
 struct Split {
   std::string key;
   std::vector<std::string> numbers;
@@ -75,6 +76,19 @@ Split SplitName(const std::string& name) {
       s.key += '#';
       s.numbers.push_back(n);
       continue;
+    }
+    // A counterfort's section letter after 断面 (Ａ to Ｃ: EF BC A1 to A3)
+    // and a full-width layer number before 段目 (１ to ９: EF BC 91 to 99).
+    if (c == 0xEF && i + 2 < name.size() && static_cast<unsigned char>(name[i + 1]) == 0xBC) {
+      const auto d = static_cast<unsigned char>(name[i + 2]);
+      const bool letter = d >= 0xA1 && d <= 0xA3 && s.key.size() >= 6 && s.key.compare(s.key.size() - 6, 6, "断面") == 0;
+      const bool layer = d >= 0x91 && d <= 0x99 && name.compare(i + 3, 6, "段目") == 0;
+      if (letter || layer) {
+        s.key += '#';
+        s.numbers.push_back(name.substr(i, 3));
+        i += 3;
+        continue;
+      }
     }
     if (c >= '0' && c <= '9') {
       std::size_t j = i;

@@ -108,7 +108,10 @@ TEST_F(EngineSweep, ProfilesOfDifferentLengthsRunToTheEnd) {
         b.Set荷重土圧(i, 2, lv2[i]);
         b.Set荷重土圧(i, 64, 5.0 * i);
       }
-      ASSERT_EQ(b.DataCheck(true), 0);
+      // A second case whose profile holds no point is refused (the input
+      // check names its count); the engine runs to the end all the same.
+      const bool secondRead = pattern != 0;
+      ASSERT_EQ(b.DataCheck(false), secondRead && count2 == 0 ? -1 : 0) << b.Refusal().message;
       ASSERT_NO_THROW(WholeCase::Run());
       // Section 0 at −3.0: profile 1 from 16 at −2.0 to 20 at −4.0 gives 18;
       // profile 2 from 10 at −1.0 to 15 at −4.0 gives 13.333.

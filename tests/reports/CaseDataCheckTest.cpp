@@ -165,16 +165,20 @@ TEST_F(CaseDataCheck, ADesignStandardOutsideItsTableIsRefusedByTheCheck) {
 // Switches and codes outside the values their tables define, bar kinds
 // beyond the bar table: the calculate command refuses them with the input
 // and the value named. The silent check, which enables the commands,
-// refuses the same case without a word. A bar kind counts under the method whose bar
-// choices it is (the other method neither reads nor shows it). Line numbers
-// of the file of a pattern-1 case.
+// refuses the same case without a word. A code counts where the case reads
+// it: a bar kind under the method whose bar choices it is (the other
+// method neither reads nor shows it), the limit-state codes under that
+// method, the span's options with two counterforts, the strength of T1d
+// with the 2007 standard. Line numbers of the file of a pattern-1 case.
 TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
   struct Row {
     int line;
     std::size_t item;
     const char* value;
     const char* message;
-    int method = -1;  // the only method that refuses it; -1 both
+    int method = -1;  // the only method that refuses it; -1 both, 2 neither
+    std::int16_t nfhk = 0;
+    bool k2007 = false;  // the 2007 standard chosen (line 156)
   };
   const Row rows[] = {
       {2, 1, "3", "検討パターンの指定 3 が異常です。"},
@@ -182,13 +186,15 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       {125, 0, "2", "地震時動水圧の指定 2 が異常です。"},
       {64, 0, "2", "設計法の指定 2 が異常です。"},
       {64, 0, "-1", "設計法の指定 -1 が異常です。"},
-      {156, 0, "2", "2007年基準の採用の指定 2 が異常です。"},
+      {156, 0, "2", "2007年基準の採用の指定 2 が異常です。", 1},
       {148, 0, "2", "丸めの方法の指定 2 が異常です。"},
-      {161, 0, "2", "T1dに使用する降伏強度の指定 2 が異常です。"},
-      {162, 0, "2", "扶壁二枚時の固定ばりの使用の指定 2 が異常です。"},
+      {161, 0, "2", "T1dに使用する降伏強度の指定 2 が異常です。", 1, 0, true},
+      {161, 0, "2", "", 2},  // without the 2007 standard, neither method reads it
+      {162, 0, "2", "扶壁二枚時の固定ばりの使用の指定 2 が異常です。", -1, 1},
+      {162, 0, "2", "", 2},  // with one counterfort, unread
       {124, 0, "2", "終局限界/地震時のγbの指定 2 が異常です。", 1},
-      {138, 1, "2", "底版設計荷重の指定 2 が異常です。"},
-      {140, 0, "2", "塩化物イオンの検討の指定 2 が異常です。"},
+      {138, 1, "2", "底版設計荷重の指定 2 が異常です。", 1},
+      {140, 0, "2", "塩化物イオンの検討の指定 2 が異常です。", 1},
       {15, 0, "9", "形状の種類の指定 9 が異常です。"},
       {15, 0, "4", "形状の種類の指定 4 が異常です。"},
       {15, 0, "-1", "形状の種類の指定 -1 が異常です。"},
@@ -197,32 +203,35 @@ TEST_F(CaseDataCheck, ACodeOutsideItsTableIsRefusedBeforeTheCalculation) {
       {130, 0, "2", "ﾌｰﾁﾝｸﾞせん断力の照査位置の指定 2 が異常です。"},
       {131, 0, "32767", "扶壁かぶり、二段配筋間隔の換算の指定 32767 が異常です。"},
       {124, 1, "2", "扶壁検討時外力の指定 2 が異常です。"},
-      {107, 0, "2", "扶壁有効幅(扶壁2枚時)の指定 2 が異常です。"},
+      {107, 0, "2", "扶壁有効幅(扶壁2枚時)の指定 2 が異常です。", -1, 1},
+      {107, 0, "2", "", 2},
       {43, 0, "3", "吊鉄筋数の指定 3 が異常です。"},
       {43, 1, "2", "吊鉄筋の状態の指定 2 が異常です。"},
       {61, 0, "2", "吊鉄筋の計算側の指定 2 が異常です。"},
       {147, 0, "3", "埋込長計算のfbodのγcの指定 3 が異常です。", 1},
-      {45, 0, "13", "前壁内側①の鉄筋種別 13 が異常です。", 0},
-      {111, 1, "32767", "前壁外側④の鉄筋種別 32767 が異常です。", 0},
-      {51, 1, "13", "底版上側③の鉄筋種別 13 が異常です。", 0},
-      {112, 0, "13", "底版下側①の鉄筋種別 13 が異常です。", 0},
-      {52, 1, "13", "フーチング下側の鉄筋種別 13 が異常です。", 0},
-      {115, 1, "13", "扶壁斜め筋（3箇所目2段目）の鉄筋種別 13 が異常です。", 0},
-      {135, 2, "13", "扶壁斜め筋（3箇所目3段目）の鉄筋種別 13 が異常です。", 0},
-      {56, 1, "13", "扶壁鉛直筋の鉄筋種別 13 が異常です。", 0},
-      {94, 0, "13", "限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。", 1},
-      {119, 1, "13", "限界状態設計法の前壁海側④の鉄筋種別 13 が異常です。", 1},
-      {122, 0, "13", "限界状態設計法の底版下側③の鉄筋種別 13 が異常です。", 1},
-      {101, 1, "13", "限界状態設計法のフーチングの鉄筋種別 13 が異常です。", 1},
-      {103, 1, "13", "限界状態設計法の扶壁（2箇所目2段目）の鉄筋種別 13 が異常です。", 1},
-      {134, 2, "13", "限界状態設計法の扶壁（3箇所目3段目）の鉄筋種別 13 が異常です。", 1},
-      {104, 2, "13", "限界状態設計法の扶壁鉛直筋の鉄筋種別 13 が異常です。", 1},
+      {45, 0, "13", "前壁の設計 断面①の鉄筋種別 13 が異常です。", 0},
+      {111, 1, "32767", "前壁の設計 海側 断面④の鉄筋種別 32767 が異常です。", 0},
+      {51, 1, "13", "底版の設計 断面③の鉄筋種別 13 が異常です。", 0},
+      {112, 0, "13", "底版の設計 下側 断面①の鉄筋種別 13 が異常です。", 0},
+      {52, 1, "13", "フーチングの設計の鉄筋種別 13 が異常です。", 0},
+      {115, 1, "13", "扶壁の設計 断面Ｃ ２段目の鉄筋種別 13 が異常です。", 0},
+      {135, 2, "13", "扶壁の設計 断面Ｃ ３段目の鉄筋種別 13 が異常です。", 0},
+      {56, 1, "13", "抜け出しの検討 底盤と扶壁の鉄筋種別 13 が異常です。", 0},
+      {94, 0, "13", "前壁 断面①の鉄筋種別 13 が異常です。", 1},
+      {119, 1, "13", "前壁(海側) 断面④の鉄筋種別 13 が異常です。", 1},
+      {122, 0, "13", "底版(下側) 断面③の鉄筋種別 13 が異常です。", 1},
+      {101, 1, "13", "フーチングの鉄筋種別 13 が異常です。", 1},
+      {103, 1, "13", "扶壁 断面Ｂ ２段目の鉄筋種別 13 が異常です。", 1},
+      {134, 2, "13", "扶壁 断面Ｃ ３段目の鉄筋種別 13 が異常です。", 1},
+      {104, 2, "13", "抜け出し 底版/扶壁の鉄筋種別 13 が異常です。", 1},
   };
   for (const Row& r : rows) {
     for (std::int16_t method : {0, 1}) {
       SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
                                       << method);
-      OpenWith({0, 0, 1, method}, r.line, r.item, r.value);
+      std::vector<ItemEdit> edits = {{r.line, r.item, r.value}};
+      if (r.k2007) edits.push_back({156, 0, "1"});
+      OpenWith({0, r.nfhk, 1, method}, edits);
       if (r.method >= 0 && r.method != method) {
         EXPECT_EQ(Block().DataCheck(false), 0);
         EXPECT_TRUE(Block().有効());
@@ -248,7 +257,7 @@ TEST_F(CaseDataCheck, EveryCodeOfTheTablesIsCalculated) {
       {{147, 0, "2"}}, {{147, 0, "0"}},  {{45, 0, "-1"}, {45, 1, "4"}}, {{45, 0, "12"}, {45, 2, "250"}}, {{94, 0, "-3"}},
       {{94, 0, "12"}}, {{2, 0, "3111"}}, {{64, 0, "1"}},
       // Every switch of 0 and 1 at each end at once.
-      {{2, 0, "3111"}, {125, 0, "1"}, {64, 0, "1"}, {156, 0, "1"}, {148, 0, "1"}, {161, 0, "1"}, {162, 0, "1"},
+      {{2, 0, "3111"}, {125, 0, "1"}, {125, 2, "10"}, {64, 0, "1"}, {156, 0, "1"}, {148, 0, "1"}, {161, 0, "1"}, {162, 0, "1"},
        {124, 0, "1"}, {124, 1, "1"}, {138, 1, "1"}, {140, 0, "1"}, {139, 0, "1"}, {130, 0, "1"}, {131, 0, "1"},
        {107, 0, "1"}, {43, 1, "1"}, {61, 0, "1"}},
       {{2, 0, "3110"}, {125, 0, "0"}, {64, 0, "0"}, {156, 0, "0"}, {148, 0, "0"}, {161, 0, "0"}, {162, 0, "0"},
@@ -278,19 +287,20 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
     std::int16_t nfhk = 0;
   };
   const Row rows[] = {
-      {"B of a million metres", {{16, 0, "1000000"}}, "全幅Bの絶対値が100mを超えています！"},
-      {"H", {{16, 1, "100.5"}}, "全高さHの絶対値が100mを超えています！"},
-      {"Tf", {{18, 0, "1E+300"}}, "扶壁厚Tfの絶対値が100mを超えています！"},
+      {"B of a million metres", {{16, 0, "1000000"}}, "全幅B 1000000.000 m の絶対値が100mを超えています！"},
+      {"H", {{16, 1, "100.5"}}, "全高さH 100.500 m の絶対値が100mを超えています！"},
+      {"Tf", {{18, 0, "1E+300"}}, "扶壁厚Tf 1e+300 m の絶対値が100mを超えています！"},
       // Named before the haunch is compared with H - Tt and L - Tz.
-      {"Tt", {{17, 1, "1E+300"}}, "底版厚Ttの絶対値が100mを超えています！"},
-      {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tzの絶対値が100mを超えています！"},
+      {"Tt", {{17, 1, "1E+300"}}, "底版厚Tt 1e+300 m の絶対値が100mを超えています！"},
+      {"Tz", {{17, 0, "1E+300"}}, "前壁厚Tz 1e+300 m の絶対値が100mを超えています！"},
       // Named before the covers are compared with the thicknesses.
       {"a cover", {{9, 1, "1E+300"}}, "前壁内かぶり 1e+300 cm は範囲外です（2～30）。"},
-      // Named before the crown is compared with it.
-      {"the installation level", {{3, 1, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
-      {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lzの絶対値が100mを超えています！", 0, 2},
-      {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bbの絶対値が100mを超えています！", 0, 0, 1},
-      {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１の絶対値が100mを超えています！"},
+      // Named before the crown is compared with it: the crown and the fill
+      // lie together, the base far from both.
+      {"the installation level", {{3, 1, "1E+300"}}, "ﾌﾞﾛｯｸ据付高 1e+300 m と天端高 1.500 m の差が100mを超えています！"},
+      {"an inclined wall's run", {{20, 0, "-1000000"}}, "前壁水平距離Lz -1000000.000 m の絶対値が100mを超えています！", 0, 2},
+      {"counterfort spacing", {{105, 2, "1E+300"}}, "扶壁間長Bb 1e+300 m の絶対値が100mを超えています！", 0, 0, 1},
+      {"hanging-bar h1", {{44, 0, "1000000"}}, "吊鉄筋の寸法ｈ１ 1000000.000 m の絶対値が100mを超えています！"},
       {"a negative cover", {{9, 0, "-1E+300"}}, "前壁外かぶり -1e+300 cm は範囲外です（2～30）。"},
       {"counterfort width", {{133, 2, "1E+300"}}, "扶壁の有効幅 1e+300 cm は範囲外です（5～10000）。"},
       {"σsa", {{6, 0, "1E+300"}}, "主鉄筋の許容引張応力度σsa 1e+300 N/mm2 は範囲外です（50～600）。"},
@@ -298,23 +308,23 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"Ec", {{66, 0, "1E+300"}}, "ヤング係数Ec 1e+300 kN/mm2 は範囲外です（10～60）。", 1},
       {"fyk of the hanging bars", {{69, 0, "1E+300"}}, "吊鉄筋の引張降伏強度fyk 1e+300 N/mm2 は範囲外です（150～1000）。", 1},
       {"Wlim", {{163, 1, "1E+300"}}, "許容ひび割れ幅Wlimの係数（上(内)筋） 1e+300 は範囲外です（0.001～0.01）。", 1},
-      {"a limit-state pitch", {{94, 0, "5"}, {94, 2, "1E+300"}}, "限界状態設計法の前壁陸側①の鉄筋ピッチ 1e+300 mm は範囲外です（50～1000）。",
+      {"a limit-state pitch", {{94, 0, "5"}, {94, 2, "1E+300"}}, "前壁 断面①の鉄筋ピッチ 1e+300 mm は範囲外です（50～1000）。",
        1},
       {"unit weight", {{13, 1, "1E+300"}}, "鉄筋コンクリートの単位体積重量 1e+300 kN/m3 は範囲外です（15～35）。"},
       {"surcharge", {{8, 1, "1E+300"}}, "上載荷重（地震時） 1e+300 kN/m2 は範囲外です（0～1000）。"},
       {"earth pressure", {{23, 1, "1E+300"}}, "土圧荷重（常時）の強度（②） 1e+300 kN/m2 は範囲外です（0～1000）。"},
       {"traction", {{57, 0, "1E+300"}}, "けん引力 1e+300 kN/m は範囲外です（0～2000）。"},
-      {"a pitch", {{45, 0, "5"}, {45, 2, "20000"}}, "前壁内側①の鉄筋ピッチ 20000 mm は範囲外です（50～1000）。"},
-      {"a bar count", {{53, 0, "5"}, {53, 2, "32767"}}, "扶壁斜め筋（1箇所目1段目）の本数 32767 本 は範囲外です（1～10）。"},
-      {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.Lとブロック据付高の差が100mを超えています！"},
-      {"the crown", {{3, 0, "1E+300"}}, "天端高とブロック据付高の差が100mを超えています！"},
-      {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（常時）の標高（③）とブロック据付高の差が100mを超えています！"},
+      {"a pitch", {{45, 0, "5"}, {45, 2, "20000"}}, "前壁の設計 断面①の鉄筋ピッチ 20000 mm は範囲外です（50～1000）。"},
+      {"a bar count", {{53, 0, "5"}, {53, 2, "32767"}}, "扶壁の設計 断面Ａ １段目の本数 32767 本 は範囲外です（1～10）。"},
+      {"a tide a million metres up", {{4, 0, "1000000"}}, "H.W.L 1000000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
+      {"the crown", {{3, 0, "1E+300"}}, "天端高 1e+300 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
+      {"an earth-pressure level", {{25, 0, "-1000000"}}, "土圧荷重（常時）の標高（③） -1000000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
       {"the traction level", {{57, 0, "10"}, {58, 0, "1000"}},
-       "けん引力の作用位置とブロック据付高の差が100mを超えています！"},
-      {"the dynamic-water level", {{125, 0, "1"}, {125, 1, "1E+300"}},
-       "動水圧検討潮位とブロック据付高の差が100mを超えています！"},
-      {"a metre typed as millimetres", {{125, 0, "1"}, {125, 1, "2350"}},
-       "動水圧検討潮位とブロック据付高の差が100mを超えています！"},
+       "けん引力の作用位置 1000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
+      {"the dynamic-water level", {{125, 0, "1"}, {125, 1, "1E+300"}, {125, 2, "10"}},
+       "動水圧検討潮位 1e+300 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
+      {"a metre typed as millimetres", {{125, 0, "1"}, {125, 1, "2350"}, {125, 2, "10"}},
+       "動水圧検討潮位 2350.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
       {"a front-wall position", {{40, 0, "1000000"}},
        "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
       {"a counterfort position", {{42, 0, "5.5"}}, "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"},
@@ -357,7 +367,7 @@ TEST_F(CaseDataCheck, TheOtherMethodsValuesAreNotLookedAt) {
 // calculated.
 TEST_F(CaseDataCheck, ValuesWithinTheBoundsAreCalculated) {
   const std::vector<ItemEdit> rows[] = {
-      {{125, 0, "1"}, {125, 1, "-3.5"}},  // at the installation level, the lowest it may lie
+      {{125, 0, "1"}, {125, 1, "-3.5"}, {125, 2, "10"}},  // at the installation level, the lowest it may lie
       {{125, 0, "0"}, {125, 1, "1E+300"}},  // not considered
       {{4, 0, "96.5"}, {4, 1, "86.5"}, {4, 2, "86.5"}},  // a tidal range of 10 m, 100 m above
       {{40, 0, "0"}, {40, 1, "4.5"}},  // the foot and the top of the wall

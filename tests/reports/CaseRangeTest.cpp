@@ -46,10 +46,23 @@ const Prepare kAsIs = [](CBlockInfo&) {};
 // The hanging bars designed (h1 above 0) and the dynamic water pressure
 // taken in the seismic case.
 const Prepare kHanging = [](CBlockInfo& b) { b.Set吊筋(2, 2.0); };
+// The dynamic water's level at H.W.L, its water as deep as the block
+// stands below it and a coefficient of 0.1.
 const Prepare kDynamic = [](CBlockInfo& b) {
   b.SetDsSw(1);
   b.SetDsLv(b.潮位(0));
+  b.SetDsHH(b.潮位(0) - b.形状標高(3));
+  b.SetDsKh(0.1);
 };
+// A traction acts at the crown.
+const Prepare kTraction = [](CBlockInfo& b) { b.Setけん引位置(b.形状標高(0)); };
+// The backfill's weights as one fill: the wet weight, the submerged one
+// 8 kN/m3 below it and the saturated one 2 kN/m3 above, each kept within
+// its own range.
+void SetBackfill(CBlockInfo& b, double wet, double submerged, double saturated) {
+  b.Set単重(3, wet), b.Set単重(4, submerged), b.Set単重(5, saturated);
+}
+double Within(double v, double low, double high) { return std::clamp(v, low, high); }
 const Prepare kChloride = [](CBlockInfo& b) { b.Set示方Sw(1); };
 
 const std::vector<std::int16_t> kBoth = {0, 1};
@@ -62,20 +75,30 @@ const Range kRanges[] = {
     {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(0, v); }, 15, 35, 0.01,
      {"単重", 0}},
     {"海水の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(2, v); }, 9, 12, 0.01, {"単重", 2}},
-    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(3, v); }, 5, 30, 0.01,
+    // The other two weights follow, so that the wet and submerged weights
+    // (the allowable stress method) or the wet and saturated ones (the
+    // limit-state case, which reads the saturated weight) stay related.
+    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kAsIs,
+     [](CBlockInfo& b, double v) { SetBackfill(b, v, Within(v - 8, 0.5, 20), Within(v + 2, 5, 30)); }, 5, 30, 0.01,
      {"単重", 3}},
-    // The submerged weight follows the saturated one by about the sea
-    // water's (10.1 kN/m3).
     {"裏込土Ａ層（飽和）の単位体積重量", kBoth, kAsIs,
-     [](CBlockInfo& b, double v) { b.Set単重(5, v), b.Set単重(4, std::max(0.5, std::min(20.0, v - 10))); }, 5, 30,
-     0.01, {"単重", 5}, false},
+     [](CBlockInfo& b, double v) {
+       const double wet = Within(v - 2, 5, 30);
+       SetBackfill(b, wet, Within(wet - 8, 0.5, 20), v);
+     },
+     5, 30, 0.01, {"単重", 5}},
     {"裏込土Ａ層（水中）の単位体積重量", kBoth, kAsIs,
-     [](CBlockInfo& b, double v) { b.Set単重(4, v), b.Set単重(5, v + 9.9); }, 0.5, 20, 0.01, {"単重", 4}},
+     [](CBlockInfo& b, double v) {
+       const double wet = Within(v + 8, 5, 30);
+       SetBackfill(b, wet, v, Within(wet + 2, 5, 30));
+     },
+     0.5, 20, 0.01, {"単重", 4}},
     {"設計基準強度σck", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(1, 5); },
      [](CBlockInfo& b, double v) { b.Set許容応力度(0, v); }, 10, 150, 0.1, {"許容応力度", 0}},
     {"許容圧縮応力度σca", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(0, 150); },
      [](CBlockInfo& b, double v) { b.Set許容応力度(1, v); }, 1, 100, 0.1, {"許容応力度", 1}},
-    {"コンクリートの許容せん断応力度τa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(2, v); },
+    // τa at most a tenth of σck.
+    {"コンクリートの許容せん断応力度τa", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(0, 40); }, [](CBlockInfo& b, double v) { b.Set許容応力度(2, v); },
      0.1, 4, 0.01, {"許容応力度", 2}},
     {"許容付着応力度τoa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(3, v); }, 0.2, 8, 0.01,
      {"許容応力度", 3}},
@@ -102,11 +125,13 @@ const Range kRanges[] = {
      0.001, 0.01, 0.0001, {"Wlim", 0}},
     {"吊鉄筋の不均等係数k", kBoth, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋k(v); }, 1, 5, 0.01, {"吊筋k"}},
     {"吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", kBoth, kHanging,
-     [](CBlockInfo& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 520, 1, {"吊筋t"}},
+     [](CBlockInfo& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 13, 1, {"吊筋t"}},
     {"吊鉄筋の鉄筋径計算γb", kLimitState, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋Gb(v); }, 0.3, 5, 0.01,
      {"吊筋Gb"}},
-    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 1, 0.01, {"DsKh"}},
-    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 50, 0.01, {"DsHH"}},
+    // Neither the coefficient nor the depth may be 0 with the dynamic water
+    // on.
+    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 1, 0.01, {"DsKh"}, false},
+    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 50, 0.01, {"DsHH"}, false},
     {"上載荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(16, v); }, 0, 1000, 0.01,
      {"上載荷重", 16}},
     {"上載荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(32, v); }, 0, 1000, 0.01,
@@ -119,7 +144,7 @@ const Range kRanges[] = {
      {"荷重残留水圧", 1, 128}},
     {"地盤反力（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 5000, 0.01,
      {"荷重地盤反力", 0, 16}},
-    {"けん引力", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
+    {"けん引力", kBoth, kTraction, [](CBlockInfo& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
     {"前壁外かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
     {"底版下かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
     // 60 cm on both faces of a counterfort 1.22 m thick.
@@ -131,15 +156,15 @@ const Range kRanges[] = {
      {"かぶり", 10}},
     {"扶壁の有効幅", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(11, v); }, 5, 10000, 0.1,
      {"かぶり", 11}},
-    {"前壁内側①の鉄筋ピッチ", kAllowable, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 5); },
+    {"前壁の設計 断面①の鉄筋ピッチ", kAllowable, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 5); },
      [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 1000, 1,
      {"前壁鉄筋ピッチ", 0}},
-    {"扶壁斜め筋（1箇所目1段目）の本数", kAllowable, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
+    {"扶壁の設計 断面Ａ １段目の本数", kAllowable, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
      [](CBlockInfo& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, 1, 10, 1,
      {"扶壁鉄筋本数", 0, 0}},
-    {"限界状態設計法の前壁陸側①の鉄筋ピッチ", kLimitState, [](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 5; },
+    {"前壁 断面①の鉄筋ピッチ", kLimitState, [](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 5; },
      [](CBlockInfo&, double v) { Gen_CalA::RebarPitch[0][0] = v; }, 50, 1000, 1, {"Gen_CalA::RebarPitch", 0, 0}},
-    {"限界状態設計法の扶壁（1箇所目1段目）の本数", kLimitState, [](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 5; },
+    {"扶壁 断面Ａ １段目の本数", kLimitState, [](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 5; },
      [](CBlockInfo&, double v) { Gen_CalD::FhkRebarCount[0][0] = static_cast<std::int16_t>(v); }, 1, 10, 1,
      {"Gen_CalD::FhkRebarCount", 0, 0}},
     {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetClim(v); }, 0.3, 10,
@@ -253,18 +278,18 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
       {1, [](CBlockInfo& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
        {"Wlim", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 1000.4; },
-       "限界状態設計法の前壁陸側①の鉄筋ピッチ 1000.4 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 1000.4 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
       // A pitch is a whole number, as its box takes it: a fraction (a file
       // of another origin) would show and print rounded and calculate
       // unrounded.
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125.6; },
-       "限界状態設計法の前壁陸側①の鉄筋ピッチ 125.6 mm は整数ではありません（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 125.6 mm は整数ではありません（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 200.0000001; },
-       "限界状態設計法の前壁陸側①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～1000）。",
+       "前壁 断面①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～1000）。",
        {"Gen_CalA::RebarPitch", 0, 0}},
       // The pull-out pitch the earlier version kept with its decimals.
       {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 133.4; },
-       "限界状態設計法の扶壁鉛直筋の鉄筋ピッチ 133.4 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 1}},
+       "抜け出し 底版/扶壁の鉄筋ピッチ 133.4 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 1}},
       {1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
        {"D0"}},
       {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
@@ -272,8 +297,8 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
       {0, [](CBlockInfo& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
       {0, [](CBlockInfo& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
-       "許容圧縮応力度σcaが設計基準強度σck以上です！", {"許容応力度", 1}},
-      {0, [](CBlockInfo& b) { b.Set潮位(1, b.潮位(0) + 0.5); }, "L.W.LがH.W.Lより高くなっています！", {"潮位", 1}},
+       "許容圧縮応力度σca 30.0 N/mm2 が設計基準強度σck以上です！（σck = 24.0 N/mm2 未満）", {"許容応力度", 1}},
+      {0, [](CBlockInfo& b) { b.Set潮位(1, b.潮位(0) + 0.5); }, "L.W.L 1.700 m がH.W.Lより高くなっています！（H.W.L = 1.200 m 以下）", {"潮位", 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.message);
@@ -306,13 +331,13 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125; }, "", {}},
       {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 1000; }, "", {}},
       {1, [](CBlockInfo&) { Gen_CalB::RebarPitch[1][0] = 200.25; },
-       "限界状態設計法の底版上側②の鉄筋ピッチ 200.25 mm は整数ではありません（50～1000）。", {"Gen_CalB::RebarPitch", 1, 0}},
+       "底版 断面②の鉄筋ピッチ 200.25 mm は整数ではありません（50～1000）。", {"Gen_CalB::RebarPitch", 1, 0}},
       {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 50.5; },
-       "限界状態設計法のフーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～1000）。", {"Gen_CalC::RebarPitch"}},
+       "フーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～1000）。", {"Gen_CalC::RebarPitch"}},
       {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 999.9999; },
-       "限界状態設計法の扶壁水平筋の鉄筋ピッチ 999.9999 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 0}},
+       "抜け出し 前壁/扶壁の鉄筋ピッチ 999.9999 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 49.5; },
-       "限界状態設計法の前壁陸側①の鉄筋ピッチ 49.5 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 49.5 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << ": " << r.message);
@@ -361,7 +386,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
        [](CBlockInfo& b) {
          b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
          b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
-         b.SetDsSw(1), b.SetDsLv(3.0);
+         b.SetDsSw(1), b.SetDsLv(3.0), b.SetDsHH(6.5), b.SetDsKh(0.1);
        }},
       {"a 1.5 m block lifted with 5 m slings", 1,
        [](CBlockInfo& b) {
@@ -384,8 +409,8 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          b.Set荷重残留水圧(1, 1, -8.5);
        }},
       {"the pull-back profile down to the base less H", 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -8.5); }},
-      {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5); }},
-      {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2); }},
+      {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5), b.SetDsHH(0.5), b.SetDsKh(0.1); }},
+      {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2), b.SetDsHH(2.85), b.SetDsKh(0.1); }},
       {"R.W.L at L.W.L", 1, [](CBlockInfo& b) { b.Set潮位(2, 0.0); }},
       {"a triangular reaction over the block's depth", 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
@@ -425,7 +450,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
 // file is written, by its input and the limit it breaks, under each method
 // that reads it; the silent check refuses it alike.
 TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
-  const std::vector<std::int16_t> both = {0, 1}, limitState = {1};
+  const std::vector<std::int16_t> both = {0, 1}, allowable = {0}, limitState = {1};
   const struct {
     const char* what;
     std::vector<std::int16_t> methods;
@@ -434,27 +459,28 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
     std::string message;
     CheckInput input;
   } rows[] = {
-      {"a submerged weight in tf/m3", both, 1, [](CBlockInfo& b) { b.Set単重(4, 1.0); },
-       "裏込土Ａ層の飽和－水中の単位体積重量 19.00 kN/m3 が海水の単位体積重量と合いません！（海水の単位体積重量±2.5 = "
-       "7.60～12.60 kN/m3）",
+      // The limit-state case reads the saturated weight instead.
+      {"a submerged weight in tf/m3", allowable, 1, [](CBlockInfo& b) { b.Set単重(4, 1.0); },
+       "裏込土Ａ層の湿潤－水中の単位体積重量 17.00 kN/m3 が海水の単位体積重量と合いません！（海水×0.4～海水＋2.5 = "
+       "4.04～12.60 kN/m3）",
        {"単重", 4}},
       {"a wet weight below any fill", both, 1, [](CBlockInfo& b) { b.Set単重(3, 4.99); },
        "裏込土Ａ層（湿潤）の単位体積重量 4.99 kN/m3 は範囲外です（5～30）。", {"単重", 3}},
       {"the bottom earth-pressure point typed -30.0 for -3.0", both, 1,
        [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -30.0); },
-       "土圧荷重（常時）の標高（③） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       "土圧荷重（常時）の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 1}},
       {"the top earth-pressure point typed +15.0 for +1.5", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(0, 1, 15.0); },
        "土圧荷重（常時）の標高（①） 15.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 6.500 m 以下）",
        {"荷重土圧", 0, 1}},
       {"a seismic point just below the base less H", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -8.5001); },
-       "土圧荷重（地震時）の標高（③） -8.5001 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       "土圧荷重（地震時）の標高（③） -8.5001 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 2}},
       {"a residual-water level typed -30.0", both, 1, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 1, -30.0); },
-       "残留水圧（常時）の標高（②） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       "残留水圧（常時）の標高（②） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重残留水圧", 1, 1}},
       {"a pull-back level typed -30.0", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -30.0); },
-       "引き波波圧の標高（③） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       "引き波波圧の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重引波圧", 2, 1}},
       // Each load named as its page labels it.
       {"a pull-back surcharge", both, 2, [](CBlockInfo& b) { b.Set上載荷重(64, 1500.0); },
@@ -464,24 +490,24 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a pull-back pressure", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 600.0); },
        "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
       {"the base level typed -0.5 for -3.5", both, 1, [](CBlockInfo& b) { b.Set形状標高(3, -0.5); },
-       "天端高 1.500 m がブロックの天端より低くなっています！（据付高＋全高さH = 4.500 m 以上）", {"形状標高", 0}},
+       "天端高 1.500 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 4.500 m 以上）", {"形状標高", 3}},
       {"the crown typed ten times over", both, 1, [](CBlockInfo& b) { b.Set形状標高(0, 15.0); },
-       "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（据付高＋全高さH＋3m = 4.500 m 以下）",
+       "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 4.500 m 以下）",
        {"形状標高", 0}},
-      {"the dynamic water below the block", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-4.0); },
-       "動水圧検討潮位 -4.000 m がブロック据付高より低くなっています！（据付高 = -3.500 m 以上）", {"DsLv"}},
-      {"the dynamic water above H.W.L + 1 m", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.3); },
+      {"the dynamic water below the block", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-4.0), b.SetDsHH(1.0), b.SetDsKh(0.1); },
+       "動水圧検討潮位 -4.000 m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = -3.500 m 以上）", {"DsLv"}},
+      {"the dynamic water above H.W.L + 1 m", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.3), b.SetDsHH(6.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 2.300 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"DsLv"}},
       {"R.W.L below L.W.L", both, 1, [](CBlockInfo& b) { b.Set潮位(2, -0.4); },
        "R.W.L -0.400 m がL.W.Lより低くなっています！（L.W.L = 0.000 m 以上）", {"潮位", 2}},
       {"a triangular reaction 20 m wide", both, 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
-       "地盤反力（常時）の作用幅 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
+       "地盤反力（常時）の作用幅（③） 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
       {"a seismic reaction a thousand times over", both, 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 1E-10), b.Set荷重地盤反力(2, 32, 5000.0); },
-       "地盤反力（地震時）の作用幅の絶対値が100mを超えています！", {"荷重地盤反力", 2, 32}},
+       "地盤反力（地震時）の作用幅（③） 5000.000 m の絶対値が100mを超えています！", {"荷重地盤反力", 2, 32}},
       {"an earth-pressure level a thousand metres down", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -1000.0); },
-       "土圧荷重（常時）の標高（③）とブロック据付高の差が100mを超えています！", {"荷重土圧", 3, 1}},
+       "土圧荷重（常時）の標高（③） -1000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！", {"荷重土圧", 3, 1}},
       {"a cover of 1 cm", both, 1, [](CBlockInfo& b) { b.Setかぶり(1, 1); },
        "前壁内かぶり 1.0 cm は範囲外です（2～30）。", {"かぶり", 1}},
       {"16 and 16 cm in a 30 cm wall", both, 1,
@@ -491,12 +517,12 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a counterfort clear cover as thick as the counterfort", both, 1, [](CBlockInfo& b) { b.Setかぶり(8, 40); },
        "扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) 40.0 cm×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）", {"かぶり", 8}},
       {"counterfort bars ten times over", {0}, 1, [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 30); },
-       "扶壁斜め筋（1箇所目1段目）の本数 30 本 は範囲外です（1～10）。", {"扶壁鉄筋本数", 0, 0}},
+       "扶壁の設計 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"扶壁鉄筋本数", 0, 0}},
       {"limit-state counterfort bars ten times over", limitState, 1,
        [](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 30; },
-       "限界状態設計法の扶壁（1箇所目1段目）の本数 30 本 は範囲外です（1～10）。", {"Gen_CalD::FhkRebarCount", 0, 0}},
+       "扶壁 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"Gen_CalD::FhkRebarCount", 0, 0}},
       {"a pitch of 2000 mm", {0}, 1, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
-       "前壁内側①の鉄筋ピッチ 2000 mm は範囲外です（50～1000）。", {"前壁鉄筋ピッチ", 0}},
+       "前壁の設計 断面①の鉄筋ピッチ 2000 mm は範囲外です（50～1000）。", {"前壁鉄筋ピッチ", 0}},
       {"Wlim ten times over", limitState, 1, [](CBlockInfo& b) { b.SetWlim(0, 0.035); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0350 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"D0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2500); },
@@ -518,7 +544,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a printed seismic surcharge", limitState, 0, [](CBlockInfo& b) { b.Set上載荷重(32, 1500.0); },
        "上載荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"上載荷重", 32}},
       {"a printed seismic level", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -30.0); },
-       "土圧荷重（地震時）の標高（③） -30.000 m がブロックの下に離れすぎています！（据付高－全高さH = -8.500 m 以上）",
+       "土圧荷重（地震時）の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 2}},
       {"a printed seismic profile with a level missing", limitState, 0,
        [](CBlockInfo& b) { b.Set荷重土圧(1, 2, 1E-10); }, "土圧荷重（標高）が不正です。", {"荷重土圧", 1, 2}},

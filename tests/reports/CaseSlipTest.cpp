@@ -40,7 +40,9 @@ struct Input {
 constexpr Input kInputs[] = {
     {0, false},  {1, false},  {2, false},  {4, false},  {5, false},   {7, false},   {8, false},
     {9, true},   {10, true},  {11, true},  {12, false}, {13, true},   {14, true},   {15, true},
-    {16, false}, {17, true},  {100, false}, {101, false}, {102, true}, {103, false},
+    // The overhang of two counterforts may be 0 in itself, but the width
+    // holds it: 0 for it is a slip there.
+    {16, false}, {17, false}, {100, false}, {101, false}, {102, true}, {103, false},
 };
 
 // The input a refusal of the item names: the stored length by its item,
@@ -177,7 +179,7 @@ TEST_F(CaseSlip, EverySlipOfOneDimensionIsRefusedAndNamed) {
   int slips = 0;
   for (const Example& e : kExamples) {
     Fresh([&] { e.set(*this); });
-    ASSERT_EQ(Block().DataCheck(true), 0) << e.name << ": " << (Texts().empty() ? "" : Texts().front());
+    ASSERT_EQ(Block().DataCheck(true), 0) << e.name << ": " << Block().Refusal().message;
     for (const Input& in : kInputs) {
       Fresh([&] { e.set(*this); });
       if (std::find(e.reads.begin(), e.reads.end(), in.item) == e.reads.end()) continue;
@@ -228,8 +230,8 @@ TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
     double sh;
     const char* message;
   } rows[] = {
-      {300, "ハンチ厚Shの絶対値が100mを超えています！"},
-      {20, "ハンチ厚Shが大きすぎます！"},
+      {300, "ハンチ厚Sh 300.000 m の絶対値が100mを超えています！"},
+      {20, "ハンチ厚Shが大きすぎます！（ハンチ厚Sh 20.000 m ＜ 全高さH－底版厚Tt = 4.500 m）"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.sh);
@@ -370,7 +372,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"the pull-back reaction, seismic pattern", {0, 0, 1, 0},
        [](CBlockInfo& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
       {"the seismic reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, 1E300); },
-       "地盤反力（地震時） 1e+300 kN/m2 は範囲外です（0～5000）。"},
+       "地盤反力（地震時）の反力（①） 1e+300 kN/m2 は範囲外です（0～5000）。"},
       {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(2, 16, 1E300); },
        nullptr},
       {"second residual water, normal case only", {0, 0, 0, 0},
@@ -379,7 +381,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
        [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
       {"second residual water added to the pull-back", {0, 0, 2, 0},
        [](CBlockInfo& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
-       "残留水圧（引き波時）の標高（①）とブロック据付高の差が100mを超えています！"},
+       "残留水圧（引き波時）の標高（①） 1000000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
       {"a factor cell no box shows", {0, 0, 1, 1}, [](CBlockInfo& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
        nullptr},
       {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
@@ -393,7 +395,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       // The limit-state counterfort chapter prints the lengths of the
       // sloping back edge from it on every shape.
       {"the counterfort top length of an inclined wall, limit-state method", {2, 0, 1, 1},
-       [](CBlockInfo& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLfが奥行長L－前壁厚Tzに対して大きすぎます！"},
+       [](CBlockInfo& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLf 5.000 m が奥行長L－前壁厚Tzに対して大きすぎます！（奥行長L－前壁厚Tz = 3.600 m 以下）"},
       {"the spacing of one counterfort", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
        nullptr},
       {"hanging bars left out", {0, 0, 1, 0},

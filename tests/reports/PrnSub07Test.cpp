@@ -465,22 +465,18 @@ TEST_F(PrnSub07Test, TheExportOfACaseWithoutBarsShowsNone) {
 }
 
 // A tension beyond the 80 mm bar: 0 is preselected (never an earlier run's
-// diameter), the capacity check prints 0 and its ratio against the 80 mm
-// bar. The dialog closed on that 0 leaves a loaded bar without diameter:
-// the chapter ends naming it, and no embedment length is written.
+// diameter). The dialog closed on that 0 hands back no bar that exists:
+// the chapter ends there naming the dialog's box, and no diameter and no
+// embedment length is written.
 TEST_F(PrnSub07Test, NoTableDiameterIsEnough) {
   struct Row {
     const char* procedure;
     std::int16_t pattern, method, k2007;
-    Lines_ expected;  // lines that must be present
+    const char* box;
   };
   const Row rows[] = {
-      {"A", 0, 0, 0, {"006 0"}},
-      {"B", 0, 1, 0, {"06  0"}},
-      {"C", 0, 1, 1, {"20    0", "24  2146.62", "006   0"}},
-      {"D", 1, 0, 0, {"006   0", "010   0"}},
-      {"E", 1, 1, 0, {"006   0", "010   0"}},
-      {"F", 1, 1, 1, {"20    0", "24  2146.62", "006   0"}},
+      {"A", 0, 0, 0, "採用値"},       {"B", 0, 1, 0, "採用値"},       {"C", 0, 1, 1, "採用値"},
+      {"D", 1, 0, 0, "前壁側 採用値"}, {"E", 1, 1, 0, "前壁側 採用値"}, {"F", 1, 1, 1, "前壁側 採用値"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.procedure);
@@ -494,20 +490,18 @@ TEST_F(PrnSub07Test, NoTableDiameterIsEnough) {
     const auto failure = RunFailing();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->file, "PRINT07.PDT");
-    EXPECT_NE(failure->cause.find("採用鉄筋径 φ が 0"), std::string::npos) << failure->cause;
+    EXPECT_EQ(failure->cause, std::string("吊筋径設定の「") + r.box + "」 0 mm は鉄筋径の範囲外です（6～80 mm）。");
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0].adoptedMae, 0);
     if (r.pattern != 0) {
       EXPECT_EQ(Dialogs()[0].adoptedFhk, 0);
     }
-    const Lines_ lines = Lines("PRINT07.PDT");
-    for (const std::string& line : r.expected) EXPECT_TRUE(HasLine(lines, line)) << line;
-    if (r.k2007 != 0) {
-      // A ratio above 1.00 against the largest bar.
-      const auto ratio = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("25  ", 0) == 0; });
-      ASSERT_NE(ratio, lines.end());
-      EXPECT_GT(std::stod(ratio->substr(4)), 1.0);
-    }
+    // The section of the required diameter, where it has begun (procedure
+    // B asks before its first line), ends before its adopted diameters.
+    const Lines_ lines = LinesAfter(Lines("PRINT07.PDT"), "$M1 必要鉄筋径");
+    for (const char* key : {"006 ", "06  ", "010 "})
+      EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(key, 0) == 0; }))
+          << key;
     EXPECT_EQ(PrnSub07::HangEmbed[0], 0);
     EXPECT_EQ(PrnSub07::HangEmbed[1], 0);
     EXPECT_FALSE(Block().PrintFileFlag());

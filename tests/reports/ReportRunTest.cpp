@@ -322,9 +322,9 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
        true},
       // A non-uniformity factor of 5 on this block asks for a hanging bar
       // beyond the largest of the table, and the dialog is closed on the
-      // preselected 0.
+      // preselected 0, a diameter no plain bar has.
       {"chapter", 0, [this] { Block().Set吊筋k(5); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
-       {"採用鉄筋径 φ が 0"}},
+       {"吊筋径設定の「採用値」 0 mm は鉄筋径の範囲外です（6～80 mm）。"}},
       {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
        "VT_108.PZK",
        {(tempDir / "print" / "VT_108.PZK").string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。"}},

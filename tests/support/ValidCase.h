@@ -1,7 +1,8 @@
 // A case that passes every input check: a vertical wall with a footing,
-// one counterfort, the allowable stress method, two earth-pressure layers in
-// each profile and the seismic pattern's second profile, and bars at every
-// place of both methods.
+// one counterfort, the allowable stress method, the fill at the crown and
+// R.W.L at the base, two earth-pressure layers in each profile and the
+// seismic pattern's second profile, and bars at every place of both
+// methods.
 #pragma once
 
 #include "design/CBlockInfo.h"
@@ -62,7 +63,9 @@ inline void ValidCase(CBlockInfo& b) {
     b.Set荷重土圧(i, 32, seismic[i]);
   }
   b.Set形状標高(0, 5.0);
+  b.Set形状標高(1, 5.0);  // the fill at the crown
   b.Set形状標高(3, 0.0);
+  b.Set潮位(2, 0.0);      // R.W.L
   b.Set形状種類(0);
   b.Set寸法(0, 2.0);   // B
   b.Set寸法(1, 5.0);   // H

@@ -127,8 +127,12 @@ frmTuri::frmTuri(QWidget* parent, const Platform::HangingBarRequest& request)
 }
 
 void frmTuri::keyPressEvent(QKeyEvent* event) {
-  // The form has no cancel button: Escape closes nothing.
-  if (event->key() == Qt::Key_Escape) return;
+  // The form has no cancel button: Escape confirms the diameter shown, as
+  // OK does.
+  if (event->key() == Qt::Key_Escape) {
+    Command1_Click();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 
@@ -188,7 +192,10 @@ bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmTuri2::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
+  if (event->key() == Qt::Key_Escape) {
+    Command1_Click();
+    return;
+  }
   QDialog::keyPressEvent(event);
 }
 

@@ -3,7 +3,8 @@
 // front-wall and counterfort bars of the counterfort pattern. Both are laid
 // out in twips (15 to a pixel) and open centred on the screen.
 //
-// Until OK stores the diameters typed into the boxes, Result() holds the
+// Until OK (or Escape, which confirms as OK does: the forms have no cancel
+// button) stores the diameters typed into the boxes, Result() holds the
 // preselected ones: closing the window keeps them.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
+#include "ui/pages/ControlHelpers.h"
 #include "ui/pages/CtrlSub1.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageConditions.h"
@@ -38,6 +39,10 @@ QWidget* First(OptionGroup* g) {
     if (g->Button(i)->isChecked()) return g->Button(i);
   return g->Button(0);
 }
+
+// An option group the page has shut (its chosen button would stay
+// disabled with the page shown): its value set by another choice.
+bool Shut(InputPages& f, int page, OptionGroup* g) { return !First(g)->isEnabledTo(f.TabSetOf(page)); }
 
 // A factor box of the limit-state tab: state i, load case j (box 3 is the
 // ultimate seismic value).
@@ -126,7 +131,12 @@ const std::map<std::string, Finder>& Table() {
       t[member] = [=](InputPages& f, int, int) { return Place{page, tab, First(group(f)), {}}; };
     };
     option("設計基準仕様", 0, 0, [](InputPages& f) { return f.conditions->opt設計基準; });
-    option("検討パターン", 0, 0, [](InputPages& f) { return f.conditions->opt検討パターン; });
+    // The limit-state method sets the pattern itself, its options shut:
+    // the method's option, chosen again, puts it right.
+    t["検討パターン"] = [](InputPages& f, int, int) {
+      PageConditions& c = *f.conditions;
+      return Place{0, 0, First(Shut(f, 0, c.opt検討パターン) ? c.opt設計手法 : c.opt検討パターン), {}};
+    };
     option("DsSw", 0, 0, [](InputPages& f) { return f.conditions->opt_dsu; });
     option("設計手法", 0, 0, [](InputPages& f) { return f.conditions->opt設計手法; });
     option("丸めSw", 0, 0, [](InputPages& f) { return f.conditions->Opt丸め; });
@@ -256,9 +266,20 @@ const std::map<std::string, Finder>& Table() {
     t["吊筋Alf"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋Alf; });
     t["吊筋γi"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋γi; });
     t["吊筋γf"] = box(4, 0, [](InputPages& f, int, int) -> QWidget* { return f.hanging->txt吊筋γf; });
-    option("吊筋数", 4, 0, [](InputPages& f) { return f.hanging->opt吊筋数; });
-    option("吊筋状態", 4, 0, [](InputPages& f) { return f.hanging->Opt吊筋状態; });
-    option("吊筋Dptn", 4, 0, [](InputPages& f) { return f.hanging->opt吊筋Dptn; });
+    // The hanging bars' options the shape and the count shut (the page
+    // then sets them): the choice that opens them again.
+    auto hanging = [&t](const char* member, OptionGroup* PageHangingBars::* group) {
+      t[member] = [group](InputPages& f, int, int) {
+        // As the page shows them for the case.
+        SetHangingBarControls(f);
+        for (OptionGroup* g : {(*f.hanging).*group, f.hanging->opt吊筋数})
+          if (!Shut(f, 4, g)) return Place{4, 0, First(g), {}};
+        return Place{1, 0, First(f.shape->opt形状種類), {}};
+      };
+    };
+    hanging("吊筋数", &PageHangingBars::opt吊筋数);
+    hanging("吊筋状態", &PageHangingBars::Opt吊筋状態);
+    hanging("吊筋Dptn", &PageHangingBars::opt吊筋Dptn);
     option("吊筋Gc", 4, 0, [](InputPages& f) { return f.hanging->OTuri; });
     BarPlaces(t);
     return t;

@@ -89,6 +89,8 @@ void PageHangingBars::Build() {
     lbl_tk[rows[r].label] = Label(fr, rows[r].caption, 120, 200 + 320 * r, 2600, 240, Indexed("lbl_tk", rows[r].label));
     *rows[r].box = Field(fr, 2800, 180 + 320 * r, 1000, rows[r].name);
   }
+  // The age is counted in whole weeks: the unit beside its box.
+  Label(fr, "週", 3850, 200 + 320 * 1, 300, 240, "lbl吊筋t単位");
   FixedOnLeave(txt吊筋k, [] { return B().fmt吊筋k(); });
   FixedOnLeave(txt吊筋t, [] { return B().fmt吊筋t(); });
   // The factors in the width of their mask, as k and as the copy into the

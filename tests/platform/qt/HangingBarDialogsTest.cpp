@@ -104,8 +104,9 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
   };
   // A half goes to the even neighbour; full-width digits, point and blanks,
   // as the input method types them, read as in every number box.
-  const Row rows[] = {{"22", 22},     {"18.5", 18},       {"19.6", 20},   {"19.5", 20},     {"32767", 32767},
-                      {"３２", 32},   {"　32　", 32},     {"１８．５", 18}, {" 25 ", 25},    {"２５", 25}};
+  // The thinnest and the thickest plain bar of the table are diameters.
+  const Row rows[] = {{"22", 22},   {"18.5", 18},     {"19.6", 20},      {"19.5", 20},  {"6", 6},    {"80", 80},
+                      {"３２", 32}, {"　32　", 32},   {"１８．５", 18},  {" 25 ", 25},  {"２５", 25}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     frmTuri dlg(nullptr, FrontWall(11));
@@ -121,10 +122,11 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
 
 // A text that is no number is refused as every number box refuses it,
 // naming the box and what was typed (no number at its front is taken); a
-// number that is no diameter, or nothing, with the range.
+// number that is no diameter of the plain bars that exist (6 to 80 mm: 250
+// typed for 25, 2.5 for 25), or nothing, with the range.
 TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
   const std::string notANumber = "は数値ではありません。\n数値を入力してください。";
-  const std::string range = "「採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。";
+  const std::string range = "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。";
   struct Row {
     const char* typed;
     std::string message;
@@ -142,6 +144,10 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
       {"－６", range},
       {"32768", range},
       {"1e9", range},
+      {"250", range},
+      {"2.5", range},
+      {"5.4", range},
+      {"80.6", range},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
@@ -166,24 +172,53 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
   }
 }
 
-TEST_F(HangingBarDialogsTest, ClosingTheWindowOrEscapeKeepsThePreselection) {
+// Closing the window keeps the preselection; Escape, as the forms have no
+// cancel button, confirms the diameter shown as OK does (and refuses, as
+// OK does, a box that holds none).
+TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirmsAsOk) {
   frmTuri dlg(nullptr, FrontWall(11, "-----"));
   ShowActive(dlg);
   EXPECT_EQ(Text(dlg.lblTuri[2]), "-----");
   EXPECT_EQ(Text(dlg.txtTuri), "11");
   Type("30");
-  Key(Qt::Key_Escape);
-  EXPECT_TRUE(dlg.isVisible());
   dlg.close();
   ProcessEvents();
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 7}));
+
+  frmTuri shown(nullptr, FrontWall(11));
+  ShowActive(shown);
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(shown.isVisible());
+  EXPECT_EQ(shown.result(), QDialog::Accepted);
+  EXPECT_EQ(shown.Result(), (Platform::HangingBarDiameters{11, 7}));
+
+  frmTuri typed(nullptr, FrontWall(11));
+  ShowActive(typed);
+  Type("250");
+  Key(Qt::Key_Escape);
+  EXPECT_TRUE(typed.isVisible());
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{"「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
+  EXPECT_EQ(QApplication::focusWidget(), typed.txtTuri);
+  typed.txtTuri->selectAll();
+  Type("25");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(typed.isVisible());
+  EXPECT_EQ(typed.Result(), (Platform::HangingBarDiameters{25, 7}));
 
   frmTuri2 dlg2(nullptr, Counterfort(11, 9));
   ShowActive(dlg2);
   Type("30");
   dlg2.close();
   EXPECT_EQ(dlg2.Result(), (Platform::HangingBarDiameters{11, 9}));
+
+  frmTuri2 escaped(nullptr, Counterfort(11, 9));
+  ShowActive(escaped);
+  Type("30");
+  Key(Qt::Key_Escape);
+  EXPECT_FALSE(escaped.isVisible());
+  EXPECT_EQ(escaped.Result(), (Platform::HangingBarDiameters{30, 9}));
 }
 
 TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
@@ -237,6 +272,7 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
   const Row rows[] = {
       {"24.5", "24", 24}, {"25.5", "26", 26},           {"１８．５", "18", 18}, {"19.6", "20", 20},
       {" 22 ", "22", 22}, {"32767.5", "32767.5", 0}, {"0.5", "0.5", 0},      {"-2.5", "-2.5", 0},
+      {"80.4", "80", 80}, {"80.6", "80.6", 0},       {"5.4", "5.4", 0},      {"6.5", "6", 6},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
@@ -260,8 +296,8 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
     EXPECT_EQ(two.Result().mae, r.stored ? r.stored : 11);
     // Both refuse it for its range, each naming its box.
     const std::vector<std::string> refusals = {
-        "「採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。",
-        "「前壁側 採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。"};
+        "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。",
+        "「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"};
     EXPECT_EQ(platform->ui.Texts(), r.stored ? std::vector<std::string>{} : refusals);
     two.close();
   }
@@ -275,7 +311,7 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
   dlg.Command1->click();
   ProcessEvents();
   EXPECT_EQ(platform->ui.Texts(),
-            std::vector<std::string>{"「前壁側 採用値」には 1 から 32767 までの鉄筋径(mm)を入力してください。"});
+            std::vector<std::string>{"「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
 }

@@ -92,15 +92,15 @@ TEST_F(AllowableBarCommands, TheCommandsFollowTheBarsAsTheyAreEmptiedAndFilled) 
   EXPECT_EQ(State(), ExpectedCommands(""));
   Walk({
       // Section ② holds one D16 at 250.
-      {"txt底盤鉄筋ピッチ(1)", "", "底版上側②の鉄筋ピッチが未入力です！"},
-      {"txt底盤鉄筋種別(2)", "", "底版上側②の鉄筋が未入力です！"},
-      {"txt底盤鉄筋種別(3)", "", "底版上側②の鉄筋が未入力です！"},
-      {"txt底盤鉄筋種別(3)", "16", "底版上側②の鉄筋ピッチが未入力です！"},
+      {"txt底盤鉄筋ピッチ(1)", "", "底版の設計 上側 断面②の鉄筋ピッチが未入力です！"},
+      {"txt底盤鉄筋種別(2)", "", "底版の設計 上側 断面②の鉄筋種別①が未入力です！"},
+      {"txt底盤鉄筋種別(3)", "", "底版の設計 上側 断面②の鉄筋種別①が未入力です！"},
+      {"txt底盤鉄筋種別(3)", "16", "底版の設計 上側 断面②の鉄筋ピッチが未入力です！"},
       {"txt底盤鉄筋ピッチ(1)", "250", ""},
   });
   ShowPage(5, 3);
   Walk({
-      {"txt扶壁鉄筋本数(0)", "", "扶壁斜め筋（1箇所目1段目）の本数が未入力です！"},
+      {"txt扶壁鉄筋本数(0)", "", "扶壁の設計 断面Ａ １段目の本数が未入力です！"},
       {"txt扶壁鉄筋本数(0)", "3", ""},
   });
 }
@@ -112,13 +112,13 @@ TEST_F(LimitStateBarCommands, TheCommandsFollowTheBarsAsTheyAreEmptiedAndFilled)
   EXPECT_EQ(State(), ExpectedCommands(""));
   const std::string held = BoxText("txtFlexG_Tei(0)");
   Walk({
-      {"txtFlexG_Tei(0)", "", "限界状態設計法の底版上側①の鉄筋ピッチが未入力です！"},
+      {"txtFlexG_Tei(0)", "", "底版(上側) 断面①の鉄筋ピッチが未入力です！"},
       {"txtFlexG_Tei(3)", held.c_str(), ""},
   });
   ShowTab(5);
   const std::string count = BoxText("txtFlexG_Fhk(9)");
   Walk({
-      {"txtFlexG_Fhk(9)", "", "限界状態設計法の扶壁（1箇所目1段目）の本数が未入力です！"},
+      {"txtFlexG_Fhk(9)", "", "扶壁 断面Ａ １段目の本数が未入力です！"},
       {"txtFlexG_Fhk(0)", count.c_str(), ""},
   });
 }
@@ -203,13 +203,13 @@ TEST_F(AllowableBarShown, ARefusedBarShowsItsTabAndBox) {
              B().Set底盤鉄筋種別(0, 0, kind1);
              B().Set底盤鉄筋種別(0, 1, kind2);
            },
-           0, "底版上側①の鉄筋が未入力です！", 1, "txt底盤鉄筋種別(0)"},
+           0, "底版の設計 上側 断面①の鉄筋種別①が未入力です！", 1, "txt底盤鉄筋種別(0)"},
           {"a counterfort count", [] { B().Set扶壁鉄筋本数(0, 0, 0); }, [] { B().Set扶壁鉄筋本数(0, 0, 3); }, 0,
-           "扶壁斜め筋（1箇所目1段目）の本数が未入力です！", 3, "txt扶壁鉄筋本数(0)"},
+           "扶壁の設計 断面Ａ １段目の本数が未入力です！", 3, "txt扶壁鉄筋本数(0)"},
           {"a pull-out pitch out of range", [] { B().Set抜出鉄筋ピッチ(1, 20); }, [] { B().Set抜出鉄筋ピッチ(1, 150); }, 1,
-           "扶壁鉛直筋の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 4, "txt抜出鉄筋ピッチ(1)"},
+           "抜け出しの検討 底盤と扶壁の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 4, "txt抜出鉄筋ピッチ(1)"},
           {"a sea-side pitch", [] { B().Set前壁鉄筋ピッチ海側(0, 0); }, [] { B().Set前壁鉄筋ピッチ海側(0, 250); }, 3,
-           "前壁外側①の鉄筋ピッチが未入力です！", 0, "txt前壁鉄筋ピッチ(4)"},
+           "前壁の設計 海側 断面①の鉄筋ピッチが未入力です！", 0, "txt前壁鉄筋ピッチ(4)"},
       },
       *Pages().sstRoot[5]);
 }
@@ -237,15 +237,15 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
              Gen_CalB::RebarKind1[0][0] = kind1;
              Gen_CalB::RebarKind2[0][0] = kind2;
            },
-           0, "限界状態設計法の底版上側①の鉄筋が未入力です！", 2, "txtFlexG_TeiS(0)"},
+           0, "底版(上側) 断面①の鉄筋種別①が未入力です！", 2, "txtFlexG_TeiS(0)"},
           {"a counterfort count", [] { Gen_CalD::FhkRebarCount[0][0] = 0; },
-           [&] { Gen_CalD::FhkRebarCount[0][0] = count; }, 0, "限界状態設計法の扶壁（1箇所目1段目）の本数が未入力です！", 5,
+           [&] { Gen_CalD::FhkRebarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
            "txtFlexG_Fhk(0)"},
           {"a sea-side pitch", [] { Gen_CalA::RebarPitch[0][1] = 0; }, [&] { Gen_CalA::RebarPitch[0][1] = pitch; }, 6,
-           "限界状態設計法の前壁海側①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
+           "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
           {"a pull-out pitch out of range", [] { Gen_CalD::NukRebarPitch[1] = 20; },
            [&] { Gen_CalD::NukRebarPitch[1] = pullOut; }, 0,
-           "限界状態設計法の扶壁鉛直筋の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 6, "txtFlexG_Nuk(2)"},
+           "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 6, "txtFlexG_Nuk(2)"},
       },
       *Pages().sstRoot[7]);
 }

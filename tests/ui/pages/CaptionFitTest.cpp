@@ -42,12 +42,15 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
         c.Set検討パターン(pattern);
         c.SetNFhk(pattern - 1);
         c.Set寸法(16, 1.0);  // Bb, the distance of two counterforts
+        c.Set寸法(17, 0.3);  // Ba: B = Bb + Tf + 2 Ba
+        c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
         c.Set揚圧力考慮(true);
         c.SetDsSw(1);
+        c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);  // the dynamic water's level, depth and coefficient
         for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
         DataToForm(Pages());
         for (int page = 0; page < InputPages::kPages; ++page) {
-          ASSERT_TRUE(Pages().tlbItem->ButtonEnabled(page + 1)) << "the case opens every page";
+          ASSERT_TRUE(Pages().tlbItem->ButtonEnabled(page + 1)) << "the case opens every page: " << c.Refusal().message;
           ShowPage(page);
           TabSet* tabs = Pages().TabSetOf(page);
           ASSERT_TRUE(tabs->isVisible()) << page << " " << (Messages().empty() ? "" : Messages().back());

@@ -175,8 +175,8 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
       // Two counterforts without their span.
       {"opt扶壁数", 1, 3, 1, "扶壁間長Bbが未入力です！"},
       {"opt扶壁数", 0, 3, 0, ""},
-      // The inclined wall passes with a vertical run of 0.
-      {"opt形状種類", 2, 2, 0, ""},
+      // The inclined wall without its vertical run, which it reads.
+      {"opt形状種類", 2, 2, 0, "前壁鉛直部高Haが未入力です！"},
       {"opt形状種類", 3, 3, 0, ""},
   };
   for (const Choice& c : choices) {

@@ -141,7 +141,7 @@ TEST_F(InputPagesTest, TheRefusalStandsOnTheReinforcementPageTooAndTheBarsInTheK
   c.Set底盤鉄筋ピッチ(0, 0);
   DataToForm(Pages());
   const QString refusal = QString::fromStdString(c.Refusal().message);
-  ASSERT_EQ(refusal, "底版上側①の鉄筋ピッチが未入力です！");
+  ASSERT_EQ(refusal, "底版の設計 断面①の鉄筋ピッチが未入力です！");
   struct Step {
     const char* what;
     std::function<void()> act;

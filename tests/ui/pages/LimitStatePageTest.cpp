@@ -524,7 +524,7 @@ TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();
     W().mnuCalRun->trigger();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"限界状態設計法の前壁陸側①の鉄筋種別 13 が異常です。"}) << run;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"前壁(陸側) 断面①の鉄筋種別 13 が異常です。"}) << run;
     EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 13) << run;
   }
   ShowPage(5);

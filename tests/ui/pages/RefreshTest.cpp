@@ -76,7 +76,7 @@ TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
   EXPECT_EQ(Messages(), std::vector<std::string>{});
   EXPECT_EQ(CtrlSub1::CurrentPage, 3);
   EXPECT_FALSE(Pages().sstRoot[6]->isVisible());
-  EXPECT_EQ(Pages().stbMain->PanelText(1), "天端高≦ブロック付根高です！");
+  EXPECT_EQ(Pages().stbMain->PanelText(1), "天端高が未入力です！");
 
   ValidCase(B());
   DataToForm(Pages());

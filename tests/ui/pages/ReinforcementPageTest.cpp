@@ -155,6 +155,7 @@ TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
   EXPECT_EQ(Cell(2, 4, 1), "         50  ") << "a level footing: its thickness alone";
   ShowPage(1);
   ClickOption("opt形状種類", 2);
+  Enter("txt寸法前壁鉛直部高", "0.000");  // a wall leaning from its foot
   ShowPage(5);
   EXPECT_FALSE(Pages().sstRoot[5]->TabEnabled(2));
 }
@@ -210,7 +211,7 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   EXPECT_EQ(Cell(0, 11, 2), "0.00");
   EXPECT_EQ(Colour(0, 16, 2), kRed);
   EXPECT_EQ(Colour(0, 18, 2), kRed);
-  EXPECT_EQ(Hint(), "前壁内側②の鉄筋ピッチが未入力です！");
+  EXPECT_EQ(Hint(), "前壁の設計 陸側 断面②の鉄筋ピッチが未入力です！");
   // Leaving the empty box again is no refusal; a page switch shows it empty.
   Enter("txt前壁鉄筋ピッチ(1)", "");
   ShowPage(1);
@@ -298,7 +299,7 @@ TEST_F(ReinforcementPage, CountBoxes) {
   EXPECT_EQ(Text("txt扶壁鉄筋本数(0)").toStdString(), "");
   EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 0);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Hint(), "扶壁斜め筋（1箇所目1段目）の本数が未入力です！");
+  EXPECT_EQ(Hint(), "扶壁の設計 断面Ａ １段目の本数が未入力です！");
 }
 
 // One counterfort: a land-side pitch changes the land side only, and the
@@ -376,7 +377,7 @@ TEST_F(ReinforcementPage, ABarWithoutItsPitchKeepsOnlyThisPageOpen) {
   EXPECT_FALSE(calculate->isEnabled());
   EXPECT_FALSE(Pages().mnuInput[6]->isEnabled());
   EXPECT_TRUE(Pages().mnuInput[5]->isEnabled());
-  EXPECT_EQ(B().Refusal().message, "前壁内側①の鉄筋ピッチが未入力です！");
+  EXPECT_EQ(B().Refusal().message, "前壁の設計 陸側 断面①の鉄筋ピッチが未入力です！");
   ShowPage(5, 0);
   ASSERT_TRUE(Pages().sstRoot[5]->isVisible());
   Enter("txt前壁鉄筋ピッチ(0)", "250");
@@ -414,7 +415,7 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();
     W().mnuCalRun->trigger();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"前壁内側①の鉄筋種別 13 が異常です。"}) << run;
+    EXPECT_EQ(Messages(), std::vector<std::string>{"前壁の設計 陸側 断面①の鉄筋種別 13 が異常です。"}) << run;
     EXPECT_EQ(B().前壁鉄筋種別(0, 0), 13) << run;
   }
   ShowPage(5);
@@ -458,8 +459,8 @@ TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
     const char* box;
     const char* whole;
   } refusals[] = {
-      {"前壁内側①の鉄筋ピッチ 200.4 mm は整数ではありません（50～1000）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
-      {"扶壁斜め筋（1箇所目1段目）の本数 2.5 本 は整数ではありません（1～10）。", 3, "txt扶壁鉄筋本数(0)", "3"},
+      {"前壁の設計 陸側 断面①の鉄筋ピッチ 200.4 mm は整数ではありません（50～1000）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
+      {"扶壁の設計 断面Ａ １段目の本数 2.5 本 は整数ではありません（1～10）。", 3, "txt扶壁鉄筋本数(0)", "3"},
   };
   for (const auto& r : refusals) {
     platform->ui.messages.clear();
@@ -497,7 +498,7 @@ TEST_F(ReinforcementPage, ALayerOfAKindTheTableHasNotAsksForNoCount) {
   EXPECT_EQ(B().扶壁鉄筋種別(0, 0), 13);
   EXPECT_EQ(B().扶壁鉄筋本数(0, 0), 0);
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{"扶壁斜め筋（1箇所目1段目）の鉄筋種別 13 が異常です。"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"扶壁の設計 断面Ａ １段目の鉄筋種別 13 が異常です。"});
 }
 
 // Enter walks the boxes of every tab column by column, down each column:

@@ -1,0 +1,478 @@
+// The rules that tie every input the calculation reads to the block: a
+// value the case reads is entered, each level and length lies where the
+// block holds it, and each relation is checked only among values the case
+// reads. The slips an engineer makes are refused before any file is
+// written, each named as its page labels it, with its value and the limit
+// it breaks, the cursor on the input typed wrongly; the real designs
+// beside them are calculated, under both methods.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/Typedef.h"
+#include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
+#include "platform/Platform.h"
+#include "program/ProgramState.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+
+namespace case_rule {
+
+constexpr double NV = 1E-10;
+using Edit = std::function<void(CBlockInfo&)>;
+
+class CaseRule : public ReportFixture {
+ public:
+  // The standard case of the report tests (a block 4 m wide, 5 m high and
+  // 4 m deep on a 1 m footing, installed at -3.5, crown and fill at +1.5,
+  // H.W.L +1.2, L.W.L 0.0, R.W.L +0.4) with the edit made on it.
+  void Make(CaseShape shape, const Edit& edit) {
+    ProgramState::ResetProgram();
+    Typedef::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Typedef::PrintFolder);
+    MakeValidCase(shape);
+    edit(Block());
+    platform->ui.messages.clear();
+  }
+  // The calculate command's check with messages and, for a valid case,
+  // the report: either the report is written without a word (refusal
+  // empty) or exactly the refusal is shown, naming input, and nothing is
+  // written.
+  void Expect(const std::string& refusal, const CheckInput& input = {}) {
+    const bool valid = Block().DataCheck(true) == 0 && Block().有効();
+    const std::vector<std::string> texts = platform->ui.Texts();
+    if (refusal.empty()) {
+      ASSERT_TRUE(valid) << (texts.empty() ? "" : texts.front());
+      EXPECT_TRUE(texts.empty()) << texts.front();
+      const auto failure = ReportRun::WriteReport();
+      EXPECT_FALSE(failure.has_value()) << failure->Message();
+      EXPECT_FALSE(PdtFiles().empty());
+      return;
+    }
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(texts, std::vector<std::string>{refusal});
+    EXPECT_EQ(Block().Refusal().input.member, input.member);
+    EXPECT_EQ(Block().Refusal().input.index1, input.index1);
+    EXPECT_EQ(Block().Refusal().input.index2, input.index2);
+    EXPECT_TRUE(PdtFiles().empty());
+  }
+};
+
+struct Row {
+  const char* what;
+  CaseShape shape;  // the method is the loop's
+  Edit edit;
+  std::string refusal;  // empty: calculated
+  CheckInput input;
+};
+
+void RunRow(CaseRule& t, const Row& r, std::initializer_list<std::int16_t> methods) {
+  for (std::int16_t method : methods) {
+    SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+    CaseShape s = r.shape;
+    s.method = method;
+    t.Make(s, r.edit);
+    t.Expect(r.refusal, r.input);
+  }
+}
+
+// Left blank, each of these would be calculated as a level or a magnitude
+// of 0: the fill, the boundaries of the backfill layers in use, R.W.L,
+// the traction's level when a traction is entered, the dynamic water's
+// level, depth and coefficient when it acts.
+TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
+  const Row rows[] = {
+      {"the fill", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, NV); }, "盛土高が未入力です！", {"形状標高", 1}},
+      {"the installation level", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, NV); }, "ﾌﾞﾛｯｸ据付高が未入力です！",
+       {"形状標高", 3}},
+      {"the first boundary of two layers", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set土圧B層(true); }, "裏込土境界線１が未入力です！", {"形状標高", 4}},
+      {"the second boundary of three layers", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true);
+         b.Set土圧C層(true);
+         b.Set形状標高(4, 0.0);
+       },
+       "裏込土境界線２が未入力です！", {"形状標高", 5}},
+      {"R.W.L", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, NV); }, "R.W.Lが未入力です！", {"潮位", 2}},
+      {"every tide", {0, 0, 2},
+       [](CBlockInfo& b) {
+         for (int i = 0; i <= 2; ++i) b.Set潮位(i, NV);
+       },
+       "R.W.Lが未入力です！", {"潮位", 2}},
+      {"the traction's level", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引力(10.0); }, "けん引力の作用位置が未入力です！",
+       {"けん引位置"}},
+      {"the dynamic water's level", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(NV);
+         b.SetDsHH(10.0);
+       },
+       "動水圧検討潮位が未入力です！", {"DsLv"}},
+      // A new case starts with a depth of 0.
+      {"the dynamic water's depth at 0", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+       },
+       "動水圧の水深Ｈが0以下です！", {"DsHH"}},
+      {"the dynamic water's coefficient at 0", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+         b.SetDsHH(10.0);
+         b.SetDsKh(0);
+       },
+       "動水圧の設計震度が0以下です！", {"DsKh"}},
+      // Not read: calculated.
+      {"the boundaries of layers not in use", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(4, NV); }, "", {}},
+      {"the traction's level without a traction", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引位置(NV); }, "", {}},
+      {"the dynamic water without the seismic case", {0, 0, 2}, [](CBlockInfo& b) { b.SetDsSw(1); }, "", {}},
+      {"H.W.L and L.W.L", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set潮位(0, NV);
+         b.Set潮位(1, NV);
+       },
+       "", {}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+}
+
+// Each level and length against the block: the fill on the slab and below
+// the crown plus the block's height, the backfill boundaries between the
+// slab and the level above them, the dynamic water at least half as deep
+// as the wall below its level (a base may lie below the seabed), τa within a tenth of σck, the age of the hanging bars' concrete
+// in weeks, the block's depth and, with one counterfort, its width in
+// proportion, two counterforts in step with the width.
+TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
+  // The block 4.5 m high, 5 m wide and 2.4 m deep, one counterfort.
+  const Edit lowBlock = [](CBlockInfo& b) {
+    b.Set寸法(0, 5.0);
+    b.Set寸法(1, 4.5);
+    b.Set寸法(4, 2.4);
+    b.Set形状標高(3, -3.0);
+  };
+  // The block 6 m high, 2 m wide, one counterfort.
+  const Edit narrowBlock = [](CBlockInfo& b) {
+    b.Set寸法(0, 2.0);
+    b.Set寸法(1, 6.0);
+    b.Set形状標高(3, -4.5);
+    b.Set吊筋(1, 1.0);
+  };
+  const Row rows[] = {
+      {"the fill ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 15.0); },
+       "盛土高 15.000 m が天端高より高すぎます！（天端高＋全高さH = 6.500 m 以下）", {"形状標高", 1}},
+      {"the fill below the slab", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, -3.5); },
+       "盛土高 -3.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）", {"形状標高", 1}},
+      {"the fill on the slab and at the crown plus the height", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set形状標高(1, -3.0); }, "", {}},
+      {"the fill at the crown plus the height", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 6.5); }, "", {}},
+      {"a boundary ten times over", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true);
+         b.Set形状標高(4, 10.0);
+       },
+       "裏込土境界線１ 10.000 m が盛土高より高くなっています！（盛土高 = 1.500 m 以下）", {"形状標高", 4}},
+      {"a boundary below the slab", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true);
+         b.Set形状標高(4, -4.0);
+       },
+       "裏込土境界線１ -4.000 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）",
+       {"形状標高", 4}},
+      {"the second boundary above the first", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true);
+         b.Set土圧C層(true);
+         b.Set形状標高(4, -1.0);
+         b.Set形状標高(5, 0.0);
+       },
+       "裏込土境界線２ 0.000 m が裏込土境界線１より高くなっています！（裏込土境界線１ = -1.000 m 以下）",
+       {"形状標高", 5}},
+      {"three layers from the fill to the slab", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set土圧B層(true);
+         b.Set土圧C層(true);
+         b.Set形状標高(4, 1.5);
+         b.Set形状標高(5, -3.0);
+       },
+       "", {}},
+      // 4.5 m from the level of the dynamic water pressure down to the base.
+      {"the dynamic water's depth a tenth of itself", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+         b.SetDsHH(0.45);
+       },
+       "動水圧の水深Ｈ 0.450 m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据"
+       "付高)×0.5 = 2.250 m 以上）",
+       {"DsHH"}},
+      {"the dynamic water reaching the base", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+         b.SetDsHH(4.5);
+       },
+       "", {}},
+      {"the base 1.5 m below the seabed", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+         b.SetDsHH(3.0);
+       },
+       "", {}},
+      {"the base half the depth below the seabed", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.SetDsSw(1);
+         b.SetDsLv(1.0);
+         b.SetDsHH(2.25);
+       },
+       "", {}},
+      {"weeks typed as days", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋t(14); },
+       "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 14 週 は範囲外です（1～13）。", {"吊筋t"}},
+      {"thirteen weeks", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋t(13); }, "", {}},
+      {"the depth ten times over", {0, 0, 1},
+       [&](CBlockInfo& b) {
+         lowBlock(b);
+         b.Set寸法(4, 24.0);
+       },
+       "奥行長L 24.000 m が全高さHに対して大きすぎます！（3×全高さH = 13.500 m 以下）", {"寸法", 4}},
+      {"the low block", {0, 0, 1}, lowBlock, "", {}},
+      {"the width ten times over, one counterfort", {0, 0, 1},
+       [&](CBlockInfo& b) {
+         narrowBlock(b);
+         b.Set寸法(0, 20.0);
+       },
+       "全幅B 20.000 m が全高さH・奥行長Lに対して大きすぎます！（3×全高さH・奥行長Lの大きい方 = 18.000 m 以下）",
+       {"寸法", 0}},
+      {"the narrow block", {0, 0, 1}, narrowBlock, "", {}},
+      {"two counterforts, the width changed alone", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.8); },
+       "張出長Ba 0.600 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 1.000 m）",
+       {"寸法", 17}},
+      {"two counterforts, the spacing ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(16, 24.0); },
+       "扶壁間長Bb 24.000 m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = 2.400 m）",
+       {"寸法", 16}},
+      {"two counterforts, the thickness ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(12, 4.0); },
+       "扶壁厚Tf 4.000 m が全幅B・扶壁間長Bb・張出長Baと合いません！（全幅B－扶壁間長Bb－2×張出長Ba = 0.400 m）",
+       {"寸法", 12}},
+      // B = Bb + Tf + 2 Ba within a centimetre.
+      {"two counterforts a centimetre apart", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.01); }, "", {}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+
+  const Row allowable[] = {
+      {"τa ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set許容応力度(2, 3.90); },
+       "コンクリートの許容せん断応力度τa 3.90 N/mm2 が設計基準強度σckに対して大きすぎます！（σck／10 = 2.40 N/mm2 "
+       "以下）",
+       {"許容応力度", 2}},
+      {"τa at a tenth of σck", {0, 0, 1}, [](CBlockInfo& b) { b.Set許容応力度(2, 2.40); }, "", {}},
+  };
+  for (const Row& r : allowable) RunRow(*this, r, {0});
+}
+
+// The backfill's submerged weight is read where the limit-state method
+// does not take the soil's own weight in full (自重・静水圧に分けて計算),
+// the saturated one where it does: each is held against the wet weight,
+// the one read, and an unread weight left at its value stops nothing.
+TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
+  auto fill = [](double wet, double submerged, double saturated, std::int16_t full) {
+    return [=](CBlockInfo& b) {
+      b.Set単重(3, wet);
+      b.Set単重(4, submerged);
+      b.Set単重(5, saturated);
+      b.SetGnTei(full);
+    };
+  };
+  const Row both[] = {
+      // Light fills whose saturated weight is not read.
+      {"a light fill, its saturated weight left at 20", {0, 0, 1}, fill(12, 2, 20, 0), "", {}},
+      {"a fill of 17 / 10 / 17", {0, 0, 1}, fill(17, 10, 17, 0), "", {}},
+      {"the submerged weight typed into the wet box", {0, 0, 1}, fill(10, 10, 20, 0),
+       "裏込土Ａ層の湿潤－水中の単位体積重量 0.00 kN/m3 が海水の単位体積重量と合いません！（海水×0.4～海水＋2.5 = "
+       "4.04～12.60 kN/m3）",
+       {"単重", 4}},
+      {"a tenth of the submerged weight", {0, 0, 1}, fill(18, 1.0, 20, 0),
+       "裏込土Ａ層の湿潤－水中の単位体積重量 17.00 kN/m3 が海水の単位体積重量と合いません！（海水×0.4～海水＋2.5 = "
+       "4.04～12.60 kN/m3）",
+       {"単重", 4}},
+  };
+  for (const Row& r : both) RunRow(*this, r, {0, 1});
+  const Row limitState[] = {
+      {"in full, a fill of 17 / 10 / 17", {0, 0, 1}, fill(17, 10, 17, 1), "", {}},
+      {"in full, the submerged weight not read", {0, 0, 1}, fill(18, 1.0, 20, 1), "", {}},
+      {"in full, the submerged weight typed into the saturated box", {0, 0, 1}, fill(18, 10, 10, 1),
+       "裏込土Ａ層（飽和）の単位体積重量 10.00 kN/m3 がＡ層（湿潤）と合いません！（Ａ層（湿潤）～Ａ層（湿潤）＋海水×0.6 = "
+       "18.00～24.06 kN/m3）",
+       {"単重", 5}},
+      {"in full, a light fill with its saturated weight left at 20", {0, 0, 1}, fill(12, 2, 20, 1),
+       "裏込土Ａ層（飽和）の単位体積重量 20.00 kN/m3 がＡ層（湿潤）と合いません！（Ａ層（湿潤）～Ａ層（湿潤）＋海水×0.6 = "
+       "12.00～18.06 kN/m3）",
+       {"単重", 5}},
+  };
+  for (const Row& r : limitState) RunRow(*this, r, {1});
+}
+
+// The older relations say their values and limits and name the inputs as
+// the pages label them, the cursor on the one typed wrongly.
+TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
+  const Row rows[] = {
+      {"the base's minus sign dropped", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, 3.5); },
+       "天端高≦ブロック付根高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
+      {"the crown's minus sign", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set形状標高(3, 0.0);
+         b.Set寸法(1, 1.5);
+         b.Set寸法(4, 1.5);
+         b.Set形状標高(0, -1.5);
+       },
+       "天端高≦ブロック付根高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
+      {"H.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 12.0); },
+       "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L 0.000 m = 12.000 m）", {"潮位", 0}},
+      {"L.W.L far below", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(1, -10.0); },
+       "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 1.200 m－L.W.L -10.000 m = 11.200 m）", {"潮位", 1}},
+      {"R.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 4.0); },
+       "R.W.L 4.000 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"潮位", 2}},
+      {"the traction above the crown", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Setけん引力(10.0);
+         b.Setけん引位置(5.0);
+       },
+       "けん引力の作用位置 5.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（-3.500～3.500 m）",
+       {"けん引位置"}},
+      {"the front wall as thick as the block is deep", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(5, 4.0); },
+       "前壁厚Tz 4.000 m が奥行長Lに対して大きすぎます！（奥行長L = 4.000 m 未満）", {"寸法", 5}},
+      {"the bars' spacing b1 of six bars", {0, 1, 1},
+       [](CBlockInfo& b) {
+         b.Set吊筋数(2);
+         b.Set吊筋(0, 10.0);
+       },
+       "吊鉄筋の寸法b1 10.000 m が全幅Bに対して大きすぎます！（全幅B = 4.000 m 未満）", {"吊筋", 0}},
+      {"the ground reaction's row", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 6000.0); },
+       "地盤反力（常時）の反力（②） 6000.000 kN/m2 は範囲外です（0～5000）。", {"荷重地盤反力", 1, 16}},
+      {"a triangular reaction's width", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set荷重地盤反力(1, 16, NV);
+         b.Set荷重地盤反力(2, 16, 50.0);
+       },
+       "地盤反力（常時）の作用幅（③） 50.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）",
+       {"荷重地盤反力", 2, 16}},
+      {"the haunch as high as the wall", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(13, 4.5); },
+       "ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.500 m ＜ 全高さH－底版厚Tt = 4.500 m）", {"寸法", 13}},
+      {"the counterfort's covers out of order", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set扶壁鉄筋種別(0, 1, 6);
+         b.Set扶壁鉄筋本数(0, 1, 2);
+         Gen_CalD::FhkRebarKind[1][0] = 6;
+         Gen_CalD::FhkRebarCount[1][0] = 2;
+         b.Setかぶり(7, 7);
+       },
+       "扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.0 cm ＜ １段目 8.0 cm）", {"かぶり", 7}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+}
+
+// A bar is named by the page of its method: the tab, the face where the
+// tab shows two, the section's column and the layer.
+TEST_F(CaseRule, EachBarIsNamedAsItsReinforcementPageShowsIt) {
+  const Row allowable[] = {
+      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(1, 0); },
+       "前壁の設計 断面②の鉄筋ピッチが未入力です！", {"前壁鉄筋ピッチ", 1}},
+      {"a front-wall kind, land side", {0, 1, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 0); },
+       "前壁の設計 陸側 断面①の鉄筋種別①が未入力です！", {"前壁鉄筋種別", 0, 0}},
+      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ海側(0, 0); },
+       "前壁の設計 海側 断面①の鉄筋ピッチが未入力です！", {"前壁鉄筋ピッチ海側", 0}},
+      {"a base-slab pitch, lower face", {0, 1, 1}, [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ下側(2, 0); },
+       "底版の設計 下側 断面③の鉄筋ピッチが未入力です！", {"底盤鉄筋ピッチ下側", 2}},
+      {"the footing's pitch", {0, 0, 1}, [](CBlockInfo& b) { b.Setフーチング鉄筋ピッチ(0); },
+       "フーチングの設計の鉄筋ピッチが未入力です！", {"フーチング鉄筋ピッチ"}},
+      {"a counterfort layer's kind", {0, 0, 1}, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 0); },
+       "扶壁の設計 断面Ａ １段目の鉄筋種別が未入力です！", {"扶壁鉄筋種別", 0, 0}},
+      {"a joint's pitch", {0, 0, 1}, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(1, 0); },
+       "抜け出しの検討 底盤と扶壁の鉄筋ピッチが未入力です！", {"抜出鉄筋ピッチ", 1}},
+  };
+  for (const Row& r : allowable) RunRow(*this, r, {0});
+  const Row limitState[] = {
+      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo&) { Gen_CalA::RebarPitch[1][0] = 0; },
+       "前壁 断面②の鉄筋ピッチが未入力です！", {"Gen_CalA::RebarPitch", 1, 0}},
+      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][1] = 0; },
+       "前壁(海側) 断面①の鉄筋ピッチが未入力です！", {"Gen_CalA::RebarPitch", 0, 1}},
+      {"a counterfort layer's count", {0, 0, 1}, [](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 0; },
+       "扶壁 断面Ａ １段目の本数が未入力です！", {"Gen_CalD::FhkRebarCount", 0, 0}},
+      {"a joint's kind", {0, 0, 1}, [](CBlockInfo&) { Gen_CalD::NukRebarKind[0] = 0; },
+       "抜け出し 前壁/扶壁の鉄筋種別①が未入力です！", {"Gen_CalD::NukRebarKind", 0}},
+  };
+  for (const Row& r : limitState) RunRow(*this, r, {1});
+}
+
+// Real designs of the ports: the tide of the Ariake Sea (some 6 m between
+// H.W.L and L.W.L) on a block capped 2.5 m above its top, slings from a
+// hook 10 m above the wall, a cap of 3 m.
+TEST_F(CaseRule, RealDesignsAreCalculated) {
+  const Edit ariake = [](CBlockInfo& b) {
+    b.Set形状標高(3, -1.0);  // the block's top at +4.0
+    b.Set形状標高(0, 6.5);
+    b.Set形状標高(1, 6.5);
+    b.Set潮位(0, 5.9);
+    b.Set潮位(1, -0.1);
+    b.Set潮位(2, 2.9);
+    const double earth[4] = {6.5, 2.0, 2.0, -0.5};
+    for (std::int16_t i = 0; i < 4; ++i) {
+      b.Set荷重土圧(i, 1, earth[i]);
+      b.Set荷重土圧(i, 2, earth[i]);
+    }
+    for (std::int32_t key : {1, 2}) {
+      b.Set荷重残留水圧(0, key, 2.9);
+      b.Set荷重残留水圧(1, key, -0.5);
+    }
+    const double pull[3] = {5.9, 2.5, -0.5};
+    for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
+  };
+  const Row rows[] = {
+      {"the Ariake tide, seismic", {0, 0, 1}, ariake, "", {}},
+      {"the Ariake tide, pull-back", {0, 1, 2}, ariake, "", {}},
+      {"the Ariake tide, normal case only", {3, 0, 0}, ariake, "", {}},
+      {"slings from a hook 10 m up", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }, "", {}},
+      {"a cap of 3 m", {1, 1, 2}, [](CBlockInfo& b) { b.Set形状標高(0, 4.5); }, "", {}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+}
+
+// The diameter the dialog hands back is that of a plain bar that exists
+// (6 to 80 mm): any other stops the report in the hanging-bar chapter,
+// naming the box, and no chapter after it is written with it.
+TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) {
+  const struct {
+    Platform::HangingBarDiameters answer;
+    std::int16_t layout;  // 吊筋Dptn
+    const char* cause;    // nullptr: written
+  } rows[] = {
+      {{250, 0}, 0, "吊筋径設定の「採用値」 250 mm は鉄筋径の範囲外です（6～80 mm）。"},
+      {{2, 0}, 0, "吊筋径設定の「採用値」 2 mm は鉄筋径の範囲外です（6～80 mm）。"},
+      {{25, 0}, 0, nullptr},
+      {{25, 190}, 1, "吊筋径設定の「扶壁側 採用値」 190 mm は鉄筋径の範囲外です（6～80 mm）。"},
+      {{80, 6}, 1, nullptr},
+  };
+  for (std::int16_t method : {0, 1})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << "method " << method << ": " << r.answer.mae << ", " << r.answer.fhk);
+      Make({0, 0, 1, method}, [&](CBlockInfo& b) { b.Set吊筋Dptn(r.layout); });
+      ASSERT_EQ(Block().DataCheck(true), 0);
+      platform->ui.AnswerEveryHangingBar(r.answer);
+      const auto failure = ReportRun::WriteReport();
+      if (r.cause == nullptr) {
+        EXPECT_FALSE(failure.has_value()) << failure->Message();
+        continue;
+      }
+      ASSERT_TRUE(failure.has_value());
+      EXPECT_EQ(failure->file, "PRINT07.PDT");
+      EXPECT_EQ(failure->cause, r.cause);
+      EXPECT_FALSE(Block().PrintFileFlag());
+    }
+}
+
+}  // namespace case_rule
