@@ -79,30 +79,10 @@ void GenTeiForces();
 // With one counterfort face 0 alone, its tension face following the sign
 // of Md.
 // Ultimate bending (GenTeiBending), both cases.
-#define GEN_CALB_BENDING(X)                                                            \
-  X(double, SecB, [9][5][3])             /* width b = 100 cm */                        \
-  X(double, SecH, [9][5][3])             /* thickness h, cm */                         \
-  X(double, SecDc, [9][5][3])            /* distance d' of the bar centre, whole cm */ \
-  X(double, SecD, [9][5][3])             /* effective depth d, cm */                   \
-  X(double, As, [9][5][3])               /* steel area, cm2 per metre */               \
-  X(double, PRatio, [9][5][3])           /* steel ratio */                             \
-  X(double, Mud, [9][5][3])              /* design bending capacity, kN·m */           \
-  X(double, BendAux, [9][5][3])          /* γi·|Md| */                                 \
-  X(double, BendRatio, [9][5][3])        /* γi·|Md|/Mud */                             \
-  X(std::string, BendJudge, [9][5][3])
+#define GEN_CALB_BENDING(X) GEN_SECTION_BENDING(X)
 GEN_CALB_BENDING(GEN_DECLARE)
-// Shear (GenTeiShear): [position 0-4][case 0-2][face 0-2][state 0-2],
-// state 0 ultimate (cases 0 and 1), 1 serviceability (case 0, against
-// 0.7·Vcd).
-#define GEN_CALB_SHEAR(X)                  \
-  X(double, BetaD, [5][3][3][3])           \
-  X(double, BetaP, [5][3][3][3])           \
-  X(double, BetaN, [5][3][3][3])           \
-  X(double, Fvcd, [5][3][3][3])            \
-  X(double, Vcd, [5][3][3][3])             \
-  X(double, ShearAux, [5][3][3][3])        \
-  X(double, ShearRatio, [5][3][3][3])      \
-  X(std::string, ShearJudge, [5][3][3][3])
+// Shear (GenTeiShear).
+#define GEN_CALB_SHEAR(X) GEN_SECTION_SHEAR(X)
 GEN_CALB_SHEAR(GEN_DECLARE)
 // Serviceability (GenTeiService), case 0 only; cover, coefficient and C0
 // of the exposure face, the face whose bars the moment puts in tension.
