@@ -65,6 +65,7 @@ TEST_F(PictureBoxes, EveryPageAndTabUnderEveryShapeMethodAndPattern) {
   c.Set寸法(17, 0.4);
   c.Set揚圧力考慮(true);
   c.SetDsSw(1);
+  c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);  // the dynamic water's level, depth and coefficient
   int boxesSeen = 0, boxesExpected = 0;
   for (int method : {0, 1}) {
     for (int pattern : {1, 2}) {

@@ -181,6 +181,7 @@ TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
   c.Set検討パターン(2);
   c.Set揚圧力考慮(true);
   c.SetDsSw(1);
+  c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);  // the dynamic water's level, depth and coefficient
   for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
   for (int method : {0, 1}) {
   c.Set設計手法(method);
