@@ -357,52 +357,54 @@ class CaseSweep : public ReportFixture {
   }
 };
 
-// The cases swept: the standard case of the report tests on a footing
-// with two counterforts under both methods and every pattern, the other
-// shapes, counterfort counts and hanging-bar layouts once each, and the
-// worked examples of the allowable-stress and the limit-state chapters
-// (the dynamic water pressure among them).
-TEST_F(CaseSweep, EverySlipOfOneInputIsRefusedByNameUnreadOrWithinItsRule) {
-  std::vector<Finding> findings;
-  auto fresh = [&] {
-    ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-  };
+// The cases swept, one test each (they run apart, and side by side): the
+// standard case of the report tests on a footing with two counterforts
+// under both methods and every pattern, the other shapes, counterfort
+// counts and hanging-bar layouts once each, and the worked examples of the
+// allowable-stress and the limit-state chapters (the dynamic water pressure
+// among them).
+struct SweptCase {
+  std::string name;
+  std::function<void(CaseSweep&)> set;
+};
+std::vector<SweptCase> SweptCases() {
+  std::vector<SweptCase> cases;
   for (std::int16_t method : {0, 1})
-    for (std::int16_t pattern : {0, 1, 2}) {
-      fresh();
-      MakeValidCase({0, 1, pattern, method});
-      std::ostringstream name;
-      name << "standard, footing, two counterforts, method " << method << ", pattern " << pattern;
-      Sweep(name.str(), findings);
-    }
-  const struct {
-    const char* name;
-    std::function<void(CaseSweep&)> set;
-  } others[] = {
-      {"standard, level footing, one counterfort, four bars",
-       [](CaseSweep& t) {
-         t.MakeValidCase({1, 0, 1, 0});
-         t.Block().Set吊筋数(1);
-       }},
-      {"standard, inclined wall, limit states, pull-back", [](CaseSweep& t) { t.MakeValidCase({2, 0, 2, 1}); }},
-      {"standard, no footing, two counterforts, holes, normal case only",
-       [](CaseSweep& t) {
-         t.MakeValidCase({3, 1, 0, 0});
-         t.Block().Set吊筋状態(1);
-       }},
-      {"allowable worked example", [](CaseSweep&) { WholeCaseFixture::BuildWholeCase(); }},
-      {"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }},
-      {"limit-state worked example, footing, pull-back", [](CaseSweep&) { WholeCaseFooting::Set(2); }},
-  };
-  for (const auto& o : others) {
-    fresh();
-    o.set(*this);
-    Sweep(o.name, findings);
-  }
+    for (std::int16_t pattern : {0, 1, 2})
+      cases.push_back({"standard, footing, two counterforts, method " + std::to_string(method) + ", pattern " +
+                           std::to_string(pattern),
+                       [method, pattern](CaseSweep& t) { t.MakeValidCase({0, 1, pattern, method}); }});
+  cases.push_back({"standard, level footing, one counterfort, four bars", [](CaseSweep& t) {
+                     t.MakeValidCase({1, 0, 1, 0});
+                     t.Block().Set吊筋数(1);
+                   }});
+  cases.push_back(
+      {"standard, inclined wall, limit states, pull-back", [](CaseSweep& t) { t.MakeValidCase({2, 0, 2, 1}); }});
+  cases.push_back({"standard, no footing, two counterforts, holes, normal case only", [](CaseSweep& t) {
+                     t.MakeValidCase({3, 1, 0, 0});
+                     t.Block().Set吊筋状態(1);
+                   }});
+  cases.push_back({"allowable worked example", [](CaseSweep&) { WholeCaseFixture::BuildWholeCase(); }});
+  cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
+  cases.push_back(
+      {"limit-state worked example, footing, pull-back", [](CaseSweep&) { WholeCaseFooting::Set(2); }});
+  return cases;
+}
+
+class CaseSweepOf : public CaseSweep, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(CaseSweepOf, EverySlipOfOneInputIsRefusedByNameUnreadOrWithinItsRule) {
+  const SweptCase swept = SweptCases().at(GetParam());
+  ProgramState::ResetProgram();
+  Typedef::SetProgramFolder(tempDir);
+  swept.set(*this);
+  std::vector<Finding> findings;
+  Sweep(swept.name, findings);
   for (const Finding& f : findings)
     ADD_FAILURE() << f.fixture << ": line " << f.field.line << " item " << f.field.item << " " << f.inputs << " "
                   << SlipName(f.slip) << " (" << f.from << " -> " << f.to << "): " << f.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseSweepOf, testing::Range<std::size_t>(0, SweptCases().size()));
 
 }  // namespace case_sweep
