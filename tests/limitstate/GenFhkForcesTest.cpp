@@ -413,6 +413,24 @@ TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 11);
   EXPECT_NEAR(Gen_CalD::FhkHdw[1], 2.71, 1e-9);
   EXPECT_NEAR(Gen_CalD::FhkMdw[0], 11.333, 1e-9);
+
+  // The trace: each section with its arm (9.834 / 22.78 = 0.432; 67.078 /
+  // 56.77 = 1.182; in the seismic case 59.965 / 59.7 = 1.004 without the
+  // dynamic water), then what is carried down.
+  const std::vector<std::string> lines = TraceLines(Typedef::PrintFolder);
+  const std::vector<std::string> expected[] = {
+      {"\"C断面\",22.78,0.432,9.834", "22.78,1.932,44.011"},
+      {"\"B断面\",56.77,1.182,67.078", "56.77,2.682,152.257"},
+      {"\"A断面\",128.088,197.977"},
+      {"\"B断面\",62.41,1.004,60.941", "59.7,2.504,149.489"},
+      {"\"A断面\",142.608,209.558"},
+  };
+  auto at = lines.begin();
+  for (const auto& run : expected) {
+    at = std::search(at, lines.end(), run.begin(), run.end());
+    EXPECT_NE(at, lines.end()) << run.front();
+    if (at == lines.end()) break;
+  }
 }
 
 }  // namespace
