@@ -433,4 +433,47 @@ TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   }
 }
 
+// The pull-back pattern with its residual water (profile 2) on the same
+// block, and the wave pull-back pressure 0 at 3.5, 3.0 at 2.5 and 4.8 at
+// 1.0: its first two points cut the intervals, its last is a kink of its
+// own. The second case has 29 faces (pull-back after residual water in
+// each interval, the last a rectangle of 4.8 over 1.0-0.6) and no dynamic
+// water although it is switched on; the normal case is that of the seismic
+// pattern. The pull-back triangle of 3.0 over 3.0-2.5 has the moment
+// 0.567 x 1.5 = 0.8505, a half rounded up to 0.851.
+TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set残留水圧考慮(true);
+  const double level[3] = {3.5, 2.5, 1.0}, value[3] = {0.0, 3.0, 4.8};
+  for (std::int16_t i = 0; i < 3; ++i) {
+    bi.Set荷重引波圧(i, 1, level[i]);
+    bi.Set荷重引波圧(i, 128, value[i]);
+  }
+  Comp05::CompFhkForces();
+  const double allowable[2][3][2] = {{{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},
+                                     {{14.7, 6.865}, {65.293, 62.673}, {149.345, 218.4955}}};
+  for (std::int16_t c = 0; c <= 1; ++c)
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      SCOPED_TRACE(testing::Message() << "allowable case " << c << " section " << k);
+      EXPECT_NEAR(bi.扶壁せん断(c, k), allowable[c][k][0], 1e-9);
+      EXPECT_NEAR(bi.扶壁モーメント(c, k), allowable[c][k][1], 1e-9);
+    }
+
+  bi.Set設計手法(1);
+  Gen_CalD::GenFhkForces();
+  EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 29);
+  // Ａ, Ｂ, Ｃ of the ultimate second case; Ｂ carries 65.293 at 1.5 + 0.96.
+  const double S[3] = {149.345, 65.293, 14.7}, M[3] = {218.504, 62.673, 6.865};
+  for (int k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(testing::Message() << "limit state section " << k);
+    EXPECT_NEAR(Gen_CalD::FhkS[0][1][k], S[k], 1e-9);
+    EXPECT_NEAR(Gen_CalD::FhkM[0][1][k], M[k], 1e-9);
+  }
+  EXPECT_NEAR(Gen_CalD::FhkArmDown[0][1][1], 2.46, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkMDown[0][1][1], 160.621, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkS[0][0][0], 128.088, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkM[1][0][0], 177.288, 1e-9);
+}
+
 }  // namespace
