@@ -146,6 +146,65 @@ TEST_F(CBlockInfoSlabLoads, LimitStateLeavesTheSurchargeOut) {
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 32), -6.95 - 45.0 - 35.0, kTol);
 }
 
+// The load from above worked by hand (slab, one backfill layer wet above
+// the residual water and submerged or saturated below it, the surcharge
+// under the allowable stress method) at the front wall (x = 2.0), mid-span
+// (5.0) and the heel (8.0), for three sets of levels: a sloping ground
+// above the water, a level ground exactly at 0 with the water 0.5 below
+// it, and a ground 1 mm below the water. Each is taken at its own datum
+// and 10 m lower and higher: the loads depend on level differences only,
+// and a ground at or below 0 carries its soil above the water as any other.
+TEST_F(CBlockInfoSlabLoads, HandWorkedLoadsAreTheSameUnderAnyDatum) {
+  const struct {
+    const char* name;
+    double crown, fill, rwl;
+    // Allowable key 16, key 32; limit state GnTei 0 (16 and 32 alike);
+    // GnTei 1; each at x = 2.0, 5.0, 8.0.
+    double allow16[3], allow32[3], buoyant[3], full[3];
+  } rows[] = {
+      // 1.0 -> 1.5 m of ground, R.W.L 0.3, slab top -3.5: at x = 2.0,
+      // 0.7 x 18 + 3.8 x 10 + 0.5 x 13.9 + 10 = 67.55.
+      {"sloping ground", 1.0, 1.5, 0.3,
+       {-67.55, -72.05, -76.55}, {-62.55, -67.05, -71.55}, {-57.55, -62.05, -66.55}, {-100.6, -105.1, -109.6}},
+      // 0.5 x 18 + 3.0 x 10 + 6.95 + 10 = 55.95.
+      {"ground at 0", 0.0, 0.0, -0.5,
+       {-55.95, -55.95, -55.95}, {-50.95, -50.95, -50.95}, {-45.95, -45.95, -45.95}, {-81.0, -81.0, -81.0}},
+      // Nothing above the water: 3.799 x 10 + 6.95 + 10 = 54.94.
+      {"ground just below R.W.L", 0.299, 0.299, 0.3,
+       {-54.94, -54.94, -54.94}, {-49.94, -49.94, -49.94}, {-44.94, -44.94, -44.94}, {-87.98, -87.98, -87.98}},
+  };
+  const double xs[3] = {2.0, 5.0, 8.0};
+  for (const auto& row : rows) {
+    for (double shift : {0.0, -10.0, 10.0}) {
+      SCOPED_TRACE(testing::Message() << row.name << ", shift " << shift);
+      CBlockInfo& bi = Block();
+      bi.Set検討パターン(1);
+      bi.Set単重(1, 24.0);
+      bi.Set単重(2, 10.1);
+      bi.Set単重(3, 18.0);
+      bi.Set単重(4, 10.0);
+      bi.Set単重(5, 20.0);
+      bi.Set上載荷重(16, 10.0);
+      bi.Set上載荷重(32, 5.0);
+      bi.Set形状標高(0, row.crown + shift);
+      bi.Set形状標高(1, row.fill + shift);
+      bi.Set形状標高(3, -4.0 + shift);
+      bi.Set潮位(2, row.rwl + shift);
+      for (int k = 0; k < 3; ++k) {
+        bi.Set設計手法(0);
+        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16), row.allow16[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 32), row.allow32[k], kTol) << "x " << xs[k];
+        bi.Set設計手法(1);
+        bi.SetGnTei(0);
+        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16), row.buoyant[k], kTol) << "x " << xs[k];
+        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 32), row.buoyant[k], kTol) << "x " << xs[k];
+        bi.SetGnTei(1);
+        EXPECT_NEAR(bi.底盤上載荷重2007(1, xs[k], 16), row.full[k], kTol) << "x " << xs[k];
+      }
+    }
+  }
+}
+
 TEST_F(CBlockInfoSlabLoads, ThreeBackfillLayersAndBackToOne) {
   CBlockInfo& bi = Block();
   bi.Set土圧B層(true);

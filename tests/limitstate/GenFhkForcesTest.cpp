@@ -293,3 +293,187 @@ TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
   ExpectCalcError(GenFhkForces, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }
+
+// One counterfort case worked by hand from the load diagrams, under both
+// methods: two earth-pressure layers (a kink at the boundary), residual
+// water that begins inside an interval, a traction above section Ｃ, the
+// seismic case with dynamic water below two of the three sections, and
+// load factors that differ by load type.
+//
+//   B 2.0 (one counterfort), base slab 0.6 installed at 0.0 (Ａ at 0.6),
+//   Ｂ 1.5 and Ｃ 3.0 above the slab (levels 2.1 and 3.6).
+//   Earth pressure: 5.0 (0) - 3.0 (10) - 0.0 (20) normal, 0 / 15 / 25 seismic.
+//   Residual water: 0 at 2.0 to 19.6 at 0.0 normal, to 9.8 seismic.
+//   Traction 5 kN/m at 4.0 (normal case). Dynamic water: surface 3.0,
+//   depth 6.0, kh 0.1, sea water 10.1.
+//   Factors (ultimate normal / ultimate seismic / serviceability normal):
+//   earth 1.1 / 1.0 / 1.0, residual water 1.05 / 1.0 / 1.0, traction
+//   1.2 / 1.0 / 1.0, dynamic water 1.1 in the ultimate seismic case.
+//
+// Faces from the top (normal case): earth 0 and 7.0 over 5.0-3.6, the
+// traction, earth 7 and 10 over 3.6-3.0, 10 and 13 over 3.0-2.1, 13 and
+// 13.333 over 2.1-2.0, 13.333 and 18 over 2.0-0.6, residual water 13.72
+// (bottom triangle) over 2.0-0.6. Dynamic water: Ｃ above the surface;
+// Ｂ 0.9 m deep: Pdw = 7/12 x 0.1 x 10.1 x √6 x 0.9^1.5 = 1.232, Gy 0.36;
+// Ａ 2.4 m deep: Pdw 5.366, Gy 0.96.
+namespace {
+
+
+class CounterfortHandCase : public CounterfortFixture {
+ protected:
+  void SetUp() override {
+    CounterfortFixture::SetUp();
+    CBlockInfo& bi = Block();
+    bi.Set丸めSw(0);
+    bi.Set寸法(0, 2.0);
+    bi.Set寸法(1, 5.0);
+    bi.Set寸法(2, 0.6);
+    bi.Set形状標高(0, 5.0);
+    bi.Set形状標高(1, 5.0);
+    bi.Set形状標高(3, 0.0);
+    bi.Set荷重土圧数(0, 4);
+    bi.Set荷重土圧数(1, 4);
+    const double level[4] = {5.0, 3.0, 3.0, 0.0};
+    const double normal[4] = {0, 10, 10, 20}, seismic[4] = {0, 15, 15, 25};
+    for (std::int16_t i = 0; i < 4; ++i) {
+      bi.Set荷重土圧(i, 1, level[i]);
+      bi.Set荷重土圧(i, 2, level[i]);
+      bi.Set荷重土圧(i, 16, normal[i]);
+      bi.Set荷重土圧(i, 32, seismic[i]);
+    }
+    for (std::int32_t key : {1, 2}) {
+      bi.Set荷重残留水圧(0, key, 2.0);
+      bi.Set荷重残留水圧(1, key, 0.0);
+    }
+    bi.Set荷重残留水圧(0, 128, 0.0);
+    bi.Set荷重残留水圧(1, 128, 19.6);
+    bi.Set荷重残留水圧(0, 256, 0.0);
+    bi.Set荷重残留水圧(1, 256, 9.8);
+    Apply({0, 1, false, 1, 0, 1.5, 3.0, 5.0, 4.0});
+    bi.SetDsLv(3.0);
+    bi.SetDsHH(6.0);
+    bi.SetDsKh(0.1);
+    bi.Set単重(2, 10.1);
+    const double earth[3][2] = {{1.1, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
+    const double water[3][2] = {{1.05, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
+    const double traction[3][2] = {{1.2, 1.0}, {1.0, 1.0}, {1.0, 1.0}};
+    for (std::int32_t s = 0; s <= 2; ++s)
+      for (std::int32_t c = 0; c <= 1; ++c) {
+        bi.SetGfD(s, c, earth[s][c]);
+        bi.SetGfS(s, c, water[s][c]);
+        bi.SetGfK(s, c, traction[s][c]);
+        bi.SetGfDs(s, c, 1.0);
+      }
+    bi.SetGfDs(0, 1, 1.1);
+  }
+};
+
+// The reinforcement page's forces: faces summed unfactored, the moment
+// carried down through the resultant's arm, the dynamic water (factor 1)
+// added at Ｂ (2.464 kN, 0.887 kN·m) and Ａ (10.732 kN, 10.303 kN·m).
+TEST_F(CounterfortHandCase, AllowableStressSectionForces) {
+  Comp05::CompFhkForces();
+  const double expected[2][3][2] = {
+      {{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},     // normal: Ｃ, Ｂ, Ａ
+      {{14.7, 6.865}, {62.164, 60.852}, {141.535, 208.554}}};  // seismic
+  for (std::int16_t c = 0; c <= 1; ++c)
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      SCOPED_TRACE(testing::Message() << "case " << c << " section " << k);
+      EXPECT_NEAR(Block().扶壁せん断(c, k), expected[c][k][0], 1e-9);
+      EXPECT_NEAR(Block().扶壁モーメント(c, k), expected[c][k][1], 1e-9);
+    }
+}
+
+// The limit-state forces: each face factored by its load type, the arm of
+// the resultant rounded to 0.001 and the carried moment rounded, the
+// dynamic water factored by 1.1 in the ultimate seismic case (Ｂ 2.71 kN,
+// 0.976 kN·m; Ａ 11.805 kN, 11.333 kN·m).
+TEST_F(CounterfortHandCase, LimitStateSectionForces) {
+  Block().Set設計手法(1);
+  Gen_CalD::GenFhkForces();
+  const struct {
+    int s, c;
+    double S[3], M[3];  // Ａ, Ｂ, Ｃ
+    double armDown[3], mDown[3];
+  } rows[] = {
+      {0, 0, {128.088, 56.77, 22.78}, {197.977, 67.078, 9.834}, {0, 2.682, 1.932}, {0, 152.257, 44.011}},
+      {0, 1, {142.608, 62.41, 14.7}, {209.558, 60.941, 6.865}, {0, 2.504, 1.967}, {0, 149.489, 28.915}},
+      {1, 0, {116.407, 50.7, 19.8}, {177.288, 59.243, 8.577}, {0, 2.669, 1.933}, {0, 135.318, 38.273}},
+  };
+  for (const auto& r : rows)
+    for (int k = 0; k <= 2; ++k) {
+      SCOPED_TRACE(testing::Message() << "state " << r.s << " case " << r.c << " section " << k);
+      EXPECT_NEAR(Gen_CalD::FhkS[r.s][r.c][k], r.S[k], 1e-9);
+      EXPECT_NEAR(Gen_CalD::FhkM[r.s][r.c][k], r.M[k], 1e-9);
+      if (k == 0) continue;
+      EXPECT_NEAR(Gen_CalD::FhkArmDown[r.s][r.c][k], r.armDown[k], 1e-9);
+      EXPECT_NEAR(Gen_CalD::FhkMDown[r.s][r.c][k], r.mDown[k], 1e-9);
+    }
+  EXPECT_EQ(Gen_CalD::FhkRowCount[0][0], 12);  // the traction among them
+  EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 11);
+  EXPECT_NEAR(Gen_CalD::FhkHdw[1], 2.71, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkMdw[0], 11.333, 1e-9);
+
+  // The trace: each section with its arm (9.834 / 22.78 = 0.432; 67.078 /
+  // 56.77 = 1.182; in the seismic case 59.965 / 59.7 = 1.004 without the
+  // dynamic water), then what is carried down.
+  const std::vector<std::string> lines = TraceLines(Typedef::PrintFolder);
+  const std::vector<std::string> expected[] = {
+      {"\"C断面\",22.78,0.432,9.834", "22.78,1.932,44.011"},
+      {"\"B断面\",56.77,1.182,67.078", "56.77,2.682,152.257"},
+      {"\"A断面\",128.088,197.977"},
+      {"\"B断面\",62.41,1.004,60.941", "59.7,2.504,149.489"},
+      {"\"A断面\",142.608,209.558"},
+  };
+  auto at = lines.begin();
+  for (const auto& run : expected) {
+    at = std::search(at, lines.end(), run.begin(), run.end());
+    EXPECT_NE(at, lines.end()) << run.front();
+    if (at == lines.end()) break;
+  }
+}
+
+// The pull-back pattern with its residual water (profile 2) on the same
+// block, and the wave pull-back pressure 0 at 3.5, 3.0 at 2.5 and 4.8 at
+// 1.0: its first two points cut the intervals, its last is a kink of its
+// own. The second case has 29 faces (pull-back after residual water in
+// each interval, the last a rectangle of 4.8 over 1.0-0.6) and no dynamic
+// water although it is switched on; the normal case is that of the seismic
+// pattern. The pull-back triangle of 3.0 over 3.0-2.5 has the moment
+// 0.567 x 1.5 = 0.8505, a half rounded up to 0.851.
+TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
+  CBlockInfo& bi = Block();
+  bi.Set検討パターン(2);
+  bi.Set残留水圧考慮(true);
+  const double level[3] = {3.5, 2.5, 1.0}, value[3] = {0.0, 3.0, 4.8};
+  for (std::int16_t i = 0; i < 3; ++i) {
+    bi.Set荷重引波圧(i, 1, level[i]);
+    bi.Set荷重引波圧(i, 128, value[i]);
+  }
+  Comp05::CompFhkForces();
+  const double allowable[2][3][2] = {{{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},
+                                     {{14.7, 6.865}, {65.293, 62.673}, {149.345, 218.4955}}};
+  for (std::int16_t c = 0; c <= 1; ++c)
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      SCOPED_TRACE(testing::Message() << "allowable case " << c << " section " << k);
+      EXPECT_NEAR(bi.扶壁せん断(c, k), allowable[c][k][0], 1e-9);
+      EXPECT_NEAR(bi.扶壁モーメント(c, k), allowable[c][k][1], 1e-9);
+    }
+
+  bi.Set設計手法(1);
+  Gen_CalD::GenFhkForces();
+  EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 29);
+  // Ａ, Ｂ, Ｃ of the ultimate second case; Ｂ carries 65.293 at 1.5 + 0.96.
+  const double S[3] = {149.345, 65.293, 14.7}, M[3] = {218.504, 62.673, 6.865};
+  for (int k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(testing::Message() << "limit state section " << k);
+    EXPECT_NEAR(Gen_CalD::FhkS[0][1][k], S[k], 1e-9);
+    EXPECT_NEAR(Gen_CalD::FhkM[0][1][k], M[k], 1e-9);
+  }
+  EXPECT_NEAR(Gen_CalD::FhkArmDown[0][1][1], 2.46, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkMDown[0][1][1], 160.621, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkS[0][0][0], 128.088, 1e-9);
+  EXPECT_NEAR(Gen_CalD::FhkM[1][0][0], 177.288, 1e-9);
+}
+
+}  // namespace

@@ -266,4 +266,91 @@ TEST_F(GravitationalFile, TheFirstVersionAndEitherDesignStandard) {
   }
 }
 
+// A file of version 201 written by hand in the old units, the pull-back
+// pattern under the allowable stress method (its pull-back surcharge on the
+// line of the two others), and the case typed in SI with every value
+// converted by hand (tf x 9.80665 to 0.001; under the port standard unit
+// weights of concrete and sea water x 9.81 to 0.1, of soil x 9.8 to 1,
+// stresses kgf/cm2 / 100 x 9.8 to 1 or 0.1): the same report.
+TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
+  CBlockInfo& b = Block();
+  b.FileNew();
+  MakeValidCase({0, 0, 2, 0});
+  // tf/m2: 1.0, 0.5, 1.02.
+  b.Set上載荷重(16, 9.807);
+  b.Set上載荷重(32, 4.903);
+  b.Set上載荷重(64, 10.003);
+  // tf/m3: 2.3, 2.45, 1.03; soil 1.8 and 1.0.
+  const double weight[5] = {22.6, 24.0, 10.1, 18.0, 10.0};
+  for (std::int32_t k = 0; k < 5; ++k) b.Set単重(k, weight[k]);
+  // kgf/cm2: 240, 80, 3.9, 18; 1800, 1600, 1000.
+  const double stress[7] = {24, 8, 0.4, 1.8, 176, 157, 98};
+  for (std::int32_t k = 0; k < 7; ++k) b.Set許容応力度(k, stress[k]);
+  // tf/m2: 0, 1.2, 1.2, 3.1 normal; 0, 1.8, 1.8, 4.1 pull-back.
+  const double normal[4] = {0, 11.768, 11.768, 30.401}, second[4] = {0, 17.652, 17.652, 40.207};
+  for (std::int16_t i = 0; i < 4; ++i) {
+    b.Set荷重土圧(i, 16, normal[i]);
+    b.Set荷重土圧(i, 64, second[i]);
+  }
+  b.Set荷重残留水圧(1, 128, 9.807);  // 1.0
+  b.Set荷重残留水圧(1, 256, 9.807);
+  for (std::int32_t key : {16, 32, 64}) {
+    b.Set荷重地盤反力(0, key, 117.68);  // 12
+    b.Set荷重地盤反力(1, key, 58.84);   // 6
+  }
+  b.Set荷重引波圧(1, 128, 7.845);  // 0.8
+  b.Set荷重引波圧(2, 128, 7.845);
+  b.Setけん引力(4.903);  // 0.5 tf/m
+  b.Setけん引位置(b.潮位(2));
+  AsVersion(b, 201);
+
+  std::string path = (tempDir / "case.VT2").string();
+  ASSERT_TRUE(SaveDataFile(b, path));
+  const auto expected = Report();
+  if (HasFailure()) return;
+
+  std::vector<std::string> l = ReadLinesOf(path);
+  ASSERT_EQ(l.size(), 168u);
+  auto set = [&](int n, std::size_t item, const std::string& text) {
+    auto items = Split(l.at(static_cast<std::size_t>(n - 1)));
+    items.at(item) = text;
+    l.at(static_cast<std::size_t>(n - 1)) = Join(items);
+  };
+  auto line = [&](int n, const std::string& text) { l.at(static_cast<std::size_t>(n - 1)) = text; };
+  set(2, 0, "2010");
+  line(5, "240,80,3.9,18");
+  line(6, "1800,1600,1000");
+  line(8, "1,0.5,1.02");
+  line(12, Split(l.at(11)).at(0));  // one counterfort cover before 301
+  line(13, "2.3,2.45,1.03");
+  line(14, "1.8,1");
+  set(16, 2, "5");  // the depth with the 1.0 m footing before 202
+  const char* earth[4][2] = {{"0", "0"}, {"1.2", "1.8"}, {"1.2", "1.8"}, {"3.1", "4.1"}};
+  for (int i = 0; i < 4; ++i) {
+    set(22 + i, 1, earth[i][0]);
+    set(22 + i, 4, earth[i][1]);
+  }
+  set(32, 1, "1");
+  set(32, 3, "1");
+  set(34, 1, "0.8");
+  set(35, 1, "0.8");
+  line(36, "12,12,12");
+  line(37, "6,6,6");
+  line(59, "0.5");  // the traction, two lines lower under the pull-back pattern
+  l.erase(l.begin() + 149, l.end());  // from line 148 on
+  l.erase(l.begin() + 76, l.begin() + 78);  // lines 75 and 76
+  const auto old = tempDir / "case.ZAV";
+  WriteLines(old, l);
+  b.FileNew();
+  b.FileLoad(old.string());
+  ASSERT_EQ(b.PathName(), old.string());
+  EXPECT_NEAR(b.上載荷重(64), 10.003, 1e-9);
+  const auto read = Report();
+  ASSERT_EQ(read.size(), expected.size());
+  for (const auto& [name, bytes] : expected) {
+    ASSERT_EQ(read.count(name), 1u) << name;
+    EXPECT_TRUE(read.at(name) == bytes) << name << " " << FirstDifference(bytes, read.at(name));
+  }
+}
+
 }  // namespace
