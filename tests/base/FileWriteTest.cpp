@@ -733,7 +733,9 @@ TEST_F(TextFileTest, AWriterGivesNoMoreRightsThanTheFileLastThereHad) {
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     const TextFile::FileLook last{st.st_dev, st.st_ino, 0600};
-    if (c.change == 1) ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    if (c.change == 1) {
+      ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    }
     if (c.change >= 2) fs::rename(p, Folder() / "taken");
     if (c.change == 3) {
       { std::ofstream(p) << "another"; }
