@@ -153,6 +153,15 @@ TextFile::Folder FolderOf(const std::string& path) {
   return TextFile::Folder(folder.Release(), parent);
 }
 
+// The data file path as it is now in its open folder (a link of the
+// user's followed to its file): nothing when it cannot be looked at.
+std::optional<TextFile::FileLook> LookAt(const TextFile::Folder& folder, const std::string& path) {
+  struct stat st {};
+  const std::string name = std::filesystem::path(path).filename().string();
+  if (!folder.IsOpen() || ::fstatat(folder.Fd(), name.c_str(), &st, 0) != 0) return std::nullopt;
+  return TextFile::FileLook{st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777)};
+}
+
 // Copies the pages into the case and writes it under path (its texts were
 // found writable before the name was asked for), into the folder looked at
 // now; on success the written path enters the recent list and the
@@ -160,8 +169,11 @@ TextFile::Folder FolderOf(const std::string& path) {
 bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
-  if (!SaveDataFile(Typedef::BlockInfo(), path, folder.IsOpen() ? &folder : nullptr)) return false;
+  TextFile::FileLook written;
+  if (!SaveDataFile(Typedef::BlockInfo(), path, folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+    return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
+  w.caseLook = written;
   w.dlgFileName = path;
   w.caseFile = path;
   MenuFile::AddRecentFile(w, path);
@@ -204,6 +216,7 @@ void CmdFileNew(MainWindow& w) {
   c.FileNew();
   w.caseFile.clear();
   w.caseFolder = {};
+  w.caseLook.reset();
   w.Pages().SetMainCaption(c.PathName());
   ShowCaseAgain(w);
   // The new case as the pages show it is the one later changes are
@@ -236,15 +249,20 @@ void CmdFileOpen(MainWindow& w) {
   }
   w.caseFile.clear();
   w.caseFolder = FolderOf(newPath);
+  w.caseLook.reset();
   w.Pages().SetMainCaption(newPath);
   ShowCaseAgain(w);
 }
 
 void OpenDataFile(MainWindow& w, const std::string& path) {
   CBlockInfo& c = Typedef::BlockInfo();
+  // The folder is taken before the file is read: the case is saved into
+  // the folder it was read from.
+  TextFile::Folder folder = FolderOf(path);
   if (!LoadDataFile(c, path)) return;
   w.caseFile = c.PathName();
-  w.caseFolder = FolderOf(path);
+  w.caseFolder = std::move(folder);
+  w.caseLook = LookAt(w.caseFolder, path);
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   ShowCaseAgain(w);
@@ -277,8 +295,13 @@ bool CmdFileSave(MainWindow& w) {
     // another put in its place, since the case was opened or saved is no
     // place for it.
     const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
-    if (!SaveDataFile(c, path, known ? &w.caseFolder : nullptr)) return false;
+    // The file last read or saved under that name, when it is the name
+    // saved now.
+    const std::optional<TextFile::FileLook> last = known && written == w.caseFile ? w.caseLook : std::nullopt;
+    TextFile::FileLook writtenLook;
+    if (!SaveDataFile(c, path, known ? &w.caseFolder : nullptr, last ? &*last : nullptr, &writtenLook)) return false;
     if (!known) w.caseFolder = FolderOf(path);
+    w.caseLook = writtenLook;
     w.caseFile = path;
     MenuFile::AddRecentFile(w, path);
     return true;

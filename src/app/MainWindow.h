@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/FileWalk.h"
@@ -60,6 +61,10 @@ class MainWindow : public QMainWindow {
   // then (not open for a new case): Save writes into this folder or not at
   // all, whatever was renamed or put in its place meanwhile.
   TextFile::Folder caseFolder;
+  // The data file the open case was read from or last saved to, as it was
+  // then (unknown for a new or imported case): Save gives the case no more
+  // rights than it had when another file has taken its name since.
+  std::optional<TextFile::FileLook> caseLook;
   // The path of recent-file entry 1 to 5; empty while it shows none.
   std::string RecentFilePath(int index) const;
 

@@ -50,6 +50,14 @@ class Folder {
   std::filesystem::path path_;
 };
 
+// A file as one look found it: which file it is (device and inode) and
+// its permission bits.
+struct FileLook {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  mode_t rights = 0;
+};
+
 // Where a walk stopped: the reason (the system's, or OthersLink() for a
 // link of another user), and the name on the way it stopped at, as a path
 // (the link of another user, the name that is missing or no folder).

@@ -256,7 +256,11 @@ void Writer::MakeOverName(const std::string& name) {
 }
 
 Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& place)
-    : path_(std::move(file)), rightsLimit_(place.rightsLimit & 0777), mode_(mode) {
+    : path_(std::move(file)),
+      rightsLimit_(place.rightsLimit & 0777),
+      lastKnown_(place.last != nullptr),
+      last_(place.last ? *place.last : FileLook{}),
+      mode_(mode) {
   const std::filesystem::path parent = path_.parent_path();
   WalkFailure failure;
   nameFolder_ = OpenFolder(parent.empty() ? std::filesystem::path(".") : parent, failure);
@@ -269,6 +273,13 @@ Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode)
     : path_(folder.Path() / name), nameFolder_(folder.Copy()), mode_(mode) {
   if (!nameFolder_.IsOpen()) Fail();
   Open(name);
+}
+
+mode_t Writer::Limit(const struct stat* old) const {
+  // Another file than the one last read or written has the name, or none
+  // does: no more than that one's rights.
+  const bool same = old != nullptr && old->st_dev == last_.dev && old->st_ino == last_.ino;
+  return rightsLimit_ & (lastKnown_ && !same ? last_.rights & 0777 : 0777);
 }
 
 void Writer::Open(const std::string& name) {
@@ -322,7 +333,7 @@ void Writer::OpenAtomic(const std::string& name) {
   struct stat old {};
   const bool replacing =
       ::fstatat(folder_.Fd(), name_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
-  const mode_t rights = (replacing ? old.st_mode & 0600 : 0600) & rightsLimit_;
+  const mode_t rights = (replacing ? old.st_mode & 0600 : 0600) & Limit(replacing ? &old : nullptr);
   fd_ = -1;
   if (unnamedWanted) {
     fd_ = ::openat(folder_.Fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
@@ -406,8 +417,9 @@ void Writer::CloseAtomic() {
     struct stat now {};
     if (replacing && ::fstat(fd_, &now) == 0 && now.st_gid != old.st_gid)
       (void)::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
-    rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & rightsLimit_;
+    rights_ = (replacing ? old.st_mode & 0777 : NewFileRights()) & Limit(replacing ? &old : nullptr);
     ok = step(::fchmod(fd_, rights_) == 0);
+    if (ok && ::fstat(fd_, &now) == 0) written_ = {now.st_dev, now.st_ino, rights_};
   }
   // The old file may have been protected (or taken from this user, or a
   // link of another user put in its place) while the text was written:

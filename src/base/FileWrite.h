@@ -8,6 +8,7 @@
 // removes its files relative to that open folder.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -83,6 +84,12 @@ struct Placement {
   // The most permission bits the file may have (the export beside a case
   // has no more than the case).
   mode_t rightsLimit = 0777;
+  // The file the engineer last read or wrote under the name, when known.
+  // Whoever may rename in the folder (any member of a group's folder
+  // without the sticky bit) can put a file of looser rights in its place,
+  // or take it away: the save then takes no more rights than that file
+  // had, so that a case protected stays protected.
+  const FileLook* last = nullptr;
 };
 
 // Writes a text file line by line (create or replace, never append). The
@@ -130,6 +137,8 @@ class Writer {
   const Folder& NameFolder() const { return nameFolder_; }
   // After Close of an Atomic writer: the permission bits the file took.
   mode_t Rights() const { return rights_; }
+  // After Close of an Atomic writer: the file written, as it took the name.
+  const FileLook& Written() const { return written_; }
 
  private:
   // Opens or makes the file name in the open folder.
@@ -166,6 +175,14 @@ class Writer {
   std::string name_;
   std::string tempName_;
   mode_t rightsLimit_ = 0777;
+  // Atomic modes: the file last read or written under the name, when
+  // known (Placement::last); the file written.
+  bool lastKnown_ = false;
+  FileLook last_;
+  FileLook written_;
+  // The most bits the file may take where old (the file it replaces, none
+  // for a new file) is what has the name.
+  mode_t Limit(const struct stat* old) const;
   mode_t rights_ = 0;
   WriteMode mode_;
   bool closed_ = false;

@@ -136,7 +136,8 @@ void DataFileAccess::TakeReference(CBlockInfo& c) {
   }
 }
 
-bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder) {
+bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder,
+                          const TextFile::FileLook* last, TextFile::FileLook* written) {
   const std::string path = DataFilePathForSave(aPathName);
   std::string text;
   // The folder the data file's name is in, and the data file's bits: the
@@ -147,11 +148,12 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
     text = FileText(c);
     // Written beside the old file and renamed over it on Close, so a failed
     // save leaves the old file as it was.
-    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder});
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last});
     out.Write(text);
     out.Close();
     nameFolder = out.NameFolder().Copy();
     rights = out.Rights();
+    if (written) *written = out.Written();
   } catch (const std::exception&) {
     ShowCannotSave(path, CauseOfFailedSave(path));
     return false;
@@ -174,8 +176,9 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
   return true;
 }
 
-bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder) {
-  return DataFileAccess::Save(c, path, folder);
+bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder, const TextFile::FileLook* last,
+                  TextFile::FileLook* written) {
+  return DataFileAccess::Save(c, path, folder, last, written);
 }
 
 bool CBlockInfo::FileSave(std::string& aPathName) {

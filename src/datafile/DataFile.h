@@ -32,9 +32,14 @@ class CBlockInfo;
 // a message that says which. A failed save names the file and the cause. A saved
 // path takes the name actually written. A save given folder (the case's
 // folder as it was opened) writes nothing when the path's folder is no
-// longer that one (TextFile::FolderReplaced()).
+// longer that one (TextFile::FolderReplaced()). A save given last (the
+// file the case was last read from or saved to under that name) gives the
+// data file and its export no more rights than that file had when another
+// file has the name by then, or none does. written, when given, is told
+// the file a save wrote.
 bool LoadDataFile(CBlockInfo& c, const std::string& path);
-bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder = nullptr);
+bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder = nullptr,
+                  const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr);
 
 // The name FileSave writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place

@@ -154,7 +154,8 @@ struct DataFileAccess {
   // Save writes into the folder given, when one is (TextFile::Placement),
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
-  static bool Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder = nullptr);
+  static bool Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder = nullptr,
+                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr);
   static bool Load(CBlockInfo& c, const std::string& aPathName);
   static void ConvertToSI(CBlockInfo& c);
   static std::string Import(CBlockInfo& c, const std::string& path);

@@ -883,6 +883,70 @@ TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
   }
 }
 
+// A case protected with 0600 in a folder a group shares (2770) and open:
+// the colleague, who may rename there, takes its file away, or puts a file
+// of his own that everyone may read and write in its place. 上書き保存 gives
+// the case and its export no more rights than the file the case was read
+// from, so the colleague reads neither; a change of the engineer's own to
+// that file's rights (the same file) is kept.
+TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInItsPlace) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", proj = shared / "proj";
+  const fs::path wall = proj / "wall.VT2", exported = proj / "wall.LDW";
+  const struct {
+    const char* what;
+    int change;  // 0: the file taken away, 1: the colleague's file in its place, 2: the engineer's chmod 640
+    mode_t saved;
+  } cases[] = {
+      {"the file taken away", 0, 0600},
+      {"a file of the colleague's, 0666, in its place", 1, 0600},
+      {"the engineer's own chmod 640", 2, 0640},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    fs::rename(WriteCase("wall.VT2", "秘密の壁"), wall);
+    fs::rename(tempDir / "wall.LDW", exported);
+    ASSERT_EQ(::chmod(wall.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(exported.c_str(), 0600), 0);
+    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    Choose(wall.string());
+    W().mnuOpen->trigger();
+    ChangeCase("保存");
+    if (c.change == 2) {
+      ASSERT_EQ(::chmod(wall.c_str(), 0640), 0);
+    } else {
+      ASSERT_TRUE(Colleague::Rename(wall, proj / "taken.VT2"));
+      if (c.change == 1) {
+        { std::ofstream(wall) << "the colleague's"; }
+        Colleague::Give(wall);
+        ASSERT_EQ(::chmod(wall.c_str(), 0666), 0);
+      }
+    }
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
+    struct stat st {};
+    ASSERT_EQ(::lstat(wall.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.saved);
+    ASSERT_EQ(::lstat(exported.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    if (c.change != 2) {
+      EXPECT_FALSE(Colleague::CanRead(wall));
+      EXPECT_FALSE(Colleague::CanRead(exported));
+    }
+    // A second save keeps what the first gave.
+    ChangeCase("再保存");
+    W().mnuUpdate->trigger();
+    ASSERT_EQ(::lstat(wall.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.saved);
+  }
+}
+
 // A name with a line feed, a tab or another control character would break
 // the header line of every report: Save As names it (each such character
 // shown as "?"), writes nothing, and asks again.

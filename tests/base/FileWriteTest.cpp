@@ -708,6 +708,51 @@ TEST_F(TextFileTest, ASaveIsBornPrivate) {
   }
 }
 
+// A writer told the file last read or written under its name takes no
+// more rights than that file had once another file has the name, or none
+// does (someone who may rename in the folder took it away or put a file of
+// looser rights in its place); while it is that file, its rights now.
+TEST_F(TextFileTest, AWriterGivesNoMoreRightsThanTheFileLastThereHad) {
+  namespace fs = std::filesystem;
+  const fs::path p = Folder() / "case.VT2";
+  const struct {
+    const char* what;
+    int change;  // 0: none, 1: chmod 640 of that file, 2: taken away, 3: another file of 0666 in its place
+    mode_t saved;
+  } cases[] = {
+      {"the same file", 0, 0600},
+      {"the same file, made 0640", 1, 0640},
+      {"the file taken away", 2, 0600},
+      {"another file of 0666 in its place", 3, 0600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(p);
+    { std::ofstream(p) << "old"; }
+    ASSERT_EQ(::chmod(p.c_str(), 0600), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    const TextFile::FileLook last{st.st_dev, st.st_ino, 0600};
+    if (c.change == 1) {
+      ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    }
+    if (c.change >= 2) fs::rename(p, Folder() / "taken");
+    if (c.change == 3) {
+      { std::ofstream(p) << "another"; }
+      ASSERT_EQ(::chmod(p.c_str(), 0666), 0);
+    }
+    TextFile::Writer w(p, TextFile::WriteMode::Atomic, {nullptr, 0777, &last});
+    w.Line("saved");
+    w.Close();
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.saved);
+    EXPECT_EQ(w.Rights(), c.saved);
+    EXPECT_EQ(w.Written().ino, st.st_ino);
+    EXPECT_EQ(w.Written().rights, c.saved);
+    fs::remove(Folder() / "taken");
+  }
+}
+
 // The colleague, watching the group's folder, tries to read whatever a
 // save of a case protected with 0600 puts there while its text is flushed
 // (the temporary, named or not): nothing of it can be read.
