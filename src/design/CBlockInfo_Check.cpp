@@ -190,7 +190,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     // The crown, unless the installation level was typed wrongly (a base
     // below the datum typed without its minus sign).
     const double crown = 形状標高_[0], base = 形状標高_[3];
-    return fail({"天端高≦ブロック付根高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
+    return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
                  {"形状標高", BaseSlipped() ? 3 : 0}});
   }
 

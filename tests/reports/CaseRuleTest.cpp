@@ -322,7 +322,7 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
 TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
   const Row rows[] = {
       {"the base's minus sign dropped", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, 3.5); },
-       "天端高≦ブロック付根高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
+       "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
       {"the crown's minus sign", {0, 0, 1},
        [](CBlockInfo& b) {
          b.Set形状標高(3, 0.0);
@@ -330,7 +330,7 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
          b.Set寸法(4, 1.5);
          b.Set形状標高(0, -1.5);
        },
-       "天端高≦ブロック付根高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
+       "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
       {"H.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 12.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L 0.000 m = 12.000 m）", {"潮位", 0}},
       {"L.W.L far below", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(1, -10.0); },
