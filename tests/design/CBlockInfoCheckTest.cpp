@@ -353,7 +353,7 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(17, 0.9);
        },
        true,
-       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
        false},
       {"overhangs beyond the faces a centimetre short",
        [](CBlockInfo& b) {
@@ -369,7 +369,7 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(17, 0.1925);
        },
        true,
-       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
        false},
       {"two counterforts that fit",
        [](CBlockInfo& b) {
