@@ -58,9 +58,10 @@ constexpr double kMostWallPerHeight = 0.5;
 // No member of a precast block is thinner than this (m): one that is, is
 // the thickness typed wrongly rather than the covers set against it.
 constexpr double kLeastMemberThickness = 0.1;
-// With two counterforts the width is the spacing of their centres, one
-// counterfort's thickness and the two overhangs beyond their faces, within
-// this (m), the centimetre of the drawings.
+// With two counterforts the width is the spacing of their centres and the
+// two overhangs (with one counterfort's thickness where the overhangs are
+// measured beyond the faces), within this (m), the centimetre of the
+// drawings.
 constexpr double kWidthTolerance = 0.01;
 // A length up to this (m) shows as 0.000 or 0.001 in its field: not
 // entered.
@@ -190,7 +191,7 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
     // The crown, unless the installation level was typed wrongly (a base
     // below the datum typed without its minus sign).
     const double crown = 形状標高_[0], base = 形状標高_[3];
-    return fail({"天端高≦ブロック付根高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
+    return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
                  {"形状標高", BaseSlipped() ? 3 : 0}});
   }
 
@@ -443,14 +444,19 @@ CheckRefusal CBlockInfo::DimensionFault() {
 }
 
 CheckRefusal CBlockInfo::CounterfortWidthFault() {
-  // Two counterforts Bb apart (centre to centre), each Tf thick, with the
-  // front wall and the slab reaching Ba beyond their outer faces: the
-  // width is Bb + Tf + 2 Ba, as the counterfort's effective width (half
-  // its thickness and the overhang on the outer side) and its load width
-  // (B / 2 for each) take it.
+  // Two counterforts Bb apart (centre to centre), each Tf thick. The
+  // overhang Ba is measured either from the block's end to the nearer
+  // counterfort's centre line, as the block's figures draw it and the
+  // import of the sibling program's files derives it (B = Bb + 2 Ba: the
+  // effective width's half-block bound, Ba + Bb / 2, is then B / 2), or
+  // beyond the counterforts' outer faces (B = Bb + Tf + 2 Ba: the slabs
+  // and the front wall then span from the faces). Either, within the
+  // centimetre of the drawings; a width, spacing or overhang changed alone
+  // or typed ten times over fits neither.
   const double B = 寸法(0), Tf = 寸法(12), Bb = 寸法(16), Ba = 寸法(17);
   const double sum = Bb + Tf + 2 * Ba;
   if (std::fabs(B - sum) <= kWidthTolerance + kInputTolerance) return {};
+  if (std::fabs(B - (Bb + 2 * Ba)) <= kWidthTolerance + kInputTolerance) return {};
   // The input named: the width, the spacing or the thickness where it is
   // the others' value typed ten times over, a tenth of it or with its sign
   // dropped; else the overhang, which follows from the other three.
@@ -463,16 +469,25 @@ CheckRefusal CBlockInfo::CounterfortWidthFault() {
   const std::string values = "（扶壁間長Bb " + Metres(Bb) + " m＋扶壁厚Tf " + Metres(Tf) + " m＋2×張出長Ba " +
                              Metres(Ba) + " m = " + Metres(sum) + " m）";
   if (slip(B, sum)) return {"全幅B " + Metres(B) + " m が扶壁間長Bb・扶壁厚Tf・張出長Baと合いません！" + values, {"寸法", 0}};
+  const double centres = Bb + 2 * Ba;
+  if (slip(B, centres))
+    return {"全幅B " + Metres(B) + " m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb " + Metres(Bb) +
+                " m＋2×張出長Ba " + Metres(Ba) + " m = " + Metres(centres) + " m）",
+            {"寸法", 0}};
   if (slip(Bb, B - Tf - 2 * Ba))
     return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = " +
                 Metres(B - Tf - 2 * Ba) + " m）",
+            {"寸法", 16}};
+  if (slip(Bb, B - 2 * Ba))
+    return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = " + Metres(B - 2 * Ba) +
+                " m）",
             {"寸法", 16}};
   if (slip(Tf, B - Bb - 2 * Ba))
     return {"扶壁厚Tf " + Metres(Tf) + " m が全幅B・扶壁間長Bb・張出長Baと合いません！（全幅B－扶壁間長Bb－2×張出長Ba = " +
                 Metres(B - Bb - 2 * Ba) + " m）",
             {"寸法", 12}};
   return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = " +
-              Metres((B - Bb - Tf) / 2) + " m）",
+              Metres((B - Bb - Tf) / 2) + " m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = " + Metres((B - Bb) / 2) + " m）",
           {"寸法", 17}};
 }
 

@@ -119,7 +119,7 @@ TEST_F(CBlockInfoCheck, EarthPressureInBothModes) {
 TEST_F(CBlockInfoCheck, HardChecksInOrder) {
   const Case cases[] = {
       {"crown", [](CBlockInfo& b) { b.Set形状標高(0, 0.0009); }, true,
-       {"天端高≦ブロック付根高です！（天端高 0.001 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）"}, -1, false},
+       {"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 0.001 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）"}, -1, false},
       // The crown stands on the block's top (base 0 + H 5 m), to the
       // centimetre, with a cap of at most 3 m.
       {"crown a centimetre below the block's top", [](CBlockInfo& b) { b.Set形状標高(0, 4.99); }, true, {}, 0, true},
@@ -353,7 +353,7 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(17, 0.9);
        },
        true,
-       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
        false},
       {"overhangs beyond the faces a centimetre short",
        [](CBlockInfo& b) {
@@ -369,7 +369,7 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(17, 0.1925);
        },
        true,
-       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m）"}, -1,
+       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
        false},
       {"two counterforts that fit",
        [](CBlockInfo& b) {

@@ -169,6 +169,15 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "盛土高 15.000 m が天端高より高すぎます！（天端高＋全高さH = 6.500 m 以下）", {"形状標高", 1}},
       {"the fill below the slab", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, -3.5); },
        "盛土高 -3.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）", {"形状標高", 1}},
+      // A block 3 m high set at -1.5, its slab's top at -1.0: the fill's
+      // minus sign typed for its plus.
+      {"the fill's sign flipped below the slab", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set寸法(1, 3.0);
+         b.Set形状標高(3, -1.5);
+         b.Set形状標高(1, -1.5);
+       },
+       "盛土高 -1.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -1.000 m 以上）", {"形状標高", 1}},
       {"the fill on the slab and at the crown plus the height", {0, 0, 1},
        [](CBlockInfo& b) { b.Set形状標高(1, -3.0); }, "", {}},
       {"the fill at the crown plus the height", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 6.5); }, "", {}},
@@ -252,7 +261,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        {"寸法", 0}},
       {"the narrow block", {0, 0, 1}, narrowBlock, "", {}},
       {"two counterforts, the width changed alone", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.8); },
-       "張出長Ba 0.600 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 1.000 m）",
+       "張出長Ba 0.600 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 1.000 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 1.200 m）",
        {"寸法", 17}},
       {"two counterforts, the spacing ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(16, 24.0); },
        "扶壁間長Bb 24.000 m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = 2.400 m）",
@@ -322,7 +331,7 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
 TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
   const Row rows[] = {
       {"the base's minus sign dropped", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, 3.5); },
-       "天端高≦ブロック付根高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
+       "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
       {"the crown's minus sign", {0, 0, 1},
        [](CBlockInfo& b) {
          b.Set形状標高(3, 0.0);
@@ -330,7 +339,7 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
          b.Set寸法(4, 1.5);
          b.Set形状標高(0, -1.5);
        },
-       "天端高≦ブロック付根高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
+       "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
       {"H.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 12.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L 0.000 m = 12.000 m）", {"潮位", 0}},
       {"L.W.L far below", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(1, -10.0); },
@@ -438,6 +447,114 @@ TEST_F(CaseRule, RealDesignsAreCalculated) {
       {"the Ariake tide, normal case only", {3, 0, 0}, ariake, "", {}},
       {"slings from a hook 10 m up", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }, "", {}},
       {"a cap of 3 m", {1, 1, 2}, [](CBlockInfo& b) { b.Set形状標高(0, 4.5); }, "", {}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+}
+
+// Precast L-blocks of the ports, worked out by hand, from a low block of
+// 1.5 m lifted whole to a 6 m block with two counterforts; each
+// calculates under both methods, in the seismic and the pull-back
+// pattern. Levels are set on the block: base at 0.0, crown and fill at
+// its top, the tides and loads between the slab's top and the crown.
+struct RealBlock {
+  const char* what;
+  std::int16_t shape, nfhk;  // 形状種類 (0 footing, 3 none), 0 one counterfort, 1 two
+  double H, L, B, Tt, Tz, Tf, Sh, La, Bb, Ba;
+};
+
+Edit OnBlock(const RealBlock& k) {
+  return [k](CBlockInfo& b) {
+    b.Set寸法(0, k.B);
+    b.Set寸法(1, k.H);
+    b.Set寸法(2, k.Tt);
+    b.Set寸法(4, k.L);
+    b.Set寸法(5, k.Tz);
+    b.Set寸法(12, k.Tf);
+    b.Set寸法(13, k.Sh);
+    b.Set寸法(14, 0.5 * (k.L - k.Tz));
+    b.Set寸法(15, k.Sh);  // the back height at the haunch
+    if (k.shape == 0) {
+      b.Set寸法(7, k.La);
+      b.Set寸法(8, 0.4);
+      b.Set寸法(9, 0.1);
+    }
+    b.Set寸法(16, k.Bb);
+    b.Set寸法(17, k.Ba);
+    const double H = k.H, slabTop = k.Tt;
+    b.Set形状標高(3, 0.0);
+    b.Set形状標高(0, H);
+    b.Set形状標高(1, H);
+    const double hwl = H - 0.3, lwl = 0.3, rwl = H / 2;
+    b.Set潮位(0, hwl);
+    b.Set潮位(1, lwl);
+    b.Set潮位(2, rwl);
+    const double earth[4] = {H, H / 2, H / 2, slabTop};
+    for (std::int16_t i = 0; i < 4; ++i) {
+      b.Set荷重土圧(i, 1, earth[i]);
+      b.Set荷重土圧(i, 2, earth[i]);
+    }
+    for (std::int32_t key : {1, 2}) {
+      b.Set荷重残留水圧(0, key, rwl);
+      b.Set荷重残留水圧(1, key, slabTop);
+    }
+    const double pull[3] = {hwl, (hwl + slabTop) / 2, slabTop};
+    for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
+    b.Set検討前壁(0, 0.3 * (H - k.Tt));
+    b.Set検討前壁(1, 0.6 * (H - k.Tt));
+    b.Set吊筋(0, 0.4 * (k.L - k.Tz));
+    b.Set吊筋(1, 0.6 * k.B);
+    b.Set吊筋(3, 0.5 * H);
+  };
+}
+
+TEST_F(CaseRule, RealPrecastBlocksAreCalculated) {
+  const RealBlock blocks[] = {
+      // H, L, B, Tt, Tz, Tf, Sh, La, Bb, Ba
+      {"1.5 m high, 1.2 deep, 2.0 wide, no footing", 3, 0, 1.5, 1.2, 2.0, 0.3, 0.3, 0.25, 0.15, 0, 0, 0},
+      {"1.5 m high, 1.5 deep, 4.0 wide, one counterfort", 3, 0, 1.5, 1.5, 4.0, 0.3, 0.3, 0.25, 0.15, 0, 0, 0},
+      {"2.0 m high, 1.0 deep, 1.0 wide", 3, 0, 2.0, 1.0, 1.0, 0.3, 0.3, 0.25, 0.15, 0, 0, 0},
+      {"2.5 m high on a 0.5 m footing", 0, 0, 2.5, 2.0, 2.5, 0.35, 0.3, 0.3, 0.2, 0.5, 0, 0},
+      {"6 m high, 4.5 deep, 2.0 wide on a footing", 0, 0, 6.0, 4.5, 2.0, 0.6, 0.5, 0.4, 0.3, 1.0, 0, 0},
+      // Two counterforts, the overhang to the counterfort's centre line
+      // (B = Bb + 2 Ba) and beyond its face (B = Bb + Tf + 2 Ba).
+      {"3.5 m high, 5 m wide, overhangs to the centres", 0, 1, 3.5, 3.0, 5.0, 0.4, 0.35, 0.3, 0.2, 0.8, 3.0, 1.0},
+      {"4.5 m high, 5 m wide, overhangs beyond the faces", 0, 1, 4.5, 4.0, 5.0, 0.5, 0.4, 0.4, 0.2, 1.0, 2.6, 1.0},
+      {"6 m high, 5 m deep and wide, no footing", 3, 1, 6.0, 5.0, 5.0, 0.6, 0.5, 0.4, 0.3, 0, 3.0, 1.0},
+      {"counterforts flush with the ends", 3, 1, 3.0, 2.5, 4.0, 0.4, 0.35, 0.3, 0.2, 0, 3.7, 0.15},
+  };
+  for (const RealBlock& k : blocks)
+    for (std::int16_t pattern : {1, 2}) {
+      const Row r{k.what, {k.shape, k.nfhk, pattern}, OnBlock(k), "", {}};
+      RunRow(*this, r, {0, 1});
+    }
+}
+
+// Two counterforts entered as the block's figures draw them, the overhang
+// to the nearer counterfort's centre line (the width 4.0 m is the spacing
+// 3.0 m and two overhangs of 0.5 m, the counterforts 0.4 m thick), as the
+// import of the sibling program's files derives it: calculated; a slip
+// of one length is named by that relation.
+TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
+  const Edit centres = [](CBlockInfo& b) {
+    b.Set寸法(16, 3.0);
+    b.Set寸法(17, 0.5);
+  };
+  const Row rows[] = {
+      {"the overhangs to the centres", {0, 1, 1}, centres, "", {}},
+      {"the spacing ten times over", {0, 1, 1},
+       [&](CBlockInfo& b) {
+         centres(b);
+         b.Set寸法(16, 30.0);
+       },
+       "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}},
+      {"the width changed alone", {0, 1, 1},
+       [&](CBlockInfo& b) {
+         centres(b);
+         b.Set寸法(0, 4.8);
+       },
+       "張出長Ba 0.500 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.700 m、扶壁の中"
+       "心までは(全幅B－扶壁間長Bb)／2 = 0.900 m）",
+       {"寸法", 17}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 }
