@@ -79,9 +79,13 @@ class WrappedText : public QWidget {
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return Draw(nullptr, width); }
   QSize minimumSizeHint() const override {
-    const QFontMetrics metrics(font());
+    // The advance to the fraction of a pixel, rounded up: a width a pixel
+    // short of the line's own breaks its last character onto a line of its
+    // own.
+    const QFontMetricsF metrics(font());
     int widest = 1;
-    for (const QString& line : lines_) widest = std::max(widest, metrics.horizontalAdvance(line));
+    for (const QString& line : lines_)
+      widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(line))) + 1);
     const QScreen* shown = screen();
     const int half = shown ? shown->availableGeometry().width() / 2 : 500;
     const int width = std::min(widest, std::max(1, std::min(half, 500)));

@@ -176,6 +176,27 @@ TEST_F(QtDialogs, AMessageNamingALongPathFitsTheScreen) {
   EXPECT_EQ(kept.toStdString(), text);
 }
 
+// A short message stays on one line: the text is as wide as its line
+// needs, to the fraction of a pixel, so no character of it moves to a
+// second line.
+TEST_F(QtDialogs, AShortMessageStaysOnOneLine) {
+  for (const char* text : {"このアプリケーションは既に起動しています。", "天端高が未入力です！", "計算終了",
+                           "L.W.L 1.700 m がH.W.Lより高くなっています！"}) {
+    SCOPED_TRACE(text);
+    int height = 0, lineSpacing = 0;
+    GuiSupport::OnModal<QMessageBox>([&](QMessageBox* box) {
+      if (const auto* shown = box->findChild<QWidget*>("messageText"); shown && shown->isVisible()) {
+        height = shown->heightForWidth(shown->width());
+        lineSpacing = QFontMetrics(shown->font()).lineSpacing();
+      }
+      box->button(QMessageBox::Ok)->click();
+    });
+    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation);
+    ASSERT_GT(lineSpacing, 0) << "the text is shown";
+    EXPECT_LT(height, 2 * lineSpacing);
+  }
+}
+
 // The save dialog shows its one label once; a filter whose label does not
 // name its pattern keeps the pattern in view.
 TEST_F(QtDialogs, EachPatternIsShownOnce) {
