@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Format.h"
+#include "base/Math01.h"
 
 namespace BarAmounts {
 
@@ -28,10 +29,11 @@ inline bool InRange(const Range& r, double v) { return v >= r.low && v <= r.high
 // of its box (form: double -> std::string); a fraction (a data file of
 // another origin, refused by the input check) as it is stored and as the
 // check's message quotes it, never rounded to a whole number the case does
-// not hold.
+// not hold. The no-value marker is no fraction: the form shows it.
 template <class Form>
 std::string AmountText(double amount, Form form) {
-  return std::floor(amount) == amount ? std::string(form(amount)) : FormatNumber(amount, "");
+  const bool fraction = amount != Math01::NoValue && std::floor(amount) != amount;
+  return fraction ? FormatNumber(amount, "") : std::string(form(amount));
 }
 
 // A stored pitch as its box shows it: 0 is no pitch (none entered) and
