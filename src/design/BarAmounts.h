@@ -4,7 +4,11 @@
 // And how a box of either method's reinforcement page shows a pitch.
 #pragma once
 
+#include <cmath>
 #include <string>
+
+#include "base/Format.h"
+#include "base/Math01.h"
 
 namespace BarAmounts {
 
@@ -21,12 +25,23 @@ inline constexpr Range kCount{1, 10, "本"};
 
 inline bool InRange(const Range& r, double v) { return v >= r.low && v <= r.high; }
 
+// A stored pitch or count as its box shows it: a whole number in the form
+// of its box (form: double -> std::string); a fraction (a data file of
+// another origin, refused by the input check) as it is stored and as the
+// check's message quotes it, never rounded to a whole number the case does
+// not hold. The no-value marker is no fraction: the form shows it.
+template <class Form>
+std::string AmountText(double amount, Form form) {
+  const bool fraction = amount != Math01::NoValue && std::floor(amount) != amount;
+  return fraction ? FormatNumber(amount, "") : std::string(form(amount));
+}
+
 // A stored pitch as its box shows it: 0 is no pitch (none entered) and
-// shows empty, as a box left empty holds it; any other pitch in the form
-// of its box (form: double -> std::string).
+// shows empty, as a box left empty holds it; any other pitch as
+// AmountText shows it.
 template <class Form>
 std::string PitchText(double pitch, Form form) {
-  return pitch == 0 ? std::string() : std::string(form(pitch));
+  return pitch == 0 ? std::string() : AmountText(pitch, form);
 }
 
 }  // namespace BarAmounts

@@ -420,6 +420,15 @@ class CBlockInfo {
   void Set抜出鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
   std::int16_t 抜出鉄筋ピッチ(std::int16_t no) const;
   void Set抜出鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  // The pitches and counts as stored, a fraction a data file held
+  // included: what the page shows, and what the input check names.
+  double 前壁鉄筋ピッチAsStored(std::int16_t no) const;
+  double 前壁鉄筋ピッチ海側AsStored(std::int16_t no) const;
+  double 底盤鉄筋ピッチAsStored(std::int16_t no) const;
+  double 底盤鉄筋ピッチ下側AsStored(std::int16_t no) const;
+  double フーチング鉄筋ピッチAsStored() const { return フーチング鉄筋ピッチ_; }
+  double 扶壁鉄筋本数AsStored(std::int16_t no, std::int16_t no2) const;
+  double 抜出鉄筋ピッチAsStored(std::int16_t no) const;
 
   // ---------------------------------------------------------------- hanging bars and traction
   // (CBlockInfo_HangingBars.cpp)

@@ -51,8 +51,27 @@ REBAR_PAIR(扶壁鉄筋本数, 2, 2, Whole)
 REBAR_PAIR(抜出鉄筋種別, 1, 1, Kind)
 REBAR_ONE(抜出鉄筋ピッチ, 1, Whole)
 
+// A pitch or count as stored (see CBlockInfo.h).
+#define REBAR_STORED_ONE(M, HI)                                \
+  double CBlockInfo::M##AsStored(std::int16_t no) const {      \
+    Guard(In(no, HI), kBadNumber);                              \
+    return M##_[no];                                             \
+  }
+
+REBAR_STORED_ONE(前壁鉄筋ピッチ, 3)
+REBAR_STORED_ONE(前壁鉄筋ピッチ海側, 3)
+REBAR_STORED_ONE(底盤鉄筋ピッチ, 2)
+REBAR_STORED_ONE(底盤鉄筋ピッチ下側, 2)
+REBAR_STORED_ONE(抜出鉄筋ピッチ, 1)
+
+double CBlockInfo::扶壁鉄筋本数AsStored(std::int16_t no, std::int16_t no2) const {
+  Guard(In(no, 2) && In(no2, 2), kBadNumber);
+  return 扶壁鉄筋本数_[no][no2];
+}
+
 std::int16_t CBlockInfo::フーチング鉄筋ピッチ() const { return Whole(フーチング鉄筋ピッチ_); }
 void CBlockInfo::Setフーチング鉄筋ピッチ(std::int16_t v) { AssignIfChanged(フーチング鉄筋ピッチ_, v); }
 
 #undef REBAR_PAIR
 #undef REBAR_ONE
+#undef REBAR_STORED_ONE

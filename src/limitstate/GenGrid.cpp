@@ -20,7 +20,9 @@ std::string KindText(std::int16_t kind) { return Typedef1::RebarTextFromIndex(ki
 std::string PitchText(double pitch) {
   return BarAmounts::PitchText(pitch, [](double p) { return FormatNumber(p, "#0"); });
 }
-std::string CountText(double count) { return FormatNumber(count, "##"); }
+std::string CountText(double count) {
+  return BarAmounts::AmountText(count, [](double c) { return FormatNumber(c, "##"); });
+}
 
 void ShowBarChoices() {
   View* view = Current();

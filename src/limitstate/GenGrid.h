@@ -83,7 +83,9 @@ void ShowBarChoices();
 
 // Box texts of a bar choice: the bar number ("6" ... "41", empty for no
 // bar), a pitch in whole millimetres ("#0", empty for 0: no pitch, as
-// BarAmounts::PitchText shows it) and a bar count ("##", empty for 0).
+// BarAmounts::PitchText shows it) and a bar count ("##", empty for 0); a
+// pitch or count with a fraction (a data file's, which the input check
+// refuses) as stored (BarAmounts::AmountText).
 std::string KindText(std::int16_t kind);
 std::string PitchText(double pitch);
 std::string CountText(double count);

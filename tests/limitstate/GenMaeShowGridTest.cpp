@@ -273,8 +273,10 @@ TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
     const char* kindText;
     const char* pitchText;
   };
+  // A pitch with a fraction (a data file's, which the input check refuses)
+  // shows as stored, the no-value marker as 0.
   const Case cases[] = {
-      {1, 125.4, "6", "125"}, {12, 125.5, "41", "126"}, {0, 0, "", ""}, {13, Math01::NoValue, "", "0"},
+      {1, 125.4, "6", "125.4"}, {12, 125.5, "41", "125.5"}, {0, 0, "", ""}, {13, Math01::NoValue, "", "0"},
   };
   for (int p = 0; p < 4; ++p) {
     A::RebarKind1[p][1] = cases[p].kind;

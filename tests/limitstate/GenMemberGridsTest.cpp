@@ -276,7 +276,7 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   EXPECT_EQ(view.At(Grid::GAM_nuk, 9, 1).colour, kBlue);
   EXPECT_FALSE(view.At(Grid::GAM_nuk, 9, 1).centred);
   const char* kinds[] = {"", "", "22", "22"};
-  const char* pitches[] = {"", "", "126", "126"};
+  const char* pitches[] = {"", "", "125.6", "125.6"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_NukS, i).text, kinds[i]);
     EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_Nuk, i).text, pitches[i]);

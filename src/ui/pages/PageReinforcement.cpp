@@ -85,6 +85,12 @@ QString PitchText(double v, QString (*form)(double, const char*)) {
   return Q(BarAmounts::PitchText(v, [form](double p) { return Str(form(p, "##0")); }));
 }
 
+// A stored count (or pull-out pitch) in its box: a whole number with the
+// mask, a fraction as stored (BarAmounts::AmountText).
+QString AmountText(double v, QString (*form)(double, const char*), const char* mask) {
+  return Q(BarAmounts::AmountText(v, [form, mask](double a) { return Str(form(a, mask)); }));
+}
+
 }  // namespace
 
 PageReinforcement::PageReinforcement(MainForm& form) : f_(form) {}
@@ -226,10 +232,14 @@ bool PageReinforcement::KindLeft(TextBox* box, bool fixedWidth) {
 }
 
 void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fixedWidth) {
+  // Nothing typed into a pitch or count box: it shows what the case holds
+  // (RebarToForm), a fraction too, which the mask would round.
+  const bool typed = box->isModified();
   f_.barBoxLeft();
   // A kind box shows the kind the case now holds, whatever was typed; the
   // others their own text.
   const std::optional<std::int16_t> kind = StoredKind(box);
+  if (!kind && !typed) return;
   const std::string text = kind ? Typedef1::RebarTextFromIndex(*kind) : Str(box->text());
   box->setText(Q(fixedWidth ? FormatFixed(Var(text), mask) : FormatText(Var(text), mask)));
 }
@@ -266,18 +276,18 @@ void PageReinforcement::RebarToForm() {
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.boxes[k]->setText(KindText(a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
-    txt前壁鉄筋ピッチ[i]->setText(PitchText(b.前壁鉄筋ピッチ(i), Fixed));
-    txt前壁鉄筋ピッチ[i + 4]->setText(PitchText(b.前壁鉄筋ピッチ海側(i), Pattern));
+    txt前壁鉄筋ピッチ[i]->setText(PitchText(b.前壁鉄筋ピッチAsStored(i), Fixed));
+    txt前壁鉄筋ピッチ[i + 4]->setText(PitchText(b.前壁鉄筋ピッチ海側AsStored(i), Pattern));
   }
   for (int i = 0; i < 3; ++i) {
-    txt底盤鉄筋ピッチ[i]->setText(PitchText(b.底盤鉄筋ピッチ(i), Fixed));
-    txt底盤鉄筋ピッチ[i + 3]->setText(PitchText(b.底盤鉄筋ピッチ下側(i), Pattern));
+    txt底盤鉄筋ピッチ[i]->setText(PitchText(b.底盤鉄筋ピッチAsStored(i), Fixed));
+    txt底盤鉄筋ピッチ[i + 3]->setText(PitchText(b.底盤鉄筋ピッチ下側AsStored(i), Pattern));
   }
-  txtフーチング鉄筋ピッチ[0]->setText(PitchText(b.フーチング鉄筋ピッチ(), Pattern));
-  for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(Pattern(b.扶壁鉄筋本数(i / 3, i % 3), "##"));
+  txtフーチング鉄筋ピッチ[0]->setText(PitchText(b.フーチング鉄筋ピッチAsStored(), Pattern));
+  for (int i = 0; i < 9; ++i) txt扶壁鉄筋本数[i]->setText(AmountText(b.扶壁鉄筋本数AsStored(i / 3, i % 3), Pattern, "##"));
   // The pull-out pitch in its fixed width: all blanks for no pitch.
   for (int i = 0; i < 2; ++i) {
-    const double v = b.抜出鉄筋ピッチ(i);
-    txt抜出鉄筋ピッチ[i]->setText(Fixed(v == 0 ? Math01::NoValue : v, "     ####  "));
+    const double v = b.抜出鉄筋ピッチAsStored(i);
+    txt抜出鉄筋ピッチ[i]->setText(v == 0 ? Fixed(Math01::NoValue, "     ####  ") : AmountText(v, Fixed, "     ####  "));
   }
 }

@@ -48,10 +48,10 @@ const PitchPlace kPitchPlaces[] = {
     {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", &Gen_CalD::NukRebarPitch[1]},
 };
 
-// A pitch the box shows rounded (a fraction a data file brings, which the
-// input check refuses) stays as it is when the box is passed through with
-// Tab, nothing typed: nothing is stored and the case stays unchanged, so
-// that the check still refuses it.
+// A pitch with a fraction (a data file brings it, the input check refuses
+// it) shows as stored and stays as it is when the box is passed through
+// with Tab, nothing typed: nothing is stored and the case stays unchanged,
+// so that the check still refuses it.
 TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
   for (const PitchPlace& p : kPitchPlaces) {
     SCOPED_TRACE(p.box);
@@ -59,7 +59,7 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     *p.stored = 175.5;
     DataToForm(Pages());
     ShowTab(p.tab);
-    ASSERT_EQ(BoxText(p.box), "176");
+    ASSERT_EQ(BoxText(p.box), "175.5");
     Unchanged();
     TextBox* box = Box(p.box);
     box->setFocus(Qt::MouseFocusReason);
@@ -68,8 +68,8 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     GuiSupport::ProcessEvents();
     EXPECT_NE(QApplication::focusWidget(), box);
     EXPECT_EQ(*p.stored, 175.5);
-    EXPECT_EQ(BoxText(p.box), "176");
-    EXPECT_EQ(BoxText(p.twin), "176");
+    EXPECT_EQ(BoxText(p.box), "175.5");
+    EXPECT_EQ(BoxText(p.twin), "175.5");
     EXPECT_FALSE(B().ModifyFlag());
     EXPECT_TRUE(B().PrintFileFlag());
     EXPECT_TRUE(Messages().empty());

@@ -375,6 +375,7 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
 TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Gen_CalA::RebarPitch[3][1] = 225;
   Gen_CalD::FhkRebarCount[2][2] = 3;
+  Gen_CalD::FhkRebarCount[1][0] = 2.5;
   Gen_CalD::NukRebarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
   ASSERT_TRUE(SaveDataFile(B(), other));
@@ -386,9 +387,29 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   W().mnuOpen->trigger();
   GuiSupport::ProcessEvents();
   ASSERT_EQ(B().PathName(), other);
+  // A fraction (refused by the calculate command) shows as stored, as the
+  // refusal quotes it, not as the whole number the calculation rounds it to.
   const char* boxes[][2] = {{"txtFlexG_Mae2(3)", "225"}, {"txtFlexG_Mae2(7)", "225"}, {"txtFlexG_Fhk(8)", "3"},
-                            {"txtFlexG_Fhk(17)", "3"},   {"txtFlexG_Nuk(2)", "176"},  {"txtFlexG_Nuk(3)", "176"}};
+                            {"txtFlexG_Fhk(17)", "3"},   {"txtFlexG_Fhk(1)", "2.5"},  {"txtFlexG_Fhk(10)", "2.5"},
+                            {"txtFlexG_Nuk(2)", "175.5"}, {"txtFlexG_Nuk(3)", "175.5"}};
   for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0];
+  // Entered, left with Tab and shown again: still the value stored, and
+  // no word said.
+  platform->ui.messages.clear();
+  ShowPage(5);
+  for (const auto& [tab, box] : {std::pair{5, "txtFlexG_Fhk(1)"}, std::pair{6, "txtFlexG_Nuk(2)"}}) {
+    ShowTab(tab);
+    Box(box)->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    GuiSupport::Key(Box(box), Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+  }
+  ShowPage(1);
+  ShowPage(5);
+  for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0] << " after a page switch";
+  EXPECT_EQ(Gen_CalD::FhkRebarCount[1][0], 2.5);
+  EXPECT_EQ(Gen_CalD::NukRebarPitch[1], 175.5);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // The option file's shear rows (line 5) with the chloride check and the

@@ -431,19 +431,39 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
 }
 
 // A pitch or count with a fraction in a data file (a file of another
-// origin) is never rounded unseen: the file opens as it is, page switches
-// and a save keep the fraction (its box shows it rounded, as the
-// limit-state boxes do), and the calculate command refuses it, naming its
-// bar, with the cursor in its box, until a whole number is typed there.
+// origin) is never rounded unseen: the file opens as it is, its box shows
+// the value stored, which the refusal quotes (not the whole number the
+// calculation would round it to), leaving the box untouched, page switches
+// and a save keep the fraction, and the calculate command refuses it,
+// naming its bar, with the cursor in its box, until a whole number is
+// typed there.
 TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
   SetFileItem(45, 2, "200.4");
   SetFileItem(53, 2, "2.5");
+  SetFileItem(55, 2, "250.5");
   OpenWholeCase();
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), 200);
-  ShowPage(5, 0);
-  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
+  const std::pair<int, const char*> shown[] = {{0, "txt前壁鉄筋ピッチ(0)"}, {3, "txt扶壁鉄筋本数(0)"}, {4, "txt抜出鉄筋ピッチ(0)"}};
+  const char* stored[] = {"200.4", "2.5", "250.5"};
+  auto expectShown = [&](const char* when) {
+    for (std::size_t k = 0; k < std::size(shown); ++k) {
+      ShowPage(5, shown[k].first);
+      EXPECT_EQ(Text(shown[k].second).toStdString(), stored[k]) << when;
+    }
+  };
+  expectShown("opened");
+  // Each box entered and left with Tab, nothing typed.
+  for (const auto& [tab, box] : shown) {
+    ShowPage(5, tab);
+    Box(box)->setFocus(Qt::MouseFocusReason);
+    GuiSupport::ProcessEvents();
+    GuiSupport::Key(Box(box), Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+  }
+  EXPECT_TRUE(Messages().empty());
+  expectShown("left");
   ShowPage(1);
-  ShowPage(5, 3);
+  expectShown("after a page switch");
   ShowPage(0);
   // What the page switches left in the case, as a save writes it.
   Choose(wholeCase);
@@ -452,6 +472,7 @@ TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
   const auto saved = TextFile::ReadLines(wholeCase).value();
   EXPECT_EQ(saved.at(45 - 1).substr(saved.at(45 - 1).rfind(',')), ",200.4");
   EXPECT_EQ(saved.at(53 - 1).substr(saved.at(53 - 1).find(",2.5,")), ",2.5,0");
+  EXPECT_EQ(saved.at(55 - 1).substr(saved.at(55 - 1).rfind(',')), ",250.5");
 
   const struct {
     const char* message;
@@ -461,6 +482,7 @@ TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
   } refusals[] = {
       {"前壁の設計 陸側 断面①の鉄筋ピッチ 200.4 mm は整数ではありません（50～1000）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
       {"扶壁の設計 断面Ａ １段目の本数 2.5 本 は整数ではありません（1～10）。", 3, "txt扶壁鉄筋本数(0)", "3"},
+      {"抜け出しの検討 前壁と扶壁の鉄筋ピッチ 250.5 mm は整数ではありません（50～1000）。", 4, "txt抜出鉄筋ピッチ(0)", "250"},
   };
   for (const auto& r : refusals) {
     platform->ui.messages.clear();
