@@ -128,3 +128,10 @@ double RoundHalfEven(double v) {
   if (f < 0.5) return r;
   return std::fmod(r, 2) == 0 ? r : r + 1;
 }
+
+std::optional<std::int16_t> WholeInt16(double v) {
+  const double r = RoundHalfEven(v);
+  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
+    return std::nullopt;
+  return static_cast<std::int16_t>(r);
+}

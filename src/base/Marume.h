@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Rounds value to a whole multiple of unit. The magnitude is rounded and the
 // sign put back, so "down" means towards zero and "up" away from zero.
@@ -47,3 +48,6 @@ double Log10OrZero(double x);
 // count is never rounded where it is read: a fraction is refused by the
 // input check.
 double RoundHalfEven(double v);
+// v as a 16-bit integer item holds it: RoundHalfEven, none where that does
+// not fit 16 bits (or v is no number).
+std::optional<std::int16_t> WholeInt16(double v);

@@ -383,9 +383,9 @@ bool Reader::ReadInt16(std::int16_t& target) {
   double v;
   if (quoted || !ParseNumber(item, v)) return false;
   // Whole numbers round half to even, as an integer item is read.
-  const double r = RoundHalfEven(v);
-  if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) return false;
-  target = static_cast<std::int16_t>(r);
+  const std::optional<std::int16_t> whole = WholeInt16(v);
+  if (!whole) return false;
+  target = *whole;
   return true;
 }
 

@@ -40,10 +40,7 @@ class ReadIO {
   // cannot hold (one that does not round into 16 bits) is not read.
   bool Amount(double& d) {
     double v = 0;
-    if (!in_.ReadDouble(v)) return false;
-    const double whole = RoundHalfEven(v);
-    if (!(whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max()))
-      return false;
+    if (!in_.ReadDouble(v) || !WholeInt16(v)) return false;
     d = v;
     return true;
   }
@@ -204,7 +201,6 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;
-  c.modifyFlag_ = false;
   c.printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
   // Gravitational units before version 300; the conversion rounds by the

@@ -45,10 +45,9 @@ long Bar(std::int16_t kind) { return Typedef1::RebarNumber(kind); }
 
 // A pitch in mm to a whole number, a half to the even one.
 long WholePitch(double pitch) {
-  const double r = RoundHalfEven(pitch);
-  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-    throw std::range_error("a bar pitch is out of range");
-  return static_cast<long>(r);
+  const std::optional<std::int16_t> whole = WholeInt16(pitch);
+  if (!whole) throw std::range_error("a bar pitch is out of range");
+  return *whole;
 }
 
 // One row of a reinforcement block: two bar numbers and the pitch.

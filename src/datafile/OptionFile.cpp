@@ -19,10 +19,7 @@ namespace {
 // The whole number at the front of the first four characters, a half to
 // the even one; none when it does not fit 16 bits.
 std::optional<std::int16_t> WholeNumber(const std::string& text) {
-  const double r = RoundHalfEven(ValText(TextChars::First(text, 4)));
-  if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-    return std::nullopt;
-  return static_cast<std::int16_t>(r);
+  return WholeInt16(ValText(TextChars::First(text, 4)));
 }
 
 }  // namespace
