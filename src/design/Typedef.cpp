@@ -188,11 +188,6 @@ TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure) {
   return TextFile::OpenFolder(PrintFolder, failure, true);
 }
 
-void ConfirmPrintFolder() {
-  TextFile::WalkFailure failure;
-  OpenPrintFolder(failure);
-}
-
 namespace {
 std::unique_ptr<CBlockInfo>& Instance() {
   static auto* instance = new std::unique_ptr<CBlockInfo>();  // lives until the program ends

@@ -49,18 +49,13 @@ extern PrintFolderReason PrintFolderWhy;
 // calculate command then names it and the cause. Only without a user's
 // folder (no home folder) does the print folder stay beside the program.
 void SetProgramFolder(const std::filesystem::path& folder);
-// Looks again, before a report is written, at the print folder beside the
-// program while it is the print folder: where it is no longer a real
-// folder of the user's own (replaced by a link or by another user's folder
-// since the start), the user's print folder takes its place, with its
-// reason in PrintFolderWhy. A print folder that cannot be written now
-// stays, and the report run names it and the cause.
-void ConfirmPrintFolder();
-// The print folder, open, from the same look as ConfirmPrintFolder's:
-// "print" beside the program is opened from the program folder as it was
-// opened at the start (ProgramFolderOpen), without following a link, and
-// taken only as a folder of the user's own; the user's print folder is
-// walked to (FileWalk.h) and made where it is missing. Not open when the
+// The print folder, open, looked at again each time: "print" beside the
+// program is opened from the program folder as it was opened at the start
+// (ProgramFolderOpen), without following a link, and taken only as a
+// folder of the user's own; where it is no longer one (replaced by a link
+// or by another user's folder since the start), the user's print folder
+// takes its place, with its reason in PrintFolderWhy. The user's print
+// folder is walked to (FileWalk.h) and made where it is missing. Not open when the
 // folder cannot be had, with the reason in failure (a link of another
 // user on the way: OthersLink() with the link).
 TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure);

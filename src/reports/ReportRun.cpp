@@ -161,7 +161,6 @@ std::string Failure::Message() const {
 std::optional<Failure> WriteReport() {
   CBlockInfo& bi = Typedef::BlockInfo();
   LastReport().reset();
-  Typedef::ConfirmPrintFolder();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
   Typedef::ComputeOffsetX();

@@ -28,8 +28,8 @@ struct Failure {
 };
 
 // Writes the report of the design case into the print folder (looked at
-// again first, Typedef::ConfirmPrintFolder, and opened once for the whole
-// run: every file goes into that folder, PrnSub90::LetterCaseCleanup; a
+// again and opened once for the whole run, Typedef::OpenPrintFolder, by the
+// clearing: every file goes into that folder, PrnSub90::LetterCaseCleanup; a
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
