@@ -18,10 +18,6 @@
 namespace TextFile {
 namespace {
 
-// The links one walk follows before it takes them for a loop, as the
-// system counts.
-constexpr int kMostLinks = 40;
-
 std::atomic<bool> oneCallWanted{true};
 // Cleared once the kernel says it has no such call.
 std::atomic<bool> oneCallThere{true};
@@ -65,16 +61,6 @@ int OpenWithoutLinks(int from, const std::filesystem::path& path) {
   do fd = ::syscall(SYS_openat2, from, path.c_str(), &how, sizeof how);
   while (fd < 0 && errno == EINTR);
   return static_cast<int>(fd);
-}
-
-// The text of the symbolic link open as link.
-std::error_code LinkText(int link, std::string& text) {
-  char buffer[PATH_MAX + 1];
-  const ssize_t n = ::readlinkat(link, "", buffer, sizeof buffer);
-  if (n < 0) return Errno(errno);
-  if (static_cast<std::size_t>(n) >= sizeof buffer) return Errno(ENAMETOOLONG);
-  text.assign(buffer, static_cast<std::size_t>(n));
-  return {};
 }
 
 // The walk name by name (the rule in the header).
@@ -155,6 +141,15 @@ Folder WalkNames(int from, std::filesystem::path shown, const std::filesystem::p
 }
 
 }  // namespace
+
+std::error_code LinkText(int link, std::string& text) {
+  char buffer[PATH_MAX + 1];
+  const ssize_t n = ::readlinkat(link, "", buffer, sizeof buffer);
+  if (n < 0) return std::error_code(errno, std::generic_category());
+  if (static_cast<std::size_t>(n) >= sizeof buffer) return std::make_error_code(std::errc::filename_too_long);
+  text.assign(buffer, static_cast<std::size_t>(n));
+  return {};
+}
 
 Folder::~Folder() {
   if (fd_ >= 0) ::close(fd_);

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -90,6 +91,13 @@ Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool 
 // their texts, when given.
 Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
                     WalkFailure& failure, bool create = false, std::filesystem::path* reached = nullptr);
+
+// The symbolic links one walk follows before it takes them for a loop, as
+// the system counts.
+inline constexpr int kMostLinks = 40;
+
+// The text of the symbolic link open (O_PATH, not followed) as link.
+std::error_code LinkText(int link, std::string& text);
 
 // For the tests: whether the walk tries the one call first (true, as the
 // program does where the kernel has it) or always walks name by name

@@ -90,16 +90,6 @@ mode_t NewFileRights() {
   return 0666 & ~mask;
 }
 
-// The text of the symbolic link open as link (O_PATH, not followed).
-std::error_code ReadLinkText(int link, std::string& text) {
-  char buffer[PATH_MAX + 1];
-  const ssize_t n = ::readlinkat(link, "", buffer, sizeof buffer);
-  if (n < 0) return LastError();
-  if (static_cast<std::size_t>(n) >= sizeof buffer) return std::make_error_code(std::errc::filename_too_long);
-  text.assign(buffer, static_cast<std::size_t>(n));
-  return {};
-}
-
 // The file that a save of name in the open folder start (whose path is
 // shownStart) replaces, as its folder (opened, into folder, its path into
 // shown) and its name there. A symbolic link under the name is looked at
@@ -133,9 +123,9 @@ std::error_code FindReplaced(int start, const std::filesystem::path& shownStart,
       at = shown / name;
       return OthersLink();
     }
-    if (hops == 40) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    if (hops == kMostLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     std::string text;
-    if (const std::error_code e = ReadLinkText(link.Fd(), text)) return e;
+    if (const std::error_code e = LinkText(link.Fd(), text)) return e;
     // The link's text is walked from the link's folder, as the system
     // reads it.
     const std::filesystem::path to(text);
