@@ -26,6 +26,16 @@ struct Look {
   TextFile::Folder file;  // the viewer's handle (a file, held as a handle)
 };
 
+// Why a folder the viewer needs (the program's or the print folder) could
+// not be reached: another user's link on the way names that link; the
+// system's reason is said as for a folder read, never as for a program
+// started (a folder missing is not an interpreter missing).
+std::string FolderCause(const TextFile::WalkFailure& failure, const std::filesystem::path& folder) {
+  if (failure.code == TextFile::OthersLink())
+    return TextFile::CauseText(failure.code, failure.at, TextFile::Operation::Run);
+  return TextFile::CauseText(failure.code, folder, TextFile::Operation::Read);
+}
+
 Look Refused(ViewerCheck check, std::string cause) {
   Look look;
   look.check = check;
@@ -45,10 +55,7 @@ Look LookAtViewer() {
     // Why the program folder could not be opened at the start, asked again.
     TextFile::WalkFailure failure;
     TextFile::OpenFolder(Typedef::ProgramFolder, failure);
-    const std::error_code why = failure.code ? failure.code : std::make_error_code(std::errc::no_such_file_or_directory);
-    return Refused(ViewerCheck::NotThere,
-                   TextFile::CauseText(why, why == TextFile::OthersLink() ? failure.at : Typedef::ProgramFolder,
-                                       TextFile::Operation::Run));
+    return Refused(ViewerCheck::NotThere, FolderCause(failure, Typedef::ProgramFolder));
   }
   const uid_t installer = st.st_uid;
   const TextFile::Folder printFolder(::openat(program.Fd(), "print", O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -96,9 +103,7 @@ void OpenPrintViewer(MainWindow& w) {
   TextFile::WalkFailure failure;
   const TextFile::Folder print = Typedef::OpenPrintFolder(failure);
   if (!print.IsOpen()) {
-    const bool link = failure.code == TextFile::OthersLink();
-    ChildProcess::ShowCannotStart(ViewerPath(), TextFile::CauseText(failure.code, link ? failure.at : Typedef::PrintFolder,
-                                                                   TextFile::Operation::Run));
+    ChildProcess::ShowCannotStart(ViewerPath(), FolderCause(failure, Typedef::PrintFolder));
     return;
   }
   const Platform::OpenedProgram viewer{look.file.Fd(), ViewerPath().string(), print.Fd(),
