@@ -8,6 +8,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 #include "printfile/DynamicWaterCurve.h"
 
@@ -17,12 +18,7 @@ using FhkLoads::FacePair;
 
 constexpr std::int16_t kTextSize = 70;
 
-std::string Trim(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const std::size_t last = s.find_last_not_of(' ');
-  return std::string(s.substr(first, last - first + 1));
-}
+using MemberFrame::Trim;
 
 std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
 
@@ -44,10 +40,7 @@ void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const C
 
   // ---- frame, overall height, section marks, dimensions
   CPrnGraph g;
-  g.SetFileNo(FileNo);
-  g.SetFrame(OffsetPoint, FrameWidth, FrameHeight);
-  g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
-  g.Drawframe(false);
+  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t fs = g.FontSize();
   const std::string fmtLength = bi.fmt寸法();
   const std::string fmtLevel = bi.fmt標高();
