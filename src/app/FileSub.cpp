@@ -298,9 +298,12 @@ bool CmdFileSave(MainWindow& w) {
     // The file last read or saved under that name, when it is the name
     // saved now.
     const std::optional<TextFile::FileLook> last = known && written == w.caseFile ? w.caseLook : std::nullopt;
+    // Else the folder looked at now, the one written into and kept.
+    TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
+    TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
-    if (!SaveDataFile(c, path, known ? &w.caseFolder : nullptr, last ? &*last : nullptr, &writtenLook)) return false;
-    if (!known) w.caseFolder = FolderOf(path);
+    if (!SaveDataFile(c, path, into, last ? &*last : nullptr, &writtenLook)) return false;
+    if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
     w.caseLook = writtenLook;
     w.caseFile = path;
     MenuFile::AddRecentFile(w, path);
