@@ -30,6 +30,10 @@ std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
   return FormValues::BarKindIn(typed).value_or(stored);
 }
 
+void RestoreOptIndex(OptionGroup* group, int chosen) {
+  if (chosen >= 0 && !group->Value(chosen)) SetOptIndex(group, chosen);
+}
+
 int SecondLoadCase(const MainForm& f) {
   const PageConditions& c = *f.conditions;
   const OptionGroup* p = c.opt検討パターン;

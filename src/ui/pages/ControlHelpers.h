@@ -17,6 +17,9 @@ std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored);
 // Selects the member (raising its Click when the selection changes); an
 // index outside the group leaves none selected.
 void SetOptIndex(OptionGroup* group, int index);
+// Selects again the member the engineer chose (chosen; -1: none chosen)
+// where another is selected now.
+void RestoreOptIndex(OptionGroup* group, int chosen);
 
 // The bar kind a kind box holds, for the store of the kind the case holds
 // (stored): the kind typed into it (FormValues::BarKindIn). The box keeps

@@ -504,8 +504,8 @@ void PageConditions::DesignMethodClick() {
   // allowable stress method takes back the pattern chosen for it.
   if (ls)
     SetOptIndex(opt検討パターン, 1);
-  else if (chosenPattern_ >= 0 && !opt検討パターン->Value(chosenPattern_))
-    SetOptIndex(opt検討パターン, chosenPattern_);
+  else
+    RestoreOptIndex(opt検討パターン, chosenPattern_);
   fra1101_6->setEnabled(as);
   for (int i = 0; i < 3; ++i) opt検討パターン->Button(i)->setEnabled(as);
   f_.hanging->EnableLimitStateInputs(ls);

@@ -135,14 +135,11 @@ void PageHangingBars::UpdateControls() {
 }
 
 void PageHangingBars::RestoreChosen() {
-  auto restore = [](OptionGroup* g, int chosen) {
-    if (chosen >= 0 && !g->Value(chosen)) SetOptIndex(g, chosen);
-  };
   if (!CountFree()) return;
   // The count first: its choice decides whether the others are free.
-  restore(opt吊筋数, chosenCount_);
-  if (StateFree()) restore(Opt吊筋状態, chosenState_);
-  if (SideFree()) restore(opt吊筋Dptn, chosenSide_);
+  RestoreOptIndex(opt吊筋数, chosenCount_);
+  if (StateFree()) RestoreOptIndex(Opt吊筋状態, chosenState_);
+  if (SideFree()) RestoreOptIndex(opt吊筋Dptn, chosenSide_);
 }
 
 void PageHangingBars::EnableLimitStateInputs(bool on) {

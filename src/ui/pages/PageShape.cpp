@@ -109,7 +109,7 @@ void PageShape::Build() {
 }
 
 void PageShape::RestoreChosenCount() {
-  if (chosenCount_ >= 0 && !opt扶壁数->Value(chosenCount_)) SetOptIndex(opt扶壁数, chosenCount_);
+  RestoreOptIndex(opt扶壁数, chosenCount_);
 }
 
 namespace {
