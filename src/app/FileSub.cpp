@@ -1,6 +1,8 @@
 #include "app/FileSub.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <QString>
@@ -153,13 +155,26 @@ TextFile::Folder FolderOf(const std::string& path) {
   return TextFile::Folder(folder.Release(), parent);
 }
 
-// The data file path as it is now in its open folder (a link of the
-// user's followed to its file): nothing when it cannot be looked at.
-std::optional<TextFile::FileLook> LookAt(const TextFile::Folder& folder, const std::string& path) {
-  struct stat st {};
-  const std::string name = std::filesystem::path(path).filename().string();
-  if (!folder.IsOpen() || ::fstatat(folder.Fd(), name.c_str(), &st, 0) != 0) return std::nullopt;
-  return TextFile::FileLook{st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777)};
+// What the status bar says of a case read from place: the file of another
+// user (named by the system's account, else by number), a symbolic link
+// of another user on its path (through which no save goes), and a file
+// name in code page 932 bytes; empty for a case that is the user's own all
+// the way, under a name of this system.
+std::string OwnerNote(const TextFile::ReadPlace& place, bool ofTheFile) {
+  std::string note;
+  if (ofTheFile && place.owner != ::geteuid()) {
+    const passwd* owner = ::getpwuid(place.owner);
+    note = "このデータファイルは他のユーザー（" +
+           (owner && owner->pw_name ? TextFile::ShownName(owner->pw_name) : std::to_string(place.owner)) +
+           "）のものです。";
+  }
+  if (!place.othersLink.empty())
+    note += TextFile::ShownName(place.othersLink.string()) + " は他のユーザーのシンボリックリンクです。";
+  // A name of the Windows era: the case is saved under its name as this
+  // system writes names, beside the old file.
+  if (!place.cp932Name.empty())
+    note += "ファイル名が Windows の文字コード（シフトJIS）で書かれています。保存すると、この名前の新しいファイルに保存します。";
+  return note;
 }
 
 // Copies the pages into the case and writes it under path (its texts were
@@ -174,6 +189,8 @@ bool SaveUnder(MainWindow& w, std::string path) {
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.caseLook = written;
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner({});
   w.dlgFileName = path;
   w.caseFile = path;
   MenuFile::AddRecentFile(w, path);
@@ -217,6 +234,8 @@ void CmdFileNew(MainWindow& w) {
   w.caseFile.clear();
   w.caseFolder = {};
   w.caseLook.reset();
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner({});
   w.Pages().SetMainCaption(c.PathName());
   ShowCaseAgain(w);
   // The new case as the pages show it is the one later changes are
@@ -241,28 +260,36 @@ void CmdFileOpen(MainWindow& w) {
   }
   // The sibling program's file becomes a new case under the same name
   // with this program's extension; it does not enter the recent list.
+  // Its case is kept in the folder the file was read from, through the
+  // handle the read walked.
   std::string newPath;
+  TextFile::ReadPlace place;
   try {
-    newPath = Typedef::BlockInfo().FileLoad2(path);
+    newPath = ImportSiblingFile(Typedef::BlockInfo(), path, &place);
   } catch (const ImportError&) {
     return;  // the import has named the file
   }
   w.caseFile.clear();
-  w.caseFolder = FolderOf(newPath);
+  w.caseFolder = std::move(place.folder);
   w.caseLook.reset();
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner(OwnerNote(place, false));
   w.Pages().SetMainCaption(newPath);
   ShowCaseAgain(w);
 }
 
 void OpenDataFile(MainWindow& w, const std::string& path) {
   CBlockInfo& c = Typedef::BlockInfo();
-  // The folder is taken before the file is read: the case is saved into
-  // the folder it was read from.
-  TextFile::Folder folder = FolderOf(path);
-  if (!LoadDataFile(c, path)) return;
+  // The file is read through the folder handle its walk opened: the case
+  // is saved into that folder, with no more rights than the file read had
+  // (what the open file told, never a second look at its name).
+  TextFile::ReadPlace place;
+  if (!LoadDataFile(c, path, &place)) return;
   w.caseFile = c.PathName();
-  w.caseFolder = std::move(folder);
-  w.caseLook = LookAt(w.caseFolder, path);
+  w.caseFolder = std::move(place.folder);
+  w.caseLook = place.look;
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner(OwnerNote(place, true));
   MenuFile::AddRecentFile(w, path);
   w.Pages().SetMainCaption(path);
   ShowCaseAgain(w);
@@ -279,6 +306,12 @@ bool CmdFileSave(MainWindow& w) {
     // of that name is another case, replaced only when the engineer says
     // so, or the case goes under a name chosen in the save dialog.
     const std::string written = DataFilePathForSave(path);
+    // A name that only another user may replace (said once, when the save
+    // was refused): the save dialog at once, not the same refusal again.
+    if (written == w.nameHeldByOther) {
+      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+      return chosen && SaveUnder(w, *chosen);
+    }
     if (written != w.caseFile && NameTaken(written)) {
       switch (AskOverwrite(written)) {
         case Platform::Answer::Yes:
@@ -302,9 +335,26 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
-    if (!SaveDataFile(c, path, into, last ? &*last : nullptr, &writtenLook)) return false;
+    SaveRefusal refusal;
+    if (!SaveDataFile(c, path, into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+      const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
+      if (refusal.code != TextFile::OthersNameInStickyFolder()) {
+        Platform::MsgBox(cannot, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+        return false;
+      }
+      // Another user's file in a folder with the sticky bit: no save under
+      // this name will do, so another name is offered, now and at every
+      // later save of the case (never the same refusal again).
+      w.nameHeldByOther = written;
+      if (Platform::MsgBox(cannot + "\n名前を付けて保存しますか？", Platform::Buttons::YesNo, Platform::Icon::None,
+                           Typedef::AppTitle) != Platform::Answer::Yes)
+        return false;
+      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+      return chosen && SaveUnder(w, *chosen);
+    }
     if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
     w.caseLook = writtenLook;
+    w.ShowCaseOwner({});
     w.caseFile = path;
     MenuFile::AddRecentFile(w, path);
     return true;

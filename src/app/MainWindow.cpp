@@ -27,6 +27,7 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "printfile/PrnSub90.h"
 #include "platform/Platform.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
@@ -309,6 +310,22 @@ void MainWindow::ShowWithoutLock() {
   statusBar()->addPermanentWidget(lblWithoutLock);
 }
 
+void MainWindow::ShowCaseOwner(const std::string& note) {
+  if (note.empty()) {
+    delete lblCaseOwner;
+    lblCaseOwner = nullptr;
+    return;
+  }
+  if (!lblCaseOwner) {
+    lblCaseOwner = new QLabel(statusBar());
+    lblCaseOwner->setObjectName("lblCaseOwner");
+    lblCaseOwner->setFrameShape(QFrame::Panel);
+    lblCaseOwner->setFrameShadow(QFrame::Sunken);
+    statusBar()->addPermanentWidget(lblCaseOwner);
+  }
+  lblCaseOwner->setText(QString::fromStdString(note));
+}
+
 // ---------------------------------------------------------------- calculate
 
 std::string MainWindow::PrintFolderNotice(Typedef::PrintFolderReason why) {
@@ -360,12 +377,24 @@ void MainWindow::mnuCalRun_Click() {
     case Step::Written:
       break;
   }
+  // A case name with characters the report cannot print is printed with
+  // their codes: said once for each name.
+  const std::string& pathName = Typedef::BlockInfo().PathName();
+  const std::string printed = PrnSub90::ReportTitleOf(pathName);
+  if (printed != PrnSub90::DataTitleOf(pathName) && toldUnprintableName_ != pathName) {
+    toldUnprintableName_ = pathName;
+    Platform::MsgBox("データファイル名「" + PrnSub90::DataTitleOf(pathName) +
+                         "」には帳票に印字できない文字があるため、帳票には「" + printed +
+                         "」と印字しました（「/」で囲んだ部分は文字のコードです）。",
+                     Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
+  }
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and
   // why.
   if (!toldPrintFolder_ && Typedef::PrintFolder != Typedef::ProgramPrintFolder()) {
     toldPrintFolder_ = true;
-    Platform::MsgBox(PrintFolderNotice(Typedef::PrintFolderWhy) + "\n" + Typedef::PrintFolder.string(),
+    Platform::MsgBox(PrintFolderNotice(Typedef::PrintFolderWhy) + "\n" +
+                         TextFile::ShownName(Typedef::PrintFolder.string()),
                      Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
   }
 }

@@ -40,6 +40,11 @@ class MainWindow : public QMainWindow {
   // would not be refused.
   void ShowWithoutLock();
   QLabel* lblWithoutLock = nullptr;
+  // The status bar's word on whose the open case's file is (a file or a
+  // link on its path of another user): note shown in a panel of its own,
+  // which the pages' texts never replace; empty takes the panel away.
+  void ShowCaseOwner(const std::string& note);
+  QLabel* lblCaseOwner = nullptr;
 
   // The first line of the message of the first report written into the
   // user's print folder: why it is not beside the program.
@@ -65,6 +70,10 @@ class MainWindow : public QMainWindow {
   // then (unknown for a new or imported case): Save gives the case no more
   // rights than it had when another file has taken its name since.
   std::optional<TextFile::FileLook> caseLook;
+  // The data file name of the open case that a save found held by another
+  // user in a folder with the sticky bit (only he may replace it): Save
+  // then goes to the save dialog at once. Empty otherwise.
+  std::string nameHeldByOther;
   // The path of recent-file entry 1 to 5; empty while it shows none.
   std::string RecentFilePath(int index) const;
 
@@ -120,4 +129,7 @@ class MainWindow : public QMainWindow {
   // Set once the calculate command has said that the report went to the
   // user's print folder rather than beside the program.
   bool toldPrintFolder_ = false;
+  // The case path whose name the report could not print as it is, once
+  // said at the calculate command.
+  std::string toldUnprintableName_;
 };

@@ -45,8 +45,8 @@ Look Refused(ViewerCheck check, std::string cause) {
 
 // The one look at the viewer (the rule at CheckViewer).
 Look LookAtViewer() {
-  const std::string print = Typedef::ProgramPrintFolder().string();
-  const std::string viewer = ViewerPath().string();
+  const std::string print = TextFile::ShownName(Typedef::ProgramPrintFolder().string());
+  const std::string viewer = TextFile::ShownName(ViewerPath().string());
   const TextFile::Folder& program = Typedef::ProgramFolderOpen();
   struct stat st;
   // The owner of the program folder installed the program the user runs:

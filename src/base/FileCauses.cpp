@@ -6,7 +6,14 @@
 namespace TextFile {
 namespace {
 // The reasons of this module's own that the system has no number for.
-enum Reason { kWriteProtected = 1, kNotRegularFile = 2, kOthersLink = 3, kFolderReplaced = 4 };
+enum Reason {
+  kWriteProtected = 1,
+  kNotRegularFile = 2,
+  kOthersLink = 3,
+  kFolderReplaced = 4,
+  kOthersFile = 5,
+  kOthersNameInStickyFolder = 6,
+};
 class ReasonCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "TextFile"; }
@@ -14,6 +21,8 @@ class ReasonCategory : public std::error_category {
     return reason == kWriteProtected  ? "the file is write-protected"
            : reason == kOthersLink    ? "a symbolic link of another user"
            : reason == kFolderReplaced ? "the folder was replaced since it was opened"
+           : reason == kOthersFile     ? "a file of another user that this user may not write"
+           : reason == kOthersNameInStickyFolder ? "a name another user holds in a folder with the sticky bit"
                                       : "not a regular file";
   }
 };
@@ -85,6 +94,8 @@ std::error_code WriteProtected() { return {kWriteProtected, reasonCategory}; }
 std::error_code NotRegularFile() { return {kNotRegularFile, reasonCategory}; }
 std::error_code OthersLink() { return {kOthersLink, reasonCategory}; }
 std::error_code FolderReplaced() { return {kFolderReplaced, reasonCategory}; }
+std::error_code OthersFile() { return {kOthersFile, reasonCategory}; }
+std::error_code OthersNameInStickyFolder() { return {kOthersNameInStickyFolder, reasonCategory}; }
 
 namespace {
 // The length of the control character at text[i] (1, or 2 for a C1
@@ -128,6 +139,10 @@ std::string CauseText(std::error_code code, const std::filesystem::path& path, O
   if (code == OthersLink())
     return p + (run ? " は他のユーザーのシンボリックリンクのため、使えません。"
                     : " は他のユーザーのシンボリックリンクのため、書き込めません。");
+  if (code == OthersFile()) return p + " は他のユーザーのファイルで、書き込む権限がないため、上書きできません。";
+  if (code == OthersNameInStickyFolder())
+    return p + " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"
+               "その名前のファイルを置き換えられるのは所有者だけです。";
   if (code == FolderReplaced())
     return p + " は、開いた後で移動されたか、別のフォルダーに置き換えられています。";
   // The system's own errors (errno values) under either category.

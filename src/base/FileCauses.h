@@ -53,7 +53,9 @@ enum class Operation { Read, Write, Run };
 // folder should be, a name too long, too many open files, too little
 // memory, a write-protected file (WriteProtected()), a symbolic link of
 // another user (OthersLink()), a folder replaced since it was opened
-// (FolderReplaced()), a program the user may not run or the system cannot
+// (FolderReplaced()), a file of another user not to be written (OthersFile()),
+// a name another user holds in a folder with the sticky bit
+// (OthersNameInStickyFolder()), a program the user may not run or the system cannot
 // run, and the other errors of the file functions. An error the table does not know is said in
 // general words with its number; no reason at all, in general words only.
 std::string CauseText(std::error_code code, const std::filesystem::path& path,
@@ -72,6 +74,14 @@ std::error_code OthersLink();
 // be, another folder (the folder was renamed or replaced since it was
 // opened): it writes nothing.
 std::error_code FolderReplaced();
+// The reason of a writer in Atomic mode that meets, under the name it is to
+// write, a file of another user that this user may not write.
+std::error_code OthersFile();
+// The reason of a writer in Atomic mode that meets, under the name it is to
+// write, a file or symbolic link of another user in a folder with the
+// sticky bit that is not this user's: only that user (the folder's owner,
+// the superuser) may rename over it.
+std::error_code OthersNameInStickyFolder();
 // The reason of a reader that meets a named pipe, a socket or a device
 // where a file should be: it does not open it.
 std::error_code NotRegularFile();

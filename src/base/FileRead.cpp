@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
 
 #include "base/Cp932.h"
 #include "base/FileCauses.h"
+#include "base/TextChars.h"
 
 namespace TextFile {
 namespace {
@@ -121,35 +123,27 @@ std::vector<FolderEntry> ReadFolderAt(const Folder& folder, std::error_code& ec)
   return ReadFolderOf(folder.Fd(), ".", ec);
 }
 
-ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
-                      std::error_code& why) {
-  bytes.clear();
-  why.clear();
-  // A folder, a named pipe and a device each have their reason.
-  auto notRegular = [&why](const struct stat& st) {
-    why = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotRegularFile();
-    return ReadOutcome::Failed;
-  };
-  auto failed = [&why](int reason) {
-    why = std::error_code(reason, std::generic_category());
-    return ReadOutcome::Failed;
-  };
-  // The type and the size are looked at before anything is opened, and
-  // again on what was opened, should something else have taken the name in
-  // between.
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return failed(errno);
-  if (!S_ISREG(st.st_mode)) return notRegular(st);
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
-  int fd;
-  do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return failed(errno);
+namespace {
+
+ReadOutcome Failed(std::error_code& why, int reason) {
+  why = std::error_code(reason, std::generic_category());
+  return ReadOutcome::Failed;
+}
+
+// A folder, a named pipe and a device each have their reason.
+ReadOutcome NotRegular(std::error_code& why, const struct stat& st) {
+  why = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotRegularFile();
+  return ReadOutcome::Failed;
+}
+
+// Reads the open file fd (looked at before as st) whole, as ReadBytes
+// reads it.
+ReadOutcome ReadOpen(int fd, struct stat& st, std::size_t maxBytes, std::string& bytes, std::error_code& why) {
   ReadOutcome outcome = ReadOutcome::Read;
   if (::fstat(fd, &st) != 0) {
-    outcome = failed(errno);
+    outcome = Failed(why, errno);
   } else if (!S_ISREG(st.st_mode)) {
-    outcome = notRegular(st);
+    outcome = NotRegular(why, st);
   } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     outcome = ReadOutcome::TooLarge;
   } else {
@@ -167,15 +161,153 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
       }
       const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) outcome = failed(errno);
+      if (n < 0) outcome = Failed(why, errno);
       if (n <= 0) break;
       got += static_cast<std::size_t>(n);
     }
     if (outcome == ReadOutcome::Read && got > maxBytes) outcome = ReadOutcome::TooLarge;
     bytes.resize(got);
   }
-  ::close(fd);
   if (outcome != ReadOutcome::Read) std::string().swap(bytes);
+  return outcome;
+}
+
+std::atomic<ReadStepHook> readStepHook{nullptr};
+
+void Step(ReadStep step) {
+  if (const ReadStepHook hook = readStepHook.load()) hook(step);
+}
+
+int OpenAt(int at, const char* name, int flags) {
+  int fd;
+  do fd = ::openat(at, name, flags | O_CLOEXEC | O_NOFOLLOW);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+}  // namespace
+
+ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                      std::error_code& why) {
+  bytes.clear();
+  why.clear();
+  // The type and the size are looked at before anything is opened, and
+  // again on what was opened, should something else have taken the name in
+  // between.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return Failed(why, errno);
+  if (!S_ISREG(st.st_mode)) return NotRegular(why, st);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
+  int fd;
+  do fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) return Failed(why, errno);
+  const ReadOutcome outcome = ReadOpen(fd, st, maxBytes, bytes, why);
+  ::close(fd);
+  return outcome;
+}
+
+void SetReadStepHookForTests(ReadStepHook hook) { readStepHook = hook; }
+
+std::string Cp932NameOf(std::string_view name) {
+  if (IsAscii(name)) return {};
+  std::string bytes = ToCp932(name);
+  if (FromCp932(bytes) != name) return {};
+  // Bytes that read as UTF-8 too would be another name of this time.
+  for (std::size_t i = 0; i < bytes.size();) {
+    const TextChars::Char ch = TextChars::Decode(std::string_view(bytes).substr(i));
+    if (ch.code == TextChars::kNotAChar) return bytes;
+    i += ch.length;
+  }
+  return {};
+}
+
+ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                              std::error_code& why, ReadPlace& place) {
+  bytes.clear();
+  why.clear();
+  const std::filesystem::path parent = path.parent_path();
+  std::filesystem::path othersLink;
+  WalkFailure failure;
+  Folder folder = OpenFolderToReadAt(AT_FDCWD, {}, parent.empty() ? std::filesystem::path(".") : parent, failure,
+                                     othersLink);
+  if (!folder.IsOpen()) {
+    why = failure.code;
+    return ReadOutcome::Failed;
+  }
+  folder = Folder(folder.Release(), parent);
+  Step(ReadStep::Walked);
+  // The name, and each link under it, from the folder it is in: a link is
+  // followed from its own folder by the same walk.
+  Folder at = folder.Copy();
+  std::filesystem::path shown = parent;
+  std::string name = path.filename().string();
+  std::string cp932Name;
+  int fd = -1;
+  struct stat st {};
+  for (int hops = 0;; ++hops) {
+    if (!at.IsOpen()) return Failed(why, errno);
+    if (name.empty() || name == "." || name == "..") return Failed(why, EISDIR);
+    const Folder look(OpenAt(at.Fd(), name.c_str(), O_PATH));
+    if (!look.IsOpen() && errno == ENOENT && hops == 0) {
+      // A name of the Windows era: the same name in code page 932 bytes.
+      const std::string legacy = Cp932NameOf(name);
+      if (!legacy.empty() && ::faccessat(at.Fd(), legacy.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) {
+        cp932Name = name = legacy;
+        continue;
+      }
+      errno = ENOENT;
+    }
+    if (!look.IsOpen()) return Failed(why, errno);
+    if (::fstat(look.Fd(), &st) != 0) return Failed(why, errno);
+    if (S_ISLNK(st.st_mode)) {
+      if (hops == kMostLinks) return Failed(why, ELOOP);
+      if (!FollowsLinkOf(st.st_uid) && othersLink.empty()) othersLink = shown / name;
+      std::string text;
+      if (const std::error_code e = LinkText(look.Fd(), text)) {
+        why = e;
+        return ReadOutcome::Failed;
+      }
+      if (text.empty()) return Failed(why, ENOENT);
+      const std::filesystem::path to(text);
+      if (to.has_parent_path()) {
+        std::filesystem::path reached;
+        Folder next = OpenFolderToReadAt(at.Fd(), shown, to.parent_path(), failure, othersLink, &reached);
+        if (!next.IsOpen()) {
+          why = failure.code;
+          return ReadOutcome::Failed;
+        }
+        at = std::move(next);
+        shown = reached;
+      }
+      name = to.filename().string();
+      continue;
+    }
+    // Refused before it is opened for reading: a device is never opened.
+    if (!S_ISREG(st.st_mode)) return NotRegular(why, st);
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
+    fd = OpenAt(at.Fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    // A link put under the name since it was looked at: followed as any.
+    if (fd < 0 && errno == ELOOP) continue;
+    if (fd < 0) return Failed(why, errno);
+    break;
+  }
+  ReadOutcome outcome = ReadOpen(fd, st, maxBytes, bytes, why);
+  if (outcome == ReadOutcome::Read) {
+    Step(ReadStep::Read);
+    // What is remembered of the file comes from the file read.
+    if (::fstat(fd, &st) != 0) {
+      outcome = Failed(why, errno);
+      std::string().swap(bytes);
+    } else {
+      place.folder = std::move(folder);
+      place.look = {st.st_dev, st.st_ino, static_cast<mode_t>(st.st_mode & 0777)};
+      place.owner = st.st_uid;
+      place.othersLink = std::move(othersLink);
+      place.cp932Name = std::move(cp932Name);
+    }
+  }
+  ::close(fd);
   return outcome;
 }
 

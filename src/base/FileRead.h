@@ -70,6 +70,52 @@ enum class ReadOutcome {
 // or waited for. why takes the reason of a failure, as ReadAll gives it.
 ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
                       std::error_code& why);
+// A file as it was read through its folder (ReadThroughFolder): the folder
+// its name is in, walked once and open (its path the folder part of the
+// path given), and what the open file itself told once it was read (fstat
+// of the descriptor read, never a second look at the name): which file it
+// is and its rights, its owner, and the first symbolic link of another
+// user followed on the way to it (empty when there was none).
+// cp932Name: the name of the file read as it stands in the folder, when it
+// was found as the name given in code page 932 bytes (Cp932NameOf), else
+// empty.
+struct ReadPlace {
+  Folder folder;
+  FileLook look;
+  uid_t owner = 0;
+  std::filesystem::path othersLink;
+  std::string cp932Name;
+};
+
+// The name (UTF-8) as a file copied from a Windows machine without
+// conversion is named: its code page 932 bytes, when they are no UTF-8 (so
+// no other name of this system's has them) and read back as the same
+// name; empty for a name that has no such form (ASCII, a character the
+// code page cannot hold).
+std::string Cp932NameOf(std::string_view name);
+
+// The bytes of the regular file path as ReadBytes reads them, reached
+// through the folder handle of one walk (OpenFolderToReadAt): the folder
+// part of path is walked once, the file's name opened from that folder,
+// and a symbolic link under the name followed from its own folder, a link
+// at a time (at most kMostLinks), each looked at without following it, so
+// that the file read is the file looked at, whatever is renamed or put in
+// place of a folder or file meanwhile. A name that is no regular file is
+// refused before it is opened for reading, and the open file is looked at
+// again. A name given that is not in its folder is looked for there in
+// code page 932 bytes too (a file of the Windows era). On success place
+// tells the file read (the rule above); otherwise it is as it was.
+ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes,
+                              std::error_code& why, ReadPlace& place);
+
+// For the tests: a step of ReadThroughFolder at which a test acts as a
+// colleague would (renames a file or a folder), so that a race is played
+// in the same order every time. Walked: the folder is open and the file
+// not yet; Read: the file is read and not yet looked at. nullptr puts none.
+enum class ReadStep { Walked, Read };
+using ReadStepHook = void (*)(ReadStep step);
+void SetReadStepHookForTests(ReadStepHook hook);
+
 // The lines of a file, CR LF or bare LF as line end; no value when it
 // cannot be opened or read or is larger than maxBytes (the reason in why,
 // as ReadAll).

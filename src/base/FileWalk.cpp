@@ -63,9 +63,11 @@ int OpenWithoutLinks(int from, const std::filesystem::path& path) {
   return static_cast<int>(fd);
 }
 
-// The walk name by name (the rule in the header).
+// The walk name by name (the rule in the header). With othersLink, a
+// link of another user is followed as well, and the first one met is told
+// there (for a file that is only read).
 Folder WalkNames(int from, std::filesystem::path shown, const std::filesystem::path& path, WalkFailure& failure,
-                 bool create, std::filesystem::path* reached) {
+                 bool create, std::filesystem::path* reached, std::filesystem::path* othersLink = nullptr) {
   Folder at(OpenPath(path.is_absolute() ? AT_FDCWD : from, path.is_absolute() ? "/" : ".", O_DIRECTORY));
   if (path.is_absolute()) shown = "/";
   if (!at.IsOpen()) {
@@ -106,8 +108,11 @@ Folder WalkNames(int from, std::filesystem::path shown, const std::filesystem::p
       return {};
     }
     if (!FollowsLinkOf(st.st_uid)) {
-      failure = {OthersLink(), here};
-      return {};
+      if (!othersLink) {
+        failure = {OthersLink(), here};
+        return {};
+      }
+      if (othersLink->empty()) *othersLink = here;
     }
     if (++links > kMostLinks) {
       failure = {Errno(ELOOP), here};
@@ -208,6 +213,26 @@ Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std:
 
 Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create) {
   return OpenFolderAt(AT_FDCWD, {}, path, failure, create);
+}
+
+Folder OpenFolderToReadAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
+                          WalkFailure& failure, std::filesystem::path& othersLink, std::filesystem::path* reached) {
+  failure = {};
+  const std::filesystem::path given = path.is_absolute() || shownFrom.empty() ? path : shownFrom / path;
+  if (path.empty()) {
+    failure = {Errno(ENOENT), shownFrom};
+    return {};
+  }
+  if (oneCallWanted && oneCallThere) {
+    const int fd = OpenWithoutLinks(from, path);
+    if (fd >= 0) {
+      if (reached) *reached = given.lexically_normal();
+      return Folder(fd, given);
+    }
+    if (errno == ENOSYS) oneCallThere = false;
+  }
+  Folder walked = WalkNames(from, shownFrom, path, failure, false, reached, &othersLink);
+  return walked.IsOpen() ? Folder(walked.Release(), given) : Folder();
 }
 
 }  // namespace TextFile

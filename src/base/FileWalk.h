@@ -92,6 +92,16 @@ Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool 
 Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
                     WalkFailure& failure, bool create = false, std::filesystem::path* reached = nullptr);
 
+// The walk of OpenFolderAt for a folder whose file is only read: a link
+// of another user is followed too (reading a file through it sends nothing
+// anywhere), and the first one met on the way is told in othersLink (its
+// path, as the walk names places), which stays as it was when there is
+// none. The folder reached is what a writer given it must find again: a
+// writer's own walk, which follows no such link, then stops at that link.
+Folder OpenFolderToReadAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
+                          WalkFailure& failure, std::filesystem::path& othersLink,
+                          std::filesystem::path* reached = nullptr);
+
 // The symbolic links one walk follows before it takes them for a loop, as
 // the system counts.
 inline constexpr int kMostLinks = 40;

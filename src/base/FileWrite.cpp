@@ -170,12 +170,21 @@ bool WriteAll(int fd, std::string_view data) {
 std::error_code RefusalToReplace(int folder, const std::string& name, bool othersLinksReplaced) {
   struct stat old;
   if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  // In a folder with the sticky bit (a shared folder such as /tmp, or a
+  // group's folder made so), a name another user holds is renamed over by
+  // no one but him, the folder's owner and the superuser: said before
+  // anything is written, as his.
+  struct stat dir;
+  const uid_t me = ::geteuid();
+  if (me != 0 && old.st_uid != me && ::fstat(folder, &dir) == 0 && (dir.st_mode & S_ISVTX) != 0 &&
+      dir.st_uid != me && (S_ISREG(old.st_mode) || S_ISLNK(old.st_mode)))
+    return OthersNameInStickyFolder();
   if (S_ISLNK(old.st_mode))
     return othersLinksReplaced || FollowsLinkOf(old.st_uid) ? std::error_code() : OthersLink();
   if (!S_ISREG(old.st_mode)) return {};
   if ((old.st_mode & S_IWUSR) == 0) return WriteProtected();
   if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
-    return std::make_error_code(std::errc::permission_denied);
+    return old.st_uid != me ? OthersFile() : std::make_error_code(std::errc::permission_denied);
   return {};
 }
 

@@ -53,7 +53,11 @@ enum class WriteMode {
   // fails (WriteProtected()), when it is made and again just before the
   // rename, should the file have been protected (or a link of another user
   // put in its place) meanwhile. Nor is a file the user who writes may not
-  // write (another user's): no permission (EACCES).
+  // write: OthersFile() for another user's, no permission (EACCES) for
+  // one's own. In a folder with the sticky bit that is not the user's, a
+  // file or link of another user under the name (which only he may rename
+  // over) fails the writer before anything is written, and again just
+  // before the rename: OthersNameInStickyFolder().
   Atomic,
   // Atomic for a file the engineer did not choose but that goes with one
   // (the text export beside the data file): a symbolic link of another

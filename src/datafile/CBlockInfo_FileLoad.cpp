@@ -138,14 +138,15 @@ std::int16_t DataFileAccess::VersionOfCode(std::int16_t code) {
   return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
 }
 
-bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
+bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName, TextFile::ReadPlace* place) {
   const std::string path = TrimBlanks(aPathName);
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
   // reads are refused, each with its message: the case stays as it was.
   std::string bytes;
   std::error_code why;
-  const TextFile::ReadOutcome read = TextFile::ReadBytes(path, kMaxFileBytes, bytes, why);
+  TextFile::ReadPlace read_place;
+  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place);
   LoadResult result = LoadResult::NotDataFile;
   if (read == TextFile::ReadOutcome::Failed) {
     ShowCannotOpen(path, why);
@@ -153,9 +154,11 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
   }
   if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes));
   if (result != LoadResult::Read) {
-    Platform::MsgBox(RefusalText(path, result), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+    Platform::MsgBox(RefusalText(TextFile::ShownName(path), result), Platform::Buttons::OK, Platform::Icon::None,
+                     Typedef::AppTitle);
     return false;
   }
+  if (place) *place = std::move(read_place);
   return true;
 }
 
@@ -211,7 +214,9 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   return LoadResult::Read;
 }
 
-bool LoadDataFile(CBlockInfo& c, const std::string& path) { return DataFileAccess::Load(c, path); }
+bool LoadDataFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileAccess::Load(c, path, place);
+}
 
 bool CBlockInfo::FileLoad(const std::string& aPathName) {
   DataFileAccess::Load(*this, aPathName);

@@ -74,7 +74,7 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 
 }  // namespace
 
-std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
+std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path, TextFile::ReadPlace* place) {
   // Every failure names the file once, here.
   const std::string trimmed = TrimBlanks(path);
   std::error_code why;
@@ -82,9 +82,15 @@ std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
     // A sibling file holds fewer items than a data file, and no longer
     // texts: one larger than the largest data file is refused as too large
     // before it is read.
-    auto content = TextFile::ReadAll(trimmed, &why, kMaxFileBytes);
-    if (!content) throw ImportError("cannot open " + trimmed);
-    return ImportText(live, trimmed, *content);
+    // Read through its folder, which the imported case keeps.
+    std::string bytes;
+    TextFile::ReadPlace read_place;
+    const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place);
+    if (read == TextFile::ReadOutcome::TooLarge) why = std::make_error_code(std::errc::file_too_large);
+    if (read != TextFile::ReadOutcome::Read) throw ImportError("cannot open " + trimmed);
+    std::string imported = ImportText(live, trimmed, TextFile::FromCp932(bytes));
+    if (place) *place = std::move(read_place);
+    return imported;
   } catch (const ImportError&) {
     ShowCannotOpen(trimmed, why);
     throw;
@@ -235,3 +241,7 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
 }
 
 std::string CBlockInfo::FileLoad2(const std::string& path) { return DataFileAccess::Import(*this, path); }
+
+std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileAccess::Import(c, path, place);
+}

@@ -137,7 +137,7 @@ void DataFileAccess::TakeReference(CBlockInfo& c) {
 }
 
 bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder,
-                          const TextFile::FileLook* last, TextFile::FileLook* written) {
+                          const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
   const std::string path = DataFilePathForSave(aPathName);
   std::string text;
   // The folder the data file's name is in, and the data file's bits: the
@@ -154,8 +154,14 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
     nameFolder = out.NameFolder().Copy();
     rights = out.Rights();
     if (written) *written = out.Written();
-  } catch (const std::exception&) {
-    ShowCannotSave(path, CauseOfFailedSave(path));
+  } catch (const std::exception& e) {
+    const std::string cause = CauseOfFailedSave(path);
+    if (refusal) {
+      const auto* fileError = dynamic_cast<const TextFile::Error*>(&e);
+      *refusal = {fileError ? fileError->code : std::error_code(), cause};
+    } else {
+      ShowCannotSave(path, cause);
+    }
     return false;
   }
 
@@ -171,14 +177,18 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
   try {
     Export(c, path, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
   } catch (const std::exception&) {
-    ShowCannotSave(exportPath, CauseOfFailedSave(exportPath));
+    // The case itself is saved: the message says so, below the cause.
+    Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +
+                         CauseOfFailedSave(exportPath) + "\nデータファイル " + TextFile::ShownName(path) +
+                         " は保存しました。",
+                     Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
   }
   return true;
 }
 
 bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder, const TextFile::FileLook* last,
-                  TextFile::FileLook* written) {
-  return DataFileAccess::Save(c, path, folder, last, written);
+                  TextFile::FileLook* written, SaveRefusal* refusal) {
+  return DataFileAccess::Save(c, path, folder, last, written, refusal);
 }
 
 bool CBlockInfo::FileSave(std::string& aPathName) {

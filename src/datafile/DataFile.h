@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "base/FileRead.h"
 #include "base/FileWalk.h"
 
 // A sibling data file that could not be imported (not readable, too short,
@@ -37,9 +38,29 @@ class CBlockInfo;
 // data file and its export no more rights than that file had when another
 // file has the name by then, or none does. written, when given, is told
 // the file a save wrote.
-bool LoadDataFile(CBlockInfo& c, const std::string& path);
+// Load and import read the file through the folder handle of one walk
+// (TextFile::ReadThroughFolder): place, when given, is told that folder and
+// what the file read was (its identity, rights and owner, and a link of
+// another user on the way), for the case to be saved into that folder with
+// no more rights than that file had.
+bool LoadDataFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+// A failed save given refusal shows no message of the data file: refusal
+// is told the writer's reason (empty when the failure is none of a file)
+// and the cause in words, for the caller to say. An export that fails
+// after the data file was saved is said with the cause and that the data
+// file was saved.
+struct SaveRefusal {
+  std::error_code code;
+  std::string cause;
+};
 bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder = nullptr,
-                  const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr);
+                  const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
+                  SaveRefusal* refusal = nullptr);
+
+// CBlockInfo::FileLoad2 (the sibling program's file imported as the case,
+// its data file's path returned; ImportError when it cannot be), telling
+// place as LoadDataFile does.
+std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place);
 
 // The name FileSave writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
+#include "base/FileRead.h"
 #include "base/FileWrite.h"
 #include "base/Math01.h"
 
@@ -100,6 +101,8 @@ class ItemQueue {
   std::vector<Item> items;
 };
 
+struct SaveRefusal;
+
 struct DataFileAccess {
   // Version of the files this program writes (3110 + design-standard code
   // on line 2).
@@ -155,10 +158,14 @@ struct DataFileAccess {
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
   static bool Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder = nullptr,
-                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr);
-  static bool Load(CBlockInfo& c, const std::string& aPathName);
+                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
+                   SaveRefusal* refusal = nullptr);
+  // Load and Import read the file through its folder
+  // (TextFile::ReadThroughFolder) and tell place, when given, the folder and
+  // the file they read.
+  static bool Load(CBlockInfo& c, const std::string& aPathName, TextFile::ReadPlace* place = nullptr);
   static void ConvertToSI(CBlockInfo& c);
-  static std::string Import(CBlockInfo& c, const std::string& path);
+  static std::string Import(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
   static void Export(CBlockInfo& c, const std::string& aPathName, const TextFile::Placement& place = {});
 
   // The same with the file's content in memory: the text Save and Export

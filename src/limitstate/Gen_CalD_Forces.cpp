@@ -164,7 +164,7 @@ void GenFhkForces() {
   try {
     WriteTrace();
   } catch (const TextFile::Error&) {
-    Platform::MsgBox((Typedef::PrintFolder / kTraceFile).string() + " ﾌｧｲﾙに書き込めません。",
+    Platform::MsgBox(TextFile::ShownName((Typedef::PrintFolder / kTraceFile).string()) + " ﾌｧｲﾙに書き込めません。",
                      Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
   }
 }

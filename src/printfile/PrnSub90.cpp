@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "design/CBlockInfo.h"
 #include "base/Digits.h"
 #include "base/Format.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
@@ -394,7 +396,9 @@ std::string GetStampLine() {
   return line + GetDataTitle();
 }
 
-std::string DataTitleOf(std::string_view pathName) {
+namespace {
+// The steps of DataTitleOf before its characters are looked at.
+std::string TitleName(std::string_view pathName) {
   std::string name(pathName);
   // Folders end at "\" in the paths of the original platform and at "/" here.
   const size_t folder = name.find_last_of("\\/");
@@ -403,12 +407,45 @@ std::string DataTitleOf(std::string_view pathName) {
   size_t pos = upper.find(".VT2");
   if (pos == std::string::npos) pos = upper.find(".ZAV");
   if (pos != std::string::npos) name.erase(pos);
+  return name;
+}
+}  // namespace
+
+std::string DataTitleOf(std::string_view pathName) {
   // A name with a line feed or another control character (a file a
-  // colleague named so) cannot break the stamp line, nor the caption.
-  return TextFile::ShownName(name);
+  // colleague named so) cannot break the caption.
+  return TextFile::ShownName(TitleName(pathName));
 }
 
-std::string GetDataTitle() { return DataTitleOf(Typedef::BlockInfo().PathName()); }
+std::string ReportTitleOf(std::string_view pathName) {
+  const std::string name = TitleName(pathName);
+  std::string title;
+  char code[16];
+  for (std::size_t i = 0; i < name.size();) {
+    const TextChars::Char ch = TextChars::Decode(std::string_view(name).substr(i));
+    const std::string_view text = std::string_view(name).substr(i, ch.length);
+    i += ch.length;
+    const bool control = ch.code < 0x20 || ch.code == 0x7F || (ch.code >= 0x80 && ch.code <= 0x9F);
+    // A character the code page holds comes back the same from it.
+    if (ch.code != TextChars::kNotAChar && !control &&
+        (ch.code < 0x80 || TextFile::FromCp932(TextFile::ToCp932(text)) == text)) {
+      title += text;
+      continue;
+    }
+    if (ch.code == TextChars::kNotAChar) {
+      for (const char byte : text) {
+        std::snprintf(code, sizeof code, "/x%02X/", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+        title += code;
+      }
+    } else {
+      std::snprintf(code, sizeof code, "/U+%04X/", static_cast<unsigned>(ch.code));
+      title += code;
+    }
+  }
+  return title;
+}
+
+std::string GetDataTitle() { return ReportTitleOf(Typedef::BlockInfo().PathName()); }
 
 void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(FileNo, {Value});

@@ -196,12 +196,20 @@ void ClearPrintFiles();
 // padded with blanks to 32 characters, followed by the data title.
 std::string GetStampLine();
 // The name of the current data file without folders, cut at its first
-// ".VT2" in any letter case, or failing that its first ".ZAV", each
-// control character in it replaced by "?" (TextFile::ShownName): a line
-// feed in a file's name never breaks a line of a report file.
+// ".VT2" in any letter case, or failing that its first ".ZAV", as the
+// report prints it (ReportTitleOf).
 std::string GetDataTitle();
-// The same steps on any path (the window caption uses them too).
+// The same name of any path for the window caption: each control character
+// in it replaced by "?" (TextFile::ShownName).
 std::string DataTitleOf(std::string_view pathName);
+// The same name of any path as the report files print it, in their code
+// page: each character that the code page cannot hold (one that would not
+// come back the same from it), each control character (a line feed never
+// breaks a line of a report file) and each byte that is no UTF-8 printed
+// as its code between two "/", "/U+20BB7/" or "/x8F/". No file name holds
+// a "/", so such a code is never a part of a name: names that differ in
+// such characters never print alike (nor as a name of "?" does).
+std::string ReportTitleOf(std::string_view pathName);
 
 // Opens the print description file FileName of a report chapter and
 // writes its head: Title, the stamp line, "$M0 " followed by Heading, and

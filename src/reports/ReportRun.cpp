@@ -154,7 +154,7 @@ Failure Describe(const std::string& step, const std::string& fallbackFile) {
 
 std::string Failure::Message() const {
   std::string text = "計算・帳票作成を中断しました。\n\n" + step + "\n";
-  if (!file.empty()) text += "ファイル: " + file + "\n";
+  if (!file.empty()) text += "ファイル: " + TextFile::ShownName(file) + "\n";
   return text + "原因: " + cause;
 }
 

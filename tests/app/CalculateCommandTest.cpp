@@ -221,6 +221,34 @@ TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
 
+// A case name with a character the report's code page cannot hold, or a
+// control character, is printed with the character's code: the calculate
+// command says so, once for each such name.
+TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
+  auto said = [](const std::string& shown, const std::string& printed) {
+    return "データファイル名「" + shown + "」には帳票に印字できない文字があるため、帳票には「" + printed +
+           "」と印字しました（「/」で囲んだ部分は文字のコードです）。";
+  };
+  Bi().SetPathName("/cases/𠮷野.VT2");
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{said("𠮷野", "/U+20BB7/野")});
+  platform->ui.messages.clear();
+  Bi().Set業務名称("変更");
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 2);
+  EXPECT_TRUE(Messages().empty()) << "said once for the name";
+  Bi().SetPathName("/cases/NL\nX.VT2");
+  Bi().Set業務名称("再変更");
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{said("NL?X", "NL/U+000A/X")});
+  platform->ui.messages.clear();
+  Bi().SetPathName("/cases/岸壁①.VT2");
+  Bi().Set業務名称("三度目");
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(runs, 4);
+  EXPECT_TRUE(Messages().empty()) << "a name the report prints as it is";
+}
+
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
   W().ReportRun = [] { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();

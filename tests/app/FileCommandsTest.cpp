@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+
+#include <QLabel>
 
 #include "app/FileSub.h"
 #include "app/MainWindowFixture.h"
@@ -981,3 +984,273 @@ TEST_F(FileCommandsTest, ACaseNamedWithALineFeedIsShownWithAQuestionMark) {
   EXPECT_EQ(RecentMenu(), std::vector<std::string>{"&1 " + (tempDir / "NL?X.VT2").string()});
   EXPECT_EQ(StoredRecent(), std::vector<std::string>{path}) << "the path itself is kept";
 }
+
+namespace {
+// What the colleague does at a step of the reading of a case.
+std::function<void(TextFile::ReadStep)> colleagueAt;
+void ColleagueHook(TextFile::ReadStep step) {
+  if (colleagueAt) colleagueAt(step);
+}
+// The hook in place for as long as the object lives.
+struct ColleagueAtTheRead {
+  explicit ColleagueAtTheRead(std::function<void(TextFile::ReadStep)> act) {
+    colleagueAt = std::move(act);
+    TextFile::SetReadStepHookForTests(ColleagueHook);
+  }
+  ~ColleagueAtTheRead() {
+    TextFile::SetReadStepHookForTests(nullptr);
+    colleagueAt = nullptr;
+  }
+};
+}  // namespace
+
+// The engineer opens her protected case (0600) in a folder the group
+// shares (2770), as the colleague acts at a step of the open: he renames
+// his file, which all may read and write (0666), over her case once it is
+// read; or he moves the project folder away once it is walked and puts a
+// folder of his own, with a case of his under her case's name, in its
+// place. 上書き保存 then gives her case no more rights than the file she
+// read (he reads neither the case nor its export), or writes nothing into
+// his folder and says that the folder is no longer hers.
+TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSave) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", proj = shared / "proj", moved = shared / "proj.moved";
+  const fs::path wall = proj / "wall.VT2", exported = proj / "wall.LDW";
+  auto his = [](const fs::path& file) {
+    return Colleague::Run({"sh", "-c", "umask 0; echo his > '" + file.string() + "'"}) == 0;
+  };
+  for (const bool folderSwapped : {false, true}) {
+    SCOPED_TRACE(folderSwapped ? "the folder swapped between the walk and the read" : "his file renamed over hers");
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    fs::rename(WriteCase("wall.VT2", "秘密の壁"), wall);
+    fs::rename(tempDir / "wall.LDW", exported);
+    ASSERT_EQ(::chmod(wall.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(exported.c_str(), 0600), 0);
+    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    {
+      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+        if (step != (folderSwapped ? TextFile::ReadStep::Walked : TextFile::ReadStep::Read)) return;
+        if (folderSwapped) {
+          ASSERT_TRUE(Colleague::Rename(proj, moved));
+          ASSERT_TRUE(Colleague::MakeFolder(proj));
+          ASSERT_TRUE(his(wall));
+        } else {
+          ASSERT_TRUE(his(proj / "his.VT2"));
+          ASSERT_TRUE(Colleague::Rename(proj / "his.VT2", wall));
+        }
+      });
+      Choose(wall.string());
+      W().mnuOpen->trigger();
+    }
+    EXPECT_EQ(Title(), "秘密の壁");
+    ChangeCase("保存");
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    struct stat st {};
+    if (folderSwapped) {
+      EXPECT_EQ(Messages(), std::vector<std::string>{wall.string() + " ﾌｧｲﾙに保存できません。\n原因: " +
+                                                     proj.string() +
+                                                     " は、開いた後で移動されたか、別のフォルダーに置き換えられています。"});
+      EXPECT_EQ(datafile_test::ReadBytes(wall.string()), "his\n");
+      EXPECT_EQ(std::distance(fs::directory_iterator(proj), {}), 1);
+      EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"秘密の壁\"");
+      EXPECT_TRUE(Bi().ModifyFlag());
+    } else {
+      EXPECT_TRUE(Messages().empty());
+      EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
+      ASSERT_EQ(::lstat(wall.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      ASSERT_EQ(::lstat(exported.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, 0600u);
+      EXPECT_FALSE(Colleague::CanRead(wall));
+      EXPECT_FALSE(Colleague::CanRead(exported));
+    }
+  }
+}
+
+// The colleague swaps the engineer's project folder for a folder of his
+// own the moment she imports a sibling program's file from it (once the
+// folder is walked, or once the file is read): her first 上書き保存 writes
+// nothing into his folder, nor her case's export.
+TEST_F(FileCommandsTest, AFolderSwappedDuringAnImportReceivesNoSave) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", proj = shared / "proj", moved = shared / "proj.moved";
+  for (const TextFile::ReadStep at : {TextFile::ReadStep::Walked, TextFile::ReadStep::Read}) {
+    SCOPED_TRACE(at == TextFile::ReadStep::Walked ? "once the folder is walked" : "once the file is read");
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    fs::rename(WriteSibling("取込.RQ2"), proj / "取込.RQ2");
+    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    {
+      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+        if (step != at) return;
+        ASSERT_TRUE(Colleague::Rename(proj, moved));
+        ASSERT_TRUE(Colleague::MakeFolder(proj));
+      });
+      Choose((proj / "取込.RQ2").string());
+      W().mnuOpen->trigger();
+    }
+    ASSERT_EQ(Bi().PathName(), (proj / "取込.VT2").string());
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{(proj / "取込.VT2").string() + " ﾌｧｲﾙに保存できません。\n原因: " +
+                                                   proj.string() +
+                                                   " は、開いた後で移動されたか、別のフォルダーに置き換えられています。"});
+    EXPECT_TRUE(fs::is_empty(proj));
+    EXPECT_FALSE(fs::exists(moved / "取込.VT2"));
+  }
+}
+
+// A case of the colleague's, and a case reached through his link, open
+// with a word in the status bar that says whose it is; the word goes with
+// the case. A save through his link is refused and names it.
+TEST_F(FileCommandsTest, ACaseOfAnotherUserIsSaidToBeHisAtTheOpen) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", cases = tempDir / "cases";
+  Colleague::SharedFolder(shared, 02770);
+  fs::create_directories(cases);
+  const fs::path hisCase = shared / "his.VT2";
+  fs::rename(WriteCase("his.VT2", "彼の壁"), hisCase);
+  fs::remove(tempDir / "his.LDW");
+  Colleague::Give(hisCase);
+  fs::rename(WriteCase("mine.VT2", "私の壁"), cases / "mine.VT2");
+  fs::remove(tempDir / "mine.LDW");
+  Colleague::Link(cases, shared / "proj");
+  auto note = [this]() -> std::string {
+    const auto* label = W().findChild<QLabel*>("lblCaseOwner");
+    return label ? label->text().toStdString() : std::string();
+  };
+  const passwd* colleague = ::getpwuid(Colleague::kUid);
+  ASSERT_TRUE(colleague);
+
+  Choose(hisCase.string());
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Title(), "彼の壁");
+  EXPECT_EQ(note(), "このデータファイルは他のユーザー（" + std::string(colleague->pw_name) + "）のものです。");
+
+  const fs::path throughLink = shared / "proj" / "mine.VT2";
+  Choose(throughLink.string());
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Title(), "私の壁");
+  EXPECT_EQ(note(), (shared / "proj").string() + " は他のユーザーのシンボリックリンクです。");
+  ChangeCase("保存");
+  platform->ui.messages.clear();
+  W().mnuUpdate->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{throughLink.string() + " ﾌｧｲﾙに保存できません。\n原因: " +
+                                                 (shared / "proj").string() +
+                                                 " は他のユーザーのシンボリックリンクのため、書き込めません。"});
+  EXPECT_EQ(FirstLine((cases / "mine.VT2").string()), "\"私の壁\"");
+
+  platform->ui.Answer(Answer::No);
+  W().mnuNew->trigger();
+  EXPECT_EQ(note(), "");
+}
+
+// In a folder a group shares with the sticky bit (3770), the engineer (a
+// user of the group; the superuser may replace anything) opens the
+// colleague's case, which the group may write, and saves it. Only he may
+// replace his file there: the message says so and offers 名前を付けて保存.
+// Declined, a later save, or the question before New, goes to the save
+// dialog at once, without the same refusal again; accepted, the case is
+// saved under the name she gives. As the superuser the check runs in this
+// test binary run again as a user of the colleague's group
+// (SaveOfHisCaseInAStickyFolder below).
+TEST_F(FileCommandsTest, ASaveTheStickyBitRefusesOffersSaveAsOnce) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  passwd engineer{};
+  engineer.pw_uid = 4242;
+  engineer.pw_gid = Colleague::kGroup;
+  if (!NormalUser::CanBecome(engineer, tempDir)) GTEST_SKIP() << "the engineer cannot reach the test folder";
+  const fs::path folder = tempDir / "engineer", shared = tempDir / "sticky";
+  fs::create_directories(folder);
+  ASSERT_EQ(::chown(folder.c_str(), engineer.pw_uid, engineer.pw_gid), 0);
+  Colleague::SharedFolder(shared, 03770);
+  const fs::path hisCase = shared / "his.VT2";
+  fs::rename(WriteCase("his.VT2", "彼の壁"), hisCase);
+  fs::rename(tempDir / "his.LDW", shared / "his.LDW");
+  for (const auto& f : {hisCase, shared / "his.LDW"}) {
+    ASSERT_EQ(::chmod(f.c_str(), 0664), 0);
+    Colleague::Give(f);
+  }
+  const std::string before = datafile_test::ReadBytes(hisCase.string());
+  const int code = NormalUser::RunTestAs(&engineer, "FileCommandsTest.SaveOfHisCaseInAStickyFolder", folder,
+                                         {"VANTOR_TEST_STICKY=" + shared.string()});
+  EXPECT_NE(code, NormalUser::kTooLong) << "the check as the engineer did not end in time";
+  EXPECT_EQ(code, 0) << "the check as the engineer (its output above)";
+  EXPECT_EQ(datafile_test::ReadBytes(hisCase.string()), before);
+  fs::remove_all(folder);
+}
+
+namespace {
+
+// Run only by ASaveTheStickyBitRefusesOffersSaveAsOnce, as the engineer.
+class SaveOfHisCaseInAStickyFolder : public FileCommandsTest {
+  void TestBody() override {
+    namespace fs = std::filesystem;
+    const char* sticky = std::getenv("VANTOR_TEST_STICKY");
+    ASSERT_TRUE(sticky);
+    const fs::path shared = sticky, hisCase = shared / "his.VT2", mine = shared / "mine.VT2";
+    const std::string refused = hisCase.string() + " ﾌｧｲﾙに保存できません。\n原因: " + hisCase.string() +
+                                " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"
+                                "その名前のファイルを置き換えられるのは所有者だけです。\n名前を付けて保存しますか？";
+    Choose(hisCase.string());
+    W().mnuOpen->trigger();
+    ASSERT_EQ(Title(), "彼の壁");
+    ChangeCase("私の変更");
+    // Declined: the case stays changed.
+    platform->ui.messages.clear();
+    platform->ui.Answer(Answer::No);
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{refused});
+    EXPECT_TRUE(Bi().ModifyFlag());
+    // Later: the save dialog at once, proposing the case's name in its
+    // folder; cancelled, nothing more is said.
+    for (const bool beforeNew : {false, true}) {
+      SCOPED_TRACE(beforeNew ? "the question before New" : "上書き保存");
+      platform->ui.messages.clear();
+      platform->ui.fileDialogs.clear();
+      CancelDialog();
+      if (beforeNew) {
+        platform->ui.Answer(Answer::Yes);
+        W().mnuNew->trigger();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"データは変更されています。保存しますか"});
+      } else {
+        W().mnuUpdate->trigger();
+        EXPECT_TRUE(Messages().empty());
+      }
+      ASSERT_EQ(platform->ui.fileDialogs.size(), 1u);
+      EXPECT_TRUE(platform->ui.fileDialogs[0].save);
+      EXPECT_EQ(platform->ui.fileDialogs[0].fileName, "his");
+      EXPECT_EQ(platform->ui.fileDialogs[0].initialFolder, shared.string() + "/");
+      EXPECT_EQ(Bi().PathName(), hisCase.string());
+      EXPECT_TRUE(Bi().ModifyFlag());
+    }
+    // Opened again and saved, Yes to the offer: saved under her name.
+    platform->ui.Answer(Answer::No);
+    Choose(hisCase.string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    platform->ui.Answer(Answer::Yes);
+    Choose(mine.string());
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), std::vector<std::string>{refused});
+    EXPECT_EQ(Bi().PathName(), mine.string());
+    EXPECT_FALSE(Bi().ModifyFlag());
+    EXPECT_EQ(FirstLine(mine.string()), "\"私の壁\"");
+    EXPECT_EQ(FirstLine(hisCase.string()), "\"彼の壁\"");
+  }
+};
+const bool kSaveOfHisCaseInAStickyFolder = NormalUser::AddChildTest([] {
+  ::testing::RegisterTest("FileCommandsTest", "SaveOfHisCaseInAStickyFolder", nullptr, nullptr, __FILE__, __LINE__,
+                          []() -> FileCommandsTest* { return new SaveOfHisCaseInAStickyFolder; });
+});
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 
 #include "app/MainWindowFixture.h"
+#include "datafile/DataFileTestSupport.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "platform/qt/QtPlatform.h"
@@ -276,3 +278,48 @@ const bool kTypedPathInALockedFolder = NormalUser::AddChildTest([] {
 });
 
 }  // namespace
+
+// A case copied from a Windows machine without converting its name: the
+// name is in code page 932 bytes, which the list cannot show. Typed as it
+// reads (any letter case, with or without the extension), the Open dialog
+// gives that name, and the program opens the file by it and says in the
+// status bar that the name is of the Windows era; 上書き保存 writes the case
+// under the name as this system writes it, beside the old file, which
+// stays as it was.
+TEST_F(TypedOpenTest, AWindowsEraNameOpensByItsNameAndIsSavedUnderAValidOne) {
+  namespace fs = std::filesystem;
+  const fs::path folder = tempDir / "DATA";
+  fs::create_directories(folder);
+  std::ofstream(folder / "A.VT2") << "x";  // for the dialog to list
+  // "護岸.VT2" in code page 932: 護 8CEC, 岸 8A DD.
+  const fs::path legacy = folder / "\x8C\xEC\x8A\xDD.VT2";
+  fs::rename(WriteCase("legacy.VT2", "旧い護岸"), legacy);
+  fs::remove(tempDir / "legacy.LDW");
+  const std::string before = datafile_test::ReadBytes(legacy.string());
+  const fs::path named = folder / "護岸.VT2";
+  for (const char* typed : {"護岸", "護岸.vt2"}) {
+    SCOPED_TRACE(typed);
+    Platform::FileDialogRequest r;
+    r.filter = "(*.VT2)Tessaraシステム２|*.VT2";
+    r.initialFolder = folder.string();
+    const Outcome out = TypeAndOpen(r, QString::fromUtf8(typed), 1);
+    EXPECT_EQ(out.message, "");
+    ASSERT_TRUE(out.accepted);
+    EXPECT_EQ(out.file, named.string());
+  }
+  Choose(named.string());
+  W().mnuOpen->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "旧い護岸");
+  EXPECT_EQ(W().windowTitle().toStdString(), Typedef::AppTitle + " - 護岸");
+  const auto* note = W().findChild<QLabel*>("lblCaseOwner");
+  ASSERT_TRUE(note);
+  EXPECT_NE(note->text().toStdString().find("シフトJIS"), std::string::npos);
+  ChangeCase("新しい護岸");
+  W().mnuUpdate->trigger();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(datafile_test::ReadBytes(named.string()).substr(0, 14), "\"\x90V\x82\xB5\x82\xA2\x8C\xEC\x8A\xDD\"\r\n");
+  EXPECT_EQ(datafile_test::ReadBytes(legacy.string()), before);
+  EXPECT_TRUE(fs::exists(folder / "護岸.LDW"));
+  EXPECT_FALSE(W().findChild<QLabel*>("lblCaseOwner"));
+}

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -15,6 +17,7 @@
 #include "base/FileCauses.h"
 #include "base/FileRead.h"
 #include "base/TextFileFixture.h"
+#include "support/Colleague.h"
 #include "support/NormalUser.h"
 
 namespace {
@@ -131,6 +134,185 @@ TEST(TextFileLines, SplitsOnCrLfAndBareLf) {
   EXPECT_EQ(TextFile::SplitLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(TextFile::SplitLines("a\r\n"), (std::vector<std::string>{"a"}));
   EXPECT_EQ(TextFile::SplitLines("a\r\n\r\nb"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+
+// ---------------------------------------------------------------- reading through the folder
+// Reading a file through the folder handle of one walk: what is told of
+// the file read (its folder, identity, rights, owner, a link of another
+// user on the way) comes from the file read, whatever a colleague renames
+// in a folder the group shares between the steps of the read. The races
+// are played at the reader's steps, in the same order every time.
+
+namespace fs = std::filesystem;
+
+
+// What the colleague does at a step of the read.
+std::function<void(TextFile::ReadStep)> colleagueAt;
+void Hook(TextFile::ReadStep step) {
+  if (colleagueAt) colleagueAt(step);
+}
+
+class ReadThroughFolder : public ProgramFixture {
+ protected:
+  void TearDown() override {
+    TextFile::SetReadStepHookForTests(nullptr);
+    colleagueAt = nullptr;
+    ProgramFixture::TearDown();
+  }
+  static void Write(const fs::path& p, const std::string& text, mode_t mode) {
+    { std::ofstream(p, std::ios::binary) << text; }
+    ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+  }
+  static struct stat Look(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return st;
+  }
+  static bool Same(const TextFile::FileLook& look, const struct stat& st) {
+    return look.dev == st.st_dev && look.ino == st.st_ino;
+  }
+  static bool Reaches(const TextFile::Folder& folder, const fs::path& target) {
+    struct stat a {};
+    const struct stat b = Look(target);
+    return folder.IsOpen() && ::fstat(folder.Fd(), &a) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  }
+  TextFile::ReadOutcome Read(const fs::path& p, std::string& bytes, std::error_code& why,
+                             TextFile::ReadPlace& place) {
+    return TextFile::ReadThroughFolder(p, 1 << 20, bytes, why, place);
+  }
+};
+
+// The user's own file, through the user's own link under its name, and
+// files that are refused before they are opened for reading.
+TEST_F(ReadThroughFolder, TellsTheFileReadAndItsFolder) {
+  const fs::path dir = tempDir / "cases", other = tempDir / "other";
+  fs::create_directories(dir);
+  fs::create_directories(other);
+  Write(dir / "wall.VT2", "mine", 0640);
+  Write(other / "real.VT2", "real", 0600);
+  fs::create_symlink("../other/real.VT2", dir / "link.VT2");
+  for (const char* name : {"wall.VT2", "link.VT2"}) {
+    SCOPED_TRACE(name);
+    std::string bytes;
+    std::error_code why;
+    TextFile::ReadPlace place;
+    ASSERT_EQ(Read(dir / name, bytes, why, place), TextFile::ReadOutcome::Read) << why.message();
+    const bool link = std::string(name) == "link.VT2";
+    EXPECT_EQ(bytes, link ? "real" : "mine");
+    const fs::path file = link ? other / "real.VT2" : dir / "wall.VT2";
+    EXPECT_TRUE(Same(place.look, Look(file)));
+    EXPECT_EQ(place.look.rights, link ? 0600u : 0640u);
+    EXPECT_EQ(place.owner, ::geteuid());
+    EXPECT_TRUE(place.othersLink.empty());
+    // The folder of the name, not the link's target's.
+    EXPECT_TRUE(Reaches(place.folder, dir));
+    EXPECT_EQ(place.folder.Path(), dir);
+  }
+  ASSERT_EQ(::mkfifo((dir / "pipe.VT2").c_str(), 0644), 0);
+  fs::create_directory(dir / "folder.VT2");
+  const struct {
+    fs::path path;
+    std::error_code why;
+  } refused[] = {
+      {dir / "pipe.VT2", TextFile::NotRegularFile()},
+      {dir / "folder.VT2", std::make_error_code(std::errc::is_a_directory)},
+      {dir / "missing.VT2", std::make_error_code(std::errc::no_such_file_or_directory)},
+      {dir / "none" / "x.VT2", std::make_error_code(std::errc::no_such_file_or_directory)},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.path.string());
+    std::string bytes;
+    std::error_code why;
+    TextFile::ReadPlace place;
+    EXPECT_EQ(Read(c.path, bytes, why, place), TextFile::ReadOutcome::Failed);
+    EXPECT_EQ(why, c.why);
+    EXPECT_FALSE(place.folder.IsOpen());
+  }
+}
+
+// In a folder the group shares (2770), as the colleague: his file of his
+// own, his link in place of the project folder, his link under the case's
+// name. Each is read, and told: the owner, or the first of his links met.
+TEST_F(ReadThroughFolder, AFileOrLinkOfAnotherUserIsTold) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", cases = tempDir / "cases";
+  Colleague::SharedFolder(shared, 02770);
+  fs::create_directories(cases);
+  Write(cases / "wall.VT2", "mine", 0600);
+  Write(shared / "his.VT2", "his", 0664);
+  Colleague::Give(shared / "his.VT2");
+  Colleague::Link(cases, shared / "proj");
+  Colleague::Link(cases / "wall.VT2", shared / "named.VT2");
+  const struct {
+    fs::path path;
+    const char* bytes;
+    uid_t owner;
+    fs::path othersLink;
+  } reads[] = {
+      {shared / "his.VT2", "his", Colleague::kUid, {}},
+      {shared / "proj" / "wall.VT2", "mine", ::geteuid(), shared / "proj"},
+      {shared / "named.VT2", "mine", ::geteuid(), shared / "named.VT2"},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.path.string());
+    std::string bytes;
+    std::error_code why;
+    TextFile::ReadPlace place;
+    ASSERT_EQ(Read(r.path, bytes, why, place), TextFile::ReadOutcome::Read) << why.message();
+    EXPECT_EQ(bytes, r.bytes);
+    EXPECT_EQ(place.owner, r.owner);
+    EXPECT_EQ(place.othersLink, r.othersLink);
+  }
+}
+
+// The colleague renames his file, which all may read and write (0666),
+// over the engineer's protected case (0600) once it is read and before
+// anything is told of it; or he moves the project folder away and puts a
+// folder of his own, holding a case of his, in its place once the folder
+// is open and before the case is opened. What is told is the engineer's
+// case, read from her folder, the folder being the one she had.
+TEST_F(ReadThroughFolder, WhatIsToldIsTheFileReadWhateverIsRenamedMeanwhile) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", proj = shared / "proj", moved = shared / "proj.moved";
+  const fs::path wall = proj / "wall.VT2";
+  TextFile::SetReadStepHookForTests(Hook);
+  for (const bool folderSwapped : {false, true}) {
+    SCOPED_TRACE(folderSwapped ? "the folder swapped after the walk" : "the file renamed over after the read");
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    Write(wall, "hers", 0600);
+    const struct stat hers = Look(wall);
+    bool acted = false;
+    colleagueAt = [&](TextFile::ReadStep step) {
+      if (step != (folderSwapped ? TextFile::ReadStep::Walked : TextFile::ReadStep::Read)) return;
+      acted = true;
+      if (folderSwapped) {
+        ASSERT_TRUE(Colleague::Rename(proj, moved));
+        ASSERT_TRUE(Colleague::MakeFolder(proj));
+        ASSERT_TRUE(Colleague::Run({"sh", "-c", "umask 0; echo his > '" + wall.string() + "'"}) == 0);
+      } else {
+        ASSERT_TRUE(Colleague::Run({"sh", "-c", "umask 0; echo his > '" + (proj / "his.VT2").string() + "'"}) == 0);
+        ASSERT_TRUE(Colleague::Rename(proj / "his.VT2", wall));
+      }
+    };
+    std::string bytes;
+    std::error_code why;
+    TextFile::ReadPlace place;
+    ASSERT_EQ(Read(wall, bytes, why, place), TextFile::ReadOutcome::Read) << why.message();
+    colleagueAt = nullptr;
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(bytes, "hers");
+    EXPECT_EQ(place.look.dev, hers.st_dev);
+    EXPECT_EQ(place.look.ino, hers.st_ino);
+    EXPECT_EQ(place.look.rights, 0600u);
+    EXPECT_EQ(place.owner, ::geteuid());
+    // The name now holds his file, 0666.
+    EXPECT_EQ(Look(wall).st_uid, Colleague::kUid);
+    EXPECT_EQ(Look(wall).st_mode & 0777, 0666u);
+    EXPECT_TRUE(Reaches(place.folder, folderSwapped ? moved : proj));
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "program/ProgramState.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
 
@@ -366,7 +367,8 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   EXPECT_TRUE(c.ModifyFlag());
   EXPECT_EQ(c.PathName(), path.string());
 
-  // The export alone protected: the data file is saved, the export named.
+  // The export alone protected: the data file is saved, the export named,
+  // and the message says that the data file was saved.
   fs::permissions(path, fs::perms(0644));
   const fs::path exported = tempDir / "signed.LDW";
   const std::string exportBefore = ReadBytes(exported);
@@ -374,8 +376,9 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   platform->ui.messages.clear();
   EXPECT_TRUE(SaveDataFile(c, target));
   EXPECT_EQ(platform->ui.Texts(),
-            std::vector<std::string>{
-                Message(exported, exported.string() + " は読み取り専用のファイルのため、上書きできません。")});
+            std::vector<std::string>{Message(exported, exported.string() +
+                                                           " は読み取り専用のファイルのため、上書きできません。") +
+                                     "\nデータファイル " + path.string() + " は保存しました。"});
   EXPECT_NE(ReadBytes(path), before);
   EXPECT_EQ(ReadBytes(exported), exportBefore);
   EXPECT_FALSE(c.ModifyFlag());
@@ -494,7 +497,8 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
       const auto shown = platform->ui.Texts();
       const std::vector<std::string> expected =
           mayWrite ? std::vector<std::string>{}
-                   : std::vector<std::string>{Message(path, path.string() + " を作成・変更する権限がありません。")};
+                   : std::vector<std::string>{Message(
+                         path, path.string() + " は他のユーザーのファイルで、書き込む権限がないため、上書きできません。")};
       check(shown == expected, "message: " + (shown.empty() ? std::string("none") : shown[0]));
       check((ReadBytes(path) == before) != mayWrite, mayWrite ? "the case was not written" : "the case changed");
       check(bi.ModifyFlag() != mayWrite, "the change flag");
@@ -507,6 +511,60 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
     });
     EXPECT_EQ(code, 0);
   }
+}
+
+// A folder a group shares with the sticky bit (3770, the superuser's): the
+// engineer (a user of the group, not the superuser, who may rename over
+// anything) saves over the colleague's case, which the group may write,
+// and saves her own case beside his link under its export's name. Only he
+// may replace his file or link there: the save of his case is refused
+// before anything is written, saying the name is another user's and why;
+// her case is saved, and the message of its export says so.
+TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  passwd engineer{};
+  engineer.pw_uid = 4242;
+  engineer.pw_gid = Colleague::kGroup;
+  if (!NormalUser::CanBecome(engineer, tempDir)) GTEST_SKIP() << "the engineer cannot reach the test folder";
+  const fs::path shared = tempDir / "sticky";
+  Colleague::SharedFolder(shared, 03770);
+  const fs::path his = shared / "his.VT2", mine = shared / "mine.VT2", link = shared / "mine.LDW";
+  const std::string hisBefore = OpenChangedCase(his);
+  fs::remove(shared / "his.LDW");
+  ASSERT_EQ(::chmod(his.c_str(), 0664), 0);
+  Colleague::Give(his);
+  Colleague::Link(his, link);
+  const std::string sticky =
+      " は他のユーザーのものです。このフォルダーはスティッキービットが設定されているため、"
+      "その名前のファイルを置き換えられるのは所有者だけです。";
+  const int code = NormalUser::RunInChild([&]() -> int {
+    if (!NormalUser::Become(engineer)) return 2;
+    NormalUser::ChildChecks check;
+    CBlockInfo& bi = Typedef::BlockInfo();
+    platform->ui.messages.clear();
+    std::string target = his.string();
+    check(!SaveDataFile(bi, target), "his case saved");
+    std::vector<std::string> shown = platform->ui.Texts();
+    check(shown == std::vector<std::string>{Message(his, his.string() + sticky)},
+          "message: " + (shown.empty() ? std::string("none") : shown[0]));
+    SaveRefusal refusal;
+    check(!SaveDataFile(bi, target, nullptr, nullptr, nullptr, &refusal), "his case saved");
+    check(refusal.code == TextFile::OthersNameInStickyFolder(), "reason: " + refusal.code.message());
+    check(ReadBytes(his) == hisBefore, "his case changed");
+    for (const auto& e : fs::directory_iterator(shared))
+      check(e.path() == his || e.path() == link, "left behind: " + e.path().string());
+    platform->ui.messages.clear();
+    target = mine.string();
+    check(SaveDataFile(bi, target), "her case not saved");
+    shown = platform->ui.Texts();
+    check(shown == std::vector<std::string>{Message(link, link.string() + sticky) + "\nデータファイル " +
+                                            mine.string() + " は保存しました。"},
+          "message: " + (shown.empty() ? std::string("none") : shown[0]));
+    check(fs::is_symlink(link) && fs::read_symlink(link) == his, "his link replaced");
+    return check.ExitCode();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes(his), hisBefore);
 }
 
 // A folder the user may write and enter but not list (a drop folder) takes

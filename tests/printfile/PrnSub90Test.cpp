@@ -129,26 +129,36 @@ TEST(PrnSub90DataTitle, FoldersAndFirstExtensionRemoved) {
 
 // A file named with a line feed, a carriage return, a tab or another
 // control character (a colleague's file in a shared folder) never breaks
-// the stamp line, the header line of every report file: each such
-// character is printed as "?", as a character the code page cannot hold
-// is; the rest of the name stays, Japanese and all.
-TEST_F(PrnSub90StampLine, AControlCharacterOfTheFilesNameIsPrintedAsAQuestionMark) {
+// the stamp line, the header line of every report file; nor is a
+// character the report's code page cannot hold lost. Each is printed as its
+// code between two "/", which no file name holds: no two names print
+// alike (a "?" of the name stays a "?"), and the rest of the name stays,
+// Japanese and all.
+TEST_F(PrnSub90StampLine, ACharacterTheReportCannotPrintIsPrintedAsItsCode) {
   struct Case {
     std::string path;
     std::string title;
   };
   const Case cases[] = {
-      {"/cases/NL\nX.VT2", "NL?X"},
-      {"/cases/CR\rLF\n.VT2", "CR?LF?"},
-      {"/cases/岸壁\tA.VT2", "岸壁?A"},
-      {std::string("/cases/NUL") + '\x01' + "\x7f.vt2", "NUL??"},
-      {"/cases/next\xC2\x85line.VT2", "next?line"},  // U+0085, a control of the upper half
-      {"/cases/\xC2\xA0護岸.VT2", "\xC2\xA0護岸"},    // a no-break space is no control
+      {"/cases/NL\nX.VT2", "NL/U+000A/X"},
+      {"/cases/NL?X.VT2", "NL?X"},
+      {"/cases/CR\rLF\n.VT2", "CR/U+000D/LF/U+000A/"},
+      {"/cases/岸壁\tA.VT2", "岸壁/U+0009/A"},
+      {std::string("/cases/NUL") + '\x01' + "\x7f.vt2", "NUL/U+0001//U+007F/"},
+      {"/cases/next\xC2\x85line.VT2", "next/U+0085/line"},  // U+0085, a control of the upper half
+      {"/cases/\xC2\xA0護岸.VT2", "/U+00A0/護岸"},           // a no-break space, not in the code page
+      {"/cases/𠮷野.VT2", "/U+20BB7/野"},
+      {"/cases/😀野.VT2", "/U+1F600/野"},
+      {"/cases/\x8F\x8F" "a.VT2", "/x8F//x8F/a"},  // bytes that are no UTF-8
+      {"/cases/岸壁①－A.VT2", "岸壁①－A"},
   };
   for (const auto& c : cases) {
     Typedef::BlockInfo().SetPathName(c.path);
     EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        " + c.title) << c.path;
   }
+  // The caption shows the name as the window can: a control character as
+  // "?", the rest as it is.
+  EXPECT_EQ(PrnSub90::DataTitleOf("/cases/𠮷野\n.VT2"), "𠮷野?");
 }
 
 // ---------------------------------------------------------------- value lines

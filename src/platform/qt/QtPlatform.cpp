@@ -48,6 +48,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/Cp932.h"
+#include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "base/TextChars.h"
 #include "platform/qt/HangingBarDialogs.h"
@@ -731,7 +733,12 @@ class OpenFileDialog : public QFileDialog {
     auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (fileMode() == ExistingFile && edit) {
       QString found = TypedFile(edit->text());
-      const bool unreachable = found.isEmpty() && !(found = UnreachableFile(edit->text())).isEmpty();
+      // A file named in code page 932 bytes (copied from a Windows
+      // machine), which the list cannot show: found by its name as it
+      // reads, and given to the program by that name, past the dialog's
+      // own look, which cannot find it either.
+      const bool unreachable = found.isEmpty() && (!(found = Cp932File(edit->text())).isEmpty() ||
+                                                   !(found = UnreachableFile(edit->text())).isEmpty());
       if (!found.isEmpty()) {
         // What the typing selected in the list on its way (the folder of
         // "../", say) would be taken before the name.
@@ -780,6 +787,29 @@ class OpenFileDialog : public QFileDialog {
       struct stat st {};
       if (::stat(QFile::encodeName(candidate).constData(), &st) == 0) return {};
       if (errno != ENOENT) return candidate;
+    }
+    return {};
+  }
+
+  // The full path, the name as it reads, of the file in the typed name's
+  // folder whose name is in code page 932 bytes and reads as the typed
+  // name (in any letter case, with the chosen filter's extension added as
+  // for any name). Empty when there is none.
+  QString Cp932File(const QString& typed) const {
+    const auto [path, extensions] = TypedPath(typed);
+    if (path.isEmpty()) return {};
+    const QFileInfo info(path);
+    std::error_code ec;
+    const auto entries = TextFile::ReadFolder(QFile::encodeName(info.path()).toStdString(), ec);
+    QStringList names{info.fileName()};
+    for (const QString& extension : extensions) names << info.fileName() + extension;
+    for (const QString& name : names) {
+      for (const TextFile::FolderEntry& entry : entries) {
+        const std::string read = TextFile::FromCp932(entry.name);
+        if (TextFile::Cp932NameOf(read) != entry.name) continue;
+        if (TextFile::EqualsNoCase(read, name.toStdString()))
+          return QDir(info.path()).filePath(QString::fromStdString(read));
+      }
     }
     return {};
   }
