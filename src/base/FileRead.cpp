@@ -213,7 +213,7 @@ std::string Cp932NameOf(std::string_view name) {
   if (IsAscii(name)) return {};
   std::string bytes = ToCp932(name);
   if (FromCp932(bytes) != name) return {};
-  // Bytes that read as UTF-8 too would be another name of this time.
+  // Bytes that read as UTF-8 too are another name on this system.
   for (std::size_t i = 0; i < bytes.size();) {
     const TextChars::Char ch = TextChars::Decode(std::string_view(bytes).substr(i));
     if (ch.code == TextChars::kNotAChar) return bytes;

@@ -983,6 +983,27 @@ TEST_F(FileCommandsTest, ACaseNamedWithALineFeedIsShownWithAQuestionMark) {
   EXPECT_EQ(Caption(), CaptionOf("NL?X"));
   EXPECT_EQ(RecentMenu(), std::vector<std::string>{"&1 " + (tempDir / "NL?X.VT2").string()});
   EXPECT_EQ(StoredRecent(), std::vector<std::string>{path}) << "the path itself is kept";
+
+  // A file so named that is no data file, or a damaged one, is named the
+  // same way in the message that refuses it.
+  namespace fs = std::filesystem;
+  const fs::path notACase = tempDir / "NL\nY.VT2";
+  std::ofstream(notACase, std::ios::binary) << "a letter\r\n";
+  const std::string damaged = WriteCase("NL\nZ.VT2", "壊れた");
+  fs::resize_file(damaged, fs::file_size(damaged) - 5);
+  const std::pair<std::string, std::string> refused[] = {
+      {notACase.string(), " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。"},
+      {damaged, " ﾌｧｲﾙが壊れているため開けません。"},
+  };
+  for (const auto& [file, refusal] : refused) {
+    platform->ui.messages.clear();
+    Choose(file);
+    W().mnuOpen->trigger();
+    std::string shown = file;
+    shown[shown.find('\n')] = '?';
+    EXPECT_EQ(Messages(), std::vector<std::string>{shown + refusal});
+  }
+  EXPECT_EQ(Title(), "同僚");
 }
 
 namespace {
