@@ -337,11 +337,11 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::FileLook writtenLook;
     SaveRefusal refusal;
     if (!SaveDataFile(c, path, into, last ? &*last : nullptr, &writtenLook, &refusal)) {
-      const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
       if (refusal.code != TextFile::OthersNameInStickyFolder()) {
-        Platform::MsgBox(cannot, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+        ShowCannotSave(written, refusal.cause);
         return false;
       }
+      const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
       // Another user's file in a folder with the sticky bit: no save under
       // this name will do, so another name is offered, now and at every
       // later save of the case (never the same refusal again).
