@@ -8,6 +8,7 @@
 #include "app/ChildProcess.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
+#include "base/FileCauses.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
@@ -32,6 +33,14 @@ std::unique_ptr<MainWindow> Main() {
     Platform::MsgBox("このアプリケーションは既に起動しています。", Platform::Buttons::OK, Platform::Icon::Critical,
                      "ロードエラー");
     return nullptr;
+  }
+  // A place of the lock that another user holds is not used, and the
+  // engineer is told, so that she can have it removed.
+  if (const auto others = Platform::Current().instance->PlacesOfOthers(); !others.empty()) {
+    std::string text = "二重起動を防止するロックの場所に、他のユーザーのフォルダー、ファイルまたはリンクがあります。\n";
+    for (const std::string& place : others) text += TextFile::ShownName(place) + "\n";
+    text += "この場所は使用しません。システム管理者に削除を依頼してください。";
+    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
   }
   VerCheckFlag = ReadVerCheckFlag();
   if (VerCheckFlag) {

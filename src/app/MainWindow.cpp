@@ -29,6 +29,7 @@
 #include "limitstate/Gen_CalA.h"
 #include "printfile/PrnSub90.h"
 #include "platform/Platform.h"
+#include "printfile/PrnSub90.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
@@ -351,6 +352,9 @@ void MainWindow::mnuCalRun_Click() {
     ~ShowCalculated() { Guard::Run([this] { pages.ShowCalculatedCase(); }); }
   } showCalculated{*pages_};
   FormToData(*pages_);
+  // The report files take no more rights than the case's file has: a case
+  // kept to its engineer keeps its report to her.
+  PrnSub90::SetFileRights(caseLook ? caseLook->rights : 0666);
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.

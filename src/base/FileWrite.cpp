@@ -243,7 +243,7 @@ void Writer::Fail(std::error_code reason, const std::filesystem::path& at) const
 void Writer::MakeOverName(const std::string& name) {
   const int dir = nameFolder_.Fd();
   std::string temp;
-  fd_ = CreateTemporaryAt(dir, temp, 0666);
+  fd_ = CreateTemporaryAt(dir, temp, 0666 & rightsLimit_);
   if (fd_ < 0) Fail();
   if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) {
     const int reason = errno;
@@ -268,8 +268,8 @@ Writer::Writer(std::filesystem::path file, WriteMode mode, const Placement& plac
   Open(path_.filename().string());
 }
 
-Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode)
-    : path_(folder.Path() / name), nameFolder_(folder.Copy()), mode_(mode) {
+Writer::Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit)
+    : path_(folder.Path() / name), nameFolder_(folder.Copy()), rightsLimit_(rightsLimit & 0777), mode_(mode) {
   if (!nameFolder_.IsOpen()) Fail();
   Open(name);
 }
@@ -297,7 +297,7 @@ void Writer::Open(const std::string& name) {
     // first, rather than trying the name first, asks the system once less
     // for every file of a previous report.
     ::unlinkat(dir, name.c_str(), 0);
-    fd_ = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd_ = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666 & rightsLimit_);
     if (fd_ >= 0) return;
     if (errno != EEXIST) Fail();
     MakeOverName(name);

@@ -72,7 +72,8 @@ enum class WriteMode {
   // and at once renamed over it. All that before anything is written; then
   // written as Plain. A folder of the target's name stays and fails the
   // writer, and so does a folder that does not allow new files. The file has the permission bits
-  // of any new file of the process. No other file with the same content
+  // of any new file of the process, within the writer's limit (set as the
+  // file is made: O_CREAT's mode, which the mask then narrows). No other file with the same content
   // changes (a hard link of the old file keeps the old text). Nothing is
   // flushed: the new file is empty when it takes the name.
   NewFile,
@@ -106,8 +107,10 @@ class Writer {
  public:
   explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain, const Placement& place = {});
   // The file name in the open folder (its path is the folder's path /
-  // name): nothing of the folder's path is walked again.
-  Writer(const Folder& folder, const std::string& name, WriteMode mode = WriteMode::NewFile);
+  // name): nothing of the folder's path is walked again. A new file takes
+  // no more permission bits than rightsLimit (and the process's mask).
+  Writer(const Folder& folder, const std::string& name, WriteMode mode = WriteMode::NewFile,
+         mode_t rightsLimit = 0777);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;

@@ -114,6 +114,48 @@ PrintFolderReason BesideTheProgram(const TextFile::Folder& program) {
   return PrintFolderReason::BesideTheProgram;
 }
 
+// The folder path walked to (FileWalk.h), each folder missing on the way
+// made with mode 0700 (mkdirat): only the user may enter a folder the
+// program makes for its report files, whatever the process's mask allows.
+TextFile::Folder OpenMakingPrivateFolders(const std::filesystem::path& path, TextFile::WalkFailure& failure) {
+  TextFile::Folder folder = TextFile::OpenFolder(path, failure);
+  if (folder.IsOpen() || failure.code != std::errc::no_such_file_or_directory || !path.has_relative_path())
+    return folder;
+  // The folder itself is missing: the one it is in first.
+  const TextFile::Folder parent = OpenMakingPrivateFolders(path.parent_path(), failure);
+  if (!parent.IsOpen()) return {};
+  const std::string name = path.filename().string();
+  if (::mkdirat(parent.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST) {
+    failure = {std::error_code(errno, std::generic_category()), path};
+    return {};
+  }
+  return TextFile::OpenFolderAt(parent.Fd(), parent.Path(), name, failure);
+}
+
+// The user's print folder, walked to and made where missing (the folders
+// made for it 0700), and kept to the user: a folder of another user's is
+// not used (EACCES), and one of the user's that the group or others may
+// enter is closed to them (fchmod 0700), so that her report files, every
+// input and result of her case, are hers alone.
+TextFile::Folder OpenUsersPrintFolder(const std::filesystem::path& user, TextFile::WalkFailure& failure) {
+  TextFile::Folder folder = OpenMakingPrivateFolders(user, failure);
+  if (!folder.IsOpen()) return folder;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(folder.Fd(), &st) != 0) {
+    error = errno;
+  } else if (st.st_uid != ::geteuid()) {
+    error = EACCES;
+  } else if ((st.st_mode & 077) != 0) {
+    const int dir = ::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fchmod(dir, 0700) != 0) error = errno;
+    if (dir >= 0) ::close(dir);
+  }
+  if (error == 0) return folder;
+  failure = {std::error_code(error, std::generic_category()), user};
+  return {};
+}
+
 // The user's print folder takes the report files, for why; it is made as
 // far as it can be (where it cannot, the calculate command names it and
 // the cause).
@@ -123,7 +165,7 @@ void UseUsersPrintFolder(PrintFolderReason why) {
   PrintFolderWhy = why;
   PrintFolder = user;
   TextFile::WalkFailure failure;
-  TextFile::OpenFolder(PrintFolder, failure, true);
+  OpenUsersPrintFolder(PrintFolder, failure);
 }
 
 }  // namespace
@@ -185,6 +227,8 @@ TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure) {
     }
     UseUsersPrintFolder(why);
   }
+  if (const std::filesystem::path user = UserPrintFolder(); !user.empty() && PrintFolder == user)
+    return OpenUsersPrintFolder(user, failure);
   return TextFile::OpenFolder(PrintFolder, failure, true);
 }
 

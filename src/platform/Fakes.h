@@ -136,8 +136,10 @@ class FlagInstance : public SingleInstance {
  public:
   bool AnotherInstanceRunning() override { return running; }
   bool WithoutLock() const override { return withoutLock; }
+  std::vector<std::string> PlacesOfOthers() const override { return others; }
   bool running = false;
   bool withoutLock = false;
+  std::vector<std::string> others;
 };
 
 class FixedClock : public Clock {

@@ -17,6 +17,10 @@ namespace Platform {
 
 std::string UserHome() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  return RecordedHome();
+}
+
+std::string RecordedHome() {
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
   passwd entry{};

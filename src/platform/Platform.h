@@ -140,6 +140,9 @@ class SingleInstance {
   // True once AnotherInstanceRunning has found no place for a lock at all:
   // the program runs without one, and a second start is not refused.
   virtual bool WithoutLock() const { return false; }
+  // The places of the lock that the check passed over because another user
+  // holds them (his folder, file or link there): the engineer is told.
+  virtual std::vector<std::string> PlacesOfOthers() const { return {}; }
 };
 
 struct LocalTime {
@@ -172,8 +175,12 @@ void Install(const Services& services);
 // The user's home folder: HOME when it is set and not empty, otherwise the
 // home folder of the password database's entry of the user who runs the
 // program; empty when there is neither. The one answer for the dialogs,
-// the user's folders and the lock.
+// the user's folders.
 std::string UserHome();
+// The home folder of the password database's entry of the user who runs
+// the program, whatever HOME says (the one-instance lock, which every
+// start must find in one place); empty when there is none.
+std::string RecordedHome();
 
 // The name of this machine as the single-instance lock and the user's print
 // folder carry it: the host name, each character but an ASCII letter or

@@ -136,6 +136,14 @@ const TextFile::Folder& RunFolder(PendingCleanup& run) {
 
 }  // namespace
 
+namespace {
+mode_t g_fileRights = 0644;
+}  // namespace
+
+void SetFileRights(mode_t caseRights) { g_fileRights = caseRights & 0666 & 0644; }
+
+mode_t FileRights() { return g_fileRights; }
+
 TextFile::Writer& detail::FindWriter(std::int16_t fileNo) {
   Registry& registry = Files();
   auto it = registry.files.find(fileNo);
@@ -190,7 +198,7 @@ void OpenFile::Close() {
 // to the next; what guards the print folder is the folder's permission,
 // which the program meets at start (a print folder it cannot write is not
 // used). The replaced file's permission bits are not kept: the new file has
-// those of any new file. Each file of a report is made anew, also over the
+// those of any new file within FileRights() (no wider than the case's). Each file of a report is made anew, also over the
 // previous report: a viewer that holds a file of it open keeps reading the
 // previous text. Every file is made, and every file of another letter case
 // removed, relative to the print folder as it was opened (once per report
@@ -207,12 +215,13 @@ OpenFile OpenOutput(std::string_view fileName) {
   std::unique_ptr<TextFile::Writer> writer;
   if (pending) {
     // In a report run: into the print folder the run opened.
-    writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile);
+    writer = std::make_unique<TextFile::Writer>(RunFolder(*pending), name, TextFile::WriteMode::NewFile,
+                                                FileRights());
     pending->made[TextFile::UpperAscii(name)] = name;
     if (pending->names) pending->names->push_back(name);
   } else {
     const TextFile::Folder folder = OpenPrintFolderNow(name);
-    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile);
+    writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, FileRights());
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   }
   const std::uint64_t serial = registry.nextSerial++;
@@ -311,7 +320,7 @@ void ClearPrintFiles() {
   // The dummy file proves the folder takes a new file. It is made as every
   // print file is made, so that a link of this name is replaced rather than
   // written through.
-  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile).Close();
+  TextFile::Writer(folder, "dummy.pdt", TextFile::WriteMode::NewFile, FileRights()).Close();
   std::vector<std::string> names;
   std::vector<std::string> descriptions;
   std::error_code ec;
@@ -508,6 +517,7 @@ void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view 
 void Reset() {
   Files().files.clear();
   detail::lastWriter = nullptr;
+  g_fileRights = 0644;
 }
 
 }  // namespace PrnSub90

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <utility>
 
+#include <sys/types.h>
+
 #include "base/Digits.h"
 #include "base/TextFile.h"
 
@@ -42,6 +44,7 @@ class OpenFile {
 
  private:
   friend OpenFile OpenOutput(std::string_view fileName);
+
   OpenFile(std::int16_t no, std::uint64_t serial) : no_(no), serial_(serial) {}
   std::int16_t no_ = 0;
   std::uint64_t serial_ = 0;
@@ -54,6 +57,16 @@ class OpenFile {
 // as Typedef::OpenPrintFolder opens it (created when it is missing), in a
 // report run once for the whole run (LetterCaseCleanup).
 OpenFile OpenOutput(std::string_view fileName);
+
+// The most permission bits a file of the print folder is made with: the
+// read and write bits of the case's file (caseRights, the bits of the data
+// file the case was read from or saved to; 0666 for a case without one),
+// never more than 0644, and the process's mask narrows them further. A
+// report of a case its engineer keeps to herself (0600) is hers alone,
+// and no report is written for the group or others to change. Holds for
+// every file made until set again.
+void SetFileRights(mode_t caseRights);
+mode_t FileRights();
 
 // The print folder and the letter-case cleanup of a report run. While an
 // object lives, the print folder is opened once, by the first file the run

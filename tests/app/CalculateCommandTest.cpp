@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "limitstate/Gen_CalB.h"
 #include "reports/ReportRun.h"
+#include "support/Colleague.h"
 #include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
@@ -337,6 +338,76 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   ASSERT_EQ(platform->processes.started.size(), 1u);
   EXPECT_EQ(platform->processes.started[0].program, (tempDir / "print" / "Orvex.exe").string());
   EXPECT_EQ(platform->processes.started[0].folder, users.string());
+}
+
+// The user's print folder holds every input and result of her case under
+// the case's name: the folders the program makes for it and the folder
+// itself are hers alone (0700, one an earlier version made 0755 closed),
+// and each report file takes no more rights than the case's file, never
+// more than 0644, and the mask narrows them further. The colleague reads
+// none of it.
+TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
+  fs::remove_all(tempDir / "print");
+  std::ofstream(tempDir / "print") << "x";
+  const fs::path users = tempDir / "data" / "Vantor2" / "print" / Platform::MachineName();
+  const struct {
+    const char* what;
+    mode_t caseRights, mask;
+    bool earlier;  // the print folder made 0755 by an earlier version, with its report 0644
+    mode_t report;
+  } cases[] = {
+      {"a protected case", 0600, 022, false, 0600},
+      {"a case the group may read", 0640, 0, false, 0640},
+      {"a case everyone may write, no mask", 0666, 0, true, 0644},
+      {"a case everyone may read, mask 077", 0644, 077, true, 0600},
+  };
+  const mode_t outer = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::umask(022);
+    fs::remove_all(tempDir / "data");
+    if (c.earlier) {
+      fs::create_directories(users);
+      for (const fs::path& f : {users.parent_path().parent_path(), users.parent_path(), users})
+        fs::permissions(f, fs::perms(0755));
+      std::ofstream(users / "PRINT01.PDT") << "an earlier report";
+      fs::permissions(users / "PRINT01.PDT", fs::perms(0644));
+    }
+    Typedef::SetProgramFolder(tempDir);
+    ASSERT_EQ(Typedef::PrintFolder, users);
+    CBlockInfo protectedCase;
+    ValidCase(protectedCase);
+    std::string path = (tempDir / "秘密の護岸.VT2").string();
+    ASSERT_TRUE(SaveDataFile(protectedCase, path));
+    ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
+    if (Typedef::BlockInfo().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
+    Choose(path);
+    W().mnuOpen->trigger();
+    ::umask(c.mask);
+    platform->ui.messages.clear();
+    platform->ui.AnswerEveryHangingBar();
+    W().mnuCalRun->trigger();
+    ::umask(022);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], "計算終了");
+    ASSERT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+    EXPECT_EQ(fs::status(users).permissions(), fs::perms(0700));
+    if (!c.earlier) {
+      EXPECT_EQ(fs::status(users.parent_path()).permissions(), fs::perms(0700));
+      EXPECT_EQ(fs::status(users.parent_path().parent_path()).permissions(), fs::perms(0700));
+    }
+    for (const char* name : {"PRINT01.PDT", "PRINT09.PDT"}) {
+      EXPECT_EQ(fs::status(users / name).permissions(), fs::perms(c.report)) << name;
+      EXPECT_FALSE(Colleague::CanRead(users / name)) << name;
+    }
+    fs::remove(path);
+  }
+  ::umask(outer);
+  fs::remove(tempDir / "print");
+  Typedef::SetProgramFolder(tempDir);
 }
 
 // The message of the first report in the user's print folder says why it

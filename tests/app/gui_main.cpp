@@ -13,11 +13,12 @@
 
 int main(int argc, char** argv) {
   // A test that needs the program itself runs this binary again as the
-  // program, with a one-instance lock folder of the test's own, so that it
-  // never meets the lock of a program the developer runs.
-  constexpr std::string_view kAsProgram = "--as-program-with-lock-folder=";
+  // program, with one-instance lock folders of the test's own (under a
+  // folder that stands for the machine), so that it never meets the lock of
+  // a program the developer runs.
+  constexpr std::string_view kAsProgram = "--as-program-with-lock-root=";
   if (argc >= 2 && std::string_view(argv[1]).substr(0, kAsProgram.size()) == kAsProgram) {
-    QtPlatform::SetInstanceLockFolderForTests(QString::fromLocal8Bit(argv[1] + kAsProgram.size()));
+    QtPlatform::SetInstanceLockRootForTests(QString::fromLocal8Bit(argv[1] + kAsProgram.size()));
     return AppMain::RunProgram(argc, argv);
   }
   // A test that needs the rights of another user runs one test of this
@@ -29,19 +30,21 @@ int main(int argc, char** argv) {
   if (child) {
     namespace fs = std::filesystem;
     const fs::path folder = argv[1] + asChild.size();
-    for (const char* name : {"tmp", "runtime", "cache", "lock"}) fs::create_directories(folder / name);
+    for (const char* name : {"tmp", "runtime", "cache", "lock/tmp", "lock/home"}) fs::create_directories(folder / name);
     fs::permissions(folder / "runtime", fs::perms::owner_all);
     setenv("TMPDIR", (folder / "tmp").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
-    QtPlatform::SetInstanceLockFolderForTests(QString::fromStdString((folder / "lock").string()));
+    QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((folder / "lock").string()));
     NormalUser::RegisterChildTests();
     for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
     argv[--argc] = nullptr;
   } else {
     UseTestFolders();
-    // The tests' own lock folder, for the same reason as the program's above.
-    QtPlatform::SetInstanceLockFolderForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
+    // The tests' own lock folders, for the same reason as the program's above.
+    for (const char* name : {"tmp", "home"})
+      std::filesystem::create_directories(std::filesystem::path(VANTOR_BINARY_DIR "/cache/lock") / name);
+    QtPlatform::SetInstanceLockRootForTests(QStringLiteral(VANTOR_BINARY_DIR "/cache/lock"));
   }
   // The offscreen platform unless the test command chose another (the
   // screenshot test runs on a virtual display).

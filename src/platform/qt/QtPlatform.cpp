@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "base/Cp932.h"
+#include "base/FileCauses.h"
 #include "base/FileRead.h"
 #include "base/FileWalk.h"
 #include "base/TextChars.h"
@@ -247,7 +248,8 @@ class QtFatal : public Platform::FatalStop {
 // settings are read and written in the folder looked at, whatever is
 // renamed or put in place of a folder on the way. A handle once opened for
 // a folder stays open for as long as the program runs, so that one name
-// always means one folder to Qt, which keeps settings files by name.
+// always means one folder to Qt, which keeps settings files by name. The
+// file is the user's alone (KeepPrivate).
 class QtSettings : public Platform::SettingsStore {
  public:
   std::unique_ptr<QSettings> Open(const std::string& app, bool make) {
@@ -277,10 +279,33 @@ class QtSettings : public Platform::SettingsStore {
         std::filesystem::path(QFile::encodeName(config).toStdString()) / app, failure, make);
     struct stat st {};
     if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0) return {};
+    KeepPrivate(folder.Fd(), QFile::encodeName(Q(app) + QStringLiteral(".ini")).toStdString(), make);
     auto held = held_.find({st.st_dev, st.st_ino});
     if (held == held_.end()) held = held_.emplace(std::make_pair(st.st_dev, st.st_ino), folder.Release()).first;
     return QStringLiteral("/proc/self/fd/") + QString::number(held->second) + QLatin1Char('/') + Q(app) +
            QStringLiteral(".ini");
+  }
+  // The settings file name in the folder dir made the user's alone (mode
+  // 0600): made so when it is missing and a value is to be saved (O_CREAT
+  // | O_EXCL, never through a link), and one of the user's that the group
+  // or others may read closed to them (fchmod of the file opened without
+  // following a link, O_NOFOLLOW, and looked at, fstat). Qt then writes
+  // the settings through a temporary file that takes the permission bits
+  // of the file it replaces, so the settings (the recent case paths among
+  // them) stay the user's.
+  static void KeepPrivate(int dir, const std::string& name, bool make) {
+    int fd;
+    do fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno == ENOENT && make) {
+      do fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+      while (fd < 0 && errno == EINTR);
+    }
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+      ::fchmod(fd, st.st_mode & 0700);
+    ::close(fd);
   }
   // The handles of the settings folders opened, by device and inode.
   std::map<std::pair<dev_t, ino_t>, int> held_;
@@ -426,135 +451,192 @@ void SetDialogParent(QWidget* parent) { g_parent = parent; }
 
 namespace {
 
-QString g_testLockFolder;
+QString g_testLockRoot;
 
 // The lock file's name carries the machine's name and the user's id: on a
-// temporary folder that several machines share, a program on one machine
-// never refuses a start on another.
+// temporary folder or a home folder that several machines share, a program
+// on one machine never refuses a start on another.
 QString LockFileName() {
   return QStringLiteral("vantor2-") + QString::fromStdString(Platform::MachineName()) + QLatin1Char('-') +
          QString::number(::geteuid()) + QStringLiteral(".lock");
 }
 
-QString LockFolder() { return g_testLockFolder.isEmpty() ? DefaultInstanceLockFolder() : g_testLockFolder; }
-
-// A folder a lock may lie in; base: a folder to make first when it is
-// missing (the user's cache folder, which a new user has not yet).
+// A folder a lock lies in; makeParent: the folder it is in is made when
+// missing (the cache folder of the home, which a new user has not yet).
 struct LockPlace {
   QString folder;
-  QString base;
+  bool makeParent = false;
 };
 
-// The folders a lock may lie in, in the order they are tried: the lock
-// folder, then "vantor2" in the user's runtime folder (XDG_RUNTIME_DIR, an
-// absolute path) and in the user's cache folder (XDG_CACHE_HOME, an
-// absolute path, else ".cache" in the home folder).
+// The places of the lock, in the order they are taken: the same for every
+// start of the user's on this machine, as neither comes from the
+// environment.
 std::vector<LockPlace> LockPlaces() {
-  std::vector<LockPlace> places{{LockFolder(), {}}};
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) places.push_back({runtime + QStringLiteral("/vantor2"), {}});
-  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-  if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
-    const std::string home = Platform::UserHome();
-    cache = home.empty() ? QString() : QString::fromStdString(home) + QStringLiteral("/.cache");
-  }
-  if (!cache.isEmpty()) places.push_back({cache + QStringLiteral("/vantor2"), cache});
+  std::vector<LockPlace> places;
+  for (const QString& folder : InstanceLockFolders())
+    places.push_back({folder, places.size() == 1});
   return places;
 }
 
-// Opens the lock folder of a place, made when missing, as a handle: -1
-// when it is not a folder of the user's own (a symbolic link, something
-// else, a folder of another user) or cannot be made. The folder it is in
-// is walked to (FileWalk.h: a link on the way only where the user or the
-// superuser owns it), made first where the place has a base (the user's
-// cache folder, which a new user has not yet), and the lock folder is made
-// and opened from there. A folder of the user's that others may enter is
-// closed to them first.
-int OpenLockFolder(const LockPlace& place) {
+// Where a place stands: the user's own folder opened (fd), or not to be
+// used, and then whether another user holds its name (a folder, file or
+// symbolic link of his there, or on the way to it).
+struct OpenedPlace {
+  int fd = -1;
+  bool others = false;
+};
+
+// True when the entry name in the folder dir is another user's (what lstat
+// says of it, a link not followed).
+bool OthersEntry(int dir, const char* name) {
+  struct stat st {};
+  return ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != ::geteuid();
+}
+
+// Opens the lock folder of a place, made with mode 0700 when missing, as a
+// handle. Only a folder of the user's own is used: the name is opened
+// without following a link (O_NOFOLLOW | O_DIRECTORY) and the open folder
+// looked at (fstat): a symbolic link, something else than a folder, or a
+// folder of another user is not used. The folder it is in is walked to
+// (FileWalk.h: a link on the way only where the user or the superuser owns
+// it). A folder of the user's that others may enter is closed to them
+// (fchmod 0700) before it is used.
+OpenedPlace OpenLockFolder(const LockPlace& place) {
   const std::filesystem::path folder = QFile::encodeName(place.folder).toStdString();
   TextFile::WalkFailure failure;
-  const TextFile::Folder parent = TextFile::OpenFolder(folder.parent_path(), failure, !place.base.isEmpty());
-  if (!parent.IsOpen()) return -1;
+  const TextFile::Folder parent = TextFile::OpenFolder(folder.parent_path(), failure, place.makeParent);
+  if (!parent.IsOpen()) return {-1, failure.code == TextFile::OthersLink()};
   const std::string name = folder.filename().string();
-  if (::mkdirat(parent.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST) return -1;
+  if (::mkdirat(parent.Fd(), name.c_str(), 0700) != 0 && errno != EEXIST) return {};
   int dir;
   do dir = ::openat(parent.Fd(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   while (dir < 0 && errno == EINTR);
-  if (dir < 0) return -1;
+  if (dir < 0) return {-1, OthersEntry(parent.Fd(), name.c_str())};
   struct stat st {};
-  if (::fstat(dir, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
-      ((st.st_mode & 077) != 0 && ::fchmod(dir, 0700) != 0)) {
+  if (::fstat(dir, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+    const bool others = st.st_uid != ::geteuid();
     ::close(dir);
-    return -1;
+    return {-1, others};
   }
-  return dir;
+  if ((st.st_mode & 077) != 0 && ::fchmod(dir, 0700) != 0) {
+    ::close(dir);
+    return {};
+  }
+  return {dir, false};
 }
 
-// Opens (makes where missing) the lock file in a place: -1 where the
-// folder is not the user's own or takes no lock file there. The file is
-// opened for writing (a lock over NFS needs it) and never written; it is
-// left in place when the program ends, as removing it would let a start
-// lock a file that the next start no longer finds. Programs this one
-// starts do not inherit it.
-int OpenLockFile(const LockPlace& place) {
-  const int dir = OpenLockFolder(place);
-  if (dir < 0) return -1;
-  const QByteArray name = QFile::encodeName(LockFileName());
-  int fd;
-  do fd = ::openat(dir, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-  while (fd < 0 && errno == EINTR);
-  ::close(dir);
-  return fd;
-}
-
-// What a start finds: the lock it took (its file open and locked) and the
-// file's path, or the path of the lock that another running program of the
-// user's holds (refused), or neither where no place takes a lock.
-struct FoundLock {
-  int fd = -1;
-  QString path;
-  bool refused = false;
+// A place taken: the lock folder and the lock file, both open.
+struct TakenPlace {
+  int folder = -1;
+  int file = -1;
 };
 
-// The places in their order: the first that is the user's own and takes a
-// lock file gives the lock. Only a lock that a program of this user holds
-// on a lock file of its own refuses the start: not one held on a file of
-// another user's, nor on a second name that someone gave one of the user's
-// files (a lock file has one). Such a file, or one the system takes no
-// lock on, is passed over for the next place.
+void Close(TakenPlace& taken) {
+  if (taken.file >= 0) ::close(taken.file);
+  if (taken.folder >= 0) ::close(taken.folder);
+  taken = {};
+}
+
+// What a start finds: the places it took (their lock files open and
+// locked), the path of the first lock file it took, or the path of the
+// lock that another running program of the user's holds (refused: then it
+// holds none); and the places another user holds.
+struct FoundLock {
+  std::vector<TakenPlace> taken;
+  QString path;
+  bool refused = false;
+  std::vector<std::string> others;
+};
+
+void Close(FoundLock& found) {
+  for (TakenPlace& t : found.taken) Close(t);
+  found.taken.clear();
+}
+
+// Every place that is the user's own is taken, not only the first: the
+// lock file in it is made when missing (O_CREAT | O_NOFOLLOW, mode 0600)
+// and locked (flock LOCK_EX | LOCK_NB), and the start is refused when any
+// of them is held. So two starts meet at every place both can use: one
+// place that becomes usable later (another user's folder there removed)
+// or that a cleaner removes and the next start makes again cannot split
+// them while the other place holds. The lock folder is held too, with a
+// shared lock (flock LOCK_SH), which keeps a cleaner of the temporary
+// folder that honours such locks (systemd-tmpfiles) from removing it while
+// the program runs. Only a lock that a program of this user holds on a
+// lock file of its own refuses the start (fstat: a regular file of the
+// user's with one name): not one held on a file of another user's, nor on
+// a second name that someone gave one of the user's files. Such a file, or
+// one the system takes no lock on (ENOLCK), is passed over.
 FoundLock FindLock() {
+  FoundLock found;
+  const QByteArray name = QFile::encodeName(LockFileName());
   for (const LockPlace& place : LockPlaces()) {
-    const int fd = OpenLockFile(place);
-    if (fd < 0) continue;
+    const OpenedPlace opened = OpenLockFolder(place);
+    if (opened.fd < 0) {
+      if (opened.others) found.others.push_back(QFile::encodeName(place.folder).toStdString());
+      continue;
+    }
+    TakenPlace taken{opened.fd, -1};
+    do taken.file = ::openat(opened.fd, name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
+    while (taken.file < 0 && errno == EINTR);
+    if (taken.file < 0) {
+      if (OthersEntry(opened.fd, name.constData()))
+        found.others.push_back(QFile::encodeName(place.folder).toStdString());
+      Close(taken);
+      continue;
+    }
     const QString path = place.folder + QLatin1Char('/') + LockFileName();
-    int locked;
-    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked == 0) return {fd, path, false};
     struct stat st {};
-    const bool held = errno == EWOULDBLOCK && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
-                      st.st_uid == ::geteuid();
-    ::close(fd);
-    if (held) return {-1, path, true};
+    const bool own = ::fstat(taken.file, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
+                     st.st_uid == ::geteuid();
+    if (!own) {
+      if (st.st_uid != ::geteuid()) found.others.push_back(QFile::encodeName(place.folder).toStdString());
+      Close(taken);
+      continue;
+    }
+    int locked;
+    do locked = ::flock(taken.file, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+      const bool held = errno == EWOULDBLOCK;
+      Close(taken);
+      if (!held) continue;
+      Close(found);
+      found.path = path;
+      found.refused = true;
+      return found;
+    }
+    while (::flock(taken.folder, LOCK_SH | LOCK_NB) != 0 && errno == EINTR) {
+    }
+    if (found.taken.empty()) found.path = path;
+    found.taken.push_back(taken);
   }
-  return {};
+  return found;
 }
 
 }  // namespace
 
-QString DefaultInstanceLockFolder() {
-  // The machine's temporary folder itself, not TMPDIR: every start of the
-  // user's must find the same folder.
-  return QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid());
+QStringList InstanceLockFolders() {
+  // The machine's temporary folder itself, not TMPDIR, and the home folder
+  // of the password database, not HOME nor XDG_CACHE_HOME: every start of
+  // the user's must find the same places.
+  const QString uid = QString::number(::geteuid());
+  if (!g_testLockRoot.isEmpty())
+    return {g_testLockRoot + QStringLiteral("/tmp/vantor2-") + uid,
+            g_testLockRoot + QStringLiteral("/home/.cache/vantor2")};
+  QStringList folders{QStringLiteral("/tmp/vantor2-") + uid};
+  const std::string home = Platform::RecordedHome();
+  if (!home.empty()) folders.push_back(QFile::decodeName(QByteArray::fromStdString(home)) + QStringLiteral("/.cache/vantor2"));
+  return folders;
 }
 
-QString SetInstanceLockFolderForTests(const QString& folder) { return std::exchange(g_testLockFolder, folder); }
+QString SetInstanceLockRootForTests(const QString& root) { return std::exchange(g_testLockRoot, root); }
 
 QString InstanceLockPath() {
   // The file a start takes now, or whose lock refuses it: the search of the
-  // start itself, which lets go of a lock it took at once.
-  const FoundLock found = FindLock();
-  if (found.fd >= 0) ::close(found.fd);
+  // start itself, which lets go of the locks it took at once.
+  FoundLock found = FindLock();
+  Close(found);
   return found.path;
 }
 
@@ -568,20 +650,24 @@ void UseUserHome() {
 LockInstance::LockInstance() = default;
 
 LockInstance::~LockInstance() {
-  if (fd_ >= 0) ::close(fd_);
+  for (const int fd : fds_) ::close(fd);
 }
 
 bool LockInstance::AnotherInstanceRunning() {
-  if (fd_ >= 0) return false;
-  const FoundLock found = FindLock();
-  if (found.fd >= 0) {
+  if (!fds_.empty()) return false;
+  FoundLock found = FindLock();
+  othersPlaces_ = found.others;
+  if (found.refused) return true;
+  if (!found.taken.empty()) {
     // Held until the program ends, however it ends: the system frees the
-    // lock with the program's last open handle of the file.
-    fd_ = found.fd;
+    // locks with the program's last open handle of each file.
+    for (const TakenPlace& t : found.taken) {
+      fds_.push_back(t.folder);
+      fds_.push_back(t.file);
+    }
     withoutLock_ = false;
     return false;
   }
-  if (found.refused) return true;
   // No place for a lock at all (a read-only or full disk, no folder of
   // the user's own to be had): the program starts, and says so.
   withoutLock_ = true;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -18,30 +21,37 @@ void Install();
 void SetDialogParent(QWidget* parent);
 
 // One running program per user and machine: a lock on the file
-// "vantor2-<machine>-<user id>.lock" (Platform::MachineName()), held from
-// the check to the end of the program and freed by the system when the
-// program ends, however it ends, in the first of these folders that is a
-// folder of the user's own (not a symbolic link, not another user's; made
-// with mode 0700 when missing) and takes a lock file: "/tmp/vantor2-<user
-// id>", which no environment variable moves; "vantor2" in the user's
-// runtime folder (XDG_RUNTIME_DIR) when there is one; "vantor2" in the
-// user's cache folder (XDG_CACHE_HOME, else ~/.cache). Where none of them
-// takes a lock, the program starts without one. The folder each lock
+// "vantor2-<machine>-<user id>.lock" (Platform::MachineName()) in each of
+// the lock folders, held from the check to the end of the program and
+// freed by the system when the program ends, however it ends. The lock
+// folders are "/tmp/vantor2-<user id>" and "vantor2" in the cache folder
+// of the home folder the password database gives the user
+// ("~/.cache/vantor2"): no environment variable moves either, so every
+// start of the user's on this machine finds the same. A start takes every
+// one that is a folder of the user's own (not a symbolic link, not another
+// user's; made with mode 0700 when missing) and takes a lock file, and is
+// refused when a running program holds any of them: a place that becomes
+// usable later, or that a cleaner removes between two starts, never lets
+// two programs run while the other place holds. A place another user holds
+// (his folder, file or link there, or his link on the way) is never used
+// and is named to the engineer (LockInstance::PlacesOfOthers). Where no
+// place takes a lock, the program starts without one. The folder each lock
 // folder is in is walked to as every folder the program writes into (a
 // symbolic link on the way only where the user or the superuser owns it),
 // and the lock folder and file are made and opened from there.
-// InstanceLockPath: the lock file a start takes now (found by the same
-// search as the start's, its lock let go again at once), or the one whose
-// lock refuses a start; empty when there is none.
+// InstanceLockPath: the first lock file a start takes now (found by the
+// same search as the start's, its locks let go again at once), or the one
+// whose lock refuses a start; empty when there is none.
 QString InstanceLockPath();
-// The lock folder of that rule for the user who runs the program, whether
-// it is there or not.
-QString DefaultInstanceLockFolder();
-// For the tests only: the lock folder in place of the machine's (empty: the
-// machine's again), so that a test never meets the lock of a program the
-// developer runs. The folder must follow the same rule. Gives the folder
+// The lock folders of that rule for the user who runs the program, whether
+// they are there or not, in the order they are taken.
+QStringList InstanceLockFolders();
+// For the tests only: a folder that stands for the machine, in which
+// "tmp" is the machine's temporary folder and "home" the user's home
+// folder for the lock folders (empty: the machine's again), so that a test
+// never meets the lock of a program the developer runs. Gives the folder
 // set before, for the test to put back.
-QString SetInstanceLockFolderForTests(const QString& folder);
+QString SetInstanceLockRootForTests(const QString& root);
 
 // With HOME unset or empty, HOME set to the user's home folder of the
 // password database (Platform::UserHome()), for Qt's dialogs and folders,
@@ -59,10 +69,14 @@ class LockInstance : public Platform::SingleInstance {
   bool AnotherInstanceRunning() override;
   // True when the check found no place for a lock.
   bool WithoutLock() const override { return withoutLock_; }
+  // The lock folders the check passed over because another user holds
+  // them.
+  std::vector<std::string> PlacesOfOthers() const override { return othersPlaces_; }
 
  private:
-  int fd_ = -1;  // the locked file while this program holds the lock
+  std::vector<int> fds_;  // the locked files and their folders while this program holds the lock
   bool withoutLock_ = false;
+  std::vector<std::string> othersPlaces_;
 };
 
 // Sets up a file dialog for a request: the filter's patterns match names in

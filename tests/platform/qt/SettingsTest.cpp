@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -66,6 +67,35 @@ TEST_F(QtSettingsStore, AConfigurationFolderBehindALinkOfAnotherUserIsNotUsed) {
   std::ifstream in(tempDir / "theirs" / "Vantor2" / "Vantor2.ini");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "[Settings]\nVerCheckFlag=True\n");
+}
+
+// The settings hold the paths of her recent cases: the file is hers
+// alone (0600), made so, and one an earlier version left readable (0644)
+// is closed at the next read, whatever the process's mask allows. The
+// colleague reads it neither way, and the values are still read and
+// saved.
+TEST_F(QtSettingsStore, TheSettingsFileIsTheUsersAlone) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const ScopedEnv config("XDG_CONFIG_HOME", (tempDir / "config").string());
+  const fs::path file = tempDir / "config" / "Vantor2" / "Vantor2.ini";
+  const mode_t mask = ::umask(0);  // the widest mask: nothing narrows the file's bits but the program
+  for (const bool earlier : {false, true}) {
+    SCOPED_TRACE(earlier ? "a file an earlier version left 0644" : "no file yet");
+    fs::remove_all(tempDir / "config");
+    if (earlier) {
+      fs::create_directories(file.parent_path());
+      std::ofstream(file) << "[Settings]\nVerCheckFlag=True\n";
+      ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+      ASSERT_TRUE(Colleague::CanRead(file)) << "the colleague reads what others may";
+      EXPECT_EQ(Store().Get("Vantor2", "Settings", "VerCheckFlag", "False"), "True");
+      EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600)) << "closed by the read";
+    }
+    Store().Save("Vantor2", "Recent Files", "RecentFile1", "/home/u/秘密の護岸.VT2");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+    EXPECT_FALSE(Colleague::CanRead(file));
+    EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "/home/u/秘密の護岸.VT2");
+  }
+  ::umask(mask);
 }
 
 }  // namespace

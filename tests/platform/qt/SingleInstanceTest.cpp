@@ -2,10 +2,11 @@
 // started: by the README's run command, which gives it a runtime folder of
 // its own when the session has none, from a desktop session with the
 // session's runtime folder, or directly from a shell without one, with
-// another cache folder or without HOME. The lock folder is a folder of the
-// test's own (the program's is the machine's, which the environment does
-// not move); the program itself is this test binary run again as the
-// program with that lock folder.
+// another cache folder or without HOME. The lock folders are in a folder
+// of the test's own that stands for the machine ("tmp" its temporary
+// folder, "home" the user's home; the program's are the machine's, which
+// the environment does not move); the program itself is this test binary
+// run again as the program with that folder.
 //
 // What a program started by a test does is seen from outside: a start
 // that passes the check reads its settings file (a refused start never
@@ -128,9 +129,9 @@ class SingleInstance : public MainWindowFixture {
   void SetUp() override {
     startInSetUp = false;
     MainWindowFixture::SetUp();
-    // The lock folder the test program uses, put back at the end.
-    outerLockFolder = QtPlatform::SetInstanceLockFolderForTests({});
-    QtPlatform::SetInstanceLockFolderForTests(outerLockFolder);
+    // The lock folders the test program uses, put back at the end.
+    outerLockRoot = QtPlatform::SetInstanceLockRootForTests({});
+    QtPlatform::SetInstanceLockRootForTests(outerLockRoot);
     // Qt makes a runtime folder in the temporary folder when none is set.
     fs::create_directories(tempDir / "tmp");
     // The cases change these again; each gets back its value of before the
@@ -139,7 +140,12 @@ class SingleInstance : public MainWindowFixture {
     saved.emplace_back(std::make_unique<ScopedEnv>("XDG_CACHE_HOME", (tempDir / "cache").string()));
     const char* home = std::getenv("HOME");
     saved.emplace_back(std::make_unique<ScopedEnv>("HOME", home ? std::optional<std::string>(home) : std::nullopt));
-    UseLockFolder(tempDir / "locks");
+    // The machine: its temporary folder open to every user, as /tmp is,
+    // and the user's home.
+    fs::create_directories(tempDir / "machine" / "tmp");
+    fs::permissions(tempDir / "machine" / "tmp", fs::perms(01777));
+    fs::create_directories(tempDir / "machine" / "home");
+    QtPlatform::SetInstanceLockRootForTests(QString::fromStdString((tempDir / "machine").string()));
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     saved.emplace_back(std::make_unique<ScopedEnv>(
         "XDG_RUNTIME_DIR", runtime ? std::optional<std::string>(runtime) : std::nullopt));
@@ -159,14 +165,17 @@ class SingleInstance : public MainWindowFixture {
     programs.clear();
     window.reset();
     saved.clear();
-    QtPlatform::SetInstanceLockFolderForTests(outerLockFolder);
+    QtPlatform::SetInstanceLockRootForTests(outerLockRoot);
     MainWindowFixture::TearDown();
   }
 
-  // The lock folder of this process and of the programs it starts.
-  void UseLockFolder(const fs::path& folder) {
-    lockFolder = folder;
-    QtPlatform::SetInstanceLockFolderForTests(QString::fromStdString(folder.string()));
+  // The lock folders of this process and of the programs it starts: the
+  // machine's, in its temporary folder, and the one in the home's cache
+  // folder; and the name of the lock file in each.
+  fs::path MachinePlace() { return tempDir / "machine" / "tmp" / ("vantor2-" + std::to_string(::geteuid())); }
+  fs::path HomePlace() { return tempDir / "machine" / "home" / ".cache" / "vantor2"; }
+  static std::string LockName() {
+    return "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
   }
   // The runtime folder a way of starting gives the program: nullptr none.
   std::optional<fs::path> Runtime(const char* way) {
@@ -218,7 +227,7 @@ class SingleInstance : public MainWindowFixture {
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(QString::fromStdString(tempDir.string()));
     program.start(QCoreApplication::applicationFilePath(),
-                  {QString::fromStdString("--as-program-with-lock-folder=" + lockFolder.string())});
+                  {QString::fromStdString("--as-program-with-lock-root=" + (tempDir / "machine").string())});
     return program;
   }
   // Waits until the program holds the lock on file (a bound on the wait,
@@ -244,8 +253,7 @@ class SingleInstance : public MainWindowFixture {
 
   std::vector<std::unique_ptr<ScopedEnv>> saved;
   std::vector<std::unique_ptr<QProcess>> programs;
-  fs::path lockFolder;
-  QString outerLockFolder;
+  QString outerLockRoot;
 };
 
 // The ways of starting: the README's command (a runtime folder of its
@@ -331,54 +339,65 @@ TEST_F(SingleInstance, ALockFileThatNoRunningProgramHoldsRefusesNoStart) {
   }
 }
 
-// The lock folder is the machine's, "/tmp/vantor2-<user id>", whatever
+// The lock folders are the machine's, "/tmp/vantor2-<user id>", and
+// "~/.cache/vantor2" in the home folder of the password database, whatever
 // HOME, TMPDIR or the XDG folders say (every start of the user's finds the
 // same), and the lock file is named after the machine and the user.
-TEST_F(SingleInstance, TheLockFolderIsTheSameWhateverTheEnvironmentSays) {
-  const QString expected = QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid());
+TEST_F(SingleInstance, TheLockFoldersAreTheSameWhateverTheEnvironmentSays) {
+  const passwd* entry = ::getpwuid(::geteuid());
+  ASSERT_NE(entry, nullptr);
+  const QStringList expected{QStringLiteral("/tmp/vantor2-") + QString::number(::geteuid()),
+                             QString::fromLocal8Bit(entry->pw_dir) + QStringLiteral("/.cache/vantor2")};
+  const QString root = QtPlatform::SetInstanceLockRootForTests({});
   const std::optional<std::string> values[] = {std::nullopt, std::string(), (tempDir / "elsewhere").string()};
   for (const auto& value : values) {
     SCOPED_TRACE(value ? *value : "unset");
     ScopedEnv home("HOME", value), cache("XDG_CACHE_HOME", value), runtime("XDG_RUNTIME_DIR", value),
         tmp("TMPDIR", value);
-    EXPECT_EQ(QtPlatform::DefaultInstanceLockFolder(), expected);
+    EXPECT_EQ(QtPlatform::InstanceLockFolders(), expected);
   }
+  QtPlatform::SetInstanceLockRootForTests(root);
   const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-  EXPECT_EQ(lock, lockFolder / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
-                                std::to_string(::geteuid()) + ".lock"));
+  EXPECT_EQ(lock, MachinePlace() / ("vantor2-" + QSysInfo::machineHostName().toStdString() + "-" +
+                                    std::to_string(::geteuid()) + ".lock"));
 }
 
-// The lock folder is made private to the user: a new one with mode 0700,
-// and one of the user's own that others could enter is closed to them.
-TEST_F(SingleInstance, TheLockFolderIsPrivateToTheUser) {
+// Both lock folders are made private to the user: a new one with mode
+// 0700, and one of the user's own that others could enter is closed to
+// them. A start holds the lock in both.
+TEST_F(SingleInstance, TheLockFoldersArePrivateToTheUserAndBothHoldTheLock) {
   for (const bool there : {false, true}) {
-    SCOPED_TRACE(there ? "a folder open to others" : "no folder yet");
-    fs::remove_all(lockFolder);
+    SCOPED_TRACE(there ? "folders open to others" : "no folders yet");
+    fs::remove_all(MachinePlace());
+    fs::remove_all(HomePlace());
     if (there) {
-      fs::create_directories(lockFolder);
-      fs::permissions(lockFolder, fs::perms(0777));
+      for (const fs::path& place : {MachinePlace(), HomePlace()}) {
+        fs::create_directories(place);
+        fs::permissions(place, fs::perms(0777));
+      }
     }
     QtPlatform::LockInstance start;
     EXPECT_FALSE(start.AnotherInstanceRunning());
-    EXPECT_EQ(fs::status(lockFolder).permissions(), fs::perms(0700));
+    for (const fs::path& place : {MachinePlace(), HomePlace()}) {
+      EXPECT_EQ(fs::status(place).permissions(), fs::perms(0700)) << place;
+      EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), place / LockName())) << place;
+    }
+    EXPECT_TRUE(start.PlacesOfOthers().empty());
     QtPlatform::LockInstance next;
     EXPECT_TRUE(next.AnotherInstanceRunning());
   }
 }
 
-// Where the lock folder cannot take the lock, the lock goes to "vantor2"
-// in the user's runtime folder: a file in place of the lock folder, a
-// symbolic link in its place (to a folder of the user's, which stays
-// empty), a folder in the lock file's place, a lock folder the user may
-// not write. The program started there holds it, and a second start is
+// Where the machine's lock folder cannot take the lock (a file in place of
+// the folder, a symbolic link of the user's in its place, to a folder of
+// the user's, which stays empty, a folder in the lock file's place, a lock
+// folder the user may not write), the lock in the home's cache folder
+// holds alone: the program started there holds it, and a second start is
 // refused.
 void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char* what) {
   SCOPED_TRACE(what);
-  const fs::path folder = tempDir / what;
-  UseLockFolder(folder);
-  StartedThisWay("runtime-own");
-  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
-  const fs::path fallback = tempDir / "runtime-own" / "vantor2" / name;
+  const fs::path folder = MachinePlace();
+  const fs::path fallback = HomePlace() / LockName();
   switch (place) {
     case FileInsteadOfTheFolder:
       std::ofstream(folder).close();
@@ -389,7 +408,7 @@ void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char*
       fs::create_directory_symlink(tempDir / "linked", folder);
       break;
     case LockPlaceIsAFolder:
-      fs::create_directories(folder / name);
+      fs::create_directories(folder / LockName());
       break;
     case ReadOnlyLockFolder:
       fs::create_directories(folder);
@@ -402,16 +421,18 @@ void SingleInstance::StartsWhereItCannotMakeItsLock(LockPlace place, const char*
   QtPlatform::LockInstance second;
   EXPECT_TRUE(second.AnotherInstanceRunning());
   EXPECT_FALSE(second.WithoutLock());
+  EXPECT_TRUE(second.PlacesOfOthers().empty()) << "nothing of another user's";
   if (place == LinkInsteadOfTheFolder) {
     EXPECT_TRUE(fs::is_empty(tempDir / "linked"));
   }
   program.kill();
   program.waitForFinished(30000);
   if (place == ReadOnlyLockFolder) fs::permissions(folder, fs::perms(0700));
-  fs::remove_all(tempDir / "runtime-own" / "vantor2");
+  fs::remove_all(folder);
+  fs::remove_all(HomePlace());
 }
 
-TEST_F(SingleInstance, AStartThatCannotMakeItsLockTakesItInTheRuntimeFolder) {
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockInTheTemporaryFolderHoldsTheOneInTheHome) {
   const struct {
     LockPlace place;
     const char* what;
@@ -426,7 +447,7 @@ TEST_F(SingleInstance, AStartThatCannotMakeItsLockTakesItInTheRuntimeFolder) {
 // The superuser writes into a read-only folder: as the superuser the
 // check runs in this test binary run again with the rights of "nobody"
 // (ReadOnlyLockFolderOfANormalUser below).
-TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderTakesItInTheRuntimeFolder) {
+TEST_F(SingleInstance, AStartThatCannotMakeItsLockInAReadOnlyLockFolderHoldsTheOneInTheHome) {
   const passwd* user = nullptr;
   if (!NormalUser::UserToRunAs(tempDir, user))
     GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
@@ -453,84 +474,111 @@ const bool kReadOnlyLockFolderOfANormalUser = NormalUser::AddChildTest([] {
                           []() -> SingleInstance* { return new ReadOnlyLockFolderOfANormalUser; });
 });
 
-// A runtime folder reached through a link of another user (one the
-// colleague put where the session's runtime folder should be) takes no
-// lock: the lock goes to the user's cache folder, and the folder the link
+// A home cache folder reached through a link of another user (one the
+// colleague put in place of ".cache") takes no lock and is named as his;
+// the machine's lock folder holds the lock alone, and the folder the link
 // leads to gets nothing.
-TEST_F(SingleInstance, ARuntimeFolderBehindALinkOfAnotherUserTakesNoLock) {
+TEST_F(SingleInstance, AHomeCacheFolderBehindALinkOfAnotherUserTakesNoLock) {
   if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
-  StartedThisWay("runtime-own");
-  UseLockFolder(tempDir / "a file");
-  std::ofstream(tempDir / "a file").close();
   fs::create_directories(tempDir / "theirs");
-  Colleague::Link(tempDir / "theirs", tempDir / "runtime-link");
-  setenv("XDG_RUNTIME_DIR", (tempDir / "runtime-link").c_str(), 1);
-  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
-  const fs::path cached = tempDir / "cache" / "vantor2" / name;
-  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), cached);
+  Colleague::Link(tempDir / "theirs", tempDir / "machine" / "home" / ".cache");
+  EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), MachinePlace() / LockName());
   QtPlatform::LockInstance start;
   EXPECT_FALSE(start.AnotherInstanceRunning());
-  EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), cached));
+  EXPECT_EQ(start.PlacesOfOthers(), std::vector<std::string>{HomePlace().string()});
+  EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), MachinePlace() / LockName()));
   EXPECT_TRUE(fs::is_empty(tempDir / "theirs"));
+  QtPlatform::LockInstance second;
+  EXPECT_TRUE(second.AnotherInstanceRunning());
 }
 
-// A lock folder that another user made first (in the machine's temporary
-// folder that every user may write) is not used: neither the user's start
-// is refused by a lock held there nor does the user's program lock a file
-// there that the other user could hold. The lock goes to the user's
-// runtime folder, or, without one, to the user's cache folder, where a
-// second start finds it. Only root can give a folder to another user.
-TEST_F(SingleInstance, ALockFolderOfAnotherUserIsNotUsedTheLockGoesToAFolderOfTheUsersOwn) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
-  fs::create_directories(lockFolder);
-  fs::permissions(lockFolder, fs::perms(0777));
-  ASSERT_EQ(::chown(lockFolder.c_str(), 65534, 65534), 0);
-  const std::string name = "vantor2-" + Platform::MachineName() + "-" + std::to_string(::geteuid()) + ".lock";
-  const fs::path theirs = lockFolder / name;
-  std::ofstream(theirs).close();
-  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
-  const int held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-  const struct {
-    const char* way;
-    fs::path lock;
-  } cases[] = {
-      {"runtime-own", tempDir / "runtime-own" / "vantor2" / name},
-      {nullptr, tempDir / "cache" / "vantor2" / name},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(Name(c.way));
-    StartedThisWay(c.way);
-    EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), c.lock);
-    {
-      QtPlatform::LockInstance start;
-      EXPECT_FALSE(start.AnotherInstanceRunning());
-      EXPECT_FALSE(start.WithoutLock());
-      EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), c.lock));
-      QtPlatform::LockInstance second;
-      EXPECT_TRUE(second.AnotherInstanceRunning());
+// The colleague's squat: before her first start he makes the folder that
+// is her lock folder of the machine's temporary folder (mode 0777), with
+// her lock file's name in it locked by a program of his. His folder is not
+// used: neither is her start refused by his lock nor does she lock a file
+// there he could hold; her start tells her of it, and the lock of her home
+// holds. A second start from another environment (another runtime and
+// cache folder, no HOME) is refused, as it is once he has removed his
+// folder (the second start then makes it its own and still finds the home
+// lock held), and as it is once a cleaner of the temporary folder has
+// removed the folder she made while her program runs.
+TEST_F(SingleInstance, AFolderOfAnotherUserInTheLocksPlaceNeitherSplitsTheLockNorIsUsed) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  enum Then { HeKeepsIt, HeRemovesIt, ACleanerRemovesHers };
+  for (const Then then : {HeKeepsIt, HeRemovesIt, ACleanerRemovesHers}) {
+    SCOPED_TRACE(then);
+    fs::remove_all(MachinePlace());
+    fs::remove_all(HomePlace());
+    const fs::path theirs = MachinePlace() / LockName();
+    int held = -1;
+    if (then != ACleanerRemovesHers) {
+      ASSERT_TRUE(Colleague::MakeFolder(MachinePlace()));
+      ASSERT_EQ(::chmod(MachinePlace().c_str(), 0777), 0);
+      std::ofstream(theirs).close();
+      Colleague::Give(theirs);
+      held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_GE(held, 0);
+      ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     }
-    EXPECT_EQ(fs::status(c.lock.parent_path()).permissions(), fs::perms(0700));
-    fs::remove_all(c.lock.parent_path());
+    // Her first start, from a desktop session; it tells her of his folder.
+    QProcess& program = StartProgram("runtime-session");
+    ASSERT_TRUE(Holds(program, HomePlace() / LockName())) << Said(program);
+    if (then == HeRemovesIt) {
+      ::close(held);
+      held = -1;
+      ASSERT_EQ(Colleague::Run({"rm", "-r", MachinePlace().string()}), 0);
+    }
+    if (then == ACleanerRemovesHers) {
+      ASSERT_TRUE(Holds(program, MachinePlace() / LockName()));
+      fs::remove_all(MachinePlace());
+    }
+    // Her second start, from a shell without a runtime folder.
+    StartedThisWay(nullptr);
+    platform->ui.messages.clear();
+    QtPlatform::LockInstance second;
+    Platform::Current().instance = &second;
+    EXPECT_FALSE(AppMain::Main());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"このアプリケーションは既に起動しています。"});
+    Platform::Current().instance = &platform->instance;
+    if (then == HeKeepsIt) {
+      EXPECT_EQ(second.PlacesOfOthers(), std::vector<std::string>{MachinePlace().string()});
+      EXPECT_EQ(fs::status(MachinePlace()).permissions(), fs::perms(0777)) << "his folder is left alone";
+      EXPECT_EQ(std::distance(fs::directory_iterator(MachinePlace()), {}), 1);
+    }
+    program.kill();
+    program.waitForFinished(30000);
+    if (held >= 0) ::close(held);
   }
-  ::close(held);
-  EXPECT_EQ(fs::status(lockFolder).permissions(), fs::perms(0777)) << "another user's folder is left alone";
-  EXPECT_EQ(std::distance(fs::directory_iterator(lockFolder), {}), 1);
+  // Once her program has ended, a start with his folder still there runs
+  // and says why it does not use it.
+  ASSERT_TRUE(Colleague::MakeFolder(MachinePlace()) || fs::exists(MachinePlace()));
+  ::lchown(MachinePlace().c_str(), Colleague::kUid, Colleague::kGroup);
+  platform->ui.messages.clear();
+  QtPlatform::LockInstance start;
+  Platform::Current().instance = &start;
+  window = AppMain::Main();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "二重起動を防止するロックの場所に、他のユーザーのフォルダー、ファイルまたはリンクがあります。\n" +
+                            MachinePlace().string() +
+                            "\nこの場所は使用しません。システム管理者に削除を依頼してください。"});
+  window.reset();
+  Platform::Current().instance = &platform->instance;
 }
 
-// Where no folder takes a lock at all (the lock folder a file, no runtime
-// folder, the cache folder under a file), the program starts and its
+// Where no folder takes a lock at all (a file in place of the machine's
+// lock folder and of the home's cache folder), the program starts and its
 // status bar says so for as long as it runs, beside the texts of the
 // pages; a program with its lock says nothing of it.
 TEST_F(SingleInstance, WithoutAnyPlaceForALockTheProgramStartsAndItsStatusBarSaysSo) {
   for (const bool place : {true, false}) {
     SCOPED_TRACE(place ? "a lock" : "no place for a lock");
-    UseLockFolder(tempDir / (place ? "locks" : "a file"));
     StartedThisWay(nullptr);
     if (!place) {
-      std::ofstream(tempDir / "a file").close();
-      setenv("XDG_CACHE_HOME", (tempDir / "a file" / "cache").c_str(), 1);
+      fs::remove_all(MachinePlace());
+      fs::remove_all(tempDir / "machine" / "home" / ".cache");
+      std::ofstream(MachinePlace()).close();
+      std::ofstream(tempDir / "machine" / "home" / ".cache").close();
     }
     QtPlatform::LockInstance start;
     Platform::Current().instance = &start;
@@ -553,13 +601,13 @@ TEST_F(SingleInstance, WithoutAnyPlaceForALockTheProgramStartsAndItsStatusBarSay
 }
 
 // A lock held on a file that is not a lock file of the user's refuses no
-// start: another user's file in the lock's place, or a second name of one
-// of the user's own files, with a lock held on it. Only root can give a
-// file to another user.
+// start: another user's file in the lock's place (named to her as his), or
+// a second name of one of the user's own files, with a lock held on it.
+// Only root can give a file to another user.
 void SingleInstance::StartsBesideALockOn(Planted planted) {
-  StartedThisWay("runtime-own");
-  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
-  fs::remove(lock);
+  const fs::path lock = MachinePlace() / LockName();
+  fs::create_directories(MachinePlace());
+  fs::permissions(MachinePlace(), fs::perms(0700));
   if (planted == AnotherUsersFile) {
     std::ofstream(lock).close();
     ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
@@ -570,14 +618,14 @@ void SingleInstance::StartsBesideALockOn(Planted planted) {
   const int theirs = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(theirs, 0);
   ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
-  // The lock's path names the file a start takes: the one in the next
-  // place, the runtime folder's, not the one its search passes over.
-  const fs::path next = tempDir / "runtime-own" / "vantor2" / lock.filename();
+  // The lock's path names the file a start takes: the one in the home, not
+  // the one its search passes over.
+  const fs::path next = HomePlace() / LockName();
   EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
   QtPlatform::LockInstance start;
   EXPECT_FALSE(start.AnotherInstanceRunning());
-  // The start takes its lock in the next place, and a second start finds it.
   EXPECT_FALSE(start.WithoutLock());
+  EXPECT_EQ(start.PlacesOfOthers().size(), planted == AnotherUsersFile ? 1u : 0u);
   EXPECT_TRUE(HoldsLock(QCoreApplication::applicationPid(), next));
   EXPECT_EQ(fs::path(QtPlatform::InstanceLockPath().toStdString()), next);
   QtPlatform::LockInstance second;
