@@ -74,6 +74,11 @@ void ShowCannotOpen(const std::string& path, std::error_code why) {
   Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
 }
 
+void ShowCannotOpen(const std::string& path, const std::string& cause) {
+  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。\n原因: " + cause, Platform::Buttons::OK,
+                   Platform::Icon::None, Typedef::AppTitle);
+}
+
 void ShowCannotSave(const std::string& path, const std::string& cause) {
   Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
                    Platform::Icon::None,

@@ -13,8 +13,10 @@
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
 // this program does not know). FileLoad2 has named the file in a message
-// ("<path> ﾌｧｲﾙを開けません。"); the case and its PathName are as they
-// were, and the Open command ends silently on it.
+// ("<path> ﾌｧｲﾙを開けません。" and, on the next line, "原因: " and the
+// cause: the system's, or what is wrong where in the file, which what()
+// gives); the case and its PathName are as they were, and the Open
+// command ends silently on it.
 struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -59,6 +61,8 @@ std::string TextExportPath(const std::string& aPathName);
 // system's reason is known, on the next line "原因: " and the cause
 // (TextFile::CauseText of a read).
 void ShowCannotOpen(const std::string& path, std::error_code why = {});
+// The same with the cause given (what is wrong in the file).
+void ShowCannotOpen(const std::string& path, const std::string& cause);
 // Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
 // "原因: " and the cause (OK button, no icon).
 void ShowCannotSave(const std::string& path, const std::string& cause);
