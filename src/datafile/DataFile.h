@@ -31,7 +31,10 @@ class CBlockInfo;
 // device) is named with "ﾌｧｲﾙを開けません。"; a file that is no data
 // file (also one larger than any data file, which is not read), the file
 // of a later version and a damaged file (one that is not whole) each with
-// a message that says which. A failed save names the file and the cause. A saved
+// a message that says which (a damaged file's cause, the line where the
+// trouble begins, on its next line). A file with items that cannot be read
+// names them with the values they take and asks whether to open it; No
+// leaves the case as it was (false), Yes opens it, changed. A failed save names the file and the cause. A saved
 // path takes the name actually written. A save given folder (the case's
 // folder as it was opened) writes nothing when the path's folder is no
 // longer that one (TextFile::FolderReplaced()). A save given last (the

@@ -299,6 +299,47 @@ TEST_F(FileCommandsTest, TheSiblingFileIsImportedByItsExtensionInAnyLetterCase) 
   }
 }
 
+// An item of a data file that cannot be read is named when the file is
+// opened, with the value it takes; the engineer chooses. No: the case, the
+// caption and the recent list stay. Yes: the case opens with that value and
+// counts as changed, so leaving it asks to save.
+TEST_F(FileCommandsTest, AnItemThatCannotBeReadIsNamedAndTheEngineerChooses) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  const std::string odd = WriteCase("odd.VT2", "護岸");
+  auto lines = datafile_test::ReadLinesOf(odd);
+  lines[15 - 1] = "abc";  // 形状種類
+  datafile_test::WriteLines(odd, lines);
+  const std::string question = odd +
+                               " には読めない項目があります。開くと、次の値になります。\n15 行目 1 番目の項目「abc」→ 3\n"
+                               "このまま開きますか。";
+  platform->ui.messages.clear();
+  Choose(odd);
+  platform->ui.Answer(Answer::No);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(Title(), "岸壁");
+  EXPECT_EQ(Bi().PathName(), good);
+  EXPECT_EQ(Caption(), CaptionOf("good"));
+  EXPECT_EQ(StoredRecent(), std::vector<std::string>{good});
+
+  platform->ui.messages.clear();
+  Choose(odd);
+  platform->ui.Answer(Answer::Yes);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(Title(), "護岸");
+  EXPECT_EQ(Bi().形状種類(), 3);
+  EXPECT_EQ(Caption(), CaptionOf("odd"));
+  EXPECT_TRUE(Bi().ModifyFlag());
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(Title(), "護岸");
+}
+
 TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
