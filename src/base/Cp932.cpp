@@ -263,4 +263,16 @@ std::string FileTextAsUtf8(std::string_view bytes) {
   return std::string(bytes);
 }
 
+std::string NotInCp932(std::string_view utf8) {
+  std::string bad;
+  if (IsAscii(utf8)) return bad;
+  while (!utf8.empty()) {
+    const TextChars::Char ch = TextChars::Decode(utf8);
+    const std::string_view one = utf8.substr(0, ch.length);
+    utf8.remove_prefix(ch.length);
+    if (one != "?" && ToCp932(one) == "?" && bad.find(one) == std::string::npos) bad += one;
+  }
+  return bad;
+}
+
 }  // namespace TextFile

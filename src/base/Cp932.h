@@ -34,6 +34,10 @@ std::size_t Utf8MarkLength(std::string_view bytes);
 // IsUtf8File, else from code page 932.
 std::string FileTextAsUtf8(std::string_view bytes);
 
+// The characters of a UTF-8 text that code page 932 cannot hold, each
+// once, in the order they first stand ("" when it holds them all).
+std::string NotInCp932(std::string_view utf8);
+
 // For the writer, which converts its text in place: true when every byte
 // of s is below 0x80 (the text is its own code page 932 bytes), and ToCp932
 // appended to out.

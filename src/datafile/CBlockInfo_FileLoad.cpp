@@ -243,19 +243,16 @@ DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, bool utf8, Head& head, 
   return Result::Read;
 }
 
-// The characters of the case's texts that the data file's code page
-// cannot hold (each once).
+// The characters of the texts that the data file's code page cannot hold
+// (each once).
 std::string Unwritable(std::initializer_list<const std::string*> texts) {
   std::string bad;
-  for (const std::string* text : texts) {
-    if (TextFile::IsAscii(*text)) continue;
-    for (std::string_view rest = *text; !rest.empty();) {
-      const TextChars::Char ch = TextChars::Decode(rest);
-      const std::string_view one = rest.substr(0, ch.length);
-      rest.remove_prefix(ch.length);
-      if (one != "?" && TextFile::ToCp932(one) == "?" && bad.find(one) == std::string::npos) bad += one;
+  for (const std::string* text : texts)
+    for (std::string_view rest = TextFile::NotInCp932(*text); !rest.empty();) {
+      const std::size_t n = TextChars::Decode(rest).length;
+      if (bad.find(rest.substr(0, n)) == std::string::npos) bad += rest.substr(0, n);
+      rest.remove_prefix(n);
     }
-  }
   return bad;
 }
 
@@ -341,10 +338,7 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName) {
                      Typedef::AppTitle);
     return false;
   }
-  if (!notes.unwritable.empty())
-    Platform::MsgBox(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + notes.unwritable +
-                         "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
-                     Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+  ShowNotInCp932(path, notes.unwritable);
   return true;
 }
 

@@ -111,13 +111,17 @@ std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path) {
       ShowCannotOpen(trimmed, why);
       throw ImportError("cannot open " + trimmed);
   }
+  std::string imported;
   try {
     // In UTF-8 when an editor saved it so, else in code page 932.
-    return ImportText(live, trimmed, TextFile::FileTextAsUtf8(bytes));
+    imported = ImportText(live, trimmed, TextFile::FileTextAsUtf8(bytes));
   } catch (const ImportError& e) {
     ShowCannotOpen(trimmed, e.what());
     throw;
   }
+  if (TextFile::IsUtf8File(bytes))
+    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称_ + live.引波予備文字_));
+  return imported;
 }
 
 std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trimmed,

@@ -79,6 +79,13 @@ void ShowCannotOpen(const std::string& path, const std::string& cause) {
                    Platform::Icon::None, Typedef::AppTitle);
 }
 
+void ShowNotInCp932(const std::string& path, const std::string& characters) {
+  if (characters.empty()) return;
+  Platform::MsgBox(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + characters +
+                       "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+}
+
 void ShowCannotSave(const std::string& path, const std::string& cause) {
   Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
                    Platform::Icon::None,

@@ -66,6 +66,11 @@ std::string TextExportPath(const std::string& aPathName);
 void ShowCannotOpen(const std::string& path, std::error_code why = {});
 // The same with the cause given (what is wrong in the file).
 void ShowCannotOpen(const std::string& path, const std::string& cause);
+// For a file read in UTF-8 whose texts hold characters that the data
+// file's code page cannot hold (characters, each once; nothing is shown
+// when there are none): names them, to be changed before the case is saved
+// (OK button, exclamation icon).
+void ShowNotInCp932(const std::string& path, const std::string& characters);
 // Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
 // "原因: " and the cause (OK button, no icon).
 void ShowCannotSave(const std::string& path, const std::string& cause);

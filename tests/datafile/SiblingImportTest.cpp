@@ -366,7 +366,21 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
     EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
     EXPECT_EQ(bi.設計基準仕様(), 1);
     EXPECT_EQ(bi.潮位(0), 1.8);
+    EXPECT_TRUE(platform->ui.messages.empty());
   }
+  // A character the data file cannot hold is named at once.
+  SiblingFile f;
+  f.title = "\"𠮷 A\"";
+  std::string text;
+  for (const auto& line : f.Lines()) text += line + "\r\n";
+  const auto path = tempDir / "v.RQ2";
+  WriteBytes(path, text);
+  EXPECT_EQ(Typedef::BlockInfo().FileLoad2(path.string()), (tempDir / "v.VT2").string());
+  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "\"𠮷 A\"");
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{path.string() +
+                                     " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
+                                     "932）に保存できないため、保存する前に別の文字に書き換えてください。"});
 }
 
 }  // namespace
