@@ -247,12 +247,14 @@ DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, bool utf8, Head& head, 
 // (each once).
 std::string Unwritable(std::initializer_list<const std::string*> texts) {
   std::string bad;
-  for (const std::string* text : texts)
-    for (std::string_view rest = TextFile::NotInCp932(*text); !rest.empty();) {
+  for (const std::string* text : texts) {
+    const std::string notHeld = TextFile::NotInCp932(*text);
+    for (std::string_view rest = notHeld; !rest.empty();) {
       const std::size_t n = TextChars::Decode(rest).length;
       if (bad.find(rest.substr(0, n)) == std::string::npos) bad += rest.substr(0, n);
       rest.remove_prefix(n);
     }
+  }
   return bad;
 }
 
