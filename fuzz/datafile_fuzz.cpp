@@ -9,11 +9,16 @@
 // read must pass through the input check; and a case the program can save
 // must, saved, reopened and saved again, give the same bytes, for a data
 // file as for an imported sibling file. A saved file is taken whole or not
-// at all: cut short anywhere, or with a byte after its end, it is refused
-// and the case stays as it was.
+// at all: cut short before its last item, or run on with anything but the
+// tail an editor or a copy tool leaves (line ends, blanks, end-of-file
+// marks, bytes of zero), it is refused and the case stays as it was; with
+// such a tail, or without the line end of its last line, it reads as the
+// same case. (Cut inside its last item it may read as another number:
+// that cannot be told from a last line without its line end.)
 //
-// Many mutated inputs read into a case that saves as one already seen (a
-// damaged item keeps the value of a new case). The reopen starts from a
+// Items that cannot be read are taken with the values of a new case, as
+// the engineer who says so opens them; many mutated inputs read into a
+// case that saves as one already seen. The reopen starts from a
 // reset program and the saved bytes alone, so its outcome depends on those
 // bytes only: the save-reopen-save check, and the export written with the
 // save from the same fields, run once for each saved text, which leaves
@@ -97,20 +102,41 @@ void SaveReopenSave(const char* what) {
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
 
-  // Cut at a place the text chooses, cut inside its last line (where a
-  // number cut short is still a number), or with a byte of zero after it,
-  // the file is refused, and the case just read stays.
-  const std::size_t hash = std::hash<std::string>{}(*first);
+  // The last item begins after the last comma of the last line.
   const std::size_t size = first->size();
-  const std::string spoilt[] = {first->substr(0, hash % size),
-                                first->substr(0, size - 1 - (hash >> 32) % std::min<std::size_t>(size, 24)),
-                                *first + std::string(1, '\0')};
-  for (const std::string& bytes : spoilt) {
-    if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "spoilt.VT2", bytes) == DataFileAccess::LoadResult::Read)
-      Finding(std::string(what) + ": a saved file cut short or run on is read as a case");
+  const std::size_t lastLine = first->rfind("\r\n", size - 3) + 2;
+  const std::size_t comma = first->rfind(',', size - 3);
+  const std::size_t lastItem = comma != std::string::npos && comma >= lastLine ? comma + 1 : lastLine;
+  // Cut at a place the text chooses, cut near its end, or run on with a
+  // byte of the tail or with another: refused where a cut leaves its last
+  // item out or a byte other than the tail runs on, and the case just read
+  // stays; read as the same case where only the last line end is cut or
+  // the tail runs on.
+  const std::size_t hash = std::hash<std::string>{}(*first);
+  const char tail[] = {'\0', '\x1A', '\r', '\n', ' ', '\t'};
+  const char other[] = {'0', ',', '"', 'x'};
+  const std::size_t cuts[] = {hash % size, size - 1 - (hash >> 32) % std::min<std::size_t>(size, 24)};
+  struct Spoilt {
+    std::string bytes;
+    bool refused;  // else read as the same case; neither: no claim
+    bool same;
+  };
+  std::vector<Spoilt> spoilt;
+  for (const std::size_t cut : cuts) spoilt.push_back({first->substr(0, cut), cut <= lastItem, cut >= size - 2});
+  spoilt.push_back({*first + std::string(1 + (hash >> 8) % 3, tail[(hash >> 16) % sizeof tail]), false, true});
+  spoilt.push_back({*first + other[(hash >> 24) % sizeof other], true, false});
+  for (const Spoilt& s : spoilt) {
+    ProgramState::ResetProgram();
+    if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "saved.VT2", *first) != DataFileAccess::LoadResult::Read)
+      Finding(std::string(what) + ": the saved file is refused");
+    const bool read =
+        DataFileAccess::LoadBytes(Typedef::BlockInfo(), "spoilt.VT2", s.bytes) == DataFileAccess::LoadResult::Read;
+    if (s.refused && read) Finding(std::string(what) + ": a saved file cut short or run on is read as a case");
+    if (s.same && (!read || SavedBytes() != first))
+      Finding(std::string(what) + ": a saved file without its last line end or with a tail is not the same case");
+    if (!read && (SavedBytes() != first || Typedef::BlockInfo().PathName() != "saved.VT2"))
+      Finding(std::string(what) + ": a refused file changed the case");
   }
-  if (SavedBytes() != first || Typedef::BlockInfo().PathName() != "saved.VT2")
-    Finding(std::string(what) + ": a refused file changed the case");
 }
 
 // The window checks every case it shows, silently, and the calculate
@@ -130,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TrappingFatal trap;
   Platform::Current().fatal = &trap;
   const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string text = TextFile::FromCp932(bytes);
+  const std::string text = TextFile::FileTextAsUtf8(bytes);
 
   ProgramState::ResetProgram();
   switch (data[0] % 3) {
@@ -138,7 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A refused file (no data file, a later version's, a damaged one)
       // leaves the fresh case as it was.
       static const std::string freshCase = DataFileAccess::FileText(Typedef::BlockInfo());
-      if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "input.VT2", bytes) != DataFileAccess::LoadResult::Read) {
+      const DataFileAccess::TakeUnread takeThem = [](const std::vector<DataFileAccess::UnreadItem>&) { return true; };
+      if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "input.VT2", bytes, takeThem) !=
+          DataFileAccess::LoadResult::Read) {
         if (DataFileAccess::FileText(Typedef::BlockInfo()) != freshCase ||
             Typedef::BlockInfo().PathName() != "無題")
           Finding("a refused data file changed the case");

@@ -1,8 +1,9 @@
 // Writes a seed corpus for datafile_fuzz into the folder given on the
 // command line: a new case, a case with values in every group under the
 // wave pull-back pattern, a short file of version 299 (gravitational units),
-// the new case as every earlier version wrote it, a sibling
-// data file and an option file. Each seed starts with the byte that makes
+// the new case as every earlier version wrote it, the new case with a
+// tail an editor leaves, with lines ended by CR alone and in UTF-8 with a
+// byte-order mark, a sibling data file and an option file. Each seed starts with the byte that makes
 // the fuzz target read it as that kind of file.
 //   make_seeds <folder>
 #include <cstdio>
@@ -29,6 +30,12 @@ void WriteSeed(const std::filesystem::path& path, Kind kind, const std::vector<s
   for (const auto& l : lines) text += l + "\r\n";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << static_cast<char>(kind) << TextFile::ToCp932(text);
+}
+
+// A seed of the bytes given, as they stand.
+void WriteRawSeed(const std::filesystem::path& path, Kind kind, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << static_cast<char>(kind) << bytes;
 }
 
 // The lines of the data file of the open case.
@@ -89,6 +96,20 @@ int main(int argc, char** argv) {
   // the reader starts open or closed.
   for (int version : {100, 200, 201, 202, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310})
     WriteSeed(folder / ("data-version-" + std::to_string(version)), kDataFile, datafile_test::OlderFile(fresh, version, version == 100 ? 1 : version * 10));
+
+  // The new case with a tail (an end-of-file mark, a blank line, bytes of
+  // zero), with lines ended by CR alone, and in UTF-8 with its mark.
+  std::string cp932;
+  std::string crOnly;
+  std::string utf8 = "\xEF\xBB\xBF";
+  for (const auto& l : fresh) {
+    cp932 += TextFile::ToCp932(l) + "\r\n";
+    crOnly += TextFile::ToCp932(l) + "\r";
+    utf8 += l + "\r\n";
+  }
+  WriteRawSeed(folder / "data-tail", kDataFile, cp932 + "\x1A\r\n \r\n" + std::string(4, '\0'));
+  WriteRawSeed(folder / "data-cr-lines", kDataFile, crOnly);
+  WriteRawSeed(folder / "data-utf8", kDataFile, utf8);
 
   WriteSeed(folder / "option-file", kOptionFile, {"1", "1", "0", "22", "1"});
 

@@ -239,4 +239,40 @@ int Cp932Length(std::string_view utf8) {
   return static_cast<int>(converted.size());
 }
 
+std::size_t Utf8MarkLength(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
+
+bool IsUtf8File(std::string_view bytes) {
+  if (Utf8MarkLength(bytes) != 0) return true;
+  bool beyondAscii = false;
+  while (!bytes.empty()) {
+    if (static_cast<unsigned char>(bytes[0]) < 0x80) {
+      bytes.remove_prefix(1);
+      continue;
+    }
+    const TextChars::Char c = TextChars::Decode(bytes);
+    if (c.code == TextChars::kNotAChar) return false;
+    beyondAscii = true;
+    bytes.remove_prefix(c.length);
+  }
+  return beyondAscii;
+}
+
+std::string FileTextAsUtf8(std::string_view bytes) {
+  if (!IsUtf8File(bytes)) return FromCp932(bytes);
+  bytes.remove_prefix(Utf8MarkLength(bytes));
+  return std::string(bytes);
+}
+
+std::string NotInCp932(std::string_view utf8) {
+  std::string bad;
+  if (IsAscii(utf8)) return bad;
+  while (!utf8.empty()) {
+    const TextChars::Char ch = TextChars::Decode(utf8);
+    const std::string_view one = utf8.substr(0, ch.length);
+    utf8.remove_prefix(ch.length);
+    if (one != "?" && ToCp932(one) == "?" && bad.find(one) == std::string::npos) bad += one;
+  }
+  return bad;
+}
+
 }  // namespace TextFile

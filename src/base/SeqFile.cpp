@@ -221,9 +221,37 @@ Record& Record::Bool(bool b) {
   return *this;
 }
 
+namespace {
+// A byte of the tail a file may carry after its last item: a blank, a line
+// end, a DOS end-of-file mark or a byte of zero.
+bool IsTailByte(char b) { return TextChars::IsBlankByte(b) || b == '\x1A' || b == '\0'; }
+}  // namespace
+
+Reader::Reader(std::string content) : s_(std::move(content)), tailStart_(s_.size()) {
+  while (tailStart_ > 0 && IsTailByte(s_[tailStart_ - 1])) --tailStart_;
+}
+
 bool Reader::AtEnd() {
+  if (pos_ >= tailStart_) {
+    pos_ = s_.size();
+    return true;
+  }
   while (pos_ < s_.size() && TextChars::IsBlankByte(s_[pos_])) ++pos_;
-  return pos_ >= s_.size();
+  return false;
+}
+
+std::string_view Reader::RestOfLine() const {
+  const size_t end = s_.find_first_of("\r\n", pos_);
+  return std::string_view(s_).substr(pos_, (end == std::string::npos ? s_.size() : end) - pos_);
+}
+
+std::size_t Reader::LineAt(std::size_t pos) {
+  for (; linesTo_ < pos && linesTo_ < s_.size(); ++linesTo_) {
+    const char b = s_[linesTo_];
+    // CR LF ends one line: its CR counted it.
+    if (b == '\r' || (b == '\n' && (linesTo_ == 0 || s_[linesTo_ - 1] != '\r'))) ++line_;
+  }
+  return line_;
 }
 
 size_t Reader::SeparatorAt(size_t from) {
@@ -244,10 +272,15 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
   const size_t size = s_.size();
   // Blanks, and a line end left over from the previous item's line.
   while (pos_ < size && TextChars::IsBlankByte(s_[pos_])) ++pos_;
-  if (pos_ >= size) {
+  if (pos_ >= tailStart_) {
+    pos_ = size;
     ranOut_ = true;
     return false;
   }
+  // The place of the item: the first of its line, or the next on the line
+  // where the item before ended.
+  const std::size_t line = LineAt(pos_);
+  lastPlace_ = {line, line == lastEndLine_ ? lastEndItem_ + 1 : 1};
   quoted = s_[pos_] == '"';
   if (quoted) {
     quoted_.clear();
@@ -274,26 +307,28 @@ bool Reader::NextItem(std::string_view& item, bool& quoted) {
     pos_ = SeparatorAt(pos_);
     item = quoted_;
   } else {
-    const size_t end = SeparatorAt(pos_);
+    const size_t end = std::min(SeparatorAt(pos_), tailStart_);
     size_t last = end;
     while (last > pos_ && TextChars::IsBlankByte(s_[last - 1])) --last;
     item = std::string_view(s_).substr(pos_, last - pos_);
     pos_ = end;
   }
-  lastClosedByLineEnd_ = false;
-  if (pos_ < size && s_[pos_] == ',') {
+  lastItem_ = item;
+  lastQuoted_ = quoted;
+  lastEndLine_ = LineAt(pos_);
+  // A text over line ends is the first item of the line it ends on.
+  lastEndItem_ = lastEndLine_ == line ? lastPlace_.item : 1;
+  lastClosedByComma_ = pos_ < size && s_[pos_] == ',';
+  lastClosedByLineEnd_ = pos_ < size && (s_[pos_] == '\r' || s_[pos_] == '\n');
+  if (lastClosedByComma_) {
     ++pos_;
   } else if (pos_ < size && s_[pos_] == '\r') {
+    // CR LF, or CR alone, ends the line.
     ++pos_;
-    if (pos_ < size && s_[pos_] == '\n') {
-      ++pos_;
-      lastClosedByLineEnd_ = true;
-    }
+    if (pos_ < size && s_[pos_] == '\n') ++pos_;
   } else if (pos_ < size && s_[pos_] == '\n') {
     ++pos_;
-    lastClosedByLineEnd_ = true;
   }
-  lastItemEnd_ = pos_;
   return true;
 }
 

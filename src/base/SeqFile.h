@@ -6,14 +6,15 @@
 // significant digits with "." ("24", "9.81", "1E-10"), Booleans as
 // #TRUE# / #FALSE#, items separated by one comma.
 //
-// Reading: items one after the other; a line end separates items as a
-// comma does; blanks before an item and after an unquoted one are skipped
-// (the blanks below 0x80 of TextChars::IsBlank: the reader reads the bytes
+// Reading: items one after the other; a line end (CR LF, LF or CR alone)
+// separates items as a comma does; blanks before an item and after an
+// unquoted one are skipped (the blanks below 0x80 of TextChars::IsBlank: the reader reads the bytes
 // of a file as they stand, in code page 932 or UTF-8); a quoted text runs
 // to the closing quote (a doubled quote reads as one), an unquoted one to
 // the next comma or line end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -52,7 +53,7 @@ class Record {
 
 class Reader {
  public:
-  explicit Reader(std::string content) : s_(std::move(content)) {}
+  explicit Reader(std::string content);
 
   // Each returns false, leaving target unchanged, when nothing remains to
   // be read or the item is not of the kind asked for; the item is consumed
@@ -62,18 +63,41 @@ class Reader {
   bool ReadInt16(std::int16_t& target);
   bool ReadBool(bool& target);
 
-  // Nothing but blanks and line ends remains.
+  // Nothing but the tail a file may carry after its last item remains:
+  // blanks, line ends (CR LF, LF or CR), DOS end-of-file marks (0x1A) and
+  // bytes of zero. The blanks before anything else are passed over. (An
+  // item ends where that tail begins, and a read finds nothing in it.)
   bool AtEnd();
   // Whether a read so far found nothing left to read.
   bool RanOut() const { return ranOut_; }
-  // Whether the text ends with the line end (LF or CR LF) that closed the
-  // last item read: nothing, not even a blank or another line end, follows
-  // it, and the text does not stop inside that item, after a comma or
-  // between CR and LF.
-  bool EndsWithLastItemsLine() const { return lastClosedByLineEnd_ && lastItemEnd_ == s_.size(); }
+  // Whether a comma closed the last item read (another item was to follow).
+  bool LastClosedByComma() const { return lastClosedByComma_; }
   // The next item as it stands (quotes removed from a quoted item) and
   // whether it was quoted; false when nothing remains.
   bool ReadItem(std::string& target, bool& quoted);
+
+  // Where a thing stands in the text: its line (1 for the first; each CR
+  // LF, LF or CR alone ends a line) and, for an item, its place in that
+  // line (1 for the first).
+  struct Place {
+    std::size_t line = 0;
+    std::size_t item = 0;
+  };
+  // The place of the last item read (of the one that could not be read
+  // too), its text as it stood (quotes removed), valid until the next
+  // read, and whether it was quoted.
+  Place LastPlace() const { return lastPlace_; }
+  std::string_view LastItem() const { return lastItem_; }
+  bool LastQuoted() const { return lastQuoted_; }
+  // After a read that found nothing left: the line where the items run
+  // out, the line after the last item's when a line end closed it, else
+  // the last item's own (1 when there was none).
+  std::size_t MissingFromLine() const { return lastEndLine_ + (lastClosedByLineEnd_ ? 1 : 0); }
+  // After AtEnd() said false: the line of what follows the last item
+  // (its first byte that is no blank) and the text from there to the end
+  // of that line.
+  std::size_t RestLine() { return LineAt(pos_); }
+  std::string_view RestOfLine() const;
 
  private:
   // The raw text of the next item (quotes removed for a quoted item),
@@ -84,15 +108,28 @@ class Reader {
   // of the text when there is none). Reading only moves forward, so the
   // next position of each separator is kept until reading passes it.
   size_t SeparatorAt(size_t from);
+  // The line of position pos (not before a position asked for earlier:
+  // the lines are counted once, as reading moves forward).
+  std::size_t LineAt(std::size_t pos);
   size_t next_[3] = {0, 0, 0};
   bool searched_ = false;
   std::string s_;
   size_t pos_ = 0;
+  // Where the tail begins: nothing but blanks, line ends, end-of-file marks
+  // and bytes of zero follows. No item reaches into it.
+  size_t tailStart_ = 0;
   bool ranOut_ = false;
-  // Where the last item read ended, its separator included, and whether a
-  // line end with its LF closed it.
-  size_t lastItemEnd_ = 0;
+  bool lastClosedByComma_ = false;
   bool lastClosedByLineEnd_ = false;
+  // The line the last item's text ends on, and its place in that line.
+  std::size_t lastEndLine_ = 1;
+  std::size_t lastEndItem_ = 0;
+  // Lines counted up to linesTo_: the line that position stands on.
+  std::size_t linesTo_ = 0;
+  std::size_t line_ = 1;
+  Place lastPlace_;
+  std::string_view lastItem_;
+  bool lastQuoted_ = false;
   std::string quoted_;
 };
 

@@ -1,14 +1,18 @@
 // Reading a data file of this version or an earlier one.
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
 #include "base/SeqFile.h"
+#include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
@@ -16,43 +20,161 @@
 
 namespace {
 
-// A text item of the file's bytes, from code page 932 to UTF-8. The items
-// are told apart on the bytes as they stand: a comma, a quote, a blank or
-// a line end is never the second byte of a character, so each item holds
-// the same characters as in the converted text.
-bool ReadTextItem(SeqFile::Reader& in, std::string& s) {
-  std::string bytes;
-  if (!in.ReadText(bytes)) return false;
-  s = TextFile::FromCp932(bytes);
-  return true;
+using Place = SeqFile::Reader::Place;
+
+// What the refusal or the question shows of an item: its text in UTF-8
+// (in quotes when it was quoted), each control character as "?", at most
+// 24 characters ("…" after a longer one).
+std::string Shown(std::string_view bytes, bool utf8, bool quoted = false) {
+  std::string text = TextFile::ShownName(utf8 ? std::string(bytes) : TextFile::FromCp932(bytes));
+  if (quoted) text = "\"" + text + "\"";
+  constexpr std::size_t kLongest = 24;
+  if (TextChars::Count(text) > kLongest) text = std::string(TextChars::First(text, kLongest)) + "…";
+  return text;
 }
 
+// "16 行目 3 番目の項目「abc」"
+std::string ItemText(const Place& place, std::string_view held) {
+  return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の項目「" + std::string(held) + "」";
+}
+
+// The cause of a file that ends before its last item: the line where the
+// first missing item belongs.
+std::string EndsEarly(SeqFile::Reader& in) {
+  return std::to_string(in.MissingFromLine()) + " 行目から後の項目がなく、ファイルが途中で終わっています。";
+}
+
+// An item that could not be read: where it stands, what it held, the
+// field that kept its value and that value as it stood then (the new
+// case's, or what an earlier rule of the layout gave it).
+struct Unread {
+  Place place;
+  std::string held;
+  enum class Kind { Number, Integer, Boolean } kind;
+  void* field;
+  double number = 0;
+  std::int16_t integer = 0;
+  bool boolean = false;
+
+  // The value as the question shows it: a number not entered is a blank
+  // box.
+  std::string Takes() const {
+    switch (kind) {
+      case Kind::Number:
+        return number == Math01::NoValue ? "空欄" : SeqFile::NumberText(number);
+      case Kind::Integer:
+        return std::to_string(integer);
+      case Kind::Boolean:
+        break;
+    }
+    return boolean ? "#TRUE#" : "#FALSE#";
+  }
+  // Whether the field still holds that value (no later rule of the layout
+  // set it from another item).
+  bool Kept() const {
+    switch (kind) {
+      case Kind::Number:
+        return std::memcmp(field, &number, sizeof number) == 0;
+      case Kind::Integer:
+        return *static_cast<const std::int16_t*>(field) == integer;
+      case Kind::Boolean:
+        break;
+    }
+    return *static_cast<const bool*>(field) == boolean;
+  }
+  // The value put back into the field at the same place of another object
+  // of the type of the one it was read into.
+  void PutInto(void* object, const void* readInto) const {
+    char* at = static_cast<char*>(object) + (static_cast<const char*>(field) - static_cast<const char*>(readInto));
+    switch (kind) {
+      case Kind::Number:
+        std::memcpy(at, &number, sizeof number);
+        return;
+      case Kind::Integer:
+        std::memcpy(at, &integer, sizeof integer);
+        return;
+      case Kind::Boolean:
+        std::memcpy(at, &boolean, sizeof boolean);
+        return;
+    }
+  }
+};
+
 // Reads the items one after the other; a line end separates items as a
-// comma does. An item that cannot be read leaves its field as it was.
+// comma does. An item that cannot be read (no number where one belongs,
+// one beyond its field's range, an empty item, which no writer ever wrote)
+// leaves its field as it was and is noted; a read that finds the file at
+// its end is no item and only leaves the reader's RanOut().
 class ReadIO {
  public:
-  ReadIO(SeqFile::Reader& in, std::int16_t version) : in_(in), version_(version) {}
-  bool Text(std::string& s) { return ReadTextItem(in_, s); }
-  bool Int(std::int16_t& i) { return in_.ReadInt16(i); }
-  bool Float(double& d) { return in_.ReadDouble(d); }
+  ReadIO(SeqFile::Reader& in, std::int16_t version, bool utf8) : in_(in), version_(version), utf8_(utf8) {}
+  // A text item of the file's bytes, to UTF-8 from code page 932 (or as it
+  // stands from a UTF-8 file). The items are told apart on the bytes as
+  // they stand: a comma, a quote, a blank or a line end is never a byte of
+  // a character of two or more bytes in either, so each item holds the
+  // same characters as in the converted text.
+  bool Text(std::string& s) {
+    std::string bytes;
+    if (!in_.ReadText(bytes)) return false;
+    s = utf8_ ? std::move(bytes) : TextFile::FromCp932(bytes);
+    return true;
+  }
+  bool Int(std::int16_t& i) {
+    std::int16_t v = i;
+    if (in_.ReadInt16(v) && Filled()) {
+      i = v;
+      return true;
+    }
+    return Note(Unread::Kind::Integer, &i, [&](Unread& u) { u.integer = i; });
+  }
+  bool Float(double& d) {
+    double v = d;
+    if (in_.ReadDouble(v) && Filled()) {
+      d = v;
+      return true;
+    }
+    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+  }
   // A pitch or count as the file holds it: a fraction is kept, for the
   // input check to refuse with the bar named; a number an integer item
   // cannot hold (one that does not round into 16 bits) is not read.
   bool Amount(double& d) {
     double v = 0;
-    if (!in_.ReadDouble(v) || !WholeInt16(v)) return false;
-    d = v;
-    return true;
+    if (in_.ReadDouble(v) && Filled() && WholeInt16(v)) {
+      d = v;
+      return true;
+    }
+    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
   }
-  bool Bool(bool& b) { return in_.ReadBool(b); }
+  bool Bool(bool& b) {
+    bool v = b;
+    if (in_.ReadBool(v) && Filled()) {
+      b = v;
+      return true;
+    }
+    return Note(Unread::Kind::Boolean, &b, [&](Unread& u) { u.boolean = b; });
+  }
   void End() {}
   std::int16_t Version() const { return version_; }
   bool AtEnd() { return in_.AtEnd(); }
   bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !in_.AtEnd(); }
+  std::vector<Unread>& Unreadable() { return unread_; }
 
  private:
+  // An item read: an empty one is not (it reads as 0).
+  bool Filled() const { return !in_.LastItem().empty() || in_.LastQuoted(); }
+  template <class Fill>
+  bool Note(Unread::Kind kind, void* field, Fill fill) {
+    if (in_.RanOut()) return false;
+    Unread u{in_.LastPlace(), Shown(in_.LastItem(), utf8_, in_.LastQuoted()), kind, field};
+    fill(u);
+    unread_.push_back(std::move(u));
+    return false;
+  }
   SeqFile::Reader& in_;
   std::int16_t version_;
+  bool utf8_;
+  std::vector<Unread> unread_;
 };
 
 // The head of a data file: the job title, then the version code,
@@ -81,43 +203,96 @@ bool IsWholeNumber(std::string_view item) {
 // empty file, a picture, a text of some other kind); one of a version
 // after this program's is a later version's file, whatever follows it.
 // After a known version code, a missing item or one of the wrong kind
-// means a damaged file.
-DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, Head& head) {
+// means a damaged file, whose cause names it.
+DataFileAccess::LoadResult ReadHead(SeqFile::Reader& in, bool utf8, Head& head, std::string& cause) {
   using Result = DataFileAccess::LoadResult;
   Head h;
-  if (!ReadTextItem(in, h.title)) return Result::NotDataFile;
+  std::string title;
+  if (!in.ReadText(title)) return Result::NotDataFile;
+  h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
   std::string code;
   bool quoted = false;
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !SeqFile::Reader(code).ReadInt16(h.code))
     return Result::NotDataFile;
   if (DataFileAccess::VersionOfCode(h.code) > DataFileAccess::kVersion) return Result::LaterVersion;
   if (!DataFileAccess::IsKnownVersionCode(h.code)) return Result::NotDataFile;
-  std::string items[3];
-  for (auto& item : items) {
-    if (!in.ReadItem(item, quoted) || quoted) return Result::Damaged;
-  }
   auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
-  if (!IsWholeNumber(items[0]) || !isBool(items[1]) || !isBool(items[2])) return Result::Damaged;
-  if (!SeqFile::Reader(items[0]).ReadInt16(h.pattern)) return Result::Damaged;
-  if (!SeqFile::Reader(items[1]).ReadBool(h.residualWater)) return Result::Damaged;
-  if (!SeqFile::Reader(items[2]).ReadBool(h.uplift)) return Result::Damaged;
+  const struct {
+    const char* name;
+    bool isBool;
+  } items[3] = {{"検討パターン", false}, {"残留水圧考慮", true}, {"揚圧力考慮", true}};
+  std::int16_t pattern = 0;
+  bool flags[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    std::string item;
+    if (!in.ReadItem(item, quoted)) {
+      cause = EndsEarly(in);
+      return Result::Damaged;
+    }
+    const bool read = !quoted && (items[k].isBool ? isBool(item) && SeqFile::Reader(item).ReadBool(flags[k])
+                                                  : IsWholeNumber(item) && SeqFile::Reader(item).ReadInt16(pattern));
+    if (!read) {
+      cause = ItemText(in.LastPlace(), Shown(item, utf8, quoted)) + "は、" + items[k].name + "として読めません。";
+      return Result::Damaged;
+    }
+  }
+  h.pattern = pattern;
+  h.residualWater = flags[1];
+  h.uplift = flags[2];
   head = std::move(h);
   return Result::Read;
 }
 
-// The message of a file that is not opened, naming it.
-std::string RefusalText(const std::string& path, DataFileAccess::LoadResult result) {
+// The characters of the texts that the data file's code page cannot hold
+// (each once).
+std::string Unwritable(std::initializer_list<const std::string*> texts) {
+  std::string bad;
+  for (const std::string* text : texts) {
+    const std::string notHeld = TextFile::NotInCp932(*text);
+    for (std::string_view rest = notHeld; !rest.empty();) {
+      const std::size_t n = TextChars::Decode(rest).length;
+      if (bad.find(rest.substr(0, n)) == std::string::npos) bad += rest.substr(0, n);
+      rest.remove_prefix(n);
+    }
+  }
+  return bad;
+}
+
+// The message of a file that is not opened, naming it, and its cause on
+// the next line where it is known.
+std::string RefusalText(const std::string& path, DataFileAccess::LoadResult result, const std::string& cause) {
+  const std::string name = TextFile::ShownName(path);
+  std::string text = name;
   switch (result) {
     case DataFileAccess::LoadResult::NotDataFile:
-      return path + " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+      text = name + " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+      break;
     case DataFileAccess::LoadResult::LaterVersion:
-      return path + " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。";
+      text = name + " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。";
+      break;
     case DataFileAccess::LoadResult::Damaged:
-      return path + " ﾌｧｲﾙが壊れているため開けません。";
+      text = name + " ﾌｧｲﾙが壊れているため開けません。";
+      break;
     case DataFileAccess::LoadResult::Read:
+    case DataFileAccess::LoadResult::Declined:
       break;
   }
-  return path;
+  if (!cause.empty()) text += "\n原因: " + cause;
+  return text;
+}
+
+// The items the file could not give, as the engineer is asked whether to
+// open it with the values they take: the first ten, and how many more.
+std::string UnreadQuestion(const std::string& path, const std::vector<DataFileAccess::UnreadItem>& unread) {
+  std::string text = TextFile::ShownName(path) + " には読めない項目があります。開くと、次の値になります。";
+  constexpr std::size_t kShown = 10;
+  for (std::size_t k = 0; k < unread.size() && k < kShown; ++k) {
+    const auto& u = unread[k];
+    text += "\n" + ItemText({u.line, u.item}, u.held) + "→ " + u.takes;
+  }
+  if (unread.size() > kShown) text += "\n（ほか " + std::to_string(unread.size() - kShown) + " 項目）";
+  text += "\nこのまま開きますか。";
+  return text;
 }
 
 }  // namespace
@@ -152,24 +327,41 @@ bool DataFileAccess::Load(CBlockInfo& c, const std::string& aPathName, TextFile:
     ShowCannotOpen(path, why);
     return false;
   }
-  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes));
+  // Items the file could not give are named, with the values they take,
+  // and the case is opened with them only when the engineer says so.
+  const TakeUnread ask = [&path](const std::vector<UnreadItem>& unread) {
+    return Platform::MsgBox(UnreadQuestion(path, unread), Platform::Buttons::YesNo, Platform::Icon::Exclamation,
+                            Typedef::AppTitle) == Platform::Answer::Yes;
+  };
+  LoadNotes notes;
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes), ask, &notes);
+  if (result == LoadResult::Declined) return false;
   if (result != LoadResult::Read) {
-    Platform::MsgBox(RefusalText(TextFile::ShownName(path), result), Platform::Buttons::OK, Platform::Icon::None,
+    Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
                      Typedef::AppTitle);
     return false;
   }
+  ShowNotInCp932(path, notes.unwritable);
   if (place) *place = std::move(read_place);
   return true;
 }
 
-DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes) {
+DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes,
+                                                     const TakeUnread& take, LoadNotes* notes) {
+  LoadNotes unused;
+  LoadNotes& said = notes ? *notes : unused;
+  said = {};
   if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
+  // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
+  // left out; any other as code page 932.
+  const bool utf8 = TextFile::IsUtf8File(bytes);
+  if (const std::size_t mark = TextFile::Utf8MarkLength(bytes)) bytes.erase(0, mark);
   // Nothing is read unless the file begins as a data file does. The bytes
   // are held once, by the reader; only the texts are converted, item by
   // item.
   SeqFile::Reader in(std::move(bytes));
   Head head;
-  if (const LoadResult result = ReadHead(in, head); result != LoadResult::Read) return result;
+  if (const LoadResult result = ReadHead(in, utf8, head, said.cause); result != LoadResult::Read) return result;
 
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
@@ -187,30 +379,77 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   fresh.揚圧力考慮_ = head.uplift;
   fresh.設計基準仕様_ = StandardOfCode(head.code);
   const std::int16_t version = VersionOfCode(head.code);
-  ReadIO io(in, version);
+  ReadIO io(in, version, utf8);
   // Every value is stored as the file holds it, an earth-pressure point
   // count beyond the table's nine points included: the input check refuses
   // it before any point is read by its count.
   Body(io, fresh, bars.Refs());
+  // An item a later rule of the layout set from another item (the second
+  // profile of an old file from the first) is not what the case takes.
+  std::vector<Unread>& unread = io.Unreadable();
+  auto inside = [](const void* field, const auto& object) {
+    const auto* at = static_cast<const char*>(field);
+    const auto* begin = reinterpret_cast<const char*>(&object);
+    return at >= begin && at < begin + sizeof object;
+  };
+  std::erase_if(unread, [&](const Unread& u) { return (inside(u.field, fresh) || inside(u.field, bars)) && !u.Kept(); });
+  // The first item that could not be read, named beside another cause:
+  // an item missing or left over often begins there.
+  const std::string firstUnread =
+      unread.empty() ? "" : "\n最初の読めない項目: " + ItemText(unread.front().place, unread.front().held);
   // The file is taken whole or not at all. Every item its version wrote
   // was there: none of the reads found the file at its end (the
   // end-of-file tests only skip the groups an older file does not have,
   // and a version with later lines reads them, so its file cannot end
-  // there either). And the file ends with the line end of its last item,
-  // nothing after it: a file cut inside its last line (a number of it cut
-  // short reads as another number) or followed by anything else (bytes of
-  // zero, another line) is damaged.
-  if (in.RanOut() || !in.EndsWithLastItemsLine()) return LoadResult::Damaged;
+  // there either). After the last item only what editors and copy tools
+  // leave at a file's end may follow: line ends, blanks, end-of-file marks
+  // and bytes of zero; its line end may be missing. A comma after it or
+  // anything else (another line) means a damaged file.
+  if (in.RanOut()) {
+    said.cause = EndsEarly(in) + firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (in.LastClosedByComma()) {
+    said.cause = std::to_string(in.LastPlace().line) + " 行目の最後の項目の後に、余分な「,」があります。" + firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (!in.AtEnd()) {
+    const std::string_view rest = in.RestOfLine();
+    said.cause = std::to_string(in.RestLine()) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
+                 firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (!unread.empty()) {
+    std::vector<UnreadItem> items;
+    for (const Unread& u : unread) items.push_back({u.place.line, u.place.item, u.held, u.Takes()});
+    if (!take) {
+      said.cause = ItemText(unread.front().place, unread.front().held) + "が読めません。";
+      return LoadResult::Damaged;
+    }
+    if (!take(items)) return LoadResult::Declined;
+  }
 
   CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
   c.PathName_ = path;
   c.printFileFlag_ = false;
   Gen_CalA::ResultsValid = 0;
   // Gravitational units before version 300; the conversion rounds by the
-  // rule of the case just read.
-  if (version < 300) c.SI_Conv();
-  // The case as read is the one later changes are measured against.
+  // rule of the case just read. A value the file could not give is the
+  // new case's, in SI already: it stays as it is.
+  if (version < 300) {
+    c.SI_Conv();
+    for (const Unread& u : unread)
+      if (inside(u.field, fresh)) u.PutInto(&c, &fresh);
+  }
+  // The case as read is the one later changes are measured against; one
+  // that holds values the file could not give is not the file's, and
+  // counts as changed.
   TakeReference(c);
+  if (!unread.empty()) {
+    c.modifyFlag_ = true;
+    c.referenceText_.clear();
+  }
+  if (utf8) said.unwritable = Unwritable({&c.業務名称_, &c.鉄筋Type_[0], &c.鉄筋Type_[1], &c.STnm_[0], &c.STnm_[1], &c.引波予備文字_});
   return LoadResult::Read;
 }
 

@@ -14,29 +14,45 @@
 
 namespace {
 
+// "12 行目 3 番目の項目"
+std::string Where(const SeqFile::Reader::Place& place) {
+  return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の項目";
+}
+
 // The items after the title line; any item that cannot be read ends the
-// import.
+// import, its cause naming where it stands in the file (the title is line
+// 1).
 class Items {
  public:
   explicit Items(std::string rest) : in_(std::move(rest)) {}
   double Number() {
     double d = 0;
-    if (!in_.ReadDouble(d)) throw ImportError("a number is missing");
+    if (!in_.ReadDouble(d)) Missing("数値");
     return d;
   }
   std::int16_t Integer() {
     std::int16_t i = 0;
-    if (!in_.ReadInt16(i)) throw ImportError("an integer is missing");
+    if (!in_.ReadInt16(i)) Missing("整数");
     return i;
   }
   std::string Text() {
     std::string s;
-    if (!in_.ReadText(s)) throw ImportError("a text is missing");
+    if (!in_.ReadText(s)) Missing("文字列");
     return s;
   }
   bool AtEnd() { return in_.AtEnd(); }
+  // Where the last item read stands.
+  std::string Last() const { return Where(Line1Below(in_.LastPlace())); }
 
  private:
+  static SeqFile::Reader::Place Line1Below(SeqFile::Reader::Place p) { return {p.line + 1, p.item}; }
+  [[noreturn]] void Missing(const char* kind) {
+    if (in_.RanOut())
+      throw ImportError(std::to_string(in_.MissingFromLine() + 1) + " 行目から後の項目がなく、ファイルが途中で終わっています。");
+    const std::string quote = in_.LastQuoted() ? "\"" : "";
+    throw ImportError(Last() + "「" + quote + TextFile::ShownName(in_.LastItem()) + quote + "」は" + kind +
+                      "として読めません。");
+  }
   SeqFile::Reader in_;
 };
 
@@ -62,6 +78,8 @@ void ResidualWater(const std::vector<LevelAndIntensity>& pairs, double (&points)
   }
 }
 
+// The pairs of a residual-water block, of which there must be two or more
+// (count is the count's own item, as the file holds it).
 std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
   std::vector<LevelAndIntensity> pairs;
   for (int k = 0; k < count; ++k) {
@@ -75,26 +93,38 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 }  // namespace
 
 std::string DataFileAccess::Import(CBlockInfo& live, const std::string& path, TextFile::ReadPlace* place) {
-  // Every failure names the file once, here.
+  // Every failure names the file once, here, with its cause on the next
+  // line.
   const std::string trimmed = TrimBlanks(path);
   std::error_code why;
+  // A sibling file holds fewer items than a data file, and no longer
+  // texts: one larger than the largest data file is refused as too large
+  // before it is read. It is read through its folder, which the imported
+  // case keeps.
+  std::string bytes;
+  TextFile::ReadPlace read_place;
+  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place)) {
+    case TextFile::ReadOutcome::Read:
+      break;
+    case TextFile::ReadOutcome::TooLarge:
+      why = std::make_error_code(std::errc::file_too_large);
+      [[fallthrough]];
+    case TextFile::ReadOutcome::Failed:
+      ShowCannotOpen(trimmed, why);
+      throw ImportError("cannot open " + trimmed);
+  }
+  std::string imported;
   try {
-    // A sibling file holds fewer items than a data file, and no longer
-    // texts: one larger than the largest data file is refused as too large
-    // before it is read.
-    // Read through its folder, which the imported case keeps.
-    std::string bytes;
-    TextFile::ReadPlace read_place;
-    const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place);
-    if (read == TextFile::ReadOutcome::TooLarge) why = std::make_error_code(std::errc::file_too_large);
-    if (read != TextFile::ReadOutcome::Read) throw ImportError("cannot open " + trimmed);
-    std::string imported = ImportText(live, trimmed, TextFile::FromCp932(bytes));
-    if (place) *place = std::move(read_place);
-    return imported;
-  } catch (const ImportError&) {
-    ShowCannotOpen(trimmed, why);
+    // In UTF-8 when an editor saved it so, else in code page 932.
+    imported = ImportText(live, trimmed, TextFile::FileTextAsUtf8(bytes));
+  } catch (const ImportError& e) {
+    ShowCannotOpen(trimmed, e.what());
     throw;
   }
+  if (TextFile::IsUtf8File(bytes))
+    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称_ + live.引波予備文字_));
+  if (place) *place = std::move(read_place);
+  return imported;
 }
 
 std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trimmed,
@@ -105,17 +135,22 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
   CBlockInfo c = live;
   c.ResetCase();
   try {
-    const size_t lf = content.find('\n');
-    std::string title = content.substr(0, lf);
-    if (!title.empty() && title.back() == '\r') title.pop_back();
-    Items in(lf == std::string::npos ? std::string() : content.substr(lf + 1));
+    // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
+    // without a byte-order mark.
+    const std::string_view text = std::string_view(content).substr(TextFile::Utf8MarkLength(content));
+    const size_t end = text.find_first_of("\r\n");
+    std::string title(text.substr(0, end));
+    size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    Items in(std::string(text.substr(next)));
     c.業務名称_ = title;
 
     // The sibling program's standards 1 and 2 are this program's 0 and 1.
     // Any other code has no meaning here, and a case holding it could not
     // be saved as it reads: the file is refused.
     const std::int16_t standard = in.Integer();
-    if (standard != 1 && standard != 2) throw ImportError("unknown design-standard code");
+    if (standard != 1 && standard != 2)
+      throw ImportError(in.Last() + ": 設計基準の番号 " + std::to_string(standard) + " は、1 か 2 でなければなりません。");
     c.設計基準仕様_ = static_cast<std::int16_t>(standard - 1);
     for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
     for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();
@@ -130,7 +165,7 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     // A count below zero is no table the sibling program writes; stored,
     // it would not reopen as imported.
     const std::int16_t e1 = in.Integer();
-    if (e1 < 0) throw ImportError("a negative count of earth-pressure points");
+    if (e1 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e1) + " が負の数です。");
     if (e1 >= 9) {
       Platform::MsgBox("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ",
                        Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
@@ -144,7 +179,7 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     }
     c.荷重土圧数_[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
     const std::int16_t e2 = in.Integer();
-    if (e2 < 0) throw ImportError("a negative count of earth-pressure points");
+    if (e2 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e2) + " が負の数です。");
     if (e2 >= 9) {
       for (int k = 0; k < 2 * e2; ++k) in.Number();
     } else {
@@ -168,14 +203,19 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
     }
 
     // Residual water, reduced to two points per profile.
+    // Each block, when there is one, holds two points or more.
+    auto tooFew = [&in](std::int16_t count) {
+      return ImportError(in.Last() + ": 残留水圧の点の数が " + std::to_string(count) +
+                         " です。残留水圧は 2 点以上で与えてください。");
+    };
     const std::int16_t w1 = in.Integer();
+    if (w1 < 2) throw tooFew(w1);
     const auto pairs1 = ReadPairs(in, w1);
-    if (pairs1.size() < 2) throw ImportError("residual water needs two points");
     ResidualWater(pairs1, c.荷重残留水圧_, 0, 5);
     const std::int16_t w2 = in.Integer();
     if (w2 > 0) {
+      if (w2 < 2) throw tooFew(w2);
       const auto pairs2 = ReadPairs(in, w2);
-      if (pairs2.size() < 2) throw ImportError("residual water needs two points");
       ResidualWater(pairs2, c.荷重残留水圧_, 1, 6);
     }
     if (e2 == 0) {
@@ -191,7 +231,8 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
 
     // Wave pull-back pressure, up to three points.
     const std::int16_t pullBack = in.Integer();
-    if (pullBack > 3) throw ImportError("too many pull-back points");
+    if (pullBack > 3)
+      throw ImportError(in.Last() + ": 引波圧の点の数が " + std::to_string(pullBack) + " です。引波圧は 3 点までです。");
     for (int i = 0; i < pullBack; ++i) {
       c.荷重引波圧_[i][0] = in.Number();
       c.荷重引波圧_[i][5] = in.Number();

@@ -74,6 +74,18 @@ void ShowCannotOpen(const std::string& path, std::error_code why) {
   Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
 }
 
+void ShowCannotOpen(const std::string& path, const std::string& cause) {
+  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。\n原因: " + cause, Platform::Buttons::OK,
+                   Platform::Icon::None, Typedef::AppTitle);
+}
+
+void ShowNotInCp932(const std::string& path, const std::string& characters) {
+  if (characters.empty()) return;
+  Platform::MsgBox(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + characters +
+                       "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+}
+
 void ShowCannotSave(const std::string& path, const std::string& cause) {
   Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
                    Platform::Icon::None,

@@ -14,8 +14,10 @@
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
 // this program does not know). FileLoad2 has named the file in a message
-// ("<path> ﾌｧｲﾙを開けません。"); the case and its PathName are as they
-// were, and the Open command ends silently on it.
+// ("<path> ﾌｧｲﾙを開けません。" and, on the next line, "原因: " and the
+// cause: the system's, or what is wrong where in the file, which what()
+// gives); the case and its PathName are as they were, and the Open
+// command ends silently on it.
 struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -30,7 +32,10 @@ class CBlockInfo;
 // device) is named with "ﾌｧｲﾙを開けません。"; a file that is no data
 // file (also one larger than any data file, which is not read), the file
 // of a later version and a damaged file (one that is not whole) each with
-// a message that says which. A failed save names the file and the cause. A saved
+// a message that says which (a damaged file's cause, the line where the
+// trouble begins, on its next line). A file with items that cannot be read
+// names them with the values they take and asks whether to open it; No
+// leaves the case as it was (false), Yes opens it, changed. A failed save names the file and the cause. A saved
 // path takes the name actually written. A save given folder (the case's
 // folder as it was opened) writes nothing when the path's folder is no
 // longer that one (TextFile::FolderReplaced()). A save given last (the
@@ -80,6 +85,13 @@ std::string TextExportPath(const std::string& aPathName);
 // system's reason is known, on the next line "原因: " and the cause
 // (TextFile::CauseText of a read).
 void ShowCannotOpen(const std::string& path, std::error_code why = {});
+// The same with the cause given (what is wrong in the file).
+void ShowCannotOpen(const std::string& path, const std::string& cause);
+// For a file read in UTF-8 whose texts hold characters that the data
+// file's code page cannot hold (characters, each once; nothing is shown
+// when there are none): names them, to be changed before the case is saved
+// (OK button, exclamation icon).
+void ShowNotInCp932(const std::string& path, const std::string& characters);
 // Shows "<path> ﾌｧｲﾙに保存できません。" and, on the next line,
 // "原因: " and the cause (OK button, no icon).
 void ShowCannotSave(const std::string& path, const std::string& cause);

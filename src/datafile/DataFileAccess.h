@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -187,12 +188,42 @@ struct DataFileAccess {
   // a later version, or a damaged data file: a head item missing or of the
   // wrong kind after a known version code, a file that ends before the
   // lines and items its version wrote (inside a line, or with lines
-  // missing; the last line without its line end), or one with anything
-  // after them. Where the end-of-file tests let a file end early, before
-  // line 57, 59 or 105, it may end there when its version has no later
-  // lines to read (a version before 303). The caller names the file.
-  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged };
-  static LoadResult LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes);
+  // missing), or one with anything after them but line ends (CR LF, LF or
+  // CR), blanks, DOS end-of-file marks (0x1A) and bytes of zero; the last
+  // line may lack its line end. Where the end-of-file tests let a file end
+  // early, before line 57, 59 or 105, it may end there when its version has
+  // no later lines to read (a version before 303). Declined: the file held
+  // items that could not be read, and the one asked said not to open it.
+  // The caller names the file.
+  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged, Declined };
+  // An item of a data file that could not be read (no number where one
+  // belongs, one beyond its field's range, an empty item): its line and
+  // place in the line, what it held (UTF-8, control characters as "?",
+  // long ones cut) and the value its field takes instead, the new case's,
+  // as a message shows it ("空欄" for a number not entered).
+  struct UnreadItem {
+    std::size_t line = 0;
+    std::size_t item = 0;
+    std::string held;
+    std::string takes;
+  };
+  // Asked, before the case changes, whether a file with such items is to
+  // be opened with those values.
+  using TakeUnread = std::function<bool(const std::vector<UnreadItem>&)>;
+  // What LoadBytes has to say beside its result: why a damaged file is
+  // refused (the line where the trouble begins and what is there), and the
+  // characters of the texts of a UTF-8 file that the data file's code page
+  // cannot hold (each once).
+  struct LoadNotes {
+    std::string cause;
+    std::string unwritable;
+  };
+  // A file with items that could not be read is opened only when take
+  // says so; with no take it is refused as damaged, its first such item
+  // the cause. A file in UTF-8 (with its byte-order mark or without) is
+  // read as UTF-8: its texts come whole.
+  static LoadResult LoadBytes(CBlockInfo& c, const std::string& path, std::string bytes,
+                              const TakeUnread& take = {}, LoadNotes* notes = nullptr);
   static std::string ImportText(CBlockInfo& c, const std::string& path, const std::string& content);
 
   // The design-standard code and file version the reader takes from the
@@ -252,7 +283,8 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
 
   // 16-20: dimensions. Before version 202 the third item of line 16 is the
   // overall depth including the footing.
-  double overallDepth = 0;
+  // An overall depth that cannot be read leaves 寸法(4) as it is.
+  double overallDepth = c.寸法_[4];
   bool haveOverallDepth = false;
   io.Float(c.寸法_[0]);
   io.Float(c.寸法_[1]);
@@ -276,8 +308,12 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
   // 21-30: earth pressure. Each point: level 1, normal case, the key-32
   // column, level 2, second case. Files before 302 kept the second case in
   // the key-32 column and one level for both profiles.
+  // Before version 200 the file holds one count, of both profiles.
   io.Int(c.荷重土圧数_[0]);
-  if (v >= 200) io.Int(c.荷重土圧数_[1]);
+  if (v >= 200)
+    io.Int(c.荷重土圧数_[1]);
+  else
+    c.荷重土圧数_[1] = c.荷重土圧数_[0];
   io.End();
   const bool singleProfile = v < 302 && c.検討パターン_ != 2;
   for (auto& p : c.荷重土圧_) {

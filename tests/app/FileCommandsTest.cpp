@@ -234,8 +234,9 @@ TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
       {"picture.VT2", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33), notData},
       {"memo.VT2", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n"), notData},
       {"empty.VT2", "", notData},
-      {"cut.VT2", "\"岸壁\"\r\n3110,1", damaged},
-      {"forty lines.VT2", TextFile::ToCp932(first40), damaged},
+      {"cut.VT2", "\"岸壁\"\r\n3110,1", damaged + "\n原因: 2 行目から後の項目がなく、ファイルが途中で終わっています。"},
+      {"forty lines.VT2", TextFile::ToCp932(first40),
+       damaged + "\n原因: 41 行目から後の項目がなく、ファイルが途中で終わっています。"},
       {"later.VT2", TextFile::ToCp932(laterText), " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。"},
       {"memo.ZAV", "memo\r\n", notData},
   };
@@ -301,6 +302,47 @@ TEST_F(FileCommandsTest, TheSiblingFileIsImportedByItsExtensionInAnyLetterCase) 
   }
 }
 
+// An item of a data file that cannot be read is named when the file is
+// opened, with the value it takes; the engineer chooses. No: the case, the
+// caption and the recent list stay. Yes: the case opens with that value and
+// counts as changed, so leaving it asks to save.
+TEST_F(FileCommandsTest, AnItemThatCannotBeReadIsNamedAndTheEngineerChooses) {
+  const std::string good = WriteCase("good.VT2", "岸壁");
+  Choose(good);
+  W().mnuOpen->trigger();
+  const std::string odd = WriteCase("odd.VT2", "護岸");
+  auto lines = datafile_test::ReadLinesOf(odd);
+  lines[15 - 1] = "abc";  // 形状種類
+  datafile_test::WriteLines(odd, lines);
+  const std::string question = odd +
+                               " には読めない項目があります。開くと、次の値になります。\n15 行目 1 番目の項目「abc」→ 3\n"
+                               "このまま開きますか。";
+  platform->ui.messages.clear();
+  Choose(odd);
+  platform->ui.Answer(Answer::No);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(Title(), "岸壁");
+  EXPECT_EQ(Bi().PathName(), good);
+  EXPECT_EQ(Caption(), CaptionOf("good"));
+  EXPECT_EQ(StoredRecent(), std::vector<std::string>{good});
+
+  platform->ui.messages.clear();
+  Choose(odd);
+  platform->ui.Answer(Answer::Yes);
+  W().mnuOpen->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{question});
+  EXPECT_EQ(Title(), "護岸");
+  EXPECT_EQ(Bi().形状種類(), 3);
+  EXPECT_EQ(Caption(), CaptionOf("odd"));
+  EXPECT_TRUE(Bi().ModifyFlag());
+  platform->ui.messages.clear();
+  platform->ui.Answer(Answer::Cancel);
+  W().mnuNew->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{kPrompt});
+  EXPECT_EQ(Title(), "護岸");
+}
+
 TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
   const std::string good = WriteCase("good.VT2", "岸壁");
   Choose(good);
@@ -322,14 +364,21 @@ TEST_F(FileCommandsTest, AFailedImportIsReportedAndChangesNothing) {
     datafile_test::WriteLines(standard3, lines);
   }
   const std::string missing = (tempDir / "missing.RQ2").string();
-  for (const std::string& path : {broken, missing, picture, empty, standard3}) {
+  // The system's reason where the file could not be read, and what is
+  // wrong where in the file where its content is refused.
+  const std::pair<std::string, std::string> files[] = {
+      {broken, "2 行目 1 番目の項目「not a number」は整数として読めません。"},
+      {missing, missing + " がありません。"},
+      {picture, "2 行目 1 番目の項目「?」は整数として読めません。"},
+      {empty, "2 行目から後の項目がなく、ファイルが途中で終わっています。"},
+      {standard3, "2 行目 1 番目の項目: 設計基準の番号 3 は、1 か 2 でなければなりません。"},
+  };
+  for (const auto& [path, cause] : files) {
+    SCOPED_TRACE(path);
     platform->ui.messages.clear();
     Choose(path);
     W().mnuOpen->trigger();
-    // The system's reason where the file could not be read, none where its
-    // content is refused.
-    const std::string cause = path == missing ? "\n原因: " + path + " がありません。" : "";
-    EXPECT_EQ(Messages(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。" + cause});
+    EXPECT_EQ(Messages(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: " + cause});
     EXPECT_EQ(Title(), "岸壁");
     EXPECT_EQ(Bi().PathName(), good);
     EXPECT_EQ(Caption(), CaptionOf("good"));

@@ -248,4 +248,41 @@ TEST(SeqFileReader, AnUnclosedQuoteRunsToTheEnd) {
   EXPECT_TRUE(in.AtEnd());
 }
 
+// Each item knows its line (CR LF, LF and CR alone each end one) and its
+// place in the line; the tail a file may carry after its last item (line
+// ends, blanks, end-of-file marks, bytes of zero) is no item, and no item
+// reaches into it.
+TEST(SeqFileReader, ItemsKnowTheirPlaceAndTheTailIsNoItem) {
+  SeqFile::Reader in(std::string("a,b\r\nc\rd,\"e\r\nf\",g\nh\x1A\r\n\0 \x1A", 25));
+  const struct {
+    const char* item;
+    std::size_t line;
+    std::size_t place;
+  } expected[] = {{"a", 1, 1}, {"b", 1, 2}, {"c", 2, 1}, {"d", 3, 1}, {"e\r\nf", 3, 2}, {"g", 4, 2}, {"h", 5, 1}};
+  std::string t;
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.item);
+    ASSERT_FALSE(in.AtEnd());
+    ASSERT_TRUE(in.ReadText(t));
+    EXPECT_EQ(t, e.item);
+    EXPECT_EQ(in.LastPlace().line, e.line);
+    EXPECT_EQ(in.LastPlace().item, e.place);
+  }
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_FALSE(in.ReadText(t));
+  EXPECT_TRUE(in.RanOut());
+  EXPECT_EQ(in.MissingFromLine(), 5u);  // "h" was not closed by its line end
+
+  // Anything else after the last item is found with its line.
+  SeqFile::Reader more("1,2\r\n\r\n \x1A" "3\r\n");
+  double d = 0;
+  ASSERT_TRUE(more.ReadDouble(d));
+  ASSERT_TRUE(more.ReadDouble(d));
+  EXPECT_EQ(more.MissingFromLine(), 2u);
+  EXPECT_FALSE(more.LastClosedByComma());
+  EXPECT_FALSE(more.AtEnd());
+  EXPECT_EQ(more.RestLine(), 3u);
+  EXPECT_EQ(more.RestOfLine(), "\x1A" "3");
+}
+
 }  // namespace

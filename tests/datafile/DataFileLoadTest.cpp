@@ -192,9 +192,10 @@ struct Gate {
 
 TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
   const Gate gates[] = {
+      // Before version 200 one count stood for both profiles.
       {200, "second point count and pull-back reaction",
        [](CBlockInfo& c, bool r) {
-         EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 4);
+         EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 3);
          EXPECT_EQ(c.荷重地盤反力(0, 64), r ? -70 : NV);
        }},
       // In tf/m2 before version 300: 3 x 9.80665 = 29.41995.
@@ -357,25 +358,6 @@ TEST_F(DataFileLoad, Version305StillEndsWithTheFixedPullBackFactor) {
   EXPECT_EQ(c.GfDv(1, 0), 1.0);
 }
 
-TEST_F(DataFileLoad, ItemsThatCannotBeReadKeepTheDefaultsAndTheRestIsRead) {
-  auto l = FreshCaseLines();
-  l[15 - 1] = "40000";        // beyond 16 bits
-  l[16 - 1] = "abc,6.5,nan";  // not numbers
-  l[21 - 1] = "-5,12";        // point counts beyond the table
-  l[41 - 1] = "#TRUE#";       // a Boolean where an integer belongs
-  CBlockInfo& c = Load(Write("bad.VT2", l));
-  EXPECT_EQ(c.形状種類(), 3);
-  EXPECT_EQ(c.寸法(0), NV);
-  EXPECT_EQ(c.寸法(1), 6.5);
-  EXPECT_EQ(c.寸法(4), NV);
-  EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
-  EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
-  EXPECT_EQ(c.DataCheck(false), -1);
-  EXPECT_EQ(c.検討底盤(), 1);
-  EXPECT_EQ(c.Fck(), 24);
-  EXPECT_EQ(c.GfPu(0, 0), 1);
-}
-
 // The text of a data file: lines with CR LF.
 std::string Text(const std::vector<std::string>& lines) {
   std::string t;
@@ -406,14 +388,30 @@ std::string UpToLine(const std::string& file, int line) {
   return file.substr(0, pos);
 }
 
+// The line the end of bytes stands on: one more than the line ends before
+// it (CR LF, LF or CR alone each end a line).
+int LineAtEnd(const std::string& bytes) {
+  int line = 1;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) ++line;
+  return line;
+}
+
+// The cause of a file that ends before its last item, at line `line`.
+std::string EndsAt(int line) {
+  return std::to_string(line) + " 行目から後の項目がなく、ファイルが途中で終わっています。";
+}
+
 // A file that is not opened names itself and says why: no data file (no
 // version code of this program's form or of a version it ever had), a
 // later version's file (told by its version code alone, whatever follows),
 // or a damaged data file: a known version code, then a head item missing
-// or of the wrong kind, or a file that is not whole. A file holds the lines
-// and items its version wrote, the last line with its line end, and
-// nothing after them; only a version with no lines after them (one before
-// 303) may end before line 57, 59 or 105. The case stays as it was.
+// or of the wrong kind, or a file that is not whole; its cause, on the
+// next line, names the line where the trouble begins. A file holds the
+// lines and items its version wrote and nothing after them but the tail
+// an editor leaves (see ATailAnEditorLeftIsNoDamage); only a version with
+// no lines after them (one before 303) may end before line 57, 59 or 105.
+// The case stays as it was.
 TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
   enum Kind { NotData, Later, Damaged };
   const char* const texts[] = {" ﾃﾞｰﾀﾌｧｲﾙではないため開けません。",
@@ -424,54 +422,66 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     l.resize(count);
     return Text(l);
   };
+  const std::string headItem = " 番目の項目「";
   const struct {
     const char* what;
     std::string bytes;  // as on disk
     Kind kind;
+    std::string cause;
   } cases[] = {
-      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33), NotData},
-      {"binary bytes", std::string("\x00\xff\x81\n\r\r\n,,,\"", 10), NotData},
-      {"a text of one line", "hello world\r\n", NotData},
-      {"a text", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n来週まで\r\n"), NotData},
-      {"an empty file", "", NotData},
-      {"one long line", std::string(1 << 20, 'x'), NotData},
-      {"a title alone", "\"岸壁\"\r\n", NotData},
-      {"a title without a line end", "\"岸壁\"", NotData},
-      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData},
-      {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData},
-      {"a blank line 2", WithHead("\"a\"", ""), NotData},
-      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData},
-      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData},
-      {"empty items", WithHead("\"a\"", ",,,"), NotData},
-      {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#"), NotData},
-      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData},
-      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData},
-      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a", 33), NotData, ""},
+      {"binary bytes", std::string("\x00\xff\x81\n\r\r\n,,,\"", 10), NotData, ""},
+      {"a text of one line", "hello world\r\n", NotData, ""},
+      {"a text", TextFile::ToCp932("打合せメモ\r\n岸壁の件, 3案\r\n来週まで\r\n"), NotData, ""},
+      {"an empty file", "", NotData, ""},
+      {"one long line", std::string(1 << 20, 'x'), NotData, ""},
+      {"a title alone", "\"岸壁\"\r\n", NotData, ""},
+      {"a title without a line end", "\"岸壁\"", NotData, ""},
+      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData, ""},
+      {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a blank line 2", WithHead("\"a\"", ""), NotData, ""},
+      {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a version code with a decimal point", WithHead("\"a\"", "3110.0,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"empty items", WithHead("\"a\"", ",,,"), NotData, ""},
+      {"an empty version code", WithHead("\"a\"", ",1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a text as version code", WithHead("\"a\"", "\"3110\",1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a version before 100", WithHead("\"a\"", "990,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"design standard 2", WithHead("\"a\"", "3112,1,#FALSE#,#FALSE#"), NotData, ""},
       // The version is the code divided by 10 and rounded: 3119 is version
       // 312.
-      {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#"), Later},
-      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#"), NotData},
-      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#"), NotData},
-      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#"), NotData},
-      {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#"), Later},
-      {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#"), Later},
-      {"a later version of another layout", "\"a\"\r\n3201,\"new\"\r\n", Later},
-      {"a version line cut after the pattern", WithHead("\"a\"", "3110,1"), Damaged},
-      {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA", Damaged},
-      {"a Boolean where the pattern belongs", WithHead("\"a\"", "3110,#FALSE#,1,#FALSE#"), Damaged},
-      {"a fraction as Boolean", WithHead("\"a\"", "3110,1,0.5,#FALSE#"), Damaged},
-      {"a text as pattern", WithHead("\"a\"", "3110,x,#FALSE#,#FALSE#"), Damaged},
-      {"a text as Boolean", WithHead("\"a\"", "3110,1,#FALSE#,yes"), Damaged},
-      {"the version line first", Text({"3110,1,#FALSE#,#FALSE#", "\"a\""}), Damaged},
-      {"the head alone", firstLines(2), Damaged},
-      {"40 lines", firstLines(40), Damaged},
-      {"55 lines", firstLines(55), Damaged},
-      {"line 56 without its last item", firstLines(55) + "0,0", Damaged},
+      {"design standard 9", WithHead("\"a\"", "3119,1,#FALSE#,#FALSE#"), Later, ""},
+      {"design standard 5 of version 100", WithHead("\"a\"", "5,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a negative code", WithHead("\"a\"", "-1,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a code beyond 16 bits", WithHead("\"a\"", "40000,1,#FALSE#,#FALSE#"), NotData, ""},
+      {"a later version", WithHead("\"a\"", "3120,1,#FALSE#,#FALSE#"), Later, ""},
+      {"a much later version", WithHead("\"a\"", "4000,1,#FALSE#,#FALSE#"), Later, ""},
+      {"a later version of another layout", "\"a\"\r\n3201,\"new\"\r\n", Later, ""},
+      // The head's third item is then the first of line 3.
+      {"a version line cut after the pattern", WithHead("\"a\"", "3110,1"), Damaged,
+       "3 行目 1" + headItem + "1E-10」は、残留水圧考慮として読めません。"},
+      {"a version line cut inside a Boolean", "\"a\"\r\n3110,1,#FALSE#,#FA", Damaged,
+       "2 行目 4" + headItem + "#FA」は、揚圧力考慮として読めません。"},
+      {"a Boolean where the pattern belongs", WithHead("\"a\"", "3110,#FALSE#,1,#FALSE#"), Damaged,
+       "2 行目 2" + headItem + "#FALSE#」は、検討パターンとして読めません。"},
+      {"a fraction as Boolean", WithHead("\"a\"", "3110,1,0.5,#FALSE#"), Damaged,
+       "2 行目 3" + headItem + "0.5」は、残留水圧考慮として読めません。"},
+      {"a text as pattern", WithHead("\"a\"", "3110,x,#FALSE#,#FALSE#"), Damaged,
+       "2 行目 2" + headItem + "x」は、検討パターンとして読めません。"},
+      {"a text as Boolean", WithHead("\"a\"", "3110,1,#FALSE#,yes"), Damaged,
+       "2 行目 4" + headItem + "yes」は、揚圧力考慮として読めません。"},
+      // The version code 1 (version 100) stands as the title's second item.
+      {"the version line first", Text({"3110,1,#FALSE#,#FALSE#", "\"a\""}), Damaged,
+       "1 行目 3" + headItem + "#FALSE#」は、検討パターンとして読めません。"},
+      {"the head ending on line 2", "\"a\"\r\n3110,1,#FALSE#", Damaged, EndsAt(2)},
+      {"the head alone", firstLines(2), Damaged, EndsAt(3)},
+      {"40 lines", firstLines(40), Damaged, EndsAt(41)},
+      {"55 lines", firstLines(55), Damaged, EndsAt(56)},
+      {"line 56 without its last item", firstLines(55) + "0,0", Damaged, EndsAt(56)},
       {"40 lines of version 100", Text([] {
          auto l = OlderFile(ShapeOneLines(), 100, 1);
          l.resize(40);
          return l;
-       }()), Damaged},
+       }()), Damaged, EndsAt(41)},
   };
   // Files cut short or run on, of version 311 (a new case of 166 lines)
   // and of version 100 (145 lines, gravitational units), as on disk. Line
@@ -482,34 +492,48 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     int lines;
   } versions[] = {{"version 311", TextFile::ToCp932(Text(ShapeOneLines())), 166},
                   {"version 100", TextFile::ToCp932(Text(OlderFile(ShapeOneLines(), 100, 1))), 145}};
-  std::vector<std::pair<std::string, std::string>> spoilt;  // what, bytes
+  std::vector<std::tuple<std::string, std::string, std::string>> spoilt;  // what, bytes, cause
   for (const auto& v : versions) {
     const std::string& f = v.file;
     const std::string version = v.version;
+    const std::string after = " 行目に、最後の項目の後の余分なデータ「";
+    const std::string n = std::to_string(v.lines);
     ASSERT_EQ(f.substr(UpToLine(f, 67).size(), 5), "345\r\n") << version;
-    spoilt.push_back({version + " cut inside line 67 (345 as 34)", UpToLine(f, 67) + "34"});
-    spoilt.push_back({version + " cut at byte 700", f.substr(0, 700)});
-    spoilt.push_back({version + " without line 100 and after", UpToLine(f, 100)});
-    spoilt.push_back({version + " without its last line", UpToLine(f, v.lines)});
-    spoilt.push_back({version + ", the last line without its line end", f.substr(0, f.size() - 2)});
-    spoilt.push_back({version + " cut between CR and LF", f.substr(0, f.size() - 1)});
-    spoilt.push_back({version + " with bytes of zero after it", f + std::string(64, '\0')});
-    spoilt.push_back({version + " with a blank line after it", f + "\r\n"});
-    spoilt.push_back({version + " with a line after it", f + "0\r\n"});
+    ASSERT_NE(f[699], '\r') << version;
+    spoilt.push_back({version + " cut inside line 67 (345 as 34)", UpToLine(f, 67) + "34", EndsAt(67)});
+    spoilt.push_back({version + " cut at byte 700", f.substr(0, 700), EndsAt(LineAtEnd(f.substr(0, 700)))});
+    spoilt.push_back({version + " without line 100 and after", UpToLine(f, 100), EndsAt(100)});
+    spoilt.push_back({version + " without its last line", UpToLine(f, v.lines), EndsAt(v.lines)});
+    spoilt.push_back({version + " with a line after it", f + "0\r\n", std::to_string(v.lines + 1) + after + "0」があります。"});
+    spoilt.push_back({version + " with a line after a blank one", f + "\r\n \r\n\"memo\"\r\n",
+                      std::to_string(v.lines + 3) + after + "\"memo\"」があります。"});
+    spoilt.push_back({version + " with an item after an end-of-file mark", f + "\x1A" "1,2",
+                      std::to_string(v.lines + 1) + after + "?1,2」があります。"});
+    spoilt.push_back({version + " with a byte after bytes of zero", f + std::string(3, '\0') + "x",
+                      std::to_string(v.lines + 1) + after + "???x」があります。"});
+    spoilt.push_back({version + " with a comma after its last item", f.substr(0, f.size() - 2) + ",\r\n",
+                      n + " 行目の最後の項目の後に、余分な「,」があります。"});
   }
   // The end-of-file tests skip the groups an older file does not have; a
   // version with later lines reads them, so its file cannot end there.
-  spoilt.push_back({"version 311 ending after line 56", UpToLine(versions[0].file, 57)});
-  spoilt.push_back({"version 311 ending after line 104", UpToLine(versions[0].file, 105)});
+  spoilt.push_back({"version 311 ending after line 56", UpToLine(versions[0].file, 57), EndsAt(57)});
+  spoilt.push_back({"version 311 ending after line 104", UpToLine(versions[0].file, 105), EndsAt(105)});
   spoilt.push_back({"version 303 ending after line 147", [] {
                       auto l = OlderFile(ShapeOneLines(), 303, 3030);
                       l.resize(145);  // lines 75 and 76 came with version 311
                       return TextFile::ToCp932(Text(l));
-                    }()});
-  std::vector<std::tuple<std::string, std::string, Kind>> rows;
-  for (const auto& c : cases) rows.emplace_back(c.what, c.bytes, c.kind);
-  for (const auto& [what, bytes] : spoilt) rows.emplace_back(what, bytes, Damaged);
-  for (const auto& [what, bytes, kind] : rows) {
+                    }(), EndsAt(146)});
+  // An item missing from line 3 shifts the rest by one: the file runs out
+  // of items, and the first that could not be read is named too.
+  spoilt.push_back({"version 311 with an item left out of line 3", [&] {
+                      auto l = ShapeOneLines();
+                      l[3 - 1] = "1E-10,1E-10";
+                      return TextFile::ToCp932(Text(l));
+                    }(), EndsAt(167) + "\n最初の読めない項目: 7 行目 1 番目の項目「\"SD345\"」"});
+  std::vector<std::tuple<std::string, std::string, Kind, std::string>> rows;
+  for (const auto& c : cases) rows.emplace_back(c.what, c.bytes, c.kind, c.cause);
+  for (const auto& [what, bytes, cause] : spoilt) rows.emplace_back(what, bytes, Damaged, cause);
+  for (const auto& [what, bytes, kind, cause] : rows) {
     SCOPED_TRACE(what);
     CBlockInfo& bi = OpenCase();
     bi.Set丸めSw(0);
@@ -521,7 +545,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + texts[kind]});
+    EXPECT_EQ(platform->ui.Texts(),
+              std::vector<std::string>{path.string() + texts[kind] + (cause.empty() ? "" : "\n原因: " + cause)});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
@@ -536,6 +561,250 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
   }
+}
+
+// The question of an open whose file holds items that cannot be read.
+std::string Question(const std::string& path, const std::vector<std::string>& items) {
+  std::string q = path + " には読めない項目があります。開くと、次の値になります。";
+  for (const auto& item : items) q += "\n" + item;
+  return q + "\nこのまま開きますか。";
+}
+
+// Items that cannot be read are named with the values they take, and the
+// engineer chooses: opened with them (the case counts as changed, since the
+// file does not hold it), or not opened. The rest of the file is read as
+// it stands.
+TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
+  auto l = FreshCaseLines();
+  l[15 - 1] = "40000";        // beyond 16 bits
+  l[16 - 1] = "abc,6.5,nan";  // not numbers
+  l[21 - 1] = "-5,12";        // point counts beyond the table
+  l[41 - 1] = "#TRUE#";       // a Boolean where an integer belongs
+  const std::string path = Write("bad.VT2", l);
+  const std::string question = Question(path, {"15 行目 1 番目の項目「40000」→ 3", "16 行目 1 番目の項目「abc」→ 空欄",
+                                               "16 行目 3 番目の項目「nan」→ 空欄", "41 行目 1 番目の項目「#TRUE#」→ 1"});
+  CBlockInfo& open = OpenCase();
+  platform->ui.Answer(Platform::Answer::No);
+  EXPECT_FALSE(LoadDataFile(open, path));
+  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
+  EXPECT_EQ(platform->ui.messages.at(0).buttons, Platform::Buttons::YesNo);
+  EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Exclamation);
+  EXPECT_EQ(open.業務名称(), "open case");
+
+  CBlockInfo& c = OpenCase();
+  platform->ui.Answer(Platform::Answer::Yes);
+  EXPECT_TRUE(LoadDataFile(c, path));
+  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
+  EXPECT_EQ(c.PathName(), path);
+  EXPECT_TRUE(c.ModifyFlag());
+  EXPECT_EQ(c.形状種類(), 3);
+  EXPECT_EQ(c.寸法(0), NV);
+  EXPECT_EQ(c.寸法(1), 6.5);
+  EXPECT_EQ(c.寸法(4), NV);
+  EXPECT_EQ(c.荷重土圧数(0), -5);  // as the file holds them: the input
+  EXPECT_EQ(c.荷重土圧数(1), 12);  // check refuses them before any point
+  EXPECT_EQ(c.DataCheck(false), -1);
+  EXPECT_EQ(c.検討底盤(), 1);
+  EXPECT_EQ(c.Fck(), 24);
+  EXPECT_EQ(c.GfPu(0, 0), 1);
+
+  // Where nobody can be asked, the file is refused, its first such item
+  // the cause.
+  CBlockInfo& unasked = OpenCase();
+  DataFileAccess::LoadNotes notes;
+  EXPECT_EQ(DataFileAccess::LoadBytes(unasked, path, ReadBytes(path), {}, &notes), DataFileAccess::LoadResult::Damaged);
+  EXPECT_EQ(notes.cause, "15 行目 1 番目の項目「40000」が読めません。");
+  EXPECT_EQ(unasked.業務名称(), "open case");
+
+  // Ten items are listed, and how many more there are.
+  l = FreshCaseLines();
+  for (int line : {4, 40, 44}) l[line - 1] = "x,x,x,x";
+  const std::string many = Write("many.VT2", l);
+  std::vector<std::string> listed;
+  for (int line : {4, 40, 44})
+    for (int item = 1; item <= 4 && listed.size() < 10; ++item)
+      listed.push_back(std::to_string(line) + " 行目 " + std::to_string(item) + " 番目の項目「x」→ 空欄");
+  OpenCase();
+  platform->ui.Answer(Platform::Answer::Yes);
+  EXPECT_TRUE(LoadDataFile(Typedef::BlockInfo(), many));
+  const std::string listedQuestion = Question(many, listed);
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{listedQuestion.substr(0, listedQuestion.rfind('\n')) + "\n（ほか 2 項目）\nこのまま開きますか。"});
+}
+
+// Each form of an item that cannot be read, over several versions: the
+// question names its line (as the file has it) and place, what it held and
+// the value of a new case it takes; a file in gravitational units keeps
+// that value (in SI already) out of the conversion, and converts the rest.
+TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
+  struct Row {
+    const char* what;
+    int version;
+    int code;
+    int line;  // of the 166-line layout; the same in the file up to line 74
+    std::size_t item;
+    const char* value;
+    const char* shown;  // "<line> 行目 <item> 番目の項目「…」→ value"
+    std::function<void(CBlockInfo&)> check;
+  };
+  const Row rows[] = {
+      {"a level as a word", 311, 3110, 3, 0, "abc", "3 行目 1 番目の項目「abc」→ 空欄",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+      {"a level beyond a double", 311, 3110, 3, 0, "1e999", "3 行目 1 番目の項目「1e999」→ 空欄",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+      {"a level NaN", 302, 3021, 3, 1, "NaN", "3 行目 2 番目の項目「NaN」→ 空欄",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+      {"an empty level", 311, 3111, 3, 1, "", "3 行目 2 番目の項目「」→ 空欄",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+      {"an uplift of -1.#IND", 311, 3110, 39, 0, "-1.#IND", "39 行目 1 番目の項目「-1.#IND」→ 0",
+       [](CBlockInfo& c) { EXPECT_EQ(c.荷重揚圧力(0), 0); }},
+      {"an earth pressure of 1.#INF", 305, 3050, 22, 1, "1.#INF", "22 行目 2 番目の項目「1.#INF」→ 0",
+       [](CBlockInfo& c) { EXPECT_EQ(c.荷重土圧(0, 16), 0); }},
+      {"形状種類 as a word", 311, 3110, 15, 0, "abc", "15 行目 1 番目の項目「abc」→ 3",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状種類(), 3); }},
+      {"形状種類 beyond 16 bits", 200, 2000, 15, 0, "40000", "15 行目 1 番目の項目「40000」→ 3",
+       [](CBlockInfo& c) { EXPECT_EQ(c.形状種類(), 3); }},
+      {"a pitch as a word", 311, 3110, 45, 2, "abc", "45 行目 3 番目の項目「abc」→ 0",
+       [](CBlockInfo& c) { EXPECT_EQ(c.前壁鉄筋ピッチ(0), 0); }},
+      {"a pitch beyond 16 bits", 100, 1, 49, 2, "40000", "49 行目 3 番目の項目「40000」→ 0",
+       [](CBlockInfo& c) { EXPECT_EQ(c.底盤鉄筋ピッチ(0), 0); }},
+      // 24 tf/m3 is 24 x 9.81 = 235.44, to 0.1 kN/m3 under standard 0.
+      {"a unit weight in gravitational units", 299, 2990, 13, 0, "abc", "13 行目 1 番目の項目「abc」→ 22.6",
+       [](CBlockInfo& c) {
+         EXPECT_EQ(c.単重(0), 22.6);
+         EXPECT_NEAR(c.単重(1), 235.4, 1e-9);
+       }},
+      {"a Boolean where an integer belongs", 100, 1, 41, 0, "#TRUE#", "41 行目 1 番目の項目「#TRUE#」→ 1",
+       [](CBlockInfo& c) { EXPECT_EQ(c.検討底盤(), 1); }},
+      {"a text where a number belongs", 303, 3030, 42, 0, "\"x\"", "42 行目 1 番目の項目「\"x\"」→ 空欄",
+       [](CBlockInfo& c) { EXPECT_EQ(c.検討扶壁(0), NV); }},
+      {"a layer switch as a word", 311, 3110, 157, 0, "yes", "157 行目 1 番目の項目「yes」→ #FALSE#",
+       [](CBlockInfo& c) { EXPECT_FALSE(c.土圧B層()); }},
+      {"a limit-state bar pitch", 311, 3110, 94, 2, "1.#QNAN", "94 行目 3 番目の項目「1.#QNAN」→ 0",
+       [](CBlockInfo&) { EXPECT_EQ(Gen_CalA::RebarPitch[0][0], 0); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto l = ShapeOneLines();
+    auto items = Split(l[r.line - 1]);
+    items.at(r.item) = r.value;
+    l[r.line - 1] = Join(items);
+    const std::string path = Write("item.VT2", r.version == 311 ? l : OlderFile(l, r.version, r.code));
+    CBlockInfo& declined = OpenCase();
+    platform->ui.Answer(Platform::Answer::No);
+    EXPECT_FALSE(LoadDataFile(declined, path));
+    EXPECT_EQ(declined.業務名称(), "open case");
+    CBlockInfo& c = OpenCase();
+    Gen_CalA::RebarPitch[0][0] = 125;
+    platform->ui.Answer(Platform::Answer::Yes);
+    EXPECT_TRUE(LoadDataFile(c, path));
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{Question(path, {r.shown})});
+    EXPECT_EQ(c.業務名称(), "無題業務名称");
+    EXPECT_EQ(c.形状種類() == 1, std::string(r.shown).rfind("15 行目", 0) != 0) << "the rest is read";
+    EXPECT_TRUE(c.ModifyFlag());
+    r.check(c);
+  }
+}
+
+// After its last item a file may carry what editors, copy tools and old
+// utilities leave: a DOS end-of-file mark, empty lines, a line of blanks,
+// bytes of zero, no line end on its last line; its lines may end in CR
+// alone or LF alone. Each reads as the same case, in every version, also
+// in one that ends before line 57 or 59.
+TEST_F(DataFileLoad, ATailAnEditorLeftIsNoDamage) {
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+  } versions[] = {
+      {"version 311", ShapeOneLines()},
+      {"version 303", OlderFile(ShapeOneLines(), 303, 3031)},
+      {"version 299 ending after line 58",
+       [] {
+         auto l = OlderFile(ShapeOneLines(), 299, 2990);
+         l.resize(58);
+         return l;
+       }()},
+      {"version 199", OlderFile(ShapeOneLines(), 199, 1990)},
+      {"version 100 ending after line 56",
+       [] {
+         auto l = OlderFile(ShapeOneLines(), 100, 1);
+         l.resize(56);
+         return l;
+       }()},
+  };
+  auto replaced = [](std::string f, const std::string& by) {
+    for (size_t at = 0; (at = f.find("\r\n", at)) != std::string::npos; at += by.size()) f.replace(at, 2, by);
+    return f;
+  };
+  for (const auto& v : versions) {
+    const std::string f = TextFile::ToCp932(Text(v.lines));
+    const std::string whole = f.substr(0, f.size() - 2);
+    const std::pair<const char*, std::string> tails[] = {
+        {"an end-of-file mark", f + "\x1A"},
+        {"an end-of-file mark and a line end", f + "\x1A\r\n"},
+        {"empty lines", f + "\r\n\r\n"},
+        {"a line of blanks", f + "  \t \r\n"},
+        {"bytes of zero", f + std::string(64, '\0')},
+        {"all of them", f + std::string("\r\n\x1A\0 \r\n\0\x1A", 9)},
+        {"the last line without its line end", whole},
+        {"cut between CR and LF", f.substr(0, f.size() - 1)},
+        {"the last line end missing, an end-of-file mark", whole + "\x1A"},
+        {"lines ended by CR alone", replaced(f, "\r")},
+        {"lines ended by CR alone, the last without", replaced(whole, "\r")},
+        {"lines ended by LF alone, then bytes of zero", replaced(f, "\n") + std::string(2, '\0')},
+    };
+    CBlockInfo& clean = OpenCase();
+    const auto path = tempDir / "tail.VT2";
+    WriteBytes(path, f);
+    ASSERT_TRUE(LoadDataFile(clean, path.string())) << v.what;
+    const std::string expected = DataFileAccess::FileText(clean);
+    for (const auto& [what, bytes] : tails) {
+      SCOPED_TRACE(std::string(v.what) + ", " + what);
+      CBlockInfo& c = OpenCase();
+      WriteBytes(path, bytes);
+      EXPECT_TRUE(LoadDataFile(c, path.string()));
+      EXPECT_TRUE(platform->ui.messages.empty());
+      EXPECT_EQ(c.形状種類(), 1);
+      EXPECT_FALSE(c.ModifyFlag());
+      EXPECT_EQ(DataFileAccess::FileText(c), expected);
+    }
+  }
+}
+
+// A case of version 199 (gravitational units) with six earth-pressure
+// points, written by hand: one count stood for both profiles then, and the
+// seismic profile takes it with its points (the levels of the first
+// profile, the intensities of the third column). The intensities convert
+// to kN/m2: x 9.80665, to 0.001.
+TEST_F(DataFileLoad, AVersion199CaseGivesTheSeismicProfileItsCount) {
+  auto l = FreshCaseLines();
+  l[21 - 1] = "6,4";  // the second count is left out below
+  const char* const points[] = {"3,0,0,0,0",       "2,1,1.5,0,0", "1,2,2.5,0,0",
+                                "0,3,3.5,0,0",     "-1,4,4.5,0,0", "-2,5,5.5,0,0"};
+  for (int i = 0; i < 6; ++i) l[22 + i - 1] = points[i];
+  const auto file = OlderFile(l, 199, 1990);
+  ASSERT_EQ(file[21 - 1], "6");
+  CBlockInfo& c = Load(Write("v199.VT2", file));
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(c.荷重土圧数(0), 6);
+  EXPECT_EQ(c.荷重土圧数(1), 6);
+  const double levels[] = {3, 2, 1, 0, -1, -2};
+  const double normal[] = {0, 9.807, 19.613, 29.42, 39.227, 49.033};
+  const double seismic[] = {0, 14.71, 24.517, 34.323, 44.13, 53.937};
+  for (std::int16_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c.荷重土圧(i, 1), levels[i]);
+    EXPECT_EQ(c.荷重土圧(i, 2), levels[i]);
+    EXPECT_NEAR(c.荷重土圧(i, 16), normal[i], 1e-9);
+    EXPECT_NEAR(c.荷重土圧(i, 32), seismic[i], 1e-9);
+  }
+
+  // Two points: two in both profiles.
+  l[21 - 1] = "2,4";
+  CBlockInfo& two = Load(Write("v199.VT2", OlderFile(l, 199, 1990)));
+  EXPECT_EQ(two.荷重土圧数(0), 2);
+  EXPECT_EQ(two.荷重土圧数(1), 2);
+  EXPECT_NEAR(two.荷重土圧(1, 32), 14.71, 1e-9);
 }
 
 // The largest file any version holds is some hundred KiB (the bound is
@@ -572,9 +841,12 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   const std::string bytes = ReadBytes(widest);
   EXPECT_LE(bytes.size(), DataFileAccess::kMaxFileBytes);
   EXPECT_LT(DataFileAccess::kMaxFileBytes, 400u * 1024);
+  // The integer items cannot hold such a number: the open names them, and
+  // goes on when told to.
   CBlockInfo& bi = OpenCase();
+  platform->ui.Answer(Platform::Answer::Yes);
   EXPECT_TRUE(LoadDataFile(bi, widest.string()));
-  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileAccess::kLongestText));
 
   // The title lengthened to the bound and one byte beyond.
@@ -585,9 +857,12 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
     const auto path = tempDir / "large.VT2";
     WriteBytes(path, "\"" + std::string(size - bytes.size(), 'a') + bytes.substr(1));
     ASSERT_EQ(std::filesystem::file_size(path), size);
+    if (size == DataFileAccess::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
     const bool read = LoadDataFile(open, path.string());
     EXPECT_EQ(read, size == DataFileAccess::kMaxFileBytes);
-    EXPECT_EQ(platform->ui.Texts(), read ? std::vector<std::string>{} : std::vector<std::string>{path.string() + notData});
+    if (!read) {
+      EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + notData});
+    }
     EXPECT_EQ(open.業務名称(), read ? std::string(size - bytes.size(), 'a') + longText : "open case");
   }
 
@@ -627,8 +902,9 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
   } cases[] = {
       {"the last character cut", "\"\x8a\xdd\x95\"", "岸?"},
       {"a lead byte before the line end", "\x8a\xdd\x95", "岸?"},
-      // "岸壁" in UTF-8, read as code page 932.
-      {"the title in UTF-8", "\"\xe5\xb2\xb8\xe5\xa3\x81\"", "蟯ｸ螢?"},
+      // "ｱ" in code page 932, then "岸壁" in UTF-8: no UTF-8 file, read
+      // as code page 932.
+      {"a title of code page 932 and UTF-8", "\"\xb1\xe5\xb2\xb8\xe5\xa3\x81\"", "ｱ蟯ｸ螢?"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -754,20 +1030,65 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     lines[r.line - 1] = Join(items);
     WriteLines(path, lines);
 
+    // A number no integer item holds is named when the file is opened.
+    const bool unread = std::string(r.value) == "40000";
     CBlockInfo& c = OpenCase();
+    if (unread) platform->ui.Answer(Platform::Answer::Yes);
     Load(path);
     EXPECT_EQ(c.PathName(), path);
-    EXPECT_FALSE(c.ModifyFlag());
+    EXPECT_EQ(c.ModifyFlag(), unread);
     EXPECT_EQ(c.DataCheck(true), -1);
-    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
+    std::vector<std::string> texts{r.message};
+    if (unread)
+      texts.insert(texts.begin(), Question(path, {std::to_string(r.line) + " 行目 3 番目の項目「40000」→ 0"}));
+    EXPECT_EQ(platform->ui.Texts(), texts);
     EXPECT_EQ(c.Refusal().input.member, r.input.member);
     EXPECT_EQ(c.Refusal().input.index1, r.input.index1);
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
-    if (std::string(r.value) == "40000") continue;
+    if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
     ASSERT_TRUE(SaveDataFile(c, again));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
+}
+
+// A data file an editor saved in UTF-8, with its byte-order mark or
+// without, is read as UTF-8: its texts come whole, and a save writes them
+// back in code page 932. A character code page 932 cannot hold is named
+// when the file is opened (the save refuses the text until it is changed).
+TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
+  auto l = ShapeOneLines();
+  l[1 - 1] = "\"岸壁 第1案\"";
+  l[71 - 1] = "\"ＳＤ３４５\"";
+  for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+    SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
+    CBlockInfo& c = OpenCase();
+    const auto path = tempDir / "utf8.VT2";
+    WriteBytes(path, mark + Text(l));
+    EXPECT_TRUE(LoadDataFile(c, path.string()));
+    EXPECT_TRUE(platform->ui.messages.empty());
+    EXPECT_EQ(c.業務名称(), "岸壁 第1案");
+    EXPECT_EQ(c.STnm(0), "ＳＤ３４５");
+    EXPECT_EQ(c.形状種類(), 1);
+    EXPECT_FALSE(c.ModifyFlag());
+    std::string saved = (tempDir / "saved.VT2").string();
+    ASSERT_TRUE(SaveDataFile(c, saved));
+    EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
+    std::filesystem::remove(TextExportPath(saved));
+  }
+
+  l[1 - 1] = "\"𠮷野家\"";
+  CBlockInfo& c = OpenCase();
+  const auto path = tempDir / "utf8.VT2";
+  WriteBytes(path, Text(l));
+  EXPECT_TRUE(LoadDataFile(c, path.string()));
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{path.string() +
+                                     " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
+                                     "932）に保存できないため、保存する前に別の文字に書き換えてください。"});
+  EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Exclamation);
+  EXPECT_EQ(c.業務名称(), "𠮷野家");
+  EXPECT_EQ(c.形状種類(), 1);
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     const std::string path = Write(f);
     EXPECT_THROW(bi.FileLoad2(" " + path), ImportError);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
-    EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。");
+    EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。\n原因: 2 行目 1 番目の項目: 設計基準の番号 " +
+                                                 code + " は、1 か 2 でなければなりません。");
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
     EXPECT_EQ(bi.業務名称(), "open case");
@@ -279,21 +280,41 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
   }
 }
 
+// A file the import cannot map is refused naming the file and, on the next
+// line, what is wrong where (the lines of SiblingFile: the standard on
+// line 2, the levels on 3, the tides on 4, the first earth-pressure count
+// on 13, the second on 17, the residual-water counts on 18 and 23, the
+// pull-back count on 27, the carried text on 34); the open case stays as
+// it was.
 TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
+  const std::string water = " 番目の項目: 残留水圧の点の数が 1 です。残留水圧は 2 点以上で与えてください。";
   struct Case {
     const char* what;
     std::function<void(SiblingFile&)> change;
+    std::string cause;
   } cases[] = {
-      {"ends before the carried number", [](SiblingFile& f) { f.spare = "\"memo\""; f.counterforts = ""; }},
-      {"a text where a number belongs", [](SiblingFile& f) { f.tides = "1.8,\"x\",0.6"; }},
-      {"one residual-water pair", [](SiblingFile& f) { f.water1 = "1\r\n0,0"; }},
-      {"one pair in the second block", [](SiblingFile& f) { f.water2 = "1\r\n0,0"; }},
-      {"four pull-back points", [](SiblingFile& f) { f.pullBack = "4\r\n1,1\r\n2,2\r\n3,3\r\n4,4"; }},
-      {"a standard code below 16 bits", [](SiblingFile& f) { f.standard = "-32768"; }},
-      {"a count beyond 16 bits", [](SiblingFile& f) { f.earth1 = "40000"; }},
-      {"a negative count of earth-pressure points", [](SiblingFile& f) { f.earth1 = "-53"; }},
-      {"a negative count in the second case", [](SiblingFile& f) { f.earth2 = "-1"; }},
-      {"a huge count", [](SiblingFile& f) { f.water1 = "32767\r\n0,0"; }},
+      {"ends before the carried number", [](SiblingFile& f) { f.spare = "\"memo\""; f.counterforts = ""; },
+       "35 行目から後の項目がなく、ファイルが途中で終わっています。"},
+      {"a text where a number belongs", [](SiblingFile& f) { f.tides = "1.8,\"x\",0.6"; },
+       "4 行目 2 番目の項目「\"x\"」は数値として読めません。"},
+      {"a word where a number belongs", [](SiblingFile& f) { f.levels = "3.5,abc,3"; },
+       "3 行目 2 番目の項目「abc」は数値として読めません。"},
+      {"one residual-water pair", [](SiblingFile& f) { f.water1 = "1\r\n0,0"; }, "18 行目 1" + water},
+      {"one pair in the second block", [](SiblingFile& f) { f.water2 = "1\r\n0,0"; }, "23 行目 1" + water},
+      {"four pull-back points", [](SiblingFile& f) { f.pullBack = "4\r\n1,1\r\n2,2\r\n3,3\r\n4,4"; },
+       "27 行目 1 番目の項目: 引波圧の点の数が 4 です。引波圧は 3 点までです。"},
+      {"a standard code below 16 bits", [](SiblingFile& f) { f.standard = "-32768"; },
+       "2 行目 1 番目の項目: 設計基準の番号 -32768 は、1 か 2 でなければなりません。"},
+      {"a count beyond 16 bits", [](SiblingFile& f) { f.earth1 = "40000"; },
+       "13 行目 1 番目の項目「40000」は整数として読めません。"},
+      {"a negative count of earth-pressure points", [](SiblingFile& f) { f.earth1 = "-53"; },
+       "13 行目 1 番目の項目: 土圧の点の数 -53 が負の数です。"},
+      {"a negative count in the second case", [](SiblingFile& f) { f.earth2 = "-1"; },
+       "17 行目 1 番目の項目: 土圧の点の数 -1 が負の数です。"},
+      // The pairs run on over the rest of the file, up to the carried text
+      // (now on line 31).
+      {"a huge count", [](SiblingFile& f) { f.water1 = "32767\r\n0,0"; },
+       "31 行目 1 番目の項目「\"memo, 1\"」は数値として読めません。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -304,9 +325,12 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     bi.SetSdGsw(1);
     Gen_CalA::RebarKind1[1][0] = 3;
     Gen_CalA::ResultsValid = -1;
+    platform->ui.messages.clear();
     SiblingFile f;
     c.change(f);
-    EXPECT_THROW(bi.FileLoad2(Write(f)), ImportError);
+    const std::string path = Write(f);
+    EXPECT_THROW(bi.FileLoad2(path), ImportError);
+    EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: " + c.cause});
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_TRUE(bi.ModifyFlag());
@@ -326,6 +350,37 @@ TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
   EXPECT_EQ(bi.FileLoad2(" " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
   EXPECT_EQ(bi.FileLoad2(Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
+}
+
+// A sibling file in UTF-8 is read as UTF-8, and its byte-order mark
+// never reaches the title.
+TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
+  for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
+    SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
+    std::string text = mark;
+    for (const auto& line : SiblingFile().Lines()) text += line + "\r\n";
+    const auto path = tempDir / "u.RQ2";
+    WriteBytes(path, text);
+    CBlockInfo& bi = Typedef::BlockInfo();
+    EXPECT_EQ(bi.FileLoad2(path.string()), (tempDir / "u.VT2").string());
+    EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
+    EXPECT_EQ(bi.設計基準仕様(), 1);
+    EXPECT_EQ(bi.潮位(0), 1.8);
+    EXPECT_TRUE(platform->ui.messages.empty());
+  }
+  // A character the data file cannot hold is named at once.
+  SiblingFile f;
+  f.title = "\"𠮷 A\"";
+  std::string text;
+  for (const auto& line : f.Lines()) text += line + "\r\n";
+  const auto path = tempDir / "v.RQ2";
+  WriteBytes(path, text);
+  EXPECT_EQ(Typedef::BlockInfo().FileLoad2(path.string()), (tempDir / "v.VT2").string());
+  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "\"𠮷 A\"");
+  EXPECT_EQ(platform->ui.Texts(),
+            std::vector<std::string>{path.string() +
+                                     " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
+                                     "932）に保存できないため、保存する前に別の文字に書き換えてください。"});
 }
 
 }  // namespace
