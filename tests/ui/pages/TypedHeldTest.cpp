@@ -9,6 +9,7 @@
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/pages/TypedInput.h"
 
@@ -168,7 +169,7 @@ TEST_F(TypedHeld, TheHangingBarLengthNeverShowsUnderItsOtherName) {
 }
 
 // The reinforcement page refreshed before it was ever shown lays its grids
-// out first.
+// out first, under either method.
 TEST_F(TypedHeld, TheReinforcementPageRefreshesBeforeItsFirstShowing) {
   PageReinforcement& r = *Pages().rebar;
   ASSERT_EQ(r.grd鉄筋計算[0], nullptr);
@@ -177,6 +178,54 @@ TEST_F(TypedHeld, TheReinforcementPageRefreshesBeforeItsFirstShowing) {
     ASSERT_NE(g, nullptr);
     EXPECT_GT(g->Rows(), 1);
   }
-  ShowPage(5);
+  PageReinforcementG& g = *Pages().rebarG;
+  ASSERT_EQ(g.GAM_mae, nullptr);
+  ClickOption("opt設計手法", 1);
+  g.Refresh();
+  ASSERT_NE(g.GAM_mae, nullptr);
+  EXPECT_GT(g.GAM_mae->Rows(), 1);
+}
+
+// Saved and opened again: the file holds what the boxes showed, and the
+// length comes back under the name its count reads; the value kept under
+// the other name belonged to the case before and is gone.
+TEST_F(TypedHeld, WhatTheBoxesShowedComesBackFromTheFile) {
+  ShowPage(1);
+  ClickOption("opt形状種類", 0);
+  ClickOption("opt扶壁数", 1);
+  ShowPage(0);
+  Enter("txt形状標高(0)", "5.0010");
+  ShowPage(4);
+  PageHangingBars& h = *Pages().hanging;
+  Enter("txt吊筋k", "1.25");
+  ClickOption("opt吊筋数", 1);
+  ClickOption("Opt吊筋状態", 1);
+  Enter(h.txt吊筋l, "1.2");
+  ClickOption("opt吊筋数", 2);
+  Enter(h.txt吊筋l, "2.05");
+  ShowPage(0);
+
+  const std::string path = (tempDir / "held.VT2").string();
+  Choose(path);
+  W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
+  GuiSupport::ProcessEvents();
+  Choose(path);
+  W().mnuOpen->trigger();
+  GuiSupport::ProcessEvents();
+  ASSERT_EQ(B().PathName(), path);
+  EXPECT_EQ(B().形状標高(0), 5.001);
+  EXPECT_EQ(B().吊筋k(), 1.25);
+  EXPECT_EQ(B().吊筋入力(0), 2.05);
+  EXPECT_EQ(Text("txt形状標高(0)"), "  +5.001");
+  ShowPage(4);
+  EXPECT_EQ(Text("txt吊筋k"), " 1.25");
+  EXPECT_EQ(h.lbl6101_3->text(), "b1");
+  EXPECT_EQ(h.txt吊筋l->text(), "   2.050");
+  ClickOption("opt吊筋数", 1);
+  EXPECT_EQ(h.lbl6101_3->text(), "l");
+  EXPECT_EQ(h.txt吊筋l->text().trimmed(), "");
+  ClickOption("opt吊筋数", 2);
+  EXPECT_EQ(h.txt吊筋l->text(), "   2.050");
   EXPECT_TRUE(Messages().empty());
+  std::filesystem::remove(path);
 }
