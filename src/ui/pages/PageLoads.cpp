@@ -162,6 +162,8 @@ void PageLoads::BuildResidualWater(QWidget* tab) {
 
 void PageLoads::WireCountField(int i) {
   TextBox* box = txt荷重土圧層数[i];
+  // A count is a whole number: a fraction typed is refused, not rounded.
+  TypedInput::DecimalsRule(box, [] { return std::string("0"); });
   Guard::On(box, &TextBox::Change, box, [this, i, box] {
     const QString text = box->text();
     if (text.isEmpty()) return;

@@ -57,6 +57,9 @@ TEST_F(TypedHeld, AValueFinerThanItsBoxShowsIsRefusedNamingItsDecimals) {
       {0, "txt形状標高(0)", "-5.0000", nullptr, "-5.000"},
       {1, "txt寸法全高さ", "4.5005", "小数点以下3桁", nullptr},
       {1, "txt寸法全高さ", "45e-1", nullptr, "4.500"},
+      // The earth-pressure count is a whole number too.
+      {2, "txt荷重土圧層数(0)", "3.5", "整数", nullptr},
+      {2, "txt荷重土圧層数(0)", "4.0", nullptr, "4"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.box) + " " + r.typed);
