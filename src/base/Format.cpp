@@ -532,6 +532,21 @@ bool ReadsAsNumber(std::string_view text, double& value) {
   return true;
 }
 
+bool ReadsAsTooLargeNumber(std::string_view text) {
+  const std::string_view t = TextChars::TrimBlanks(text);
+  double v = 0;
+  bool overflow = false;
+  const std::size_t used = ScanDecimal(t, v, overflow);
+  return used != 0 && used == t.size() && overflow;
+}
+
+std::string MessageNumber(double value, std::string_view mask) {
+  std::string text = FormatNumber(value, mask);
+  if (text.find_first_of("123456789") == std::string::npos)
+    if (const std::size_t minus = text.find('-'); minus != std::string::npos) text.erase(minus, 1);
+  return text;
+}
+
 std::string FormatText(const Var& value, std::string_view mask) {
   if (value.IsNumber()) return FormatNumber(value.Number(), mask);
   double v = 0;

@@ -27,6 +27,12 @@
 // std::domain_error for NaN or infinity: such a number is never shown.
 std::string FormatNumber(double value, std::string_view mask);
 
+// The number as a message shows it: FormatNumber, but a number that rounds
+// to zero under the mask shows no sign ("0.000", never "-0.000": a length
+// worked out as a difference of equal lengths is zero to the engineer).
+// The report keeps FormatNumber's rule.
+std::string MessageNumber(double value, std::string_view mask);
+
 // A number, or a text that reads as a number, formatted with the mask; any
 // other text unchanged.
 std::string FormatText(const Var& value, std::string_view mask);
@@ -36,6 +42,12 @@ std::string FormatText(const Var& value, std::string_view mask);
 // digits with at most one ".", an exponent "E" or "D", or "&H"/"&O"
 // integers); the number goes to value.
 bool ReadsAsNumber(std::string_view text, double& value);
+
+// True when the whole text, blanks around it aside, has the form of a
+// decimal number (as ReadsAsNumber reads it) whose magnitude is beyond any
+// number the program holds ("1e999"): ReadsAsNumber refuses it as no
+// number, and a message says it is too large.
+bool ReadsAsTooLargeNumber(std::string_view text);
 
 // As many characters as the mask, the number right-aligned in its places;
 // digits beyond the places take the place of the mask's leading blanks,

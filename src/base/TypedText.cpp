@@ -35,6 +35,9 @@ std::optional<double> NumberIn(std::string_view text) {
 }
 
 std::string NotANumberMessage(std::string_view name, std::string_view typed) {
+  if (ReadsAsTooLargeNumber(HalfWidth(typed)))
+    return "「" + std::string(name) + "」の入力「" + std::string(typed) +
+           "」は大きすぎて数値として扱えません。\n扱える大きさの数値を入力してください。";
   return "「" + std::string(name) + "」の入力「" + std::string(typed) + "」は数値ではありません。\n数値を入力してください。";
 }
 

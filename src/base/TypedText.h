@@ -26,7 +26,9 @@ std::string HalfWidth(std::string_view text);
 std::optional<double> NumberIn(std::string_view text);
 
 // The refusal of a text that is no number, naming the box as the engineer
-// reads it and the text as the box holds it, blanks and all.
+// reads it and the text as the box holds it, blanks and all. A text of a
+// number's form too large for the program to hold ("1e999") is said as too
+// large, not as no number.
 std::string NotANumberMessage(std::string_view name, std::string_view typed);
 
 }  // namespace TypedText

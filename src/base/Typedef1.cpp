@@ -1,5 +1,7 @@
 #include "base/Typedef1.h"
 
+#include "base/TextChars.h"
+
 #include "base/Format.h"
 #include "base/GuardStop.h"
 #include "base/Marume.h"
@@ -85,8 +87,11 @@ std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text) {
   return static_cast<std::int16_t>(d);
 }
 
-std::string HangingBarDiameterMessage(std::string_view name) {
-  return "「" + std::string(name) + "」には " + std::to_string(kLeastHangingBarDiameter) + " から " +
+std::string HangingBarDiameterMessage(std::string_view name, std::string_view typed) {
+  const std::string said = TextChars::IsBlank(typed) ? "「" + std::string(name) + "」が未入力です。"
+                                                     : "「" + std::string(name) + "」の入力「" + std::string(typed) +
+                                                           "」は鉄筋径の範囲外です。";
+  return said + "\n「" + std::string(name) + "」には " + std::to_string(kLeastHangingBarDiameter) + " から " +
          std::to_string(kMostHangingBarDiameter) + " までの鉄筋径(mm)を入力してください。";
 }
 

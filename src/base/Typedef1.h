@@ -48,10 +48,10 @@ bool IsHangingBarDiameter(double d);
 // Empty when the text is no number ("25mm") or gives none (blank), or the
 // number is no diameter of the range above: OK then refuses it, naming the
 // box (TypedText::NotANumberMessage for a text that is no number,
-// HangingBarDiameterMessage, which says the range, otherwise), and the box
-// keeps the focus.
+// HangingBarDiameterMessage, which quotes the text as typed and says the
+// range, otherwise), and the box keeps the focus.
 std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
-std::string HangingBarDiameterMessage(std::string_view name);
+std::string HangingBarDiameterMessage(std::string_view name, std::string_view typed);
 
 void InitRebarTable();
 void InitRoundBarTable();

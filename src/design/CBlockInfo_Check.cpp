@@ -83,12 +83,12 @@ std::string Text(double v) {
 // A length (m) and a cover (cm) as the messages show them; a value past
 // any box's width (a damaged file) in exponent form.
 std::string Metres(double v) {
-  if (std::fabs(v) < 1E9) return FormatNumber(v, "#0.000");
+  if (std::fabs(v) < 1E9) return MessageNumber(v, "#0.000");
   std::ostringstream s;
   s << v;
   return s.str();
 }
-std::string Centimetres(double v) { return FormatNumber(v, "#0.0"); }
+std::string Centimetres(double v) { return MessageNumber(v, "#0.0"); }
 
 // The name of a length the block needs, and what is wrong with v: entered
 // as 0 or less, or not entered (blank, or too small to show), said by
@@ -762,8 +762,9 @@ CheckRefusal CBlockInfo::CheckPositionFault() {
   const double top = 寸法(1) - 寸法(2);
   for (int i = 0; i <= 3; ++i)
     if (検討前壁_[i] != kBlank && !(検討前壁_[i] >= 0 && 検討前壁_[i] <= top))
-      return {"前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) +
-                  "の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！",
+      return {"前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) + "の高さｈ " +
+                  PastBoundText(検討前壁_[i], "#0.000", 0, top) +
+                  " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + Metres(top) + " m）を外れています！",
               {"検討前壁", i}};
   const bool inclined = 形状種類_ == 2;
   const double counterfortTop = inclined ? 寸法2(29) - 寸法(2) : top;
@@ -776,14 +777,18 @@ CheckRefusal CBlockInfo::CheckPositionFault() {
               {"検討扶壁", i}};
   for (int i = 0; i <= 1; ++i)
     if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
-      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆが扶壁の天端" +
-                  (inclined ? "（底版上面から " + Metres(counterfortTop) + " m）" : "（全高さH－底版厚Tt）") +
+      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " +
+                  PastBoundText(検討扶壁_[i], "#0.000", 0, counterfortTop) + " m が扶壁の天端" +
+                  (inclined ? "（底版上面から " + Metres(counterfortTop) + " m）"
+                            : "（全高さH－底版厚Tt = " + Metres(counterfortTop) + " m）") +
                   "を超えています！",
               {"検討扶壁", i}};
   // The counterfort forces are summed from the top down, through section ⑥
   // before section ⑤; equal heights are one level.
   if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0])
-    return {"扶壁検討位置⑥は⑤より高くしてください！", {"検討扶壁", 1}};
+    return {"扶壁検討位置⑥は⑤より高くしてください！（⑥の高さｈｆ " + PastBoundText(検討扶壁_[1], "#0.000", 検討扶壁_[0], 1E300) +
+                " m ＜ ⑤の高さｈｆ " + Metres(検討扶壁_[0]) + " m）",
+            {"検討扶壁", 1}};
   return {};
 }
 

@@ -495,7 +495,7 @@ CheckRefusal CBlockInfo::EntryFault(const CaseReads& reads) {
 
 CheckRefusal CBlockInfo::UnitWeightFault(const CaseReads& reads) const {
   const double water = 単重_[2];
-  auto weight = [&](double v) { return FormatNumber(v, fmt単重_); };
+  auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
   for (int layer = 0; layer < reads.backfillLayers; ++layer) {
     const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
     const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
@@ -525,7 +525,7 @@ CheckRefusal CBlockInfo::UnitWeightFault(const CaseReads& reads) const {
 }
 
 CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
-  auto m = [](double v) { return FormatNumber(v, kLevelMask); };
+  auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
   // The fill behind the wall lies on the base slab, at most the block's
   // height above the crown; every boundary of the backfill layers in use
@@ -562,7 +562,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, pullBack = reads.pullBack;
   // A level or length as the messages show it, m.
-  auto m = [](double v) { return FormatNumber(v, kLevelMask); };
+  auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   // The value refused against the limits low to high, with the digits that
   // show it past them.
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
@@ -570,7 +570,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   // Materials: the allowable stresses below the strength.
   if (allowable) {
     const double ck = 許容応力度_[0], ca = 許容応力度_[1], ta = 許容応力度_[2];
-    auto stress = [](double v, const char* mask) { return FormatNumber(v, mask) + " N/mm2"; };
+    auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
     if (!(ca < ck))
       return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
                   " 未満）",
@@ -766,7 +766,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
 
   // The counterfort's effective covers grow with the layers in use.
   const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
-  auto cm = [](double v) { return FormatNumber(v, "#0.0") + " cm"; };
+  auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
   auto growing = [&](int item, int belowItem, const char* name, const char* belowName) -> CheckRefusal {
     if (かぶり_[belowItem] <= かぶり_[item]) return {};
     return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +

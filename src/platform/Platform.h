@@ -48,8 +48,8 @@ enum class HangingBarForm { FrontWall, Counterfort };
 
 struct HangingBarRequest {
   HangingBarForm form = HangingBarForm::FrontWall;
-  // The required diameters as their labels show them: cm with two decimals
-  // ("1.03"), or "-----" when the design has none. requiredFhk belongs to
+  // The required diameters as their labels show them: mm with one decimal
+  // ("10.3"), or "-----" when the design has none. requiredFhk belongs to
   // the counterfort bars (Counterfort only).
   std::string requiredMae;
   std::string requiredFhk;

@@ -416,7 +416,9 @@ class Chapter {
                          TensileYield() ? "fyd" : "fvyd");
   }
 
-  static std::string RequiredLabel(double d) { return FormatVar(d, "0.00").Text(); }
+  // The required diameter d (cm) as the dialog shows it: in mm, as the
+  // adopted diameter beside it is typed.
+  static std::string RequiredLabel(double d) { return FormatVar(d * 10, "0.0").Text(); }
 
   // Shows the diameter dialog with the preselection and keeps its answer.
   void AskDiameters(Platform::HangingBarForm form, const std::string& requiredMae, const std::string& requiredFhk) {

@@ -522,17 +522,22 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
   };
   // A refused point count shows the load page with its count field, which
   // says again what it takes.
-  const std::string kCount = "荷重数は、２～５箇所です";
+  // It names its profile and the change points it shows, (points - 2) / 2
+  // + 2 rounded half to even: 9 points 6, 10 points 6, 32767 points 16384,
+  // -1 point 0, no point 1.
+  const auto count = [](const char* profile, const char* shown) {
+    return std::string("「土 圧 ") + profile + " 荷重数(2～5)」の入力「" + shown + "」は範囲外です。\n荷重数は、２～５箇所です";
+  };
   const Row rows[] = {
       // The count field refuses 6 change points and keeps the stored nine.
-      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。", kCount}},
+      {21, 0, "9", {"土圧荷重（常時）の点数 9 が異常です。", count("常 時", "6")}},
       // The option group shows no choice for 9, and the 9 stays.
       {41, 0, "9", {"底版検討位置の箇所数の指定 9 が異常です。"}},
-      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。", kCount}},
+      {21, 1, "9", {"土圧荷重（地震時）の点数 9 が異常です。", count("地震時", "6")}},
       // Counts no grid can show: the grid shows the table's points only.
-      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。", kCount}},
-      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。", kCount}},
-      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。", kCount}},
+      {21, 0, "10", {"土圧荷重（常時）の点数 10 が異常です。", count("常 時", "6")}},
+      {21, 1, "32767", {"土圧荷重（地震時）の点数 32767 が異常です。", count("地震時", "16384")}},
+      {21, 0, "-1", {"土圧荷重（常時）の点数 -1 が異常です。", count("常 時", "0")}},
       {15, 0, "9", {"形状の種類の指定 9 が異常です。"}},
       {64, 0, "2", {"設計法の指定 2 が異常です。"}},
       {2, 1, "3", {"検討パターンの指定 3 が異常です。"}},
@@ -558,8 +563,8 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {21, 1, "8", {"計算終了"}},
       // No point: the count field refuses the one change point it shows,
       // and the check the profile the case reads without a point in it.
-      {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", kCount}},
-      {21, 1, "0", {"土圧荷重（地震時）の点数 0 が異常です。", kCount}},
+      {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", count("常 時", "1")}},
+      {21, 1, "0", {"土圧荷重（地震時）の点数 0 が異常です。", count("地震時", "1")}},
   };
   for (const Row& r : rows)
     for (std::int16_t method : {0, 1}) {

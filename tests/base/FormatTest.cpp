@@ -572,6 +572,36 @@ TEST(FormatReadsAsNumber, BlanksAroundTheNumber) {
   EXPECT_EQ(FormatFixed(Var(std::string("\t\u3000")), "#0.00"), "     ");
 }
 
+// A message shows a number that rounds to zero without a sign: a length
+// worked out as a difference of equal lengths (2.0 - 1.6 - 0.4 is
+// -5.6e-17 in binary) is zero to the engineer. Any other number keeps its
+// sign, and the report's mask formatting keeps "-0.000".
+TEST(FormatMessageNumber, NoNegativeZero) {
+  const struct {
+    double value;
+    const char* mask;
+    const char* shown;
+  } rows[] = {
+      {(2.0 - 1.6 - 0.4) / 2, "#0.000", "0.000"}, {-0.0004, "#0.000", "0.000"}, {-0.0, "#0.0", "0.0"},
+      {-0.0005, "#0.000", "-0.001"},              {-1.25, "#0.00", "-1.25"},    {0.0004, "#0.000", "0.000"},
+      {-0.04, "#0.0", "0.0"},                     {-10.0, "#0.0", "-10.0"},     {-0.3, "0", "0"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(MessageNumber(r.value, r.mask), r.shown) << r.value << " " << r.mask;
+  EXPECT_EQ(FormatNumber((2.0 - 1.6 - 0.4) / 2, "#0.000"), "-0.000");
+}
+
+// A text of a number's form beyond any double is too large, not no number;
+// one beyond the smallest reads as 0.
+TEST(FormatReadsAsTooLargeNumber, TheFormOfANumberBeyondTheRange) {
+  for (const char* text : {"1e999", "-1e999", " 1E400\t", "1D309", "9999e305"}) {
+    double v = 0;
+    EXPECT_FALSE(ReadsAsNumber(text, v)) << text;
+    EXPECT_TRUE(ReadsAsTooLargeNumber(text)) << text;
+  }
+  for (const char* text : {"1e308", "1e-999", "abc", "1e999x", "", "&HFFFFFFFFFF", "1..5e999"})
+    EXPECT_FALSE(ReadsAsTooLargeNumber(text)) << text;
+}
+
 TEST(FormatLenAnsi, CodePage932Bytes) {
   EXPECT_EQ(LenAnsi("D19"), 3);
   EXPECT_EQ(LenAnsi("前壁"), 4);

@@ -65,6 +65,12 @@ TEST(TypedText, BlanksAroundAPastedNumber) {
 TEST(TypedText, TheRefusalNamesTheBoxAndTheText) {
   EXPECT_EQ(TypedText::NotANumberMessage("採用値", "25mm"),
             "「採用値」の入力「25mm」は数値ではありません。\n数値を入力してください。");
+  // A number too large to hold is said as too large, in either width.
+  for (const char* typed : {"1e999", "－１ｅ９９９", " 1E400 "})
+    EXPECT_EQ(TypedText::NotANumberMessage("採用値", typed),
+              std::string("「採用値」の入力「") + typed +
+                  "」は大きすぎて数値として扱えません。\n扱える大きさの数値を入力してください。")
+        << typed;
 }
 
 }  // namespace

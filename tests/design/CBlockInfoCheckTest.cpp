@@ -602,7 +602,7 @@ TEST_F(CBlockInfoCheck, ARefusedCaseMovesNothing) {
       {"a hard check", [](CBlockInfo& b) { b.Set許容応力度(4, 0); }, true, {"主鉄筋の許容引張応力度σsa 0.0 N/mm2 は範囲外です（50～600）。"}, -1, false},
       // The last refusal: the message names the box the engineer typed.
       {"a check position", [](CBlockInfo& b) { b.Set検討前壁(3, 9.0); }, true,
-       {"前壁検討位置④の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"}, -1, false},
+       {"前壁検討位置④の高さｈ 9.000 m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～4.400 m）を外れています！"}, -1, false},
   };
   for (const Case& c : cases) {
     std::vector<double> front[4], cf[3];
@@ -633,11 +633,15 @@ TEST_F(CBlockInfoCheck, CounterfortSectionOrderInBothModes) {
       b.Set検討扶壁(1, b6);
     };
   };
+  // Both heights said, ⑥ with the digits that show it below ⑤.
   const std::string refused = "扶壁検討位置⑥は⑤より高くしてください！";
   const Case cases[] = {
       {"⑥ below ⑤, silent", sections(2.0, 1.0), false, {}, -1, false},
-      {"⑥ below ⑤", sections(2.0, 1.0), true, {refused}, -1, false},
-      {"⑥ just below ⑤", sections(2.0, 1.999), true, {refused}, -1, false},
+      {"⑥ below ⑤", sections(2.0, 1.0), true, {refused + "（⑥の高さｈｆ 1.000 m ＜ ⑤の高さｈｆ 2.000 m）"}, -1, false},
+      {"⑥ just below ⑤", sections(2.0, 1.999), true, {refused + "（⑥の高さｈｆ 1.999 m ＜ ⑤の高さｈｆ 2.000 m）"}, -1,
+       false},
+      {"⑥ below ⑤ past the box's digits", sections(2.0, 1.9996), true,
+       {refused + "（⑥の高さｈｆ 1.9996 m ＜ ⑤の高さｈｆ 2.000 m）"}, -1, false},
       {"equal heights", sections(2.0, 2.0), true, {}, 0, true},
       {"⑥ above ⑤", sections(1.0, 2.0), false, {}, 0, true},
       {"⑥ alone moves to ⑤", sections(NV, 1.0), true, {}, 0, true},
@@ -675,9 +679,16 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
        [](CBlockInfo& c) {
          for (std::int16_t i = 0; i <= 3; ++i) c.Set検討前壁(i, i == 3 ? 25.0 : NV);
        },
-       "前壁検討位置④の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！", {"検討前壁", 3}},
+       "前壁検討位置④の高さｈ 25.000 m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～4.400 m）を外れています！",
+       {"検討前壁", 3}},
       {"⑥ typed alone above the counterfort", [](CBlockInfo& c) { c.Set検討扶壁(0, NV), c.Set検討扶壁(1, 9.0); },
-       "扶壁検討位置⑥の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！", {"検討扶壁", 1}},
+       "扶壁検討位置⑥の高さｈｆ 9.000 m が扶壁の天端（全高さH－底版厚Tt = 4.400 m）を超えています！", {"検討扶壁", 1}},
+      // B - Bb - Tf is zero (-5.6e-17 in binary): said as 0.000, no sign.
+      {"an overhang where the counterforts fill the width",
+       [](CBlockInfo& c) { c.SetNFhk(1), c.Set寸法(0, 2.0), c.Set寸法(12, 0.4), c.Set寸法(16, 1.6), c.Set寸法(17, 0.5); },
+       "張出長Ba 0.500 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.000 m、"
+       "扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.200 m）",
+       {"寸法", 17}},
       {"L.W.L above H.W.L", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, 2.5); },
        "L.W.L 2.500 m がH.W.Lより高くなっています！（H.W.L = 2.000 m 以下）", {"潮位", 1}},
       {"a tidal range of 25 m", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, -23.0); },

@@ -326,10 +326,11 @@ TEST_F(CaseDataCheck, AMagnitudeWithoutPhysicalSenseIsRefused) {
       {"a metre typed as millimetres", {{125, 0, "1"}, {125, 1, "2350"}, {125, 2, "10"}},
        "動水圧検討潮位 2350.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
       {"a front-wall position", {{40, 0, "1000000"}},
-       "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
-      {"a counterfort position", {{42, 0, "5.5"}}, "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"},
+       "前壁検討位置①の高さｈ 1000000.000 m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～4.500 m）を外れています！"},
+      {"a counterfort position", {{42, 0, "5.5"}},
+       "扶壁検討位置⑤の高さｈｆ 5.500 m が扶壁の天端（全高さH－底版厚Tt = 4.500 m）を超えています！"},
       {"a second counterfort position", {{42, 0, "1"}, {106, 0, "5.5"}},
-       "扶壁検討位置⑥の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"},
+       "扶壁検討位置⑥の高さｈｆ 5.500 m が扶壁の天端（全高さH－底版厚Tt = 4.500 m）を超えています！"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);

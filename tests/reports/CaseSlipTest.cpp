@@ -251,16 +251,21 @@ TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
 // counterfort's up to its top; an elevation typed for a height is refused.
 // A counterfort height of 0 is the foot, section Ａ, checked in any case.
 TEST_F(CaseSlip, CheckHeightsLieOnTheirMember) {
-  const std::string front = "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！";
-  const std::string counterfort = "扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！";
+  // The height as typed and the range worked out.
+  const auto front = [](const char* h) {
+    return std::string("前壁検討位置①の高さｈ ") + h + " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～4.500 m）を外れています！";
+  };
+  const std::string counterfort = "扶壁検討位置⑤の高さｈｆ 4.510 m が扶壁の天端（全高さH－底版厚Tt = 4.500 m）を超えています！";
   const std::string below = "扶壁検討位置⑤の高さｈｆ -1.200 m が0未満です！（ｈｆは底版上面からの高さ：0以上）";
   const struct {
     double front, counterfort;
     std::string message;  // empty: calculated
   } rows[] = {
-      {-0.01, NV, front},  {-1.2, NV, front}, {4.51, NV, front}, {0, NV, ""},
+      {-0.01, NV, front("-0.010")},  {-1.2, NV, front("-1.200")}, {4.51, NV, front("4.510")}, {0, NV, ""},
       {4.5, NV, ""},       {0.5, 4.51, counterfort}, {0.5, 4.5, ""},
       {0.5, -1.2, below}, {0.5, 0.0, ""},
+      // Below the foot by less than the box shows: the digits that show it.
+      {-0.0004, NV, front("-0.0004")},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << r.front << " " << r.counterfort);
@@ -282,17 +287,24 @@ TEST_F(CaseSlip, EveryShapeIsCheckedFromTheFootToTheTopOfItsMembers) {
       Fresh([&] { MakeValidCase({shape, 0, 1, method}); });
       const double wallTop = Block().寸法(1) - Block().寸法(2);
       const double counterfortTop = shape == 2 ? Block().寸法2(29) - Block().寸法(2) : wallTop;
-      // The inclined wall's counterfort top is computed: the message gives it.
-      char computed[64];
+      // The inclined wall's counterfort top is computed: the message gives
+      // it, and the heights typed.
+      char computed[64], top[32], above[32], wallAbove[32];
       std::snprintf(computed, sizeof computed, "（底版上面から %.3f m）", counterfortTop);
-      const std::string counterfortAbove = std::string("扶壁検討位置⑤の高さｈｆが扶壁の天端") +
-                                           (shape == 2 ? computed : "（全高さH－底版厚Tt）") + "を超えています！";
+      std::snprintf(top, sizeof top, "%.3f", wallTop);
+      std::snprintf(above, sizeof above, "%.3f", counterfortTop + 0.01);
+      std::snprintf(wallAbove, sizeof wallAbove, "%.3f", wallTop + 0.01);
+      const std::string counterfortAbove =
+          std::string("扶壁検討位置⑤の高さｈｆ ") + above + " m が扶壁の天端" +
+          (shape == 2 ? std::string(computed) : std::string("（全高さH－底版厚Tt = ") + top + " m）") + "を超えています！";
+      const std::string frontAbove = std::string("前壁検討位置①の高さｈ ") + wallAbove +
+                                     " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + top + " m）を外れています！";
       const struct {
         double front0, front1, counterfort;
         std::string message;  // empty: calculated
       } rows[] = {
           {0, wallTop, counterfortTop, ""},
-          {wallTop + 0.01, NV, NV, "前壁検討位置①の高さｈが前壁の範囲（0～全高さH－底版厚Tt）を外れています！"},
+          {wallTop + 0.01, NV, NV, frontAbove},
           {0.5, NV, counterfortTop + 0.01, counterfortAbove},
       };
       for (const auto& r : rows) {

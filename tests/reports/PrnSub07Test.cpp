@@ -139,7 +139,7 @@ TEST_F(PrnSub07Test, FrontWallPatternWithThreeBarsUnderTheAllowableStressMethod)
   ExpectLines(Run(), expected);
   ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].form, Platform::HangingBarForm::FrontWall);
-  EXPECT_EQ(Dialogs()[0].requiredMae, "4.01");
+  EXPECT_EQ(Dialogs()[0].requiredMae, "40.1");
   EXPECT_EQ(Dialogs()[0].adoptedMae, 42);
   EXPECT_EQ(PrnSub07::HangDia[0], 42);
   EXPECT_EQ(PrnSub07::HangDia[1], 42);
@@ -167,7 +167,7 @@ TEST_F(PrnSub07Test, FrontWallPatternWithSixBarsUnderLimitStates) {
              "$M1 必要埋込長", "$0  LG_732.PFM", "01   2 ", "02  x2 ", "03  x2$U2$Z", "04  24.0", "05  18.4",
              "06  0.60", "07   2.8", "08  1.1", "09  108.31", "10   62.2", "11   65", "20  1.30", "12  Ｔ"};
   ExpectLines(Run(), expected);
-  EXPECT_EQ(Dialogs().at(0).requiredMae, "2.79");
+  EXPECT_EQ(Dialogs().at(0).requiredMae, "27.9");
   EXPECT_EQ(PrnSub07::HangDia[1], 28);
   EXPECT_EQ(PrnSub07::HangEmbed[1], 65);
 }
@@ -190,8 +190,8 @@ TEST_F(PrnSub07Test, CounterfortPatternWithThreeBarsUnderTheAllowableStressMetho
   ExpectLines(Run(), expected);
   ASSERT_EQ(Dialogs().size(), 1u);
   EXPECT_EQ(Dialogs()[0].form, Platform::HangingBarForm::Counterfort);
-  EXPECT_EQ(Dialogs()[0].requiredMae, "2.79");
-  EXPECT_EQ(Dialogs()[0].requiredFhk, "4.97");
+  EXPECT_EQ(Dialogs()[0].requiredMae, "27.9");
+  EXPECT_EQ(Dialogs()[0].requiredFhk, "49.7");
   EXPECT_EQ(Dialogs()[0].adoptedMae, 28);
   EXPECT_EQ(Dialogs()[0].adoptedFhk, 50);
   EXPECT_EQ(PrnSub07::HangDia[0], 28);

@@ -96,7 +96,7 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
   const std::string typed = box->text().toStdString();
   if (auto d = Typedef1::HangingBarDiameterFromText(typed)) return d;
   const std::string message =
-      TypedText::NumberIn(typed) ? Typedef1::HangingBarDiameterMessage(name)
+      TypedText::NumberIn(typed) ? Typedef1::HangingBarDiameterMessage(name, typed)
                                  : TypedText::NotANumberMessage(name, typed);
   Platform::MsgBox(message, Platform::Buttons::OK, Platform::Icon::Exclamation);
   box->setFocus(Qt::OtherFocusReason);
@@ -110,15 +110,19 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
 
 frmTuri::frmTuri(QWidget* parent, const Platform::HangingBarRequest& request)
     : QDialog(parent), result_{request.adoptedMae, request.adoptedFhk} {
-  SetUpWindow(this, 3480, 1110);
+  // Wider than the form was drawn by the room of the adopted diameter's
+  // unit, which stands between its box and OK.
+  SetUpWindow(this, 3780, 1110);
   lblTuri[0] = Label(this, "必要鉄筋径", 180, 180, 915, 195);
   txtTuri = DiameterBox(this, request.adoptedMae, 1560, 600, 675, 255);
   lblTuri[1] = Label(this, "採用値", 600, 660, 555, 195);
   lblTuri[2] = Label(this, "99.99", 1140, 180, 855, 195, true);
   lblTuri[2]->setText(Q(request.requiredMae));
-  lblTuri[3] = Label(this, "(cm)", 2100, 180, 435, 195);
+  lblTuri[3] = Label(this, "(mm)", 2100, 180, 435, 195);
+  // Both diameters in mm, the unit said beside each.
+  lblTuri[5] = Label(this, "(mm)", 2265, 660, 450, 195);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Place(Command1, 2580, 540, 675, 375);
+  Place(Command1, 2880, 540, 675, 375);
   Command1->setDefault(true);
   lblTuri[4] = Label(this, "φ", 1260, 660, 195, 195);
   setTabOrder(txtTuri, Command1);
@@ -151,15 +155,19 @@ frmTuri2::frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request)
   lblTuri2[0] = Label(this, "前壁側  必要鉄筋径", 180, 180, 1635, 195);
   lblTuri2[1] = Label(this, "99.99", 1860, 180, 855, 195, true);
   lblTuri2[1]->setText(Q(request.requiredMae));
-  lblTuri2[2] = Label(this, "(cm)", 2760, 180, 375, 195);
+  lblTuri2[2] = Label(this, "(mm)", 2760, 180, 375, 195);
+  lblTuri2[8] = Label(this, "(mm)", 2760, 540, 450, 195);
   lblTuri2[3] = Label(this, "採用値  φ", 1080, 540, 855, 195);
-  txtTuri2[0] = DiameterBox(this, request.adoptedMae, 2040, 480, 795, 270);
+  // The boxes hold two digits: narrower than the form drew them, so that
+  // the unit beside each stands clear of OK.
+  txtTuri2[0] = DiameterBox(this, request.adoptedMae, 2040, 480, 675, 270);
   lblTuri2[4] = Label(this, "扶壁側  必要鉄筋径", 180, 1140, 1635, 195);
   lblTuri2[5] = Label(this, "99.99", 1860, 1140, 855, 195, true);
   lblTuri2[5]->setText(Q(request.requiredFhk));
-  lblTuri2[6] = Label(this, "(cm)", 2760, 1140, 375, 195);
+  lblTuri2[6] = Label(this, "(mm)", 2760, 1140, 375, 195);
+  lblTuri2[9] = Label(this, "(mm)", 2760, 1500, 450, 195);
   lblTuri2[7] = Label(this, "採用値  φ", 1080, 1500, 855, 195);
-  txtTuri2[1] = DiameterBox(this, request.adoptedFhk, 2040, 1440, 795, 270);
+  txtTuri2[1] = DiameterBox(this, request.adoptedFhk, 2040, 1440, 675, 270);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Place(Command1, 3300, 1380, 675, 375);
   // Not the default button; Enter presses it only while it has the focus.

@@ -26,8 +26,8 @@ class frmTuri : public QDialog {
   Platform::HangingBarDiameters Result() const { return result_; }
 
   // lblTuri(0) "必要鉄筋径", (1) "採用値", (2) the required diameter,
-  // (3) "(cm)", (4) "φ".
-  QLabel* lblTuri[5] = {};
+  // (3) its unit "(mm)", (4) "φ", (5) the adopted diameter's unit "(mm)".
+  QLabel* lblTuri[6] = {};
   QLineEdit* txtTuri = nullptr;
   QPushButton* Command1 = nullptr;
 
@@ -52,8 +52,10 @@ class frmTuri2 : public QDialog {
 
   Platform::HangingBarDiameters Result() const { return result_; }
 
-  // lblTuri2(1) and (5) carry the required diameters of the two kinds.
-  QLabel* lblTuri2[8] = {};
+  // lblTuri2(1) and (5) carry the required diameters of the two kinds,
+  // (2) and (6) their unit "(mm)"; (8) and (9) the unit "(mm)" of the
+  // adopted diameters.
+  QLabel* lblTuri2[10] = {};
   QLineEdit* txtTuri2[2] = {};
   QPushButton* Command1 = nullptr;
 

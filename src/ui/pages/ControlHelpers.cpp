@@ -107,7 +107,7 @@ void SetHangingBarControls(MainForm& f) {
     SetOptIndex(h.opt吊筋Dptn, 0);
     h.fra吊筋状態1->show();
     h.fra吊筋状態2->show();
-    h.lbl6101_3->setText("l");
+    h.NameLengthBox("l");
   } else {
     enableCount(true);
     enableSide(true);
@@ -118,12 +118,12 @@ void SetHangingBarControls(MainForm& f) {
       SetOptIndex(h.opt吊筋Dptn, 0);
       h.fra吊筋状態1->show();
       h.fra吊筋状態2->show();
-      h.lbl6101_3->setText("b1");
+      h.NameLengthBox("b1");
     } else if ((!two && h.opt吊筋数->Value(0)) || (two && h.opt吊筋数->Value(1))) {
       enableState(true);
       h.fra吊筋状態1->setVisible(h.Opt吊筋状態->Value(1));
       h.fra吊筋状態2->show();
-      h.lbl6101_3->setText("l");
+      h.NameLengthBox("l");
     } else {
       h.fra吊筋状態0->setEnabled(false);
       h.fra吊筋状態1->show();
@@ -131,7 +131,7 @@ void SetHangingBarControls(MainForm& f) {
       SetOptIndex(h.Opt吊筋状態, 0);
       h.Opt吊筋状態->Button(0)->setEnabled(false);
       h.Opt吊筋状態->Button(1)->setEnabled(false);
-      h.lbl6101_3->setText("l");
+      h.NameLengthBox("l");
     }
   }
   const CBlockInfo& b = Typedef::BlockInfo();

@@ -142,6 +142,15 @@ void PageHangingBars::RestoreChosen() {
   if (SideFree()) RestoreOptIndex(opt吊筋Dptn, chosenSide_);
 }
 
+void PageHangingBars::NameLengthBox(const char* name) {
+  const QString shown = lbl6101_3->text(), next = QString::fromUtf8(name);
+  if (shown == next) return;
+  const int from = shown == QStringLiteral("b1") ? 1 : 0, to = next == QStringLiteral("b1") ? 1 : 0;
+  keptLength_[from] = txt吊筋l->text();
+  lbl6101_3->setText(next);
+  txt吊筋l->setText(keptLength_[to]);
+}
+
 void PageHangingBars::EnableLimitStateInputs(bool on) {
   QWidget* const controls[] = {lbl_tk[3], lbl_tk[4], txt吊筋Gb,  txt吊筋Alf, lbl_tk[5], OTuri->Button(0),
                                OTuri->Button(1), lbl_tk[6], txt吊筋γi, lbl_tk[7], txt吊筋γf};
@@ -170,7 +179,15 @@ void PageHangingBars::HangingBarsToData() {
 
 void PageHangingBars::HangingBarsToForm() {
   CBlockInfo& b = B();
-  if (f_.showingNewCase) chosenCount_ = chosenState_ = chosenSide_ = -1;
+  if (f_.showingNewCase) {
+    chosenCount_ = chosenState_ = chosenSide_ = -1;
+    keptLength_[0].clear();
+    keptLength_[1].clear();
+  }
+  // The length box holds the case's item under the name the case's
+  // options read it by.
+  const bool six = b.形状種類() != 2 && b.NFhk() != 0 && b.吊筋数() == 2;
+  lbl6101_3->setText(six ? QStringLiteral("b1") : QStringLiteral("l"));
   SetOptIndex(opt吊筋数, b.吊筋数());
   SetOptIndex(Opt吊筋状態, b.吊筋状態());
   Out(txt吊筋h1, b.吊筋入力(2), b.fmt寸法());

@@ -3,6 +3,8 @@
 // the factors of the bar-diameter and embedment-length calculation.
 #pragma once
 
+#include <QString>
+
 class OptionGroup;
 class PictureBox;
 class QFrame;
@@ -37,6 +39,13 @@ class PageHangingBars {
   // SetHangingBarControls (ControlHelpers.h). The page's refresh and its
   // option clicks run it.
   void UpdateControls();
+  // Names the box of the length l (three or four bars) or b1 (six bars
+  // along two counterforts): one stored item read under two names. The
+  // text typed under the name the box leaves is kept while the case is
+  // open and comes back with that name; under a name never typed for,
+  // the box is empty (the check asks for it), so that no value typed as
+  // one length is ever taken as the other.
+  void NameLengthBox(const char* name);
 
   QGroupBox* fra吊筋数 = nullptr;
   OptionGroup* opt吊筋数 = nullptr;
@@ -67,5 +76,8 @@ class PageHangingBars {
   int chosenCount_ = -1;
   int chosenState_ = -1;
   int chosenSide_ = -1;
+  // What the length box held under "l" (0) and "b1" (1) when it last took
+  // the other name.
+  QString keptLength_[2];
   MainForm& f_;
 };

@@ -6,6 +6,7 @@
 
 #include "base/Format.h"
 #include "base/Math01.h"
+#include "base/TextChars.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "platform/Platform.h"
@@ -46,6 +47,16 @@ double Cell(const FlexGrid* g, int row, int col) { return FormValues::ValueIn(St
 double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 
 const char* const kCountMessage = "荷重数は、２～５箇所です";
+
+// The refusal of a point count, naming the box (its profile) and what was
+// typed, or that nothing was.
+std::string CountMessage(const TextBox* box) {
+  const std::string name = TypedInput::BoxName(box).toStdString();
+  const std::string typed = box->text().toStdString();
+  const std::string what = TextChars::IsBlank(typed) ? "「" + name + "」が未入力です。"
+                                                     : "「" + name + "」の入力「" + typed + "」は範囲外です。";
+  return what + "\n" + kCountMessage;
+}
 
 FlexGrid* NewGrid(QWidget* parent, const QString& name, int left, int top, int fixedCols = 1) {
   auto* g = new FlexGrid(parent);
@@ -151,12 +162,14 @@ void PageLoads::BuildResidualWater(QWidget* tab) {
 
 void PageLoads::WireCountField(int i) {
   TextBox* box = txt荷重土圧層数[i];
+  // A count is a whole number: a fraction typed is refused, not rounded.
+  TypedInput::DecimalsRule(box, [] { return std::string("0"); });
   Guard::On(box, &TextBox::Change, box, [this, i, box] {
     const QString text = box->text();
     if (text.isEmpty()) return;
     const auto n = FormValues::LayerCountIn(Str(text));
     if (!n) {
-      Platform::MsgBox(kCountMessage, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
       box->setText("");
       return;
     }
@@ -179,7 +192,7 @@ void PageLoads::WireCountField(int i) {
   box->onLeave = [this, i, box] {
     const auto n = FormValues::LayerCountIn(Str(box->text()));
     if (!n) {
-      Platform::MsgBox(kCountMessage, Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
       return false;
     }
     box->setText(QString::number(*n));
@@ -224,6 +237,8 @@ void PageLoads::RestoreGainedRows(int p, int rowsBefore) {
 void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index) {
   // A cell takes a number or nothing, as a number box does.
   TypedInput::NumberRule(editor);
+  // ... with no more decimals than the cell shows.
+  TypedInput::DecimalsRule(editor, [kind] { return kind == kEarth ? std::string(kGridMask) : B().fmt荷重(); });
   // Every change writes the editor's text into the current cell.
   Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
     const std::string text = Str(editor->text());
@@ -231,6 +246,10 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
       grid->SetText(Q(FormatText(Var(text), kGridMask)));
     else
       grid->SetText(Q(FormatFixed(Var(text), B().fmt荷重())));
+  });
+  // Left, the editor shows the cell as the grid holds it.
+  QObject::connect(editor, &TextBox::LostFocus, editor, [editor, grid] {
+    if (editor->text() != grid->Text()) editor->setText(grid->Text());
   });
   if (kind == kEarth)
     Guard::On(editor, &TextBox::GotFocus, editor, [this, index] { CheckDoatuLayout(index); });
@@ -268,7 +287,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
                     : kind == kPullBack ? txt荷重引波圧cell
                                         : txt荷重地盤反力cell;
   // The cell is left for the next one: what was typed must stand.
-  if (!TypedInput::NumberAccepted(editor)) return;
+  if (!editor->CheckTyped()) return;
   g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
   auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;

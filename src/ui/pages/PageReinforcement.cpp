@@ -22,6 +22,7 @@
 #include "ui/pages/AmountInput.h"
 #include "ui/pages/ControlHelpers.h"
 #include "ui/pages/FormValues.h"
+#include "ui/pages/GridTekkin.h"
 #include "ui/pages/MainForm.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
@@ -148,6 +149,9 @@ void PageReinforcement::Refresh() {
   tabs->SetTabEnabled(2, shape->Value(0) || shape->Value(1));
   const int tab = tabs->Tab();
   for (int k = 0; k < 5; ++k) fra7000[k]->setEnabled(k == tab);
+  // Called before the page was first shown, the grids are laid out here:
+  // they exist from their first layout on.
+  if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
   try {
     // The counterfort checks take the section forces stored last.
     if (tab == 3) Comp05::CompFhkForces();

@@ -379,6 +379,8 @@ void PageReinforcementG::Refresh() {
       if (tabs->TabVisible(tab) && tabs->TabEnabled(tab)) break;
   }
   if (tabs->Tab() != tab) tabs->SetTab(tab);
+  // Called before the page was first shown, the grids are laid out here.
+  if (GAM_mae == nullptr) LayOutGrids();
 
   bool forces = true;
   if (Gen_CalA::ResultsValid == 0) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/Format.h"
 #include "base/Math01.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
@@ -268,6 +269,33 @@ bool TextAccepted(TextBox* box) {
   const QString bad = Unwritable(box->text());
   if (bad.isEmpty()) return true;
   return Refuse(box, UnwritableMessage(BoxName(box), bad));
+}
+
+bool WithinDecimals(TextBox* box, const std::string& mask) {
+  if (!box->isModified()) return true;
+  const std::optional<double> typed = TypedText::NumberIn(box->text().toStdString());
+  if (!typed || *typed == Math01::NoValue) return true;
+  double shown = 0;
+  if (ReadsAsNumber(FormatNumber(*typed, mask), shown) && shown == *typed) return true;
+  // The decimals of the mask: its places after the point.
+  const std::size_t point = mask.find('.');
+  const auto decimals = point == std::string::npos
+                            ? 0
+                            : std::count_if(mask.begin() + static_cast<std::ptrdiff_t>(point), mask.end(),
+                                            [](char c) { return c == '0' || c == '#'; });
+  const QString places = decimals == 0 ? QStringLiteral("整数") : QStringLiteral("小数点以下%1桁").arg(decimals);
+  const QString ask = decimals == 0 ? QStringLiteral("整数を入力してください。")
+                                    : QStringLiteral("%1までの数値を入力してください。").arg(places);
+  return Refuse(box, QStringLiteral("「%1」の入力「%2」はこの欄の桁（%3）より細かい値です。\n%4")
+                         .arg(BoxName(box), box->text(), places, ask));
+}
+
+void DecimalsRule(TextBox* box, std::function<std::string()> mask) {
+  std::function<bool()> typed = box->onCheckTyped;
+  box->onCheckTyped = [box, typed = std::move(typed), mask = std::move(mask)] {
+    if (typed && !typed()) return false;
+    return WithinDecimals(box, mask());
+  };
 }
 
 void NumberRule(TextBox* box) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <string>
 
 class TextBox;
 
@@ -31,8 +33,19 @@ bool NumberAccepted(TextBox* box);
 bool BarKindAccepted(TextBox* box);
 bool TextAccepted(TextBox* box);
 
+// A number typed with more decimals than the box shows ("1.234" in a box
+// of two decimals) is refused, naming the box's decimals: the box, the case
+// and the file hold what the box shows, so a value it would round is never
+// taken silently. Trailing zeros ("1.2300") and other forms of a value the
+// box shows exactly ("1.5e-1") stand. A text the box was given by code and
+// nobody changed stands (the box shows it through its mask when left).
+bool WithinDecimals(TextBox* box, const std::string& mask);
+
 // Makes the check the one the box runs when it is left.
 void NumberRule(TextBox* box);
+// Adds the check of the decimals the mask shows (mask() read when the box
+// is left) after the box's check of what was typed.
+void DecimalsRule(TextBox* box, std::function<std::string()> mask);
 void BarKindRule(TextBox* box);
 void TextRule(TextBox* box);
 

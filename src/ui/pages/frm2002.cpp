@@ -50,6 +50,7 @@ frm2002::frm2002(QWidget* owner) : QDialog(owner) {
         cmdOK->click();
       }
     };
+    TypedInput::DecimalsRule(b, [m] { return m; });
     Guard::On(b, &TextBox::LostFocus, b, [b, m] { b->setText(Q(FormatNumber(Read(b), m))); });
     return b;
   };

@@ -53,7 +53,7 @@ void Enter() { Key(Qt::Key_Return); }
 std::string Text(const QLabel* l) { return l->text().toStdString(); }
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 
-Platform::HangingBarRequest FrontWall(std::int16_t adopted, const char* required = "1.03") {
+Platform::HangingBarRequest FrontWall(std::int16_t adopted, const char* required = "10.3") {
   Platform::HangingBarRequest r;
   r.form = Platform::HangingBarForm::FrontWall;
   r.requiredMae = required;
@@ -65,8 +65,8 @@ Platform::HangingBarRequest FrontWall(std::int16_t adopted, const char* required
 Platform::HangingBarRequest Counterfort(std::int16_t mae, std::int16_t fhk) {
   Platform::HangingBarRequest r;
   r.form = Platform::HangingBarForm::Counterfort;
-  r.requiredMae = "1.03";
-  r.requiredFhk = "0.89";
+  r.requiredMae = "10.3";
+  r.requiredFhk = "8.9";
   r.adoptedMae = mae;
   r.adoptedFhk = fhk;
   return r;
@@ -80,18 +80,25 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDi
   EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
   EXPECT_EQ(Text(dlg.lblTuri[0]), "必要鉄筋径");
   EXPECT_EQ(Text(dlg.lblTuri[1]), "採用値");
-  EXPECT_EQ(Text(dlg.lblTuri[2]), "1.03");
+  EXPECT_EQ(Text(dlg.lblTuri[2]), "10.3");
   EXPECT_TRUE(dlg.lblTuri[2]->alignment() & Qt::AlignRight);
-  EXPECT_EQ(Text(dlg.lblTuri[3]), "(cm)");
+  // Both diameters in mm, the unit beside each: the adopted one's right of
+  // its box, before OK.
+  EXPECT_EQ(Text(dlg.lblTuri[3]), "(mm)");
   EXPECT_EQ(Text(dlg.lblTuri[4]), "φ");
+  EXPECT_EQ(Text(dlg.lblTuri[5]), "(mm)");
+  EXPECT_GE(dlg.lblTuri[5]->geometry().left(), dlg.txtTuri->geometry().right());
+  EXPECT_LT(dlg.lblTuri[5]->geometry().right(), dlg.Command1->geometry().left());
+  EXPECT_TRUE(dlg.lblTuri[5]->geometry().intersects(QRect(0, dlg.txtTuri->y(), dlg.width(), dlg.txtTuri->height())));
   EXPECT_EQ(dlg.Command1->text().toStdString(), "OK");
   EXPECT_TRUE(dlg.Command1->isDefault());
   // The box has the focus with its whole text selected.
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
   EXPECT_EQ(Text(dlg.txtTuri), "11");
   EXPECT_EQ(dlg.txtTuri->selectedText().toStdString(), "11");
-  // Client area 3480 x 1110 twips, centred on the screen.
-  EXPECT_EQ(dlg.size(), QSize(232, 74));
+  // Client area 3780 x 1110 twips (the form's 3480 and the unit beside the
+  // box), centred on the screen.
+  EXPECT_EQ(dlg.size(), QSize(252, 74));
   const QPoint offset = dlg.frameGeometry().center() - dlg.screen()->availableGeometry().center();
   // The window frame, whatever the platform draws, may shift it a little.
   EXPECT_LE(offset.manhattanLength(), 8);
@@ -126,7 +133,10 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
 // typed for 25, 2.5 for 25), or nothing, with the range.
 TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
   const std::string notANumber = "は数値ではありません。\n数値を入力してください。";
-  const std::string range = "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。";
+  const std::string range = "\n「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。";
+  // What was typed, quoted as the box holds it, or that nothing was.
+  const auto outside = [&](const char* typed) { return "「採用値」の入力「" + std::string(typed) + "」は鉄筋径の範囲外です。" + range; };
+  const std::string blank = "「採用値」が未入力です。" + range;
   struct Row {
     const char* typed;
     std::string message;
@@ -136,18 +146,19 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
       {"abc", "「採用値」の入力「abc」" + notANumber},
       {"１９ー", "「採用値」の入力「１９ー」" + notANumber},
       {"1..5", "「採用値」の入力「1..5」" + notANumber},
-      {"", range},
-      {"　", range},
-      {"0", range},
-      {"0.4", range},
-      {"-6", range},
-      {"－６", range},
-      {"32768", range},
-      {"1e9", range},
-      {"250", range},
-      {"2.5", range},
-      {"5.4", range},
-      {"80.6", range},
+      {"1e999", "「採用値」の入力「1e999」は大きすぎて数値として扱えません。\n扱える大きさの数値を入力してください。"},
+      {"", blank},
+      {"　", blank},
+      {"0", outside("0")},
+      {"0.4", outside("0.4")},
+      {"-6", outside("-6")},
+      {"－６", outside("－６")},
+      {"32768", outside("32768")},
+      {"1e9", outside("1e9")},
+      {"250", outside("250")},
+      {"2.5", outside("2.5")},
+      {"5.4", outside("5.4")},
+      {"80.6", outside("80.6")},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
@@ -198,8 +209,8 @@ TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirms
   Type("250");
   Key(Qt::Key_Escape);
   EXPECT_TRUE(typed.isVisible());
-  EXPECT_EQ(platform->ui.Texts(),
-            std::vector<std::string>{"「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
+  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"「採用値」の入力「250」は鉄筋径の範囲外です。\n"
+                                                          "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
   EXPECT_EQ(QApplication::focusWidget(), typed.txtTuri);
   typed.txtTuri->selectAll();
   Type("25");
@@ -225,8 +236,16 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
   frmTuri2 dlg(nullptr, Counterfort(11, 0));
   ShowActive(dlg);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
-  const char* labels[8] = {"前壁側  必要鉄筋径", "1.03", "(cm)", "採用値  φ", "扶壁側  必要鉄筋径", "0.89", "(cm)", "採用値  φ"};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(Text(dlg.lblTuri2[i]), labels[i]) << i;
+  const char* labels[10] = {"前壁側  必要鉄筋径", "10.3", "(mm)", "採用値  φ", "扶壁側  必要鉄筋径",
+                            "8.9",                "(mm)", "採用値  φ", "(mm)",      "(mm)"};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Text(dlg.lblTuri2[i]), labels[i]) << i;
+  // The adopted diameters' unit right of each box, on its row.
+  for (int k = 0; k < 2; ++k) {
+    const QRect unit = dlg.lblTuri2[8 + k]->geometry(), box = dlg.txtTuri2[k]->geometry();
+    EXPECT_GE(unit.left(), box.right()) << k;
+    EXPECT_TRUE(unit.intersects(QRect(0, box.y(), dlg.width(), box.height()))) << k;
+    EXPECT_LE(unit.right(), dlg.width()) << k;
+  }
   EXPECT_EQ(Text(dlg.txtTuri2[0]), "11");
   EXPECT_EQ(Text(dlg.txtTuri2[1]), "0");
   EXPECT_EQ(dlg.size(), QSize(280, 128));
@@ -296,7 +315,9 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
     EXPECT_EQ(two.Result().mae, r.stored ? r.stored : 11);
     // Both refuse it for its range, each naming its box.
     const std::vector<std::string> refusals = {
+        "「採用値」の入力「" + std::string(r.typed) + "」は鉄筋径の範囲外です。\n"
         "「採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。",
+        "「前壁側 採用値」の入力「" + std::string(r.shown) + "」は鉄筋径の範囲外です。\n"
         "「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"};
     EXPECT_EQ(platform->ui.Texts(), r.stored ? std::vector<std::string>{} : refusals);
     two.close();
@@ -310,8 +331,8 @@ TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
   dlg.txtTuri2[1]->setText("");
   dlg.Command1->click();
   ProcessEvents();
-  EXPECT_EQ(platform->ui.Texts(),
-            std::vector<std::string>{"「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
+  EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{"「前壁側 採用値」が未入力です。\n"
+                                                          "「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"});
   EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri2[0]);
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 9}));
 }

@@ -65,7 +65,7 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
     const char* shown;
   };
   const Case cases[] = {
-      {d->txt_I[0], "", "0.000"}, {d->txt_I[1], "1.2345", "1.23"}, {d->txt_I[3], "100.4", "100"},
+      {d->txt_I[0], "", "0.000"}, {d->txt_I[1], "1.2300", "1.23"}, {d->txt_I[3], "100.0", "100"},
       {d->txtC0[2], "２．５", "2.500"}, {d->txt_I[4], "abc", "0.500"},
   };
   for (const Case& c : cases) {

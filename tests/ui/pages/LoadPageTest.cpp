@@ -55,10 +55,15 @@ class LoadPage : public PagesFixture {
     GuiSupport::ProcessEvents();
     return {g->Row(), g->Col()};
   }
-  void ExpectMessages(int n) {
-    ASSERT_EQ(platform->ui.messages.size(), static_cast<std::size_t>(n));
-    for (const auto& m : platform->ui.messages) {
-      EXPECT_EQ(m.text, kCountMessage);
+  // The refusals of the count field so far, each naming the profile and
+  // what was typed ("" for nothing).
+  void ExpectMessages(const std::vector<std::string>& typed, const std::string& profile = "土 圧 常 時") {
+    ASSERT_EQ(platform->ui.messages.size(), typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+      const auto& m = platform->ui.messages[i];
+      const std::string name = "「" + profile + " 荷重数(2～5)」";
+      EXPECT_EQ(m.text, (typed[i].empty() ? name + "が未入力です。" : name + "の入力「" + typed[i] + "」は範囲外です。") +
+                            "\n" + kCountMessage);
       EXPECT_EQ(m.buttons, Platform::Buttons::OK);
       EXPECT_EQ(m.icon, Platform::Icon::None);
       EXPECT_EQ(m.title, Typedef::AppTitle);
@@ -111,18 +116,18 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   ShowPage(2, 0);
   TextBox* count = L().txt荷重土圧層数[0];
   TypeInto(count, "1");
-  ExpectMessages(1);
+  ExpectMessages({"1"});
   EXPECT_EQ(count->text(), "");
   // Enter does not leave the empty field, leaving it shows the message again.
   PressEnter(count);
   EXPECT_TRUE(count->hasFocus());
   GuiSupport::Key(count, Qt::Key_Tab, "\t");
   GuiSupport::ProcessEvents();
-  ExpectMessages(2);
+  ExpectMessages({"1", ""});
   EXPECT_TRUE(count->hasFocus());
   // A number too large for a whole number (pasted) is refused like any other.
   count->setText("99999999999");
-  ExpectMessages(3);
+  ExpectMessages({"1", "", "99999999999"});
   EXPECT_EQ(count->text(), "");
   // 3 lays the grid out at once; leaving rewrites the count and puts the
   // editor on the first cell.
@@ -134,7 +139,18 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   EXPECT_FALSE(count->hasFocus());
   EXPECT_EQ(count->text(), "3");
   EXPECT_EQ(L().grd荷重土圧[0]->Row(), 1);
-  ExpectMessages(3);
+  ExpectMessages({"1", "", "99999999999"});
+
+  // The second profile is named by its case: 地震時, or 引波時 under the
+  // pull-back pattern.
+  for (const auto& [pattern, profile] : {std::pair{1, "土 圧 地震時"}, std::pair{2, "土 圧 引き波時"}}) {
+    Pages().conditions->opt検討パターン->SetIndex(pattern);
+    ShowPage(1);
+    ShowPage(2, 0);
+    platform->ui.messages.clear();
+    TypeInto(L().txt荷重土圧層数[1], "6");
+    ExpectMessages({"6"}, profile);
+  }
 }
 
 TEST_F(LoadPage, EnterWalksTheEarthPressureGridPastThePrimedLevels) {
@@ -267,7 +283,7 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   DataToForm(Pages());
   ShowPage(2, 0);
   TypeInto(L().txt荷重土圧層数[0], "1");
-  ExpectMessages(1);
+  ExpectMessages({"1"});
   // A click into the grid does nothing while the count is missing.
   FlexGrid* g = L().grd荷重土圧[0];
   ClickCell(g, 2, 2);
@@ -292,13 +308,14 @@ TEST_F(LoadPage, AStoredCountOutsideTheRangeIsRefusedWhileThePageFillsAndKept) {
   // The second profile of a data file without points.
   B().Set荷重土圧数(1, 0);
   DataToForm(Pages());
-  ExpectMessages(1);
+  // The page sets the count of change points, 1.
+  ExpectMessages({"1"}, "土 圧 地震時");
   EXPECT_EQ(L().txt荷重土圧層数[1]->text(), "");
   platform->ui.messages.clear();
   ShowPage(3);
   EXPECT_EQ(B().荷重土圧数(1), 0);
   EXPECT_EQ(B().土圧荷重変化点数(1), 1);
-  ExpectMessages(1);  // the copy back refuses it again
+  ExpectMessages({"1"}, "土 圧 地震時");  // the copy back refuses it again
 }
 
 // A grid whose count field is empty takes no editor focus from a click, but
@@ -352,7 +369,9 @@ TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
   // message, nothing else went wrong (the fixture checks that no handler
   // failed).
   for (const auto& m : platform->ui.messages)
-    EXPECT_TRUE(m.text == kCountMessage || m.text.find("は数値ではありません。") != std::string::npos) << m.text;
+    EXPECT_TRUE(m.text.ends_with(kCountMessage) || m.text.find("は数値ではありません。") != std::string::npos ||
+                m.text.find("は大きすぎて数値として扱えません。") != std::string::npos)
+        << m.text;
   EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 5);
 }
 

@@ -161,7 +161,7 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndOnlyAPassedCalculationMov
   Enter("txt検討扶壁(0)", "9");
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(),
-            std::vector<std::string>{"扶壁検討位置⑤の高さｈｆが扶壁の天端（全高さH－底版厚Tt）を超えています！"});
+            std::vector<std::string>{"扶壁検討位置⑤の高さｈｆ 9.000 m が扶壁の天端（全高さH－底版厚Tt = 4.500 m）を超えています！"});
   EXPECT_EQ(B().検討前壁(0), NV);
   EXPECT_EQ(B().検討前壁(1), 1.5);
   EXPECT_EQ(Text("txt検討前壁(0)").trimmed(), "");
