@@ -420,6 +420,7 @@ TEST_F(LongMessage, ARefusalOfALongPasteFitsTheScreen) {
     ASSERT_FALSE(screen.isEmpty()) << "the box was shown";
     EXPECT_TRUE(screen.contains(frame)) << frame.height() << " in " << screen.height();
     EXPECT_TRUE(screen.contains(ok));
+    EXPECT_TRUE(W().frameGeometry().contains(frame.center())) << "over the window, as a short message";
     EXPECT_TRUE(shown.contains(QStringLiteral("…（%1文字）」").arg(p.length))) << shown.toStdString();
     EXPECT_TRUE(shown.contains("盛土高")) << shown.toStdString();
     EXPECT_TRUE(kept.contains(p.pasted)) << "a copy of the box takes the whole text";

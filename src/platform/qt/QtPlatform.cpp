@@ -278,12 +278,18 @@ class MessageBoxThatFits : public QMessageBox {
     // shortened until the box fits.
     const int titleBar = std::max(frameGeometry().height() - height(), 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight));
     const int mostHeight = available.height() - titleBar;
+    bool shortened = false;
     while (shown_ && layout() && height() > mostHeight && shown_->Shorten()) {
+      shortened = true;
       layout()->activate();
       setFixedSize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
                                                          : layout()->totalMinimumSize().height());
     }
     QRect placed = frameGeometry();
+    // Placed for its height before it was shortened: centred again over the
+    // window it belongs to (or the screen).
+    if (shortened)
+      placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : available.center());
     placed.moveLeft(std::clamp(placed.left(), available.left(),
                                std::max(available.left(), available.right() - placed.width() + 1)));
     placed.moveTop(std::clamp(placed.top(), available.top(),

@@ -1,14 +1,14 @@
 #include "ui/pages/InputPages.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
-#include <QAbstractScrollArea>
-#include <QScrollArea>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 
