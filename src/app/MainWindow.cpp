@@ -225,6 +225,9 @@ void MainWindow::Load() {
   }
 
   splash.close();
+  // The cursor in the first box of page 0: what is typed at once lands
+  // where the engineer looks.
+  p.FocusFirstField(0);
 
   p.LblGb->setText(
       "※H11基準とH19基準との変更点\n"
@@ -392,6 +395,8 @@ void MainWindow::mnuCalRun_Click() {
                          "」と印字しました（「/」で囲んだ部分は文字のコードです）。",
                      Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
   }
+  // The end of the run, whether the hanging bars were designed or not.
+  Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and
   // why.

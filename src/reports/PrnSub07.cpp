@@ -791,10 +791,8 @@ void PrintHangingBar() {
   // The text export of this case never shows another case's bars.
   Reset();
   CBlockInfo& bi = Typedef::BlockInfo();
-  if (bi.吊筋(2) < 0.001) {
-    Platform::MsgBox("計算終了");
-    return;
-  }
+  // No lifting height: no hanging bars to design, and no chapter.
+  if (bi.吊筋(2) < 0.001) return;
   PrnSub90::OpenFile file = PrnSub90::OpenOutput(kFile);
   Chapter(file.No()).Run();
   file.Close();

@@ -15,7 +15,8 @@ namespace PrnSub07 {
 
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
 // into the print folder. Without a lifting height (吊筋 item 2 below
-// 0.001) it shows "計算終了" and writes nothing. Stores the block's centre
+// 0.001) it writes nothing (the calculate command says "計算終了" when the
+// whole report is written, with or without this chapter). Stores the block's centre
 // of gravity as 吊筋 item 4 (a change marks the case changed). Shows the
 // hanging-bar diameter dialog once and keeps the adopted diameters in
 // Typedef1::AdoptedDiaMae and AdoptedDiaFhk.

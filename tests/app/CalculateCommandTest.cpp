@@ -217,7 +217,9 @@ TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {
   Bi().Set業務名称("変更");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 2);
-  EXPECT_TRUE(Messages().empty());
+  // Each report written ends with the word that it ended; the report kept
+  // as current says nothing.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了"}));
   EXPECT_EQ(platform->ui.busyPushes, 3);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -287,8 +289,8 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 
   std::filesystem::remove(blocker);
   W().mnuCalRun->trigger();
-  // The case has no hanging bar: the hanging-bar chapter says so and the
-  // report is written.
+  // The report is written (the case has no hanging bar: no chapter 7), and
+  // its end said.
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1], "計算終了");
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
@@ -313,7 +315,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   DataToForm(Pages());
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
-  // The case has no hanging bar: the hanging-bar chapter says so first.
+  // The report's end is said first, then where it is.
   ASSERT_EQ(Messages(),
             (std::vector<std::string>{"計算終了", "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。\n" +
                                                       users.string()}));

@@ -151,10 +151,12 @@ TEST_F(PrintHelpTest, OnlyTheInstallationsViewerIsStarted) {
       {"the viewer writable by others", false, [&] { ASSERT_EQ(::chmod(viewer.c_str(), 0757), 0); },
        cannot + viewer.string() + " は他のユーザーも書き換えられるファイルです。"},
   };
-  W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.asRoot && ::geteuid() != 0) continue;  // only the superuser gives a file away
+    // Open for this fresh case (the box with the cursor, left while the
+    // viewer runs, renews the command state).
+    W().tlbMain->Button(W().tlbMain->IndexOf("Print"))->setEnabled(true);
     fs::remove_all(program);
     fs::create_directories(print);
     InstallViewer(program);

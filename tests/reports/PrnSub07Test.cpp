@@ -336,12 +336,11 @@ TEST_F(PrnSub07Test, WithoutALiftingHeightThereIsNoChapter) {
     // Chapters 8 and 9 follow either way.
     EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
     EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
-    const auto texts = platform->ui.Texts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "計算終了"), r.chapter ? 0 : 1);
+    // The run itself says nothing (the window says "計算終了" at its end);
+    // the diameter dialog asks only when there are bars to design.
+    EXPECT_TRUE(platform->ui.Texts().empty());
     EXPECT_EQ(Dialogs().size(), r.chapter ? 1u : 0u);
     if (!r.chapter) {
-      EXPECT_EQ(platform->ui.messages.back().title, Typedef::AppTitle);
-      EXPECT_EQ(platform->ui.messages.back().icon, Platform::Icon::None);
       EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
       EXPECT_FALSE(Block().ModifyFlag());
       EXPECT_FALSE(std::filesystem::exists(PrintPath("VT_702.PZK")));

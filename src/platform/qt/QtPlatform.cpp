@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -70,14 +71,43 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // starts a line. At most as wide as Qt lays out a message box's text
 // before it wraps it (half the screen, 500 pixels at most), otherwise as
 // wide as its longest line.
+//
+// A text too tall for the screen (a refusal quoting a pasted column of 60
+// cells or 3 000 digits) is shortened where it quotes: Shorten() cuts the
+// longest quoted text 「…」 to its beginning and says its length,
+// "「1234…（3000文字）」", one step at a time, until the box fits.
 class WrappedText : public QWidget {
  public:
-  WrappedText(const QString& text, QWidget* parent) : QWidget(parent), lines_(text.split(QLatin1Char('\n'))) {
+  WrappedText(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
     setObjectName(QStringLiteral("messageText"));
-    setAccessibleName(text);
+    Show(text);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+  }
+
+  // One step shorter: the longest quoted text that its excerpt (at most
+  // kKeep characters on kKeepLines lines) would shorten is cut to it; once
+  // none is left, the excerpts halve (to one line). False when nothing can
+  // be cut any more.
+  bool Shorten() {
+    for (;;) {
+      const Cut level{keep_, keepLines_};
+      const std::vector<Quote> quotes = Quotes();
+      const Quote* longest = nullptr;
+      for (const Quote& q : quotes) {
+        if (Excerpt(q, level).size() >= Excerpt(q, CutOf(q)).size()) continue;
+        if (!longest || q.text.size() > longest->text.size()) longest = &q;
+      }
+      if (longest) {
+        cut_[longest->start] = level;
+        Show(Shortened());
+        return true;
+      }
+      if (keep_ <= 1) return false;
+      keep_ /= 2;
+      keepLines_ = 1;
+    }
   }
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override { return Draw(nullptr, width); }
@@ -127,7 +157,80 @@ class WrappedText : public QWidget {
     return static_cast<int>(std::ceil(y));
   }
 
+  // A quoted text of the message: where it starts (after 「) and what it
+  // holds, in characters (code points).
+  struct Quote {
+    qsizetype start;
+    QList<uint> text;
+  };
+  static constexpr int kKeep = 40;
+  static constexpr int kKeepLines = 3;
+
+  void Show(const QString& text) {
+    lines_ = text.split(QLatin1Char('\n'));
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+  }
+
+  // The outermost 「…」 pairs of the whole text (a quote inside a quote
+  // belongs to it), by their place in the code points of the text.
+  std::vector<Quote> Quotes() const {
+    static const uint open = 0x300C, close = 0x300D;
+    const QList<uint> all = text_.toUcs4();
+    std::vector<Quote> quotes;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+      if (all[i] == open && depth++ == 0) start = i + 1;
+      if (all[i] == close && depth > 0 && --depth == 0) quotes.push_back({start, all.mid(start, i - start)});
+    }
+    return quotes;
+  }
+
+  // How much of a quote is kept: characters and lines.
+  struct Cut {
+    int keep;
+    int lines;
+  };
+  // The cut of a quote; the whole of it while it is not cut.
+  Cut CutOf(const Quote& q) const {
+    const auto cut = cut_.find(q.start);
+    return cut == cut_.end() ? Cut{static_cast<int>(q.text.size()), static_cast<int>(q.text.size()) + 1} : cut->second;
+  }
+  static QList<uint> Excerpt(const Quote& q, Cut cut) {
+    QList<uint> kept;
+    int ends = 0;
+    for (uint c : q.text) {
+      if (kept.size() >= cut.keep || (c == '\n' && ++ends >= cut.lines)) break;
+      kept << c;
+    }
+    return kept;
+  }
+
+  // The text with every cut quote shortened to its excerpt and its length.
+  QString Shortened() const {
+    const QList<uint> all = text_.toUcs4();
+    QString out;
+    qsizetype from = 0;
+    for (const Quote& q : Quotes()) {
+      if (!cut_.count(q.start)) continue;
+      out += QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData() + from), q.start - from);
+      const QList<uint> kept = Excerpt(q, cut_.at(q.start));
+      out += QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+      out += QStringLiteral("…（%1文字）").arg(q.text.size());
+      from = q.start + q.text.size();
+    }
+    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData() + from), all.size() - from);
+    return out;
+  }
+
+  QString text_;
   QStringList lines_;
+  // The quotes cut, by their start.
+  std::map<qsizetype, Cut> cut_;
+  int keep_ = kKeep;
+  int keepLines_ = kKeepLines;
 };
 
 // A message box that fits the screen: its text laid out by WrappedText in
@@ -150,7 +253,8 @@ class MessageBoxThatFits : public QMessageBox {
     int row = 0, column = 0, rows = 1, columns = 1;
     grid->getItemPosition(index, &row, &column, &rows, &columns);
     label->hide();
-    grid->addWidget(new WrappedText(text(), this), row, column, rows, columns);
+    shown_ = new WrappedText(text(), this);
+    grid->addWidget(shown_, row, column, rows, columns);
     label_ = label;
   }
 
@@ -172,7 +276,23 @@ class MessageBoxThatFits : public QMessageBox {
     const int most = available.width() - frame;
     if (width() > most && layout() && layout()->hasHeightForWidth())
       setFixedSize(most, std::min(layout()->totalHeightForWidth(most), available.height()));
+    // No taller than the screen, its title bar included (not known yet
+    // before the window system has framed the box): the quoted text is
+    // shortened until the box fits.
+    const int titleBar = std::max(frameGeometry().height() - height(), 2 * style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const int mostHeight = available.height() - titleBar;
+    bool shortened = false;
+    while (shown_ && layout() && height() > mostHeight && shown_->Shorten()) {
+      shortened = true;
+      layout()->activate();
+      setFixedSize(width(), layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                         : layout()->totalMinimumSize().height());
+    }
     QRect placed = frameGeometry();
+    // Placed for its height before it was shortened: centred again over the
+    // window it belongs to (or the screen).
+    if (shortened)
+      placed.moveCenter(parentWidget() ? parentWidget()->window()->frameGeometry().center() : available.center());
     placed.moveLeft(std::clamp(placed.left(), available.left(),
                                std::max(available.left(), available.right() - placed.width() + 1)));
     placed.moveTop(std::clamp(placed.top(), available.top(),
@@ -182,6 +302,7 @@ class MessageBoxThatFits : public QMessageBox {
 
  private:
   QLabel* label_ = nullptr;
+  WrappedText* shown_ = nullptr;
 };
 
 class QtUi : public Platform::UserInterface {

@@ -18,9 +18,30 @@ namespace {
 // runs inside the change of focus): that is no leaving of it.
 bool g_restoringFocus = false;
 int g_refusedLeaves = 0;
+// Set while GiveFocusUnasked moves the focus: the field that loses it is
+// not asked.
+bool g_unasked = false;
+// The field being edited: the one with the focus, or the one that lost it
+// without being left (to the menu bar, a popup or another window).
+QPointer<TextBox> g_editing;
+
+// Focus that goes to the menu bar (Alt, or a menu's key), to a popup or to
+// another window and comes back from there: no leaving of the field and no
+// entering.
+bool AwayAndBack(Qt::FocusReason r) {
+  return r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason || r == Qt::MenuBarFocusReason;
+}
 }  // namespace
 
 int TextBox::RefusedLeaves() { return g_refusedLeaves; }
+
+TextBox* TextBox::Editing() { return g_editing; }
+
+void TextBox::GiveFocusUnasked(QWidget* to) {
+  g_unasked = true;
+  to->setFocus(Qt::OtherFocusReason);
+  g_unasked = false;
+}
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   // textChanged also follows a text set by code, and only a different one.
@@ -110,9 +131,11 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
-  // The window getting its activation back (a message box closed) is no
-  // entering: what was typed before the message is not what the field held.
-  if (e->reason() != Qt::ActiveWindowFocusReason) held_ = text();
+  g_editing = this;
+  // The window getting its activation back (a message box closed), the
+  // menu bar or a popup giving the focus back is no entering: what was
+  // typed before is not what the field held.
+  if (!AwayAndBack(e->reason())) held_ = text();
   justEntered_ = true;
   enteredByClick_ = false;
   holdingEntryClick_ = false;
@@ -165,10 +188,17 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   holdingEntryClick_ = false;
   // Leaving for another field of the window asks the leave check; a refusal
-  // takes the focus back and raises no LostFocus. Focus lost to a popup or
-  // to another window (a message box too) is no leaving.
+  // takes the focus back and raises no LostFocus. Focus lost to a popup, to
+  // the menu bar (Alt pressed, a menu's key) or to another window (a
+  // message box too) is no leaving: the field is still being edited, and
+  // the command reached there asks it (TypedInput::FocusedInputAccepted).
   const Qt::FocusReason r = e->reason();
-  if (g_restoringFocus || r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) return;
+  if (g_restoringFocus || AwayAndBack(r)) return;
+  if (g_unasked) {
+    held_ = text();
+    if (g_editing == this) g_editing = nullptr;
+    return;
+  }
   if (!CheckLeave()) {
     ++g_refusedLeaves;
     g_restoringFocus = true;
@@ -176,5 +206,6 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
     g_restoringFocus = false;
     return;
   }
+  if (g_editing == this) g_editing = nullptr;
   Guard::Run([this] { emit LostFocus(); });
 }

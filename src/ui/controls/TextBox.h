@@ -49,6 +49,16 @@ class TextBox : public QLineEdit {
   // the focus, which it does not leave).
   bool CheckTyped();
 
+  // The field being edited: the one that has the focus, or that lost it
+  // without being left (to the menu bar, a popup or another window) and has
+  // not been left since; null when there is none.
+  static TextBox* Editing();
+
+  // Gives the focus to `to` without asking the field that has it: no check
+  // runs and no LostFocus is raised (for a field whose text code has just
+  // written, with nothing typed left in it).
+  static void GiveFocusUnasked(QWidget* to);
+
   // Moves the focus from w to the next enabled, visible field in tab order.
   static void MoveFocusOn(QWidget* w);
   // How many leaves fields have refused since the program started: a click

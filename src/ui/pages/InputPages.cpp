@@ -1,10 +1,14 @@
 #include "ui/pages/InputPages.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 
@@ -71,7 +75,15 @@ const PageEntry kPageEntries[InputPages::kPages] = {
 }  // namespace
 
 InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
-  window->setCentralWidget(this);
+  // The pages and the panel below them in a frame that scrolls when the
+  // window is lower (or narrower) than they are: on a laptop's screen the
+  // panel is reached by scrolling, never cut off.
+  scroll_ = new QScrollArea(window);
+  scroll_->setObjectName("scrPages");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  scroll_->setWidget(this);
+  window->setCentralWidget(scroll_);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   for (int i = 0; i < kTabSets; ++i) {
@@ -90,7 +102,7 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
     tlbItem->AddButton("", e.caption, e.tooltip, style()->standardIcon(e.icon));
   window->addToolBar(Qt::TopToolBarArea, tlbItem);
   Guard::On(tlbItem, &Toolbar::ButtonClick, this, [this](int index, const QString&) {
-    ShowInputPage(index - 1);
+    PageAsked(index - 1);
   });
 
   mnuDataInput = new QMenu("データ入力(&I)", window);
@@ -98,7 +110,7 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
     mnuInput[p] = mnuDataInput->addAction(kPageEntries[p].menu);
     Guard::On(mnuInput[p], &QAction::triggered, this, [this, p](bool) {
       tlbItem->SetPressed(p + 1);
-      ShowInputPage(p);
+      PageAsked(p);
     });
   }
 
@@ -109,7 +121,8 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   LblGb->setObjectName("LblGb");
 
   // The tab sets are as tall as their pages and keep that height when the
-  // window is enlarged, which shows what stands below them.
+  // window is enlarged; the panel below them stands right under them
+  // (PlacePanelBelowPages).
   for (TabSet* t : sstRoot)
     t->setFixedHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
   layout->setRowStretch(1, 1);
@@ -149,7 +162,33 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   rebar->Build();
   rebarG->Build();
   schematic->Build();
+  PlacePanelBelowPages();
   FollowValueChanges();
+  // A control that takes the focus is scrolled into view whole, however it
+  // gets it (Tab, Enter, a refusal's cursor): nothing typed lands where the
+  // engineer cannot see it.
+  Guard::On(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && isAncestorOf(now)) ScrollIntoView(now);
+  });
+}
+
+void InputPages::PlacePanelBelowPages() {
+  // Right under the tab sets (they keep their height), the frame and then
+  // the check box, at their left edge; the pages' frame is as tall as
+  // both, so that its scroll bar reaches them.
+  const int gap = 6;
+  const int pagesBottom = sstRoot[0]->maximumHeight();
+  QWidget* frame = conditions->frmWakugai;
+  QWidget* check = conditions->chk扶壁二枚単純ばりSw;
+  frame->move(frame->x(), pagesBottom + gap);
+  check->move(check->x(), frame->geometry().bottom() + 1 + gap);
+  setMinimumHeight(check->geometry().bottom() + 1 + gap);
+}
+
+void InputPages::ScrollIntoView(QWidget* w) {
+  const QRect r(w->mapTo(this, QPoint(0, 0)), w->size());
+  const int margin = 4;
+  scroll_->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + margin, r.height() / 2 + margin);
 }
 
 void InputPages::FollowValueChanges() {
@@ -209,7 +248,7 @@ TabSet* InputPages::TabSetOf(int page) const {
   return sstRoot.at(page);
 }
 
-void InputPages::ShowInputPage(int page) {
+void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
   // A box left with a text it cannot take keeps the page.
   if (!TypedInput::FocusedInputAccepted()) {
     if (CtrlSub1::CurrentPage >= 0) tlbItem->SetPressed(CtrlSub1::CurrentPage + 1);
@@ -219,6 +258,13 @@ void InputPages::ShowInputPage(int page) {
   DataToForm(*this);
   tlbItem->SetPressed(page + 1);
   if (page != CtrlSub1::CurrentPage) {
+    // Hidden with its page, the field that has the cursor would hand it
+    // to the next field of the window's tab order, which may be one of
+    // another page or of the panel below the pages: the pages hold it
+    // until the page shown takes it. Its text is what the copy back has
+    // just written: nothing typed is left to check.
+    if (QWidget* focused = window_->focusWidget(); focused && focused != this && OnTheTabSets(focused))
+      TextBox::GiveFocusUnasked(this);
     for (TabSet* t : sstRoot) {
       t->hide();
       t->setEnabled(false);
@@ -235,9 +281,64 @@ void InputPages::ShowInputPage(int page) {
     // page as the current one.
     CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
     RefreshInputPage(page);
+    // A refresh that sent the engineer to another page has put the cursor
+    // there.
+    if (cursorToFirstBox && CtrlSub1::CurrentPage == page) FocusFirstField(page);
     return;
   }
   CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
+}
+
+bool InputPages::OnTheTabSets(const QWidget* w) const {
+  for (const TabSet* t : sstRoot)
+    if (t->isAncestorOf(w)) return true;
+  return false;
+}
+
+void InputPages::PageAsked(int page) {
+  // The field that has the cursor on the page shown is left as a click
+  // elsewhere leaves it, with its checks; one that refuses keeps the page.
+  QWidget* focused = window_->focusWidget();
+  if (page != CtrlSub1::CurrentPage && focused && focused != this && OnTheTabSets(focused)) {
+    setFocus(Qt::OtherFocusReason);
+    if (window_->focusWidget() == focused) {
+      if (CtrlSub1::CurrentPage >= 0) tlbItem->SetPressed(CtrlSub1::CurrentPage + 1);
+      return;
+    }
+  }
+  const bool switched = page != CtrlSub1::CurrentPage;
+  ShowInputPage(page);
+  // The page shown asked for again, with the cursor off it (in the panel
+  // below the pages): the cursor comes to the page, as a switch brings it.
+  if (!switched && CtrlSub1::CurrentPage == page) {
+    focused = window_->focusWidget();
+    if (!focused || !TabSetOf(page)->isAncestorOf(focused)) FocusFirstField(page);
+  }
+}
+
+void InputPages::FocusFirstField(int page) {
+  TabSet* tabs = TabSetOf(page);
+  QWidget* shown = tabs->currentWidget();
+  if (!shown) return;
+  // The window's tab order from the tab's page: its first box that takes
+  // typing, else its first control that takes the focus (an option, a
+  // check box, a button; a grid or a scrolled frame takes no typing),
+  // else the tabs.
+  QWidget* firstControl = nullptr;
+  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
+    if (!shown->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(shown) || !(w->focusPolicy() & Qt::TabFocus) ||
+        qobject_cast<QAbstractScrollArea*>(w))
+      continue;
+    if (auto* box = qobject_cast<TextBox*>(w); box && !box->isReadOnly()) {
+      box->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    if (!firstControl) firstControl = w;
+  }
+  if (firstControl)
+    firstControl->setFocus(Qt::TabFocusReason);
+  else
+    tabs->setFocus(Qt::TabFocusReason);
 }
 
 void InputPages::ShowNewCase() {

@@ -23,18 +23,25 @@
 #include "ui/pages/MainForm.h"
 
 class QMainWindow;
+class QScrollArea;
 struct CheckInput;
 
 class InputPages : public QWidget, public MainForm {
   Q_OBJECT
  public:
-  // Becomes the central widget of window; adds the page toolbar below the
+  // Becomes the central widget of window, in a frame that scrolls when the
+  // window is lower or narrower than the pages and the panel below them
+  // (the focus scrolls into view with it); adds the page toolbar below the
   // window's toolbars and the status bar.
   explicit InputPages(QMainWindow* window);
   ~InputPages() override;
 
-  // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp.
-  void ShowInputPage(int page);
+  // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp. A
+  // full switch puts the cursor in the page's first box (FocusFirstField),
+  // unless the caller puts it in a box of its own choosing: then the
+  // cursor waits outside every box until it does, so that no box is
+  // entered and left on the way.
+  void ShowInputPage(int page, bool cursorToFirstBox = true);
   // The pages show a case just made, opened or imported (NewCaseToForm,
   // FormData.h) and open on page 0, switched to in full.
   void ShowNewCase();
@@ -57,6 +64,11 @@ class InputPages : public QWidget, public MainForm {
   void SetMainCaption(const std::string& pathName);
   // The tab set page shows (page 5 by the chosen design method).
   TabSet* TabSetOf(int page) const;
+  // The cursor in the first enabled box of the tab page shows, in the
+  // window's tab order (what is typed at once lands there); on a tab
+  // without one, its first control that takes the focus, else its tabs.
+  // Every full page switch ends with it.
+  void FocusFirstField(int page);
   // Lays the reinforcement page's result grids out again for the shape,
   // counterfort count and options chosen (the reinforcement page fills it
   // in; nothing to lay out until then). While the page is shown that
@@ -78,11 +90,28 @@ class InputPages : public QWidget, public MainForm {
   void sstRoot_Click(int index);
   // Whether page 5 shows the allowable-stress tab set.
   bool AllowableStressChosen() const;
+  // The engineer's switch to page (the page toolbar, the data-input
+  // menu): the field of the page shown that has the cursor is left first,
+  // with its checks, as a click elsewhere leaves it; one that refuses keeps
+  // the page. Then ShowInputPage; the page shown asked for again brings
+  // the cursor to its first box when it is off the page.
+  void PageAsked(int page);
+  // Whether w stands on one of the tab sets (not on the panel below them).
+  bool OnTheTabSets(const QWidget* w) const;
+
   // The schematic page's refresh: the check with its messages decides
   // whether the page may be shown.
   void RefreshSchematic();
 
+  // Places the frame of the limit-state negative uplift and the fixed-beam
+  // switch right below the tab sets; the pages' frame reaches below them.
+  void PlacePanelBelowPages();
+  // Scrolls the pages' frame so that w (one of its controls) is seen whole.
+  void ScrollIntoView(QWidget* w);
+
   QMainWindow* window_;
+  // The window's central frame, which scrolls the pages and the panel.
+  QScrollArea* scroll_ = nullptr;
   // Set while CaseChanged runs.
   bool changing_ = false;
   // Connects the value changes of the pages' controls to CaseChanged.

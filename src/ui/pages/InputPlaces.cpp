@@ -303,7 +303,7 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
   }
   // The page refreshed in full, also when it is shown already.
   CtrlSub1::CurrentPage = -1;
-  f.ShowInputPage(p.page);
+  f.ShowInputPage(p.page, false);
   f.TabSetOf(p.page)->SetTab(p.tab);
   if (p.placeEditor) p.placeEditor();
   p.control->setFocus(Qt::OtherFocusReason);

@@ -260,8 +260,14 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     // moved, so that it never shows one cell and writes another.
     const bool laidOut = kind != kEarth || CheckDoatuLayout(index);
     if (laidOut && kind == kEarth) CtrlGrid::SkipGridCell(grid);
-    PlaceEditor(kind, index, grid->Row(), grid->Col());
-    if (laidOut) editor->setFocus(Qt::MouseFocusReason);
+    const int row = grid->Row(), col = grid->Col();
+    PlaceEditor(kind, index, row, col);
+    if (!laidOut) return;
+    editor->setFocus(Qt::MouseFocusReason);
+    // The box the cursor left on its way may have moved the editor (a
+    // layer count left puts it on the grid's first cell): it stays on the
+    // cell clicked.
+    if (editor->hasFocus() && (grid->Row() != row || grid->Col() != col)) PlaceEditor(kind, index, row, col);
   });
 }
 

@@ -324,8 +324,16 @@ QString UnwritableMessage(const QString& name, const QString& characters) {
 }
 
 bool FocusedInputAccepted() {
-  auto* box = qobject_cast<TextBox*>(QApplication::focusWidget());
-  return !box || box->CheckTyped();
+  // The box being edited may have lent the focus to the menu bar whose
+  // command asks (Alt, then the menu's keys): it is asked all the same.
+  TextBox* box = TextBox::Editing();
+  if (!box || box->CheckTyped()) return true;
+  // The cursor back in the box, which the message named.
+  if (!box->hasFocus()) {
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+  }
+  return false;
 }
 
 }  // namespace TypedInput

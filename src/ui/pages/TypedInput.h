@@ -55,9 +55,10 @@ QString Unwritable(const QString& text);
 // The message for a text with such characters (the field's name and them).
 QString UnwritableMessage(const QString& name, const QString& characters);
 
-// The check of the box that has the focus (which a command does not leave
-// before it reads the pages); true when no box has it or its text may
-// stand.
+// The check of the box being edited (TextBox::Editing: the one that has
+// the focus, or lent it to the menu bar, a popup or another window), which
+// a command does not leave before it reads the pages; true when there is
+// none or its text may stand. A refusal puts the cursor back in the box.
 bool FocusedInputAccepted();
 
 }  // namespace TypedInput

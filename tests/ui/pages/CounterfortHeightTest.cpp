@@ -63,7 +63,7 @@ TEST_F(CounterfortHeight, AHeightOfZeroIsToldToBeSectionAAndSixMovesUpOnlyAtCalc
   Enter("txt検討扶壁(0)", "0");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 1);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
   EXPECT_EQ(Typedef::BlockInfo().検討扶壁(0), 2.0);
   EXPECT_EQ(Text("txt検討扶壁(0)").trimmed().toStdString(), "2.000");
   EXPECT_EQ(Text("txt検討扶壁(1)").trimmed().toStdString(), "");

@@ -3,6 +3,8 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "design/CBlockInfo.h"
@@ -135,16 +137,31 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   EXPECT_FALSE(HasDrawing(*normal));
 }
 
-TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndShowsInALargerWindow) {
+// The limit-state negative uplift and the fixed-beam switch stand right
+// below the pages: at the start-up size the window scrolls down to them; in
+// a window tall enough they are seen at once, and the pages keep their
+// height.
+TEST_F(Refresh, TheLimitStateUpliftStandsBelowThePagesAndIsReachedByScrolling) {
   QWidget* wakugai = Find<QWidget>("frmWakugai");
   QWidget* fixedBeams = Find<QWidget>("chk扶壁二枚単純ばりSw");
-  EXPECT_GE(wakugai->y(), Pages().sstRoot[0]->geometry().bottom());
-  EXPECT_TRUE(wakugai->visibleRegion().isEmpty()) << "below the window at its start-up size";
+  auto* scroll = Find<QScrollArea>("scrPages");
+  const int pagesBottom = Pages().sstRoot[0]->geometry().bottom();
+  EXPECT_GT(wakugai->y(), pagesBottom);
+  EXPECT_LT(wakugai->y(), pagesBottom + 20) << "right below the pages";
+  EXPECT_GT(fixedBeams->y(), wakugai->geometry().bottom());
+  EXPECT_TRUE(fixedBeams->visibleRegion().isEmpty()) << "below the window at its start-up size";
+  QScrollBar* bar = scroll->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  bar->setValue(bar->maximum());
+  GuiSupport::ProcessEvents();
+  EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect()) << "scrolled down to";
+  EXPECT_EQ(wakugai->visibleRegion().boundingRect(), wakugai->rect());
   W().resize(800, 1000);
   GuiSupport::ProcessEvents();
-  EXPECT_FALSE(wakugai->visibleRegion().isEmpty());
-  EXPECT_FALSE(fixedBeams->visibleRegion().isEmpty());
-  EXPECT_GE(wakugai->y(), Pages().sstRoot[0]->geometry().bottom()) << "the pages keep their height";
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_EQ(wakugai->visibleRegion().boundingRect(), wakugai->rect());
+  EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect());
+  EXPECT_EQ(Pages().sstRoot[0]->geometry().bottom(), pagesBottom) << "the pages keep their height";
 }
 
 // Bitmaps in the image folder, each as wide as its number.

@@ -89,6 +89,6 @@ TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
   W().mnuCalRun->trigger();
   ASSERT_TRUE(B().PrintFileFlag()) << "the report written";
   ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 1u);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
   EXPECT_FALSE(OpenAsks(false));
 }

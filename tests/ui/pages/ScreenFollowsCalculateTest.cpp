@@ -56,7 +56,8 @@ TEST_F(AfterCalculate, TheGridShowsThePitchOfTheBoxStillBeingEdited) {
       EXPECT_EQ(QApplication::focusWidget(), pitch);
     }
   }
-  EXPECT_EQ(Messages().size(), 0u);
+  // Each run that wrote the report said so, and nothing else was said.
+  EXPECT_EQ(Messages(), std::vector<std::string>(4, "計算終了"));
 }
 
 // Under the limit-state method a position whose bars are taken away has no

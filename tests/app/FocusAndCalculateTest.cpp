@@ -1,0 +1,432 @@
+// What the engineer types lands where she looks, and 計算 always answers:
+// after a page switch, 開く and 新規作成 the cursor is in the first box of
+// the page shown, scrolled into view, never in the panel below the pages;
+// a value being typed that the case refuses, with 計算 given by the
+// toolbar, a click on its menu or its keys (Alt+C, then R), is answered
+// with the same message and cursor, and nothing is written; a written
+// report ends with "計算終了", with or without hanging bars.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "platform/qt/QtPlatform.h"
+#include "reports/ReportRun.h"
+#include "support/ValidCase.h"
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagesFixture.h"
+
+namespace {
+
+class FocusFixture : public PagesFixture {
+ protected:
+  CBlockInfo& B() { return Typedef::BlockInfo(); }
+
+  // Runs the events of a person's keys and clicks (a popup menu opens in
+  // its own turn of the loop).
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  // A key as the keyboard gives it, to whatever has the focus.
+  void PersonKey(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = QApplication::activePopupWidget();
+    if (to)
+      QTest::keyClick(to, key, mods);
+    else
+      QTest::keyClick(W().windowHandle(), key, mods);
+    Settle();
+  }
+  void PersonType(const QString& text) {
+    for (QChar c : text) QTest::keyClick(W().windowHandle(), c.toLatin1());
+    Settle();
+  }
+  void PersonClick(QWidget* w, QPoint at) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    Settle();
+  }
+  // The page toolbar's button of page, clicked.
+  void ClickPage(int page) {
+    QWidget* b = Pages().tlbItem->widgetForAction(Pages().tlbItem->Button(page + 1));
+    PersonClick(b, b->rect().center());
+  }
+
+  // w lies whole inside the part of the pages' frame in view.
+  bool InView(QWidget* w) {
+    auto* scroll = W().findChild<QScrollArea*>("scrPages");
+    if (!scroll || !w || !w->isVisible()) return false;
+    const QRect shown(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+    return scroll->viewport()->rect().contains(shown) && !w->visibleRegion().isEmpty() &&
+           w->visibleRegion().boundingRect() == w->rect();
+  }
+
+  // The texts of the panel below the pages.
+  std::vector<QString> Panel() {
+    std::vector<QString> texts;
+    for (TextBox* b : Pages().conditions->txtGfPu) texts.push_back(b->text());
+    texts.push_back(Pages().conditions->txt荷重揚圧力強度G->text());
+    texts.push_back(Pages().conditions->txt荷重揚圧力距離G->text());
+    return texts;
+  }
+};
+
+// The box that holds the cursor after each page's switch: the page's first
+// box in the order Tab walks them, the box at the top of its left column
+// (the schematic page has none: the cursor is on its tabs). Under the
+// allowable stress method, with a case that passes the check (so that every
+// page opens) and one front-wall check position (so that the reinforcement
+// page shows its bar boxes).
+const std::map<int, const char*> kFirstBox = {
+    {0, "txt業務名称"},    {1, "txt寸法全高さ"}, {2, "txt荷重土圧層数(0)"},
+    {3, "txt検討前壁(0)"}, {4, "txt吊筋h1"},     {5, "txt前壁鉄筋種別(0)"},
+};
+
+class PageSwitchFocus : public FocusFixture {
+ protected:
+  // After each page's switch: the cursor in its first box, in view;
+  // "2" typed and Tab land there, and the panel below keeps its values.
+  void SwitchAndType(const QSize& size) {
+    W().resize(size);
+    Settle();
+    for (int page = 0; page < InputPages::kPages; ++page) {
+      SCOPED_TRACE(page);
+      B().FileNew();
+      ValidCase(B());
+      B().Set検討前壁(0, 1.0);
+      DataToForm(Pages());
+      // From another page: a full switch.
+      ClickPage(page == 0 ? 1 : 0);
+      // The cursor put in a box of the panel below, as a click there does.
+      Pages().conditions->txtGfPu[0]->setFocus(Qt::MouseFocusReason);
+      Settle();
+      const std::vector<QString> panel = Panel();
+      ClickPage(page);
+      ASSERT_EQ(CtrlSub1::CurrentPage, page);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_TRUE(Pages().TabSetOf(page)->isAncestorOf(focus)) << focus->objectName().toStdString();
+      EXPECT_TRUE(InView(focus)) << focus->objectName().toStdString();
+      const auto first = kFirstBox.find(page);
+      if (first == kFirstBox.end()) {
+        EXPECT_EQ(focus, Pages().TabSetOf(page)->tabBar());
+        continue;
+      }
+      EXPECT_EQ(focus->objectName().toStdString(), first->second);
+      auto* box = qobject_cast<TextBox*>(focus);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->selectedText(), box->text()) << "typing replaces what the box holds";
+      PersonType("2");
+      EXPECT_TRUE(box->text().startsWith("2")) << box->text().toStdString();
+      PersonKey(Qt::Key_Tab);
+      EXPECT_EQ(Panel(), panel);
+      EXPECT_EQ(B().GfPu(0, 0), 1.0) << "終局常時 of the negative uplift";
+      // Whatever has the cursor now is in view too.
+      EXPECT_TRUE(InView(QApplication::focusWidget()));
+      platform->ui.messages.clear();
+    }
+  }
+};
+
+TEST_F(PageSwitchFocus, AtTheDefaultSizeTheCursorIsInThePagesFirstBox) { SwitchAndType(QSize(800, 600)); }
+
+// A laptop's screen of 1366×768, the window maximised under a desktop's
+// panel and title bar.
+TEST_F(PageSwitchFocus, OnALaptopScreenTheCursorIsInThePagesFirstBox) { SwitchAndType(QSize(1366, 691)); }
+
+// The panel below the pages is reached with Tab from the last box of the
+// first page and scrolled into view, at the default size; its boxes take
+// what is typed.
+TEST_F(PageSwitchFocus, ThePanelBelowThePagesIsScrolledIntoViewWhenItTakesTheCursor) {
+  W().resize(800, 600);
+  Settle();
+  TextBox* factor = Pages().conditions->txtGfPu[0];
+  auto* scroll = W().findChild<QScrollArea*>("scrPages");
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(InView(factor)) << "below the page area at this size";
+  factor->setFocus(Qt::TabFocusReason);
+  Settle();
+  EXPECT_TRUE(InView(factor));
+  CheckBox* fixedBeam = Pages().conditions->chk扶壁二枚単純ばりSw;
+  fixedBeam->setFocus(Qt::TabFocusReason);
+  Settle();
+  EXPECT_TRUE(InView(fixedBeam));
+  // A page switch brings the page's first box back into view.
+  ClickPage(1);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "txt寸法全高さ");
+  EXPECT_TRUE(InView(QApplication::focusWidget()));
+}
+
+// 新規作成 and 開く leave the cursor in the first box of page 0, whatever
+// had it before.
+TEST_F(PageSwitchFocus, AfterNewAndOpenABoxHasTheCursor) {
+  const std::string path = WriteCase("focus.VT2", "開いた案件");
+  ClickPage(1);
+  Pages().conditions->txtGfPu[1]->setFocus(Qt::MouseFocusReason);
+  Settle();
+  W().mnuNew->trigger();
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), Pages().conditions->txt業務名称);
+  ClickPage(2);
+  Choose(path);
+  W().mnuOpen->trigger();
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), Pages().conditions->txt業務名称);
+  EXPECT_EQ(Pages().conditions->txt業務名称->text(), "開いた案件");
+  EXPECT_TRUE(InView(QApplication::focusWidget()));
+}
+
+// ---------------------------------------------------------------- 計算 while a box is being edited
+
+class CalculateWhileEditing : public FocusFixture {
+ protected:
+  void SetUp() override {
+    FocusFixture::SetUp();
+    W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
+      ++runs;
+      return std::nullopt;
+    };
+  }
+  int runs = 0;
+
+ public:
+  // The ways the engineer gives the command, each as a person does it.
+  void ByToolbar() {
+    QWidget* b = W().tlbMain->widgetForAction(W().tlbMain->Button(W().tlbMain->IndexOf("Cal")));
+    PersonClick(b, b->rect().center());
+  }
+  void ByMenuClick() {
+    QMenuBar* bar = W().menuBar();
+    PersonClick(bar, bar->actionGeometry(W().mnuCal->menuAction()).center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, W().mnuCal) << "the menu opens";
+    PersonClick(menu, menu->actionGeometry(W().mnuCalRun).center());
+  }
+  void ByKeys() {
+    PersonKey(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), W().mnuCal) << "the menu opens";
+    PersonKey(Qt::Key_R);
+  }
+};
+
+struct CalculateWay {
+  const char* name;
+  void (CalculateWhileEditing::*give)();
+};
+const CalculateWay kCalculateWays[] = {
+    {"toolbar", &CalculateWhileEditing::ByToolbar},
+    {"menu click", &CalculateWhileEditing::ByMenuClick},
+    {"Alt+C, R", &CalculateWhileEditing::ByKeys},
+};
+
+// 盛土高 typed 0.3 (below the slab's top, ﾌﾞﾛｯｸ据付高 0 + 底版厚 0.6), the
+// normal earth pressure's intensity at ③ typed 5000 (above the check's
+// 1000 kN/m2), and that cell emptied: each refused by the case's check
+// with one message naming it, the cursor in its box or cell, nothing
+// written, the same whichever way the command came.
+TEST_F(CalculateWhileEditing, ARefusedValueBeingTypedIsAnsweredTheSameByEveryWay) {
+  struct Case {
+    const char* what;
+    int page;
+    std::function<TextBox*()> start;  // the cursor put there
+    const char* typed;
+    const char* named;  // in the message
+    int row, col;       // the grid's cell, or -1
+  };
+  const Case cases[] = {
+      {"盛土高", 0,
+       [this] {
+         TextBox* box = Box("txt形状標高(2)");
+         PersonClick(box, box->rect().center());
+         return box;
+       },
+       "0.3", "盛土高", -1, -1},
+      {"土圧 常時 強度 ③", 2,
+       [this] {
+         FlexGrid* g = Pages().loads->grd荷重土圧[0];
+         PersonClick(g->viewport(), g->visualRect(g->model()->index(4, 2)).center());
+         return Pages().loads->txt荷重土圧cell[0];
+       },
+       "5000", "5000", 4, 2},
+      {"土圧 常時 強度 ③ emptied", 2,
+       [this] {
+         FlexGrid* g = Pages().loads->grd荷重土圧[0];
+         PersonClick(g->viewport(), g->visualRect(g->model()->index(4, 2)).center());
+         return Pages().loads->txt荷重土圧cell[0];
+       },
+       "", "土圧荷重（常時）", 4, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> answers;
+    for (const CalculateWay& way : kCalculateWays) {
+      SCOPED_TRACE(std::string(c.what) + " by " + way.name);
+      B().FileNew();
+      ValidCase(B());
+      DataToForm(Pages());
+      B().SetPrintFileFlag(false);
+      ClickPage(c.page == 0 ? 1 : 0);
+      ClickPage(c.page);
+      ASSERT_TRUE(W().mnuCal->menuAction()->isEnabled());
+      TextBox* box = c.start();
+      ASSERT_TRUE(box->hasFocus());
+      box->selectAll();
+      if (*c.typed)
+        PersonType(c.typed);
+      else
+        PersonKey(Qt::Key_Delete);
+      platform->ui.messages.clear();
+      const auto printed = std::filesystem::directory_iterator(Typedef::PrintFolder);
+      const std::size_t filesBefore = std::distance(printed, std::filesystem::directory_iterator());
+      (this->*way.give)();
+      Settle();
+      ASSERT_EQ(Messages().size(), 1u);
+      EXPECT_NE(Messages()[0].find(c.named), std::string::npos) << Messages()[0];
+      answers.push_back(Messages()[0]);
+      EXPECT_EQ(runs, 0) << "nothing written";
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Typedef::PrintFolder),
+                              std::filesystem::directory_iterator()),
+                static_cast<std::ptrdiff_t>(filesBefore));
+      EXPECT_FALSE(B().PrintFileFlag());
+      EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+      EXPECT_EQ(QApplication::focusWidget(), box);
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      EXPECT_TRUE(InView(box));
+      if (c.row >= 0) {
+        const FlexGrid* g = Pages().loads->grd荷重土圧[0];
+        EXPECT_EQ(g->Row(), c.row);
+        EXPECT_EQ(g->Col(), c.col);
+      }
+    }
+    EXPECT_EQ(std::set<std::string>(answers.begin(), answers.end()).size(), 1u) << c.what;
+  }
+}
+
+// A text that is no number, being typed, is refused by its box before the
+// command reads the pages, by every way alike: the message quotes it and
+// the box shows what it held.
+TEST_F(CalculateWhileEditing, ATextThatIsNoNumberIsRefusedByItsBoxByEveryWay) {
+  for (const CalculateWay& way : kCalculateWays) {
+    SCOPED_TRACE(way.name);
+    B().FileNew();
+    ValidCase(B());
+    DataToForm(Pages());
+    ClickPage(1);
+    ClickPage(0);
+    TextBox* box = Box("txt形状標高(2)");
+    const QString held = box->text();
+    box->setFocus(Qt::MouseFocusReason);
+    Settle();
+    box->selectAll();
+    PersonType("abc");
+    platform->ui.messages.clear();
+    (this->*way.give)();
+    Settle();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("「abc」"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->text(), held);
+  }
+}
+
+// A report written ends with "計算終了", with or without hanging bars (the
+// diameter dialog answered), and once only.
+TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
+  W().ReportRun = ReportRun::WriteReport;
+  platform->ui.AnswerEveryHangingBar();
+  for (bool bars : {false, true}) {
+    SCOPED_TRACE(bars ? "hanging bars" : "no hanging bars");
+    B().FileNew();
+    ValidCase(B());
+    if (bars) {
+      B().Set吊筋(0, 0.5);
+      B().Set吊筋(1, 0.5);
+      B().Set吊筋(2, 0.3);
+      B().Set吊筋(3, 0.5);
+    }
+    DataToForm(Pages());
+    B().SetPrintFileFlag(false);
+    platform->ui.messages.clear();
+    const std::size_t dialogs = platform->ui.hangingBarDialogs.size();
+    ByToolbar();
+    EXPECT_EQ(platform->ui.hangingBarDialogs.size(), dialogs + (bars ? 1 : 0));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+    EXPECT_EQ(std::filesystem::exists(Typedef::PrintFolder / "PRINT07.PDT"), bars);
+    EXPECT_TRUE(B().PrintFileFlag());
+  }
+}
+
+// ---------------------------------------------------------------- a message the screen holds
+
+// A column of 60 cells pasted into a box (as a spreadsheet copies it) and
+// 3 000 digits: the refusal's box, as Qt shows it, fits the screen with its
+// OK button; the quoted text is shortened and its length said.
+class LongMessage : public FocusFixture {};
+
+// (Also run on the virtual laptop screen of 1366 x 768, CMakeLists.txt.)
+TEST_F(LongMessage, ARefusalOfALongPasteFitsTheScreen) {
+  QtPlatform::Install();
+  QtPlatform::SetDialogParent(&W());
+  QString column;
+  for (int i = 1; i <= 60; ++i) column += QString::number(i) + (i < 60 ? "\n" : "");
+  // 9 one-digit and 51 two-digit numbers, 59 line ends.
+  const int columnLength = 9 + 51 * 2 + 59;
+  ASSERT_EQ(column.size(), columnLength);
+  const struct {
+    QString pasted;
+    int length;
+  } pastes[] = {{column, columnLength}, {QString(3000, '7'), 3000}};
+  ShowPage(0);
+  TextBox* box = Box("txt形状標高(2)");
+  for (const auto& p : pastes) {
+    SCOPED_TRACE(p.length);
+    QGuiApplication::clipboard()->setText(p.pasted);
+    box->setFocus(Qt::MouseFocusReason);
+    Settle();
+    box->selectAll();
+    GuiSupport::Key(box, Qt::Key_V, {}, Qt::ControlModifier);
+    ASSERT_EQ(box->text(), p.pasted);
+    QRect frame, ok, screen;
+    QString shown, kept;
+    GuiSupport::OnModal<QMessageBox>([&](QMessageBox* m) {
+      screen = m->screen()->availableGeometry();
+      frame = m->frameGeometry();
+      QAbstractButton* button = m->button(QMessageBox::Ok);
+      ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+      if (auto* text = m->findChild<QWidget*>("messageText")) shown = text->accessibleName();
+      kept = m->text();
+      button->click();
+    });
+    PersonKey(Qt::Key_Tab);
+    ASSERT_FALSE(screen.isEmpty()) << "the box was shown";
+    EXPECT_TRUE(screen.contains(frame)) << frame.height() << " in " << screen.height();
+    EXPECT_TRUE(screen.contains(ok));
+    EXPECT_TRUE(W().frameGeometry().contains(frame.center())) << "over the window, as a short message";
+    EXPECT_TRUE(shown.contains(QStringLiteral("…（%1文字）」").arg(p.length))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("盛土高")) << shown.toStdString();
+    EXPECT_TRUE(kept.contains(p.pasted)) << "a copy of the box takes the whole text";
+    EXPECT_TRUE(box->hasFocus());
+  }
+  QtPlatform::SetDialogParent(nullptr);
+}
+
+}  // namespace

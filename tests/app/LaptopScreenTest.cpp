@@ -1,0 +1,170 @@
+// The main window on a laptop's screen of 1366 x 768 (the test command runs
+// these tests on a virtual display of that size), maximised under a
+// desktop's panel and title bar: every control of every page and of the
+// panel below the pages can be reached, is scrolled into view whole when
+// it takes the cursor, and a page switch puts the cursor where typing
+// lands on the page shown. The grabs are kept in the build folder.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QWindow>
+#include <set>
+
+#include "app/MainWindowFixture.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
+#include "support/ValidCase.h"
+#include "ui/controls/TabSet.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Toolbar.h"
+#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/FormData.h"
+#include "ui/pages/PageConditions.h"
+
+namespace {
+
+// The client area of a window maximised on 1366 x 768 under a panel of 40
+// and a title bar of 37 pixels.
+const QRect kMaximised(0, 0, 1366, 768 - 40 - 37);
+
+class LaptopScreen : public MainWindowFixture {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "runs on the virtual display only";
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->geometry().size() != QSize(1366, 768)) GTEST_SKIP() << "runs on a screen of 1366 x 768";
+    MainWindowFixture::SetUp();
+    W().setGeometry(kMaximised);
+    W().activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(W().windowHandle() && W().windowHandle()->isExposed() && W().isActiveWindow()) &&
+           waited.elapsed() < 5000)
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(W().windowHandle()->isExposed());
+    Settle();
+  }
+  void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  InputPages& P() { return Pages(); }
+
+  // w is seen whole: nothing of it is cut by the frames around it or by
+  // the window, and it lies on the screen.
+  bool SeenWhole(QWidget* w) {
+    if (!w || !w->isVisible()) return false;
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return w->visibleRegion().boundingRect() == w->rect() &&
+           QRect(W().mapToGlobal(QPoint(0, 0)), W().size()).contains(global) &&
+           QGuiApplication::primaryScreen()->geometry().contains(global);
+  }
+
+  // The controls that take the cursor with Tab in what is shown of the
+  // page's tab and in the panel below the pages (a grid or a scrolled frame
+  // is a frame around controls, not one).
+  std::vector<QWidget*> Controls(QWidget* tab) {
+    std::vector<QWidget*> controls;
+    QList<QWidget*> all = tab->findChildren<QWidget*>();
+    all << P().conditions->frmWakugai << P().conditions->frmWakugai->findChildren<QWidget*>()
+        << P().conditions->chk扶壁二枚単純ばりSw;
+    for (QWidget* w : all)
+      if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractScrollArea*>(w))
+        controls.push_back(w);
+    return controls;
+  }
+
+  void Grab(const QString& name) {
+    const QImage grab = W().grab().toImage();
+    EXPECT_TRUE(grab.save(QString(VANTOR_BINARY_DIR) + "/" + name, "PNG"));
+  }
+};
+
+// Under both methods, on every page and every tab that opens, each control
+// that takes the cursor is scrolled into view whole when it takes it.
+TEST_F(LaptopScreen, EveryControlOfEveryPageIsReachable) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  ValidCase(c);
+  // The pull-back pattern and the dynamic water, so that every load tab
+  // opens; a front-wall check position, so that the bar boxes show.
+  c.Set検討パターン(2);
+  c.Set揚圧力考慮(true);
+  c.SetDsSw(1);
+  c.SetDsLv(0.0), c.SetDsHH(10.0), c.SetDsKh(0.1);
+  for (int i = 0; i < 4; ++i) c.Set荷重土圧(i, 64, 10.0 * i);
+  c.Set検討前壁(0, 1.0);
+  int reached = 0;
+  for (int method : {0, 1}) {
+    c.Set設計手法(method);
+    DataToForm(P());
+    for (int page = 0; page < InputPages::kPages; ++page) {
+      P().tlbItem->Button(page + 1)->trigger();
+      Settle();
+      ASSERT_EQ(CtrlSub1::CurrentPage, page) << method;
+      TabSet* tabs = P().TabSetOf(page);
+      for (int t = 0; t < tabs->Tabs(); ++t) {
+        if (!tabs->TabEnabled(t)) continue;
+        SCOPED_TRACE(testing::Message() << "method " << method << " page " << page << " tab " << t);
+        tabs->SetTab(t);
+        Settle();
+        for (QWidget* w : Controls(tabs->currentWidget())) {
+          w->setFocus(Qt::TabFocusReason);
+          Settle();
+          if (QApplication::focusWidget() != w) continue;  // a box that kept the cursor (its message said why)
+          EXPECT_TRUE(SeenWhole(w)) << w->objectName().toStdString();
+          ++reached;
+        }
+        Grab(QString("screenshot_laptop_%1_%2_%3.png").arg(method).arg(page).arg(t));
+      }
+    }
+  }
+  EXPECT_GT(reached, 300);
+}
+
+// A click on each page's button puts the cursor in the page's first box
+// (on the schematic page, on its tabs), seen whole; what is typed lands
+// there, never in the panel below.
+TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
+  CBlockInfo& c = Typedef::BlockInfo();
+  for (int page = 0; page < InputPages::kPages; ++page) {
+    SCOPED_TRACE(page);
+    c.FileNew();
+    ValidCase(c);
+    c.Set検討前壁(0, 1.0);
+    DataToForm(P());
+    P().conditions->txtGfPu[0]->setFocus(Qt::MouseFocusReason);
+    Settle();
+    const double factor = c.GfPu(0, 0);
+    QWidget* button = P().tlbItem->widgetForAction(P().tlbItem->Button(page + 1));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    Settle();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(P().TabSetOf(page)->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_TRUE(SeenWhole(focus)) << focus->objectName().toStdString();
+    auto* box = qobject_cast<TextBox*>(focus);
+    if (page == 6) {
+      EXPECT_EQ(box, nullptr);
+      continue;
+    }
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(W().windowHandle(), '2');
+    Settle();
+    EXPECT_TRUE(box->text().startsWith("2")) << box->objectName().toStdString();
+    QTest::keyClick(W().windowHandle(), Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ(c.GfPu(0, 0), factor);
+    EXPECT_EQ(P().conditions->txtGfPu[0]->text().trimmed(), "1.00");
+    Grab(QString("screenshot_laptop_switch_%1.png").arg(page));
+  }
+}
+
+}  // namespace
