@@ -234,22 +234,23 @@ TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
   };
   Bi().SetPathName("/cases/𠮷野.VT2");
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{said("𠮷野", "/U+20BB7/野")});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{said("𠮷野", "/U+20BB7/野"), "計算終了"}));
   platform->ui.messages.clear();
   Bi().Set業務名称("変更");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 2);
-  EXPECT_TRUE(Messages().empty()) << "said once for the name";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"}) << "said once for the name";
+  platform->ui.messages.clear();
   Bi().SetPathName("/cases/NL\nX.VT2");
   Bi().Set業務名称("再変更");
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages(), std::vector<std::string>{said("NL?X", "NL/U+000A/X")});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{said("NL?X", "NL/U+000A/X"), "計算終了"}));
   platform->ui.messages.clear();
   Bi().SetPathName("/cases/岸壁①.VT2");
   Bi().Set業務名称("三度目");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 4);
-  EXPECT_TRUE(Messages().empty()) << "a name the report prints as it is";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"}) << "a name the report prints as it is";
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {

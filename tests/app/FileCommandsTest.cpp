@@ -1050,7 +1050,10 @@ TEST_F(FileCommandsTest, ACaseNamedWithALineFeedIsShownWithAQuestionMark) {
     W().mnuOpen->trigger();
     std::string shown = file;
     shown[shown.find('\n')] = '?';
-    EXPECT_EQ(Messages(), std::vector<std::string>{shown + refusal});
+    // The refusal's first line names the file; a cause may follow.
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].substr(0, said[0].find('\n')), shown + refusal);
   }
   EXPECT_EQ(Title(), "同僚");
 }

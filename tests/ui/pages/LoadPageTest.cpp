@@ -150,6 +150,9 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
     platform->ui.messages.clear();
     TypeInto(L().txt荷重土圧層数[1], "6");
     ExpectMessages({"6"}, profile);
+    // A refused count keeps the page: a valid one lets the next pattern's
+    // page be shown.
+    TypeInto(L().txt荷重土圧層数[1], "3");
   }
 }
 
