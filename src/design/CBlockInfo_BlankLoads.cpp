@@ -22,16 +22,19 @@ CheckRefusal CBlockInfo::BlankLoadFault(const CaseReads& reads) const {
     return {name + "が未入力です！", std::move(input)};
   };
   // The surcharge of each case read, as the conditions page labels its
-  // boxes. Under the limit-state method with the normal case alone the
-  // seismic column the report prints takes a blank of the second case as
-  // no load, as it takes its blank profiles.
+  // boxes (the base slab's chapter writes it into its formula, also in the
+  // seismic column the limit-state method prints with the normal case
+  // alone).
   static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
   std::vector<CaseRead> cases = CasesRead(reads);
-  if (reads.normalOnlyLimitState)
-    cases.erase(std::remove_if(cases.begin(), cases.end(), [](const CaseRead& c) { return c.column != 0; }), cases.end());
   for (const CaseRead& c : cases)
     if (Blank(上載荷重_[c.column]))
       return blank(std::string("上載荷重（") + surcharges[c.column] + "）", {"上載荷重", c.key});
+  // Under the limit-state method with the normal case alone that seismic
+  // column takes the second case's other blanks as no load, as it takes
+  // its blank profiles.
+  if (reads.normalOnlyLimitState)
+    cases.erase(std::remove_if(cases.begin(), cases.end(), [](const CaseRead& c) { return c.column != 0; }), cases.end());
   // The residual water and the pull-back pressure, every point of each
   // profile read (the earth pressure's intensities are asked for first of
   // all: see DataCheck).

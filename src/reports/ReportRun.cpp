@@ -204,7 +204,8 @@ std::optional<Failure> WriteReport() {
   // wrote.
   WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};
   for (std::string& name : PrnSub90::MadeInRun()) {
-    const bool chapter = std::any_of(written.files.begin(), written.files.end(), [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
+    const bool chapter = std::any_of(written.files.begin(), written.files.end(),
+                                     [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
     if (!chapter) written.files.push_back(std::move(name));
   }
   written.stamps = StampsOf(written.folder, written.files);

@@ -605,6 +605,60 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 }
 
+// A load the case reads, left blank, would be calculated as none: asked
+// for by name, the cursor in its cell. A blank with a meaning of its own
+// is calculated as it means: the ground reaction's ② left blank is a
+// triangle over ③, a traction left blank is none.
+TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
+  const Row both[] = {
+      {"the toe reaction of the normal case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, NV); },
+       "地盤反力（常時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 16}},
+      {"the toe reaction of the seismic case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, NV); },
+       "地盤反力（地震時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 32}},
+      {"the residual water at its foot", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, NV); },
+       "残留水圧（常時）の強度（②）が未入力です！", {"荷重残留水圧", 1, 128}},
+      {"the surcharge", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！",
+       {"上載荷重", 16}},
+      {"the pull-back pressure", {0, 0, 2}, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, NV); },
+       "引き波波圧の強度（②）が未入力です！", {"荷重引波圧", 1, 128}},
+      {"a triangular reaction over 3.0 m", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set荷重地盤反力(1, 16, NV);
+         b.Set荷重地盤反力(2, 16, 3.0);
+       },
+       "", {}},
+      {"no traction", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引力(NV); }, "", {}},
+  };
+  for (const Row& r : both) RunRow(*this, r, {0, 1});
+  const Row allowable[] = {
+      {"the uplift taken", {0, 0, 2},
+       [](CBlockInfo& b) {
+         b.Set揚圧力考慮(true);
+         b.Set荷重揚圧力(1, 1.0);
+         b.Set荷重揚圧力(0, NV);
+       },
+       "負の揚圧力強度が未入力です！", {"荷重揚圧力", 0}},
+      // The seismic surcharge is not read with the normal case alone.
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); }, "", {}},
+  };
+  for (const Row& r : allowable) RunRow(*this, r, {0});
+  const Row limitState[] = {
+      // The seismic column the normal case alone prints writes it into
+      // the base slab's formula.
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); },
+       "上載荷重（地震時）が未入力です！", {"上載荷重", 32}},
+      {"the base slab's back earth pressure", {0, 0, 1}, [](CBlockInfo& b) { b.Set底版背面土圧常時(NV); },
+       "底版背面土圧（常時）が未入力です！", {"底版背面土圧常時"}},
+      {"the crack term of the chloride check", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set示方Sw(1);
+         b.SetD0(NV);
+       },
+       "ひび割れの影響を表す定数D0が未入力です！", {"D0"}},
+  };
+  for (const Row& r : limitState) RunRow(*this, r, {1});
+}
+
 // The diameter the dialog hands back is that of a plain bar that exists
 // (6 to 80 mm): any other stops the report in the hanging-bar chapter,
 // naming the box, and no chapter after it is written with it.

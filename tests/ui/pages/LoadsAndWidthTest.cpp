@@ -95,7 +95,7 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
       ASSERT_NE(g, nullptr) << grid.toStdString();
       EXPECT_EQ(g->Row(), r.row);
       EXPECT_EQ(g->Col(), r.col);
-      EXPECT_EQ(g->TextMatrix(r.row, r.col), "") << "a blank shows blank";
+      EXPECT_EQ(g->TextMatrix(r.row, r.col).trimmed(), "") << "a blank shows blank";
     }
   }
 }
@@ -126,13 +126,15 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
   // Every page shown once: each copies the pages into the case and back.
   for (int page : {2, 1, 0, 3, 2}) ShowPage(page, page == 2 ? 3 : -1);
   EXPECT_FALSE(B().ModifyFlag()) << "opening and showing the case changes nothing it holds";
+  // (The cell under a grid's editor shows the editor's text, padded.)
   FlexGrid* r = L().grd荷重地盤反力;
-  EXPECT_EQ(r->TextMatrix(1, 2), "120.000");
-  EXPECT_EQ(r->TextMatrix(2, 2), "");
-  EXPECT_EQ(r->TextMatrix(3, 2), "2.400");
-  EXPECT_EQ(r->TextMatrix(2, 3), "");
+  auto cell = [](const FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).trimmed().toStdString(); };
+  EXPECT_EQ(cell(r, 1, 2), "120.000");
+  EXPECT_EQ(cell(r, 2, 2), "");
+  EXPECT_EQ(cell(r, 3, 2), "2.400");
+  EXPECT_EQ(cell(r, 2, 3), "");
   for (int row : {1, 2})
-    for (int col : {1, 2}) EXPECT_EQ(L().grd荷重残留水圧[0]->TextMatrix(row, col), "");
+    for (int col : {1, 2}) EXPECT_EQ(cell(L().grd荷重残留水圧[0], row, col), "");
   EXPECT_EQ(B().荷重地盤反力(1, 16), NV);
   EXPECT_EQ(B().荷重地盤反力(1, 32), NV);
   EXPECT_EQ(B().荷重残留水圧(0, 128), NV);
