@@ -53,6 +53,7 @@ void CBlockInfo::ShowCheckMessage(const std::string& text, bool show) {
 
 void CBlockInfo::ResetCase() {
   有効_ = false;
+  widthInputTyped_ = -1;
   modifyFlag_ = false;
   referenceText_.clear();
   printFileFlag_ = false;

@@ -496,6 +496,12 @@ class CBlockInfo {
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
   const CheckRefusal& Refusal() const { return refusal_; }
+  // The engineer typed into the box of 寸法 item (the window says so as it
+  // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
+  // into last is the one a width of two counterforts that does not add up
+  // names (CounterfortWidthFault). Not part of the case: a new or opened
+  // case knows none.
+  void NoteDimensionTyped(std::int32_t item);
   // Whether the input is a bar choice of the reinforcement page (a kind,
   // pitch or count of either method). The check refuses the bars last, so
   // a case whose first refusal names one is sound in every other input and
@@ -882,14 +888,23 @@ class CBlockInfo {
   // pressure and of the pull-back pressure), or one that must be above 0
   // and is not.
   CheckRefusal EntryFault(const CaseReads& reads);
+  // The first cell or box of a load the case reads that is left blank,
+  // where blank would be calculated as no load (the surcharge, the
+  // residual water and pull-back pressures, the ground reaction at the toe,
+  // the uplift, the base slab's friction and back pressure, the chloride
+  // concentrations C0 and D0): named as its page labels it. A blank with a
+  // meaning of its own is not one (the ground reaction's ②: a triangle; a
+  // traction not entered: none).
+  CheckRefusal BlankLoadFault(const CaseReads& reads) const;
   // The backfill's unit weights of each layer in use against each other
   // and the sea water's, by the weights the case reads.
   CheckRefusal UnitWeightFault(const CaseReads& reads) const;
   // The levels of the fill and of the backfill layers' boundaries, each
   // between the slab's top and the one above it.
   CheckRefusal BackfillLevelFault(const CaseReads& reads);
-  // With two counterforts, the width against the spacing, the
-  // counterforts' thickness and the two overhangs.
+  // With two counterforts, the width against the spacing and the two
+  // overhangs, each to a counterfort's centre line; an overhang measured
+  // to the counterfort's outer face is refused by that reading.
   CheckRefusal CounterfortWidthFault();
   // Whether the crown stands on a block of height H set at base: at its top
   // (to the centimetre) or on a cap of it (OrderFault).
@@ -943,6 +958,9 @@ class CBlockInfo {
 
   bool 有効_ = false;
   CheckRefusal refusal_;
+  // Of the width's inputs (寸法 items 0, 12, 16, 17), the one the engineer
+  // typed into last; -1 for none since the case was made or opened.
+  std::int32_t widthInputTyped_ = -1;
   // A setter stored another value since the reference was taken.
   bool modifyFlag_ = false;
   // The data file's text of the reference; empty while the case has none

@@ -59,8 +59,7 @@ constexpr double kMostWallPerHeight = 0.5;
 // the thickness typed wrongly rather than the covers set against it.
 constexpr double kLeastMemberThickness = 0.1;
 // With two counterforts the width is the spacing of their centres and the
-// two overhangs (with one counterfort's thickness where the overhangs are
-// measured beyond the faces), within this (m), the centimetre of the
+// two overhangs to those centres, within this (m), the centimetre of the
 // drawings.
 constexpr double kWidthTolerance = 0.01;
 // A length up to this (m) shows as 0.000 or 0.001 in its field: not
@@ -186,6 +185,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
   // Every level and magnitude the case reads is entered.
   if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
+  // So is every load: a blank one would be calculated as none.
+  if (CheckRefusal r = BlankLoadFault(Reads()); !r.message.empty()) return fail(std::move(r));
 
   if (!(形状標高(0) - 形状標高(3) >= 0.001)) {
     // The crown, unless the installation level was typed wrongly (a base
@@ -443,52 +444,72 @@ CheckRefusal CBlockInfo::DimensionFault() {
   return {};
 }
 
+void CBlockInfo::NoteDimensionTyped(std::int32_t item) {
+  if (item == 0 || item == 12 || item == 16 || item == 17) widthInputTyped_ = item;
+}
+
 CheckRefusal CBlockInfo::CounterfortWidthFault() {
-  // Two counterforts Bb apart (centre to centre), each Tf thick. The
-  // overhang Ba is measured either from the block's end to the nearer
-  // counterfort's centre line, as the block's figures draw it and the
-  // import of the sibling program's files derives it (B = Bb + 2 Ba: the
-  // effective width's half-block bound, Ba + Bb / 2, is then B / 2), or
-  // beyond the counterforts' outer faces (B = Bb + Tf + 2 Ba: the slabs
-  // and the front wall then span from the faces). Either, within the
-  // centimetre of the drawings; a width, spacing or overhang changed alone
-  // or typed ten times over fits neither.
+  // Two counterforts Bb apart (centre to centre), each Tf thick, their
+  // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
+  // reads Ba so: the front wall and the slabs span Bb between the
+  // counterforts' centres and overhang Ba beyond them, the counterfort's
+  // effective width reaches Tf / 2 + Ba from its web to the block's end,
+  // the figures put the centres at Ba and Ba + Bb.
   const double B = 寸法(0), Tf = 寸法(12), Bb = 寸法(16), Ba = 寸法(17);
-  const double sum = Bb + Tf + 2 * Ba;
-  if (std::fabs(B - sum) <= kWidthTolerance + kInputTolerance) return {};
-  if (std::fabs(B - (Bb + 2 * Ba)) <= kWidthTolerance + kInputTolerance) return {};
-  // The input named: the width, the spacing or the thickness where it is
-  // the others' value typed ten times over, a tenth of it or with its sign
-  // dropped; else the overhang, which follows from the other three.
-  auto slip = [](double typed, double fits) {
-    if (!(std::fabs(fits) > kLeastLength)) return false;
-    for (double f : {10.0, 0.1, 100.0, 0.01, -1.0})
-      if (std::fabs(typed - f * fits) <= kWidthTolerance * std::fabs(f)) return true;
-    return false;
-  };
-  const std::string values = "（扶壁間長Bb " + Metres(Bb) + " m＋扶壁厚Tf " + Metres(Tf) + " m＋2×張出長Ba " +
-                             Metres(Ba) + " m = " + Metres(sum) + " m）";
-  if (slip(B, sum)) return {"全幅B " + Metres(B) + " m が扶壁間長Bb・扶壁厚Tf・張出長Baと合いません！" + values, {"寸法", 0}};
-  const double centres = Bb + 2 * Ba;
-  if (slip(B, centres))
-    return {"全幅B " + Metres(B) + " m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb " + Metres(Bb) +
-                " m＋2×張出長Ba " + Metres(Ba) + " m = " + Metres(centres) + " m）",
-            {"寸法", 0}};
-  if (slip(Bb, B - Tf - 2 * Ba))
-    return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = " +
-                Metres(B - Tf - 2 * Ba) + " m）",
-            {"寸法", 16}};
-  if (slip(Bb, B - 2 * Ba))
-    return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = " + Metres(B - 2 * Ba) +
-                " m）",
-            {"寸法", 16}};
-  if (slip(Tf, B - Bb - 2 * Ba))
-    return {"扶壁厚Tf " + Metres(Tf) + " m が全幅B・扶壁間長Bb・張出長Baと合いません！（全幅B－扶壁間長Bb－2×張出長Ba = " +
-                Metres(B - Bb - 2 * Ba) + " m）",
-            {"寸法", 12}};
-  return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = " +
-              Metres((B - Bb - Tf) / 2) + " m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = " + Metres((B - Bb) / 2) + " m）",
-          {"寸法", 17}};
+  const double tolerance = kWidthTolerance + kInputTolerance;
+  const std::string centreLine = "張出長Baはブロックの端から扶壁の中心線までの長さです";
+  if (std::fabs(B - (Bb + 2 * Ba)) > tolerance) {
+    // An overhang measured to the counterfort's outer face would leave
+    // every member Tf / 2 short of its overhang: named with the value Ba
+    // takes.
+    if (std::fabs(B - (Bb + Tf + 2 * Ba)) <= tolerance)
+      return {"張出長Ba " + Metres(Ba) + " m が扶壁の外面までの長さになっています！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
+                  Metres((B - Bb) / 2) + " m）",
+              {"寸法", 17}};
+    // A width that does not add up: the box typed into last (not the
+    // thickness, which takes no part in the width and cannot mend it);
+    // where none was typed (a case opened), an overhang that would put the
+    // counterfort outside the block, or the spacing or the overhang that
+    // is the others' value typed ten times over, a tenth of it or with its
+    // sign dropped; else the width.
+    auto slip = [](double typed, double fits) {
+      if (!(std::fabs(fits) > kLeastLength)) return false;
+      for (double f : {10.0, 0.1, 100.0, 0.01, -1.0})
+        if (std::fabs(typed - f * fits) <= kWidthTolerance * std::fabs(f)) return true;
+      return false;
+    };
+    std::int32_t named = widthInputTyped_;
+    if (named != 0 && named != 16 && named != 17 && !slip(B, Bb + 2 * Ba)) {
+      if (!(Ba >= Tf / 2 - kInputTolerance))
+        named = 17;
+      else if (slip(Bb, B - 2 * Ba))
+        named = 16;
+      else if (slip(Ba, (B - Bb) / 2))
+        named = 17;
+    }
+    switch (named) {
+      case 16:
+        return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = " +
+                    Metres(B - 2 * Ba) + " m）",
+                {"寸法", 16}};
+      case 17:
+        return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bbと合いません！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
+                    Metres((B - Bb) / 2) + " m）",
+                {"寸法", 17}};
+      default:
+        return {"全幅B " + Metres(B) + " m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb " + Metres(Bb) +
+                    " m＋2×張出長Ba " + Metres(Ba) + " m = " + Metres(Bb + 2 * Ba) + " m）",
+                {"寸法", 0}};
+    }
+  }
+  // The counterforts stand within the block: each centre at least half a
+  // thickness from the end (a thickness as wide as the spacing is the
+  // thickness typed wrongly: named by the spacing's check).
+  if (!(Ba >= Tf / 2 - kInputTolerance) && Tf < Bb)
+    return {"張出長Ba " + PastBoundText(Ba, "#0.000", Tf / 2, 1E300) + " m では扶壁がブロックの外に出ます！" + centreLine +
+                "（扶壁厚Tf／2 = " + Metres(Tf / 2) + " m 以上）",
+            {"寸法", 17}};
+  return {};
 }
 
 std::string CBlockInfo::HangingBarLName() const {

@@ -255,6 +255,13 @@ void ConfirmRunFolder() {
     throw TextFile::Error("the print folder was replaced", path, TextFile::FolderReplaced(), path);
 }
 
+std::vector<std::string> MadeInRun() {
+  std::vector<std::string> names;
+  if (const auto& pending = Pending())
+    for (const auto& [upper, name] : pending->made) names.push_back(name);
+  return names;
+}
+
 OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
                         std::int16_t height) {
   OpenFile file = OpenOutput(fileName);

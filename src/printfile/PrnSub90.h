@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -102,6 +103,11 @@ class LetterCaseCleanup {
 // viewer will look. Nothing outside a run, or in a run that opened no
 // folder.
 void ConfirmRunFolder();
+
+// The names of the files the report run in charge has made so far
+// (OpenOutput), each once, as made last in any letter case: its chapters
+// and its figures. Empty outside a run.
+std::vector<std::string> MadeInRun();
 
 // Opens a figure file (OpenOutput) and writes its caption line and its
 // size line: width "00" and height " 00", in units of 100 figure units.

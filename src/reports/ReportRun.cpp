@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -198,7 +199,15 @@ std::optional<Failure> WriteReport() {
     return failure;
   }
   bi.SetPrintFileFlag();
+  // The report is its chapters (also those that wrote nothing this time:
+  // one that appears later is not this report's) and every figure the run
+  // wrote.
   WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};
+  for (std::string& name : PrnSub90::MadeInRun()) {
+    const bool chapter = std::any_of(written.files.begin(), written.files.end(),
+                                     [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
+    if (!chapter) written.files.push_back(std::move(name));
+  }
   written.stamps = StampsOf(written.folder, written.files);
   LastReport() = std::move(written);
   return std::nullopt;

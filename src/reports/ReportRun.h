@@ -49,11 +49,12 @@ std::optional<Failure> WriteReport();
 // 2).
 std::vector<std::string> ChapterFiles();
 
-// Whether the chapter files of the last report WriteReport wrote are still
-// the files it wrote, in the print folder it wrote them into: false once
-// one of them is gone, replaced or written again (by another program of
-// the user's that wrote its report into the same folder), one that it did
-// not write has appeared, or the print folder is another now. True while
+// Whether the files of the last report WriteReport wrote, its chapter
+// files and its figure files, are still the files it wrote, in the print
+// folder it wrote them into: false once one of them is gone, replaced or
+// written again (by another program of the user's that wrote its report
+// into the same folder), a chapter file that it did not write has
+// appeared, or the print folder is another now. True while
 // no report has been written. A report kept as current (PrintFileFlag) is
 // written anew when this is false.
 bool ReportInPlace();

@@ -28,6 +28,17 @@ class WholeCaseFixture : public AllowableFixture {
   }
 
  public:
+  // The case as a block the input check takes: its width to the
+  // counterforts' centres, B = Bb + 2 Ba = 4.6. (BuildWholeCase keeps the
+  // width 5.0 = Bb + Tf + 2 Ba its hand-worked chapter values were worked
+  // out with; the beams and the effective width read Ba the same in both.)
+  static void BuildCheckedWholeCase() {
+    BuildWholeCase();
+    Block().Set寸法(0, 4.6);
+    // No ground reaction of the pull-back case, where a test runs it under
+    // that pattern: typed as 0 (a blank one is asked for).
+    Block().Set荷重地盤反力(0, 64, 0.0);
+  }
   // Enters the case into the design case (on top of whatever it holds).
   static void BuildWholeCase() {
     CBlockInfo& bi = Block();

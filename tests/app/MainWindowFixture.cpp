@@ -36,9 +36,10 @@ void MainWindowFixture::TearDown() {
 std::string MainWindowFixture::WriteCase(const std::string& name, const std::string& title) {
   CBlockInfo c;
   c.Set業務名称(title);
-  // The loads as a case saved from the window holds them: the load grids
-  // show a blank value as 0 and store it so, and the level of the top of a
-  // lower earth-pressure layer stays blank. Such a file reopens unchanged.
+  // The loads typed as 0, as a case that calculates holds them (a blank
+  // load is asked for), and the level of the top of a lower earth-pressure
+  // layer left blank, as the load grid leaves it. Such a file reopens
+  // unchanged.
   for (int i = 0; i < 2; ++i)
     for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 0);
   for (int i = 0; i < 3; ++i)

@@ -337,13 +337,13 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(16, 1.2);
        },
        true, {"張出長Baが未入力です！"}, -1, false},
-      // The width is the spacing, one thickness and two overhangs, within
-      // a centimetre (B 2.0 m, Tf 0.4 m).
-      {"spacing too long by half a centimetre",
+      // The width is the spacing and two overhangs, each to a
+      // counterfort's centre line, within a centimetre (B 2.0 m, Tf 0.4 m).
+      {"counterforts half a centimetre beyond the ends",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
          b.Set寸法(16, 1.605);
-         b.Set寸法(17, 0);
+         b.Set寸法(17, 0.2);
        },
        true, {"扶壁間長Bbが大きすぎます！（扶壁間長Bb 1.605 m ＜ 全幅B－扶壁厚Tf = 1.600 m）"}, -1, false},
       {"overhang too long",
@@ -352,30 +352,39 @@ TEST_F(CBlockInfoCheck, HardChecksInOrder) {
          b.Set寸法(16, 1.2);
          b.Set寸法(17, 0.9);
        },
-       true,
-       {"張出長Ba 0.900 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
-       false},
-      {"overhangs beyond the faces a centimetre short",
+       true, {"全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.200 m＋2×張出長Ba 0.900 m = 3.000 m）"},
+       -1, false},
+      {"overhangs to the centres a centimetre short",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
          b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.195);
+         b.Set寸法(17, 0.395);
        },
        true, {}, 0, true},
-      {"overhangs a centimetre and a half short",
+      {"overhangs to the centres a centimetre and a half short",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
          b.Set寸法(16, 1.2);
-         b.Set寸法(17, 0.1925);
+         b.Set寸法(17, 0.3925);
        },
-       true,
-       {"張出長Ba 0.193 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.200 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.400 m）"}, -1,
-       false},
-      {"two counterforts that fit",
+       true, {"全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.200 m＋2×張出長Ba 0.393 m = 1.985 m）"},
+       -1, false},
+      // 2.0 = 1.2 + 0.4 + 2 x 0.2: the overhangs measured beyond the
+      // counterforts' faces.
+      {"overhangs to the counterforts' faces",
        [](CBlockInfo& b) {
          b.SetNFhk(1);
          b.Set寸法(16, 1.2);
          b.Set寸法(17, 0.2);
+       },
+       true,
+       {"張出長Ba 0.200 m が扶壁の外面までの長さになっています！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－扶壁間長Bb)／2 = 0.400 m）"},
+       -1, false},
+      {"two counterforts that fit",
+       [](CBlockInfo& b) {
+         b.SetNFhk(1);
+         b.Set寸法(16, 1.2);
+         b.Set寸法(17, 0.4);
        },
        true, {}, 0, true},
   };

@@ -40,7 +40,7 @@ class CBlockInfoSlabLoadsFinite : public ProgramFixture,
     bi.SetNFhk(nfhk);
     const double dims[][2] = {{0, 4.0},  {1, 6.5},  {2, 0.5},  {4, 6.0},  {5, 0.5},  {7, 2.0},
                               {8, 0.6},  {9, 0.3},  {10, 0.5}, {11, 2.0}, {12, 0.4}, {13, 0.3},
-                              {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 0.8}};
+                              {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 1.0}};  // B = Bb + 2 Ba
     for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
     bi.Set形状標高(0, 3.0);
     bi.Set形状標高(1, 2.0);

@@ -3,8 +3,8 @@
 //
 // A block without footing (shape type 3): B 4.0, H 5.0, base 3.0 long,
 // front wall and base slab 0.5 thick, installed at −4.0 (slab top −3.5,
-// crown and fill 1.0), two counterforts 2.5 apart with 0.55 overhangs
-// (simple beams), front-wall sections 0.5, 1.5, 2.5 and 3.5 above the slab,
+// crown and fill 1.0), two counterforts 2.5 apart, their centres 0.75
+// from the ends (simple beams), front-wall sections 0.5, 1.5, 2.5 and 3.5 above the slab,
 // three base-slab sections from the wall's centre line (x 0.25, 1.625,
 // 3.0), chloride check and 2007 rules on, SwGb 0.
 //   earth pressure   profile 1: 0 at 1.0 to 20 at −4.0; profile 2: 0 to 30
@@ -48,7 +48,7 @@ inline void Set(std::int16_t pattern) {
   b.Set寸法(15, 0.0);
   b.SetNFhk(1);
   b.Set寸法(16, 2.5);
-  b.Set寸法(17, 0.55);
+  b.Set寸法(17, 0.75);  // to a counterfort's centre: B = Bb + 2 Ba
   b.Set扶壁二枚単純ばりSw(0);
   b.Set形状標高(0, 1.0);
   b.Set形状標高(1, 1.0);

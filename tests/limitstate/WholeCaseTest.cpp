@@ -83,8 +83,9 @@ Srv Service(const Section& s, double coef, double C0, double Ms) {
   return r;
 }
 
-// Simple beam between the counterforts: span 2.5, overhangs 0.55.
-constexpr double kSpan = 2.5, kOver = 0.55;
+// Simple beam between the counterforts: span 2.5, overhangs 0.75 to the
+// counterforts' centres.
+constexpr double kSpan = 2.5, kOver = 0.75;
 
 class WholeCaseTest : public LimitStateFixture, public ::testing::WithParamInterface<int> {};
 

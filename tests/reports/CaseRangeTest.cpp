@@ -422,12 +422,14 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
       {"the counterfort's clear cover filling it", 1, [](CBlockInfo& b) { b.Setかぶり(8, 19); }},
       {"a hook 10 m up", 1, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }},
       // Under the limit-state method the normal case alone still prints a
-      // seismic column: a blank second profile is no load there.
+      // seismic column: a blank second profile, and a blank seismic
+      // reaction, is no load there. (Its surcharge, which the base slab's
+      // formula prints, is asked for: CaseRule.)
       {"the normal case alone with a blank second profile", 0,
        [](CBlockInfo& b) {
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 1E-10), b.Set荷重土圧(i, 32, 1E-10);
          for (std::int32_t key : {2, 256}) b.Set荷重残留水圧(0, key, 1E-10), b.Set荷重残留水圧(1, key, 1E-10);
-         b.Set上載荷重(32, 1E-10);
+         for (std::int16_t i = 0; i < 3; ++i) b.Set荷重地盤反力(i, 32, 1E-10);
        }},
       {"the normal case alone with a second profile of no load", 0,
        [](CBlockInfo& b) {

@@ -260,16 +260,62 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "全幅B 20.000 m が全高さH・奥行長Lに対して大きすぎます！（3×全高さH・奥行長Lの大きい方 = 18.000 m 以下）",
        {"寸法", 0}},
       {"the narrow block", {0, 0, 1}, narrowBlock, "", {}},
+      // Two counterforts 2.4 m apart, 0.4 m thick, their centres 0.8 m
+      // from the ends of the block 4.0 m wide. A width that does not add up
+      // names the box typed into last (the window says which), else the
+      // one slipped by a factor of ten, else the width.
       {"two counterforts, the width changed alone", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.8); },
-       "張出長Ba 0.600 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 1.000 m、扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 1.200 m）",
+       "全幅B 4.800 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 2.400 m＋2×張出長Ba 0.800 m = 4.000 m）",
+       {"寸法", 0}},
+      {"two counterforts, the spacing ten times over", {0, 1, 1},
+       [](CBlockInfo& b) {
+         b.Set寸法(16, 24.0);
+         b.NoteDimensionTyped(16);
+       },
+       "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
+      // Nothing typed (a case opened): the spacing that is the others'
+      // value typed ten times over.
+      {"two counterforts, the spacing ten times over in a file", {0, 1, 1},
+       [](CBlockInfo& b) { b.Set寸法(16, 24.0); },
+       "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
+      {"two counterforts, the overhang typed wrongly", {0, 1, 1},
+       [](CBlockInfo& b) {
+         b.Set寸法(17, 0.08);
+         b.NoteDimensionTyped(12);
+         b.NoteDimensionTyped(17);
+       },
+       "張出長Ba 0.080 m が全幅B・扶壁間長Bbと合いません！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－扶壁間長Bb)／2 = "
+       "0.800 m）",
        {"寸法", 17}},
-      {"two counterforts, the spacing ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(16, 24.0); },
-       "扶壁間長Bb 24.000 m が全幅B・扶壁厚Tf・張出長Baと合いません！（全幅B－扶壁厚Tf－2×張出長Ba = 2.400 m）",
-       {"寸法", 16}},
+      // The thickness takes no part in the width: typed last, it is not
+      // the box named.
+      {"two counterforts, the width wrong after the thickness was typed", {0, 1, 1},
+       [](CBlockInfo& b) {
+         b.Set寸法(0, 4.5);
+         b.NoteDimensionTyped(0);
+         b.NoteDimensionTyped(12);
+       },
+       "全幅B 4.500 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 2.400 m＋2×張出長Ba 0.800 m = 4.000 m）",
+       {"寸法", 0}},
+      // 4.0 = 2.4 + 0.4 + 2 x 0.6: the overhangs measured beyond the
+      // counterforts' faces.
+      {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(17, 0.6); },
+       "張出長Ba 0.600 m が扶壁の外面までの長さになっています！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－"
+       "扶壁間長Bb)／2 = 0.800 m）",
+       {"寸法", 17}},
       {"two counterforts, the thickness ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(12, 4.0); },
-       "扶壁厚Tf 4.000 m が全幅B・扶壁間長Bb・張出長Baと合いません！（全幅B－扶壁間長Bb－2×張出長Ba = 0.400 m）",
-       {"寸法", 12}},
-      // B = Bb + Tf + 2 Ba within a centimetre.
+       "扶壁厚Tf 4.000 m が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 2.400 m 未満）", {"寸法", 12}},
+      // A counterfort 0.4 m thick whose centre is 0.15 m from the end
+      // would stand half outside the block.
+      {"two counterforts beyond the ends", {0, 1, 1},
+       [](CBlockInfo& b) {
+         b.Set寸法(16, 3.7);
+         b.Set寸法(17, 0.15);
+       },
+       "張出長Ba 0.150 m では扶壁がブロックの外に出ます！張出長Baはブロックの端から扶壁の中心線までの長さです（扶壁厚Tf／2 = "
+       "0.200 m 以上）",
+       {"寸法", 17}},
+      // B = Bb + 2 Ba within a centimetre.
       {"two counterforts a centimetre apart", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.01); }, "", {}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
@@ -516,9 +562,9 @@ TEST_F(CaseRule, RealPrecastBlocksAreCalculated) {
       {"2.5 m high on a 0.5 m footing", 0, 0, 2.5, 2.0, 2.5, 0.35, 0.3, 0.3, 0.2, 0.5, 0, 0},
       {"6 m high, 4.5 deep, 2.0 wide on a footing", 0, 0, 6.0, 4.5, 2.0, 0.6, 0.5, 0.4, 0.3, 1.0, 0, 0},
       // Two counterforts, the overhang to the counterfort's centre line
-      // (B = Bb + 2 Ba) and beyond its face (B = Bb + Tf + 2 Ba).
-      {"3.5 m high, 5 m wide, overhangs to the centres", 0, 1, 3.5, 3.0, 5.0, 0.4, 0.35, 0.3, 0.2, 0.8, 3.0, 1.0},
-      {"4.5 m high, 5 m wide, overhangs beyond the faces", 0, 1, 4.5, 4.0, 5.0, 0.5, 0.4, 0.4, 0.2, 1.0, 2.6, 1.0},
+      // (B = Bb + 2 Ba).
+      {"3.5 m high, 5 m wide, counterforts 3.0 m apart", 0, 1, 3.5, 3.0, 5.0, 0.4, 0.35, 0.3, 0.2, 0.8, 3.0, 1.0},
+      {"4.5 m high, 5 m wide, counterforts 3.4 m apart", 0, 1, 4.5, 4.0, 5.0, 0.5, 0.4, 0.4, 0.2, 1.0, 3.4, 0.8},
       {"6 m high, 5 m deep and wide, no footing", 3, 1, 6.0, 5.0, 5.0, 0.6, 0.5, 0.4, 0.3, 0, 3.0, 1.0},
       {"counterforts flush with the ends", 3, 1, 3.0, 2.5, 4.0, 0.4, 0.35, 0.3, 0.2, 0, 3.7, 0.15},
   };
@@ -533,7 +579,7 @@ TEST_F(CaseRule, RealPrecastBlocksAreCalculated) {
 // to the nearer counterfort's centre line (the width 4.0 m is the spacing
 // 3.0 m and two overhangs of 0.5 m, the counterforts 0.4 m thick), as the
 // import of the sibling program's files derives it: calculated; a slip
-// of one length is named by that relation.
+// of one length is named by that relation, the box typed into last.
 TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
   const Edit centres = [](CBlockInfo& b) {
     b.Set寸法(16, 3.0);
@@ -545,6 +591,7 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
        [&](CBlockInfo& b) {
          centres(b);
          b.Set寸法(16, 30.0);
+         b.NoteDimensionTyped(16);
        },
        "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}},
       {"the width changed alone", {0, 1, 1},
@@ -552,11 +599,64 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
          centres(b);
          b.Set寸法(0, 4.8);
        },
-       "張出長Ba 0.500 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.700 m、扶壁の中"
-       "心までは(全幅B－扶壁間長Bb)／2 = 0.900 m）",
-       {"寸法", 17}},
+       "全幅B 4.800 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 3.000 m＋2×張出長Ba 0.500 m = 4.000 m）",
+       {"寸法", 0}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
+}
+
+// A load the case reads, left blank, would be calculated as none: asked
+// for by name, the cursor in its cell. A blank with a meaning of its own
+// is calculated as it means: the ground reaction's ② left blank is a
+// triangle over ③, a traction left blank is none.
+TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
+  const Row both[] = {
+      {"the toe reaction of the normal case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, NV); },
+       "地盤反力（常時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 16}},
+      {"the toe reaction of the seismic case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, NV); },
+       "地盤反力（地震時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 32}},
+      {"the residual water at its foot", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, NV); },
+       "残留水圧（常時）の強度（②）が未入力です！", {"荷重残留水圧", 1, 128}},
+      {"the surcharge", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！",
+       {"上載荷重", 16}},
+      {"the pull-back pressure", {0, 0, 2}, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, NV); },
+       "引き波波圧の強度（②）が未入力です！", {"荷重引波圧", 1, 128}},
+      {"a triangular reaction over 3.0 m", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set荷重地盤反力(1, 16, NV);
+         b.Set荷重地盤反力(2, 16, 3.0);
+       },
+       "", {}},
+      {"no traction", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引力(NV); }, "", {}},
+  };
+  for (const Row& r : both) RunRow(*this, r, {0, 1});
+  const Row allowable[] = {
+      {"the uplift taken", {0, 0, 2},
+       [](CBlockInfo& b) {
+         b.Set揚圧力考慮(true);
+         b.Set荷重揚圧力(1, 1.0);
+         b.Set荷重揚圧力(0, NV);
+       },
+       "負の揚圧力強度が未入力です！", {"荷重揚圧力", 0}},
+      // The seismic surcharge is not read with the normal case alone.
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); }, "", {}},
+  };
+  for (const Row& r : allowable) RunRow(*this, r, {0});
+  const Row limitState[] = {
+      // The seismic column the normal case alone prints writes it into
+      // the base slab's formula.
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); },
+       "上載荷重（地震時）が未入力です！", {"上載荷重", 32}},
+      {"the base slab's back earth pressure", {0, 0, 1}, [](CBlockInfo& b) { b.Set底版背面土圧常時(NV); },
+       "底版背面土圧（常時）が未入力です！", {"底版背面土圧常時"}},
+      {"the crack term of the chloride check", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set示方Sw(1);
+         b.SetD0(NV);
+       },
+       "ひび割れの影響を表す定数D0が未入力です！", {"D0"}},
+  };
+  for (const Row& r : limitState) RunRow(*this, r, {1});
 }
 
 // The diameter the dialog hands back is that of a plain bar that exists

@@ -23,8 +23,9 @@ namespace MemberCheckLines {
 
 using namespace HandLines;
 
-// Simple beam between the counterforts: span 2.5, overhangs 0.55.
-constexpr double kSpan = 2.5, kOver = 0.55;
+// Simple beam between the counterforts: span 2.5, overhangs 0.75 to the
+// counterforts' centres.
+constexpr double kSpan = 2.5, kOver = 0.75;
 inline const std::string kCircled[4] = {"①", "②", "③", "④"};
 inline const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
 
@@ -36,7 +37,7 @@ std::vector<Line> ForceBlocks(const double (&w)[N], const double (&md)[N][2], co
   std::vector<Line> lines = {"$0  LG_224B.PFM", "01  " + face0, "02  " + face1};
   for (int i = 0; i < N; ++i)
     for (const Line& l : std::vector<Line>{
-             "$0  LG_224C.PFM", "01  断面" + kCircled[i], "02  " + Field(w[i], 3, 8), "03     0.550", "04     2.500",
+             "$0  LG_224C.PFM", "01  断面" + kCircled[i], "02  " + Field(w[i], 3, 8), "03     0.750", "04     2.500",
              "05  " + Field(md[i][0], 3, 8), "06  " + Field(md[i][1], 3, 8), "07  " + Field(vd[i][0], 3, 8),
              "08  " + Field(vd[i][1], 3, 8), "11  " + face0, "12  " + face1})
       lines.push_back(l);

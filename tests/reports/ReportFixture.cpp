@@ -38,7 +38,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   b.Set寸法(14, 0.5);   // counterfort top length
   b.Set寸法(15, 0.5);   // counterfort back height
   b.Set寸法(16, 2.4);   // counterfort spacing (two counterforts)
-  b.Set寸法(17, 0.6);   // overhang (two counterforts)
+  b.Set寸法(17, 0.8);   // overhang to a counterfort's centre (two counterforts: B = Bb + 2 Ba)
   b.Set形状標高(0, 1.5);
   b.Set形状標高(1, 1.5);
   b.Set形状標高(3, -3.5);
@@ -60,8 +60,10 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
     b.Set荷重残留水圧(0, levelKey, 0.4);
     b.Set荷重残留水圧(1, levelKey, -3.0);
   }
-  b.Set荷重残留水圧(1, 128, 10.0);
-  b.Set荷重残留水圧(1, 256, 10.0);
+  for (std::int32_t key : {128, 256}) {
+    b.Set荷重残留水圧(0, key, 0.0);  // at R.W.L
+    b.Set荷重残留水圧(1, key, 10.0);
+  }
   for (std::int32_t key : {16, 32, 64}) {
     b.Set荷重地盤反力(0, key, 120.0);
     b.Set荷重地盤反力(1, key, 60.0);

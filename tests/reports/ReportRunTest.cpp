@@ -251,6 +251,35 @@ TEST_F(ReportRunTest, AStoredInputChangeMakesTheReportStale) {
   EXPECT_FALSE(Block().PrintFileFlag());
 }
 
+// A report is current only while every file its run wrote is: a figure
+// file removed, or one written again by another program of the user's, as
+// much as a chapter file. The next calculation then writes the report
+// again.
+TEST_F(ReportRunTest, AReportIsCurrentOnlyWhileEveryFigureItWroteIs) {
+  MakeValidCase();
+  RunOk();
+  std::vector<std::filesystem::path> figures;
+  for (const auto& p : TextFile::FindNoCase(Typedef::PrintFolder, "*.pzk")) figures.push_back(p);
+  ASSERT_GE(figures.size(), 2u);
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+
+  // Every figure removed.
+  for (const auto& p : figures) std::filesystem::remove(p);
+  EXPECT_FALSE(ReportRun::ReportInPlace());
+  RunOk();
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  for (const auto& p : figures) EXPECT_TRUE(std::filesystem::exists(p)) << p;
+
+  // One figure written again in its place, the chapters untouched.
+  const std::filesystem::path one = figures.back();
+  std::filesystem::remove(one);
+  std::ofstream(one) << "a figure of another report\r\n";
+  EXPECT_FALSE(ReportRun::ReportInPlace());
+  RunOk();
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  EXPECT_NE(Bytes(one.filename().string()), "a figure of another report\r\n");
+}
+
 TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   MakeValidCase();
   // A folder where the general drawing should go: it cannot be created,

@@ -134,7 +134,7 @@ TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$0  LG_224A.PFM", "$0  LG_224A.PFM"),
               {"$0  LG_224A.PFM", "00  〔常  時〕", "$0  LG_224B.PFM", "01  陸側", "02  海側", "$0  LG_224C.PFM",
-               "01  断面②", "02    12.500", "03     0.600", "04     2.400", "05    -1.250", "06     3.500",
+               "01  断面②", "02    12.500", "03     0.800", "04     2.400", "05    -1.250", "06     3.500",
                "07   -15.625", "08    15.625", "11  陸側", "12  海側"});
   EXPECT_TRUE(Contains(lines, "00  〔地震時〕"));
   ExpectLines(Between(lines, "00  使用", "$0  LG_224C.PFM"),

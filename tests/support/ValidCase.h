@@ -1,6 +1,7 @@
 // A case that passes every input check: a vertical wall with a footing,
 // one counterfort, the allowable stress method, the fill at the crown and
-// R.W.L at the base, two earth-pressure layers in each profile and the
+// R.W.L at the base (no residual water, no ground reaction), two
+// earth-pressure layers in each profile and the
 // seismic pattern's second profile, and bars at every place of both
 // methods.
 #pragma once
@@ -66,6 +67,11 @@ inline void ValidCase(CBlockInfo& b) {
   b.Set形状標高(1, 5.0);  // the fill at the crown
   b.Set形状標高(3, 0.0);
   b.Set潮位(2, 0.0);      // R.W.L
+  // No residual water above R.W.L at the base, and no ground reaction
+  // under the slab: typed as 0 (a blank load is asked for).
+  for (std::int16_t i = 0; i < 2; ++i)
+    for (std::int32_t key : {128, 256}) b.Set荷重残留水圧(i, key, 0.0);
+  for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 0.0);
   b.Set形状種類(0);
   b.Set寸法(0, 2.0);   // B
   b.Set寸法(1, 5.0);   // H

@@ -36,13 +36,13 @@ CBlockInfo& B() { return Typedef::BlockInfo(); }
 
 enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 
-// Cells are written and read in this form; the no-value marker shows as 0.
+// Cells are written and read in this form. A cell shows the no-value
+// marker as an empty cell, which the copy back stores as the marker again:
+// a value never entered stays missing for the input check (or, the ground
+// reaction's ②, a triangle), however often the pages are copied, and
+// opening a case changes nothing it holds.
 constexpr const char* kGridMask = "##0.000";
-QString GridText(double v) { return Q(FormatNumber(v, kGridMask)); }
-// An earth-pressure cell shows the no-value marker as an empty cell, which
-// the copy back stores as the marker again: a value never entered stays
-// missing for the input check, however often the pages are copied.
-QString EarthText(double v) { return v == Math01::NoValue ? QString() : GridText(v); }
+QString CellText(double v) { return v == Math01::NoValue ? QString() : Q(FormatNumber(v, kGridMask)); }
 double Cell(const FlexGrid* g, int row, int col) { return FormValues::ValueIn(Str(g->TextMatrix(row, col))); }
 double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
 
@@ -354,14 +354,12 @@ void PageLoads::LoadsToData() {
   }
 
   // The second-case column goes to the case its heading names, the one it
-  // was laid out for; a blank cell leaves that case's value as it is.
+  // was laid out for and whose values it shows: a blank cell is that
+  // case's blank (a triangle where it is ②).
   FlexGrid* r = grd荷重地盤反力;
   for (int i = 0; i < 3; ++i) {
     b.Set荷重地盤反力(i, 16, Cell(r, i + 1, 2));
-    if (r->Cols() > 3) {
-      const double v = Cell(r, i + 1, 3);
-      if (v != Math01::NoValue) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, v);
-    }
+    if (r->Cols() > 3) b.Set荷重地盤反力(i, r->TextMatrix(0, 3) == "地震時" ? 32 : 64, Cell(r, i + 1, 3));
   }
 
   b.Set荷重揚圧力(0, In(txt荷重揚圧力強度));
@@ -408,34 +406,34 @@ void PageLoads::LoadsToForm() {
     FlexGrid* g = grd荷重土圧[p];
     for (int i = 0; i < b.荷重土圧数(p) && i < CBlockInfo::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
       // The level of a primed row is that of the row above: left blank.
-      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? EarthText(b.荷重土圧(i, levelKey[p])) : QString());
-      g->SetTextMatrix(i + 1, 2, EarthText(b.荷重土圧(i, intensityKey[p])));
+      g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? CellText(b.荷重土圧(i, levelKey[p])) : QString());
+      g->SetTextMatrix(i + 1, 2, CellText(b.荷重土圧(i, intensityKey[p])));
     }
     CtrlSub1::EditDoatuCell(f_, p, 1, 1);
   }
 
   CtrlSub1::SetupZanryuGrids(f_);
   for (int i = 0; i < 2; ++i) {
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, GridText(b.荷重残留水圧(i, 1)));
-    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, GridText(b.荷重残留水圧(i, 128)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, GridText(b.荷重残留水圧(i, 2)));
-    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, GridText(b.荷重残留水圧(i, 256)));
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 1)));
+    grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 128)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 2)));
+    grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 256)));
   }
   CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
   CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
 
   CtrlSub1::SetupHikinamiGrid(f_);
   for (int i = 0; i < 3; ++i) {
-    grd荷重引波圧->SetTextMatrix(i + 1, 1, GridText(b.荷重引波圧(i, 1)));
-    grd荷重引波圧->SetTextMatrix(i + 1, 2, GridText(b.荷重引波圧(i, 128)));
+    grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, 1)));
+    grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, 128)));
   }
   CtrlSub1::EditHikinamiCell(f_, 1, 1);
 
   CtrlSub1::SetupHanryokuGrid(f_);
   const int secondCase = SecondLoadCase(f_);
   for (int i = 0; i < 3; ++i) {
-    grd荷重地盤反力->SetTextMatrix(i + 1, 2, GridText(b.荷重地盤反力(i, 16)));
-    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, GridText(b.荷重地盤反力(i, secondCase == 1 ? 32 : 64)));
+    grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, 16)));
+    if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? 32 : 64)));
   }
   CtrlSub1::EditHanryokuCell(f_, 1, 2);
 

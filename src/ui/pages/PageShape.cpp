@@ -87,6 +87,10 @@ void PageShape::Build() {
     lbl寸法名称[d.label] = Label(fr, d.caption, x, y + 20, 1750, 240, Indexed("lbl寸法名称", d.label));
     TextBox* box = Field(fr, x + 1800, y, 1050, d.name);
     FixedOnLeave(box, [] { return B().fmt寸法(); });
+    // The input check names the box of the width typed into last where
+    // the width of two counterforts does not add up.
+    const int item = d.item;
+    QObject::connect(box, &QLineEdit::textEdited, box, [item] { B().NoteDimensionTyped(item); });
     this->*d.box = box;
   }
 

@@ -42,7 +42,7 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
         c.Set検討パターン(pattern);
         c.SetNFhk(pattern - 1);
         c.Set寸法(16, 1.0);  // Bb, the distance of two counterforts
-        c.Set寸法(17, 0.3);  // Ba: B = Bb + Tf + 2 Ba
+        c.Set寸法(17, 0.5);  // Ba, to a counterfort's centre: B = Bb + 2 Ba
         c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
         c.Set揚圧力考慮(true);
         c.SetDsSw(1);

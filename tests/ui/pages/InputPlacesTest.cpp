@@ -57,7 +57,7 @@ class InputPlacesTest : public PagesFixture {
     b.Set設計手法(method);
     b.SetNFhk(nfhk);
     b.Set寸法(16, 1.2);
-    b.Set寸法(17, 0.2);
+    b.Set寸法(17, 0.4);  // B = Bb + 2 Ba
     b.Set検討パターン(pattern);
     b.SetDsSw(1);
     b.Set土圧B層(true);

@@ -94,8 +94,11 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
 
   ShowPage(5, 4);
   EXPECT_EQ(Cell(4, 1, 2), "     39.279  ");
-  EXPECT_EQ(Cell(4, 11, 2), "       61.8  ");
-  EXPECT_EQ(Cell(4, 11, 3), "       29.3  ");
+  // The block 4.6 wide (its width to the counterforts' centres): each
+  // counterfort carries 2.3 m of it, not 2.5, so the joint bars' stresses
+  // are 0.92 of the 5.0 m block's 61.8 and 29.3.
+  EXPECT_EQ(Cell(4, 11, 2), "       56.9  ");
+  EXPECT_EQ(Cell(4, 11, 3), "       27.0  ");
   EXPECT_EQ(Colour(4, 11, 3), kBlue);
   EXPECT_FALSE(Box("txt抜出鉄筋ピッチ(1)")->isHidden());
   EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");

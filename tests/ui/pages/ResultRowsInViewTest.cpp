@@ -109,7 +109,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             c.Set形状種類(static_cast<std::int16_t>(shape));
             c.SetNFhk(static_cast<std::int16_t>(counterforts - 1));
             c.Set寸法(16, 1.0);  // the distance of two counterforts
-            c.Set寸法(17, 0.3);  // and the slab beyond them: B = Bb + Tf + 2 Ba
+            c.Set寸法(17, 0.5);  // and to their centres from the ends: B = Bb + 2 Ba
             c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
             c.Set検討扶壁(0, 1.0);
             c.Set検討扶壁(1, 2.0);

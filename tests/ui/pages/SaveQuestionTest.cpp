@@ -46,9 +46,8 @@ TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
        },
        true},
       {"and typed back", [&] { Enter("txt寸法全高さ", height); }, false},
-      // (A value of the file that its box shows otherwise, a blank the
-      // reaction grid shows as 0, makes the case opened one that differs
-      // from its file: it is saved.)
+      // (Every box shows what the file holds, a blank load cell blank: the
+      // case opened is its file's.)
       {"a case opened and saved",
        [&] {
          OpenWholeCase();

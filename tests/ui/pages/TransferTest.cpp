@@ -193,18 +193,17 @@ TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
   FlexGrid* r = l.grd荷重地盤反力;
   ASSERT_EQ(r->TextMatrix(0, 3), "地震時");
   r->SetTextMatrix(1, 3, "7");
-  r->SetTextMatrix(2, 3, "");  // blank: the stored value stays
-  const double before = B().荷重地盤反力(1, 32);
+  r->SetTextMatrix(2, 3, "");  // blank: the case's ② is blank (a triangle)
   // The pattern changed on page 0 reaches the grid only at the next copy
   // into the pages; until then the column keeps its case.
   Pages().conditions->opt検討パターン->SetIndex(2);
   FormToData(Pages());
   EXPECT_EQ(B().荷重地盤反力(0, 32), 7.0);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), before);
+  EXPECT_EQ(B().荷重地盤反力(1, 32), Math01::NoValue);
   EXPECT_EQ(B().検討パターン(), 2);
   DataToForm(Pages());
   EXPECT_EQ(r->TextMatrix(0, 3), "引波時");
-  EXPECT_EQ(r->TextMatrix(1, 3), "0.000");
+  EXPECT_EQ(r->TextMatrix(1, 3), "") << "the pull-back reaction, never entered, shows blank";
   // Under 常時のみ the grid has three columns and the stored cases stay.
   B().Set荷重地盤反力(0, 64, 8);
   DataToForm(Pages());
@@ -220,12 +219,13 @@ TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
   B().Set荷重土圧(1, 64, 13);
   DataToForm(Pages());
   EXPECT_EQ(l.grd荷重土圧[1]->TextMatrix(2, 2), "13.000");
-  // A value stored blank shows as 0 in a grid and is stored as 0 next.
+  // A value stored blank shows blank in a grid and is stored blank next:
+  // the input check asks for it.
   B().Set荷重残留水圧(0, 128, Math01::NoValue);
   DataToForm(Pages());
-  EXPECT_EQ(l.grd荷重残留水圧[0]->TextMatrix(1, 2), "0.000");
+  EXPECT_EQ(l.grd荷重残留水圧[0]->TextMatrix(1, 2), "");
   FormToData(Pages());
-  EXPECT_EQ(B().荷重残留水圧(0, 128), 0.0);
+  EXPECT_EQ(B().荷重残留水圧(0, 128), Math01::NoValue);
 }
 
 }  // namespace
