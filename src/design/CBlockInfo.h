@@ -919,6 +919,15 @@ class CBlockInfo {
   // every load bound and the tides' order right (the residual water was
   // drawn from the R.W.L typed wrongly).
   bool RwlSlipped();
+  // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
+  // where a tide set against it breaks an order.
+  bool ResidualTopAt(double rwl) const;
+  // Whether every load bound (LoadBounds) and the tides' order hold.
+  bool LoadBoundsHold();
+  // Whether the field, with its sign back or its decimal point moved
+  // (within low to high), would make every load bound hold; the field is
+  // left as it was.
+  bool SlipMends(double& field, double low, double high);
   // The counterfort's thickness and its effective width where entered
   // against the block.
   CheckRefusal MemberBoundFault();

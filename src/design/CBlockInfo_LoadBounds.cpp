@@ -65,6 +65,13 @@ std::string Bound(double v) {
   s << v;
   return s.str();
 }
+// A point's level as the load page labels it, from its intensity's name
+// ("土圧荷重（常時）の強度（③）" gives "土圧荷重（常時）の標高（③）").
+std::string LevelNameOf(std::string name) {
+  const std::string from = "の強度（", to = "の標高（";
+  if (const auto at = name.find(from); at != std::string::npos) name.replace(at, from.size(), to);
+  return name;
+}
 std::string Kn(double v) { return FormatNumber(v, "#0.00"); }
 std::string M(double v) { return FormatNumber(v, "#0.000"); }
 
@@ -268,6 +275,17 @@ CheckRefusal CBlockInfo::LoadFault() {
     // either will, the larger of the two for a resultant too large (the
     // one typed ten times over), the smaller for one too small.
     if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
+        rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 2 &&
+        rows[k + 1].input.index2 == b.input.index2) {
+      // A triangle: its width where it alone, put back from a slip, fits.
+      const int column = b.input.index2 == 16 ? 2 : b.input.index2 == 32 ? 3 : 4;
+      if (SlipMends(荷重地盤反力_[2][column], 0, 寸法(3)))
+        return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
+                    (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
+                    " m）",
+                rows[k + 1].input};
+    }
+    if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
         rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 1 &&
         rows[k + 1].input.index2 == b.input.index2) {
       auto mends = [](const LoadBound& r) {
@@ -286,10 +304,53 @@ CheckRefusal CBlockInfo::LoadFault() {
                 far.input};
       }
     }
+    // An intensity refused for a level typed wrongly: the level named
+    // where it alone, with its sign back or its decimal point moved, puts
+    // every bound right (the point's own level, the fill's level over an
+    // earth pressure, L.W.L under a residual water).
+    auto otherNamed = [&](const std::string& name, double v, CheckInput in) -> CheckRefusal {
+      return {name + " " + M(v) + " m が" + b.name + "と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+                  " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
+                  " kN/m2 " + (high ? "以下）" : "以上）"),
+              std::move(in)};
+    };
+    const bool residual = b.input.member == "荷重残留水圧", earth = b.input.member == "荷重土圧";
+    if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
+      const int point = b.input.index1;
+      const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
+      double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      // Whether v, once put back from a slip, lies at one of the levels it
+      // is drawn from (and does not now): the other profile's level of the
+      // point, the slab's top, the block's base, the earth pressure's top.
+      const double slabTop = 形状標高_[3] + 寸法(2);
+      auto putBackAt = [](double v, std::initializer_list<double> refs) {
+        auto at = [&](double w) {
+          for (double r : refs)
+            if (!Blank(r) && std::fabs(w - r) <= kTopReach) return true;
+          return false;
+        };
+        if (at(v)) return false;
+        for (double f : {-1.0, 10.0, 0.1})
+          if (at(v * f)) return true;
+        return false;
+      };
+      const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
+      const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
+                                     : 形状標高_[0] + 寸法(1);
+      if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
+          SlipMends(level, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+        return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
+      // The fill's level against the earth pressure's top.
+      if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
+          SlipMends(形状標高_[1], slabTop, 形状標高_[0] + 寸法(1)))
+        return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
+    }
+    if (residual && !Blank(潮位_[1]) && !RwlSlipped() && SlipMends(潮位_[1], -1E300, 1E300))
+      return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
     // load bound right.
-    if (b.input.member == "荷重残留水圧" && RwlSlipped())
+    if (residual && RwlSlipped())
       return {"R.W.L " + M(潮位_[2]) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
                   " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
                   " kN/m2 " + (high ? "以下）" : "以上）"),
@@ -304,27 +365,50 @@ CheckRefusal CBlockInfo::LoadFault() {
   return {};
 }
 
+bool CBlockInfo::LoadBoundsHold() {
+  for (const LoadBound& b : LoadBounds())
+    if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
+  // The tides' own order holds too.
+  if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
+  if (!Blank(潮位_[0]) && !Blank(潮位_[2]) && 潮位_[2] > 潮位_[0] + 1 + kInputTolerance) return false;
+  if (!Blank(潮位_[0]) && !Blank(潮位_[1]) && 潮位_[1] > 潮位_[0]) return false;
+  return true;
+}
+
+bool CBlockInfo::SlipMends(double& field, double low, double high) {
+  const double v = field;
+  if (Blank(v)) return false;
+  bool mended = false;
+  for (double f : {-1.0, 10.0, 0.1}) {
+    field = v * f;
+    if (field >= low - kInputTolerance && field <= high + kInputTolerance && LoadBoundsHold()) mended = true;
+  }
+  field = v;
+  return mended;
+}
+
 bool CBlockInfo::RwlSlipped() {
   const double rwl = 潮位_[2];
   if (Blank(rwl)) return false;
-  // R.W.L where a residual water's top lies is as typed.
+  // R.W.L where a residual water's top lies is as typed; and so is it
+  // where a residual-water profile that carries a pressure keeps every
+  // bound with it.
   for (int profile = 0; profile <= 1; ++profile) {
     const double top = 荷重残留水圧_[0][profile];
     if (!Blank(top) && std::fabs(top - rwl) <= kTopReach) return false;
   }
-  bool mended = false;
-  for (double f : {-1.0, 10.0, 0.1}) {
-    潮位_[2] = rwl * f;
-    bool fits = true;
-    for (const LoadBound& b : LoadBounds())
-      if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) fits = false;
-    // The tides' own order holds too.
-    if (!Blank(潮位_[1]) && 潮位_[2] < 潮位_[1]) fits = false;
-    if (!Blank(潮位_[0]) && 潮位_[2] > 潮位_[0] + 1 + kInputTolerance) fits = false;
-    mended = mended || fits;
+  const std::vector<LoadBound> rows = LoadBounds();
+  for (int column = 0; column <= 1; ++column) {
+    bool read = false, fits = true;
+    for (const LoadBound& b : rows) {
+      if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? 128 : 256)) continue;
+      read = true;
+      if (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance) fits = false;
+    }
+    if (read && fits) return false;
   }
-  潮位_[2] = rwl;
-  return mended;
+  const double H = 寸法(1);
+  return SlipMends(潮位_[2], 形状標高_[3] - H, std::max(形状標高_[0], 形状標高(2)));
 }
 
 CheckRefusal CBlockInfo::MemberBoundFault() {

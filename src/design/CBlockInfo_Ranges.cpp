@@ -538,6 +538,15 @@ CheckRefusal CBlockInfo::UnitWeightFault(const CaseReads& reads) const {
   return {};
 }
 
+bool CBlockInfo::ResidualTopAt(double rwl) const {
+  // Within the 5 cm the residual water's top is held to (LoadBounds).
+  for (int profile = 0; profile <= 1; ++profile) {
+    const double top = 荷重残留水圧_[0][profile];
+    if (!Blank(top) && std::fabs(top - rwl) <= 0.05) return true;
+  }
+  return false;
+}
+
 CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
   auto m = [](double v) { return FormatNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
@@ -634,7 +643,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   }
   if (!Blank(lwl) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
-            {"潮位", 2}};
+            {"潮位", ResidualTopAt(rwl) ? 1 : 2}};
   if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",
