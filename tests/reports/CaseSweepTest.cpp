@@ -6,7 +6,14 @@
 // or the slipped value is one the check holds the input to: within the
 // range of its row of the check's table (a code of its table, a bar kind
 // of the bar table), or, for an input a relation bounds, within that
-// relation. The sweep prints every slip that meets none and fails on any.
+// relation. Each slip is judged by itself: a load intensity, and R.W.L,
+// within every bound the case gives it (LoadRanges); another input a
+// relation bounds counts as bounded where a slip of its value (not a
+// blank) is refused by name. The load grids are swept as every other
+// input, on cases whose loads the block's own physics bears out (earth
+// pressure from a coefficient and the fill, residual water from the tides,
+// reactions from the weight). The sweep prints every slip that meets none
+// and fails on any.
 #include <gtest/gtest.h>
 
 #include <algorithm>
