@@ -18,8 +18,10 @@ struct Range {
   const char* unit;
 };
 
-// The spacing of the bars of a face, mm.
-inline constexpr Range kPitch{50, 1000, "mm"};
+// The spacing of the main bars of a face, mm: the standards hold the main
+// bars of a slab or wall at most 300 mm apart (and at most twice the
+// member's thickness, which no member of a block comes near).
+inline constexpr Range kPitch{50, 300, "mm"};
 // The bars of one counterfort layer.
 inline constexpr Range kCount{1, 10, "本"};
 

@@ -545,6 +545,14 @@ class CBlockInfo {
     bool bar = false;  // a pitch or count of the reinforcement page
   };
   std::vector<RangedInput> InputRanges();
+  // The loads against the block's own physics (CBlockInfo_LoadBounds.cpp):
+  // each load intensity the case reads with the bounds the case itself
+  // gives it (an earth pressure against the vertical stress at its point,
+  // the residual water against the head below R.W.L, the pull-back and
+  // uplift against the water, the ground reaction against the weight, the
+  // dynamic water's level against the crown), and R.W.L against the
+  // residual water's top; the check refuses a value outside them.
+  std::vector<RangedInput> LoadRanges();
   // The switches and codes the case reads, each with the values its table
   // defines: what CodeFault holds them to.
   std::vector<RangedInput> CodeRanges() const;
@@ -906,6 +914,44 @@ class CBlockInfo {
   // overhangs, each to a counterfort's centre line; an overhang measured
   // to the counterfort's outer face is refused by that reading.
   CheckRefusal CounterfortWidthFault();
+  // A load bound of LoadBounds: the limits as the message words them;
+  // mirror: the other side of a relation (R.W.L against the residual
+  // water's top), for LoadRanges only.
+  struct LoadBound {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+    std::string lowText, highText;
+    bool mirror = false;
+  };
+  std::vector<LoadBound> LoadBounds();
+  // The first load intensity outside its bounds (LoadBounds), or none.
+  CheckRefusal LoadFault();
+  // Whether R.W.L, with its sign back or its decimal point moved, would put
+  // every load bound and the tides' order right (the residual water was
+  // drawn from the R.W.L typed wrongly).
+  bool RwlSlipped();
+  // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
+  // where a tide set against it breaks an order.
+  bool ResidualTopAt(double rwl) const;
+  // Whether every load bound (LoadBounds) and the tides' order hold.
+  bool LoadBoundsHold();
+  // Whether the field, with its sign back or its decimal point moved
+  // (within low to high), would make every load bound hold; the field is
+  // left as it was.
+  bool SlipMends(double& field, double low, double high);
+  // The counterfort's thickness and its effective width where entered
+  // against the block.
+  CheckRefusal MemberBoundFault();
+  // The vertical effective stress (kN/m2) at level z in the backfill under
+  // the surcharge: the layers in use from the fill's top down, wet above
+  // R.W.L and buoyant below it.
+  double FillStress(double z, double surcharge, const CaseReads& reads) const;
+  // The concrete volume of the block (m3), the sum of its parts.
+  double BlockVolume();
   // Whether the crown stands on a block of height H set at base: at its top
   // (to the centimetre) or on a cap of it (OrderFault).
   static bool CrownOnBlock(double crown, double base, double H);

@@ -198,6 +198,9 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
 
   // The dimensions, before the covers are set against the thicknesses: a
   // thickness typed wrongly is named itself, not as a cover too large.
+  // The counterfort's thickness against its own bound first: typed ten
+  // times over it breaks the relations of the width too.
+  if (CheckRefusal r = MemberBoundFault(); !r.message.empty()) return fail(std::move(r));
   if (CheckRefusal r = DimensionFault(); !r.message.empty()) return fail(std::move(r));
 
   // Covers (cm) against member thickness (m).
@@ -206,6 +209,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   if (CheckRefusal r = LimitStateInputFault(); !r.message.empty()) return fail(std::move(r));
   // Orders and relations of values that passed each by itself.
   if (CheckRefusal r = OrderFault(places); !r.message.empty()) return fail(std::move(r));
+  // The loads against the block's own physics.
+  if (CheckRefusal r = LoadFault(); !r.message.empty()) return fail(std::move(r));
 
   // The positions against the member they cut, once its height is known
   // sound, and their order.

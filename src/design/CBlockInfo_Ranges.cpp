@@ -81,6 +81,19 @@ constexpr double kMostShearShare = 0.1;
 // from the dynamic water pressure's level down to the block's base (the
 // rest a base set below the seabed).
 constexpr double kLeastWaterShare = 0.5;
+// The surcharge of a port apron (kN/m2), normal, seismic and pull-back
+// case: the port standards take some 10 to 20 for a quay and up to some
+// 50 for heavy cargo and container stacks, and half of it in the seismic
+// case; the usual 10 typed ten times over is past it.
+constexpr double kMostSurcharge[3] = {80, 40, 80};
+// The dynamic water pressure: the water in front of the deepest berths of
+// a port is some 20 m deep, and a design seismic coefficient (with the
+// importance factor) stays below 0.5.
+constexpr double kMostWaterDepth = 25;
+// A ground reaction (kN/m2): the rubble mound under a block bears some 500
+// to 600 at most.
+constexpr double kMostReaction = 1000;
+constexpr double kMostSeismicCoefficient = 0.5;
 // The age (weeks) at which the hanging bars take the concrete's strength:
 // the strength of the 13th week (91 days) is the last a design takes.
 constexpr double kMostStrengthWeeks = 13;
@@ -302,14 +315,15 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
 
   // The dynamic water pressure of the seismic case (above 0 and entered:
   // see EntryFault).
-  row(reads.dynamicWater, "動水圧の設計震度", "", 0, 1, "#0.00", DsKh_, {"DsKh"});
-  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, 50, fmt寸法_, DsHH_, {"DsHH"});
+  row(reads.dynamicWater, "動水圧の設計震度", "", 0, kMostSeismicCoefficient, "#0.00", DsKh_, {"DsKh"});
+  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, kMostWaterDepth, fmt寸法_, DsHH_, {"DsHH"});
 
   // Loads of the cases and options in use; 0 is no load.
   // The surcharges as the conditions page labels their boxes.
   static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
   for (const CaseRead& c : CasesRead(reads))
-    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, 1000, fmt荷重_, 上載荷重_[c.column],
+    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, kMostSurcharge[c.column], fmt荷重_,
+        上載荷重_[c.column],
         {"上載荷重", c.key});
   // An intensity by its profile and the row the load page gives its point.
   // Under the limit-state method with the normal case alone the second
@@ -327,7 +341,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<
   // The ground reaction of each case by the row of its grid.
   for (const CaseRead& c : CasesRead(reads))
     for (int i = 0; i <= 1; ++i)
-      row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, 5000, fmt荷重_,
+      row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, kMostReaction, fmt荷重_,
           荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
   row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
       {"荷重揚圧力", 0});
@@ -524,6 +538,15 @@ CheckRefusal CBlockInfo::UnitWeightFault(const CaseReads& reads) const {
   return {};
 }
 
+bool CBlockInfo::ResidualTopAt(double rwl) const {
+  // Within the 5 cm the residual water's top is held to (LoadBounds).
+  for (int profile = 0; profile <= 1; ++profile) {
+    const double top = 荷重残留水圧_[0][profile];
+    if (!Blank(top) && std::fabs(top - rwl) <= 0.05) return true;
+  }
+  return false;
+}
+
 CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
   auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
@@ -620,7 +643,7 @@ CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
   }
   if (!Blank(lwl) && !(rwl >= lwl))
     return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
-            {"潮位", 2}};
+            {"潮位", ResidualTopAt(rwl) ? 1 : 2}};
   if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
     return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
                 m(hwl + 1) + " m 以下）",

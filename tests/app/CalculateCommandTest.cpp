@@ -122,7 +122,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
     int row = -1, col = -1;  // the cell under a grid's editor
   };
   const Case cases[] = {
-      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～1000）。", 0, 1,
+      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～40）。", 0, 1,
        "txt上載荷重(1)"},
       {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
        0, "txt荷重土圧cell(1)", 4, 2},
@@ -134,7 +134,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
          b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
        },
        "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
-      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～5000）。", 2,
+      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
        3, "txt荷重地盤反力cell", 2, 3},
       {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
        6, "txt底版前壁摩擦力地震"},
@@ -561,9 +561,13 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       // A limit-state bar choice counts under that method only.
       {94, 0, "13", {"前壁 断面①の鉄筋種別 13 が異常です。"}, 1},
       {94, 0, "13", {"計算終了"}, 0},
-      // Eight points are the most the grids hold: five change points.
-      {21, 0, "8", {"計算終了"}},
-      {21, 1, "8", {"計算終了"}},
+      // Eight points are the most the grids hold: five change points. The
+      // rows the case never filled lie at the base (0.0) with 0, and the
+      // profile ends there with no pressure under 5 m of fill: the
+      // vertical stress 10 + 18 x 5 = 100 kN/m2 (95 under the seismic 5)
+      // asks for 0.08 of it at least.
+      {21, 0, "8", {"土圧荷重（常時）の強度（⑤） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 100.00 kN/m2×0.08 = 8.00 kN/m2 以上）"}},
+      {21, 1, "8", {"土圧荷重（地震時）の強度（⑤） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 95.00 kN/m2×0.08 = 7.60 kN/m2 以上）"}},
       // No point: the count field refuses the one change point it shows,
       // and the check the profile the case reads without a point in it.
       {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", count("常 時", "1")}},

@@ -754,7 +754,7 @@ TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
     EXPECT_FALSE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set許容応力度(0, 24);
     EXPECT_EQ(b.DataCheck(disp), -1);
-    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～1000）。");
+    EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋ピッチ -100 mm は範囲外です（50～300）。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
     b.Set抜出鉄筋種別(0, 0, 13);
     EXPECT_EQ(b.DataCheck(disp), -1);

@@ -64,6 +64,16 @@ void SetBackfill(CBlockInfo& b, double wet, double submerged, double saturated) 
 }
 double Within(double v, double low, double high) { return std::clamp(v, low, high); }
 const Prepare kChloride = [](CBlockInfo& b) { b.Set示方Sw(1); };
+// The earth pressure of a fill from the lightest to the heaviest the
+// ranges take: 0.3 of the standard case's (9 and 12 kN/m2 at the slab's
+// top), which the vertical stress there holds at either end (some 10.5 to
+// 111 kN/m2: a coefficient from 0.08 to 1.1).
+const Prepare kFillEarth = [](CBlockInfo& b) {
+  for (std::int16_t i = 0; i < 4; ++i) {
+    b.Set荷重土圧(i, 16, 0.3 * b.荷重土圧(i, 16));
+    b.Set荷重土圧(i, 32, 0.3 * b.荷重土圧(i, 32));
+  }
+};
 
 const std::vector<std::int16_t> kBoth = {0, 1};
 const std::vector<std::int16_t> kAllowable = {0};
@@ -78,16 +88,16 @@ const Range kRanges[] = {
     // The other two weights follow, so that the wet and submerged weights
     // (the allowable stress method) or the wet and saturated ones (the
     // limit-state case, which reads the saturated weight) stay related.
-    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kAsIs,
+    {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kFillEarth,
      [](CBlockInfo& b, double v) { SetBackfill(b, v, Within(v - 8, 0.5, 20), Within(v + 2, 5, 30)); }, 5, 30, 0.01,
      {"単重", 3}},
-    {"裏込土Ａ層（飽和）の単位体積重量", kBoth, kAsIs,
+    {"裏込土Ａ層（飽和）の単位体積重量", kBoth, kFillEarth,
      [](CBlockInfo& b, double v) {
        const double wet = Within(v - 2, 5, 30);
        SetBackfill(b, wet, Within(wet - 8, 0.5, 20), v);
      },
      5, 30, 0.01, {"単重", 5}},
-    {"裏込土Ａ層（水中）の単位体積重量", kBoth, kAsIs,
+    {"裏込土Ａ層（水中）の単位体積重量", kBoth, kFillEarth,
      [](CBlockInfo& b, double v) {
        const double wet = Within(v + 8, 5, 30);
        SetBackfill(b, wet, v, Within(wet + 2, 5, 30));
@@ -130,19 +140,24 @@ const Range kRanges[] = {
      {"吊筋Gb"}},
     // Neither the coefficient nor the depth may be 0 with the dynamic water
     // on.
-    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 1, 0.01, {"DsKh"}, false},
-    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 50, 0.01, {"DsHH"}, false},
-    {"上載荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(16, v); }, 0, 1000, 0.01,
+    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 0.5, 0.01, {"DsKh"}, false},
+    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 25, 0.01, {"DsHH"}, false},
+    {"上載荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(16, v); }, 0, 80, 0.01,
      {"上載荷重", 16}},
-    {"上載荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(32, v); }, 0, 1000, 0.01,
+    {"上載荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(32, v); }, 0, 40, 0.01,
      {"上載荷重", 32}},
     {"土圧荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重土圧(1, 16, v); }, 0, 1000, 0.01,
      {"荷重土圧", 1, 16}},
     {"土圧荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重土圧(0, 32, v); }, 0, 1000, 0.01,
      {"荷重土圧", 0, 32}},
-    {"残留水圧", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 500, 0.01,
+    // At most the head from R.W.L down to L.W.L (1.0 m of sea water) and a
+    // tenth: 1.1 x 10.1 + 0.5 = 11.61 kN/m2.
+    {"残留水圧", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 11.6, 0.1,
      {"荷重残留水圧", 1, 128}},
-    {"地盤反力（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 5000, 0.01,
+    // Under the surcharge of a heavy-cargo apron (80 kN/m2 over the heel),
+    // whose weight the reaction of 1000 at the toe stays within five times.
+    {"地盤反力（常時）", kBoth, [](CBlockInfo& b) { b.Set上載荷重(16, 80.0); },
+     [](CBlockInfo& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
      {"荷重地盤反力", 0, 16}},
     {"けん引力", kBoth, kTraction, [](CBlockInfo& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
     {"前壁外かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
@@ -154,16 +169,18 @@ const Range kRanges[] = {
      [](CBlockInfo& b, double v) { b.Setかぶり(6, v); }, 1, 60, 0.1, {"かぶり", 6}},
     {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(10, v); }, 1, 200, 0.1,
      {"かぶり", 10}},
-    {"扶壁の有効幅", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(11, v); }, 5, 10000, 0.1,
+    // At most the block's width with one counterfort (4.0 m in the case),
+    // the spacing with two.
+    {"扶壁の有効幅", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(11, v); }, 5, 400, 0.1,
      {"かぶり", 11}},
     {"前壁の設計 断面①の鉄筋ピッチ", kAllowable, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 5); },
-     [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 1000, 1,
+     [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 300, 1,
      {"前壁鉄筋ピッチ", 0}},
     {"扶壁の設計 断面Ａ １段目の本数", kAllowable, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
      [](CBlockInfo& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, 1, 10, 1,
      {"扶壁鉄筋本数", 0, 0}},
     {"前壁 断面①の鉄筋ピッチ", kLimitState, [](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 5; },
-     [](CBlockInfo&, double v) { Gen_CalA::RebarPitch[0][0] = v; }, 50, 1000, 1, {"Gen_CalA::RebarPitch", 0, 0}},
+     [](CBlockInfo&, double v) { Gen_CalA::RebarPitch[0][0] = v; }, 50, 300, 1, {"Gen_CalA::RebarPitch", 0, 0}},
     {"扶壁 断面Ａ １段目の本数", kLimitState, [](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 5; },
      [](CBlockInfo&, double v) { Gen_CalD::FhkRebarCount[0][0] = static_cast<std::int16_t>(v); }, 1, 10, 1,
      {"Gen_CalD::FhkRebarCount", 0, 0}},
@@ -278,18 +295,18 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
       {1, [](CBlockInfo& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
        {"Wlim", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 1000.4; },
-       "前壁 断面①の鉄筋ピッチ 1000.4 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。", {"Gen_CalA::RebarPitch", 0, 0}},
       // A pitch is a whole number, as its box takes it: a fraction (a file
       // of another origin) would show and print rounded and calculate
       // unrounded.
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125.6; },
-       "前壁 断面①の鉄筋ピッチ 125.6 mm は整数ではありません（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 125.6 mm は整数ではありません（50～300）。", {"Gen_CalA::RebarPitch", 0, 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 200.0000001; },
-       "前壁 断面①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～1000）。",
+       "前壁 断面①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～300）。",
        {"Gen_CalA::RebarPitch", 0, 0}},
       // The pull-out pitch the earlier version kept with its decimals.
       {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 133.4; },
-       "抜け出し 底版/扶壁の鉄筋ピッチ 133.4 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 1}},
+       "抜け出し 底版/扶壁の鉄筋ピッチ 133.4 mm は整数ではありません（50～300）。", {"Gen_CalD::NukRebarPitch", 1}},
       {1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
        {"D0"}},
       {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
@@ -327,17 +344,20 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
   } rows[] = {
       {0, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 125); }, "", {}},
       {0, [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 50); }, "", {}},
-      {0, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 1000); }, "", {}},
+      {0, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 300); }, "", {}},
+      // One bar a metre is no main bar spacing.
+      {0, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 1000); }, "前壁の設計 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。",
+       {"前壁鉄筋ピッチ", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 125; }, "", {}},
-      {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 1000; }, "", {}},
+      {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 300; }, "", {}},
       {1, [](CBlockInfo&) { Gen_CalB::RebarPitch[1][0] = 200.25; },
-       "底版 断面②の鉄筋ピッチ 200.25 mm は整数ではありません（50～1000）。", {"Gen_CalB::RebarPitch", 1, 0}},
+       "底版 断面②の鉄筋ピッチ 200.25 mm は整数ではありません（50～300）。", {"Gen_CalB::RebarPitch", 1, 0}},
       {1, [](CBlockInfo&) { Gen_CalC::RebarPitch = 50.5; },
-       "フーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～1000）。", {"Gen_CalC::RebarPitch"}},
-      {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 999.9999; },
-       "抜け出し 前壁/扶壁の鉄筋ピッチ 999.9999 mm は整数ではありません（50～1000）。", {"Gen_CalD::NukRebarPitch", 0}},
+       "フーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～300）。", {"Gen_CalC::RebarPitch"}},
+      {1, [](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 299.9999; },
+       "抜け出し 前壁/扶壁の鉄筋ピッチ 299.9999 mm は整数ではありません（50～300）。", {"Gen_CalD::NukRebarPitch", 0}},
       {1, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 49.5; },
-       "前壁 断面①の鉄筋ピッチ 49.5 mm は範囲外です（50～1000）。", {"Gen_CalA::RebarPitch", 0, 0}},
+       "前壁 断面①の鉄筋ピッチ 49.5 mm は範囲外です（50～300）。", {"Gen_CalA::RebarPitch", 0, 0}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << ": " << r.message);
@@ -368,15 +388,24 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
 // on its base at -3.5 m, 5 m high (its top at +1.5 m), 5 m deep with the
 // footing, its crown at +1.5 m.
 TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
+  // The earth pressure of a light fill, or of a low block, a share of the
+  // standard case's (whose coefficient of some 0.3 to 0.5 its light fill
+  // or its shallow depth lowers with the vertical stress).
+  const auto earth = [](CBlockInfo& b, double share) {
+    for (std::int16_t i = 0; i < 4; ++i) {
+      b.Set荷重土圧(i, 16, share * b.荷重土圧(i, 16));
+      b.Set荷重土圧(i, 32, share * b.荷重土圧(i, 32));
+    }
+  };
   const struct {
     const char* what;
     std::int16_t pattern;
     std::function<void(CBlockInfo&)> edit;
   } rows[] = {
       {"treated light soil behind the wall", 1,
-       [](CBlockInfo& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5); }},
+       [&](CBlockInfo& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5), earth(b, 0.4); }},
       {"foamed light soil behind the wall", 1,
-       [](CBlockInfo& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6); }},
+       [&](CBlockInfo& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6), earth(b, 0.4); }},
       {"a light fill in layer B too", 1,
        [](CBlockInfo& b) {
          b.Set土圧B層(true), b.Set形状標高(4, -1.0);
@@ -389,7 +418,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          b.SetDsSw(1), b.SetDsLv(3.0), b.SetDsHH(6.5), b.SetDsKh(0.1);
        }},
       {"a 1.5 m block lifted with 5 m slings", 1,
-       [](CBlockInfo& b) {
+       [&](CBlockInfo& b) {
          b.Set寸法(0, 2.0), b.Set寸法(1, 1.5), b.Set寸法(2, 0.3), b.Set寸法(4, 1.2), b.Set寸法(5, 0.3);
          b.Set寸法(7, 0.3), b.Set寸法(8, 0.3), b.Set寸法(9, 0.1), b.Set寸法(12, 0.3), b.Set寸法(13, 0.1);
          b.Set寸法(14, 0.3), b.Set寸法(15, 0.3);
@@ -398,6 +427,10 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          const double level[4] = {0.5, -0.2, -0.2, -0.7};
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
          for (std::int32_t key : {1, 2}) b.Set荷重残留水圧(0, key, 0.1), b.Set荷重残留水圧(1, key, -0.7);
+         // The head from R.W.L to L.W.L, 0.1 m; the earth pressure of 0.7 m
+         // of fill and less.
+         b.Set荷重残留水圧(1, 128, 1.0), b.Set荷重残留水圧(1, 256, 1.0);
+         earth(b, 0.5);
          b.Set検討前壁(0, 0.2), b.Set検討前壁(1, 0.9);
          b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);
        }},
@@ -411,7 +444,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
       {"the pull-back profile down to the base less H", 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -8.5); }},
       {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5), b.SetDsHH(0.5), b.SetDsKh(0.1); }},
       {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2), b.SetDsHH(2.85), b.SetDsKh(0.1); }},
-      {"R.W.L at L.W.L", 1, [](CBlockInfo& b) { b.Set潮位(2, 0.0); }},
+      {"R.W.L at L.W.L", 1, [](CBlockInfo& b) { b.Set潮位(2, -0.6); }},
       {"a triangular reaction over the block's depth", 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
       {"clear covers of 2 cm", 1,
@@ -486,7 +519,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        {"荷重引波圧", 2, 1}},
       // Each load named as its page labels it.
       {"a pull-back surcharge", both, 2, [](CBlockInfo& b) { b.Set上載荷重(64, 1500.0); },
-       "上載荷重（引き波時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"上載荷重", 64}},
+       "上載荷重（引き波時） 1500.000 kN/m2 は範囲外です（0～80）。", {"上載荷重", 64}},
       {"a pull-back earth pressure", both, 2, [](CBlockInfo& b) { b.Set荷重土圧(2, 64, 1500.0); },
        "土圧荷重（引き波時）の強度（②’） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 2, 64}},
       {"a pull-back pressure", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 600.0); },
@@ -500,8 +533,8 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        "動水圧検討潮位 -4.000 m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = -3.500 m 以上）", {"DsLv"}},
       {"the dynamic water above H.W.L + 1 m", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.3), b.SetDsHH(6.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 2.300 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"DsLv"}},
-      {"R.W.L below L.W.L", both, 1, [](CBlockInfo& b) { b.Set潮位(2, -0.4); },
-       "R.W.L -0.400 m がL.W.Lより低くなっています！（L.W.L = 0.000 m 以上）", {"潮位", 2}},
+      {"R.W.L below L.W.L", both, 1, [](CBlockInfo& b) { b.Set潮位(2, -0.8); },
+       "R.W.L -0.800 m がL.W.Lより低くなっています！（L.W.L = -0.600 m 以上）", {"潮位", 2}},
       {"a triangular reaction 20 m wide", both, 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
        "地盤反力（常時）の作用幅（③） 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
@@ -524,7 +557,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        [](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 30; },
        "扶壁 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"Gen_CalD::FhkRebarCount", 0, 0}},
       {"a pitch of 2000 mm", {0}, 1, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
-       "前壁の設計 断面①の鉄筋ピッチ 2000 mm は範囲外です（50～1000）。", {"前壁鉄筋ピッチ", 0}},
+       "前壁の設計 断面①の鉄筋ピッチ 2000 mm は範囲外です（50～300）。", {"前壁鉄筋ピッチ", 0}},
       {"Wlim ten times over", limitState, 1, [](CBlockInfo& b) { b.SetWlim(0, 0.035); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0350 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
       {"D0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2500); },
@@ -544,7 +577,7 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
       {"a printed seismic intensity", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500.0); },
        "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 3, 32}},
       {"a printed seismic surcharge", limitState, 0, [](CBlockInfo& b) { b.Set上載荷重(32, 1500.0); },
-       "上載荷重（地震時） 1500.000 kN/m2 は範囲外です（0～1000）。", {"上載荷重", 32}},
+       "上載荷重（地震時） 1500.000 kN/m2 は範囲外です（0～40）。", {"上載荷重", 32}},
       {"a printed seismic level", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -30.0); },
        "土圧荷重（地震時）の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 2}},

@@ -30,7 +30,7 @@ class CaseRule : public ReportFixture {
  public:
   // The standard case of the report tests (a block 4 m wide, 5 m high and
   // 4 m deep on a 1 m footing, installed at -3.5, crown and fill at +1.5,
-  // H.W.L +1.2, L.W.L 0.0, R.W.L +0.4) with the edit made on it.
+  // H.W.L +1.2, L.W.L -0.6, R.W.L +0.4) with the edit made on it.
   void Make(CaseShape shape, const Edit& edit) {
     ProgramState::ResetProgram();
     Typedef::SetProgramFolder(tempDir);
@@ -179,7 +179,12 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        },
        "盛土高 -1.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -1.000 m 以上）", {"形状標高", 1}},
       {"the fill on the slab and at the crown plus the height", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set形状標高(1, -3.0); }, "", {}},
+       [](CBlockInfo& b) {
+         b.Set形状標高(1, -3.0);
+         // No fill over the slab: the earth pressure of the surcharge.
+         for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
+       },
+       "", {}},
       {"the fill at the crown plus the height", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 6.5); }, "", {}},
       {"a boundary ten times over", {0, 0, 1},
        [](CBlockInfo& b) {
@@ -304,7 +309,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "扶壁間長Bb)／2 = 0.800 m）",
        {"寸法", 17}},
       {"two counterforts, the thickness ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(12, 4.0); },
-       "扶壁厚Tf 4.000 m が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 2.400 m 未満）", {"寸法", 12}},
+       "扶壁厚Tf 4.000 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
       // A counterfort 0.4 m thick whose centre is 0.15 m from the end
       // would stand half outside the block.
       {"two counterforts beyond the ends", {0, 1, 1},
@@ -341,6 +346,12 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
       b.Set単重(4, submerged);
       b.Set単重(5, saturated);
       b.SetGnTei(full);
+      // The earth pressure of a light fill: a share of the standard case's.
+      if (wet < 15)
+        for (std::int16_t i = 0; i < 4; ++i) {
+          b.Set荷重土圧(i, 16, 0.5 * b.荷重土圧(i, 16));
+          b.Set荷重土圧(i, 32, 0.5 * b.荷重土圧(i, 32));
+        }
     };
   };
   const Row both[] = {
@@ -387,7 +398,7 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
        },
        "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
       {"H.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 12.0); },
-       "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L 0.000 m = 12.000 m）", {"潮位", 0}},
+       "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L -0.600 m = 12.600 m）", {"潮位", 0}},
       {"L.W.L far below", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(1, -10.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 1.200 m－L.W.L -10.000 m = 11.200 m）", {"潮位", 1}},
       {"R.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 4.0); },
@@ -408,7 +419,7 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
        },
        "吊鉄筋の寸法b1 10.000 m が全幅Bに対して大きすぎます！（全幅B = 4.000 m 未満）", {"吊筋", 0}},
       {"the ground reaction's row", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 6000.0); },
-       "地盤反力（常時）の反力（②） 6000.000 kN/m2 は範囲外です（0～5000）。", {"荷重地盤反力", 1, 16}},
+       "地盤反力（常時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", {"荷重地盤反力", 1, 16}},
       {"a triangular reaction's width", {0, 0, 1},
        [](CBlockInfo& b) {
          b.Set荷重地盤反力(1, 16, NV);
@@ -484,6 +495,9 @@ TEST_F(CaseRule, RealDesignsAreCalculated) {
       b.Set荷重残留水圧(0, key, 2.9);
       b.Set荷重残留水圧(1, key, -0.5);
     }
+    // The head from R.W.L down to L.W.L, 3.0 m of sea water.
+    b.Set荷重残留水圧(1, 128, 30.0);
+    b.Set荷重残留水圧(1, 256, 30.0);
     const double pull[3] = {5.9, 2.5, -0.5};
     for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
   };
@@ -534,15 +548,31 @@ Edit OnBlock(const RealBlock& k) {
     b.Set潮位(0, hwl);
     b.Set潮位(1, lwl);
     b.Set潮位(2, rwl);
+    // The loads of the block itself: earth pressure of the coefficients
+    // 0.3 (normal) and 0.5 (seismic, pull-back) times the vertical stress
+    // of the fill (18 kN/m3 wet above R.W.L, 10 submerged below it) under
+    // the surcharge of the case (10, 5 and 0 kN/m2), the residual water
+    // the head of sea water (10.1 kN/m3) from R.W.L to the slab's top.
     const double earth[4] = {H, H / 2, H / 2, slabTop};
+    const double second = b.検討パターン() == 1 ? 5.0 : 0.0;
+    const double mid = 18.0 * (H - rwl), low = mid + 10.0 * (rwl - slabTop);
+    const double normal[4] = {0.3 * 10.0, 0.3 * (10.0 + mid), 0.3 * (10.0 + mid), 0.3 * (10.0 + low)};
+    const double seismic[4] = {0.5 * second, 0.5 * (second + mid), 0.5 * (second + mid), 0.5 * (second + low)};
     for (std::int16_t i = 0; i < 4; ++i) {
       b.Set荷重土圧(i, 1, earth[i]);
       b.Set荷重土圧(i, 2, earth[i]);
+      b.Set荷重土圧(i, 16, normal[i]);
+      b.Set荷重土圧(i, 32, seismic[i]);
     }
+    b.Set上載荷重(16, 10.0);
+    b.Set上載荷重(32, 5.0);
+    b.Set上載荷重(64, 0.0);
     for (std::int32_t key : {1, 2}) {
       b.Set荷重残留水圧(0, key, rwl);
       b.Set荷重残留水圧(1, key, slabTop);
     }
+    b.Set荷重残留水圧(1, 128, 10.1 * (rwl - slabTop));
+    b.Set荷重残留水圧(1, 256, 10.1 * (rwl - slabTop));
     const double pull[3] = {hwl, (hwl + slabTop) / 2, slabTop};
     for (std::int16_t i = 0; i < 3; ++i) b.Set荷重引波圧(i, 1, pull[i]);
     b.Set検討前壁(0, 0.3 * (H - k.Tt));
@@ -689,6 +719,164 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
       EXPECT_EQ(failure->file, "PRINT07.PDT");
       EXPECT_EQ(failure->cause, r.cause);
       EXPECT_FALSE(Block().PrintFileFlag());
+    }
+}
+
+// Each load intensity against what the block itself gives at its place,
+// on the standard case (fill at +1.5, R.W.L +0.4, L.W.L -0.6, H.W.L +1.2,
+// base -3.5, slab top -3.0, H 5 m; 18 kN/m3 wet, 10 submerged, sea water
+// 10.1; surcharge 10, 5 and 0). Worked by hand:
+// - the vertical stress at the deepest earth-pressure point (-3.0):
+//   10 + 18 x 1.1 + 10 x 3.4 = 63.8 kN/m2 (58.8 under the seismic 5);
+//   the pressure from 0.08 x 63.8 = 5.10 to 1.2 x 63.8 + 1 = 77.56;
+// - the residual water below L.W.L: the head of 1.0 m, 10.1 kN/m2, from
+//   0.5 x 10.1 - 0.5 = 4.55 to 1.1 x 10.1 + 0.5 = 11.61;
+// - the pull-back pressure at most 10.1 x 5 = 50.5;
+// - the uplift at most 10.1 x (1.2 + 1 + 3.5) = 57.57.
+// A slip past each is refused naming its cell; the real design at each
+// edge is calculated under both methods.
+TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
+  const auto uplift = [](double v) {
+    return [v](CBlockInfo& b) {
+      b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, v), b.Set荷重揚圧力(1, 1.0);
+      b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, v), b.Set荷重揚圧力G(1, 1.0);
+    };
+  };
+  const Row rows[] = {
+      {"the earth pressure at 1.2 sigma v", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 77.1); }, "", {}},
+      {"the earth pressure of Ka 0.1", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 5.2); }, "", {}},
+      {"the residual water ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 100.0); },
+       "残留水圧（常時）の強度（②） 100.000 kN/m2 が大きすぎます！（海水の単位体積重量×(R.W.L－L.W.L)×1.1＋0.5 = "
+       "11.61 kN/m2 以下）",
+       {"荷重残留水圧", 1, 128}},
+      {"the residual water a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 1.0); },
+       "残留水圧（常時）の強度（②） 1.000 kN/m2 が小さすぎます！（海水の単位体積重量×(R.W.L－L.W.L)×0.5－0.5 = "
+       "4.55 kN/m2 以上）",
+       {"荷重残留水圧", 1, 128}},
+      {"the residual water at its head and a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 11.6); },
+       "", {}},
+      {"the residual water at half its head", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 4.6); }, "", {}},
+      {"the residual water's top with its sign dropped", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 1, -0.4); },
+       "残留水圧（常時）の標高（①） -0.400 m がR.W.Lと合いません！（R.W.L 0.400 m－0.05m～天端高 = 0.350～1.500 m）",
+       {"荷重残留水圧", 0, 1}},
+      // The head from 0.04 down to -0.6: 1.1 x 10.1 x 0.64 + 0.5 = 7.61.
+      {"R.W.L a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 0.04); },
+       "R.W.L 0.040 m が残留水圧と合いません！（残留水圧（常時）の強度（②） 10.00 kN/m2：海水の単位体積重量×(R.W.L－L.W.L)"
+       "×1.1＋0.5 = 7.61 kN/m2 以下）",
+       {"潮位", 2}},
+      {"R.W.L above the crown", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 1.5), b.Set潮位(2, 2.0); },
+       "R.W.L 2.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"潮位", 2}},
+      {"the pull-back pressure ten times over", {0, 0, 2}, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 80.0); },
+       "引き波波圧の強度（②） 80.000 kN/m2 が大きすぎます！（海水の単位体積重量×全高さH = 50.50 kN/m2 以下）",
+       {"荷重引波圧", 1, 128}},
+      {"the pull-back pressure of the block's height", {0, 0, 2},
+       [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 50.5), b.Set荷重引波圧(2, 128, 50.5); }, "", {}},
+      {"the seismic surcharge ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(32, 50.0); },
+       "上載荷重（地震時） 50.000 kN/m2 は範囲外です（0～40）。", {"上載荷重", 32}},
+      {"a heavy-cargo apron", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, 80.0), b.Set上載荷重(32, 40.0); }, "", {}},
+      {"the dynamic water's depth ten times over", {0, 0, 1},
+       [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(30.0), b.SetDsKh(0.1); },
+       "動水圧の水深Ｈ 30.000 m は範囲外です（0～25）。", {"DsHH"}},
+      {"a seismic coefficient of 1.0", {0, 0, 1},
+       [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(5.0), b.SetDsKh(1.0); },
+       "動水圧の設計震度 1.00 は範囲外です（0～0.5）。", {"DsKh"}},
+      {"the dynamic water's level ten times over without H.W.L", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(12.0), b.SetDsHH(20.0), b.SetDsKh(0.1); },
+       "動水圧検討潮位 12.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"DsLv"}},
+      {"the dynamic water at the crown without H.W.L", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(1.5), b.SetDsHH(25.0), b.SetDsKh(0.5); }, "", {}},
+      {"a counterfort ten times as thick", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(0, 7.55), b.Set寸法(12, 5.1); },
+       "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
+      {"two counterforts ten times as thick", {0, 1, 1},
+       [](CBlockInfo& b) { b.Set寸法(0, 7.55), b.Set寸法(16, 5.55), b.Set寸法(12, 5.1), b.Set寸法(17, 1.0); },
+       "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
+      {"an effective width past the block", {0, 0, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 3116.5); },
+       "扶壁の有効幅 3116.5 cm が全幅Bに対して大きすぎます！（全幅B = 400.0 cm 以下）", {"かぶり", 11}},
+      {"an effective width past the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 250.0); },
+       "扶壁の有効幅 250.0 cm が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 240.0 cm 以下）", {"かぶり", 11}},
+      {"an effective width of the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 240.0); }, "", {}},
+  };
+  for (const Row& r : rows) RunRow(*this, r, {0, 1});
+  const Row allowable[] = {
+      {"the uplift ten times over", {0, 0, 2}, uplift(600.0),
+       "負の揚圧力強度 600.000 kN/m2 が大きすぎます！（海水の単位体積重量×(H.W.L＋1m－ﾌﾞﾛｯｸ据付高) = 57.57 kN/m2 以下）",
+       {"荷重揚圧力", 0}},
+      {"the uplift of the water over the base", {0, 0, 2}, uplift(57.5), "", {}},
+  };
+  for (const Row& r : allowable) RunRow(*this, r, {0});
+  // The earth pressure's bounds by the weight each method reads below the
+  // water: the submerged 10 (allowable stress), the saturated 20 less the
+  // sea water's 10.1 (the limit-state standard case): 10 + 19.8 + 9.9 x 3.4
+  // = 63.46 kN/m2, the bounds 5.08 and 77.15 (seismic: 58.46, 71.15).
+  const struct {
+    std::int16_t method;
+    const char* normal;
+    const char* low;
+    const char* seismic;
+  } earth[] = {
+      {0, "鉛直応力σv 63.80 kN/m2×1.2＋1 = 77.56", "鉛直応力σv 63.80 kN/m2×0.08 = 5.10", "鉛直応力σv 58.80 kN/m2×1.2＋1 = 71.56"},
+      {1, "鉛直応力σv 63.46 kN/m2×1.2＋1 = 77.15", "鉛直応力σv 63.46 kN/m2×0.08 = 5.08", "鉛直応力σv 58.46 kN/m2×1.2＋1 = 71.15"},
+  };
+  for (const auto& e : earth) {
+    const Row slips[] = {
+        {"the deepest earth pressure ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 300.0); },
+         std::string("土圧荷重（常時）の強度（③） 300.000 kN/m2 が大きすぎます！（") + e.normal + " kN/m2 以下）",
+         {"荷重土圧", 3, 16}},
+        {"the deepest earth pressure a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 3.0); },
+         std::string("土圧荷重（常時）の強度（③） 3.000 kN/m2 が小さすぎます！（") + e.low + " kN/m2 以上）",
+         {"荷重土圧", 3, 16}},
+        {"the seismic earth pressure ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 32, 400.0); },
+         std::string("土圧荷重（地震時）の強度（③） 400.000 kN/m2 が大きすぎます！（") + e.seismic + " kN/m2 以下）",
+         {"荷重土圧", 3, 32}},
+    };
+    for (const Row& r : slips) RunRow(*this, r, {e.method});
+  }
+  const Row limitState[] = {
+      {"the uplift ten times over", {0, 0, 2}, uplift(600.0),
+       "負の揚圧力(限界)強度 600.000 kN/m2 が大きすぎます！（海水の単位体積重量×(H.W.L＋1m－ﾌﾞﾛｯｸ据付高) = 57.57 kN/m2 "
+       "以下）",
+       {"荷重揚圧力G", 0}},
+      {"the uplift of the water over the base", {0, 0, 2}, uplift(57.5), "", {}},
+  };
+  for (const Row& r : limitState) RunRow(*this, r, {1});
+}
+
+// The ground reaction's resultant against the weight the block and its
+// fill put on the ground: some 320 kN/m (by hand: the block's concrete of
+// some 4.5 m3 per metre, 24 less 10.1 x 0.78 buoyant, some 72 kN/m; the
+// fill over the heel's 3.6 m at 63.8 kN/m2, some 230 kN/m; the rest the
+// counterfort and haunches), at most five times over: a resultant of some
+// 1 600 kN/m over the 5.0 m base. A toe of 700 kN/m2 (a resultant of
+// (700 + 60) / 2 x 5.0 = 1 900 kN/m) is refused naming the toe, the far
+// end's 60 typed ten times over (1 800 kN/m) naming the far end, the
+// larger of the two; a reaction twice the standard case's (a cap as heavy
+// as the block and its fill) calculates.
+TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
+  const struct {
+    const char* what;
+    Edit edit;
+    const char* start;  // "" calculates
+    CheckInput input;
+  } rows[] = {
+      {"a toe far past the weight", [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, 700.0); },
+       "地盤反力（常時）の反力（①） 700.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
+      {"the far end ten times over", [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 600.0); },
+       "地盤反力（常時）の反力（②） 600.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 1, 16}},
+      {"the reaction of a cap as heavy as the block", [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, 240.0), b.Set荷重地盤反力(1, 16, 120.0); },
+       "", {}},
+  };
+  for (const auto& r : rows)
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      Make({0, 0, 1, method}, r.edit);
+      const bool valid = Block().DataCheck(true) == 0 && Block().有効();
+      EXPECT_EQ(valid, *r.start == '\0') << Block().Refusal().message;
+      if (*r.start == '\0') continue;
+      EXPECT_EQ(Block().Refusal().message.rfind(r.start, 0), 0u) << Block().Refusal().message;
+      EXPECT_EQ(Block().Refusal().input.member, r.input.member);
+      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1);
+      EXPECT_EQ(Block().Refusal().input.index2, r.input.index2);
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
       {"the pull-back reaction, seismic pattern", {0, 0, 1, 0},
        [](CBlockInfo& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
       {"the seismic reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, 1E300); },
-       "地盤反力（地震時）の反力（①） 1e+300 kN/m2 は範囲外です（0～5000）。"},
+       "地盤反力（地震時）の反力（①） 1e+300 kN/m2 は範囲外です（0～1000）。"},
       {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(2, 16, 1E300); },
        nullptr},
       {"second residual water, normal case only", {0, 0, 0, 0},

@@ -6,7 +6,14 @@
 // or the slipped value is one the check holds the input to: within the
 // range of its row of the check's table (a code of its table, a bar kind
 // of the bar table), or, for an input a relation bounds, within that
-// relation. The sweep prints every slip that meets none and fails on any.
+// relation. Each slip is judged by itself: a load intensity, and R.W.L,
+// within every bound the case gives it (LoadRanges); another input a
+// relation bounds counts as bounded where a slip of its value (not a
+// blank) is refused by name. The load grids are swept as every other
+// input, on cases whose loads the block's own physics bears out (earth
+// pressure from a coefficient and the fill, residual water from the tides,
+// reactions from the weight). The sweep prints every slip that meets none
+// and fails on any.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,7 +294,7 @@ class CaseSweep : public ReportFixture {
       struct Outcome {
         Slip slip = Slip::Blank;
         double value = 0;
-        bool refused = false, named = false, inRange = false;
+        bool refused = false, named = false, inRange = false, loadBound = false;
         std::string refusal;
       };
       std::vector<Outcome> outcomes;
@@ -306,9 +313,19 @@ class CaseSweep : public ReportFixture {
           for (const auto& r : b.CodeRanges())
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
         } else {
-          // The row of the check's tables that holds the input.
+          // The row of the check's tables that holds the input; a load
+          // intensity (and R.W.L against the residual water's top) also
+          // within every bound the case gives it.
           for (const auto& r : b.InputRanges())
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
+          bool loadBound = false, withinLoad = true;
+          for (const auto& r : b.LoadRanges())
+            if (isThis(r.input)) {
+              loadBound = true;
+              withinLoad = withinLoad && r.value >= r.low - 1E-9 && r.value <= r.high + 1E-9;
+            }
+          if (loadBound) o.inRange = withinLoad;
+          o.loadBound = loadBound;
           for (const auto& r : b.CodeRanges())
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
           for (const auto& p : b.BarPlaces())
@@ -318,9 +335,12 @@ class CaseSweep : public ReportFixture {
         Restore(walk.fields, values);
         outcomes.push_back(o);
       }
-      // An input a relation bounds: some slip of it is refused by name.
-      const bool ruled =
-          std::any_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.refused && o.named; });
+      // An input a relation bounds: some slip of its value (not a blank,
+      // which EntryFault refuses by itself) is refused by name. A load
+      // intensity, and R.W.L, are judged slip by slip against the bounds
+      // the case gives them (LoadRanges) instead.
+      const bool ruled = std::any_of(outcomes.begin(), outcomes.end(),
+                                     [](const Outcome& o) { return o.refused && o.named && o.slip != Slip::Blank; });
       for (const Outcome& o : outcomes) {
         std::string names;
         for (const CheckInput& in : inputs) names += (names.empty() ? "" : " ") + KeyText(in);
@@ -332,7 +352,7 @@ class CaseSweep : public ReportFixture {
           const bool blankMeant =
               o.slip == Slip::Blank && std::any_of(inputs.begin(), inputs.end(), BlankMeansSomething);
           if (!o.named && !o.inRange && !blankMeant) finding.what = "refused naming another input: " + o.refusal;
-        } else if (!o.inRange && !(ruled && (o.slip != Slip::Blank || !f.Real())) &&
+        } else if (!o.inRange && !(ruled && !o.loadBound && (o.slip != Slip::Blank || !f.Real())) &&
                    !(o.slip == Slip::Blank && std::any_of(inputs.begin(), inputs.end(), BlankMeansSomething)) &&
                    !std::any_of(inputs.begin(), inputs.end(), [&](const CheckInput& in) { return WrittenAsHeld(b, in); })) {
           Put(f, o.value);

@@ -43,7 +43,9 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   b.Set形状標高(1, 1.5);
   b.Set形状標高(3, -3.5);
   b.Set潮位(0, 1.2);
-  b.Set潮位(1, 0.0);
+  // L.W.L 1.0 m below R.W.L, whose head the residual water's 10 kN/m2
+  // below it is (the water in front balances the rest).
+  b.Set潮位(1, -0.6);
   b.Set潮位(2, 0.4);
   const double level[4] = {1.5, -0.5, -0.5, -3.0};
   const double normal[4] = {0.0, 12.0, 12.0, 30.0};

@@ -146,7 +146,7 @@ class ShiftedDatum : public ReportFixture {
     b.Set形状標高(1, 1.5 + shift);
     b.Set形状標高(3, -3.5 + shift);
     b.Set潮位(0, 1.25 + shift);
-    b.Set潮位(1, 0.0 + shift);
+    b.Set潮位(1, -0.5 + shift);  // the residual water's 10 kN/m2 is a head of 1 m
     b.Set潮位(2, 0.5 + shift);
     const double level[4] = {1.5, -0.5, -0.5, -3.0};
     for (std::int16_t i = 0; i < 4; ++i) {

@@ -23,7 +23,7 @@ bool Accepted(TextBox* box, const BarAmounts::Range& r);
 // Makes it the check the box runs when it is left.
 void Rule(TextBox* box, const BarAmounts::Range& r);
 
-// The range as the messages write it: "50～1000mm", "1～10本".
+// The range as the messages write it: "50～300mm", "1～10本".
 QString RangeText(const BarAmounts::Range& r);
 
 }  // namespace AmountInput

@@ -207,7 +207,7 @@ TEST_F(AllowableBarShown, ARefusedBarShowsItsTabAndBox) {
           {"a counterfort count", [] { B().Set扶壁鉄筋本数(0, 0, 0); }, [] { B().Set扶壁鉄筋本数(0, 0, 3); }, 0,
            "扶壁の設計 断面Ａ １段目の本数が未入力です！", 3, "txt扶壁鉄筋本数(0)"},
           {"a pull-out pitch out of range", [] { B().Set抜出鉄筋ピッチ(1, 20); }, [] { B().Set抜出鉄筋ピッチ(1, 150); }, 1,
-           "抜け出しの検討 底盤と扶壁の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 4, "txt抜出鉄筋ピッチ(1)"},
+           "抜け出しの検討 底盤と扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 4, "txt抜出鉄筋ピッチ(1)"},
           {"a sea-side pitch", [] { B().Set前壁鉄筋ピッチ海側(0, 0); }, [] { B().Set前壁鉄筋ピッチ海側(0, 250); }, 3,
            "前壁の設計 海側 断面①の鉄筋ピッチが未入力です！", 0, "txt前壁鉄筋ピッチ(4)"},
       },
@@ -245,7 +245,7 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
            "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
           {"a pull-out pitch out of range", [] { Gen_CalD::NukRebarPitch[1] = 20; },
            [&] { Gen_CalD::NukRebarPitch[1] = pullOut; }, 0,
-           "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～1000）。", 6, "txtFlexG_Nuk(2)"},
+           "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 6, "txtFlexG_Nuk(2)"},
       },
       *Pages().sstRoot[7]);
 }
@@ -298,7 +298,7 @@ TEST_F(AllowableRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoo
 TEST_F(LimitStateRefusedPitch, KeepsItsMemberTab) { ExpectTabKept(*Pages().sstRoot[7], 0, "txtFlexG_Mae(0)", 2); }
 
 // A pitch box and a count box refuse exactly the values the input check
-// refuses for their place, both reading one table of ranges: 50 to 1000 mm
+// refuses for their place, both reading one table of ranges: 50 to 300 mm
 // and 1 to 10 bars.
 class BoxAndCheck : public ReinforcementPageFixture {
  protected:
@@ -324,7 +324,7 @@ class BoxAndCheck : public ReinforcementPageFixture {
 
 TEST_F(BoxAndCheck, TheyRefuseTheSamePitchesAndCounts) {
   OpenWholeCase();
-  const int values[] = {-150, -1, 0, 1, 5, 9, 10, 11, 20, 49, 50, 51, 999, 1000, 1001, 2000, 32767};
+  const int values[] = {-150, -1, 0, 1, 5, 9, 10, 11, 20, 49, 50, 51, 299, 300, 301, 1000, 2000, 32767};
   struct Place {
     int tab;
     const char* box;
@@ -334,9 +334,9 @@ TEST_F(BoxAndCheck, TheyRefuseTheSamePitchesAndCounts) {
   };
   const Place places[] = {
       {0, "txt前壁鉄筋ピッチ(0)", "前壁鉄筋ピッチ", [](int v) { B().Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); },
-       {50, 51, 999, 1000}},
+       {50, 51, 299, 300}},
       {4, "txt抜出鉄筋ピッチ(1)", "抜出鉄筋ピッチ", [](int v) { B().Set抜出鉄筋ピッチ(1, static_cast<std::int16_t>(v)); },
-       {50, 51, 999, 1000}},
+       {50, 51, 299, 300}},
       {3, "txt扶壁鉄筋本数(0)", "扶壁鉄筋本数", [](int v) { B().Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); },
        {1, 5, 9, 10}},
   };

@@ -94,19 +94,19 @@ TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   Enter("txt形状標高(4)", "-1000");
   ShowPage(1);
   Enter("txt寸法全巾", "12345");
-  Box("txt前壁鉄筋ピッチ(0)")->setText("1000");
+  Box("txt前壁鉄筋ピッチ(0)")->setText("300");
   ShowPage(3);
   CBlockInfo& b = Typedef::BlockInfo();
   EXPECT_EQ(b.潮位(0), -0.5);
   EXPECT_EQ(b.潮位(1), 12.0);
   EXPECT_EQ(b.形状標高(5), -1000.0);
   EXPECT_EQ(b.寸法(0), 12345.0);
-  EXPECT_EQ(b.前壁鉄筋ピッチ(0), 1000);
+  EXPECT_EQ(b.前壁鉄筋ピッチ(0), 300);
   EXPECT_EQ(Text("txt潮位HWL"), "  -0.500");
   EXPECT_EQ(Text("txt潮位LWL"), " +12.000");
   EXPECT_EQ(Text("txt形状標高(4)"), "-1000.000");
   EXPECT_EQ(Text("txt寸法全巾"), "12345.000");
-  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)"), "1000");
+  EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)"), "300");
 }
 
 // The text a box shows once left is the text the next page switch shows

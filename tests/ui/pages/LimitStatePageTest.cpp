@@ -180,7 +180,7 @@ TEST_F(LimitStateEditors, AKindTextIsItsBarNumberAndNoOtherTextStoresNoBar) {
   ExpectChanged(true);
 }
 
-// A pitch is a whole number of 50 to 1000 mm, a count one of 1 to 10 bars,
+// A pitch is a whole number of 50 to 300 mm, a count one of 1 to 10 bars,
 // the pull-out pitch included: a fraction or a number outside is refused
 // naming the box and the range, and nothing is stored or re-run; an empty
 // box is no pitch or count. Both twins show what is stored.
@@ -195,15 +195,15 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
     double (*stored)();
   };
   const Case cases[] = {
-      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "「125.4」は整数ではありません。\n50～1000mmの整数を入力してください。",
+      {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "「125.4」は整数ではありません。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Gen_CalA::RebarPitch[1][0]; }},
       {0, "txtFlexG_Mae(1)", "125", "txtFlexG_Mae(5)", nullptr, "125", [] { return Gen_CalA::RebarPitch[1][0]; }},
-      {0, "txtFlexG_Mae(5)", "1001", "txtFlexG_Mae(1)", "「1001」は範囲外です。\n50～1000mmの整数を入力してください。",
+      {0, "txtFlexG_Mae(5)", "301", "txtFlexG_Mae(1)", "「301」は範囲外です。\n50～300mmの整数を入力してください。",
        "125", [] { return Gen_CalA::RebarPitch[1][0]; }},
-      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "「125.6」は整数ではありません。\n50～1000mmの整数を入力してください。",
+      {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "「125.6」は整数ではありません。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Gen_CalD::NukRebarPitch[0]; }},
       {6, "txtFlexG_Nuk(0)", "126", "txtFlexG_Nuk(1)", nullptr, "126", [] { return Gen_CalD::NukRebarPitch[0]; }},
-      {6, "txtFlexG_Nuk(3)", "20", "txtFlexG_Nuk(2)", "「20」は範囲外です。\n50～1000mmの整数を入力してください。",
+      {6, "txtFlexG_Nuk(3)", "20", "txtFlexG_Nuk(2)", "「20」は範囲外です。\n50～300mmの整数を入力してください。",
        nullptr, [] { return Gen_CalD::NukRebarPitch[1]; }},
       {5, "txtFlexG_Fhk(3)", "2.5", "txtFlexG_Fhk(12)", "「2.5」は整数ではありません。\n1～10本の整数を入力してください。",
        nullptr, [] { return double(Gen_CalD::FhkRebarCount[0][1]); }},

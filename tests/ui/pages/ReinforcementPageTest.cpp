@@ -163,7 +163,7 @@ TEST_F(ReinforcementPage, ShapeAndCountOptionsLayTheGridsOut) {
   EXPECT_FALSE(Pages().sstRoot[5]->TabEnabled(2));
 }
 
-// A pitch is a whole number of 50 to 1000 mm: any other number is refused
+// A pitch is a whole number of 50 to 300 mm: any other number is refused
 // naming the box and the range, and the box keeps the pitch it held; a
 // text that is no number is refused as in every number box. An empty box
 // is no pitch, which the check asks for. The grid shows the checks with
@@ -172,7 +172,7 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   OpenWholeCase();
   ShowPage(5);
   const std::string name = "「前壁の設計 陸 側 断面② 鉄筋ピッチ (mm)」の入力";
-  const std::string range = "\n50～1000mmの整数を入力してください。";
+  const std::string range = "\n50～300mmの整数を入力してください。";
   struct Case {
     const char* typed;
     std::string message;  // empty: taken
@@ -181,17 +181,17 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   };
   const Case cases[] = {
       {"50", "", 50, "50"},
-      {"1000", "", 1000, "1000"},
-      {"49", name + "「49」は範囲外です。" + range, 1000, "1000"},
-      {"1001", name + "「1001」は範囲外です。" + range, 1000, "1000"},
-      {"-150", name + "「-150」は範囲外です。" + range, 1000, "1000"},
-      {"5", name + "「5」は範囲外です。" + range, 1000, "1000"},
+      {"300", "", 300, "300"},
+      {"49", name + "「49」は範囲外です。" + range, 300, "300"},
+      {"301", name + "「301」は範囲外です。" + range, 300, "300"},
+      {"-150", name + "「-150」は範囲外です。" + range, 300, "300"},
+      {"5", name + "「5」は範囲外です。" + range, 300, "300"},
       // Full-width digits are read as typed, and refused as such.
-      {"１００１", name + "「1001」は範囲外です。" + range, 1000, "1000"},
-      {"１００．５", name + "「100.5」は整数ではありません。" + range, 1000, "1000"},
-      {"100.5", name + "「100.5」は整数ではありません。" + range, 1000, "1000"},
-      {"150.4", name + "「150.4」は整数ではありません。" + range, 1000, "1000"},
-      {"abc", name + "「abc」は数値ではありません。\n数値を入力してください。", 1000, "1000"},
+      {"３０１", name + "「301」は範囲外です。" + range, 300, "300"},
+      {"１００．５", name + "「100.5」は整数ではありません。" + range, 300, "300"},
+      {"100.5", name + "「100.5」は整数ではありません。" + range, 300, "300"},
+      {"150.4", name + "「150.4」は整数ではありません。" + range, 300, "300"},
+      {"abc", name + "「abc」は数値ではありません。\n数値を入力してください。", 300, "300"},
       {"150.0", "", 150, "150"},
       {"１２０", "", 120, "120"},
       {"", "", 0, ""},
@@ -483,9 +483,9 @@ TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
     const char* box;
     const char* whole;
   } refusals[] = {
-      {"前壁の設計 陸側 断面①の鉄筋ピッチ 200.4 mm は整数ではありません（50～1000）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
+      {"前壁の設計 陸側 断面①の鉄筋ピッチ 200.4 mm は整数ではありません（50～300）。", 0, "txt前壁鉄筋ピッチ(0)", "200"},
       {"扶壁の設計 断面Ａ １段目の本数 2.5 本 は整数ではありません（1～10）。", 3, "txt扶壁鉄筋本数(0)", "3"},
-      {"抜け出しの検討 前壁と扶壁の鉄筋ピッチ 250.5 mm は整数ではありません（50～1000）。", 4, "txt抜出鉄筋ピッチ(0)", "250"},
+      {"抜け出しの検討 前壁と扶壁の鉄筋ピッチ 250.5 mm は整数ではありません（50～300）。", 4, "txt抜出鉄筋ピッチ(0)", "250"},
   };
   for (const auto& r : refusals) {
     platform->ui.messages.clear();
