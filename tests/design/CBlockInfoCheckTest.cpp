@@ -693,11 +693,13 @@ TEST_F(CBlockInfoCheck, OneVerdictInBothModesNamingTheInput) {
       {"⑥ typed alone above the counterfort", [](CBlockInfo& c) { c.Set検討扶壁(0, NV), c.Set検討扶壁(1, 9.0); },
        "扶壁検討位置⑥の高さｈｆ 9.000 m が扶壁の天端（全高さH－底版厚Tt = 4.400 m）を超えています！", {"検討扶壁", 1}},
       // B - Bb - Tf is zero (-5.6e-17 in binary): said as 0.000, no sign.
+      // 2.0 = 1.6 + 0.4 + 2 x 0: counterforts flush with the ends would take
+      // Ba = 0.2 to their centre lines; 0.5 fits no reading, and a case
+      // nothing was typed into names the width.
       {"an overhang where the counterforts fill the width",
        [](CBlockInfo& c) { c.SetNFhk(1), c.Set寸法(0, 2.0), c.Set寸法(12, 0.4), c.Set寸法(16, 1.6), c.Set寸法(17, 0.5); },
-       "張出長Ba 0.500 m が全幅B・扶壁間長Bb・扶壁厚Tfと合いません！（(全幅B－扶壁間長Bb－扶壁厚Tf)／2 = 0.000 m、"
-       "扶壁の中心までは(全幅B－扶壁間長Bb)／2 = 0.200 m）",
-       {"寸法", 17}},
+       "全幅B 2.000 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 1.600 m＋2×張出長Ba 0.500 m = 2.600 m）",
+       {"寸法", 0}},
       {"L.W.L above H.W.L", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, 2.5); },
        "L.W.L 2.500 m がH.W.Lより高くなっています！（H.W.L = 2.000 m 以下）", {"潮位", 1}},
       {"a tidal range of 25 m", [](CBlockInfo& c) { c.Set潮位(0, 2.0), c.Set潮位(1, -23.0); },

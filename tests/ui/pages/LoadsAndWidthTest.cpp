@@ -193,7 +193,7 @@ TEST_F(LoadsAndWidth, TheWidthOfTwoCounterfortsNamesTheBoxTypedLast) {
     const int before = runs;
     Calculate();
     if (s.message == nullptr) {
-      EXPECT_TRUE(Messages().empty()) << Messages().front();
+      EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
       EXPECT_EQ(runs, before + 1) << "a real block of two counterforts is calculated";
       continue;
     }
