@@ -188,8 +188,14 @@ bool FollowsLinkOf(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 
 bool SetOneCallWalkForTests(bool use) { return oneCallWanted.exchange(use); }
 
-Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
-                    WalkFailure& failure, bool create, std::filesystem::path* reached) {
+namespace {
+
+// One call that refuses every link where the kernel has it, else name by
+// name; othersLink (when given) is told the first link of another user
+// that a walk to read followed.
+Folder OpenFolderWalking(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
+                         WalkFailure& failure, bool create, std::filesystem::path* reached,
+                         std::filesystem::path* othersLink) {
   failure = {};
   const std::filesystem::path given = path.is_absolute() || shownFrom.empty() ? path : shownFrom / path;
   if (path.empty()) {
@@ -207,8 +213,15 @@ Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std:
     // links it may and names the place a failure is at.
     if (errno == ENOSYS) oneCallThere = false;
   }
-  Folder walked = WalkNames(from, shownFrom, path, failure, create, reached);
+  Folder walked = WalkNames(from, shownFrom, path, failure, create, reached, othersLink);
   return walked.IsOpen() ? Folder(walked.Release(), given) : Folder();
+}
+
+}  // namespace
+
+Folder OpenFolderAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
+                    WalkFailure& failure, bool create, std::filesystem::path* reached) {
+  return OpenFolderWalking(from, shownFrom, path, failure, create, reached, nullptr);
 }
 
 Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool create) {
@@ -217,22 +230,7 @@ Folder OpenFolder(const std::filesystem::path& path, WalkFailure& failure, bool 
 
 Folder OpenFolderToReadAt(int from, const std::filesystem::path& shownFrom, const std::filesystem::path& path,
                           WalkFailure& failure, std::filesystem::path& othersLink, std::filesystem::path* reached) {
-  failure = {};
-  const std::filesystem::path given = path.is_absolute() || shownFrom.empty() ? path : shownFrom / path;
-  if (path.empty()) {
-    failure = {Errno(ENOENT), shownFrom};
-    return {};
-  }
-  if (oneCallWanted && oneCallThere) {
-    const int fd = OpenWithoutLinks(from, path);
-    if (fd >= 0) {
-      if (reached) *reached = given.lexically_normal();
-      return Folder(fd, given);
-    }
-    if (errno == ENOSYS) oneCallThere = false;
-  }
-  Folder walked = WalkNames(from, shownFrom, path, failure, false, reached, &othersLink);
-  return walked.IsOpen() ? Folder(walked.Release(), given) : Folder();
+  return OpenFolderWalking(from, shownFrom, path, failure, false, reached, &othersLink);
 }
 
 }  // namespace TextFile
