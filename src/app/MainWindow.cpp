@@ -29,7 +29,6 @@
 #include "limitstate/Gen_CalA.h"
 #include "printfile/PrnSub90.h"
 #include "platform/Platform.h"
-#include "printfile/PrnSub90.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
@@ -376,6 +375,9 @@ void MainWindow::mnuCalRun_Click() {
       }
       return;
     case Step::Current:
+      // Nothing to write again: the report in the print folder is this
+      // case's; the command still says that it ended.
+      Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
       return;
     case Step::Failed:
       // The chapter (or engine step), the file and the cause in one message.

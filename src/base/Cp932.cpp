@@ -243,7 +243,11 @@ std::size_t Utf8MarkLength(std::string_view bytes) { return bytes.starts_with("\
 
 bool IsUtf8File(std::string_view bytes) {
   if (Utf8MarkLength(bytes) != 0) return true;
-  bool beyondAscii = false;
+  // Japanese text in UTF-8 is made of three-byte sequences. Pairs of
+  // half-width katakana in code page 932 can form valid two-byte
+  // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
+  // longer) sequence is taken as code page 932.
+  bool japanese = false;
   while (!bytes.empty()) {
     if (static_cast<unsigned char>(bytes[0]) < 0x80) {
       bytes.remove_prefix(1);
@@ -251,10 +255,10 @@ bool IsUtf8File(std::string_view bytes) {
     }
     const TextChars::Char c = TextChars::Decode(bytes);
     if (c.code == TextChars::kNotAChar) return false;
-    beyondAscii = true;
+    if (c.length >= 3) japanese = true;
     bytes.remove_prefix(c.length);
   }
-  return beyondAscii;
+  return japanese;
 }
 
 std::string FileTextAsUtf8(std::string_view bytes) {

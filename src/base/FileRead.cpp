@@ -245,7 +245,11 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
   std::string cp932Name;
   int fd = -1;
   struct stat st {};
+  // Every turn of the loop counts, a link followed or a name that became a
+  // link between the look and the open: a race kept up never keeps the
+  // reader here.
   for (int hops = 0;; ++hops) {
+    if (hops > kMostLinks) return Failed(why, ELOOP);
     if (!at.IsOpen()) return Failed(why, errno);
     if (name.empty() || name == "." || name == "..") return Failed(why, EISDIR);
     const Folder look(OpenAt(at.Fd(), name.c_str(), O_PATH));
@@ -261,7 +265,6 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
     if (!look.IsOpen()) return Failed(why, errno);
     if (::fstat(look.Fd(), &st) != 0) return Failed(why, errno);
     if (S_ISLNK(st.st_mode)) {
-      if (hops == kMostLinks) return Failed(why, ELOOP);
       if (!FollowsLinkOf(st.st_uid) && othersLink.empty()) othersLink = shown / name;
       std::string text;
       if (const std::error_code e = LinkText(look.Fd(), text)) {

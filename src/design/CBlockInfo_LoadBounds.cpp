@@ -29,8 +29,13 @@ bool Blank(double v) { return v == kBlank; }
 // angle up to 35°) to 1.2 (a seismic coefficient by the apparent seismic
 // intensity below the water, near the friction angle). kEarthSlack (kN/m2)
 // covers values rounded to the kN at a point of small stress.
+// The seismic profile reaches further: below the water the apparent seismic
+// coefficient is about twice the design one, and at kh 0.3 the coefficient
+// (Ka cos δ) comes to some 1.6, 1/(cos θ cos(δ + θ)) cos δ ≈ 1.83 at most
+// for θ 35°, δ 15°.
 constexpr double kLeastEarthRatio = 0.08;
 constexpr double kMostEarthRatio = 1.2;
+constexpr double kMostSeismicEarthRatio = 2.0;
 constexpr double kEarthSlack = 1.0;
 // Below this vertical stress (kN/m2) there is nothing to compare with.
 constexpr double kLeastStress = 5.0;
@@ -138,9 +143,10 @@ std::vector<CBlockInfo::LoadBound> CBlockInfo::LoadBounds() {
       const double sigma = FillStress(level, q, reads);
       if (sigma < kLeastStress) continue;
       const std::string s = "鉛直応力σv " + Kn(sigma) + " kN/m2";
-      add(p.name + "の強度（" + p.Label(i) + "）", kLeastEarthRatio * sigma, kMostEarthRatio * sigma + kEarthSlack,
+      const double most = column == 1 ? kMostSeismicEarthRatio : kMostEarthRatio;
+      add(p.name + "の強度（" + p.Label(i) + "）", kLeastEarthRatio * sigma, most * sigma + kEarthSlack,
           p.Intensity(i), {p.member, i, p.intensityKey}, s + "×" + Bound(kLeastEarthRatio),
-          s + "×" + Bound(kMostEarthRatio) + "＋" + Bound(kEarthSlack));
+          s + "×" + Bound(most) + "＋" + Bound(kEarthSlack));
       continue;
     }
     bool carries = false;
@@ -420,15 +426,19 @@ CheckRefusal CBlockInfo::MemberBoundFault() {
                 Bound(kMostCounterfortThickness) + " m 以下）",
             {"寸法", 12}};
   // The counterfort's effective width, where entered (cm): within the
-  // block's width with one counterfort, within the spacing with two.
+  // block's width with one counterfort; with two, within the spacing where
+  // the slab acts on both sides, and within the overhang and half the
+  // spacing (the flange from the block's end to mid-span) where it acts on
+  // one side.
   const double b = かぶり_[11];
   if (b != 0 && !Blank(b)) {
     const bool two = NFhk_ != 0;
-    const double most = 100 * (two ? 寸法(16) : 寸法(0));
+    const bool bothSides = FhkBe() == 1;
+    const double most = 100 * (!two ? 寸法(0) : bothSides ? 寸法(16) : 寸法(17) + 寸法(16) / 2);
+    const std::string what = !two ? "全幅B" : bothSides ? "扶壁間長Bb" : "張出長Ba＋扶壁間長Bb／2";
     if (b > most + kInputTolerance)
-      return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + (two ? "扶壁間長Bb" : "全幅B") +
-                  "に対して大きすぎます！（" + (two ? "扶壁間長Bb" : "全幅B") + " = " + FormatNumber(most, "#0.0") +
-                  " cm 以下）",
+      return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +
+                  what + " = " + FormatNumber(most, "#0.0") + " cm 以下）",
               {"かぶり", 11}};
   }
   return {};

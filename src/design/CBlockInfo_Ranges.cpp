@@ -83,9 +83,10 @@ constexpr double kMostShearShare = 0.1;
 constexpr double kLeastWaterShare = 0.5;
 // The surcharge of a port apron (kN/m2), normal, seismic and pull-back
 // case: the port standards take some 10 to 20 for a quay and up to some
-// 50 for heavy cargo and container stacks, and half of it in the seismic
-// case; the usual 10 typed ten times over is past it.
-constexpr double kMostSurcharge[3] = {80, 40, 80};
+// 50 for heavy cargo and container stacks; the seismic case usually takes
+// half of it, but a design may carry it whole. The usual 10 typed ten
+// times over is past it.
+constexpr double kMostSurcharge[3] = {80, 80, 80};
 // The dynamic water pressure: the water in front of the deepest berths of
 // a port is some 20 m deep, and a design seismic coefficient (with the
 // importance factor) stays below 0.5.

@@ -122,7 +122,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
     int row = -1, col = -1;  // the cell under a grid's editor
   };
   const Case cases[] = {
-      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～40）。", 0, 1,
+      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～80）。", 0, 1,
        "txt上載荷重(1)"},
       {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
        0, "txt荷重土圧cell(1)", 4, 2},
@@ -217,9 +217,9 @@ TEST_F(CalculateCommandTest, TheReportIsWrittenOnceForEachStateOfTheCase) {
   Bi().Set業務名称("変更");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 2);
-  // Each report written ends with the word that it ended; the report kept
-  // as current says nothing.
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了"}));
+  // Each run ends with the word that it ended, the one that found the
+  // report current too.
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了", "計算終了"}));
   EXPECT_EQ(platform->ui.busyPushes, 3);
   EXPECT_EQ(platform->ui.busyDepth, 0);
 }
@@ -472,13 +472,14 @@ TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) 
   const std::filesystem::path first = Typedef::PrintFolder / "PRINT01.PDT";
   const auto report = TextFile::ReadLines(first);
   ASSERT_TRUE(report);
+  const auto written = std::filesystem::last_write_time(first);
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages().size(), 1u) << "the report is current";
+  EXPECT_EQ(std::filesystem::last_write_time(first), written) << "the report is current";
 
   std::filesystem::remove(first);
   std::ofstream(first) << "another report\r\n";
   W().mnuCalRun->trigger();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了"}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了", "計算終了"}));
   EXPECT_EQ(TextFile::ReadLines(first), report);
   EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
 }

@@ -1091,4 +1091,20 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
   EXPECT_EQ(c.形状種類(), 1);
 }
 
+// Half-width katakana in code page 932 can pair into valid two-byte UTF-8
+// (「ﾃｽ」 is C3 BD, 「ﾅｼ」 C5 BC): a file whose only texts beyond
+// ASCII are such pairs is still read in code page 932.
+TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
+  auto l = ShapeOneLines();
+  l[1 - 1] = "\"ﾃｽ ﾅｼ\"";
+  const std::string bytes = TextFile::ToCp932(Text(l));
+  ASSERT_NE(bytes.find("\xC3\xBD \xC5\xBC"), std::string::npos) << "the pairs this test is about";
+  CBlockInfo& c = OpenCase();
+  const auto path = tempDir / "kana.VT2";
+  WriteBytes(path, bytes);
+  EXPECT_TRUE(LoadDataFile(c, path.string()));
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
+}
+
 }  // namespace

@@ -772,9 +772,11 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
        {"荷重引波圧", 1, 128}},
       {"the pull-back pressure of the block's height", {0, 0, 2},
        [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 50.5), b.Set荷重引波圧(2, 128, 50.5); }, "", {}},
-      {"the seismic surcharge ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(32, 50.0); },
-       "上載荷重（地震時） 50.000 kN/m2 は範囲外です（0～40）。", {"上載荷重", 32}},
+      {"the seismic surcharge ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(32, 500.0); },
+       "上載荷重（地震時） 500.000 kN/m2 は範囲外です（0～80）。", {"上載荷重", 32}},
       {"a heavy-cargo apron", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, 80.0), b.Set上載荷重(32, 40.0); }, "", {}},
+      {"a heavy-cargo apron carried whole into the seismic case", {0, 0, 1},
+       [](CBlockInfo& b) { b.Set上載荷重(16, 50.0), b.Set上載荷重(32, 50.0); }, "", {}},
       {"the dynamic water's depth ten times over", {0, 0, 1},
        [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(30.0), b.SetDsKh(0.1); },
        "動水圧の水深Ｈ 30.000 m は範囲外です（0～25）。", {"DsHH"}},
@@ -796,6 +798,13 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
       {"an effective width past the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 250.0); },
        "扶壁の有効幅 250.0 cm が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 240.0 cm 以下）", {"かぶり", 11}},
       {"an effective width of the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 240.0); }, "", {}},
+      // The slab acting on one side of each counterfort: the flange from the
+      // block's end to mid-span, Ba + Bb / 2 = 0.8 + 1.2 = 2.0 m.
+      {"an effective width from the end to mid-span", {0, 1, 1},
+       [](CBlockInfo& b) { b.SetFhkBe(0), b.Setかぶり(11, 200.0); }, "", {}},
+      {"an effective width past mid-span", {0, 1, 1}, [](CBlockInfo& b) { b.SetFhkBe(0), b.Setかぶり(11, 210.0); },
+       "扶壁の有効幅 210.0 cm が張出長Ba＋扶壁間長Bb／2に対して大きすぎます！（張出長Ba＋扶壁間長Bb／2 = 200.0 cm 以下）",
+       {"かぶり", 11}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
   const Row allowable[] = {
@@ -808,15 +817,16 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
   // The earth pressure's bounds by the weight each method reads below the
   // water: the submerged 10 (allowable stress), the saturated 20 less the
   // sea water's 10.1 (the limit-state standard case): 10 + 19.8 + 9.9 x 3.4
-  // = 63.46 kN/m2, the bounds 5.08 and 77.15 (seismic: 58.46, 71.15).
+  // = 63.46 kN/m2, the bounds 5.08 and 77.15 (seismic, by the apparent
+  // seismic coefficient below the water: 58.46 x 2 + 1 = 117.92).
   const struct {
     std::int16_t method;
     const char* normal;
     const char* low;
     const char* seismic;
   } earth[] = {
-      {0, "鉛直応力σv 63.80 kN/m2×1.2＋1 = 77.56", "鉛直応力σv 63.80 kN/m2×0.08 = 5.10", "鉛直応力σv 58.80 kN/m2×1.2＋1 = 71.56"},
-      {1, "鉛直応力σv 63.46 kN/m2×1.2＋1 = 77.15", "鉛直応力σv 63.46 kN/m2×0.08 = 5.08", "鉛直応力σv 58.46 kN/m2×1.2＋1 = 71.15"},
+      {0, "鉛直応力σv 63.80 kN/m2×1.2＋1 = 77.56", "鉛直応力σv 63.80 kN/m2×0.08 = 5.10", "鉛直応力σv 58.80 kN/m2×2＋1 = 118.60"},
+      {1, "鉛直応力σv 63.46 kN/m2×1.2＋1 = 77.15", "鉛直応力σv 63.46 kN/m2×0.08 = 5.08", "鉛直応力σv 58.46 kN/m2×2＋1 = 117.92"},
   };
   for (const auto& e : earth) {
     const Row slips[] = {
