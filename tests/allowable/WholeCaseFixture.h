@@ -16,7 +16,8 @@ struct ItemValue {
 class WholeCaseFixture : public AllowableFixture {
  protected:
   // Vertical front wall with a sloped footing 1.0 long, base 4.0 deep, two
-  // counterforts (Bb 3.0, Ba 0.8, simple beam), installed at -3.5, base slab
+  // counterforts (Bb 3.0, Ba 0.8 from the block's end to a counterfort's
+  // centre line, so B = Bb + 2 Ba = 4.6; simple beam), installed at -3.5, base slab
   // 0.5 thick (top -3.0), block top and fill at 0.5, R.W.L -1.0.
   // Normal and seismic case with dynamic water (level 0, H 10, kh 0.1).
   // Earth pressure 0 -> 35 (normal) and 5 -> 54 (seismic) from 0.5 to -3.0;
@@ -28,17 +29,6 @@ class WholeCaseFixture : public AllowableFixture {
   }
 
  public:
-  // The case as a block the input check takes: its width to the
-  // counterforts' centres, B = Bb + 2 Ba = 4.6. (BuildWholeCase keeps the
-  // width 5.0 = Bb + Tf + 2 Ba its hand-worked chapter values were worked
-  // out with; the beams and the effective width read Ba the same in both.)
-  static void BuildCheckedWholeCase() {
-    BuildWholeCase();
-    Block().Set寸法(0, 4.6);
-    // No ground reaction of the pull-back case, where a test runs it under
-    // that pattern: typed as 0 (a blank one is asked for).
-    Block().Set荷重地盤反力(0, 64, 0.0);
-  }
   // Enters the case into the design case (on top of whatever it holds).
   static void BuildWholeCase() {
     CBlockInfo& bi = Block();
@@ -53,7 +43,7 @@ class WholeCaseFixture : public AllowableFixture {
     bi.SetTeiSt(1);
     bi.Set検討底盤(1);
     bi.SetFcgSsw(1);
-    const ItemValue dims[] = {{0, 5.0},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},
+    const ItemValue dims[] = {{0, 4.6},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},
                               {7, 1.0},  {8, 0.5},  {9, 0.2},  {12, 0.4}, {13, 0.3},
                               {14, 0.6}, {15, 0.5}, {16, 3.0}, {17, 0.8}};
     for (const ItemValue& d : dims) bi.Set寸法(d.item, d.value);
@@ -82,6 +72,9 @@ class WholeCaseFixture : public AllowableFixture {
     }
     Reaction(16, 150, 50);
     Reaction(32, 210, 30);
+    // No ground reaction of the pull-back case, where a test runs it under
+    // that pattern: typed as 0 (a blank one is refused).
+    bi.Set荷重地盤反力(0, 64, 0.0);
 
     bi.Set検討前壁(0, 0.5);
     bi.Set検討前壁(1, 2.0);

@@ -110,7 +110,7 @@ TEST_F(Screenshot, CaptionsHaveRealGlyphsAndTheWindowIsDrawn) {
 // view.
 TEST_F(Screenshot, TheReinforcementPageHasRealGlyphs) {
   WaitExposed();
-  WholeCaseFixture::BuildCheckedWholeCase();
+  WholeCaseFixture::BuildWholeCase();
   DataToForm(Pages());
   Pages().tlbItem->Button(6)->trigger();
   QApplication::processEvents();

@@ -145,10 +145,10 @@ const Example kExamples[] = {
     {"standard, inclined wall", [](CaseSlip& t) { t.Standard({2, 0, 1, 0}); }, {0, 1, 2, 4, 5, 10, 11, 12, 13, 100, 101, 102, 103}},
     {"standard, no footing, four bars", [](CaseSlip& t) { t.Standard({3, 0, 0, 0}, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 100, 101, 102}},
     {"standard, no footing, holes", [](CaseSlip& t) { t.Standard({3, 1, 1, 0}, 1, 1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 100, 101, 102, 103}},
-    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildCheckedWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
+    {"allowable worked example", [](CaseSlip&) { WholeCaseFixture::BuildWholeCase(); }, {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17, 102}},
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
-       WholeCaseFixture::BuildCheckedWholeCase();
+       WholeCaseFixture::BuildWholeCase();
        CBlockInfo& b = Typedef::BlockInfo();
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
@@ -157,7 +157,7 @@ const Example kExamples[] = {
      {0, 1, 2, 4, 5, 10, 11, 12, 13, 16, 17, 102}},
     {"allowable worked example, no footing",
      [](CaseSlip&) {
-       WholeCaseFixture::BuildCheckedWholeCase();
+       WholeCaseFixture::BuildWholeCase();
        Typedef::BlockInfo().Set形状種類(3);
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},

@@ -404,7 +404,7 @@ std::vector<SweptCase> SweptCases() {
                      t.MakeValidCase({3, 1, 0, 0});
                      t.Block().Set吊筋状態(1);
                    }});
-  cases.push_back({"allowable worked example", [](CaseSweep&) { WholeCaseFixture::BuildCheckedWholeCase(); }});
+  cases.push_back({"allowable worked example", [](CaseSweep&) { WholeCaseFixture::BuildWholeCase(); }});
   cases.push_back({"limit-state worked example", [](CaseSweep&) { WholeCaseNoFooting::Set(1); }});
   cases.push_back(
       {"limit-state worked example, footing, pull-back", [](CaseSweep&) { WholeCaseFooting::Set(2); }});

@@ -73,7 +73,7 @@ TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
   // with the last column of the land side.
   const std::vector<std::string> block = Between(lines, "$0  VT_221.PFM", "$0  VT_221.PFM");
   ASSERT_EQ(block.size(), 6u);
-  EXPECT_EQ(block[3], "003    2.500");
+  EXPECT_EQ(block[3], "003    2.300");
   EXPECT_FALSE(Contains(lines, "010 《 陸 側 》"));
   EXPECT_EQ(lines.back().substr(0, 4), "045 ");
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "VT_202B.PZK"));

@@ -51,10 +51,10 @@ TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
 // carry a tension does not pass.
 TEST_F(PullOutChapter, RelationSign) {
   CBlockInfo& bi = Block();
-  // σs 61.8 compared as the check returns it.
+  // σs 56.9 compared as the check returns it.
   bi.Set許容応力度(4, bi.comp検討抜出(0, 8));
   EXPECT_EQ(Line(Write(), "021 "), "021 ＝");
-  bi.Set許容応力度(4, 61.7);
+  bi.Set許容応力度(4, 56.8);
   EXPECT_EQ(Line(Write(), "021 "), "021 ＞");
   bi.Set許容応力度(4, 196);
 

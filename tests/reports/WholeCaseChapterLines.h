@@ -81,14 +81,14 @@ inline std::vector<std::string> FrontWall() {
 
 // "PRINT06.PDT": front wall D16 / D13 at 250 against the largest
 // front-wall load 39.279, base slab D13 at 150 against the largest
-// downward slab load 19.3; half the width 5.0 per counterfort.
+// downward slab load 19.3; half the width 4.6 per counterfort.
 inline std::vector<std::string> PullOut() {
   return {"抜け出しの検討", ChapterTest::StampLine(), "$M0 抜け出しに対する検討", "$1  1行.pfm",
           "$0  VT_602.PFM", "001    196.0",
-          "011   39.279", "012    2.500", "013   98.198", "014     5.01", "017        2",
-          "018        8", "019    15.88", "020   61.8", "015 D16  D13", "016      250", "021 ＜",
-          "031   19.300", "032    2.500", "033   48.250", "034     2.46", "037        2",
-          "038       13", "039    16.47", "040   29.3", "035 D13", "036      150", "041 ＜"};
+          "011   39.279", "012    2.300", "013   90.342", "014     4.61", "017        2",
+          "018        8", "019    15.88", "020   56.9", "015 D16  D13", "016      250", "021 ＜",
+          "031   19.300", "032    2.300", "033   44.390", "034     2.26", "037        2",
+          "038       13", "039    16.47", "040   27.0", "035 D13", "036      150", "041 ＜"};
 }
 
 // The opening and design-load pages of "PRINT04.PDT" with a footing 1.0

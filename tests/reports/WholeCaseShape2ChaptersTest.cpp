@@ -104,7 +104,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // -3.0. The stored forces are the hand sums of the faces with the
 // chapter's roundings (arm and moment of every face to 0.001, M' = (y +
 // e) S), the seismic ones with the dynamic water down to each section
-// (7/12 kh γw √H y^1.5 over 2.5 m, arm 0.4 y). The seismic case governs
+// (7/12 kh γw √H y^1.5 over B / 2 = 2.3 m, arm 0.4 y). The seismic case governs
 // every section, and the stress pages check M and S of the seismic case
 // over 1.5; the depths are taken at right angles to the inclined wall,
 // 100 cos 11.310° (3.0 - 0.2 z).
@@ -113,8 +113,8 @@ TEST_F(WholeCaseShape2, CounterfortChapter) {
   ExpectLines(Lines("PRINT05.PDT"), Worked("shape2_PRINT05.txt"));
 
   // Ｃ, Ｂ, Ａ of the normal and of the seismic case.
-  const double S[2][3] = {{12.5, 84.375, 178.125}, {6.25 + 23.75 + 1.648, 146.875 + 13.175, 283.125 + 24.203}};
-  const double M[2][3] = {{4.163, 67.178, 195.283}, {12.078 + 0.33, 132.292 + 10.54, 343.369 + 29.044}};
+  const double S[2][3] = {{11.5, 77.625, 163.875}, {5.75 + 21.85 + 1.516, 135.125 + 12.121, 260.475 + 22.266}};
+  const double M[2][3] = {{3.83, 61.805, 179.659}, {11.111 + 0.303, 121.709 + 9.697, 315.899 + 26.719}};
   CBlockInfo& bi = Block();
   for (std::int16_t j = 0; j <= 1; ++j) {
     for (std::int16_t s = 0; s <= 2; ++s) {

@@ -26,7 +26,7 @@ struct Row {
 };
 
 inline void Allowable(std::int16_t pattern) {
-  WholeCaseFixture::BuildCheckedWholeCase();
+  WholeCaseFixture::BuildWholeCase();
   Typedef::BlockInfo().Set検討パターン(pattern);
 }
 

@@ -185,7 +185,7 @@ def base_slab_shape3():
 
 # ---------------------------------------------------------------- counterfort, both shape types
 
-BB = 2.5  # width one of two counterforts carries: B / 2
+BB = 2.3  # width one of two counterforts carries: B / 2 = 4.6 / 2
 TOP, HC, HB, HA = 0.5, -1.0, -2.0, -3.0  # levels of the face series above the slab
 LEVELS = [TOP, HC, HB, HA]
 DS_H = 10.0 ** 0.5

@@ -13,7 +13,7 @@
 
 class ReinforcementPageFixture : public CaseFileFixture {
  protected:
-  void BuildCase() override { WholeCaseFixture::BuildCheckedWholeCase(); }
+  void BuildCase() override { WholeCaseFixture::BuildWholeCase(); }
 
   PageReinforcement& Rebar() { return *Pages().rebar; }
   FlexGrid& Grid(int member) { return *Rebar().grd鉄筋計算[member]; }
