@@ -39,9 +39,10 @@ constexpr double kMostSeismicEarthRatio = 2.0;
 constexpr double kEarthSlack = 1.0;
 // Below this vertical stress (kN/m2) there is nothing to compare with.
 constexpr double kLeastStress = 5.0;
-// The residual water's top lies at R.W.L, less this (m) for a level rounded
-// to 5 cm, or above it up to the crown (a profile drawn from the crown,
-// 0 there, whose pressure at its points stays within the head); its
+// The residual water's top lies at R.W.L, within this (m) either way for a
+// level rounded to 5 cm (no residual water stands above the water behind
+// the wall, and a profile drawn from the crown well above R.W.L loads the
+// front wall with water that is not there); its
 // pressure at most kMostHeadShare times the head of water
 // from R.W.L down to the point (to L.W.L at most, below which the water
 // in front balances it), with kWaterSlack (kN/m2) for rounding, and where
@@ -168,10 +169,10 @@ std::vector<CBlockInfo::LoadBound> CBlockInfo::LoadBounds() {
     const bool front = !Blank(lwl) && lwl < rwl && !inPullBack;
     const double top = p.Level(0);
     if (!Blank(top)) {
-      add(p.name + "の標高（" + p.Label(0) + "）", rwl - kTopReach, crownOrTop, top, {p.member, 0, p.levelKey},
-          "R.W.L－" + Bound(kTopReach) + "m", "天端高", "m");
+      add(p.name + "の標高（" + p.Label(0) + "）", rwl - kTopReach, rwl + kTopReach, top, {p.member, 0, p.levelKey},
+          "R.W.L－" + Bound(kTopReach) + "m", "R.W.L＋" + Bound(kTopReach) + "m", "m");
       // The other side of the relation, for R.W.L.
-      add("R.W.L", -1E300, top + kTopReach, rwl, {"潮位", 2}, "", "", "m");
+      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", 2}, "", "", "m");
       rows.back().mirror = true;
     }
     for (int i = 0; i < p.points; ++i) {
@@ -270,10 +271,10 @@ CheckRefusal CBlockInfo::LoadFault() {
       }
       if (input.member == "潮位")
         return {"R.W.L " + M(潮位_[2]) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
-                    " m＋" + Bound(kTopReach) + "m 以下）",
+                    " m±" + Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
                 input};
       return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m がR.W.Lと合いません！（R.W.L " +
-                  M(潮位_[2]) + " m－" + Bound(kTopReach) + "m～天端高 = " + M(b.low) + "～" + M(b.high) + " m）",
+                  M(潮位_[2]) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
               input};
     }
     // A ground reaction out of step with the weight: the far point where

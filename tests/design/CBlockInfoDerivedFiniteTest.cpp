@@ -73,11 +73,11 @@ class CBlockInfoSlabLoadsFinite : public ProgramFixture,
 
     if (variant != Variant::Blank) {
       bi.Set潮位(2, 0.0);
-      bi.Set荷重残留水圧(0, 1, 2.0);
+      bi.Set荷重残留水圧(0, 1, 0.0);  // from R.W.L
       bi.Set荷重残留水圧(1, 1, -2.0);
       bi.Set荷重残留水圧(0, 128, 0.0);
       bi.Set荷重残留水圧(1, 128, 8.0);
-      bi.Set荷重残留水圧(0, 2, 2.0);
+      bi.Set荷重残留水圧(0, 2, 0.0);
       bi.Set荷重残留水圧(1, 2, -2.0);
       bi.Set荷重残留水圧(0, 256, 0.0);
       bi.Set荷重残留水圧(1, 256, 8.0);

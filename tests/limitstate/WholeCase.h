@@ -10,7 +10,9 @@
 //   earth pressure   profile 1: 0 at 1.0 to 20 at −4.0; profile 2: 0 to 30
 //   residual water   profile 1: 0 at 1.0 to 10 at −4.0; profile 2: 0 to 5
 //   dynamic water    DsSw 1, level 1.0, depth 4.0, kh 0.12
-//   backfill         one layer of 18 / 20 (wet / saturated), water at −1.0
+//   backfill         one layer of 18 / 20 (wet / saturated), R.W.L at the
+//                    crown 1.0 (the residual water's top): all of it below the
+//                    water
 //   surcharge        10 normal, 5 seismic, 3 pull-back
 //   ground reaction  normal 150 → 90 (trapezoidal), seismic 200 over 2.5 m
 //                    (triangular), pull-back 120 → 100
@@ -53,7 +55,7 @@ inline void Set(std::int16_t pattern) {
   b.Set形状標高(0, 1.0);
   b.Set形状標高(1, 1.0);
   b.Set形状標高(3, -4.0);
-  b.Set潮位(2, -1.0);
+  b.Set潮位(2, 1.0);  // R.W.L at the crown, where the residual water starts
   b.SetTeiSt(0);
   b.Set検討底盤(1);
   b.SetGnTei(1);

@@ -369,11 +369,11 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   // below the top: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 pull-back (earth pressure alone). Base
   // slab: the most negative design load at x 1.25, 2.625 and 4.0; in the
-  // second case at the heel: -98 (dead) - 5 + 30.3 (water) - 12 (back
-  // pressure) seismic, -98 - 3 + 40 + 30.3 - 12 pull-back; the normal case
+  // second case at the heel: -102 (dead) - 5 + 50.5 (water) - 12 (back
+  // pressure) seismic, -102 - 3 + 40 + 50.5 - 12 pull-back; the normal case
   // pulls nothing.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
-                          {0.0, seismic ? 84.7 : 42.7}};
+                          {0.0, seismic ? 68.5 : 26.5}};
   const double AsNuk[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
   for (int i = 0; i <= 1; ++i) {
     SCOPED_TRACE("joint " + std::to_string(i));

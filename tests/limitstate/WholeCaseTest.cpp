@@ -214,10 +214,10 @@ TEST_P(WholeCaseTest, EveryArray) {
   // and the pull-back case, 2.5 in the seismic case.
   const double x[4] = {0.25, 1.625, 3.0, 3.0};
   const double x3Second = seismic ? 2.5 : 3.0;
-  // Dead load: slab 0.5·24, backfill 2.0 above the water (1.0 to −1.0) at
-  // 18 and 2.5 below it (to −3.5) at 20 (saturated, GnTei 1).
-  const double dead = -(0.5 * 24 + 2.0 * 18 + 2.5 * 20);
-  const double water = R(10.1 * 3.0, 0.001);  // head from −1.0 down to −4.0
+  // Dead load: slab 0.5·24, backfill all below R.W.L (at the crown, 1.0),
+  // 4.5 down to −3.5 at 20 (saturated, GnTei 1), none above it at 18.
+  const double dead = -(0.5 * 24 + 4.5 * 20);
+  const double water = R(10.1 * 5.0, 0.001);  // head from 1.0 down to −4.0
   const double surcharge[2] = {-10.0, seismic ? -5.0 : -3.0};
   auto reaction = [&](int c, double at) {
     if (c == 0) return R(150 - 20 * at, 0.001);
@@ -236,11 +236,11 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double xc[2] = {x[s], s == 3 ? x3Second : x[s]};
     EXPECT_DOUBLE_EQ(Gen_CalB::PosX[s], x[s]);
     EXPECT_DOUBLE_EQ(Gen_CalB::SlabWeight[s], -12.0);
-    EXPECT_NEAR(Gen_CalB::WaterPres[s][1], 3.0, 1e-12);
+    EXPECT_NEAR(Gen_CalB::WaterPres[s][1], 5.0, 1e-12);
     EXPECT_NEAR(Gen_CalB::WaterPres[s][0], water, 1e-9);
-    EXPECT_NEAR(Gen_CalB::SoilLoad[s], -86.0, 1e-9);
-    EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][1], 2.0, 1e-12);
-    EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][0], 2.5, 1e-12);
+    EXPECT_NEAR(Gen_CalB::SoilLoad[s], -90.0, 1e-9);
+    EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][1], 0.0, 1e-12);
+    EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][0], 4.5, 1e-12);
     EXPECT_EQ(Gen_CalB::LayerGamma[s][0][1], 18.0);
     EXPECT_EQ(Gen_CalB::LayerGamma[s][0][0], 20.0);
     double bp[2], fr[2], up[2];

@@ -415,6 +415,8 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
        [](CBlockInfo& b) {
          b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
          b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
+         // The residual water from R.W.L: 10 at L.W.L, about the head of 2 m.
+         b.Set荷重残留水圧(0, 1, -1.0), b.Set荷重残留水圧(0, 2, -1.0);
          b.SetDsSw(1), b.SetDsLv(3.0), b.SetDsHH(6.5), b.SetDsKh(0.1);
        }},
       {"a 1.5 m block lifted with 5 m slings", 1,
@@ -444,7 +446,15 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
       {"the pull-back profile down to the base less H", 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -8.5); }},
       {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5), b.SetDsHH(0.5), b.SetDsKh(0.1); }},
       {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2), b.SetDsHH(2.85), b.SetDsKh(0.1); }},
-      {"R.W.L at L.W.L", 1, [](CBlockInfo& b) { b.Set潮位(2, -0.6); }},
+      // No head between the waters: the residual water starts at R.W.L and
+      // carries nothing.
+      {"R.W.L at L.W.L", 1,
+       [](CBlockInfo& b) {
+         b.Set潮位(2, -0.6);
+         for (std::int16_t key : {1, 2}) b.Set荷重残留水圧(0, key, -0.6);
+         for (std::int16_t key : {128, 256})
+           for (std::int16_t i = 0; i <= 1; ++i) b.Set荷重残留水圧(i, key, 0.0);
+       }},
       {"a triangular reaction over the block's depth", 1,
        [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
       {"clear covers of 2 cm", 1,

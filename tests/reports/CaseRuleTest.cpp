@@ -758,12 +758,25 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
       {"the residual water at half its head", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 4.6); }, "", {}},
       {"the residual water's top with its sign dropped", {0, 0, 1},
        [](CBlockInfo& b) { b.Set荷重残留水圧(0, 1, -0.4); },
-       "残留水圧（常時）の標高（①） -0.400 m がR.W.Lと合いません！（R.W.L 0.400 m－0.05m～天端高 = 0.350～1.500 m）",
+       "残留水圧（常時）の標高（①） -0.400 m がR.W.Lと合いません！（R.W.L 0.400 m±0.05m = 0.350～0.450 m）",
        {"荷重残留水圧", 0, 1}},
-      // The head from 0.04 down to -0.6: 1.1 x 10.1 x 0.64 + 0.5 = 7.61.
+      // The residual water typed from the crown 1.5, 2.3 m above a R.W.L of
+      // -0.8 (L.W.L -1.0: 10.1 x 0.2 = 2.02 kN/m2 below it, 2.0 entered).
+      {"the residual water's top typed at the crown 2.3 m above R.W.L", {0, 0, 1},
+       [](CBlockInfo& b) {
+         b.Set潮位(1, -1.0), b.Set潮位(2, -0.8);
+         b.Set荷重残留水圧(0, 2, -0.8);
+         for (std::int16_t key : {128, 256}) b.Set荷重残留水圧(1, key, 2.0);
+         b.Set荷重残留水圧(0, 1, 1.5);
+       },
+       "残留水圧（常時）の標高（①） 1.500 m がR.W.Lと合いません！（R.W.L -0.800 m±0.05m = -0.850～-0.750 m）",
+       {"荷重残留水圧", 0, 1}},
+      {"the residual water's top 5 cm above R.W.L", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(0, 1, 0.45); }, "",
+       {}},
+      // R.W.L a tenth lies below both residual-water tops (0.4): R.W.L is
+      // the one named.
       {"R.W.L a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 0.04); },
-       "R.W.L 0.040 m が残留水圧と合いません！（残留水圧（常時）の強度（②） 10.00 kN/m2：海水の単位体積重量×(R.W.L－L.W.L)"
-       "×1.1＋0.5 = 7.61 kN/m2 以下）",
+       "R.W.L 0.040 m が残留水圧の上端の標高と合いません！（残留水圧（常時）の標高（①） 0.400 m±0.05m = 0.350～0.450 m）",
        {"潮位", 2}},
       {"R.W.L above the crown", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 1.5), b.Set潮位(2, 2.0); },
        "R.W.L 2.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"潮位", 2}},

@@ -229,8 +229,8 @@ inline std::vector<Line> FrontWallChapter(bool seismic, double psi) {
 }
 
 // The loads of the base slab of a whole case at its three check sections:
-// what the cases share (slab 0.5 thick under 2.0 m of backfill at 18 above
-// the water and 2.5 m at 20 below it, water head 3.0 under the slab,
+// what the cases share (slab 0.5 thick under 4.5 m of backfill all below
+// R.W.L at the crown, at 20 (none above it at 18), water head 5.0 under the slab,
 // surcharge 10 normal and 5 seismic or 3 pull-back, back earth pressure
 // 10 / 12 and front-wall friction 8 / 6 over the three sections) and what
 // they differ in: the sections' x, the ground reaction of each case and the
@@ -239,8 +239,8 @@ inline std::vector<Line> FrontWallChapter(bool seismic, double psi) {
 struct SlabLoads {
   bool seismic = false, inclined = false;
   double x[3] = {0, 0, 0};
-  double dead[3] = {-98.0, -98.0, -98.0};
-  double water = R(10.1 * 3.0, 0.001);  // head 3.0 under the slab
+  double dead[3] = {-102.0, -102.0, -102.0};  // -(0.5 x 24 + 4.5 x 20)
+  double water = R(10.1 * 5.0, 0.001);  // head 5.0 under the slab (R.W.L 1.0 to base -4.0)
   double surcharge[2] = {-10.0, -5.0};
   double back[3][2] = {{0, 0}, {-5, -6}, {-10, -12}};
   double friction[3][2] = {{8, 6}, {4, 3}, {0, 0}};
@@ -276,7 +276,7 @@ struct SlabLoads {
   static SlabLoads NoFooting(bool seismicCase, bool inclinedWall) {
     const double x0 = inclinedWall ? 0.25 * std::sqrt(1 + 0.15 * 0.15) : 0.25;
     const double xs[3] = {x0, (x0 + 3.0) / 2, 3.0};
-    const double ds[3] = {inclinedWall ? -12.0 : -98.0, inclinedWall ? -55.0 : -98.0, -98.0};
+    const double ds[3] = {inclinedWall ? -12.0 : -102.0, inclinedWall ? -57.0 : -102.0, -102.0};
     return Block(seismicCase, inclinedWall, xs, ds, [](double at) { return 150 - 20 * at; },
                  [](double at) { return 120 - 20 * at / 3; }, 100.0,
                  [](double at) { return at < 1.0 ? 0.0 : -6 * (3.0 - at) / 2.0; });
@@ -290,7 +290,7 @@ struct SlabLoads {
   // from x 1.0 falling to 0 at the heel.
   static SlabLoads Footing(bool seismicCase) {
     const double xs[3] = {1.25, 2.625, 4.0};
-    const double ds[3] = {-98.0, -98.0, -98.0};
+    const double ds[3] = {-102.0, -102.0, -102.0};
     return Block(seismicCase, false, xs, ds, [](double at) { return 150 - 60 * at / 4; },
                  [](double at) { return 120 - 80 * at / 4; }, 40.0,
                  [](double at) { return at < 1.0 ? 0.0 : -6 * (4.0 - at) / 3.0; });
@@ -351,7 +351,7 @@ inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
   auto uplift = [&](double at) { return L.Uplift(at); };
   auto Breakdown = [&] {
     for (int p = 0; p <= 2; ++p) {
-      std::string text = "D" + std::to_string(p + 1) + " = 0.50x24.00 + 2.000x18.00 + 2.500x20.00";
+      std::string text = "D" + std::to_string(p + 1) + " = 0.50x24.00 + 4.500x20.00";
       if (inclined && p == 0) text = "D1 = 0.50x24.00";
       if (inclined && p == 1) text = "D2 = (D1 + D3) / 2";
       Add({K(2 + 3 * p) + text, K(3 + 3 * p) + "   = " + P3(dead[p])});
@@ -377,7 +377,7 @@ inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
     // The reaction of the column the case was computed from.
     Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
-         "60  10.1", "61  3.000", "62  30.300", "70  " + P3(q(i, 0))});
+         "60  10.1", "61  5.000", "62  50.500", "70  " + P3(q(i, 0))});
     Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK", "75  1.00", "76  1.00"});
     for (int p = 0; p <= 2; ++p) Add({K(70 + p) + P3(i == 0 ? uplift(x[p]) : 0.0)});
     Add({"83  " + std::string(i == 0 ? "0.90" : "1.00"), "95  1.00"});
@@ -385,7 +385,7 @@ inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
     Add({"93  " + std::string(i == 0 ? "1.10" : "1.00"), "94  1.00"});
     for (int p = 0; p <= 2; ++p) Add({K(90 + p) + P3(friction[p][i])});
     Positions(i);
-    Add({"61  3.000", "62  30.300"});
+    Add({"61  5.000", "62  50.500"});
   }
   // ---- section forces: an upward net load puts the span moment on the
   // upper face, the moment at the counterforts on the lower.

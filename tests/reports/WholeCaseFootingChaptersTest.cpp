@@ -199,7 +199,7 @@ TEST_P(WholeCaseFootingShapes, PullOutChapter) {
   // slab: the most negative design load, at the heel in the second case;
   // the normal case pulls nothing. One counterfort of two carries 2.0 m.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
-                          {0.0, seismic ? 84.7 : 42.7}};
+                          {0.0, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
   PrnSub06G::PrintPullOutG();
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));
 }

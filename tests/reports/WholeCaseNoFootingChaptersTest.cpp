@@ -37,14 +37,14 @@ TEST_P(WholeCaseNoFootingChapters, PullOutChapter) {
   // Front wall: the largest design load, 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
   // 7/8 x 0.12 x 10.1 x √(4 x 4) seismic, 6 x 4 pull-back (earth pressure alone).
-  // Base slab at x 0.25, 1.625 and 3.0, dead load -98, water 30.3, back
+  // Base slab at x 0.25, 1.625 and 3.0, dead load -102, water 50.5, back
   // earth pressure 0, -6, -12 and friction 6, 3, 0 in the second case:
-  //   seismic (200 over 2.5 m, surcharge 5): 113.3, -5.7, -84.7;
-  //   pull-back (120 -> 100 over 3.0 m, surcharge 3): 53.633, 35.467, 17.3;
-  //   normal (factored): 105.43, 62.155, 27.13.
-  // Only the seismic case pulls at the base slab: 84.7 at the heel.
+  //   seismic (200 over 2.5 m, surcharge 5): 129.5, 10.5, -68.5;
+  //   pull-back (120 -> 100 over 3.0 m, surcharge 3): 69.833, 51.667, 33.5;
+  //   normal (factored): 124.05, 80.775, 45.75.
+  // Only the seismic case pulls at the base slab: 68.5 at the heel.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
-                          {0.0, seismic ? 84.7 : 0.0}};
+                          {0.0, seismic ? 68.5 : 0.0}};
   PrnSub06G::PrintPullOutG();
   HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapter(P));
 }

@@ -1,7 +1,7 @@
 // The whole cases of the engine's and of the allowable-stress tests as
 // complete designs for a calculation under either method: each sets its
 // own bars, the bars of the other method are those of ValidBars, and every
-// case carries a traction (at the residual water level) and hanging bars,
+// case carries a traction (at −1.0, below the crown) and hanging bars,
 // so that chapters 5 and 7 take them.
 #pragma once
 
@@ -66,7 +66,7 @@ inline void Set(const Row& row, std::int16_t pattern, std::int16_t method) {
   row.set(pattern);
   b.Set設計手法(method);
   b.Setけん引力(5.0);
-  b.Setけん引位置(b.潮位(2));
+  b.Setけん引位置(-1.0);
   b.Set吊筋(0, 1.0);
   b.Set吊筋(1, 2.0);
   b.Set吊筋(2, 1.5);
