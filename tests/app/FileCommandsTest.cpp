@@ -35,6 +35,18 @@ class FileCommandsTest : public MainWindowFixture {
     auto lines = TextFile::ReadLines(path);
     return lines && !lines->empty() ? (*lines)[0] : "";
   }
+  // Her case and its export, both 0600, in the group's project folder
+  // proj of shared (both 2770), laid anew.
+  void LayProtectedCase(const std::filesystem::path& shared, const std::filesystem::path& proj,
+                        const std::filesystem::path& wall, const std::filesystem::path& exported) {
+    std::filesystem::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    Colleague::SharedFolder(proj, 02770);
+    std::filesystem::rename(WriteCase("wall.VT2", "秘密の壁"), wall);
+    std::filesystem::rename(tempDir / "wall.LDW", exported);
+    ASSERT_EQ(::chmod(wall.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(exported.c_str(), 0600), 0);
+  }
 };
 
 TEST_F(FileCommandsTest, SplitPathAtTheLastSlash) {
@@ -957,13 +969,7 @@ TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInI
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fs::remove_all(shared);
-    Colleague::SharedFolder(shared, 02770);
-    Colleague::SharedFolder(proj, 02770);
-    fs::rename(WriteCase("wall.VT2", "秘密の壁"), wall);
-    fs::rename(tempDir / "wall.LDW", exported);
-    ASSERT_EQ(::chmod(wall.c_str(), 0600), 0);
-    ASSERT_EQ(::chmod(exported.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
     if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
     Choose(wall.string());
     W().mnuOpen->trigger();
@@ -1095,13 +1101,7 @@ TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSav
   };
   for (const bool folderSwapped : {false, true}) {
     SCOPED_TRACE(folderSwapped ? "the folder swapped between the walk and the read" : "his file renamed over hers");
-    fs::remove_all(shared);
-    Colleague::SharedFolder(shared, 02770);
-    Colleague::SharedFolder(proj, 02770);
-    fs::rename(WriteCase("wall.VT2", "秘密の壁"), wall);
-    fs::rename(tempDir / "wall.LDW", exported);
-    ASSERT_EQ(::chmod(wall.c_str(), 0600), 0);
-    ASSERT_EQ(::chmod(exported.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
     if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
     {
       ColleagueAtTheRead race([&](TextFile::ReadStep step) {
