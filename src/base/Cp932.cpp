@@ -243,6 +243,7 @@ std::size_t Utf8MarkLength(std::string_view bytes) { return bytes.starts_with("\
 
 bool IsUtf8File(std::string_view bytes) {
   if (Utf8MarkLength(bytes) != 0) return true;
+  const std::string_view whole = bytes;
   // Japanese text in UTF-8 is made of three-byte sequences. Pairs of
   // half-width katakana in code page 932 can form valid two-byte
   // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
@@ -258,7 +259,11 @@ bool IsUtf8File(std::string_view bytes) {
     if (c.length >= 3) japanese = true;
     bytes.remove_prefix(c.length);
   }
-  return japanese;
+  // Code page 932 text of a level-2 kanji followed by a half-width katakana
+  // can form such sequences too. A file that reads as code page 932 and
+  // writes back to the same bytes is taken as code page 932: every file
+  // this program wrote is such a file, so it reopens as it was saved.
+  return japanese && ToCp932(FromCp932(whole)) != whole;
 }
 
 std::string FileTextAsUtf8(std::string_view bytes) {

@@ -1105,6 +1105,19 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   EXPECT_TRUE(LoadDataFile(c, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
+
+  // A level-2 kanji and a half-width katakana form a valid three-byte
+  // sequence: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and two kanji
+  // and two kana in code page 932. A file this program writes reads back as
+  // it was written.
+  const std::string title = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
+  ASSERT_EQ(TextFile::ToCp932(title), "\xE6\xA5\xAD\xE6\x9C\xAB");
+  l[1 - 1] = "\"" + title + "\"";
+  CBlockInfo& again = OpenCase();
+  WriteBytes(path, TextFile::ToCp932(Text(l)));
+  EXPECT_TRUE(LoadDataFile(again, path.string()));
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(again.業務名称(), title);
 }
 
 }  // namespace

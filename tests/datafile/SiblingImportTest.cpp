@@ -370,13 +370,13 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
   }
   // A character the data file cannot hold is named at once.
   SiblingFile f;
-  f.title = "\"𠮷 A\"";
+  f.title = "\"𠮷野家の岸壁 A\"";
   std::string text;
   for (const auto& line : f.Lines()) text += line + "\r\n";
   const auto path = tempDir / "v.RQ2";
   WriteBytes(path, text);
   EXPECT_EQ(Typedef::BlockInfo().FileLoad2(path.string()), (tempDir / "v.VT2").string());
-  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "\"𠮷 A\"");
+  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "\"𠮷野家の岸壁 A\"");
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +
                                      " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
