@@ -126,8 +126,11 @@ bool MakeFullCase(std::int16_t method) {
     b.Set荷重残留水圧(0, levelKey, 0.5);
     b.Set荷重残留水圧(1, levelKey, -3.5);
   }
-  b.Set荷重残留水圧(1, 128, 11.0);
-  b.Set荷重残留水圧(1, 256, 11.0);
+  // The residual water from 0 at R.W.L to γw (R.W.L − L.W.L) below L.W.L.
+  for (std::int32_t key : {128, 256}) {
+    b.Set荷重残留水圧(0, key, 0.0);
+    b.Set荷重残留水圧(1, key, 5.0);
+  }
   for (std::int32_t key : {16, 32, 64}) {
     b.Set荷重地盤反力(0, key, 140.0);
     b.Set荷重地盤反力(1, key, 70.0);

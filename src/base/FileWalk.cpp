@@ -34,13 +34,22 @@ std::deque<std::string> NamesOf(const std::filesystem::path& path) {
   return names;
 }
 
+// A path as the walk shows it: lexically normal ("a/./b/../c" is "a/c",
+// "../.." stays), without a separator at its end, the working folder as
+// the empty path.
+std::filesystem::path Shown(const std::filesystem::path& path) {
+  std::filesystem::path normal = path.lexically_normal();
+  if (normal == ".") return {};
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
+}
+
 // The path shown after stepping to name from shown: ".." takes the last
 // name off (the walk has replaced every link by its text, so the path
-// shown is the folder's own).
+// shown is the folder's own), climbs one more above a path that is
+// nothing but climbs ("../.." from ".."), and stays at "/".
 std::filesystem::path Step(const std::filesystem::path& shown, const std::string& name) {
-  if (name != "..") return shown / name;
-  if (shown.has_relative_path()) return shown.parent_path();
-  return shown.empty() ? std::filesystem::path("..") : shown;
+  return name == ".." ? Shown(shown / name) : shown / name;
 }
 
 int OpenPath(int at, const char* name, int flags) {
@@ -141,7 +150,7 @@ Folder WalkNames(int from, std::filesystem::path shown, const std::filesystem::p
       }
     }
   }
-  if (reached) *reached = shown;
+  if (reached) *reached = Shown(shown);
   return at;
 }
 
@@ -205,7 +214,7 @@ Folder OpenFolderWalking(int from, const std::filesystem::path& shownFrom, const
   if (oneCallWanted && oneCallThere) {
     const int fd = OpenWithoutLinks(from, path);
     if (fd >= 0) {
-      if (reached) *reached = given.lexically_normal();
+      if (reached) *reached = Shown(given);
       return Folder(fd, given);
     }
     // A link on the way (ELOOP), a folder to make, a kernel without the

@@ -24,7 +24,9 @@ namespace TextFile {
 // How a Writer treats the file it replaces.
 enum class WriteMode {
   // Create or replace the file (a link at its name followed as the walk
-  // follows one, the link of another user refused: OthersLink()).
+  // follows one, the link of another user refused: OthersLink()). Only the
+  // tests write plainly: a file of the program is written Atomic (a file
+  // the engineer keeps) or NewFile (a file of the print folder).
   Plain,
   // Write to a temporary file beside the target, which Close flushes to
   // disk and renames over it: a failed write never harms the old file, and
@@ -105,12 +107,12 @@ struct Placement {
 // in Atomic mode the text is then dropped and the old file stays).
 class Writer {
  public:
-  explicit Writer(std::filesystem::path path, WriteMode mode = WriteMode::Plain, const Placement& place = {});
+  // Every writer names its mode: none is taken for granted.
+  Writer(std::filesystem::path path, WriteMode mode, const Placement& place = {});
   // The file name in the open folder (its path is the folder's path /
   // name): nothing of the folder's path is walked again. A new file takes
   // no more permission bits than rightsLimit (and the process's mask).
-  Writer(const Folder& folder, const std::string& name, WriteMode mode = WriteMode::NewFile,
-         mode_t rightsLimit = 0777);
+  Writer(const Folder& folder, const std::string& name, WriteMode mode, mode_t rightsLimit = 0777);
   ~Writer();
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;

@@ -599,7 +599,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
       lines[r.line - 1] = edited;
       {
-        TextFile::Writer out(path);
+        TextFile::Writer out(path, TextFile::WriteMode::Plain);
         for (const auto& l : lines) out.Line(l);
         out.Close();
       }

@@ -141,7 +141,7 @@ TEST_F(TextFileTest, MixedTextEqualsIconvCharacterByCharacter) {
           ASSERT_EQ(TextFile::FromCp932(expected), text) << at << " " << text;
         }
         if (at % 5 == 0) {
-          TextFile::Writer w(p);
+          TextFile::Writer w(p, TextFile::WriteMode::Plain);
           w.Write(head);
           w.Write(a.utf8 + b.utf8);
           w.Line(tail + b.utf8 + ascii);
@@ -180,7 +180,7 @@ TEST_F(TextFileTest, EveryCharacterKeepsItsOwnBytesWhateverCameBefore) {
   ASSERT_EQ(CharacterByIconv("傫"), "?");
   const auto p = tempDir / "slots.txt";
   for (int pass = 0; pass < 2; ++pass) {
-    TextFile::Writer w(p);
+    TextFile::Writer w(p, TextFile::WriteMode::Plain);
     w.Line(text);
     w.Close();
     ASSERT_EQ(RawBytes(p), expected + "\r\n") << "pass " << pass;

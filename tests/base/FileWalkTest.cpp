@@ -119,6 +119,60 @@ TEST_F(FileWalk, TheUsersOwnLinksAreFollowedAnywhere) {
   Walk(cases, std::size(cases));
 }
 
+// A relative path is named as it climbs: from a folder two below the
+// root, reached by the path shown as the empty path (the working folder)
+// or as "w/x", a refusal names the place as the path given, its ".." and
+// "." resolved and a link replaced by its text ("lnk" is "real/sub", "abs"
+// the absolute root/real/sub); a folder reached is shown the same way.
+TEST_F(FileWalk, ARelativePathIsNamedAsItClimbs) {
+  const fs::path root = tempDir / "walk";
+  fs::create_directories(root / "w" / "x");
+  fs::create_directories(root / "real" / "sub");
+  fs::create_directory_symlink("real/sub", root / "lnk");
+  fs::create_directory_symlink(root / "real" / "sub", root / "abs");
+  TextFile::WalkFailure opened;
+  const TextFile::Folder from = TextFile::OpenFolder(root / "w" / "x", opened);
+  ASSERT_TRUE(from.IsOpen());
+  struct Case {
+    const char* shownFrom;
+    const char* walked;
+    fs::path named;  // where the refusal is, or the folder reached (as shown)
+    bool refused;
+  };
+  const Case cases[] = {
+      {"", "../../real/gone", "../../real/gone", true},
+      {"", "../../lnk/../nothere", "../../real/nothere", true},
+      {"", "./.././../real/./gone", "../../real/gone", true},
+      {"", "../../real/sub/../../gone", "../../gone", true},
+      {"", "../../lnk/../../../nothere", "../../../nothere", true},
+      {"", "../../abs/../nothere", root / "real" / "nothere", true},
+      {"w/x", "../../lnk/../nothere", "real/nothere", true},
+      {"w/x", "../../lnk/../../../nothere", "../nothere", true},
+      {"", "../../lnk/..", "../../real", false},
+      {"", "../../real/sub/..", "../../real", false},
+      {"", "..", "..", false},
+      {"", "../x", "../x", false},
+      {"w/x", "../..", "", false},
+  };
+  for (const bool oneCall : {true, false}) {
+    TextFile::SetOneCallWalkForTests(oneCall);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.shownFrom) + " + " + c.walked + (oneCall ? "" : ", name by name"));
+      TextFile::WalkFailure failure;
+      fs::path reached = "unset";
+      const TextFile::Folder folder = TextFile::OpenFolderAt(from.Fd(), c.shownFrom, c.walked, failure, false, &reached);
+      if (c.refused) {
+        EXPECT_FALSE(folder.IsOpen());
+        EXPECT_EQ(failure.code, std::make_error_code(std::errc::no_such_file_or_directory));
+        EXPECT_EQ(failure.at.string(), c.named.string());
+      } else {
+        EXPECT_TRUE(folder.IsOpen()) << failure.code.message() << " at " << failure.at;
+        EXPECT_EQ(reached.string(), c.named.string());
+      }
+    }
+  }
+}
+
 // Missing folders on the way are made when asked for, also behind a link
 // of the user's.
 TEST_F(FileWalk, MissingFoldersAreMadeWhenAsked) {

@@ -30,18 +30,18 @@ namespace {
 // never taken for a written file.
 TEST_F(TextFileTest, AWriteThatFailsFailsTheClose) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TextFile::Writer w("/dev/full");
+  TextFile::Writer w("/dev/full", TextFile::WriteMode::Plain);
   w.Line("前壁の設計");
   EXPECT_THROW(w.Close(), TextFile::Error);
   // Dropped unclosed, it fails quietly.
-  { TextFile::Writer dropped("/dev/full"); dropped.Line("x"); }
+  { TextFile::Writer dropped("/dev/full", TextFile::WriteMode::Plain); dropped.Line("x"); }
 }
 
 // A line built in the file's text is the line Line writes: code page 932
 // for the characters beyond ASCII, nothing at all of a build that throws.
 TEST_F(TextFileTest, ALineBuiltInTheFileIsTheLineLineWrites) {
   const auto built = tempDir / "built.txt", plain = tempDir / "plain.txt";
-  TextFile::Writer b(built), p(plain);
+  TextFile::Writer b(built, TextFile::WriteMode::Plain), p(plain, TextFile::WriteMode::Plain);
   for (const std::string text : {"L 0100 0200", "001 前壁の設計 D16", "", "\xE3\x81 cut"}) {
     b.LineFrom([&](std::string& out) {
       out += text.substr(0, text.size() / 2);
@@ -65,14 +65,14 @@ TEST_F(TextFileTest, ALineBuiltInTheFileIsTheLineLineWrites) {
 TEST_F(TextFileTest, WritesCrLfAndReplacesTheWholeFile) {
   auto p = tempDir / "a.txt";
   {
-    TextFile::Writer w(p);
+    TextFile::Writer w(p, TextFile::WriteMode::Plain);
     w.Line("一行目");
     w.Line("two");
     w.Close();
   }
   EXPECT_EQ(RawBytes(p), "\x88\xEA\x8D\x73\x96\xDA\r\ntwo\r\n");
   {
-    TextFile::Writer w(p);
+    TextFile::Writer w(p, TextFile::WriteMode::Plain);
     w.Line("x");
     w.Close();
   }
@@ -97,7 +97,7 @@ TEST_F(TextFileTest, WriterLinesAreTheBytesOfTheWholeTextConversion) {
   auto p = tempDir / "chars.txt";
   std::string expected;
   {
-    TextFile::Writer w(p);
+    TextFile::Writer w(p, TextFile::WriteMode::Plain);
     for (int pass = 0; pass < 2; ++pass)
       for (const std::string& line : lines) {
         w.Line(line);
@@ -126,18 +126,18 @@ TEST_F(TextFileTest, AWriterDroppedUnclosedLeavesWhatWasWritten) {
 TEST_F(TextFileTest, EachWriterWritesOnlyItsOwnLines) {
   const std::string longLine(5000, 'x');
   {
-    TextFile::Writer w(tempDir / "A.PDT");
+    TextFile::Writer w(tempDir / "A.PDT", TextFile::WriteMode::Plain);
     for (int i = 0; i < 20; ++i) w.Line(longLine);
     w.Close();
   }
-  { TextFile::Writer dropped(tempDir / "B.PDT"); dropped.Line("前壁"); }
+  { TextFile::Writer dropped(tempDir / "B.PDT", TextFile::WriteMode::Plain); dropped.Line("前壁"); }
   {
-    TextFile::Writer w(tempDir / "C.PDT");
+    TextFile::Writer w(tempDir / "C.PDT", TextFile::WriteMode::Plain);
     w.Line("c");
     w.Close();
   }
   {
-    TextFile::Writer w(tempDir / "D.PDT");
+    TextFile::Writer w(tempDir / "D.PDT", TextFile::WriteMode::Plain);
     w.Close();
   }
   std::string a;
@@ -156,8 +156,8 @@ TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
   const auto p = tempDir / "PRINT09.PDT";
   EXPECT_EXIT(
       {
-        { TextFile::Writer warm(tempDir / "WARM.PDT"); warm.Line("a"); }
-        static TextFile::Writer held(p);
+        { TextFile::Writer warm(tempDir / "WARM.PDT", TextFile::WriteMode::Plain); warm.Line("a"); }
+        static TextFile::Writer held(p, TextFile::WriteMode::Plain);
         held.Line("前壁");
         std::exit(0);
       },
@@ -891,7 +891,7 @@ TEST_F(TextFileTest, AtomicWriteFlushesTheFileBeforeTheRenameAndTheFolderAfterIt
 }
 
 TEST_F(TextFileTest, WritingIntoAMissingFolderThrows) {
-  EXPECT_THROW(TextFile::Writer(tempDir / "no" / "such.txt"), TextFile::Error);
+  EXPECT_THROW(TextFile::Writer(tempDir / "no" / "such.txt", TextFile::WriteMode::Plain), TextFile::Error);
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "missing.txt"));
   std::filesystem::create_directory(tempDir / "dir.VT2");
   EXPECT_FALSE(TextFile::ReadAll(tempDir / "dir.VT2"));  // a folder is no file to read
@@ -964,7 +964,7 @@ TEST_F(TextFileTest, AFailedWriteCarriesTheSystemsReason) {
     }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2) << "a temporary file left behind";
   if (fs::exists("/dev/full")) {
-    TextFile::Writer w("/dev/full");
+    TextFile::Writer w("/dev/full", TextFile::WriteMode::Plain);
     w.Line("前壁の設計");
     try {
       w.Close();

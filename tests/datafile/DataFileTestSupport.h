@@ -157,7 +157,7 @@ inline std::vector<std::string> ReadLinesOf(const std::filesystem::path& path) {
 
 // Writes lines in code page 932 with CR LF.
 inline void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-  TextFile::Writer out(path);
+  TextFile::Writer out(path, TextFile::WriteMode::Plain);
   for (const auto& l : lines) out.Line(l);
   out.Close();
 }

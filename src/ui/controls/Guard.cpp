@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "design/Typedef.h"
 #include "platform/Platform.h"
 
 namespace Guard {
@@ -15,7 +14,7 @@ void Show(const std::string& text) {
   g_last = text;
   // The message box itself must not throw out of the guard.
   try {
-    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Critical, Typedef::AppTitle);
+    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Critical, Platform::AppTitle);
   } catch (...) {
   }
 }

@@ -385,9 +385,10 @@ void InputPages::ShowCalculatedCase() {
 
 void InputPages::RefreshSchematic() {
   CBlockInfo& b = Typedef::BlockInfo();
-  // The verdict of the check with messages decides: the copy into the
-  // pages renews the command state with the silent check, which looks at
-  // the earth pressure only.
+  // The verdict of the check with messages decides, taken before the copy
+  // into the pages: the copy renews the command state with the silent
+  // check, the same whole input check without its messages, which gives
+  // the verdict again.
   b.DataCheck(true);
   const bool valid = b.有効();
   DataToForm(*this);

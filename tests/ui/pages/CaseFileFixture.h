@@ -53,7 +53,7 @@ class CaseFileFixture : public PagesFixture {
     std::string edited;
     for (std::size_t i = 0; i < items.size(); ++i) edited += (i ? "," : "") + items[i];
     lines[line - 1] = edited;
-    TextFile::Writer out(wholeCase);
+    TextFile::Writer out(wholeCase, TextFile::WriteMode::Plain);
     for (const auto& l : lines) out.Line(l);
     out.Close();
   }

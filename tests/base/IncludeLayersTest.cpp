@@ -1,0 +1,178 @@
+// The arrows of the sources point down: every #include "…" of src/ names a
+// file of its own folder or of a folder in a lower layer, never one of a
+// higher layer nor of another folder in its own layer, and the core
+// library includes no Qt header. docs/source-layout.md describes the
+// layers; the table below is the rule, and renaming a folder means editing
+// the table (and the departures) only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace include_layers {
+
+namespace fs = std::filesystem;
+
+// The layers from the top down. A file belongs to the folder of the table
+// whose path is the longest start of its own path (src/platform/qt/ before
+// src/platform/); a folder may include its own files and those of any
+// folder in a later layer. Folders in one layer stand apart.
+struct Layer {
+  std::vector<std::string> folders;
+  bool qt;  // may include a Qt header
+};
+const std::vector<Layer> kLayers = {
+    {{"main.cpp"}, true},
+    {{"app"}, true},
+    {{"ui/pages"}, true},
+    {{"ui/results", "ui/sketch"}, true},
+    {{"ui/controls", "platform/qt"}, true},
+    // The core library, below the GUI: no Qt.
+    {{"program"}, false},
+    {{"reports"}, false},
+    {{"figures/block", "figures/members"}, false},
+    {{"datafile", "allowable", "limitstate", "printfile"}, false},
+    {{"loads"}, false},
+    {{"design"}, false},
+    {{"platform"}, false},
+    {{"base"}, false},
+};
+
+// The arrows that point up or sideways today, each as from-folder and
+// to-folder, being removed: the case will hold the bar choices and the
+// results' validity (design and datafile include the engine for them), the
+// engine will write no file (it writes its counterfort coefficient trace
+// through the print folder's file registry), and the block drawing borrows
+// the counterfort's section, heights and depths from the member figures. A
+// departure that is gone fails the test too, so that this list only
+// shrinks to nothing.
+const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
+    {"design", "limitstate"},
+    {"datafile", "limitstate"},
+    {"limitstate", "printfile"},
+    {"figures/block", "figures/members"},
+};
+
+const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+
+struct Place {
+  std::string folder;  // empty: in no folder of the table
+  std::size_t layer = 0;
+  bool qt = false;
+};
+
+// The folder of the table that holds path (relative to src/, with "/").
+Place PlaceOf(const std::string& path) {
+  Place best;
+  for (std::size_t i = 0; i < kLayers.size(); ++i) {
+    for (const std::string& folder : kLayers[i].folders) {
+      const bool holds = path == folder || path.rfind(folder + "/", 0) == 0;
+      if (holds && folder.size() > best.folder.size()) best = {folder, i, kLayers[i].qt};
+    }
+  }
+  return best;
+}
+
+struct Include {
+  std::string file;      // the including file, relative to src/
+  std::string included;  // the included file, relative to src/
+  int line;
+};
+
+// Every #include "…" of src/ that names a file of src/ (from src/, as the
+// build's include path has it, or from the including file's folder), and
+// every #include <Q…> as included "<Q…>".
+std::vector<Include> IncludesOfSource() {
+  static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  static const std::regex qt(R"re(^\s*#\s*include\s*<(Q[A-Za-z]*(/[^>]*)?)>)re");
+  std::vector<Include> includes;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".cpp" && ext != ".h") continue;
+    const std::string file = entry.path().lexically_relative(kSource).generic_string();
+    std::ifstream in(entry.path());
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+      std::smatch m;
+      if (std::regex_search(text, m, qt)) {
+        includes.push_back({file, "<" + m[1].str() + ">", line});
+        continue;
+      }
+      if (!std::regex_search(text, m, quoted)) continue;
+      fs::path target = kSource / m[1].str();
+      if (!fs::exists(target)) target = entry.path().parent_path() / m[1].str();
+      // A header made by the build: no folder of the sources.
+      if (!fs::exists(target)) continue;
+      includes.push_back({file, target.lexically_normal().lexically_relative(kSource).generic_string(), line});
+    }
+  }
+  return includes;
+}
+
+TEST(IncludeLayers, ArrowsPointDown) {
+  ASSERT_TRUE(fs::is_directory(kSource / "base")) << kSource;
+  const std::vector<Include> includes = IncludesOfSource();
+  ASSERT_GT(includes.size(), 1000u) << "the sources' includes were not found under " << kSource;
+  std::map<std::pair<std::string, std::string>, int> departuresSeen;
+  for (const Include& inc : includes) {
+    const Place from = PlaceOf(inc.file);
+    const std::string where = inc.file + ":" + std::to_string(inc.line) + " includes " + inc.included;
+    if (from.folder.empty()) {
+      ADD_FAILURE() << inc.file << " is in no folder of the layers' table";
+      continue;
+    }
+    if (inc.included.front() == '<') {
+      EXPECT_TRUE(from.qt) << where << ": the core library includes no Qt header";
+      continue;
+    }
+    const Place to = PlaceOf(inc.included);
+    if (to.folder.empty()) {
+      ADD_FAILURE() << where << ", which is in no folder of the layers' table";
+      continue;
+    }
+    if (from.folder == to.folder || to.layer > from.layer) continue;
+    if (kKnownDepartures.count({from.folder, to.folder}) != 0) {
+      ++departuresSeen[{from.folder, to.folder}];
+      continue;
+    }
+    ADD_FAILURE() << where << ": " << from.folder << " includes " << to.folder
+                  << (to.layer == from.layer ? ", which stands apart in its layer" : ", a layer above it");
+  }
+  for (const auto& departure : kKnownDepartures) {
+    EXPECT_NE(departuresSeen.count(departure), 0u)
+        << departure.first << " no longer includes " << departure.second
+        << ": take the departure off kKnownDepartures";
+  }
+}
+
+// Every folder of src/ with sources is in the table, and every folder of
+// the table is there.
+TEST(IncludeLayers, TheTableNamesTheFoldersAsTheyAre) {
+  std::set<std::string> withSources;
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string file = entry.path().lexically_relative(kSource).generic_string();
+    const Place place = PlaceOf(file);
+    EXPECT_FALSE(place.folder.empty()) << file << " is in no folder of the layers' table";
+    if (!place.folder.empty()) withSources.insert(place.folder);
+    // A folder of the table that holds a folder of sources of its own not
+    // in the table (as figures/ holds block/ and members/) is named there.
+    const std::string parent = fs::path(file).parent_path().generic_string();
+    if (!parent.empty() && !place.folder.empty())
+      EXPECT_EQ(parent, place.folder == "main.cpp" ? "" : place.folder) << file << " lies deeper than its folder";
+  }
+  for (const Layer& layer : kLayers)
+    for (const std::string& folder : layer.folders)
+      EXPECT_EQ(withSources.count(folder), 1u) << folder << " of the table holds no source";
+}
+
+}  // namespace include_layers
