@@ -1,6 +1,7 @@
 // The counterfort load-face list: forces, centroids, arms, moments, formula
 // texts and factored values of single faces, worked out by hand.
 #include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 
 #include <gtest/gtest.h>
 
@@ -104,20 +105,20 @@ TEST_F(CFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   list.faceAdd(4, 10, 1, 3, 1);   // residual water: 10 x 2 x 2.5 = 50, arm 2
   list.faceAdd(5, 30, 3, 2, 2);   // traction: 30 x 2.5 = 75, arm 3
   list.faceAdd(4, 10, 1, 3, 3);   // wave pull-back: no factor
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 0, 0), 1.1);
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 1, 0), 2.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 0), 27.5);
-  EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 0), 64.158);  // 2.333 x 27.5 = 64.1575
+  EXPECT_DOUBLE_EQ(list.Gbf(0, FhkLoads::FaceLoadFactors(bi, 0, 0)), 1.1);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, FhkLoads::FaceLoadFactors(bi, 1, 0)), 2.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, FhkLoads::FaceLoadFactors(bi, 0, 0)), 27.5);
+  EXPECT_DOUBLE_EQ(list.G_Moment(0, FhkLoads::FaceLoadFactors(bi, 0, 0)), 64.158);  // 2.333 x 27.5 = 64.1575
   // The second case: 0.5 x 10 x 1.4 x 2 x 2.5 = 35, 2.333 x 35 = 81.655
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 0, 1), 1.4);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 1), 35.0);
-  EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 1), 81.655);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(1, 0, 0), 60.0);
-  EXPECT_DOUBLE_EQ(list.G_Moment(1, 0, 0), 120.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(2, 0, 0), 97.5);
-  EXPECT_DOUBLE_EQ(list.G_Moment(2, 0, 0), 292.5);
-  EXPECT_DOUBLE_EQ(list.Gbf(3, 0, 0), 1.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(3, 0, 0), 50.0);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, FhkLoads::FaceLoadFactors(bi, 0, 1)), 1.4);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, FhkLoads::FaceLoadFactors(bi, 0, 1)), 35.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(0, FhkLoads::FaceLoadFactors(bi, 0, 1)), 81.655);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(1, FhkLoads::FaceLoadFactors(bi, 0, 0)), 60.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(1, FhkLoads::FaceLoadFactors(bi, 0, 0)), 120.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(2, FhkLoads::FaceLoadFactors(bi, 0, 0)), 97.5);
+  EXPECT_DOUBLE_EQ(list.G_Moment(2, FhkLoads::FaceLoadFactors(bi, 0, 0)), 292.5);
+  EXPECT_DOUBLE_EQ(list.Gbf(3, FhkLoads::FaceLoadFactors(bi, 0, 0)), 1.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(3, FhkLoads::FaceLoadFactors(bi, 0, 0)), 50.0);
 }
 
 TEST_F(CFaceListFaces, ClearKeepsTheOldRecordsReadable) {
