@@ -12,16 +12,6 @@
 #include "base/Marume.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::compフーチング位置(std::int16_t no) {
-  switch (no) {
-    case 0: return 0.0;
-    case 1: return 寸法(7);
-    case 2: return 寸法(3);
-    default: break;
-  }
-  Platform::Stop("項目名が異常");
-}
-
 double FootingCheckItem(const CBlockInfo& designCase, std::int32_t item) {
   CBlockInfo& bi = CaseReaders(designCase);
   const double b = 100.0;

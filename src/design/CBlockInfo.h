@@ -684,7 +684,7 @@ class CBlockInfo {
   // ================================================================ block geometry of the checks
   // (src/allowable/) Computed on every call; nothing is stored. The
   // allowable-stress checks themselves are free functions of src/allowable/.
-  // ---- footing positions (CBlockInfo_Footing.cpp)
+  // ---- footing positions (CBlockInfo_BasePositions.cpp)
   // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
   double compフーチング位置(std::int16_t no);
 
