@@ -102,8 +102,8 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   });
   Figure(j == 0 ? "VT_502a.PZK" : "VT_502b.PZK", write, [&](std::int16_t f) {
     CFaceList faces;
-    Figure51::DrawFhkLoads(f, FhkLoads::BuildFaces(faces, j), CPoint{1000, 500}, 2500, 1500, CRect(0, top, 60, bottom),
-                           j);
+    Figure51::DrawFhkLoads(f, FhkLoads::BuildFaces(Typedef::BlockInfo(), faces, j), CPoint{1000, 500}, 2500, 1500,
+                           CRect(0, top, 60, bottom), j);
   });
 }
 

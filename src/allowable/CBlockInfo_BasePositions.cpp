@@ -1,4 +1,4 @@
-// Check positions along the base slab.
+// Check positions along the base slab and the footing.
 #include "design/CBlockInfo.h"
 #include "platform/Platform.h"
 
@@ -11,4 +11,14 @@ double CBlockInfo::comp底盤位置(std::int16_t no) {
     case 3: return 寸法(3);
     default: Platform::Stop("項目名が異常");
   }
+}
+
+double CBlockInfo::compフーチング位置(std::int16_t no) {
+  switch (no) {
+    case 0: return 0.0;
+    case 1: return 寸法(7);
+    case 2: return 寸法(3);
+    default: break;
+  }
+  Platform::Stop("項目名が異常");
 }

@@ -4,21 +4,24 @@
 #include <cmath>
 
 #include "allowable/RectSectionStress.h"
+#include "allowable/BaseSlabCheck.h"
 #include "design/CBlockInfo.h"
+#include "design/CaseReaders.h"
 #include "platform/Platform.h"
 
-CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
-  検討断面値 v{};
-  const double x = comp底盤位置(no);
-  const std::int16_t pattern = 検討パターン();
+SectionCheckValues BaseSlabCheck(const CBlockInfo& designCase, std::int16_t no) {
+  CBlockInfo& bi = CaseReaders(designCase);
+  SectionCheckValues v{};
+  const double x = bi.comp底盤位置(no);
+  const std::int16_t pattern = bi.検討パターン();
 
   // The loads are those of the section's position number: its running
   // number among the checked sections (0 the first, then 1, and 2 for the
   // heel of three sections), as the report and the figures number them.
   std::int16_t np = static_cast<std::int16_t>(no - 1);
-  if (no == 3 && 検討底盤() == 0) np = 1;
-  const double q0 = 底盤合成荷重2007(np, x, 16);
-  const double q1 = 底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
+  if (no == 3 && bi.検討底盤() == 0) np = 1;
+  const double q0 = bi.底盤合成荷重2007(np, x, 16);
+  const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
   const double q2 = RoundResult(q1 / alpha, 0.001);
 
@@ -26,14 +29,14 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
   double w = q0;
   if (pattern != 0) w = (std::fabs(q2) < std::fabs(q0)) ? q0 : q2;
 
-  const double halfB = 寸法(0) / 2.0;
+  const double halfB = bi.寸法(0) / 2.0;
   double ba = 0;
   double bb = 0;
   double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
-  if (NFhk() != 0) {
-    ba = 寸法(17);
-    bb = 寸法(16);
-    const bool fixedBeam = 扶壁二枚単純ばりSw() == 1;
+  if (bi.NFhk() != 0) {
+    ba = bi.寸法(17);
+    bb = bi.寸法(16);
+    const bool fixedBeam = bi.扶壁二枚単純ばりSw() == 1;
     if (w > 0) {
       // Upward load: the span puts the upper face in tension.
       if (fixedBeam) {
@@ -68,19 +71,19 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
   // Bar entry of the section: its position number.
   const std::int16_t entry = np;
 
-  double cover0 = かぶり(2);
-  double cover1 = かぶり(3);
-  if (NFhk() == 0) {
+  double cover0 = bi.かぶり(2);
+  double cover1 = bi.かぶり(3);
+  if (bi.NFhk() == 0) {
     // One counterfort: the cover follows the face in tension.
-    cover0 = m0 > 0 ? かぶり(3) : かぶり(2);
-    cover1 = m1 > 0 ? かぶり(3) : かぶり(2);
+    cover0 = m0 > 0 ? bi.かぶり(3) : bi.かぶり(2);
+    cover1 = m1 > 0 ? bi.かぶり(3) : bi.かぶり(2);
   }
 
-  const double h = 寸法(2) * 100.0;
-  const RectSection f0 = RectSectionStress(m0, s0, h, 底盤鉄筋種別(entry, 0), 底盤鉄筋種別(entry, 1),
-                                           底盤鉄筋ピッチ(entry), cover0);
-  const RectSection f1 = RectSectionStress(m1, s1, h, 底盤鉄筋種別下側(entry, 0),
-                                           底盤鉄筋種別下側(entry, 1), 底盤鉄筋ピッチ下側(entry), cover1);
+  const double h = bi.寸法(2) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, bi.底盤鉄筋種別(entry, 0), bi.底盤鉄筋種別(entry, 1),
+                                           bi.底盤鉄筋ピッチ(entry), cover0);
+  const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),
+                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1);
 
   v[1] = halfB;
   v[2] = q0;
@@ -98,8 +101,8 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討底盤値(std::int16_t no) {
   return v;
 }
 
-double CBlockInfo::comp検討底盤(std::int16_t no, std::int32_t item) {
-  const 検討断面値 v = comp検討底盤値(no);
+double BaseSlabCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t item) {
+  const SectionCheckValues v = BaseSlabCheck(bi, no);
   if (!((item >= 1 && item <= 4) || (item >= 10 && item <= 42)))
     Platform::Stop("検討底版番号が異常です(comp検討底盤)");
   return v[static_cast<std::size_t>(item)];

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "allowable/Comp05.h"
+#include "allowable/CounterfortCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
+#include "design/CaseReaders.h"
 #include "base/CPoint.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
@@ -23,77 +25,78 @@ double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
 }  // namespace
 
-double CBlockInfo::comp検討扶壁(std::int16_t no, std::int32_t item) {
-  const std::array<double, 31> all = 扶壁検討値(no);
+double CounterfortCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t item) {
+  const std::array<double, 31> all = CounterfortCheck(bi, no);
   if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
   return all[static_cast<std::size_t>(item)];
 }
 
-std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
+std::array<double, 31> CounterfortCheck(const CBlockInfo& designCase, std::int16_t no) {
+  CBlockInfo& bi = CaseReaders(designCase);
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
   const std::int16_t k = Comp05::StoredSection(static_cast<FhkLoads::Section>(no));
   const double n = kModularRatio;
 
   // ---- 1. design forces: the second case against the normal case
-  const std::int16_t pattern = 検討パターン();
+  const std::int16_t pattern = bi.検討パターン();
   const double r = pattern == 2 ? 1.0 : 1.5;
-  const double M0 = 扶壁モーメント(0, k);
-  const double M1 = 扶壁モーメント(1, k);
+  const double M0 = bi.扶壁モーメント(0, k);
+  const double M1 = bi.扶壁モーメント(1, k);
   double M = 0;
   double S = 0;
   if (pattern == 0 || M1 / r < M0) {
     M = M0;
-    S = 扶壁せん断(0, k);
+    S = bi.扶壁せん断(0, k);
   } else {
     M = M1 / r;
-    S = 扶壁せん断(1, k) / r;
+    S = bi.扶壁せん断(1, k) / r;
   }
   M = RoundResult(M, 0.001);
   S = RoundResult(S, 0.001);
 
   // Height of the section above the top of the base slab and of the
   // counterfort above the section (m).
-  const double z = no == 0 ? 0.0 : 検討扶壁(static_cast<std::int16_t>(no - 1));
-  const double ell = 寸法(1) - 寸法(2) - z;
+  const double z = no == 0 ? 0.0 : bi.検討扶壁(static_cast<std::int16_t>(no - 1));
+  const double ell = bi.寸法(1) - bi.寸法(2) - z;
 
   // ---- 2. flange width
   double G[6] = {0, 0, 0, 0, 0, 0};
   double b = 0;
-  if (かぶり(11) >= 0.0001) {
-    b = かぶり(11);
-  } else if (NFhk() == 0) {
-    b = 100 * 寸法(0);
-  } else if (FhkBe() == 1) {
+  if (bi.かぶり(11) >= 0.0001) {
+    b = bi.かぶり(11);
+  } else if (bi.NFhk() == 0) {
+    b = 100 * bi.寸法(0);
+  } else if (bi.FhkBe() == 1) {
     // Slab on both sides: Tf + 2 (Sh + L'/8), at most the spacing Bb.
-    G[0] = 100 * 寸法(12);
-    G[1] = 100 * 寸法(13);
+    G[0] = 100 * bi.寸法(12);
+    G[1] = 100 * bi.寸法(13);
     G[2] = 2 * 100 * ell;
     G[3] = G[0] + 2 * (G[1] + G[2] / 8);
-    G[4] = 100 * 寸法(16);
+    G[4] = 100 * bi.寸法(16);
     b = G[3] > G[4] ? G[4] : G[3];
   } else {
     // Slab on one side: Tf/2 + Ba + (Sh + L'/8), at most half the clear
     // distance L" on the inner side.
-    G[0] = 100 * (寸法(12) * 0.5 + 寸法(17));
-    G[1] = 100 * 寸法(13);
+    G[0] = 100 * (bi.寸法(12) * 0.5 + bi.寸法(17));
+    G[1] = 100 * bi.寸法(13);
     G[2] = 2 * 100 * ell;
     G[3] = G[0] + G[1] + G[2] / 8;
-    G[4] = 100 * (寸法(16) - 寸法(12));
+    G[4] = 100 * (bi.寸法(16) - bi.寸法(12));
     G[5] = G[0] + G[4] * 0.5;
     b = G[3] > G[5] ? G[5] : G[3];
   }
   b = RoundResult(b, 0.1);
 
   // ---- 3. effective cover by the layers in use
-  const std::int16_t n2 = 扶壁鉄筋本数(no, 1);
-  const std::int16_t n3 = 扶壁鉄筋本数(no, 2);
+  const std::int16_t n2 = bi.扶壁鉄筋本数(no, 1);
+  const std::int16_t n3 = bi.扶壁鉄筋本数(no, 2);
   double dd = 0;
   if (n2 == 0 && n3 == 0) {
-    dd = かぶり(6);
+    dd = bi.かぶり(6);
   } else if (n2 > 0 && n3 == 0) {
-    dd = かぶり(7);
+    dd = bi.かぶり(7);
   } else {
-    dd = かぶり(9);
+    dd = bi.かぶり(9);
   }
 
   // ---- 4. section geometry
@@ -102,33 +105,33 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   double t = 0;
   double K[4] = {0, 0, 0, 0};
   bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
-  if (形状種類() == 2) {
+  if (bi.形状種類() == 2) {
     // Inclined front wall: the depth square to the wall.
-    const double a = Ratio(寸法(10), 寸法(1) - 寸法(11));
-    const double L0 = 寸法(3) - a * z;
+    const double a = Ratio(bi.寸法(10), bi.寸法(1) - bi.寸法(11));
+    const double L0 = bi.寸法(3) - a * z;
     h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1);
     d = h - dd;
-    t = 100 * 寸法(5);
-  } else if (設計基準仕様() == 0) {
+    t = 100 * bi.寸法(5);
+  } else if (bi.設計基準仕様() == 0) {
     // The horizontal depth from the front face to the back edge.
     CPoint p0, p1, pt;
-    p0.xy(寸法(7) + 寸法(5) + 寸法(14), 寸法(1));
-    p1.xy(寸法(3), 寸法(2) + 寸法(15));
+    p0.xy(bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1));
+    p1.xy(bi.寸法(3), bi.寸法(2) + bi.寸法(15));
     pt.x = Math01::NoValue;
-    pt.y = no == 0 ? 寸法(2) + 寸法(15) : 寸法(2) + z;
+    pt.y = no == 0 ? bi.寸法(2) + bi.寸法(15) : bi.寸法(2) + z;
     Math01::LinePoint(p0, p1, pt);
     // Below the lower end of the sloping edge the back is vertical: such a
     // section ends at the back of the block, not on the edge's line.
     if (pt.y < p1.y) pt.x = p1.x;
-    h = RoundResult(100 * (pt.x - 寸法(7)), 0.1);
-    if (FhkDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(寸法(21))), 0.1);
+    h = RoundResult(100 * (pt.x - bi.寸法(7)), 0.1);
+    if (bi.FhkDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1);
     d = h - dd;
-    t = 100 * 寸法(5);
+    t = 100 * bi.寸法(5);
   } else if (Typedef::CounterfortOption == 1) {
     // Square to the back edge, from the centre line of the front wall.
-    const double theta = 寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + 寸法(14) + 寸法(5) * 0.5, 0.001);
-    const double tw = RoundResult(Ratio(寸法(5), std::cos(theta)), 0.001);
+    const double theta = bi.寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001);
+    const double tw = RoundResult(Ratio(bi.寸法(5), std::cos(theta)), 0.001);
     t = RoundResult(100 * tw, 0.1);
     h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1);
     d = h - dd;
@@ -139,11 +142,11 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   } else {
     // Square to the back edge, from the front face of the front wall, the
     // effective depth taken to the centre of the flange.
-    const double theta = 寸法(21);
-    const double L1 = RoundResult(std::tan(theta) * ell + 寸法(5) + 寸法(14), 0.001);
+    const double theta = bi.寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(5) + bi.寸法(14), 0.001);
     const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001);
     const double d0 = h0 - dd;
-    const double tw = Ratio(寸法(5), std::cos(theta));
+    const double tw = Ratio(bi.寸法(5), std::cos(theta));
     t = RoundResult(100 * tw, 0.1);
     d = RoundResult(d0 - t / 2, 0.1);
     h = d + dd;
@@ -155,8 +158,8 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   }
 
   // ---- 5. required bar area
-  const double sigmaSa = 許容応力度(4);
-  const double arm = flangeToCentre ? d - 100 * 寸法(6) / 2 : d - t / 2;
+  const double sigmaSa = bi.許容応力度(4);
+  const double arm = flangeToCentre ? d - 100 * bi.寸法(6) / 2 : d - t / 2;
   const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001);
 
   // ---- 6. bars
@@ -165,11 +168,11 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   {
     double phi1 = 0;
     for (std::int16_t j = 0; j <= 2; ++j) {
-      const std::int16_t kind = 扶壁鉄筋種別(no, j);
+      const std::int16_t kind = bi.扶壁鉄筋種別(no, j);
       double phi = Typedef1::RebarItem(kind, 1).Number();
       if (j == 0) phi1 = phi;
       else if (kind <= 0) phi = phi1;
-      const double count = 扶壁鉄筋本数(no, j);
+      const double count = bi.扶壁鉄筋本数(no, j);
       As += count * (phi / 20) * (phi / 20) * Math01::PI;
       // Perimeters are taken bar by bar to the whole centimetre.
       U += count * RoundResult(Math01::PI * phi / 10, 1.0);
@@ -178,14 +181,14 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
   As = RoundResult(As, 0.01);
   U = RoundResult(U, 0.01);
 
-  double rise = 寸法(1) - 寸法(2) - 寸法(15);
-  double run = 寸法(3) - 寸法(7) - 寸法(5) - 寸法(14);
-  if (形状種類() == 2) {
-    rise = 寸法(1) - 寸法(11);
-    run = 寸法(10);
+  double rise = bi.寸法(1) - bi.寸法(2) - bi.寸法(15);
+  double run = bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14);
+  if (bi.形状種類() == 2) {
+    rise = bi.寸法(1) - bi.寸法(11);
+    run = bi.寸法(10);
   }
   double AsE = As;
-  if (設計基準仕様() == 0 && 形状種類() != 2) {
+  if (bi.設計基準仕様() == 0 && bi.形状種類() != 2) {
     // The bars follow the sloped back edge; resolved onto the section.
     // A back edge without length leaves them square to it.
     const double slope = std::sqrt(rise * rise + run * run);
@@ -225,7 +228,7 @@ std::array<double, 31> CBlockInfo::扶壁検討値(std::int16_t no) {
     sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
     sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1);
   }
-  const double bw = 100 * 寸法(12);
+  const double bw = 100 * bi.寸法(12);
   const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
   const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
 

@@ -5,32 +5,25 @@
 #include <cmath>
 #include <utility>
 
+#include "allowable/FootingCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
+#include "design/CaseReaders.h"
 #include "base/Marume.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::compフーチング位置(std::int16_t no) {
-  switch (no) {
-    case 0: return 0.0;
-    case 1: return 寸法(7);
-    case 2: return 寸法(3);
-    default: break;
-  }
-  Platform::Stop("項目名が異常");
-}
-
-double CBlockInfo::comp検討フーチング(std::int32_t item) {
+double FootingCheckItem(const CBlockInfo& designCase, std::int32_t item) {
+  CBlockInfo& bi = CaseReaders(designCase);
   const double b = 100.0;
-  const double len = 寸法(7);
-  const double h = 形状種類() == 0 ? (寸法(8) + 寸法(9)) * 100.0 : 寸法(8) * 100.0;
+  const double len = bi.寸法(7);
+  const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
 
-  const std::int16_t pattern = 検討パターン();
+  const std::int16_t pattern = bi.検討パターン();
   const std::int32_t key2 = pattern == 1 ? 32 : 64;
-  const double q0 = フーチング合成荷重(compフーチング位置(0), 16);
-  const double q1 = フーチング合成荷重(compフーチング位置(1), 16);
-  const double q2 = フーチング合成荷重(compフーチング位置(0), key2);
-  const double q3 = フーチング合成荷重(compフーチング位置(1), key2);
+  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), 16);
+  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
+  const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
 
   // Root moments of the trapezoidal load.
@@ -43,7 +36,7 @@ double CBlockInfo::comp検討フーチング(std::int32_t item) {
   // Shear forces at the check position.
   double e = 0, xs = 0, qs1 = 0, qs2 = 0;
   double s1 = 0, s2 = 0;
-  if (FcgSsw() != 0) {
+  if (bi.FcgSsw() != 0) {
     e = h / 2.0 / 100.0;
     xs = len - e;
     if (len != 0) {
@@ -67,14 +60,14 @@ double CBlockInfo::comp検討フーチング(std::int32_t item) {
   const double s = normalGoverns ? s1 : s2a;
 
   // Height at the shear check position.
-  const double hTip = 寸法(8) * 100.0;
-  const double lc = 寸法(7) * 100.0;
-  const double eOff = FcgSsw() != 0 ? h * 0.5 : 0.0;
+  const double hTip = bi.寸法(8) * 100.0;
+  const double lc = bi.寸法(7) * 100.0;
+  const double eOff = bi.FcgSsw() != 0 ? h * 0.5 : 0.0;
   double hs = lc >= 0.0001 ? h + (hTip - h) / lc * eOff : 0.0;
   hs = RoundResult(hs, 1.0);
 
-  const SlabFaceBars bars = SlabBars(フーチング鉄筋種別(0), フーチング鉄筋種別(1),
-                                     フーチング鉄筋ピッチ(), かぶり(5));
+  const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5));
   const double dd = bars.dd;
   const double d = h - dd;
   const double ds = hs - dd;

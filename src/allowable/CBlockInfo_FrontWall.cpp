@@ -3,50 +3,56 @@
 // cantilevering to both sides of one counterfort or spanning between two.
 #include <cmath>
 
+#include "allowable/FrontWallCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
+#include "design/CaseReaders.h"
 #include "base/Math01.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::comp検討前壁標高(std::int16_t no) { return 検討前壁(no) + 据付高() + 寸法(2); }
+double FrontWallSectionLevel(const CBlockInfo& designCase, std::int16_t no) {
+  CBlockInfo& bi = CaseReaders(designCase);
+  return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
+}
 
-CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
-  検討断面値 v{};
+SectionCheckValues FrontWallCheck(const CBlockInfo& designCase, std::int16_t no) {
+  CBlockInfo& bi = CaseReaders(designCase);
+  SectionCheckValues v{};
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
 
   // A section that is not used answers with the blank marker for any item.
-  if (検討前壁(no) == Math01::NoValue) {
+  if (bi.検討前壁(no) == Math01::NoValue) {
     v.fill(Math01::NoValue);
     return v;
   }
 
-  const double level = comp検討前壁標高(no);
+  const double level = FrontWallSectionLevel(bi, no);
 
   // Pressures at the level of the section.
-  const double q0 = 荷重土圧2(level, 16);
-  const double q1 = 荷重土圧2(level, 32);
-  const double q2 = 荷重残留水圧2(level, 16);
-  const double q3 = 荷重土圧2(level, 64);
-  const double q4 = 荷重残留水圧2(level, 64);
-  const double q5 = 荷重引波圧2(level);
+  const double q0 = bi.荷重土圧2(level, 16);
+  const double q1 = bi.荷重土圧2(level, 32);
+  const double q2 = bi.荷重残留水圧2(level, 16);
+  const double q3 = bi.荷重土圧2(level, 64);
+  const double q4 = bi.荷重残留水圧2(level, 64);
+  const double q5 = bi.荷重引波圧2(level);
   double yy = 0;
   double pdw = 0;
-  DousuiK(level, yy, pdw);
+  bi.DousuiK(level, yy, pdw);
 
-  const std::int16_t pattern = 検討パターン();
+  const std::int16_t pattern = bi.検討パターン();
   const double qN = q0 + q2;
   double qE = 0;
   if (pattern == 2) {
-    qE = 残留水圧考慮() ? q3 + q4 + q5 : q3 + q5;
+    qE = bi.残留水圧考慮() ? q3 + q4 + q5 : q3 + q5;
   } else {
-    qE = DsSw() != 0 ? q1 + q4 + pdw : q1 + q4;
+    qE = bi.DsSw() != 0 ? q1 + q4 + pdw : q1 + q4;
   }
 
   // Components square to the wall (the inclined wall of shape type 2).
   double wN = qN;
   double wE = qE;
-  if (形状種類() == 2) {
-    const double theta = 寸法2(1);
+  if (bi.形状種類() == 2) {
+    const double theta = bi.寸法2(1);
     wN = std::cos(theta) * qN;
     wE = std::cos(theta) * qE;
   }
@@ -59,17 +65,17 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
   if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
   w = RoundResult(w, 0.001);
 
-  const double halfB = 寸法(0) / 2.0;
+  const double halfB = bi.寸法(0) / 2.0;
   double ba = 0;
   double bb = 0;
   double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
-  if (NFhk() == 0) {
+  if (bi.NFhk() == 0) {
     m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
     s0 = RoundResult(halfB * w, 0.001);
   } else {
-    ba = 寸法(17);
-    bb = 寸法(16);
-    if (扶壁二枚単純ばりSw() == 1) {
+    ba = bi.寸法(17);
+    bb = bi.寸法(16);
+    if (bi.扶壁二枚単純ばりSw() == 1) {
       m1 = bb * bb * w / 24.0;
       m0 = -w * bb * bb / 12.0;
     } else {
@@ -89,11 +95,11 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
     s1 = RoundResult(s1, 0.001);
   }
 
-  const double h = 寸法(5) * 100.0;
-  const RectSection f0 = RectSectionStress(m0, s0, h, 前壁鉄筋種別(no, 0), 前壁鉄筋種別(no, 1),
-                                           前壁鉄筋ピッチ(no), かぶり(1));
-  const RectSection f1 = RectSectionStress(m1, s1, h, 前壁鉄筋種別海側(no, 0),
-                                           前壁鉄筋種別海側(no, 1), 前壁鉄筋ピッチ海側(no), かぶり(0));
+  const double h = bi.寸法(5) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1));
+  const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0));
 
   v[0] = level;
   v[1] = halfB;
@@ -118,9 +124,9 @@ CBlockInfo::検討断面値 CBlockInfo::comp検討前壁値(std::int16_t no) {
   return v;
 }
 
-double CBlockInfo::comp検討前壁(std::int16_t no, std::int32_t item) {
-  const 検討断面値 v = comp検討前壁値(no);
-  if (検討前壁(no) == Math01::NoValue) return Math01::NoValue;
+double FrontWallCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t item) {
+  const SectionCheckValues v = FrontWallCheck(bi, no);
+  if (bi.検討前壁(no) == Math01::NoValue) return Math01::NoValue;
   if (item < 0 || item > 44 || item == 9) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
   return v[static_cast<std::size_t>(item)];
 }

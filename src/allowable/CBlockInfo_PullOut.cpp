@@ -3,53 +3,58 @@
 // that one counterfort holds, taken as a tensile force per metre of joint.
 #include <cmath>
 
+#include "allowable/BaseSlabCheck.h"
+#include "allowable/FrontWallCheck.h"
+#include "allowable/PullOutCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
+#include "design/CaseReaders.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
 #include "base/Typedef1.h"
 #include "platform/Platform.h"
 
-CBlockInfo::検討抜出値 CBlockInfo::comp検討抜出値(std::int16_t no) {
+PullOutCheckValues PullOutCheck(const CBlockInfo& designCase, std::int16_t no) {
+  CBlockInfo& bi = CaseReaders(designCase);
   double p = 0;
   if (no == 0) {
     // The largest front-wall load of the sections in use.
     for (std::int16_t i = 0; i <= 3; ++i) {
-      const double w = comp検討前壁(i, 10);
+      const double w = FrontWallCheckItem(bi, i, 10);
       if (w == Math01::NoValue) continue;
       if (std::fabs(w) > p) p = std::fabs(w);
     }
-    if (形状種類() == 2) p = p / std::cos(寸法2(1));
+    if (bi.形状種類() == 2) p = p / std::cos(bi.寸法2(1));
   } else {
     // Only sections where the downward loads prevail pull at the bars.
     for (std::int16_t i = 1; i <= 3; ++i) {
-      if (i == 2 && 検討底盤() == 0) continue;  // two sections: no middle one
-      const double w = comp検討底盤(i, 10);
+      if (i == 2 && bi.検討底盤() == 0) continue;  // two sections: no middle one
+      const double w = BaseSlabCheckItem(bi, i, 10);
       if (w < p) p = w;
     }
     p = std::fabs(p);
   }
 
-  const double width = NFhk() == 1 ? 寸法(0) * 0.5 : 寸法(0);
+  const double width = bi.NFhk() == 1 ? bi.寸法(0) * 0.5 : bi.寸法(0);
   const double t = RoundResult(p * width, 0.001);
-  const double sigmaSa = 許容応力度(4);
+  const double sigmaSa = bi.許容応力度(4);
   const double asReq = sigmaSa != 0 ? RoundResult(t / sigmaSa * 10.0, 0.01) : 0.0;
 
-  const std::int16_t pitch = 抜出鉄筋ピッチ(no);
+  const std::int16_t pitch = bi.抜出鉄筋ピッチ(no);
   std::int16_t count = 0;
   if (pitch != 0) {
     // Two rows; the count per metre is taken to the nearest whole bar, halves to even.
     count = static_cast<std::int16_t>(RoundHalfEven(1000.0 / pitch * 2.0));
   }
-  const double phi = Typedef1::RebarItem(抜出鉄筋種別(no, 0), 1).Number();
+  const double phi = Typedef1::RebarItem(bi.抜出鉄筋種別(no, 0), 1).Number();
   const double as = RoundResult((phi / 20.0) * (phi / 20.0) * Math01::PI * count, 0.01);
   const double sigmaS = as != 0 ? RoundResult(t / as * 10.0, 0.1) : 0.0;
 
   return {p, width, t, sigmaSa, asReq, 2.0, static_cast<double>(count), as, sigmaS};
 }
 
-double CBlockInfo::comp検討抜出(std::int16_t no, std::int32_t item) {
-  const 検討抜出値 v = comp検討抜出値(no);
+double PullOutCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t item) {
+  const PullOutCheckValues v = PullOutCheck(bi, no);
   if (item < 0 || item > 8) Platform::Stop("検討前壁番号が異常です");
   return v[static_cast<std::size_t>(item)];
 }

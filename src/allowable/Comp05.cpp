@@ -3,27 +3,21 @@
 #include <cstdint>
 
 #include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/CaseReaders.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
 
 namespace Comp05 {
 
-void CompFhkForces() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+CounterfortGridForces FhkForces(const CBlockInfo& designCase) {
+  CBlockInfo& bi = CaseReaders(designCase);
   const std::int16_t pattern = bi.検討パターン();
   const std::int16_t lastCase = pattern == 0 ? 0 : 1;
 
-  for (std::int16_t c = 0; c <= 1; ++c) {
-    for (std::int16_t k = 0; k <= 2; ++k) {
-      bi.Set扶壁せん断(c, k, 0);
-      bi.Set扶壁モーメント(c, k, 0);
-    }
-  }
-
+  CounterfortGridForces forces;
   CFaceList list;
   for (std::int16_t c = 0; c <= lastCase; ++c) {
-    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(list, c).sections;
+    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(bi, list, c).sections;
 
     // Each section receives the dynamic water pressure above its own level;
     // the running sums never carry it.
@@ -36,8 +30,8 @@ void CompFhkForces() {
           S += Hdw;
         }
       }
-      bi.Set扶壁モーメント(c, StoredSection(k), M);
-      bi.Set扶壁せん断(c, StoredSection(k), S);
+      forces.moment[c][StoredSection(k)] = M;
+      forces.shear[c][StoredSection(k)] = S;
     };
 
     double S = 0;
@@ -56,6 +50,17 @@ void CompFhkForces() {
           const double e = S == 0 ? 0 : M / S;
           M = sections.CarriedArm(k, e) * S;
         });
+  }
+  return forces;
+}
+
+void CompFhkForces(CBlockInfo& bi) {
+  const CounterfortGridForces forces = FhkForces(bi);
+  for (std::int16_t c = 0; c <= 1; ++c) {
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      bi.Set扶壁せん断(c, k, forces.shear[c][k]);
+      bi.Set扶壁モーメント(c, k, forces.moment[c][k]);
+    }
   }
 }
 

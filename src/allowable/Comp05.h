@@ -6,20 +6,31 @@
 
 #include "loads/FhkLoads.h"
 
+class CBlockInfo;
+
 namespace Comp05 {
 
 // The index of section s in CBlockInfo::扶壁せん断 and 扶壁モーメント, which
 // hold Ｃ first: 0 Ｃ, 1 Ｂ, 2 Ａ.
 constexpr std::int16_t StoredSection(FhkLoads::Section s) { return static_cast<std::int16_t>(2 - s); }
 
-// Builds the load faces of one counterfort for the normal case and, when
-// the case has one, the second case; sums them from the top down to the
-// check sections Ｃ, Ｂ and Ａ (adding the dynamic water pressure above each
-// section in the seismic case when it is taken into account) and stores
-// the shear and moment of each section in CBlockInfo::扶壁せん断 and
-// CBlockInfo::扶壁モーメント (case 0 normal, 1 second; sections at
-// StoredSection). Every entry of cases 0 and 1, sections 0 to 2, is
-// cleared first, so a section that is not entered reads 0.
-void CompFhkForces();
+// The shear (kN) and moment (kN·m) of each counterfort section of the
+// case, [case 0 normal, 1 second][StoredSection]: the load faces of one
+// counterfort built for the normal case and, when the case has one, the
+// second case, summed from the top down to the check sections Ｃ, Ｂ and Ａ
+// (adding the dynamic water pressure above each section in the seismic
+// case when it is taken into account). A section or case that is not
+// computed holds 0.
+struct CounterfortGridForces {
+  double shear[2][3] = {};
+  double moment[2][3] = {};
+};
+CounterfortGridForces FhkForces(const CBlockInfo& bi);
+
+// Stores FhkForces(bi) in CBlockInfo::扶壁せん断 and CBlockInfo::扶壁モーメント
+// (cases 0 and 1, sections 0 to 2), where the counterfort checks and the
+// result grid read them: every one of those entries is written, so a
+// section that is not entered reads 0.
+void CompFhkForces(CBlockInfo& bi);
 
 }  // namespace Comp05

@@ -9,6 +9,7 @@
 
 #include "base/Marume.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,10 @@ double NeutralAxisRatio(double p);
 // τ, τo 0.01); every division that the data can make zero gives 0.
 RectSection RectSectionStress(double M, double S, double h, std::int16_t kind1,
                               std::int16_t kind2, double pitch, double cover);
+
+// Every item of a front-wall or base-slab section check, indexed by the
+// item code (codes that name no quantity hold 0).
+using SectionCheckValues = std::array<double, 45>;
 
 // The items of one face as the front-wall and base-slab checks number
 // them: b, h, d', d, As, p, k, j, σs, σc and τ from `first` on, U at `atU`

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "allowable/BaseSlabCheck.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
@@ -216,7 +217,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
         moment = Gen_CalB::MdUlt[i][0][0];
         row = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), double(WholePitch(b.bPitch[i][0]))};
       } else {
-        moment = c.comp検討底盤(static_cast<std::int16_t>(i + 1), 11);
+        moment = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);
         row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
       }
       (moment > 0 ? lower : upper)[i] = row;

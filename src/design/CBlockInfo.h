@@ -681,51 +681,12 @@ class CBlockInfo {
   void Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
               double Gf = 1.0);
 
-  // ================================================================ allowable-stress checks
-  // (src/allowable/) Computed on every call; nothing is stored.
-  // ---- front wall (CBlockInfo_FrontWall.cpp)
-  // The allowable-stress check of front-wall section no (0 to 3): the one
-  // quantity that item selects (level, loads, design load, moments, shears,
-  // reinforcement and stresses of the land side and the sea side). A section
-  // left blank returns the no-value marker for every item.
-  double comp検討前壁(std::int16_t no, std::int32_t item);
-  // The level of section no (item 0 above) alone, for a section in use.
-  double comp検討前壁標高(std::int16_t no);
-  // Every item of a section at once, indexed by the item code (codes that
-  // name no quantity hold 0; a blank section holds the no-value marker
-  // throughout): for pages that print many items of it.
-  using 検討断面値 = std::array<double, 45>;
-  検討断面値 comp検討前壁値(std::int16_t no);
-
-  // ---- base slab (CBlockInfo_BaseSlab.cpp)
-  // The allowable-stress check of base-slab section no (1 to 3), item codes
-  // as the front wall; stresses are returned as magnitudes.
-  double comp検討底盤(std::int16_t no, std::int32_t item);
-  検討断面値 comp検討底盤値(std::int16_t no);
-
-  // ---- footing (CBlockInfo_Footing.cpp)
+  // ================================================================ block geometry of the checks
+  // (src/allowable/) Computed on every call; nothing is stored. The
+  // allowable-stress checks themselves are free functions of src/allowable/.
+  // ---- footing positions (CBlockInfo_BasePositions.cpp)
   // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
   double compフーチング位置(std::int16_t no);
-  // The allowable-stress check of the footing root section.
-  double comp検討フーチング(std::int32_t item);
-
-  // ---- counterforts (CBlockInfo_Counterfort.cpp)
-  // The allowable-stress check of counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ,
-  // counted from the bottom) as a T-section under the stored section forces
-  // 扶壁せん断 and 扶壁モーメント: the one quantity that item (0 to 30) selects
-  // (forces, flange width, depths, bars, stresses, the terms of the inclined
-  // section and of the computed flange width).
-  double comp検討扶壁(std::int16_t no, std::int32_t item);
-  // Every quantity of that check at once, by item number.
-  std::array<double, 31> 扶壁検討値(std::int16_t no);
-
-  // ---- joint bars (CBlockInfo_PullOut.cpp)
-  // The pull-out check of joint no (0 front wall / counterfort, 1 base slab
-  // / counterfort).
-  double comp検討抜出(std::int16_t no, std::int32_t item);
-  // Every item (0 to 8) of joint no at once.
-  using 検討抜出値 = std::array<double, 9>;
-  検討抜出値 comp検討抜出値(std::int16_t no);
 
   // ---- weights (CBlockInfo_Gravity.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula

@@ -94,7 +94,8 @@ void GenFhkForces() {
     const std::int16_t s = comb.s;
     const std::int16_t c = comb.c;
     const double dwFactor = s == 0 ? bi.GfDs(0, 1) : 1.0;
-    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(list, c).sections;
+    const CFaceList::LoadFactors factors = FhkLoads::FaceLoadFactors(bi, s, c);
+    const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(bi, list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
     FhkRowCount[s][c] = n;
     for (auto& column : FhkCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
@@ -132,8 +133,8 @@ void GenFhkForces() {
         [&](std::int16_t r) {
           const auto row = static_cast<std::size_t>(r);
           const double values[7] = {list.Width(r), list.Height(r),       list.Kei(r),
-                                    list.Gbf(r, s, c), list.G_Sendan(r, s, c), list.y(r),
-                                    list.G_Moment(r, s, c)};
+                                    list.Gbf(r, factors), list.G_Sendan(r, factors), list.y(r),
+                                    list.G_Moment(r, factors)};
           for (int column = 0; column < 7; ++column)
             FhkCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
           FhkTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));

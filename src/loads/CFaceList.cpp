@@ -4,10 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
-#include "design/CBlockInfo.h"
 #include "base/Format.h"
 #include "base/Marume.h"
-#include "design/Typedef.h"
 
 CFaceList::CFaceList() : faces_(kInitialSlots) {}
 
@@ -110,22 +108,21 @@ double CFaceList::Kei(std::int16_t no) const {
   return (cc == kConcentrated || cc == kRectangle) ? 1.0 : 0.5;
 }
 
-double CFaceList::Gbf(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double CFaceList::Gbf(std::int16_t no, const LoadFactors& factors) const {
   switch (At(no).Tp) {
-    case 0: return bi.GfD(item1, item2);
-    case 1: return bi.GfS(item1, item2);
-    case 2: return bi.GfK(item1, item2);
+    case 0: return factors.earth;
+    case 1: return factors.residual;
+    case 2: return factors.traction;
     default: return 1.0;
   }
 }
 
-double CFaceList::G_Sendan(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
+double CFaceList::G_Sendan(std::int16_t no, const LoadFactors& factors) const {
   const Face& f = At(no);
   // A concentrated face has height 1, so its height leaves the force as is.
-  return RoundResult(Kei(no) * f.pp1 * Gbf(no, item1, item2) * f.height * bb_, 0.001);
+  return RoundResult(Kei(no) * f.pp1 * Gbf(no, factors) * f.height * bb_, 0.001);
 }
 
-double CFaceList::G_Moment(std::int16_t no, std::int32_t item1, std::int32_t item2) const {
-  return RoundResult(RoundResult(At(no).arm, 0.001) * G_Sendan(no, item1, item2), 0.001);
+double CFaceList::G_Moment(std::int16_t no, const LoadFactors& factors) const {
+  return RoundResult(RoundResult(At(no).arm, 0.001) * G_Sendan(no, factors), 0.001);
 }

@@ -56,14 +56,22 @@ class CFaceList {
   double Height(std::int16_t no) const;
   double Tp(std::int16_t no) const;
 
-  // Limit-state values: item1 the limit state, item2 the case column of
-  // the factor tables.
-  double G_Sendan(std::int16_t no, std::int32_t item1, std::int32_t item2) const;
-  double G_Moment(std::int16_t no, std::int32_t item1, std::int32_t item2) const;
+  // The load factors of one limit state and case by load type
+  // (FhkLoads::FaceLoadFactors gives the case's: GfD, GfS, GfK).
+  struct LoadFactors {
+    double earth = 1.0;
+    double residual = 1.0;
+    double traction = 1.0;
+  };
+  // Limit-state values: the force and moment with the load factor of the
+  // face's load type.
+  double G_Sendan(std::int16_t no, const LoadFactors& factors) const;
+  double G_Moment(std::int16_t no, const LoadFactors& factors) const;
   // Shape factor: 1 for concentrated faces and rectangles, 0.5 for triangles.
   double Kei(std::int16_t no) const;
-  // Load factor by load type (GfD, GfS, GfK; 1.0 for any other type).
-  double Gbf(std::int16_t no, std::int32_t item1, std::int32_t item2) const;
+  // The load factor of the face's load type (earth, residual water,
+  // traction; 1.0 for any other type).
+  double Gbf(std::int16_t no, const LoadFactors& factors) const;
 
   // The stored width and section levels.
   double bb() const { return bb_; }

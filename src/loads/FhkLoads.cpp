@@ -6,12 +6,12 @@
 #include "base/CSerial.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/CaseReaders.h"
 
 namespace FhkLoads {
 
-SectionLevels Sections() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+SectionLevels Sections(const CBlockInfo& designCase) {
+  CBlockInfo& bi = CaseReaders(designCase);
   const double base = bi.据付高();
   const double tt = bi.寸法(2);
   const double slabTop = base + tt;
@@ -65,11 +65,11 @@ std::int16_t AddPair(CFaceList& list, FacePair pair, double top, double bottom, 
 
 }  // namespace
 
-CaseFaces BuildFaces(CFaceList& list, std::int32_t loadNo) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+CaseFaces BuildFaces(const CBlockInfo& designCase, CFaceList& list, std::int32_t loadNo) {
+  CBlockInfo& bi = CaseReaders(designCase);
   CaseFaces c;
   c.key = bi.Target荷重(loadNo);
-  c.sections = Sections();
+  c.sections = Sections(bi);
   c.bb = bi.NFhk() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
   const std::int16_t pattern = bi.検討パターン();
   const double base = bi.据付高();
@@ -191,6 +191,14 @@ CaseFaces BuildFaces(CFaceList& list, std::int32_t loadNo) {
   // and the list refuses it.
   if (tractionPending) AddTraction();
   return c;
+}
+
+CFaceList::LoadFactors FaceLoadFactors(const CBlockInfo& bi, std::int32_t item1, std::int32_t item2) {
+  CFaceList::LoadFactors f;
+  f.earth = bi.GfD(item1, item2);
+  f.residual = bi.GfS(item1, item2);
+  f.traction = bi.GfK(item1, item2);
+  return f;
 }
 
 }  // namespace FhkLoads

@@ -21,6 +21,8 @@
 
 #include "loads/CFaceList.h"
 
+class CBlockInfo;
+
 namespace FhkLoads {
 
 // The check sections of a counterfort, from the bottom up. Ａ always
@@ -50,8 +52,8 @@ struct SectionLevels {
   double CarriedArm(Section s, double arm) const { return arm + drop[s]; }
 };
 
-// The check sections of the design case as its heights stand.
-SectionLevels Sections();
+// The check sections of the case as its heights stand.
+SectionLevels Sections(const CBlockInfo& bi);
 
 // Which faces one pressure gives in an interval, in the order they are
 // added: the triangle of the top intensity (falling to 0 at the bottom),
@@ -119,9 +121,13 @@ struct CaseFaces {
 };
 
 // Clears list and fills it with the load faces of case loadNo (0 the
-// normal case, 1 the second case) for one counterfort, from the top down;
-// returns what they were built from.
-CaseFaces BuildFaces(CFaceList& list, std::int32_t loadNo);
+// normal case, 1 the second case) of the design case bi for one
+// counterfort, from the top down; returns what they were built from.
+CaseFaces BuildFaces(const CBlockInfo& bi, CFaceList& list, std::int32_t loadNo);
+
+// The load factors of the case's tables GfD, GfS and GfK that the faces
+// take by load type, for limit state item1 and case column item2.
+CFaceList::LoadFactors FaceLoadFactors(const CBlockInfo& bi, std::int32_t item1, std::int32_t item2);
 
 // Walks the faces of list from the top down. onFace(r) is called for every
 // face r in list order; onSection(k, r) as soon as the walk has passed

@@ -4,6 +4,7 @@
 // dynamic water pressure of the seismic case and the total horizontal load
 // (for the inclined wall also its component square to the wall). The
 // closing pages follow in PrnSub02_Checks.cpp.
+#include "allowable/FrontWallCheck.h"
 #include "reports/PrnSub02.h"
 
 #include <cstdint>
@@ -56,7 +57,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  VT_204.PFM");
     WriteLine(f, "001 ＰE" + Digit(k) + "＝");
     const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = bi.comp検討前壁標高(k);
+    const double y = FrontWallSectionLevel(bi, k);
     for (std::int16_t j = 0; j < layers; ++j) {
       const double t = bi.土圧標高(j, key);
       const double b = bi.土圧標高(j + 1, key);
@@ -84,7 +85,7 @@ void DynamicWaterPages(std::int16_t f) {
     WriteLine(f, "002 " + PrnSub90::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+    const SectionCheckValues v = FrontWallCheck(bi, k);
     PrintFixedLine(f, "005 ", "#0.000", v[43]);
     PrintFixedLine(f, "006 ", "##0.000", v[44]);
   }
@@ -104,7 +105,7 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, dynamic ? "$0  VT_205D.PFM" : "$0  VT_205A.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const SectionCheckValues v = FrontWallCheck(bi, k);
       const double y = v[0];
       WriteLine(f, dynamic ? "$0  VT_206D.PFM" : "$0  VT_206A.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
@@ -122,7 +123,7 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  VT_205b.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const SectionCheckValues v = FrontWallCheck(bi, k);
       const double y = v[0];
       WriteLine(f, "$0  VT_206b.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
@@ -136,7 +137,7 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  VT_205c.PFM");
     for (std::int16_t k = 0; k <= 3; ++k) {
       if (!Entered(bi, k)) continue;
-      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+      const SectionCheckValues v = FrontWallCheck(bi, k);
       const double y = v[0];
       WriteLine(f, "$0  VT_206c.PFM");
       WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
@@ -158,7 +159,7 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
     const double theta = bi.寸法2(1) * 180 / Math01::PI;
     WriteLine(f, "$0  VT_208.PFM");
     WriteLine(f, "001 Ｐ" + MaruNum(static_cast<std::int16_t>(k + 1)));
-    const CBlockInfo::検討断面値 v = bi.comp検討前壁値(k);
+    const SectionCheckValues v = FrontWallCheck(bi, k);
     PrintFixedLine(f, "002 ", load, v[i == 0 ? 7 : 8]);
     PrintFixedLine(f, "003 ", "#0.000", theta);
     PrintFixedLine(f, "004 ", load, v[i == 0 ? 5 : 6]);

@@ -6,6 +6,7 @@
 // wall). Every load comes from the engine's front-wall arrays; the pages
 // that follow are those the base-slab chapter shares
 // (PrnSub02G_Checks.cpp).
+#include "allowable/FrontWallCheck.h"
 #include "reports/PrnSub02G.h"
 
 #include <cstdint>
@@ -59,7 +60,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
     WriteLine(f, "$0  LG_204.PFM");
     WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
     const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
-    const double y = bi.comp検討前壁標高(k);
+    const double y = FrontWallSectionLevel(bi, k);
     for (std::int16_t j = 0; j < layers; ++j) {
       const double t = bi.土圧標高(j, key);
       const double b = bi.土圧標高(j + 1, key);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "allowable/BaseSlabCheck.h"
+#include "allowable/FrontWallCheck.h"
 #include "base/CPoint.h"
 #include "base/Format.h"
 #include "base/Marume.h"
@@ -64,9 +66,9 @@ Member BaseSlab() {
 
 // Every item of the check at position or section no, computed once for the
 // lines of a column.
-CBlockInfo::検討断面値 Values(const Member& m, std::int16_t no) {
+SectionCheckValues Values(const Member& m, std::int16_t no) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  return m.slab ? bi.comp検討底盤値(no) : bi.comp検討前壁値(no);
+  return m.slab ? BaseSlabCheck(bi, no) : FrontWallCheck(bi, no);
 }
 
 // "001 断面" and the circled digit of column c.
@@ -92,7 +94,7 @@ void ComparisonPages(std::int16_t f, const Member& m) {
       pn = bi.底盤合成荷重2007(col.c, x, 16);
       ps = bi.底盤合成荷重2007(col.c, x, seismic ? 32 : 64);
     } else {
-      const CBlockInfo::検討断面値 v = bi.comp検討前壁値(col.no);
+      const SectionCheckValues v = FrontWallCheck(bi, col.no);
       pn = v[5];
       ps = v[6];
     }
@@ -154,7 +156,7 @@ void MomentPages(std::int16_t f, const Member& m) {
   for (const Column& col : m.columns) {
     WriteLine(f, "$0  " + block);
     WriteLine(f, SectionLine(col.c));
-    const CBlockInfo::検討断面値 v = Values(m, col.no);
+    const SectionCheckValues v = Values(m, col.no);
     PrintFixedLine(f, "002 ", load, v[10]);
     if (two) {
       PrintFixedLine(f, "003 ", length, v[24]);
@@ -242,7 +244,7 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
   for (const Column& col : m.columns) {
     const int base = 20 * col.c;
     const Bars bars = BarsOf(m, col, face);
-    const CBlockInfo::検討断面値 v = Values(m, col.no);
+    const SectionCheckValues v = Values(m, col.no);
     for (const Row& row : kRows) {
       if (row.r >= 26 && !fourth) break;
       const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);

@@ -3,6 +3,7 @@
 // the bending moment and shear force of the footing as a cantilever fixed
 // at the front wall with the sentence that names the governing case, and
 // the stress check of its root section.
+#include "allowable/FootingCheck.h"
 #include "reports/PrnSub04.h"
 
 #include <cmath>
@@ -92,7 +93,7 @@ void LoadPage(std::int16_t f, std::int16_t i, const double (&x)[3]) {
 // or when the case has no second case.
 std::string GoverningCase(CBlockInfo& bi) {
   const std::int16_t pattern = bi.検討パターン();
-  if (pattern == 0 || bi.comp検討フーチング(5) > bi.comp検討フーチング(7)) return "※ 以上により常時で検討する。";
+  if (pattern == 0 || FootingCheckItem(bi, 5) > FootingCheckItem(bi, 7)) return "※ 以上により常時で検討する。";
   if (pattern == 1) return "※ 以上により地震時で検討する。";
   return "※ 以上により引き波時で検討する。";
 }
@@ -128,17 +129,17 @@ void MomentPage(std::int16_t f, const double (&x)[3]) {
     PrintFixedLine(f, "021 ", load, bi.フーチング合成荷重(x[0], key));
     PrintFixedLine(f, "022 ", load, bi.フーチング合成荷重(x[1], key));
   }
-  PrintFixedLine(f, "013 ", bi.fmt寸法(), bi.comp検討フーチング(0));
-  PrintFixedLine(f, "014 ", load, bi.comp検討フーチング(5));
-  PrintFixedLine(f, "015 ", load, bi.comp検討フーチング(9));
-  PrintFixedLine(f, "024 ", load, bi.comp検討フーチング(6));
-  PrintFixedLine(f, "025 ", load, bi.comp検討フーチング(10));
-  PrintFixedLine(f, "026 ", load, bi.comp検討フーチング(7));
-  PrintFixedLine(f, "027 ", load, bi.comp検討フーチング(11));
+  PrintFixedLine(f, "013 ", bi.fmt寸法(), FootingCheckItem(bi, 0));
+  PrintFixedLine(f, "014 ", load, FootingCheckItem(bi, 5));
+  PrintFixedLine(f, "015 ", load, FootingCheckItem(bi, 9));
+  PrintFixedLine(f, "024 ", load, FootingCheckItem(bi, 6));
+  PrintFixedLine(f, "025 ", load, FootingCheckItem(bi, 10));
+  PrintFixedLine(f, "026 ", load, FootingCheckItem(bi, 7));
+  PrintFixedLine(f, "027 ", load, FootingCheckItem(bi, 11));
   if (bi.FcgSsw() == 1) {
-    PrintFixedLine(f, "018 ", load, bi.comp検討フーチング(28));
-    PrintFixedLine(f, "019 ", load, bi.comp検討フーチング(26));
-    PrintFixedLine(f, "029 ", load, bi.comp検討フーチング(27));
+    PrintFixedLine(f, "018 ", load, FootingCheckItem(bi, 28));
+    PrintFixedLine(f, "019 ", load, FootingCheckItem(bi, 26));
+    PrintFixedLine(f, "029 ", load, FootingCheckItem(bi, 27));
   }
   WriteLine(f, "030 " + GoverningCase(bi));
 }
@@ -172,7 +173,7 @@ void StressPages(std::int16_t f) {
   };
   for (const auto& row : rows) {
     if (row.item >= 24 && !fourth) break;
-    PrintFixedLine(f, row.key, row.mask, bi.comp検討フーチング(row.item));
+    PrintFixedLine(f, row.key, row.mask, FootingCheckItem(bi, row.item));
     if (row.item == 16) {
       WriteLine(f, "017 " + PrnSub02::BarPairText(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1)));
       PrintFixedLine(f, "018 ", "    ####0", bi.フーチング鉄筋ピッチ());
@@ -189,7 +190,7 @@ void StressPages(std::int16_t f) {
     } shear[] = {{"28  (", 30, "######"}, {"29  (", 31, "######"}, {"30  (", 32, "#0.00000"},
                  {"31  (", 33, "#0.00000"}, {"32  (", 34, "#0.00000"}};
     for (const auto& row : shear)
-      WriteLine(f, row.key + PrnSub90::PlainText(f, bi.comp検討フーチング(row.item), row.mask) + ")");
+      WriteLine(f, row.key + PrnSub90::PlainText(f, FootingCheckItem(bi, row.item), row.mask) + ")");
     WriteLine(f, "00  ()内はせん断力照査位置での数値");
   }
 }

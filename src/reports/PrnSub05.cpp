@@ -166,7 +166,7 @@ void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
   }
   const std::int32_t key = bi.Target荷重(j);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(), bi.標高Min(key) - bi.据付高());
-  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, j);
+  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(bi, list, j);
   Figure51::DrawFhkLoads(fig.No(), faces, CPoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
   CaseWalk(f, j, list, faces.sections).Run();

@@ -142,7 +142,7 @@ void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
   }
   const std::int32_t key = bi.Target荷重(i);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(false), bi.標高Min(key) - bi.据付高());
-  Figure51::DrawFhkLoads(fig.No(), FhkLoads::BuildFaces(list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
+  Figure51::DrawFhkLoads(fig.No(), FhkLoads::BuildFaces(bi, list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
   fig.Close();
   LoadTable(f, 0, i);
   if (i == 0) LoadTable(f, 1, 0);

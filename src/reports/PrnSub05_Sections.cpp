@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "allowable/CounterfortCheck.h"
 #include "base/CPoint.h"
 #include "base/Format.h"
 #include "base/Marume.h"
@@ -32,7 +33,7 @@ using PrnSub90::WriteLine;
 
 namespace {
 
-double Item(std::int16_t i, std::int32_t item) { return Typedef::BlockInfo().comp検討扶壁(i, item); }
+double Item(std::int16_t i, std::int32_t item) { return CounterfortCheckItem(Typedef::BlockInfo(), i, item); }
 
 // Value lines of section i: key base + offset, the check's item, the mask.
 struct ItemRow {
@@ -42,7 +43,7 @@ struct ItemRow {
 };
 
 void ItemLines(std::int16_t f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
-  const std::array<double, 31> all = Typedef::BlockInfo().扶壁検討値(i);
+  const std::array<double, 31> all = CounterfortCheck(Typedef::BlockInfo(), i);
   for (const ItemRow& row : rows)
     PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }

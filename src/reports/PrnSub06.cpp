@@ -2,6 +2,7 @@
 // joint of the front wall and of the base slab with the counterfort, the
 // pull-out load, the tension the joint bars take, the required and the
 // provided bar area and the bar stress against the allowable stress.
+#include "allowable/PullOutCheck.h"
 #include "reports/PrnSub06.h"
 
 #include <cstdint>
@@ -55,7 +56,7 @@ void PrintPullOut() {
       const char* mask;
     } rows[] = {{11, 0, " ##0.000"}, {12, 1, " ##0.000"}, {13, 2, " ##0.000"}, {14, 4, " ###0.00"},
                 {17, 5, "     ##0"}, {18, 6, "     ##0"}, {19, 7, " ###0.00"}, {20, 8, "###0.0"}};
-    const CBlockInfo::検討抜出値 v = bi.comp検討抜出値(k);
+    const PullOutCheckValues v = PullOutCheck(bi, k);
     for (const auto& row : rows)
       PrintFixedLine(f, Key3(base + row.offset), row.mask, v[static_cast<std::size_t>(row.item)]);
     WriteLine(f, Key3(base + 15) + BarText(bi.抜出鉄筋種別(k, 0), bi.抜出鉄筋種別(k, 1)));

@@ -1,4 +1,5 @@
 #include "allowable/AllowableFixture.h"
+#include "allowable/BaseSlabCheck.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class AllowableBaseSlab : public AllowableFixture {
     Reaction(key, r, r);
     Block().Set上載荷重(key, s);
   }
-  static double Item(std::int32_t item, std::int16_t no = 1) { return Block().comp検討底盤(no, item); }
+  static double Item(std::int32_t item, std::int16_t no = 1) { return BaseSlabCheckItem(Block(), no, item); }
 };
 
 TEST_F(AllowableBaseSlab, DesignLoadKeepsTheSignOfTheLarger) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 
+#include "allowable/CounterfortCheck.h"
 #include "allowable/CounterfortFixture.h"
 #include "design/Typedef.h"
 
@@ -114,7 +115,7 @@ TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
     }
     Forces(c.no, c.M, c.S);
     for (const auto& [item, value] : c.expected)
-      EXPECT_NEAR(bi.comp検討扶壁(c.no, item), value, 1e-6) << "item " << item;
+      EXPECT_NEAR(CounterfortCheckItem(bi, c.no, item), value, 1e-6) << "item " << item;
   }
 }
 
@@ -146,10 +147,10 @@ TEST_F(CounterfortCheck, GoverningCase) {
     bi.Set扶壁せん断(0, 1, c.S0);
     bi.Set扶壁モーメント(1, 1, c.M1);
     bi.Set扶壁せん断(1, 1, c.S1);
-    EXPECT_NEAR(bi.comp検討扶壁(1, 1), c.M, 1e-9);
-    EXPECT_NEAR(bi.comp検討扶壁(1, 2), c.S, 1e-9);
+    EXPECT_NEAR(CounterfortCheckItem(bi, 1, 1), c.M, 1e-9);
+    EXPECT_NEAR(CounterfortCheckItem(bi, 1, 2), c.S, 1e-9);
     // Stresses are magnitudes whatever the sign of the forces.
-    for (std::int32_t item : {16, 17, 18, 20}) EXPECT_GE(bi.comp検討扶壁(1, item), 0.0);
+    for (std::int32_t item : {16, 17, 18, 20}) EXPECT_GE(CounterfortCheckItem(bi, 1, item), 0.0);
   }
 }
 
@@ -161,13 +162,13 @@ TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
   bi.SetNFhk(1);
   bi.Set寸法(16, 1.0);
   bi.SetFhkBe(1);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 6), 100.0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 28), 220.0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 30), 0.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 100.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 28), 220.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 0.0);
   bi.SetFhkBe(0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 6), 130.0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 29), 60.0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 30), 130.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 130.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 29), 60.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 130.0);
 }
 
 // Edition 0: a section below the lower end of the sloping back edge (1.1 m
@@ -183,8 +184,8 @@ TEST_F(CounterfortCheck, SectionBelowTheSlopingEdgeEndsAtTheBackOfTheBlock) {
   CBlockInfo& bi = Block();
   for (const Case& c : cases) {
     bi.Set検討扶壁(0, c.hf0);
-    EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 7), c.h) << c.hf0;
-    EXPECT_DOUBLE_EQ(bi.comp検討扶壁(1, 9), c.h - 8) << c.hf0;
+    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 7), c.h) << c.hf0;
+    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 9), c.h - 8) << c.hf0;
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
     bi.Set扶壁鉄筋本数(0, 0, c.n1);
     bi.Set扶壁鉄筋本数(0, 1, c.n2);
     bi.Set扶壁鉄筋本数(0, 2, c.n3);
-    EXPECT_DOUBLE_EQ(bi.comp検討扶壁(0, 8), c.cover) << c.n1 << c.n2 << c.n3;
+    EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 8), c.cover) << c.n1 << c.n2 << c.n3;
   }
 }
 
@@ -209,16 +210,16 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
 TEST_F(CounterfortCheck, SectionWithoutBars) {
   Forces(0, 450, 370);
   CBlockInfo& bi = Block();
-  EXPECT_EQ(bi.comp検討扶壁(0, 10), 0.0);
-  EXPECT_EQ(bi.comp検討扶壁(0, 16), 0.0);
-  EXPECT_EQ(bi.comp検討扶壁(0, 17), 0.0);
-  EXPECT_EQ(bi.comp検討扶壁(0, 20), 0.0);
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(0, 14), 25.0);  // t / 2
-  EXPECT_DOUBLE_EQ(bi.comp検討扶壁(0, 18), 0.32);
+  EXPECT_EQ(CounterfortCheckItem(bi, 0, 10), 0.0);
+  EXPECT_EQ(CounterfortCheckItem(bi, 0, 16), 0.0);
+  EXPECT_EQ(CounterfortCheckItem(bi, 0, 17), 0.0);
+  EXPECT_EQ(CounterfortCheckItem(bi, 0, 20), 0.0);
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 14), 25.0);  // t / 2
+  EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 0, 18), 0.32);
 }
 
 TEST_F(CounterfortCheck, KeysOutsideTheirTablesStopTheProgram) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Block().comp検討扶壁(0, 31), "検討前壁番号が異常です");
-  EXPECT_DEATH(Block().comp検討扶壁(3, 1), "番号が異常です");
+  EXPECT_DEATH(CounterfortCheckItem(Block(), 0, 31), "検討前壁番号が異常です");
+  EXPECT_DEATH(CounterfortCheckItem(Block(), 3, 1), "番号が異常です");
 }

@@ -68,7 +68,7 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
     CBlockInfo& bi = Block();
     Apply(c.options);
     Poison();
-    Comp05::CompFhkForces();
+    Comp05::CompFhkForces(Block());
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
       for (std::int16_t k = 0; k <= 2; ++k) {
         SCOPED_TRACE(testing::Message() << "case " << loadCase << " section " << k);
@@ -87,7 +87,7 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
 // left from an earlier run.
 TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
   Poison();
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Block());
   CBlockInfo& bi = Block();
   // (0.5 x 30 x 3.0 + 0.5 x 9 x 0.9 + 9 x 0.6) x 5 and its moment about -3.0
   EXPECT_NEAR(bi.扶壁せん断(0, 2), 272.25, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
 // with the last face, not compared with whatever a list slot held before.
 TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
   Block().Set検討扶壁(0, 0.000001);
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Block());
   EXPECT_NEAR(Block().扶壁せん断(0, 1), 272.25, 1e-6);
   EXPECT_NEAR(Block().扶壁モーメント(0, 1), 251.325, 1e-3);
   EXPECT_NEAR(Block().扶壁せん断(0, 2), 272.25, 1e-6);
@@ -125,7 +125,7 @@ TEST_F(CounterfortForces, SectionAtTheTopOfTheLoadsCarriesNothing) {
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
   Poison();
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Block());
   EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0);
   EXPECT_EQ(bi.扶壁モーメント(0, 0), 0.0);
   EXPECT_NEAR(bi.扶壁せん断(0, 1), 150.75, 0.01);
@@ -146,12 +146,12 @@ TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
     bi.Set荷重残留水圧(1, 1, -2.4);
     bi.Set検討扶壁(0, sections ? 1.2 : Math01::NoValue);
     bi.Set検討扶壁(1, sections ? 2.4 : Math01::NoValue);
-    Comp05::CompFhkForces();
+    Comp05::CompFhkForces(Block());
     ASSERT_GT(bi.扶壁せん断(0, 2), 0.0);
     bi.Set荷重土圧(0, 1, -3.0);
     bi.Set荷重残留水圧(0, 1, -3.2);
     bi.Set荷重残留水圧(1, 1, -3.4);
-    Comp05::CompFhkForces();
+    Comp05::CompFhkForces(Block());
     for (std::int16_t k = 0; k <= 2; ++k) {
       EXPECT_EQ(bi.扶壁せん断(0, k), 0.0) << k;
       EXPECT_EQ(bi.扶壁モーメント(0, k), 0.0) << k;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "allowable/AllowableFixture.h"
+#include "allowable/FootingCheck.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class AllowableFooting : public AllowableFixture {
     bi.Setフーチング鉄筋種別(1, 5);
     bi.Setフーチング鉄筋ピッチ(150);
   }
-  static double Item(std::int32_t item) { return Block().comp検討フーチング(item); }
+  static double Item(std::int32_t item) { return FootingCheckItem(Block(), item); }
   struct Expect {
     std::int32_t item;
     double value;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "allowable/AllowableFixture.h"
+#include "allowable/FrontWallCheck.h"
 #include "base/Math01.h"
 
 namespace {
@@ -26,7 +27,7 @@ class AllowableFrontWall : public AllowableFixture {
     bi.Set前壁鉄筋種別海側(0, 0, 4);
     bi.Set前壁鉄筋ピッチ海側(0, 250);
   }
-  static double Item(std::int32_t item) { return Block().comp検討前壁(0, item); }
+  static double Item(std::int32_t item) { return FrontWallCheckItem(Block(), 0, item); }
 };
 
 TEST_F(AllowableFrontWall, LevelOfTheSection) {
@@ -157,17 +158,17 @@ TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
 
 TEST_F(AllowableFrontWall, BlankSectionAnswersTheMarker) {
   for (std::int32_t item : {0, 9, 10, 21, 99}) {
-    EXPECT_EQ(Block().comp検討前壁(1, item), Math01::NoValue) << item;
+    EXPECT_EQ(FrontWallCheckItem(Block(), 1, item), Math01::NoValue) << item;
   }
 }
 
 TEST_F(AllowableFrontWall, BadSectionOrItemStops) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Block().comp検討前壁(4, 0), "検討前壁番号が異常です\n");
-  EXPECT_DEATH(Block().comp検討前壁(-1, 0), "検討前壁番号が異常です\n");
-  EXPECT_DEATH(Block().comp検討前壁(0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(Block().comp検討前壁(0, 45), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(Block().comp検討前壁(0, -1), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(FrontWallCheckItem(Block(), 4, 0), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(FrontWallCheckItem(Block(), -1, 0), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 45), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, -1), "検討前壁番号が異常です\\(comp検討前壁\\)");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "allowable/AllowableFixture.h"
+#include "allowable/PullOutCheck.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class AllowablePullOut : public AllowableFixture {
     Reaction(16, 5, 5);
     bi.Set上載荷重(16, 0);
   }
-  static double Item(std::int16_t no, std::int32_t item) { return Block().comp検討抜出(no, item); }
+  static double Item(std::int16_t no, std::int32_t item) { return PullOutCheckItem(Block(), no, item); }
 };
 
 TEST_F(AllowablePullOut, BarsPerMetreInTwoRows) {

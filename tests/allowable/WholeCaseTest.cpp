@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "allowable/BaseSlabCheck.h"
+#include "allowable/FootingCheck.h"
+#include "allowable/FrontWallCheck.h"
+#include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "base/TextFile.h"
@@ -30,7 +34,7 @@ TEST_F(AllowableWholeCase, FrontWall) {
       {31, 42},      {32, 7.94},    {33, 0.00189}, {34, 0.21145}, {35, 0.92952}, {36, 102.0},
       {37, 1.8},     {38, 0.15},    {39, 32.5},    {40, 20},      {41, 0.47},    {42, 0.75},
       {43, 2.5},     {44, 4.419}};
-  for (const ItemValue& r : s0) EXPECT_NEAR(Block().comp検討前壁(0, r.item), r.value, 1e-9) << "0/" << r.item;
+  for (const ItemValue& r : s0) EXPECT_NEAR(FrontWallCheckItem(Block(), 0, r.item), r.value, 1e-9) << "0/" << r.item;
   // Section 1 at -1.0: earth 15 / 26, no residual water, dynamic 2.795.
   const ItemValue s1[] = {
       {0, -1.0},     {2, 15},       {3, 26},       {4, 0},        {5, 15},       {6, 28.795},
@@ -40,9 +44,9 @@ TEST_F(AllowableWholeCase, FrontWall) {
       {32, 8.08},    {33, 0.00192}, {34, 0.21292}, {35, 0.92903}, {36, 49.0},    {37, 0.9},
       {38, 0.07},    {39, 24},      {40, 18.33},   {41, 0.3},     {42, 0.4},     {43, 1.0},
       {44, 2.795}};
-  for (const ItemValue& r : s1) EXPECT_NEAR(Block().comp検討前壁(1, r.item), r.value, 1e-9) << "1/" << r.item;
-  EXPECT_EQ(Block().comp検討前壁(2, 10), Math01::NoValue);
-  EXPECT_EQ(Block().comp検討前壁(3, 21), Math01::NoValue);
+  for (const ItemValue& r : s1) EXPECT_NEAR(FrontWallCheckItem(Block(), 1, r.item), r.value, 1e-9) << "1/" << r.item;
+  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 10), Math01::NoValue);
+  EXPECT_EQ(FrontWallCheckItem(Block(), 3, 21), Math01::NoValue);
 }
 
 TEST_F(AllowableWholeCase, BaseSlab) {
@@ -77,7 +81,7 @@ TEST_F(AllowableWholeCase, BaseSlab) {
   };
   for (const auto& row : rows) {
     for (const ItemValue& r : row.v) {
-      EXPECT_NEAR(Block().comp検討底盤(row.no, r.item), r.value, 1e-9) << row.no << "/" << r.item;
+      EXPECT_NEAR(BaseSlabCheckItem(Block(), row.no, r.item), r.value, 1e-9) << row.no << "/" << r.item;
     }
   }
 }
@@ -91,16 +95,16 @@ TEST_F(AllowableWholeCase, Footing) {
       {18, 0.00374},  {19, 0.28353},  {20, 0.90549},  {21, 54.8},     {22, 1.4},     {23, 0.18},
       {24, 43.33},    {25, 0.42},     {26, 124.993},  {27, 171.993},  {28, 0.65},    {29, 0.35},
       {30, 63},       {31, 53},       {32, 0.00424},  {33, 0.29868},  {34, 0.90044}};
-  for (const ItemValue& r : f) EXPECT_NEAR(Block().comp検討フーチング(r.item), r.value, 1e-9) << r.item;
+  for (const ItemValue& r : f) EXPECT_NEAR(FootingCheckItem(Block(), r.item), r.value, 1e-9) << r.item;
 }
 
 TEST_F(AllowableWholeCase, PullOut) {
   const ItemValue j0[] = {{0, 39.279}, {1, 2.3}, {2, 90.342}, {3, 196}, {4, 4.61},
                           {5, 2},      {6, 8},   {7, 15.88},  {8, 56.9}};
-  for (const ItemValue& r : j0) EXPECT_NEAR(Block().comp検討抜出(0, r.item), r.value, 1e-9) << "0/" << r.item;
+  for (const ItemValue& r : j0) EXPECT_NEAR(PullOutCheckItem(Block(), 0, r.item), r.value, 1e-9) << "0/" << r.item;
   const ItemValue j1[] = {{0, 19.3}, {1, 2.3}, {2, 44.39}, {3, 196}, {4, 2.26},
                           {5, 2},    {6, 13},  {7, 16.47}, {8, 27.0}};
-  for (const ItemValue& r : j1) EXPECT_NEAR(Block().comp検討抜出(1, r.item), r.value, 1e-9) << "1/" << r.item;
+  for (const ItemValue& r : j1) EXPECT_NEAR(PullOutCheckItem(Block(), 1, r.item), r.value, 1e-9) << "1/" << r.item;
 }
 
 TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {
@@ -150,9 +154,9 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
     bi.Set底盤鉄筋ピッチ(no - 1, static_cast<std::int16_t>(100 * no));
   }
   // Cantilever moments: sagging at the first two positions, hogging near the heel.
-  ASSERT_GT(bi.comp検討底盤(1, 11), 0);
-  ASSERT_GT(bi.comp検討底盤(2, 11), 0);
-  ASSERT_LT(bi.comp検討底盤(3, 11), 0);
+  ASSERT_GT(BaseSlabCheckItem(bi, 1, 11), 0);
+  ASSERT_GT(BaseSlabCheckItem(bi, 2, 11), 0);
+  ASSERT_LT(BaseSlabCheckItem(bi, 3, 11), 0);
   std::string path = (tempDir / "case.VT2").string();
   bi.FileSave(path);
   auto lines = TextFile::ReadLines(tempDir / "case.LDW");
@@ -211,10 +215,10 @@ TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
     bi.Set検討前壁(3, 1.2);  // sections 0, 1 and 3 used, 2 blank
 
     for (std::int16_t no = 0; no <= 3; ++no) {
-      const CBlockInfo::検討断面値 all = bi.comp検討前壁値(no);
+      const SectionCheckValues all = FrontWallCheck(bi, no);
       for (std::int32_t item = 0; item <= 44; ++item) {
         if (!FrontWallItem(item)) continue;
-        EXPECT_EQ(all[static_cast<std::size_t>(item)], bi.comp検討前壁(no, item))
+        EXPECT_EQ(all[static_cast<std::size_t>(item)], FrontWallCheckItem(bi, no, item))
             << variant.name << ", front wall " << no << "/" << item;
       }
       if (no == 2) {
@@ -224,10 +228,10 @@ TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
       }
     }
     for (std::int16_t no = 1; no <= 3; ++no) {
-      const CBlockInfo::検討断面値 all = bi.comp検討底盤値(no);
+      const SectionCheckValues all = BaseSlabCheck(bi, no);
       for (std::int32_t item = 1; item <= 42; ++item) {
         if (!BaseSlabItem(item)) continue;
-        EXPECT_EQ(all[static_cast<std::size_t>(item)], bi.comp検討底盤(no, item))
+        EXPECT_EQ(all[static_cast<std::size_t>(item)], BaseSlabCheckItem(bi, no, item))
             << variant.name << ", base slab " << no << "/" << item;
       }
       EXPECT_NE(all[10], 0) << variant.name << ", base slab " << no;
@@ -240,26 +244,26 @@ TEST_F(AllowableSectionValues, AskingStoresNothingInTheCase) {
   const auto before = SavedFiles("before");
   ASSERT_TRUE(before.count("case.VT2") && !before.at("case.VT2").empty());
   const bool modified = Block().ModifyFlag();
-  for (std::int16_t no = 0; no <= 3; ++no) Block().comp検討前壁値(no);
-  for (std::int16_t no = 1; no <= 3; ++no) Block().comp検討底盤値(no);
+  for (std::int16_t no = 0; no <= 3; ++no) FrontWallCheck(Block(), no);
+  for (std::int16_t no = 1; no <= 3; ++no) BaseSlabCheck(Block(), no);
   EXPECT_EQ(Block().ModifyFlag(), modified);
   EXPECT_TRUE(SavedFiles("after") == before) << "the case saves differently after the members were asked";
 }
 
 TEST_F(AllowableSectionValues, BadSectionStopsAsThePerItemMember) {
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Block().comp検討前壁値(4), "検討前壁番号が異常です\n");
-  EXPECT_DEATH(Block().comp検討前壁値(-1), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(FrontWallCheck(Block(), 4), "検討前壁番号が異常です\n");
+  EXPECT_DEATH(FrontWallCheck(Block(), -1), "検討前壁番号が異常です\n");
   // Section 0 reaches the bar entries with -1; section 4 has no position.
-  EXPECT_DEATH(Block().comp検討底盤値(0), "番号が異常です");
-  EXPECT_DEATH(Block().comp検討底盤(0, 11), "番号が異常です");
-  EXPECT_DEATH(Block().comp検討底盤値(4), "項目名が異常");
-  EXPECT_DEATH(Block().comp検討底盤(4, 11), "項目名が異常");
+  EXPECT_DEATH(BaseSlabCheck(Block(), 0), "番号が異常です");
+  EXPECT_DEATH(BaseSlabCheckItem(Block(), 0, 11), "番号が異常です");
+  EXPECT_DEATH(BaseSlabCheck(Block(), 4), "項目名が異常");
+  EXPECT_DEATH(BaseSlabCheckItem(Block(), 4, 11), "項目名が異常");
   // A code that names no quantity still stops the per-item members, except
   // on a blank front-wall section, which answers the marker for any code.
-  EXPECT_DEATH(Block().comp検討前壁(0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
-  EXPECT_DEATH(Block().comp検討底盤(1, 43), "検討底版番号が異常です\\(comp検討底盤\\)");
-  EXPECT_EQ(Block().comp検討前壁(2, 9), Math01::NoValue);
+  EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
+  EXPECT_DEATH(BaseSlabCheckItem(Block(), 1, 43), "検討底版番号が異常です\\(comp検討底盤\\)");
+  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 9), Math01::NoValue);
 }
 
 }  // namespace

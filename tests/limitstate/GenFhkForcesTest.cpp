@@ -215,7 +215,7 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         bi.Set荷重土圧(i, 64, value[i]);
       }
     }
-    Comp05::CompFhkForces();
+    Comp05::CompFhkForces(Typedef::BlockInfo());
     GenFhkForces();
     if (c.manyLayers) {
       EXPECT_GT(FhkRowCount[0][1], 31);
@@ -372,7 +372,7 @@ class CounterfortHandCase : public CounterfortFixture {
 // carried down through the resultant's arm, the dynamic water (factor 1)
 // added at Ｂ (2.464 kN, 0.887 kN·m) and Ａ (10.732 kN, 10.303 kN·m).
 TEST_F(CounterfortHandCase, AllowableStressSectionForces) {
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Typedef::BlockInfo());
   const double expected[2][3][2] = {
       {{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},     // normal: Ｃ, Ｂ, Ａ
       {{14.7, 6.865}, {62.164, 60.852}, {141.535, 208.554}}};  // seismic
@@ -450,7 +450,7 @@ TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
     bi.Set荷重引波圧(i, 1, level[i]);
     bi.Set荷重引波圧(i, 128, value[i]);
   }
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Typedef::BlockInfo());
   const double allowable[2][3][2] = {{{19.8, 8.577}, {50.7, 59.247}, {116.407, 177.267}},
                                      {{14.7, 6.865}, {65.293, 62.673}, {149.345, 218.4955}}};
   for (std::int16_t c = 0; c <= 1; ++c)

@@ -1,6 +1,7 @@
 // The counterfort load-face list: forces, centroids, arms, moments, formula
 // texts and factored values of single faces, worked out by hand.
 #include "loads/CFaceList.h"
+#include "loads/FhkLoads.h"
 
 #include <gtest/gtest.h>
 
@@ -104,20 +105,39 @@ TEST_F(CFaceListFaces, FactoredValuesUseTheLoadFactorOfTheLoadType) {
   list.faceAdd(4, 10, 1, 3, 1);   // residual water: 10 x 2 x 2.5 = 50, arm 2
   list.faceAdd(5, 30, 3, 2, 2);   // traction: 30 x 2.5 = 75, arm 3
   list.faceAdd(4, 10, 1, 3, 3);   // wave pull-back: no factor
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 0, 0), 1.1);
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 1, 0), 2.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 0), 27.5);
-  EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 0), 64.158);  // 2.333 x 27.5 = 64.1575
+  const CFaceList::LoadFactors first = FhkLoads::FaceLoadFactors(bi, 0, 0);
+  const CFaceList::LoadFactors second = FhkLoads::FaceLoadFactors(bi, 0, 1);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, first), 1.1);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, FhkLoads::FaceLoadFactors(bi, 1, 0)), 2.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, first), 27.5);
+  EXPECT_DOUBLE_EQ(list.G_Moment(0, first), 64.158);  // 2.333 x 27.5 = 64.1575
   // The second case: 0.5 x 10 x 1.4 x 2 x 2.5 = 35, 2.333 x 35 = 81.655
-  EXPECT_DOUBLE_EQ(list.Gbf(0, 0, 1), 1.4);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(0, 0, 1), 35.0);
-  EXPECT_DOUBLE_EQ(list.G_Moment(0, 0, 1), 81.655);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(1, 0, 0), 60.0);
-  EXPECT_DOUBLE_EQ(list.G_Moment(1, 0, 0), 120.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(2, 0, 0), 97.5);
-  EXPECT_DOUBLE_EQ(list.G_Moment(2, 0, 0), 292.5);
-  EXPECT_DOUBLE_EQ(list.Gbf(3, 0, 0), 1.0);
-  EXPECT_DOUBLE_EQ(list.G_Sendan(3, 0, 0), 50.0);
+  EXPECT_DOUBLE_EQ(list.Gbf(0, second), 1.4);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, second), 35.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(0, second), 81.655);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(1, first), 60.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(1, first), 120.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(2, first), 97.5);
+  EXPECT_DOUBLE_EQ(list.G_Moment(2, first), 292.5);
+  EXPECT_DOUBLE_EQ(list.Gbf(3, first), 1.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(3, first), 50.0);
+}
+
+// The list reads no case: the factors it is given are the ones it applies,
+// whatever the case holds.
+TEST_F(CFaceListFaces, TheFactorsPassedInAreAppliedWithoutTheCase) {
+  CFaceList list;
+  list.Clear(2.0, 0, 999, 999);
+  list.faceAdd(4, 10, 0, 2, 0);  // earth: 10 x 2 x 2 = 40, arm 1
+  list.faceAdd(3, 6, 2, 0, 1);   // residual water: 0.5 x 6 x 2 x 2 = 12, arm 4/3
+  list.faceAdd(5, 5, 1, 0, 2);   // traction: 5 x 2 = 10, arm 1
+  const CFaceList::LoadFactors factors{1.5, 0.5, 2.0};
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, factors), 60.0);
+  EXPECT_DOUBLE_EQ(list.G_Sendan(1, factors), 6.0);
+  EXPECT_DOUBLE_EQ(list.G_Moment(1, factors), 7.998);  // 1.333 x 6
+  EXPECT_DOUBLE_EQ(list.G_Sendan(2, factors), 20.0);
+  // Unit factors leave the plain forces.
+  EXPECT_DOUBLE_EQ(list.G_Sendan(0, CFaceList::LoadFactors{}), list.h(0));
 }
 
 TEST_F(CFaceListFaces, ClearKeepsTheOldRecordsReadable) {

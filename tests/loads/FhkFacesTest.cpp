@@ -25,7 +25,7 @@ struct Face {
 
 class CounterfortFaces : public CounterfortFixture {
  protected:
-  std::int16_t Build(std::int32_t loadNo) { return FhkLoads::BuildFaces(list, loadNo).areaFaces; }
+  std::int16_t Build(std::int32_t loadNo) { return FhkLoads::BuildFaces(Block(), list, loadNo).areaFaces; }
   // Sum of the forces of the faces of one load type.
   double Force(std::int16_t tp) const {
     double s = 0;
@@ -258,7 +258,7 @@ TEST_F(CounterfortFaces, WalkPassesEverySectionOnce) {
     bi.Set検討扶壁(0, c.hf0);
     bi.Set検討扶壁(1, c.hf1);
     CFaceList list;
-    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, 0);
+    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(Block(), list, 0);
     std::string walk;
     std::int16_t lastRow = -1;
     auto Token = [&](const std::string& t) { walk += (walk.empty() ? "" : " ") + t; };
@@ -305,7 +305,7 @@ TEST_F(CounterfortFaces, SectionLevelsAndTheHeightsBetweenThem) {
     Block().SetFGaiSw(c.fgai);
     Block().Set検討扶壁(0, c.hf0);
     Block().Set検討扶壁(1, c.hf1);
-    const FhkLoads::SectionLevels s = FhkLoads::Sections();
+    const FhkLoads::SectionLevels s = FhkLoads::Sections(Block());
     EXPECT_TRUE(s.entered[FhkLoads::kSectionA]);
     EXPECT_EQ(s.entered[FhkLoads::kSectionB], c.hasB);
     EXPECT_EQ(s.entered[FhkLoads::kSectionC], c.hasC);
@@ -353,7 +353,7 @@ TEST_F(CounterfortFaces, IntervalsAndTheFacesOfEachPressure) {
       {-2.4, -3.0, true, true, P::kRectangle, true, P::kRectangle},
       {-3.0, -3.6, false, true, P::kNone, true, P::kNone},
   };
-  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, 1);
+  const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(Block(), list, 1);
   EXPECT_EQ(faces.key, 64);
   EXPECT_EQ(faces.layers, 1);
   ASSERT_EQ(faces.levels.size(), 8u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/BaseSlabCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "reports/ChapterTestSupport.h"
@@ -186,9 +187,9 @@ TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
       EXPECT_EQ(m[6 * k + 1], circled);
       EXPECT_EQ(m[6 * k + 2], "002 " + b[2]) << "moment page, section " << k;
       // The check itself.
-      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 2), std::stod(b[0]), 1e-9);
-      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 3), std::stod(b[1]), 1e-9);
-      EXPECT_NEAR(bi.comp検討底盤(c.nos[k], 10), std::stod(b[2]), 1e-9);
+      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 2), std::stod(b[0]), 1e-9);
+      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 3), std::stod(b[1]), 1e-9);
+      EXPECT_NEAR(BaseSlabCheckItem(bi, c.nos[k], 10), std::stod(b[2]), 1e-9);
     }
     std::vector<std::string> page = Between(lines, "$0  VT_311.PFM", "$0  VT_312.PFM");
     ExpectLines(page, comparison);

@@ -279,7 +279,7 @@ TEST_F(CounterfortChapter, SectionCAloneCarriesItsMomentDownToA) {
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
   const double chapterMoment = bi.扶壁モーメント(0, 2);
-  Comp05::CompFhkForces();
+  Comp05::CompFhkForces(Typedef::BlockInfo());
   EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
 }
 

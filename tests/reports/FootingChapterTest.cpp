@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/FootingCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub04.h"
@@ -124,8 +125,8 @@ TEST_F(FootingChapter, GoverningCaseSentence) {
     EXPECT_TRUE(Contains(lines, c.sentence)) << c.pattern << " " << c.normal << " " << c.second;
   }
   // Under the normal case alone the check designs with the normal case too.
-  EXPECT_NEAR(bi.comp検討フーチング(8), bi.comp検討フーチング(5), 1e-12);
-  EXPECT_GT(bi.comp検討フーチング(7), bi.comp検討フーチング(5));
+  EXPECT_NEAR(FootingCheckItem(bi, 8), FootingCheckItem(bi, 5), 1e-12);
+  EXPECT_GT(FootingCheckItem(bi, 7), FootingCheckItem(bi, 5));
 }
 
 }  // namespace

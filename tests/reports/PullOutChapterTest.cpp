@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "reports/ChapterTestSupport.h"
@@ -52,7 +53,7 @@ TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
 TEST_F(PullOutChapter, RelationSign) {
   CBlockInfo& bi = Block();
   // σs 56.9 compared as the check returns it.
-  bi.Set許容応力度(4, bi.comp検討抜出(0, 8));
+  bi.Set許容応力度(4, PullOutCheckItem(bi, 0, 8));
   EXPECT_EQ(Line(Write(), "021 "), "021 ＝");
   bi.Set許容応力度(4, 56.8);
   EXPECT_EQ(Line(Write(), "021 "), "021 ＞");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/CounterfortCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
@@ -124,8 +125,8 @@ TEST_F(WholeCaseShape2, CounterfortChapter) {
   }
   // The stress pages check exactly those forces: M1 / 1.5 and S1 / 1.5.
   for (std::int16_t i = 0; i <= 2; ++i) {
-    EXPECT_NEAR(bi.comp検討扶壁(i, 1), HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
-    EXPECT_NEAR(bi.comp検討扶壁(i, 2), HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    EXPECT_NEAR(CounterfortCheckItem(bi, i, 1), HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    EXPECT_NEAR(CounterfortCheckItem(bi, i, 2), HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
   }
   ChapterTest::ExpectFigureHeads({
       {"VT_502a.PZK", "扶壁の設計 設計荷重 常時", "40 21"},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "allowable/CounterfortCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "reports/ChapterTestSupport.h"
 
@@ -182,8 +183,8 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
       }
     }
     for (std::int16_t no = 0; no <= 2; ++no) {
-      EXPECT_NEAR(bi.comp検討扶壁(no, 1), kChecked[no].moment, 1e-9) << no;
-      EXPECT_NEAR(bi.comp検討扶壁(no, 2), kChecked[no].shear, 1e-9) << no;
+      EXPECT_NEAR(CounterfortCheckItem(bi, no, 1), kChecked[no].moment, 1e-9) << no;
+      EXPECT_NEAR(CounterfortCheckItem(bi, no, 2), kChecked[no].shear, 1e-9) << no;
       EXPECT_NEAR(kChecked[no].moment, kStored[1][2 - no].moment / 1.5, 0.0005) << no;
       EXPECT_NEAR(kChecked[no].shear, kStored[1][2 - no].shear / 1.5, 0.0005) << no;
     }

@@ -1,3 +1,4 @@
+#include "allowable/FrontWallCheck.h"
 #include "figures/members/Figure11.h"
 
 #include <algorithm>
@@ -79,7 +80,7 @@ class LoadDiagram {
   template <typename F>
   void ForEachCheck(F f) {
     for (std::int16_t i = 0; i <= 3; ++i)
-      if (bi_.検討前壁(i) != Math01::NoValue) f(i, bi_.comp検討前壁標高(i));
+      if (bi_.検討前壁(i) != Math01::NoValue) f(i, FrontWallSectionLevel(bi_, i));
   }
 
   void Titles() {

@@ -1,3 +1,4 @@
+#include "allowable/CounterfortCheck.h"
 #include "figures/members/Figure52.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ Counterfort Read() {
 // A check value of section k in m: the allowable-stress check's item, or
 // the engine's value of the normal case.
 double Value(const Counterfort& f, std::int16_t k, std::int32_t item, double engine) {
-  return (f.allowable ? Typedef::BlockInfo().comp検討扶壁(k, item) : engine) / 100;
+  return (f.allowable ? CounterfortCheckItem(Typedef::BlockInfo(), k, item) : engine) / 100;
 }
 
 // The bar layers, the centre line of the front wall, its sea face from

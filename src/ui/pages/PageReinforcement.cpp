@@ -154,7 +154,7 @@ void PageReinforcement::Refresh() {
   if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
   try {
     // The counterfort checks take the section forces stored last.
-    if (tab == 3) Comp05::CompFhkForces();
+    if (tab == 3) Comp05::CompFhkForces(Typedef::BlockInfo());
     ShowResultGrid(Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {
     // A check that meets a number it cannot use: the engineer learns which

@@ -1,3 +1,4 @@
+#include "allowable/CounterfortCheck.h"
 #include "ui/results/FillGridFhk.h"
 
 #include "design/CBlockInfo.h"
@@ -36,7 +37,7 @@ void FillGridFhk(FlexGrid& g, BoxArray kinds, BoxArray counts) {
       ShowBoxes(boxes, false);
       continue;
     }
-    const Check check = [&b, i](int item) { return b.comp検討扶壁(i, item); };
+    const Check check = [&b, i](int item) { return CounterfortCheckItem(b, i, item); };
     const std::vector<double> v = WriteValues(g, col, kRows, check, Style::Fixed);
     WriteStresses(g, fr + 17, col, kStresses, a, v[10], check, Style::Fixed);
     ShowBoxes(boxes, true);

@@ -1,3 +1,4 @@
+#include "allowable/FootingCheck.h"
 #include "ui/results/FillGridFuc.h"
 
 #include "base/Format.h"
@@ -49,10 +50,10 @@ void FillGridFuc(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
     const int fr = g.FixedRows();
     const Allowable a = WriteAllowable(g, fr + 14, 2, Style::Fixed);
     for (const FootingRow& r : kRows) {
-      const double v = b.comp検討フーチング(r.item);
+      const double v = FootingCheckItem(b, r.item);
       QString text;
       if (twoValues && r.shearItem != 0) {
-        const double second = b.comp検討フーチング(r.shearItem);
+        const double second = FootingCheckItem(b, r.shearItem);
         const QString shown = r.ratio ? QString::fromStdString(FormatVar(Var(second), "0.00000").Text())
                                       : Fixed(second, "#### ");
         text = Fixed(v, r.firstMask) + " (" + shown + ")";
@@ -61,8 +62,8 @@ void FillGridFuc(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
       }
       g.SetTextMatrix(fr + r.k, 1, text);
     }
-    const double j = b.comp検討フーチング(20);
-    WriteStresses(g, fr + 14, 1, kStresses, a, j, [&b](int item) { return b.comp検討フーチング(item); },
+    const double j = FootingCheckItem(b, 20);
+    WriteStresses(g, fr + 14, 1, kStresses, a, j, [&b](int item) { return FootingCheckItem(b, item); },
                   Style::Fixed);
   }
   ShowBoxes({kinds[0], kinds[1], pitches[0]}, true);

@@ -1,3 +1,4 @@
+#include "allowable/FrontWallCheck.h"
 #include "ui/results/FillGridMae.h"
 
 #include "base/Math01.h"
@@ -24,7 +25,7 @@ void FillFace(FlexGrid& g, BoxArray kinds, BoxArray pitches, int face, const All
       ShowBoxes(boxes, false);
       continue;
     }
-    WriteSlabColumn(g, col, face, a, [&b, p](int item) { return b.comp検討前壁(p, item); }, style);
+    WriteSlabColumn(g, col, face, a, [&b, p](int item) { return FrontWallCheckItem(b, p, item); }, style);
     ShowBoxes(boxes, true);
   }
 }

@@ -1,3 +1,4 @@
+#include "allowable/PullOutCheck.h"
 #include "ui/results/FillGridNuk.h"
 
 #include "design/CBlockInfo.h"
@@ -38,7 +39,7 @@ void FillGridNuk(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
     const int col = j + 2;
     double stress = 0;
     for (const JointRow& r : kRows) {
-      const double v = b.comp検討抜出(j, r.item);
+      const double v = PullOutCheckItem(b, j, r.item);
       g.SetTextMatrix(r.row, col, Format(v, r.mask, Style::Fixed));
       stress = v;  // the last row is the bar stress
     }

@@ -1,3 +1,4 @@
+#include "allowable/BaseSlabCheck.h"
 #include "ui/results/FillGridTei.h"
 
 #include "design/CBlockInfo.h"
@@ -25,7 +26,7 @@ void FillFace(FlexGrid& g, BoxArray kinds, BoxArray pitches, int face, const All
       continue;
     }
     const int col = first + n;
-    WriteSlabColumn(g, col, face, a, [&b, s](int item) { return b.comp検討底盤(s, item); }, style);
+    WriteSlabColumn(g, col, face, a, [&b, s](int item) { return BaseSlabCheckItem(b, s, item); }, style);
     ShowColumnBoxes(kinds, pitches, col, true);
     ++n;
   }

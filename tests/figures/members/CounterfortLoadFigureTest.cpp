@@ -51,7 +51,7 @@ class CounterfortFigure : public CounterfortFixture {
   // file; returns its records.
   Lines Draw(std::int32_t loadNo, CFaceList& list, std::int16_t& areaFaces) {
     auto file = PrnSub90::OpenFigureFile("FHK.PZK", "扶壁", 40, 25);
-    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, loadNo);
+    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(Typedef::BlockInfo(), list, loadNo);
     areaFaces = faces.areaFaces;
     Figure51::DrawFhkLoads(file.No(), faces, CPoint{1000, 500}, 2500, 1500, CRect(0, 6.0, 60, 0), loadNo);
     file.Close();
@@ -231,7 +231,7 @@ TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
   const long at50 = records(50), at100 = records(CBlockInfo::kMaxLevelSpan);
   EXPECT_NEAR(at100 - at50, 5000, 1);
   CFaceList reference;
-  ASSERT_NO_THROW(FhkLoads::BuildFaces(reference, 1));
+  ASSERT_NO_THROW(FhkLoads::BuildFaces(Typedef::BlockInfo(), reference, 1));
   for (double depth : {100.01, 2350.0, 1e300}) {
     SCOPED_TRACE(depth);
     bi.SetDsLv(bi.据付高() + depth);
@@ -245,7 +245,7 @@ TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
       EXPECT_EQ(e.FileName(), "FHK.PZK");
     }
     CFaceList computed;
-    ASSERT_NO_THROW(FhkLoads::BuildFaces(computed, 1));
+    ASSERT_NO_THROW(FhkLoads::BuildFaces(Typedef::BlockInfo(), computed, 1));
     EXPECT_EQ(computed.Count(), reference.Count());
   }
 }

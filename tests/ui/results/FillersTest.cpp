@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "allowable/BaseSlabCheck.h"
+#include "allowable/CounterfortCheck.h"
+#include "allowable/FootingCheck.h"
+#include "allowable/FrontWallCheck.h"
+#include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "ui/results/FillGridFhk.h"
@@ -282,29 +287,29 @@ class FillerColours : public Fillers {
          [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 4, false, *f.note); },
          [g](Fillers& f) { FillGridMae1(g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
          [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 0); },
-         [](CBlockInfo& b, int s) { return b.comp検討前壁(0, std::array{21, 22, 23, 41}[s]); }},
+         [](CBlockInfo& b, int s) { return FrontWallCheckItem(b, 0, std::array{21, 22, 23, 41}[s]); }},
         {"front wall, two counterforts, sea side",
          [g](Fillers& f) { SetGridAllowSides(g(f), 4, 2, 0); },
          [g](Fillers& f) { FillGridMae2(g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
          [](CBlockInfo& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return b.comp検討前壁(0, std::array{36, 37, 38, 42}[s]); }},
+         [](CBlockInfo& b, int s) { return FrontWallCheckItem(b, 0, std::array{36, 37, 38, 42}[s]); }},
         {"base slab, one counterfort",
          [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 3, false, *f.note); },
          [g](Fillers& f) { FillGridTei1(g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
          [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 0); },
-         [](CBlockInfo& b, int s) { return b.comp検討底盤(2, std::array{21, 22, 23, 41}[s]); }},
+         [](CBlockInfo& b, int s) { return BaseSlabCheckItem(b, 2, std::array{21, 22, 23, 41}[s]); }},
         {"base slab, two counterforts, lower face",
          [g](Fillers& f) { SetGridAllowSides(g(f), 3, 2, 1); },
          [g](Fillers& f) { FillGridTei2(g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
          [](CBlockInfo& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return b.comp検討底盤(1, std::array{36, 37, 38, 42}[s]); }},
+         [](CBlockInfo& b, int s) { return BaseSlabCheckItem(b, 1, std::array{36, 37, 38, 42}[s]); }},
         {"footing", [g](Fillers& f) { SetGridAllow(g(f), 1, true, *f.note); },
          [g](Fillers& f) { FillGridFuc(g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
          [](CBlockInfo& b) {
            b.Setフーチング鉄筋種別(0, 0);
            b.Setフーチング鉄筋種別(1, 0);
          },
-         [](CBlockInfo& b, int s) { return b.comp検討フーチング(std::array{21, 22, 23, 25}[s]); }},
+         [](CBlockInfo& b, int s) { return FootingCheckItem(b, std::array{21, 22, 23, 25}[s]); }},
         {"counterfort, section Ａ",
          [g](Fillers& f) {
            B().Set扶壁モーメント(0, 2, 120.0);
@@ -315,7 +320,7 @@ class FillerColours : public Fillers {
          },
          [g](Fillers& f) { FillGridFhk(g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
          [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return b.comp検討扶壁(0, std::array{16, 17, 18, 20}[s]); }},
+         [](CBlockInfo& b, int s) { return CounterfortCheckItem(b, 0, std::array{16, 17, 18, 20}[s]); }},
         {"pull-out, joint 0",
          [g](Fillers& f) {
            g(f).SetFixedCols(2);
@@ -323,7 +328,7 @@ class FillerColours : public Fillers {
          },
          [g](Fillers& f) { FillGridNuk(g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
          [](CBlockInfo& b) { b.Set抜出鉄筋種別(0, 0, 0); },
-         [](CBlockInfo& b, int) { return b.comp検討抜出(0, 8); }},
+         [](CBlockInfo& b, int) { return PullOutCheckItem(b, 0, 8); }},
     };
   }
 };
@@ -400,7 +405,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   FillGridMae1(*grid, Kinds(16), Seconds(8));
   EXPECT_EQ(Cell(1, 3), "       .000  ");
   EXPECT_EQ(Cell(17, 3), "       0.00  ");
-  EXPECT_LT(B().comp検討前壁(2, 20), 1.0);
+  EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
   EXPECT_EQ(Colour(15, 3), kRed);
   EXPECT_EQ(Colour(16, 3), kRed);
   EXPECT_EQ(Colour(17, 3), kBlue);

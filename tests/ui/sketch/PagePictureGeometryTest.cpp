@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "allowable/FootingCheck.h"
+#include "allowable/FrontWallCheck.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "pagepictures/BlockShapes.h"
@@ -67,7 +69,7 @@ TEST_F(PagePictureGeometry, FrontWallSectionsAtTheirLevels) {
     CBlockInfo& b = Example(s);
     for (std::int16_t no = 0; no < 4; ++no) {
       b.Set検討前壁(no, kWallHeights[no]);
-      EXPECT_NEAR(b.comp検討前壁標高(no), Dims().Tt + kWallHeights[no], 1e-9) << no;
+      EXPECT_NEAR(FrontWallSectionLevel(b, no), Dims().Tt + kWallHeights[no], 1e-9) << no;
     }
   }
 }
@@ -80,8 +82,8 @@ TEST_F(PagePictureGeometry, FootingShearSections) {
     b.SetFcgSsw(1);
     // The shear section half the root's height from the root, measured
     // from the toe.
-    EXPECT_NEAR(drawn.away, b.comp検討フーチング(28), kMm) << s;
-    EXPECT_NEAR(drawn.rootHeight / 2, b.comp検討フーチング(29), kMm) << s;
+    EXPECT_NEAR(drawn.away, FootingCheckItem(b, 28), kMm) << s;
+    EXPECT_NEAR(drawn.rootHeight / 2, FootingCheckItem(b, 29), kMm) << s;
   }
 }
 
