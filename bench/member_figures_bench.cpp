@@ -78,7 +78,7 @@ void SetCase(std::int16_t pattern) {
   }
 }
 
-void DrawFigures(std::int16_t f) {
+void DrawFigures(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double D = bi.寸法(3), R = bi.荷重地盤max();
   for (std::int16_t i = 0; i < 2; ++i) {
@@ -119,7 +119,7 @@ void BM_FrontWallAndBaseSlabFigures(benchmark::State& state) {
 
   for (auto _ : state) {
     auto file = PrnSub90::OpenFigureFile("BENCH.PZK", "図", 45, 60);
-    DrawFigures(file.No());
+    DrawFigures(file);
     file.Close();
   }
   if (!fake.ui.messages.empty()) state.SkipWithError(fake.ui.messages[0].text.c_str());

@@ -31,7 +31,7 @@ std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' 
 bool Entered(CBlockInfo& bi, std::int16_t k) { return bi.検討前壁(k) != Math01::NoValue; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(std::int16_t f, std::int16_t i) {
+void LoadFigure(PrnSub90::OutputFile& f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t pattern = bi.検討パターン();
   if (i == 0) {
@@ -46,7 +46,7 @@ void LoadFigure(std::int16_t f, std::int16_t i) {
 
 // Step B: the earth pressure at each position, interpolated inside the
 // layer whose top it lies below (b < y <= t).
-void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
+void EarthPressurePages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
@@ -74,7 +74,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
 
 // Step C: the dynamic water pressure at each position (seismic pass only)
 // and the radical sign of its formula.
-void DynamicWaterPages(std::int16_t f) {
+void DynamicWaterPages(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  VT_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -88,14 +88,14 @@ void DynamicWaterPages(std::int16_t f) {
     PrintFixedLine(f, "005 ", "#0.000", v[43]);
     PrintFixedLine(f, "006 ", "##0.000", v[44]);
   }
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
-  symbol::DrawRootSign(fig.No(), CPoint{1900, 200}, 850, 110);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
+  symbol::DrawRootSign(fig, CPoint{1900, 200}, 850, 110);
   fig.Close();
 }
 
 // Step D: the total horizontal load at each position, in the variant of
 // the pass.
-void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
+void TotalLoadPages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
@@ -149,7 +149,7 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the inclined front wall, the load before and square to the wall.
-void InclinedWallPages(std::int16_t f, std::int16_t i) {
+void InclinedWallPages(PrnSub90::OutputFile& f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::string load = bi.fmt荷重();
   WriteLine(f, "$0  VT_207.PFM");
@@ -169,13 +169,13 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
 
 void DrawLoadPage(std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
                                   : PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
-  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
-  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
+  Figure01::DrawSectionView(fig, CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
+  Figure11::DrawMaeLoad(fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
   fig.Close();
 }
 
@@ -199,8 +199,8 @@ double LoadFigureReach(bool DynamicWater) {
 
 void PrintFrontWall() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
 

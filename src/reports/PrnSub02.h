@@ -25,8 +25,8 @@ void DrawLoadPage(std::int16_t i);
 // only with three sections), written into the open chapter file, which
 // they close. Their figure files are "VT_215.PZK" and "VT_230.pzk", and
 // "VT_315.PZK" and "VT_330.PZK".
-void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile);
-void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile);
+void PrintFrontWallChecks(PrnSub90::OutputFile& ChapterFile);
+void PrintBaseSlabChecks(PrnSub90::OutputFile& ChapterFile);
 
 // The right edge (kN/m2) of the load figures of the front-wall and the
 // counterfort chapters, chosen by the pattern alone so that the figures of

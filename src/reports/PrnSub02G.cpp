@@ -37,7 +37,7 @@ std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std:
 bool DynamicWater(CBlockInfo& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(std::int16_t f, std::int16_t i) {
+void LoadFigure(PrnSub90::OutputFile& f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
@@ -51,7 +51,7 @@ void LoadFigure(std::int16_t f, std::int16_t i) {
 
 // Step B: the earth pressure of each position, within the layer whose top
 // it lies below (b < y <= t).
-void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
+void EarthPressurePages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  LG_203.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -77,7 +77,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
 
 // Step C: the dynamic water pressure of each position and the radical
 // sign of its formula.
-void DynamicWaterPages(std::int16_t f) {
+void DynamicWaterPages(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  LG_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -90,14 +90,14 @@ void DynamicWaterPages(std::int16_t f) {
     PrintFixedLine(f, "005 ", "#0.000", Gen_CalA::MaeLevelLoads[6][k]);
     PrintFixedLine(f, "006 ", "##0.000", Gen_CalA::MaeLevelLoads[5][k]);
   }
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
-  symbol::DrawRootSign(fig.No(), CPoint{1750, 100}, 800, 100);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
+  symbol::DrawRootSign(fig, CPoint{1750, 100}, 800, 100);
   fig.Close();
 }
 
 // The load before the wall's inclination and square to the wall, for the
 // inclined front wall: table "before" and table "normal" of MaeLoad.
-void InclinedWallPages(std::int16_t f, std::int16_t i, int before, int normal) {
+void InclinedWallPages(PrnSub90::OutputFile& f, std::int16_t i, int before, int normal) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double theta = bi.寸法2(1) * 180 / Math01::PI;
   WriteLine(f, "$0  LG_207.PFM");
@@ -113,7 +113,7 @@ void InclinedWallPages(std::int16_t f, std::int16_t i, int before, int normal) {
 
 // Steps D and E: the factored loads of a limit state (0 ultimate in pass
 // i, 1 serviceability in the normal case).
-void DesignLoadPages(std::int16_t f, std::int16_t i, std::int16_t state) {
+void DesignLoadPages(PrnSub90::OutputFile& f, std::int16_t i, std::int16_t state) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
@@ -139,8 +139,8 @@ void DesignLoadPages(std::int16_t f, std::int16_t i, std::int16_t state) {
 
 void PrintFrontWallG() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02G.PDT", "前壁の設計", "前壁の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT02G.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
 

@@ -40,7 +40,7 @@ using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
 
-using SketchFn = void (*)(std::int16_t, const CPoint&, double, double, const CRect&);
+using SketchFn = void (*)(PrnSub90::OutputFile&, const CPoint&, double, double, const CRect&);
 
 // Families of the serviceability pages of a face.
 enum class Family { kCrack, kServiceShear, kChloride, kConcrete };
@@ -142,7 +142,7 @@ SlabMember BaseSlab() {
 
 // ------------------------------------------------------------------ section forces
 
-void ForceFigure(std::int16_t f, const SlabMember& m) {
+void ForceFigure(PrnSub90::OutputFile& f, const SlabMember& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool sd = bi.SdGsw() != 0;
   std::string page = m.stem;
@@ -152,13 +152,13 @@ void ForceFigure(std::int16_t f, const SlabMember& m) {
   page += ".PFM";
   page.resize(16, ' ');
   WriteLine(f, "$1  " + page + m.figure);
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
-  m.sketch(fig.No(), CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
+  m.sketch(fig, CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   fig.Close();
 }
 
 // The blocks of one limit state: ultimate (both cases) or serviceability.
-void ForceBlocks(std::int16_t f, const SlabMember& m, bool ultimate) {
+void ForceBlocks(PrnSub90::OutputFile& f, const SlabMember& m, bool ultimate) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool sd = bi.SdGsw() != 0;
   const bool two = bi.NFhk() != 0;
@@ -214,7 +214,7 @@ void ForceBlocks(std::int16_t f, const SlabMember& m, bool ultimate) {
 
 // ------------------------------------------------------------------ preamble
 
-void Preamble(std::int16_t f, const SlabMember& m) {
+void Preamble(PrnSub90::OutputFile& f, const SlabMember& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, "$1  0行.pfm");
@@ -243,7 +243,7 @@ void Preamble(std::int16_t f, const SlabMember& m) {
 
 const char* CaseLine(std::int16_t c) { return c == 0 ? "99  常  時" : "99  地震時"; }
 
-void BendingPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void BendingPages(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   CBlockInfo& bi = Typedef::BlockInfo();
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
@@ -270,7 +270,7 @@ void BendingPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ShearCapacityPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void ShearCapacityPages(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t c = 0; c <= 1; ++c) {
@@ -295,7 +295,7 @@ void ShearCapacityPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
 
 // ------------------------------------------------------------------ serviceability pages
 
-void CrackPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void CrackPage(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
   WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula() ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
@@ -307,7 +307,7 @@ void CrackPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ServiceShearPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void ServiceShearPage(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
@@ -321,7 +321,7 @@ void ServiceShearPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void ChloridePage(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (bi.示方Sw() != 1) return;
   // The front wall asks for each face on its own; the base slab writes both
@@ -339,7 +339,7 @@ void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ConcretePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void ConcretePage(PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (bi.K2007Sw() != 1) return;
   static const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
@@ -352,9 +352,9 @@ void ConcretePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
+void PrintChecks(PrnSub90::OutputFile& chapter, const SlabMember& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   ForceFigure(f, m);
   ForceBlocks(f, m, true);
@@ -385,12 +385,12 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
 
 }  // namespace
 
-void JudgeLine(std::int16_t f, int key, const std::string& judge, bool indent) {
+void JudgeLine(PrnSub90::OutputFile& f, int key, const std::string& judge, bool indent) {
   if (indent) PrintJudgeLine(f, key, judge);
   else WriteLine(f, Key2(key) + judge);
 }
 
-void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
+void CrackLines(PrnSub90::OutputFile& f, int k, const CrackRows& r, bool indent) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PrintValueLine(f, k, "####0.000  ", r.Md);
   PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
@@ -411,7 +411,7 @@ void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
   PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(r.k3));
 }
 
-void ServiceShearLines(std::int16_t f, int k, const ServiceShearRows& r, bool indent) {
+void ServiceShearLines(PrnSub90::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PrintValueLine(f, k, "####0.000  ", r.Vd);
   PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
@@ -424,7 +424,7 @@ void ServiceShearLines(std::int16_t f, int k, const ServiceShearRows& r, bool in
   JudgeLine(f, k + 9, r.judge, indent);
 }
 
-void ChlorideLines(std::int16_t f, int k, const ChlorideRows& r, bool indent) {
+void ChlorideLines(PrnSub90::OutputFile& f, int k, const ChlorideRows& r, bool indent) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PrintValueLine(f, k, "      ###  ", bi.T_());
   PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
@@ -446,7 +446,7 @@ void ChlorideLines(std::int16_t f, int k, const ChlorideRows& r, bool indent) {
   JudgeLine(f, k + 18, r.judge, indent);
 }
 
-void ConcreteLines(std::int16_t f, int k, const std::string& label, const ConcreteRows& r) {
+void ConcreteLines(PrnSub90::OutputFile& f, int k, const std::string& label, const ConcreteRows& r) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (!label.empty()) WriteLine(f, Key2(k + 9) + label);
   PrintValueLine(f, k, "####0.000  ", r.M);
@@ -460,7 +460,7 @@ void ConcreteLines(std::int16_t f, int k, const std::string& label, const Concre
   PrintJudgeLine(f, k + 8, r.judge);
 }
 
-void MaterialLines(std::int16_t f) {
+void MaterialLines(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
@@ -474,7 +474,7 @@ void MaterialLines(std::int16_t f) {
   PrintValueLine(f, 15, "#0.0", Gen_CalA::Fcd[1]);
 }
 
-void CrackLimitLines(std::int16_t f) {
+void CrackLimitLines(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$0  LG_230Wlim表.pfm");
   PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
@@ -488,8 +488,8 @@ bool NewerCrackFormula() {
 
 double CrackCoefficient(double Stored) { return NewerCrackFormula() ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
+void PrintFrontWallChecksG(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
 
-void PrintBaseSlabChecksG(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
+void PrintBaseSlabChecksG(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
 
 }  // namespace PrnSub02G

@@ -77,7 +77,7 @@ std::string SectionLine(std::int16_t c) {
 
 // The comparison of the normal-case load with the second-case load divided
 // by the factor of its case (1.5 seismic, 1 wave pull-back).
-void ComparisonPages(std::int16_t f, const Member& m) {
+void ComparisonPages(PrnSub90::OutputFile& f, const Member& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
@@ -110,7 +110,7 @@ void ComparisonPages(std::int16_t f, const Member& m) {
 }
 
 // The heading of the moment section and the page line of its sketch.
-void MomentHeading(std::int16_t f, const Member& m) {
+void MomentHeading(PrnSub90::OutputFile& f, const Member& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool second = bi.検討パターン() != 0;
   WriteLine(f, "$0  2行.pfm");
@@ -130,19 +130,19 @@ void MomentHeading(std::int16_t f, const Member& m) {
 }
 
 void MomentFigure(const Member& m) {
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   const CRect rect(0, 1000, 1000, 0);
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure30::DrawTeiMomentShear(fig.No(), CPoint{200, 100}, 1200, 1200, rect);
+    Figure30::DrawTeiMomentShear(fig, CPoint{200, 100}, 1200, 1200, rect);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure10::DrawMaeMomentShear(fig.No(), CPoint{200, 200}, 1200, 1200, rect);
+    Figure10::DrawMaeMomentShear(fig, CPoint{200, 200}, 1200, 1200, rect);
   }
   fig.Close();
 }
 
-void MomentPages(std::int16_t f, const Member& m) {
+void MomentPages(PrnSub90::OutputFile& f, const Member& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
@@ -173,15 +173,15 @@ void MomentPages(std::int16_t f, const Member& m) {
 }
 
 void LegendFigure(const Member& m) {
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
-    Figure30::DrawTeiSectionLegend(fig.No(), CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
-    symbol::DrawRootSign(fig.No(), CPoint{600, 3300}, 800, 120);
+    Figure30::DrawTeiSectionLegend(fig, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+    symbol::DrawRootSign(fig, CPoint{600, 3300}, 800, 120);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
-    Figure10::DrawMaeSectionLegend(fig.No(), CPoint{300, 200}, 1000, 1200, CRect(0, 1000, 1000, 0));
-    symbol::DrawRootSign(fig.No(), CPoint{600, 3200}, 800, 120);
+    Figure10::DrawMaeSectionLegend(fig, CPoint{300, 200}, 1000, 1200, CRect(0, 1000, 1000, 0));
+    symbol::DrawRootSign(fig, CPoint{600, 3200}, 800, 120);
   }
   fig.Close();
 }
@@ -214,7 +214,7 @@ std::string PageLetter(const Member& m) {
   return "A";
 }
 
-void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
+void StressPage(PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool fourth = Typedef::FourthAllowRow == 1;
   WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(m) + ".PFM");
@@ -256,9 +256,9 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
   }
 }
 
-void PrintChecks(PrnSub90::OpenFile& chapter, const Member& m) {
+void PrintChecks(PrnSub90::OutputFile& chapter, const Member& m) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile& f = chapter;
   if (bi.検討パターン() != 0) ComparisonPages(f, m);
   MomentHeading(f, m);
   MomentFigure(m);
@@ -286,8 +286,8 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
   return text;
 }
 
-void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
+void PrintFrontWallChecks(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
 
-void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
+void PrintBaseSlabChecks(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
 
 }  // namespace PrnSub02

@@ -44,7 +44,7 @@ bool PullBackUplift(CBlockInfo& bi, std::int32_t key) {
 }
 
 // Step C: the formula lines of q, keys from 60 on.
-void FormulaLines(std::int16_t f, std::int16_t i, std::int32_t key) {
+void FormulaLines(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double tt = bi.寸法(2);
   const double slabGamma = ValText(bi.盤重());
@@ -84,7 +84,7 @@ void FormulaLines(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the cross-section with the load diagrams under it.
-void LoadFigure(std::int16_t fig, std::int32_t key) {
+void LoadFigure(PrnSub90::OutputFile& fig, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
@@ -107,7 +107,7 @@ void LoadFigure(std::int16_t fig, std::int32_t key) {
   Figure31::DrawTeiCombinedLoad(fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
 }
 
-void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
+void LoadPass(PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
@@ -165,9 +165,9 @@ void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
 }  // namespace
 
 void DrawLoadPage(std::int16_t i, std::int32_t key) {
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigure(fig.No(), key);
+  LoadFigure(fig, key);
   fig.Close();
 }
 
@@ -175,8 +175,8 @@ std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::
 
 void PrintBaseSlab() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
 

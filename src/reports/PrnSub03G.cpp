@@ -35,14 +35,14 @@ namespace B = Gen_CalB;
 
 // A value line of these pages: the key Format(key, "00  ") and the value
 // in the plain format of the mask.
-void Plain(std::int16_t f, int key, const char* mask, double value) { PrnSub90::PrintPlainLine(f, key, mask, value); }
+void Plain(PrnSub90::OutputFile& f, int key, const char* mask, double value) { PrnSub90::PrintPlainLine(f, key, mask, value); }
 
 // The surcharge of position p in parentheses.
-std::string SurchargeText(std::int16_t f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
+std::string SurchargeText(PrnSub90::OutputFile& f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
-void BreakdownLines(std::int16_t f, std::int16_t i) {
+void BreakdownLines(PrnSub90::OutputFile& f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = bi.GnTei() != 0 ? bi.単重(1) : ValText(bi.盤重());
@@ -71,7 +71,7 @@ void BreakdownLines(std::int16_t f, std::int16_t i) {
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(std::int16_t f, std::int16_t i, bool surchargeAtWall) {
+void PositionLoads(PrnSub90::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
@@ -95,13 +95,13 @@ void PositionLoads(std::int16_t f, std::int16_t i, bool surchargeAtWall) {
   }
 }
 
-void WaterLines(std::int16_t f) {
+void WaterLines(PrnSub90::OutputFile& f) {
   Plain(f, 61, "#0.000", B::WaterPres[0][1]);
   Plain(f, 62, "##0.000", B::WaterPres[0][0]);
 }
 
 // Step C: the rest of the first page.
-void FirstPage(std::int16_t f, std::int16_t i, std::int32_t key) {
+void FirstPage(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   PositionLoads(f, i, false);
   // The ground reaction of the column the engine computed the case from.
@@ -122,7 +122,7 @@ void FirstPage(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(std::int16_t f, std::int16_t i, const std::string& base) {
+void SecondPage(PrnSub90::OutputFile& f, std::int16_t i, const std::string& base) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
@@ -142,25 +142,25 @@ void SecondPage(std::int16_t f, std::int16_t i, const std::string& base) {
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
+void LoadFigures(PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double depth = bi.寸法(3);
   CPoint point{200, 400};
-  const double w = Figure01::DrawSectionView(fig.No(), point, 1000, 1000,
+  const double w = Figure01::DrawSectionView(fig, point, 1000, 1000,
                                              CRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   CRect down(0, reach, depth, 0);
-  Figure31::DrawTeiLoadDG(fig.No(), point, w, 500, down);
+  Figure31::DrawTeiLoadDG(fig, point, w, 500, down);
   point.y += 800;
-  Figure31::DrawTeiReactionG(fig.No(), point, w, 500, CRect(0, 0, depth, reach), key);
+  Figure31::DrawTeiReactionG(fig, point, w, 500, CRect(0, 0, depth, reach), key);
   point.y += 800;
   if (bi.GnTei() != 0) {
-    Figure31::DrawTeiLoadListG(fig.No(), point, w, 500, CRect(0, 0, depth, reach), i);
+    Figure31::DrawTeiLoadListG(fig, point, w, 500, CRect(0, 0, depth, reach), i);
   } else {
     CRect table(0, reach, depth, 0);
-    Figure31::DrawTeiLoadTableG(fig.No(), point, w, 500, table, i);
+    Figure31::DrawTeiLoadTableG(fig, point, w, 500, table, i);
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
@@ -168,12 +168,12 @@ void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
                  : PrnSub90::OpenFigureFile("LG_302D.PZK", "底版の設計 設計荷重２ 地震時", 40, 20);
     point.y = 200;
     CRect back(0, reach, depth, 0);
-    Figure31::DrawTeiBackPressureG(fig.No(), point, w, 700, back, key, i);
+    Figure31::DrawTeiBackPressureG(fig, point, w, 700, back, key, i);
     point.y += 800;
-    Figure31::DrawTeiFrictionG(fig.No(), point, w, 700, CRect(0, 0, depth, reach), key, i);
+    Figure31::DrawTeiFrictionG(fig, point, w, 700, CRect(0, 0, depth, reach), key, i);
     point.y += 800;
     if (bi.揚圧力考慮G() && i == 0) {
-      Figure31::DrawTeiUpliftG(fig.No(), point, w, 700, CRect(0, 0, depth, reach), key);
+      Figure31::DrawTeiUpliftG(fig, point, w, 700, CRect(0, 0, depth, reach), key);
       point.y += 800;
     }
   } else {
@@ -184,19 +184,19 @@ void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
     for (double v : {B::DeadLoad[p][i], B::GroundReact[p][i], B::Surcharge[p][i]}) m = std::max(m, std::fabs(v));
   if (bi.GnTei() == 1) m = std::max(m, std::fabs(B::WaterPres[0][0]));
-  Figure31::DrawTeiDesignLoadG(fig.No(), point, w, 500, CRect(0, -m, depth, m), key, i, 0);
+  Figure31::DrawTeiDesignLoadG(fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
     // Refreshes the engine's load tables of the last position, as every
     // such request does; the value is not used.
     bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key);
-    Figure31::DrawTeiDesignLoadG(fig.No(), point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
+    Figure31::DrawTeiDesignLoadG(fig, point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
   }
   fig.Close();
 }
 
-void LoadPass(std::int16_t f, std::int16_t i) {
+void LoadPass(PrnSub90::OutputFile& f, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
@@ -216,15 +216,15 @@ void LoadPass(std::int16_t f, std::int16_t i) {
 }  // namespace
 
 void DrawLoadPages(std::int16_t i, std::int32_t key) {
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
   LoadFigures(fig, i, key);
 }
 
 void PrintBaseSlabG() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT03G.PDT", "底版の設計", "底版の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03G.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;

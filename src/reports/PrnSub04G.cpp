@@ -37,14 +37,14 @@ namespace C = Gen_CalC;
 
 // "Pd3 = (" ... the design load at the shear check section interpolated
 // between the tip and the root.
-std::string SectionFormula(std::int16_t f, const char* name, double tip, double root) {
+std::string SectionFormula(PrnSub90::OutputFile& f, const char* name, double tip, double root) {
   auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
   return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, C::FootLen, "0.000") + "x" +
          PlainText(f, C::ShearSecDist, "0.00") + "+" + F(root);
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
-void LoadFigure(std::int16_t fig, std::int16_t j, std::int32_t key) {
+void LoadFigure(PrnSub90::OutputFile& fig, std::int16_t j, std::int32_t key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double depth = bi.寸法(3);
   CPoint p{200, 200};
@@ -71,11 +71,11 @@ void LoadFigure(std::int16_t fig, std::int16_t j, std::int32_t key) {
 }
 
 // The design-load page of case j with its figure file.
-void LoadCase(std::int16_t f, std::int16_t j) {
+void LoadCase(PrnSub90::OutputFile& f, std::int16_t j) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = bi.Target荷重(j);
   const bool uplift = bi.揚圧力考慮G() && j == 0;
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (j == 0) {
     WriteLine(f, bi.揚圧力考慮G() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
     fig = PrnSub90::OpenFigureFile("LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
@@ -122,13 +122,13 @@ void LoadCase(std::int16_t f, std::int16_t j) {
       WriteLine(f, "53  = " + PlainText(f, C::LoadSrv[2][0], "###0.000"));
     }
   }
-  LoadFigure(fig.No(), j, key);
+  LoadFigure(fig, j, key);
   fig.Close();
 }
 
 // The design section forces: the sketch and the values of the ultimate
 // (both cases) and the serviceability limit state.
-void SectionForces(std::int16_t f) {
+void SectionForces(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool root = bi.FcgSsw() == 0;
   WriteLine(f, "$M1 設計断面力");
@@ -142,9 +142,9 @@ void SectionForces(std::int16_t f) {
     WriteLine(f, "03  Ｌ");
   }
   {
-    PrnSub90::OpenFile fig =
+    PrnSub90::OutputFile fig =
         PrnSub90::OpenFigureFile("LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
-    Figure40::DrawFucMomentShear(fig.No(), CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+    Figure40::DrawFucMomentShear(fig, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
     fig.Close();
   }
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
@@ -180,7 +180,7 @@ std::string BarText() { return PrnSub02::BarPairText(C::RebarKind1, C::RebarKind
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
-void ShearSectionLines(std::int16_t f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
+void ShearSectionLines(PrnSub90::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
   PrintValueLine(f, k, hMask, C::ShearH[i][t]);
   PrintValueLine(f, k + 1, "   ###0.0  ", C::SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", C::ShearD[i][t]);
@@ -190,7 +190,7 @@ void ShearSectionLines(std::int16_t f, int k, std::int16_t i, std::int16_t t, co
   PrintValueLine(f, k + 6, "#0.000000  ", C::ShearP[i][t]);
 }
 
-void UltimateChecks(std::int16_t f) {
+void UltimateChecks(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, "$1  LG_431A.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
@@ -228,7 +228,7 @@ void UltimateChecks(std::int16_t f) {
     for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(f, 20 * i + 9, i, 0, "   ###0.0  ");
 }
 
-void ServiceabilityChecks(std::int16_t f) {
+void ServiceabilityChecks(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, PrnSub02G::NewerCrackFormula() ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
   PrnSub02G::CrackLines(f, 0,
@@ -245,7 +245,7 @@ void ServiceabilityChecks(std::int16_t f) {
   if (bi.FcgSsw() == 1) ShearSectionLines(f, 10, 0, 1, "####0.000  ");
 }
 
-void ChlorideCheck(std::int16_t f) {
+void ChlorideCheck(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
@@ -255,7 +255,7 @@ void ChlorideCheck(std::int16_t f) {
                            false);
 }
 
-void ConcreteStress(std::int16_t f) {
+void ConcreteStress(PrnSub90::OutputFile& f) {
   if (Typedef::BlockInfo().K2007Sw() != 1) return;
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  1行.pfm");
@@ -267,7 +267,7 @@ void ConcreteStress(std::int16_t f) {
 
 }  // namespace
 
-void MemberPreambleG(std::int16_t f, bool counterfort) {
+void MemberPreambleG(PrnSub90::OutputFile& f, bool counterfort) {
   CBlockInfo& bi = Typedef::BlockInfo();
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
@@ -314,8 +314,8 @@ void MemberPreambleG(std::int16_t f, bool counterfort) {
 
 void PrintFootingG() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;

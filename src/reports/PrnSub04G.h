@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include "printfile/PrnSub90.h"
 
 namespace PrnSub04G {
 
@@ -14,6 +15,6 @@ void PrintFootingG();
 // counterfort chapter: materials, explanation pages with the section
 // numbers of the chapter, crack-width limits, chloride pages (for the
 // member's own surface concentration) and the page of the newer standard.
-void MemberPreambleG(std::int16_t FileNo, bool Counterfort);
+void MemberPreambleG(PrnSub90::OutputFile& Out, bool Counterfort);
 
 }  // namespace PrnSub04G

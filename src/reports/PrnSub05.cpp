@@ -36,7 +36,7 @@ constexpr const char* kForce = "###0.000";
 // section summaries as it goes.
 class CaseWalk {
  public:
-  CaseWalk(std::int16_t f, std::int16_t j, const CFaceList& list, const FhkLoads::SectionLevels& sections)
+  CaseWalk(PrnSub90::OutputFile& f, std::int16_t j, const CFaceList& list, const FhkLoads::SectionLevels& sections)
       : f_(f), j_(j), list_(list), sections_(sections) {}
 
   void Run() {
@@ -142,7 +142,7 @@ class CaseWalk {
     PrintFixedLine(f_, "002 ", kForce, bi.扶壁モーメント(j_, s));
   }
 
-  std::int16_t f_;
+  PrnSub90::OutputFile& f_;
   std::int16_t j_;
   const CFaceList& list_;
   const FhkLoads::SectionLevels& sections_;
@@ -152,9 +152,9 @@ class CaseWalk {
   bool newPage_ = true;
 };
 
-void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
+void LoadCase(PrnSub90::OutputFile& f, std::int16_t j, CFaceList& list) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (j == 0) {
     WriteLine(f, "$0  VT_502.PFM      VT_502a.PZK");
     fig = PrnSub90::OpenFigureFile("VT_502a.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
@@ -167,14 +167,14 @@ void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
   const std::int32_t key = bi.Target荷重(j);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(), bi.標高Min(key) - bi.据付高());
   const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, j);
-  Figure51::DrawFhkLoads(fig.No(), faces, CPoint{1000, 500}, 2500, 1500, rect, j);
+  Figure51::DrawFhkLoads(fig, faces, CPoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
   CaseWalk(f, j, list, faces.sections).Run();
 }
 
 // The normal case against the second case divided by its factor, section
 // by section from Ａ up.
-void Comparison(std::int16_t f) {
+void Comparison(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool seismic = bi.検討パターン() == 1;
   WriteLine(f, seismic ? "$1  VT_520.PFM" : "$1  VT_523.PFM");
@@ -200,8 +200,8 @@ void Comparison(std::int16_t f) {
 
 void PrintCounterfort() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05.PDT", "扶壁の設計", "扶壁の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT05.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");
 

@@ -17,15 +17,15 @@ void PrintCounterfort();
 // effective height ("$M1 扶壁の有効高さ"), the effective flange width (two
 // counterforts whose width the program computes) and the stress
 // calculation, which closes the chapter file.
-void EffectiveHeight(std::int16_t FileNo);
-void EffectiveWidth(std::int16_t FileNo);
+void EffectiveHeight(PrnSub90::OutputFile& Out);
+void EffectiveWidth(PrnSub90::OutputFile& Out);
 
 // The same two sections of the limit-state chapter, from the engine's
 // counterfort arrays (case 0). Section is the number of the chapter
 // section being written; each section that writes anything adds 1 to it,
 // and the effective width names itself by it.
-void EffectiveHeightG(std::int16_t FileNo, std::int16_t& Section);
-void EffectiveWidthG(std::int16_t FileNo, std::int16_t& Section);
-void StressCalculation(PrnSub90::OpenFile& ChapterFile);
+void EffectiveHeightG(PrnSub90::OutputFile& Out, std::int16_t& Section);
+void EffectiveWidthG(PrnSub90::OutputFile& Out, std::int16_t& Section);
+void StressCalculation(PrnSub90::OutputFile& ChapterFile);
 
 }  // namespace PrnSub05

@@ -41,7 +41,7 @@ namespace D = Gen_CalD;
 
 // Key Format(key, "00  ") and the value in the plain format of the mask,
 // followed by tail.
-void PlainWith(std::int16_t f, int key, const char* mask, double value, const char* tail) {
+void PlainWith(PrnSub90::OutputFile& f, int key, const char* mask, double value, const char* tail) {
   std::string line = Key2(key);
   line += PlainText(f, value, mask);
   line += tail;
@@ -54,7 +54,7 @@ bool DynamicWater(std::int16_t i, std::int16_t s) {
   return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && D::FhkPdw[s] > 0.001;
 }
 
-void DynamicWaterRow(std::int16_t f, std::int16_t s) {
+void DynamicWaterRow(PrnSub90::OutputFile& f, std::int16_t s) {
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
@@ -69,7 +69,7 @@ void DynamicWaterRow(std::int16_t f, std::int16_t s) {
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
 // and what they carry to the section below.
-void SectionBlock(std::int16_t f, std::int16_t a, std::int16_t i, std::int16_t s) {
+void SectionBlock(PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
   if (DynamicWater(i, s)) {
     DynamicWaterRow(f, s);
     WriteLine(f, "$0  LG_510G.PFM");
@@ -88,13 +88,13 @@ void SectionBlock(std::int16_t f, std::int16_t a, std::int16_t i, std::int16_t s
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
-void SectionsAfter(std::int16_t f, std::int16_t a, std::int16_t i, int row) {
+void SectionsAfter(PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
     if (D::FhkSecRow[a][i][s] == row) SectionBlock(f, a, i, s);
 }
 
 // The load table of limit state a, case i.
-void LoadTable(std::int16_t f, std::int16_t a, std::int16_t i) {
+void LoadTable(PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
@@ -128,9 +128,9 @@ void LoadTable(std::int16_t f, std::int16_t a, std::int16_t i) {
   PrintPlainLine(f, 2, "#####0.000", D::FhkM[a][i][0]);
 }
 
-void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
+void LoadCase(PrnSub90::OutputFile& f, std::int16_t i, CFaceList& list) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
     fig = PrnSub90::OpenFigureFile("LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
@@ -142,7 +142,7 @@ void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
   }
   const std::int32_t key = bi.Target荷重(i);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(false), bi.標高Min(key) - bi.据付高());
-  Figure51::DrawFhkLoads(fig.No(), FhkLoads::BuildFaces(list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
+  Figure51::DrawFhkLoads(fig, FhkLoads::BuildFaces(list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
   fig.Close();
   LoadTable(f, 0, i);
   if (i == 0) LoadTable(f, 1, 0);
@@ -161,7 +161,7 @@ double Width(std::int16_t i, std::int16_t c) { return D::FhkSecGeom[i][c][4]; }
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
-void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const char* nameMask,
+void LayerLines(PrnSub90::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
                 const char* countMask, const char* dash1, const char* dash2) {
   const double count = D::FhkRebarCount[layer][i];
   if (layer > 0 && count <= 0) {
@@ -175,7 +175,7 @@ void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const ch
 
 const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
 
-void SectionPages(std::int16_t f) {
+void SectionPages(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
@@ -225,7 +225,7 @@ std::string SectionLetter(std::int16_t i) {
   return kLetters[i];
 }
 
-void UltimateChecks(std::int16_t f) {
+void UltimateChecks(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t n = bi.検討扶壁数();
   // The seismic member factors hold for the counterforts only with SwGb,
@@ -278,7 +278,7 @@ void UltimateChecks(std::int16_t f) {
   }
 }
 
-void ServiceabilityChecks(std::int16_t f) {
+void ServiceabilityChecks(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$0  LG_560" + Letter() + (PrnSub02G::NewerCrackFormula() ? "2" : "") + ".PFM");
@@ -327,7 +327,7 @@ void ServiceabilityChecks(std::int16_t f) {
   }
 }
 
-void ConcreteStress(std::int16_t f) {
+void ConcreteStress(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (bi.K2007Sw() != 1) return;
   const std::int16_t n = bi.検討扶壁数();
@@ -343,8 +343,8 @@ void ConcreteStress(std::int16_t f) {
 
 void PrintCounterfortG() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$0  1行.pfm");
   std::int16_t section = 2;

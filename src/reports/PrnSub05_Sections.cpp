@@ -41,17 +41,17 @@ struct ItemRow {
   const char* mask;
 };
 
-void ItemLines(std::int16_t f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
+void ItemLines(PrnSub90::OutputFile& f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
   const std::array<double, 31> all = Typedef::BlockInfo().扶壁検討値(i);
   for (const ItemRow& row : rows)
     PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }
 
 // The cross-section of the block for the effective-height figures.
-PrnSub90::OpenFile HeightFigure(const char* name, std::int16_t height, std::int32_t flags) {
+PrnSub90::OutputFile HeightFigure(const char* name, std::int16_t height, std::int32_t flags) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  Figure01::DrawSectionView(fig.No(), CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
+  Figure01::DrawSectionView(fig, CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
                             flags);
   return fig;
 }
@@ -59,7 +59,7 @@ PrnSub90::OpenFile HeightFigure(const char* name, std::int16_t height, std::int3
 // The bar name and count of layer L of section i: keys nameKey and
 // nameKey + 1, or "---" on both when the layer holds no bars (layer 0 is
 // always written).
-void LayerLines(std::int16_t f, std::int16_t i, std::int16_t layer, int nameKey) {
+void LayerLines(PrnSub90::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t count = bi.扶壁鉄筋本数(i, layer);
   if (layer > 0 && count <= 0) {
@@ -129,7 +129,7 @@ double WidthTerm(const Copy& c, std::int16_t i, int t) {
   return c.limitState ? Gen_CalD::FhkWidthAux[i][0][t] : Item(i, 25 + t);
 }
 
-void Height(std::int16_t f, const Copy& c) {
+void Height(PrnSub90::OutputFile& f, const Copy& c) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int16_t n = bi.検討扶壁数();
   const double alpha = bi.寸法(21);
@@ -161,8 +161,8 @@ void Height(std::int16_t f, const Copy& c) {
   } else if (angled) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
-      PrnSub90::OpenFile fig = HeightFigure("VT_529.PZK", 49, 0x8001);
-      Figure01::DrawPlanView(fig.No(), CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      PrnSub90::OutputFile fig = HeightFigure("VT_529.PZK", 49, 0x8001);
+      Figure01::DrawPlanView(fig, CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
@@ -190,7 +190,7 @@ void Height(std::int16_t f, const Copy& c) {
   if (c.section) ++*c.section;
 }
 
-void Width(std::int16_t f, const Copy& c) {
+void Width(PrnSub90::OutputFile& f, const Copy& c) {
   CBlockInfo& bi = Typedef::BlockInfo();
   if (!(bi.NFhk() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
@@ -208,10 +208,10 @@ void Width(std::int16_t f, const Copy& c) {
     PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
   }
   {
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
     const CRect rect(0, 1000, 1500, 0);
-    if (oneSide) Figure50::DrawFhkFlangeWidthB1(fig.No(), CPoint{300, 200}, 1500, 1200, rect);
-    else Figure50::DrawFhkFlangeWidthBw(fig.No(), CPoint{300, 200}, 1500, 1200, rect);
+    if (oneSide) Figure50::DrawFhkFlangeWidthB1(fig, CPoint{300, 200}, 1500, 1200, rect);
+    else Figure50::DrawFhkFlangeWidthBw(fig, CPoint{300, 200}, 1500, 1200, rect);
     fig.Close();
   }
   for (std::int16_t i = 0; i < n; ++i) {
@@ -242,17 +242,17 @@ void Width(std::int16_t f, const Copy& c) {
 
 }  // namespace
 
-void EffectiveHeight(std::int16_t f) { Height(f, {false, nullptr}); }
+void EffectiveHeight(PrnSub90::OutputFile& f) { Height(f, {false, nullptr}); }
 
-void EffectiveWidth(std::int16_t f) { Width(f, {false, nullptr}); }
+void EffectiveWidth(PrnSub90::OutputFile& f) { Width(f, {false, nullptr}); }
 
-void EffectiveHeightG(std::int16_t f, std::int16_t& section) { Height(f, {true, &section}); }
+void EffectiveHeightG(PrnSub90::OutputFile& f, std::int16_t& section) { Height(f, {true, &section}); }
 
-void EffectiveWidthG(std::int16_t f, std::int16_t& section) { Width(f, {true, &section}); }
+void EffectiveWidthG(PrnSub90::OutputFile& f, std::int16_t& section) { Width(f, {true, &section}); }
 
-void StressCalculation(PrnSub90::OpenFile& chapter) {
+void StressCalculation(PrnSub90::OutputFile& chapter) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile& f = chapter;
   const std::int16_t n = bi.検討扶壁数();
   const bool fourth = Typedef::FourthAllowRow == 1;
   // The fishing-port standard or the inclined wall: the section square to
@@ -264,14 +264,14 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
   {
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
-    Figure50::DrawFhkSectionLegend(fig.No(), CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
-    symbol::DrawArcSymbol(fig.No(), CPoint{1075, 2300}, 450, 300);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
+    Figure50::DrawFhkSectionLegend(fig, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+    symbol::DrawArcSymbol(fig, CPoint{1075, 2300}, 450, 300);
     if (square) {
-      symbol::DrawArcSymbol(fig.No(), CPoint{1075, 4100}, 150, 300);
+      symbol::DrawArcSymbol(fig, CPoint{1075, 4100}, 150, 300);
     } else {
-      symbol::DrawArcSymbol(fig.No(), CPoint{1075, 4200}, 150, 300);
-      symbol::DrawRootSign(fig.No(), CPoint{3100, 2100}, 550, 120);
+      symbol::DrawArcSymbol(fig, CPoint{1075, 4200}, 150, 300);
+      symbol::DrawRootSign(fig, CPoint{3100, 2100}, 550, 120);
     }
     fig.Close();
   }

@@ -22,11 +22,11 @@ class Page {
     Line(name);
     Line(number);
   }
-  void Line(std::string_view text) { PrnSub90::WriteLine(file_.No(), text); }
+  void Line(std::string_view text) { PrnSub90::WriteLine(file_, text); }
   void Close() { file_.Close(); }
 
  private:
-  PrnSub90::OpenFile file_;
+  PrnSub90::OutputFile file_;
 };
 
 // The items of a text line.
@@ -454,8 +454,8 @@ void WritePage904(CBlockInfo& bi) {
 
 void PrintInputCheck() {
   CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput("PRINT09.PDT");
-  const std::int16_t f = file.No();
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT09.PDT");
+  PrnSub90::OutputFile& f = file;
   PrnSub90::WriteLine(f, "入力データチェックリスト");
   PrnSub90::WriteLine(f, PrnSub90::GetStampLine());
   for (const char* line :

@@ -23,7 +23,7 @@ namespace Figure00 {
 // The residual water level (R.W.L.): a line 5.5 text sizes long, the level
 // followed by "RWL" underlined on it, and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
-// writes (not for the file number -99).
+// writes (not for the compute-only output).
 void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The elevations of the underside and of the top of the block.
 void DrawLevelMarks(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);

@@ -241,12 +241,12 @@ void HangingBars(CPrnGraph& g, CBlockInfo& bi, const Section& s) {
 
 }  // namespace
 
-double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
   g.GraphFrameAdjust(AdjustType, DrawScale);

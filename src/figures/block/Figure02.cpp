@@ -26,9 +26,9 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void SetUp(CPrnGraph& g, std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
            double left, double top, double right, double bottom, std::int32_t AdjustType) {
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(left, top, right, bottom);
   g.GraphFrameAdjust(AdjustType, DrawScale);
@@ -165,11 +165,11 @@ double FrontFaceTilt() {
   return rise == 0 ? 0.0 : std::atan(bi.寸法(10) / rise);
 }
 
-void DrawFrontViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewInclined(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
 
   const double B = bi.寸法(0), H = bi.寸法(1), Tt = bi.寸法(2);
   const double Tz = bi.寸法(5), Tf = bi.寸法(12), Sh = bi.寸法(13);
@@ -211,12 +211,12 @@ void DrawFrontViewInclined(std::int16_t FileNo, const CPoint& Origin, double Fra
   g.MeasureW(CPoint{B - X1, H}, CPoint{B - X1 - Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
 }
 
-double DrawSectionViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewInclined(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
         DataRect.bottom, AdjustType);
 
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3);
@@ -253,12 +253,12 @@ double DrawSectionViewInclined(std::int16_t FileNo, const CPoint& Origin, double
   return g.GraphX(bi.寸法(3));
 }
 
-void DrawPlanViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewInclined(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   const double B = bi.寸法(0), L = bi.寸法(3);
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType);
 
   const double Tz = bi.寸法(5), Lz = bi.寸法(10), Tf = bi.寸法(12), Sh = bi.寸法(13);
   const double theta = FrontFaceTilt();

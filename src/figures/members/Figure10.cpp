@@ -9,10 +9,10 @@
 
 namespace Figure10 {
 
-void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   if (Typedef::BlockInfo().NFhk() == 0) {
     const CPoint wall[6] = {{450, 900}, {0, 900}, {0, 1000}, {1000, 1000}, {1000, 900}, {550, 900}};
     const CPoint slab[4] = {{0, 900}, {0, 200}, {1000, 200}, {1000, 900}};
@@ -35,10 +35,10 @@ void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
   }
 }
 
-void DrawMaeSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   g.LineD(CPoint{200, 200}, CPoint{200, 1000}, 0, 3);
   g.LineD(CPoint{600, 200}, CPoint{600, 1000}, 0, 3);
   g.TextD("外", CPoint{100, 700}, 0, 0, 100, false, 0);

@@ -33,7 +33,7 @@ double DynamicPressure(CBlockInfo& bi, double level) {
 // The diagram of one call: the writer, the case and the level series.
 class LoadDiagram {
  public:
-  LoadDiagram(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+  LoadDiagram(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
               const CRect& DataRect, std::int32_t LoadCase)
       : bi_(Typedef::BlockInfo()), origin_(OffsetPoint), case_(LoadCase) {
     pattern_ = bi_.検討パターン();
@@ -50,7 +50,7 @@ class LoadDiagram {
     // of the case draw.
     rect_ = DataRect;
     rect_.rihght = std::max(DataRect.rihght, Figure11::LoadReach());
-    MemberFrame::SetUp(g_, FileNo, OffsetPoint, FrameWidth, FrameHeight, rect_);
+    MemberFrame::SetUp(g_, Out, OffsetPoint, FrameWidth, FrameHeight, rect_);
   }
 
   void Draw() {
@@ -284,9 +284,9 @@ double LoadReach() {
   }
 }
 
-void DrawMaeLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase) {
-  LoadDiagram(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
+  LoadDiagram(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
 }
 
 }  // namespace Figure11

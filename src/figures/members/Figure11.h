@@ -1,6 +1,6 @@
 // The front-wall load diagram.
 //
-// Each procedure draws into the open figure file FileNo through a CPrnGraph
+// Each procedure draws into the open figure file Out through a CPrnGraph
 // of its own: the frame at OffsetPoint (its top-left corner) of FrameWidth
 // by FrameHeight figure units, DataRect the data window mapped onto it. It
 // neither opens nor closes the file.
@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
 
 namespace Figure11 {
 
@@ -22,7 +23,7 @@ double LoadReach();
 // second case): x the pressure, y the level above the installation level.
 // The window's right edge is taken no nearer than LoadReach, so that the
 // loads drawn stay inside the frame; its other edges are used as given.
-void DrawMaeLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase);
 
 }  // namespace Figure11

@@ -39,10 +39,10 @@ constexpr const char* kNegative = "曲げモーメントＭ＜０の場合";
 
 namespace Figure30 {
 
-void DrawTeiMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   if (Typedef::BlockInfo().NFhk() == 0) {
     const CPoint slab[4] = {{0, 200}, {1000, 200}, {1000, 1000}, {0, 1000}};
     const CPoint right[3] = {{1000, 300}, {550, 300}, {550, 1000}};
@@ -66,10 +66,10 @@ void DrawTeiMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
   }
 }
 
-void DrawTeiSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // One counterfort puts the lower face in tension on the left (M > 0),
   // two put the upper face in tension there.
   const bool one = Typedef::BlockInfo().NFhk() == 0;

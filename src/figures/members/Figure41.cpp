@@ -119,41 +119,41 @@ using MemberFrame::Number;
 
 // ------------------------------------------------------------ allowable stress
 
-void DrawFucReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucReaction(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                      const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Reaction(g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
 }
 
-void DrawFucSelfWeight(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucSelfWeight(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                        CRect& DataRect, std::int32_t /*Key*/) {
   CBlockInfo& bi = Typedef::BlockInfo();
   double x[3];
   Positions(bi, x);
   Slide(DataRect, bi.フーチング自重(x[1]));
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double ends[2] = {x[0], x[1]};
   SelfWeight(
       g, ends, [&](int i) { return bi.フーチング自重(ends[i]); }, 70,
       [&](int i) { return "q" + Number(i + 1) + "=" + FormatFixed(bi.フーチング自重(ends[i]), kLoadMask); });
 }
 
-void DrawFucUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucUplift(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    const CRect& DataRect, std::int32_t /*Key*/) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Uplift(g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &CBlockInfo::揚圧力,
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
 }
 
-void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucCombinedLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                          const CRect& DataRect, std::int32_t Key) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   double x[3];
   Positions(bi, x);
   Trapezoid(g, x[0], bi.フーチング合成荷重(x[0], Key), x[1], bi.フーチング合成荷重(x[1], Key));
@@ -171,21 +171,21 @@ void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double 
 
 // ------------------------------------------------------------ limit state
 
-void DrawFucLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucLoadDG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    CRect& DataRect, std::int32_t /*Key*/) {
   const double x[2] = {Gen_CalC::PosX[0], Gen_CalC::PosX[1]};
   Slide(DataRect, -Gen_CalC::LoadSelf[1]);
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   SelfWeight(
       g, x, [](int i) { return -Gen_CalC::LoadSelf[i]; }, 60,
       [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(Gen_CalC::LoadSelf[i], kLoadMask); });
 }
 
-void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucReactionG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                       const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The tip and the root are named in the normal and the seismic case; the
   // land-side end and the wave pull-back case show the value alone.
   Reaction(g, Key, 30, 60, [Key](int i) -> std::string {
@@ -196,22 +196,22 @@ void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
   });
 }
 
-void DrawFucUpliftG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucUpliftG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                     const CRect& DataRect, std::int32_t /*Key*/) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The label shows the load with the sign the design load adds it with,
   // downwards negative like the self weight.
   Uplift(g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &CBlockInfo::揚圧力G,
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFucDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucDesignLoadG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const CRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
   CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const auto V = [&](int j) { return Mode == 0 ? Gen_CalC::LoadUlt[j][CaseIndex] : Gen_CalC::LoadSrv[j][CaseIndex]; };
   Trapezoid(g, Gen_CalC::PosX[0], V(0), Gen_CalC::PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.

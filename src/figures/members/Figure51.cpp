@@ -26,7 +26,7 @@ std::string VarText(double value, std::string_view mask) { return FormatVar(valu
 
 namespace Figure51 {
 
-void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
+void DrawFhkLoads(PrnSub90::OutputFile& Out, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const CRect& DataRect, std::int32_t LoadNo) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = faces.key;
@@ -40,7 +40,7 @@ void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const C
 
   // ---- frame, overall height, section marks, dimensions
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t fs = g.FontSize();
   const std::string fmtLength = bi.fmt寸法();
   const std::string fmtLevel = bi.fmt標高();

@@ -7,7 +7,7 @@
 //
 // Each draws with the section view's own drawing object, in its data
 // coordinates (m, x from the toe landwards, y up from the underside, one
-// scale for both axes), and leaves its file number, frame, data window and
+// scale for both axes), and leaves its output file, frame, data window and
 // scale as it found them. The check values come from the allowable-stress
 // check or, under the limit-state method, from the engine's arrays of the
 // normal case; none is computed here.

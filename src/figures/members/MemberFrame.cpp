@@ -5,9 +5,9 @@
 
 namespace MemberFrame {
 
-void SetUp(CPrnGraph& g, std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
            double FrameHeight, const CRect& DataRect) {
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(OffsetPoint, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
   g.Drawframe(false);

@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
 
 class CPrnGraph;
 
 namespace MemberFrame {
 
-// Binds g to the figure file FileNo and sets its frame (OffsetPoint the
+// Binds g to the figure file Out and sets its frame (OffsetPoint the
 // top-left corner, figure units) and data window; no frame lines.
-void SetUp(CPrnGraph& g, std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
            double FrameHeight, const CRect& DataRect);
 
 // The text without the blanks at either end.

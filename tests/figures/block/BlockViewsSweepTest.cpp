@@ -30,7 +30,7 @@ class BlockViewsSweepTest : public BlockFigureFixture {
 
   // The views of every chapter into the file number f; returns the drawn
   // widths of the sections.
-  std::vector<double> DrawAll(std::int16_t f) {
+  std::vector<double> DrawAll(PrnSub90::OutputFile& f) {
     CBlockInfo& b = Block();
     const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
     std::vector<double> widths;
@@ -64,13 +64,13 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     b.Set吊筋数(1);
     b.底盤上載荷重2007(1, b.寸法(3), 16);
     std::vector<double> written;
-    const Records r = Draw([&](std::int16_t f) { written = DrawAll(f); });
+    const Records r = Draw([&](PrnSub90::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
 
     Figure01::Reset();
     Figure02::Reset();
     std::vector<double> computed;
-    EXPECT_TRUE(Draw([&](std::int16_t) { computed = DrawAll(CPrnGraph::ComputeOnly); }).empty()) << shape;
+    EXPECT_TRUE(Draw([&](PrnSub90::OutputFile&) { computed = DrawAll(CPrnGraph::ComputeOnly()); }).empty()) << shape;
     EXPECT_EQ(computed, written) << shape;
     // The sections still set the common scale of their shape type.
     EXPECT_GT(shape == 2 ? Figure02::DrawScale : Figure01::DrawScale, 0) << shape;
@@ -104,7 +104,7 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                                          " teiSt " + std::to_string(teiSt) + " positions " +
                                          std::to_string(positions) + " layers " + std::to_string(layers);
                 Records r;
-                ASSERT_NO_THROW(r = Draw([&](std::int16_t f) { DrawAll(f); })) << what;
+                ASSERT_NO_THROW(r = Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); })) << what;
                 ASSERT_GT(r.size(), 300u) << what;
                 ++cases;
               }
@@ -117,11 +117,11 @@ namespace {
 
 TEST_F(BlockViewsSweepTest, ProgramResetClearsBothCommonScales) {
   SetCase(BlockDims{});
-  Draw([&](std::int16_t f) { DrawAll(f); });
+  Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); });
   BlockDims inclined;
   inclined.shape = 2;
   SetCase(inclined);
-  Draw([&](std::int16_t f) { DrawAll(f); });
+  Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); });
   ASSERT_GT(Figure01::DrawScale, 0);
   ASSERT_GT(Figure02::DrawScale, 0);
   ProgramState::ResetProgram();

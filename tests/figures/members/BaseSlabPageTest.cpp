@@ -27,12 +27,12 @@ Lines Join(std::initializer_list<Lines> parts) {
 class BaseSlabPageTest : public MemberFigureFixture {
  protected:
   static Lines AllowablePage(std::int32_t key) {
-    return Draw([key](std::int16_t f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
+    return Draw([key](PrnSub90::OutputFile& f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
   }
 
   // The design loads of the normal case, ultimate at y and serviceability
   // at y + step.
-  static void DesignLoads(std::int16_t f, double y, double step) {
+  static void DesignLoads(PrnSub90::OutputFile& f, double y, double step) {
     const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
     Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y}, kW, 500, CRect(0, -M, D, M), 16, 0, 0);
     Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y + step}, kW, 500, CRect(0, -M, D, M), 16, 0, 1);
@@ -119,7 +119,7 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   EngineColumn(Gen_CalB::PdUlt, {-20, -40, 0, 10});
   EngineColumn(Gen_CalB::PdSrv, {-15, -25, 0, -5});
 
-  const Lines records = Draw([](std::int16_t f) {
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     CRect dead(0, L, D, 0);
     Figure31::DrawTeiLoadDG(f, CPoint{600, 2000}, kW, 500, dead);
@@ -191,7 +191,7 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   EngineColumn(Gen_CalB::PdUlt, {30, 10, -20, -10});
   EngineColumn(Gen_CalB::PdSrv, {20, 5, -10, 0});
 
-  const Lines records = Draw([](std::int16_t f) {
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     CRect back(0, L, D, 0);
     Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, back, 16, 0);

@@ -11,12 +11,13 @@
 #include "figures/members/Figure11.h"
 #include "figures/members/Figure31.h"
 #include "limitstate/Gen_CalB.h"
+#include "printfile/PrnSub90.h"
 
 namespace ChapterCalls {
 
 // The load diagrams of an allowable-stress base-slab design-load page for
 // the case key, under a cross-section whose base is drawn W wide.
-inline void AllowableSlabPage(std::int16_t f, std::int32_t key, double W) {
+inline void AllowableSlabPage(PrnSub90::OutputFile& f, std::int32_t key, double W) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double D = bi.寸法(3), R = bi.荷重地盤max();
   CPoint o{1200 - W, 2200};
@@ -49,7 +50,7 @@ inline double DesignReach(std::int16_t i) {
 
 // Every limit-state base-slab figure of case i (key its load-case key) in
 // one file, in the chapter's order and places.
-inline void LimitStateSlabPages(std::int16_t f, std::int32_t key, std::int16_t i, double W) {
+inline void LimitStateSlabPages(PrnSub90::OutputFile& f, std::int32_t key, std::int16_t i, double W) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double D = bi.寸法(3), L = bi.荷重地盤max();
   CPoint o{1200 - W, 2000};
@@ -88,7 +89,7 @@ inline void LimitStateSlabPages(std::int16_t f, std::int32_t key, std::int16_t i
 
 // The front-wall load diagram of case i with the data window the chapters
 // give it.
-inline void FrontWallLoad(std::int16_t f, std::int32_t i) {
+inline void FrontWallLoad(PrnSub90::OutputFile& f, std::int32_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = bi.Target荷重(i);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), Figure11::LoadReach(), bi.標高Min(key) - bi.据付高());

@@ -22,7 +22,7 @@ class Figure11Test : public MemberFigureFixture {
     CBlockInfo& bi = Block();
     const std::int32_t key = bi.Target荷重(loadCase);
     const CRect rect(0, bi.標高Max(key) - bi.据付高(), right, bi.標高Min(key) - bi.据付高());
-    return Draw([&](std::int16_t f) { Figure11::DrawMaeLoad(f, kOrigin, 1400, 1400, rect, loadCase); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure11::DrawMaeLoad(f, kOrigin, 1400, 1400, rect, loadCase); });
   }
 };
 

@@ -18,7 +18,7 @@ namespace {
 const CRect kSquare(0, 1000, 1000, 0);
 
 // Every figure of chapters 2 and 3 of both methods for each case drawn.
-void DrawEveryFigure(std::int16_t f) {
+void DrawEveryFigure(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const int cases = bi.検討パターン() != 0 ? 2 : 1;
   for (std::int16_t i = 0; i < cases; ++i) {

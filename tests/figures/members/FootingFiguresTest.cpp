@@ -59,8 +59,8 @@ class FootingFigures : public BlockFigureFixture {
   }
   // One diagram in a frame 1000 by 700 at (0, 0) over the base, 100 kN/m2
   // from its top edge to its bottom edge.
-  Records Diagram(const std::function<void(std::int16_t, const CPoint&, CRect&)>& draw) {
-    return Draw([&](std::int16_t f) {
+  Records Diagram(const std::function<void(PrnSub90::OutputFile&, const CPoint&, CRect&)>& draw) {
+    return Draw([&](PrnSub90::OutputFile& f) {
       CRect rect(0, 0, 4, 100);
       draw(f, CPoint{0, 0}, rect);
     });
@@ -71,10 +71,10 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
   struct Case {
     const char* name;
     std::function<void()> set;
-    std::function<void(std::int16_t, const CPoint&, CRect&)> draw;
+    std::function<void(PrnSub90::OutputFile&, const CPoint&, CRect&)> draw;
     Labels labels;
   };
-  using F = std::int16_t;
+  using F = PrnSub90::OutputFile&;
   const Case cases[] = {
       {"allowable reaction, rounded to the mask", [&] { SetReaction(16, 12.3456, 4.0, kNone); },
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReaction(f, o, 1000, 700, r, 16); },
@@ -157,7 +157,7 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
 // without text; an entered one is measured under the baseline.
 TEST_F(FootingFigures, AllowableReactionTriangleAndItsWidth) {
   SetReaction(16, 50, kNone, kNone);
-  Records r = Diagram([](std::int16_t f, const CPoint& o, CRect& rect) {
+  Records r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) {
     Figure41::DrawFucReaction(f, o, 1000, 700, rect, 16);
   });
   // Triangle (0, 0), (1E-10, 0), (0, 50) at 250 units per metre and 7 per
@@ -170,7 +170,7 @@ TEST_F(FootingFigures, AllowableReactionTriangleAndItsWidth) {
   EXPECT_EQ(r[7], "");
 
   SetReaction(16, 50, 0, 2.5);
-  r = Diagram([](std::int16_t f, const CPoint& o, CRect& rect) { Figure41::DrawFucReaction(f, o, 1000, 700, rect, 16); });
+  r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) { Figure41::DrawFucReaction(f, o, 1000, 700, rect, 16); });
   EXPECT_EQ(r[1], "L 0625 0000 0000 0350 0 03");
   EXPECT_EQ(r[5], "Y 0000 -0050 0625 -0050 30 20 2");
   EXPECT_EQ(Texts(r)[0], "2.500");
@@ -207,7 +207,7 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
     Gen_CalC::PosX[1] = 1;
     Gen_CalC::PosX[2] = 0.75;
     for (int p = 0; p < 3; ++p) Gen_CalC::LoadUlt[p][0] = c.v[p];
-    const Records r = Diagram([](std::int16_t f, const CPoint& o, CRect& rect) {
+    const Records r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) {
       Figure41::DrawFucDesignLoadG(f, o, 1000, 700, rect, 16, 0, 0);
     });
     ASSERT_GE(r.size(), 4u) << c.name;
@@ -222,7 +222,7 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
   // 4.32 at the tip and 7.2 at the root are subtracted: 0 at the tip, a
   // negative load at the root.
   SetReaction(16, 4.32, 4.32, kNone);
-  const Records r = Draw([](std::int16_t f) {
+  const Records r = Draw([](PrnSub90::OutputFile& f) {
     CRect rect(0, -50, 4, 50);  // the baseline at mid-height
     Figure41::DrawFucCombinedLoad(f, CPoint{0, 0}, 1000, 700, rect, 16);
   });
@@ -233,7 +233,7 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
   EXPECT_EQ(r[9], "K 0250 0350 070 070 090 1");
 
   SetReaction(16, 20, 20, kNone);
-  const Records up = Draw([](std::int16_t f) {
+  const Records up = Draw([](PrnSub90::OutputFile& f) {
     CRect rect(0, -50, 4, 50);
     Figure41::DrawFucCombinedLoad(f, CPoint{0, 0}, 1000, 700, rect, 16);
   });
@@ -260,8 +260,8 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
   Gen_CalC::LoadSelf[1] = -7.2;
   for (const Case& c : cases) {
     CRect rect(0, c.top, 4, 0);
-    if (c.limitState) Figure41::DrawFucLoadDG(CPrnGraph::ComputeOnly, CPoint{0, 0}, 1000, 700, rect, 16);
-    else Figure41::DrawFucSelfWeight(CPrnGraph::ComputeOnly, CPoint{0, 0}, 1000, 700, rect, 16);
+    if (c.limitState) Figure41::DrawFucLoadDG(CPrnGraph::ComputeOnly(), CPoint{0, 0}, 1000, 700, rect, 16);
+    else Figure41::DrawFucSelfWeight(CPrnGraph::ComputeOnly(), CPoint{0, 0}, 1000, 700, rect, 16);
     EXPECT_DOUBLE_EQ(rect.left, c.slid.left) << c.name;
     EXPECT_NEAR(rect.top, c.slid.top, 1e-12) << c.name;
     EXPECT_DOUBLE_EQ(rect.rihght, c.slid.rihght) << c.name;
@@ -304,7 +304,7 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
   for (const Case& c : cases) {
     SetShape(c.shape);
     Block().SetFcgSsw(c.ssw);
-    const Records r = Draw([&](std::int16_t f) {
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
       const CRect rect(0, 1000, 1000, 0);
       if (c.legend) Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, rect);
       else if (c.limitState) Figure40::DrawFucMomentShear(f, CPoint{400, 300}, 1000, 1000, rect, c.labelSet);
@@ -320,7 +320,7 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
 TEST_F(FootingFigures, MomentSketchElementsByShearPosition) {
   for (const std::int16_t ssw : {0, 1, 2}) {
     Block().SetFcgSsw(ssw);
-    const Records r = Draw([](std::int16_t f) {
+    const Records r = Draw([](PrnSub90::OutputFile& f) {
       Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
     });
     const bool half = ssw == 1;

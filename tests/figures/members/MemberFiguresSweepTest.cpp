@@ -105,7 +105,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
   }
 
   // Every figure of the two chapters into file f.
-  void DrawAll(std::int16_t f) {
+  void DrawAll(PrnSub90::OutputFile& f) {
     CBlockInfo& b = Block();
     const double H = b.寸法(1), L = b.寸法(3);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
@@ -133,7 +133,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
 
   // The sketches, whose records no design value changes but the flange
   // widths' two labels.
-  void DrawSketches(std::int16_t f) {
+  void DrawSketches(PrnSub90::OutputFile& f) {
     const CRect square(0, 1000, 1000, 0);
     Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, square, 0);
     Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, square);
@@ -146,14 +146,14 @@ TEST_F(MemberFiguresSweep, FiniteRecordsAndNothingWhenComputeOnly) {
   for (int i = 0; i < 150; ++i) {
     SetCase(p);
     Records records;
-    ASSERT_NO_THROW(records = Draw([&](std::int16_t f) { DrawAll(f); })) << "case " << i;
+    ASSERT_NO_THROW(records = Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); })) << "case " << i;
     EXPECT_FALSE(records.empty()) << "case " << i;
-    const Records none = Draw([&](std::int16_t) {
-      DrawAll(CPrnGraph::ComputeOnly);
-      DrawSketches(CPrnGraph::ComputeOnly);
+    const Records none = Draw([&](PrnSub90::OutputFile&) {
+      DrawAll(CPrnGraph::ComputeOnly());
+      DrawSketches(CPrnGraph::ComputeOnly());
       const CRect wide(0, 1000, 1500, 0);
-      Figure50::DrawFhkFlangeWidthB1(CPrnGraph::ComputeOnly, CPoint{300, 200}, 1500, 1200, wide);
-      Figure50::DrawFhkFlangeWidthBw(CPrnGraph::ComputeOnly, CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthB1(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthBw(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
     });
     EXPECT_TRUE(none.empty()) << "case " << i;
   }
@@ -167,7 +167,7 @@ TEST_F(MemberFiguresSweep, SketchesAreTheSameForEveryCaseOfAShape) {
     CBlockInfo& b = Block();
     const std::int16_t shape = b.形状種類() == 0 ? 0 : 1;
     b.SetFcgSsw(0);
-    const Records r = Draw([&](std::int16_t f) { DrawSketches(f); });
+    const Records r = Draw([&](PrnSub90::OutputFile& f) { DrawSketches(f); });
     if (first[shape].empty()) first[shape] = r;
     EXPECT_EQ(r, first[shape]) << "case " << i;
   }
@@ -193,11 +193,11 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
     d.Ba = c.overhang;
     SetBlock(d);
     const CRect wide(0, 1000, 1500, 0);
-    EXPECT_EQ(Texts(Draw([&](std::int16_t f) {
+    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
                 Figure50::DrawFhkFlangeWidthB1(f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.b1);
-    EXPECT_EQ(Texts(Draw([&](std::int16_t f) {
+    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
                 Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.bw);
@@ -208,7 +208,7 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
 // 420 to 1380 and y 420 to 1260, bars of radius 7.2 written 0007, d and d'
 // on one line 150 right of the flange, h 100 further out.
 TEST_F(MemberFiguresSweep, TSectionLegendInTheChaptersFrame) {
-  const Records r = Draw([](std::int16_t f) {
+  const Records r = Draw([](PrnSub90::OutputFile& f) {
     Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   });
   const Records outline(r.begin(), r.begin() + 8);
