@@ -11,7 +11,7 @@
 #include "figures/block/Figure00.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure71.h"
-#include "figures/members/Figure52.h"
+#include "figures/Figure52.h"
 #include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 

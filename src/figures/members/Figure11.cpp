@@ -9,13 +9,14 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 #include "printfile/DynamicWaterCurve.h"
 
 namespace {
 
-using MemberFrame::Trim;
+using FigureLabels::Trim;
 
 // A pressure counts as present above this (kN/m2).
 constexpr double kPresent = 0.0001;
@@ -128,7 +129,7 @@ class LoadDiagram {
   void EarthMarks() {
     ForEachCheck([&](std::int16_t i, double z) {
       const double p = e(z);
-      g_.TextD("PE" + MemberFrame::Number(i + 1) + "=" + Value(p) + "  ", At(p, z), 7, 0, kSize, false, 0);
+      g_.TextD("PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ", At(p, z), 7, 0, kSize, false, 0);
       g_.LineYaD(At(p, z), At(0, z), 1);
     });
   }

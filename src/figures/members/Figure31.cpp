@@ -8,13 +8,14 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
 namespace {
 
-using MemberFrame::Number;
+using FigureLabels::Number;
 
 // Value masks of the labels; the trailing blank belongs to the field.
 constexpr std::string_view kLoadMask = "##0.000 ";

@@ -7,6 +7,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalC.h"
 #include "printfile/CPrnGraph.h"
@@ -113,7 +114,7 @@ void SelfWeight(CPrnGraph& g, const double (&x)[2], Value value, std::int16_t te
   }
 }
 
-using MemberFrame::Number;
+using FigureLabels::Number;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 #include "printfile/DynamicWaterCurve.h"
@@ -18,7 +19,7 @@ using FhkLoads::FacePair;
 
 constexpr std::int16_t kTextSize = 70;
 
-using MemberFrame::Trim;
+using FigureLabels::Trim;
 
 std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
 

@@ -1,5 +1,5 @@
 // What the member figures share: the frame every figure sets up before it
-// draws, and the text rules of their labels.
+// draws (the text rules of their labels are FigureLabels').
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,5 @@ namespace MemberFrame {
 // top-left corner, figure units) and data window; no frame lines.
 void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
            double FrameHeight, const CRect& DataRect);
-
-// The text without the blanks at either end.
-std::string Trim(std::string_view s);
-
-// A whole number with the mask "0", as label numbers are written.
-std::string Number(int n);
 
 }  // namespace MemberFrame

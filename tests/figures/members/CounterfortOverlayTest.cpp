@@ -13,7 +13,7 @@
 #include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
-#include "figures/members/Figure52.h"
+#include "figures/Figure52.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/CPrnGraph.h"
 #include "program/ProgramState.h"

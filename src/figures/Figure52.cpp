@@ -1,4 +1,4 @@
-#include "figures/members/Figure52.h"
+#include "figures/Figure52.h"
 
 #include <cmath>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/members/MemberFrame.h"
+#include "figures/FigureLabels.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/CPrnGraph.h"
 
@@ -129,11 +129,11 @@ void SectionTriangle(CPrnGraph& g, const Counterfort& f, double x, double Y, dou
   CPoint middle;
   Math01::CenterPoint(mark, 2, middle);
   g.TextD("α", middle, 2, 0, 70, false, 0);
-  g.TextD(prefix + MemberFrame::Trim(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
+  g.TextD(prefix + FigureLabels::Trim(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
 }
 
 // The section number k + 1 of the labels.
-std::string Number(int k) { return MemberFrame::Number(k + 1); }
+std::string Number(int k) { return FigureLabels::Number(k + 1); }
 
 }  // namespace
 
@@ -169,7 +169,7 @@ void DrawFhkHeights(CPrnGraph& Graph) {
     // A closed polyline of two points: the line there and back.
     const CPoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
     Graph.PolylineD(line, 2, true, 0, 1);
-    Graph.TextD(" (h" + Number(k) + "=" + MemberFrame::Trim(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
+    Graph.TextD(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
   }
 }
 

@@ -10,7 +10,8 @@
 // scale for both axes), and leaves its output file, frame, data window and
 // scale as it found them. The check values come from the allowable-stress
 // check or, under the limit-state method, from the engine's arrays of the
-// normal case; none is computed here.
+// normal case; none is computed here. They sit in figures/ itself, below
+// both figures/block (whose section view draws them) and figures/members.
 #pragma once
 
 class CPrnGraph;
