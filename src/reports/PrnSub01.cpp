@@ -197,8 +197,7 @@ void WriteGeneralDrawing(CBlockInfo& bi) {
 
 }  // namespace
 
-void PrintDesignConditions() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintDesignConditions(CBlockInfo& bi) {
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT01.PDT");
   PrnSub90::OutputFile& f = file;
   WriteLine(f, "設計条件");

@@ -31,8 +31,7 @@ std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' 
 bool Entered(CBlockInfo& bi, std::int16_t k) { return bi.検討前壁(k) != Math01::NoValue; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(PrnSub90::OutputFile& f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int16_t pattern = bi.検討パターン();
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
@@ -41,13 +40,12 @@ void LoadFigure(PrnSub90::OutputFile& f, std::int16_t i) {
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
-  DrawLoadPage(i);
+  DrawLoadPage(bi, i);
 }
 
 // Step B: the earth pressure at each position, interpolated inside the
 // layer whose top it lies below (b < y <= t).
-void EarthPressurePages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void EarthPressurePages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   WriteLine(f, "$0  VT_203.PFM");
@@ -74,8 +72,7 @@ void EarthPressurePages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t ke
 
 // Step C: the dynamic water pressure at each position (seismic pass only)
 // and the radical sign of its formula.
-void DynamicWaterPages(PrnSub90::OutputFile& f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DynamicWaterPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  VT_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -95,8 +92,7 @@ void DynamicWaterPages(PrnSub90::OutputFile& f) {
 
 // Step D: the total horizontal load at each position, in the variant of
 // the pass.
-void TotalLoadPages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void TotalLoadPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
   if (pattern != 2 || i == 0) {
@@ -149,8 +145,7 @@ void TotalLoadPages(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the inclined front wall, the load before and square to the wall.
-void InclinedWallPages(PrnSub90::OutputFile& f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void InclinedWallPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::string load = bi.fmt荷重();
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -167,20 +162,18 @@ void InclinedWallPages(PrnSub90::OutputFile& f, std::int16_t i) {
 
 }  // namespace
 
-void DrawLoadPage(std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawLoadPage(CBlockInfo& bi, std::int16_t i) {
   PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
                                   : PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
   Figure01::DrawSectionView(fig, CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
-  Figure11::DrawMaeLoad(fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
+  Figure11::DrawMaeLoad(fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(bi), bottom), i);
   fig.Close();
 }
 
-double LoadFigureReach(bool DynamicWater) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double LoadFigureReach(CBlockInfo& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
   if (pattern == 1) {
@@ -197,8 +190,7 @@ double LoadFigureReach(bool DynamicWater) {
   return reach;
 }
 
-void PrintFrontWall() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintFrontWall(CBlockInfo& bi) {
   PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -208,13 +200,13 @@ void PrintFrontWall() {
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(f, i);
-    EarthPressurePages(f, i, key);
-    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(f);
-    TotalLoadPages(f, i, key);
-    if (bi.形状種類() == 2) InclinedWallPages(f, i);
+    LoadFigure(bi, f, i);
+    EarthPressurePages(bi, f, i, key);
+    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(bi, f);
+    TotalLoadPages(bi, f, i, key);
+    if (bi.形状種類() == 2) InclinedWallPages(bi, f, i);
   }
-  PrintFrontWallChecks(chapter);
+  PrintFrontWallChecks(bi, chapter);
 }
 
 }  // namespace PrnSub02

@@ -43,16 +43,14 @@ struct Member {
   std::vector<Column> columns;
 };
 
-Member FrontWall() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Member FrontWall(CBlockInfo& bi) {
   Member m{false, {}};
   for (std::int16_t i = 0; i <= 3; ++i)
     if (bi.検討前壁(i) != Math01::NoValue) m.columns.push_back({i, i});
   return m;
 }
 
-Member BaseSlab() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Member BaseSlab(CBlockInfo& bi) {
   Member m{true, {}};
   std::int16_t c = 0;
   for (std::int16_t n = 1; n <= 3; ++n) {
@@ -64,8 +62,7 @@ Member BaseSlab() {
 
 // Every item of the check at position or section no, computed once for the
 // lines of a column.
-CBlockInfo::検討断面値 Values(const Member& m, std::int16_t no) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+CBlockInfo::検討断面値 Values(CBlockInfo& bi, const Member& m, std::int16_t no) {
   return m.slab ? bi.comp検討底盤値(no) : bi.comp検討前壁値(no);
 }
 
@@ -77,8 +74,7 @@ std::string SectionLine(std::int16_t c) {
 
 // The comparison of the normal-case load with the second-case load divided
 // by the factor of its case (1.5 seismic, 1 wave pull-back).
-void ComparisonPages(PrnSub90::OutputFile& f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ComparisonPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
   if (m.slab) WriteLine(f, seismic ? "$1  VT_310.PFM" : "$1  VT_313.PFM");
@@ -110,8 +106,7 @@ void ComparisonPages(PrnSub90::OutputFile& f, const Member& m) {
 }
 
 // The heading of the moment section and the page line of its sketch.
-void MomentHeading(PrnSub90::OutputFile& f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentHeading(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const bool second = bi.検討パターン() != 0;
   WriteLine(f, "$0  2行.pfm");
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -142,8 +137,7 @@ void MomentFigure(const Member& m) {
   fig.Close();
 }
 
-void MomentPages(PrnSub90::OutputFile& f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   const bool two = bi.NFhk() != 0;
@@ -154,7 +148,7 @@ void MomentPages(PrnSub90::OutputFile& f, const Member& m) {
   for (const Column& col : m.columns) {
     WriteLine(f, "$0  " + block);
     WriteLine(f, SectionLine(col.c));
-    const CBlockInfo::検討断面値 v = Values(m, col.no);
+    const CBlockInfo::検討断面値 v = Values(bi, m, col.no);
     PrintFixedLine(f, "002 ", load, v[10]);
     if (two) {
       PrintFixedLine(f, "003 ", length, v[24]);
@@ -192,8 +186,7 @@ struct Bars {
 
 // The bars of column col on face (0 land side / upper face, 1 sea side /
 // lower face); the base slab's bar set is the column number.
-Bars BarsOf(const Member& m, const Column& col, std::int16_t face) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Bars BarsOf(CBlockInfo& bi, const Member& m, const Column& col, std::int16_t face) {
   if (m.slab) {
     const std::int16_t s = col.c;
     if (face == 0) return {bi.底盤鉄筋種別(s, 0), bi.底盤鉄筋種別(s, 1), bi.底盤鉄筋ピッチ(s)};
@@ -205,8 +198,7 @@ Bars BarsOf(const Member& m, const Column& col, std::int16_t face) {
 }
 
 // The template letter: the number of columns the page lays out.
-std::string PageLetter(const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+std::string PageLetter(CBlockInfo& bi, const Member& m) {
   if (m.slab) return bi.検討底盤() == 1 ? "C" : "B";
   if (bi.検討前壁(3) != Math01::NoValue) return "D";
   if (bi.検討前壁(2) != Math01::NoValue) return "C";
@@ -214,10 +206,9 @@ std::string PageLetter(const Member& m) {
   return "A";
 }
 
-void StressPage(PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void StressPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = Typedef::FourthAllowRow == 1;
-  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(m) + ".PFM");
+  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NFhk() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
   PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(4));
@@ -241,8 +232,8 @@ void StressPage(PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
   };
   for (const Column& col : m.columns) {
     const int base = 20 * col.c;
-    const Bars bars = BarsOf(m, col, face);
-    const CBlockInfo::検討断面値 v = Values(m, col.no);
+    const Bars bars = BarsOf(bi, m, col, face);
+    const CBlockInfo::検討断面値 v = Values(bi, m, col.no);
     for (const Row& row : kRows) {
       if (row.r >= 26 && !fourth) break;
       const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);
@@ -256,13 +247,12 @@ void StressPage(PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
   }
 }
 
-void PrintChecks(PrnSub90::OutputFile& chapter, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintChecks(CBlockInfo& bi, PrnSub90::OutputFile& chapter, const Member& m) {
   PrnSub90::OutputFile& f = chapter;
-  if (bi.検討パターン() != 0) ComparisonPages(f, m);
-  MomentHeading(f, m);
+  if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
+  MomentHeading(bi, f, m);
   MomentFigure(m);
-  MomentPages(f, m);
+  MomentPages(bi, f, m);
   if (m.slab) {
     WriteLine(f, Typedef::FourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
                                               : "$1  VT_331.PFM      VT_330.PZK");
@@ -272,8 +262,8 @@ void PrintChecks(PrnSub90::OutputFile& chapter, const Member& m) {
                                               : "$1  VT_231.PFM      VT_230.pzk");
   }
   LegendFigure(m);
-  StressPage(f, m, 0);
-  if (bi.NFhk() != 0) StressPage(f, m, 1);
+  StressPage(bi, f, m, 0);
+  if (bi.NFhk() != 0) StressPage(bi, f, m, 1);
   chapter.Close();
 }
 
@@ -286,8 +276,8 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
   return text;
 }
 
-void PrintFrontWallChecks(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
+void PrintFrontWallChecks(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
 
-void PrintBaseSlabChecks(PrnSub90::OutputFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
+void PrintBaseSlabChecks(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
 
 }  // namespace PrnSub02

@@ -44,8 +44,7 @@ bool PullBackUplift(CBlockInfo& bi, std::int32_t key) {
 }
 
 // Step C: the formula lines of q, keys from 60 on.
-void FormulaLines(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const double tt = bi.寸法(2);
   const double slabGamma = ValText(bi.盤重());
   const std::string slabPart =
@@ -84,8 +83,7 @@ void FormulaLines(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the cross-section with the load diagrams under it.
-void LoadFigure(PrnSub90::OutputFile& fig, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
   const double w = Figure01::DrawSectionView(fig, origin, 1000, 1000,
@@ -107,8 +105,7 @@ void LoadFigure(PrnSub90::OutputFile& fig, std::int32_t key) {
   Figure31::DrawTeiCombinedLoad(fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
 }
 
-void LoadPass(PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
 
@@ -141,7 +138,7 @@ void LoadPass(PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   PrintFixedLine(f, "024 ", "#0.000", bi.地表面高さ(pos[3]) - bi.潮位(2));
 
   // Step C.
-  FormulaLines(f, i, key);
+  FormulaLines(bi, f, i, key);
 
   // Step D: summary values.
   PrintFixedLine(f, "021 ", load, std::fabs(Gen_CalB::DeadLoad[0][i]));
@@ -159,22 +156,21 @@ void LoadPass(PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   PrintFixedLine(f, "028 ", load, net[3]);
 
   // Step E.
-  DrawLoadPage(i, key);
+  DrawLoadPage(bi, i, key);
 }
 
 }  // namespace
 
-void DrawLoadPage(std::int16_t i, std::int32_t key) {
+void DrawLoadPage(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
   PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigure(fig, key);
+  LoadFigure(bi, fig, key);
   fig.Close();
 }
 
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
-void PrintBaseSlab() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintBaseSlab(CBlockInfo& bi) {
   PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
@@ -183,8 +179,8 @@ void PrintBaseSlab() {
   double pos[4];
   for (std::int16_t n = 0; n <= 3; ++n) pos[n] = bi.comp底盤位置(n);
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(f, i, pos);
-  PrnSub02::PrintBaseSlabChecks(chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i, pos);
+  PrnSub02::PrintBaseSlabChecks(bi, chapter);
 }
 
 }  // namespace PrnSub03

@@ -42,8 +42,7 @@ std::string SurchargeText(PrnSub90::OutputFile& f, double value) { return "(" + 
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
-void BreakdownLines(PrnSub90::OutputFile& f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void BreakdownLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = bi.GnTei() != 0 ? bi.単重(1) : ValText(bi.盤重());
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
@@ -71,8 +70,7 @@ void BreakdownLines(PrnSub90::OutputFile& f, std::int16_t i) {
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(PrnSub90::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PositionLoads(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
   Plain(f, 22, "0.00", bi.GfH(0, i));
@@ -101,9 +99,8 @@ void WaterLines(PrnSub90::OutputFile& f) {
 }
 
 // Step C: the rest of the first page.
-void FirstPage(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PositionLoads(f, i, false);
+void FirstPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
+  PositionLoads(bi, f, i, false);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
   Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
@@ -122,8 +119,7 @@ void FirstPage(PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(PrnSub90::OutputFile& f, std::int16_t i, const std::string& base) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void SecondPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const std::string& base) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
@@ -136,14 +132,13 @@ void SecondPage(PrnSub90::OutputFile& f, std::int16_t i, const std::string& base
   Plain(f, 93, "0.00", bi.GfDf(0, i));
   Plain(f, 94, "0.00", bi.GfDf(1, i));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", B::Friction[p][i]);
-  PositionLoads(f, i, true);
+  PositionLoads(bi, f, i, true);
   if (bi.GnTei() == 1) WaterLines(f);
 }
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint point{200, 400};
   const double w = Figure01::DrawSectionView(fig, point, 1000, 1000,
@@ -196,8 +191,7 @@ void LoadFigures(PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
   fig.Close();
 }
 
-void LoadPass(PrnSub90::OutputFile& f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -207,29 +201,28 @@ void LoadPass(PrnSub90::OutputFile& f, std::int16_t i) {
   if (i == 0) WriteLine(f, "001 a) 常  時");
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + PrnSub90::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
-  BreakdownLines(f, i);
-  FirstPage(f, i, key);
-  if (second) SecondPage(f, i, base);
-  DrawLoadPages(i, key);
+  BreakdownLines(bi, f, i);
+  FirstPage(bi, f, i, key);
+  if (second) SecondPage(bi, f, i, base);
+  DrawLoadPages(bi, i, key);
 }
 
 }  // namespace
 
-void DrawLoadPages(std::int16_t i, std::int32_t key) {
+void DrawLoadPages(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
   PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigures(fig, i, key);
+  LoadFigures(bi, fig, i, key);
 }
 
-void PrintBaseSlabG() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintBaseSlabG(CBlockInfo& bi) {
   PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03G.PDT", "底版の設計", "底版の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(f, i);
-  PrnSub02G::PrintBaseSlabChecksG(chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i);
+  PrnSub02G::PrintBaseSlabChecksG(bi, chapter);
 }
 
 }  // namespace PrnSub03G

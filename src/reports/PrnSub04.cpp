@@ -30,8 +30,7 @@ namespace {
 bool PullBackUplift(CBlockInfo& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
 
 // The design loads of one case: page, value lines and load figure.
-void LoadPage(PrnSub90::OutputFile& f, std::int16_t i, const double (&x)[3]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   std::int32_t key = 16;
   PrnSub90::OutputFile fig;
@@ -97,8 +96,7 @@ std::string GoverningCase(CBlockInfo& bi) {
   return "※ 以上により引き波時で検討する。";
 }
 
-void MomentPage(PrnSub90::OutputFile& f, const double (&x)[3]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   const bool atHalfDepth = bi.FcgSsw() != 0;
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -143,8 +141,7 @@ void MomentPage(PrnSub90::OutputFile& f, const double (&x)[3]) {
   WriteLine(f, "030 " + GoverningCase(bi));
 }
 
-void StressPages(PrnSub90::OutputFile& f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void StressPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const bool fourth = Typedef::FourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
@@ -196,8 +193,7 @@ void StressPages(PrnSub90::OutputFile& f) {
 
 }  // namespace
 
-void PrintFooting() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintFooting(CBlockInfo& bi) {
   PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT04.PDT", "フーチングの設計", "フーチングの設計");
   PrnSub90::OutputFile& f = chapter;
   double x[3];
@@ -205,9 +201,9 @@ void PrintFooting() {
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPage(f, i, x);
-  MomentPage(f, x);
-  StressPages(f);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPage(bi, f, i, x);
+  MomentPage(bi, f, x);
+  StressPages(bi, f);
   chapter.Close();
 }
 

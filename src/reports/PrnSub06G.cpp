@@ -19,9 +19,8 @@ using PrnSub90::Key2;
 using PrnSub90::PrintValueLine;
 using PrnSub90::WriteLine;
 
-void PrintPullOutG() {
+void PrintPullOutG(CBlockInfo& bi) {
   namespace D = Gen_CalD;
-  CBlockInfo& bi = Typedef::BlockInfo();
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
   const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};

@@ -157,7 +157,7 @@ namespace {
 
 class Chapter {
  public:
-  explicit Chapter(PrnSub90::OutputFile& out) : f_(out), bi_(Typedef::BlockInfo()) {}
+  Chapter(PrnSub90::OutputFile& out, CBlockInfo& bi) : f_(out), bi_(bi) {}
 
   void Run() {
     Head();
@@ -787,14 +787,13 @@ class Chapter {
 
 }  // namespace
 
-void PrintHangingBar() {
+void PrintHangingBar(CBlockInfo& bi) {
   // The text export of this case never shows another case's bars.
   Reset();
-  CBlockInfo& bi = Typedef::BlockInfo();
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(2) < 0.001) return;
   PrnSub90::OutputFile file = PrnSub90::OpenOutput(kFile);
-  Chapter(file).Run();
+  Chapter(file, bi).Run();
   file.Close();
 }
 

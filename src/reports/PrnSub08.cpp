@@ -261,8 +261,7 @@ void WriteFormwork(PrnSub90::OutputFile& f, const Dimensions& d) {
 
 }  // namespace
 
-void PrintQuantities() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintQuantities(CBlockInfo& bi) {
   if (bi.形状種類() == 2) return;
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT08.PDT");
   PrnSub90::OutputFile& f = file;

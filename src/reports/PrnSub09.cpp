@@ -452,8 +452,7 @@ void WritePage904(CBlockInfo& bi) {
 
 }  // namespace
 
-void PrintInputCheck() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintInputCheck(CBlockInfo& bi) {
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT09.PDT");
   PrnSub90::OutputFile& f = file;
   PrnSub90::WriteLine(f, "入力データチェックリスト");

@@ -30,7 +30,7 @@ std::vector<std::string> After3(const std::vector<std::string>& lines, const std
 class BaseSlabChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub03::PrintBaseSlab();
+    PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
     return Lines("PRINT03.PDT");
   }
 };

@@ -29,7 +29,7 @@ class CounterfortChapter : public CounterfortFixture {
     }
   }
   std::vector<std::string> Write() {
-    PrnSub05::PrintCounterfort();
+    PrnSub05::PrintCounterfort(Typedef::BlockInfo());
     return Lines("PRINT05.PDT");
   }
 };

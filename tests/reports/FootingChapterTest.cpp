@@ -19,7 +19,7 @@ using ChapterTest::Lines;
 class FootingChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub04::PrintFooting();
+    PrnSub04::PrintFooting(Typedef::BlockInfo());
     return Lines("PRINT04.PDT");
   }
 };

@@ -667,7 +667,7 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     GenRun::RunAll();
-    PrnSub05G::PrintCounterfortG();
+    PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };

@@ -34,8 +34,8 @@ class LimitStateChapters : public ReportFixture {
     bi.SetClim(1.2);
   }
   // Writes a chapter and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(), const std::string& file) {
-    chapter();
+  std::vector<std::string> Write(void (*chapter)(CBlockInfo&), const std::string& file) {
+    chapter(Typedef::BlockInfo());
     return ChapterTest::Lines(file);
   }
 };

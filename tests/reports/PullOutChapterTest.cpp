@@ -18,7 +18,7 @@ using ChapterTest::Lines;
 class PullOutChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub06::PrintPullOut();
+    PrnSub06::PrintPullOut(Typedef::BlockInfo());
     return Lines("PRINT06.PDT");
   }
   // The line of key in the file.

@@ -388,7 +388,7 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   if (c.page == Page::FrontWall) {
     SetWall(c);
     for (std::int16_t i = 0; i < 2; ++i) {
-      PrnSub02::DrawLoadPage(i);
+      PrnSub02::DrawLoadPage(Typedef::BlockInfo(), i);
       const std::string name = i == 0 ? "VT_202A" : "VT_202B";
       ExpectFile(n + "_" + name, name + ".PZK");
     }
@@ -396,16 +396,16 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   }
   SetSlab(c);
   if (c.page == Page::LimitState) {
-    PrnSub03G::DrawLoadPages(0, 16);
+    PrnSub03G::DrawLoadPages(Typedef::BlockInfo(), 0, 16);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;
   }
   const std::int32_t second = c.pattern == 1 ? 32 : 64;
-  PrnSub03::DrawLoadPage(0, 16);
+  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 0, 16);
   ExpectFile(n + "_VT_302a", "VT_302a.PZK");
   if (c.pattern == 0) return;
-  PrnSub03::DrawLoadPage(1, second);
+  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 1, second);
   ExpectFile(n + "_VT_302b", "VT_302b.PZK");
 }
 
