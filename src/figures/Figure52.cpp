@@ -41,8 +41,7 @@ struct Counterfort {
   }
 };
 
-Counterfort Read() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Counterfort Read(CBlockInfo& bi) {
   Counterfort f;
   f.xE = bi.寸法(3);
   f.xF = bi.寸法(7);
@@ -137,8 +136,8 @@ std::string Number(int k) { return FigureLabels::Number(k + 1); }
 
 }  // namespace
 
-void DrawFhkSection(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
     a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);
@@ -159,8 +158,8 @@ void DrawFhkSection(CPrnGraph& Graph) {
   }
 }
 
-void DrawFhkHeights(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkHeights(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double h[3];
   for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, Gen_CalD::FhkH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
@@ -173,8 +172,8 @@ void DrawFhkHeights(CPrnGraph& Graph) {
   }
 }
 
-void DrawFhkDepths(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkDepths(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
     a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);

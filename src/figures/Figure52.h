@@ -14,12 +14,13 @@
 // both figures/block (whose section view draws them) and figures/members.
 #pragma once
 
+class CBlockInfo;
 class CPrnGraph;
 
 namespace Figure52 {
 
-void DrawFhkSection(CPrnGraph& Graph);
-void DrawFhkHeights(CPrnGraph& Graph);
-void DrawFhkDepths(CPrnGraph& Graph);
+void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph);
+void DrawFhkHeights(CBlockInfo& bi, CPrnGraph& Graph);
+void DrawFhkDepths(CBlockInfo& bi, CPrnGraph& Graph);
 
 }  // namespace Figure52

@@ -187,11 +187,11 @@ void WriteGeneralDrawing(CBlockInfo& bi) {
   CPoint origin;
   origin.xy(2500, 600);
   const CRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
-  Figure01::DrawSectionView(g, origin, 1500, 1800, section, 1, 7);
+  Figure01::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7);
   origin.xy(300, 600);
-  Figure01::DrawFrontView(g, origin, 1500, 1800, 12, 7);
+  Figure01::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7);
   origin.xy(2500, 3300);
-  Figure01::DrawPlanView(g, origin, 1500, 1800, 10, 7);
+  Figure01::DrawPlanView(bi, g, origin, 1500, 1800, 10, 7);
   fig.Close();
 }
 

@@ -168,8 +168,8 @@ void DrawLoadPage(CBlockInfo& bi, std::int16_t i) {
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
-  Figure01::DrawSectionView(fig, CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
-  Figure11::DrawMaeLoad(fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(bi), bottom), i);
+  Figure01::DrawSectionView(bi, fig, CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
+  Figure11::DrawMaeLoad(bi, fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(bi), bottom), i);
   fig.Close();
 }
 

@@ -40,7 +40,7 @@ using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
 
-using SketchFn = void (*)(PrnSub90::OutputFile&, const CPoint&, double, double, const CRect&);
+using SketchFn = void (*)(CBlockInfo&, PrnSub90::OutputFile&, const CPoint&, double, double, const CRect&);
 
 // Families of the serviceability pages of a face.
 enum class Family { kCrack, kServiceShear, kChloride, kConcrete };
@@ -150,7 +150,7 @@ void ForceFigure(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m) {
   page.resize(16, ' ');
   WriteLine(f, "$1  " + page + m.figure);
   PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
-  m.sketch(fig, CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  m.sketch(bi, fig, CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   fig.Close();
 }
 

@@ -124,15 +124,15 @@ void MomentHeading(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   }
 }
 
-void MomentFigure(const Member& m) {
+void MomentFigure(CBlockInfo& bi, const Member& m) {
   PrnSub90::OutputFile fig;
   const CRect rect(0, 1000, 1000, 0);
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure30::DrawTeiMomentShear(fig, CPoint{200, 100}, 1200, 1200, rect);
+    Figure30::DrawTeiMomentShear(bi, fig, CPoint{200, 100}, 1200, 1200, rect);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure10::DrawMaeMomentShear(fig, CPoint{200, 200}, 1200, 1200, rect);
+    Figure10::DrawMaeMomentShear(bi, fig, CPoint{200, 200}, 1200, 1200, rect);
   }
   fig.Close();
 }
@@ -166,11 +166,11 @@ void MomentPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   WriteLine(f, "$H");
 }
 
-void LegendFigure(const Member& m) {
+void LegendFigure(CBlockInfo& bi, const Member& m) {
   PrnSub90::OutputFile fig;
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
-    Figure30::DrawTeiSectionLegend(fig, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+    Figure30::DrawTeiSectionLegend(bi, fig, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
     symbol::DrawRootSign(fig, CPoint{600, 3300}, 800, 120);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
@@ -251,7 +251,7 @@ void PrintChecks(CBlockInfo& bi, PrnSub90::OutputFile& chapter, const Member& m)
   PrnSub90::OutputFile& f = chapter;
   if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
   MomentHeading(bi, f, m);
-  MomentFigure(m);
+  MomentFigure(bi, m);
   MomentPages(bi, f, m);
   if (m.slab) {
     WriteLine(f, Typedef::FourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
@@ -261,7 +261,7 @@ void PrintChecks(CBlockInfo& bi, PrnSub90::OutputFile& chapter, const Member& m)
     WriteLine(f, Typedef::FourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
                                               : "$1  VT_231.PFM      VT_230.pzk");
   }
-  LegendFigure(m);
+  LegendFigure(bi, m);
   StressPage(bi, f, m, 0);
   if (bi.NFhk() != 0) StressPage(bi, f, m, 1);
   chapter.Close();

@@ -86,23 +86,23 @@ void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::
 void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
-  const double w = Figure01::DrawSectionView(fig, origin, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, origin, 1000, 1000,
                                              CRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
   origin.x = origin.x + 1000 - w;
   origin.y += 1700;
   const double r = bi.荷重地盤max();
-  Figure31::DrawTeiReaction(fig, origin, w, 700, CRect(0, 0, depth, r), key);
+  Figure31::DrawTeiReaction(bi, fig, origin, w, 700, CRect(0, 0, depth, r), key);
   origin.y += 1000;
   CRect surchargeRect(0, r, depth, 0);
-  Figure31::DrawTeiSurcharge(fig, origin, w, 700, surchargeRect, key);
+  Figure31::DrawTeiSurcharge(bi, fig, origin, w, 700, surchargeRect, key);
   if (PullBackUplift(bi, key)) {
     origin.y += 1000;
-    Figure31::DrawTeiUplift(fig, origin, w, 700, CRect(0, 0, depth, r), key);
+    Figure31::DrawTeiUplift(bi, fig, origin, w, 700, CRect(0, 0, depth, r), key);
     origin.y -= 200;
   }
   origin.y += 1000;
   const double v = std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
-  Figure31::DrawTeiCombinedLoad(fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
+  Figure31::DrawTeiCombinedLoad(bi, fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
 }
 
 void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {

@@ -141,21 +141,21 @@ void SecondPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const s
 void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint point{200, 400};
-  const double w = Figure01::DrawSectionView(fig, point, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, point, 1000, 1000,
                                              CRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   CRect down(0, reach, depth, 0);
-  Figure31::DrawTeiLoadDG(fig, point, w, 500, down);
+  Figure31::DrawTeiLoadDG(bi, fig, point, w, 500, down);
   point.y += 800;
-  Figure31::DrawTeiReactionG(fig, point, w, 500, CRect(0, 0, depth, reach), key);
+  Figure31::DrawTeiReactionG(bi, fig, point, w, 500, CRect(0, 0, depth, reach), key);
   point.y += 800;
   if (bi.GnTei() != 0) {
-    Figure31::DrawTeiLoadListG(fig, point, w, 500, CRect(0, 0, depth, reach), i);
+    Figure31::DrawTeiLoadListG(bi, fig, point, w, 500, CRect(0, 0, depth, reach), i);
   } else {
     CRect table(0, reach, depth, 0);
-    Figure31::DrawTeiLoadTableG(fig, point, w, 500, table, i);
+    Figure31::DrawTeiLoadTableG(bi, fig, point, w, 500, table, i);
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
@@ -163,12 +163,12 @@ void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std:
                  : PrnSub90::OpenFigureFile("LG_302D.PZK", "底版の設計 設計荷重２ 地震時", 40, 20);
     point.y = 200;
     CRect back(0, reach, depth, 0);
-    Figure31::DrawTeiBackPressureG(fig, point, w, 700, back, key, i);
+    Figure31::DrawTeiBackPressureG(bi, fig, point, w, 700, back, key, i);
     point.y += 800;
-    Figure31::DrawTeiFrictionG(fig, point, w, 700, CRect(0, 0, depth, reach), key, i);
+    Figure31::DrawTeiFrictionG(bi, fig, point, w, 700, CRect(0, 0, depth, reach), key, i);
     point.y += 800;
     if (bi.揚圧力考慮G() && i == 0) {
-      Figure31::DrawTeiUpliftG(fig, point, w, 700, CRect(0, 0, depth, reach), key);
+      Figure31::DrawTeiUpliftG(bi, fig, point, w, 700, CRect(0, 0, depth, reach), key);
       point.y += 800;
     }
   } else {
@@ -179,14 +179,14 @@ void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std:
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
     for (double v : {B::DeadLoad[p][i], B::GroundReact[p][i], B::Surcharge[p][i]}) m = std::max(m, std::fabs(v));
   if (bi.GnTei() == 1) m = std::max(m, std::fabs(B::WaterPres[0][0]));
-  Figure31::DrawTeiDesignLoadG(fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
+  Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
     // Refreshes the engine's load tables of the last position, as every
     // such request does; the value is not used.
     bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key);
-    Figure31::DrawTeiDesignLoadG(fig, point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
+    Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
   }
   fig.Close();
 }

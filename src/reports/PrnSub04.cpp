@@ -65,24 +65,24 @@ void LoadPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const dou
   // The cross-section, and under it the diagrams at the scale of its base.
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
-  const double w = Figure01::DrawSectionView(fig, origin, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, origin, 1000, 1000,
                                              CRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
   origin.x = origin.x + 1000 - w;
   const double pmax = bi.荷重地盤max();
   origin.y += 1700;
-  Figure41::DrawFucReaction(fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
+  Figure41::DrawFucReaction(bi, fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
   origin.y += 1000;
   CRect selfWeight(0, pmax, depth, 0);
-  Figure41::DrawFucSelfWeight(fig, origin, w, 700, selfWeight, key);
+  Figure41::DrawFucSelfWeight(bi, fig, origin, w, 700, selfWeight, key);
   if (uplift) {
     origin.y += 1000;
-    Figure41::DrawFucUplift(fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
+    Figure41::DrawFucUplift(bi, fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
     origin.y -= 200;
   }
   origin.y += 1000;
   const double qb =
       std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
-  Figure41::DrawFucCombinedLoad(fig, origin, w, 700, CRect(0, -qb, depth, pmax - qb), key);
+  Figure41::DrawFucCombinedLoad(bi, fig, origin, w, 700, CRect(0, -qb, depth, pmax - qb), key);
   fig.Close();
 }
 
@@ -113,7 +113,7 @@ void MomentPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const double (&x)[3]) {
   WriteLine(f, std::string("$0  VT_420") + letter + ".PFM");
 
   PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
-  Figure40::DrawFucMomentShear(fig, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+  Figure40::DrawFucMomentShear(bi, fig, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
   fig.Close();
 
   if (pattern == 1) WriteLine(f, "040 地   震   時");
@@ -147,7 +147,7 @@ void StressPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
   {
     PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
-    Figure40::DrawFucSectionLegend(fig, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
+    Figure40::DrawFucSectionLegend(bi, fig, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
     symbol::DrawRootSign(fig, CPoint{600, 3000}, 800, 120);
     fig.Close();
   }

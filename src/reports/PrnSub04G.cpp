@@ -47,7 +47,7 @@ std::string SectionFormula(PrnSub90::OutputFile& f, const char* name, double tip
 void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t j, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint p{200, 200};
-  const double w = Figure01::DrawSectionView(fig, p, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, p, 1000, 1000,
                                              CRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
   p.x = p.x + 1000 - w;
   const double reach = bi.荷重地盤max();
@@ -56,16 +56,16 @@ void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t j, std::
   Figure41::DrawFucLoadDG(fig, p, w, 700, down, key);
   const CRect up(0, 0, depth, reach);
   p.y += 900;
-  Figure41::DrawFucReactionG(fig, p, w, 700, up, key);
+  Figure41::DrawFucReactionG(bi, fig, p, w, 700, up, key);
   if (bi.揚圧力考慮G() && j == 0) {
     p.y += 900;
-    Figure41::DrawFucUpliftG(fig, p, w, 700, up, key);
+    Figure41::DrawFucUpliftG(bi, fig, p, w, 700, up, key);
   }
   p.y += 900;
-  Figure41::DrawFucDesignLoadG(fig, p, w, 700, up, key, j, 0);
+  Figure41::DrawFucDesignLoadG(bi, fig, p, w, 700, up, key, j, 0);
   if (j == 0) {
     p.y += 900;
-    Figure41::DrawFucDesignLoadG(fig, p, w, 700, up, key, j, 1);
+    Figure41::DrawFucDesignLoadG(bi, fig, p, w, 700, up, key, j, 1);
   }
 }
 
@@ -141,7 +141,7 @@ void SectionForces(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   {
     PrnSub90::OutputFile fig =
         PrnSub90::OpenFigureFile("LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
-    Figure40::DrawFucMomentShear(fig, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+    Figure40::DrawFucMomentShear(bi, fig, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
     fig.Close();
   }
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {

@@ -168,7 +168,7 @@ void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t j, CFaceList
   const std::int32_t key = bi.Target荷重(j);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(bi), bi.標高Min(key) - bi.据付高());
   const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(list, j);
-  Figure51::DrawFhkLoads(fig, faces, CPoint{1000, 500}, 2500, 1500, rect, j);
+  Figure51::DrawFhkLoads(bi, fig, faces, CPoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
   CaseWalk(bi, f, j, list, faces.sections).Run();
 }

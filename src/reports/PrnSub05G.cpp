@@ -139,7 +139,7 @@ void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, CFaceList
   }
   const std::int32_t key = bi.Target荷重(i);
   const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(bi, false), bi.標高Min(key) - bi.据付高());
-  Figure51::DrawFhkLoads(fig, FhkLoads::BuildFaces(list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
+  Figure51::DrawFhkLoads(bi, fig, FhkLoads::BuildFaces(list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
   fig.Close();
   LoadTable(bi, f, 0, i);
   if (i == 0) LoadTable(bi, f, 1, 0);

@@ -50,7 +50,7 @@ void ItemLines(PrnSub90::OutputFile& f, std::int16_t i, int base, std::initializ
 // The cross-section of the block for the effective-height figures.
 PrnSub90::OutputFile HeightFigure(CBlockInfo& bi, const char* name, std::int16_t height, std::int32_t flags) {
   PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  Figure01::DrawSectionView(fig, CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+  Figure01::DrawSectionView(bi, fig, CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
                             flags);
   return fig;
 }
@@ -159,7 +159,7 @@ void Height(CBlockInfo& bi, PrnSub90::OutputFile& f, const Copy& c) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
       PrnSub90::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001);
-      Figure01::DrawPlanView(fig, CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      Figure01::DrawPlanView(bi, fig, CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
@@ -206,8 +206,8 @@ void Width(CBlockInfo& bi, PrnSub90::OutputFile& f, const Copy& c) {
   {
     PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
     const CRect rect(0, 1000, 1500, 0);
-    if (oneSide) Figure50::DrawFhkFlangeWidthB1(fig, CPoint{300, 200}, 1500, 1200, rect);
-    else Figure50::DrawFhkFlangeWidthBw(fig, CPoint{300, 200}, 1500, 1200, rect);
+    if (oneSide) Figure50::DrawFhkFlangeWidthB1(bi, fig, CPoint{300, 200}, 1500, 1200, rect);
+    else Figure50::DrawFhkFlangeWidthBw(bi, fig, CPoint{300, 200}, 1500, 1200, rect);
     fig.Close();
   }
   for (std::int16_t i = 0; i < n; ++i) {

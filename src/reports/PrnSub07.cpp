@@ -209,7 +209,7 @@ class Chapter {
       PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
       CPoint origin;
       origin.xy(1000, 600);
-      Figure01::DrawSectionView(fig, origin, 1500, 1500, CRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
+      Figure01::DrawSectionView(bi_, fig, origin, 1500, 1500, CRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
       fig.Close();
     }
 
@@ -304,10 +304,10 @@ class Chapter {
     RootSigns(fig, signs);
     CPoint origin;
     origin.xy(500, 500);
-    Figure01::DrawSectionView(fig, origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
+    Figure01::DrawSectionView(bi_, fig, origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
                               0x801);
     origin.xy(500, 3500);
-    Figure01::DrawPlanView(fig, origin, 1200, 1200, 10, 0x801);
+    Figure01::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801);
     fig.Close();
   }
 

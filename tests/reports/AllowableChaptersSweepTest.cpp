@@ -12,6 +12,7 @@
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "base/TextFile.h"
+#include "design/Typedef.h"
 #include "program/ProgramState.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"

@@ -9,6 +9,7 @@
 
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub03.h"
 #include "reports/WholeCaseChapterLines.h"

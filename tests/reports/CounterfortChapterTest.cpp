@@ -8,6 +8,7 @@
 
 #include "allowable/Comp05.h"
 #include "allowable/CounterfortFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub05.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "allowable/WholeCaseFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub04.h"
 #include "reports/WholeCaseChapterLines.h"

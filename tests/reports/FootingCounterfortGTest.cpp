@@ -10,6 +10,7 @@
 
 #include "allowable/CounterfortFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"

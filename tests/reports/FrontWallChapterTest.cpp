@@ -8,6 +8,7 @@
 
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"
 #include "reports/WholeCaseChapterLines.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"

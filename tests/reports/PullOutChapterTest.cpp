@@ -6,6 +6,7 @@
 
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub06.h"
 #include "reports/WholeCaseChapterLines.h"

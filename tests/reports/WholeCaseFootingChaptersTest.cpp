@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"

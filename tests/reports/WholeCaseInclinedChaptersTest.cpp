@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseNoFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"
 #include "reports/PrnSub03.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "allowable/WholeCaseFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub02.h"

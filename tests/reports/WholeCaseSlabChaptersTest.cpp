@@ -10,6 +10,7 @@
 
 #include <tuple>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"

@@ -49,8 +49,7 @@ void LevelLine(CPrnGraph& graph, const Slot& slot, double edgeX, double h, const
 
 }  // namespace
 
-void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawResidualWaterLevel(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   CPoint p;
@@ -63,15 +62,13 @@ void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, s
     symbol::DrawWaterMark(graph.Output(), CPoint{slot.left - s / 2.0, p.y}, 1);
 }
 
-void DrawLevelMarks(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawLevelMarks(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
   LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
 }
 
-void DrawLevelText(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawLevelText(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   for (std::int16_t i = 0; i <= 3; ++i) {
     LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),

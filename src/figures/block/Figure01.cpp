@@ -261,33 +261,32 @@ void PlanHangingBars(CPrnGraph& g, CBlockInfo& bi, const PlanFrame& f) {
 
 }  // namespace
 
-double DrawSectionView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
+double DrawSectionView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                        const CRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    return Figure02::DrawSectionViewInclined(Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
+  if (bi.形状種類() == 2)
+    return Figure02::DrawSectionViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
                                              DrawFlags);
-  return DrawSectionViewVertical(Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags);
+  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags);
 }
 
-void DrawFrontView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                    std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    Figure02::DrawFrontViewInclined(Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+  if (bi.形状種類() == 2)
+    Figure02::DrawFrontViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
   else
-    DrawFrontViewVertical(Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawFrontViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawPlanView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                   std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    Figure02::DrawPlanViewInclined(Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+  if (bi.形状種類() == 2)
+    Figure02::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
   else
-    DrawPlanViewVertical(Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawFrontViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   const double H = bi.寸法(1), B = bi.寸法(0);
   SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, H, B);
@@ -342,9 +341,8 @@ void DrawFrontViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, doub
   FrontDimensions(g, bi);
 }
 
-void DrawPlanViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, bi.寸法(0), bi.寸法(3));
 

@@ -12,6 +12,8 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure01 {
 
 // The common scale (figure units per metre) of the views of one figure: the
@@ -23,14 +25,14 @@ extern double DrawScale;
 // The cross-section over DataRect (m: x from the toe, y from the underside
 // of the block). Returns the drawn width, in figure units, of the block's
 // depth (寸法 item 3).
-double DrawSectionView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+double DrawSectionView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                        double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                        std::int32_t DrawFlags);
 // The front view; its data window is (0, H, B, 0).
-void DrawFrontView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+void DrawFrontView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 // The plan view; its data window is (0, B, depth, 0).
-void DrawPlanView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+void DrawPlanView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // The views of the shape types 0, 1 and 3, which the dispatchers call.
@@ -43,12 +45,12 @@ void DrawPlanView(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameW
 // residual water level. Front and plan flags: 0x0002 the centre line and
 // the dimension lines; plan only: 0x2000 the counterfort dimensions,
 // 0x0800 the hanging-bar positions.
-double DrawSectionViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags);
-void DrawFrontViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+void DrawFrontViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-void DrawPlanViewVertical(PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
+void DrawPlanViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.

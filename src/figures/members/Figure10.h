@@ -12,11 +12,13 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure10 {
 
 // The bending-moment and shear sketch of the front wall over the
 // counterfort spans, labelled "a=" and "L=".
-void DrawMaeMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect);
 
 // The legend of the front-wall stress calculation: a rectangular section

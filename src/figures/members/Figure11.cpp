@@ -34,9 +34,9 @@ double DynamicPressure(CBlockInfo& bi, double level) {
 // The diagram of one call: the writer, the case and the level series.
 class LoadDiagram {
  public:
-  LoadDiagram(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
-              const CRect& DataRect, std::int32_t LoadCase)
-      : bi_(Typedef::BlockInfo()), origin_(OffsetPoint), case_(LoadCase) {
+  LoadDiagram(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+              double FrameHeight, const CRect& DataRect, std::int32_t LoadCase)
+      : bi_(bi), origin_(OffsetPoint), case_(LoadCase) {
     pattern_ = bi_.検討パターン();
     Z0_ = bi_.据付高();
     K_ = bi_.Target荷重(LoadCase);
@@ -50,7 +50,7 @@ class LoadDiagram {
     // The right edge reaches at least as far as every pressure the figures
     // of the case draw.
     rect_ = DataRect;
-    rect_.rihght = std::max(DataRect.rihght, Figure11::LoadReach());
+    rect_.rihght = std::max(DataRect.rihght, Figure11::LoadReach(bi));
     MemberFrame::SetUp(g_, Out, OffsetPoint, FrameWidth, FrameHeight, rect_);
   }
 
@@ -267,8 +267,7 @@ class LoadDiagram {
 
 namespace Figure11 {
 
-double LoadReach() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double LoadReach(CBlockInfo& bi) {
   // The normal case always draws the residual water of the first profile;
   // the seismic case, and the pull-back case with residual water, that of
   // the second profile.
@@ -285,9 +284,9 @@ double LoadReach() {
   }
 }
 
-void DrawMaeLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase) {
-  LoadDiagram(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
+  LoadDiagram(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
 }
 
 }  // namespace Figure11

@@ -11,19 +11,21 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure11 {
 
 // The right edge (kN/m2) of the data window of the front-wall load diagram,
 // the same for both cases: the earth pressure of the case examined, the
 // residual water of every profile the figures draw, and the pull-back or
 // dynamic water pressure of the second case.
-double LoadReach();
+double LoadReach(CBlockInfo& bi);
 
 // The design-load diagram of the front wall for case 0 (normal) or 1 (the
 // second case): x the pressure, y the level above the installation level.
 // The window's right edge is taken no nearer than LoadReach, so that the
 // loads drawn stay inside the frame; its other edges are used as given.
-void DrawMaeLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase);
 
 }  // namespace Figure11

@@ -12,16 +12,18 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure30 {
 
 // The bending-moment and shear sketch of the base slab, labelled "a=" and
 // "L=".
-void DrawTeiMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect);
 
 // The legend of the base-slab stress calculation, for a positive and a
 // negative bending moment.
-void DrawTeiSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiSectionLegend(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect);
 
 }  // namespace Figure30

@@ -113,10 +113,9 @@ void AxisArrow(CPrnGraph& g, const CPoint& at, double v, const std::string& text
 // The ground reaction of both methods; label(i, r) gives the text of the
 // i-th label.
 template <typename LabelText>
-void DrawReaction(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                   double FrameHeight, const CRect& DataRect, std::int32_t Key, std::int16_t size,
                   LabelText label) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
@@ -148,10 +147,9 @@ void DrawReaction(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double F
 // The uplift of both methods from the intensity q and the start a; u(x) the
 // uplift at x, label(i, u) the text of the i-th label.
 template <typename Uplift, typename LabelText>
-void DrawUpliftTriangle(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawUpliftTriangle(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect, double q, double a, Uplift u,
                         LabelText label) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
@@ -182,9 +180,8 @@ void RaiseTop(CRect& DataRect, double largestDownward) {
 // drawn upward from a base line as -V; the window is first raised to the
 // largest downward load. With a prefix the labels read "D1 " and so on.
 template <typename Load>
-void DrawDownwardLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawDownwardLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, CRect& DataRect, Load V, bool numbered) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
@@ -233,15 +230,15 @@ void DrawCheckTriangle(CPrnGraph& g, CBlockInfo& bi, double intensity, bool peak
 
 namespace Figure31 {
 
-void DrawTeiReaction(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  DrawReaction(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
+  DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
                [](std::int16_t i, double r) { return "P" + Number(i + 1) + "=" + Field(r, kLoadMask); });
 }
 
-void DrawTeiReactionG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiReactionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  DrawReaction(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
+  DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
                [Key](std::int16_t i, double r) {
                  std::string prefix;
                  if (i >= 1 && Key == 16) prefix = "Do" + Number(i) + " ";
@@ -250,25 +247,22 @@ void DrawTeiReactionG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, doub
                });
 }
 
-void DrawTeiUplift(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiUplift(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  DrawUpliftTriangle(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
                      bi.荷重揚圧力(1), [&bi](double x) { return bi.揚圧力(x); },
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
 }
 
-void DrawTeiUpliftG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiUpliftG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  DrawUpliftTriangle(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
                      bi.荷重揚圧力G(1), [&bi](double x) { return bi.揚圧力G(x); },
                      [](std::int16_t i, double u) { return "Pu" + Number(i) + "=" + Field(-u, kLoadMask); });
 }
 
-void DrawTeiSurcharge(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiSurcharge(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, CRect& DataRect, std::int32_t Key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   g.SetOutput(Out);
   const Sections s(bi);
@@ -291,9 +285,8 @@ void DrawTeiSurcharge(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, doub
   }
 }
 
-void DrawTeiCombinedLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiCombinedLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
@@ -320,10 +313,9 @@ void DrawTeiCombinedLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, d
   }
 }
 
-void DrawTeiDesignLoadG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t LimitState) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
@@ -353,21 +345,20 @@ void DrawTeiDesignLoadG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, do
   }
 }
 
-void DrawTeiLoadDG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadDG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, CRect& DataRect) {
-  DrawDownwardLoad(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [](std::int16_t p) { return Gen_CalB::DeadLoad[p][0]; }, true);
 }
 
-void DrawTeiLoadTableG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadTableG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, CRect& DataRect, std::int16_t CaseIndex) {
-  DrawDownwardLoad(Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [CaseIndex](std::int16_t p) { return Gen_CalB::Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawTeiLoadListG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadListG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int16_t /*CaseIndex*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
@@ -384,20 +375,18 @@ void DrawTeiLoadListG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, doub
   }
 }
 
-void DrawTeiFrictionG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiFrictionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/,
                       std::int16_t CaseIndex) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
   DrawCheckTriangle(g, bi, F, false, true, "Df", Gen_CalB::Friction, CaseIndex);
 }
 
-void DrawTeiBackPressureG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiBackPressureG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, CRect& DataRect, std::int32_t /*Key*/,
                           std::int16_t CaseIndex) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   g.SetOutput(Out);
   double largest = 0;

@@ -17,9 +17,8 @@ constexpr double kNone = Math01::NoValue;
 // The sketch lives in a fixed space: x from the free end (0) to the wall
 // face (1000), y up; the footing bottom at 500, the load trapezoid below
 // it and the dimension lines below that.
-void DrawFucMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const CRect& DataRect, std::int16_t LabelSet) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;
@@ -53,9 +52,8 @@ void DrawFucMomentShear(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, do
 
 // A cut through the footing at the front wall: free end at x 400, the
 // wall's faces at 900 and 1100, the bottom at y 100 and the bar at 150.
-void DrawFucSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucSectionLegend(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;

@@ -12,23 +12,25 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure41 {
 
 // Ground reaction of load-case key Key, allowable stress.
-void DrawFucReaction(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
 // Self weight of the footing ("q"), allowable stress. Slides DataRect
 // before use and leaves it slid.
-void DrawFucSelfWeight(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucSelfWeight(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, CRect& DataRect, std::int32_t Key);
 
 // Negative uplift ("Y"), allowable stress.
-void DrawFucUplift(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucUplift(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
 // Combined load on the footing ("P"), allowable stress.
-void DrawFucCombinedLoad(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucCombinedLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
 // Load D of the footing, limit state. Slides DataRect before use and
@@ -37,16 +39,16 @@ void DrawFucLoadDG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double 
                    double FrameHeight, CRect& DataRect, std::int32_t Key);
 
 // Ground reaction ("Do", "R'"), limit state.
-void DrawFucReactionG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucReactionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
 // Uplift "Pu", limit state.
-void DrawFucUpliftG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucUpliftG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const CRect& DataRect, std::int32_t Key);
 
 // Design load of case CaseIndex, Mode 0 ultimate ("Pd"), 1 serviceability
 // ("Ps"), limit state.
-void DrawFucDesignLoadG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFucDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t Mode);
 

@@ -37,9 +37,8 @@ double Chain(CPrnGraph& g, CPoint from, CPoint to, std::int16_t offset, const st
 
 }  // namespace
 
-void DrawFhkFlangeWidthB1(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFhkFlangeWidthB1(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
@@ -49,9 +48,8 @@ void DrawFhkFlangeWidthB1(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, 
   Chain(g, {200, 140}, {1000, 140}, -200, Centimetres("L\"=", bi.寸法(16) - bi.寸法(12)));
 }
 
-void DrawFhkFlangeWidthBw(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFhkFlangeWidthBw(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);

@@ -12,14 +12,16 @@
 #include "base/CPoint.h"
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace Figure50 {
 
 // Flange width of two counterforts with a slab on one side ("b1=").
-void DrawFhkFlangeWidthB1(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFhkFlangeWidthB1(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect);
 
 // Flange width with a slab on both sides ("bw").
-void DrawFhkFlangeWidthBw(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+void DrawFhkFlangeWidthBw(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect);
 
 // The legend of the counterfort T-section (t, d, d', h, b, bw).

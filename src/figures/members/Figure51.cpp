@@ -27,9 +27,8 @@ std::string VarText(double value, std::string_view mask) { return FormatVar(valu
 
 namespace Figure51 {
 
-void DrawFhkLoads(PrnSub90::OutputFile& Out, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
+void DrawFhkLoads(CBlockInfo& bi, PrnSub90::OutputFile& Out, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const CRect& DataRect, std::int32_t LoadNo) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = faces.key;
   const std::int16_t pattern = bi.検討パターン();
   const double base = bi.据付高();

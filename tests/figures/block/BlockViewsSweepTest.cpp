@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
@@ -34,20 +35,20 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     CBlockInfo& b = Block();
     const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
     std::vector<double> widths;
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7));
-    Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
-    Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D));
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105));
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7));
+    Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201));
     for (std::int32_t flags : {0x2001, 0x4001, -32767}) {
-      widths.push_back(Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flags));
-      Figure01::DrawPlanView(f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+      widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flags));
+      Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
     }
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403));
     widths.push_back(
-        Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
-    Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+        Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
     return widths;
   }
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "printfile/CPrnGraph.h"
 
@@ -56,7 +57,7 @@ TEST_F(Figure00Test, LevelMarksStandOnLeadersAsLongAsTheirTexts) {
     const Records r = Draw([&](PrnSub90::OutputFile& f) {
       CPrnGraph g;
       Frame(g, f);
-      Figure00::DrawLevelMarks(g, c.edgeX, c.side, c.clearance);
+      Figure00::DrawLevelMarks(Typedef::BlockInfo(), g, c.edgeX, c.side, c.clearance);
     });
     EXPECT_EQ(r, c.expected) << c.name;
   }
@@ -68,7 +69,7 @@ TEST_F(Figure00Test, CheckLevelsOfTheFrontWallEnteredOrNot) {
   const Records r = Draw([&](PrnSub90::OutputFile& f) {
     CPrnGraph g;
     Frame(g, f);
-    Figure00::DrawLevelText(g, 5, 10, 0);
+    Figure00::DrawLevelText(Typedef::BlockInfo(), g, 5, 10, 0);
   });
   // Slab top 0.5 above the underside at -1.25; a blank position stands on it.
   const Records expected = {"L 1550 0875 1830 0875 0 02", "K 1550 0875 070 070 000 1", "   0.000",
@@ -83,7 +84,7 @@ TEST_F(Figure00Test, ResidualWaterLevelWithItsMark) {
   const Records r = Draw([&](PrnSub90::OutputFile& f) {
     CPrnGraph g;
     Frame(g, f);
-    Figure00::DrawResidualWaterLevel(g, 0, 9, 0);
+    Figure00::DrawResidualWaterLevel(Typedef::BlockInfo(), g, 0, 9, 0);
   });
   // The line is 385 long, underlined by its 11-character label; the mark's
   // apex lies 35 outside the line's left end.
@@ -99,9 +100,9 @@ TEST_F(Figure00Test, ComputeOnlyGraphWritesNoMarkNorLevel) {
   const Records r = Draw([&](PrnSub90::OutputFile&) {
     CPrnGraph g;
     Frame(g, CPrnGraph::ComputeOnly());
-    Figure00::DrawResidualWaterLevel(g, 0, 9, 250);
-    Figure00::DrawLevelMarks(g, 0, 9, 250);
-    Figure00::DrawLevelText(g, 5, 10, 0);
+    Figure00::DrawResidualWaterLevel(Typedef::BlockInfo(), g, 0, 9, 250);
+    Figure00::DrawLevelMarks(Typedef::BlockInfo(), g, 0, 9, 250);
+    Figure00::DrawLevelText(Typedef::BlockInfo(), g, 5, 10, 0);
     Figure00::DrawSurcharge(g, CPoint{0, 1}, CPoint{5, 1});
   });
   EXPECT_TRUE(r.empty());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 
@@ -28,7 +29,7 @@ class SectionViewTest : public BlockFigureFixture {
   // figure y 3000.
   Records Section(std::int32_t flags, double* width = nullptr) {
     return Draw([&](PrnSub90::OutputFile& f) {
-      const double w = Figure01::DrawSectionView(f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
       if (width) *width = w;
     });
   }
@@ -175,7 +176,7 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     b.底盤上載荷重2007(1, b.寸法(3), 16);
     // The base-slab chapter's figure: 1000 by 1000, lower-right corner.
     const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 4, 0), 4, 0x0100);
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 4, 0), 4, 0x0100);
     });
     Labels heights;
     std::vector<long> side;
@@ -211,7 +212,7 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
     SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 2.0);
     const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);
     });
     const Labels texts = Texts(r);
     ASSERT_GE(texts.size(), c.angles.size());
@@ -260,7 +261,7 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
     const double H = Block().寸法(1), L = Block().寸法(3);
     const Records r = Draw(
         [&](PrnSub90::OutputFile& f) {
-          Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+          Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
         },
         "VT_702.PZK");
     std::vector<std::string> numbers;

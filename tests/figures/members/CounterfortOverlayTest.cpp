@@ -21,7 +21,7 @@
 namespace {
 
 using Labels = std::vector<std::string>;
-using Overlay = void (*)(CPrnGraph&);
+using Overlay = void (*)(CBlockInfo&, CPrnGraph&);
 constexpr double kNone = Math01::NoValue;
 
 bool Has(const Records& r, const std::string& record) { return std::find(r.begin(), r.end(), record) != r.end(); }
@@ -68,14 +68,14 @@ class CounterfortOverlay : public BlockFigureFixture {
       g.SetFrame(CPoint{0, 0}, 400, 300);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
-      overlay(g);
+      overlay(Typedef::BlockInfo(), g);
     });
   }
   // The section view of the counterfort chapter at 1000 units per metre,
   // the toe at figure x 0 and the underside at figure y 3000.
   Records Section(std::int32_t flags) {
     return BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
     });
   }
 };
@@ -217,7 +217,7 @@ TEST_F(CounterfortOverlay, LeaveTheGraphAsTheyFoundIt) {
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
       const CPrnGraph before = g;
-      overlay(g);
+      overlay(Typedef::BlockInfo(), g);
       EXPECT_EQ(&g.Output(), &before.Output());
       EXPECT_EQ(g.ScaleX, before.ScaleX);
       EXPECT_EQ(g.ScaleY, before.ScaleY);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/Typedef.h"
 #include "figures/members/ChapterCalls.h"
 #include "figures/members/Figure10.h"
 #include "figures/members/Figure30.h"
@@ -27,10 +28,10 @@ void DrawEveryFigure(PrnSub90::OutputFile& f) {
     ChapterCalls::AllowableSlabPage(f, key, 600);
     ChapterCalls::LimitStateSlabPages(f, key, i, 600);
   }
-  Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, kSquare);
+  Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare);
   Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
-  Figure30::DrawTeiMomentShear(f, CPoint{200, 100}, 1200, 1200, kSquare);
-  Figure30::DrawTeiSectionLegend(f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, CPoint{200, 100}, 1200, 1200, kSquare);
+  Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
 }
 
 // Every field of a drawing record after its letter is a whole number.

@@ -110,22 +110,22 @@ class MemberFiguresSweep : public BlockFigureFixture {
     const double H = b.寸法(1), L = b.寸法(3);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
     for (const std::int32_t flag : flags)
-      Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flag);
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flag);
     if (b.形状種類() > 1) return;
     const double m = b.荷重地盤max();
     const std::int32_t keys[] = {16, 32, 64};
     for (const std::int32_t key : keys) {
       const CPoint o{200, 2200};
       CRect rect(0, 0, L, m);
-      Figure41::DrawFucReaction(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUplift(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucCombinedLoad(f, o, 1000, 700, CRect(0, -20, L, m - 20), key);
-      Figure41::DrawFucReactionG(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUpliftG(f, o, 1000, 700, rect, key);
+      Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucUplift(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, o, 1000, 700, CRect(0, -20, L, m - 20), key);
+      Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
       for (std::int16_t c = 0; c < 2; ++c)
-        for (std::int16_t s = 0; s < 2; ++s) Figure41::DrawFucDesignLoadG(f, o, 1000, 700, rect, key, c, s);
+        for (std::int16_t s = 0; s < 2; ++s) Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key, c, s);
       CRect slid(0, m, L, 0);
-      Figure41::DrawFucSelfWeight(f, o, 1000, 700, slid, key);
+      Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, o, 1000, 700, slid, key);
       slid = CRect(0, m, L, 0);
       Figure41::DrawFucLoadDG(f, o, 1000, 700, slid, key);
     }
@@ -135,8 +135,8 @@ class MemberFiguresSweep : public BlockFigureFixture {
   // widths' two labels.
   void DrawSketches(PrnSub90::OutputFile& f) {
     const CRect square(0, 1000, 1000, 0);
-    Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, square, 0);
-    Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, square);
+    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, square, 0);
+    Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, square);
     Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, square);
   }
 };
@@ -152,8 +152,8 @@ TEST_F(MemberFiguresSweep, FiniteRecordsAndNothingWhenComputeOnly) {
       DrawAll(CPrnGraph::ComputeOnly());
       DrawSketches(CPrnGraph::ComputeOnly());
       const CRect wide(0, 1000, 1500, 0);
-      Figure50::DrawFhkFlangeWidthB1(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
-      Figure50::DrawFhkFlangeWidthBw(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
     });
     EXPECT_TRUE(none.empty()) << "case " << i;
   }
@@ -194,11 +194,11 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
     SetBlock(d);
     const CRect wide(0, 1000, 1500, 0);
     EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
-                Figure50::DrawFhkFlangeWidthB1(f, CPoint{300, 200}, 1500, 1200, wide);
+                Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.b1);
     EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
-                Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, wide);
+                Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.bw);
   }
