@@ -339,13 +339,13 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
-std::string GetStampLine() {
+std::string GetStampLine(const CBlockInfo& bi) {
   const Platform::LocalTime now = Platform::Now();
   std::string line;
   for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second})
     line += "  " + TwoDigits(part);
   line.resize(32, ' ');
-  return line + GetDataTitle();
+  return line + GetDataTitle(bi);
 }
 
 namespace {
@@ -397,7 +397,7 @@ std::string ReportTitleOf(std::string_view pathName) {
   return title;
 }
 
-std::string GetDataTitle() { return ReportTitleOf(Typedef::BlockInfo().PathName()); }
+std::string GetDataTitle(const CBlockInfo& bi) { return ReportTitleOf(bi.PathName()); }
 
 void PrintValueLine(OutputFile& Out, std::int16_t Key, std::string_view Mask, double Value) {
   RequireFinite(Out, {Value});
@@ -414,10 +414,10 @@ void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text) {
   });
 }
 
-OutputFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
+OutputFile OpenChapter(const CBlockInfo& bi, std::string_view FileName, std::string_view Title, std::string_view Heading) {
   OutputFile file = OpenOutput(FileName);
   WriteLine(file, Title);
-  WriteLine(file, GetStampLine());
+  WriteLine(file, GetStampLine(bi));
   WriteLine(file, "$M0 " + std::string(Heading));
   WriteLine(file, "$1  1行.pfm");
   return file;

@@ -24,6 +24,8 @@
 #include "base/Digits.h"
 #include "base/TextFile.h"
 
+class CBlockInfo;
+
 namespace PrnSub90 {
 
 // An output file of the print folder, owned: its lines go through this
@@ -215,12 +217,13 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // handed to the cleanup.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
-// padded with blanks to 32 characters, followed by the data title.
-std::string GetStampLine();
-// The name of the current data file without folders, cut at its first
+// padded with blanks to 32 characters, followed by the data title of the
+// case.
+std::string GetStampLine(const CBlockInfo& bi);
+// The name of the case's data file without folders, cut at its first
 // ".VT2" in any letter case, or failing that its first ".ZAV", as the
 // report prints it (ReportTitleOf).
-std::string GetDataTitle();
+std::string GetDataTitle(const CBlockInfo& bi);
 // The same name of any path for the window caption: each control character
 // in it replaced by "?" (TextFile::ShownName).
 std::string DataTitleOf(std::string_view pathName);
@@ -233,10 +236,10 @@ std::string DataTitleOf(std::string_view pathName);
 // such characters never print alike (nor as a name of "?" does).
 std::string ReportTitleOf(std::string_view pathName);
 
-// Opens the print description file FileName of a report chapter and
-// writes its head: Title, the stamp line, "$M0 " followed by Heading, and
+// Opens the print description file FileName of a report chapter of the
+// case and writes its head: Title, the stamp line, "$M0 " followed by Heading, and
 // "$1  1行.pfm".
-OutputFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading);
+OutputFile OpenChapter(const CBlockInfo& bi, std::string_view FileName, std::string_view Title, std::string_view Heading);
 
 // The lines of a print description file: a key text, then the line's
 // value. A line with a number checks it first, so a number that is not

@@ -201,7 +201,7 @@ void PrintDesignConditions(CBlockInfo& bi) {
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT01.PDT");
   PrnSub90::OutputFile& f = file;
   WriteLine(f, "設計条件");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 設計条件");
   WriteLine(f, "$1  2行.pfm");
 

@@ -191,7 +191,7 @@ double LoadFigureReach(CBlockInfo& bi, bool DynamicWater) {
 }
 
 void PrintFrontWall(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT02.PDT", "前壁の設計", "前壁の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");

@@ -133,7 +133,7 @@ void DesignLoadPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, st
 }  // namespace
 
 void PrintFrontWallG(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT02G.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");

@@ -171,7 +171,7 @@ void DrawLoadPage(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
 void PrintBaseSlab(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT03.PDT", "底版の設計", "底版の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");

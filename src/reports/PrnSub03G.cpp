@@ -216,7 +216,7 @@ void DrawLoadPages(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
 }
 
 void PrintBaseSlabG(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT03G.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");

@@ -194,7 +194,7 @@ void StressPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
 }  // namespace
 
 void PrintFooting(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT04.PDT", "フーチングの設計", "フーチングの設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
   PrnSub90::OutputFile& f = chapter;
   double x[3];
   for (std::int16_t n = 0; n <= 2; ++n) x[n] = bi.compフーチング位置(n);

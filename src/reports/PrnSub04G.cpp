@@ -306,7 +306,7 @@ void MemberPreambleG(CBlockInfo& bi, PrnSub90::OutputFile& f, bool counterfort) 
 }
 
 void PrintFootingG(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");

@@ -199,7 +199,7 @@ void Comparison(CBlockInfo& bi, PrnSub90::OutputFile& f) {
 }  // namespace
 
 void PrintCounterfort(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT05.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT05.PDT", "扶壁の設計", "扶壁の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");

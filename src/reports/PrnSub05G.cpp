@@ -335,7 +335,7 @@ void ConcreteStress(CBlockInfo& bi, PrnSub90::OutputFile& f) {
 }  // namespace
 
 void PrintCounterfortG(CBlockInfo& bi) {
-  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter("PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$0  1行.pfm");

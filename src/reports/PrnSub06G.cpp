@@ -27,7 +27,7 @@ void PrintPullOutG(CBlockInfo& bi) {
   PrnSub90::OutputFile chapter = PrnSub90::OpenOutput("PRINT06G.PDT");
   PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "抜け出しの検討");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 抜け出しに対する検討");
   WriteLine(f, "$1  LG_601.PFM");
   WriteLine(f, "$0  LG_602.PFM");

@@ -196,7 +196,7 @@ class Chapter {
 
   void Head() {
     Line("吊り鉄筋の設計");
-    Line(PrnSub90::GetStampLine());
+    Line(PrnSub90::GetStampLine(bi_));
     Line("$M0 吊り鉄筋の計算");
     Line("$1  1行.pfm");
   }

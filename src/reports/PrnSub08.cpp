@@ -266,7 +266,7 @@ void PrintQuantities(CBlockInfo& bi) {
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT08.PDT");
   PrnSub90::OutputFile& f = file;
   WriteLine(f, "数量計算");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 数量計算");
   WriteLine(f, "$1  1行.pfm");
   const Dimensions d = ReadDimensions(bi);

@@ -456,7 +456,7 @@ void PrintInputCheck(CBlockInfo& bi) {
   PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT09.PDT");
   PrnSub90::OutputFile& f = file;
   PrnSub90::WriteLine(f, "入力データチェックリスト");
-  PrnSub90::WriteLine(f, PrnSub90::GetStampLine());
+  PrnSub90::WriteLine(f, PrnSub90::GetStampLine(bi));
   for (const char* line :
        {"$1  VT_901.PFM", "$1  VT_901_2.PFM", "$0  VT_902.PFM", "$0  VT_903.PFM", "$0  VT_904.PFM"})
     PrnSub90::WriteLine(f, line);

@@ -99,16 +99,16 @@ TEST_F(PrnSub90StampLine, DateTimeFieldsPaddedTo32ThenTheDataTitle) {
   for (const auto& c : cases) {
     platform->clock.time = c.time;
     Typedef::BlockInfo().SetPathName(c.path);
-    EXPECT_EQ(PrnSub90::GetStampLine(), c.expected) << c.path;
+    EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), c.expected) << c.path;
   }
 }
 
 TEST_F(PrnSub90StampLine, UnsavedCaseGivesExactly32CharactersOrItsOwnTitle) {
   Typedef::BlockInfo().SetPathName("");
-  EXPECT_EQ(PrnSub90::GetStampLine().size(), 32u);
+  EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()).size(), 32u);
   // The fake clock: 2026-12-12 09:05:07.
   Typedef::BlockInfo().SetPathName("無題");
-  EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        無題");
+  EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), "  26  12  12  09  05  07        無題");
 }
 
 TEST(PrnSub90DataTitle, FoldersAndFirstExtensionRemoved) {
@@ -154,7 +154,7 @@ TEST_F(PrnSub90StampLine, ACharacterTheReportCannotPrintIsPrintedAsItsCode) {
   };
   for (const auto& c : cases) {
     Typedef::BlockInfo().SetPathName(c.path);
-    EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        " + c.title) << c.path;
+    EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), "  26  12  12  09  05  07        " + c.title) << c.path;
   }
   // The caption shows the name as the window can: a control character as
   // "?", the rest as it is.
