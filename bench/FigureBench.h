@@ -22,13 +22,13 @@ namespace FigureBench {
 
 // The figure drawn into a new file of that name, or with the compute-only
 // file number when write is false.
-inline void Figure(const char* name, bool write, const std::function<void(std::int16_t)>& draw) {
+inline void Figure(const char* name, bool write, const std::function<void(PrnSub90::OutputFile&)>& draw) {
   if (!write) {
-    draw(CPrnGraph::ComputeOnly);
+    draw(CPrnGraph::ComputeOnly());
     return;
   }
-  PrnSub90::OpenFile f = PrnSub90::OpenFigureFile(name, "図", 40, 58);
-  draw(f.No());
+  PrnSub90::OutputFile f = PrnSub90::OpenFigureFile(name, "図", 40, 58);
+  draw(f);
   f.Close();
 }
 

@@ -44,30 +44,30 @@ void MakeCase() {
 void DrawAll(bool write) {
   CBlockInfo& b = Typedef::BlockInfo();
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
-  FigureBench::Figure("VT_108.PZK", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
-    Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
-    Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+  FigureBench::Figure("VT_108.PZK", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
+    Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
   });
-  FigureBench::Figure("VT_202a.pzk", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D);
+  FigureBench::Figure("VT_202a.pzk", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D);
   });
-  FigureBench::Figure("VT_302a.pzk", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105);
+  FigureBench::Figure("VT_302a.pzk", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105);
   });
-  FigureBench::Figure("VT_402a.pzk", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201);
+  FigureBench::Figure("VT_402a.pzk", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201);
   });
-  FigureBench::Figure("VT_529.PZK", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, 0x2001);
-    Figure01::DrawPlanView(f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+  FigureBench::Figure("VT_529.PZK", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, 0x2001);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
   });
-  FigureBench::Figure("VT_702.PZK", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+  FigureBench::Figure("VT_702.PZK", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
   });
-  FigureBench::Figure("VT_720.PZK", write, [&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
-    Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+  FigureBench::Figure("VT_720.PZK", write, [&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
   });
 }
 

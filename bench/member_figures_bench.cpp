@@ -78,34 +78,34 @@ void SetCase(std::int16_t pattern) {
   }
 }
 
-void DrawFigures(std::int16_t f) {
+void DrawFigures(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const double D = bi.寸法(3), R = bi.荷重地盤max();
   for (std::int16_t i = 0; i < 2; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    const CRect front(0, bi.標高Max(key) - bi.据付高(), Figure11::LoadReach(), bi.標高Min(key) - bi.据付高());
-    Figure11::DrawMaeLoad(f, CPoint{2200, 300}, 1400, 1400, front, i);
-    Figure31::DrawTeiReaction(f, CPoint{600, 2200}, 600, 700, CRect(0, 0, D, R), key);
+    const CRect front(0, bi.標高Max(key) - bi.据付高(), Figure11::LoadReach(Typedef::BlockInfo()), bi.標高Min(key) - bi.据付高());
+    Figure11::DrawMaeLoad(Typedef::BlockInfo(), f, CPoint{2200, 300}, 1400, 1400, front, i);
+    Figure31::DrawTeiReaction(Typedef::BlockInfo(), f, CPoint{600, 2200}, 600, 700, CRect(0, 0, D, R), key);
     CRect surcharge(0, R, D, 0);
-    Figure31::DrawTeiSurcharge(f, CPoint{600, 3200}, 600, 700, surcharge, key);
-    Figure31::DrawTeiUplift(f, CPoint{600, 4200}, 600, 700, CRect(0, 0, D, R), key);
-    Figure31::DrawTeiCombinedLoad(f, CPoint{600, 5000}, 600, 700, CRect(0, -100, D, R - 100), key);
+    Figure31::DrawTeiSurcharge(Typedef::BlockInfo(), f, CPoint{600, 3200}, 600, 700, surcharge, key);
+    Figure31::DrawTeiUplift(Typedef::BlockInfo(), f, CPoint{600, 4200}, 600, 700, CRect(0, 0, D, R), key);
+    Figure31::DrawTeiCombinedLoad(Typedef::BlockInfo(), f, CPoint{600, 5000}, 600, 700, CRect(0, -100, D, R - 100), key);
     CRect dead(0, R, D, 0);
-    Figure31::DrawTeiLoadDG(f, CPoint{600, 2000}, 600, 500, dead);
-    Figure31::DrawTeiReactionG(f, CPoint{600, 2800}, 600, 500, CRect(0, 0, D, R), key);
+    Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, 600, 500, dead);
+    Figure31::DrawTeiReactionG(Typedef::BlockInfo(), f, CPoint{600, 2800}, 600, 500, CRect(0, 0, D, R), key);
     CRect table(0, R, D, 0);
-    Figure31::DrawTeiLoadTableG(f, CPoint{600, 3600}, 600, 500, table, i);
+    Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 3600}, 600, 500, table, i);
     CRect back(0, R, D, 0);
-    Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, 600, 700, back, key, i);
-    Figure31::DrawTeiFrictionG(f, CPoint{600, 1000}, 600, 700, CRect(0, 0, D, R), key, i);
-    Figure31::DrawTeiUpliftG(f, CPoint{600, 1800}, 600, 700, CRect(0, 0, D, R), key);
-    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 2600}, 600, 500, CRect(0, -100, D, 100), key, i, 0);
+    Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, 600, 700, back, key, i);
+    Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, CPoint{600, 1000}, 600, 700, CRect(0, 0, D, R), key, i);
+    Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, CPoint{600, 1800}, 600, 700, CRect(0, 0, D, R), key);
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 2600}, 600, 500, CRect(0, -100, D, 100), key, i, 0);
   }
   const CRect square(0, 1000, 1000, 0);
-  Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, square);
+  Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, square);
   Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, square);
-  Figure30::DrawTeiMomentShear(f, CPoint{200, 100}, 1200, 1200, square);
-  Figure30::DrawTeiSectionLegend(f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, CPoint{200, 100}, 1200, 1200, square);
+  Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
 }
 
 void BM_FrontWallAndBaseSlabFigures(benchmark::State& state) {
@@ -119,7 +119,7 @@ void BM_FrontWallAndBaseSlabFigures(benchmark::State& state) {
 
   for (auto _ : state) {
     auto file = PrnSub90::OpenFigureFile("BENCH.PZK", "図", 45, 60);
-    DrawFigures(file.No());
+    DrawFigures(file);
     file.Close();
   }
   if (!fake.ui.messages.empty()) state.SkipWithError(fake.ui.messages[0].text.c_str());

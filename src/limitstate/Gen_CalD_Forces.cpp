@@ -40,8 +40,8 @@ void WriteTrace() {
   // A new file replaces the trace of the previous run (truncating the old
   // one in place would cost the file system several times the whole engine
   // run).
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput(kTraceFile);
-  auto Line = [&](const Record& r) { PrnSub90::WriteLine(file.No(), r.Str()); };
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput(kTraceFile);
+  auto Line = [&](const Record& r) { PrnSub90::WriteLine(file, r.Str()); };
   // One record serves every line: emptied for the next, it keeps its room.
   Record record;
   auto Fresh = [&record]() -> Record& {

@@ -11,6 +11,7 @@
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
+#include "base/TextFile.h"
 #include "printfile/PrnSub90.h"
 
 namespace {
@@ -53,12 +54,12 @@ class Record {
   std::string_view Since(std::size_t from) const {
     return long_ ? std::string_view() : std::string_view(text_ + from, n_ - from);
   }
-  // Writes the record as a line of fileNo.
-  void WriteTo(std::int16_t fileNo) {
-    if (long_) return PrnSub90::WriteLine(fileNo, *long_);
+  // Writes the record as a line of out.
+  void WriteTo(PrnSub90::OutputFile& out) {
+    if (long_) return PrnSub90::WriteLine(out, *long_);
     text_[n_] = '\r';
     text_[n_ + 1] = '\n';
-    PrnSub90::WriterOf(fileNo).WriteBytes(std::string_view(text_, n_ + 2));
+    out.Writer().WriteBytes(std::string_view(text_, n_ + 2));
   }
 
  private:
@@ -91,6 +92,8 @@ std::string Trimmed(std::string_view s) {
 }
 
 }  // namespace
+
+void CPrnGraph::ThrowNoOutput() { throw TextFile::Error("図の出力ファイルがありません。"); }
 
 void CPrnGraph::Drawframe(bool flag) {
   if (!flag) return;
@@ -136,7 +139,7 @@ void CPrnGraph::LineG2(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::i
 void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t vLineType,
                       std::int16_t vLineWidth) {
   if (!Writes()) return;
-  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  PrnSub90::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
   Record line('L');
   // A line that starts where the last one ended (the next line of a
   // polyline or curve) takes that point's fields as they were written.
@@ -159,7 +162,7 @@ void CPrnGraph::LineG(const CPoint& StartPoint, const CPoint& EndPoint, std::int
     lastType_ = vLineType;
     lastWidth_ = vLineWidth;
   }
-  line.WriteTo(fileNo_);
+  line.WriteTo(Output());
 }
 
 void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
@@ -172,7 +175,7 @@ void CPrnGraph::LineYaD(const CPoint& StartPoint, const CPoint& EndPoint, std::i
 void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::int32_t ArrowType) {
   if (!Writes()) return;
   if (StartPoint.x == EndPoint.x && StartPoint.y == EndPoint.y) return;
-  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  PrnSub90::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
   const double dx = EndPoint.x - StartPoint.x;
   const double dy = EndPoint.y - StartPoint.y;
   // Too short for an arrowhead: a plain line.
@@ -183,7 +186,7 @@ void CPrnGraph::LineYaG(const CPoint& StartPoint, const CPoint& EndPoint, std::i
     arrow.Literal(" 0 1");
   else
     arrow.Literal(" 30 20").Field(ArrowType, 1);
-  arrow.WriteTo(fileNo_);
+  arrow.WriteTo(Output());
 }
 
 void CPrnGraph::MaruNumD(std::int16_t vNum, const CPoint& vPoint, std::int16_t TxtSize) {
@@ -228,7 +231,7 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
   }
   CPoint turned;
   Math01::RotatePoint(turned, corner, vPoint, vRotate);
-  PrnSub90::RequireFinite(fileNo_, {turned.x, turned.y, vRotate});
+  PrnSub90::RequireFinite(Output(), {turned.x, turned.y, vRotate});
   Record('K')
       .Field(turned.x, 4)
       .Field(turned.y, 4)
@@ -236,8 +239,8 @@ void CPrnGraph::TextG(std::string_view vStr, const CPoint& vPoint, std::int32_t 
       .Field(TxtSize, 3)
       .Field(vRotate, 3)
       .Literal(" 1")
-      .WriteTo(fileNo_);
-  PrnSub90::WriteLine(fileNo_, vStr);
+      .WriteTo(Output());
+  PrnSub90::WriteLine(Output(), vStr);
   if (UnderLine) {
     CPoint end, lineStart, lineEnd;
     end.xy(corner.x + w, corner.y);
@@ -255,8 +258,8 @@ void CPrnGraph::CircleD(const CPoint& CenterPoint, double Radius, std::int16_t v
 
 void CPrnGraph::CircleG(const CPoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
   if (!Writes()) return;
-  PrnSub90::RequireFinite(fileNo_, {CenterPoint.x, CenterPoint.y, Radius});
-  Record('A').Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2).WriteTo(fileNo_);
+  PrnSub90::RequireFinite(Output(), {CenterPoint.x, CenterPoint.y, Radius});
+  Record('A').Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2).WriteTo(Output());
 }
 
 void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
@@ -271,7 +274,7 @@ void CPrnGraph::CircularD(const CPoint& StartPoint, const CPoint& CenterPoint, c
 void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, const CPoint& EndPoint,
                           std::int16_t vLineWidth) {
   if (!Writes()) return;
-  PrnSub90::RequireFinite(fileNo_, {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
+  PrnSub90::RequireFinite(Output(), {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
                                     EndPoint.y});
   Record('P')
       .Field(StartPoint.x, 4)
@@ -281,7 +284,7 @@ void CPrnGraph::CircularG(const CPoint& StartPoint, const CPoint& CenterPoint, c
       .Field(EndPoint.x, 4)
       .Field(EndPoint.y, 4)
       .Field(vLineWidth, 2)
-      .WriteTo(fileNo_);
+      .WriteTo(Output());
 }
 
 // ---------------------------------------------------------------- dimension lines

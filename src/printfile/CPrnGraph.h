@@ -4,8 +4,8 @@
 // coordinates and map them through the frame and data window of
 // GraphFrame; those ending in G take figure coordinates.
 //
-// With the file number -99 nothing is written while scales and mapped
-// points are still computed. A number that is not finite is never written:
+// With the compute-only output (ComputeOnly()) nothing is written while
+// scales and mapped points are still computed. A number that is not finite is never written:
 // the record writers throw CalcError.
 //
 // Record layouts, each field after one blank:
@@ -32,14 +32,25 @@
 #include "base/CPoint.h"
 #include "base/Math01.h"
 #include "printfile/GraphFrame.h"
+#include "printfile/PrnSub90.h"
 
 class CPrnGraph : public GraphFrame {
  public:
-  // The file number that receives no record.
-  static constexpr std::int16_t ComputeOnly = -99;
+  // The output that receives no record (PrnSub90::OutputFile::ComputeOnlyOutput).
+  static PrnSub90::OutputFile& ComputeOnly() { return PrnSub90::OutputFile::ComputeOnlyOutput(); }
 
-  void SetFileNo(std::int16_t qFileNo) { fileNo_ = qFileNo; }
-  std::int16_t GetFileNo() const { return fileNo_; }
+  // The file the records go to; the graph keeps a reference, so the file
+  // must outlive the drawing.
+  void SetOutput(PrnSub90::OutputFile& out) { out_ = &out; }
+  bool HasOutput() const { return out_ != nullptr; }
+  // The file the records go to; throws TextFile::Error when none was set.
+  PrnSub90::OutputFile& Output() const {
+    if (out_ == nullptr) ThrowNoOutput();
+    return *out_;
+  }
+  // The name of that file for messages (PrnSub90::OutputFile::Name); the
+  // name of an unopened file when none was set.
+  std::string OutputName() const { return out_ == nullptr ? PrnSub90::OutputFile().Name() : out_->Name(); }
   // Label size the callers read for their own texts.
   std::int16_t FontSize() const { return fontSize_; }
   void SetFontSize(std::int16_t v) { fontSize_ = v; }
@@ -104,9 +115,10 @@ class CPrnGraph : public GraphFrame {
                 std::int32_t PosType = 4);
 
  private:
-  bool Writes() const { return fileNo_ != ComputeOnly; }
+  bool Writes() const { return out_ == nullptr || !out_->ComputeOnly(); }
+  [[noreturn]] static void ThrowNoOutput();
 
-  std::int16_t fileNo_ = -1;
+  PrnSub90::OutputFile* out_ = nullptr;
   std::int16_t fontSize_ = 70;
   // Fields of the last line as its record wrote them, kept with the
   // numbers they were written from: the text of the same numbers is the

@@ -9,7 +9,7 @@
 void DrawDynamicWaterCurve(CPrnGraph& g, CBlockInfo& bi, double x0, double base) {
   const double depth = bi.DsLv() - base;
   if (depth > CBlockInfo::kMaxLevelSpan)
-    throw CalcError::Because(PrnSub90::FileNameOf(g.GetFileNo()), CBlockInfo::kDynamicWaterTooHigh);
+    throw CalcError::Because(g.OutputName(), CBlockInfo::kDynamicWaterTooHigh);
   double yy = 0, pdw = 0;
   // Each point is placed in the figure once: a line starts where the last
   // one ended.

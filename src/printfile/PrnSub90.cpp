@@ -1,4 +1,4 @@
-// Beyond the header: the registry of open files by number, the rule every
+// Beyond the header: the output file and the rule every
 // writer of the print folder follows with the pending cleanup of a report
 // run, and the short paths that write a figure field and a line key
 // without the general formatter.
@@ -33,38 +33,6 @@
 namespace PrnSub90 {
 
 namespace {
-
-// File numbers run from 1 to this; OpenOutput takes the lowest free one.
-constexpr std::int16_t kLastFileNo = 511;
-
-struct Entry {
-  std::uint64_t serial;
-  std::unique_ptr<TextFile::Writer> writer;
-};
-
-// The open files by number. A serial tells a file from a later one that
-// reuses its number, so a stale OpenFile never closes someone else's file.
-struct Registry {
-  std::map<std::int16_t, Entry> files;
-  std::uint64_t nextSerial = 1;
-};
-
-Registry& Files() {
-  static Registry registry;
-  return registry;
-}
-
-// Removes the entry of (no, serial) from the registry and hands its writer
-// over; empty when the file was closed already.
-std::unique_ptr<TextFile::Writer> Take(std::int16_t no, std::uint64_t serial) {
-  auto& files = Files().files;
-  auto it = files.find(no);
-  if (it == files.end() || it->second.serial != serial) return nullptr;
-  auto writer = std::move(it->second.writer);
-  files.erase(it);
-  detail::lastWriter = nullptr;
-  return writer;
-}
 
 // The names made in folder, each under its upper-cased form: for each
 // name in any letter case, the one made last.
@@ -144,38 +112,21 @@ void SetFileRights(mode_t caseRights) { g_fileRights = caseRights & 0666 & 0644;
 
 mode_t FileRights() { return g_fileRights; }
 
-TextFile::Writer& detail::FindWriter(std::int16_t fileNo) {
-  Registry& registry = Files();
-  auto it = registry.files.find(fileNo);
-  if (it == registry.files.end())
-    throw TextFile::Error("ファイル番号 " + std::to_string(fileNo) + " のファイルは開いていません。");
-  detail::lastNo = fileNo;
-  detail::lastWriter = it->second.writer.get();
-  return *detail::lastWriter;
-}
-
-OpenFile::~OpenFile() {
-  if (no_ != 0) Take(no_, serial_);  // the writer closes itself quietly
-}
-
-OpenFile::OpenFile(OpenFile&& other) noexcept
-    : no_(std::exchange(other.no_, 0)), serial_(std::exchange(other.serial_, 0)) {}
-
-OpenFile& OpenFile::operator=(OpenFile&& other) noexcept {
-  if (this != &other) {
-    if (no_ != 0) Take(no_, serial_);
-    no_ = std::exchange(other.no_, 0);
-    serial_ = std::exchange(other.serial_, 0);
-  }
-  return *this;
-}
-
-void OpenFile::Close() {
-  if (no_ == 0) return;
-  auto writer = Take(no_, serial_);
-  no_ = 0;
-  serial_ = 0;
+void OutputFile::Close() {
+  auto writer = std::move(writer_);
   if (writer) writer->Close();
+}
+
+void OutputFile::ThrowNotOpen() const { throw TextFile::Error(name_ + " は開いていません。"); }
+
+OutputFile& OutputFile::ComputeOnlyOutput() {
+  static OutputFile computeOnly = [] {
+    OutputFile file;
+    file.computeOnly_ = true;
+    file.name_ = "計算のみ";
+    return file;
+  }();
+  return computeOnly;
 }
 
 // Every writer of the print folder follows one rule, in a report run and
@@ -204,12 +155,7 @@ void OpenFile::Close() {
 // removed, relative to the print folder as it was opened (once per report
 // run, Typedef::OpenPrintFolder): nothing is looked up by the folder's
 // path again.
-OpenFile OpenOutput(std::string_view fileName) {
-  auto& registry = Files();
-  std::int16_t no = 1;
-  while (no <= kLastFileNo && registry.files.count(no) != 0) ++no;
-  if (no > kLastFileNo)
-    throw TextFile::Error("開いているファイルが多すぎます（" + std::to_string(kLastFileNo) + " 個まで）。");
+OutputFile OpenOutput(std::string_view fileName) {
   const std::string name(fileName);
   auto& pending = Pending();
   std::unique_ptr<TextFile::Writer> writer;
@@ -224,9 +170,10 @@ OpenFile OpenOutput(std::string_view fileName) {
     writer = std::make_unique<TextFile::Writer>(folder, name, TextFile::WriteMode::NewFile, FileRights());
     RemoveOtherCase(folder, {{TextFile::UpperAscii(name), name}});
   }
-  const std::uint64_t serial = registry.nextSerial++;
-  registry.files.emplace(no, Entry{serial, std::move(writer)});
-  return OpenFile(no, serial);
+  OutputFile file;
+  file.writer_ = std::move(writer);
+  file.name_ = name;
+  return file;
 }
 
 LetterCaseCleanup::LetterCaseCleanup() : inCharge_(!Pending()) {
@@ -262,27 +209,16 @@ std::vector<std::string> MadeInRun() {
   return names;
 }
 
-OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
-                        std::int16_t height) {
-  OpenFile file = OpenOutput(fileName);
-  WriteLine(file.No(), caption);
-  WriteLine(file.No(), FormatVar(width, "00").Text() + FormatVar(height, " 00").Text());
+OutputFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
+                          std::int16_t height) {
+  OutputFile file = OpenOutput(fileName);
+  WriteLine(file, caption);
+  WriteLine(file, FormatVar(width, "00").Text() + FormatVar(height, " 00").Text());
   return file;
 }
 
-void WriteLine(std::int16_t fileNo, std::string_view text) { WriterOf(fileNo).Line(text); }
-
-bool IsOpen(std::int16_t fileNo) { return Files().files.count(fileNo) != 0; }
-
-std::string FileNameOf(std::int16_t fileNo) {
-  auto& files = Files().files;
-  auto it = files.find(fileNo);
-  if (it == files.end()) return "ファイル番号 " + std::to_string(fileNo);
-  return it->second.writer->Path().filename().string();
-}
-
-void ThrowNotFinite(std::int16_t fileNo) {
-  throw CalcError(FileNameOf(fileNo), "a number to be written is not finite");
+void ThrowNotFinite(const OutputFile& file) {
+  throw CalcError(file.Name(), "a number to be written is not finite");
 }
 
 
@@ -403,13 +339,13 @@ std::string Key3(int Key) { return KeyText(Key, "000 "); }
 
 std::string Key2(int Key) { return KeyText(Key, "00  "); }
 
-std::string GetStampLine() {
+std::string GetStampLine(const CBlockInfo& bi) {
   const Platform::LocalTime now = Platform::Now();
   std::string line;
   for (int part : {now.year, now.month, now.day, now.hour, now.minute, now.second})
     line += "  " + TwoDigits(part);
   line.resize(32, ' ');
-  return line + GetDataTitle();
+  return line + GetDataTitle(bi);
 }
 
 namespace {
@@ -461,69 +397,67 @@ std::string ReportTitleOf(std::string_view pathName) {
   return title;
 }
 
-std::string GetDataTitle() { return ReportTitleOf(Typedef::BlockInfo().PathName()); }
+std::string GetDataTitle(const CBlockInfo& bi) { return ReportTitleOf(bi.PathName()); }
 
-void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value) {
-  RequireFinite(FileNo, {Value});
-  WriteLineFrom(FileNo, [&](std::string& line) {
+void PrintValueLine(OutputFile& Out, std::int16_t Key, std::string_view Mask, double Value) {
+  RequireFinite(Out, {Value});
+  WriteLineFrom(Out, [&](std::string& line) {
     AppendKey(line, Key, "00  ");
     AppendFixed(line, Value, Mask);
   });
 }
 
-void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text) {
-  WriteLineFrom(FileNo, [&](std::string& line) {
+void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text) {
+  WriteLineFrom(Out, [&](std::string& line) {
     AppendKey(line, Key, "000 ");
     line += Text;
   });
 }
 
-OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading) {
-  OpenFile file = OpenOutput(FileName);
-  WriteLine(file.No(), Title);
-  WriteLine(file.No(), GetStampLine());
-  WriteLine(file.No(), "$M0 " + std::string(Heading));
-  WriteLine(file.No(), "$1  1行.pfm");
+OutputFile OpenChapter(const CBlockInfo& bi, std::string_view FileName, std::string_view Title, std::string_view Heading) {
+  OutputFile file = OpenOutput(FileName);
+  WriteLine(file, Title);
+  WriteLine(file, GetStampLine(bi));
+  WriteLine(file, "$M0 " + std::string(Heading));
+  WriteLine(file, "$1  1行.pfm");
   return file;
 }
 
-void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value) {
-  RequireFinite(FileNo, {Value});
-  WriteLineFrom(FileNo, [&](std::string& line) {
+void PrintPlainLine(OutputFile& Out, int Key, std::string_view Mask, double Value) {
+  RequireFinite(Out, {Value});
+  WriteLineFrom(Out, [&](std::string& line) {
     AppendKey(line, Key, "00  ");
     AppendNumber(line, Value, Mask);
   });
 }
 
-void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge) {
-  WriteLineFrom(FileNo, [&](std::string& line) {
+void PrintJudgeLine(OutputFile& Out, int Key, std::string_view Judge) {
+  WriteLineFrom(Out, [&](std::string& line) {
     AppendKey(line, Key, "00  ");
     line += "    ";
     line += Judge;
   });
 }
 
-std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask) {
-  RequireFinite(FileNo, {Value});
+std::string FixedText(const OutputFile& Out, double Value, std::string_view Mask) {
+  RequireFinite(Out, {Value});
   return FormatFixed(Value, Mask);
 }
 
-std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask) {
-  RequireFinite(FileNo, {Value});
+std::string PlainText(const OutputFile& Out, double Value, std::string_view Mask) {
+  RequireFinite(Out, {Value});
   return FormatNumber(Value, Mask);
 }
 
-void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value) {
-  RequireFinite(FileNo, {Value});
-  WriteLineFrom(FileNo, [&](std::string& line) {
+void PrintFixedLine(OutputFile& Out, std::string_view Key, std::string_view Mask, double Value) {
+  RequireFinite(Out, {Value});
+  WriteLineFrom(Out, [&](std::string& line) {
     line += Key;
     AppendFixed(line, Value, Mask);
   });
 }
 
 void Reset() {
-  Files().files.clear();
-  detail::lastWriter = nullptr;
   g_fileRights = 0644;
 }
 

@@ -3,18 +3,17 @@
 // figure file (*.PZK); the report viewer lays them out on its page
 // templates.
 //
-// Open files are known by number, as the chapter writers, figure procedures
-// and formula symbols hand them to each other: OpenOutput (and OpenChapter
-// and OpenFigureFile through it) registers the file under the lowest free
-// number and returns an OpenFile that closes it when it goes away. The
-// number -99 is the compute-only number of CPrnGraph and never names a
-// file.
+// OpenOutput (and OpenChapter and OpenFigureFile through it) returns an
+// OutputFile that owns the file; the chapter writers, figure procedures
+// and formula symbols write through the OutputFile they are handed. The
+// compute-only output of CPrnGraph takes no file at all.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,30 +24,53 @@
 #include "base/Digits.h"
 #include "base/TextFile.h"
 
+class CBlockInfo;
+
 namespace PrnSub90 {
 
-// An open file of the print folder under its number. Moving hands the file
-// on; destruction closes it quietly. Call Close to learn of a failed write.
-class OpenFile {
+// An output file of the print folder, owned: its lines go through this
+// object to the file. Moving hands the file on; destruction closes it
+// quietly. Call Close to learn of a failed write. An object made by the
+// default constructor holds no file, and writing to it throws; the
+// compute-only output (ComputeOnly) holds none either, and the figure
+// writers that see it write nothing.
+class OutputFile {
  public:
-  OpenFile() = default;
-  ~OpenFile();
-  OpenFile(OpenFile&& other) noexcept;
-  OpenFile& operator=(OpenFile&& other) noexcept;
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
+  OutputFile() = default;
+  OutputFile(OutputFile&& other) noexcept = default;
+  OutputFile& operator=(OutputFile&& other) noexcept = default;
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
 
-  // The file number; 0 when the object holds no file.
-  std::int16_t No() const { return no_; }
-  // Closes the file; throws TextFile::Error when a write failed.
+  // True while the object holds an open file.
+  bool IsOpen() const { return writer_ != nullptr; }
+  // True for the compute-only output.
+  bool ComputeOnly() const { return computeOnly_; }
+  // The file name (without folders), for messages: "出力ファイル" for an
+  // object that never held a file. Kept after Close.
+  const std::string& Name() const { return name_; }
+  // The writer of the open file; throws TextFile::Error when the object
+  // holds no open file.
+  TextFile::Writer& Writer() {
+    if (writer_ == nullptr) ThrowNotOpen();
+    return *writer_;
+  }
+  // Closes the file; throws TextFile::Error when a write failed. Nothing
+  // when the object holds no file.
   void Close();
 
- private:
-  friend OpenFile OpenOutput(std::string_view fileName);
+  // The compute-only output: figure procedures handed it compute their
+  // scales and points and write no record. Stateless, shared by all.
+  static OutputFile& ComputeOnlyOutput();
 
-  OpenFile(std::int16_t no, std::uint64_t serial) : no_(no), serial_(serial) {}
-  std::int16_t no_ = 0;
-  std::uint64_t serial_ = 0;
+ private:
+  friend OutputFile OpenOutput(std::string_view fileName);
+
+  [[noreturn]] void ThrowNotOpen() const;
+
+  std::unique_ptr<TextFile::Writer> writer_;
+  std::string name_ = "出力ファイル";
+  bool computeOnly_ = false;
 };
 
 // Opens the print folder's file fileName for output under a free number:
@@ -57,7 +79,7 @@ class OpenFile {
 // rule in full at OpenOutput in PrnSub90.cpp). The print folder is opened
 // as Typedef::OpenPrintFolder opens it (created when it is missing), in a
 // report run once for the whole run (LetterCaseCleanup).
-OpenFile OpenOutput(std::string_view fileName);
+OutputFile OpenOutput(std::string_view fileName);
 
 // The most permission bits a file of the print folder is made with: the
 // read and write bits of the case's file (caseRights, the bits of the data
@@ -111,48 +133,31 @@ std::vector<std::string> MadeInRun();
 
 // Opens a figure file (OpenOutput) and writes its caption line and its
 // size line: width "00" and height " 00", in units of 100 figure units.
-OpenFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
+OutputFile OpenFigureFile(std::string_view fileName, std::string_view caption, std::int16_t width,
                         std::int16_t height);
 
-namespace detail {
-// The writer of the number asked for last, as the lines of a file come one
-// after another; cleared whenever a file leaves the registry.
-inline constinit std::int16_t lastNo = 0;
-inline constinit TextFile::Writer* lastWriter = nullptr;
-TextFile::Writer& FindWriter(std::int16_t fileNo);
-}  // namespace detail
-// The writer of an open file; throws TextFile::Error when fileNo names no
-// open file.
-inline TextFile::Writer& WriterOf(std::int16_t fileNo) {
-  if (detail::lastWriter != nullptr && detail::lastNo == fileNo) return *detail::lastWriter;
-  return detail::FindWriter(fileNo);
-}
-// Writes one line to an open file; throws TextFile::Error when fileNo names
+// Writes one line to an open file; throws TextFile::Error when file holds
 // no open file.
-void WriteLine(std::int16_t fileNo, std::string_view text);
+inline void WriteLine(OutputFile& file, std::string_view text) { file.Writer().Line(text); }
 // Writes one line to an open file: the text build(std::string& out)
 // appends to out. The text is built straight into the writer's text,
 // without a string of its own (TextFile::Writer::LineFrom); a build that
 // throws leaves nothing of its line.
 template <typename Build>
-void WriteLineFrom(std::int16_t fileNo, Build&& build) {
-  WriterOf(fileNo).LineFrom(std::forward<Build>(build));
+void WriteLineFrom(OutputFile& file, Build&& build) {
+  file.Writer().LineFrom(std::forward<Build>(build));
 }
-bool IsOpen(std::int16_t fileNo);
-// The file name (without folders) of an open number, for messages;
-// "ファイル番号 N" for a number that is not open.
-std::string FileNameOf(std::int16_t fileNo);
-// Throws CalcError naming the file of fileNo.
-[[noreturn]] void ThrowNotFinite(std::int16_t fileNo);
-// Throws CalcError naming the file of fileNo when any value is NaN or
-// infinite: a number that is not finite is never written. Inline, as every
-// record and value line asks before it writes; the values are tested each
-// on its own and the answers joined, without a branch for each value and
-// without one test waiting for another.
-inline void RequireFinite(std::int16_t fileNo, std::initializer_list<double> values) {
+// Throws CalcError naming file.
+[[noreturn]] void ThrowNotFinite(const OutputFile& file);
+// Throws CalcError naming file when any value is NaN or infinite: a
+// number that is not finite is never written. Inline, as every record and
+// value line asks before it writes; the values are tested each on its own
+// and the answers joined, without a branch for each value and without one
+// test waiting for another.
+inline void RequireFinite(const OutputFile& file, std::initializer_list<double> values) {
   bool finite = true;
   for (const double v : values) finite &= std::isfinite(v);
-  if (!finite) ThrowNotFinite(fileNo);
+  if (!finite) ThrowNotFinite(file);
 }
 
 // A whole-number field of a figure record: the value formatted with mask,
@@ -212,12 +217,13 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
 // handed to the cleanup.
 void ClearPrintFiles();
 // The second line of every print description file: "  yy  mm  dd  hh  mm  ss"
-// padded with blanks to 32 characters, followed by the data title.
-std::string GetStampLine();
-// The name of the current data file without folders, cut at its first
+// padded with blanks to 32 characters, followed by the data title of the
+// case.
+std::string GetStampLine(const CBlockInfo& bi);
+// The name of the case's data file without folders, cut at its first
 // ".VT2" in any letter case, or failing that its first ".ZAV", as the
 // report prints it (ReportTitleOf).
-std::string GetDataTitle();
+std::string GetDataTitle(const CBlockInfo& bi);
 // The same name of any path for the window caption: each control character
 // in it replaced by "?" (TextFile::ShownName).
 std::string DataTitleOf(std::string_view pathName);
@@ -230,10 +236,10 @@ std::string DataTitleOf(std::string_view pathName);
 // such characters never print alike (nor as a name of "?" does).
 std::string ReportTitleOf(std::string_view pathName);
 
-// Opens the print description file FileName of a report chapter and
-// writes its head: Title, the stamp line, "$M0 " followed by Heading, and
+// Opens the print description file FileName of a report chapter of the
+// case and writes its head: Title, the stamp line, "$M0 " followed by Heading, and
 // "$1  1行.pfm".
-OpenFile OpenChapter(std::string_view FileName, std::string_view Title, std::string_view Heading);
+OutputFile OpenChapter(const CBlockInfo& bi, std::string_view FileName, std::string_view Title, std::string_view Heading);
 
 // The lines of a print description file: a key text, then the line's
 // value. A line with a number checks it first, so a number that is not
@@ -247,24 +253,24 @@ std::string Key3(int Key);
 // The two-digit key text of a value line: Format(Key, "00  ").
 std::string Key2(int Key);
 // FormatFixed(Value, Mask) and FormatNumber(Value, Mask) for a number that
-// goes into the open file FileNo: a value that is not finite throws
+// goes into the open file Out: a value that is not finite throws
 // CalcError naming the file.
-std::string FixedText(std::int16_t FileNo, double Value, std::string_view Mask);
-std::string PlainText(std::int16_t FileNo, double Value, std::string_view Mask);
+std::string FixedText(const OutputFile& Out, double Value, std::string_view Mask);
+std::string PlainText(const OutputFile& Out, double Value, std::string_view Mask);
 // Key "00  " followed by FormatFixed(Value, Mask), checked as FixedText.
-void PrintValueLine(std::int16_t FileNo, std::int16_t Key, std::string_view Mask, double Value);
+void PrintValueLine(OutputFile& Out, std::int16_t Key, std::string_view Mask, double Value);
 // Key (a key text such as "002 " or "60  ") followed by
 // FormatFixed(Value, Mask), checked as FixedText.
-void PrintFixedLine(std::int16_t FileNo, std::string_view Key, std::string_view Mask, double Value);
+void PrintFixedLine(OutputFile& Out, std::string_view Key, std::string_view Mask, double Value);
 // Key "00  " followed by FormatNumber(Value, Mask), checked as PlainText.
-void PrintPlainLine(std::int16_t FileNo, int Key, std::string_view Mask, double Value);
+void PrintPlainLine(OutputFile& Out, int Key, std::string_view Mask, double Value);
 // Key "000 " followed by Text.
-void PrintTextLine(std::int16_t FileNo, std::int16_t Key, std::string_view Text);
+void PrintTextLine(OutputFile& Out, std::int16_t Key, std::string_view Text);
 // A judgement line: Key "00  ", four blanks and the judgement as stored
 // ("OK", "OUT" or three blanks).
-void PrintJudgeLine(std::int16_t FileNo, int Key, std::string_view Judge);
+void PrintJudgeLine(OutputFile& Out, int Key, std::string_view Judge);
 
-// Closes every open file; part of the program reset.
+// Sets the file rights back to their default; part of the program reset.
 void Reset();
 
 }  // namespace PrnSub90

@@ -18,8 +18,8 @@ using Segment = std::pair<CPoint, CPoint>;
 
 // Checks every point first, then writes one line record per segment with
 // the given tail (" 0 3": type 0, width 3).
-void WriteLines(std::int16_t fileNo, const std::vector<Segment>& segments, std::string_view tail) {
-  for (const auto& [a, b] : segments) PrnSub90::RequireFinite(fileNo, {a.x, a.y, b.x, b.y});
+void WriteLines(PrnSub90::OutputFile& out, const std::vector<Segment>& segments, std::string_view tail) {
+  for (const auto& [a, b] : segments) PrnSub90::RequireFinite(out, {a.x, a.y, b.x, b.y});
   std::string record;
   for (const auto& [a, b] : segments) {
     record.assign(1, 'L');
@@ -28,14 +28,14 @@ void WriteLines(std::int16_t fileNo, const std::vector<Segment>& segments, std::
       PrnSub90::AppendFigureField(record, v, "0000");
     }
     record += tail;
-    PrnSub90::WriteLine(fileNo, record);
+    PrnSub90::WriteLine(out, record);
   }
 }
 
 // The radical sign: tick P1-P2, foot P2-P3, long stroke P3-P4, bar P4-P5;
 // tickLeft, tickTop, foot and stroke are how far left of the base point
 // P1 to P4 lie.
-void RootSign(std::int16_t fileNo, const CPoint& base, double W, double H, double tickLeft, double tickTop,
+void RootSign(PrnSub90::OutputFile& out, const CPoint& base, double W, double H, double tickLeft, double tickTop,
               double foot, double stroke) {
   const double x = base.x, y = base.y;
   const CPoint p1{x - tickLeft, (y - H / 3) + H / 20};
@@ -43,20 +43,20 @@ void RootSign(std::int16_t fileNo, const CPoint& base, double W, double H, doubl
   const CPoint p3{x - foot, y};
   const CPoint p4{x - stroke, y - H};
   const CPoint p5{x + W, y - H};
-  WriteLines(fileNo, {{p1, p2}, {p2, p3}, {p3, p4}, {p4, p5}}, " 0 3");
+  WriteLines(out, {{p1, p2}, {p2, p3}, {p3, p4}, {p4, p5}}, " 0 3");
 }
 
 }  // namespace
 
-void DrawRootSign(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
-  RootSign(FileNo, BasePoint, SymbolWidth, SymbolHeight, 70, 50, 30, 0);
+void DrawRootSign(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+  RootSign(Out, BasePoint, SymbolWidth, SymbolHeight, 70, 50, 30, 0);
 }
 
-void DrawRootSignSmall(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
-  RootSign(FileNo, BasePoint, SymbolWidth, SymbolHeight, 50, 35, 20, 5);
+void DrawRootSignSmall(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+  RootSign(Out, BasePoint, SymbolWidth, SymbolHeight, 50, 35, 20, 5);
 }
 
-void DrawArcSymbol(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
+void DrawArcSymbol(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight) {
   const double x = BasePoint.x, y = BasePoint.y, W = SymbolWidth, H = SymbolHeight;
   const CPoint p1{x, (y - H) - 20};
   const CPoint p2{x + 300, y - H / 2};
@@ -64,14 +64,14 @@ void DrawArcSymbol(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWi
   const CPoint p4{x + W, y + 20};
   const CPoint p5{(x + W) - 300, y - H / 2};
   const CPoint p6{x + W, (y - H) - 20};
-  PrnSub90::RequireFinite(FileNo, {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, p5.x, p5.y, p6.x, p6.y});
-  PrnSub90::WriteLine(FileNo, "P" + Coord(p1.x) + Coord(p1.y) + Coord(p2.x) + Coord(p2.y) + Coord(p3.x) +
+  PrnSub90::RequireFinite(Out, {p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y, p5.x, p5.y, p6.x, p6.y});
+  PrnSub90::WriteLine(Out, "P" + Coord(p1.x) + Coord(p1.y) + Coord(p2.x) + Coord(p2.y) + Coord(p3.x) +
                                   Coord(p3.y) + " 3");
-  PrnSub90::WriteLine(FileNo, "P" + Coord(p4.x) + Coord(p4.y) + Coord(p5.x) + Coord(p5.y) + Coord(p6.x) +
+  PrnSub90::WriteLine(Out, "P" + Coord(p4.x) + Coord(p4.y) + Coord(p5.x) + Coord(p5.y) + Coord(p6.x) +
                                   Coord(p6.y) + " 3");
 }
 
-void DrawWaterMark(std::int16_t FileNo, const CPoint& BasePoint, double MarkSize) {
+void DrawWaterMark(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double MarkSize) {
   const double x = BasePoint.x, y = BasePoint.y, s = MarkSize;
   const CPoint p0{x, y};
   const CPoint p1{x + 15 * s, y - 20 * s}, p2{x - 15 * s, y - 20 * s};
@@ -80,7 +80,7 @@ void DrawWaterMark(std::int16_t FileNo, const CPoint& BasePoint, double MarkSize
   const CPoint p7{x - 25 * s, y + 20 * s}, p8{x + 25 * s, y + 20 * s};
   const CPoint p9{x - 15 * s, y + 30 * s}, p10{x + 15 * s, y + 30 * s};
   const CPoint p11{x - 5 * s, y + 40 * s}, p12{x + 5 * s, y + 40 * s};
-  WriteLines(FileNo, {{p0, p1}, {p1, p2}, {p2, p0}, {p3, p4}, {p5, p6}, {p7, p8}, {p9, p10}, {p11, p12}},
+  WriteLines(Out, {{p0, p1}, {p1, p2}, {p2, p0}, {p3, p4}, {p5, p6}, {p7, p8}, {p9, p10}, {p11, p12}},
              " 0 1");
 }
 

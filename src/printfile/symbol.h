@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
 
 namespace symbol {
 
@@ -22,19 +23,19 @@ namespace symbol {
 // 0 units left of the base point at the heights H/3 - H/20, H/3, 0 and H
 // above the base line (H = SymbolHeight), and on to the term's right end
 // at the height H.
-void DrawRootSign(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
+void DrawRootSign(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
 // The same, narrower: the points 50, 35, 20 and 5 units left of the base
 // point.
-void DrawRootSignSmall(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
+void DrawRootSignSmall(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
 // A pair of tall brackets on the term's left and right edges, reaching 20
 // units above and below it: two arc records ending " 3" (width 3), each
 // running counterclockwise on the page, their centres 300 units inside the
 // brackets at half the height.
-void DrawArcSymbol(std::int16_t FileNo, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
+void DrawArcSymbol(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double SymbolWidth, double SymbolHeight);
 // The water-level mark: an inverted triangle standing on its point on the
 // water level, and five level lines, the first on the level and each
 // shorter one 10 units further down: eight line records ending " 0 1"
 // (type 0, width 1); MarkSize multiplies every offset.
-void DrawWaterMark(std::int16_t FileNo, const CPoint& BasePoint, double MarkSize);
+void DrawWaterMark(PrnSub90::OutputFile& Out, const CPoint& BasePoint, double MarkSize);
 
 }  // namespace symbol

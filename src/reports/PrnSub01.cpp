@@ -22,25 +22,25 @@ using PrnSub90::WriteLine;
 
 // A key of two digits and two blanks followed by the number as the mask
 // gives it, without a fixed width.
-void FreeNumberLine(std::int16_t fileNo, std::int16_t key, double value, std::string_view mask) {
-  PrnSub90::RequireFinite(fileNo, {value});
-  WriteLine(fileNo, FormatVar(key, "00  ").Text() + FormatVar(value, mask).Text());
+void FreeNumberLine(PrnSub90::OutputFile& out, std::int16_t key, double value, std::string_view mask) {
+  PrnSub90::RequireFinite(out, {value});
+  WriteLine(out, FormatVar(key, "00  ").Text() + FormatVar(value, mask).Text());
 }
 
-void SectionNumberLine(std::int16_t fileNo, std::int16_t section) {
-  WriteLine(fileNo, "00  1-" + FormatVar(section, "0").Text());
+void SectionNumberLine(PrnSub90::OutputFile& out, std::int16_t section) {
+  WriteLine(out, "00  1-" + FormatVar(section, "0").Text());
 }
 
 // The three cells of a factor table that the report shows, under three
 // consecutive keys: ultimate normal, ultimate seismic, serviceability.
 template <typename Table>
-void FactorTriple(std::int16_t fileNo, std::int16_t firstKey, Table table) {
-  FreeNumberLine(fileNo, firstKey, table(0, 0), "0.00");
-  FreeNumberLine(fileNo, static_cast<std::int16_t>(firstKey + 1), table(0, 1), "0.00");
-  FreeNumberLine(fileNo, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
+void FactorTriple(PrnSub90::OutputFile& out, std::int16_t firstKey, Table table) {
+  FreeNumberLine(out, firstKey, table(0, 0), "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 1), table(0, 1), "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
 }
 
-void WriteLevels(std::int16_t f, CBlockInfo& bi) {
+void WriteLevels(PrnSub90::OutputFile& f, CBlockInfo& bi) {
   WriteLine(f, "$M1 形状寸法");
   WriteLine(f, "$0  VT_101.PFM");
   for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.形状標高(i));
@@ -50,7 +50,7 @@ void WriteLevels(std::int16_t f, CBlockInfo& bi) {
   for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.潮位(i));
 }
 
-void WriteUnitWeights(std::int16_t f, CBlockInfo& bi) {
+void WriteUnitWeights(PrnSub90::OutputFile& f, CBlockInfo& bi) {
   WriteLine(f, "$M1 単位体積重量");
   WriteLine(f, "$0  VT_103.PFM");
   const std::string mask = bi.fmt単重();
@@ -63,7 +63,7 @@ void WriteUnitWeights(std::int16_t f, CBlockInfo& bi) {
   PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
 }
 
-void WriteSurcharge(std::int16_t f, CBlockInfo& bi) {
+void WriteSurcharge(PrnSub90::OutputFile& f, CBlockInfo& bi) {
   WriteLine(f, "$M1 上載荷重");
   const std::string mask = bi.fmt荷重();
   switch (bi.検討パターン()) {
@@ -87,7 +87,7 @@ void WriteSurcharge(std::int16_t f, CBlockInfo& bi) {
 }
 
 // Returns the number of the first numbered section that follows.
-std::int16_t WriteTraction(std::int16_t f, CBlockInfo& bi) {
+std::int16_t WriteTraction(PrnSub90::OutputFile& f, CBlockInfo& bi) {
   if (bi.けん引力() < 0.0001) return 5;
   WriteLine(f, "$M1 けん引力");
   WriteLine(f, "$0  VT_109.PFM");
@@ -96,7 +96,7 @@ std::int16_t WriteTraction(std::int16_t f, CBlockInfo& bi) {
   return 6;
 }
 
-void WriteMaterials(std::int16_t f, CBlockInfo& bi, std::int16_t section) {
+void WriteMaterials(PrnSub90::OutputFile& f, CBlockInfo& bi, std::int16_t section) {
   if (bi.設計手法() != 0) {
     WriteLine(f, "$M1 材料の特性値");
     WriteLine(f, "$1  LG_105.PFM");
@@ -121,7 +121,7 @@ void WriteMaterials(std::int16_t f, CBlockInfo& bi, std::int16_t section) {
   }
 }
 
-void WriteCovers(std::int16_t f, CBlockInfo& bi, std::int16_t section) {
+void WriteCovers(PrnSub90::OutputFile& f, CBlockInfo& bi, std::int16_t section) {
   WriteLine(f, "$M1 主鉄筋純被り");
   const std::string mask = bi.fmtかぶり();
   if (bi.形状種類() >= 2) {
@@ -137,7 +137,7 @@ void WriteCovers(std::int16_t f, CBlockInfo& bi, std::int16_t section) {
   }
 }
 
-void WriteSafetyFactors(std::int16_t f, CBlockInfo& bi) {
+void WriteSafetyFactors(PrnSub90::OutputFile& f, CBlockInfo& bi) {
   WriteLine(f, "$M1 安全係数");
   WriteLine(f, "$1  2行.pfm");
   auto table = [&bi](double (CBlockInfo::*member)(std::int32_t, std::int32_t) const) {
@@ -182,27 +182,26 @@ void WriteSafetyFactors(std::int16_t f, CBlockInfo& bi) {
 // The general drawing: cross-section, front view and plan view at the
 // scale the cross-section chooses.
 void WriteGeneralDrawing(CBlockInfo& bi) {
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58);
-  const std::int16_t g = fig.No();
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58);
+  PrnSub90::OutputFile& g = fig;
   CPoint origin;
   origin.xy(2500, 600);
   const CRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
-  Figure01::DrawSectionView(g, origin, 1500, 1800, section, 1, 7);
+  Figure01::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7);
   origin.xy(300, 600);
-  Figure01::DrawFrontView(g, origin, 1500, 1800, 12, 7);
+  Figure01::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7);
   origin.xy(2500, 3300);
-  Figure01::DrawPlanView(g, origin, 1500, 1800, 10, 7);
+  Figure01::DrawPlanView(bi, g, origin, 1500, 1800, 10, 7);
   fig.Close();
 }
 
 }  // namespace
 
-void PrintDesignConditions() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput("PRINT01.PDT");
-  const std::int16_t f = file.No();
+void PrintDesignConditions(CBlockInfo& bi) {
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT01.PDT");
+  PrnSub90::OutputFile& f = file;
   WriteLine(f, "設計条件");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 設計条件");
   WriteLine(f, "$1  2行.pfm");
 

@@ -2,10 +2,12 @@
 // block.
 #pragma once
 
+class CBlockInfo;
+
 namespace PrnSub01 {
 
 // Writes "PRINT01.PDT" and the general drawing "VT_108.PZK", under
 // either design method.
-void PrintDesignConditions();
+void PrintDesignConditions(CBlockInfo& bi);
 
 }  // namespace PrnSub01

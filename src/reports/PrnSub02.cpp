@@ -32,8 +32,7 @@ std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' 
 bool Entered(CBlockInfo& bi, std::int16_t k) { return bi.検討前壁(k) != Math01::NoValue; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(std::int16_t f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int16_t pattern = bi.検討パターン();
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
@@ -42,13 +41,12 @@ void LoadFigure(std::int16_t f, std::int16_t i) {
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
     WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
-  DrawLoadPage(i);
+  DrawLoadPage(bi, i);
 }
 
 // Step B: the earth pressure at each position, interpolated inside the
 // layer whose top it lies below (b < y <= t).
-void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void EarthPressurePages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   WriteLine(f, "$0  VT_203.PFM");
@@ -75,8 +73,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
 
 // Step C: the dynamic water pressure at each position (seismic pass only)
 // and the radical sign of its formula.
-void DynamicWaterPages(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DynamicWaterPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  VT_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -89,15 +86,14 @@ void DynamicWaterPages(std::int16_t f) {
     PrintFixedLine(f, "005 ", "#0.000", v[43]);
     PrintFixedLine(f, "006 ", "##0.000", v[44]);
   }
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
-  symbol::DrawRootSign(fig.No(), CPoint{1900, 200}, 850, 110);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_206E.PZK", "動水圧算定式", 45, 2);
+  symbol::DrawRootSign(fig, CPoint{1900, 200}, 850, 110);
   fig.Close();
 }
 
 // Step D: the total horizontal load at each position, in the variant of
 // the pass.
-void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void TotalLoadPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
   if (pattern != 2 || i == 0) {
@@ -150,8 +146,7 @@ void TotalLoadPages(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the inclined front wall, the load before and square to the wall.
-void InclinedWallPages(std::int16_t f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void InclinedWallPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::string load = bi.fmt荷重();
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -168,20 +163,18 @@ void InclinedWallPages(std::int16_t f, std::int16_t i) {
 
 }  // namespace
 
-void DrawLoadPage(std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
+void DrawLoadPage(CBlockInfo& bi, std::int16_t i) {
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
                                   : PrnSub90::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
   const std::int32_t key = bi.Target荷重(i);
   const double top = bi.標高Max(key) - bi.据付高();
   const double bottom = bi.標高Min(key) - bi.据付高();
-  Figure01::DrawSectionView(fig.No(), CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
-  Figure11::DrawMaeLoad(fig.No(), CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(), bottom), i);
+  Figure01::DrawSectionView(bi, fig, CPoint{200, 300}, 1400, 1400, CRect(0, top, bi.寸法(3), bottom), 4, 4109);
+  Figure11::DrawMaeLoad(bi, fig, CPoint{2200, 300}, 1400, 1400, CRect(0, top, LoadFigureReach(bi), bottom), i);
   fig.Close();
 }
 
-double LoadFigureReach(bool DynamicWater) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double LoadFigureReach(CBlockInfo& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
   if (pattern == 1) {
@@ -198,10 +191,9 @@ double LoadFigureReach(bool DynamicWater) {
   return reach;
 }
 
-void PrintFrontWall() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02.PDT", "前壁の設計", "前壁の設計");
-  const std::int16_t f = chapter.No();
+void PrintFrontWall(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT02.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
 
@@ -209,13 +201,13 @@ void PrintFrontWall() {
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(f, i);
-    EarthPressurePages(f, i, key);
-    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(f);
-    TotalLoadPages(f, i, key);
-    if (bi.形状種類() == 2) InclinedWallPages(f, i);
+    LoadFigure(bi, f, i);
+    EarthPressurePages(bi, f, i, key);
+    if (bi.DsSw() == 1 && pattern == 1 && i == 1) DynamicWaterPages(bi, f);
+    TotalLoadPages(bi, f, i, key);
+    if (bi.形状種類() == 2) InclinedWallPages(bi, f, i);
   }
-  PrintFrontWallChecks(chapter);
+  PrintFrontWallChecks(bi, chapter);
 }
 
 }  // namespace PrnSub02

@@ -38,8 +38,7 @@ std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std:
 bool DynamicWater(CBlockInfo& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(std::int16_t f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
     WriteLine(f, "01  a) 常  時");
@@ -47,13 +46,12 @@ void LoadFigure(std::int16_t f, std::int16_t i) {
     WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
-  PrnSub02::DrawLoadPage(i);
+  PrnSub02::DrawLoadPage(bi, i);
 }
 
 // Step B: the earth pressure of each position, within the layer whose top
 // it lies below (b < y <= t).
-void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void EarthPressurePages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   WriteLine(f, "$0  LG_203.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -78,8 +76,7 @@ void EarthPressurePages(std::int16_t f, std::int16_t i, std::int32_t key) {
 
 // Step C: the dynamic water pressure of each position and the radical
 // sign of its formula.
-void DynamicWaterPages(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DynamicWaterPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  LG_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -91,15 +88,14 @@ void DynamicWaterPages(std::int16_t f) {
     PrintFixedLine(f, "005 ", "#0.000", Gen_CalA::MaeLevelLoads[6][k]);
     PrintFixedLine(f, "006 ", "##0.000", Gen_CalA::MaeLevelLoads[5][k]);
   }
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
-  symbol::DrawRootSign(fig.No(), CPoint{1750, 100}, 800, 100);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
+  symbol::DrawRootSign(fig, CPoint{1750, 100}, 800, 100);
   fig.Close();
 }
 
 // The load before the wall's inclination and square to the wall, for the
 // inclined front wall: table "before" and table "normal" of MaeLoad.
-void InclinedWallPages(std::int16_t f, std::int16_t i, int before, int normal) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void InclinedWallPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, int before, int normal) {
   const double theta = bi.寸法2(1) * 180 / Math01::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -114,8 +110,7 @@ void InclinedWallPages(std::int16_t f, std::int16_t i, int before, int normal) {
 
 // Steps D and E: the factored loads of a limit state (0 ultimate in pass
 // i, 1 serviceability in the normal case).
-void DesignLoadPages(std::int16_t f, std::int16_t i, std::int16_t state) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DesignLoadPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int16_t state) {
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
   const bool dynamic = state == 0 && DynamicWater(bi, i);
@@ -133,15 +128,14 @@ void DesignLoadPages(std::int16_t f, std::int16_t i, std::int16_t state) {
       PrintFixedLine(f, "08  ", "##0.000", Gen_CalA::MaeLevelLoads[5][k]);
     }
   }
-  if (bi.形状種類() == 2) InclinedWallPages(f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
+  if (bi.形状種類() == 2) InclinedWallPages(bi, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
 }
 
 }  // namespace
 
-void PrintFrontWallG() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT02G.PDT", "前壁の設計", "前壁の設計");
-  const std::int16_t f = chapter.No();
+void PrintFrontWallG(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
 
@@ -149,14 +143,14 @@ void PrintFrontWallG() {
   const std::int16_t last = pattern == 0 ? 0 : 1;
   for (std::int16_t i = 0; i <= last; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    LoadFigure(f, i);
-    EarthPressurePages(f, i, key);
-    if (DynamicWater(bi, i)) DynamicWaterPages(f);
+    LoadFigure(bi, f, i);
+    EarthPressurePages(bi, f, i, key);
+    if (DynamicWater(bi, i)) DynamicWaterPages(bi, f);
     // Under the pull-back pattern the second case has no design-load pages.
-    if (pattern != 2 || i == 0) DesignLoadPages(f, i, 0);
-    if (i == 0) DesignLoadPages(f, 0, 1);
+    if (pattern != 2 || i == 0) DesignLoadPages(bi, f, i, 0);
+    if (i == 0) DesignLoadPages(bi, f, 0, 1);
   }
-  PrintFrontWallChecksG(chapter);
+  PrintFrontWallChecksG(bi, chapter);
 }
 
 }  // namespace PrnSub02G

@@ -9,35 +9,37 @@
 
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace PrnSub02G {
 
 // Writes "PRINT02G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintFrontWallG();
+void PrintFrontWallG(CBlockInfo& bi);
 
 // The sections that follow the design loads in the front-wall and the
 // base-slab chapters: the design section forces with their sketch
 // ("LG_220.PZK", "LG_315.PZK"), the member-check preamble and, face by
 // face, the ultimate bending and shear pages and the serviceability pages.
 // They close the chapter file.
-void PrintFrontWallChecksG(PrnSub90::OpenFile& ChapterFile);
-void PrintBaseSlabChecksG(PrnSub90::OpenFile& ChapterFile);
+void PrintFrontWallChecksG(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile);
+void PrintBaseSlabChecksG(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile);
 
 // The design material values of the member-check preambles: fyk, γs and
 // fyd, f'ck, γc and f'cd of the normal case (keys 0x) and the seismic case
 // (keys 1x).
-void MaterialLines(std::int16_t FileNo);
+void MaterialLines(CBlockInfo& bi, PrnSub90::OutputFile& Out);
 
 // The page of the crack-width limit coefficients ("LG_230Wlim表.pfm").
-void CrackLimitLines(std::int16_t FileNo);
+void CrackLimitLines(CBlockInfo& bi, PrnSub90::OutputFile& Out);
 
 // True when the engine computes the crack width with k2 and k3 (示方Sw or
 // K2007Sw not 0).
-bool NewerCrackFormula();
+bool NewerCrackFormula(CBlockInfo& bi);
 // A coefficient k2 or k3 as the crack-width pages print it: the stored
 // value under the newer formula, 0 under the older one, for which the
 // engine computes neither and the array holds an earlier case's value.
-double CrackCoefficient(double Stored);
+double CrackCoefficient(CBlockInfo& bi, double Stored);
 
 // The rows that the check pages of the front wall, base slab, footing and
 // counterforts share, for one position or section: keys Base + offset.
@@ -50,7 +52,7 @@ struct CrackRows {
   std::string judge;
   double k2, k3;
 };
-void CrackLines(std::int16_t FileNo, int Base, const CrackRows& Rows, bool IndentJudge);
+void CrackLines(CBlockInfo& bi, PrnSub90::OutputFile& Out, int Base, const CrackRows& Rows, bool IndentJudge);
 
 // Serviceability shear against 0.7·Vcd, offsets 0 to 7 and the judgement
 // at 9; γb of the serviceability state from the design case.
@@ -58,7 +60,7 @@ struct ServiceShearRows {
   double Vd, betaD, betaP, betaN, fvcd, Vcd, Vcd07;
   std::string judge;
 };
-void ServiceShearLines(std::int16_t FileNo, int Base, const ServiceShearRows& Rows, bool IndentJudge);
+void ServiceShearLines(CBlockInfo& bi, PrnSub90::OutputFile& Out, int Base, const ServiceShearRows& Rows, bool IndentJudge);
 
 // Chloride ions, offsets 0 to 18 but 14, in the order of the pages (the
 // design inputs T, D0, C0, γcl, Dk, Es, Clim and γi from the design case).
@@ -66,7 +68,7 @@ struct ChlorideRows {
   double C0, sse, ecsd, w, wlim, WL, cover, Dd, Cd, ratio;
   std::string judge;
 };
-void ChlorideLines(std::int16_t FileNo, int Base, const ChlorideRows& Rows, bool IndentJudge);
+void ChlorideLines(CBlockInfo& bi, PrnSub90::OutputFile& Out, int Base, const ChlorideRows& Rows, bool IndentJudge);
 
 // Concrete stress under the permanent serviceability moment: the label
 // line (offset 9) when Label is not empty, then offsets 0 to 8.
@@ -74,9 +76,9 @@ struct ConcreteRows {
   double M, K, J, b, d, sigma, limit;
   std::string judge;
 };
-void ConcreteLines(std::int16_t FileNo, int Base, const std::string& Label, const ConcreteRows& Rows);
+void ConcreteLines(CBlockInfo& bi, PrnSub90::OutputFile& Out, int Base, const std::string& Label, const ConcreteRows& Rows);
 
 // A judgement line: after four blanks or right after the key.
-void JudgeLine(std::int16_t FileNo, int Key, const std::string& Judge, bool Indent);
+void JudgeLine(PrnSub90::OutputFile& Out, int Key, const std::string& Judge, bool Indent);
 
 }  // namespace PrnSub02G

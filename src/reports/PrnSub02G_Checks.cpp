@@ -40,7 +40,7 @@ using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
 
-using SketchFn = void (*)(std::int16_t, const CPoint&, double, double, const CRect&);
+using SketchFn = void (*)(CBlockInfo&, PrnSub90::OutputFile&, const CPoint&, double, double, const CRect&);
 
 // Families of the serviceability pages of a face.
 enum class Family { kCrack, kServiceShear, kChloride, kConcrete };
@@ -86,9 +86,8 @@ struct SlabMember {
 
 std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p + 1)); }
 
-SlabMember FrontWall() {
+SlabMember FrontWall(CBlockInfo& bi) {
   namespace A = Gen_CalA;
-  CBlockInfo& bi = Typedef::BlockInfo();
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= 3; ++p)
     if (bi.検討前壁(p) != Math01::NoValue) positions.push_back(p);
@@ -117,9 +116,8 @@ SlabMember FrontWall() {
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
 }
 
-SlabMember BaseSlab() {
+SlabMember BaseSlab(CBlockInfo& bi) {
   namespace B = Gen_CalB;
-  CBlockInfo& bi = Typedef::BlockInfo();
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
   const bool three = bi.検討底盤() != 0;
@@ -142,8 +140,7 @@ SlabMember BaseSlab() {
 
 // ------------------------------------------------------------------ section forces
 
-void ForceFigure(std::int16_t f, const SlabMember& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ForceFigure(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m) {
   const bool sd = bi.SdGsw() != 0;
   std::string page = m.stem;
   if (bi.NFhk() == 0) page += sd ? "C" : "";
@@ -152,14 +149,13 @@ void ForceFigure(std::int16_t f, const SlabMember& m) {
   page += ".PFM";
   page.resize(16, ' ');
   WriteLine(f, "$1  " + page + m.figure);
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
-  m.sketch(fig.No(), CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
+  m.sketch(bi, fig, CPoint{200, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   fig.Close();
 }
 
 // The blocks of one limit state: ultimate (both cases) or serviceability.
-void ForceBlocks(std::int16_t f, const SlabMember& m, bool ultimate) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ForceBlocks(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, bool ultimate) {
   const bool sd = bi.SdGsw() != 0;
   const bool two = bi.NFhk() != 0;
   WriteLine(f, "$0  LG_221.PFM");
@@ -214,15 +210,14 @@ void ForceBlocks(std::int16_t f, const SlabMember& m, bool ultimate) {
 
 // ------------------------------------------------------------------ preamble
 
-void Preamble(std::int16_t f, const SlabMember& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Preamble(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m) {
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
-  MaterialLines(f);
+  MaterialLines(bi, f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230B.PFM");
-  WriteLine(f, NewerCrackFormula() ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
-  CrackLimitLines(f);
+  WriteLine(f, NewerCrackFormula(bi) ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
+  CrackLimitLines(bi, f);
   if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230D.PFM");
   const std::int32_t item = m.slab ? 2 : 0;
   std::string next = "ⅱ)";
@@ -243,8 +238,7 @@ void Preamble(std::int16_t f, const SlabMember& m) {
 
 const char* CaseLine(std::int16_t c) { return c == 0 ? "99  常  時" : "99  地震時"; }
 
-void BendingPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void BendingPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
     WriteLine(f, CaseLine(c));
@@ -270,8 +264,7 @@ void BendingPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ShearCapacityPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ShearCapacityPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_245" + m.letter + ".PFM");
@@ -295,11 +288,11 @@ void ShearCapacityPages(std::int16_t f, const SlabMember& m, std::int16_t s) {
 
 // ------------------------------------------------------------------ serviceability pages
 
-void CrackPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
+void CrackPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
-  WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula() ? "2" : "") + ".PFM");
+  WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
-    CrackLines(f, 20 * p,
+    CrackLines(bi, f, 20 * p,
                {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s],
                 m.K[p][0][s], m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s],
                 m.wlim[p][0][s], m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
@@ -307,22 +300,20 @@ void CrackPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ServiceShearPage(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ServiceShearPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
   for (std::int16_t p : m.positions) {
     WriteLine(f, Key2(95 + p) + Circled(p));
     const double Vcd = m.Vcd[p][0][s][1];
-    ServiceShearLines(f, 20 * p,
+    ServiceShearLines(bi, f, 20 * p,
                       {m.VdSrv[p][0][s], m.BetaD[p][0][s][1], m.BetaP[p][0][s][1], m.BetaN[p][0][s][1],
                        m.Fvcd[p][0][s][1], Vcd, Vcd * 0.7, m.ShearJudge[p][0][s][1]},
                       true);
   }
 }
 
-void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ChloridePage(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.示方Sw() != 1) return;
   // The front wall asks for each face on its own; the base slab writes both
   // faces as soon as one of them has a concentration.
@@ -331,7 +322,7 @@ void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_243.PFM");
   WriteLine(f, "$0  LG_243I" + m.number + ".PFM");
   for (std::int16_t p : m.positions) {
-    ChlorideLines(f, 20 * p,
+    ChlorideLines(bi, f, 20 * p,
                   {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
                    m.wlim[p][0][s], m.WL[p][0][s], m.cover[p][0][s], m.Dd[p][0][s], m.Cd[p][0][s],
                    m.chlorideRatio[p][0][s], m.chlorideJudge[p][0][s]},
@@ -339,27 +330,25 @@ void ChloridePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
   }
 }
 
-void ConcretePage(std::int16_t f, const SlabMember& m, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ConcretePage(CBlockInfo& bi, PrnSub90::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.K2007Sw() != 1) return;
   static const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  LG_253I" + m.number + ".PFM");
   for (std::int16_t p : m.positions) {
-    ConcreteLines(f, 20 * p, kLabels[p],
+    ConcreteLines(bi, f, 20 * p, kLabels[p],
                   {m.MdSrv[p][0][s], m.K[p][0][s], m.J[p][0][s], m.SecB[p][0][s], m.SecD[p][0][s], m.sigmaC[p][0][s],
                    m.sigmaCLimit[p][0][s], m.concreteJudge[p][0][s]});
   }
 }
 
-void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
+void PrintChecks(CBlockInfo& bi, PrnSub90::OutputFile& chapter, const SlabMember& m) {
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
-  ForceFigure(f, m);
-  ForceBlocks(f, m, true);
-  ForceBlocks(f, m, false);
-  Preamble(f, m);
+  ForceFigure(bi, f, m);
+  ForceBlocks(bi, f, m, true);
+  ForceBlocks(bi, f, m, false);
+  Preamble(bi, f, m);
   const std::int16_t lastFace = bi.NFhk() != 0 ? 1 : 0;
   for (std::int16_t s = 0; s <= lastFace; ++s) {
     if (bi.NFhk() != 0) {
@@ -369,14 +358,14 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
     } else {
       WriteLine(f, "$1  LG_240.PFM");
     }
-    BendingPages(f, m, s);
-    if (bi.SdGsw() == 1) ShearCapacityPages(f, m, s);
+    BendingPages(bi, f, m, s);
+    if (bi.SdGsw() == 1) ShearCapacityPages(bi, f, m, s);
     for (Family family : m.families) {
       switch (family) {
-        case Family::kCrack: CrackPage(f, m, s); break;
-        case Family::kServiceShear: ServiceShearPage(f, m, s); break;
-        case Family::kChloride: ChloridePage(f, m, s); break;
-        case Family::kConcrete: ConcretePage(f, m, s); break;
+        case Family::kCrack: CrackPage(bi, f, m, s); break;
+        case Family::kServiceShear: ServiceShearPage(bi, f, m, s); break;
+        case Family::kChloride: ChloridePage(bi, f, m, s); break;
+        case Family::kConcrete: ConcretePage(bi, f, m, s); break;
       }
     }
   }
@@ -385,13 +374,12 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const SlabMember& m) {
 
 }  // namespace
 
-void JudgeLine(std::int16_t f, int key, const std::string& judge, bool indent) {
+void JudgeLine(PrnSub90::OutputFile& f, int key, const std::string& judge, bool indent) {
   if (indent) PrintJudgeLine(f, key, judge);
   else WriteLine(f, Key2(key) + judge);
 }
 
-void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void CrackLines(CBlockInfo& bi, PrnSub90::OutputFile& f, int k, const CrackRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Md);
   PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
@@ -407,12 +395,11 @@ void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
   PrintValueLine(f, k + 12, "  #0.0000  ", r.coef);
   PrintValueLine(f, k + 13, "#0.000000  ", r.wlim);
   JudgeLine(f, k + 14, r.judge, indent);
-  PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(r.k2));
-  PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(r.k3));
+  PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(bi, r.k2));
+  PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(bi, r.k3));
 }
 
-void ServiceShearLines(std::int16_t f, int k, const ServiceShearRows& r, bool indent) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ServiceShearLines(CBlockInfo& bi, PrnSub90::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Vd);
   PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
   PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
@@ -424,8 +411,7 @@ void ServiceShearLines(std::int16_t f, int k, const ServiceShearRows& r, bool in
   JudgeLine(f, k + 9, r.judge, indent);
 }
 
-void ChlorideLines(std::int16_t f, int k, const ChlorideRows& r, bool indent) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ChlorideLines(CBlockInfo& bi, PrnSub90::OutputFile& f, int k, const ChlorideRows& r, bool indent) {
   PrintValueLine(f, k, "      ###  ", bi.T_());
   PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
   PrintValueLine(f, k + 15, "  ##0.000  ", r.C0);
@@ -446,8 +432,7 @@ void ChlorideLines(std::int16_t f, int k, const ChlorideRows& r, bool indent) {
   JudgeLine(f, k + 18, r.judge, indent);
 }
 
-void ConcreteLines(std::int16_t f, int k, const std::string& label, const ConcreteRows& r) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ConcreteLines(CBlockInfo& bi, PrnSub90::OutputFile& f, int k, const std::string& label, const ConcreteRows& r) {
   if (!label.empty()) WriteLine(f, Key2(k + 9) + label);
   PrintValueLine(f, k, "####0.000  ", r.M);
   PrintValueLine(f, k + 1, "  ##0.000  ", r.K);
@@ -460,8 +445,7 @@ void ConcreteLines(std::int16_t f, int k, const std::string& label, const Concre
   PrintJudgeLine(f, k + 8, r.judge);
 }
 
-void MaterialLines(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MaterialLines(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
@@ -474,22 +458,20 @@ void MaterialLines(std::int16_t f) {
   PrintValueLine(f, 15, "#0.0", Gen_CalA::Fcd[1]);
 }
 
-void CrackLimitLines(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void CrackLimitLines(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  LG_230Wlim表.pfm");
   PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
   PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
 }
 
-bool NewerCrackFormula() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+bool NewerCrackFormula(CBlockInfo& bi) {
   return bi.示方Sw() != 0 || bi.K2007Sw() != 0;
 }
 
-double CrackCoefficient(double Stored) { return NewerCrackFormula() ? Stored : 0.0; }
+double CrackCoefficient(CBlockInfo& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
+void PrintFrontWallChecksG(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
 
-void PrintBaseSlabChecksG(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
+void PrintBaseSlabChecksG(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
 
 }  // namespace PrnSub02G

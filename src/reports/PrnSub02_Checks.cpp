@@ -45,16 +45,14 @@ struct Member {
   std::vector<Column> columns;
 };
 
-Member FrontWall() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Member FrontWall(CBlockInfo& bi) {
   Member m{false, {}};
   for (std::int16_t i = 0; i <= 3; ++i)
     if (bi.検討前壁(i) != Math01::NoValue) m.columns.push_back({i, i});
   return m;
 }
 
-Member BaseSlab() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Member BaseSlab(CBlockInfo& bi) {
   Member m{true, {}};
   std::int16_t c = 0;
   for (std::int16_t n = 1; n <= 3; ++n) {
@@ -66,8 +64,7 @@ Member BaseSlab() {
 
 // Every item of the check at position or section no, computed once for the
 // lines of a column.
-SectionCheckValues Values(const Member& m, std::int16_t no) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+SectionCheckValues Values(CBlockInfo& bi, const Member& m, std::int16_t no) {
   return m.slab ? BaseSlabCheck(bi, no) : FrontWallCheck(bi, no);
 }
 
@@ -79,8 +76,7 @@ std::string SectionLine(std::int16_t c) {
 
 // The comparison of the normal-case load with the second-case load divided
 // by the factor of its case (1.5 seismic, 1 wave pull-back).
-void ComparisonPages(std::int16_t f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ComparisonPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
   if (m.slab) WriteLine(f, seismic ? "$1  VT_310.PFM" : "$1  VT_313.PFM");
@@ -112,8 +108,7 @@ void ComparisonPages(std::int16_t f, const Member& m) {
 }
 
 // The heading of the moment section and the page line of its sketch.
-void MomentHeading(std::int16_t f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentHeading(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const bool second = bi.検討パターン() != 0;
   WriteLine(f, "$0  2行.pfm");
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -131,21 +126,20 @@ void MomentHeading(std::int16_t f, const Member& m) {
   }
 }
 
-void MomentFigure(const Member& m) {
-  PrnSub90::OpenFile fig;
+void MomentFigure(CBlockInfo& bi, const Member& m) {
+  PrnSub90::OutputFile fig;
   const CRect rect(0, 1000, 1000, 0);
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure30::DrawTeiMomentShear(fig.No(), CPoint{200, 100}, 1200, 1200, rect);
+    Figure30::DrawTeiMomentShear(bi, fig, CPoint{200, 100}, 1200, 1200, rect);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
-    Figure10::DrawMaeMomentShear(fig.No(), CPoint{200, 200}, 1200, 1200, rect);
+    Figure10::DrawMaeMomentShear(bi, fig, CPoint{200, 200}, 1200, 1200, rect);
   }
   fig.Close();
 }
 
-void MomentPages(std::int16_t f, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentPages(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   const bool two = bi.NFhk() != 0;
@@ -156,7 +150,7 @@ void MomentPages(std::int16_t f, const Member& m) {
   for (const Column& col : m.columns) {
     WriteLine(f, "$0  " + block);
     WriteLine(f, SectionLine(col.c));
-    const SectionCheckValues v = Values(m, col.no);
+    const SectionCheckValues v = Values(bi, m, col.no);
     PrintFixedLine(f, "002 ", load, v[10]);
     if (two) {
       PrintFixedLine(f, "003 ", length, v[24]);
@@ -174,16 +168,16 @@ void MomentPages(std::int16_t f, const Member& m) {
   WriteLine(f, "$H");
 }
 
-void LegendFigure(const Member& m) {
-  PrnSub90::OpenFile fig;
+void LegendFigure(CBlockInfo& bi, const Member& m) {
+  PrnSub90::OutputFile fig;
   if (m.slab) {
     fig = PrnSub90::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
-    Figure30::DrawTeiSectionLegend(fig.No(), CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
-    symbol::DrawRootSign(fig.No(), CPoint{600, 3300}, 800, 120);
+    Figure30::DrawTeiSectionLegend(bi, fig, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+    symbol::DrawRootSign(fig, CPoint{600, 3300}, 800, 120);
   } else {
     fig = PrnSub90::OpenFigureFile("VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
-    Figure10::DrawMaeSectionLegend(fig.No(), CPoint{300, 200}, 1000, 1200, CRect(0, 1000, 1000, 0));
-    symbol::DrawRootSign(fig.No(), CPoint{600, 3200}, 800, 120);
+    Figure10::DrawMaeSectionLegend(fig, CPoint{300, 200}, 1000, 1200, CRect(0, 1000, 1000, 0));
+    symbol::DrawRootSign(fig, CPoint{600, 3200}, 800, 120);
   }
   fig.Close();
 }
@@ -194,8 +188,7 @@ struct Bars {
 
 // The bars of column col on face (0 land side / upper face, 1 sea side /
 // lower face); the base slab's bar set is the column number.
-Bars BarsOf(const Member& m, const Column& col, std::int16_t face) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Bars BarsOf(CBlockInfo& bi, const Member& m, const Column& col, std::int16_t face) {
   if (m.slab) {
     const std::int16_t s = col.c;
     if (face == 0) return {bi.底盤鉄筋種別(s, 0), bi.底盤鉄筋種別(s, 1), bi.底盤鉄筋ピッチ(s)};
@@ -207,8 +200,7 @@ Bars BarsOf(const Member& m, const Column& col, std::int16_t face) {
 }
 
 // The template letter: the number of columns the page lays out.
-std::string PageLetter(const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+std::string PageLetter(CBlockInfo& bi, const Member& m) {
   if (m.slab) return bi.検討底盤() == 1 ? "C" : "B";
   if (bi.検討前壁(3) != Math01::NoValue) return "D";
   if (bi.検討前壁(2) != Math01::NoValue) return "C";
@@ -216,10 +208,9 @@ std::string PageLetter(const Member& m) {
   return "A";
 }
 
-void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void StressPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = Typedef::FourthAllowRow == 1;
-  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(m) + ".PFM");
+  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
   else if (bi.NFhk() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
   PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(4));
@@ -243,8 +234,8 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
   };
   for (const Column& col : m.columns) {
     const int base = 20 * col.c;
-    const Bars bars = BarsOf(m, col, face);
-    const SectionCheckValues v = Values(m, col.no);
+    const Bars bars = BarsOf(bi, m, col, face);
+    const SectionCheckValues v = Values(bi, m, col.no);
     for (const Row& row : kRows) {
       if (row.r >= 26 && !fourth) break;
       const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);
@@ -258,13 +249,12 @@ void StressPage(std::int16_t f, const Member& m, std::int16_t face) {
   }
 }
 
-void PrintChecks(PrnSub90::OpenFile& chapter, const Member& m) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
-  if (bi.検討パターン() != 0) ComparisonPages(f, m);
-  MomentHeading(f, m);
-  MomentFigure(m);
-  MomentPages(f, m);
+void PrintChecks(CBlockInfo& bi, PrnSub90::OutputFile& chapter, const Member& m) {
+  PrnSub90::OutputFile& f = chapter;
+  if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
+  MomentHeading(bi, f, m);
+  MomentFigure(bi, m);
+  MomentPages(bi, f, m);
   if (m.slab) {
     WriteLine(f, Typedef::FourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
                                               : "$1  VT_331.PFM      VT_330.PZK");
@@ -273,9 +263,9 @@ void PrintChecks(PrnSub90::OpenFile& chapter, const Member& m) {
     WriteLine(f, Typedef::FourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
                                               : "$1  VT_231.PFM      VT_230.pzk");
   }
-  LegendFigure(m);
-  StressPage(f, m, 0);
-  if (bi.NFhk() != 0) StressPage(f, m, 1);
+  LegendFigure(bi, m);
+  StressPage(bi, f, m, 0);
+  if (bi.NFhk() != 0) StressPage(bi, f, m, 1);
   chapter.Close();
 }
 
@@ -288,8 +278,8 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
   return text;
 }
 
-void PrintFrontWallChecks(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, FrontWall()); }
+void PrintFrontWallChecks(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
 
-void PrintBaseSlabChecks(PrnSub90::OpenFile& ChapterFile) { PrintChecks(ChapterFile, BaseSlab()); }
+void PrintBaseSlabChecks(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
 
 }  // namespace PrnSub02

@@ -44,8 +44,7 @@ bool PullBackUplift(CBlockInfo& bi, std::int32_t key) {
 }
 
 // Step C: the formula lines of q, keys from 60 on.
-void FormulaLines(std::int16_t f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
   const double tt = bi.寸法(2);
   const double slabGamma = ValText(bi.盤重());
   const std::string slabPart =
@@ -84,31 +83,29 @@ void FormulaLines(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step E: the cross-section with the load diagrams under it.
-void LoadFigure(std::int16_t fig, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
-  const double w = Figure01::DrawSectionView(fig, origin, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, origin, 1000, 1000,
                                              CRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
   origin.x = origin.x + 1000 - w;
   origin.y += 1700;
   const double r = bi.荷重地盤max();
-  Figure31::DrawTeiReaction(fig, origin, w, 700, CRect(0, 0, depth, r), key);
+  Figure31::DrawTeiReaction(bi, fig, origin, w, 700, CRect(0, 0, depth, r), key);
   origin.y += 1000;
   CRect surchargeRect(0, r, depth, 0);
-  Figure31::DrawTeiSurcharge(fig, origin, w, 700, surchargeRect, key);
+  Figure31::DrawTeiSurcharge(bi, fig, origin, w, 700, surchargeRect, key);
   if (PullBackUplift(bi, key)) {
     origin.y += 1000;
-    Figure31::DrawTeiUplift(fig, origin, w, 700, CRect(0, 0, depth, r), key);
+    Figure31::DrawTeiUplift(bi, fig, origin, w, 700, CRect(0, 0, depth, r), key);
     origin.y -= 200;
   }
   origin.y += 1000;
   const double v = std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
-  Figure31::DrawTeiCombinedLoad(fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
+  Figure31::DrawTeiCombinedLoad(bi, fig, origin, w, 700, CRect(0, -v, depth, r - v), key);
 }
 
-void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
 
@@ -141,7 +138,7 @@ void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
   PrintFixedLine(f, "024 ", "#0.000", bi.地表面高さ(pos[3]) - bi.潮位(2));
 
   // Step C.
-  FormulaLines(f, i, key);
+  FormulaLines(bi, f, i, key);
 
   // Step D: summary values.
   PrintFixedLine(f, "021 ", load, std::fabs(Gen_CalB::DeadLoad[0][i]));
@@ -159,32 +156,31 @@ void LoadPass(std::int16_t f, std::int16_t i, const double (&pos)[4]) {
   PrintFixedLine(f, "028 ", load, net[3]);
 
   // Step E.
-  DrawLoadPage(i, key);
+  DrawLoadPage(bi, i, key);
 }
 
 }  // namespace
 
-void DrawLoadPage(std::int16_t i, std::int32_t key) {
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
+void DrawLoadPage(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigure(fig.No(), key);
+  LoadFigure(bi, fig, key);
   fig.Close();
 }
 
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
-void PrintBaseSlab() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT03.PDT", "底版の設計", "底版の設計");
-  const std::int16_t f = chapter.No();
+void PrintBaseSlab(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT03.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
 
   double pos[4];
   for (std::int16_t n = 0; n <= 3; ++n) pos[n] = bi.comp底盤位置(n);
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(f, i, pos);
-  PrnSub02::PrintBaseSlabChecks(chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i, pos);
+  PrnSub02::PrintBaseSlabChecks(bi, chapter);
 }
 
 }  // namespace PrnSub03

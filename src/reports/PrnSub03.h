@@ -4,15 +4,17 @@
 #include <cstdint>
 #include <string>
 
+class CBlockInfo;
+
 namespace PrnSub03 {
 
 // Writes "PRINT03.PDT" with its figure files, computing through the
 // allowable-stress check members of the design case.
-void PrintBaseSlab();
+void PrintBaseSlab(CBlockInfo& bi);
 
 // The design-load figure of case i (key its load-case key): "VT_302a.PZK"
 // or "VT_302b.PZK", the cross-section with the load diagrams under it.
-void DrawLoadPage(std::int16_t i, std::int32_t key);
+void DrawLoadPage(CBlockInfo& bi, std::int16_t i, std::int32_t key);
 
 // The two-digit number of a formula line's key: "05" for 5, "60" for 60;
 // a number above 99 keeps all its digits.

@@ -35,15 +35,14 @@ namespace B = Gen_CalB;
 
 // A value line of these pages: the key Format(key, "00  ") and the value
 // in the plain format of the mask.
-void Plain(std::int16_t f, int key, const char* mask, double value) { PrnSub90::PrintPlainLine(f, key, mask, value); }
+void Plain(PrnSub90::OutputFile& f, int key, const char* mask, double value) { PrnSub90::PrintPlainLine(f, key, mask, value); }
 
 // The surcharge of position p in parentheses.
-std::string SurchargeText(std::int16_t f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
+std::string SurchargeText(PrnSub90::OutputFile& f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
-void BreakdownLines(std::int16_t f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void BreakdownLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = bi.GnTei() != 0 ? bi.単重(1) : ValText(bi.盤重());
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
@@ -71,8 +70,7 @@ void BreakdownLines(std::int16_t f, std::int16_t i) {
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(std::int16_t f, std::int16_t i, bool surchargeAtWall) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PositionLoads(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
   Plain(f, 22, "0.00", bi.GfH(0, i));
@@ -95,15 +93,14 @@ void PositionLoads(std::int16_t f, std::int16_t i, bool surchargeAtWall) {
   }
 }
 
-void WaterLines(std::int16_t f) {
+void WaterLines(PrnSub90::OutputFile& f) {
   Plain(f, 61, "#0.000", B::WaterPres[0][1]);
   Plain(f, 62, "##0.000", B::WaterPres[0][0]);
 }
 
 // Step C: the rest of the first page.
-void FirstPage(std::int16_t f, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PositionLoads(f, i, false);
+void FirstPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int32_t key) {
+  PositionLoads(bi, f, i, false);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
   Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
@@ -122,8 +119,7 @@ void FirstPage(std::int16_t f, std::int16_t i, std::int32_t key) {
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(std::int16_t f, std::int16_t i, const std::string& base) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void SecondPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const std::string& base) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
@@ -136,31 +132,30 @@ void SecondPage(std::int16_t f, std::int16_t i, const std::string& base) {
   Plain(f, 93, "0.00", bi.GfDf(0, i));
   Plain(f, 94, "0.00", bi.GfDf(1, i));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", B::Friction[p][i]);
-  PositionLoads(f, i, true);
+  PositionLoads(bi, f, i, true);
   if (bi.GnTei() == 1) WaterLines(f);
 }
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint point{200, 400};
-  const double w = Figure01::DrawSectionView(fig.No(), point, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, point, 1000, 1000,
                                              CRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   CRect down(0, reach, depth, 0);
-  Figure31::DrawTeiLoadDG(fig.No(), point, w, 500, down);
+  Figure31::DrawTeiLoadDG(bi, fig, point, w, 500, down);
   point.y += 800;
-  Figure31::DrawTeiReactionG(fig.No(), point, w, 500, CRect(0, 0, depth, reach), key);
+  Figure31::DrawTeiReactionG(bi, fig, point, w, 500, CRect(0, 0, depth, reach), key);
   point.y += 800;
   if (bi.GnTei() != 0) {
-    Figure31::DrawTeiLoadListG(fig.No(), point, w, 500, CRect(0, 0, depth, reach), i);
+    Figure31::DrawTeiLoadListG(bi, fig, point, w, 500, CRect(0, 0, depth, reach), i);
   } else {
     CRect table(0, reach, depth, 0);
-    Figure31::DrawTeiLoadTableG(fig.No(), point, w, 500, table, i);
+    Figure31::DrawTeiLoadTableG(bi, fig, point, w, 500, table, i);
   }
   if (bi.K2007Sw() == 1) {
     fig.Close();
@@ -168,12 +163,12 @@ void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
                  : PrnSub90::OpenFigureFile("LG_302D.PZK", "底版の設計 設計荷重２ 地震時", 40, 20);
     point.y = 200;
     CRect back(0, reach, depth, 0);
-    Figure31::DrawTeiBackPressureG(fig.No(), point, w, 700, back, key, i);
+    Figure31::DrawTeiBackPressureG(bi, fig, point, w, 700, back, key, i);
     point.y += 800;
-    Figure31::DrawTeiFrictionG(fig.No(), point, w, 700, CRect(0, 0, depth, reach), key, i);
+    Figure31::DrawTeiFrictionG(bi, fig, point, w, 700, CRect(0, 0, depth, reach), key, i);
     point.y += 800;
     if (bi.揚圧力考慮G() && i == 0) {
-      Figure31::DrawTeiUpliftG(fig.No(), point, w, 700, CRect(0, 0, depth, reach), key);
+      Figure31::DrawTeiUpliftG(bi, fig, point, w, 700, CRect(0, 0, depth, reach), key);
       point.y += 800;
     }
   } else {
@@ -184,20 +179,19 @@ void LoadFigures(PrnSub90::OpenFile& fig, std::int16_t i, std::int32_t key) {
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
     for (double v : {B::DeadLoad[p][i], B::GroundReact[p][i], B::Surcharge[p][i]}) m = std::max(m, std::fabs(v));
   if (bi.GnTei() == 1) m = std::max(m, std::fabs(B::WaterPres[0][0]));
-  Figure31::DrawTeiDesignLoadG(fig.No(), point, w, 500, CRect(0, -m, depth, m), key, i, 0);
+  Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
     // Refreshes the engine's load tables of the last position, as every
     // such request does; the value is not used.
     bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key);
-    Figure31::DrawTeiDesignLoadG(fig.No(), point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
+    Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, 0, 1);
   }
   fig.Close();
 }
 
-void LoadPass(std::int16_t f, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -207,29 +201,28 @@ void LoadPass(std::int16_t f, std::int16_t i) {
   if (i == 0) WriteLine(f, "001 a) 常  時");
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + PrnSub90::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
-  BreakdownLines(f, i);
-  FirstPage(f, i, key);
-  if (second) SecondPage(f, i, base);
-  DrawLoadPages(i, key);
+  BreakdownLines(bi, f, i);
+  FirstPage(bi, f, i, key);
+  if (second) SecondPage(bi, f, i, base);
+  DrawLoadPages(bi, i, key);
 }
 
 }  // namespace
 
-void DrawLoadPages(std::int16_t i, std::int32_t key) {
-  PrnSub90::OpenFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
+void DrawLoadPages(CBlockInfo& bi, std::int16_t i, std::int32_t key) {
+  PrnSub90::OutputFile fig = i == 0 ? PrnSub90::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : PrnSub90::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigures(fig, i, key);
+  LoadFigures(bi, fig, i, key);
 }
 
-void PrintBaseSlabG() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT03G.PDT", "底版の設計", "底版の設計");
-  const std::int16_t f = chapter.No();
+void PrintBaseSlabG(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(f, i);
-  PrnSub02G::PrintBaseSlabChecksG(chapter);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i);
+  PrnSub02G::PrintBaseSlabChecksG(bi, chapter);
 }
 
 }  // namespace PrnSub03G

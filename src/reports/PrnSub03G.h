@@ -3,16 +3,18 @@
 
 #include <cstdint>
 
+class CBlockInfo;
+
 namespace PrnSub03G {
 
 // Writes "PRINT03G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintBaseSlabG();
+void PrintBaseSlabG(CBlockInfo& bi);
 
 // The design-load figures of case i (key its load-case key) from the
 // engine's arrays: "LG_302A.PZK" or "LG_302B.PZK", the cross-section with
 // the load diagrams under it, and with the newer standard "LG_302C.PZK" or
 // "LG_302D.PZK" for the back pressure, friction, uplift and design loads.
-void DrawLoadPages(std::int16_t i, std::int32_t key);
+void DrawLoadPages(CBlockInfo& bi, std::int16_t i, std::int32_t key);
 
 }  // namespace PrnSub03G

@@ -31,11 +31,10 @@ namespace {
 bool PullBackUplift(CBlockInfo& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
 
 // The design loads of one case: page, value lines and load figure.
-void LoadPage(std::int16_t f, std::int16_t i, const double (&x)[3]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   std::int32_t key = 16;
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  VT_402a.PFM      VT_402a.PZK");
     fig = PrnSub90::OpenFigureFile("VT_402a.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
@@ -67,24 +66,24 @@ void LoadPage(std::int16_t f, std::int16_t i, const double (&x)[3]) {
   // The cross-section, and under it the diagrams at the scale of its base.
   const double depth = bi.寸法(3);
   CPoint origin{200, 500};
-  const double w = Figure01::DrawSectionView(fig.No(), origin, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, origin, 1000, 1000,
                                              CRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
   origin.x = origin.x + 1000 - w;
   const double pmax = bi.荷重地盤max();
   origin.y += 1700;
-  Figure41::DrawFucReaction(fig.No(), origin, w, 700, CRect(0, 0, depth, pmax), key);
+  Figure41::DrawFucReaction(bi, fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
   origin.y += 1000;
   CRect selfWeight(0, pmax, depth, 0);
-  Figure41::DrawFucSelfWeight(fig.No(), origin, w, 700, selfWeight, key);
+  Figure41::DrawFucSelfWeight(bi, fig, origin, w, 700, selfWeight, key);
   if (uplift) {
     origin.y += 1000;
-    Figure41::DrawFucUplift(fig.No(), origin, w, 700, CRect(0, 0, depth, pmax), key);
+    Figure41::DrawFucUplift(bi, fig, origin, w, 700, CRect(0, 0, depth, pmax), key);
     origin.y -= 200;
   }
   origin.y += 1000;
   const double qb =
       std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
-  Figure41::DrawFucCombinedLoad(fig.No(), origin, w, 700, CRect(0, -qb, depth, pmax - qb), key);
+  Figure41::DrawFucCombinedLoad(bi, fig, origin, w, 700, CRect(0, -qb, depth, pmax - qb), key);
   fig.Close();
 }
 
@@ -98,8 +97,7 @@ std::string GoverningCase(CBlockInfo& bi) {
   return "※ 以上により引き波時で検討する。";
 }
 
-void MomentPage(std::int16_t f, const double (&x)[3]) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MomentPage(CBlockInfo& bi, PrnSub90::OutputFile& f, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   const bool atHalfDepth = bi.FcgSsw() != 0;
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -115,8 +113,8 @@ void MomentPage(std::int16_t f, const double (&x)[3]) {
                                       : (atHalfDepth ? "E" : "B");
   WriteLine(f, std::string("$0  VT_420") + letter + ".PFM");
 
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
-  Figure40::DrawFucMomentShear(fig.No(), CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
+  Figure40::DrawFucMomentShear(bi, fig, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
   fig.Close();
 
   if (pattern == 1) WriteLine(f, "040 地   震   時");
@@ -144,15 +142,14 @@ void MomentPage(std::int16_t f, const double (&x)[3]) {
   WriteLine(f, "030 " + GoverningCase(bi));
 }
 
-void StressPages(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void StressPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const bool fourth = Typedef::FourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
   {
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
-    Figure40::DrawFucSectionLegend(fig.No(), CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
-    symbol::DrawRootSign(fig.No(), CPoint{600, 3000}, 800, 120);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
+    Figure40::DrawFucSectionLegend(bi, fig, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
+    symbol::DrawRootSign(fig, CPoint{600, 3000}, 800, 120);
     fig.Close();
   }
   WriteLine(f, fourth ? "$1  VT_440B.PFM" : "$1  VT_441B.PFM");
@@ -197,18 +194,17 @@ void StressPages(std::int16_t f) {
 
 }  // namespace
 
-void PrintFooting() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT04.PDT", "フーチングの設計", "フーチングの設計");
-  const std::int16_t f = chapter.No();
+void PrintFooting(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
+  PrnSub90::OutputFile& f = chapter;
   double x[3];
   for (std::int16_t n = 0; n <= 2; ++n) x[n] = bi.compフーチング位置(n);
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  0行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPage(f, i, x);
-  MomentPage(f, x);
-  StressPages(f);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPage(bi, f, i, x);
+  MomentPage(bi, f, x);
+  StressPages(bi, f);
   chapter.Close();
 }
 

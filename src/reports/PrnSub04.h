@@ -2,9 +2,11 @@
 // types 0 and 1 only).
 #pragma once
 
+class CBlockInfo;
+
 namespace PrnSub04 {
 
 // Writes "PRINT04.PDT" with its figure files.
-void PrintFooting();
+void PrintFooting(CBlockInfo& bi);
 
 }  // namespace PrnSub04

@@ -37,18 +37,17 @@ namespace C = Gen_CalC;
 
 // "Pd3 = (" ... the design load at the shear check section interpolated
 // between the tip and the root.
-std::string SectionFormula(std::int16_t f, const char* name, double tip, double root) {
+std::string SectionFormula(PrnSub90::OutputFile& f, const char* name, double tip, double root) {
   auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
   return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, C::FootLen, "0.000") + "x" +
          PlainText(f, C::ShearSecDist, "0.00") + "+" + F(root);
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
-void LoadFigure(std::int16_t fig, std::int16_t j, std::int32_t key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadFigure(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t j, std::int32_t key) {
   const double depth = bi.寸法(3);
   CPoint p{200, 200};
-  const double w = Figure01::DrawSectionView(fig, p, 1000, 1000,
+  const double w = Figure01::DrawSectionView(bi, fig, p, 1000, 1000,
                                              CRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
   p.x = p.x + 1000 - w;
   const double reach = bi.荷重地盤max();
@@ -57,25 +56,24 @@ void LoadFigure(std::int16_t fig, std::int16_t j, std::int32_t key) {
   Figure41::DrawFucLoadDG(fig, p, w, 700, down, key);
   const CRect up(0, 0, depth, reach);
   p.y += 900;
-  Figure41::DrawFucReactionG(fig, p, w, 700, up, key);
+  Figure41::DrawFucReactionG(bi, fig, p, w, 700, up, key);
   if (bi.揚圧力考慮G() && j == 0) {
     p.y += 900;
-    Figure41::DrawFucUpliftG(fig, p, w, 700, up, key);
+    Figure41::DrawFucUpliftG(bi, fig, p, w, 700, up, key);
   }
   p.y += 900;
-  Figure41::DrawFucDesignLoadG(fig, p, w, 700, up, key, j, 0);
+  Figure41::DrawFucDesignLoadG(bi, fig, p, w, 700, up, key, j, 0);
   if (j == 0) {
     p.y += 900;
-    Figure41::DrawFucDesignLoadG(fig, p, w, 700, up, key, j, 1);
+    Figure41::DrawFucDesignLoadG(bi, fig, p, w, 700, up, key, j, 1);
   }
 }
 
 // The design-load page of case j with its figure file.
-void LoadCase(std::int16_t f, std::int16_t j) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t j) {
   const std::int32_t key = bi.Target荷重(j);
   const bool uplift = bi.揚圧力考慮G() && j == 0;
-  PrnSub90::OpenFile fig;
+  PrnSub90::OutputFile fig;
   if (j == 0) {
     WriteLine(f, bi.揚圧力考慮G() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
     fig = PrnSub90::OpenFigureFile("LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
@@ -122,14 +120,13 @@ void LoadCase(std::int16_t f, std::int16_t j) {
       WriteLine(f, "53  = " + PlainText(f, C::LoadSrv[2][0], "###0.000"));
     }
   }
-  LoadFigure(fig.No(), j, key);
+  LoadFigure(bi, fig, j, key);
   fig.Close();
 }
 
 // The design section forces: the sketch and the values of the ultimate
 // (both cases) and the serviceability limit state.
-void SectionForces(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void SectionForces(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const bool root = bi.FcgSsw() == 0;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
@@ -142,9 +139,9 @@ void SectionForces(std::int16_t f) {
     WriteLine(f, "03  Ｌ");
   }
   {
-    PrnSub90::OpenFile fig =
+    PrnSub90::OutputFile fig =
         PrnSub90::OpenFigureFile("LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
-    Figure40::DrawFucMomentShear(fig.No(), CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+    Figure40::DrawFucMomentShear(bi, fig, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
     fig.Close();
   }
   auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
@@ -180,7 +177,7 @@ std::string BarText() { return PrnSub02::BarPairText(C::RebarKind1, C::RebarKind
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
-void ShearSectionLines(std::int16_t f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
+void ShearSectionLines(PrnSub90::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
   PrintValueLine(f, k, hMask, C::ShearH[i][t]);
   PrintValueLine(f, k + 1, "   ###0.0  ", C::SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", C::ShearD[i][t]);
@@ -190,8 +187,7 @@ void ShearSectionLines(std::int16_t f, int k, std::int16_t i, std::int16_t t, co
   PrintValueLine(f, k + 6, "#0.000000  ", C::ShearP[i][t]);
 }
 
-void UltimateChecks(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$1  LG_431A.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
@@ -228,47 +224,44 @@ void UltimateChecks(std::int16_t f) {
     for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(f, 20 * i + 9, i, 0, "   ###0.0  ");
 }
 
-void ServiceabilityChecks(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  WriteLine(f, PrnSub02G::NewerCrackFormula() ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
-  PrnSub02G::CrackLines(f, 0,
+void ServiceabilityChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
+  WriteLine(f, PrnSub02G::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
+  PrnSub02G::CrackLines(bi, f, 0,
                         {C::MdSrv[0], C::SrvAux1[0], C::CrackCover[0], C::CrackPitch[0], C::SrvBarDia[0], C::K[0],
                          C::J[0], C::SigmaSe[0], C::CrackEcsd[0], C::CrackW[0], C::CrackCoef[0], C::CrackWlim[0],
                          C::CrackJudge[0], C::CrackK2[0], C::CrackK3[0]},
                         false);
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
   const double Vcd = C::Vcd[0][1];
-  PrnSub02G::ServiceShearLines(f, 0,
+  PrnSub02G::ServiceShearLines(bi, f, 0,
                                {C::VdSrv[0], C::BetaD[0][1], C::BetaP[0][1], C::BetaN[0][1], C::Fvcd[0][1], Vcd,
                                 RoundResult(Vcd * 0.7, 0.001), C::ShearJudge[0][1]},
                                false);
   if (bi.FcgSsw() == 1) ShearSectionLines(f, 10, 0, 1, "####0.000  ");
 }
 
-void ChlorideCheck(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ChlorideCheck(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
-  PrnSub02G::ChlorideLines(f, 0,
+  PrnSub02G::ChlorideLines(bi, f, 0,
                            {bi.C0(4), C::SigmaSe[0], C::CrackEcsd[0], C::CrackW[0], C::CrackWlim[0], C::WL[0],
                             C::CrackCover[0], C::Dd[0], C::Cd2[0], C::Cd[0], C::ShearSrvJudge[0]},
                            false);
 }
 
-void ConcreteStress(std::int16_t f) {
-  if (Typedef::BlockInfo().K2007Sw() != 1) return;
+void ConcreteStress(CBlockInfo& bi, PrnSub90::OutputFile& f) {
+  if (bi.K2007Sw() != 1) return;
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, "$0  LG_253I1.PFM");
-  PrnSub02G::ConcreteLines(f, 0, "",
+  PrnSub02G::ConcreteLines(bi, f, 0, "",
                            {C::MdSrv[0], C::K[0], C::J[0], C::SecB[0], C::SecD[0], C::SigmaC[0], C::SigmaCLimit[0],
                             C::IonJudge[0]});
 }
 
 }  // namespace
 
-void MemberPreambleG(std::int16_t f, bool counterfort) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void MemberPreambleG(CBlockInfo& bi, PrnSub90::OutputFile& f, bool counterfort) {
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
   const bool shear = counterfort && bi.SdGsw() != 0;
@@ -277,7 +270,7 @@ void MemberPreambleG(std::int16_t f, bool counterfort) {
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
-  PrnSub02G::MaterialLines(f);
+  PrnSub02G::MaterialLines(bi, f);
   if (counterfort) {
     next = shear ? 2 : 1;
     if (shear) WriteLine(f, "$0  LG_230B.PFM");
@@ -288,8 +281,8 @@ void MemberPreambleG(std::int16_t f, bool counterfort) {
   }
   const char* cmd = counterfort ? "$0  " : "$1  ";
   WriteLine(f, std::string(cmd) +
-                   (PrnSub02G::NewerCrackFormula() ? "CW_DKG17.PFM    CW_DKG17.PZK" : "LG_230C.PFM     LG_230C.PZK"));
-  PrnSub02G::CrackLimitLines(f);
+                   (PrnSub02G::NewerCrackFormula(bi) ? "CW_DKG17.PFM    CW_DKG17.PZK" : "LG_230C.PFM     LG_230C.PZK"));
+  PrnSub02G::CrackLimitLines(bi, f);
   if (counterfort) {
     if (shear) WriteLine(f, "$0  LG_230D.PFM");
     WriteLine(f, "$0  LG_530B.PFM");
@@ -312,20 +305,19 @@ void MemberPreambleG(std::int16_t f, bool counterfort) {
   }
 }
 
-void PrintFootingG() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
-  const std::int16_t f = chapter.No();
+void PrintFootingG(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(f, j);
-  SectionForces(f);
-  MemberPreambleG(f, false);
-  UltimateChecks(f);
-  ServiceabilityChecks(f);
-  ChlorideCheck(f);
-  ConcreteStress(f);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j);
+  SectionForces(bi, f);
+  MemberPreambleG(bi, f, false);
+  UltimateChecks(bi, f);
+  ServiceabilityChecks(bi, f);
+  ChlorideCheck(bi, f);
+  ConcreteStress(bi, f);
   chapter.Close();
 }
 

@@ -3,17 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace PrnSub04G {
 
 // Writes "PRINT04G.PDT" with its figure files from the footing arrays of
 // the limit-state engine.
-void PrintFootingG();
+void PrintFootingG(CBlockInfo& bi);
 
 // The member-check preamble of the footing (Counterfort false) or the
 // counterfort chapter: materials, explanation pages with the section
 // numbers of the chapter, crack-width limits, chloride pages (for the
 // member's own surface concentration) and the page of the newer standard.
-void MemberPreambleG(std::int16_t FileNo, bool Counterfort);
+void MemberPreambleG(CBlockInfo& bi, PrnSub90::OutputFile& Out, bool Counterfort);
 
 }  // namespace PrnSub04G

@@ -36,8 +36,9 @@ constexpr const char* kForce = "###0.000";
 // section summaries as it goes.
 class CaseWalk {
  public:
-  CaseWalk(std::int16_t f, std::int16_t j, const CFaceList& list, const FhkLoads::SectionLevels& sections)
-      : f_(f), j_(j), list_(list), sections_(sections) {}
+  CaseWalk(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t j, const CFaceList& list,
+           const FhkLoads::SectionLevels& sections)
+      : bi_(bi), f_(f), j_(j), list_(list), sections_(sections) {}
 
   void Run() {
     WriteLine(f_, "$0  VT_510.PFM");
@@ -82,7 +83,7 @@ class CaseWalk {
   // its level in the seismic case; true when that pressure was added (its
   // row written).
   bool Store(FhkLoads::Section k) {
-    CBlockInfo& bi = Typedef::BlockInfo();
+    CBlockInfo& bi = bi_;
     const double level = sections_.level[k];
     bool dynamic = false;
     double S = S_;
@@ -111,7 +112,7 @@ class CaseWalk {
   // Section Ｃ or Ｂ: its forces, then the moment carried on to the next
   // section below through the lever arm of the resultant.
   void Section(FhkLoads::Section k) {
-    CBlockInfo& bi = Typedef::BlockInfo();
+    CBlockInfo& bi = bi_;
     const std::int16_t s = Comp05::StoredSection(k);
     if (Store(k)) {
       WriteLine(f_, "$0  VT_516.PFM");
@@ -134,7 +135,7 @@ class CaseWalk {
   }
 
   void SectionA() {
-    CBlockInfo& bi = Typedef::BlockInfo();
+    CBlockInfo& bi = bi_;
     Store(FhkLoads::kSectionA);
     const std::int16_t s = Comp05::StoredSection(FhkLoads::kSectionA);
     WriteLine(f_, "$0  VT_513.PFM");
@@ -142,7 +143,8 @@ class CaseWalk {
     PrintFixedLine(f_, "002 ", kForce, bi.扶壁モーメント(j_, s));
   }
 
-  std::int16_t f_;
+  CBlockInfo& bi_;
+  PrnSub90::OutputFile& f_;
   std::int16_t j_;
   const CFaceList& list_;
   const FhkLoads::SectionLevels& sections_;
@@ -152,9 +154,8 @@ class CaseWalk {
   bool newPage_ = true;
 };
 
-void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig;
+void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t j, CFaceList& list) {
+  PrnSub90::OutputFile fig;
   if (j == 0) {
     WriteLine(f, "$0  VT_502.PFM      VT_502a.PZK");
     fig = PrnSub90::OpenFigureFile("VT_502a.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
@@ -165,17 +166,16 @@ void LoadCase(std::int16_t f, std::int16_t j, CFaceList& list) {
     WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
   }
   const std::int32_t key = bi.Target荷重(j);
-  const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(), bi.標高Min(key) - bi.据付高());
+  const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(bi), bi.標高Min(key) - bi.据付高());
   const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(bi, list, j);
-  Figure51::DrawFhkLoads(fig.No(), faces, CPoint{1000, 500}, 2500, 1500, rect, j);
+  Figure51::DrawFhkLoads(bi, fig, faces, CPoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
-  CaseWalk(f, j, list, faces.sections).Run();
+  CaseWalk(bi, f, j, list, faces.sections).Run();
 }
 
 // The normal case against the second case divided by its factor, section
 // by section from Ａ up.
-void Comparison(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Comparison(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const bool seismic = bi.検討パターン() == 1;
   WriteLine(f, seismic ? "$1  VT_520.PFM" : "$1  VT_523.PFM");
   WriteLine(f, "001  常  時 ");
@@ -198,10 +198,9 @@ void Comparison(std::int16_t f) {
 
 }  // namespace
 
-void PrintCounterfort() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05.PDT", "扶壁の設計", "扶壁の設計");
-  const std::int16_t f = chapter.No();
+void PrintCounterfort(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT05.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");
 
@@ -215,12 +214,12 @@ void PrintCounterfort() {
   }
   CFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(f, j, list);
-  if (bi.検討パターン() > 0) Comparison(f);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j, list);
+  if (bi.検討パターン() > 0) Comparison(bi, f);
 
-  EffectiveHeight(f);
-  EffectiveWidth(f);
-  StressCalculation(chapter);
+  EffectiveHeight(bi, f);
+  EffectiveWidth(bi, f);
+  StressCalculation(bi, chapter);
 }
 
 }  // namespace PrnSub05

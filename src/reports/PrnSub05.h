@@ -5,27 +5,29 @@
 
 #include "printfile/PrnSub90.h"
 
+class CBlockInfo;
+
 namespace PrnSub05 {
 
 // Writes "PRINT05.PDT" with its figure files. Stores the section forces of
 // both cases in CBlockInfo::扶壁せん断 and CBlockInfo::扶壁モーメント (every
 // entry of cases 0 and 1, sections 0 to 2, written anew), which its later
 // sections check through comp検討扶壁.
-void PrintCounterfort();
+void PrintCounterfort(CBlockInfo& bi);
 
 // The later sections of the chapter, in this order, on its open file: the
 // effective height ("$M1 扶壁の有効高さ"), the effective flange width (two
 // counterforts whose width the program computes) and the stress
 // calculation, which closes the chapter file.
-void EffectiveHeight(std::int16_t FileNo);
-void EffectiveWidth(std::int16_t FileNo);
+void EffectiveHeight(CBlockInfo& bi, PrnSub90::OutputFile& Out);
+void EffectiveWidth(CBlockInfo& bi, PrnSub90::OutputFile& Out);
 
 // The same two sections of the limit-state chapter, from the engine's
 // counterfort arrays (case 0). Section is the number of the chapter
 // section being written; each section that writes anything adds 1 to it,
 // and the effective width names itself by it.
-void EffectiveHeightG(std::int16_t FileNo, std::int16_t& Section);
-void EffectiveWidthG(std::int16_t FileNo, std::int16_t& Section);
-void StressCalculation(PrnSub90::OpenFile& ChapterFile);
+void EffectiveHeightG(CBlockInfo& bi, PrnSub90::OutputFile& Out, std::int16_t& Section);
+void EffectiveWidthG(CBlockInfo& bi, PrnSub90::OutputFile& Out, std::int16_t& Section);
+void StressCalculation(CBlockInfo& bi, PrnSub90::OutputFile& ChapterFile);
 
 }  // namespace PrnSub05

@@ -41,7 +41,7 @@ namespace D = Gen_CalD;
 
 // Key Format(key, "00  ") and the value in the plain format of the mask,
 // followed by tail.
-void PlainWith(std::int16_t f, int key, const char* mask, double value, const char* tail) {
+void PlainWith(PrnSub90::OutputFile& f, int key, const char* mask, double value, const char* tail) {
   std::string line = Key2(key);
   line += PlainText(f, value, mask);
   line += tail;
@@ -49,12 +49,11 @@ void PlainWith(std::int16_t f, int key, const char* mask, double value, const ch
 }
 
 // The dynamic water pressure applies to section s in the seismic case.
-bool DynamicWater(std::int16_t i, std::int16_t s) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+bool DynamicWater(CBlockInfo& bi, std::int16_t i, std::int16_t s) {
   return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && D::FhkPdw[s] > 0.001;
 }
 
-void DynamicWaterRow(std::int16_t f, std::int16_t s) {
+void DynamicWaterRow(PrnSub90::OutputFile& f, std::int16_t s) {
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
@@ -69,8 +68,8 @@ void DynamicWaterRow(std::int16_t f, std::int16_t s) {
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
 // and what they carry to the section below.
-void SectionBlock(std::int16_t f, std::int16_t a, std::int16_t i, std::int16_t s) {
-  if (DynamicWater(i, s)) {
+void SectionBlock(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
+  if (DynamicWater(bi, i, s)) {
     DynamicWaterRow(f, s);
     WriteLine(f, "$0  LG_510G.PFM");
     PrintPlainLine(f, 7, "###0.000", D::FhkS[a][i][s]);
@@ -88,19 +87,18 @@ void SectionBlock(std::int16_t f, std::int16_t a, std::int16_t i, std::int16_t s
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
-void SectionsAfter(std::int16_t f, std::int16_t a, std::int16_t i, int row) {
+void SectionsAfter(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
-    if (D::FhkSecRow[a][i][s] == row) SectionBlock(f, a, i, s);
+    if (D::FhkSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
-void LoadTable(std::int16_t f, std::int16_t a, std::int16_t i) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LoadTable(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
   const double width = bi.NFhk() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
   int offset = 0;
-  SectionsAfter(f, a, i, -1);
+  SectionsAfter(bi, f, a, i, -1);
   for (int r = 0; r < D::FhkRowCount[a][i]; ++r) {
     auto Col = [&](int column) { return D::FhkCoef[column][a][i][r]; };
     const bool traction = D::FhkTp[a][i][r] == 2;
@@ -120,17 +118,16 @@ void LoadTable(std::int16_t f, std::int16_t a, std::int16_t i) {
     PrintPlainLine(f, 7, "###0.000", Col(D::kCoefS));
     PrintPlainLine(f, 8, "###0.000", Col(D::kCoefY));
     PrintPlainLine(f, 9, "#####0.000", Col(D::kCoefM));
-    SectionsAfter(f, a, i, r);
+    SectionsAfter(bi, f, a, i, r);
   }
-  if (DynamicWater(i, 0)) DynamicWaterRow(f, 0);
+  if (DynamicWater(bi, i, 0)) DynamicWaterRow(f, 0);
   WriteLine(f, "$0  LG_510D.PFM");
   PrintPlainLine(f, 1, "###0.000", D::FhkS[a][i][0]);
   PrintPlainLine(f, 2, "#####0.000", D::FhkM[a][i][0]);
 }
 
-void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig;
+void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, CFaceList& list) {
+  PrnSub90::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
     fig = PrnSub90::OpenFigureFile("LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
@@ -141,19 +138,19 @@ void LoadCase(std::int16_t f, std::int16_t i, CFaceList& list) {
     WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   }
   const std::int32_t key = bi.Target荷重(i);
-  const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(false), bi.標高Min(key) - bi.据付高());
-  Figure51::DrawFhkLoads(fig.No(), FhkLoads::BuildFaces(bi, list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
+  const CRect rect(0, bi.標高Max(key) - bi.据付高(), PrnSub02::LoadFigureReach(bi, false), bi.標高Min(key) - bi.据付高());
+  Figure51::DrawFhkLoads(bi, fig, FhkLoads::BuildFaces(bi, list, i), CPoint{1000, 500}, 2500, 1500, rect, i);
   fig.Close();
-  LoadTable(f, 0, i);
-  if (i == 0) LoadTable(f, 1, 0);
+  LoadTable(bi, f, 0, i);
+  if (i == 0) LoadTable(bi, f, 1, 0);
 }
 
 // ------------------------------------------------------------------ check sections
 
 // The template letter of the per-section pages: A for one section, B for
 // two, C for three.
-std::string Letter() {
-  const std::int16_t n = Typedef::BlockInfo().検討扶壁数();
+std::string Letter(CBlockInfo& bi) {
+  const std::int16_t n = bi.検討扶壁数();
   return n == 1 ? "A" : n == 2 ? "B" : "C";
 }
 
@@ -161,7 +158,7 @@ double Width(std::int16_t i, std::int16_t c) { return D::FhkSecGeom[i][c][4]; }
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
-void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const char* nameMask,
+void LayerLines(PrnSub90::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
                 const char* countMask, const char* dash1, const char* dash2) {
   const double count = D::FhkRebarCount[layer][i];
   if (layer > 0 && count <= 0) {
@@ -175,11 +172,10 @@ void LayerLines(std::int16_t f, std::int16_t i, int layer, int nameKey, const ch
 
 const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
 
-void SectionPages(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void SectionPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
-  WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter() + ".PFM");
+  WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
   const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
   const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
   const char* area = "   ##0.00  ";
@@ -202,7 +198,7 @@ void SectionPages(std::int16_t f) {
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
-  WriteLine(f, "$0  LG_533" + Letter() + ".PFM");
+  WriteLine(f, "$0  LG_533" + Letter(bi) + ".PFM");
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
     PrintValueLine(f, k, area, D::FhkAs[j][0]);
@@ -225,8 +221,7 @@ std::string SectionLetter(std::int16_t i) {
   return kLetters[i];
 }
 
-void UltimateChecks(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   // The seismic member factors hold for the counterforts only with SwGb,
   // as the engine took them.
@@ -235,7 +230,7 @@ void UltimateChecks(std::int16_t f) {
   const double gbShear[2] = {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)};
   WriteLine(f, "$1  LG_240.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
-    WriteLine(f, "$0  LG_541" + Letter() + ".PFM");
+    WriteLine(f, "$0  LG_541" + Letter(bi) + ".PFM");
     WriteLine(f, CaseLine(j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
@@ -259,7 +254,7 @@ void UltimateChecks(std::int16_t f) {
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
-    WriteLine(f, "$0  LG_245" + Letter() + ".PFM");
+    WriteLine(f, "$0  LG_245" + Letter(bi) + ".PFM");
     WriteLine(f, CaseLine(j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
@@ -278,10 +273,9 @@ void UltimateChecks(std::int16_t f) {
   }
 }
 
-void ServiceabilityChecks(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ServiceabilityChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
-  WriteLine(f, "$0  LG_560" + Letter() + (PrnSub02G::NewerCrackFormula() ? "2" : "") + ".PFM");
+  WriteLine(f, "$0  LG_560" + Letter(bi) + (PrnSub02G::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
     PrintValueLine(f, k, "####0.000  ", D::FhkM[1][0][i]);
@@ -302,24 +296,24 @@ void ServiceabilityChecks(std::int16_t f) {
     PrintValueLine(f, k + 15, "  #0.0000  ", D::FhkCrackCoef[i][0]);
     PrintValueLine(f, k + 16, "#0.000000  ", D::FhkCrackWlim[i][0]);
     WriteLine(f, Key2(k + 17) + D::FhkCrackJudge[i][0]);
-    PrintValueLine(f, k + 18, "   #0.000  ", PrnSub02G::CrackCoefficient(D::FhkCrackK2[i][0]));
-    PrintValueLine(f, k + 19, "   #0.000  ", PrnSub02G::CrackCoefficient(D::FhkCrackK3[i][0]));
+    PrintValueLine(f, k + 18, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, D::FhkCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, D::FhkCrackK3[i][0]));
   }
   if (bi.SdGsw() == 1) {
-    WriteLine(f, "$0  LG_247" + Letter() + ".PFM");
+    WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
       const double Vcd = D::FhkVcd[i][0][1];
-      PrnSub02G::ServiceShearLines(f, 20 * i,
+      PrnSub02G::ServiceShearLines(bi, f, 20 * i,
                                    {D::FhkS[1][0][i], D::FhkBetaD[i][0][1], D::FhkBetaP[i][0][1], D::FhkBetaN[i][0][1],
                                     D::FhkFvcd[i][0][1], Vcd, Vcd * 0.7, D::FhkShearJudge[i][0][1]},
                                    false);
     }
   }
   if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
-    WriteLine(f, "$0  LG_561" + Letter() + ".PFM");
+    WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
-      PrnSub02G::ChlorideLines(f, 20 * i,
+      PrnSub02G::ChlorideLines(bi, f, 20 * i,
                                {bi.C0(5), D::FhkSigmaS[i][0], D::FhkShrinkStrain[i][0], D::FhkCrackW[i][0],
                                 D::FhkCrackWlim[i][0], D::FhkWL[i][0], D::FhkCrackCover[i][0], D::FhkDd[i][0],
                                 D::FhkCd[i][0], D::FhkIonRatio[i][0], D::FhkIonJudge[i][0]},
@@ -327,37 +321,35 @@ void ServiceabilityChecks(std::int16_t f) {
   }
 }
 
-void ConcreteStress(std::int16_t f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void ConcreteStress(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   if (bi.K2007Sw() != 1) return;
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$1  LG_253.PFM");
   WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
   for (std::int16_t s = 0; s < n; ++s)
-    PrnSub02G::ConcreteLines(f, 20 * s, "断 面 " + SectionLetter(s),
+    PrnSub02G::ConcreteLines(bi, f, 20 * s, "断 面 " + SectionLetter(s),
                              {D::FhkM[1][0][s], D::FhkK[s][0], D::FhkJ[s][0], Width(s, 0), D::FhkD[s][0],
                               D::FhkSigmaC[s][0], D::FhkSigmaCLimit[s][0], D::FhkSigmaCJudge[s][0]});
 }
 
 }  // namespace
 
-void PrintCounterfortG() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
-  const std::int16_t f = chapter.No();
+void PrintCounterfortG(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$0  1行.pfm");
   std::int16_t section = 2;
   CFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadCase(f, i, list);
-  PrnSub05::EffectiveHeightG(f, section);
-  PrnSub05::EffectiveWidthG(f, section);
-  PrnSub04G::MemberPreambleG(f, true);
-  SectionPages(f);
-  UltimateChecks(f);
-  ServiceabilityChecks(f);
-  ConcreteStress(f);
+  for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, f, i, list);
+  PrnSub05::EffectiveHeightG(bi, f, section);
+  PrnSub05::EffectiveWidthG(bi, f, section);
+  PrnSub04G::MemberPreambleG(bi, f, true);
+  SectionPages(bi, f);
+  UltimateChecks(bi, f);
+  ServiceabilityChecks(bi, f);
+  ConcreteStress(bi, f);
   chapter.Close();
 }
 

@@ -42,17 +42,16 @@ struct ItemRow {
   const char* mask;
 };
 
-void ItemLines(std::int16_t f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
+void ItemLines(PrnSub90::OutputFile& f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
   const std::array<double, 31> all = CounterfortCheck(Typedef::BlockInfo(), i);
   for (const ItemRow& row : rows)
     PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }
 
 // The cross-section of the block for the effective-height figures.
-PrnSub90::OpenFile HeightFigure(const char* name, std::int16_t height, std::int32_t flags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
-  Figure01::DrawSectionView(fig.No(), CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+PrnSub90::OutputFile HeightFigure(CBlockInfo& bi, const char* name, std::int16_t height, std::int32_t flags) {
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
+  Figure01::DrawSectionView(bi, fig, CPoint{600, 700}, 1500, 1500, CRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
                             flags);
   return fig;
 }
@@ -60,8 +59,7 @@ PrnSub90::OpenFile HeightFigure(const char* name, std::int16_t height, std::int3
 // The bar name and count of layer L of section i: keys nameKey and
 // nameKey + 1, or "---" on both when the layer holds no bars (layer 0 is
 // always written).
-void LayerLines(std::int16_t f, std::int16_t i, std::int16_t layer, int nameKey) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void LayerLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
   const std::int16_t count = bi.扶壁鉄筋本数(i, layer);
   if (layer > 0 && count <= 0) {
     WriteLine(f, FormatVar(nameKey, "000 ---").Text());
@@ -130,8 +128,7 @@ double WidthTerm(const Copy& c, std::int16_t i, int t) {
   return c.limitState ? Gen_CalD::FhkWidthAux[i][0][t] : Item(i, 25 + t);
 }
 
-void Height(std::int16_t f, const Copy& c) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Height(CBlockInfo& bi, PrnSub90::OutputFile& f, const Copy& c) {
   const std::int16_t n = bi.検討扶壁数();
   const double alpha = bi.寸法(21);
   const double alphaDeg = alpha * 180 / Math01::PI;
@@ -143,7 +140,7 @@ void Height(std::int16_t f, const Copy& c) {
   WriteLine(f, "$M1 扶壁の有効高さ");
   if (angled && Typedef::CounterfortOption == 1) {
     WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
-    HeightFigure("VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
+    HeightFigure(bi, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
     PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
     WriteLine(f, "003 " + PrnSub90::PlainText(f, bi.寸法(5), "0.000"));
     double tw = bi.寸法(5) / std::cos(alpha);
@@ -162,8 +159,8 @@ void Height(std::int16_t f, const Copy& c) {
   } else if (angled) {
     WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
     {
-      PrnSub90::OpenFile fig = HeightFigure("VT_529.PZK", 49, 0x8001);
-      Figure01::DrawPlanView(fig.No(), CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      PrnSub90::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001);
+      Figure01::DrawPlanView(bi, fig, CPoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
       fig.Close();
     }
     PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
@@ -181,7 +178,7 @@ void Height(std::int16_t f, const Copy& c) {
     }
   } else {
     WriteLine(f, "$1  VT_527A.PFM     VT_527.PZK");
-    HeightFigure("VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
+    HeightFigure(bi, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, G(i, Geo::kH), "##0.0") + " - " +
                        FixedText(f, G(i, Geo::kDc), "#0.0") + " = " + FixedText(f, G(i, Geo::kD), "##0.0") +
@@ -191,8 +188,7 @@ void Height(std::int16_t f, const Copy& c) {
   if (c.section) ++*c.section;
 }
 
-void Width(std::int16_t f, const Copy& c) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Width(CBlockInfo& bi, PrnSub90::OutputFile& f, const Copy& c) {
   if (!(bi.NFhk() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.FhkBe() == 0;
@@ -209,10 +205,10 @@ void Width(std::int16_t f, const Copy& c) {
     PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
   }
   {
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
     const CRect rect(0, 1000, 1500, 0);
-    if (oneSide) Figure50::DrawFhkFlangeWidthB1(fig.No(), CPoint{300, 200}, 1500, 1200, rect);
-    else Figure50::DrawFhkFlangeWidthBw(fig.No(), CPoint{300, 200}, 1500, 1200, rect);
+    if (oneSide) Figure50::DrawFhkFlangeWidthB1(bi, fig, CPoint{300, 200}, 1500, 1200, rect);
+    else Figure50::DrawFhkFlangeWidthBw(bi, fig, CPoint{300, 200}, 1500, 1200, rect);
     fig.Close();
   }
   for (std::int16_t i = 0; i < n; ++i) {
@@ -243,17 +239,16 @@ void Width(std::int16_t f, const Copy& c) {
 
 }  // namespace
 
-void EffectiveHeight(std::int16_t f) { Height(f, {false, nullptr}); }
+void EffectiveHeight(CBlockInfo& bi, PrnSub90::OutputFile& f) { Height(bi, f, {false, nullptr}); }
 
-void EffectiveWidth(std::int16_t f) { Width(f, {false, nullptr}); }
+void EffectiveWidth(CBlockInfo& bi, PrnSub90::OutputFile& f) { Width(bi, f, {false, nullptr}); }
 
-void EffectiveHeightG(std::int16_t f, std::int16_t& section) { Height(f, {true, &section}); }
+void EffectiveHeightG(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t& section) { Height(bi, f, {true, &section}); }
 
-void EffectiveWidthG(std::int16_t f, std::int16_t& section) { Width(f, {true, &section}); }
+void EffectiveWidthG(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t& section) { Width(bi, f, {true, &section}); }
 
-void StressCalculation(PrnSub90::OpenFile& chapter) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  const std::int16_t f = chapter.No();
+void StressCalculation(CBlockInfo& bi, PrnSub90::OutputFile& chapter) {
+  PrnSub90::OutputFile& f = chapter;
   const std::int16_t n = bi.検討扶壁数();
   const bool fourth = Typedef::FourthAllowRow == 1;
   // The fishing-port standard or the inclined wall: the section square to
@@ -265,14 +260,14 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
   {
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
-    Figure50::DrawFhkSectionLegend(fig.No(), CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
-    symbol::DrawArcSymbol(fig.No(), CPoint{1075, 2300}, 450, 300);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
+    Figure50::DrawFhkSectionLegend(fig, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+    symbol::DrawArcSymbol(fig, CPoint{1075, 2300}, 450, 300);
     if (square) {
-      symbol::DrawArcSymbol(fig.No(), CPoint{1075, 4100}, 150, 300);
+      symbol::DrawArcSymbol(fig, CPoint{1075, 4100}, 150, 300);
     } else {
-      symbol::DrawArcSymbol(fig.No(), CPoint{1075, 4200}, 150, 300);
-      symbol::DrawRootSign(fig.No(), CPoint{3100, 2100}, 550, 120);
+      symbol::DrawArcSymbol(fig, CPoint{1075, 4200}, 150, 300);
+      symbol::DrawRootSign(fig, CPoint{3100, 2100}, 550, 120);
     }
     fig.Close();
   }
@@ -284,9 +279,9 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
     ItemLines(f, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
-    LayerLines(f, i, 0, k + 16);
-    LayerLines(f, i, 1, k + 26);
-    LayerLines(f, i, 2, k + 28);
+    LayerLines(bi, f, i, 0, k + 16);
+    LayerLines(bi, f, i, 1, k + 26);
+    LayerLines(bi, f, i, 2, k + 28);
     ItemLines(f, i, k,
               {{18, 10, "   ##0.00"}, {19, 4, "   ##0.00"}, {20, 5, "   ##0.00"}, {21, 11, "  ##0.000"},
                {22, 6, "   ####.0"}});
@@ -309,9 +304,9 @@ void StressCalculation(PrnSub90::OpenFile& chapter) {
     PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
     ItemLines(f, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
-    LayerLines(f, i, 0, k + 17);
-    LayerLines(f, i, 1, k + 30);
-    LayerLines(f, i, 2, k + 32);
+    LayerLines(bi, f, i, 0, k + 17);
+    LayerLines(bi, f, i, 1, k + 30);
+    LayerLines(bi, f, i, 2, k + 32);
     ItemLines(f, i, k,
               {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
                {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});

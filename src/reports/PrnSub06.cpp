@@ -41,10 +41,9 @@ std::string Sign(double sigmaSa, double sigmaS, double area, double tension) {
 
 }  // namespace
 
-void PrintPullOut() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile chapter = PrnSub90::OpenChapter("PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
-  const std::int16_t f = chapter.No();
+void PrintPullOut(CBlockInfo& bi) {
+  PrnSub90::OutputFile chapter = PrnSub90::OpenChapter(bi, "PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "$0  VT_602.PFM");
   PrintFixedLine(f, "001 ", "  ###0.0", bi.許容応力度(4));
 

@@ -2,9 +2,11 @@
 // stress method.
 #pragma once
 
+class CBlockInfo;
+
 namespace PrnSub06 {
 
 // Writes "PRINT06.PDT".
-void PrintPullOut();
+void PrintPullOut(CBlockInfo& bi);
 
 }  // namespace PrnSub06

@@ -19,16 +19,15 @@ using PrnSub90::Key2;
 using PrnSub90::PrintValueLine;
 using PrnSub90::WriteLine;
 
-void PrintPullOutG() {
+void PrintPullOutG(CBlockInfo& bi) {
   namespace D = Gen_CalD;
-  CBlockInfo& bi = Typedef::BlockInfo();
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
   const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  PrnSub90::OpenFile chapter = PrnSub90::OpenOutput("PRINT06G.PDT");
-  const std::int16_t f = chapter.No();
+  PrnSub90::OutputFile chapter = PrnSub90::OpenOutput("PRINT06G.PDT");
+  PrnSub90::OutputFile& f = chapter;
   WriteLine(f, "抜け出しの検討");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 抜け出しに対する検討");
   WriteLine(f, "$1  LG_601.PFM");
   WriteLine(f, "$0  LG_602.PFM");

@@ -2,9 +2,11 @@
 // method.
 #pragma once
 
+class CBlockInfo;
+
 namespace PrnSub06G {
 
 // Writes "PRINT06G.PDT".
-void PrintPullOutG();
+void PrintPullOutG(CBlockInfo& bi);
 
 }  // namespace PrnSub06G

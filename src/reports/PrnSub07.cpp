@@ -157,7 +157,7 @@ namespace {
 
 class Chapter {
  public:
-  explicit Chapter(std::int16_t fileNo) : f_(fileNo), bi_(Typedef::BlockInfo()) {}
+  Chapter(PrnSub90::OutputFile& out, CBlockInfo& bi) : f_(out), bi_(bi) {}
 
   void Run() {
     Head();
@@ -196,7 +196,7 @@ class Chapter {
 
   void Head() {
     Line("吊り鉄筋の設計");
-    Line(PrnSub90::GetStampLine());
+    Line(PrnSub90::GetStampLine(bi_));
     Line("$M0 吊り鉄筋の計算");
     Line("$1  1行.pfm");
   }
@@ -206,10 +206,10 @@ class Chapter {
     Line("$M1 躯体の重心位置及び重量");
     Line("$0  VT_702.PFM      VT_702.PZK");
     {
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
+      PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_702.PZK", "重心位置", 40, 20);
       CPoint origin;
       origin.xy(1000, 600);
-      Figure01::DrawSectionView(fig.No(), origin, 1500, 1500, CRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
+      Figure01::DrawSectionView(bi_, fig, origin, 1500, 1500, CRect(0, bi_.寸法(1), bi_.寸法(3), 0), 1, 0x403);
       fig.Close();
     }
 
@@ -243,7 +243,7 @@ class Chapter {
 
     const double xG = bi_.吊筋(4);
     if (bi_.吊筋数() != 0) {
-      PrnSub90::OpenFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", sumVx, xG);
+      PrnSub90::OutputFile fig = LiftingPage("$1  VT_720B.PFM     VT_720.PZK", "VT_720.PZK", sumVx, xG);
 
       const double a1 = xG - bi_.吊筋(5);
       const double h = bi_.吊筋(2);
@@ -266,7 +266,7 @@ class Chapter {
       FinishLiftingFigure(fig, {{2900, 2400, 875, 120}, {2900, 3200, 875, 120}});
     } else {
       // The page command and the file name carry the lower-case extension.
-      PrnSub90::OpenFile fig = LiftingPage("$1  VT_720.PFM      VT_720.pzk", "VT_720.pzk", sumVx, xG);
+      PrnSub90::OutputFile fig = LiftingPage("$1  VT_720.PFM      VT_720.pzk", "VT_720.pzk", sumVx, xG);
 
       const double e1 = xG - bi_.吊筋(5);
       const double v1 = bi_.吊筋(7) - bi_.吊筋(8);
@@ -290,9 +290,9 @@ class Chapter {
   }
 
   // The page of the lifting geometry and its figure file: ΣV·x, V and xG.
-  PrnSub90::OpenFile LiftingPage(const char* pageLine, const char* figureName, double sumVx, double xG) {
+  PrnSub90::OutputFile LiftingPage(const char* pageLine, const char* figureName, double sumVx, double xG) {
     Line(pageLine);
-    PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(figureName, "吊筋の設計 重心位置", 40, 15);
+    PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(figureName, "吊筋の設計 重心位置", 40, 15);
     Fixed({{"001 ", sumVx}, {"002 ", V_}}, "##0.000");
     Fixed("003 ", xG, "#0.000");
     return fig;
@@ -300,14 +300,14 @@ class Chapter {
 
   // The radical signs of the angle formulas, then the cross-section with
   // the slings and the plan with the bars at the scale of the section.
-  void FinishLiftingFigure(PrnSub90::OpenFile& fig, std::initializer_list<std::array<double, 4>> signs) {
-    RootSigns(fig.No(), signs);
+  void FinishLiftingFigure(PrnSub90::OutputFile& fig, std::initializer_list<std::array<double, 4>> signs) {
+    RootSigns(fig, signs);
     CPoint origin;
     origin.xy(500, 500);
-    Figure01::DrawSectionView(fig.No(), origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
+    Figure01::DrawSectionView(bi_, fig, origin, 1200, 2500, CRect(0, bi_.寸法(1) + bi_.吊筋(2), bi_.寸法(3), 0), 2,
                               0x801);
     origin.xy(500, 3500);
-    Figure01::DrawPlanView(fig.No(), origin, 1200, 1200, 10, 0x801);
+    Figure01::DrawPlanView(bi_, fig, origin, 1200, 1200, 10, 0x801);
     fig.Close();
   }
 
@@ -446,14 +446,14 @@ class Chapter {
 
   // Radical signs (x, y, width, height) and brackets (x, y, width) of a
   // formula figure.
-  static void RootSigns(std::int16_t fig, std::initializer_list<std::array<double, 4>> signs) {
+  static void RootSigns(PrnSub90::OutputFile& fig, std::initializer_list<std::array<double, 4>> signs) {
     for (const auto& s : signs) {
       CPoint base;
       base.xy(s[0], s[1]);
       symbol::DrawRootSign(fig, base, s[2], s[3]);
     }
   }
-  static void Brackets(std::int16_t fig, std::initializer_list<std::array<double, 3>> pairs) {
+  static void Brackets(PrnSub90::OutputFile& fig, std::initializer_list<std::array<double, 3>> pairs) {
     for (const auto& b : pairs) {
       CPoint base;
       base.xy(b[0], b[1]);
@@ -481,8 +481,8 @@ class Chapter {
       phi_ = Typedef1::AdoptedDiaMae;
       PlainLine("006 ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
-      RootSigns(fig.No(), {{550, 800, 1100, 320}, {550, 1300, 1400, 320}});
+      PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
+      RootSigns(fig, {{550, 800, 1100, 320}, {550, 1300, 1400, 320}});
       fig.Close();
     } else if (!Capacity2007()) {
       const double d = RequiredDiameterLS(T, Fvyd(), bi_.吊筋Gb(), "fvyd", true);
@@ -498,8 +498,8 @@ class Chapter {
       Fixed("05  ", d, "##0.00");
       PlainLine("06  ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
-      RootSigns(fig.No(), {{550, 800, 880, 320}, {550, 1300, 1380, 320}});
+      PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
+      RootSigns(fig, {{550, 800, 880, 320}, {550, 1300, 1380, 320}});
       fig.Close();
     } else {
       Line("$M1 必要鉄筋径");
@@ -538,18 +538,18 @@ class Chapter {
     if (!LimitState()) {
       Line("$M1 必要鉄筋径");
       Line("$0  VT_731A.PFM     VT_731A.PZK");
-      PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("VT_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
+      PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("VT_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
       const double ta = bi_.許容応力度(6), sa = bi_.許容応力度(5);
       const double dw1 = RequiredDiameter(tw_, ta, "τa"), dw2 = RequiredDiameter(tw_, sa, "σsa");
       const double dc1 = RequiredDiameter(tc_, ta, "τa"), dc2 = RequiredDiameter(tc_, sa, "σsa");
       RequiredDiameterLines("000 ", ta, sa, "##0", dw1, dw2, dc1, dc2);
-      RootSigns(fig.No(), {{875, 600, 550, 320},
+      RootSigns(fig, {{875, 600, 550, 320},
                            {1675, 600, 550, 320},
                            {925, 2200, 1150, 320},
                            {2325, 2200, 1150, 320},
                            {925, 3400, 1150, 320},
                            {2325, 3400, 1150, 320}});
-      Brackets(fig.No(), {{775, 600, 1475}, {825, 2200, 2675}, {825, 3400, 2675}});
+      Brackets(fig, {{775, 600, 1475}, {825, 2200, 2675}, {825, 3400, 2675}});
       fig.Close();
     } else {
       const double fyd = Fyd(), fvyd = Fvyd(), gb = bi_.吊筋Gb();
@@ -560,17 +560,17 @@ class Chapter {
         Line("$0  LG_731A.PFM     LG_731A.PZK");
         RequiredDiameterLines("00  ", fyd, fvyd, "##0.0", dw1, dw2, dc1, dc2);
         Fixed("11  ", gb, "0.0");
-        PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile("LG_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
-        RootSigns(fig.No(), {{875, 600, 650, 320},
+        PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("LG_731A.PZK", "吊筋の設計 必要鉄筋径", 46, 35);
+        RootSigns(fig, {{875, 600, 650, 320},
                              {1775, 600, 750, 320},
                              {925, 2200, 1250, 320},
                              {2425, 2200, 1250, 320},
                              {925, 3400, 1250, 320},
                              {2425, 3400, 1250, 320}});
-        Brackets(fig.No(), {{775, 600, 1775}, {825, 2200, 2875}, {825, 3400, 2875}});
+        Brackets(fig, {{775, 600, 1775}, {825, 2200, 2875}, {825, 3400, 2875}});
         CPoint base;
         base.xy(2880, 1380);
-        symbol::DrawRootSignSmall(fig.No(), base, 80, 85);
+        symbol::DrawRootSignSmall(fig, base, 80, 85);
         fig.Close();
       } else {
         Line(TensileYield() ? "$0  LG_731N1.PFM" : "$0  LG_731N1_2.PFM");
@@ -773,7 +773,7 @@ class Chapter {
     Fixed("008 ", e.adopted, "###0");
     return e.adopted;
   }
-  std::int16_t f_;
+  PrnSub90::OutputFile& f_;
   CBlockInfo& bi_;
 
   // The values of one run, handed from section to section.
@@ -787,14 +787,13 @@ class Chapter {
 
 }  // namespace
 
-void PrintHangingBar() {
+void PrintHangingBar(CBlockInfo& bi) {
   // The text export of this case never shows another case's bars.
   Reset();
-  CBlockInfo& bi = Typedef::BlockInfo();
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(2) < 0.001) return;
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput(kFile);
-  Chapter(file.No()).Run();
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput(kFile);
+  Chapter(file, bi).Run();
   file.Close();
 }
 

@@ -11,6 +11,8 @@
 // the text export reads.
 #include "design/PrnSub07Data.h"
 
+class CBlockInfo;
+
 namespace PrnSub07 {
 
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
@@ -24,7 +26,7 @@ namespace PrnSub07 {
 // Throws CalcError naming "PRINT07.PDT" and the quantity when a value the
 // design divides by is 0 (no block volume, a sling without height, a zero
 // strength or factor, a zero diameter or bond strength of a loaded bar).
-void PrintHangingBar();
+void PrintHangingBar(CBlockInfo& bi);
 
 // ---------------------------------------------------------------- the design formulas
 // Each result is rounded (RoundToUnit mode 0) as the chapter prints it. A

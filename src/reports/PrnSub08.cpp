@@ -43,17 +43,17 @@ std::string PadFormula(std::string text) {
 }
 
 // A value line "0n  " followed by the value in the mask's width.
-void ValueLine(std::int16_t f, std::int16_t key, double value, std::string_view mask) {
+void ValueLine(PrnSub90::OutputFile& f, std::int16_t key, double value, std::string_view mask) {
   PrnSub90::PrintValueLine(f, key, mask, value);
 }
 
 // A figure file that holds one small radical sign, printed with the
 // formula text of its item.
 void RootSignFigure(const char* name, double width) {
-  PrnSub90::OpenFile fig = PrnSub90::OpenFigureFile(name, "重心位置", 45, 1);
+  PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile(name, "重心位置", 45, 1);
   CPoint base;
   base.xy(1400, 100);
-  symbol::DrawRootSignSmall(fig.No(), base, width, 105);
+  symbol::DrawRootSignSmall(fig, base, width, 105);
   fig.Close();
 }
 
@@ -89,7 +89,7 @@ Dimensions ReadDimensions(CBlockInfo& bi) {
   return d;
 }
 
-void WriteVolumes(std::int16_t f, const Dimensions& d) {
+void WriteVolumes(PrnSub90::OutputFile& f, const Dimensions& d) {
   const bool offset = Typedef::OffsetXOn != 0;
   const std::int16_t nF = d.nF;
   const std::int16_t n2 = static_cast<std::int16_t>(2 * nF);
@@ -151,7 +151,7 @@ struct Formwork {
   std::string line;
 };
 
-void WriteFormwork(std::int16_t f, const Dimensions& d) {
+void WriteFormwork(PrnSub90::OutputFile& f, const Dimensions& d) {
   const bool withFooting = d.shape == 0 || d.shape == 1;
   const bool offset = Typedef::OffsetXOn != 0;
   const double ox = Typedef::OffsetX;
@@ -261,13 +261,12 @@ void WriteFormwork(std::int16_t f, const Dimensions& d) {
 
 }  // namespace
 
-void PrintQuantities() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void PrintQuantities(CBlockInfo& bi) {
   if (bi.形状種類() == 2) return;
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput("PRINT08.PDT");
-  const std::int16_t f = file.No();
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT08.PDT");
+  PrnSub90::OutputFile& f = file;
   WriteLine(f, "数量計算");
-  WriteLine(f, PrnSub90::GetStampLine());
+  WriteLine(f, PrnSub90::GetStampLine(bi));
   WriteLine(f, "$M0 数量計算");
   WriteLine(f, "$1  1行.pfm");
   const Dimensions d = ReadDimensions(bi);

@@ -22,11 +22,11 @@ class Page {
     Line(name);
     Line(number);
   }
-  void Line(std::string_view text) { PrnSub90::WriteLine(file_.No(), text); }
+  void Line(std::string_view text) { PrnSub90::WriteLine(file_, text); }
   void Close() { file_.Close(); }
 
  private:
-  PrnSub90::OpenFile file_;
+  PrnSub90::OutputFile file_;
 };
 
 // The items of a text line.
@@ -452,12 +452,11 @@ void WritePage904(CBlockInfo& bi) {
 
 }  // namespace
 
-void PrintInputCheck() {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput("PRINT09.PDT");
-  const std::int16_t f = file.No();
+void PrintInputCheck(CBlockInfo& bi) {
+  PrnSub90::OutputFile file = PrnSub90::OpenOutput("PRINT09.PDT");
+  PrnSub90::OutputFile& f = file;
   PrnSub90::WriteLine(f, "入力データチェックリスト");
-  PrnSub90::WriteLine(f, PrnSub90::GetStampLine());
+  PrnSub90::WriteLine(f, PrnSub90::GetStampLine(bi));
   for (const char* line :
        {"$1  VT_901.PFM", "$1  VT_901_2.PFM", "$0  VT_902.PFM", "$0  VT_903.PFM", "$0  VT_904.PFM"})
     PrnSub90::WriteLine(f, line);

@@ -40,7 +40,7 @@ struct Chapter {
   // The chapter's print description file: named in a failure that names
   // no file of its own.
   const char* file;
-  void (*write)();
+  void (*write)(CBlockInfo& bi);
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
@@ -183,7 +183,7 @@ std::optional<Failure> WriteReport() {
   }
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
-      chapter.write();
+      chapter.write(bi);
     } catch (...) {
       return Describe(chapter.step, chapter.file);
     }

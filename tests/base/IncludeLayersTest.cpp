@@ -39,6 +39,7 @@ const std::vector<Layer> kLayers = {
     {{"program"}, false},
     {{"reports"}, false},
     {{"figures/block", "figures/members"}, false},
+    {{"figures"}, false},
     {{"datafile", "allowable", "limitstate", "printfile"}, false},
     {{"loads"}, false},
     {{"design"}, false},
@@ -50,15 +51,13 @@ const std::vector<Layer> kLayers = {
 // to-folder, being removed: the case will hold the bar choices and the
 // results' validity (design and datafile include the engine for them), the
 // engine will write no file (it writes its counterfort coefficient trace
-// through the print folder's file registry), and the block drawing borrows
-// the counterfort's section, heights and depths from the member figures. A
+// through the print folder). A
 // departure that is gone fails the test too, so that this list only
 // shrinks to nothing.
 const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
     {"design", "limitstate"},
     {"datafile", "limitstate"},
     {"limitstate", "printfile"},
-    {"figures/block", "figures/members"},
 };
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";

@@ -28,7 +28,7 @@ class CPrnGraphRecords : public ProgramFixture {
              const std::function<void(CPrnGraph&)>& frame = nullptr) {
     auto file = PrnSub90::OpenFigureFile("T.PZK", "試験", 40, 58);
     CPrnGraph g;
-    g.SetFileNo(file.No());
+    g.SetOutput(file);
     if (frame) frame(g);
     draw(g);
     file.Close();
@@ -63,7 +63,7 @@ struct RecordCase {
 
 TEST_F(CPrnGraphRecords, StartsWithItsState) {
   CPrnGraph g;
-  EXPECT_EQ(g.GetFileNo(), -1);
+  EXPECT_FALSE(g.HasOutput());
   EXPECT_EQ(g.FontSize(), 70);
   EXPECT_EQ(g.ScaleX, 0);
   g.SetFontSize(60);
@@ -205,7 +205,7 @@ TEST_F(CPrnGraphRecords, CircleAndArcRecords) {
 TEST_F(CPrnGraphRecords, ComputeOnlyNumberWritesNothing) {
   auto file = PrnSub90::OpenFigureFile("T.PZK", "試験", 40, 58);
   CPrnGraph g;
-  g.SetFileNo(CPrnGraph::ComputeOnly);
+  g.SetOutput(CPrnGraph::ComputeOnly());
   BlockView(g);
   g.Drawframe(true);
   g.LineD2(0, 0, 1, 1);
@@ -244,7 +244,7 @@ TEST_F(CPrnGraphRecords, NonFiniteNumbersAreCalcErrorsAndNeverWritten) {
   for (const auto& draw : bad) {
     auto file = PrnSub90::OpenFigureFile("VT_202A.PZK", "c", 40, 18);
     CPrnGraph g;
-    g.SetFileNo(file.No());
+    g.SetOutput(file);
     try {
       draw(g);
       ADD_FAILURE() << "no error";

@@ -99,16 +99,16 @@ TEST_F(PrnSub90StampLine, DateTimeFieldsPaddedTo32ThenTheDataTitle) {
   for (const auto& c : cases) {
     platform->clock.time = c.time;
     Typedef::BlockInfo().SetPathName(c.path);
-    EXPECT_EQ(PrnSub90::GetStampLine(), c.expected) << c.path;
+    EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), c.expected) << c.path;
   }
 }
 
 TEST_F(PrnSub90StampLine, UnsavedCaseGivesExactly32CharactersOrItsOwnTitle) {
   Typedef::BlockInfo().SetPathName("");
-  EXPECT_EQ(PrnSub90::GetStampLine().size(), 32u);
+  EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()).size(), 32u);
   // The fake clock: 2026-12-12 09:05:07.
   Typedef::BlockInfo().SetPathName("無題");
-  EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        無題");
+  EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), "  26  12  12  09  05  07        無題");
 }
 
 TEST(PrnSub90DataTitle, FoldersAndFirstExtensionRemoved) {
@@ -154,7 +154,7 @@ TEST_F(PrnSub90StampLine, ACharacterTheReportCannotPrintIsPrintedAsItsCode) {
   };
   for (const auto& c : cases) {
     Typedef::BlockInfo().SetPathName(c.path);
-    EXPECT_EQ(PrnSub90::GetStampLine(), "  26  12  12  09  05  07        " + c.title) << c.path;
+    EXPECT_EQ(PrnSub90::GetStampLine(Typedef::BlockInfo()), "  26  12  12  09  05  07        " + c.title) << c.path;
   }
   // The caption shows the name as the window can: a control character as
   // "?", the rest as it is.
@@ -168,16 +168,16 @@ class PrnSub90ValueLines : public ProgramFixture {};
 TEST_F(PrnSub90ValueLines, KeyFieldThenFixedWidthValueOrText) {
   {
     auto file = PrnSub90::OpenOutput("PRINT01.PDT");
-    PrnSub90::PrintValueLine(file.No(), 7, "#0.000", 1.5);
-    PrnSub90::PrintValueLine(file.No(), 7, "#0.000", Math01::NoValue);
-    PrnSub90::PrintValueLine(file.No(), 1, "##0.00", 3.5);
-    PrnSub90::PrintValueLine(file.No(), 12, "##0.0", 123456.0);  // wider than the mask: whole
-    PrnSub90::PrintTextLine(file.No(), 8, "地震時");
-    PrnSub90::PrintTextLine(file.No(), 1, "   (kN/m$U2$Z)");
-    PrnSub90::PrintTextLine(file.No(), 10, "");
-    PrnSub90::PrintValueLine(file.No(), 0, "0", 1);
-    PrnSub90::PrintValueLine(file.No(), 99, "#0", -1);
-    PrnSub90::PrintTextLine(file.No(), 0, "ａ）常時");
+    PrnSub90::PrintValueLine(file, 7, "#0.000", 1.5);
+    PrnSub90::PrintValueLine(file, 7, "#0.000", Math01::NoValue);
+    PrnSub90::PrintValueLine(file, 1, "##0.00", 3.5);
+    PrnSub90::PrintValueLine(file, 12, "##0.0", 123456.0);  // wider than the mask: whole
+    PrnSub90::PrintTextLine(file, 8, "地震時");
+    PrnSub90::PrintTextLine(file, 1, "   (kN/m$U2$Z)");
+    PrnSub90::PrintTextLine(file, 10, "");
+    PrnSub90::PrintValueLine(file, 0, "0", 1);
+    PrnSub90::PrintValueLine(file, 99, "#0", -1);
+    PrnSub90::PrintTextLine(file, 0, "ａ）常時");
     file.Close();
   }
   EXPECT_EQ(PrintLines("PRINT01.PDT"), (std::vector<std::string>{
@@ -204,7 +204,7 @@ TEST_F(PrnSub90ValueLines, NonFiniteValueIsACalcErrorNamingTheFile) {
   auto file = PrnSub90::OpenOutput("PRINT02G.PDT");
   for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
     try {
-      PrnSub90::PrintValueLine(file.No(), 1, "##0.00", bad);
+      PrnSub90::PrintValueLine(file, 1, "##0.00", bad);
       ADD_FAILURE() << "no error for " << bad;
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT02G.PDT");
@@ -297,7 +297,7 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     return ::stat((folder / name).c_str(), &st) == 0 ? st.st_ino : 0;
   };
   for (const char* name : {"VT_602a.PZK", "VT_702a.PZK", "VT_802a.PZK"}) {
-    const PrnSub90::OpenFile previous = PrnSub90::OpenFigureFile(name, "the previous report's longer caption", 1, 2);
+    const PrnSub90::OutputFile previous = PrnSub90::OpenFigureFile(name, "the previous report's longer caption", 1, 2);
   }
   fs::permissions(folder / "VT_702a.PZK", fs::perms(0600));
   const auto ownInode = inode("VT_602a.PZK"), changedInode = inode("VT_702a.PZK"), twiceInode = inode("VT_802a.PZK");
@@ -321,7 +321,7 @@ TEST_F(PrnSub90Files, InAReportRunTheFilesFoundAreReplacedByNewFiles) {
     for (const char* name :
          {"VT_108.PZK", "VT_202A.PZK", "VT_302a.PZK", "VT_402a.PZK", "VT_502a.PZK", "VT_602a.PZK", "VT_702a.PZK"})
       PrnSub90::OpenFigureFile(name, "c", 1, 2).Close();
-    PrnSub90::OpenFile first = PrnSub90::OpenFigureFile("VT_802a.PZK", "the first writer's longer caption", 1, 2);
+    PrnSub90::OutputFile first = PrnSub90::OpenFigureFile("VT_802a.PZK", "the first writer's longer caption", 1, 2);
     PrnSub90::OpenFigureFile("VT_802a.PZK", "c", 1, 2).Close();
     first.Close();
   }
@@ -393,39 +393,32 @@ TEST_F(PrnSub90ClearPrintFiles, ALinkNamedLikeTheDummyFileIsNotWrittenThrough) {
   EXPECT_TRUE(fs::is_empty(Typedef::PrintFolder));
 }
 
-TEST_F(PrnSub90Files, NumbersAreTheLowestFreeAndCloseWithTheirObject) {
+TEST_F(PrnSub90Files, AnOutputFileOwnsItsFileAndHandsItOnWhenMoved) {
   auto a = PrnSub90::OpenOutput("A.PDT");
   auto b = PrnSub90::OpenOutput("B.PDT");
-  EXPECT_EQ(a.No(), 1);
-  EXPECT_EQ(b.No(), 2);
-  const std::int16_t numberOfA = a.No();
+  EXPECT_TRUE(a.IsOpen());
+  EXPECT_EQ(a.Name(), "A.PDT");
   {
     auto moved = std::move(a);  // the file goes with the object
-    EXPECT_EQ(a.No(), 0);
-    PrnSub90::WriteLine(moved.No(), "line of A");
-    EXPECT_TRUE(PrnSub90::IsOpen(numberOfA));
-  }
-  EXPECT_FALSE(PrnSub90::IsOpen(numberOfA));
+    EXPECT_FALSE(a.IsOpen());
+    PrnSub90::WriteLine(moved, "line of A");
+    PrnSub90::WriteLine(b, "line of B");
+    EXPECT_THROW(PrnSub90::WriteLine(a, "after the move"), TextFile::Error);
+  }  // closed quietly with its object
   EXPECT_EQ(PrintLines("A.PDT"), (std::vector<std::string>{"line of A"}));
-  EXPECT_THROW(PrnSub90::WriteLine(numberOfA, "late"), TextFile::Error);
-  EXPECT_THROW(PrnSub90::WriteLine(-1, "never opened"), TextFile::Error);
-
-  auto c = PrnSub90::OpenOutput("C.PDT");
-  EXPECT_EQ(c.No(), 1);  // reused
+  PrnSub90::WriteLine(b, "second line of B");
   b.Close();
-  EXPECT_FALSE(PrnSub90::IsOpen(2));
-}
+  EXPECT_FALSE(b.IsOpen());
+  EXPECT_EQ(b.Name(), "B.PDT");  // still named for a message
+  EXPECT_THROW(PrnSub90::WriteLine(b, "late"), TextFile::Error);
+  EXPECT_EQ(PrintLines("B.PDT"), (std::vector<std::string>{"line of B", "second line of B"}));
 
-TEST_F(PrnSub90Files, AStaleObjectNeverClosesALaterFileOfTheSameNumber) {
-  auto stale = std::make_unique<PrnSub90::OpenFile>(PrnSub90::OpenOutput("OLD.PDT"));
-  PrnSub90::Reset();  // closes every file
-  auto fresh = PrnSub90::OpenOutput("NEW.PDT");
-  ASSERT_EQ(fresh.No(), stale->No());
-  stale.reset();
-  EXPECT_TRUE(PrnSub90::IsOpen(fresh.No()));
-  PrnSub90::WriteLine(fresh.No(), "still open");
-  fresh.Close();
-  EXPECT_EQ(PrintLines("NEW.PDT"), (std::vector<std::string>{"still open"}));
+  PrnSub90::OutputFile never;
+  EXPECT_FALSE(never.IsOpen());
+  EXPECT_FALSE(never.ComputeOnly());
+  EXPECT_THROW(PrnSub90::WriteLine(never, "never opened"), TextFile::Error);
+  EXPECT_TRUE(PrnSub90::OutputFile::ComputeOnlyOutput().ComputeOnly());
+  EXPECT_FALSE(PrnSub90::OutputFile::ComputeOnlyOutput().IsOpen());
 }
 
 TEST(PrnSub90FigureField, RoundedToAWholeNumberBeforeTheMask) {

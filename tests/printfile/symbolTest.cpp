@@ -21,9 +21,9 @@ class symbolRecords : public ProgramFixture {
  protected:
   // Draws into a fresh figure file and returns the records after the
   // caption and size lines.
-  Lines Draw(const std::function<void(std::int16_t)>& draw) {
+  Lines Draw(const std::function<void(PrnSub90::OutputFile&)>& draw) {
     auto file = PrnSub90::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 45, 15);
-    draw(file.No());
+    draw(file);
     file.Close();
     auto lines = TextFile::ReadLines(Typedef::PrintFolder / "VT_530.PZK");
     EXPECT_TRUE(lines && lines->size() >= 2);
@@ -35,32 +35,32 @@ class symbolRecords : public ProgramFixture {
 TEST_F(symbolRecords, RecordsOfEachSymbol) {
   struct Case {
     const char* name;
-    std::function<void(std::int16_t)> draw;
+    std::function<void(PrnSub90::OutputFile&)> draw;
     Lines expected;
   };
   const Case cases[] = {
-      {"root sign", [](std::int16_t f) { symbol::DrawRootSign(f, CPoint{1900, 200}, 850, 110); },
+      {"root sign", [](PrnSub90::OutputFile& f) { symbol::DrawRootSign(f, CPoint{1900, 200}, 850, 110); },
        {"L 1830 0169 1850 0163 0 3", "L 1850 0163 1870 0200 0 3", "L 1870 0200 1900 0090 0 3",
         "L 1900 0090 2750 0090 0 3"}},
-      {"root sign of width 0", [](std::int16_t f) { symbol::DrawRootSign(f, CPoint{1900, 200}, 0, 110); },
+      {"root sign of width 0", [](PrnSub90::OutputFile& f) { symbol::DrawRootSign(f, CPoint{1900, 200}, 0, 110); },
        {"L 1830 0169 1850 0163 0 3", "L 1850 0163 1870 0200 0 3", "L 1870 0200 1900 0090 0 3",
         "L 1900 0090 1900 0090 0 3"}},
       {"small root sign above the figure",
-       [](std::int16_t f) { symbol::DrawRootSignSmall(f, CPoint{1400, 100}, 50, 105); },
+       [](PrnSub90::OutputFile& f) { symbol::DrawRootSignSmall(f, CPoint{1400, 100}, 50, 105); },
        {"L 1350 0070 1365 0065 0 3", "L 1365 0065 1380 0100 0 3", "L 1380 0100 1395 -0005 0 3",
         "L 1395 -0005 1450 -0005 0 3"}},
-      {"small root sign of width 0", [](std::int16_t f) { symbol::DrawRootSignSmall(f, CPoint{1000, 1000}, 0, 60); },
+      {"small root sign of width 0", [](PrnSub90::OutputFile& f) { symbol::DrawRootSignSmall(f, CPoint{1000, 1000}, 0, 60); },
        {"L 0950 0983 0965 0980 0 3", "L 0965 0980 0980 1000 0 3", "L 0980 1000 0995 0940 0 3",
         "L 0995 0940 1000 0940 0 3"}},
-      {"brackets", [](std::int16_t f) { symbol::DrawArcSymbol(f, CPoint{1075, 2300}, 450, 300); },
+      {"brackets", [](PrnSub90::OutputFile& f) { symbol::DrawArcSymbol(f, CPoint{1075, 2300}, 450, 300); },
        {"P 1075 1980 1375 2150 1075 2320 3", "P 1525 2320 1225 2150 1525 1980 3"}},
-      {"narrow brackets", [](std::int16_t f) { symbol::DrawArcSymbol(f, CPoint{1075, 4200}, 150, 300); },
+      {"narrow brackets", [](PrnSub90::OutputFile& f) { symbol::DrawArcSymbol(f, CPoint{1075, 4200}, 150, 300); },
        {"P 1075 3880 1375 4050 1075 4220 3", "P 1225 4220 0925 4050 1225 3880 3"}},
-      {"water mark", [](std::int16_t f) { symbol::DrawWaterMark(f, CPoint{1000, 500}, 1); },
+      {"water mark", [](PrnSub90::OutputFile& f) { symbol::DrawWaterMark(f, CPoint{1000, 500}, 1); },
        {"L 1000 0500 1015 0480 0 1", "L 1015 0480 0985 0480 0 1", "L 0985 0480 1000 0500 0 1",
         "L 0955 0500 1045 0500 0 1", "L 0965 0510 1035 0510 0 1", "L 0975 0520 1025 0520 0 1",
         "L 0985 0530 1015 0530 0 1", "L 0995 0540 1005 0540 0 1"}},
-      {"water mark of size 2", [](std::int16_t f) { symbol::DrawWaterMark(f, CPoint{100, 100}, 2); },
+      {"water mark of size 2", [](PrnSub90::OutputFile& f) { symbol::DrawWaterMark(f, CPoint{100, 100}, 2); },
        {"L 0100 0100 0130 0060 0 1", "L 0130 0060 0070 0060 0 1", "L 0070 0060 0100 0100 0 1",
         "L 0010 0100 0190 0100 0 1", "L 0030 0120 0170 0120 0 1", "L 0050 0140 0150 0140 0 1",
         "L 0070 0160 0130 0160 0 1", "L 0090 0180 0110 0180 0 1"}},
@@ -70,11 +70,11 @@ TEST_F(symbolRecords, RecordsOfEachSymbol) {
 
 TEST_F(symbolRecords, NonFinitePointsWriteNothingAndNameTheFile) {
   const double inf = std::numeric_limits<double>::infinity();
-  const std::function<void(std::int16_t)> bad[] = {
-      [&](std::int16_t f) { symbol::DrawRootSign(f, CPoint{1900, 200}, inf, 110); },
-      [&](std::int16_t f) { symbol::DrawRootSignSmall(f, CPoint{1900, 200}, 50, inf); },
-      [&](std::int16_t f) { symbol::DrawArcSymbol(f, CPoint{inf, 200}, 450, 300); },
-      [&](std::int16_t f) { symbol::DrawWaterMark(f, CPoint{1000, 500}, -inf); },
+  const std::function<void(PrnSub90::OutputFile&)> bad[] = {
+      [&](PrnSub90::OutputFile& f) { symbol::DrawRootSign(f, CPoint{1900, 200}, inf, 110); },
+      [&](PrnSub90::OutputFile& f) { symbol::DrawRootSignSmall(f, CPoint{1900, 200}, 50, inf); },
+      [&](PrnSub90::OutputFile& f) { symbol::DrawArcSymbol(f, CPoint{inf, 200}, 450, 300); },
+      [&](PrnSub90::OutputFile& f) { symbol::DrawWaterMark(f, CPoint{1000, 500}, -inf); },
   };
   for (const auto& draw : bad) {
     try {

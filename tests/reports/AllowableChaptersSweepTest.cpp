@@ -12,6 +12,7 @@
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
 #include "base/TextFile.h"
+#include "design/Typedef.h"
 #include "program/ProgramState.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"
@@ -24,11 +25,11 @@ namespace {
 
 // The allowable-stress chapters in the order of the report run.
 void WriteChapters() {
-  PrnSub02::PrintFrontWall();
-  PrnSub03::PrintBaseSlab();
-  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04::PrintFooting();
-  PrnSub05::PrintCounterfort();
-  PrnSub06::PrintPullOut();
+  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04::PrintFooting(Typedef::BlockInfo());
+  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
+  PrnSub06::PrintPullOut(Typedef::BlockInfo());
 }
 
 using ChapterTest::PrintFiles;

@@ -10,6 +10,7 @@
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub03.h"
 #include "reports/WholeCaseChapterLines.h"
@@ -31,7 +32,7 @@ std::vector<std::string> After3(const std::vector<std::string>& lines, const std
 class BaseSlabChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub03::PrintBaseSlab();
+    PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
     return Lines("PRINT03.PDT");
   }
 };

@@ -8,6 +8,7 @@
 
 #include "allowable/Comp05.h"
 #include "allowable/CounterfortFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub05.h"
 
@@ -29,7 +30,7 @@ class CounterfortChapter : public CounterfortFixture {
     }
   }
   std::vector<std::string> Write() {
-    PrnSub05::PrintCounterfort();
+    PrnSub05::PrintCounterfort(Typedef::BlockInfo());
     return Lines("PRINT05.PDT");
   }
 };

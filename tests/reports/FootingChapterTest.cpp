@@ -6,6 +6,7 @@
 
 #include "allowable/FootingCheck.h"
 #include "allowable/WholeCaseFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub04.h"
 #include "reports/WholeCaseChapterLines.h"
@@ -20,7 +21,7 @@ using ChapterTest::Lines;
 class FootingChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub04::PrintFooting();
+    PrnSub04::PrintFooting(Typedef::BlockInfo());
     return Lines("PRINT04.PDT");
   }
 };

@@ -10,6 +10,7 @@
 
 #include "allowable/CounterfortFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
@@ -667,7 +668,7 @@ class CounterfortLoadTables : public CounterfortFixture {
   }
   std::vector<std::string> Chapter() {
     GenRun::RunAll();
-    PrnSub05G::PrintCounterfortG();
+    PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
 };

@@ -8,6 +8,7 @@
 
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"
 #include "reports/WholeCaseChapterLines.h"
@@ -27,7 +28,7 @@ class FrontWallChapter : public WholeCaseFixture {};
 // m from 0 and 5 at 0.5, residual water 5 per m below -1.0, Pdw =
 // 0.875 x 0.1 x 10.1 x sqrt(10 y)).
 TEST_F(FrontWallChapter, WholeCaseLineByLine) {
-  PrnSub02::PrintFrontWall();
+  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
 
   // Figure files: caption and size; the formula figures hold their radical sign.
@@ -54,7 +55,7 @@ std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
 class FrontWallChapterPages : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub02::PrintFrontWall();
+    PrnSub02::PrintFrontWall(Typedef::BlockInfo());
     return Lines("PRINT02.PDT");
   }
 };

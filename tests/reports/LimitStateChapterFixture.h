@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
@@ -34,8 +35,8 @@ class LimitStateChapters : public ReportFixture {
     bi.SetClim(1.2);
   }
   // Writes a chapter and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(), const std::string& file) {
-    chapter();
+  std::vector<std::string> Write(void (*chapter)(CBlockInfo&), const std::string& file) {
+    chapter(Typedef::BlockInfo());
     return ChapterTest::Lines(file);
   }
 };

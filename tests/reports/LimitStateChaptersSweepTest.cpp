@@ -31,11 +31,11 @@ namespace {
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
   GenRun::RunAll();
-  PrnSub02G::PrintFrontWallG();
-  PrnSub03G::PrintBaseSlabG();
-  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04G::PrintFootingG();
-  PrnSub05G::PrintCounterfortG();
-  PrnSub06G::PrintPullOutG();
+  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
+  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
+  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04G::PrintFootingG(Typedef::BlockInfo());
+  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
+  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
 }
 
 using ChapterTest::PrintFiles;

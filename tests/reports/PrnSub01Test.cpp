@@ -15,7 +15,7 @@ namespace {
 class PrnSub01Test : public ReportFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub01::PrintDesignConditions();
+    PrnSub01::PrintDesignConditions(Typedef::BlockInfo());
     return Lines("PRINT01.PDT");
   }
 };

@@ -558,7 +558,7 @@ TEST_F(PrnSub07Test, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) {
     Block().Set吊筋(4, 9.999);
     PrnSub07::HangDia[0] = 42;
     try {
-      PrnSub07::PrintHangingBar();
+      PrnSub07::PrintHangingBar(Typedef::BlockInfo());
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {
       EXPECT_EQ(e.FileName(), "PRINT07.PDT");

@@ -156,13 +156,13 @@ TEST_F(PrnSub08Test, WideNumbersAreNeverCut) {
   WorkedCase();
   Block().Set寸法(4, 100.0);
   Typedef::ComputeOffsetX();
-  PrnSub08::PrintQuantities();
+  PrnSub08::PrintQuantities(Typedef::BlockInfo());
   auto lines = Lines("PRINT08.PDT");
   EXPECT_EQ(LinesAfter(lines, "00  底  版          ").front(), "01  100.000");
 
   Block().Set寸法(4, 1.0e9);
   Typedef::ComputeOffsetX();
-  PrnSub08::PrintQuantities();
+  PrnSub08::PrintQuantities(Typedef::BlockInfo());
   lines = Lines("PRINT08.PDT");
   // Lc = 999999999.1, Hc = 4.0: the two pieces take 47 characters.
   EXPECT_EQ(Item(lines, "扶壁(背面:傾斜)")[2], "01   ( 999999999.10$U2$Z + 4.00$U2$Z)$U0.5$Z x 0.40");

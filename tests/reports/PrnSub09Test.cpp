@@ -14,7 +14,7 @@ namespace {
 
 class PrnSub09Test : public ReportFixture {
  protected:
-  void Write() { PrnSub09::PrintInputCheck(); }
+  void Write() { PrnSub09::PrintInputCheck(Typedef::BlockInfo()); }
 };
 
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }

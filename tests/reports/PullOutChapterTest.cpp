@@ -7,6 +7,7 @@
 #include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub06.h"
 #include "reports/WholeCaseChapterLines.h"
@@ -19,7 +20,7 @@ using ChapterTest::Lines;
 class PullOutChapter : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub06::PrintPullOut();
+    PrnSub06::PrintPullOut(Typedef::BlockInfo());
     return Lines("PRINT06.PDT");
   }
   // The line of key in the file.

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"
@@ -44,7 +45,7 @@ class WholeCaseFootingShapes : public WholeCaseFixtureBase<std::tuple<int, int>>
 // level one: the block is 4.0 m deep with the 1.0 m footing in front, and
 // under the pull-back pattern the second case is computed from key 64.
 TEST_P(WholeCaseFootingShapes, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG();
+  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::Footing(Seismic())));
 }
 
@@ -187,7 +188,7 @@ TEST_P(WholeCaseFootingShapes, FootingChapter) {
        K(4) + Field(root.d(), 1, 9, "  "), K(5) + Field(1, 2, 9, "  "), K(6) + Field(v.sc, 1, 9, "  "),
        K(7) + Field(9.6, 1, 9, "  "), K(8) + "    " + (v.sc > 9.6 ? "OUT" : "OK")});
 
-  PrnSub04G::PrintFootingG();
+  PrnSub04G::PrintFootingG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT04G.PDT"), e);
 }
 
@@ -200,12 +201,12 @@ TEST_P(WholeCaseFootingShapes, PullOutChapter) {
   // the normal case pulls nothing. One counterfort of two carries 2.0 m.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
-  PrnSub06G::PrintPullOutG();
+  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));
 }
 
 TEST_P(WholeCaseFootingShapes, CounterfortChapter) {
-  PrnSub05G::PrintCounterfortG();
+  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), false, 5));
 }
 

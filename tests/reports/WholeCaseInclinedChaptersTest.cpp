@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
@@ -36,21 +37,21 @@ class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclin
 // the loads square to the wall (cos psi), from which the forces and checks
 // follow.
 TEST_P(WholeCaseInclinedChapters, FrontWallChapter) {
-  PrnSub02G::PrintFrontWallG();
+  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapter(Seismic(), kPsi));
 }
 
 // No backfill and no surcharge over the inclined wall's foot, the mean
 // load in the middle section, the sections placed from the foot's width.
 TEST_P(WholeCaseInclinedChapters, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG();
+  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
 // wall with the bars counted whole, and no effective-height section.
 TEST_P(WholeCaseInclinedChapters, CounterfortChapter) {
-  PrnSub05G::PrintCounterfortG();
+  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true, 4));
 }
 
@@ -67,7 +68,7 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);
     P[1][c] = -std::min({0.0, slab.w[c][0], slab.w[c][1], slab.w[c][2]});
   }
-  PrnSub06G::PrintPullOutG();
+  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));
 }
 

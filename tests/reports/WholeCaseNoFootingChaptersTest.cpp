@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCaseNoFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
@@ -27,7 +28,7 @@ TEST_P(WholeCaseNoFootingChapters, CounterfortChapter) {
   // to the heel 0.5 m above the slab's underside, the same loads and
   // sections. Without the footing chapter the counterfort chapter is
   // chapter 4.
-  PrnSub05G::PrintCounterfortG();
+  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
   HandLines::Expect(ChapterTest::Lines("PRINT05G.PDT"),
                     MemberCheckLines::CounterfortChapter(Seismic(), false, 4));
 }
@@ -45,7 +46,7 @@ TEST_P(WholeCaseNoFootingChapters, PullOutChapter) {
   // Only the seismic case pulls at the base slab: 68.5 at the heel.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 0.0}};
-  PrnSub06G::PrintPullOutG();
+  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
   HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapter(P));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/PrnSub02.h"
 #include "reports/PrnSub03.h"
@@ -31,11 +32,11 @@ class WholeCaseShape1Chapters : public WholeCaseShapeFixture {
 // Front wall, base slab and pull-out lie behind the footing: their texts
 // are those of shape type 0 (sections at 1.0, 2.5 and 4.0 from the toe).
 TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
-  PrnSub02::PrintFrontWall();
+  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
-  PrnSub03::PrintBaseSlab();
+  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT03.PDT"), WholeCaseLines::BaseSlab());
-  PrnSub06::PrintPullOut();
+  PrnSub06::PrintPullOut(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT06.PDT"), WholeCaseLines::PullOut());
 }
 
@@ -52,7 +53,7 @@ TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
 //   D22 + D19 @150: d' = 8 + 1.11 up = 10, d 40, As 22.45, p 0.00561,
 //   k 0.33464, j 0.88845; sigma s 83.8, sigma c 2.8, tau 0.28.
 TEST_F(WholeCaseShape1Chapters, Footing) {
-  PrnSub04::PrintFooting();
+  PrnSub04::PrintFooting(Typedef::BlockInfo());
   std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
   const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
@@ -75,7 +76,7 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
 }
 
 TEST_F(WholeCaseShape1Chapters, Counterfort) {
-  PrnSub05::PrintCounterfort();
+  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
   ExpectCounterfortForces();
   ExpectCounterfortFigures();

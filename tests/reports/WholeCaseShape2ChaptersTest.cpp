@@ -9,6 +9,7 @@
 
 #include "allowable/CounterfortCheck.h"
 #include "allowable/WholeCaseFixture.h"
+#include "design/Typedef.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/PrnSub02.h"
@@ -60,7 +61,7 @@ class WholeCaseShape2 : public WholeCaseFixture {
 // case governs both positions; the section depth is the wall thickness,
 // which is measured square to the wall.
 TEST_F(WholeCaseShape2, FrontWallChapter) {
-  PrnSub02::PrintFrontWall();
+  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT02.PDT"), Worked("shape2_PRINT02.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::FrontWallFigures());
 }
@@ -69,7 +70,7 @@ TEST_F(WholeCaseShape2, FrontWallChapter) {
 // backfill nor surcharge), section ② the mean of the full load and the
 // slab, section ③ the full load.
 TEST_F(WholeCaseShape2, BaseSlabChapter) {
-  PrnSub03::PrintBaseSlab();
+  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_PRINT03.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
 
@@ -95,7 +96,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapter) {
 // and the bars of entry 1.
 TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
   Block().Set検討底盤(0);
-  PrnSub03::PrintBaseSlab();
+  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_two_PRINT03.txt"));
 }
 
@@ -110,7 +111,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // over 1.5; the depths are taken at right angles to the inclined wall,
 // 100 cos 11.310° (3.0 - 0.2 z).
 TEST_F(WholeCaseShape2, CounterfortChapter) {
-  PrnSub05::PrintCounterfort();
+  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT05.PDT"), Worked("shape2_PRINT05.txt"));
 
   // Ｃ, Ｂ, Ａ of the normal and of the seismic case.
@@ -140,7 +141,7 @@ TEST_F(WholeCaseShape2, CounterfortChapter) {
 // back to horizontal (38.517 / cos 11.310°), the base-slab joint the
 // downward design load of section ③.
 TEST_F(WholeCaseShape2, PullOutChapter) {
-  PrnSub06::PrintPullOut();
+  PrnSub06::PrintPullOut(Typedef::BlockInfo());
   ExpectLines(Lines("PRINT06.PDT"), Worked("shape2_PRINT06.txt"));
 }
 

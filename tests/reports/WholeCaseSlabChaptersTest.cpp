@@ -10,6 +10,7 @@
 
 #include <tuple>
 
+#include "design/Typedef.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
@@ -40,12 +41,12 @@ class WholeCaseFrontWalls : public WholeCaseFixtureBase<std::tuple<int, int>> {
 };
 
 TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
-  PrnSub02G::PrintFrontWallG();
+  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapter(std::get<0>(GetParam()) == 1, 0.0));
 }
 
 TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG();
+  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
   Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), false)));
 }
 

@@ -49,8 +49,7 @@ void LevelLine(CPrnGraph& graph, const Slot& slot, double edgeX, double h, const
 
 }  // namespace
 
-void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawResidualWaterLevel(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   CPoint p;
@@ -59,19 +58,17 @@ void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, s
   slot.left -= 1.5 * s;
   graph.LineG(CPoint{slot.left, p.y}, CPoint{slot.right, p.y}, 0, 2);
   graph.TextG(FormatFixed(bi.潮位(2), bi.fmt潮位()) + "RWL", CPoint{slot.left, p.y}, 1, 0, s, true);
-  if (graph.GetFileNo() != CPrnGraph::ComputeOnly)
-    symbol::DrawWaterMark(graph.GetFileNo(), CPoint{slot.left - s / 2.0, p.y}, 1);
+  if (!graph.Output().ComputeOnly())
+    symbol::DrawWaterMark(graph.Output(), CPoint{slot.left - s / 2.0, p.y}, 1);
 }
 
-void DrawLevelMarks(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawLevelMarks(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
   LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
 }
 
-void DrawLevelText(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawLevelText(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   for (std::int16_t i = 0; i <= 3; ++i) {
     LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),
@@ -94,9 +91,9 @@ void DrawSurcharge(CPrnGraph& graph, const CPoint& p1, const CPoint& p2) {
   constexpr double kMin = std::numeric_limits<std::int32_t>::min();
   constexpr double kMax = std::numeric_limits<std::int32_t>::max();
   if (!(first >= kMin && first <= kMax && last >= kMin && last <= kMax)) {
-    if (graph.GetFileNo() == CPrnGraph::ComputeOnly) return;
-    PrnSub90::RequireFinite(graph.GetFileNo(), {first, last});
-    throw CalcError::Because(PrnSub90::FileNameOf(graph.GetFileNo()),
+    if (graph.HasOutput() && graph.Output().ComputeOnly()) return;
+    if (graph.HasOutput()) PrnSub90::RequireFinite(graph.Output(), {first, last});
+    throw CalcError::Because(graph.OutputName(),
                             "上載荷重の矢印の位置が図の範囲を超えるため作図できません。");
   }
   for (std::int64_t X = static_cast<std::int32_t>(first); X <= static_cast<std::int32_t>(last); X += 50) {

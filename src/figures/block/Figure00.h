@@ -18,18 +18,20 @@
 #include "base/CPoint.h"
 #include "printfile/CPrnGraph.h"
 
+class CBlockInfo;
+
 namespace Figure00 {
 
 // The residual water level (R.W.L.): a line 5.5 text sizes long, the level
 // followed by "RWL" underlined on it, and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
-// writes (not for the file number -99).
-void DrawResidualWaterLevel(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// writes (not for the compute-only output).
+void DrawResidualWaterLevel(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The elevations of the underside and of the top of the block.
-void DrawLevelMarks(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+void DrawLevelMarks(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The elevations of the four check positions of the front wall, entered or
 // not (a blank position stands on the top of the base slab).
-void DrawLevelText(CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+void DrawLevelText(CBlockInfo& bi, CPrnGraph& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The surcharge on the ground line p1 (left) to p2: a band 100 figure units
 // high and arrows 70 long every 50 figure units, from 25 inside its left
 // end up to 25 inside its right end.

@@ -22,9 +22,9 @@ constexpr double kNone = Math01::NoValue;
 
 // The graph of a front or plan view: the frame, the data window (left 0,
 // top, right, bottom 0) fitted at the common scale, no frame lines.
-void SetUpView(CPrnGraph& g, std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void SetUpView(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                double FrameHeight, std::int32_t AdjustType, double top, double right) {
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(0, top, right, 0);
   g.GraphFrameAdjust(AdjustType, DrawScale);
@@ -261,36 +261,35 @@ void PlanHangingBars(CPrnGraph& g, CBlockInfo& bi, const PlanFrame& f) {
 
 }  // namespace
 
-double DrawSectionView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+double DrawSectionView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                        const CRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    return Figure02::DrawSectionViewInclined(FileNo, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
+  if (bi.形状種類() == 2)
+    return Figure02::DrawSectionViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
                                              DrawFlags);
-  return DrawSectionViewVertical(FileNo, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags);
+  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags);
 }
 
-void DrawFrontView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                    std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    Figure02::DrawFrontViewInclined(FileNo, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+  if (bi.形状種類() == 2)
+    Figure02::DrawFrontViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
   else
-    DrawFrontViewVertical(FileNo, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawFrontViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawPlanView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                   std::int32_t AdjustType, std::int32_t DrawFlags) {
-  if (Typedef::BlockInfo().形状種類() == 2)
-    Figure02::DrawPlanViewInclined(FileNo, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+  if (bi.形状種類() == 2)
+    Figure02::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
   else
-    DrawPlanViewVertical(FileNo, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
+    DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawFrontViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   const double H = bi.寸法(1), B = bi.寸法(0);
-  SetUpView(g, FileNo, Origin, FrameWidth, FrameHeight, AdjustType, H, B);
+  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, H, B);
 
   // The silhouette, then the two edges of the footing in front of the wall.
   const CPoint corner[4] = {{0, 0}, {0, H}, {B, H}, {B, 0}};
@@ -342,11 +341,10 @@ void DrawFrontViewVertical(std::int16_t FileNo, const CPoint& Origin, double Fra
   FrontDimensions(g, bi);
 }
 
-void DrawPlanViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  SetUpView(g, FileNo, Origin, FrameWidth, FrameHeight, AdjustType, bi.寸法(0), bi.寸法(3));
+  SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, bi.寸法(0), bi.寸法(3));
 
   PlanFrame f;
   f.x0 = 0;

@@ -1,7 +1,7 @@
 // The views of the block: cross-section, front view and plan view, each
 // dispatched by the shape type (the inclined front wall has views of its
 // own, Figure02), and the views of the shape types with a vertical front
-// wall. A view draws into the open figure file FileNo within the frame at
+// wall. A view draws into the open figure file Out within the frame at
 // Origin (its top-left corner, figure units) of FrameWidth by FrameHeight,
 // fitted by CPrnGraph::GraphFrameAdjust with AdjustType; DrawFlags selects
 // the overlays. No view opens or closes the file.
@@ -10,6 +10,9 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace Figure01 {
 
@@ -22,14 +25,14 @@ extern double DrawScale;
 // The cross-section over DataRect (m: x from the toe, y from the underside
 // of the block). Returns the drawn width, in figure units, of the block's
 // depth (寸法 item 3).
-double DrawSectionView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                        double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                        std::int32_t DrawFlags);
 // The front view; its data window is (0, H, B, 0).
-void DrawFrontView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawFrontView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 // The plan view; its data window is (0, B, depth, 0).
-void DrawPlanView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawPlanView(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // The views of the shape types 0, 1 and 3, which the dispatchers call.
@@ -42,12 +45,12 @@ void DrawPlanView(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
 // residual water level. Front and plan flags: 0x0002 the centre line and
 // the dimension lines; plan only: 0x2000 the counterfort dimensions,
 // 0x0800 the hanging-bar positions.
-double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags);
-void DrawFrontViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawFrontViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-void DrawPlanViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawPlanViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.

@@ -11,7 +11,7 @@
 #include "figures/block/Figure00.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure71.h"
-#include "figures/members/Figure52.h"
+#include "figures/Figure52.h"
 #include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
@@ -129,11 +129,11 @@ void CounterfortSectionMarks(CPrnGraph& g, CBlockInfo& bi, std::int32_t DrawFlag
   if (n == 3) range(level1, topY, "(Ｃ)");
 
   if ((DrawFlags & 0x2000) != 0) {
-    Figure52::DrawFhkSection(g);
+    Figure52::DrawFhkSection(bi, g);
   } else if ((DrawFlags & 0x4000) != 0) {
-    Figure52::DrawFhkHeights(g);
+    Figure52::DrawFhkHeights(bi, g);
   } else {
-    Figure52::DrawFhkDepths(g);
+    Figure52::DrawFhkDepths(bi, g);
   }
 }
 
@@ -241,12 +241,11 @@ void HangingBars(CPrnGraph& g, CBlockInfo& bi, const Section& s) {
 
 }  // namespace
 
-double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
   g.GraphFrameAdjust(AdjustType, DrawScale);
@@ -294,12 +293,12 @@ double DrawSectionViewVertical(std::int16_t FileNo, const CPoint& Origin, double
   }
   if ((DrawFlags & 0x0002) != 0) DetailDimensions(g, bi);
   if (counterfort) CounterfortSectionMarks(g, bi, DrawFlags);
-  if ((DrawFlags & 0x1000) != 0) Figure00::DrawResidualWaterLevel(g, 0, 9, leftClearance);
-  if ((DrawFlags & 0x0004) != 0) Figure00::DrawLevelMarks(g, 0, 9, leftClearance);
-  if ((DrawFlags & 0x0008) != 0) Figure00::DrawLevelText(g, s.endX, 10, rightClearance);
+  if ((DrawFlags & 0x1000) != 0) Figure00::DrawResidualWaterLevel(bi, g, 0, 9, leftClearance);
+  if ((DrawFlags & 0x0004) != 0) Figure00::DrawLevelMarks(bi, g, 0, 9, leftClearance);
+  if ((DrawFlags & 0x0008) != 0) Figure00::DrawLevelText(bi, g, s.endX, 10, rightClearance);
   if ((DrawFlags & 0x0100) != 0) BaseSlabOverlay(g, bi, s);
   if ((DrawFlags & 0x0200) != 0) FootingDimensions(g, bi, s);
-  if ((DrawFlags & 0x0400) != 0) Figure71::DrawCgPartsSection(g);
+  if ((DrawFlags & 0x0400) != 0) Figure71::DrawCgPartsSection(bi, g);
   if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);
 
   return g.GraphX(bi.寸法(3));

@@ -26,9 +26,9 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-void SetUp(CPrnGraph& g, std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
            double left, double top, double right, double bottom, std::int32_t AdjustType) {
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
   g.SetDataRect(left, top, right, bottom);
   g.GraphFrameAdjust(AdjustType, DrawScale);
@@ -159,21 +159,19 @@ void SectionHangingBars(CPrnGraph& g, CBlockInfo& bi, double H, double L) {
 
 }  // namespace
 
-double FrontFaceTilt() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double FrontFaceTilt(CBlockInfo& bi) {
   const double rise = bi.寸法(1) - bi.寸法(11);
   return rise == 0 ? 0.0 : std::atan(bi.寸法(10) / rise);
 }
 
-void DrawFrontViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
 
   const double B = bi.寸法(0), H = bi.寸法(1), Tt = bi.寸法(2);
   const double Tz = bi.寸法(5), Tf = bi.寸法(12), Sh = bi.寸法(13);
-  const double theta = FrontFaceTilt();
+  const double theta = FrontFaceTilt(bi);
   const double yB = H - (Tz + Sh) * std::sin(theta);
   const double yA = H - Tz * std::sin(theta);
   const double X1 = (B - 2 * Sh - Tf) / 2;
@@ -211,12 +209,11 @@ void DrawFrontViewInclined(std::int16_t FileNo, const CPoint& Origin, double Fra
   g.MeasureW(CPoint{B - X1, H}, CPoint{B - X1 - Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
 }
 
-double DrawSectionViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
         DataRect.bottom, AdjustType);
 
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3);
@@ -243,25 +240,24 @@ double DrawSectionViewInclined(std::int16_t FileNo, const CPoint& Origin, double
     SectionDimensions(g, bi);
     levelOffset += 250;
   }
-  if ((DrawFlags & 0x1000) != 0) Figure00::DrawResidualWaterLevel(g, 0, 9, levelOffset);
-  if ((DrawFlags & 0x0004) != 0) Figure00::DrawLevelMarks(g, 0, 9, levelOffset);
-  if ((DrawFlags & 0x0008) != 0) Figure00::DrawLevelText(g, L, 10, levelTextOffset);
+  if ((DrawFlags & 0x1000) != 0) Figure00::DrawResidualWaterLevel(bi, g, 0, 9, levelOffset);
+  if ((DrawFlags & 0x0004) != 0) Figure00::DrawLevelMarks(bi, g, 0, 9, levelOffset);
+  if ((DrawFlags & 0x0008) != 0) Figure00::DrawLevelText(bi, g, L, 10, levelTextOffset);
   if ((DrawFlags & 0x0100) != 0) SectionBaseSlab(g, bi);
-  if ((DrawFlags & 0x0400) != 0) Figure71::DrawCgPartsInclined(g);
+  if ((DrawFlags & 0x0400) != 0) Figure71::DrawCgPartsInclined(bi, g);
   if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L);
 
   return g.GraphX(bi.寸法(3));
 }
 
-void DrawPlanViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
   const double B = bi.寸法(0), L = bi.寸法(3);
-  SetUp(g, FileNo, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType);
+  SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, B, L, 0, AdjustType);
 
   const double Tz = bi.寸法(5), Lz = bi.寸法(10), Tf = bi.寸法(12), Sh = bi.寸法(13);
-  const double theta = FrontFaceTilt();
+  const double theta = FrontFaceTilt(bi);
   const double xi = Lz + Tz * std::cos(theta);
   const double xh = Lz + (Tz + Sh) * std::cos(theta);
   const double yc = B / 2;

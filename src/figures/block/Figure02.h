@@ -6,6 +6,9 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace Figure02 {
 
@@ -19,21 +22,21 @@ extern double DrawScale;
 // The inclination of the inclined part of the front face from the
 // vertical, atan(Lz / (H - Ha)) in radians; 0 for a front face without an
 // inclined part (H = Ha).
-double FrontFaceTilt();
+double FrontFaceTilt(CBlockInfo& bi);
 
 // The cross-section; flags 0x0002 the main dimensions, 0x1000 the residual
 // water level, 0x0004 and 0x0008 the elevations, 0x0100 the base-slab
 // overlay, 0x0400 the weight pieces, 0x0800 the hanging bars. Returns the
 // drawn width of the block's depth in figure units.
-double DrawSectionViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+double DrawSectionViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                                double FrameHeight, const CRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags);
 // The front view; flag 0x0002 the centre line and the dimension lines.
-void DrawFrontViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawFrontViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 // The plan view; flag 0x0002 the centre line and the dimension lines,
 // 0x0800 the hanging bars.
-void DrawPlanViewInclined(std::int16_t FileNo, const CPoint& Origin, double FrameWidth,
+void DrawPlanViewInclined(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Origin, double FrameWidth,
                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.

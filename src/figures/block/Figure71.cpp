@@ -43,8 +43,7 @@ class PieceNumbers {
 
 }  // namespace
 
-void DrawCgPartsSection(CPrnGraph& graph) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawCgPartsSection(CBlockInfo& bi, CPrnGraph& graph) {
   const double xF = bi.寸法(7);
   const double xW = bi.寸法(7) + bi.寸法(5);
   const double xE = bi.寸法(3);
@@ -85,9 +84,8 @@ void DrawCgPartsSection(CPrnGraph& graph) {
   }
 }
 
-void DrawCgPartsInclined(CPrnGraph& graph) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  const double theta = Figure02::FrontFaceTilt();
+void DrawCgPartsInclined(CBlockInfo& bi, CPrnGraph& graph) {
+  const double theta = Figure02::FrontFaceTilt(bi);
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5);
   const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);
   const auto q = [&](std::int32_t item) { return bi.寸法2(item); };

@@ -12,12 +12,14 @@
 
 #include "printfile/CPrnGraph.h"
 
+class CBlockInfo;
+
 namespace Figure71 {
 
 // Shape types 0, 1 and 3: six dividing lines and the pieces 1 to 11.
-void DrawCgPartsSection(CPrnGraph& graph);
+void DrawCgPartsSection(CBlockInfo& bi, CPrnGraph& graph);
 // Shape type 2: six or eight dividing lines, eleven dimension lines of the
 // slanting and stepped lengths, and the pieces 1 to 14.
-void DrawCgPartsInclined(CPrnGraph& graph);
+void DrawCgPartsInclined(CBlockInfo& bi, CPrnGraph& graph);
 
 }  // namespace Figure71

@@ -9,11 +9,11 @@
 
 namespace Figure10 {
 
-void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  if (Typedef::BlockInfo().NFhk() == 0) {
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  if (bi.NFhk() == 0) {
     const CPoint wall[6] = {{450, 900}, {0, 900}, {0, 1000}, {1000, 1000}, {1000, 900}, {550, 900}};
     const CPoint slab[4] = {{0, 900}, {0, 200}, {1000, 200}, {1000, 900}};
     const CPoint counterfort[4] = {{450, 900}, {450, 200}, {550, 200}, {550, 900}};
@@ -22,7 +22,7 @@ void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
     g.PolylineD(counterfort, 4, false, 0, 3);
     g.LineD(CPoint{0, 500}, CPoint{1000, 500}, 0, 1);
     MomentSketch::LoadArrows(g, 520, 880);
-    MomentSketch::OneCounterfortWidths(g, 200);
+    MomentSketch::OneCounterfortWidths(bi, g, 200);
   } else {
     const CPoint wall[12] = {{0, 900},   {0, 1000},  {1000, 1000}, {1000, 900}, {800, 900}, {800, 400},
                              {700, 400}, {700, 900}, {300, 900},   {300, 400},  {200, 400}, {200, 900}};
@@ -31,14 +31,14 @@ void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
     g.PolylineD(slab, 4, false, 0, 3);
     g.LineD(CPoint{0, 700}, CPoint{1000, 700}, 0, 1);
     MomentSketch::LoadArrows(g, 720, 880);
-    MomentSketch::TwoCounterfortWidths(g, 400);
+    MomentSketch::TwoCounterfortWidths(bi, g, 400);
   }
 }
 
-void DrawMaeSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   g.LineD(CPoint{200, 200}, CPoint{200, 1000}, 0, 3);
   g.LineD(CPoint{600, 200}, CPoint{600, 1000}, 0, 3);
   g.TextD("外", CPoint{100, 700}, 0, 0, 100, false, 0);

@@ -1,7 +1,7 @@
 // The front-wall member figures: the moment and shear sketch and the
 // section legend of the stress calculation.
 //
-// Each procedure draws into the open figure file FileNo through a CPrnGraph
+// Each procedure draws into the open figure file Out through a CPrnGraph
 // of its own: the frame at OffsetPoint (its top-left corner) of FrameWidth
 // by FrameHeight figure units, DataRect the data window mapped onto it. It
 // neither opens nor closes the file.
@@ -10,17 +10,20 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace Figure10 {
 
 // The bending-moment and shear sketch of the front wall over the
 // counterfort spans, labelled "a=" and "L=".
-void DrawMaeMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect);
 
 // The legend of the front-wall stress calculation: a rectangular section
 // with its bars and the symbols b, h, d and d'.
-void DrawMaeSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect);
 
 }  // namespace Figure10

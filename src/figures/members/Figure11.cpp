@@ -10,13 +10,14 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 #include "printfile/DynamicWaterCurve.h"
 
 namespace {
 
-using MemberFrame::Trim;
+using FigureLabels::Trim;
 
 // A pressure counts as present above this (kN/m2).
 constexpr double kPresent = 0.0001;
@@ -34,9 +35,9 @@ double DynamicPressure(CBlockInfo& bi, double level) {
 // The diagram of one call: the writer, the case and the level series.
 class LoadDiagram {
  public:
-  LoadDiagram(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
-              const CRect& DataRect, std::int32_t LoadCase)
-      : bi_(Typedef::BlockInfo()), origin_(OffsetPoint), case_(LoadCase) {
+  LoadDiagram(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
+              double FrameHeight, const CRect& DataRect, std::int32_t LoadCase)
+      : bi_(bi), origin_(OffsetPoint), case_(LoadCase) {
     pattern_ = bi_.検討パターン();
     Z0_ = bi_.据付高();
     K_ = bi_.Target荷重(LoadCase);
@@ -50,8 +51,8 @@ class LoadDiagram {
     // The right edge reaches at least as far as every pressure the figures
     // of the case draw.
     rect_ = DataRect;
-    rect_.rihght = std::max(DataRect.rihght, Figure11::LoadReach());
-    MemberFrame::SetUp(g_, FileNo, OffsetPoint, FrameWidth, FrameHeight, rect_);
+    rect_.rihght = std::max(DataRect.rihght, Figure11::LoadReach(bi));
+    MemberFrame::SetUp(g_, Out, OffsetPoint, FrameWidth, FrameHeight, rect_);
   }
 
   void Draw() {
@@ -129,7 +130,7 @@ class LoadDiagram {
   void EarthMarks() {
     ForEachCheck([&](std::int16_t i, double z) {
       const double p = e(z);
-      g_.TextD("PE" + MemberFrame::Number(i + 1) + "=" + Value(p) + "  ", At(p, z), 7, 0, kSize, false, 0);
+      g_.TextD("PE" + FigureLabels::Number(i + 1) + "=" + Value(p) + "  ", At(p, z), 7, 0, kSize, false, 0);
       g_.LineYaD(At(p, z), At(0, z), 1);
     });
   }
@@ -267,8 +268,7 @@ class LoadDiagram {
 
 namespace Figure11 {
 
-double LoadReach() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+double LoadReach(CBlockInfo& bi) {
   // The normal case always draws the residual water of the first profile;
   // the seismic case, and the pull-back case with residual water, that of
   // the second profile.
@@ -285,9 +285,9 @@ double LoadReach() {
   }
 }
 
-void DrawMaeLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase) {
-  LoadDiagram(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
+  LoadDiagram(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
 }
 
 }  // namespace Figure11

@@ -1,6 +1,6 @@
 // The front-wall load diagram.
 //
-// Each procedure draws into the open figure file FileNo through a CPrnGraph
+// Each procedure draws into the open figure file Out through a CPrnGraph
 // of its own: the frame at OffsetPoint (its top-left corner) of FrameWidth
 // by FrameHeight figure units, DataRect the data window mapped onto it. It
 // neither opens nor closes the file.
@@ -9,6 +9,9 @@
 #include <cstdint>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace Figure11 {
 
@@ -16,13 +19,13 @@ namespace Figure11 {
 // the same for both cases: the earth pressure of the case examined, the
 // residual water of every profile the figures draw, and the pull-back or
 // dynamic water pressure of the second case.
-double LoadReach();
+double LoadReach(CBlockInfo& bi);
 
 // The design-load diagram of the front wall for case 0 (normal) or 1 (the
 // second case): x the pressure, y the level above the installation level.
 // The window's right edge is taken no nearer than LoadReach, so that the
 // loads drawn stay inside the frame; its other edges are used as given.
-void DrawMaeLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawMaeLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const CRect& DataRect, std::int32_t LoadCase);
 
 }  // namespace Figure11

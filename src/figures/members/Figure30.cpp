@@ -39,11 +39,11 @@ constexpr const char* kNegative = "曲げモーメントＭ＜０の場合";
 
 namespace Figure30 {
 
-void DrawTeiMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  if (Typedef::BlockInfo().NFhk() == 0) {
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  if (bi.NFhk() == 0) {
     const CPoint slab[4] = {{0, 200}, {1000, 200}, {1000, 1000}, {0, 1000}};
     const CPoint right[3] = {{1000, 300}, {550, 300}, {550, 1000}};
     const CPoint left[3] = {{450, 1000}, {450, 300}, {0, 300}};
@@ -53,7 +53,7 @@ void DrawTeiMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
     g.PolylineD(left, 3, false, 0, 3);
     g.PolylineD(load, 3, false, 0, 1);
     MomentSketch::LoadArrows(g, 580, 320);
-    MomentSketch::OneCounterfortWidths(g, 200);
+    MomentSketch::OneCounterfortWidths(bi, g, 200);
   } else {
     const CPoint wall[12] = {{0, 300},   {1000, 300}, {1000, 400}, {800, 400}, {800, 900}, {700, 900},
                              {700, 400}, {300, 400},  {300, 900},  {200, 900}, {200, 400}, {0, 400}};
@@ -62,17 +62,17 @@ void DrawTeiMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
     g.PolylineD(slab, 4, false, 0, 3);
     g.LineD(CPoint{0, 600}, CPoint{1000, 600}, 0, 1);
     MomentSketch::LoadArrows(g, 580, 420);
-    MomentSketch::TwoCounterfortWidths(g, 300);
+    MomentSketch::TwoCounterfortWidths(bi, g, 300);
   }
 }
 
-void DrawTeiSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiSectionLegend(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // One counterfort puts the lower face in tension on the left (M > 0),
   // two put the upper face in tension there.
-  const bool one = Typedef::BlockInfo().NFhk() == 0;
+  const bool one = bi.NFhk() == 0;
   const double lowerOffset = one ? 0 : 1000;
   const double upperOffset = one ? 1000 : 0;
   LegendSketch(g, lowerOffset, true, lowerOffset == 0 ? kPositive : kNegative);

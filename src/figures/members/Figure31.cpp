@@ -8,13 +8,14 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
 namespace {
 
-using MemberFrame::Number;
+using FigureLabels::Number;
 
 // Value masks of the labels; the trailing blank belongs to the field.
 constexpr std::string_view kLoadMask = "##0.000 ";
@@ -112,12 +113,11 @@ void AxisArrow(CPrnGraph& g, const CPoint& at, double v, const std::string& text
 // The ground reaction of both methods; label(i, r) gives the text of the
 // i-th label.
 template <typename LabelText>
-void DrawReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                   double FrameHeight, const CRect& DataRect, std::int32_t Key, std::int16_t size,
                   LabelText label) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
   const double* x = s.x;
   const double b = bi.荷重地盤反力(2, Key);
@@ -147,12 +147,11 @@ void DrawReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWi
 // The uplift of both methods from the intensity q and the start a; u(x) the
 // uplift at x, label(i, u) the text of the i-th label.
 template <typename Uplift, typename LabelText>
-void DrawUpliftTriangle(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawUpliftTriangle(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect, double q, double a, Uplift u,
                         LabelText label) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
   const CPoint P[3] = {{a, 0}, {s.x[3], 0}, {a, std::fabs(q)}};
   g.PolylineD(P, 3, true, 0, 3);
@@ -181,11 +180,10 @@ void RaiseTop(CRect& DataRect, double largestDownward) {
 // drawn upward from a base line as -V; the window is first raised to the
 // largest downward load. With a prefix the labels read "D1 " and so on.
 template <typename Load>
-void DrawDownwardLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawDownwardLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, CRect& DataRect, Load V, bool numbered) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
   double X[5] = {};
   for (std::int16_t p = 0; p <= heel; ++p) X[p] = Gen_CalB::PosX[p];
@@ -194,7 +192,7 @@ void DrawDownwardLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
   for (std::int16_t p = 0; p <= heel; ++p)
     if (-V(p) > largest) largest = -V(p);
   RaiseTop(DataRect, largest);
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
 
   const CPoint P[4] = {{X[0], 0}, {X[heel], 0}, {X[heel], -V(heel)}, {X[0], -V(0)}};
   g.PolylineD(P, 4, true, 0, 3);
@@ -232,15 +230,15 @@ void DrawCheckTriangle(CPrnGraph& g, CBlockInfo& bi, double intensity, bool peak
 
 namespace Figure31 {
 
-void DrawTeiReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  DrawReaction(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
+  DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
                [](std::int16_t i, double r) { return "P" + Number(i + 1) + "=" + Field(r, kLoadMask); });
 }
 
-void DrawTeiReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiReactionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  DrawReaction(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
+  DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
                [Key](std::int16_t i, double r) {
                  std::string prefix;
                  if (i >= 1 && Key == 16) prefix = "Do" + Number(i) + " ";
@@ -249,34 +247,31 @@ void DrawTeiReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
                });
 }
 
-void DrawTeiUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiUplift(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  DrawUpliftTriangle(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
                      bi.荷重揚圧力(1), [&bi](double x) { return bi.揚圧力(x); },
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
 }
 
-void DrawTeiUpliftG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiUpliftG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  DrawUpliftTriangle(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
+  DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
                      bi.荷重揚圧力G(1), [&bi](double x) { return bi.揚圧力G(x); },
                      [](std::int16_t i, double u) { return "Pu" + Number(i) + "=" + Field(-u, kLoadMask); });
 }
 
-void DrawTeiSurcharge(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiSurcharge(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, CRect& DataRect, std::int32_t Key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   const Sections s(bi);
   const double* x = s.x;
   auto q = [&](std::int16_t N, double at) { return std::fabs(bi.底盤上載荷重2007(N, at, Key)); };
 
   const double qH = q(HeelPosition(bi), x[3]);
   RaiseTop(DataRect, qH);
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
 
   const double qF = q(0, x[1]);
   const CPoint P[4] = {{x[1], 0}, {x[3], 0}, {x[3], qH}, {x[1], qF}};
@@ -290,11 +285,10 @@ void DrawTeiSurcharge(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
   }
 }
 
-void DrawTeiCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiCombinedLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const CRect& DataRect, std::int32_t Key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const Sections s(bi);
   const double x1 = s.x[1], x3 = s.x[3];
   const bool triangular = Triangular(bi, Key);
@@ -319,12 +313,11 @@ void DrawTeiCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double 
   }
 }
 
-void DrawTeiDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const CRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t LimitState) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
   const std::int16_t n = HeelPosition(bi);
   auto q = [&](std::int16_t p) {
@@ -352,23 +345,22 @@ void DrawTeiDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double F
   }
 }
 
-void DrawTeiLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadDG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, CRect& DataRect) {
-  DrawDownwardLoad(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [](std::int16_t p) { return Gen_CalB::DeadLoad[p][0]; }, true);
 }
 
-void DrawTeiLoadTableG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadTableG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, CRect& DataRect, std::int16_t CaseIndex) {
-  DrawDownwardLoad(FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect,
+  DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [CaseIndex](std::int16_t p) { return Gen_CalB::Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawTeiLoadListG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiLoadListG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int16_t /*CaseIndex*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
   const double* X = Gen_CalB::PosX;
   auto V = [](std::int16_t p) { return Gen_CalB::WaterPres[p][0]; };
@@ -383,27 +375,25 @@ void DrawTeiLoadListG(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
   }
 }
 
-void DrawTeiFrictionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiFrictionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const CRect& DataRect, std::int32_t /*Key*/,
                       std::int16_t CaseIndex) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
   DrawCheckTriangle(g, bi, F, false, true, "Df", Gen_CalB::Friction, CaseIndex);
 }
 
-void DrawTeiBackPressureG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void DrawTeiBackPressureG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, CRect& DataRect, std::int32_t /*Key*/,
                           std::int16_t CaseIndex) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  g.SetFileNo(FileNo);
+  g.SetOutput(Out);
   double largest = 0;
   for (std::int16_t j = 0; j <= HeelPosition(bi); ++j)
     if (-Gen_CalB::BackPres[j][CaseIndex] > largest) largest = -Gen_CalB::BackPres[j][CaseIndex];
   RaiseTop(DataRect, largest);
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double B = CaseIndex == 0 ? bi.底版背面土圧常時() : bi.底版背面土圧地震();
   DrawCheckTriangle(g, bi, B, true, false, "Dv", Gen_CalB::BackPres, CaseIndex);
 }

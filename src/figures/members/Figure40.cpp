@@ -17,11 +17,10 @@ constexpr double kNone = Math01::NoValue;
 // The sketch lives in a fixed space: x from the free end (0) to the wall
 // face (1000), y up; the footing bottom at 500, the load trapezoid below
 // it and the dimension lines below that.
-void DrawFucMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucMomentShear(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const CRect& DataRect, std::int16_t LabelSet) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;
 
   const CPoint footing[4] = {{0, sloped ? 700.0 : 800.0}, {1000, sloped ? 850.0 : 800.0}, {1000, 500}, {0, 500}};
@@ -53,11 +52,10 @@ void DrawFucMomentShear(std::int16_t FileNo, const CPoint& OffsetPoint, double F
 
 // A cut through the footing at the front wall: free end at x 400, the
 // wall's faces at 900 and 1100, the bottom at y 100 and the bar at 150.
-void DrawFucSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucSectionLegend(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const bool sloped = bi.形状種類() == 0;
 
   if (sloped) {

@@ -7,6 +7,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "limitstate/Gen_CalC.h"
 #include "printfile/CPrnGraph.h"
@@ -45,8 +46,7 @@ void Trapezoid(CPrnGraph& g, double x0, double v0, double x1, double v1) {
 // edge at each of the three positions. name(i) heads the label of
 // position i.
 template <typename Name>
-void Reaction(CPrnGraph& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Reaction(CBlockInfo& bi, CPrnGraph& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
   double x[3];
   Positions(bi, x);
   const double a = bi.荷重地盤反力(2, Key);
@@ -73,8 +73,7 @@ void Reaction(CPrnGraph& g, std::int32_t Key, std::int16_t widthOffset, std::int
 // at the top edge at the tip and at the root. label(i, U) is the text of
 // position i with the uplift U there.
 template <typename Label>
-void Uplift(CPrnGraph& g, double u0, double u1, LoadAt uplift, Label label) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void Uplift(CBlockInfo& bi, CPrnGraph& g, double u0, double u1, LoadAt uplift, Label label) {
   double x[3];
   Positions(bi, x);
   const CPoint triangle[3] = {{u1, 0}, {x[2], 0}, {u1, std::fabs(u0)}};
@@ -113,47 +112,44 @@ void SelfWeight(CPrnGraph& g, const double (&x)[2], Value value, std::int16_t te
   }
 }
 
-using MemberFrame::Number;
+using FigureLabels::Number;
 
 }  // namespace
 
 // ------------------------------------------------------------ allowable stress
 
-void DrawFucReaction(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucReaction(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                      const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  Reaction(g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  Reaction(bi, g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
 }
 
-void DrawFucSelfWeight(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucSelfWeight(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                        CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   double x[3];
   Positions(bi, x);
   Slide(DataRect, bi.フーチング自重(x[1]));
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double ends[2] = {x[0], x[1]};
   SelfWeight(
       g, ends, [&](int i) { return bi.フーチング自重(ends[i]); }, 70,
       [&](int i) { return "q" + Number(i + 1) + "=" + FormatFixed(bi.フーチング自重(ends[i]), kLoadMask); });
 }
 
-void DrawFucUplift(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucUplift(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  Uplift(g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &CBlockInfo::揚圧力,
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  Uplift(bi, g, bi.荷重揚圧力(0), bi.荷重揚圧力(1), &CBlockInfo::揚圧力,
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
 }
 
-void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucCombinedLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                          const CRect& DataRect, std::int32_t Key) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   double x[3];
   Positions(bi, x);
   Trapezoid(g, x[0], bi.フーチング合成荷重(x[0], Key), x[1], bi.フーチング合成荷重(x[1], Key));
@@ -171,24 +167,24 @@ void DrawFucCombinedLoad(std::int16_t FileNo, const CPoint& OffsetPoint, double 
 
 // ------------------------------------------------------------ limit state
 
-void DrawFucLoadDG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucLoadDG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    CRect& DataRect, std::int32_t /*Key*/) {
   const double x[2] = {Gen_CalC::PosX[0], Gen_CalC::PosX[1]};
   Slide(DataRect, -Gen_CalC::LoadSelf[1]);
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   SelfWeight(
       g, x, [](int i) { return -Gen_CalC::LoadSelf[i]; }, 60,
       [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(Gen_CalC::LoadSelf[i], kLoadMask); });
 }
 
-void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucReactionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                       const CRect& DataRect, std::int32_t Key) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The tip and the root are named in the normal and the seismic case; the
   // land-side end and the wave pull-back case show the value alone.
-  Reaction(g, Key, 30, 60, [Key](int i) -> std::string {
+  Reaction(bi, g, Key, 30, 60, [Key](int i) -> std::string {
     if (i > 1) return "";
     if (Key == 16) return "Do" + Number(i + 1) + " ";
     if (Key == 32) return "R'" + Number(i + 1) + " ";
@@ -196,22 +192,20 @@ void DrawFucReactionG(std::int16_t FileNo, const CPoint& OffsetPoint, double Fra
   });
 }
 
-void DrawFucUpliftG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucUpliftG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                     const CRect& DataRect, std::int32_t /*Key*/) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   // The label shows the load with the sign the design load adds it with,
   // downwards negative like the self weight.
-  Uplift(g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &CBlockInfo::揚圧力G,
+  Uplift(bi, g, bi.荷重揚圧力G(0), bi.荷重揚圧力G(1), &CBlockInfo::揚圧力G,
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFucDesignLoadG(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFucDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const CRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const auto V = [&](int j) { return Mode == 0 ? Gen_CalC::LoadUlt[j][CaseIndex] : Gen_CalC::LoadSrv[j][CaseIndex]; };
   Trapezoid(g, Gen_CalC::PosX[0], V(0), Gen_CalC::PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.

@@ -37,11 +37,10 @@ double Chain(CPrnGraph& g, CPoint from, CPoint to, std::int16_t offset, const st
 
 }  // namespace
 
-void DrawFhkFlangeWidthB1(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFhkFlangeWidthB1(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
   Chain(g, {1000, 140}, {1500, 790}, -80, Centimetres("b1=", bi.寸法(12) / 2 + bi.寸法(17)));
   const double line = Chain(g, {950, 790}, {1000, 140}, -80, "bs");
@@ -49,11 +48,10 @@ void DrawFhkFlangeWidthB1(std::int16_t FileNo, const CPoint& OffsetPoint, double
   Chain(g, {200, 140}, {1000, 140}, -200, Centimetres("L\"=", bi.寸法(16) - bi.寸法(12)));
 }
 
-void DrawFhkFlangeWidthBw(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFhkFlangeWidthBw(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Outline(g);
   Chain(g, {1000, 140}, {1100, 140}, -80, "bw");
   double line = Chain(g, {950, 790}, {1000, 140}, -80, "bs");
@@ -65,10 +63,10 @@ void DrawFhkFlangeWidthBw(std::int16_t FileNo, const CPoint& OffsetPoint, double
 
 // A T-section: the flange from x 100 to 900 between y 800 and 900, the web
 // from x 450 to 550 down to y 200, two layers of two bars near its end.
-void DrawFhkSectionLegend(std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFhkSectionLegend(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const CRect& DataRect) {
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const CPoint outline[8] = {{100, 900}, {100, 800}, {450, 800}, {450, 200},
                              {550, 200}, {550, 800}, {900, 800}, {900, 900}};
   g.PolylineD(outline, 8, true, 0, 3);

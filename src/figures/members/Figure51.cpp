@@ -8,6 +8,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
+#include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
 #include "printfile/CPrnGraph.h"
 #include "printfile/DynamicWaterCurve.h"
@@ -18,7 +19,7 @@ using FhkLoads::FacePair;
 
 constexpr std::int16_t kTextSize = 70;
 
-using MemberFrame::Trim;
+using FigureLabels::Trim;
 
 std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
 
@@ -26,9 +27,8 @@ std::string VarText(double value, std::string_view mask) { return FormatVar(valu
 
 namespace Figure51 {
 
-void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
+void DrawFhkLoads(CBlockInfo& bi, PrnSub90::OutputFile& Out, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const CRect& DataRect, std::int32_t LoadNo) {
-  CBlockInfo& bi = Typedef::BlockInfo();
   const std::int32_t key = faces.key;
   const std::int16_t pattern = bi.検討パターン();
   const double base = bi.据付高();
@@ -40,7 +40,7 @@ void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const C
 
   // ---- frame, overall height, section marks, dimensions
   CPrnGraph g;
-  MemberFrame::SetUp(g, FileNo, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t fs = g.FontSize();
   const std::string fmtLength = bi.fmt寸法();
   const std::string fmtLevel = bi.fmt標高();

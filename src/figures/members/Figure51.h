@@ -10,16 +10,19 @@
 
 #include "base/CPoint.h"
 #include "loads/FhkLoads.h"
+#include "printfile/PrnSub90.h"
+
+class CBlockInfo;
 
 namespace Figure51 {
 
 // Draws the load figure of case LoadNo (0 the normal case, 1 the second
 // case), whose faces FhkLoads::BuildFaces built as faces, into the open
-// figure file FileNo. OffsetPoint, FrameWidth and FrameHeight place the
+// figure file Out. OffsetPoint, FrameWidth and FrameHeight place the
 // figure (figure units); DataRect is its data window (x the load intensity
 // in kN/m2, y the level above the installation level in m). It neither
 // opens nor closes the file.
-void DrawFhkLoads(std::int16_t FileNo, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
+void DrawFhkLoads(CBlockInfo& bi, PrnSub90::OutputFile& Out, const FhkLoads::CaseFaces& faces, const CPoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const CRect& DataRect, std::int32_t LoadNo);
 
 }  // namespace Figure51

@@ -1,5 +1,5 @@
 // What the member figures share: the frame every figure sets up before it
-// draws, and the text rules of their labels.
+// draws (the text rules of their labels are FigureLabels').
 #pragma once
 
 #include <cstdint>
@@ -7,20 +7,15 @@
 #include <string_view>
 
 #include "base/CPoint.h"
+#include "printfile/PrnSub90.h"
 
 class CPrnGraph;
 
 namespace MemberFrame {
 
-// Binds g to the figure file FileNo and sets its frame (OffsetPoint the
+// Binds g to the figure file Out and sets its frame (OffsetPoint the
 // top-left corner, figure units) and data window; no frame lines.
-void SetUp(CPrnGraph& g, std::int16_t FileNo, const CPoint& OffsetPoint, double FrameWidth,
+void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
            double FrameHeight, const CRect& DataRect);
-
-// The text without the blanks at either end.
-std::string Trim(std::string_view s);
-
-// A whole number with the mask "0", as label numbers are written.
-std::string Number(int n);
 
 }  // namespace MemberFrame

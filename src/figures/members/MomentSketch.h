@@ -5,6 +5,8 @@
 
 class CPrnGraph;
 
+class CBlockInfo;
+
 namespace MomentSketch {
 
 // Ten arrows at x 50 to 950, from y1 to y2.
@@ -12,9 +14,9 @@ void LoadArrows(CPrnGraph& g, double y1, double y2);
 // The dimensions below the reference line at y of one counterfort in the
 // middle: the total width B 200 below, then the right and the left half
 // 100 below.
-void OneCounterfortWidths(CPrnGraph& g, double y);
+void OneCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y);
 // Two counterforts at x 250 and 750: the total width 200 below, then the
 // overhang "a=", the span "L=" and the overhang "a=" 100 below.
-void TwoCounterfortWidths(CPrnGraph& g, double y);
+void TwoCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y);
 
 }  // namespace MomentSketch

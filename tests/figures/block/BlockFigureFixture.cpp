@@ -63,9 +63,9 @@ void BlockFigureFixture::StoreCentreOfGravity() {
   b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
 }
 
-Records BlockFigureFixture::Draw(const std::function<void(std::int16_t)>& draw, const std::string& name) {
+Records BlockFigureFixture::Draw(const std::function<void(PrnSub90::OutputFile&)>& draw, const std::string& name) {
   auto file = PrnSub90::OpenFigureFile(name, "試験", 40, 58);
-  draw(file.No());
+  draw(file);
   file.Close();
   return FileRecords(name);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design/CBlockInfo.h"
+#include "printfile/PrnSub90.h"
 #include "support/ProgramFixture.h"
 
 using Records = std::vector<std::string>;
@@ -39,7 +40,7 @@ class BlockFigureFixture : public ProgramFixture {
   void StoreCentreOfGravity();
   // Opens the figure file name (caption "試験", size 40 by 58), draws into
   // it and returns every line after the caption and size lines.
-  Records Draw(const std::function<void(std::int16_t fileNo)>& draw, const std::string& name = "T.PZK");
+  Records Draw(const std::function<void(PrnSub90::OutputFile& out)>& draw, const std::string& name = "T.PZK");
   // The records of a figure file of the print folder after its two head
   // lines.
   Records FileRecords(const std::string& name) const;

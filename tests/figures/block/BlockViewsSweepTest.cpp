@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
@@ -30,24 +31,24 @@ class BlockViewsSweepTest : public BlockFigureFixture {
 
   // The views of every chapter into the file number f; returns the drawn
   // widths of the sections.
-  std::vector<double> DrawAll(std::int16_t f) {
+  std::vector<double> DrawAll(PrnSub90::OutputFile& f) {
     CBlockInfo& b = Block();
     const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
     std::vector<double> widths;
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7));
-    Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
-    Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D));
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105));
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7));
+    Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201));
     for (std::int32_t flags : {0x2001, 0x4001, -32767}) {
-      widths.push_back(Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flags));
-      Figure01::DrawPlanView(f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+      widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flags));
+      Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
     }
-    widths.push_back(Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403));
+    widths.push_back(Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403));
     widths.push_back(
-        Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
-    Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+        Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801));
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
     return widths;
   }
 };
@@ -64,13 +65,13 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     b.Set吊筋数(1);
     b.底盤上載荷重2007(1, b.寸法(3), 16);
     std::vector<double> written;
-    const Records r = Draw([&](std::int16_t f) { written = DrawAll(f); });
+    const Records r = Draw([&](PrnSub90::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
 
     Figure01::Reset();
     Figure02::Reset();
     std::vector<double> computed;
-    EXPECT_TRUE(Draw([&](std::int16_t) { computed = DrawAll(CPrnGraph::ComputeOnly); }).empty()) << shape;
+    EXPECT_TRUE(Draw([&](PrnSub90::OutputFile&) { computed = DrawAll(CPrnGraph::ComputeOnly()); }).empty()) << shape;
     EXPECT_EQ(computed, written) << shape;
     // The sections still set the common scale of their shape type.
     EXPECT_GT(shape == 2 ? Figure02::DrawScale : Figure01::DrawScale, 0) << shape;
@@ -104,7 +105,7 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                                          " teiSt " + std::to_string(teiSt) + " positions " +
                                          std::to_string(positions) + " layers " + std::to_string(layers);
                 Records r;
-                ASSERT_NO_THROW(r = Draw([&](std::int16_t f) { DrawAll(f); })) << what;
+                ASSERT_NO_THROW(r = Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); })) << what;
                 ASSERT_GT(r.size(), 300u) << what;
                 ++cases;
               }
@@ -117,11 +118,11 @@ namespace {
 
 TEST_F(BlockViewsSweepTest, ProgramResetClearsBothCommonScales) {
   SetCase(BlockDims{});
-  Draw([&](std::int16_t f) { DrawAll(f); });
+  Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); });
   BlockDims inclined;
   inclined.shape = 2;
   SetCase(inclined);
-  Draw([&](std::int16_t f) { DrawAll(f); });
+  Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); });
   ASSERT_GT(Figure01::DrawScale, 0);
   ASSERT_GT(Figure02::DrawScale, 0);
   ProgramState::ResetProgram();

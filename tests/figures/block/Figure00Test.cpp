@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Math01.h"
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "printfile/CPrnGraph.h"
 
@@ -20,14 +21,14 @@ class Figure00Test : public BlockFigureFixture {
     Block().Set形状標高(3, -1.25);  // the underside of the block
   }
   // 100 figure units per metre: data (x, y) lies at (1000 + 100 x, 1000 - 100 y).
-  static void Frame(CPrnGraph& g, std::int16_t fileNo) {
-    g.SetFileNo(fileNo);
+  static void Frame(CPrnGraph& g, PrnSub90::OutputFile& out) {
+    g.SetOutput(out);
     g.SetFrame(CPoint{1000, 0}, 1000, 1000);
     g.SetDataRect(0, 10, 10, 0);
   }
   // Figure coordinates equal data coordinates.
-  static void Identity(CPrnGraph& g, std::int16_t fileNo) {
-    g.SetFileNo(fileNo);
+  static void Identity(CPrnGraph& g, PrnSub90::OutputFile& out) {
+    g.SetOutput(out);
     g.SetFrame(CPoint{0, 0}, 1000, 1000);
     g.SetDataRect(0, 0, 1000, 1000);
   }
@@ -53,10 +54,10 @@ TEST_F(Figure00Test, LevelMarksStandOnLeadersAsLongAsTheirTexts) {
         "L 1550 0625 1830 0625 0 02", "K 1550 0625 070 070 000 1", "  +2.500"}},
   };
   for (const Case& c : cases) {
-    const Records r = Draw([&](std::int16_t f) {
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
       CPrnGraph g;
       Frame(g, f);
-      Figure00::DrawLevelMarks(g, c.edgeX, c.side, c.clearance);
+      Figure00::DrawLevelMarks(Typedef::BlockInfo(), g, c.edgeX, c.side, c.clearance);
     });
     EXPECT_EQ(r, c.expected) << c.name;
   }
@@ -65,10 +66,10 @@ TEST_F(Figure00Test, LevelMarksStandOnLeadersAsLongAsTheirTexts) {
 TEST_F(Figure00Test, CheckLevelsOfTheFrontWallEnteredOrNot) {
   Block().Set検討前壁(0, 0.75);
   Block().Set検討前壁(1, 1.0);
-  const Records r = Draw([&](std::int16_t f) {
+  const Records r = Draw([&](PrnSub90::OutputFile& f) {
     CPrnGraph g;
     Frame(g, f);
-    Figure00::DrawLevelText(g, 5, 10, 0);
+    Figure00::DrawLevelText(Typedef::BlockInfo(), g, 5, 10, 0);
   });
   // Slab top 0.5 above the underside at -1.25; a blank position stands on it.
   const Records expected = {"L 1550 0875 1830 0875 0 02", "K 1550 0875 070 070 000 1", "   0.000",
@@ -80,10 +81,10 @@ TEST_F(Figure00Test, CheckLevelsOfTheFrontWallEnteredOrNot) {
 
 TEST_F(Figure00Test, ResidualWaterLevelWithItsMark) {
   Block().Set潮位(2, 0.0);
-  const Records r = Draw([&](std::int16_t f) {
+  const Records r = Draw([&](PrnSub90::OutputFile& f) {
     CPrnGraph g;
     Frame(g, f);
-    Figure00::DrawResidualWaterLevel(g, 0, 9, 0);
+    Figure00::DrawResidualWaterLevel(Typedef::BlockInfo(), g, 0, 9, 0);
   });
   // The line is 385 long, underlined by its 11-character label; the mark's
   // apex lies 35 outside the line's left end.
@@ -96,12 +97,12 @@ TEST_F(Figure00Test, ResidualWaterLevelWithItsMark) {
 }
 
 TEST_F(Figure00Test, ComputeOnlyGraphWritesNoMarkNorLevel) {
-  const Records r = Draw([&](std::int16_t) {
+  const Records r = Draw([&](PrnSub90::OutputFile&) {
     CPrnGraph g;
-    Frame(g, CPrnGraph::ComputeOnly);
-    Figure00::DrawResidualWaterLevel(g, 0, 9, 250);
-    Figure00::DrawLevelMarks(g, 0, 9, 250);
-    Figure00::DrawLevelText(g, 5, 10, 0);
+    Frame(g, CPrnGraph::ComputeOnly());
+    Figure00::DrawResidualWaterLevel(Typedef::BlockInfo(), g, 0, 9, 250);
+    Figure00::DrawLevelMarks(Typedef::BlockInfo(), g, 0, 9, 250);
+    Figure00::DrawLevelText(Typedef::BlockInfo(), g, 5, 10, 0);
     Figure00::DrawSurcharge(g, CPoint{0, 1}, CPoint{5, 1});
   });
   EXPECT_TRUE(r.empty());
@@ -130,7 +131,7 @@ TEST_F(Figure00Test, SurchargeBandAndArrows) {
        {"Y 40025 0430 40025 0500 30 20 1", "Y 40075 0430 40075 0500 30 20 1"}},
   };
   for (const Case& c : cases) {
-    const Records r = Draw([&](std::int16_t f) {
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
       CPrnGraph g;
       Identity(g, f);
       Figure00::DrawSurcharge(g, c.p1, c.p2);

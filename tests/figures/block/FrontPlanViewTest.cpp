@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 
@@ -16,10 +17,10 @@ class FrontPlanViewTest : public BlockFigureFixture {
   // A view at 1000 figure units per metre with its upper-left corner at
   // (0, 0): data (x, y) lies at (1000 x, 1000 (top - y)).
   Records Front(std::int32_t flags) {
-    return Draw([&](std::int16_t f) { Figure01::DrawFrontView(f, CPoint{0, 0}, 4000, 3000, 2, flags); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, 2, flags); });
   }
   Records Plan(std::int32_t flags, double width = 3000) {
-    return Draw([&](std::int16_t f) { Figure01::DrawPlanView(f, CPoint{0, 0}, width, 4000, 2, flags); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{0, 0}, width, 4000, 2, flags); });
   }
 };
 
@@ -70,12 +71,12 @@ TEST_F(FrontPlanViewTest, GeneralDrawingSharesTheSectionScale) {
   d.footing = 1.0;
   SetBlock(d);
   const CRect rect(0, 4.0, 5.0, 0);
-  Draw([&](std::int16_t f) { Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, rect, 1, 7); });
+  Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, rect, 1, 7); });
   EXPECT_EQ(Figure01::DrawScale, 300);
   const Records front =
-      Draw([&](std::int16_t f) { Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7); });
   const Records plan =
-      Draw([&](std::int16_t f) { Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7); });
   ASSERT_FALSE(front.empty());
   ASSERT_FALSE(plan.empty());
   EXPECT_EQ(front[0], "L 0300 2400 0300 1200 0 05");
@@ -86,7 +87,7 @@ TEST_F(FrontPlanViewTest, GeneralDrawingSharesTheSectionScale) {
 TEST_F(FrontPlanViewTest, CommonScaleNotYetSetFitsTheViewByItself) {
   SetBlock(BlockDims{});
   const Records r =
-      Draw([&](std::int16_t f) { Figure01::DrawFrontView(f, CPoint{0, 0}, 4000, 6000, 12, 1); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 6000, 12, 1); });
   // min(4000 / 4, 6000 / 3) = 1000, lower-right corner at (4000, 6000).
   EXPECT_EQ(r[0], "L 0000 6000 0000 3000 0 05");
   EXPECT_EQ(Figure01::DrawScale, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/Figure01.h"
 #include "reports/PrnSub01.h"
 #include "reports/ReportFixture.h"
@@ -19,7 +20,7 @@ TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   ASSERT_FALSE(ReportRun::WriteReport().has_value());
   // The lifting figures of chapter 7 set a scale of their own; chapter 1
   // alone shows the scale of the general drawing.
-  PrnSub01::PrintDesignConditions();
+  PrnSub01::PrintDesignConditions(Typedef::BlockInfo());
   EXPECT_EQ(Figure01::DrawScale, 300);
   const std::vector<std::string> lines = Lines("VT_108.PZK");
   ASSERT_GT(lines.size(), 200u);

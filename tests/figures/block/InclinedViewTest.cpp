@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure02.h"
@@ -36,16 +37,16 @@ class InclinedViewTest : public BlockFigureFixture {
   }
   // 1000 figure units per metre, upper-left corner at (0, 0).
   Records Front(std::int32_t flags) {
-    return Draw([&](std::int16_t f) { Figure01::DrawFrontView(f, CPoint{0, 0}, 5000, 4000, 2, flags); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 5000, 4000, 2, flags); });
   }
   Records Section(std::int32_t flags, double* width = nullptr) {
-    return Draw([&](std::int16_t f) {
-      const double w = Figure01::DrawSectionView(f, CPoint{0, 0}, 3500, 4000, CRect(0, 4, 3.5, 0), 2, flags);
+    return Draw([&](PrnSub90::OutputFile& f) {
+      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 3500, 4000, CRect(0, 4, 3.5, 0), 2, flags);
       if (width) *width = w;
     });
   }
   Records Plan(std::int32_t flags) {
-    return Draw([&](std::int16_t f) { Figure01::DrawPlanView(f, CPoint{0, 0}, 3500, 5000, 2, flags); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{0, 0}, 3500, 5000, 2, flags); });
   }
 };
 
@@ -143,8 +144,8 @@ TEST_F(InclinedViewTest, BackfillChainHasNoGapBelowItsFirstLine) {
   b.Set形状標高(4, -0.5);
   b.Set検討底盤(0);
   b.底盤上載荷重2007(1, b.寸法(3), 16);
-  const Records r = Draw([&](std::int16_t f) {
-    Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 3.5, 0), 4, 0x1105);
+  const Records r = Draw([&](PrnSub90::OutputFile& f) {
+    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 3.5, 0), 4, 0x1105);
   });
   // Extension lines of the chain 400 right of the back end (figure x 1200).
   std::vector<long> ends;
@@ -172,8 +173,8 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
   for (const Case& c : cases) {
     SetBars(c.l, 2.0, 1.0, 2.0);
     Block().Set吊筋(4, 1.5);
-    const Records r = Draw([&](std::int16_t f) {
-      Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
     });
     EXPECT_EQ(Texts(r), c.labels) << c.l;
   }
@@ -223,17 +224,17 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
     Records all;
     ASSERT_NO_THROW({
       for (const Records& r :
-           {Draw([&](std::int16_t f) {
-              Figure01::DrawSectionView(f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(5.0, L), 0), 1, 7);
-              Figure01::DrawFrontView(f, CPoint{300, 600}, 1500, 1800, 12, 7);
-              Figure01::DrawPlanView(f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+           {Draw([&](PrnSub90::OutputFile& f) {
+              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(5.0, L), 0), 1, 7);
+              Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
+              Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
             }, "VT_108.PZK"),
-            Draw([&](std::int16_t f) {
-              Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x403);
+            Draw([&](PrnSub90::OutputFile& f) {
+              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x403);
             }, "VT_702.PZK"),
-            Draw([&](std::int16_t f) {
-              Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
-              Figure01::DrawPlanView(f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+            Draw([&](PrnSub90::OutputFile& f) {
+              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
+              Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
             }, "VT_720.pzk")})
         all.insert(all.end(), r.begin(), r.end());
     }) << Lz;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
 
@@ -27,8 +28,8 @@ class SectionViewTest : public BlockFigureFixture {
   // 1000 figure units per metre, the toe at figure x 0 and the underside at
   // figure y 3000.
   Records Section(std::int32_t flags, double* width = nullptr) {
-    return Draw([&](std::int16_t f) {
-      const double w = Figure01::DrawSectionView(f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+    return Draw([&](PrnSub90::OutputFile& f) {
+      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
       if (width) *width = w;
     });
   }
@@ -174,8 +175,8 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     b.Set検討底盤(0);
     b.底盤上載荷重2007(1, b.寸法(3), 16);
     // The base-slab chapter's figure: 1000 by 1000, lower-right corner.
-    const Records r = Draw([&](std::int16_t f) {
-      Figure01::DrawSectionView(f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 4, 0), 4, 0x0100);
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 4, 0), 4, 0x0100);
     });
     Labels heights;
     std::vector<long> side;
@@ -210,8 +211,8 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
     b.Set吊筋数(c.bars);
     SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 2.0);
-    const Records r = Draw([&](std::int16_t f) {
-      Figure01::DrawSectionView(f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);
+    const Records r = Draw([&](PrnSub90::OutputFile& f) {
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);
     });
     const Labels texts = Texts(r);
     ASSERT_GE(texts.size(), c.angles.size());
@@ -259,8 +260,8 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
     // The first figure of the hanging-bar chapter.
     const double H = Block().寸法(1), L = Block().寸法(3);
     const Records r = Draw(
-        [&](std::int16_t f) {
-          Figure01::DrawSectionView(f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+        [&](PrnSub90::OutputFile& f) {
+          Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
         },
         "VT_702.PZK");
     std::vector<std::string> numbers;

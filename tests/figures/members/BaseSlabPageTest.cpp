@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/Typedef.h"
 #include "figures/members/ChapterCalls.h"
 #include "figures/members/Figure31.h"
 #include "figures/members/MemberFigureFixture.h"
@@ -27,15 +28,15 @@ Lines Join(std::initializer_list<Lines> parts) {
 class BaseSlabPageTest : public MemberFigureFixture {
  protected:
   static Lines AllowablePage(std::int32_t key) {
-    return Draw([key](std::int16_t f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
+    return Draw([key](PrnSub90::OutputFile& f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
   }
 
   // The design loads of the normal case, ultimate at y and serviceability
   // at y + step.
-  static void DesignLoads(std::int16_t f, double y, double step) {
+  static void DesignLoads(PrnSub90::OutputFile& f, double y, double step) {
     const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
-    Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y}, kW, 500, CRect(0, -M, D, M), 16, 0, 0);
-    Figure31::DrawTeiDesignLoadG(f, CPoint{1200 - kW, y + step}, kW, 500, CRect(0, -M, D, M), 16, 0, 1);
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{1200 - kW, y}, kW, 500, CRect(0, -M, D, M), 16, 0, 0);
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{1200 - kW, y + step}, kW, 500, CRect(0, -M, D, M), 16, 0, 1);
   }
 
   static void EngineColumn(double (*array)[3], std::initializer_list<double> values) {
@@ -119,13 +120,13 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   EngineColumn(Gen_CalB::PdUlt, {-20, -40, 0, 10});
   EngineColumn(Gen_CalB::PdSrv, {-15, -25, 0, -5});
 
-  const Lines records = Draw([](std::int16_t f) {
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     CRect dead(0, L, D, 0);
-    Figure31::DrawTeiLoadDG(f, CPoint{600, 2000}, kW, 500, dead);
-    Figure31::DrawTeiReactionG(f, CPoint{600, 2800}, kW, 500, CRect(0, 0, D, L), 16);
+    Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, dead);
+    Figure31::DrawTeiReactionG(Typedef::BlockInfo(), f, CPoint{600, 2800}, kW, 500, CRect(0, 0, D, L), 16);
     CRect surcharge(0, L, D, 0);
-    Figure31::DrawTeiLoadTableG(f, CPoint{600, 3600}, kW, 500, surcharge, 0);
+    Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 3600}, kW, 500, surcharge, 0);
     DesignLoads(f, 4400, 800);
   });
   const Lines reaction = {
@@ -191,12 +192,12 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   EngineColumn(Gen_CalB::PdUlt, {30, 10, -20, -10});
   EngineColumn(Gen_CalB::PdSrv, {20, 5, -10, 0});
 
-  const Lines records = Draw([](std::int16_t f) {
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     CRect back(0, L, D, 0);
-    Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, back, 16, 0);
-    Figure31::DrawTeiFrictionG(f, CPoint{600, 1000}, kW, 700, CRect(0, 0, D, L), 16, 0);
-    Figure31::DrawTeiUpliftG(f, CPoint{600, 1800}, kW, 700, CRect(0, 0, D, L), 16);
+    Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, kW, 700, back, 16, 0);
+    Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, CPoint{600, 1000}, kW, 700, CRect(0, 0, D, L), 16, 0);
+    Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 700, CRect(0, 0, D, L), 16);
     DesignLoads(f, 2600, 1500);
   });
   const Lines uplift = {

@@ -53,7 +53,7 @@ class CounterfortFigure : public CounterfortFixture {
     auto file = PrnSub90::OpenFigureFile("FHK.PZK", "扶壁", 40, 25);
     const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(Typedef::BlockInfo(), list, loadNo);
     areaFaces = faces.areaFaces;
-    Figure51::DrawFhkLoads(file.No(), faces, CPoint{1000, 500}, 2500, 1500, CRect(0, 6.0, 60, 0), loadNo);
+    Figure51::DrawFhkLoads(Typedef::BlockInfo(), file, faces, CPoint{1000, 500}, 2500, 1500, CRect(0, 6.0, 60, 0), loadNo);
     file.Close();
     auto lines = TextFile::ReadLines(Typedef::PrintFolder / "FHK.PZK");
     EXPECT_TRUE(lines && lines->size() > 2);

@@ -13,7 +13,7 @@
 #include "design/Typedef.h"
 #include "figures/block/BlockFigureFixture.h"
 #include "figures/block/Figure01.h"
-#include "figures/members/Figure52.h"
+#include "figures/Figure52.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/CPrnGraph.h"
 #include "program/ProgramState.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using Labels = std::vector<std::string>;
-using Overlay = void (*)(CPrnGraph&);
+using Overlay = void (*)(CBlockInfo&, CPrnGraph&);
 constexpr double kNone = Math01::NoValue;
 
 bool Has(const Records& r, const std::string& record) { return std::find(r.begin(), r.end(), record) != r.end(); }
@@ -62,20 +62,20 @@ class CounterfortOverlay : public BlockFigureFixture {
   // The overlay drawn with a graph framed as the section view frames it:
   // 100 units per metre, data (0, 3) at figure (0, 0).
   Records Draw(Overlay overlay) {
-    return BlockFigureFixture::Draw([&](std::int16_t f) {
+    return BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
       CPrnGraph g;
-      g.SetFileNo(f);
+      g.SetOutput(f);
       g.SetFrame(CPoint{0, 0}, 400, 300);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
-      overlay(g);
+      overlay(Typedef::BlockInfo(), g);
     });
   }
   // The section view of the counterfort chapter at 1000 units per metre,
   // the toe at figure x 0 and the underside at figure y 3000.
   Records Section(std::int32_t flags) {
-    return BlockFigureFixture::Draw([&](std::int16_t f) {
-      Figure01::DrawSectionView(f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+    return BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
     });
   }
 };
@@ -210,15 +210,15 @@ TEST_F(CounterfortOverlay, LeaveTheGraphAsTheyFoundIt) {
   Block().Set検討扶壁(1, 1.8);
   SetSection(0, 326, 262, 254.5, 281.5);
   for (const Overlay overlay : {Figure52::DrawFhkSection, Figure52::DrawFhkHeights, Figure52::DrawFhkDepths}) {
-    BlockFigureFixture::Draw([&](std::int16_t f) {
+    BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
       CPrnGraph g;
-      g.SetFileNo(f);
+      g.SetOutput(f);
       g.SetFrame(CPoint{600, 700}, 1500, 1500);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
       const CPrnGraph before = g;
-      overlay(g);
-      EXPECT_EQ(g.GetFileNo(), before.GetFileNo());
+      overlay(Typedef::BlockInfo(), g);
+      EXPECT_EQ(&g.Output(), &before.Output());
       EXPECT_EQ(g.ScaleX, before.ScaleX);
       EXPECT_EQ(g.ScaleY, before.ScaleY);
       for (const auto& [now, was] : {std::pair{g.GraphRect, before.GraphRect}, std::pair{g.DataRect, before.DataRect}}) {

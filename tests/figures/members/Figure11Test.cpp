@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/CalcError.h"
+#include "design/Typedef.h"
 #include "figures/members/FrontWallCase.h"
 #include "figures/members/MemberFigureFixture.h"
 
@@ -22,7 +23,7 @@ class Figure11Test : public MemberFigureFixture {
     CBlockInfo& bi = Block();
     const std::int32_t key = bi.Target荷重(loadCase);
     const CRect rect(0, bi.標高Max(key) - bi.据付高(), right, bi.標高Min(key) - bi.据付高());
-    return Draw([&](std::int16_t f) { Figure11::DrawMaeLoad(f, kOrigin, 1400, 1400, rect, loadCase); });
+    return Draw([&](PrnSub90::OutputFile& f) { Figure11::DrawMaeLoad(Typedef::BlockInfo(), f, kOrigin, 1400, 1400, rect, loadCase); });
   }
 };
 
@@ -233,7 +234,7 @@ TEST_F(Figure11Test, ReachCoversEveryLoadDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pattern);
     FrontWallCase(c.pattern, c.residual);
-    EXPECT_DOUBLE_EQ(Figure11::LoadReach(), c.reach);
+    EXPECT_DOUBLE_EQ(Figure11::LoadReach(Typedef::BlockInfo()), c.reach);
   }
 }
 

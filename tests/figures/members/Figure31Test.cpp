@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "design/Typedef.h"
 #include "limitstate/Gen_CalB.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
@@ -25,8 +26,8 @@ class Figure31Test : public MemberFigureFixture {};
 TEST_F(Figure31Test, ReactionTrapezoid) {
   SlabCase(3, 3.5, 5.5);
   Reaction(16, 140, 70, 0);
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiReaction(f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiReaction(Typedef::BlockInfo(), f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
   });
   const Lines expected = Worked::ReactionTrapezoid();
   EXPECT_EQ(records, expected);
@@ -35,8 +36,8 @@ TEST_F(Figure31Test, ReactionTrapezoid) {
 TEST_F(Figure31Test, ReactionTriangleWithItsWidths) {
   SlabCase(3, 3.5, 5.5);
   Reaction(16, 140, Math01::NoValue, 4.05);
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiReaction(f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiReaction(Typedef::BlockInfo(), f, CPoint{600, 2200}, kW, 700, CRect(0, 0, kDepth, 140), 16);
   });
   Lines expected = Worked::ReactionTriangleOutline();
   for (const char* line : {
@@ -71,8 +72,8 @@ TEST_F(Figure31Test, UpliftAtThreeAndTwoSections) {
     Block().Set荷重揚圧力(1, 1.0);
     // The key does not change the figure.
     for (std::int32_t key : {16, 64}) {
-      EXPECT_EQ(Draw([key](std::int16_t f) {
-                  Figure31::DrawTeiUplift(f, CPoint{600, 4200}, kW, 700, CRect(0, 0, kDepth, 140), key);
+      EXPECT_EQ(Draw([key](PrnSub90::OutputFile& f) {
+                  Figure31::DrawTeiUplift(Typedef::BlockInfo(), f, CPoint{600, 4200}, kW, 700, CRect(0, 0, kDepth, 140), key);
                 }),
                 expected);
     }
@@ -103,7 +104,7 @@ TEST_F(Figure31Test, SurchargeMovesTheRectangle) {
     SCOPED_TRACE(c.sections);
     SlabCase(c.sections, c.top2, c.top6);
     CRect rect(0, 140, kDepth, 0);
-    EXPECT_EQ(Draw([&](std::int16_t f) { Figure31::DrawTeiSurcharge(f, CPoint{600, 3200}, kW, 700, rect, 16); }),
+    EXPECT_EQ(Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiSurcharge(Typedef::BlockInfo(), f, CPoint{600, 3200}, kW, 700, rect, 16); }),
               c.expected);
     EXPECT_EQ(rect.top, c.moved.top);
     EXPECT_EQ(rect.bottom, c.moved.bottom);
@@ -121,8 +122,8 @@ TEST_F(Figure31Test, CombinedLoadOfATrapezoidalReactionEndsAtTheHeel) {
   // 3.175 from the first section.
   SlabCase(2, 3.5, 5.5);
   Reaction(16, 60.1225, 96.79, Math01::NoValue);
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiCombinedLoad(f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiCombinedLoad(Typedef::BlockInfo(), f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
   });
   const Lines expected = {
       // Axis at 4550, 3.5 figure units per kN/m2 downward.
@@ -167,8 +168,8 @@ TEST_F(Figure31Test, CombinedLoadWidths) {
     SCOPED_TRACE(c.name);
     SlabCase(3, 3.5, 5.5);
     Reaction(16, c.q0, c.q1, c.b);
-    const Lines records = Draw([](std::int16_t f) {
-      Figure31::DrawTeiCombinedLoad(f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
+    const Lines records = Draw([](PrnSub90::OutputFile& f) {
+      Figure31::DrawTeiCombinedLoad(Typedef::BlockInfo(), f, CPoint{600, 4200}, kW, 700, CRect(0, -100, kDepth, 100), 16);
     });
     ASSERT_GE(records.size(), 5 + c.widths.size());
     EXPECT_EQ(Lines(records.begin() + 5, records.begin() + 5 + static_cast<long>(c.widths.size())), c.widths);
@@ -187,8 +188,8 @@ TEST_F(Figure31Test, DesignLoadWorkedExample) {
   Gen_CalB::PdUlt[0][0] = -40;
   Gen_CalB::PdUlt[1][0] = -10;
   Gen_CalB::PdUlt[3][0] = 20;
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 0);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 0);
   });
   const Lines expected = {
       "L 0700 2050 1200 2050 0 03", "L 1200 2050 1200 2025 0 03", "L 1200 2025 1000 2100 0 03",
@@ -218,8 +219,8 @@ TEST_F(Figure31Test, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) {
   Gen_CalB::PdSrv[0][0] = 30;
   Gen_CalB::PdSrv[1][0] = -20;
   Gen_CalB::PdSrv[3][0] = 999;
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 1);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 1);
   });
   // Crossing 3.0 from the first section: widths 3.000 and 2.000.
   const Lines expected = {
@@ -252,8 +253,8 @@ TEST_F(Figure31Test, DesignLoadWithTheReactionEndingAtTheFirstSection) {
   Gen_CalB::PdUlt[0][1] = -40;
   Gen_CalB::PdUlt[1][1] = -10;
   Gen_CalB::PdUlt[3][1] = 20;
-  const Lines records = Draw([](std::int16_t f) {
-    Figure31::DrawTeiDesignLoadG(f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 32, 1, 0);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 32, 1, 0);
   });
   const Lines widths = {"L 0700 2070 0700 2370 0 01", "L 0700 2070 0700 2370 0 01", "K 0625 2350 060 060 000 1",
                         "0.000"};
@@ -289,7 +290,7 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
     Gen_CalB::DeadLoad[0][0] = c.d0;
     Gen_CalB::DeadLoad[1][0] = c.d1;
     CRect rect(0, 100, kDepth, 0);
-    EXPECT_EQ(Draw([&](std::int16_t f) { Figure31::DrawTeiLoadDG(f, CPoint{600, 2000}, kW, 500, rect); }),
+    EXPECT_EQ(Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, rect); }),
               c.expected);
     EXPECT_EQ(rect.top, c.moved.top);
     EXPECT_EQ(rect.bottom, c.moved.bottom);
@@ -300,7 +301,7 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
     Gen_CalB::Surcharge[1][1] = c.d1;
     CRect rect2(0, 100, kDepth, 0);
     const Lines surcharge =
-        Draw([&](std::int16_t f) { Figure31::DrawTeiLoadTableG(f, CPoint{600, 2000}, kW, 500, rect2, 1); });
+        Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, rect2, 1); });
     Lines expected = c.expected;
     expected[6] = expected[6].substr(3);
     expected[10] = expected[10].substr(3);
@@ -320,7 +321,7 @@ TEST_F(Figure31Test, HydrostaticPressureHangsFromTheTopEdge) {
     Gen_CalB::WaterPres[p][0] = 50;
   }
   const CRect rect(0, 0, kDepth, 100);
-  const Lines records = Draw([&](std::int16_t f) { Figure31::DrawTeiLoadListG(f, CPoint{600, 3600}, kW, 500, rect, 1); });
+  const Lines records = Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadListG(Typedef::BlockInfo(), f, CPoint{600, 3600}, kW, 500, rect, 1); });
   const Lines expected = {
       "L 0800 3600 1200 3600 0 03", "L 1200 3600 1200 3850 0 03", "L 1200 3850 0800 3850 0 03",
       "L 0800 3850 0800 3600 0 03",
@@ -343,7 +344,7 @@ TEST_F(Figure31Test, BackPressureAndFriction) {
   }
   CRect rect(0, 100, kDepth, 0);
   const Lines backRecords =
-      Draw([&](std::int16_t f) { Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, rect, 16, 0); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, kW, 700, rect, 16, 0); });
   const Lines backExpected = Worked::BackPressure();
   EXPECT_EQ(backRecords, backExpected);
   EXPECT_EQ(rect.top, 50);
@@ -351,7 +352,7 @@ TEST_F(Figure31Test, BackPressureAndFriction) {
 
   const CRect down(0, 0, kDepth, 100);
   const Lines frictionRecords =
-      Draw([&](std::int16_t f) { Figure31::DrawTeiFrictionG(f, CPoint{600, 1000}, kW, 700, down, 16, 0); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, CPoint{600, 1000}, kW, 700, down, 16, 0); });
   const Lines frictionExpected = Worked::Friction();
   EXPECT_EQ(frictionRecords, frictionExpected);
 }
@@ -365,7 +366,7 @@ TEST_F(Figure31Test, BackPressureAtTheTopEdge) {
   Gen_CalB::BackPres[1][1] = -80;
   CRect rect(0, 100, kDepth, 0);
   const Lines records =
-      Draw([&](std::int16_t f) { Figure31::DrawTeiBackPressureG(f, CPoint{600, 200}, kW, 700, rect, 32, 1); });
+      Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, kW, 700, rect, 32, 1); });
   ASSERT_GE(records.size(), 3u);
   EXPECT_EQ(records[0], "L 0800 0760 1200 0760 0 03");
   EXPECT_EQ(records[1], "L 1200 0760 1200 0200 0 03");
@@ -381,14 +382,14 @@ TEST_F(Figure31Test, LabelTexts) {
   struct Case {
     const char* name;
     std::function<void()> prepare;
-    std::function<void(std::int16_t)> draw;
+    std::function<void(PrnSub90::OutputFile&)> draw;
     Lines texts;
     const char* size;
   };
   const CRect down(0, 0, kDepth, 140);
   const CPoint o{600, 1000};
   auto reaction = [=](std::int32_t key) {
-    return [=](std::int16_t f) { Figure31::DrawTeiReactionG(f, o, kW, 500, down, key); };
+    return [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiReactionG(Typedef::BlockInfo(), f, o, kW, 500, down, key); };
   };
   auto trapezoid = [](std::int32_t key) { return [=] { Reaction(key, 140, 70, 0); }; };
   const Case cases[] = {
@@ -398,27 +399,27 @@ TEST_F(Figure31Test, LabelTexts) {
        {"140.000 ", "R'1 116.667 ", "R'2  93.333 ", "R'3  70.000 "}, "060"},
       {"reaction, pull-back page", trapezoid(64), reaction(64), {"140.000 ", "116.667 ", " 93.333 ", " 70.000 "}, "060"},
       {"allowable reaction of 1200", [] { Reaction(16, 1200, 1200, 0); },
-       [=](std::int16_t f) { Figure31::DrawTeiReaction(f, o, kW, 700, down, 16); },
+       [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiReaction(Typedef::BlockInfo(), f, o, kW, 700, down, 16); },
        {"P1=1200.000 ", "P2=1200.000 ", "P3=1200.000 ", "P4=1200.000 "}, "070"},
       {"limit-state uplift, sign reversed",
        [] {
          Block().Set荷重揚圧力G(0, 20);
          Block().Set荷重揚圧力G(1, 1.0);
        },
-       [=](std::int16_t f) { Figure31::DrawTeiUpliftG(f, o, kW, 700, down, 16); },
+       [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, o, kW, 700, down, 16); },
        {"Pu1=-16.000 ", "Pu2= -8.000 ", "Pu3=  0.000 "}, "070"},
       {"limit-state uplift of 120",
        [] {
          Block().Set荷重揚圧力G(0, 150);
          Block().Set荷重揚圧力G(1, 1.0);
        },
-       [=](std::int16_t f) { Figure31::DrawTeiUpliftG(f, o, kW, 700, down, 16); },
+       [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, o, kW, 700, down, 16); },
        {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},
       {"friction",
        [] {
          for (int p = 0; p < 3; ++p) Gen_CalB::Friction[p][1] = 40 - 20 * p;
        },
-       [=](std::int16_t f) { Figure31::DrawTeiFrictionG(f, o, kW, 700, down, 32, 1); },
+       [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, o, kW, 700, down, 32, 1); },
        {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
       {"back pressure of 150 at two sections",
        [] {
@@ -426,9 +427,9 @@ TEST_F(Figure31Test, LabelTexts) {
          Gen_CalB::BackPres[0][0] = 0;
          Gen_CalB::BackPres[1][0] = -150;
        },
-       [=](std::int16_t f) {
+       [=](PrnSub90::OutputFile& f) {
          CRect up(0, 140, kDepth, 0);
-         Figure31::DrawTeiBackPressureG(f, o, kW, 700, up, 16, 0);
+         Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, o, kW, 700, up, 16, 0);
        },
        {"Dv1=  0.000 ", "Dv2=-150.000 "}, "060"},
       {"dead load",
@@ -438,9 +439,9 @@ TEST_F(Figure31Test, LabelTexts) {
            Gen_CalB::DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
          }
        },
-       [=](std::int16_t f) {
+       [=](PrnSub90::OutputFile& f) {
          CRect up(0, 140, kDepth, 0);
-         Figure31::DrawTeiLoadDG(f, o, kW, 500, up);
+         Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, o, kW, 500, up);
        },
        {"D1  -45.600 ", "D2  -45.600 ", "D3 -1045.600 "}, "060"},
   };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/Typedef.h"
 #include "figures/members/ChapterCalls.h"
 #include "figures/members/Figure10.h"
 #include "figures/members/Figure30.h"
@@ -18,7 +19,7 @@ namespace {
 const CRect kSquare(0, 1000, 1000, 0);
 
 // Every figure of chapters 2 and 3 of both methods for each case drawn.
-void DrawEveryFigure(std::int16_t f) {
+void DrawEveryFigure(PrnSub90::OutputFile& f) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const int cases = bi.検討パターン() != 0 ? 2 : 1;
   for (std::int16_t i = 0; i < cases; ++i) {
@@ -27,10 +28,10 @@ void DrawEveryFigure(std::int16_t f) {
     ChapterCalls::AllowableSlabPage(f, key, 600);
     ChapterCalls::LimitStateSlabPages(f, key, i, 600);
   }
-  Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, kSquare);
+  Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare);
   Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
-  Figure30::DrawTeiMomentShear(f, CPoint{200, 100}, 1200, 1200, kSquare);
-  Figure30::DrawTeiSectionLegend(f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, CPoint{200, 100}, 1200, 1200, kSquare);
+  Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
 }
 
 // Every field of a drawing record after its letter is a whole number.

@@ -23,9 +23,9 @@ class MemberFigureFixture : public ProgramFixture {
 
   // Opens a figure file, lets draw write into it by number and returns the
   // records (the lines after the caption and size lines).
-  static Lines Draw(const std::function<void(std::int16_t)>& draw) {
+  static Lines Draw(const std::function<void(PrnSub90::OutputFile&)>& draw) {
     auto file = PrnSub90::OpenFigureFile("F.PZK", "図", 40, 20);
-    draw(file.No());
+    draw(file);
     file.Close();
     auto lines = TextFile::ReadLines(Typedef::PrintFolder / "F.PZK");
     EXPECT_TRUE(lines && lines->size() >= 2);

@@ -105,27 +105,27 @@ class MemberFiguresSweep : public BlockFigureFixture {
   }
 
   // Every figure of the two chapters into file f.
-  void DrawAll(std::int16_t f) {
+  void DrawAll(PrnSub90::OutputFile& f) {
     CBlockInfo& b = Block();
     const double H = b.寸法(1), L = b.寸法(3);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
     for (const std::int32_t flag : flags)
-      Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flag);
+      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flag);
     if (b.形状種類() > 1) return;
     const double m = b.荷重地盤max();
     const std::int32_t keys[] = {16, 32, 64};
     for (const std::int32_t key : keys) {
       const CPoint o{200, 2200};
       CRect rect(0, 0, L, m);
-      Figure41::DrawFucReaction(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUplift(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucCombinedLoad(f, o, 1000, 700, CRect(0, -20, L, m - 20), key);
-      Figure41::DrawFucReactionG(f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUpliftG(f, o, 1000, 700, rect, key);
+      Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucUplift(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, o, 1000, 700, CRect(0, -20, L, m - 20), key);
+      Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
       for (std::int16_t c = 0; c < 2; ++c)
-        for (std::int16_t s = 0; s < 2; ++s) Figure41::DrawFucDesignLoadG(f, o, 1000, 700, rect, key, c, s);
+        for (std::int16_t s = 0; s < 2; ++s) Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key, c, s);
       CRect slid(0, m, L, 0);
-      Figure41::DrawFucSelfWeight(f, o, 1000, 700, slid, key);
+      Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, o, 1000, 700, slid, key);
       slid = CRect(0, m, L, 0);
       Figure41::DrawFucLoadDG(f, o, 1000, 700, slid, key);
     }
@@ -133,10 +133,10 @@ class MemberFiguresSweep : public BlockFigureFixture {
 
   // The sketches, whose records no design value changes but the flange
   // widths' two labels.
-  void DrawSketches(std::int16_t f) {
+  void DrawSketches(PrnSub90::OutputFile& f) {
     const CRect square(0, 1000, 1000, 0);
-    Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, square, 0);
-    Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, square);
+    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, square, 0);
+    Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, square);
     Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, square);
   }
 };
@@ -146,14 +146,14 @@ TEST_F(MemberFiguresSweep, FiniteRecordsAndNothingWhenComputeOnly) {
   for (int i = 0; i < 150; ++i) {
     SetCase(p);
     Records records;
-    ASSERT_NO_THROW(records = Draw([&](std::int16_t f) { DrawAll(f); })) << "case " << i;
+    ASSERT_NO_THROW(records = Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); })) << "case " << i;
     EXPECT_FALSE(records.empty()) << "case " << i;
-    const Records none = Draw([&](std::int16_t) {
-      DrawAll(CPrnGraph::ComputeOnly);
-      DrawSketches(CPrnGraph::ComputeOnly);
+    const Records none = Draw([&](PrnSub90::OutputFile&) {
+      DrawAll(CPrnGraph::ComputeOnly());
+      DrawSketches(CPrnGraph::ComputeOnly());
       const CRect wide(0, 1000, 1500, 0);
-      Figure50::DrawFhkFlangeWidthB1(CPrnGraph::ComputeOnly, CPoint{300, 200}, 1500, 1200, wide);
-      Figure50::DrawFhkFlangeWidthBw(CPrnGraph::ComputeOnly, CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
+      Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
     });
     EXPECT_TRUE(none.empty()) << "case " << i;
   }
@@ -167,7 +167,7 @@ TEST_F(MemberFiguresSweep, SketchesAreTheSameForEveryCaseOfAShape) {
     CBlockInfo& b = Block();
     const std::int16_t shape = b.形状種類() == 0 ? 0 : 1;
     b.SetFcgSsw(0);
-    const Records r = Draw([&](std::int16_t f) { DrawSketches(f); });
+    const Records r = Draw([&](PrnSub90::OutputFile& f) { DrawSketches(f); });
     if (first[shape].empty()) first[shape] = r;
     EXPECT_EQ(r, first[shape]) << "case " << i;
   }
@@ -193,12 +193,12 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
     d.Ba = c.overhang;
     SetBlock(d);
     const CRect wide(0, 1000, 1500, 0);
-    EXPECT_EQ(Texts(Draw([&](std::int16_t f) {
-                Figure50::DrawFhkFlangeWidthB1(f, CPoint{300, 200}, 1500, 1200, wide);
+    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
+                Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.b1);
-    EXPECT_EQ(Texts(Draw([&](std::int16_t f) {
-                Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, wide);
+    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
+                Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
               })),
               c.bw);
   }
@@ -208,7 +208,7 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
 // 420 to 1380 and y 420 to 1260, bars of radius 7.2 written 0007, d and d'
 // on one line 150 right of the flange, h 100 further out.
 TEST_F(MemberFiguresSweep, TSectionLegendInTheChaptersFrame) {
-  const Records r = Draw([](std::int16_t f) {
+  const Records r = Draw([](PrnSub90::OutputFile& f) {
     Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   });
   const Records outline(r.begin(), r.begin() + 8);

@@ -71,9 +71,9 @@ class MemberWholeFigureTest : public BlockFigureFixture {
   // Draws into the named figure file with its caption and size and
   // compares the whole file with the worked one.
   void ExpectFigure(const std::string& worked, const std::string& name, const std::string& caption,
-                    std::int16_t w, std::int16_t h, const std::function<void(std::int16_t)>& draw) {
+                    std::int16_t w, std::int16_t h, const std::function<void(PrnSub90::OutputFile&)>& draw) {
     auto file = PrnSub90::OpenFigureFile(name, caption, w, h);
-    draw(file.No());
+    draw(file);
     file.Close();
     ExpectFile(worked, name);
   }
@@ -139,55 +139,55 @@ TEST_P(FootingPages, RecordByRecord) {
     const std::int32_t key = j == 0 ? 16 : (c.pattern == 2 ? 64 : 32);
     const std::string caption = j == 0 ? "フーチングの設計 設計荷重 常時" : "フーチングの設計 設計荷重 地震時";
     const std::string vt = j == 0 ? "VT_402a" : "VT_402b";
-    ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](std::int16_t f) {
+    ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](PrnSub90::OutputFile& f) {
       CPoint P{200, 500};
-      const double w = Figure01::DrawSectionView(f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
       EXPECT_NEAR(w, widths.at(n + " " + vt), 1e-9);
       P.x = P.x + 1000 - w;
       P.y = 2200;
-      Figure41::DrawFucReaction(f, P, w, 700, CRect(0, 0, L, m), key);
+      Figure41::DrawFucReaction(Typedef::BlockInfo(), f, P, w, 700, CRect(0, 0, L, m), key);
       P.y = 3200;
       CRect slid(0, m, L, 0);
-      Figure41::DrawFucSelfWeight(f, P, w, 700, slid, key);
+      Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, P, w, 700, slid, key);
       P.y = 4200;
       if (c.pattern == 2 && c.consider && key != 16) {
-        Figure41::DrawFucUplift(f, P, w, 700, CRect(0, 0, L, m), key);
+        Figure41::DrawFucUplift(Typedef::BlockInfo(), f, P, w, 700, CRect(0, 0, L, m), key);
         P.y = 5000;
       }
-      Figure41::DrawFucCombinedLoad(f, P, w, 700, CRect(0, -c.room, L, m - c.room), key);
+      Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, P, w, 700, CRect(0, -c.room, L, m - c.room), key);
     });
     const std::string lg = j == 0 ? "LG_402A" : "LG_402B";
-    ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](std::int16_t f) {
+    ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](PrnSub90::OutputFile& f) {
       CPoint P{200, 200};
-      const double w = Figure01::DrawSectionView(f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
       P.x = P.x + 1000 - w;
       P.y += 1600;
       CRect R(0, m, L, 0);
       Figure41::DrawFucLoadDG(f, P, w, 700, R, key);
       P.y += 900;
       R = CRect(0, 0, L, m);
-      Figure41::DrawFucReactionG(f, P, w, 700, R, key);
+      Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, P, w, 700, R, key);
       if (c.considerG && j == 0) {
         P.y += 900;
-        Figure41::DrawFucUpliftG(f, P, w, 700, R, key);
+        Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, P, w, 700, R, key);
       }
       P.y += 900;
-      Figure41::DrawFucDesignLoadG(f, P, w, 700, R, key, j, 0);
+      Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, P, w, 700, R, key, j, 0);
       if (j == 0) {
         P.y += 900;
-        Figure41::DrawFucDesignLoadG(f, P, w, 700, R, key, j, 1);
+        Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, P, w, 700, R, key, j, 1);
       }
     });
   }
   const std::string moments = "フーチング設計 曲げモーメント及びせん断図";
-  ExpectFigure(n + "_VT_420", "VT_420.PZK", moments, 40, 15, [](std::int16_t f) {
-    Figure40::DrawFucMomentShear(f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+  ExpectFigure(n + "_VT_420", "VT_420.PZK", moments, 40, 15, [](PrnSub90::OutputFile& f) {
+    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
   });
-  ExpectFigure(n + "_LG_420", "LG_420.PZK", moments, 40, 15, [](std::int16_t f) {
-    Figure40::DrawFucMomentShear(f, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+  ExpectFigure(n + "_LG_420", "LG_420.PZK", moments, 40, 15, [](PrnSub90::OutputFile& f) {
+    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
   });
-  ExpectFigure(n + "_VT_430", "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15, [](std::int16_t f) {
-    Figure40::DrawFucSectionLegend(f, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
+  ExpectFigure(n + "_VT_430", "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15, [](PrnSub90::OutputFile& f) {
+    Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
   });
 }
 
@@ -251,10 +251,10 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   }
   const auto widths = Widths();
   const double H = b.寸法(1), L = b.寸法(3);
-  ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](std::int16_t f) {
-    const double w = Figure01::DrawSectionView(f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, c.flags);
+  ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](PrnSub90::OutputFile& f) {
+    const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, c.flags);
     EXPECT_NEAR(w, widths.at(std::string("cf ") + c.name), 1e-9);
-    Figure01::DrawPlanView(f, CPoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
+    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
   });
 }
 
@@ -278,14 +278,14 @@ TEST_F(MemberWholeFigureTest, CounterfortSketchesRecordByRecord) {
   d.Ba = 0.6;
   SetBlock(d);
   const std::string caption = "扶壁の設計 応力度計算（凡例）";
-  ExpectFigure("cf_VT_530", "VT_530.PZK", caption, 40, 15, [](std::int16_t f) {
+  ExpectFigure("cf_VT_530", "VT_530.PZK", caption, 40, 15, [](PrnSub90::OutputFile& f) {
     Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
   });
-  ExpectFigure("cf_VT_526B1", "VT_526.PZK", caption, 40, 20, [](std::int16_t f) {
-    Figure50::DrawFhkFlangeWidthB1(f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  ExpectFigure("cf_VT_526B1", "VT_526.PZK", caption, 40, 20, [](PrnSub90::OutputFile& f) {
+    Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
   });
-  ExpectFigure("cf_VT_526Bw", "VT_526.PZK", caption, 40, 20, [](std::int16_t f) {
-    Figure50::DrawFhkFlangeWidthBw(f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  ExpectFigure("cf_VT_526Bw", "VT_526.PZK", caption, 40, 20, [](PrnSub90::OutputFile& f) {
+    Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
   });
 }
 
@@ -388,7 +388,7 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   if (c.page == Page::FrontWall) {
     SetWall(c);
     for (std::int16_t i = 0; i < 2; ++i) {
-      PrnSub02::DrawLoadPage(i);
+      PrnSub02::DrawLoadPage(Typedef::BlockInfo(), i);
       const std::string name = i == 0 ? "VT_202A" : "VT_202B";
       ExpectFile(n + "_" + name, name + ".PZK");
     }
@@ -396,16 +396,16 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   }
   SetSlab(c);
   if (c.page == Page::LimitState) {
-    PrnSub03G::DrawLoadPages(0, 16);
+    PrnSub03G::DrawLoadPages(Typedef::BlockInfo(), 0, 16);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;
   }
   const std::int32_t second = c.pattern == 1 ? 32 : 64;
-  PrnSub03::DrawLoadPage(0, 16);
+  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 0, 16);
   ExpectFile(n + "_VT_302a", "VT_302a.PZK");
   if (c.pattern == 0) return;
-  PrnSub03::DrawLoadPage(1, second);
+  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 1, second);
   ExpectFile(n + "_VT_302b", "VT_302b.PZK");
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "design/Typedef.h"
 #include "figures/members/Figure10.h"
 #include "figures/members/Figure30.h"
+#include "printfile/CPrnGraph.h"
 #include "figures/members/MemberFigureFixture.h"
 
 namespace {
@@ -37,8 +39,8 @@ class SketchTest : public MemberFigureFixture {
 
 TEST_F(SketchTest, FrontWallOneCounterfortOnTheAllowableStressPage) {
   Counterforts(0, 12.0, 4.5, 1.25);
-  const Lines records = Draw([](std::int16_t f) {
-    Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, kSquare);
+  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+    Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare);
   });
   Lines expected = {
       "L 0740 0320 0200 0320 0 03", "L 0200 0320 0200 0200 0 03", "L 0200 0200 1400 0200 0 03",
@@ -84,9 +86,9 @@ TEST_F(SketchTest, MomentSketchLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Counterforts(c.nfhk, 6.5, 4.5, 1.25);
-    const Lines records = Draw([&](std::int16_t f) {
-      if (c.frontWall) Figure10::DrawMaeMomentShear(f, c.origin, 1200, 1200, kSquare);
-      else Figure30::DrawTeiMomentShear(f, c.origin, 1200, 1200, kSquare);
+    const Lines records = Draw([&](PrnSub90::OutputFile& f) {
+      if (c.frontWall) Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, c.origin, 1200, 1200, kSquare);
+      else Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, c.origin, 1200, 1200, kSquare);
     });
     const std::size_t dims = c.texts.size();
     // Outlines and load line, ten arrows, then each dimension as two
@@ -101,7 +103,7 @@ TEST_F(SketchTest, MomentSketchLayouts) {
 
 TEST_F(SketchTest, SpansNotEnteredReadAsZero) {
   Counterforts(1, Math01::NoValue, Math01::NoValue, Math01::NoValue);
-  const Lines records = Draw([](std::int16_t f) { Figure10::DrawMaeMomentShear(f, CPoint{200, 200}, 1200, 1200, kSquare); });
+  const Lines records = Draw([](PrnSub90::OutputFile& f) { Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare); });
   EXPECT_EQ(Texts(records), (Lines{"", "a=0.000", "L=0.000", "a=0.000"}));
 }
 
@@ -125,7 +127,7 @@ TEST_F(SketchTest, FrontWallLegend) {
   // The legend reads nothing of the case.
   for (std::int16_t nfhk : {0, 1}) {
     Block().SetNFhk(nfhk);
-    EXPECT_EQ(Draw([](std::int16_t f) {
+    EXPECT_EQ(Draw([](PrnSub90::OutputFile& f) {
                 Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
               }),
               expected);
@@ -168,8 +170,8 @@ TEST_F(SketchTest, BaseSlabLegendSidesByCounterforts) {
   for (std::int16_t nfhk : {0, 1}) {
     SCOPED_TRACE(nfhk);
     Block().SetNFhk(nfhk);
-    const Lines records = Draw([](std::int16_t f) {
-      Figure30::DrawTeiSectionLegend(f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+    const Lines records = Draw([](PrnSub90::OutputFile& f) {
+      Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
     });
     Lines expected = sketch(nfhk == 0 ? 0 : 2000, true);
     const Lines upper = sketch(nfhk == 0 ? 2000 : 0, false);
@@ -180,11 +182,11 @@ TEST_F(SketchTest, BaseSlabLegendSidesByCounterforts) {
 
 TEST_F(SketchTest, ComputeOnlyWritesNothing) {
   Counterforts(1, 6.5, 4.5, 1.25);
-  const Lines records = Draw([](std::int16_t) {
-    Figure10::DrawMaeMomentShear(-99, CPoint{200, 200}, 1200, 1200, kSquare);
-    Figure10::DrawMaeSectionLegend(-99, CPoint{300, 200}, 1000, 1200, kSquare);
-    Figure30::DrawTeiMomentShear(-99, CPoint{200, 100}, 1200, 1200, kSquare);
-    Figure30::DrawTeiSectionLegend(-99, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  const Lines records = Draw([](PrnSub90::OutputFile&) {
+    Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{200, 200}, 1200, 1200, kSquare);
+    Figure10::DrawMaeSectionLegend(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1000, 1200, kSquare);
+    Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{200, 100}, 1200, 1200, kSquare);
+    Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
   });
   EXPECT_TRUE(records.empty());
 }

@@ -7,18 +7,20 @@
 //
 // Each draws with the section view's own drawing object, in its data
 // coordinates (m, x from the toe landwards, y up from the underside, one
-// scale for both axes), and leaves its file number, frame, data window and
+// scale for both axes), and leaves its output file, frame, data window and
 // scale as it found them. The check values come from the allowable-stress
 // check or, under the limit-state method, from the engine's arrays of the
-// normal case; none is computed here.
+// normal case; none is computed here. They sit in figures/ itself, below
+// both figures/block (whose section view draws them) and figures/members.
 #pragma once
 
+class CBlockInfo;
 class CPrnGraph;
 
 namespace Figure52 {
 
-void DrawFhkSection(CPrnGraph& Graph);
-void DrawFhkHeights(CPrnGraph& Graph);
-void DrawFhkDepths(CPrnGraph& Graph);
+void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph);
+void DrawFhkHeights(CBlockInfo& bi, CPrnGraph& Graph);
+void DrawFhkDepths(CBlockInfo& bi, CPrnGraph& Graph);
 
 }  // namespace Figure52

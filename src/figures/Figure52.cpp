@@ -1,5 +1,5 @@
+#include "figures/Figure52.h"
 #include "allowable/CounterfortCheck.h"
-#include "figures/members/Figure52.h"
 
 #include <cmath>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
-#include "figures/members/MemberFrame.h"
+#include "figures/FigureLabels.h"
 #include "limitstate/Gen_CalD.h"
 #include "printfile/CPrnGraph.h"
 
@@ -42,8 +42,7 @@ struct Counterfort {
   }
 };
 
-Counterfort Read() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+Counterfort Read(CBlockInfo& bi) {
   Counterfort f;
   f.xE = bi.寸法(3);
   f.xF = bi.寸法(7);
@@ -130,16 +129,16 @@ void SectionTriangle(CPrnGraph& g, const Counterfort& f, double x, double Y, dou
   CPoint middle;
   Math01::CenterPoint(mark, 2, middle);
   g.TextD("α", middle, 2, 0, 70, false, 0);
-  g.TextD(prefix + MemberFrame::Trim(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
+  g.TextD(prefix + FigureLabels::Trim(Centimetres(a)) + ")", CPoint{x, Y}, 3, 0, 70, false, 0);
 }
 
 // The section number k + 1 of the labels.
-std::string Number(int k) { return MemberFrame::Number(k + 1); }
+std::string Number(int k) { return FigureLabels::Number(k + 1); }
 
 }  // namespace
 
-void DrawFhkSection(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
     a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);
@@ -160,8 +159,8 @@ void DrawFhkSection(CPrnGraph& Graph) {
   }
 }
 
-void DrawFhkHeights(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkHeights(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double h[3];
   for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, Gen_CalD::FhkH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
@@ -170,12 +169,12 @@ void DrawFhkHeights(CPrnGraph& Graph) {
     // A closed polyline of two points: the line there and back.
     const CPoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
     Graph.PolylineD(line, 2, true, 0, 1);
-    Graph.TextD(" (h" + Number(k) + "=" + MemberFrame::Trim(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
+    Graph.TextD(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", CPoint{f.xC, Y}, 3, 0, 70, false, 0);
   }
 }
 
-void DrawFhkDepths(CPrnGraph& Graph) {
-  const Counterfort f = Read();
+void DrawFhkDepths(CBlockInfo& bi, CPrnGraph& Graph) {
+  const Counterfort f = Read(bi);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
     a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);
