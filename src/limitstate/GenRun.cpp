@@ -21,6 +21,7 @@ bool HasFooting() {
 
 void RunAll() {
   Gen_CalA::ResultsValid = 0;
+  Gen_CalD::FhkTrace.clear();
   Gen_CalA::GenMaterial();
   Gen_CalA::GenMaeForces();
   Gen_CalA::GenMaeBending();
@@ -80,6 +81,7 @@ void RecheckMember(Member member) {
 
 void RunForceStage() {
   Gen_CalA::ResultsValid = 0;
+  Gen_CalD::FhkTrace.clear();
   Gen_CalA::GenMaterial();
   Gen_CalA::GenMaeForces();
   Gen_CalB::GenTeiForces();

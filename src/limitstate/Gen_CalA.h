@@ -104,7 +104,7 @@ GEN_CALA_SERVICE(GEN_DECLARE)
   X(double, Dd, [9][5][3])               /* cm2/year */              \
   X(double, Cd2, [9][5][3])              /* Cd at the bars, kg/m3 */ \
   X(double, Cd, [9][5][3])               /* γi·Cd/Clim */            \
-  X(std::string, ShearSrvJudge, [9][5][3])
+  X(std::string, ChlorideJudge, [9][5][3])
 GEN_CALA_CHLORIDE(GEN_DECLARE)
 // Concrete stress (K2007Sw 1).
 #define GEN_CALA_CONCRETE_STRESS(X)                            \
@@ -112,7 +112,7 @@ GEN_CALA_CHLORIDE(GEN_DECLARE)
   X(double, SigmaCRatio, [9][5][3])      /* γi·σc */           \
   X(double, SigmaCLimit, [9][5][3])      /* 0.4·f'ck */        \
   X(double, SigmaCJudgeVal, [9][5][3])   /* 0 "OK", 2 "OUT" */ \
-  X(std::string, IonJudge, [9][5][3])
+  X(std::string, ConcreteStressJudge, [9][5][3])
 GEN_CALA_CONCRETE_STRESS(GEN_DECLARE)
 
 // The checks of the front wall, in the order the engine runs them.

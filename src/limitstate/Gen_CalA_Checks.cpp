@@ -31,9 +31,9 @@ const GenSlab::ServiceArrays kService{
     SrvFlag,                         {CrackK3, "Gen_CalA.CrackK3"},       {CrackW, "Gen_CalA.CrackW"},
     {CrackCoef, "Gen_CalA.CrackCoef"}, {CrackWlim, "Gen_CalA.CrackWlim"}, CrackJudge,
     {WL, "Gen_CalA.WL"},             {Dd, "Gen_CalA.Dd"},                 {Cd2, "Gen_CalA.Cd2"},
-    {Cd, "Gen_CalA.Cd"},             ShearSrvJudge,                       {SigmaC, "Gen_CalA.SigmaC"},
+    {Cd, "Gen_CalA.Cd"},             ChlorideJudge,                       {SigmaC, "Gen_CalA.SigmaC"},
     {SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {SigmaCLimit, "Gen_CalA.SigmaCLimit"},
-    {SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, IonJudge};
+    {SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, ConcreteStressJudge};
 
 std::string SectionName(int p, int s) {
   return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");

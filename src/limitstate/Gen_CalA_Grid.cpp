@@ -17,7 +17,7 @@ const SlabMember& FrontWall() {
                                    BendRatio, BendJudge,  VdUlt, Vcd,
                                    ShearRatio, ShearJudge, MdSrv, SigmaSe,
                                    CrackW,    CrackCoef,  CrackWlim, CrackJudge,
-                                   VdSrv,     ShearSrvJudge, IonJudge, SigmaCJudgeVal};
+                                   VdSrv,     ChlorideJudge, ConcreteStressJudge, SigmaCJudgeVal};
   static const SlabBars bars{RebarKind1, RebarKind2, RebarPitch};
   static const SlabMember member{
       4,

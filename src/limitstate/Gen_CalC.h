@@ -90,12 +90,12 @@ GEN_CALC_SHEAR(GEN_DECLARE)
 
 // ---- chloride and concrete stress, normal case (GenFucService)
 #define GEN_CALC_CHLORIDE(X)                                                           \
-  X(std::string, ShearSrvJudge, [5])     /* chloride judgement "OK" or "OUT" */        \
+  X(std::string, ChlorideJudge, [5])     /* chloride judgement "OK" or "OUT" */        \
   X(double, Cd, [5])                     /* chloride ratio γi·Cd/Clim */               \
   X(double, Cd2, [5])                    /* chloride concentration Cd, kg/m3 */        \
   X(double, Dd, [5])                     /* design diffusion coefficient, cm2/year */  \
   X(double, WL, [5])                     /* w/l */                                     \
-  X(std::string, IonJudge, [5])          /* concrete-stress judgement "OK" or "OUT" */ \
+  X(std::string, ConcreteStressJudge, [5])          /* concrete-stress judgement "OK" or "OUT" */ \
   X(double, SigmaCJudgeVal, [5])         /* 0 with "OK", 2 with "OUT" */               \
   X(double, SigmaC, [5])                 /* concrete stress σc, N/mm2 */               \
   X(double, SigmaCRatio, [5])            /* γi·σc */                                   \

@@ -106,14 +106,14 @@ void GenFucService() {
     Put(Dd, "Gen_CalC.Dd", r.Dd);
     Put(Cd2, "Gen_CalC.Cd2", r.Cd);
     Put(Cd, "Gen_CalC.Cd", r.ratio);
-    ShearSrvJudge[0] = r.chlorideJudge;
+    ChlorideJudge[0] = r.chlorideJudge;
   }
   if (r.concrete) {
     Put(SigmaC, "Gen_CalC.SigmaC", r.sc);
     Put(SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
     Put(SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
     Put(SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
-    IonJudge[0] = r.concreteJudge;
+    ConcreteStressJudge[0] = r.concreteJudge;
   }
 }
 

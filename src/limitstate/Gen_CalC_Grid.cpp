@@ -54,8 +54,8 @@ void GenFucShowGrid() {
     v.wlim = CrackWlim[0];
     v.crack = CrackJudge[0];
     v.surface = bi.C0(4);
-    v.chloride = ShearSrvJudge[0];
-    v.concrete = IonJudge[0];
+    v.chloride = ChlorideJudge[0];
+    v.concrete = ConcreteStressJudge[0];
     v.concreteCode = SigmaCJudgeVal[0];
     v.bars = As[0] > 0;
     ServiceRows(f, 1, true, v, sw);

@@ -85,10 +85,17 @@ GEN_CALD_FHK_SECTION_ROWS(GEN_DECLARE)
   X(double, FhkMdw, [4])
 GEN_CALD_FHK_DYNAMIC_WATER(GEN_DECLARE)
 
+// The lines of the coefficient trace of the last GenFhkForces, the file
+// "FUHEKI_K.CSV" that the report run and the force stage of the
+// reinforcement page write (CounterfortTrace.h); empty until the step
+// completes.
+#define GEN_CALD_FHK_TRACE(X)                \
+  X(std::vector<std::string>, FhkTrace, )
+GEN_CALD_FHK_TRACE(GEN_DECLARE)
+
 // The counterfort section forces of the three combinations, from the load
 // faces of the allowable-stress forces with the load factors of each
-// combination, and the coefficient trace "FUHEKI_K.CSV" in the print folder.
-// A trace that cannot be written is reported once; the forces stay.
+// combination, and the lines of their coefficient trace (FhkTrace).
 void GenFhkForces();
 
 // ---- counterfort check sections as T-sections (GenFhkBending and the two
@@ -225,6 +232,7 @@ void GenNukShowGrid();
   GEN_CALD_FHK_CARRIED(X)       \
   GEN_CALD_FHK_SECTION_ROWS(X)  \
   GEN_CALD_FHK_DYNAMIC_WATER(X) \
+  GEN_CALD_FHK_TRACE(X)         \
   GEN_CALD_FHK_SECTIONS(X)      \
   GEN_CALD_FHK_SERVICE(X)       \
   GEN_CALD_FHK_SHEAR(X)         \

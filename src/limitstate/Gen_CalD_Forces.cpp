@@ -1,29 +1,25 @@
 // Counterfort section forces under the limit-state method: the load faces
 // of the counterfort, each with the load factor of its load type for the
 // limit state and case, summed from the top down to the check sections Ｃ,
-// Ｂ and Ａ, and the coefficient trace of the sums.
+// Ｂ and Ａ, and the lines of the coefficient trace of the sums.
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/Marume.h"
 #include "base/SeqFile.h"
-#include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalD.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
-#include "platform/Platform.h"
-#include "printfile/PrnSub90.h"
 
 namespace Gen_CalD {
 
 namespace {
 
 constexpr const char* kStep = "GenFhkForces";
-constexpr const char* kTraceFile = "FUHEKI_K.CSV";
 
 double Checked(double v, const char* array, std::initializer_list<int> indices) {
   return GenStore::Finite(v, kStep, array, indices);
@@ -35,13 +31,12 @@ struct Combination {
 };
 constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
 
-void WriteTrace() {
+// The lines of the coefficient trace, from the load table and the section
+// forces the step has just stored.
+std::vector<std::string> TraceLines() {
   using SeqFile::Record;
-  // A new file replaces the trace of the previous run (truncating the old
-  // one in place would cost the file system several times the whole engine
-  // run).
-  PrnSub90::OpenFile file = PrnSub90::OpenOutput(kTraceFile);
-  auto Line = [&](const Record& r) { PrnSub90::WriteLine(file.No(), r.Str()); };
+  std::vector<std::string> lines;
+  auto Line = [&](const Record& r) { lines.push_back(r.Str()); };
   // One record serves every line: emptied for the next, it keeps its room.
   Record record;
   auto Fresh = [&record]() -> Record& {
@@ -80,7 +75,7 @@ void WriteTrace() {
     Line(Fresh().Text("A断面").Float(FhkS[s][c][0]).Float(FhkM[s][c][0]));
     Line(Fresh());
   }
-  file.Close();
+  return lines;
 }
 
 }  // namespace
@@ -161,12 +156,7 @@ void GenFhkForces() {
         });
   }
 
-  try {
-    WriteTrace();
-  } catch (const TextFile::Error&) {
-    Platform::MsgBox(TextFile::ShownName((Typedef::PrintFolder / kTraceFile).string()) + " ﾌｧｲﾙに書き込めません。",
-                     Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
-  }
+  FhkTrace = TraceLines();
 }
 
 }  // namespace Gen_CalD

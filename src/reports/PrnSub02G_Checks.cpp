@@ -111,7 +111,7 @@ SlabMember FrontWall() {
       A::BetaD, A::BetaP, A::BetaN, A::Fvcd, A::Vcd, A::ShearRatio, A::ShearJudge,
       A::SrvAux1, A::CrackCover, A::CrackPitch, A::SrvBarDia, A::K, A::J, A::SigmaSe, A::CrackEcsd, A::CrackW,
       A::CrackCoef, A::CrackWlim, A::CrackJudge, A::CrackK2, A::CrackK3, A::WL, A::Dd, A::Cd2, A::Cd,
-      A::ShearSrvJudge, A::SigmaC, A::SigmaCLimit, A::IonJudge, nullptr,
+      A::ChlorideJudge, A::SigmaC, A::SigmaCLimit, A::ConcreteStressJudge, nullptr,
       {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
       {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};

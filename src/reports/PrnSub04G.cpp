@@ -251,7 +251,7 @@ void ChlorideCheck(std::int16_t f) {
   WriteLine(f, "$1  LG_433i.PFM");
   PrnSub02G::ChlorideLines(f, 0,
                            {bi.C0(4), C::SigmaSe[0], C::CrackEcsd[0], C::CrackW[0], C::CrackWlim[0], C::WL[0],
-                            C::CrackCover[0], C::Dd[0], C::Cd2[0], C::Cd[0], C::ShearSrvJudge[0]},
+                            C::CrackCover[0], C::Dd[0], C::Cd2[0], C::Cd[0], C::ChlorideJudge[0]},
                            false);
 }
 
@@ -262,7 +262,7 @@ void ConcreteStress(std::int16_t f) {
   WriteLine(f, "$0  LG_253I1.PFM");
   PrnSub02G::ConcreteLines(f, 0, "",
                            {C::MdSrv[0], C::K[0], C::J[0], C::SecB[0], C::SecD[0], C::SigmaC[0], C::SigmaCLimit[0],
-                            C::IonJudge[0]});
+                            C::ConcreteStressJudge[0]});
 }
 
 }  // namespace

@@ -107,14 +107,14 @@ inline Entries Selected() {
         Put(e, Key("A.Dd", at), A::Dd[i][0][s]);
         Put(e, Key("A.Cd2", at), A::Cd2[i][0][s]);
         Put(e, Key("A.Cd", at), A::Cd[i][0][s]);
-        Put(e, Key("A.ShearSrvJudge", at), A::ShearSrvJudge[i][0][s]);
+        Put(e, Key("A.ChlorideJudge", at), A::ChlorideJudge[i][0][s]);
       }
       if (concrete) {
         Put(e, Key("A.SigmaC", at), A::SigmaC[i][0][s]);
         Put(e, Key("A.SigmaCRatio", at), A::SigmaCRatio[i][0][s]);
         Put(e, Key("A.SigmaCLimit", at), A::SigmaCLimit[i][0][s]);
         Put(e, Key("A.SigmaCJudgeVal", at), A::SigmaCJudgeVal[i][0][s]);
-        Put(e, Key("A.IonJudge", at), A::IonJudge[i][0][s]);
+        Put(e, Key("A.ConcreteStressJudge", at), A::ConcreteStressJudge[i][0][s]);
       }
     }
   }

@@ -70,14 +70,14 @@ inline Entries SecondHalf() {
       Put(e, "C.Dd", C::Dd[0]);
       Put(e, "C.Cd2", C::Cd2[0]);
       Put(e, "C.Cd", C::Cd[0]);
-      Put(e, "C.ShearSrvJudge", C::ShearSrvJudge[0]);
+      Put(e, "C.ChlorideJudge", C::ChlorideJudge[0]);
     }
     if (concrete) {
       Put(e, "C.SigmaC", C::SigmaC[0]);
       Put(e, "C.SigmaCRatio", C::SigmaCRatio[0]);
       Put(e, "C.SigmaCLimit", C::SigmaCLimit[0]);
       Put(e, "C.SigmaCJudgeVal", C::SigmaCJudgeVal[0]);
-      Put(e, "C.IonJudge", C::IonJudge[0]);
+      Put(e, "C.ConcreteStressJudge", C::ConcreteStressJudge[0]);
     }
     for (const auto& kt : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
       const int k = kt.first, t = kt.second;

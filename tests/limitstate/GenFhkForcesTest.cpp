@@ -16,6 +16,7 @@
 #include "limitstate/ExpectCalcError.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
+#include "reports/CounterfortTrace.h"
 
 using namespace Gen_CalD;
 
@@ -23,7 +24,9 @@ namespace {
 
 constexpr double kNone = Math01::NoValue;
 
+// The trace as the report run writes it, read back from its file.
 std::vector<std::string> TraceLines(const std::filesystem::path& printFolder) {
+  CounterfortTrace::Write(Gen_CalD::FhkTrace);
   auto lines = TextFile::ReadLines(printFolder / "FUHEKI_K.CSV");
   return lines ? *lines : std::vector<std::string>{};
 }
@@ -272,13 +275,16 @@ TEST_F(GenFhkForcesTest, DynamicWaterWithItsLoadFactor) {
   EXPECT_NEAR(FhkM[0][1][0], M + 69.703, 1e-9);
 }
 
-// A trace that cannot be written (its name taken by a folder) is reported
-// once with its path; the forces stay as computed.
+// The engine asks nothing: a trace that cannot be written (its name taken
+// by a folder) is reported once with its path by its writer; the forces
+// stay as computed.
 TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
   const auto blocked = Typedef::PrintFolder / "FUHEKI_K.CSV";
   std::filesystem::create_directories(blocked);
   SectionsBC();
   GenFhkForces();
+  EXPECT_TRUE(platform->ui.messages.empty());
+  CounterfortTrace::Write(FhkTrace);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。");
   EXPECT_GT(FhkS[0][0][0], 0.0);
@@ -291,6 +297,8 @@ TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
 TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
   ExpectCalcError(GenFhkForces, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
+  EXPECT_TRUE(FhkTrace.empty());
+  CounterfortTrace::Write(FhkTrace);
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }
 

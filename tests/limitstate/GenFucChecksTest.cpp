@@ -92,7 +92,7 @@ TEST_F(GenFucChecksTest, Serviceability) {
   EXPECT_DOUBLE_EQ(CrackWlim[0], 0.028);
   EXPECT_EQ(CrackJudge[0], "OK");
   EXPECT_EQ(CrackK2[0], 0.0);  // the 1999 rules leave the 2007 values alone
-  EXPECT_EQ(ShearSrvJudge[0], "");
+  EXPECT_EQ(ChlorideJudge[0], "");
 
   CBlockInfo& bi = Block();
   bi.Set示方Sw(1);
@@ -106,12 +106,12 @@ TEST_F(GenFucChecksTest, Serviceability) {
   EXPECT_DOUBLE_EQ(Dd[0], 0.104);
   EXPECT_DOUBLE_EQ(Cd2[0], 0.016);
   EXPECT_DOUBLE_EQ(Cd[0], 0.013333);
-  EXPECT_EQ(ShearSrvJudge[0], "OK");
+  EXPECT_EQ(ChlorideJudge[0], "OK");
   EXPECT_DOUBLE_EQ(SigmaC[0], 0.9);
   EXPECT_DOUBLE_EQ(SigmaCRatio[0], 0.9);
   EXPECT_DOUBLE_EQ(SigmaCLimit[0], 9.6);
   EXPECT_EQ(SigmaCJudgeVal[0], 0.0);
-  EXPECT_EQ(IonJudge[0], "OK");
+  EXPECT_EQ(ConcreteStressJudge[0], "OK");
 }
 
 // Bar ② alone: the crack width takes its diameter, as the steel area does.

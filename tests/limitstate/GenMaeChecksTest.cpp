@@ -113,7 +113,7 @@ TEST_F(GenMaeChecksTest, SurfaceChlorideOfEachFace) {
   RunChecks();
   EXPECT_EQ(Gen_CalA::Cd2[0][0][0], 0.0);
   EXPECT_GT(Gen_CalA::Cd2[0][0][1], 0.0);
-  EXPECT_EQ(Gen_CalA::ShearSrvJudge[0][0][0], "OK");
+  EXPECT_EQ(Gen_CalA::ChlorideJudge[0][0][0], "OK");
 }
 
 TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {

@@ -108,8 +108,8 @@ TEST_F(GenMaeShowGrid, ASectionWithoutBarsShowsNoVerdict) {
     A::ShearJudge[p][0][0][0] = "OK";
     A::CrackJudge[p][0][0] = "OK";
     A::ShearJudge[p][0][0][1] = "OK";
-    A::ShearSrvJudge[p][0][0] = "OK";  // the chloride row's
-    A::IonJudge[p][0][0] = "OK";       // the concrete-stress row's
+    A::ChlorideJudge[p][0][0] = "OK";  // the chloride row's
+    A::ConcreteStressJudge[p][0][0] = "OK";       // the concrete-stress row's
     A::MdSrv[p][0][0] = 12.5;
   }
   A::As[0][0][0] = 0;
@@ -145,8 +145,8 @@ TEST_F(GenMaeShowGrid, OptionalRowsForEverySwitchCombination) {
     view.cells.clear();
     Switch(k.sdgsw, k.chloride, k.concrete);
     Block().SetC0(0, 1.5);
-    A::ShearSrvJudge[0][0][0] = "OK";
-    A::IonJudge[0][0][0] = "OUT";
+    A::ChlorideJudge[0][0][0] = "OK";
+    A::ConcreteStressJudge[0][0][0] = "OUT";
     A::SigmaCJudgeVal[0][0][0] = 2;
     A::VdSrv[0][0][0] = 1;
     A::VdUlt[0][1][0] = 2;
@@ -205,8 +205,8 @@ TEST_F(GenMaeShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
     Block().SetC0(0, k.land);
     Block().SetC0(1, k.sea);
     for (int p = 0; p < 4; ++p) {
-      A::ShearSrvJudge[p][0][0] = "OK";
-      A::ShearSrvJudge[p][0][1] = "OUT";
+      A::ChlorideJudge[p][0][0] = "OK";
+      A::ChlorideJudge[p][0][1] = "OUT";
     }
     A::GenMaeShowGrid();
     for (int col = 1; col <= 4; ++col) {
@@ -226,7 +226,7 @@ TEST_F(GenMaeShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
   const double codes[] = {0, 0.999, 1.0, 2};
   for (int p = 0; p < 4; ++p) {
     A::SigmaCJudgeVal[p][0][0] = codes[p];
-    A::IonJudge[p][0][0] = "OK";  // the colour follows the code, not the text
+    A::ConcreteStressJudge[p][0][0] = "OK";  // the colour follows the code, not the text
   }
   A::GenMaeShowGrid();
   for (int p = 0; p < 4; ++p) {

@@ -96,7 +96,7 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   C::BendRatio[1] = 0.5;
   C::BendJudge[1] = "OK";
   C::CrackJudge[0] = "OK";
-  C::IonJudge[0] = "OUT";
+  C::ConcreteStressJudge[0] = "OUT";
   C::SigmaCJudgeVal[0] = 2;
   C::VdUlt[1] = 40;
   C::ShearRatio[1][0] = 1.25;
@@ -150,7 +150,7 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 // the chloride check.
 TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
   Switch(0, 0, 1);
-  Gen_CalC::IonJudge[0] = "OK";
+  Gen_CalC::ConcreteStressJudge[0] = "OK";
   Gen_CalC::GenFucShowGrid();
   EXPECT_EQ(view.Text(Grid::GBM_fuc, 8, 1), "OK");
   EXPECT_EQ(view.At(Grid::GBM_fuc, 8, 1).colour, kBlue);
@@ -310,8 +310,8 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     D::NukJudge[0][k] = "OK";
   }
   C::CrackJudge[0] = "OK";
-  C::ShearSrvJudge[0] = "OK";
-  C::IonJudge[0] = "OK";
+  C::ChlorideJudge[0] = "OK";
+  C::ConcreteStressJudge[0] = "OK";
   C::ShearJudge[0][1] = "OK";
   D::FhkCrackJudge[0][0] = "OK";
   D::FhkShearJudge[0][0][1] = "OK";

@@ -63,7 +63,9 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
     ASSERT_EQ(Block().DataCheck(true), 0);
     GenRun::RunAll();
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
-    EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
+    // The engine writes no file: the trace's lines are in its results.
+    EXPECT_FALSE(Gen_CalD::FhkTrace.empty());
+    EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
     const Entries calculate = All();
     ASSERT_GT(calculate.size(), 800u);
 

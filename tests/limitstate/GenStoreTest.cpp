@@ -135,7 +135,7 @@ TEST_F(GenStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
 TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   Gen_CalA::ResultsValid = -1;
   Gen_CalA::ModRatio = 8.0;
-  Gen_CalA::IonJudge[8][4][2] = "OUT";
+  Gen_CalA::ConcreteStressJudge[8][4][2] = "OUT";
   Gen_CalB::RebarKind1[0][0] = 5;
   Gen_CalB::SigmaCLimit[8][4][2] = 9.6;
   Gen_CalC::PosX[0] = 1.0;
@@ -152,7 +152,7 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
 
   EXPECT_EQ(Gen_CalA::ResultsValid, 0);
   EXPECT_EQ(Gen_CalA::ModRatio, 0.0);
-  EXPECT_EQ(Gen_CalA::IonJudge[8][4][2], "");
+  EXPECT_EQ(Gen_CalA::ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
   EXPECT_EQ(Gen_CalB::SigmaCLimit[8][4][2], 0.0);
   EXPECT_EQ(Gen_CalC::PosX[0], 0.0);

@@ -161,13 +161,13 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     EXPECT_NEAR(C::Dd[0], cl.Dd, 1e-9);
     EXPECT_NEAR(C::Cd2[0], cl.Cd, 0.0011);
     EXPECT_NEAR(C::Cd[0], cl.ratio, 0.001);
-    EXPECT_EQ(C::ShearSrvJudge[0], C::Cd[0] > 1 ? "OUT" : "OK");
+    EXPECT_EQ(C::ChlorideJudge[0], C::Cd[0] > 1 ? "OUT" : "OK");
     const double sc = R(2 * md[2] * 1e6 / (k0 * j0 * 1000 * 710 * 710), 0.1);
     EXPECT_NEAR(C::SigmaC[0], sc, 1e-9);
     EXPECT_NEAR(C::SigmaCRatio[0], sc, 1e-9);
     EXPECT_DOUBLE_EQ(C::SigmaCLimit[0], 9.6);
     EXPECT_EQ(C::SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(C::IonJudge[0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_EQ(C::ConcreteStressJudge[0], sc > 9.6 ? "OUT" : "OK");
 
     // Shear at h/2: (60 - 80)/100 x 40 + 80 = 72 cm, d 63.
     const double ps = R(As / 6300, 0.000001);

@@ -200,12 +200,12 @@ TEST_P(WholeCaseTest, EveryArray) {
       EXPECT_NEAR(Gen_CalA::Cd2[i][0][s], v.Cd, 0.0011);
       EXPECT_NEAR(Gen_CalA::Cd[i][0][s], Gen_CalA::Cd2[i][0][s] / 1.2, 5e-7);
       EXPECT_NEAR(Gen_CalA::Cd[i][0][s], v.ratio, 0.001);
-      EXPECT_EQ(Gen_CalA::ShearSrvJudge[i][0][s], Gen_CalA::Cd[i][0][s] > 1 ? "OUT" : "OK");
+      EXPECT_EQ(Gen_CalA::ChlorideJudge[i][0][s], Gen_CalA::Cd[i][0][s] > 1 ? "OUT" : "OK");
       EXPECT_NEAR(Gen_CalA::SigmaC[i][0][s], v.sc, 1e-9);
       EXPECT_NEAR(Gen_CalA::SigmaCRatio[i][0][s], v.sc, 1e-9);
       EXPECT_DOUBLE_EQ(Gen_CalA::SigmaCLimit[i][0][s], 9.6);
       EXPECT_EQ(Gen_CalA::SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(Gen_CalA::IonJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(Gen_CalA::ConcreteStressJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 

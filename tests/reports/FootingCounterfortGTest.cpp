@@ -276,12 +276,12 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   C::Dd[0] = 0.117;
   C::Cd2[0] = 0.03;
   C::Cd[0] = 0.025;
-  C::ShearSrvJudge[0] = "OK";
+  C::ChlorideJudge[0] = "OK";
   C::SecB[0] = 100;
   C::SecD[0] = 71;
   C::SigmaC[0] = 1.4;
   C::SigmaCLimit[0] = 9.6;
-  C::IonJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ShearSrvJudge
+  C::ConcreteStressJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ChlorideJudge
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_432A2.PFM"),
               {"$1  LG_432A2.PFM", "00     66.867  ", "01       1.00  ", "02        8.0  ", "03      125.0  ",

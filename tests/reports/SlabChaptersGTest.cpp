@@ -369,12 +369,12 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
   A::Dd[0][0][0] = 0.178;
   A::Cd2[0][0][0] = 0.05;
   A::Cd[0][0][0] = 0.041667;
-  A::ShearSrvJudge[0][0][0] = "OK";
+  A::ChlorideJudge[0][0][0] = "OK";
   A::SecB[0][0][0] = 100;
   A::SecD[0][0][0] = 43;
   A::SigmaC[0][0][0] = 1.0;
   A::SigmaCLimit[0][0][0] = 9.6;
-  A::IonJudge[0][0][0] = "OUT";
+  A::ConcreteStressJudge[0][0][0] = "OUT";
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$1  LG_242.PFM"),
               {"$1  LG_242.PFM", "$0  LG_243A2.PFM", "00     15.120  ", "01       1.00  ", "02        5.0  ",
