@@ -6,6 +6,7 @@
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
+#include "limitstate/LimitStateResults.h"
 
 namespace GenRun {
 
@@ -20,13 +21,14 @@ bool HasFooting() {
 }  // namespace
 
 void RunAll() {
+  LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
   Gen_CalD::FhkTrace.clear();
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
+  Gen_CalA::GenMaterial(results);
+  Gen_CalA::GenMaeForces(results);
+  Gen_CalA::GenMaeBending(results);
+  Gen_CalA::GenMaeService(results);
+  Gen_CalA::GenMaeShear(results);
   Gen_CalB::GenTeiForces();
   Gen_CalB::GenTeiBending();
   Gen_CalB::GenTeiService();
@@ -47,12 +49,13 @@ void RunAll() {
 }
 
 void RecheckMember(Member member) {
+  LimitStateResults& results = LastResults();
   switch (member) {
     case Member::FrontWall:
-      Gen_CalA::GenMaeBending();
-      Gen_CalA::GenMaeService();
-      Gen_CalA::GenMaeShear();
-      Gen_CalA::GenMaeShowGrid();
+      Gen_CalA::GenMaeBending(results);
+      Gen_CalA::GenMaeService(results);
+      Gen_CalA::GenMaeShear(results);
+      Gen_CalA::GenMaeShowGrid(results);
       break;
     case Member::BaseSlab:
       Gen_CalB::GenTeiBending();
@@ -80,10 +83,11 @@ void RecheckMember(Member member) {
 }
 
 void RunForceStage() {
+  LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
   Gen_CalD::FhkTrace.clear();
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaterial(results);
+  Gen_CalA::GenMaeForces(results);
   Gen_CalB::GenTeiForces();
   if (HasFooting()) Gen_CalC::GenFucForces();
   Gen_CalD::GenFhkForces();

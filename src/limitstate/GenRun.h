@@ -3,6 +3,8 @@
 
 namespace GenRun {
 
+// Both run the engine into the program's last results (LastResults).
+
 // Every step of the engine in the order of the calculate command: materials,
 // front wall, base slab, footing (shape types 0 and 1), counterforts and
 // pull-out. Gen_CalA::ResultsValid becomes -1 only when the last step has

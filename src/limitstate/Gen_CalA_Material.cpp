@@ -8,16 +8,17 @@
 
 namespace Gen_CalA {
 
-void GenMaterial() {
+void GenMaterial(LimitStateResults& results) {
   constexpr const char* kStep = "GenMaterial";
+  MaterialValues& m = results.materials;
   CBlockInfo& bi = Typedef::BlockInfo();
-  for (int c = 0; c <= 1; ++c) Fcd[c] = GenStore::Finite(bi.Fck() / bi.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
-  for (int c = 0; c <= 1; ++c) Fyd[c] = GenStore::Finite(bi.Fyk1() / bi.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
-  ModRatio = GenStore::Finite(bi.Es() / bi.Ec(), kStep, "Gen_CalA.ModRatio", {});
-  FcdShear = GenStore::Finite(bi.Fck() / bi.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
-  FydShear = GenStore::Finite(bi.Fyk1() / bi.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
-  FykHang = GenStore::Finite(bi.Fyk2(), kStep, "Gen_CalA.FykHang", {});
-  FykHangShear = GenStore::Finite(FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
+  for (int c = 0; c <= 1; ++c) m.Fcd[c] = GenStore::Finite(bi.Fck() / bi.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
+  for (int c = 0; c <= 1; ++c) m.Fyd[c] = GenStore::Finite(bi.Fyk1() / bi.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
+  m.ModRatio = GenStore::Finite(bi.Es() / bi.Ec(), kStep, "Gen_CalA.ModRatio", {});
+  m.FcdShear = GenStore::Finite(bi.Fck() / bi.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
+  m.FydShear = GenStore::Finite(bi.Fyk1() / bi.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
+  m.FykHang = GenStore::Finite(bi.Fyk2(), kStep, "Gen_CalA.FykHang", {});
+  m.FykHangShear = GenStore::Finite(m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
 }
 
 }  // namespace Gen_CalA

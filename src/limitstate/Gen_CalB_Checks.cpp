@@ -58,8 +58,8 @@ void GenTeiBending() {
         in.kind1 = RebarKind1[i][f];
         in.kind2 = RebarKind2[i][f];
         in.pitch = RebarPitch[i][f];
-        in.fyd = Gen_CalA::Fyd[c];
-        in.fcd = Gen_CalA::Fcd[c];
+        in.fyd = LastResults().materials.Fyd[c];
+        in.fcd = LastResults().materials.Fcd[c];
         in.gb = bi.GbA(0, c);
         in.gi = bi.GiA(0, c);
         in.Md = MdUlt[i][c][f];
@@ -83,7 +83,7 @@ void GenTeiShear() {
           in.b = SecB[i][c][f];
           in.d = SecD[i][c][f];
           in.p = PRatio[i][c][f];
-          in.fcd = t == 0 ? Gen_CalA::Fcd[c] : Gen_CalA::FcdShear;
+          in.fcd = t == 0 ? LastResults().materials.Fcd[c] : LastResults().materials.FcdShear;
           in.gb = gb[t][c];
           in.gi = bi.GiA(t, c);
           in.Vd = t == 0 ? VdUlt[i][c][f] : VdSrv[i][c][f];
@@ -112,7 +112,7 @@ void GenTeiService() {
       in.d = SecD[p][c][f];
       in.As = As[p][c][f];
       in.p = PRatio[p][c][f];
-      in.n = Gen_CalA::ModRatio;
+      in.n = LastResults().materials.ModRatio;
       in.Md = Md;
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
       in.cover = bi.かぶり(upper ? 2 : 3);

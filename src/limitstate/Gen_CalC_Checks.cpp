@@ -40,8 +40,8 @@ void GenFucBending() {
     in.kind1 = RebarKind1;
     in.kind2 = RebarKind2;
     in.pitch = RebarPitch;
-    in.fyd = Gen_CalA::Fyd[k];
-    in.fcd = Gen_CalA::Fcd[k];
+    in.fyd = LastResults().materials.Fyd[k];
+    in.fcd = LastResults().materials.Fcd[k];
     in.gb = bi.GbA(0, k);
     in.gi = bi.GiA(0, k);
     in.Md = MdUlt[k];
@@ -72,7 +72,7 @@ void GenFucService() {
   in.d = SecD[0];
   in.As = As[0];
   in.p = PRatio[0];
-  in.n = Gen_CalA::ModRatio;
+  in.n = LastResults().materials.ModRatio;
   in.Md = MdSrv[0];
   in.cover = bi.かぶり(lower ? 5 : 4);
   in.coef = bi.Wlim(lower ? 0 : 1);
@@ -144,7 +144,7 @@ void GenFucShear() {
       in.b = SecB[k];
       in.d = d;
       in.p = p;
-      in.fcd = t == 0 ? Gen_CalA::Fcd[k] : Gen_CalA::FcdShear;
+      in.fcd = t == 0 ? LastResults().materials.Fcd[k] : LastResults().materials.FcdShear;
       in.gb = bi.GbC(t, k);
       in.gi = bi.GiA(t, k);
       in.Vd = t == 0 ? VdUlt[k] : VdSrv[k];

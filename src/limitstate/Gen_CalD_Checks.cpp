@@ -75,8 +75,8 @@ void GenFhkBending() {
       Put(kStep, FhkPRatio, "Gen_CalD.FhkPRatio", k, c,
           RoundResult(Gen_CalE::SteelRatio(FhkAs[k][c], b, d), 0.000001));
 
-      const double fyd = Gen_CalA::Fyd[c];
-      const double fcd = Gen_CalA::Fcd[c];
+      const double fyd = LastResults().materials.Fyd[c];
+      const double fcd = LastResults().materials.Fcd[c];
       Put(kStep, FhkX, "Gen_CalD.FhkX", k, c, RoundResult(Gen_CalE::BlockDepth(FhkAs[k][c], fyd, fcd, b), 0.01));
       double Mud = 0;
       if (FhkX[k][c] > t) {
@@ -99,7 +99,7 @@ void GenFhkBending() {
 void GenFhkService() {
   constexpr const char* kStep = "GenFhkService";
   CBlockInfo& bi = Typedef::BlockInfo();
-  const double n = Gen_CalA::ModRatio;
+  const double n = LastResults().materials.ModRatio;
   const double theta = bi.寸法(21);
   const double gc = bi.GmC(1, 0);
   const double gi = bi.GiA(1, 0);
@@ -233,7 +233,7 @@ void GenFhkShear() {
         in.b = bw;
         in.d = d;
         in.p = FhkShearP[k][c][s];
-        in.fcd = s == 0 ? Gen_CalA::Fcd[c] : Gen_CalA::FcdShear;
+        in.fcd = s == 0 ? LastResults().materials.Fcd[c] : LastResults().materials.FcdShear;
         in.gb = gb[s][c];
         in.gi = bi.GiA(s, c);
         in.Vd = FhkS[s][c][k];

@@ -31,7 +31,7 @@ void GenNukLoad() {
     double pmax = 0;
     for (std::int16_t p = 0; p <= 3; ++p) {
       if (bi.検討前壁(p) == Math01::NoValue) continue;
-      if (Gen_CalA::MaeLoad[0][p][c] > pmax) pmax = Gen_CalA::MaeLoad[0][p][c];
+      if (LastResults().frontWall.MaeLoad[0][p][c] > pmax) pmax = LastResults().frontWall.MaeLoad[0][p][c];
     }
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
@@ -63,7 +63,7 @@ void GenNukCheck() {
         NukBarCount[i] = 0;
         NukAs[i][c] = 0;
       }
-      Put(NukGb, "Gen_CalD.NukGb", RoundResult(Gen_CalE::CalcNud(NukAs[i][c], Gen_CalA::Fyd[c], gb[c]), 0.001));
+      Put(NukGb, "Gen_CalD.NukGb", RoundResult(Gen_CalE::CalcNud(NukAs[i][c], LastResults().materials.Fyd[c], gb[c]), 0.001));
       Put(NukGiTd, "Gen_CalD.NukGiTd", bi.GiA(0, c) * NukTd[i][c]);
       Put(NukNud, "Gen_CalD.NukNud",
           NukGb[i][c] >= 0.000001 ? RoundToUnit(NukGiTd[i][c] / NukGb[i][c], 0.001, 2) : 0.0);

@@ -19,6 +19,7 @@
 #include "figures/members/Figure10.h"
 #include "figures/members/Figure30.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/Gen_CalB.h"
 #include "reports/PrnSub02.h"
 #include "reports/PrnSub02G.h"
@@ -88,6 +89,7 @@ std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p
 
 SlabMember FrontWall() {
   namespace A = Gen_CalA;
+  const FrontWallResults& W = LastResults().frontWall;
   CBlockInfo& bi = Typedef::BlockInfo();
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= 3; ++p)
@@ -105,13 +107,13 @@ SlabMember FrontWall() {
       false, positions, std::string(1, static_cast<char>('A' + top)), std::to_string(top + 1),
       {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220", "LG_220.PZK",
       "前壁の設計 曲げモーメント及びせん断図", 40, Figure10::DrawMaeMomentShear,
-      A::MaeLoad[0], A::MaeLoad[1], A::MdUlt, A::VdUlt, A::MdSrv, A::VdSrv,
-      A::SecB, A::SecH, A::SecDc, A::SecD, A::As, A::PRatio, A::Mud, A::BendRatio, A::BendJudge,
+      W.MaeLoad[0], W.MaeLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
+      W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
       A::RebarKind1, A::RebarKind2, A::RebarPitch,
-      A::BetaD, A::BetaP, A::BetaN, A::Fvcd, A::Vcd, A::ShearRatio, A::ShearJudge,
-      A::SrvAux1, A::CrackCover, A::CrackPitch, A::SrvBarDia, A::K, A::J, A::SigmaSe, A::CrackEcsd, A::CrackW,
-      A::CrackCoef, A::CrackWlim, A::CrackJudge, A::CrackK2, A::CrackK3, A::WL, A::Dd, A::Cd2, A::Cd,
-      A::ChlorideJudge, A::SigmaC, A::SigmaCLimit, A::ConcreteStressJudge, nullptr,
+      W.BetaD, W.BetaP, W.BetaN, W.Fvcd, W.Vcd, W.ShearRatio, W.ShearJudge,
+      W.SrvAux1, W.CrackCover, W.CrackPitch, W.SrvBarDia, W.K, W.J, W.SigmaSe, W.CrackEcsd, W.CrackW,
+      W.CrackCoef, W.CrackWlim, W.CrackJudge, W.CrackK2, W.CrackK3, W.WL, W.Dd, W.Cd2, W.Cd,
+      W.ChlorideJudge, W.SigmaC, W.SigmaCLimit, W.ConcreteStressJudge, nullptr,
       {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
       {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
@@ -397,7 +399,7 @@ void CrackLines(std::int16_t f, int k, const CrackRows& r, bool indent) {
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
   PrintValueLine(f, k + 3, "   ###0.0  ", r.spacing);
   PrintValueLine(f, k + 4, "   ###0.0  ", r.phi);
-  PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
+  PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
   PrintValueLine(f, k + 6, "#0.000000  ", r.K);
   PrintValueLine(f, k + 7, "#0.000000  ", r.J);
   PrintValueLine(f, k + 8, "####0.000  ", r.sse);
@@ -465,13 +467,13 @@ void MaterialLines(std::int16_t f) {
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
-  PrintValueLine(f, 2, "##0.0", Gen_CalA::Fyd[0]);
-  PrintValueLine(f, 12, "##0.0", Gen_CalA::Fyd[1]);
+  PrintValueLine(f, 2, "##0.0", LastResults().materials.Fyd[0]);
+  PrintValueLine(f, 12, "##0.0", LastResults().materials.Fyd[1]);
   PrintValueLine(f, 3, "#0.0", bi.Fck());
   PrintValueLine(f, 4, "0.00", bi.GmC(0, 0));
   PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
-  PrintValueLine(f, 5, "#0.0", Gen_CalA::Fcd[0]);
-  PrintValueLine(f, 15, "#0.0", Gen_CalA::Fcd[1]);
+  PrintValueLine(f, 5, "#0.0", LastResults().materials.Fcd[0]);
+  PrintValueLine(f, 15, "#0.0", LastResults().materials.Fcd[1]);
 }
 
 void CrackLimitLines(std::int16_t f) {

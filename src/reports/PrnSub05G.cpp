@@ -18,6 +18,7 @@
 #include "design/Typedef.h"
 #include "figures/members/Figure51.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/Gen_CalD.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
@@ -192,10 +193,10 @@ void SectionPages(std::int16_t f) {
     PrintValueLine(f, k + 3, area, Lh);
     PrintValueLine(f, k + 4, area, Lv);
     PrintValueLine(f, k + 5, area, D::FhkAs[j][0]);
-    PrintValueLine(f, k + 6, area, Gen_CalA::Fyd[0]);
-    PrintValueLine(f, k + 15, area, Gen_CalA::Fyd[1]);
-    PrintValueLine(f, k + 7, area, Gen_CalA::Fcd[0]);
-    PrintValueLine(f, k + 16, area, Gen_CalA::Fcd[1]);
+    PrintValueLine(f, k + 6, area, LastResults().materials.Fyd[0]);
+    PrintValueLine(f, k + 15, area, LastResults().materials.Fyd[1]);
+    PrintValueLine(f, k + 7, area, LastResults().materials.Fcd[0]);
+    PrintValueLine(f, k + 16, area, LastResults().materials.Fcd[1]);
     PrintValueLine(f, k + 8, area, Width(j, 0));
     PrintValueLine(f, k + 9, area, D::FhkX[j][0]);
     PrintValueLine(f, k + 10, area, D::FhkT[j][0]);
@@ -289,7 +290,7 @@ void ServiceabilityChecks(std::int16_t f) {
     PrintValueLine(f, k + 2, "     #0.0  ", D::FhkCrackCover[i][0]);
     PrintValueLine(f, k + 3, "   ###0.0  ", D::FhkCrackSpacing[i][0]);
     PrintValueLine(f, k + 4, "   ###0.0  ", D::FhkSrvBarDia[i][0]);
-    PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
+    PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
     PrintValueLine(f, k + 6, "#0.000000  ", D::FhkK[i][0]);
     PrintValueLine(f, k + 7, "#0.000000  ", D::FhkJ[i][0]);
     PrintValueLine(f, k + 8, "####0.000  ", D::FhkNeutralX[i][0]);

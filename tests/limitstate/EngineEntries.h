@@ -34,14 +34,14 @@ inline Entries Selected() {
   CBlockInfo& bi = Typedef::BlockInfo();
   Entries e;
   for (int c = 0; c <= 1; ++c) {
-    Put(e, Key("Fcd", {c}), Gen_CalA::Fcd[c]);
-    Put(e, Key("Fyd", {c}), Gen_CalA::Fyd[c]);
+    Put(e, Key("Fcd", {c}), LastResults().materials.Fcd[c]);
+    Put(e, Key("Fyd", {c}), LastResults().materials.Fyd[c]);
   }
-  Put(e, "ModRatio", Gen_CalA::ModRatio);
-  Put(e, "FcdShear", Gen_CalA::FcdShear);
-  Put(e, "FydShear", Gen_CalA::FydShear);
-  Put(e, "FykHang", Gen_CalA::FykHang);
-  Put(e, "FykHangShear", Gen_CalA::FykHangShear);
+  Put(e, "ModRatio", LastResults().materials.ModRatio);
+  Put(e, "FcdShear", LastResults().materials.FcdShear);
+  Put(e, "FydShear", LastResults().materials.FydShear);
+  Put(e, "FykHang", LastResults().materials.FykHang);
+  Put(e, "FykHangShear", LastResults().materials.FykHangShear);
 
   const int faces = bi.NFhk() != 0 ? 2 : 1;
   const bool form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
@@ -51,70 +51,70 @@ inline Entries Selected() {
   for (int i = 0; i <= 3; ++i) {
     if (bi.検討前壁(static_cast<std::int16_t>(i)) == Math01::NoValue) continue;
     namespace A = Gen_CalA;
-    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), A::MaeLevelLoads[k][i]);
+    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), LastResults().frontWall.MaeLevelLoads[k][i]);
     for (int t = 0; t <= 3; ++t)
-      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), A::MaeLoad[t][i][c]);
+      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), LastResults().frontWall.MaeLoad[t][i][c]);
     for (int s = 0; s < faces; ++s) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {i, c, s};
-        Put(e, Key("A.MdUlt", at), A::MdUlt[i][c][s]);
-        Put(e, Key("A.VdUlt", at), A::VdUlt[i][c][s]);
-        Put(e, Key("A.SecB", at), A::SecB[i][c][s]);
-        Put(e, Key("A.SecH", at), A::SecH[i][c][s]);
-        Put(e, Key("A.SecDc", at), A::SecDc[i][c][s]);
-        Put(e, Key("A.SecD", at), A::SecD[i][c][s]);
-        Put(e, Key("A.As", at), A::As[i][c][s]);
-        Put(e, Key("A.PRatio", at), A::PRatio[i][c][s]);
-        Put(e, Key("A.Mud", at), A::Mud[i][c][s]);
-        Put(e, Key("A.BendAux", at), A::BendAux[i][c][s]);
-        Put(e, Key("A.BendRatio", at), A::BendRatio[i][c][s]);
-        Put(e, Key("A.BendJudge", at), A::BendJudge[i][c][s]);
+        Put(e, Key("A.MdUlt", at), LastResults().frontWall.MdUlt[i][c][s]);
+        Put(e, Key("A.VdUlt", at), LastResults().frontWall.VdUlt[i][c][s]);
+        Put(e, Key("A.SecB", at), LastResults().frontWall.SecB[i][c][s]);
+        Put(e, Key("A.SecH", at), LastResults().frontWall.SecH[i][c][s]);
+        Put(e, Key("A.SecDc", at), LastResults().frontWall.SecDc[i][c][s]);
+        Put(e, Key("A.SecD", at), LastResults().frontWall.SecD[i][c][s]);
+        Put(e, Key("A.As", at), LastResults().frontWall.As[i][c][s]);
+        Put(e, Key("A.PRatio", at), LastResults().frontWall.PRatio[i][c][s]);
+        Put(e, Key("A.Mud", at), LastResults().frontWall.Mud[i][c][s]);
+        Put(e, Key("A.BendAux", at), LastResults().frontWall.BendAux[i][c][s]);
+        Put(e, Key("A.BendRatio", at), LastResults().frontWall.BendRatio[i][c][s]);
+        Put(e, Key("A.BendJudge", at), LastResults().frontWall.BendJudge[i][c][s]);
       }
-      Put(e, Key("A.MdSrv", {i, s}), A::MdSrv[i][0][s]);
-      Put(e, Key("A.VdSrv", {i, s}), A::VdSrv[i][0][s]);
+      Put(e, Key("A.MdSrv", {i, s}), LastResults().frontWall.MdSrv[i][0][s]);
+      Put(e, Key("A.VdSrv", {i, s}), LastResults().frontWall.VdSrv[i][0][s]);
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {i, c, s, t};
-        Put(e, Key("A.BetaD", at), A::BetaD[i][c][s][t]);
-        Put(e, Key("A.BetaP", at), A::BetaP[i][c][s][t]);
-        Put(e, Key("A.BetaN", at), A::BetaN[i][c][s][t]);
-        Put(e, Key("A.Fvcd", at), A::Fvcd[i][c][s][t]);
-        Put(e, Key("A.Vcd", at), A::Vcd[i][c][s][t]);
-        Put(e, Key("A.ShearAux", at), A::ShearAux[i][c][s][t]);
-        Put(e, Key("A.ShearRatio", at), A::ShearRatio[i][c][s][t]);
-        Put(e, Key("A.ShearJudge", at), A::ShearJudge[i][c][s][t]);
+        Put(e, Key("A.BetaD", at), LastResults().frontWall.BetaD[i][c][s][t]);
+        Put(e, Key("A.BetaP", at), LastResults().frontWall.BetaP[i][c][s][t]);
+        Put(e, Key("A.BetaN", at), LastResults().frontWall.BetaN[i][c][s][t]);
+        Put(e, Key("A.Fvcd", at), LastResults().frontWall.Fvcd[i][c][s][t]);
+        Put(e, Key("A.Vcd", at), LastResults().frontWall.Vcd[i][c][s][t]);
+        Put(e, Key("A.ShearAux", at), LastResults().frontWall.ShearAux[i][c][s][t]);
+        Put(e, Key("A.ShearRatio", at), LastResults().frontWall.ShearRatio[i][c][s][t]);
+        Put(e, Key("A.ShearJudge", at), LastResults().frontWall.ShearJudge[i][c][s][t]);
       }
       const std::initializer_list<int> at = {i, s};
-      Put(e, Key("A.SrvAux1", at), A::SrvAux1[i][0][s]);
-      Put(e, Key("A.CrackCover", at), A::CrackCover[i][0][s]);
-      Put(e, Key("A.CrackPitch", at), A::CrackPitch[i][0][s]);
-      Put(e, Key("A.SrvBarDia", at), A::SrvBarDia[i][0][s]);
-      Put(e, Key("A.K", at), A::K[i][0][s]);
-      Put(e, Key("A.J", at), A::J[i][0][s]);
-      Put(e, Key("A.SigmaSe", at), A::SigmaSe[i][0][s]);
-      Put(e, Key("A.CrackEcsd", at), A::CrackEcsd[i][0][s]);
-      Put(e, Key("A.CrackW", at), A::CrackW[i][0][s]);
-      Put(e, Key("A.CrackCoef", at), A::CrackCoef[i][0][s]);
-      Put(e, Key("A.CrackWlim", at), A::CrackWlim[i][0][s]);
-      Put(e, Key("A.CrackJudge", at), A::CrackJudge[i][0][s]);
+      Put(e, Key("A.SrvAux1", at), LastResults().frontWall.SrvAux1[i][0][s]);
+      Put(e, Key("A.CrackCover", at), LastResults().frontWall.CrackCover[i][0][s]);
+      Put(e, Key("A.CrackPitch", at), LastResults().frontWall.CrackPitch[i][0][s]);
+      Put(e, Key("A.SrvBarDia", at), LastResults().frontWall.SrvBarDia[i][0][s]);
+      Put(e, Key("A.K", at), LastResults().frontWall.K[i][0][s]);
+      Put(e, Key("A.J", at), LastResults().frontWall.J[i][0][s]);
+      Put(e, Key("A.SigmaSe", at), LastResults().frontWall.SigmaSe[i][0][s]);
+      Put(e, Key("A.CrackEcsd", at), LastResults().frontWall.CrackEcsd[i][0][s]);
+      Put(e, Key("A.CrackW", at), LastResults().frontWall.CrackW[i][0][s]);
+      Put(e, Key("A.CrackCoef", at), LastResults().frontWall.CrackCoef[i][0][s]);
+      Put(e, Key("A.CrackWlim", at), LastResults().frontWall.CrackWlim[i][0][s]);
+      Put(e, Key("A.CrackJudge", at), LastResults().frontWall.CrackJudge[i][0][s]);
       if (form2007) {
-        Put(e, Key("A.CrackK2", at), A::CrackK2[i][0][s]);
-        Put(e, Key("A.SrvFlag", at), A::SrvFlag[i][0][s]);
-        Put(e, Key("A.CrackK3", at), A::CrackK3[i][0][s]);
+        Put(e, Key("A.CrackK2", at), LastResults().frontWall.CrackK2[i][0][s]);
+        Put(e, Key("A.SrvFlag", at), LastResults().frontWall.SrvFlag[i][0][s]);
+        Put(e, Key("A.CrackK3", at), LastResults().frontWall.CrackK3[i][0][s]);
       }
       if (chloride) {
-        Put(e, Key("A.WL", at), A::WL[i][0][s]);
-        Put(e, Key("A.Dd", at), A::Dd[i][0][s]);
-        Put(e, Key("A.Cd2", at), A::Cd2[i][0][s]);
-        Put(e, Key("A.Cd", at), A::Cd[i][0][s]);
-        Put(e, Key("A.ChlorideJudge", at), A::ChlorideJudge[i][0][s]);
+        Put(e, Key("A.WL", at), LastResults().frontWall.WL[i][0][s]);
+        Put(e, Key("A.Dd", at), LastResults().frontWall.Dd[i][0][s]);
+        Put(e, Key("A.Cd2", at), LastResults().frontWall.Cd2[i][0][s]);
+        Put(e, Key("A.Cd", at), LastResults().frontWall.Cd[i][0][s]);
+        Put(e, Key("A.ChlorideJudge", at), LastResults().frontWall.ChlorideJudge[i][0][s]);
       }
       if (concrete) {
-        Put(e, Key("A.SigmaC", at), A::SigmaC[i][0][s]);
-        Put(e, Key("A.SigmaCRatio", at), A::SigmaCRatio[i][0][s]);
-        Put(e, Key("A.SigmaCLimit", at), A::SigmaCLimit[i][0][s]);
-        Put(e, Key("A.SigmaCJudgeVal", at), A::SigmaCJudgeVal[i][0][s]);
-        Put(e, Key("A.ConcreteStressJudge", at), A::ConcreteStressJudge[i][0][s]);
+        Put(e, Key("A.SigmaC", at), LastResults().frontWall.SigmaC[i][0][s]);
+        Put(e, Key("A.SigmaCRatio", at), LastResults().frontWall.SigmaCRatio[i][0][s]);
+        Put(e, Key("A.SigmaCLimit", at), LastResults().frontWall.SigmaCLimit[i][0][s]);
+        Put(e, Key("A.SigmaCJudgeVal", at), LastResults().frontWall.SigmaCJudgeVal[i][0][s]);
+        Put(e, Key("A.ConcreteStressJudge", at), LastResults().frontWall.ConcreteStressJudge[i][0][s]);
       }
     }
   }

@@ -22,7 +22,7 @@ class GenFucChecksTest : public FootingFixture {
     RebarPitch = 125;
   }
   static void RunAll() {
-    Gen_CalA::GenMaterial();
+    Gen_CalA::GenMaterial(LastResults());
     GenFucForces();
     GenFucBending();
     GenFucService();

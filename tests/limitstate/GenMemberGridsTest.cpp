@@ -362,7 +362,7 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Gen_CalD::FhkRebarCount[0][2] = 7;
   Gen_CalD::NukRebarKind[1] = 0;
   Gen_CalD::NukRebarPitch[0] = 125.6;
-  Gen_CalA::GenMaeShowGrid();
+  Gen_CalA::GenMaeShowGrid(LastResults());
   Gen_CalB::GenTeiShowGrid();
   Gen_CalC::GenFucShowGrid();
   Gen_CalD::GenFhkShowGrid();

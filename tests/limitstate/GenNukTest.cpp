@@ -20,7 +20,7 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   const double mae[4] = {30.0, 45.0, 99.0, 99.0};
   const double tei[3] = {-5.0, 3.0, -99.0};
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = mae[p] - 10 * c;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = mae[p] - 10 * c;
     for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = tei[p] - c;
   }
   struct Case {
@@ -39,7 +39,7 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   // Loads that pull nothing: front-wall loads not above 0, slab loads not
   // below 0.
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = -1.0;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = -1.0;
     for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = 2.0;
   }
   GenNukLoad();
@@ -53,7 +53,7 @@ TEST_F(GenNukTest, SectionAtTheSlabTopCounts) {
   FrontSections(0.0, 2.0, Math01::NoValue, Math01::NoValue);
   const double mae[4] = {60.0, 45.0, 99.0, 99.0};
   for (int c = 0; c <= 1; ++c)
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = mae[p] - 10 * c;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = mae[p] - 10 * c;
   GenNukLoad();
   EXPECT_EQ(NukP[0][0], 60.0);
   EXPECT_EQ(NukP[0][1], 50.0);
@@ -69,7 +69,7 @@ TEST_F(GenNukTest, BarCounts) {
   const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
                         {0.00009, 0}, {0, 0}, {-125, 0}};
   NukRebarKind[0] = 5;
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(LastResults());
   for (const Case& c : cases) {
     NukRebarPitch[0] = c.pitch;
     GenNukCheck();
@@ -94,8 +94,8 @@ TEST_F(GenNukTest, RatiosAndJudgements) {
   bi.SetGbA(0, 1, 9.168);
   bi.SetGiA(0, 0, 1.0);
   bi.SetGiA(0, 1, 1.0);
-  Gen_CalA::Fyd[0] = 400;
-  Gen_CalA::Fyd[1] = 400;
+  LastResults().materials.Fyd[0] = 400;
+  LastResults().materials.Fyd[1] = 400;
   NukRebarKind[1] = 5;
   NukRebarPitch[1] = 125;
   struct Case {

@@ -34,9 +34,9 @@ Entries All() {
 // The reinforcement page: the force stage, then every member's checks.
 void PageOrder() {
   GenRun::RunForceStage();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
+  Gen_CalA::GenMaeBending(LastResults());
+  Gen_CalA::GenMaeService(LastResults());
+  Gen_CalA::GenMaeShear(LastResults());
   Gen_CalB::GenTeiBending();
   Gen_CalB::GenTeiService();
   Gen_CalB::GenTeiShear();

@@ -131,11 +131,11 @@ TEST_F(GenStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
 
 // Each module's Reset reaches the whole of its list, first value to last,
 // whatever the kind: single numbers, arrays of numbers, of texts and of
-// series.
+// series; the reset of the last results reaches every member's.
 TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   Gen_CalA::ResultsValid = -1;
-  Gen_CalA::ModRatio = 8.0;
-  Gen_CalA::ConcreteStressJudge[8][4][2] = "OUT";
+  LastResults().materials.ModRatio = 8.0;
+  LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   Gen_CalB::RebarKind1[0][0] = 5;
   Gen_CalB::SigmaCLimit[8][4][2] = 9.6;
   Gen_CalC::PosX[0] = 1.0;
@@ -149,10 +149,11 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
+  ResetLastResults();
 
   EXPECT_EQ(Gen_CalA::ResultsValid, 0);
-  EXPECT_EQ(Gen_CalA::ModRatio, 0.0);
-  EXPECT_EQ(Gen_CalA::ConcreteStressJudge[8][4][2], "");
+  EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
+  EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
   EXPECT_EQ(Gen_CalB::SigmaCLimit[8][4][2], 0.0);
   EXPECT_EQ(Gen_CalC::PosX[0], 0.0);

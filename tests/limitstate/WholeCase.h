@@ -140,11 +140,11 @@ inline void Set(std::int16_t pattern) {
 
 // The engine's first half in the calculate command's order.
 inline void Run() {
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
+  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaeForces(LastResults());
+  Gen_CalA::GenMaeBending(LastResults());
+  Gen_CalA::GenMaeService(LastResults());
+  Gen_CalA::GenMaeShear(LastResults());
   Gen_CalB::GenTeiForces();
   Gen_CalB::GenTeiBending();
   Gen_CalB::GenTeiService();

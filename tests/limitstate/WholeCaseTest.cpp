@@ -98,10 +98,10 @@ TEST_P(WholeCaseTest, EveryArray) {
   WholeCase::Run();
 
   // ------------------------------------------------------------ materials
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[0], 24 / 1.3);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[1], 24.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[0], 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::ModRatio, 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24 / 1.3);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 24.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[0], 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.ModRatio, 8.0);
   const double fcd[2] = {24 / 1.3, 24.0};
 
   // ------------------------------------------------------------ front wall
@@ -117,13 +117,13 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double depth = 4.0 - i;
     const double pdw = R(0.875 * 0.12 * 10.1 * std::sqrt(4 * depth), 0.001);
     const double level[7] = {0, 4 * depth, 6 * depth, 2 * depth, depth, pdw, depth};
-    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(Gen_CalA::MaeLevelLoads[k][i], level[k], 1e-9) << k;
+    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[k][i], level[k], 1e-9) << k;
     const double w[3] = {R(1.1 * 4 * depth + 1.1 * 2 * depth, 0.001),
                          R(6 * depth + (seismic ? depth + pdw : 0), 0.001), R(6 * depth, 0.001)};
     for (int t = 0; t <= 3; ++t) {
-      EXPECT_NEAR(Gen_CalA::MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
+      EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
       if (t % 2 == 0) {
-        EXPECT_NEAR(Gen_CalA::MaeLoad[t][i][1], w[1], 1e-9) << t;
+        EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][1], w[1], 1e-9) << t;
       }
     }
     // Moments at the counterforts and at mid-span, shears ±w·L/2.
@@ -135,30 +135,30 @@ TEST_P(WholeCaseTest, EveryArray) {
       vd[k][1] = -vd[k][0];
     }
     for (int s = 0; s <= 1; ++s) {
-      EXPECT_NEAR(Gen_CalA::MdUlt[i][0][s], md[0][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::MdUlt[i][1][s], md[1][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::MdSrv[i][0][s], md[2][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdUlt[i][0][s], vd[0][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdUlt[i][1][s], vd[1][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdSrv[i][0][s], vd[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][0][s], md[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][1][s], md[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdSrv[i][0][s], md[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][0][s], vd[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][1][s], vd[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdSrv[i][0][s], vd[2][s], 1e-9);
     }
 
     for (int s = 0; s <= 1; ++s) {
       SCOPED_TRACE("face " + std::to_string(s));
       const Section& sec = wall[s];
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_EQ(Gen_CalA::SecB[i][c][s], 100.0);
-        EXPECT_EQ(Gen_CalA::SecH[i][c][s], 50.0);
-        EXPECT_EQ(Gen_CalA::SecDc[i][c][s], sec.dc);
-        EXPECT_EQ(Gen_CalA::SecD[i][c][s], sec.d());
-        EXPECT_NEAR(Gen_CalA::As[i][c][s], sec.As(), 1e-9);
-        EXPECT_NEAR(Gen_CalA::PRatio[i][c][s], sec.p(), 1e-12);
+        EXPECT_EQ(LastResults().frontWall.SecB[i][c][s], 100.0);
+        EXPECT_EQ(LastResults().frontWall.SecH[i][c][s], 50.0);
+        EXPECT_EQ(LastResults().frontWall.SecDc[i][c][s], sec.dc);
+        EXPECT_EQ(LastResults().frontWall.SecD[i][c][s], sec.d());
+        EXPECT_NEAR(LastResults().frontWall.As[i][c][s], sec.As(), 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.PRatio[i][c][s], sec.p(), 1e-12);
         // SwGb 0: the front wall keeps γb 1.1 of the normal case; γi 1.1, 1.0.
         const Bend b = Bending(sec, fcd[c], 1.1, c == 0 ? 1.1 : 1.0, md[c][s]);
-        EXPECT_NEAR(Gen_CalA::Mud[i][c][s], b.Mud, 1e-9);
-        EXPECT_NEAR(Gen_CalA::BendAux[i][c][s], b.aux, 1e-9);
-        EXPECT_NEAR(Gen_CalA::BendRatio[i][c][s], b.ratio, 1e-9);
-        EXPECT_EQ(Gen_CalA::BendJudge[i][c][s], Judge(b.ratio));
+        EXPECT_NEAR(LastResults().frontWall.Mud[i][c][s], b.Mud, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.BendAux[i][c][s], b.aux, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.BendRatio[i][c][s], b.ratio, 1e-9);
+        EXPECT_EQ(LastResults().frontWall.BendJudge[i][c][s], Judge(b.ratio));
       }
       // Shear: ultimate normal and second case (γb 1.3 both, SwGb 0),
       // serviceability against 0.7·Vcd with f'cd 24 and γb 1.0.
@@ -168,44 +168,44 @@ TEST_P(WholeCaseTest, EveryArray) {
       const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
       for (int k = 0; k <= 2; ++k) {
         const int t = tc[k][0], c = tc[k][1];
-        EXPECT_NEAR(Gen_CalA::BetaD[i][c][s][t], sh[k].betaD, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::BetaP[i][c][s][t], sh[k].betaP, 1e-9) << k;
-        EXPECT_EQ(Gen_CalA::BetaN[i][c][s][t], 1.0) << k;
-        EXPECT_NEAR(Gen_CalA::Fvcd[i][c][s][t], sh[k].fvcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::Vcd[i][c][s][t], sh[k].Vcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::ShearAux[i][c][s][t], sh[k].aux, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::ShearRatio[i][c][s][t], sh[k].ratio, 1e-9) << k;
-        EXPECT_EQ(Gen_CalA::ShearJudge[i][c][s][t], Judge(sh[k].ratio)) << k;
+        EXPECT_NEAR(LastResults().frontWall.BetaD[i][c][s][t], sh[k].betaD, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.BetaP[i][c][s][t], sh[k].betaP, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.BetaN[i][c][s][t], 1.0) << k;
+        EXPECT_NEAR(LastResults().frontWall.Fvcd[i][c][s][t], sh[k].fvcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.Vcd[i][c][s][t], sh[k].Vcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.ShearAux[i][c][s][t], sh[k].aux, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.ShearRatio[i][c][s][t], sh[k].ratio, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.ShearJudge[i][c][s][t], Judge(sh[k].ratio)) << k;
       }
       // Serviceability: land side 上(内)筋 0.004 and C0 0, sea side 下(外)筋
       // 0.0035 and C0 9.
       const Srv v = Service(sec, s == 0 ? 0.004 : 0.0035, s == 0 ? 0.0 : 9.0, md[2][s]);
-      EXPECT_EQ(Gen_CalA::SrvAux1[i][0][s], 1.0);
-      EXPECT_EQ(Gen_CalA::CrackCover[i][0][s], sec.cover);
-      EXPECT_EQ(Gen_CalA::CrackPitch[i][0][s], sec.pitch);
-      EXPECT_EQ(Gen_CalA::SrvBarDia[i][0][s], s == 0 ? 19.1 : 15.9);
-      EXPECT_NEAR(Gen_CalA::K[i][0][s], v.k, 1e-12);
-      EXPECT_NEAR(Gen_CalA::J[i][0][s], v.j, 1e-12);
-      EXPECT_NEAR(Gen_CalA::SigmaSe[i][0][s], v.sse, 1e-9);
-      EXPECT_EQ(Gen_CalA::CrackEcsd[i][0][s], 0.0);
-      EXPECT_NEAR(Gen_CalA::CrackK2[i][0][s], 1.041, 1e-12);
-      EXPECT_EQ(Gen_CalA::SrvFlag[i][0][s], 1);
-      EXPECT_NEAR(Gen_CalA::CrackK3[i][0][s], 1.0, 1e-12);
-      EXPECT_NEAR(Gen_CalA::CrackW[i][0][s], v.w, 1e-12);
-      EXPECT_EQ(Gen_CalA::CrackCoef[i][0][s], s == 0 ? 0.004 : 0.0035);
-      EXPECT_NEAR(Gen_CalA::CrackWlim[i][0][s], v.wlim, 1e-12);
-      EXPECT_EQ(Gen_CalA::CrackJudge[i][0][s], v.w > v.wlim ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalA::WL[i][0][s], v.wl, 1e-12);
-      EXPECT_NEAR(Gen_CalA::Dd[i][0][s], v.Dd, 1e-9);
-      EXPECT_NEAR(Gen_CalA::Cd2[i][0][s], v.Cd, 0.0011);
-      EXPECT_NEAR(Gen_CalA::Cd[i][0][s], Gen_CalA::Cd2[i][0][s] / 1.2, 5e-7);
-      EXPECT_NEAR(Gen_CalA::Cd[i][0][s], v.ratio, 0.001);
-      EXPECT_EQ(Gen_CalA::ChlorideJudge[i][0][s], Gen_CalA::Cd[i][0][s] > 1 ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalA::SigmaC[i][0][s], v.sc, 1e-9);
-      EXPECT_NEAR(Gen_CalA::SigmaCRatio[i][0][s], v.sc, 1e-9);
-      EXPECT_DOUBLE_EQ(Gen_CalA::SigmaCLimit[i][0][s], 9.6);
-      EXPECT_EQ(Gen_CalA::SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(Gen_CalA::ConcreteStressJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(LastResults().frontWall.SrvAux1[i][0][s], 1.0);
+      EXPECT_EQ(LastResults().frontWall.CrackCover[i][0][s], sec.cover);
+      EXPECT_EQ(LastResults().frontWall.CrackPitch[i][0][s], sec.pitch);
+      EXPECT_EQ(LastResults().frontWall.SrvBarDia[i][0][s], s == 0 ? 19.1 : 15.9);
+      EXPECT_NEAR(LastResults().frontWall.K[i][0][s], v.k, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.J[i][0][s], v.j, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.SigmaSe[i][0][s], v.sse, 1e-9);
+      EXPECT_EQ(LastResults().frontWall.CrackEcsd[i][0][s], 0.0);
+      EXPECT_NEAR(LastResults().frontWall.CrackK2[i][0][s], 1.041, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.SrvFlag[i][0][s], 1);
+      EXPECT_NEAR(LastResults().frontWall.CrackK3[i][0][s], 1.0, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.CrackW[i][0][s], v.w, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.CrackCoef[i][0][s], s == 0 ? 0.004 : 0.0035);
+      EXPECT_NEAR(LastResults().frontWall.CrackWlim[i][0][s], v.wlim, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.CrackJudge[i][0][s], v.w > v.wlim ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.WL[i][0][s], v.wl, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.Dd[i][0][s], v.Dd, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.Cd2[i][0][s], v.Cd, 0.0011);
+      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], LastResults().frontWall.Cd2[i][0][s] / 1.2, 5e-7);
+      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], v.ratio, 0.001);
+      EXPECT_EQ(LastResults().frontWall.ChlorideJudge[i][0][s], LastResults().frontWall.Cd[i][0][s] > 1 ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.SigmaC[i][0][s], v.sc, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.SigmaCRatio[i][0][s], v.sc, 1e-9);
+      EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaCLimit[i][0][s], 9.6);
+      EXPECT_EQ(LastResults().frontWall.SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
+      EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 

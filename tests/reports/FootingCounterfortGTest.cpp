@@ -241,7 +241,7 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   bi.SetK2007Sw(1);
   bi.SetC0(4, 9.0);
   ServiceInputs(30);
-  Gen_CalA::ModRatio = 8;
+  LastResults().materials.ModRatio = 8;
   C::RebarKind1 = 5;
   C::RebarKind2 = 0;
   C::RebarPitch = 125;
@@ -483,10 +483,10 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
   D::FhkRebarCount[2][0] = 2;
   D::FhkAsBar[0][0] = 20.27;
   D::FhkAs[0][0] = 18.52;
-  Gen_CalA::Fyd[0] = 345;
-  Gen_CalA::Fyd[1] = 345;
-  Gen_CalA::Fcd[0] = 18.4615;
-  Gen_CalA::Fcd[1] = 24;
+  LastResults().materials.Fyd[0] = 345;
+  LastResults().materials.Fyd[1] = 345;
+  LastResults().materials.Fcd[0] = 18.4615;
+  LastResults().materials.Fcd[1] = 24;
   D::FhkSecGeom[0][0][4] = 250;
   D::FhkX[0][0] = 3.05;         // the ultimate stress block's depth
   D::FhkNeutralX[0][0] = 17.885;  // the serviceability neutral axis, not printed here
@@ -584,7 +584,7 @@ TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
   for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
   bi.SetC0(5, 9.0);
   ServiceInputs(30);
-  Gen_CalA::ModRatio = 8;
+  LastResults().materials.ModRatio = 8;
   D::FhkM[1][0][0] = 180.25;
   D::FhkCrackK1[0][0] = 1.0;
   D::FhkCrackCover[0][0] = 7;

@@ -1,0 +1,126 @@
+// What one run of the limit-state engine computes, member by member: the
+// design material values, the loads, member forces and checks of each
+// member. The engine's steps fill the object they are given; the chapters,
+// figures and result grids read it. Every value starts value-initialised (0,
+// the empty text), and a step writes only the entries it computes: every
+// other entry keeps what it held.
+//
+// The program keeps the results of its last run in one place (LastResults):
+// the calculate command and the reinforcement page run the engine into it
+// and the report reads it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---------------------------------------------------------------- design material values
+// Filled by Gen_CalA::GenMaterial, not rounded. Case 0 the normal case, 1
+// the second case (seismic or wave pull-back, from the second column of the
+// factors).
+struct MaterialValues {
+  double Fcd[2] = {};           // f'cd of the ultimate state, N/mm2
+  double Fyd[2] = {};           // fyd of the ultimate state, N/mm2
+  double ModRatio = 0;          // n = Es / Ec
+  double FcdShear = 0;          // f'cd of the serviceability state, N/mm2
+  double FydShear = 0;          // fyd of the serviceability state, N/mm2
+  double FykHang = 0;           // yield strength of the hanging bars, N/mm2
+  double FykHangShear = 0;      // its shear yield strength, fyk / √3, N/mm2
+};
+
+// ---------------------------------------------------------------- the section checks of a slab member
+// The checks the front wall and the base slab share, each member holding its
+// own. Ultimate bending: [position 0-8][case 0-4][face 0-2]; the section
+// values are the same in both cases.
+struct SlabBendingResults {
+  double SecB[9][5][3] = {};          // width b = 100 cm
+  double SecH[9][5][3] = {};          // thickness h, cm
+  double SecDc[9][5][3] = {};         // distance d' of the bar centre, whole cm
+  double SecD[9][5][3] = {};          // effective depth d, cm
+  double As[9][5][3] = {};            // steel area, cm2 per metre
+  double PRatio[9][5][3] = {};        // steel ratio
+  double Mud[9][5][3] = {};           // design bending capacity, kN·m
+  double BendAux[9][5][3] = {};       // γi·|Md|
+  double BendRatio[9][5][3] = {};     // γi·|Md|/Mud
+  std::string BendJudge[9][5][3];     // "OK", "OUT" or three blanks
+};
+
+// Shear: [position 0-4][case 0-2][face 0-2][state 0-2], state 0 ultimate
+// (cases 0 and 1), 1 serviceability (case 0, against 0.7·Vcd).
+struct SlabShearResults {
+  double BetaD[5][3][3][3] = {};
+  double BetaP[5][3][3][3] = {};
+  double BetaN[5][3][3][3] = {};
+  double Fvcd[5][3][3][3] = {};
+  double Vcd[5][3][3][3] = {};        // the full Vcd in both states
+  double ShearAux[5][3][3][3] = {};   // γi·|Vd|
+  double ShearRatio[5][3][3][3] = {};
+  std::string ShearJudge[5][3][3][3];
+};
+
+// ---------------------------------------------------------------- front wall
+// Loads and forces (Gen_CalA::GenMaeForces) for the check positions 0-3
+// whose height is entered. Case 0 is the normal case, 1 the second case;
+// face 0 the land side, 1 the sea side (two counterforts only). Loads in
+// kN/m2, moments in kN·m and shears in kN per metre of wall height, rounded
+// to 0.001. The checks (GenMaeBending, GenMaeShear, GenMaeService) at
+// [position 0-8][case 0-4][face 0-2] of the entered positions; with one
+// counterfort face 0 alone is checked.
+struct FrontWallResults : SlabBendingResults, SlabShearResults {
+  // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
+  // of the normal and the second case, 3 and 4 residual water pressure of
+  // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
+  double MaeLevelLoads[7][9] = {};
+  // [table][position][case]: 0 ultimate and 1 serviceability design load on
+  // the wall (for the inclined front wall times the cosine of its slope), 2
+  // and 3 the same before that factor.
+  double MaeLoad[4][9][5] = {};
+  // [position][case][face], signed: with one counterfort face 0 holds the
+  // cantilever values; with two face 0 the moment at the counterforts and
+  // a negative shear, face 1 the mid-span moment and a positive shear.
+  double MdUlt[9][5][3] = {};
+  double VdUlt[9][5][3] = {};
+  double MdSrv[9][5][3] = {};         // case 0 only
+  double VdSrv[9][5][3] = {};         // case 0 only
+
+  // Serviceability (GenMaeService), case 0 only.
+  double SrvAux1[9][5][3] = {};       // crack coefficient k1, 1.0
+  double CrackCover[9][5][3] = {};    // cover c, cm
+  double CrackPitch[9][5][3] = {};    // bar spacing cs, mm
+  double SrvBarDia[9][5][3] = {};     // bar diameter φ, mm
+  double K[9][5][3] = {};
+  double J[9][5][3] = {};
+  double SigmaSe[9][5][3] = {};       // σse, N/mm2
+  double CrackEcsd[9][5][3] = {};     // ε'csd, 0
+  double CrackK2[9][5][3] = {};       // 2007 rules only
+  std::int16_t SrvFlag[9][5][3] = {}; // tension bar layers, 1 (2007 rules only)
+  double CrackK3[9][5][3] = {};       // 2007 rules only
+  double CrackW[9][5][3] = {};        // crack width w, cm
+  double CrackCoef[9][5][3] = {};     // coefficient of the allowable width
+  double CrackWlim[9][5][3] = {};     // allowable crack width, cm
+  std::string CrackJudge[9][5][3];
+  // Chloride check (示方Sw 1).
+  double WL[9][5][3] = {};
+  double Dd[9][5][3] = {};            // cm2/year
+  double Cd2[9][5][3] = {};           // Cd at the bars, kg/m3
+  double Cd[9][5][3] = {};            // γi·Cd/Clim
+  std::string ChlorideJudge[9][5][3];
+  // Concrete stress (K2007Sw 1).
+  double SigmaC[9][5][3] = {};        // σc, N/mm2
+  double SigmaCRatio[9][5][3] = {};   // γi·σc
+  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
+  double SigmaCJudgeVal[9][5][3] = {};// 0 "OK", 2 "OUT"
+  std::string ConcreteStressJudge[9][5][3];
+};
+
+// ---------------------------------------------------------------- one run
+struct LimitStateResults {
+  MaterialValues materials;
+  FrontWallResults frontWall;
+};
+
+// The results of the program's last engine run (the calculate command's or
+// the reinforcement page's force stage), which the report, its figures and
+// the result grids read.
+LimitStateResults& LastResults();
+// Every value back to its starting state, as in a newly started program.
+void ResetLastResults();
