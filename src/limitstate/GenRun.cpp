@@ -29,10 +29,10 @@ void RunAll() {
   Gen_CalA::GenMaeBending(results);
   Gen_CalA::GenMaeService(results);
   Gen_CalA::GenMaeShear(results);
-  Gen_CalB::GenTeiForces();
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  Gen_CalB::GenTeiForces(results);
+  Gen_CalB::GenTeiBending(results);
+  Gen_CalB::GenTeiService(results);
+  Gen_CalB::GenTeiShear(results);
   if (HasFooting()) {
     Gen_CalC::GenFucForces();
     Gen_CalC::GenFucBending();
@@ -58,10 +58,10 @@ void RecheckMember(Member member) {
       Gen_CalA::GenMaeShowGrid(results);
       break;
     case Member::BaseSlab:
-      Gen_CalB::GenTeiBending();
-      Gen_CalB::GenTeiService();
-      Gen_CalB::GenTeiShear();
-      Gen_CalB::GenTeiShowGrid();
+      Gen_CalB::GenTeiBending(results);
+      Gen_CalB::GenTeiService(results);
+      Gen_CalB::GenTeiShear(results);
+      Gen_CalB::GenTeiShowGrid(results);
       break;
     case Member::Footing:
       Gen_CalC::GenFucBending();
@@ -88,7 +88,7 @@ void RunForceStage() {
   Gen_CalD::FhkTrace.clear();
   Gen_CalA::GenMaterial(results);
   Gen_CalA::GenMaeForces(results);
-  Gen_CalB::GenTeiForces();
+  Gen_CalB::GenTeiForces(results);
   if (HasFooting()) Gen_CalC::GenFucForces();
   Gen_CalD::GenFhkForces();
   Gen_CalD::GenNukLoad();

@@ -35,7 +35,7 @@ void GenNukLoad() {
     }
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
-      if (Gen_CalB::PdUlt[p][c] < pmin) pmin = Gen_CalB::PdUlt[p][c];
+      if (LastResults().baseSlab.PdUlt[p][c] < pmin) pmin = LastResults().baseSlab.PdUlt[p][c];
     NukP[0][c] = Checked(kStep, pmax, "Gen_CalD.NukP", {0, c});
     NukP[1][c] = Checked(kStep, -pmin, "Gen_CalD.NukP", {1, c});
   }

@@ -112,10 +112,71 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
   std::string ConcreteStressJudge[9][5][3];
 };
 
+// ---------------------------------------------------------------- base slab
+// Loads and forces (Gen_CalB::GenTeiForces). Positions: 0-2 the check
+// sections (with two sections 0 the first and 1 the heel, 2 untouched), 3
+// the end of the ground reaction. Case 0 the normal case, 1 the second
+// case. Loads in kN/m2, positive upward; moments in kN·m and shears in kN
+// per metre of strip. With two counterforts face 0 holds, positive, the
+// moment that puts the upper face in tension and face 1, negative, the one
+// that puts the lower face in tension; with one counterfort face 0 alone,
+// signed. The checks (GenTeiBending, GenTeiShear, GenTeiService) at
+// [position 0-8][case 0-4][face 0-2] of the check sections (0 and 1 with
+// two sections, 0-2 with three); with one counterfort face 0 alone, its
+// tension face following the sign of Md.
+struct BaseSlabResults : SlabBendingResults, SlabShearResults {
+  double PosX[9] = {};                // [p] m from the toe (position 3: the normal case's)
+  double SlabWeight[9] = {};          // [p] −slab weight
+  double WaterPres[9][3] = {};        // [p][0] hydrostatic pressure under the slab, [p][1] its head (m)
+  double Surcharge[9][3] = {};        // [p][case] −surcharge
+  double BackPres[9][3] = {};         // [p][case] back earth pressure "Dv"
+  double Friction[9][3] = {};         // [p][case] front-wall friction "Df"
+  double Uplift[9][3] = {};           // [p][case] −negative uplift (case 1 always 0)
+  double GroundReact[9][3] = {};      // [p][case] ground reaction
+  double PdUlt[9][5] = {};            // [p][case] ultimate design load "Pd"
+  double PdSrv[9][5] = {};            // [p][case 0] serviceability design load "Ps"
+  double MdUlt[9][5][3] = {};         // [p][case][face]
+  double VdUlt[9][5][3] = {};
+  double MdSrv[9][5][3] = {};         // case 0 only
+  double VdSrv[9][5][3] = {};         // case 0 only
+
+  // Serviceability (GenTeiService), case 0 only; cover, coefficient and C0
+  // of the exposure face, the face whose bars the moment puts in tension.
+  double CrackK1[9][5][3] = {};       // 1.0
+  double CrackK2[9][5][3] = {};       // 2007 rules only
+  double CrackK3[9][5][3] = {};       // 2007 rules only
+  std::int16_t BarLayers[9][5][3] = {}; // 1 (2007 rules only)
+  double Cover[9][5][3] = {};         // cm
+  double CrackPitch[9][5][3] = {};    // mm
+  double SrvBarDia[9][5][3] = {};     // mm
+  double K[9][5][3] = {};
+  double J[9][5][3] = {};
+  double SigmaSe[9][5][3] = {};       // N/mm2
+  double EpsCsd[9][5][3] = {};        // 0
+  double CrackW[9][5][3] = {};        // cm
+  double CrackCoef[9][5][3] = {};
+  double CrackWlim[9][5][3] = {};     // cm
+  std::string CrackJudge[9][5][3];
+  // Chloride check (示方Sw 1).
+  std::string ChlorideJudge[9][5][3];
+  double ChlorideRatio[9][5][3] = {}; // γi·Cd/Clim
+  double ChlorideCd[9][5][3] = {};    // kg/m3
+  double Dd[9][5][3] = {};            // cm2/year
+  double WL[9][5][3] = {};
+  double ChlorideC0[9][5][3] = {};    // kg/m3
+  // Concrete stress (K2007Sw 1).
+  std::string SigmaCJudge[9][5][3];
+  double SigmaCFlag[9][5][3] = {};    // 0 "OK", 2 "OUT"
+  double SigmaC[9][5][3] = {};        // N/mm2
+  double SigmaCFactored[9][5][3] = {};// γi·σc
+  double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
+};
+
 // ---------------------------------------------------------------- one run
 struct LimitStateResults {
   MaterialValues materials;
   FrontWallResults frontWall;
+  BaseSlabResults baseSlab;
 };
 
 // The results of the program's last engine run (the calculate command's or

@@ -121,6 +121,7 @@ SlabMember FrontWall() {
 
 SlabMember BaseSlab() {
   namespace B = Gen_CalB;
+  const BaseSlabResults& S = LastResults().baseSlab;
   CBlockInfo& bi = Typedef::BlockInfo();
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
@@ -129,13 +130,13 @@ SlabMember BaseSlab() {
       true, positions, three ? "C" : "B", three ? "3" : "2",
       {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315", "LG_315.PZK",
       "底版の設計 曲げモーメント及びせん断図", 45, Figure30::DrawTeiMomentShear,
-      B::PdUlt, B::PdSrv, B::MdUlt, B::VdUlt, B::MdSrv, B::VdSrv,
-      B::SecB, B::SecH, B::SecDc, B::SecD, B::As, B::PRatio, B::Mud, B::BendRatio, B::BendJudge,
+      S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
+      S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
       B::RebarKind1, B::RebarKind2, B::RebarPitch,
-      B::BetaD, B::BetaP, B::BetaN, B::Fvcd, B::Vcd, B::ShearRatio, B::ShearJudge,
-      B::CrackK1, B::Cover, B::CrackPitch, B::SrvBarDia, B::K, B::J, B::SigmaSe, B::EpsCsd, B::CrackW,
-      B::CrackCoef, B::CrackWlim, B::CrackJudge, B::CrackK2, B::CrackK3, B::WL, B::Dd, B::ChlorideCd,
-      B::ChlorideRatio, B::ChlorideJudge, B::SigmaC, B::SigmaCLimit, B::SigmaCJudge, &B::ChlorideC0,
+      S.BetaD, S.BetaP, S.BetaN, S.Fvcd, S.Vcd, S.ShearRatio, S.ShearJudge,
+      S.CrackK1, S.Cover, S.CrackPitch, S.SrvBarDia, S.K, S.J, S.SigmaSe, S.EpsCsd, S.CrackW,
+      S.CrackCoef, S.CrackWlim, S.CrackJudge, S.CrackK2, S.CrackK3, S.WL, S.Dd, S.ChlorideCd,
+      S.ChlorideRatio, S.ChlorideJudge, S.SigmaC, S.SigmaCLimit, S.SigmaCJudge, &S.ChlorideC0,
       // The base slab always takes the seismic member factors.
       {bi.GbA(0, 0), bi.GbA(0, 1)},
       {bi.GbC(0, 0), bi.GbC(0, 1)},

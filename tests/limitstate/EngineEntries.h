@@ -124,8 +124,8 @@ inline Entries Selected() {
   const int layers = B::EarthLayerCount();
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
-    Put(e, Key("PosX", {s}), B::PosX[s]);
-    Put(e, Key("SlabWeight", {s}), B::SlabWeight[s]);
+    Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
+    Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
     Put(e, Key("SoilLoad", {s}), B::SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
       Put(e, Key("LayerLoad", {s, l}), B::LayerLoad[s][l]);
@@ -134,85 +134,85 @@ inline Entries Selected() {
         Put(e, Key("LayerGamma", {s, l, part}), B::LayerGamma[s][l][part]);
       }
     }
-    for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), B::WaterPres[s][w]);
+    for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
     for (int c = 0; c <= 1; ++c) {
       Put(e, Key("DeadLoad", {s, c}), B::DeadLoad[s][c]);
-      Put(e, Key("Surcharge", {s, c}), B::Surcharge[s][c]);
-      Put(e, Key("BackPres", {s, c}), B::BackPres[s][c]);
-      Put(e, Key("Friction", {s, c}), B::Friction[s][c]);
-      Put(e, Key("Uplift", {s, c}), B::Uplift[s][c]);
-      Put(e, Key("GroundReact", {s, c}), B::GroundReact[s][c]);
-      Put(e, Key("PdUlt", {s, c}), B::PdUlt[s][c]);
+      Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
+      Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
+      Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);
+      Put(e, Key("Uplift", {s, c}), LastResults().baseSlab.Uplift[s][c]);
+      Put(e, Key("GroundReact", {s, c}), LastResults().baseSlab.GroundReact[s][c]);
+      Put(e, Key("PdUlt", {s, c}), LastResults().baseSlab.PdUlt[s][c]);
     }
-    Put(e, Key("PdSrv", {s}), B::PdSrv[s][0]);
+    Put(e, Key("PdSrv", {s}), LastResults().baseSlab.PdSrv[s][0]);
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
-        Put(e, Key("B.MdUlt", {s, c, f}), B::MdUlt[s][c][f]);
-        Put(e, Key("B.VdUlt", {s, c, f}), B::VdUlt[s][c][f]);
+        Put(e, Key("B.MdUlt", {s, c, f}), LastResults().baseSlab.MdUlt[s][c][f]);
+        Put(e, Key("B.VdUlt", {s, c, f}), LastResults().baseSlab.VdUlt[s][c][f]);
       }
-      Put(e, Key("B.MdSrv", {s, f}), B::MdSrv[s][0][f]);
-      Put(e, Key("B.VdSrv", {s, f}), B::VdSrv[s][0][f]);
+      Put(e, Key("B.MdSrv", {s, f}), LastResults().baseSlab.MdSrv[s][0][f]);
+      Put(e, Key("B.VdSrv", {s, f}), LastResults().baseSlab.VdSrv[s][0][f]);
     }
   }
   for (int p = 0; p <= (three ? 2 : 1); ++p) {
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {p, c, f};
-        Put(e, Key("B.SecB", at), B::SecB[p][c][f]);
-        Put(e, Key("B.SecH", at), B::SecH[p][c][f]);
-        Put(e, Key("B.SecDc", at), B::SecDc[p][c][f]);
-        Put(e, Key("B.SecD", at), B::SecD[p][c][f]);
-        Put(e, Key("B.As", at), B::As[p][c][f]);
-        Put(e, Key("B.PRatio", at), B::PRatio[p][c][f]);
-        Put(e, Key("B.Mud", at), B::Mud[p][c][f]);
-        Put(e, Key("B.BendAux", at), B::BendAux[p][c][f]);
-        Put(e, Key("B.BendRatio", at), B::BendRatio[p][c][f]);
-        Put(e, Key("B.BendJudge", at), B::BendJudge[p][c][f]);
+        Put(e, Key("B.SecB", at), LastResults().baseSlab.SecB[p][c][f]);
+        Put(e, Key("B.SecH", at), LastResults().baseSlab.SecH[p][c][f]);
+        Put(e, Key("B.SecDc", at), LastResults().baseSlab.SecDc[p][c][f]);
+        Put(e, Key("B.SecD", at), LastResults().baseSlab.SecD[p][c][f]);
+        Put(e, Key("B.As", at), LastResults().baseSlab.As[p][c][f]);
+        Put(e, Key("B.PRatio", at), LastResults().baseSlab.PRatio[p][c][f]);
+        Put(e, Key("B.Mud", at), LastResults().baseSlab.Mud[p][c][f]);
+        Put(e, Key("B.BendAux", at), LastResults().baseSlab.BendAux[p][c][f]);
+        Put(e, Key("B.BendRatio", at), LastResults().baseSlab.BendRatio[p][c][f]);
+        Put(e, Key("B.BendJudge", at), LastResults().baseSlab.BendJudge[p][c][f]);
       }
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {p, c, f, t};
-        Put(e, Key("B.BetaD", at), B::BetaD[p][c][f][t]);
-        Put(e, Key("B.BetaP", at), B::BetaP[p][c][f][t]);
-        Put(e, Key("B.BetaN", at), B::BetaN[p][c][f][t]);
-        Put(e, Key("B.Fvcd", at), B::Fvcd[p][c][f][t]);
-        Put(e, Key("B.Vcd", at), B::Vcd[p][c][f][t]);
-        Put(e, Key("B.ShearAux", at), B::ShearAux[p][c][f][t]);
-        Put(e, Key("B.ShearRatio", at), B::ShearRatio[p][c][f][t]);
-        Put(e, Key("B.ShearJudge", at), B::ShearJudge[p][c][f][t]);
+        Put(e, Key("B.BetaD", at), LastResults().baseSlab.BetaD[p][c][f][t]);
+        Put(e, Key("B.BetaP", at), LastResults().baseSlab.BetaP[p][c][f][t]);
+        Put(e, Key("B.BetaN", at), LastResults().baseSlab.BetaN[p][c][f][t]);
+        Put(e, Key("B.Fvcd", at), LastResults().baseSlab.Fvcd[p][c][f][t]);
+        Put(e, Key("B.Vcd", at), LastResults().baseSlab.Vcd[p][c][f][t]);
+        Put(e, Key("B.ShearAux", at), LastResults().baseSlab.ShearAux[p][c][f][t]);
+        Put(e, Key("B.ShearRatio", at), LastResults().baseSlab.ShearRatio[p][c][f][t]);
+        Put(e, Key("B.ShearJudge", at), LastResults().baseSlab.ShearJudge[p][c][f][t]);
       }
       const std::initializer_list<int> at = {p, f};
-      Put(e, Key("B.CrackK1", at), B::CrackK1[p][0][f]);
-      Put(e, Key("B.Cover", at), B::Cover[p][0][f]);
-      Put(e, Key("B.CrackPitch", at), B::CrackPitch[p][0][f]);
-      Put(e, Key("B.SrvBarDia", at), B::SrvBarDia[p][0][f]);
-      Put(e, Key("B.K", at), B::K[p][0][f]);
-      Put(e, Key("B.J", at), B::J[p][0][f]);
-      Put(e, Key("B.SigmaSe", at), B::SigmaSe[p][0][f]);
-      Put(e, Key("B.EpsCsd", at), B::EpsCsd[p][0][f]);
-      Put(e, Key("B.CrackW", at), B::CrackW[p][0][f]);
-      Put(e, Key("B.CrackCoef", at), B::CrackCoef[p][0][f]);
-      Put(e, Key("B.CrackWlim", at), B::CrackWlim[p][0][f]);
-      Put(e, Key("B.CrackJudge", at), B::CrackJudge[p][0][f]);
+      Put(e, Key("B.CrackK1", at), LastResults().baseSlab.CrackK1[p][0][f]);
+      Put(e, Key("B.Cover", at), LastResults().baseSlab.Cover[p][0][f]);
+      Put(e, Key("B.CrackPitch", at), LastResults().baseSlab.CrackPitch[p][0][f]);
+      Put(e, Key("B.SrvBarDia", at), LastResults().baseSlab.SrvBarDia[p][0][f]);
+      Put(e, Key("B.K", at), LastResults().baseSlab.K[p][0][f]);
+      Put(e, Key("B.J", at), LastResults().baseSlab.J[p][0][f]);
+      Put(e, Key("B.SigmaSe", at), LastResults().baseSlab.SigmaSe[p][0][f]);
+      Put(e, Key("B.EpsCsd", at), LastResults().baseSlab.EpsCsd[p][0][f]);
+      Put(e, Key("B.CrackW", at), LastResults().baseSlab.CrackW[p][0][f]);
+      Put(e, Key("B.CrackCoef", at), LastResults().baseSlab.CrackCoef[p][0][f]);
+      Put(e, Key("B.CrackWlim", at), LastResults().baseSlab.CrackWlim[p][0][f]);
+      Put(e, Key("B.CrackJudge", at), LastResults().baseSlab.CrackJudge[p][0][f]);
       if (form2007) {
-        Put(e, Key("B.CrackK2", at), B::CrackK2[p][0][f]);
-        Put(e, Key("B.BarLayers", at), B::BarLayers[p][0][f]);
-        Put(e, Key("B.CrackK3", at), B::CrackK3[p][0][f]);
+        Put(e, Key("B.CrackK2", at), LastResults().baseSlab.CrackK2[p][0][f]);
+        Put(e, Key("B.BarLayers", at), LastResults().baseSlab.BarLayers[p][0][f]);
+        Put(e, Key("B.CrackK3", at), LastResults().baseSlab.CrackK3[p][0][f]);
       }
       if (chloride) {
-        Put(e, Key("B.WL", at), B::WL[p][0][f]);
-        Put(e, Key("B.Dd", at), B::Dd[p][0][f]);
-        Put(e, Key("B.ChlorideC0", at), B::ChlorideC0[p][0][f]);
-        Put(e, Key("B.ChlorideCd", at), B::ChlorideCd[p][0][f]);
-        Put(e, Key("B.ChlorideRatio", at), B::ChlorideRatio[p][0][f]);
-        Put(e, Key("B.ChlorideJudge", at), B::ChlorideJudge[p][0][f]);
+        Put(e, Key("B.WL", at), LastResults().baseSlab.WL[p][0][f]);
+        Put(e, Key("B.Dd", at), LastResults().baseSlab.Dd[p][0][f]);
+        Put(e, Key("B.ChlorideC0", at), LastResults().baseSlab.ChlorideC0[p][0][f]);
+        Put(e, Key("B.ChlorideCd", at), LastResults().baseSlab.ChlorideCd[p][0][f]);
+        Put(e, Key("B.ChlorideRatio", at), LastResults().baseSlab.ChlorideRatio[p][0][f]);
+        Put(e, Key("B.ChlorideJudge", at), LastResults().baseSlab.ChlorideJudge[p][0][f]);
       }
       if (concrete) {
-        Put(e, Key("B.SigmaC", at), B::SigmaC[p][0][f]);
-        Put(e, Key("B.SigmaCFactored", at), B::SigmaCFactored[p][0][f]);
-        Put(e, Key("B.SigmaCLimit", at), B::SigmaCLimit[p][0][f]);
-        Put(e, Key("B.SigmaCFlag", at), B::SigmaCFlag[p][0][f]);
-        Put(e, Key("B.SigmaCJudge", at), B::SigmaCJudge[p][0][f]);
+        Put(e, Key("B.SigmaC", at), LastResults().baseSlab.SigmaC[p][0][f]);
+        Put(e, Key("B.SigmaCFactored", at), LastResults().baseSlab.SigmaCFactored[p][0][f]);
+        Put(e, Key("B.SigmaCLimit", at), LastResults().baseSlab.SigmaCLimit[p][0][f]);
+        Put(e, Key("B.SigmaCFlag", at), LastResults().baseSlab.SigmaCFlag[p][0][f]);
+        Put(e, Key("B.SigmaCJudge", at), LastResults().baseSlab.SigmaCJudge[p][0][f]);
       }
     }
   }

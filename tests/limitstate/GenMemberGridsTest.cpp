@@ -33,16 +33,16 @@ class GridSteps : public GridStepFixture {};
 TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   Switch(1, 1, 1);
   namespace B = Gen_CalB;
-  B::MdUlt[2][1][1] = 4.5;
-  B::ChlorideC0[2][0][1] = 0.5;
-  B::ChlorideJudge[2][0][1] = "OK";
-  B::SigmaCJudge[2][0][1] = "OK";
+  LastResults().baseSlab.MdUlt[2][1][1] = 4.5;
+  LastResults().baseSlab.ChlorideC0[2][0][1] = 0.5;
+  LastResults().baseSlab.ChlorideJudge[2][0][1] = "OK";
+  LastResults().baseSlab.SigmaCJudge[2][0][1] = "OK";
   B::RebarKind1[2][1] = 9;
   B::RebarPitch[2][1] = 250;
   for (std::int16_t sections : {0, 1}) {
     Block().Set検討底盤(sections);
     view.boxes.clear();
-    B::GenTeiShowGrid();
+    B::GenTeiShowGrid(LastResults());
     const bool third = sections == 1;
     for (Grid g : {Grid::GAM_tei, Grid::GAM_tei2}) {
       for (int col : {3, 6})
@@ -73,10 +73,10 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
   namespace B = Gen_CalB;
   const double surface[3] = {0.0001, 0.0002, 0};
   for (int p = 0; p < 3; ++p) {
-    B::ChlorideC0[p][0][0] = surface[p];
-    B::ChlorideJudge[p][0][0] = "OUT";
+    LastResults().baseSlab.ChlorideC0[p][0][0] = surface[p];
+    LastResults().baseSlab.ChlorideJudge[p][0][0] = "OUT";
   }
-  B::GenTeiShowGrid();
+  B::GenTeiShowGrid(LastResults());
   for (int p = 0; p < 3; ++p) {
     const auto cell = view.At(Grid::GBM_tei, 8, p + 1);
     EXPECT_EQ(cell.text, surface[p] > 0.0001 ? "OUT" : "---");
@@ -363,7 +363,7 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Gen_CalD::NukRebarKind[1] = 0;
   Gen_CalD::NukRebarPitch[0] = 125.6;
   Gen_CalA::GenMaeShowGrid(LastResults());
-  Gen_CalB::GenTeiShowGrid();
+  Gen_CalB::GenTeiShowGrid(LastResults());
   Gen_CalC::GenFucShowGrid();
   Gen_CalD::GenFhkShowGrid();
   Gen_CalD::GenNukShowGrid();

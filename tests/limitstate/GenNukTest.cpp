@@ -21,7 +21,7 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   const double tei[3] = {-5.0, 3.0, -99.0};
   for (int c = 0; c <= 1; ++c) {
     for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = mae[p] - 10 * c;
-    for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = tei[p] - c;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = tei[p] - c;
   }
   struct Case {
     std::int16_t slabCode;
@@ -40,7 +40,7 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   // below 0.
   for (int c = 0; c <= 1; ++c) {
     for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = -1.0;
-    for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = 2.0;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
   }
   GenNukLoad();
   EXPECT_EQ(NukP[0][0], 0.0);

@@ -37,9 +37,9 @@ void PageOrder() {
   Gen_CalA::GenMaeBending(LastResults());
   Gen_CalA::GenMaeService(LastResults());
   Gen_CalA::GenMaeShear(LastResults());
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  Gen_CalB::GenTeiBending(LastResults());
+  Gen_CalB::GenTeiService(LastResults());
+  Gen_CalB::GenTeiShear(LastResults());
   const std::int16_t shape = Typedef::BlockInfo().形状種類();
   if (shape == 0 || shape == 1) {
     Gen_CalC::GenFucBending();

@@ -137,7 +137,7 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   LastResults().materials.ModRatio = 8.0;
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   Gen_CalB::RebarKind1[0][0] = 5;
-  Gen_CalB::SigmaCLimit[8][4][2] = 9.6;
+  LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
   Gen_CalC::PosX[0] = 1.0;
   Gen_CalC::RebarPitch = 125;
   Gen_CalC::SigmaCLimit[4] = 9.6;
@@ -155,7 +155,7 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
-  EXPECT_EQ(Gen_CalB::SigmaCLimit[8][4][2], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
   EXPECT_EQ(Gen_CalC::PosX[0], 0.0);
   EXPECT_EQ(Gen_CalC::RebarPitch, 0.0);
   EXPECT_EQ(Gen_CalC::SigmaCLimit[4], 0.0);

@@ -24,7 +24,7 @@ class GridStepFixture : public ProgramFixture {
     Block();
     // Every section has bars unless a test takes them away: a section
     // without bars shows no verdict.
-    for (auto* as : {&LastResults().frontWall.As, &Gen_CalB::As})
+    for (auto* as : {&LastResults().frontWall.As, &LastResults().baseSlab.As})
       for (auto& p : *as)
         for (auto& c : p)
           for (double& v : c) v = kBars;

@@ -145,10 +145,10 @@ inline void Run() {
   Gen_CalA::GenMaeBending(LastResults());
   Gen_CalA::GenMaeService(LastResults());
   Gen_CalA::GenMaeShear(LastResults());
-  Gen_CalB::GenTeiForces();
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  Gen_CalB::GenTeiForces(LastResults());
+  Gen_CalB::GenTeiBending(LastResults());
+  Gen_CalB::GenTeiService(LastResults());
+  Gen_CalB::GenTeiShear(LastResults());
 }
 
 }  // namespace WholeCase

@@ -144,9 +144,9 @@ TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
 // One counterfort: half the width B and face 0 only.
 TEST_F(SlabChaptersG, SectionForcesOfOneCounterfort) {
   Case({0, 0, 1});
-  B::PdUlt[0][0] = -35.25;
-  B::MdUlt[0][0][0] = 70.5;
-  B::VdUlt[0][0][0] = -70.5;
+  LastResults().baseSlab.PdUlt[0][0] = -35.25;
+  LastResults().baseSlab.MdUlt[0][0][0] = 70.5;
+  LastResults().baseSlab.VdUlt[0][0][0] = -70.5;
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "$0  LG_221.PFM", "$0  LG_223B.PFM"),
               {"$0  LG_221.PFM", "00  終局", "$0  LG_222A.PFM", "00  常  時", "$0  LG_223A.PFM"});
@@ -319,14 +319,14 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
   bi.SetGbC(0, 0, 1.3);
   bi.SetGbC(0, 1, 1.2);
   bi.SetGiA(0, 0, 1.1);
-  B::VdUlt[1][0][0] = -33.0;
-  B::BetaD[1][0][0][0] = 1.23;
-  B::BetaP[1][0][0][0] = 0.9;
-  B::BetaN[1][0][0][0] = 1.0;
-  B::Fvcd[1][0][0][0] = 0.529;
-  B::Vcd[1][0][0][0] = 180.75;
-  B::ShearRatio[1][0][0][0] = 0.201;
-  B::ShearJudge[1][0][0][0] = "OK";
+  LastResults().baseSlab.VdUlt[1][0][0] = -33.0;
+  LastResults().baseSlab.BetaD[1][0][0][0] = 1.23;
+  LastResults().baseSlab.BetaP[1][0][0][0] = 0.9;
+  LastResults().baseSlab.BetaN[1][0][0][0] = 1.0;
+  LastResults().baseSlab.Fvcd[1][0][0][0] = 0.529;
+  LastResults().baseSlab.Vcd[1][0][0][0] = 180.75;
+  LastResults().baseSlab.ShearRatio[1][0][0][0] = 0.201;
+  LastResults().baseSlab.ShearJudge[1][0][0][0] = "OK";
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "96  ②", "$0  LG_245B.PFM"),
               {"96  ②", "20    -33.000  ", "21      1.230  ", "22      0.900  ", "23      1.000  ",
@@ -472,7 +472,7 @@ TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   bi.Set示方Sw(0);
   GenRun::RunAll();
   ASSERT_NE(LastResults().frontWall.CrackK2[0][0][0], 0.0);
-  ASSERT_NE(B::CrackK3[1][0][0], 0.0);
+  ASSERT_NE(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
   wall = FrontWall();
   slab = BaseSlab();
   for (const auto* lines : {&wall, &slab}) {
@@ -521,7 +521,7 @@ TEST_F(SlabChaptersG, BaseSlabOfTheInclinedWall) {
   Case({2, 0, 0});
   Block().Set検討底盤(1);
   GenRun::RunAll();
-  B::Surcharge[0][0] = -10.0;
+  LastResults().baseSlab.Surcharge[0][0] = -10.0;
   const std::vector<std::string> lines = BaseSlab();
   EXPECT_TRUE(Contains(lines, "05  D2 = (D1 + D3) / 2"));
   EXPECT_EQ(Between(lines, "05  D2 = (D1 + D3) / 2", "").at(1).substr(0, 7), "06     ");

@@ -351,16 +351,16 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.Set底版背面土圧常時(c.backEntered);
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {
-      Gen_CalB::PosX[p] = c.posX[p];
-      Gen_CalB::PdUlt[p][0] = c.ult[p];
-      Gen_CalB::PdSrv[p][0] = c.srv[p];
+      LastResults().baseSlab.PosX[p] = c.posX[p];
+      LastResults().baseSlab.PdUlt[p][0] = c.ult[p];
+      LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
       Gen_CalB::DeadLoad[p][0] = c.dead[p];
-      Gen_CalB::GroundReact[p][0] = c.react[p];
-      Gen_CalB::Surcharge[p][0] = c.load[p];
-      Gen_CalB::BackPres[p][0] = c.back[p];
-      Gen_CalB::Friction[p][0] = c.friction[p];
+      LastResults().baseSlab.GroundReact[p][0] = c.react[p];
+      LastResults().baseSlab.Surcharge[p][0] = c.load[p];
+      LastResults().baseSlab.BackPres[p][0] = c.back[p];
+      LastResults().baseSlab.Friction[p][0] = c.friction[p];
     }
   }
 
