@@ -34,10 +34,10 @@ void RunAll() {
   Gen_CalB::GenTeiService(results);
   Gen_CalB::GenTeiShear(results);
   if (HasFooting()) {
-    Gen_CalC::GenFucForces();
-    Gen_CalC::GenFucBending();
-    Gen_CalC::GenFucService();
-    Gen_CalC::GenFucShear();
+    Gen_CalC::GenFucForces(results);
+    Gen_CalC::GenFucBending(results);
+    Gen_CalC::GenFucService(results);
+    Gen_CalC::GenFucShear(results);
   }
   Gen_CalD::GenFhkForces();
   Gen_CalD::GenFhkBending();
@@ -64,10 +64,10 @@ void RecheckMember(Member member) {
       Gen_CalB::GenTeiShowGrid(results);
       break;
     case Member::Footing:
-      Gen_CalC::GenFucBending();
-      Gen_CalC::GenFucService();
-      Gen_CalC::GenFucShear();
-      Gen_CalC::GenFucShowGrid();
+      Gen_CalC::GenFucBending(results);
+      Gen_CalC::GenFucService(results);
+      Gen_CalC::GenFucShear(results);
+      Gen_CalC::GenFucShowGrid(results);
       break;
     case Member::Counterfort:
       Gen_CalD::GenFhkBending();
@@ -89,7 +89,7 @@ void RunForceStage() {
   Gen_CalA::GenMaterial(results);
   Gen_CalA::GenMaeForces(results);
   Gen_CalB::GenTeiForces(results);
-  if (HasFooting()) Gen_CalC::GenFucForces();
+  if (HasFooting()) Gen_CalC::GenFucForces(results);
   Gen_CalD::GenFhkForces();
   Gen_CalD::GenNukLoad();
   Gen_CalA::ResultsValid = -1;

@@ -172,11 +172,91 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
   double SigmaCLimit[9][5][3] = {};   // 0.4·f'ck
 };
 
+// ---------------------------------------------------------------- footing
+// The footing, a cantilever fixed at the face of the front wall (shape types
+// 0 and 1). Index p a position along the footing (0 its tip, 1 the root at
+// the front wall, 2 the shear check section), k the load case (0 normal, 1
+// the second case), t the limit state (0 ultimate, 1 serviceability).
+// Lengths in m, load intensities in kN/m2 (upward positive), moments in
+// kN·m and forces in kN per metre of wall; section values in cm and cm2.
+struct FootingResults {
+  // Design loads and member forces (GenFucForces).
+  double PosX[9] = {};                   // distance of position p from the tip
+  double LoadSelf[9] = {};               // own weight at p (negative)
+  double LoadReaction[9][5] = {};        // ground reaction [p][k]
+  double LoadUplift[9][5] = {};          // uplift term [p][k] (normal case only)
+  double ShearSecDist = 0;               // shear check section from the root
+  double FootLen = 0;                    // footing length L
+  double ShearSpan = 0;                  // shear check section from the tip
+  double LoadUlt[9][5] = {};             // factored load, ultimate [p][k]
+  double LoadSrv[9][5] = {};             // factored load, serviceability [p][0]
+  double MdUlt[5] = {};                  // moment at the root [k]; positive: lower face in tension
+  double MdSrv[5] = {};
+  double VdUlt[5] = {};                  // shear at the shear check section [k]
+  double VdSrv[5] = {};
+
+  // Ultimate bending at the root (GenFucBending), per case k.
+  double SecB[5] = {};                   // width b = 100 cm
+  double SecH[5] = {};                   // thickness h at the root
+  double SecDc[5] = {};                  // d', tension face to the bar centre
+  double SecD[5] = {};                   // effective depth d
+  double As[5] = {};                     // steel area per metre, cm2
+  double PRatio[5] = {};                 // steel ratio p
+  double Mud[5] = {};                    // bending capacity, kN·m
+  double BendAux[5] = {};                // γi·|Md|
+  double BendRatio[5] = {};              // γi·|Md|/Mud
+  std::string BendJudge[5];              // "OK", "OUT" or three blanks
+
+  // Serviceability at the root, normal case (GenFucService).
+  double SrvAux1[5] = {};                // k1, 1.0
+  double CrackK2[5] = {};                // k2 of the 2007 crack formula
+  double CrackK3[5] = {};                // k3 of the 2007 crack formula
+  std::int16_t SrvFlag[5] = {};          // number of bar layers for k3, 1
+  double CrackCover[5] = {};             // cover c of the tension face, cm
+  double CrackPitch[5] = {};             // bar spacing cs, mm
+  double SrvBarDia[5] = {};              // bar diameter φ, mm
+  double K[5] = {};                      // neutral-axis ratio k
+  double J[5] = {};                      // lever-arm ratio j
+  double SigmaSe[5] = {};                // steel stress σse, N/mm2
+  double CrackEcsd[5] = {};              // ε'csd, 0
+  double CrackW[5] = {};                 // crack width w, cm
+  double CrackCoef[5] = {};              // allowable crack width per cm of cover
+  double CrackWlim[5] = {};              // allowable crack width wa, cm
+  std::string CrackJudge[5];             // "OK" or "OUT"
+
+  // Shear at the shear check section (GenFucShear), [k][t]; written for
+  // (0, 0), (0, 1) and (1, 0).
+  double BetaD[5][3] = {};
+  double BetaP[5][3] = {};
+  double BetaN[5][3] = {};
+  double Fvcd[5][3] = {};                // N/mm2
+  double Vcd[5][3] = {};                 // shear capacity, kN per metre
+  double ShearAux[5][3] = {};            // γi·|Vd|
+  double ShearRatio[5][3] = {};          // against Vcd (t 0) or 0.7·Vcd (t 1)
+  std::string ShearJudge[5][3];          // "OK", "OUT" or three blanks
+  double ShearH[5][3] = {};              // thickness at the section, cm
+  double ShearD[5][3] = {};              // effective depth at the section, cm
+  double ShearP[5][3] = {};              // steel ratio at the section
+
+  // Chloride and concrete stress, normal case (GenFucService).
+  std::string ChlorideJudge[5];          // chloride judgement "OK" or "OUT"
+  double Cd[5] = {};                     // chloride ratio γi·Cd/Clim
+  double Cd2[5] = {};                    // chloride concentration Cd, kg/m3
+  double Dd[5] = {};                     // design diffusion coefficient, cm2/year
+  double WL[5] = {};                     // w/l
+  std::string ConcreteStressJudge[5];    // concrete-stress judgement "OK" or "OUT"
+  double SigmaCJudgeVal[5] = {};         // 0 with "OK", 2 with "OUT"
+  double SigmaC[5] = {};                 // concrete stress σc, N/mm2
+  double SigmaCRatio[5] = {};            // γi·σc
+  double SigmaCLimit[5] = {};            // 0.4·f'ck
+};
+
 // ---------------------------------------------------------------- one run
 struct LimitStateResults {
   MaterialValues materials;
   FrontWallResults frontWall;
   BaseSlabResults baseSlab;
+  FootingResults footing;
 };
 
 // The results of the program's last engine run (the calculate command's or

@@ -18,80 +18,80 @@ inline Entries SecondHalf() {
   if (bi.形状種類() == 0 || bi.形状種類() == 1) {
     namespace C = Gen_CalC;
     for (int p = 0; p <= 2; ++p) {
-      Put(e, Key("C.PosX", {p}), C::PosX[p]);
-      Put(e, Key("C.LoadSrv", {p}), C::LoadSrv[p][0]);
-      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), C::LoadUlt[p][k]);
+      Put(e, Key("C.PosX", {p}), LastResults().footing.PosX[p]);
+      Put(e, Key("C.LoadSrv", {p}), LastResults().footing.LoadSrv[p][0]);
+      for (int k = 0; k <= 1; ++k) Put(e, Key("C.LoadUlt", {p, k}), LastResults().footing.LoadUlt[p][k]);
     }
     for (int p = 0; p <= 1; ++p) {
-      Put(e, Key("C.LoadSelf", {p}), C::LoadSelf[p]);
+      Put(e, Key("C.LoadSelf", {p}), LastResults().footing.LoadSelf[p]);
       for (int k = 0; k <= 1; ++k) {
-        Put(e, Key("C.LoadReaction", {p, k}), C::LoadReaction[p][k]);
-        Put(e, Key("C.LoadUplift", {p, k}), C::LoadUplift[p][k]);
+        Put(e, Key("C.LoadReaction", {p, k}), LastResults().footing.LoadReaction[p][k]);
+        Put(e, Key("C.LoadUplift", {p, k}), LastResults().footing.LoadUplift[p][k]);
       }
     }
-    Put(e, "C.ShearSecDist", C::ShearSecDist);
-    Put(e, "C.FootLen", C::FootLen);
-    Put(e, "C.ShearSpan", C::ShearSpan);
-    Put(e, "C.MdSrv", C::MdSrv[0]);
-    Put(e, "C.VdSrv", C::VdSrv[0]);
+    Put(e, "C.ShearSecDist", LastResults().footing.ShearSecDist);
+    Put(e, "C.FootLen", LastResults().footing.FootLen);
+    Put(e, "C.ShearSpan", LastResults().footing.ShearSpan);
+    Put(e, "C.MdSrv", LastResults().footing.MdSrv[0]);
+    Put(e, "C.VdSrv", LastResults().footing.VdSrv[0]);
     for (int k = 0; k <= 1; ++k) {
-      Put(e, Key("C.MdUlt", {k}), C::MdUlt[k]);
-      Put(e, Key("C.VdUlt", {k}), C::VdUlt[k]);
-      Put(e, Key("C.SecB", {k}), C::SecB[k]);
-      Put(e, Key("C.SecH", {k}), C::SecH[k]);
-      Put(e, Key("C.SecDc", {k}), C::SecDc[k]);
-      Put(e, Key("C.SecD", {k}), C::SecD[k]);
-      Put(e, Key("C.As", {k}), C::As[k]);
-      Put(e, Key("C.PRatio", {k}), C::PRatio[k]);
-      Put(e, Key("C.Mud", {k}), C::Mud[k]);
-      Put(e, Key("C.BendAux", {k}), C::BendAux[k]);
-      Put(e, Key("C.BendRatio", {k}), C::BendRatio[k]);
-      Put(e, Key("C.BendJudge", {k}), C::BendJudge[k]);
+      Put(e, Key("C.MdUlt", {k}), LastResults().footing.MdUlt[k]);
+      Put(e, Key("C.VdUlt", {k}), LastResults().footing.VdUlt[k]);
+      Put(e, Key("C.SecB", {k}), LastResults().footing.SecB[k]);
+      Put(e, Key("C.SecH", {k}), LastResults().footing.SecH[k]);
+      Put(e, Key("C.SecDc", {k}), LastResults().footing.SecDc[k]);
+      Put(e, Key("C.SecD", {k}), LastResults().footing.SecD[k]);
+      Put(e, Key("C.As", {k}), LastResults().footing.As[k]);
+      Put(e, Key("C.PRatio", {k}), LastResults().footing.PRatio[k]);
+      Put(e, Key("C.Mud", {k}), LastResults().footing.Mud[k]);
+      Put(e, Key("C.BendAux", {k}), LastResults().footing.BendAux[k]);
+      Put(e, Key("C.BendRatio", {k}), LastResults().footing.BendRatio[k]);
+      Put(e, Key("C.BendJudge", {k}), LastResults().footing.BendJudge[k]);
     }
-    Put(e, "C.SrvAux1", C::SrvAux1[0]);
-    Put(e, "C.CrackCover", C::CrackCover[0]);
-    Put(e, "C.CrackPitch", C::CrackPitch[0]);
-    Put(e, "C.SrvBarDia", C::SrvBarDia[0]);
-    Put(e, "C.K", C::K[0]);
-    Put(e, "C.J", C::J[0]);
-    Put(e, "C.SigmaSe", C::SigmaSe[0]);
-    Put(e, "C.CrackEcsd", C::CrackEcsd[0]);
-    Put(e, "C.CrackW", C::CrackW[0]);
-    Put(e, "C.CrackCoef", C::CrackCoef[0]);
-    Put(e, "C.CrackWlim", C::CrackWlim[0]);
-    Put(e, "C.CrackJudge", C::CrackJudge[0]);
+    Put(e, "C.SrvAux1", LastResults().footing.SrvAux1[0]);
+    Put(e, "C.CrackCover", LastResults().footing.CrackCover[0]);
+    Put(e, "C.CrackPitch", LastResults().footing.CrackPitch[0]);
+    Put(e, "C.SrvBarDia", LastResults().footing.SrvBarDia[0]);
+    Put(e, "C.K", LastResults().footing.K[0]);
+    Put(e, "C.J", LastResults().footing.J[0]);
+    Put(e, "C.SigmaSe", LastResults().footing.SigmaSe[0]);
+    Put(e, "C.CrackEcsd", LastResults().footing.CrackEcsd[0]);
+    Put(e, "C.CrackW", LastResults().footing.CrackW[0]);
+    Put(e, "C.CrackCoef", LastResults().footing.CrackCoef[0]);
+    Put(e, "C.CrackWlim", LastResults().footing.CrackWlim[0]);
+    Put(e, "C.CrackJudge", LastResults().footing.CrackJudge[0]);
     if (form2007) {
-      Put(e, "C.CrackK2", C::CrackK2[0]);
-      Put(e, "C.SrvFlag", C::SrvFlag[0]);
-      Put(e, "C.CrackK3", C::CrackK3[0]);
+      Put(e, "C.CrackK2", LastResults().footing.CrackK2[0]);
+      Put(e, "C.SrvFlag", LastResults().footing.SrvFlag[0]);
+      Put(e, "C.CrackK3", LastResults().footing.CrackK3[0]);
     }
     if (chloride) {
-      Put(e, "C.WL", C::WL[0]);
-      Put(e, "C.Dd", C::Dd[0]);
-      Put(e, "C.Cd2", C::Cd2[0]);
-      Put(e, "C.Cd", C::Cd[0]);
-      Put(e, "C.ChlorideJudge", C::ChlorideJudge[0]);
+      Put(e, "C.WL", LastResults().footing.WL[0]);
+      Put(e, "C.Dd", LastResults().footing.Dd[0]);
+      Put(e, "C.Cd2", LastResults().footing.Cd2[0]);
+      Put(e, "C.Cd", LastResults().footing.Cd[0]);
+      Put(e, "C.ChlorideJudge", LastResults().footing.ChlorideJudge[0]);
     }
     if (concrete) {
-      Put(e, "C.SigmaC", C::SigmaC[0]);
-      Put(e, "C.SigmaCRatio", C::SigmaCRatio[0]);
-      Put(e, "C.SigmaCLimit", C::SigmaCLimit[0]);
-      Put(e, "C.SigmaCJudgeVal", C::SigmaCJudgeVal[0]);
-      Put(e, "C.ConcreteStressJudge", C::ConcreteStressJudge[0]);
+      Put(e, "C.SigmaC", LastResults().footing.SigmaC[0]);
+      Put(e, "C.SigmaCRatio", LastResults().footing.SigmaCRatio[0]);
+      Put(e, "C.SigmaCLimit", LastResults().footing.SigmaCLimit[0]);
+      Put(e, "C.SigmaCJudgeVal", LastResults().footing.SigmaCJudgeVal[0]);
+      Put(e, "C.ConcreteStressJudge", LastResults().footing.ConcreteStressJudge[0]);
     }
     for (const auto& kt : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
       const int k = kt.first, t = kt.second;
-      Put(e, Key("C.ShearH", {k, t}), C::ShearH[k][t]);
-      Put(e, Key("C.ShearD", {k, t}), C::ShearD[k][t]);
-      Put(e, Key("C.ShearP", {k, t}), C::ShearP[k][t]);
-      Put(e, Key("C.BetaD", {k, t}), C::BetaD[k][t]);
-      Put(e, Key("C.BetaP", {k, t}), C::BetaP[k][t]);
-      Put(e, Key("C.BetaN", {k, t}), C::BetaN[k][t]);
-      Put(e, Key("C.Fvcd", {k, t}), C::Fvcd[k][t]);
-      Put(e, Key("C.Vcd", {k, t}), C::Vcd[k][t]);
-      Put(e, Key("C.ShearAux", {k, t}), C::ShearAux[k][t]);
-      Put(e, Key("C.ShearRatio", {k, t}), C::ShearRatio[k][t]);
-      Put(e, Key("C.ShearJudge", {k, t}), C::ShearJudge[k][t]);
+      Put(e, Key("C.ShearH", {k, t}), LastResults().footing.ShearH[k][t]);
+      Put(e, Key("C.ShearD", {k, t}), LastResults().footing.ShearD[k][t]);
+      Put(e, Key("C.ShearP", {k, t}), LastResults().footing.ShearP[k][t]);
+      Put(e, Key("C.BetaD", {k, t}), LastResults().footing.BetaD[k][t]);
+      Put(e, Key("C.BetaP", {k, t}), LastResults().footing.BetaP[k][t]);
+      Put(e, Key("C.BetaN", {k, t}), LastResults().footing.BetaN[k][t]);
+      Put(e, Key("C.Fvcd", {k, t}), LastResults().footing.Fvcd[k][t]);
+      Put(e, Key("C.Vcd", {k, t}), LastResults().footing.Vcd[k][t]);
+      Put(e, Key("C.ShearAux", {k, t}), LastResults().footing.ShearAux[k][t]);
+      Put(e, Key("C.ShearRatio", {k, t}), LastResults().footing.ShearRatio[k][t]);
+      Put(e, Key("C.ShearJudge", {k, t}), LastResults().footing.ShearJudge[k][t]);
     }
   }
 

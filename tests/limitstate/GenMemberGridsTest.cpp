@@ -92,22 +92,22 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   Block().SetGbC(0, 1, 1.05);
   Block().SetGbC(1, 0, 1.0);
   namespace C = Gen_CalC;
-  C::MdUlt[1] = -12.5;
-  C::BendRatio[1] = 0.5;
-  C::BendJudge[1] = "OK";
-  C::CrackJudge[0] = "OK";
-  C::ConcreteStressJudge[0] = "OUT";
-  C::SigmaCJudgeVal[0] = 2;
-  C::VdUlt[1] = 40;
-  C::ShearRatio[1][0] = 1.25;
-  C::ShearJudge[1][0] = "OUT";
-  C::VdSrv[0] = 10;
-  C::Vcd[0][1] = 123.457;
-  C::ShearJudge[0][1] = "OK";
+  LastResults().footing.MdUlt[1] = -12.5;
+  LastResults().footing.BendRatio[1] = 0.5;
+  LastResults().footing.BendJudge[1] = "OK";
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.ConcreteStressJudge[0] = "OUT";
+  LastResults().footing.SigmaCJudgeVal[0] = 2;
+  LastResults().footing.VdUlt[1] = 40;
+  LastResults().footing.ShearRatio[1][0] = 1.25;
+  LastResults().footing.ShearJudge[1][0] = "OUT";
+  LastResults().footing.VdSrv[0] = 10;
+  LastResults().footing.Vcd[0][1] = 123.457;
+  LastResults().footing.ShearJudge[0][1] = "OK";
   C::RebarKind1 = 5;
   C::RebarKind2 = 0;
   C::RebarPitch = 0;
-  C::GenFucShowGrid();
+  C::GenFucShowGrid(LastResults());
 
   EXPECT_EQ(view.Text(Grid::GAM_fuc, 2, 2), "-12.500");
   EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 2).colour, kBlue);
@@ -150,8 +150,8 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 // the chloride check.
 TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
   Switch(0, 0, 1);
-  Gen_CalC::ConcreteStressJudge[0] = "OK";
-  Gen_CalC::GenFucShowGrid();
+  LastResults().footing.ConcreteStressJudge[0] = "OK";
+  Gen_CalC::GenFucShowGrid(LastResults());
   EXPECT_EQ(view.Text(Grid::GBM_fuc, 8, 1), "OK");
   EXPECT_EQ(view.At(Grid::GBM_fuc, 8, 1).colour, kBlue);
   EXPECT_EQ(view.breaches, 0);
@@ -298,10 +298,10 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
   namespace C = Gen_CalC;
   namespace D = Gen_CalD;
   for (int k = 0; k <= 1; ++k) {
-    C::BendRatio[k] = 0.5;
-    C::BendJudge[k] = "OK";
-    C::ShearRatio[k][0] = 0.5;
-    C::ShearJudge[k][0] = "OK";
+    LastResults().footing.BendRatio[k] = 0.5;
+    LastResults().footing.BendJudge[k] = "OK";
+    LastResults().footing.ShearRatio[k][0] = 0.5;
+    LastResults().footing.ShearJudge[k][0] = "OK";
     D::FhkBendRatio[0][k] = 0.5;
     D::FhkBendJudge[0][k] = "OK";
     D::FhkShearRatio[0][k][0] = 0.5;
@@ -309,18 +309,18 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     D::NukNud[0][k] = 0.5;
     D::NukJudge[0][k] = "OK";
   }
-  C::CrackJudge[0] = "OK";
-  C::ChlorideJudge[0] = "OK";
-  C::ConcreteStressJudge[0] = "OK";
-  C::ShearJudge[0][1] = "OK";
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.ChlorideJudge[0] = "OK";
+  LastResults().footing.ConcreteStressJudge[0] = "OK";
+  LastResults().footing.ShearJudge[0][1] = "OK";
   D::FhkCrackJudge[0][0] = "OK";
   D::FhkShearJudge[0][0][1] = "OK";
   D::FhkIonJudge[0][0] = "OK";
   D::FhkSigmaCJudge[0][0] = "OK";
-  C::As[0] = 0;
+  LastResults().footing.As[0] = 0;
   D::FhkAs[0][0] = 0;
   D::NukAs[0][0] = 0;
-  C::GenFucShowGrid();
+  C::GenFucShowGrid(LastResults());
   D::GenFhkShowGrid();
   D::GenNukShowGrid();
   struct Cell {
@@ -364,7 +364,7 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Gen_CalD::NukRebarPitch[0] = 125.6;
   Gen_CalA::GenMaeShowGrid(LastResults());
   Gen_CalB::GenTeiShowGrid(LastResults());
-  Gen_CalC::GenFucShowGrid();
+  Gen_CalC::GenFucShowGrid(LastResults());
   Gen_CalD::GenFhkShowGrid();
   Gen_CalD::GenNukShowGrid();
   const auto steps = view.boxes;

@@ -42,9 +42,9 @@ void PageOrder() {
   Gen_CalB::GenTeiShear(LastResults());
   const std::int16_t shape = Typedef::BlockInfo().形状種類();
   if (shape == 0 || shape == 1) {
-    Gen_CalC::GenFucBending();
-    Gen_CalC::GenFucService();
-    Gen_CalC::GenFucShear();
+    Gen_CalC::GenFucBending(LastResults());
+    Gen_CalC::GenFucService(LastResults());
+    Gen_CalC::GenFucShear(LastResults());
   }
   Gen_CalD::GenFhkBending();
   Gen_CalD::GenFhkService();
@@ -83,11 +83,11 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
 TEST_F(GenRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(3);
-  Gen_CalC::MdUlt[0] = 999;
+  LastResults().footing.MdUlt[0] = 999;
   GenRun::RunAll();
-  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
   GenRun::RunForceStage();
-  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm

@@ -138,9 +138,9 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   Gen_CalB::RebarKind1[0][0] = 5;
   LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
-  Gen_CalC::PosX[0] = 1.0;
+  LastResults().footing.PosX[0] = 1.0;
   Gen_CalC::RebarPitch = 125;
-  Gen_CalC::SigmaCLimit[4] = 9.6;
+  LastResults().footing.SigmaCLimit[4] = 9.6;
   Gen_CalD::FhkRebarKind[0][0] = 7;
   Gen_CalD::FhkCoef[6][2][2] = {1.0, 2.0};
   Gen_CalD::NukJudge[2][2] = "OK";
@@ -156,9 +156,9 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
   EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
-  EXPECT_EQ(Gen_CalC::PosX[0], 0.0);
+  EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
   EXPECT_EQ(Gen_CalC::RebarPitch, 0.0);
-  EXPECT_EQ(Gen_CalC::SigmaCLimit[4], 0.0);
+  EXPECT_EQ(LastResults().footing.SigmaCLimit[4], 0.0);
   EXPECT_EQ(Gen_CalD::FhkRebarKind[0][0], 0);
   EXPECT_TRUE(Gen_CalD::FhkCoef[6][2][2].empty());
   EXPECT_EQ(Gen_CalD::NukJudge[2][2], "");

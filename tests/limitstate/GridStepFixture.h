@@ -28,7 +28,7 @@ class GridStepFixture : public ProgramFixture {
       for (auto& p : *as)
         for (auto& c : p)
           for (double& v : c) v = kBars;
-    for (double& v : Gen_CalC::As) v = kBars;
+    for (double& v : LastResults().footing.As) v = kBars;
     for (auto& k : Gen_CalD::FhkAs)
       for (double& v : k) v = kBars;
     for (auto& j : Gen_CalD::NukAs)

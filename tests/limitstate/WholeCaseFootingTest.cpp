@@ -83,11 +83,11 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double up[2] = {0, -6};
     double ult[3][2], srv[3];
     for (int p = 0; p <= 1; ++p) {
-      EXPECT_DOUBLE_EQ(C::PosX[p], p == 0 ? 0.0 : 1.0);
-      EXPECT_NEAR(C::LoadSelf[p], self[p], 1e-9);
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(C::LoadReaction[p][k], react[k][p], 1e-9);
-      EXPECT_NEAR(C::LoadUplift[p][0], up[p], 1e-9);
-      EXPECT_EQ(C::LoadUplift[p][1], 0.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.PosX[p], p == 0 ? 0.0 : 1.0);
+      EXPECT_NEAR(LastResults().footing.LoadSelf[p], self[p], 1e-9);
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadReaction[p][k], react[k][p], 1e-9);
+      EXPECT_NEAR(LastResults().footing.LoadUplift[p][0], up[p], 1e-9);
+      EXPECT_EQ(LastResults().footing.LoadUplift[p][1], 0.0);
       ult[p][0] = R(0.9 * self[p] + 1.1 * react[0][p] + up[p], 0.001);
       ult[p][1] = R(self[p] + react[1][p], 0.001);
       srv[p] = R(self[p] + react[0][p] + up[p], 0.001);
@@ -95,43 +95,43 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     // The shear section at half the root's 0.8 m from the root.
     for (int k = 0; k <= 1; ++k) ult[2][k] = R((ult[0][k] - ult[1][k]) * 0.4 + ult[1][k], 0.001);
     srv[2] = R((srv[0] - srv[1]) * 0.4 + srv[1], 0.001);
-    EXPECT_DOUBLE_EQ(C::ShearSecDist, 0.4);
-    EXPECT_DOUBLE_EQ(C::FootLen, 1.0);
-    EXPECT_DOUBLE_EQ(C::ShearSpan, 0.6);
-    EXPECT_DOUBLE_EQ(C::PosX[2], 0.6);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.4);
+    EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, 0.6);
+    EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], 0.6);
     for (int p = 0; p <= 2; ++p) {
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(C::LoadUlt[p][k], ult[p][k], 1e-9) << p << k;
-      EXPECT_NEAR(C::LoadSrv[p][0], srv[p], 1e-9) << p;
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadUlt[p][k], ult[p][k], 1e-9) << p << k;
+      EXPECT_NEAR(LastResults().footing.LoadSrv[p][0], srv[p], 1e-9) << p;
     }
     double md[3], vd[3];
     for (int k = 0; k <= 1; ++k) {
       md[k] = R((2 * ult[0][k] + ult[1][k]) / 6, 0.001);
       vd[k] = R((ult[0][k] + ult[2][k]) * 0.3, 0.001);
-      EXPECT_NEAR(C::MdUlt[k], md[k], 1e-9);
-      EXPECT_NEAR(C::VdUlt[k], vd[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.MdUlt[k], md[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.VdUlt[k], vd[k], 1e-9);
     }
     md[2] = R((2 * srv[0] + srv[1]) / 6, 0.001);
     vd[2] = R((srv[0] + srv[2]) * 0.3, 0.001);
-    EXPECT_NEAR(C::MdSrv[0], md[2], 1e-9);
-    EXPECT_NEAR(C::VdSrv[0], vd[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.MdSrv[0], md[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.VdSrv[0], vd[2], 1e-9);
 
     // Root 80 cm, lower face in tension: d' 8 + 1, d 71; D19 at 125.
     const double As = R(Area(8, 19.1), 0.01);
     const double p = R(As / 7100, 0.000001);
     for (int k = 0; k <= 1; ++k) {
-      EXPECT_EQ(C::SecB[k], 100.0);
-      EXPECT_DOUBLE_EQ(C::SecH[k], 80.0);
-      EXPECT_EQ(C::SecDc[k], 9.0);
-      EXPECT_DOUBLE_EQ(C::SecD[k], 71.0);
-      EXPECT_NEAR(C::As[k], As, 1e-9);
-      EXPECT_NEAR(C::PRatio[k], p, 1e-12);
+      EXPECT_EQ(LastResults().footing.SecB[k], 100.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.SecH[k], 80.0);
+      EXPECT_EQ(LastResults().footing.SecDc[k], 9.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.SecD[k], 71.0);
+      EXPECT_NEAR(LastResults().footing.As[k], As, 1e-9);
+      EXPECT_NEAR(LastResults().footing.PRatio[k], p, 1e-12);
       // The footing takes the seismic member factor 1.0 for its second case.
       const double gb = k == 0 ? 1.1 : 1.0, gi = k == 0 ? 1.1 : 1.0;
       const double Mud = R(As * 345 / 10 * 0.71 * (1 - p * 345 / (1.7 * fcd[k])) / gb, 0.001);
-      EXPECT_NEAR(C::Mud[k], Mud, 1e-9);
-      EXPECT_NEAR(C::BendAux[k], gi * std::fabs(md[k]), 1e-9);
-      EXPECT_NEAR(C::BendRatio[k], Up(gi * std::fabs(md[k]) / Mud), 1e-9);
-      EXPECT_EQ(C::BendJudge[k], Judge(C::BendRatio[k]));
+      EXPECT_NEAR(LastResults().footing.Mud[k], Mud, 1e-9);
+      EXPECT_NEAR(LastResults().footing.BendAux[k], gi * std::fabs(md[k]), 1e-9);
+      EXPECT_NEAR(LastResults().footing.BendRatio[k], Up(gi * std::fabs(md[k]) / Mud), 1e-9);
+      EXPECT_EQ(LastResults().footing.BendJudge[k], Judge(LastResults().footing.BendRatio[k]));
     }
 
     // Serviceability: the lower face, cover 8, wa = 8 x 0.0035, C0 9.
@@ -141,33 +141,33 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double sse = R(md[2] * 1e6 / (As * 100) / j0 / 710, 0.001);
     const double w = R(1.1 * 1.041 * 1.0 * (32 + 0.7 * (12.5 - 1.91)) * sse / 200000, 0.000001);
     const double wa = R(8 * 0.0035, 0.000001);
-    EXPECT_EQ(C::SrvAux1[0], 1.0);
-    EXPECT_EQ(C::CrackCover[0], 8.0);
-    EXPECT_EQ(C::CrackPitch[0], 125.0);
-    EXPECT_EQ(C::SrvBarDia[0], 19.1);
-    EXPECT_NEAR(C::K[0], k0, 1e-12);
-    EXPECT_NEAR(C::J[0], j0, 1e-12);
-    EXPECT_NEAR(C::SigmaSe[0], sse, 1e-9);
-    EXPECT_EQ(C::CrackEcsd[0], 0.0);
-    EXPECT_NEAR(C::CrackK2[0], 1.041, 1e-12);
-    EXPECT_EQ(C::SrvFlag[0], 1);
-    EXPECT_NEAR(C::CrackK3[0], 1.0, 1e-12);
-    EXPECT_NEAR(C::CrackW[0], w, 1e-12);
-    EXPECT_EQ(C::CrackCoef[0], 0.0035);
-    EXPECT_NEAR(C::CrackWlim[0], wa, 1e-12);
-    EXPECT_EQ(C::CrackJudge[0], w > wa ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().footing.SrvAux1[0], 1.0);
+    EXPECT_EQ(LastResults().footing.CrackCover[0], 8.0);
+    EXPECT_EQ(LastResults().footing.CrackPitch[0], 125.0);
+    EXPECT_EQ(LastResults().footing.SrvBarDia[0], 19.1);
+    EXPECT_NEAR(LastResults().footing.K[0], k0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.J[0], j0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.SigmaSe[0], sse, 1e-9);
+    EXPECT_EQ(LastResults().footing.CrackEcsd[0], 0.0);
+    EXPECT_NEAR(LastResults().footing.CrackK2[0], 1.041, 1e-12);
+    EXPECT_EQ(LastResults().footing.SrvFlag[0], 1);
+    EXPECT_NEAR(LastResults().footing.CrackK3[0], 1.0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.CrackW[0], w, 1e-12);
+    EXPECT_EQ(LastResults().footing.CrackCoef[0], 0.0035);
+    EXPECT_NEAR(LastResults().footing.CrackWlim[0], wa, 1e-12);
+    EXPECT_EQ(LastResults().footing.CrackJudge[0], w > wa ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(sse, w, wa, 8, 9.0);
-    EXPECT_NEAR(C::WL[0], cl.wl, 1e-12);
-    EXPECT_NEAR(C::Dd[0], cl.Dd, 1e-9);
-    EXPECT_NEAR(C::Cd2[0], cl.Cd, 0.0011);
-    EXPECT_NEAR(C::Cd[0], cl.ratio, 0.001);
-    EXPECT_EQ(C::ChlorideJudge[0], C::Cd[0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.WL[0], cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().footing.Dd[0], cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().footing.Cd2[0], cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().footing.Cd[0], cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().footing.ChlorideJudge[0], LastResults().footing.Cd[0] > 1 ? "OUT" : "OK");
     const double sc = R(2 * md[2] * 1e6 / (k0 * j0 * 1000 * 710 * 710), 0.1);
-    EXPECT_NEAR(C::SigmaC[0], sc, 1e-9);
-    EXPECT_NEAR(C::SigmaCRatio[0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(C::SigmaCLimit[0], 9.6);
-    EXPECT_EQ(C::SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(C::ConcreteStressJudge[0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.SigmaC[0], sc, 1e-9);
+    EXPECT_NEAR(LastResults().footing.SigmaCRatio[0], sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCLimit[0], 9.6);
+    EXPECT_EQ(LastResults().footing.SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().footing.ConcreteStressJudge[0], sc > 9.6 ? "OUT" : "OK");
 
     // Shear at h/2: (60 - 80)/100 x 40 + 80 = 72 cm, d 63.
     const double ps = R(As / 6300, 0.000001);
@@ -178,17 +178,17 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     for (int i = 0; i < 3; ++i) {
       const int k = kt[i][0], t = kt[i][1];
       SCOPED_TRACE(i);
-      EXPECT_DOUBLE_EQ(C::ShearH[k][t], 72.0);
-      EXPECT_DOUBLE_EQ(C::ShearD[k][t], 63.0);
-      EXPECT_NEAR(C::ShearP[k][t], ps, 1e-12);
-      EXPECT_NEAR(C::BetaD[k][t], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(C::BetaP[k][t], sh[i].betaP, 1e-9);
-      EXPECT_EQ(C::BetaN[k][t], 1.0);
-      EXPECT_NEAR(C::Fvcd[k][t], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(C::Vcd[k][t], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(C::ShearAux[k][t], sh[i].aux, 1e-9);
-      EXPECT_NEAR(C::ShearRatio[k][t], sh[i].ratio, 1e-9);
-      EXPECT_EQ(C::ShearJudge[k][t], Judge(sh[i].ratio));
+      EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[k][t], 72.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[k][t], 63.0);
+      EXPECT_NEAR(LastResults().footing.ShearP[k][t], ps, 1e-12);
+      EXPECT_NEAR(LastResults().footing.BetaD[k][t], sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().footing.BetaP[k][t], sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().footing.BetaN[k][t], 1.0);
+      EXPECT_NEAR(LastResults().footing.Fvcd[k][t], sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.Vcd[k][t], sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.ShearAux[k][t], sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().footing.ShearRatio[k][t], sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().footing.ShearJudge[k][t], Judge(sh[i].ratio));
     }
   }
 

@@ -66,20 +66,20 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   bi.SetGfH(1, 0, 1.0);
   bi.SetGfPu(0, 0, 1.0);
   bi.SetGfPu(1, 0, 1.0);
-  C::LoadSelf[0] = -6.95;
-  C::LoadSelf[1] = -9.73;
-  C::LoadReaction[0][0] = 120;
-  C::LoadReaction[1][0] = 90;
-  C::LoadUlt[0][0] = 125.745;
-  C::LoadUlt[1][0] = 90.243;
-  C::LoadUlt[2][0] = 104.444;
-  C::LoadSrv[0][0] = 113.05;
-  C::LoadSrv[1][0] = 74.27;
-  C::LoadSrv[2][0] = 89.782;
-  C::LoadUplift[0][0] = 0;
-  C::LoadUplift[1][0] = -6.0;
-  C::FootLen = 1.0;
-  C::ShearSecDist = 0.35;
+  LastResults().footing.LoadSelf[0] = -6.95;
+  LastResults().footing.LoadSelf[1] = -9.73;
+  LastResults().footing.LoadReaction[0][0] = 120;
+  LastResults().footing.LoadReaction[1][0] = 90;
+  LastResults().footing.LoadUlt[0][0] = 125.745;
+  LastResults().footing.LoadUlt[1][0] = 90.243;
+  LastResults().footing.LoadUlt[2][0] = 104.444;
+  LastResults().footing.LoadSrv[0][0] = 113.05;
+  LastResults().footing.LoadSrv[1][0] = 74.27;
+  LastResults().footing.LoadSrv[2][0] = 89.782;
+  LastResults().footing.LoadUplift[0][0] = 0;
+  LastResults().footing.LoadUplift[1][0] = -6.0;
+  LastResults().footing.FootLen = 1.0;
+  LastResults().footing.ShearSecDist = 0.35;
   const std::vector<std::string> lines = Footing();
   // The report fixture's footing: 0.5 thick with a 0.2 haunch; reaction 120
   // and 60 with no width entered.
@@ -130,17 +130,17 @@ TEST_F(FootingCounterfortG, FootingSectionForces) {
   CBlockInfo& bi = Block();
   bi.SetFcgSsw(0);
   for (int i = 0; i <= 1; ++i) {
-    C::LoadUlt[0][i] = 125.745 + i;
-    C::LoadUlt[1][i] = 90.243 + i;
-    C::LoadUlt[2][i] = 90.243 + i;
-    C::MdUlt[i] = 56.0 + i;
-    C::VdUlt[i] = 107.994 + i;
+    LastResults().footing.LoadUlt[0][i] = 125.745 + i;
+    LastResults().footing.LoadUlt[1][i] = 90.243 + i;
+    LastResults().footing.LoadUlt[2][i] = 90.243 + i;
+    LastResults().footing.MdUlt[i] = 56.0 + i;
+    LastResults().footing.VdUlt[i] = 107.994 + i;
   }
-  C::LoadSrv[0][0] = 113.05;
-  C::LoadSrv[1][0] = 74.27;
-  C::MdSrv[0] = 50.062;
-  C::VdSrv[0] = 93.66;
-  C::ShearSpan = 1.0;
+  LastResults().footing.LoadSrv[0][0] = 113.05;
+  LastResults().footing.LoadSrv[1][0] = 74.27;
+  LastResults().footing.MdSrv[0] = 50.062;
+  LastResults().footing.VdSrv[0] = 93.66;
+  LastResults().footing.ShearSpan = 1.0;
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$M1 設計断面力", "$M1 部材の検討"),
               {"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p2)", "03  Ｌ", "$0  LG_421A.PFM",
@@ -194,16 +194,16 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   const FootingBending b[2] = {{74.58, 80, 9, 71, 22.92, 0.003228, 492.276, "OK", 0.167},
                                {-2.5, 80, 8, 72, 22.92, 0.003183, 546.101, "   ", 0}};
   for (int i = 0; i <= 1; ++i) {
-    C::MdUlt[i] = b[i].Md;
-    C::SecB[i] = 100;
-    C::SecH[i] = b[i].h;
-    C::SecDc[i] = b[i].dc;
-    C::SecD[i] = b[i].d;
-    C::As[i] = b[i].As;
-    C::PRatio[i] = b[i].p;
-    C::Mud[i] = b[i].Mud;
-    C::BendJudge[i] = b[i].judge;
-    C::BendRatio[i] = b[i].ratio;
+    LastResults().footing.MdUlt[i] = b[i].Md;
+    LastResults().footing.SecB[i] = 100;
+    LastResults().footing.SecH[i] = b[i].h;
+    LastResults().footing.SecDc[i] = b[i].dc;
+    LastResults().footing.SecD[i] = b[i].d;
+    LastResults().footing.As[i] = b[i].As;
+    LastResults().footing.PRatio[i] = b[i].p;
+    LastResults().footing.Mud[i] = b[i].Mud;
+    LastResults().footing.BendJudge[i] = b[i].judge;
+    LastResults().footing.BendRatio[i] = b[i].ratio;
   }
   std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_431A.PFM", "$0  LG_431C.PFM"),
@@ -245,43 +245,43 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   C::RebarKind1 = 5;
   C::RebarKind2 = 0;
   C::RebarPitch = 125;
-  C::MdSrv[0] = 66.867;
-  C::SrvAux1[0] = 1.0;
-  C::CrackCover[0] = 8;
-  C::CrackPitch[0] = 125;
-  C::SrvBarDia[0] = 19.1;
-  C::K[0] = 0.2029;
-  C::J[0] = 0.932367;
-  C::SigmaSe[0] = 44.071;
-  C::CrackEcsd[0] = 0;
-  C::CrackW[0] = 0.009945;
-  C::CrackCoef[0] = 0.0035;
-  C::CrackWlim[0] = 0.028;
-  C::CrackJudge[0] = "OK";
-  C::CrackK2[0] = 1.041;
-  C::CrackK3[0] = 1.0;
-  C::VdSrv[0] = 80.716;
-  C::BetaD[0][1] = 1.122;
-  C::BetaP[0][1] = 0.714;
-  C::BetaN[0][1] = 1.0;
-  C::Fvcd[0][1] = 0.577;
-  C::Vcd[0][1] = 123.4567;
-  C::ShearJudge[0][1] = "OK";
-  C::ShearH[0][1] = 72;
-  C::SecDc[0] = 9;
-  C::ShearD[0][1] = 63;
-  C::As[0] = 22.92;
-  C::ShearP[0][1] = 0.003638;
-  C::WL[0] = 0.000661;
-  C::Dd[0] = 0.117;
-  C::Cd2[0] = 0.03;
-  C::Cd[0] = 0.025;
-  C::ChlorideJudge[0] = "OK";
-  C::SecB[0] = 100;
-  C::SecD[0] = 71;
-  C::SigmaC[0] = 1.4;
-  C::SigmaCLimit[0] = 9.6;
-  C::ConcreteStressJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ChlorideJudge
+  LastResults().footing.MdSrv[0] = 66.867;
+  LastResults().footing.SrvAux1[0] = 1.0;
+  LastResults().footing.CrackCover[0] = 8;
+  LastResults().footing.CrackPitch[0] = 125;
+  LastResults().footing.SrvBarDia[0] = 19.1;
+  LastResults().footing.K[0] = 0.2029;
+  LastResults().footing.J[0] = 0.932367;
+  LastResults().footing.SigmaSe[0] = 44.071;
+  LastResults().footing.CrackEcsd[0] = 0;
+  LastResults().footing.CrackW[0] = 0.009945;
+  LastResults().footing.CrackCoef[0] = 0.0035;
+  LastResults().footing.CrackWlim[0] = 0.028;
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.CrackK2[0] = 1.041;
+  LastResults().footing.CrackK3[0] = 1.0;
+  LastResults().footing.VdSrv[0] = 80.716;
+  LastResults().footing.BetaD[0][1] = 1.122;
+  LastResults().footing.BetaP[0][1] = 0.714;
+  LastResults().footing.BetaN[0][1] = 1.0;
+  LastResults().footing.Fvcd[0][1] = 0.577;
+  LastResults().footing.Vcd[0][1] = 123.4567;
+  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.ShearH[0][1] = 72;
+  LastResults().footing.SecDc[0] = 9;
+  LastResults().footing.ShearD[0][1] = 63;
+  LastResults().footing.As[0] = 22.92;
+  LastResults().footing.ShearP[0][1] = 0.003638;
+  LastResults().footing.WL[0] = 0.000661;
+  LastResults().footing.Dd[0] = 0.117;
+  LastResults().footing.Cd2[0] = 0.03;
+  LastResults().footing.Cd[0] = 0.025;
+  LastResults().footing.ChlorideJudge[0] = "OK";
+  LastResults().footing.SecB[0] = 100;
+  LastResults().footing.SecD[0] = 71;
+  LastResults().footing.SigmaC[0] = 1.4;
+  LastResults().footing.SigmaCLimit[0] = 9.6;
+  LastResults().footing.ConcreteStressJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ChlorideJudge
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_432A2.PFM"),
               {"$1  LG_432A2.PFM", "00     66.867  ", "01       1.00  ", "02        8.0  ", "03      125.0  ",
@@ -369,7 +369,7 @@ TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   Block().Set示方Sw(0);
   Block().SetK2007Sw(0);
   GenRun::RunAll();
-  ASSERT_NE(C::CrackK2[0], 0.0);
+  ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
   ASSERT_NE(D::FhkCrackK3[1][0], 0.0);
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
   ASSERT_EQ(footing.size(), 18u);

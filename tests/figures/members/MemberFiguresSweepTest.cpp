@@ -96,12 +96,12 @@ class MemberFiguresSweep : public BlockFigureFixture {
     }
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {
-      Gen_CalC::PosX[j] = j == 2 ? p.From(positions) : j;
-      for (int c = 0; c < 2; ++c) Gen_CalC::LoadUlt[j][c] = p.From(loads);
-      Gen_CalC::LoadSrv[j][0] = p.From(loads);
+      LastResults().footing.PosX[j] = j == 2 ? p.From(positions) : j;
+      for (int c = 0; c < 2; ++c) LastResults().footing.LoadUlt[j][c] = p.From(loads);
+      LastResults().footing.LoadSrv[j][0] = p.From(loads);
     }
-    Gen_CalC::LoadSelf[0] = -p.From(loads);
-    Gen_CalC::LoadSelf[1] = -p.From(loads);
+    LastResults().footing.LoadSelf[0] = -p.From(loads);
+    LastResults().footing.LoadSelf[1] = -p.From(loads);
   }
 
   // Every figure of the two chapters into file f.

@@ -112,12 +112,12 @@ class MemberWholeFigureTest : public BlockFigureFixture {
       b.Set荷重揚圧力G(i, c.upliftG[i]);
     }
     for (int p = 0; p < 3; ++p) {
-      Gen_CalC::PosX[p] = c.posX[p];
-      for (int k = 0; k < 2; ++k) Gen_CalC::LoadUlt[p][k] = c.loadUlt[p][k];
-      Gen_CalC::LoadSrv[p][0] = c.loadSrv[p];
+      LastResults().footing.PosX[p] = c.posX[p];
+      for (int k = 0; k < 2; ++k) LastResults().footing.LoadUlt[p][k] = c.loadUlt[p][k];
+      LastResults().footing.LoadSrv[p][0] = c.loadSrv[p];
     }
-    Gen_CalC::LoadSelf[0] = c.loadSelf[0];
-    Gen_CalC::LoadSelf[1] = c.loadSelf[1];
+    LastResults().footing.LoadSelf[0] = c.loadSelf[0];
+    LastResults().footing.LoadSelf[1] = c.loadSelf[1];
   }
 };
 
