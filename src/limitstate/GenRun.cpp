@@ -23,7 +23,7 @@ bool HasFooting() {
 void RunAll() {
   LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
-  Gen_CalD::FhkTrace.clear();
+  results.counterforts.FhkTrace.clear();
   Gen_CalA::GenMaterial(results);
   Gen_CalA::GenMaeForces(results);
   Gen_CalA::GenMaeBending(results);
@@ -39,12 +39,12 @@ void RunAll() {
     Gen_CalC::GenFucService(results);
     Gen_CalC::GenFucShear(results);
   }
-  Gen_CalD::GenFhkForces();
-  Gen_CalD::GenFhkBending();
-  Gen_CalD::GenFhkService();
-  Gen_CalD::GenFhkShear();
-  Gen_CalD::GenNukLoad();
-  Gen_CalD::GenNukCheck();
+  Gen_CalD::GenFhkForces(results);
+  Gen_CalD::GenFhkBending(results);
+  Gen_CalD::GenFhkService(results);
+  Gen_CalD::GenFhkShear(results);
+  Gen_CalD::GenNukLoad(results);
+  Gen_CalD::GenNukCheck(results);
   Gen_CalA::ResultsValid = -1;
 }
 
@@ -70,14 +70,14 @@ void RecheckMember(Member member) {
       Gen_CalC::GenFucShowGrid(results);
       break;
     case Member::Counterfort:
-      Gen_CalD::GenFhkBending();
-      Gen_CalD::GenFhkService();
-      Gen_CalD::GenFhkShear();
-      Gen_CalD::GenFhkShowGrid();
+      Gen_CalD::GenFhkBending(results);
+      Gen_CalD::GenFhkService(results);
+      Gen_CalD::GenFhkShear(results);
+      Gen_CalD::GenFhkShowGrid(results);
       break;
     case Member::PullOut:
-      Gen_CalD::GenNukCheck();
-      Gen_CalD::GenNukShowGrid();
+      Gen_CalD::GenNukCheck(results);
+      Gen_CalD::GenNukShowGrid(results);
       break;
   }
 }
@@ -85,13 +85,13 @@ void RecheckMember(Member member) {
 void RunForceStage() {
   LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
-  Gen_CalD::FhkTrace.clear();
+  results.counterforts.FhkTrace.clear();
   Gen_CalA::GenMaterial(results);
   Gen_CalA::GenMaeForces(results);
   Gen_CalB::GenTeiForces(results);
   if (HasFooting()) Gen_CalC::GenFucForces(results);
-  Gen_CalD::GenFhkForces();
-  Gen_CalD::GenNukLoad();
+  Gen_CalD::GenFhkForces(results);
+  Gen_CalD::GenNukLoad(results);
   Gen_CalA::ResultsValid = -1;
 }
 

@@ -9,9 +9,9 @@ namespace GenRun {
 // front wall, base slab, footing (shape types 0 and 1), counterforts and
 // pull-out. Gen_CalA::ResultsValid becomes -1 only when the last step has
 // completed; a step that fails throws and leaves it 0. The counterfort
-// trace (Gen_CalD::FhkTrace) holds this run's lines once its step has
-// completed, also when a later step fails, and is empty before: the caller
-// writes it (CounterfortTrace::Write).
+// trace (CounterfortResults::FhkTrace) holds this run's lines once its step
+// has completed, also when a later step fails, and is empty before: the
+// caller writes it (CounterfortTrace::Write).
 void RunAll();
 
 // The force stage of the reinforcement page: materials and the member forces

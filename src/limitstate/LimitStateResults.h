@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---------------------------------------------------------------- design material values
 // Filled by Gen_CalA::GenMaterial, not rounded. Case 0 the normal case, 1
@@ -251,12 +252,148 @@ struct FootingResults {
   double SigmaCLimit[5] = {};            // 0.4·f'ck
 };
 
+// ---------------------------------------------------------------- counterforts and pull-out
+// Counterfort section forces (Gen_CalD::GenFhkForces): index s the limit
+// state (0 ultimate, 1 serviceability), c the case (0 normal, 1 the second
+// case), k the section (0 Ａ, 1 Ｂ, 2 Ｃ), r the row of a load face. Computed
+// for (s, c) = (0, 0), (0, 1) and (1, 0). The checks of the sections
+// (GenFhkBending, GenFhkService, GenFhkShear) and the pull-out of the joint
+// bars (GenNukLoad, GenNukCheck).
+struct CounterfortResults {
+  // [column (Gen_CalD::FhkCoefColumn)][s][c], rows 0 to FhkRowCount(s, c) - 1.
+  std::vector<double> FhkCoef[7][3][3];
+
+  // Load type of each row: 0 earth pressure, 1 residual water, 2 traction,
+  // 3 wave pull-back pressure. [s][c], rows as FhkCoef.
+  std::vector<std::int16_t> FhkTp[3][3];
+  std::int16_t FhkRowCount[3][3] = {};
+
+  // [s][c][k]: design shear (kN) and moment (kN·m) of a section, the dynamic
+  // water pressure included.
+  double FhkS[3][3][4] = {};
+  double FhkM[3][3][4] = {};
+
+  // Sections Ｂ and Ｃ: shear and moment without dynamic water, the height of
+  // their resultant above the section (m) and above the next lower section,
+  // and the shear and its moment carried to the next lower section.
+  double FhkS0[3][3][4] = {};
+  double FhkM0[3][3][4] = {};
+  double FhkArm[3][3][4] = {};
+  double FhkArmDown[3][3][4] = {};
+  double FhkSDown[3][3][4] = {};
+  double FhkMDown[3][3][4] = {};
+
+  // Sections Ｂ and Ｃ: the row after which the last run recorded the
+  // section, -1 when it was recorded before the first row,
+  // Gen_CalD::kSecNotReached when the last run did not record it (the
+  // section is not entered).
+  std::int16_t FhkSecRow[3][3][4] = {};
+
+  // [k]: the dynamic water pressure of the ultimate seismic combination:
+  // resultant per metre Pdw (kN/m), width of one counterfort (m), load
+  // factor, force Hdw (kN), its height above the section (m), moment Mdw.
+  double FhkPdw[4] = {};
+  double FhkDwBb[4] = {};
+  double FhkDwGf[4] = {};
+  double FhkHdw[4] = {};
+  double FhkDwGy[4] = {};
+  double FhkMdw[4] = {};
+
+  // The lines of the coefficient trace of the last GenFhkForces, the file
+  // "FUHEKI_K.CSV" that the report run and the force stage of the
+  // reinforcement page write (CounterfortTrace.h); empty until the step
+  // completes.
+  std::vector<std::string> FhkTrace;
+
+  // ---- counterfort check sections as T-sections (GenFhkBending and the two
+  // section builders), index k the section (0 Ａ, 1 Ｂ, 2 Ｃ; 0 to 検討扶壁数 - 1
+  // used), c the case (0 normal, 1 the second case). Lengths in cm.
+  // Geometry items [k][c][item]: 0 to 3 the inclined section of the
+  // fishing-port standard, 4 the effective flange width b.
+  double FhkSecGeom[9][5][5] = {};
+  double FhkWidthAux[9][5][11] = {};         // the terms of the flange-width rule
+  double FhkH[9][5] = {};                    // section height h
+  double FhkDc[9][5] = {};                   // d', tension edge to the bar centroid
+  double FhkD[9][5] = {};                    // effective depth d
+  double FhkDc0[9][5] = {};                  // d' before its conversion by 1/cos θ
+  double FhkT[9][5] = {};                    // flange thickness t
+  double FhkBw[9][5] = {};                   // web width bw
+  double FhkAsBar[9][5] = {};                // area of the bars of the three layers, cm2
+  double FhkAs[9][5] = {};                   // steel area counted in the section, cm2
+  double FhkPRatio[9][5] = {};               // As/(b·d)
+  double FhkX[9][5] = {};                    // depth of the stress block's neutral axis
+  double FhkY[9][5] = {};                    // depth of the compression resultant (T-section)
+  double FhkMud[9][5] = {};                  // bending capacity, kN·m
+  double FhkGiMd[9][5] = {};                 // γi·|Md|, kN·m
+  double FhkBendRatio[9][5] = {};            // γi·|Md|/Mud
+  std::string FhkBendJudge[9][5];            // "OK", "OUT" or three blanks
+
+  // ---- serviceability, normal case (GenFhkService): [k][0]
+  double FhkCrackK1[9][5] = {};              // 1.0
+  double FhkCrackCover[9][5] = {};           // cover c, cm
+  double FhkCrackSpacing[9][5] = {};         // bar centre spacing cs, mm
+  double FhkSrvBarDia[9][5] = {};            // diameter of the layer-1 bars, mm
+  double FhkK[9][5] = {};                    // neutral-axis ratio k used
+  double FhkKT[9][5] = {};                   // k of the T-section formula
+  double FhkNeutralX[9][5] = {};             // x = k·d used, cm
+  double FhkNeutralXT[9][5] = {};            // x of the T-section formula, cm
+  double FhkJ[9][5] = {};                    // lever-arm ratio j
+  double FhkLayerSpan[9][5] = {};            // outermost to innermost bar layer, cm
+  double FhkSigmaS[9][5] = {};               // steel stress at the bar centroid, N/mm2
+  double FhkSigmaSe[9][5] = {};              // steel stress at the outermost layer, N/mm2
+  double FhkShrinkStrain[9][5] = {};         // ε'csd, 0
+  double FhkCrackK2[9][5] = {};              // k2 (2007 formula)
+  std::int16_t FhkLayerCount[9][5] = {};     // bar layers n for k3 (2007 formula)
+  double FhkCrackK3[9][5] = {};              // k3 (2007 formula)
+  double FhkCrackW[9][5] = {};               // crack width w, cm
+  double FhkCrackCoef[9][5] = {};            // allowable crack width per cm of cover
+  double FhkCrackWlim[9][5] = {};            // allowable crack width wa, cm
+  std::string FhkCrackJudge[9][5];
+  double FhkWL[9][5] = {};                   // w/l (chloride check)
+  double FhkDd[9][5] = {};                   // design diffusion coefficient, cm2/year
+  double FhkCd[9][5] = {};                   // chloride concentration at the bars, kg/m3
+  double FhkIonRatio[9][5] = {};             // γi·Cd/Clim
+  std::string FhkIonJudge[9][5];
+  double FhkSigmaC[9][5] = {};               // concrete stress σc, N/mm2 (2007 rules)
+  double FhkGiSigmaC[9][5] = {};             // γi·σc
+  double FhkSigmaCLimit[9][5] = {};          // 0.4·f'ck
+  double FhkSigmaCJudgeVal[9][5] = {};       // 0 with "OK", 2 with "OUT"
+  std::string FhkSigmaCJudge[9][5];
+
+  // ---- shear (GenFhkShear): [k][c][s], s the limit state; written for
+  // (c, s) = (0, 0), (0, 1), (1, 0). The web carries the shear: bw and the
+  // web's steel ratio As/(bw·d).
+  double FhkShearP[5][3][3] = {};            // steel ratio of the web pw
+  double FhkBetaD[5][3][3] = {};
+  double FhkBetaP[5][3][3] = {};
+  double FhkBetaN[5][3][3] = {};
+  double FhkFvcd[5][3][3] = {};              // N/mm2
+  double FhkVcd[5][3][3] = {};               // shear capacity, kN (in full also for s 1)
+  double FhkGiVd[5][3][3] = {};              // γi·|Vd|, kN
+  double FhkShearRatio[5][3][3] = {};        // against Vcd (s 0) or 0.7·Vcd (s 1)
+  std::string FhkShearJudge[5][3][3];
+
+  // ---- pull-out of the joint bars (GenNukLoad, GenNukCheck)
+  // Index i the joint (0 front wall/counterfort, 1 base slab/counterfort),
+  // c the case (0 normal, 1 the second case).
+  double NukP[3][3] = {};                    // load intensity p, kN/m2
+  double NukB[3][3] = {};                    // acting width B, m
+  double NukTd[3][3] = {};                   // pull-out force Td = p·B, kN/m
+  std::int32_t NukBarCount[3] = {};          // joint bars per metre
+  double NukAs[3][3] = {};                   // their steel area, cm2 per metre
+  double NukGb[3][3] = {};                   // tensile capacity Nud, kN/m
+  double NukGiTd[3][3] = {};                 // γi·Td, kN/m
+  double NukNud[3][3] = {};                  // γi·Td/Nud
+  std::string NukJudge[3][3];                // "OK", "OUT" or three blanks
+};
+
 // ---------------------------------------------------------------- one run
 struct LimitStateResults {
   MaterialValues materials;
   FrontWallResults frontWall;
   BaseSlabResults baseSlab;
   FootingResults footing;
+  CounterfortResults counterforts;
 };
 
 // The results of the program's last engine run (the calculate command's or

@@ -1,7 +1,8 @@
 // The coefficient trace of the limit-state counterfort forces, "FUHEKI_K.CSV"
 // in the print folder: the lines the engine's force step made
-// (Gen_CalD::FhkTrace), written by the report run and by the force stage of
-// the reinforcement page right after the engine ran.
+// (CounterfortResults::FhkTrace in LimitStateResults.h), written by the
+// report run and by the force stage of the reinforcement page right after
+// the engine ran.
 #pragma once
 
 #include <string>

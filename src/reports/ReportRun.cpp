@@ -183,12 +183,12 @@ std::optional<Failure> WriteReport() {
     try {
       GenRun::RunAll();
       ran = true;
-      CounterfortTrace::Write(Gen_CalD::FhkTrace);
+      CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
     } catch (...) {
       if (ran) return Describe(kEngineStep, "");
       Failure failure = Describe(kEngineStep, "");
       try {
-        CounterfortTrace::Write(Gen_CalD::FhkTrace);
+        CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
       } catch (...) {
         return Describe(kEngineStep, "");
       }

@@ -166,15 +166,15 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
   };
   const Case cases[] = {{0, Math01::NoValue, Math01::NoValue, 1}, {1, 1.0, Math01::NoValue, 2}, {2, 1.0, 2.0, 3}};
   for (int k = 0; k < 3; ++k) {
-    D::FhkM[0][1][k] = 100.0 + k;
-    D::FhkS[0][1][k] = 10.0 + k;
-    D::FhkVcd[k][1][0] = 50;
-    D::FhkShearRatio[k][1][0] = 0.5;
-    D::FhkShearJudge[k][1][0] = "OK";
-    D::FhkBendJudge[k][1] = "OUT";
-    D::FhkM[1][0][k] = 20.0 + k;
-    D::FhkS[1][0][k] = 5;
-    D::FhkShearJudge[k][0][1] = "OUT";
+    LastResults().counterforts.FhkM[0][1][k] = 100.0 + k;
+    LastResults().counterforts.FhkS[0][1][k] = 10.0 + k;
+    LastResults().counterforts.FhkVcd[k][1][0] = 50;
+    LastResults().counterforts.FhkShearRatio[k][1][0] = 0.5;
+    LastResults().counterforts.FhkShearJudge[k][1][0] = "OK";
+    LastResults().counterforts.FhkBendJudge[k][1] = "OUT";
+    LastResults().counterforts.FhkM[1][0][k] = 20.0 + k;
+    LastResults().counterforts.FhkS[1][0][k] = 5;
+    LastResults().counterforts.FhkShearJudge[k][0][1] = "OUT";
     for (int L = 0; L < 3; ++L) {
       D::FhkRebarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
       D::FhkRebarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
@@ -186,7 +186,7 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
     Switch(c.sdgsw, 0, 0);
     Block().Set検討扶壁(0, c.heightB);
     Block().Set検討扶壁(1, c.heightC);
-    D::GenFhkShowGrid();
+    D::GenFhkShowGrid(LastResults());
     const bool shear = c.sdgsw != 0;
     for (int k = 0; k < 3; ++k) {
       const bool checked = k < c.sections;
@@ -228,11 +228,11 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
   for (double surface : {0.0001, 1.2}) {
     Block().SetC0(5, surface);
     for (int k = 0; k < 2; ++k) {
-      D::FhkIonJudge[k][0] = "OK";
-      D::FhkSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
-      D::FhkSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
+      LastResults().counterforts.FhkIonJudge[k][0] = "OK";
+      LastResults().counterforts.FhkSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
+      LastResults().counterforts.FhkSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
     }
-    D::GenFhkShowGrid();
+    D::GenFhkShowGrid(LastResults());
     for (int k = 0; k < 2; ++k) {
       EXPECT_EQ(view.Text(Grid::GBM_fhk, 11, k + 1), surface > 0.0001 ? "OK" : "---");
       EXPECT_EQ(view.At(Grid::GBM_fhk, 11, k + 1).colour, surface > 0.0001 ? kBlue : kBlack);
@@ -251,19 +251,19 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   Block().SetGiA(0, 0, 1.1);
   Block().SetGiA(0, 1, 1.0);
   namespace D = Gen_CalD;
-  D::NukP[1][1] = 33.3333;
-  D::NukNud[1][1] = 0;
-  D::NukJudge[1][1] = "   ";
-  D::NukNud[0][0] = 0.75;
-  D::NukJudge[0][0] = "OK";
+  LastResults().counterforts.NukP[1][1] = 33.3333;
+  LastResults().counterforts.NukNud[1][1] = 0;
+  LastResults().counterforts.NukJudge[1][1] = "   ";
+  LastResults().counterforts.NukNud[0][0] = 0.75;
+  LastResults().counterforts.NukJudge[0][0] = "OK";
   D::NukRebarKind[0] = 0;
   D::NukRebarPitch[0] = 0;
   D::NukRebarKind[1] = 6;
   D::NukRebarPitch[1] = 125.6;
-  D::NukP[2][0] = 99;  // joint 2 is never shown
+  LastResults().counterforts.NukP[2][0] = 99;  // joint 2 is never shown
   for (std::int16_t swgb : {0, 1}) {
     Block().SetSwGb(swgb);
-    D::GenNukShowGrid();
+    D::GenNukShowGrid(LastResults());
     EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 1), "1.15");
     EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 3), "1.15");
     for (int col : {2, 4}) EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, col), swgb ? "1.00" : "1.15") << swgb;
@@ -302,27 +302,27 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
     LastResults().footing.BendJudge[k] = "OK";
     LastResults().footing.ShearRatio[k][0] = 0.5;
     LastResults().footing.ShearJudge[k][0] = "OK";
-    D::FhkBendRatio[0][k] = 0.5;
-    D::FhkBendJudge[0][k] = "OK";
-    D::FhkShearRatio[0][k][0] = 0.5;
-    D::FhkShearJudge[0][k][0] = "OK";
-    D::NukNud[0][k] = 0.5;
-    D::NukJudge[0][k] = "OK";
+    LastResults().counterforts.FhkBendRatio[0][k] = 0.5;
+    LastResults().counterforts.FhkBendJudge[0][k] = "OK";
+    LastResults().counterforts.FhkShearRatio[0][k][0] = 0.5;
+    LastResults().counterforts.FhkShearJudge[0][k][0] = "OK";
+    LastResults().counterforts.NukNud[0][k] = 0.5;
+    LastResults().counterforts.NukJudge[0][k] = "OK";
   }
   LastResults().footing.CrackJudge[0] = "OK";
   LastResults().footing.ChlorideJudge[0] = "OK";
   LastResults().footing.ConcreteStressJudge[0] = "OK";
   LastResults().footing.ShearJudge[0][1] = "OK";
-  D::FhkCrackJudge[0][0] = "OK";
-  D::FhkShearJudge[0][0][1] = "OK";
-  D::FhkIonJudge[0][0] = "OK";
-  D::FhkSigmaCJudge[0][0] = "OK";
+  LastResults().counterforts.FhkCrackJudge[0][0] = "OK";
+  LastResults().counterforts.FhkShearJudge[0][0][1] = "OK";
+  LastResults().counterforts.FhkIonJudge[0][0] = "OK";
+  LastResults().counterforts.FhkSigmaCJudge[0][0] = "OK";
   LastResults().footing.As[0] = 0;
-  D::FhkAs[0][0] = 0;
-  D::NukAs[0][0] = 0;
+  LastResults().counterforts.FhkAs[0][0] = 0;
+  LastResults().counterforts.NukAs[0][0] = 0;
   C::GenFucShowGrid(LastResults());
-  D::GenFhkShowGrid();
-  D::GenNukShowGrid();
+  D::GenFhkShowGrid(LastResults());
+  D::GenNukShowGrid(LastResults());
   struct Cell {
     Grid grid;
     int row, col;
@@ -365,8 +365,8 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Gen_CalA::GenMaeShowGrid(LastResults());
   Gen_CalB::GenTeiShowGrid(LastResults());
   Gen_CalC::GenFucShowGrid(LastResults());
-  Gen_CalD::GenFhkShowGrid();
-  Gen_CalD::GenNukShowGrid();
+  Gen_CalD::GenFhkShowGrid(LastResults());
+  Gen_CalD::GenNukShowGrid(LastResults());
   const auto steps = view.boxes;
   {
     RecordingView transfer;

@@ -46,10 +46,10 @@ void PageOrder() {
     Gen_CalC::GenFucService(LastResults());
     Gen_CalC::GenFucShear(LastResults());
   }
-  Gen_CalD::GenFhkBending();
-  Gen_CalD::GenFhkService();
-  Gen_CalD::GenFhkShear();
-  Gen_CalD::GenNukCheck();
+  Gen_CalD::GenFhkBending(LastResults());
+  Gen_CalD::GenFhkService(LastResults());
+  Gen_CalD::GenFhkShear(LastResults());
+  Gen_CalD::GenNukCheck(LastResults());
 }
 
 class GenRunTest : public LimitStateFixture {};
@@ -64,7 +64,7 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
     GenRun::RunAll();
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
     // The engine writes no file: the trace's lines are in its results.
-    EXPECT_FALSE(Gen_CalD::FhkTrace.empty());
+    EXPECT_FALSE(LastResults().counterforts.FhkTrace.empty());
     EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
     const Entries calculate = All();
     ASSERT_GT(calculate.size(), 800u);

@@ -142,8 +142,8 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   Gen_CalC::RebarPitch = 125;
   LastResults().footing.SigmaCLimit[4] = 9.6;
   Gen_CalD::FhkRebarKind[0][0] = 7;
-  Gen_CalD::FhkCoef[6][2][2] = {1.0, 2.0};
-  Gen_CalD::NukJudge[2][2] = "OK";
+  LastResults().counterforts.FhkCoef[6][2][2] = {1.0, 2.0};
+  LastResults().counterforts.NukJudge[2][2] = "OK";
 
   Gen_CalA::Reset();
   Gen_CalB::Reset();
@@ -160,8 +160,8 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   EXPECT_EQ(Gen_CalC::RebarPitch, 0.0);
   EXPECT_EQ(LastResults().footing.SigmaCLimit[4], 0.0);
   EXPECT_EQ(Gen_CalD::FhkRebarKind[0][0], 0);
-  EXPECT_TRUE(Gen_CalD::FhkCoef[6][2][2].empty());
-  EXPECT_EQ(Gen_CalD::NukJudge[2][2], "");
+  EXPECT_TRUE(LastResults().counterforts.FhkCoef[6][2][2].empty());
+  EXPECT_EQ(LastResults().counterforts.NukJudge[2][2], "");
 }
 
 }  // namespace

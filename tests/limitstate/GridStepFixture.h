@@ -29,9 +29,9 @@ class GridStepFixture : public ProgramFixture {
         for (auto& c : p)
           for (double& v : c) v = kBars;
     for (double& v : LastResults().footing.As) v = kBars;
-    for (auto& k : Gen_CalD::FhkAs)
+    for (auto& k : LastResults().counterforts.FhkAs)
       for (double& v : k) v = kBars;
-    for (auto& j : Gen_CalD::NukAs)
+    for (auto& j : LastResults().counterforts.NukAs)
       for (double& v : j) v = kBars;
   }
   // The steel area of a section with bars, cm2.

@@ -391,13 +391,13 @@ void PageReinforcementG::Refresh() {
     try {
       GenRun::RunForceStage();
       ran = true;
-      CounterfortTrace::Write(Gen_CalD::FhkTrace);
+      CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
     } catch (const CalcError& e) {
-      if (!ran) CounterfortTrace::Write(Gen_CalD::FhkTrace);
+      if (!ran) CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;
     } catch (const std::exception& e) {
-      if (!ran) CounterfortTrace::Write(Gen_CalD::FhkTrace);
+      if (!ran) CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
       ShowFailure("設計材料値", e);
       forces = false;
     }

@@ -244,10 +244,10 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},
                                {185.5, 158.5, 212.0, 172.5}};
   for (int k = 0; k < 3; ++k) {
-    Gen_CalD::FhkH[k][0] = engine[k][0];
-    Gen_CalD::FhkD[k][0] = engine[k][1];
-    Gen_CalD::FhkSecGeom[k][0][0] = engine[k][2];
-    Gen_CalD::FhkSecGeom[k][0][2] = engine[k][3];
+    LastResults().counterforts.FhkH[k][0] = engine[k][0];
+    LastResults().counterforts.FhkD[k][0] = engine[k][1];
+    LastResults().counterforts.FhkSecGeom[k][0][0] = engine[k][2];
+    LastResults().counterforts.FhkSecGeom[k][0][2] = engine[k][3];
   }
   const auto widths = Widths();
   const double H = b.寸法(1), L = b.寸法(3);

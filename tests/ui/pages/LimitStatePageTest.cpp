@@ -362,11 +362,11 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   ASSERT_EQ(Gen_CalA::ResultsValid, -1);
   ASSERT_FALSE(B().PrintFileFlag());
   // A force the engine would compute afresh.
-  Gen_CalD::NukP[0][0] = 12.5;
+  LastResults().counterforts.NukP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(Gen_CalD::NukP[0][0], 12.5);
+  EXPECT_EQ(LastResults().counterforts.NukP[0][0], 12.5);
   EXPECT_EQ(Gen_CalA::RebarKind2[0][0], 7);
 }
 
@@ -594,8 +594,8 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  Gen_CalD::FhkM[0][0][0] = std::numeric_limits<double>::infinity();
-  Gen_CalD::NukP[1][1] = 50;
+  LastResults().counterforts.FhkM[0][0][0] = std::numeric_limits<double>::infinity();
+  LastResults().counterforts.NukP[1][1] = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];
