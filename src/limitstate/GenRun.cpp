@@ -24,7 +24,7 @@ void RunAll() {
   LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
   results.counterforts.FhkTrace.clear();
-  Gen_CalA::GenMaterial(results);
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
   Gen_CalA::GenMaeForces(results);
   Gen_CalA::GenMaeBending(results);
   Gen_CalA::GenMaeService(results);
@@ -86,7 +86,7 @@ void RunForceStage() {
   LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
   results.counterforts.FhkTrace.clear();
-  Gen_CalA::GenMaterial(results);
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
   Gen_CalA::GenMaeForces(results);
   Gen_CalB::GenTeiForces(results);
   if (HasFooting()) Gen_CalC::GenFucForces(results);

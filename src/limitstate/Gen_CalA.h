@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "design/CBlockInfo.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/LimitStateResults.h"
 
@@ -25,11 +26,13 @@ GEN_CALA_BARS(GEN_DECLARE)
 
 // ---------------------------------------------------------------- the steps
 // Each fills its part of results (LimitStateResults.h) and reads the parts
-// the steps before it filled.
+// the steps before it filled; GenMaterial computes from the design case it
+// is given, the others still read the case of the session (their accessors
+// of the case are not yet const).
 
 // Design strengths and modular ratio from the materials and material
 // factors of the case (results.materials).
-void GenMaterial(LimitStateResults& results);
+void GenMaterial(const CBlockInfo& bi, LimitStateResults& results);
 
 // Design loads and member forces of the front wall (results.frontWall).
 void GenMaeForces(LimitStateResults& results);

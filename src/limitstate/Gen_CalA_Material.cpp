@@ -2,16 +2,14 @@
 #include <cmath>
 
 #include "design/CBlockInfo.h"
-#include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalA.h"
 
 namespace Gen_CalA {
 
-void GenMaterial(LimitStateResults& results) {
+void GenMaterial(const CBlockInfo& bi, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaterial";
   MaterialValues& m = results.materials;
-  CBlockInfo& bi = Typedef::BlockInfo();
   for (int c = 0; c <= 1; ++c) m.Fcd[c] = GenStore::Finite(bi.Fck() / bi.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
   for (int c = 0; c <= 1; ++c) m.Fyd[c] = GenStore::Finite(bi.Fyk1() / bi.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
   m.ModRatio = GenStore::Finite(bi.Es() / bi.Ec(), kStep, "Gen_CalA.ModRatio", {});

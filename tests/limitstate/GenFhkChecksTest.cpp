@@ -178,7 +178,7 @@ TEST_F(GenFhkChecksTest, BendingOfARectangle) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   LastResults().counterforts.FhkM[0][0][0] = 500;
   LastResults().counterforts.FhkM[0][1][0] = -600;
   GenFhkBending(LastResults());
@@ -213,7 +213,7 @@ TEST_F(GenFhkChecksTest, BarsResolvedOntoTheHorizontalSection) {
     double As;
   };
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
     TiltedBlock(c.standard);
     Block().Set形状種類(c.shape);
@@ -229,14 +229,14 @@ TEST_F(GenFhkChecksTest, BarsResolvedOntoTheHorizontalSection) {
 TEST_F(GenFhkChecksTest, TSection) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Bars(0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
   GenFhkBending(LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkX[0][0], 44.0);
   EXPECT_EQ(LastResults().counterforts.FhkY[0][0], 0.0);
 
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Block().Setかぶり(11, 60);
   Bars(0, 12, 10, 0, 0);
   GenFhkBending(LastResults());
@@ -252,7 +252,7 @@ TEST_F(GenFhkChecksTest, SecondCaseMemberFactor) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   CBlockInfo& bi = Block();
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 1, 1.2);
@@ -274,7 +274,7 @@ TEST_F(GenFhkChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Set検討扶壁(1, 3.5);
   bi.Setかぶり(6, 99);
   bi.SetFhkDsw(1);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   ExpectCalcError([] { GenFhkBending(LastResults()); }, "GenFhkBending", "扶壁 C断面");
 }
 
@@ -286,7 +286,7 @@ TEST_F(GenFhkChecksTest, Serviceability) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   LastResults().counterforts.FhkM[1][0][0] = 300;
   GenFhkBending(LastResults());
   GenFhkService(LastResults());
@@ -345,7 +345,7 @@ TEST_F(GenFhkChecksTest, LayerSpan) {
   const Case cases[] = {{0, 0, 0, 0, 1}, {3, 0, 0, 8, 2}, {3, 2, 0, 16, 3}, {0, 2, 0, 16, 3},
                         {3, 0, 1, 8.4, 2}};
   TiltedBlock(0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Block().SetK2007Sw(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
@@ -365,7 +365,7 @@ TEST_F(GenFhkChecksTest, LayerSpan) {
 TEST_F(GenFhkChecksTest, ShearOfTheWeb) {
   CBlockInfo& bi = Block();
   bi.SetGiA(0, 0, 1.1);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   LastResults().counterforts.FhkBw[0][0] = 40;
   LastResults().counterforts.FhkD[0][0] = 101;
   LastResults().counterforts.FhkAs[0][0] = 20.27;

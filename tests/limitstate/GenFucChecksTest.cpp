@@ -22,7 +22,7 @@ class GenFucChecksTest : public FootingFixture {
     RebarPitch = 125;
   }
   static void RunAll() {
-    Gen_CalA::GenMaterial(LastResults());
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
     GenFucForces(LastResults());
     GenFucBending(LastResults());
     GenFucService(LastResults());

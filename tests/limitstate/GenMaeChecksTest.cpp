@@ -31,7 +31,7 @@ class GenMaeChecksTest : public LimitStateFixture {
         LastResults().frontWall.VdSrv[p][0][s] = 45;
       }
     }
-    Gen_CalA::GenMaterial(LastResults());
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   }
   static void RunChecks() {
     Gen_CalA::GenMaeBending(LastResults());
@@ -190,7 +190,7 @@ TEST_F(GenMaeChecksTest, WorkedSection) {
   bi.SetGbC(0, 0, 1.3);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(0);
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   RunChecks();
   EXPECT_DOUBLE_EQ(LastResults().frontWall.PRatio[0][0][0], 0.006741);
   EXPECT_DOUBLE_EQ(LastResults().frontWall.Mud[0][0][0], 226.299);

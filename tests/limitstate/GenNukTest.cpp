@@ -69,7 +69,7 @@ TEST_F(GenNukTest, BarCounts) {
   const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
                         {0.00009, 0}, {0, 0}, {-125, 0}};
   NukRebarKind[0] = 5;
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   for (const Case& c : cases) {
     NukRebarPitch[0] = c.pitch;
     GenNukCheck(LastResults());

@@ -24,7 +24,7 @@ class GenTeiChecksTest : public LimitStateFixture {
         Gen_CalB::RebarPitch[p][f] = 125;
       }
     }
-    Gen_CalA::GenMaterial(LastResults());
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   }
   static void Moments(double ult, double srv) {
     for (int p = 0; p <= 3; ++p) {

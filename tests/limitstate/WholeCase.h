@@ -140,7 +140,7 @@ inline void Set(std::int16_t pattern) {
 
 // The engine's first half in the calculate command's order.
 inline void Run() {
-  Gen_CalA::GenMaterial(LastResults());
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Gen_CalA::GenMaeForces(LastResults());
   Gen_CalA::GenMaeBending(LastResults());
   Gen_CalA::GenMaeService(LastResults());
