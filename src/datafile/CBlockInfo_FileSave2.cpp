@@ -214,7 +214,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
       double moment;
       BarRow row;
       if (limitState) {
-        moment = Gen_CalB::MdUlt[i][0][0];
+        moment = LastResults().baseSlab.MdUlt[i][0][0];
         row = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), double(WholePitch(b.bPitch[i][0]))};
       } else {
         moment = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);

@@ -141,8 +141,8 @@ void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph) {
   const Counterfort f = Read(bi);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);
-    d[k] = Value(f, k, 9, Gen_CalD::FhkD[k][0]);
+    a[k] = Value(f, k, 21, LastResults().counterforts.FhkSecGeom[k][0][0]);
+    d[k] = Value(f, k, 9, LastResults().counterforts.FhkD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
@@ -162,7 +162,7 @@ void DrawFhkSection(CBlockInfo& bi, CPrnGraph& Graph) {
 void DrawFhkHeights(CBlockInfo& bi, CPrnGraph& Graph) {
   const Counterfort f = Read(bi);
   double h[3];
-  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, Gen_CalD::FhkH[k][0]);
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, LastResults().counterforts.FhkH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
@@ -177,9 +177,9 @@ void DrawFhkDepths(CBlockInfo& bi, CPrnGraph& Graph) {
   const Counterfort f = Read(bi);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(f, k, 21, Gen_CalD::FhkSecGeom[k][0][0]);
-    fk[k] = Value(f, k, 24, Gen_CalD::FhkSecGeom[k][0][2]);
-    d[k] = Value(f, k, 9, Gen_CalD::FhkD[k][0]);
+    a[k] = Value(f, k, 21, LastResults().counterforts.FhkSecGeom[k][0][0]);
+    fk[k] = Value(f, k, 24, LastResults().counterforts.FhkSecGeom[k][0][2]);
+    d[k] = Value(f, k, 9, LastResults().counterforts.FhkD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.

@@ -6,6 +6,7 @@
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
+#include "limitstate/LimitStateResults.h"
 
 namespace GenRun {
 
@@ -20,72 +21,77 @@ bool HasFooting() {
 }  // namespace
 
 void RunAll() {
+  LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
-  Gen_CalB::GenTeiForces();
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  results.counterforts.FhkTrace.clear();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
+  Gen_CalA::GenMaeForces(results);
+  Gen_CalA::GenMaeBending(results);
+  Gen_CalA::GenMaeService(results);
+  Gen_CalA::GenMaeShear(results);
+  Gen_CalB::GenTeiForces(results);
+  Gen_CalB::GenTeiBending(results);
+  Gen_CalB::GenTeiService(results);
+  Gen_CalB::GenTeiShear(results);
   if (HasFooting()) {
-    Gen_CalC::GenFucForces();
-    Gen_CalC::GenFucBending();
-    Gen_CalC::GenFucService();
-    Gen_CalC::GenFucShear();
+    Gen_CalC::GenFucForces(results);
+    Gen_CalC::GenFucBending(results);
+    Gen_CalC::GenFucService(results);
+    Gen_CalC::GenFucShear(results);
   }
-  Gen_CalD::GenFhkForces();
-  Gen_CalD::GenFhkBending();
-  Gen_CalD::GenFhkService();
-  Gen_CalD::GenFhkShear();
-  Gen_CalD::GenNukLoad();
-  Gen_CalD::GenNukCheck();
+  Gen_CalD::GenFhkForces(results);
+  Gen_CalD::GenFhkBending(results);
+  Gen_CalD::GenFhkService(results);
+  Gen_CalD::GenFhkShear(results);
+  Gen_CalD::GenNukLoad(results);
+  Gen_CalD::GenNukCheck(results);
   Gen_CalA::ResultsValid = -1;
 }
 
 void RecheckMember(Member member) {
+  LimitStateResults& results = LastResults();
   switch (member) {
     case Member::FrontWall:
-      Gen_CalA::GenMaeBending();
-      Gen_CalA::GenMaeService();
-      Gen_CalA::GenMaeShear();
-      Gen_CalA::GenMaeShowGrid();
+      Gen_CalA::GenMaeBending(results);
+      Gen_CalA::GenMaeService(results);
+      Gen_CalA::GenMaeShear(results);
+      Gen_CalA::GenMaeShowGrid(results);
       break;
     case Member::BaseSlab:
-      Gen_CalB::GenTeiBending();
-      Gen_CalB::GenTeiService();
-      Gen_CalB::GenTeiShear();
-      Gen_CalB::GenTeiShowGrid();
+      Gen_CalB::GenTeiBending(results);
+      Gen_CalB::GenTeiService(results);
+      Gen_CalB::GenTeiShear(results);
+      Gen_CalB::GenTeiShowGrid(results);
       break;
     case Member::Footing:
-      Gen_CalC::GenFucBending();
-      Gen_CalC::GenFucService();
-      Gen_CalC::GenFucShear();
-      Gen_CalC::GenFucShowGrid();
+      Gen_CalC::GenFucBending(results);
+      Gen_CalC::GenFucService(results);
+      Gen_CalC::GenFucShear(results);
+      Gen_CalC::GenFucShowGrid(results);
       break;
     case Member::Counterfort:
-      Gen_CalD::GenFhkBending();
-      Gen_CalD::GenFhkService();
-      Gen_CalD::GenFhkShear();
-      Gen_CalD::GenFhkShowGrid();
+      Gen_CalD::GenFhkBending(results);
+      Gen_CalD::GenFhkService(results);
+      Gen_CalD::GenFhkShear(results);
+      Gen_CalD::GenFhkShowGrid(results);
       break;
     case Member::PullOut:
-      Gen_CalD::GenNukCheck();
-      Gen_CalD::GenNukShowGrid();
+      Gen_CalD::GenNukCheck(results);
+      Gen_CalD::GenNukShowGrid(results);
       break;
   }
 }
 
 void RunForceStage() {
+  LimitStateResults& results = LastResults();
   Gen_CalA::ResultsValid = 0;
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
-  Gen_CalB::GenTeiForces();
-  if (HasFooting()) Gen_CalC::GenFucForces();
-  Gen_CalD::GenFhkForces();
-  Gen_CalD::GenNukLoad();
+  results.counterforts.FhkTrace.clear();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
+  Gen_CalA::GenMaeForces(results);
+  Gen_CalB::GenTeiForces(results);
+  if (HasFooting()) Gen_CalC::GenFucForces(results);
+  Gen_CalD::GenFhkForces(results);
+  Gen_CalD::GenNukLoad(results);
   Gen_CalA::ResultsValid = -1;
 }
 

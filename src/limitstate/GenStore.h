@@ -71,29 +71,3 @@ void Clear(T& v) {
 #define GEN_DECLARE(type, name, extents) extern type name extents;
 #define GEN_DEFINE(type, name, extents) type name extents;
 #define GEN_RESET(type, name, extents) GenStore::Clear(name);
-
-// The section checks the front wall and the base slab share, each module
-// holding its own arrays of them.
-// Ultimate bending: [position 0-8][case 0-4][face 0-2].
-#define GEN_SECTION_BENDING(X)                                                         \
-  X(double, SecB, [9][5][3])             /* width b = 100 cm */                        \
-  X(double, SecH, [9][5][3])             /* thickness h, cm */                         \
-  X(double, SecDc, [9][5][3])            /* distance d' of the bar centre, whole cm */ \
-  X(double, SecD, [9][5][3])             /* effective depth d, cm */                   \
-  X(double, As, [9][5][3])               /* steel area, cm2 per metre */               \
-  X(double, PRatio, [9][5][3])           /* steel ratio */                             \
-  X(double, Mud, [9][5][3])              /* design bending capacity, kN·m */           \
-  X(double, BendAux, [9][5][3])          /* γi·|Md| */                                 \
-  X(double, BendRatio, [9][5][3])        /* γi·|Md|/Mud */                             \
-  X(std::string, BendJudge, [9][5][3])
-// Shear: [position 0-4][case 0-2][face 0-2][state 0-2], state 0 ultimate
-// (cases 0 and 1), 1 serviceability (case 0, against 0.7·Vcd).
-#define GEN_SECTION_SHEAR(X)                                               \
-  X(double, BetaD, [5][3][3][3])                                           \
-  X(double, BetaP, [5][3][3][3])                                           \
-  X(double, BetaN, [5][3][3][3])                                           \
-  X(double, Fvcd, [5][3][3][3])                                            \
-  X(double, Vcd, [5][3][3][3])           /* the full Vcd in both states */ \
-  X(double, ShearAux, [5][3][3][3])      /* γi·|Vd| */                     \
-  X(double, ShearRatio, [5][3][3][3])                                      \
-  X(std::string, ShearJudge, [5][3][3][3])

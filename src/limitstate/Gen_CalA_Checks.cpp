@@ -20,20 +20,26 @@ bool Entered(CBlockInfo& bi, int p) { return bi.検討前壁(static_cast<std::in
 // Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
 double FaceCover(CBlockInfo& bi, int s) { return bi.かぶり(s == 0 ? 1 : 0); }
 
-const GenSlab::BendingArrays kBending{"Gen_CalA", SecB, SecH, SecDc, SecD, As, PRatio, Mud, BendAux, BendRatio,
-                                      BendJudge};
-const GenSlab::ShearArrays kShear{"Gen_CalA", BetaD, BetaP, BetaN, Fvcd, Vcd, ShearAux, ShearRatio, ShearJudge};
+GenSlab::BendingArrays BendingOf(FrontWallResults& fw) {
+  return {"Gen_CalA", fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
+          fw.BendJudge};
+}
+GenSlab::ShearArrays ShearOf(FrontWallResults& fw) {
+  return {"Gen_CalA", fw.BetaD, fw.BetaP, fw.BetaN, fw.Fvcd, fw.Vcd, fw.ShearAux, fw.ShearRatio, fw.ShearJudge};
+}
 
-const GenSlab::ServiceArrays kService{
-    {SrvAux1, "Gen_CalA.SrvAux1"},   {CrackCover, "Gen_CalA.CrackCover"}, {CrackPitch, "Gen_CalA.CrackPitch"},
-    {SrvBarDia, "Gen_CalA.SrvBarDia"}, {K, "Gen_CalA.K"},                 {J, "Gen_CalA.J"},
-    {SigmaSe, "Gen_CalA.SigmaSe"},   {CrackEcsd, "Gen_CalA.CrackEcsd"},   {CrackK2, "Gen_CalA.CrackK2"},
-    SrvFlag,                         {CrackK3, "Gen_CalA.CrackK3"},       {CrackW, "Gen_CalA.CrackW"},
-    {CrackCoef, "Gen_CalA.CrackCoef"}, {CrackWlim, "Gen_CalA.CrackWlim"}, CrackJudge,
-    {WL, "Gen_CalA.WL"},             {Dd, "Gen_CalA.Dd"},                 {Cd2, "Gen_CalA.Cd2"},
-    {Cd, "Gen_CalA.Cd"},             ShearSrvJudge,                       {SigmaC, "Gen_CalA.SigmaC"},
-    {SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {SigmaCLimit, "Gen_CalA.SigmaCLimit"},
-    {SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, IonJudge};
+GenSlab::ServiceArrays ServiceOf(FrontWallResults& fw) {
+  return {
+    {fw.SrvAux1, "Gen_CalA.SrvAux1"},   {fw.CrackCover, "Gen_CalA.CrackCover"}, {fw.CrackPitch, "Gen_CalA.CrackPitch"},
+    {fw.SrvBarDia, "Gen_CalA.SrvBarDia"}, {fw.K, "Gen_CalA.K"},                 {fw.J, "Gen_CalA.J"},
+    {fw.SigmaSe, "Gen_CalA.SigmaSe"},   {fw.CrackEcsd, "Gen_CalA.CrackEcsd"},   {fw.CrackK2, "Gen_CalA.CrackK2"},
+    fw.SrvFlag,                         {fw.CrackK3, "Gen_CalA.CrackK3"},       {fw.CrackW, "Gen_CalA.CrackW"},
+    {fw.CrackCoef, "Gen_CalA.CrackCoef"}, {fw.CrackWlim, "Gen_CalA.CrackWlim"}, fw.CrackJudge,
+    {fw.WL, "Gen_CalA.WL"},             {fw.Dd, "Gen_CalA.Dd"},                 {fw.Cd2, "Gen_CalA.Cd2"},
+    {fw.Cd, "Gen_CalA.Cd"},             fw.ChlorideJudge,                       {fw.SigmaC, "Gen_CalA.SigmaC"},
+    {fw.SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {fw.SigmaCLimit, "Gen_CalA.SigmaCLimit"},
+    {fw.SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, fw.ConcreteStressJudge};
+}
 
 std::string SectionName(int p, int s) {
   return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");
@@ -41,8 +47,10 @@ std::string SectionName(int p, int s) {
 
 }  // namespace
 
-void GenMaeBending() {
+void GenMaeBending(LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeBending";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
   CBlockInfo& bi = Typedef::BlockInfo();
   // The seismic member factor applies to the front wall only with SwGb.
   const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
@@ -56,20 +64,22 @@ void GenMaeBending() {
         in.kind1 = RebarKind1[p][s];
         in.kind2 = RebarKind2[p][s];
         in.pitch = RebarPitch[p][s];
-        in.fyd = Fyd[c];
-        in.fcd = Fcd[c];
+        in.fyd = m.Fyd[c];
+        in.fcd = m.Fcd[c];
         in.gb = gb[c];
         in.gi = bi.GiA(0, c);
-        in.Md = MdUlt[p][c][s];
+        in.Md = fw.MdUlt[p][c][s];
         const GenSlab::Bending r = GenSlab::CheckBending(in, kStep, SectionName(p, s));
-        GenSlab::StoreBending(kBending, kStep, p, c, s, r);
+        GenSlab::StoreBending(BendingOf(fw), kStep, p, c, s, r);
       }
     }
   }
 }
 
-void GenMaeShear() {
+void GenMaeShear(LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeShear";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
   CBlockInfo& bi = Typedef::BlockInfo();
   // [state][case]; the serviceability state has the normal case only.
   const double gb[2][2] = {{bi.GbC(0, 0), bi.SwGb() != 0 ? bi.GbC(0, 1) : bi.GbC(0, 0)}, {bi.GbC(1, 0), 0}};
@@ -79,36 +89,38 @@ void GenMaeShear() {
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
           GenSlab::ShearInput in;
-          in.b = SecB[p][c][s];
-          in.d = SecD[p][c][s];
-          in.p = PRatio[p][c][s];
-          in.fcd = t == 0 ? Fcd[c] : FcdShear;
+          in.b = fw.SecB[p][c][s];
+          in.d = fw.SecD[p][c][s];
+          in.p = fw.PRatio[p][c][s];
+          in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = bi.GiA(t, c);
-          in.Vd = t == 0 ? VdUlt[p][c][s] : VdSrv[p][0][s];
+          in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
           in.serviceability = t == 1;
           const GenSlab::Shear r = GenSlab::CheckShear(in);
-          GenSlab::StoreShear(kShear, kStep, p, c, s, t, r);
+          GenSlab::StoreShear(ShearOf(fw), kStep, p, c, s, t, r);
         }
       }
     }
   }
 }
 
-void GenMaeService() {
+void GenMaeService(LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeService";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
   CBlockInfo& bi = Typedef::BlockInfo();
   constexpr int c = 0;
   for (int s = 0; s <= LastFace(bi); ++s) {
     for (int p = 0; p <= 3; ++p) {
       if (!Entered(bi, p)) continue;
       GenSlab::ServiceInput in;
-      in.b = SecB[p][c][s];
-      in.d = SecD[p][c][s];
-      in.As = As[p][c][s];
-      in.p = PRatio[p][c][s];
-      in.n = ModRatio;
-      in.Md = MdSrv[p][c][s];
+      in.b = fw.SecB[p][c][s];
+      in.d = fw.SecD[p][c][s];
+      in.As = fw.As[p][c][s];
+      in.p = fw.PRatio[p][c][s];
+      in.n = m.ModRatio;
+      in.Md = fw.MdSrv[p][c][s];
       in.cover = FaceCover(bi, s);
       // 上(内)筋 on the land side, 下(外)筋 on the sea side.
       in.coef = bi.Wlim(s == 0 ? 1 : 0);
@@ -116,7 +128,7 @@ void GenMaeService() {
       in.kind1 = RebarKind1[p][s];
       in.kind2 = RebarKind2[p][s];
       in.pitch = RebarPitch[p][s];
-      GenSlab::StoreService(kService, kStep, p, s, GenSlab::CheckService(in));
+      GenSlab::StoreService(ServiceOf(fw), kStep, p, s, GenSlab::CheckService(in));
     }
   }
 }

@@ -55,7 +55,8 @@ void Store(double (&arr)[9][5][3], const char* name, int p, int c, int face, dou
 
 }  // namespace
 
-void GenMaeForces() {
+void GenMaeForces(LimitStateResults& results) {
+  FrontWallResults& fw = results.frontWall;
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool two = bi.NFhk() != 0;
   const bool fixedEnds = bi.扶壁二枚単純ばりSw() == 1;
@@ -82,7 +83,7 @@ void GenMaeForces() {
     col[4] = bi.荷重残留水圧2(z, 32);
     bi.DousuiK(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
-      MaeLevelLoads[k][i] = GenStore::Finite(col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
+      fw.MaeLevelLoads[k][i] = GenStore::Finite(col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
     }
 
     // Ultimate normal, ultimate second case, serviceability normal.
@@ -96,23 +97,23 @@ void GenMaeForces() {
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {
       p[k] = GenStore::Finite(RoundResult(p[k], 0.001), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
-      MaeLoad[table[k]][i][kase[k]] = p[k];
-      MaeLoad[table[k] + 2][i][kase[k]] = p[k];
+      fw.MaeLoad[table[k]][i][kase[k]] = p[k];
+      fw.MaeLoad[table[k] + 2][i][kase[k]] = p[k];
     }
     if (bi.形状種類() == 2) {
       const double cosine = std::cos(bi.寸法2(1));
       for (int k = 0; k <= 2; ++k) {
         p[k] = GenStore::Finite(RoundResult(p[k] * cosine, 0.001), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});
-        MaeLoad[table[k]][i][kase[k]] = p[k];
+        fw.MaeLoad[table[k]][i][kase[k]] = p[k];
       }
     }
 
     const int faces = two ? 2 : 1;
     for (int k = 0; k <= 2; ++k) {
       const StripForces f = Strip(p[k], two, fixedEnds, L, a);
-      double(&md)[9][5][3] = k == 2 ? MdSrv : MdUlt;
-      double(&vd)[9][5][3] = k == 2 ? VdSrv : VdUlt;
+      double(&md)[9][5][3] = k == 2 ? fw.MdSrv : fw.MdUlt;
+      double(&vd)[9][5][3] = k == 2 ? fw.VdSrv : fw.VdUlt;
       for (int face = 0; face < faces; ++face) {
         Store(md, k == 2 ? "Gen_CalA.MdSrv" : "Gen_CalA.MdUlt", i, kase[k], face, f.md[face]);
         Store(vd, k == 2 ? "Gen_CalA.VdSrv" : "Gen_CalA.VdUlt", i, kase[k], face, f.vd[face]);

@@ -11,20 +11,26 @@ namespace GenGrid {
 
 namespace {
 
-const SlabMember& FrontWall() {
-  using namespace Gen_CalA;
-  static const SlabResults results{MdUlt,     SecD,       As,    Mud,
-                                   BendRatio, BendJudge,  VdUlt, Vcd,
-                                   ShearRatio, ShearJudge, MdSrv, SigmaSe,
-                                   CrackW,    CrackCoef,  CrackWlim, CrackJudge,
-                                   VdSrv,     ShearSrvJudge, IonJudge, SigmaCJudgeVal};
-  static const SlabBars bars{RebarKind1, RebarKind2, RebarPitch};
-  static const SlabMember member{
+const SlabBars& FrontWallBars() {
+  static const SlabBars bars{Gen_CalA::RebarKind1, Gen_CalA::RebarKind2, Gen_CalA::RebarPitch};
+  return bars;
+}
+
+const SlabFace kFrontWallFaces[2] = {
+    {Grid::GAM_mae, Grid::GBM_mae, Boxes::txtFlexG_MaeS, Boxes::txtFlexG_Mae},
+    {Grid::GAM_mae2, Grid::GBM_mae2, Boxes::txtFlexG_MaeS2, Boxes::txtFlexG_Mae2}};
+
+void ShowFrontWall(View& view, const FrontWallResults& fw) {
+  const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,
+                            fw.BendRatio, fw.BendJudge,  fw.VdUlt, fw.Vcd,
+                            fw.ShearRatio, fw.ShearJudge, fw.MdSrv, fw.SigmaSe,
+                            fw.CrackW,    fw.CrackCoef,  fw.CrackWlim, fw.CrackJudge,
+                            fw.VdSrv,     fw.ChlorideJudge, fw.ConcreteStressJudge, fw.SigmaCJudgeVal};
+  const SlabMember member{
       4,
       results,
-      bars,
-      {{Grid::GAM_mae, Grid::GBM_mae, Boxes::txtFlexG_MaeS, Boxes::txtFlexG_Mae},
-       {Grid::GAM_mae2, Grid::GBM_mae2, Boxes::txtFlexG_MaeS2, Boxes::txtFlexG_Mae2}},
+      FrontWallBars(),
+      {kFrontWallFaces[0], kFrontWallFaces[1]},
       // A position is checked when its level is entered.
       [](int p) { return Typedef::BlockInfo().検討前壁(static_cast<std::int16_t>(p)) != Math01::NoValue; },
       // The surface chloride of the face: item 0 the land side, 1 the sea side.
@@ -33,19 +39,19 @@ const SlabMember& FrontWall() {
         for (int k : {2 * p, 2 * p + 1, 2 * p + 8, 2 * p + 9}) v.SetBoxVisible(face.kinds, k, checked);
         for (int k : {p, p + 4}) v.SetBoxVisible(face.pitches, k, checked);
       }};
-  return member;
+  ShowSlabGrids(view, member);
 }
 
 }  // namespace
 
-void MaeBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWall().bars, FrontWall().faces); }
+void MaeBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWallBars(), kFrontWallFaces); }
 
 }  // namespace GenGrid
 
 namespace Gen_CalA {
 
-void GenMaeShowGrid() {
-  if (GenGrid::View* view = GenGrid::Current()) GenGrid::ShowSlabGrids(*view, GenGrid::FrontWall());
+void GenMaeShowGrid(const LimitStateResults& results) {
+  if (GenGrid::View* view = GenGrid::Current()) GenGrid::ShowFrontWall(*view, results.frontWall);
 }
 
 }  // namespace Gen_CalA

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "limitstate/GenStore.h"
+#include "limitstate/LimitStateResults.h"
 
 namespace Gen_CalB {
 
@@ -15,31 +16,6 @@ namespace Gen_CalB {
   X(std::int16_t, RebarKind2, [9][3]) \
   X(double, RebarPitch, [9][3])
 GEN_CALB_BARS(GEN_DECLARE)
-
-// ---------------------------------------------------------------- base-slab loads and forces
-// Filled by GenTeiForces. Positions: 0-2 the check sections (with two
-// sections 0 the first and 1 the heel, 2 untouched), 3 the end of the
-// ground reaction. Case 0 the normal case, 1 the second case. Loads in
-// kN/m2, positive upward; moments in kN·m and shears in kN per metre of
-// strip. With two counterforts face 0 holds, positive, the moment that puts
-// the upper face in tension and face 1, negative, the one that puts the
-// lower face in tension; with one counterfort face 0 alone, signed.
-#define GEN_CALB_FORCES(X)                                                                                     \
-  X(double, PosX, [9])                   /* [p] m from the toe (position 3: the normal case's) */              \
-  X(double, SlabWeight, [9])             /* [p] −slab weight */                                                \
-  X(double, WaterPres, [9][3])           /* [p][0] hydrostatic pressure under the slab, [p][1] its head (m) */ \
-  X(double, Surcharge, [9][3])           /* [p][case] −surcharge */                                            \
-  X(double, BackPres, [9][3])            /* [p][case] back earth pressure "Dv" */                              \
-  X(double, Friction, [9][3])            /* [p][case] front-wall friction "Df" */                              \
-  X(double, Uplift, [9][3])              /* [p][case] −negative uplift (case 1 always 0) */                    \
-  X(double, GroundReact, [9][3])         /* [p][case] ground reaction */                                       \
-  X(double, PdUlt, [9][5])               /* [p][case] ultimate design load "Pd" */                             \
-  X(double, PdSrv, [9][5])               /* [p][case 0] serviceability design load "Ps" */                     \
-  X(double, MdUlt, [9][5][3])            /* [p][case][face] */                                                 \
-  X(double, VdUlt, [9][5][3])                                                                                  \
-  X(double, MdSrv, [9][5][3])            /* case 0 only */                                                     \
-  X(double, VdSrv, [9][5][3])            /* case 0 only */
-GEN_CALB_FORCES(GEN_DECLARE)
 
 // Loads from above on the base slab at check position p (0-8), written by
 // CBlockInfo::底盤上載荷重2007 on every call for its position; layer 0-2 is
@@ -70,80 +46,29 @@ double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
 double BaseSlabWeight(double& unitWeight);
 
-// Design loads and member forces of the base slab.
-void GenTeiForces();
+// Design loads and member forces of the base slab (results.baseSlab).
+void GenTeiForces(LimitStateResults& results);
 
 // ---------------------------------------------------------------- base-slab checks
-// [position 0-8][case 0-4][face 0-2] of the check sections (0 and 1 with
-// two sections, 0-2 with three); every other entry keeps what it held.
-// With one counterfort face 0 alone, its tension face following the sign
-// of Md.
-// Ultimate bending (GenTeiBending), both cases.
-#define GEN_CALB_BENDING(X) GEN_SECTION_BENDING(X)
-GEN_CALB_BENDING(GEN_DECLARE)
-// Shear (GenTeiShear).
-#define GEN_CALB_SHEAR(X) GEN_SECTION_SHEAR(X)
-GEN_CALB_SHEAR(GEN_DECLARE)
-// Serviceability (GenTeiService), case 0 only; cover, coefficient and C0
-// of the exposure face, the face whose bars the moment puts in tension.
-#define GEN_CALB_SERVICE(X)                                        \
-  X(double, CrackK1, [9][5][3])          /* 1.0 */                 \
-  X(double, CrackK2, [9][5][3])          /* 2007 rules only */     \
-  X(double, CrackK3, [9][5][3])          /* 2007 rules only */     \
-  X(std::int16_t, BarLayers, [9][5][3])  /* 1 (2007 rules only) */ \
-  X(double, Cover, [9][5][3])            /* cm */                  \
-  X(double, CrackPitch, [9][5][3])       /* mm */                  \
-  X(double, SrvBarDia, [9][5][3])        /* mm */                  \
-  X(double, K, [9][5][3])                                          \
-  X(double, J, [9][5][3])                                          \
-  X(double, SigmaSe, [9][5][3])          /* N/mm2 */               \
-  X(double, EpsCsd, [9][5][3])           /* 0 */                   \
-  X(double, CrackW, [9][5][3])           /* cm */                  \
-  X(double, CrackCoef, [9][5][3])                                  \
-  X(double, CrackWlim, [9][5][3])        /* cm */                  \
-  X(std::string, CrackJudge, [9][5][3])
-GEN_CALB_SERVICE(GEN_DECLARE)
-// Chloride check (示方Sw 1).
-#define GEN_CALB_CHLORIDE(X)                              \
-  X(std::string, ChlorideJudge, [9][5][3])                \
-  X(double, ChlorideRatio, [9][5][3])    /* γi·Cd/Clim */ \
-  X(double, ChlorideCd, [9][5][3])       /* kg/m3 */      \
-  X(double, Dd, [9][5][3])               /* cm2/year */   \
-  X(double, WL, [9][5][3])                                \
-  X(double, ChlorideC0, [9][5][3])       /* kg/m3 */
-GEN_CALB_CHLORIDE(GEN_DECLARE)
-// Concrete stress (K2007Sw 1).
-#define GEN_CALB_CONCRETE_STRESS(X)                            \
-  X(std::string, SigmaCJudge, [9][5][3])                       \
-  X(double, SigmaCFlag, [9][5][3])       /* 0 "OK", 2 "OUT" */ \
-  X(double, SigmaC, [9][5][3])           /* N/mm2 */           \
-  X(double, SigmaCFactored, [9][5][3])   /* γi·σc */           \
-  X(double, SigmaCLimit, [9][5][3])      /* 0.4·f'ck */
-GEN_CALB_CONCRETE_STRESS(GEN_DECLARE)
+// Their results are in results.baseSlab (LimitStateResults.h).
 
 // The checks of the base slab, in the order the engine runs them.
-void GenTeiBending();
-void GenTeiService();
-void GenTeiShear();
+void GenTeiBending(LimitStateResults& results);
+void GenTeiService(LimitStateResults& results);
+void GenTeiShear(LimitStateResults& results);
 
 // Shows the base-slab results and bar choices in the result grids of the
 // reinforcement page (GenGrid.h): both faces' ultimate grids with their
 // boxes, then both serviceability grids. Only the boxes of position 2 are
 // shown or hidden, by the number of check sections.
-void GenTeiShowGrid();
+void GenTeiShowGrid(const LimitStateResults& results);
 
 // Every value of the module above, in order, for the two uses besides its
 // declaration: Gen_CalB.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALB_DATA(X)      \
   GEN_CALB_BARS(X)            \
-  GEN_CALB_FORCES(X)          \
-  GEN_CALB_LAYERS(X)          \
-  GEN_CALB_BENDING(X)         \
-  GEN_CALB_SHEAR(X)           \
-  GEN_CALB_SERVICE(X)         \
-  GEN_CALB_CHLORIDE(X)        \
-  GEN_CALB_CONCRETE_STRESS(X)
+  GEN_CALB_LAYERS(X)
 
 void Reset();
 

@@ -13,20 +13,26 @@ namespace Gen_CalB {
 
 namespace {
 
-const GenSlab::BendingArrays kBending{"Gen_CalB", SecB, SecH, SecDc, SecD, As, PRatio, Mud, BendAux, BendRatio,
-                                      BendJudge};
-const GenSlab::ShearArrays kShear{"Gen_CalB", BetaD, BetaP, BetaN, Fvcd, Vcd, ShearAux, ShearRatio, ShearJudge};
+GenSlab::BendingArrays BendingOf(BaseSlabResults& sb) {
+  return {"Gen_CalB", sb.SecB, sb.SecH, sb.SecDc, sb.SecD, sb.As, sb.PRatio, sb.Mud, sb.BendAux, sb.BendRatio,
+                                      sb.BendJudge};
+}
+GenSlab::ShearArrays ShearOf(BaseSlabResults& sb) {
+  return {"Gen_CalB", sb.BetaD, sb.BetaP, sb.BetaN, sb.Fvcd, sb.Vcd, sb.ShearAux, sb.ShearRatio, sb.ShearJudge};
+}
 
-const GenSlab::ServiceArrays kService{
-    {CrackK1, "Gen_CalB.CrackK1"},     {Cover, "Gen_CalB.Cover"},         {CrackPitch, "Gen_CalB.CrackPitch"},
-    {SrvBarDia, "Gen_CalB.SrvBarDia"}, {K, "Gen_CalB.K"},                 {J, "Gen_CalB.J"},
-    {SigmaSe, "Gen_CalB.SigmaSe"},     {EpsCsd, "Gen_CalB.EpsCsd"},       {CrackK2, "Gen_CalB.CrackK2"},
-    BarLayers,                         {CrackK3, "Gen_CalB.CrackK3"},     {CrackW, "Gen_CalB.CrackW"},
-    {CrackCoef, "Gen_CalB.CrackCoef"}, {CrackWlim, "Gen_CalB.CrackWlim"}, CrackJudge,
-    {WL, "Gen_CalB.WL"},               {Dd, "Gen_CalB.Dd"},               {ChlorideCd, "Gen_CalB.ChlorideCd"},
-    {ChlorideRatio, "Gen_CalB.ChlorideRatio"}, ChlorideJudge,             {SigmaC, "Gen_CalB.SigmaC"},
-    {SigmaCFactored, "Gen_CalB.SigmaCFactored"}, {SigmaCLimit, "Gen_CalB.SigmaCLimit"},
-    {SigmaCFlag, "Gen_CalB.SigmaCFlag"}, SigmaCJudge};
+GenSlab::ServiceArrays ServiceOf(BaseSlabResults& sb) {
+  return {
+    {sb.CrackK1, "Gen_CalB.CrackK1"},     {sb.Cover, "Gen_CalB.Cover"},         {sb.CrackPitch, "Gen_CalB.CrackPitch"},
+    {sb.SrvBarDia, "Gen_CalB.SrvBarDia"}, {sb.K, "Gen_CalB.K"},                 {sb.J, "Gen_CalB.J"},
+    {sb.SigmaSe, "Gen_CalB.SigmaSe"},     {sb.EpsCsd, "Gen_CalB.EpsCsd"},       {sb.CrackK2, "Gen_CalB.CrackK2"},
+    sb.BarLayers,                         {sb.CrackK3, "Gen_CalB.CrackK3"},     {sb.CrackW, "Gen_CalB.CrackW"},
+    {sb.CrackCoef, "Gen_CalB.CrackCoef"}, {sb.CrackWlim, "Gen_CalB.CrackWlim"}, sb.CrackJudge,
+    {sb.WL, "Gen_CalB.WL"},               {sb.Dd, "Gen_CalB.Dd"},               {sb.ChlorideCd, "Gen_CalB.ChlorideCd"},
+    {sb.ChlorideRatio, "Gen_CalB.ChlorideRatio"}, sb.ChlorideJudge,             {sb.SigmaC, "Gen_CalB.SigmaC"},
+    {sb.SigmaCFactored, "Gen_CalB.SigmaCFactored"}, {sb.SigmaCLimit, "Gen_CalB.SigmaCLimit"},
+    {sb.SigmaCFlag, "Gen_CalB.SigmaCFlag"}, sb.SigmaCJudge};
+}
 
 int LastFace(CBlockInfo& bi) { return bi.NFhk() != 0 ? 1 : 0; }
 
@@ -42,8 +48,10 @@ const char* Mark(CBlockInfo& bi, int p) {
 
 }  // namespace
 
-void GenTeiBending() {
+void GenTeiBending(LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiBending";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool two = bi.NFhk() != 0;
   for (int f = 0; f <= LastFace(bi); ++f) {
@@ -51,27 +59,29 @@ void GenTeiBending() {
       for (int c = 0; c <= 1; ++c) {
         // Two counterforts: 底版上 for the upper face, 底版下 for the lower.
         // One: the tension face of the cantilever moment.
-        const bool lower = two ? f == 1 : MdUlt[i][c][f] > 0;
+        const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
         GenSlab::BendingInput in;
         in.h = bi.寸法(2) * 100;
         in.cover = bi.かぶり(lower ? 3 : 2);
         in.kind1 = RebarKind1[i][f];
         in.kind2 = RebarKind2[i][f];
         in.pitch = RebarPitch[i][f];
-        in.fyd = Gen_CalA::Fyd[c];
-        in.fcd = Gen_CalA::Fcd[c];
+        in.fyd = m.Fyd[c];
+        in.fcd = m.Fcd[c];
         in.gb = bi.GbA(0, c);
         in.gi = bi.GiA(0, c);
-        in.Md = MdUlt[i][c][f];
+        in.Md = sb.MdUlt[i][c][f];
         const std::string section = std::string("底版 断面") + Mark(bi, i) + (lower ? " 下側" : " 上側");
-        GenSlab::StoreBending(kBending, kStep, i, c, f, GenSlab::CheckBending(in, kStep, section));
+        GenSlab::StoreBending(BendingOf(sb), kStep, i, c, f, GenSlab::CheckBending(in, kStep, section));
       }
     }
   }
 }
 
-void GenTeiShear() {
+void GenTeiShear(LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiShear";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
   CBlockInfo& bi = Typedef::BlockInfo();
   // [state][case]; the serviceability state has the normal case only.
   const double gb[2][2] = {{bi.GbC(0, 0), bi.GbC(0, 1)}, {bi.GbC(1, 0), 0}};
@@ -80,39 +90,41 @@ void GenTeiShear() {
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
           GenSlab::ShearInput in;
-          in.b = SecB[i][c][f];
-          in.d = SecD[i][c][f];
-          in.p = PRatio[i][c][f];
-          in.fcd = t == 0 ? Gen_CalA::Fcd[c] : Gen_CalA::FcdShear;
+          in.b = sb.SecB[i][c][f];
+          in.d = sb.SecD[i][c][f];
+          in.p = sb.PRatio[i][c][f];
+          in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
           in.gi = bi.GiA(t, c);
-          in.Vd = t == 0 ? VdUlt[i][c][f] : VdSrv[i][c][f];
+          in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
           in.serviceability = t == 1;
-          GenSlab::StoreShear(kShear, kStep, i, c, f, t, GenSlab::CheckShear(in));
+          GenSlab::StoreShear(ShearOf(sb), kStep, i, c, f, t, GenSlab::CheckShear(in));
         }
       }
     }
   }
 }
 
-void GenTeiService() {
+void GenTeiService(LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiService";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool two = bi.NFhk() != 0;
   constexpr int c = 0;
   for (int f = 0; f <= LastFace(bi); ++f) {
     for (int p = 0; p <= LastPosition(bi); ++p) {
-      const double Md = MdSrv[p][c][f];
+      const double Md = sb.MdSrv[p][c][f];
       bool upper = false;
       if (!two) upper = !(Md > 0);
       else if (f == 0) upper = Md >= 0;
       else upper = Md > 0;
       GenSlab::ServiceInput in;
-      in.b = SecB[p][c][f];
-      in.d = SecD[p][c][f];
-      in.As = As[p][c][f];
-      in.p = PRatio[p][c][f];
-      in.n = Gen_CalA::ModRatio;
+      in.b = sb.SecB[p][c][f];
+      in.d = sb.SecD[p][c][f];
+      in.As = sb.As[p][c][f];
+      in.p = sb.PRatio[p][c][f];
+      in.n = m.ModRatio;
       in.Md = Md;
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
       in.cover = bi.かぶり(upper ? 2 : 3);
@@ -122,8 +134,8 @@ void GenTeiService() {
       in.kind2 = RebarKind2[p][f];
       in.pitch = RebarPitch[p][f];
       const GenSlab::Service r = GenSlab::CheckService(in);
-      if (r.chloride) ChlorideC0[p][c][f] = GenStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
-      GenSlab::StoreService(kService, kStep, p, f, r);
+      if (r.chloride) sb.ChlorideC0[p][c][f] = GenStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
+      GenSlab::StoreService(ServiceOf(sb), kStep, p, f, r);
     }
   }
 }

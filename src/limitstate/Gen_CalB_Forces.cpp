@@ -60,7 +60,8 @@ SlabForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
 
 }  // namespace
 
-void GenTeiForces() {
+void GenTeiForces(LimitStateResults& results) {
+  BaseSlabResults& sb = results.baseSlab;
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool two = bi.NFhk() != 0;
   const bool fixedEnds = bi.扶壁二枚単純ばりSw() == 1;
@@ -79,16 +80,16 @@ void GenTeiForces() {
   // grows from 0 at the front section to its full value at the heel, the
   // friction falls from its full value to 0.
   for (int p = 0; p <= 2; ++p) {
-    for (int c = 0; c <= 1; ++c) BackPres[p][c] = Friction[p][c] = Uplift[p][c] = 0;
+    for (int c = 0; c <= 1; ++c) sb.BackPres[p][c] = sb.Friction[p][c] = sb.Uplift[p][c] = 0;
   }
   for (int c = 0; c <= 1; ++c) {
-    BackPres[0][c] = 0;
-    BackPres[heel][c] = Checked(-Pv[c], "Gen_CalB.BackPres", {heel, c});
-    Friction[0][c] = Checked(Pf[c], "Gen_CalB.Friction", {0, c});
-    Friction[heel][c] = 0;
+    sb.BackPres[0][c] = 0;
+    sb.BackPres[heel][c] = Checked(-Pv[c], "Gen_CalB.BackPres", {heel, c});
+    sb.Friction[0][c] = Checked(Pf[c], "Gen_CalB.Friction", {0, c});
+    sb.Friction[heel][c] = 0;
     if (three) {
-      BackPres[1][c] = Checked(RoundToUnit(-Pv[c] / 2, 0.001, 0), "Gen_CalB.BackPres", {1, c});
-      Friction[1][c] = Checked(RoundToUnit(Pf[c] / 2, 0.001, 0), "Gen_CalB.Friction", {1, c});
+      sb.BackPres[1][c] = Checked(RoundToUnit(-Pv[c] / 2, 0.001, 0), "Gen_CalB.BackPres", {1, c});
+      sb.Friction[1][c] = Checked(RoundToUnit(Pf[c] / 2, 0.001, 0), "Gen_CalB.Friction", {1, c});
     }
   }
   // Negative uplift, normal case only.
@@ -96,7 +97,7 @@ void GenTeiForces() {
     for (int k = 1; k <= 3; ++k) {
       if (k == 2 && !three) continue;
       const int p = k == 3 ? heel : k - 1;
-      Uplift[p][0] = Checked(-bi.揚圧力G(bi.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
+      sb.Uplift[p][0] = Checked(-bi.揚圧力G(bi.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
     }
   }
 
@@ -113,17 +114,17 @@ void GenTeiForces() {
       x[c] = k < 3 ? bi.comp底盤位置(static_cast<std::int16_t>(k + 1)) : ReactionEnd(bi, key[c]);
     }
 
-    PosX[s] = Checked(x[0], "Gen_CalB.PosX", {s});
+    sb.PosX[s] = Checked(x[0], "Gen_CalB.PosX", {s});
     for (int c = 0; c <= 1; ++c) {
-      GroundReact[s][c] = Checked(bi.地盤反力(x[c], key[c]), "Gen_CalB.GroundReact", {s, c});
+      sb.GroundReact[s][c] = Checked(bi.地盤反力(x[c], key[c]), "Gen_CalB.GroundReact", {s, c});
     }
     for (int c = 0; c <= 1; ++c) {
       const double q = bi.形状種類() == 2 && s == 0 ? 0 : -bi.上載荷重(key[c]);
-      Surcharge[s][c] = Checked(q, "Gen_CalB.Surcharge", {s, c});
+      sb.Surcharge[s][c] = Checked(q, "Gen_CalB.Surcharge", {s, c});
     }
-    SlabWeight[s] = Checked(slab, "Gen_CalB.SlabWeight", {s});
-    WaterPres[s][1] = Checked(bi.高さ(2) + bi.寸法(2), "Gen_CalB.WaterPres", {s, 1});
-    WaterPres[s][0] = Checked(RoundResult(bi.単重(2) * WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
+    sb.SlabWeight[s] = Checked(slab, "Gen_CalB.SlabWeight", {s});
+    sb.WaterPres[s][1] = Checked(bi.高さ(2) + bi.寸法(2), "Gen_CalB.WaterPres", {s, 1});
+    sb.WaterPres[s][0] = Checked(RoundResult(bi.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       bi.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c]);
       Checked(DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
@@ -135,14 +136,14 @@ void GenTeiForces() {
     // section and the heel, extended beyond it.
     if (s == 3) {
       for (int c = 0; c <= 1; ++c) {
-        BackPres[3][c] =
-            Checked(Math01::OnLine(xFront, BackPres[0][c], xHeel, BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
+        sb.BackPres[3][c] =
+            Checked(Math01::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
       }
       for (int c = 0; c <= 1; ++c) {
-        Friction[3][c] =
-            Checked(Math01::OnLine(xFront, Friction[0][c], xHeel, Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
+        sb.Friction[3][c] =
+            Checked(Math01::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
       }
-      Uplift[3][0] = Checked(Math01::OnLine(xFront, Uplift[0][0], xHeel, Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
+      sb.Uplift[3][0] = Checked(Math01::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
     }
 
     // Design loads: ultimate normal (0, 0), ultimate second case (0, 1),
@@ -151,25 +152,25 @@ void GenTeiForces() {
     const bool water = bi.GnTei() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
       double w = bi.GfJ(t, c) * DeadLoad[s][c];
-      w += bi.GfW(t, c) * Surcharge[s][c];
-      w += bi.GfH(t, c) * GroundReact[s][c];
-      if (water) w += bi.GfF(t, c) * WaterPres[s][0];
-      w += bi.GfDf(t, c) * Friction[s][c];
-      w += bi.GfDv(t, c) * BackPres[s][c];
-      if (c == 0) w += bi.GfPu(t, c) * Uplift[s][0];
+      w += bi.GfW(t, c) * sb.Surcharge[s][c];
+      w += bi.GfH(t, c) * sb.GroundReact[s][c];
+      if (water) w += bi.GfF(t, c) * sb.WaterPres[s][0];
+      w += bi.GfDf(t, c) * sb.Friction[s][c];
+      w += bi.GfDv(t, c) * sb.BackPres[s][c];
+      if (c == 0) w += bi.GfPu(t, c) * sb.Uplift[s][0];
       return RoundResult(w, 0.001);
     };
-    PdUlt[s][0] = Checked(design(0, 0), "Gen_CalB.PdUlt", {s, 0});
-    PdUlt[s][1] = Checked(design(0, 1), "Gen_CalB.PdUlt", {s, 1});
-    PdSrv[s][0] = Checked(design(1, 0), "Gen_CalB.PdSrv", {s, 0});
+    sb.PdUlt[s][0] = Checked(design(0, 0), "Gen_CalB.PdUlt", {s, 0});
+    sb.PdUlt[s][1] = Checked(design(0, 1), "Gen_CalB.PdUlt", {s, 1});
+    sb.PdSrv[s][0] = Checked(design(1, 0), "Gen_CalB.PdSrv", {s, 0});
 
     const int faces = two ? 2 : 1;
-    const double load[3] = {PdUlt[s][0], PdUlt[s][1], PdSrv[s][0]};
+    const double load[3] = {sb.PdUlt[s][0], sb.PdUlt[s][1], sb.PdSrv[s][0]};
     for (int t = 0; t <= 2; ++t) {
       const SlabForces f = Strip(load[t], two, fixedEnds, L, a);
       const int c = t == 1 ? 1 : 0;
-      double(&md)[9][5][3] = t == 2 ? MdSrv : MdUlt;
-      double(&vd)[9][5][3] = t == 2 ? VdSrv : VdUlt;
+      double(&md)[9][5][3] = t == 2 ? sb.MdSrv : sb.MdUlt;
+      double(&vd)[9][5][3] = t == 2 ? sb.VdSrv : sb.VdUlt;
       for (int face = 0; face < faces; ++face) {
         md[s][c][face] =
             Checked(RoundResult(f.md[face], 0.001), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});

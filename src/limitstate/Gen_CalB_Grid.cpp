@@ -10,22 +10,28 @@ namespace GenGrid {
 
 namespace {
 
-const SlabMember& BaseSlab() {
-  using namespace Gen_CalB;
-  static const SlabResults results{MdUlt,      SecD,       As,      Mud,       BendRatio,  BendJudge,  VdUlt,
-                                   Vcd,        ShearRatio, ShearJudge, MdSrv,  SigmaSe,    CrackW,     CrackCoef,
-                                   CrackWlim,  CrackJudge, VdSrv,   ChlorideJudge, SigmaCJudge, SigmaCFlag};
-  static const SlabBars bars{RebarKind1, RebarKind2, RebarPitch};
-  static const SlabMember member{
+const SlabBars& BaseSlabBars() {
+  static const SlabBars bars{Gen_CalB::RebarKind1, Gen_CalB::RebarKind2, Gen_CalB::RebarPitch};
+  return bars;
+}
+
+const SlabFace kBaseSlabFaces[2] = {
+    {Grid::GAM_tei, Grid::GBM_tei, Boxes::txtFlexG_TeiS, Boxes::txtFlexG_Tei},
+    {Grid::GAM_tei2, Grid::GBM_tei2, Boxes::txtFlexG_TeiS2, Boxes::txtFlexG_Tei2}};
+
+void ShowBaseSlab(View& view, const BaseSlabResults& sb) {
+  const SlabResults results{sb.MdUlt,      sb.SecD,       sb.As,      sb.Mud,       sb.BendRatio,  sb.BendJudge,  sb.VdUlt,
+                            sb.Vcd,        sb.ShearRatio, sb.ShearJudge, sb.MdSrv,  sb.SigmaSe,    sb.CrackW,     sb.CrackCoef,
+                            sb.CrackWlim,  sb.CrackJudge, sb.VdSrv,   sb.ChlorideJudge, sb.SigmaCJudge, sb.SigmaCFlag};
+  const SlabMember member{
       3,
       results,
-      bars,
-      {{Grid::GAM_tei, Grid::GBM_tei, Boxes::txtFlexG_TeiS, Boxes::txtFlexG_Tei},
-       {Grid::GAM_tei2, Grid::GBM_tei2, Boxes::txtFlexG_TeiS2, Boxes::txtFlexG_Tei2}},
+      BaseSlabBars(),
+      {kBaseSlabFaces[0], kBaseSlabFaces[1]},
       // Two check sections (検討底盤 0) leave position 2 out.
       [](int p) { return p <= Typedef::BlockInfo().検討底盤() + 1; },
       // The surface chloride the check took for the section's exposure face.
-      [](int p, int s) { return ChlorideC0[p][0][s]; },
+      [&sb](int p, int s) { return sb.ChlorideC0[p][0][s]; },
       // Only position 2 comes and goes with the number of sections; the
       // other boxes keep their visibility.
       [](View& v, const SlabFace& face, int p, bool checked) {
@@ -33,19 +39,19 @@ const SlabMember& BaseSlab() {
         for (int k : {4, 5, 10, 11}) v.SetBoxVisible(face.kinds, k, checked);
         for (int k : {2, 5}) v.SetBoxVisible(face.pitches, k, checked);
       }};
-  return member;
+  ShowSlabGrids(view, member);
 }
 
 }  // namespace
 
-void TeiBoxTexts(View& view) { SlabBoxTexts(view, 3, BaseSlab().bars, BaseSlab().faces); }
+void TeiBoxTexts(View& view) { SlabBoxTexts(view, 3, BaseSlabBars(), kBaseSlabFaces); }
 
 }  // namespace GenGrid
 
 namespace Gen_CalB {
 
-void GenTeiShowGrid() {
-  if (GenGrid::View* view = GenGrid::Current()) GenGrid::ShowSlabGrids(*view, GenGrid::BaseSlab());
+void GenTeiShowGrid(const LimitStateResults& results) {
+  if (GenGrid::View* view = GenGrid::Current()) GenGrid::ShowBaseSlab(*view, results.baseSlab);
 }
 
 }  // namespace Gen_CalB

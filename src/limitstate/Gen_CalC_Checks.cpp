@@ -29,51 +29,55 @@ double RootThickness(CBlockInfo& bi) {
 
 }  // namespace
 
-void GenFucBending() {
+void GenFucBending(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucBending";
   CBlockInfo& bi = Typedef::BlockInfo();
   for (int k = 0; k <= 1; ++k) {
     // A positive moment puts the lower face in tension.
     GenSlab::BendingInput in;
     in.h = RootThickness(bi);
-    in.cover = bi.かぶり(MdUlt[k] > 0 ? 5 : 4);
+    in.cover = bi.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
     in.kind1 = RebarKind1;
     in.kind2 = RebarKind2;
     in.pitch = RebarPitch;
-    in.fyd = Gen_CalA::Fyd[k];
-    in.fcd = Gen_CalA::Fcd[k];
+    in.fyd = m.Fyd[k];
+    in.fcd = m.Fcd[k];
     in.gb = bi.GbA(0, k);
     in.gi = bi.GiA(0, k);
-    in.Md = MdUlt[k];
+    in.Md = ft.MdUlt[k];
     const GenSlab::Bending r = GenSlab::CheckBending(in, kStep, "フーチング 付け根");
     auto Put = [&](double (&array)[5], const char* name, double v) {
       array[k] = GenStore::Finite(v, kStep, name, {k});
     };
-    Put(SecB, "Gen_CalC.SecB", r.b);
-    Put(SecH, "Gen_CalC.SecH", r.h);
-    Put(SecDc, "Gen_CalC.SecDc", r.dc);
-    Put(SecD, "Gen_CalC.SecD", r.d);
-    Put(As, "Gen_CalC.As", r.As);
-    Put(PRatio, "Gen_CalC.PRatio", r.p);
-    Put(Mud, "Gen_CalC.Mud", r.Mud);
-    Put(BendAux, "Gen_CalC.BendAux", r.aux);
-    Put(BendRatio, "Gen_CalC.BendRatio", r.ratio);
-    BendJudge[k] = r.judge;
+    Put(ft.SecB, "Gen_CalC.SecB", r.b);
+    Put(ft.SecH, "Gen_CalC.SecH", r.h);
+    Put(ft.SecDc, "Gen_CalC.SecDc", r.dc);
+    Put(ft.SecD, "Gen_CalC.SecD", r.d);
+    Put(ft.As, "Gen_CalC.As", r.As);
+    Put(ft.PRatio, "Gen_CalC.PRatio", r.p);
+    Put(ft.Mud, "Gen_CalC.Mud", r.Mud);
+    Put(ft.BendAux, "Gen_CalC.BendAux", r.aux);
+    Put(ft.BendRatio, "Gen_CalC.BendRatio", r.ratio);
+    ft.BendJudge[k] = r.judge;
   }
 }
 
-void GenFucService() {
+void GenFucService(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucService";
   CBlockInfo& bi = Typedef::BlockInfo();
   // The face in tension under the serviceability moment.
-  const bool lower = MdSrv[0] > 0;
+  const bool lower = ft.MdSrv[0] > 0;
   GenSlab::ServiceInput in;
-  in.b = SecB[0];
-  in.d = SecD[0];
-  in.As = As[0];
-  in.p = PRatio[0];
-  in.n = Gen_CalA::ModRatio;
-  in.Md = MdSrv[0];
+  in.b = ft.SecB[0];
+  in.d = ft.SecD[0];
+  in.As = ft.As[0];
+  in.p = ft.PRatio[0];
+  in.n = m.ModRatio;
+  in.Md = ft.MdSrv[0];
   in.cover = bi.かぶり(lower ? 5 : 4);
   in.coef = bi.Wlim(lower ? 0 : 1);
   in.C0 = bi.C0(4);
@@ -84,40 +88,42 @@ void GenFucService() {
   auto Put = [&](double (&array)[5], const char* name, double v) {
     array[0] = GenStore::Finite(v, kStep, name, {0});
   };
-  Put(SrvAux1, "Gen_CalC.SrvAux1", r.k1);
-  Put(CrackCover, "Gen_CalC.CrackCover", r.cover);
-  Put(CrackPitch, "Gen_CalC.CrackPitch", r.pitch);
-  Put(SrvBarDia, "Gen_CalC.SrvBarDia", r.phi);
-  Put(K, "Gen_CalC.K", r.k);
-  Put(J, "Gen_CalC.J", r.j);
-  Put(SigmaSe, "Gen_CalC.SigmaSe", r.sse);
-  Put(CrackEcsd, "Gen_CalC.CrackEcsd", r.ecsd);
+  Put(ft.SrvAux1, "Gen_CalC.SrvAux1", r.k1);
+  Put(ft.CrackCover, "Gen_CalC.CrackCover", r.cover);
+  Put(ft.CrackPitch, "Gen_CalC.CrackPitch", r.pitch);
+  Put(ft.SrvBarDia, "Gen_CalC.SrvBarDia", r.phi);
+  Put(ft.K, "Gen_CalC.K", r.k);
+  Put(ft.J, "Gen_CalC.J", r.j);
+  Put(ft.SigmaSe, "Gen_CalC.SigmaSe", r.sse);
+  Put(ft.CrackEcsd, "Gen_CalC.CrackEcsd", r.ecsd);
   if (r.form2007) {
-    Put(CrackK2, "Gen_CalC.CrackK2", r.k2);
-    SrvFlag[0] = r.layers;
-    Put(CrackK3, "Gen_CalC.CrackK3", r.k3);
+    Put(ft.CrackK2, "Gen_CalC.CrackK2", r.k2);
+    ft.SrvFlag[0] = r.layers;
+    Put(ft.CrackK3, "Gen_CalC.CrackK3", r.k3);
   }
-  Put(CrackW, "Gen_CalC.CrackW", r.w);
-  Put(CrackCoef, "Gen_CalC.CrackCoef", r.coef);
-  Put(CrackWlim, "Gen_CalC.CrackWlim", r.wlim);
-  CrackJudge[0] = r.crackJudge;
+  Put(ft.CrackW, "Gen_CalC.CrackW", r.w);
+  Put(ft.CrackCoef, "Gen_CalC.CrackCoef", r.coef);
+  Put(ft.CrackWlim, "Gen_CalC.CrackWlim", r.wlim);
+  ft.CrackJudge[0] = r.crackJudge;
   if (r.chloride) {
-    Put(WL, "Gen_CalC.WL", r.wl);
-    Put(Dd, "Gen_CalC.Dd", r.Dd);
-    Put(Cd2, "Gen_CalC.Cd2", r.Cd);
-    Put(Cd, "Gen_CalC.Cd", r.ratio);
-    ShearSrvJudge[0] = r.chlorideJudge;
+    Put(ft.WL, "Gen_CalC.WL", r.wl);
+    Put(ft.Dd, "Gen_CalC.Dd", r.Dd);
+    Put(ft.Cd2, "Gen_CalC.Cd2", r.Cd);
+    Put(ft.Cd, "Gen_CalC.Cd", r.ratio);
+    ft.ChlorideJudge[0] = r.chlorideJudge;
   }
   if (r.concrete) {
-    Put(SigmaC, "Gen_CalC.SigmaC", r.sc);
-    Put(SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
-    Put(SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
-    Put(SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
-    IonJudge[0] = r.concreteJudge;
+    Put(ft.SigmaC, "Gen_CalC.SigmaC", r.sc);
+    Put(ft.SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
+    Put(ft.SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
+    Put(ft.SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
+    ft.ConcreteStressJudge[0] = r.concreteJudge;
   }
 }
 
-void GenFucShear() {
+void GenFucShear(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucShear";
   CBlockInfo& bi = Typedef::BlockInfo();
   const double hT = bi.寸法(8) * 100;
@@ -128,36 +134,36 @@ void GenFucShear() {
   const double s = bi.FcgSsw() != 0 ? 0.5 * hR : 0.0;
   const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1);
   // The normal case's d' of the root in both cases and states.
-  const double d = h - SecDc[0];
-  GenSlab::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, SecDc[0]);
-  const double p = RoundResult(Gen_CalE::SteelRatio(As[0], SecB[0], d), 0.000001);
+  const double d = h - ft.SecDc[0];
+  GenSlab::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, ft.SecDc[0]);
+  const double p = RoundResult(Gen_CalE::SteelRatio(ft.As[0], ft.SecB[0], d), 0.000001);
   for (int k = 0; k <= 1; ++k) {
     for (int t = 0; t <= 1; ++t) {
       if (k == 1 && t == 1) continue;
       auto Put = [&](double (&array)[5][3], const char* name, double v) {
         array[k][t] = GenStore::Finite(v, kStep, name, {k, t});
       };
-      Put(ShearH, "Gen_CalC.ShearH", h);
-      Put(ShearD, "Gen_CalC.ShearD", d);
-      Put(ShearP, "Gen_CalC.ShearP", p);
+      Put(ft.ShearH, "Gen_CalC.ShearH", h);
+      Put(ft.ShearD, "Gen_CalC.ShearD", d);
+      Put(ft.ShearP, "Gen_CalC.ShearP", p);
       GenSlab::ShearInput in;
-      in.b = SecB[k];
+      in.b = ft.SecB[k];
       in.d = d;
       in.p = p;
-      in.fcd = t == 0 ? Gen_CalA::Fcd[k] : Gen_CalA::FcdShear;
+      in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
       in.gb = bi.GbC(t, k);
       in.gi = bi.GiA(t, k);
-      in.Vd = t == 0 ? VdUlt[k] : VdSrv[k];
+      in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
       in.serviceability = t == 1;
       const GenSlab::Shear r = GenSlab::CheckShear(in);
-      Put(BetaD, "Gen_CalC.BetaD", r.betaD);
-      Put(BetaP, "Gen_CalC.BetaP", r.betaP);
-      Put(BetaN, "Gen_CalC.BetaN", r.betaN);
-      Put(Fvcd, "Gen_CalC.Fvcd", r.fvcd);
-      Put(Vcd, "Gen_CalC.Vcd", r.Vcd);
-      Put(ShearAux, "Gen_CalC.ShearAux", r.aux);
-      Put(ShearRatio, "Gen_CalC.ShearRatio", r.ratio);
-      ShearJudge[k][t] = r.judge;
+      Put(ft.BetaD, "Gen_CalC.BetaD", r.betaD);
+      Put(ft.BetaP, "Gen_CalC.BetaP", r.betaP);
+      Put(ft.BetaN, "Gen_CalC.BetaN", r.betaN);
+      Put(ft.Fvcd, "Gen_CalC.Fvcd", r.fvcd);
+      Put(ft.Vcd, "Gen_CalC.Vcd", r.Vcd);
+      Put(ft.ShearAux, "Gen_CalC.ShearAux", r.aux);
+      Put(ft.ShearRatio, "Gen_CalC.ShearRatio", r.ratio);
+      ft.ShearJudge[k][t] = r.judge;
     }
   }
 }

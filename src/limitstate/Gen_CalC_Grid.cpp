@@ -20,7 +20,8 @@ void FucBoxTexts(View& view) {
 
 namespace Gen_CalC {
 
-void GenFucShowGrid() {
+void GenFucShowGrid(const LimitStateResults& results) {
+  const FootingResults& ft = results.footing;
   using namespace GenGrid;
   View* view = Current();
   if (!view) return;
@@ -30,12 +31,12 @@ void GenFucShowGrid() {
     Fill f(*view, Grid::GAM_fuc);
     for (int k = 0; k <= 1; ++k) {
       UltimateColumn v;
-      v.Md = MdUlt[k];
-      v.d = SecD[k];
-      v.As = As[k];
-      v.Mud = Mud[k];
-      v.ratio = BendRatio[k];
-      v.judge = BendJudge[k];
+      v.Md = ft.MdUlt[k];
+      v.d = ft.SecD[k];
+      v.As = ft.As[k];
+      v.Mud = ft.Mud[k];
+      v.ratio = ft.BendRatio[k];
+      v.judge = ft.BendJudge[k];
       UltimateRows(f, k + 1, true, v, false, 0);
     }
     FucBoxTexts(*view);
@@ -47,42 +48,42 @@ void GenFucShowGrid() {
     sw.shear = false;
     Fill f(*view, Grid::GBM_fuc);
     ServiceColumn v;
-    v.Md = MdSrv[0];
-    v.sse = SigmaSe[0];
-    v.w = CrackW[0];
-    v.coef = CrackCoef[0];
-    v.wlim = CrackWlim[0];
-    v.crack = CrackJudge[0];
+    v.Md = ft.MdSrv[0];
+    v.sse = ft.SigmaSe[0];
+    v.w = ft.CrackW[0];
+    v.coef = ft.CrackCoef[0];
+    v.wlim = ft.CrackWlim[0];
+    v.crack = ft.CrackJudge[0];
     v.surface = bi.C0(4);
-    v.chloride = ShearSrvJudge[0];
-    v.concrete = IonJudge[0];
-    v.concreteCode = SigmaCJudgeVal[0];
-    v.bars = As[0] > 0;
+    v.chloride = ft.ChlorideJudge[0];
+    v.concrete = ft.ConcreteStressJudge[0];
+    v.concreteCode = ft.SigmaCJudgeVal[0];
+    v.bars = ft.As[0] > 0;
     ServiceRows(f, 1, true, v, sw);
   }
-  auto ShearRows = [](Fill& f, int col, int k, int t, double Vd, double gb) {
+  auto ShearRows = [&ft](Fill& f, int col, int k, int t, double Vd, double gb) {
     f.Number(2, col, Vd, "#0.000");
-    f.Number(3, col, BetaD[k][t], "#0.000");
-    f.Number(4, col, BetaP[k][t], "#0.000");
-    f.Number(5, col, BetaN[k][t], "#0.000");
-    f.Number(6, col, Fvcd[k][t], "#0.000");
+    f.Number(3, col, ft.BetaD[k][t], "#0.000");
+    f.Number(4, col, ft.BetaP[k][t], "#0.000");
+    f.Number(5, col, ft.BetaN[k][t], "#0.000");
+    f.Number(6, col, ft.Fvcd[k][t], "#0.000");
     f.Number(7, col, gb, "#0.00");
-    f.Number(8, col, Vcd[k][t], "#0.000");
+    f.Number(8, col, ft.Vcd[k][t], "#0.000");
   };
   {
     Fill f(*view, Grid::GAS_fuc);
     for (int k = 0; k <= 1; ++k) {
-      ShearRows(f, k + 1, k, 0, VdUlt[k], bi.GbC(0, k));
-      f.Ratio(9, k + 1, As[k] > 0, ShearRatio[k][0], ShearJudge[k][0]);
+      ShearRows(f, k + 1, k, 0, ft.VdUlt[k], bi.GbC(0, k));
+      f.Ratio(9, k + 1, ft.As[k] > 0, ft.ShearRatio[k][0], ft.ShearJudge[k][0]);
     }
   }
   {
     Fill f(*view, Grid::GBS_fuc);
-    ShearRows(f, 1, 0, 1, VdSrv[0], bi.GbC(1, 0));
+    ShearRows(f, 1, 0, 1, ft.VdSrv[0], bi.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
-    f.Number(9, 1, 0.7 * Vcd[0][1], "#0.000");
-    if (As[0] > 0)
-      f.Judgement(10, 1, ShearJudge[0][1]);
+    f.Number(9, 1, 0.7 * ft.Vcd[0][1], "#0.000");
+    if (ft.As[0] > 0)
+      f.Judgement(10, 1, ft.ShearJudge[0][1]);
     else
       f.Empty(10, 1);
   }

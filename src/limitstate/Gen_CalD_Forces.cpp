@@ -1,29 +1,25 @@
 // Counterfort section forces under the limit-state method: the load faces
 // of the counterfort, each with the load factor of its load type for the
 // limit state and case, summed from the top down to the check sections Ｃ,
-// Ｂ and Ａ, and the coefficient trace of the sums.
+// Ｂ and Ａ, and the lines of the coefficient trace of the sums.
 #include <cstdint>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/Marume.h"
 #include "base/SeqFile.h"
-#include "base/TextFile.h"
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalD.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
-#include "platform/Platform.h"
-#include "printfile/PrnSub90.h"
 
 namespace Gen_CalD {
 
 namespace {
 
 constexpr const char* kStep = "GenFhkForces";
-constexpr const char* kTraceFile = "FUHEKI_K.CSV";
 
 double Checked(double v, const char* array, std::initializer_list<int> indices) {
   return GenStore::Finite(v, kStep, array, indices);
@@ -35,13 +31,12 @@ struct Combination {
 };
 constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
 
-void WriteTrace() {
+// The lines of the coefficient trace, from the load table and the section
+// forces the step has just stored.
+std::vector<std::string> TraceLines(const CounterfortResults& cf) {
   using SeqFile::Record;
-  // A new file replaces the trace of the previous run (truncating the old
-  // one in place would cost the file system several times the whole engine
-  // run).
-  PrnSub90::OutputFile file = PrnSub90::OpenOutput(kTraceFile);
-  auto Line = [&](const Record& r) { PrnSub90::WriteLine(file, r.Str()); };
+  std::vector<std::string> lines;
+  auto Line = [&](const Record& r) { lines.push_back(r.Str()); };
   // One record serves every line: emptied for the next, it keeps its room.
   Record record;
   auto Fresh = [&record]() -> Record& {
@@ -49,13 +44,13 @@ void WriteTrace() {
     return record;
   };
   auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {
-    Line(Fresh().Text(label).Float(FhkS[s][c][k]).Float(FhkArm[s][c][k]).Float(FhkM[s][c][k]));
-    Line(Fresh().Float(FhkSDown[s][c][k]).Float(FhkArmDown[s][c][k]).Float(FhkMDown[s][c][k]));
+    Line(Fresh().Text(label).Float(cf.FhkS[s][c][k]).Float(cf.FhkArm[s][c][k]).Float(cf.FhkM[s][c][k]));
+    Line(Fresh().Float(cf.FhkSDown[s][c][k]).Float(cf.FhkArmDown[s][c][k]).Float(cf.FhkMDown[s][c][k]));
   };
   // Section lines follow the last row summed into the section.
   auto SectionsAfter = [&](std::int16_t s, std::int16_t c, std::int16_t row) {
-    if (FhkSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
-    if (FhkSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
+    if (cf.FhkSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
+    if (cf.FhkSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
   };
   // The second block keeps its seismic title under the pull-back pattern.
   const char* titles[] = {"終局限界状態／常  時", "終局限界状態／地震時", "使用限界状態／常  時"};
@@ -65,8 +60,8 @@ void WriteTrace() {
     Line(Fresh().Text(titles[i]));
     Line(Fresh().Text("係数").Text("P").Text("γf").Text("H").Text("S").Text("Y").Text("M"));
     SectionsAfter(s, c, -1);
-    for (std::int16_t r = 0; r < FhkRowCount[s][c]; ++r) {
-      const auto Col = [&](int column) { return FhkCoef[column][s][c][static_cast<std::size_t>(r)]; };
+    for (std::int16_t r = 0; r < cf.FhkRowCount[s][c]; ++r) {
+      const auto Col = [&](int column) { return cf.FhkCoef[column][s][c][static_cast<std::size_t>(r)]; };
       Line(Fresh()
                .Float(Col(kCoefKei))
                .Float(Col(kCoefP))
@@ -77,15 +72,16 @@ void WriteTrace() {
                .Float(Col(kCoefM)));
       SectionsAfter(s, c, r);
     }
-    Line(Fresh().Text("A断面").Float(FhkS[s][c][0]).Float(FhkM[s][c][0]));
+    Line(Fresh().Text("A断面").Float(cf.FhkS[s][c][0]).Float(cf.FhkM[s][c][0]));
     Line(Fresh());
   }
-  file.Close();
+  return lines;
 }
 
 }  // namespace
 
-void GenFhkForces() {
+void GenFhkForces(LimitStateResults& results) {
+  CounterfortResults& cf = results.counterforts;
   CBlockInfo& bi = Typedef::BlockInfo();
   const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
 
@@ -97,11 +93,11 @@ void GenFhkForces() {
     const CFaceList::LoadFactors factors = FhkLoads::FaceLoadFactors(bi, s, c);
     const FhkLoads::SectionLevels sections = FhkLoads::BuildFaces(bi, list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
-    FhkRowCount[s][c] = n;
-    for (auto& column : FhkCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
-    FhkTp[s][c].assign(static_cast<std::size_t>(n), 0);
-    FhkSecRow[s][c][1] = kSecNotReached;
-    FhkSecRow[s][c][2] = kSecNotReached;
+    cf.FhkRowCount[s][c] = n;
+    for (auto& column : cf.FhkCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
+    cf.FhkTp[s][c].assign(static_cast<std::size_t>(n), 0);
+    cf.FhkSecRow[s][c][1] = kSecNotReached;
+    cf.FhkSecRow[s][c][2] = kSecNotReached;
 
     // A section gets the dynamic water pressure above its own level; the
     // running sums never carry it.
@@ -109,20 +105,20 @@ void GenFhkForces() {
       auto Put = [&](double* array, const char* name, double v) {
         array[k] = Checked(v, name, {s, c, k});
       };
-      Put(FhkS[s][c], "Gen_CalD.FhkS", S);
-      Put(FhkM[s][c], "Gen_CalD.FhkM", M);
+      Put(cf.FhkS[s][c], "Gen_CalD.FhkS", S);
+      Put(cf.FhkM[s][c], "Gen_CalD.FhkM", M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
       bi.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
-      FhkPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
-      FhkDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
-      FhkDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
-      FhkHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
-      FhkDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
-      FhkMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
+      cf.FhkPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
+      cf.FhkDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
+      cf.FhkDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
+      cf.FhkHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
+      cf.FhkDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
+      cf.FhkMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
       if (Pdw > 0.001) {
-        Put(FhkS[s][c], "Gen_CalD.FhkS", S + Hdw);
-        Put(FhkM[s][c], "Gen_CalD.FhkM", M + Mdw);
+        Put(cf.FhkS[s][c], "Gen_CalD.FhkS", S + Hdw);
+        Put(cf.FhkM[s][c], "Gen_CalD.FhkM", M + Mdw);
       }
     };
 
@@ -136,38 +132,33 @@ void GenFhkForces() {
                                     list.Gbf(r, factors), list.G_Sendan(r, factors), list.y(r),
                                     list.G_Moment(r, factors)};
           for (int column = 0; column < 7; ++column)
-            FhkCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
-          FhkTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
-          S += FhkCoef[kCoefS][s][c][row];
-          M += FhkCoef[kCoefM][s][c][row];
+            cf.FhkCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
+          cf.FhkTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
+          S += cf.FhkCoef[kCoefS][s][c][row];
+          M += cf.FhkCoef[kCoefM][s][c][row];
         },
         [&](FhkLoads::Section k, std::int16_t r) {
           StoreSection(k, S, M);
           if (k == FhkLoads::kSectionA) return;
-          FhkSecRow[s][c][k] = r;
+          cf.FhkSecRow[s][c][k] = r;
           auto Put = [&](double* array, const char* name, double v) {
             array[k] = Checked(v, name, {s, c, k});
           };
-          Put(FhkS0[s][c], "Gen_CalD.FhkS0", S);
-          Put(FhkM0[s][c], "Gen_CalD.FhkM0", M);
-          Put(FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
+          Put(cf.FhkS0[s][c], "Gen_CalD.FhkS0", S);
+          Put(cf.FhkM0[s][c], "Gen_CalD.FhkM0", M);
+          Put(cf.FhkArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
           // The resultant's height above the next lower section (Ａ below
           // Ｃ where Ｂ is not entered).
-          Put(FhkArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, FhkArm[s][c][k]));
-          Put(FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
-          Put(FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(FhkArmDown[s][c][k] * S, 0.001));
+          Put(cf.FhkArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, cf.FhkArm[s][c][k]));
+          Put(cf.FhkSDown[s][c], "Gen_CalD.FhkSDown", S);
+          Put(cf.FhkMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(cf.FhkArmDown[s][c][k] * S, 0.001));
           // From here the running moment is taken about the next lower
           // section, from which the arms of the faces below are measured.
-          M = FhkMDown[s][c][k];
+          M = cf.FhkMDown[s][c][k];
         });
   }
 
-  try {
-    WriteTrace();
-  } catch (const TextFile::Error&) {
-    Platform::MsgBox(TextFile::ShownName((Typedef::PrintFolder / kTraceFile).string()) + " ﾌｧｲﾙに書き込めません。",
-                     Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
-  }
+  cf.FhkTrace = TraceLines(cf);
 }
 
 }  // namespace Gen_CalD

@@ -28,7 +28,8 @@ void NukBoxTexts(View& view) {
 
 namespace Gen_CalD {
 
-void GenFhkShowGrid() {
+void GenFhkShowGrid(const LimitStateResults& results) {
+  const CounterfortResults& cf = results.counterforts;
   using namespace GenGrid;
   View* view = Current();
   if (!view) return;
@@ -42,11 +43,11 @@ void GenFhkShowGrid() {
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
-          v = {FhkM[0][c][k],           FhkD[k][c],
-               FhkAs[k][c],             FhkMud[k][c],
-               FhkBendRatio[k][c],      FhkBendJudge[k][c],
-               FhkS[0][c][k],           FhkVcd[k][c][0],
-               FhkShearRatio[k][c][0],  FhkShearJudge[k][c][0]};
+          v = {cf.FhkM[0][c][k],           cf.FhkD[k][c],
+               cf.FhkAs[k][c],             cf.FhkMud[k][c],
+               cf.FhkBendRatio[k][c],      cf.FhkBendJudge[k][c],
+               cf.FhkS[0][c][k],           cf.FhkVcd[k][c][0],
+               cf.FhkShearRatio[k][c][0],  cf.FhkShearJudge[k][c][0]};
         }
         // The bar boxes take rows 7 and 8 of the layout with shear rows.
         UltimateRows(f, 3 * c + k + 1, checked, v, sw.shear, 9);
@@ -63,19 +64,20 @@ void GenFhkShowGrid() {
       const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
       if (checked) {
-        v = {FhkM[1][0][k],          FhkSigmaSe[k][0],      FhkCrackW[k][0],
-             FhkCrackCoef[k][0],     FhkCrackWlim[k][0],    FhkCrackJudge[k][0],
-             FhkS[1][0][k],          FhkVcd[k][0][1],       FhkShearJudge[k][0][1],
-             bi.C0(5),               FhkIonJudge[k][0],     FhkSigmaCJudge[k][0],
-             FhkSigmaCJudgeVal[k][0]};
-        v.bars = FhkAs[k][0] > 0;
+        v = {cf.FhkM[1][0][k],          cf.FhkSigmaSe[k][0],      cf.FhkCrackW[k][0],
+             cf.FhkCrackCoef[k][0],     cf.FhkCrackWlim[k][0],    cf.FhkCrackJudge[k][0],
+             cf.FhkS[1][0][k],          cf.FhkVcd[k][0][1],       cf.FhkShearJudge[k][0][1],
+             bi.C0(5),               cf.FhkIonJudge[k][0],     cf.FhkSigmaCJudge[k][0],
+             cf.FhkSigmaCJudgeVal[k][0]};
+        v.bars = cf.FhkAs[k][0] > 0;
       }
       ServiceRows(f, k + 1, checked, v, sw);
     }
   }
 }
 
-void GenNukShowGrid() {
+void GenNukShowGrid(const LimitStateResults& results) {
+  const CounterfortResults& cf = results.counterforts;
   using namespace GenGrid;
   View* view = Current();
   if (!view) return;
@@ -87,14 +89,14 @@ void GenNukShowGrid() {
   for (int j = 0; j <= 1; ++j) {
     for (int c = 0; c <= 1; ++c) {
       const int col = 2 * j + c + 1;
-      f.Number(2, col, NukP[j][c], "#0.000");
-      f.Number(3, col, NukB[j][c], "#0.000");
-      f.Number(4, col, NukTd[j][c], "#0.000");
-      f.Number(5, col, NukAs[j][c], "#0.000");
+      f.Number(2, col, cf.NukP[j][c], "#0.000");
+      f.Number(3, col, cf.NukB[j][c], "#0.000");
+      f.Number(4, col, cf.NukTd[j][c], "#0.000");
+      f.Number(5, col, cf.NukAs[j][c], "#0.000");
       f.Number(6, col, gb[c], "#0.00");
-      f.Number(7, col, NukGb[j][c], "#0.000");
+      f.Number(7, col, cf.NukGb[j][c], "#0.000");
       f.Number(8, col, bi.GiA(0, c), "#0.000");
-      f.Ratio(9, col, NukAs[j][c] > 0, NukNud[j][c], NukJudge[j][c]);
+      f.Ratio(9, col, cf.NukAs[j][c] > 0, cf.NukNud[j][c], cf.NukJudge[j][c]);
     }
   }
   NukBoxTexts(*view);

@@ -22,7 +22,8 @@ double Checked(const char* step, double v, const char* array, std::initializer_l
 
 }  // namespace
 
-void GenNukLoad() {
+void GenNukLoad(LimitStateResults& results) {
+  CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenNukLoad";
   CBlockInfo& bi = Typedef::BlockInfo();
   // Only the positions the force steps computed for this case.
@@ -31,17 +32,18 @@ void GenNukLoad() {
     double pmax = 0;
     for (std::int16_t p = 0; p <= 3; ++p) {
       if (bi.検討前壁(p) == Math01::NoValue) continue;
-      if (Gen_CalA::MaeLoad[0][p][c] > pmax) pmax = Gen_CalA::MaeLoad[0][p][c];
+      if (results.frontWall.MaeLoad[0][p][c] > pmax) pmax = results.frontWall.MaeLoad[0][p][c];
     }
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
-      if (Gen_CalB::PdUlt[p][c] < pmin) pmin = Gen_CalB::PdUlt[p][c];
-    NukP[0][c] = Checked(kStep, pmax, "Gen_CalD.NukP", {0, c});
-    NukP[1][c] = Checked(kStep, -pmin, "Gen_CalD.NukP", {1, c});
+      if (results.baseSlab.PdUlt[p][c] < pmin) pmin = results.baseSlab.PdUlt[p][c];
+    cf.NukP[0][c] = Checked(kStep, pmax, "Gen_CalD.NukP", {0, c});
+    cf.NukP[1][c] = Checked(kStep, -pmin, "Gen_CalD.NukP", {1, c});
   }
 }
 
-void GenNukCheck() {
+void GenNukCheck(LimitStateResults& results) {
+  CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenNukCheck";
   CBlockInfo& bi = Typedef::BlockInfo();
   const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
@@ -51,23 +53,23 @@ void GenNukCheck() {
       auto Put = [&](double (&array)[3][3], const char* name, double v) {
         array[i][c] = Checked(kStep, v, name, {i, c});
       };
-      Put(NukB, "Gen_CalD.NukB", width);
-      Put(NukTd, "Gen_CalD.NukTd", RoundResult(NukP[i][c] * NukB[i][c], 0.001));
+      Put(cf.NukB, "Gen_CalD.NukB", width);
+      Put(cf.NukTd, "Gen_CalD.NukTd", RoundResult(cf.NukP[i][c] * cf.NukB[i][c], 0.001));
       const double pitch = NukRebarPitch[i];
       if (pitch >= 0.0001) {
         // Two bars at each pitch; 1000/pitch to the nearest whole number.
-        NukBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
+        cf.NukBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
         const double phi = Typedef1::RebarItem(NukRebarKind[i], 1).Number();
-        Put(NukAs, "Gen_CalD.NukAs", RoundResult(Gen_CalE::BarArea(phi, 0, 0, NukBarCount[i], 0, 0), 0.01));
+        Put(cf.NukAs, "Gen_CalD.NukAs", RoundResult(Gen_CalE::BarArea(phi, 0, 0, cf.NukBarCount[i], 0, 0), 0.01));
       } else {
-        NukBarCount[i] = 0;
-        NukAs[i][c] = 0;
+        cf.NukBarCount[i] = 0;
+        cf.NukAs[i][c] = 0;
       }
-      Put(NukGb, "Gen_CalD.NukGb", RoundResult(Gen_CalE::CalcNud(NukAs[i][c], Gen_CalA::Fyd[c], gb[c]), 0.001));
-      Put(NukGiTd, "Gen_CalD.NukGiTd", bi.GiA(0, c) * NukTd[i][c]);
-      Put(NukNud, "Gen_CalD.NukNud",
-          NukGb[i][c] >= 0.000001 ? RoundToUnit(NukGiTd[i][c] / NukGb[i][c], 0.001, 2) : 0.0);
-      NukJudge[i][c] = NukNud[i][c] == 0 ? "   " : NukNud[i][c] > 1.0 ? "OUT" : "OK";
+      Put(cf.NukGb, "Gen_CalD.NukGb", RoundResult(Gen_CalE::CalcNud(cf.NukAs[i][c], results.materials.Fyd[c], gb[c]), 0.001));
+      Put(cf.NukGiTd, "Gen_CalD.NukGiTd", bi.GiA(0, c) * cf.NukTd[i][c]);
+      Put(cf.NukNud, "Gen_CalD.NukNud",
+          cf.NukGb[i][c] >= 0.000001 ? RoundToUnit(cf.NukGiTd[i][c] / cf.NukGb[i][c], 0.001, 2) : 0.0);
+      cf.NukJudge[i][c] = cf.NukNud[i][c] == 0 ? "   " : cf.NukNud[i][c] > 1.0 ? "OUT" : "OK";
     }
   }
 }

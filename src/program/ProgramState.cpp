@@ -8,6 +8,7 @@
 #include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
+#include "limitstate/LimitStateResults.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub07.h"
 #include "reports/ReportRun.h"
@@ -19,6 +20,7 @@ void ResetProgram() {
   Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
+  ResetLastResults();
   Typedef1::Reset();
   PrnSub90::Reset();
   PrnSub07::Reset();

@@ -18,6 +18,7 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "printfile/symbol.h"
 #include "reports/PrnSub02.h"
 
@@ -85,8 +86,8 @@ void DynamicWaterPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     WriteLine(f, "002 " + PrnSub90::PlainText(f, bi.DsKh(), "0.00"));
     PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
     PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
-    PrintFixedLine(f, "005 ", "#0.000", Gen_CalA::MaeLevelLoads[6][k]);
-    PrintFixedLine(f, "006 ", "##0.000", Gen_CalA::MaeLevelLoads[5][k]);
+    PrintFixedLine(f, "005 ", "#0.000", LastResults().frontWall.MaeLevelLoads[6][k]);
+    PrintFixedLine(f, "006 ", "##0.000", LastResults().frontWall.MaeLevelLoads[5][k]);
   }
   PrnSub90::OutputFile fig = PrnSub90::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
   symbol::DrawRootSign(fig, CPoint{1750, 100}, 800, 100);
@@ -102,9 +103,9 @@ void InclinedWallPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, 
     if (!Entered(bi, k)) continue;
     WriteLine(f, "$0  LG_208.PFM");
     WriteLine(f, "01  " + PositionName(k));
-    PrintFixedLine(f, "02  ", "##0.000", Gen_CalA::MaeLoad[before][k][i]);
+    PrintFixedLine(f, "02  ", "##0.000", LastResults().frontWall.MaeLoad[before][k][i]);
     PrintFixedLine(f, "03  ", "#0.000", theta);
-    PrintFixedLine(f, "04  ", "##0.000", Gen_CalA::MaeLoad[normal][k][i]);
+    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.MaeLoad[normal][k][i]);
   }
 }
 
@@ -120,12 +121,12 @@ void DesignLoadPages(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, st
     WriteLine(f, "01  " + PositionName(k));
     PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
     PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
-    PrintFixedLine(f, "04  ", "##0.000", Gen_CalA::MaeLevelLoads[i == 0 ? 1 : 2][k]);
-    PrintFixedLine(f, "05  ", "##0.000", Gen_CalA::MaeLevelLoads[i == 0 ? 3 : 4][k]);
-    PrintFixedLine(f, "06  ", "##0.000", Gen_CalA::MaeLoad[state == 0 ? 2 : 3][k][i]);
+    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.MaeLevelLoads[i == 0 ? 1 : 2][k]);
+    PrintFixedLine(f, "05  ", "##0.000", LastResults().frontWall.MaeLevelLoads[i == 0 ? 3 : 4][k]);
+    PrintFixedLine(f, "06  ", "##0.000", LastResults().frontWall.MaeLoad[state == 0 ? 2 : 3][k][i]);
     if (state == 0) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
-      PrintFixedLine(f, "08  ", "##0.000", Gen_CalA::MaeLevelLoads[5][k]);
+      PrintFixedLine(f, "08  ", "##0.000", LastResults().frontWall.MaeLevelLoads[5][k]);
     }
   }
   if (bi.形状種類() == 2) InclinedWallPages(bi, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);

@@ -19,6 +19,7 @@
 #include "figures/members/Figure10.h"
 #include "figures/members/Figure30.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/Gen_CalB.h"
 #include "reports/PrnSub02.h"
 #include "reports/PrnSub02G.h"
@@ -88,6 +89,7 @@ std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p
 
 SlabMember FrontWall(CBlockInfo& bi) {
   namespace A = Gen_CalA;
+  const FrontWallResults& W = LastResults().frontWall;
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= 3; ++p)
     if (bi.検討前壁(p) != Math01::NoValue) positions.push_back(p);
@@ -104,13 +106,13 @@ SlabMember FrontWall(CBlockInfo& bi) {
       false, positions, std::string(1, static_cast<char>('A' + top)), std::to_string(top + 1),
       {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220", "LG_220.PZK",
       "前壁の設計 曲げモーメント及びせん断図", 40, Figure10::DrawMaeMomentShear,
-      A::MaeLoad[0], A::MaeLoad[1], A::MdUlt, A::VdUlt, A::MdSrv, A::VdSrv,
-      A::SecB, A::SecH, A::SecDc, A::SecD, A::As, A::PRatio, A::Mud, A::BendRatio, A::BendJudge,
+      W.MaeLoad[0], W.MaeLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
+      W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
       A::RebarKind1, A::RebarKind2, A::RebarPitch,
-      A::BetaD, A::BetaP, A::BetaN, A::Fvcd, A::Vcd, A::ShearRatio, A::ShearJudge,
-      A::SrvAux1, A::CrackCover, A::CrackPitch, A::SrvBarDia, A::K, A::J, A::SigmaSe, A::CrackEcsd, A::CrackW,
-      A::CrackCoef, A::CrackWlim, A::CrackJudge, A::CrackK2, A::CrackK3, A::WL, A::Dd, A::Cd2, A::Cd,
-      A::ShearSrvJudge, A::SigmaC, A::SigmaCLimit, A::IonJudge, nullptr,
+      W.BetaD, W.BetaP, W.BetaN, W.Fvcd, W.Vcd, W.ShearRatio, W.ShearJudge,
+      W.SrvAux1, W.CrackCover, W.CrackPitch, W.SrvBarDia, W.K, W.J, W.SigmaSe, W.CrackEcsd, W.CrackW,
+      W.CrackCoef, W.CrackWlim, W.CrackJudge, W.CrackK2, W.CrackK3, W.WL, W.Dd, W.Cd2, W.Cd,
+      W.ChlorideJudge, W.SigmaC, W.SigmaCLimit, W.ConcreteStressJudge, nullptr,
       {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
       {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
@@ -118,6 +120,7 @@ SlabMember FrontWall(CBlockInfo& bi) {
 
 SlabMember BaseSlab(CBlockInfo& bi) {
   namespace B = Gen_CalB;
+  const BaseSlabResults& S = LastResults().baseSlab;
   std::vector<std::int16_t> positions;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
   const bool three = bi.検討底盤() != 0;
@@ -125,13 +128,13 @@ SlabMember BaseSlab(CBlockInfo& bi) {
       true, positions, three ? "C" : "B", three ? "3" : "2",
       {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315", "LG_315.PZK",
       "底版の設計 曲げモーメント及びせん断図", 45, Figure30::DrawTeiMomentShear,
-      B::PdUlt, B::PdSrv, B::MdUlt, B::VdUlt, B::MdSrv, B::VdSrv,
-      B::SecB, B::SecH, B::SecDc, B::SecD, B::As, B::PRatio, B::Mud, B::BendRatio, B::BendJudge,
+      S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
+      S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
       B::RebarKind1, B::RebarKind2, B::RebarPitch,
-      B::BetaD, B::BetaP, B::BetaN, B::Fvcd, B::Vcd, B::ShearRatio, B::ShearJudge,
-      B::CrackK1, B::Cover, B::CrackPitch, B::SrvBarDia, B::K, B::J, B::SigmaSe, B::EpsCsd, B::CrackW,
-      B::CrackCoef, B::CrackWlim, B::CrackJudge, B::CrackK2, B::CrackK3, B::WL, B::Dd, B::ChlorideCd,
-      B::ChlorideRatio, B::ChlorideJudge, B::SigmaC, B::SigmaCLimit, B::SigmaCJudge, &B::ChlorideC0,
+      S.BetaD, S.BetaP, S.BetaN, S.Fvcd, S.Vcd, S.ShearRatio, S.ShearJudge,
+      S.CrackK1, S.Cover, S.CrackPitch, S.SrvBarDia, S.K, S.J, S.SigmaSe, S.EpsCsd, S.CrackW,
+      S.CrackCoef, S.CrackWlim, S.CrackJudge, S.CrackK2, S.CrackK3, S.WL, S.Dd, S.ChlorideCd,
+      S.ChlorideRatio, S.ChlorideJudge, S.SigmaC, S.SigmaCLimit, S.SigmaCJudge, &S.ChlorideC0,
       // The base slab always takes the seismic member factors.
       {bi.GbA(0, 0), bi.GbA(0, 1)},
       {bi.GbC(0, 0), bi.GbC(0, 1)},
@@ -385,7 +388,7 @@ void CrackLines(CBlockInfo& bi, PrnSub90::OutputFile& f, int k, const CrackRows&
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
   PrintValueLine(f, k + 3, "   ###0.0  ", r.spacing);
   PrintValueLine(f, k + 4, "   ###0.0  ", r.phi);
-  PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
+  PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
   PrintValueLine(f, k + 6, "#0.000000  ", r.K);
   PrintValueLine(f, k + 7, "#0.000000  ", r.J);
   PrintValueLine(f, k + 8, "####0.000  ", r.sse);
@@ -449,13 +452,13 @@ void MaterialLines(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
-  PrintValueLine(f, 2, "##0.0", Gen_CalA::Fyd[0]);
-  PrintValueLine(f, 12, "##0.0", Gen_CalA::Fyd[1]);
+  PrintValueLine(f, 2, "##0.0", LastResults().materials.Fyd[0]);
+  PrintValueLine(f, 12, "##0.0", LastResults().materials.Fyd[1]);
   PrintValueLine(f, 3, "#0.0", bi.Fck());
   PrintValueLine(f, 4, "0.00", bi.GmC(0, 0));
   PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
-  PrintValueLine(f, 5, "#0.0", Gen_CalA::Fcd[0]);
-  PrintValueLine(f, 15, "#0.0", Gen_CalA::Fcd[1]);
+  PrintValueLine(f, 5, "#0.0", LastResults().materials.Fcd[0]);
+  PrintValueLine(f, 15, "#0.0", LastResults().materials.Fcd[1]);
 }
 
 void CrackLimitLines(CBlockInfo& bi, PrnSub90::OutputFile& f) {

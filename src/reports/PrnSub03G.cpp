@@ -78,24 +78,24 @@ void PositionLoads(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, bool
   Plain(f, 63, "0.00", bi.GfF(0, i));
   for (std::int16_t p = 0; p <= last; ++p) {
     Plain(f, 24 + 4 * p, "###0.000", B::DeadLoad[p][i]);
-    Plain(f, 25 + 4 * p, "##0.000", B::GroundReact[p][i]);
+    Plain(f, 25 + 4 * p, "##0.000", LastResults().baseSlab.GroundReact[p][i]);
     // The first page shows no surcharge over the inclined wall's foot.
-    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : B::Surcharge[p][i];
+    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : LastResults().baseSlab.Surcharge[p][i];
     WriteLine(f, PrnSub90::Key2(26 + 4 * p) + SurchargeText(f, q));
-    Plain(f, 27 + 4 * p, "###0.000", B::PdUlt[p][i]);
+    Plain(f, 27 + 4 * p, "###0.000", LastResults().baseSlab.PdUlt[p][i]);
   }
   if (i == 0) {
     Plain(f, 41, "0.00", bi.GfJ(1, 0));
     Plain(f, 42, "0.00", bi.GfH(1, 0));
     Plain(f, 43, "0.00", bi.GfW(1, 0));
     Plain(f, 64, "0.00", bi.GfF(1, 0));
-    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", B::PdSrv[p][i]);
+    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", LastResults().baseSlab.PdSrv[p][i]);
   }
 }
 
 void WaterLines(PrnSub90::OutputFile& f) {
-  Plain(f, 61, "#0.000", B::WaterPres[0][1]);
-  Plain(f, 62, "##0.000", B::WaterPres[0][0]);
+  Plain(f, 61, "#0.000", LastResults().baseSlab.WaterPres[0][1]);
+  Plain(f, 62, "##0.000", LastResults().baseSlab.WaterPres[0][0]);
 }
 
 // Step C: the rest of the first page.
@@ -106,15 +106,15 @@ void FirstPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::int
   Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
   Plain(f, 52, "0.000", bi.荷重地盤反力(2, key));
   Plain(f, 53, "0.000", bi.comp底盤位置(1));
-  Plain(f, 54, "##0.000", B::GroundReact[0][i]);
+  Plain(f, 54, "##0.000", LastResults().baseSlab.GroundReact[0][i]);
   if (bi.検討底盤() == 1) {
     Plain(f, 55, "0.000", bi.comp底盤位置(2));
-    Plain(f, 56, "##0.000", B::GroundReact[1][i]);
+    Plain(f, 56, "##0.000", LastResults().baseSlab.GroundReact[1][i]);
   }
   if (bi.GnTei() == 1) {
     Plain(f, 60, "#0.0", bi.単重(2));
     WaterLines(f);
-    Plain(f, 70, "##0.000", B::Surcharge[0][i]);
+    Plain(f, 70, "##0.000", LastResults().baseSlab.Surcharge[0][i]);
   }
 }
 
@@ -125,13 +125,13 @@ void SecondPage(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const s
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
   Plain(f, 75, "0.00", bi.GfPu(0, i));
   Plain(f, 76, "0.00", bi.GfPu(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 70 + p, "###0.000", B::Uplift[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 70 + p, "###0.000", LastResults().baseSlab.Uplift[p][i]);
   Plain(f, 83, "0.00", bi.GfDv(0, i));
   Plain(f, 95, "0.00", bi.GfDv(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", B::BackPres[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", LastResults().baseSlab.BackPres[p][i]);
   Plain(f, 93, "0.00", bi.GfDf(0, i));
   Plain(f, 94, "0.00", bi.GfDf(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", B::Friction[p][i]);
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
   PositionLoads(bi, f, i, true);
   if (bi.GnTei() == 1) WaterLines(f);
 }
@@ -177,8 +177,8 @@ void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std:
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {B::DeadLoad[p][i], B::GroundReact[p][i], B::Surcharge[p][i]}) m = std::max(m, std::fabs(v));
-  if (bi.GnTei() == 1) m = std::max(m, std::fabs(B::WaterPres[0][0]));
+    for (double v : {B::DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
+  if (bi.GnTei() == 1) m = std::max(m, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
   Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;

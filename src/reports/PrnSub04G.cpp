@@ -39,8 +39,8 @@ namespace C = Gen_CalC;
 // between the tip and the root.
 std::string SectionFormula(PrnSub90::OutputFile& f, const char* name, double tip, double root) {
   auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
-  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, C::FootLen, "0.000") + "x" +
-         PlainText(f, C::ShearSecDist, "0.00") + "+" + F(root);
+  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, LastResults().footing.FootLen, "0.000") + "x" +
+         PlainText(f, LastResults().footing.ShearSecDist, "0.00") + "+" + F(root);
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
@@ -86,38 +86,38 @@ void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t j) {
   PrintPlainLine(f, 10, "#0.00", ValText(bi.盤重()));
   PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
   PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
-  PrintPlainLine(f, 13, "###0.000", C::LoadSelf[0]);
-  PrintPlainLine(f, 14, "###0.000", C::LoadSelf[1]);
+  PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);
+  PrintPlainLine(f, 14, "###0.000", LastResults().footing.LoadSelf[1]);
   PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
   PrintPlainLine(f, 21, "0.00", bi.GfH(0, j));
-  PrintPlainLine(f, 22, "###0.000", C::LoadReaction[0][j]);
-  PrintPlainLine(f, 23, "###0.000", C::LoadUlt[0][j]);
-  PrintPlainLine(f, 24, "###0.000", C::LoadReaction[1][j]);
-  PrintPlainLine(f, 25, "###0.000", C::LoadUlt[1][j]);
+  PrintPlainLine(f, 22, "###0.000", LastResults().footing.LoadReaction[0][j]);
+  PrintPlainLine(f, 23, "###0.000", LastResults().footing.LoadUlt[0][j]);
+  PrintPlainLine(f, 24, "###0.000", LastResults().footing.LoadReaction[1][j]);
+  PrintPlainLine(f, 25, "###0.000", LastResults().footing.LoadUlt[1][j]);
   if (j == 0) {
     PrintPlainLine(f, 26, "0.00", bi.GfJ(1, 0));
     PrintPlainLine(f, 27, "0.00", bi.GfH(1, 0));
-    PrintPlainLine(f, 28, "###0.000", C::LoadSrv[0][0]);
-    PrintPlainLine(f, 29, "###0.000", C::LoadSrv[1][0]);
+    PrintPlainLine(f, 28, "###0.000", LastResults().footing.LoadSrv[0][0]);
+    PrintPlainLine(f, 29, "###0.000", LastResults().footing.LoadSrv[1][0]);
   }
   // The ground reaction of the column the engine computed the case from.
   PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(1, key));
   PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(0, key));
   PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(2, key));
   PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
-  PrintPlainLine(f, 44, "##0.000", C::LoadReaction[1][j]);
+  PrintPlainLine(f, 44, "##0.000", LastResults().footing.LoadReaction[1][j]);
   if (uplift) {
     PrintPlainLine(f, 75, "0.00", bi.GfPu(0, 0));
     PrintPlainLine(f, 76, "0.00", bi.GfPu(1, 0));
-    PrintPlainLine(f, 70, "###0.000", C::LoadUplift[0][0]);
-    PrintPlainLine(f, 71, "###0.000", C::LoadUplift[1][0]);
+    PrintPlainLine(f, 70, "###0.000", LastResults().footing.LoadUplift[0][0]);
+    PrintPlainLine(f, 71, "###0.000", LastResults().footing.LoadUplift[1][0]);
   }
   if (bi.FcgSsw() == 1) {
-    WriteLine(f, "50  " + SectionFormula(f, "Pd3", C::LoadUlt[0][j], C::LoadUlt[1][j]));
-    WriteLine(f, "51  = " + PlainText(f, C::LoadUlt[2][j], "###0.000"));
+    WriteLine(f, "50  " + SectionFormula(f, "Pd3", LastResults().footing.LoadUlt[0][j], LastResults().footing.LoadUlt[1][j]));
+    WriteLine(f, "51  = " + PlainText(f, LastResults().footing.LoadUlt[2][j], "###0.000"));
     if (j == 0) {
-      WriteLine(f, "52  " + SectionFormula(f, "Ps3", C::LoadSrv[0][0], C::LoadSrv[1][0]));
-      WriteLine(f, "53  = " + PlainText(f, C::LoadSrv[2][0], "###0.000"));
+      WriteLine(f, "52  " + SectionFormula(f, "Ps3", LastResults().footing.LoadSrv[0][0], LastResults().footing.LoadSrv[1][0]));
+      WriteLine(f, "53  = " + PlainText(f, LastResults().footing.LoadSrv[2][0], "###0.000"));
     }
   }
   LoadFigure(bi, fig, j, key);
@@ -152,7 +152,7 @@ void SectionForces(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     PrintPlainLine(f, 5, "#####0.000", Vd);
     if (section) {
       PrintPlainLine(f, 6, "###0.000", load[2][i]);
-      PrintPlainLine(f, 7, "#0.000", C::ShearSpan);
+      PrintPlainLine(f, 7, "#0.000", LastResults().footing.ShearSpan);
     }
   };
   WriteLine(f, "$0  LG_421A.PFM");
@@ -161,14 +161,14 @@ void SectionForces(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
     WriteLine(f, i == 0 ? "00  常  時" : "00  地震時");
-    Values(C::LoadUlt, i, C::MdUlt[i], C::VdUlt[i], true);
+    Values(LastResults().footing.LoadUlt, i, LastResults().footing.MdUlt[i], LastResults().footing.VdUlt[i], true);
   }
   WriteLine(f, "$0  LG_421A.PFM");
   WriteLine(f, "00  使用");
   WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
   WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
   WriteLine(f, "00        ");
-  Values(C::LoadSrv, 0, C::MdSrv[0], C::VdSrv[0], !root);
+  Values(LastResults().footing.LoadSrv, 0, LastResults().footing.MdSrv[0], LastResults().footing.VdSrv[0], !root);
 }
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
@@ -178,47 +178,47 @@ std::string BarText() { return PrnSub02::BarPairText(C::RebarKind1, C::RebarKind
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
 void ShearSectionLines(PrnSub90::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
-  PrintValueLine(f, k, hMask, C::ShearH[i][t]);
-  PrintValueLine(f, k + 1, "   ###0.0  ", C::SecDc[i]);
-  PrintValueLine(f, k + 2, "   ###0.0  ", C::ShearD[i][t]);
+  PrintValueLine(f, k, hMask, LastResults().footing.ShearH[i][t]);
+  PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecDc[i]);
+  PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.ShearD[i][t]);
   WriteLine(f, Key2(k + 3) + BarText());
   PrintValueLine(f, k + 4, "    ####0  ", C::RebarPitch);
-  PrintValueLine(f, k + 5, "   ###.00  ", C::As[i]);
-  PrintValueLine(f, k + 6, "#0.000000  ", C::ShearP[i][t]);
+  PrintValueLine(f, k + 5, "   ###.00  ", LastResults().footing.As[i]);
+  PrintValueLine(f, k + 6, "#0.000000  ", LastResults().footing.ShearP[i][t]);
 }
 
 void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$1  LG_431A.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", C::MdUlt[i]);
-    PrintValueLine(f, k + 1, "   ###0.0  ", C::SecB[i]);
-    PrintValueLine(f, k + 2, "   ###0.0  ", C::SecH[i]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", C::SecDc[i]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", C::SecD[i]);
+    PrintValueLine(f, k, "####0.000  ", LastResults().footing.MdUlt[i]);
+    PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecB[i]);
+    PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.SecH[i]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().footing.SecDc[i]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().footing.SecD[i]);
     WriteLine(f, Key2(k + 5) + BarText());
     PrintValueLine(f, k + 6, "    ####0  ", C::RebarPitch);
-    PrintValueLine(f, k + 7, "   ###.00  ", C::As[i]);
-    PrintValueLine(f, k + 8, "#0.000000  ", C::PRatio[i]);
+    PrintValueLine(f, k + 7, "   ###.00  ", LastResults().footing.As[i]);
+    PrintValueLine(f, k + 8, "#0.000000  ", LastResults().footing.PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
-    PrintValueLine(f, k + 10, " ###0.000  ", C::Mud[i]);
+    PrintValueLine(f, k + 10, " ###0.000  ", LastResults().footing.Mud[i]);
     PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 12) + C::BendJudge[i]);
-    PrintValueLine(f, k + 13, " ###0.000  ", C::BendRatio[i]);
+    WriteLine(f, Key2(k + 12) + LastResults().footing.BendJudge[i]);
+    PrintValueLine(f, k + 13, " ###0.000  ", LastResults().footing.BendRatio[i]);
   }
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", C::VdUlt[i]);
-    PrintValueLine(f, k + 1, "####0.000  ", C::BetaD[i][0]);
-    PrintValueLine(f, k + 2, "####0.000  ", C::BetaP[i][0]);
-    PrintValueLine(f, k + 3, "####0.000  ", C::BetaN[i][0]);
-    PrintValueLine(f, k + 4, "####0.000  ", C::Fvcd[i][0]);
+    PrintValueLine(f, k, "####0.000  ", LastResults().footing.VdUlt[i]);
+    PrintValueLine(f, k + 1, "####0.000  ", LastResults().footing.BetaD[i][0]);
+    PrintValueLine(f, k + 2, "####0.000  ", LastResults().footing.BetaP[i][0]);
+    PrintValueLine(f, k + 3, "####0.000  ", LastResults().footing.BetaN[i][0]);
+    PrintValueLine(f, k + 4, "####0.000  ", LastResults().footing.Fvcd[i][0]);
     PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
-    PrintValueLine(f, k + 6, "####0.000  ", C::Vcd[i][0]);
+    PrintValueLine(f, k + 6, "####0.000  ", LastResults().footing.Vcd[i][0]);
     PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
-    WriteLine(f, Key2(k + 8) + C::ShearJudge[i][0]);
-    PrintValueLine(f, k + 16, "####0.000  ", C::ShearRatio[i][0]);
+    WriteLine(f, Key2(k + 8) + LastResults().footing.ShearJudge[i][0]);
+    PrintValueLine(f, k + 16, "####0.000  ", LastResults().footing.ShearRatio[i][0]);
   }
   if (bi.FcgSsw() == 1)
     for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(f, 20 * i + 9, i, 0, "   ###0.0  ");
@@ -227,15 +227,15 @@ void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
 void ServiceabilityChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, PrnSub02G::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
   PrnSub02G::CrackLines(bi, f, 0,
-                        {C::MdSrv[0], C::SrvAux1[0], C::CrackCover[0], C::CrackPitch[0], C::SrvBarDia[0], C::K[0],
-                         C::J[0], C::SigmaSe[0], C::CrackEcsd[0], C::CrackW[0], C::CrackCoef[0], C::CrackWlim[0],
-                         C::CrackJudge[0], C::CrackK2[0], C::CrackK3[0]},
+                        {LastResults().footing.MdSrv[0], LastResults().footing.SrvAux1[0], LastResults().footing.CrackCover[0], LastResults().footing.CrackPitch[0], LastResults().footing.SrvBarDia[0], LastResults().footing.K[0],
+                         LastResults().footing.J[0], LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackCoef[0], LastResults().footing.CrackWlim[0],
+                         LastResults().footing.CrackJudge[0], LastResults().footing.CrackK2[0], LastResults().footing.CrackK3[0]},
                         false);
   WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
-  const double Vcd = C::Vcd[0][1];
+  const double Vcd = LastResults().footing.Vcd[0][1];
   PrnSub02G::ServiceShearLines(bi, f, 0,
-                               {C::VdSrv[0], C::BetaD[0][1], C::BetaP[0][1], C::BetaN[0][1], C::Fvcd[0][1], Vcd,
-                                RoundResult(Vcd * 0.7, 0.001), C::ShearJudge[0][1]},
+                               {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
+                                RoundResult(Vcd * 0.7, 0.001), LastResults().footing.ShearJudge[0][1]},
                                false);
   if (bi.FcgSsw() == 1) ShearSectionLines(f, 10, 0, 1, "####0.000  ");
 }
@@ -244,8 +244,8 @@ void ChlorideCheck(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
   PrnSub02G::ChlorideLines(bi, f, 0,
-                           {bi.C0(4), C::SigmaSe[0], C::CrackEcsd[0], C::CrackW[0], C::CrackWlim[0], C::WL[0],
-                            C::CrackCover[0], C::Dd[0], C::Cd2[0], C::Cd[0], C::ShearSrvJudge[0]},
+                           {bi.C0(4), LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackWlim[0], LastResults().footing.WL[0],
+                            LastResults().footing.CrackCover[0], LastResults().footing.Dd[0], LastResults().footing.Cd2[0], LastResults().footing.Cd[0], LastResults().footing.ChlorideJudge[0]},
                            false);
 }
 
@@ -255,8 +255,8 @@ void ConcreteStress(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, "$0  LG_253I1.PFM");
   PrnSub02G::ConcreteLines(bi, f, 0, "",
-                           {C::MdSrv[0], C::K[0], C::J[0], C::SecB[0], C::SecD[0], C::SigmaC[0], C::SigmaCLimit[0],
-                            C::IonJudge[0]});
+                           {LastResults().footing.MdSrv[0], LastResults().footing.K[0], LastResults().footing.J[0], LastResults().footing.SecB[0], LastResults().footing.SecD[0], LastResults().footing.SigmaC[0], LastResults().footing.SigmaCLimit[0],
+                            LastResults().footing.ConcreteStressJudge[0]});
 }
 
 }  // namespace

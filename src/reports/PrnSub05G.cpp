@@ -18,6 +18,7 @@
 #include "design/Typedef.h"
 #include "figures/members/Figure51.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "limitstate/Gen_CalD.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
@@ -50,20 +51,20 @@ void PlainWith(PrnSub90::OutputFile& f, int key, const char* mask, double value,
 
 // The dynamic water pressure applies to section s in the seismic case.
 bool DynamicWater(CBlockInfo& bi, std::int16_t i, std::int16_t s) {
-  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && D::FhkPdw[s] > 0.001;
+  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && LastResults().counterforts.FhkPdw[s] > 0.001;
 }
 
 void DynamicWaterRow(PrnSub90::OutputFile& f, std::int16_t s) {
   WriteLine(f, "$0  LG_510B.PFM");
   WriteLine(f, "01  Ｐdw");
   WriteLine(f, "02      ");
-  PlainWith(f, 3, "##0.000", D::FhkPdw[s], " x ");
-  PlainWith(f, 4, "0.00", D::FhkDwGf[s], " x");
-  PrintPlainLine(f, 5, "##0.000", D::FhkDwBb[s]);
+  PlainWith(f, 3, "##0.000", LastResults().counterforts.FhkPdw[s], " x ");
+  PlainWith(f, 4, "0.00", LastResults().counterforts.FhkDwGf[s], " x");
+  PrintPlainLine(f, 5, "##0.000", LastResults().counterforts.FhkDwBb[s]);
   WriteLine(f, "06  ");
-  PrintPlainLine(f, 7, "###0.000", D::FhkHdw[s]);
-  PrintPlainLine(f, 8, "###0.000", D::FhkDwGy[s]);
-  PrintPlainLine(f, 9, "#####0.000", D::FhkMdw[s]);
+  PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.FhkHdw[s]);
+  PrintPlainLine(f, 8, "###0.000", LastResults().counterforts.FhkDwGy[s]);
+  PrintPlainLine(f, 9, "#####0.000", LastResults().counterforts.FhkMdw[s]);
 }
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
@@ -72,24 +73,24 @@ void SectionBlock(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::
   if (DynamicWater(bi, i, s)) {
     DynamicWaterRow(f, s);
     WriteLine(f, "$0  LG_510G.PFM");
-    PrintPlainLine(f, 7, "###0.000", D::FhkS[a][i][s]);
-    PrintPlainLine(f, 8, "#####0.000", D::FhkM[a][i][s]);
+    PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.FhkS[a][i][s]);
+    PrintPlainLine(f, 8, "#####0.000", LastResults().counterforts.FhkM[a][i][s]);
   } else {
     WriteLine(f, "$0  LG_510C.PFM");
   }
   WriteLine(f, s == 2 ? "00  Ｃ " : "00  Ｂ ");
-  PrintPlainLine(f, 1, "###0.000", D::FhkS0[a][i][s]);
-  PrintPlainLine(f, 2, "###0.000", D::FhkArm[a][i][s]);
-  PrintPlainLine(f, 3, "#####0.000", D::FhkM0[a][i][s]);
-  PrintPlainLine(f, 5, "###0.000", D::FhkArmDown[a][i][s]);
-  PrintPlainLine(f, 6, "#####0.000", D::FhkMDown[a][i][s]);
+  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.FhkS0[a][i][s]);
+  PrintPlainLine(f, 2, "###0.000", LastResults().counterforts.FhkArm[a][i][s]);
+  PrintPlainLine(f, 3, "#####0.000", LastResults().counterforts.FhkM0[a][i][s]);
+  PrintPlainLine(f, 5, "###0.000", LastResults().counterforts.FhkArmDown[a][i][s]);
+  PrintPlainLine(f, 6, "#####0.000", LastResults().counterforts.FhkMDown[a][i][s]);
 }
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
 void SectionsAfter(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
-    if (D::FhkSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
+    if (LastResults().counterforts.FhkSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
@@ -99,9 +100,9 @@ void LoadTable(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int
   const double width = bi.NFhk() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
   int offset = 0;
   SectionsAfter(bi, f, a, i, -1);
-  for (int r = 0; r < D::FhkRowCount[a][i]; ++r) {
-    auto Col = [&](int column) { return D::FhkCoef[column][a][i][r]; };
-    const bool traction = D::FhkTp[a][i][r] == 2;
+  for (int r = 0; r < LastResults().counterforts.FhkRowCount[a][i]; ++r) {
+    auto Col = [&](int column) { return LastResults().counterforts.FhkCoef[column][a][i][r]; };
+    const bool traction = LastResults().counterforts.FhkTp[a][i][r] == 2;
     WriteLine(f, "$0  LG_510B.PFM");
     if (traction) {
       WriteLine(f, "01    P");
@@ -122,8 +123,8 @@ void LoadTable(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t a, std::int
   }
   if (DynamicWater(bi, i, 0)) DynamicWaterRow(f, 0);
   WriteLine(f, "$0  LG_510D.PFM");
-  PrintPlainLine(f, 1, "###0.000", D::FhkS[a][i][0]);
-  PrintPlainLine(f, 2, "#####0.000", D::FhkM[a][i][0]);
+  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.FhkS[a][i][0]);
+  PrintPlainLine(f, 2, "#####0.000", LastResults().counterforts.FhkM[a][i][0]);
 }
 
 void LoadCase(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, CFaceList& list) {
@@ -154,7 +155,7 @@ std::string Letter(CBlockInfo& bi) {
   return n == 1 ? "A" : n == 2 ? "B" : "C";
 }
 
-double Width(std::int16_t i, std::int16_t c) { return D::FhkSecGeom[i][c][4]; }
+double Width(std::int16_t i, std::int16_t c) { return LastResults().counterforts.FhkSecGeom[i][c][4]; }
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
@@ -184,30 +185,30 @@ void SectionPages(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     LayerLines(f, j, 0, k, "00   ", "##0", "", "");
     LayerLines(f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
     LayerLines(f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
-    PrintValueLine(f, k + 2, area, D::FhkAsBar[j][0]);
+    PrintValueLine(f, k + 2, area, LastResults().counterforts.FhkAsBar[j][0]);
     PrintValueLine(f, k + 3, area, Lh);
     PrintValueLine(f, k + 4, area, Lv);
-    PrintValueLine(f, k + 5, area, D::FhkAs[j][0]);
-    PrintValueLine(f, k + 6, area, Gen_CalA::Fyd[0]);
-    PrintValueLine(f, k + 15, area, Gen_CalA::Fyd[1]);
-    PrintValueLine(f, k + 7, area, Gen_CalA::Fcd[0]);
-    PrintValueLine(f, k + 16, area, Gen_CalA::Fcd[1]);
+    PrintValueLine(f, k + 5, area, LastResults().counterforts.FhkAs[j][0]);
+    PrintValueLine(f, k + 6, area, LastResults().materials.Fyd[0]);
+    PrintValueLine(f, k + 15, area, LastResults().materials.Fyd[1]);
+    PrintValueLine(f, k + 7, area, LastResults().materials.Fcd[0]);
+    PrintValueLine(f, k + 16, area, LastResults().materials.Fcd[1]);
     PrintValueLine(f, k + 8, area, Width(j, 0));
-    PrintValueLine(f, k + 9, area, D::FhkX[j][0]);
-    PrintValueLine(f, k + 10, area, D::FhkT[j][0]);
+    PrintValueLine(f, k + 9, area, LastResults().counterforts.FhkX[j][0]);
+    PrintValueLine(f, k + 10, area, LastResults().counterforts.FhkT[j][0]);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
   WriteLine(f, "$0  LG_533" + Letter(bi) + ".PFM");
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 10 * j;
-    PrintValueLine(f, k, area, D::FhkAs[j][0]);
+    PrintValueLine(f, k, area, LastResults().counterforts.FhkAs[j][0]);
     PrintValueLine(f, k + 1, area, Width(j, 0));
-    PrintValueLine(f, k + 2, "   ###.00  ", D::FhkD[j][0]);
-    PrintValueLine(f, k + 3, " 0.000000  ", D::FhkPRatio[j][0]);
-    PrintValueLine(f, k + 4, " 0.000000  ", D::FhkKT[j][0]);
-    PrintValueLine(f, k + 5, "   ###.00  ", D::FhkNeutralXT[j][0]);
-    PrintValueLine(f, k + 6, area, D::FhkT[j][0]);
+    PrintValueLine(f, k + 2, "   ###.00  ", LastResults().counterforts.FhkD[j][0]);
+    PrintValueLine(f, k + 3, " 0.000000  ", LastResults().counterforts.FhkPRatio[j][0]);
+    PrintValueLine(f, k + 4, " 0.000000  ", LastResults().counterforts.FhkKT[j][0]);
+    PrintValueLine(f, k + 5, "   ###.00  ", LastResults().counterforts.FhkNeutralXT[j][0]);
+    PrintValueLine(f, k + 6, area, LastResults().counterforts.FhkT[j][0]);
   }
   WriteLine(f, "$0  1行.pfm");
   WriteLine(f, kNote);
@@ -234,21 +235,21 @@ void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     WriteLine(f, CaseLine(j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
-      PrintValueLine(f, k, "####0.000  ", D::FhkM[0][j][i]);
+      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.FhkM[0][j][i]);
       PrintValueLine(f, k + 1, "   ###0.0  ", Width(i, j));
-      PrintValueLine(f, k + 2, "   ###0.0  ", D::FhkH[i][j]);
-      PrintValueLine(f, k + 3, "   ###0.0  ", D::FhkDc[i][j]);
-      PrintValueLine(f, k + 4, "   ###0.0  ", D::FhkD[i][j]);
+      PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().counterforts.FhkH[i][j]);
+      PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.FhkDc[i][j]);
+      PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.FhkD[i][j]);
       LayerLines(f, i, 0, k + 5, "00  ", "##0  ", "", "");
       LayerLines(f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
       LayerLines(f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
-      PrintValueLine(f, k + 7, "   ###.00  ", D::FhkAs[i][j]);
-      PrintValueLine(f, k + 8, "#0.000000  ", D::FhkPRatio[i][j]);
+      PrintValueLine(f, k + 7, "   ###.00  ", LastResults().counterforts.FhkAs[i][j]);
+      PrintValueLine(f, k + 8, "#0.000000  ", LastResults().counterforts.FhkPRatio[i][j]);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
-      PrintValueLine(f, k + 10, " ###0.000  ", D::FhkMud[i][j]);
+      PrintValueLine(f, k + 10, " ###0.000  ", LastResults().counterforts.FhkMud[i][j]);
       PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
-      WriteLine(f, Key2(k + 12) + D::FhkBendJudge[i][j]);
-      PrintValueLine(f, k + 13, "   #0.000  ", D::FhkBendRatio[i][j]);
+      WriteLine(f, Key2(k + 12) + LastResults().counterforts.FhkBendJudge[i][j]);
+      PrintValueLine(f, k + 13, "   #0.000  ", LastResults().counterforts.FhkBendRatio[i][j]);
     }
   }
   if (bi.SdGsw() != 1) return;
@@ -259,16 +260,16 @@ void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      PrintValueLine(f, k, "####0.000  ", D::FhkS[0][j][i]);
-      PrintValueLine(f, k + 1, "####0.000  ", D::FhkBetaD[i][j][0]);
-      PrintValueLine(f, k + 2, "####0.000  ", D::FhkBetaP[i][j][0]);
-      PrintValueLine(f, k + 3, "####0.000  ", D::FhkBetaN[i][j][0]);
-      PrintValueLine(f, k + 4, "####0.000  ", D::FhkFvcd[i][j][0]);
+      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.FhkS[0][j][i]);
+      PrintValueLine(f, k + 1, "####0.000  ", LastResults().counterforts.FhkBetaD[i][j][0]);
+      PrintValueLine(f, k + 2, "####0.000  ", LastResults().counterforts.FhkBetaP[i][j][0]);
+      PrintValueLine(f, k + 3, "####0.000  ", LastResults().counterforts.FhkBetaN[i][j][0]);
+      PrintValueLine(f, k + 4, "####0.000  ", LastResults().counterforts.FhkFvcd[i][j][0]);
       PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
-      PrintValueLine(f, k + 6, "####0.000  ", D::FhkVcd[i][j][0]);
+      PrintValueLine(f, k + 6, "####0.000  ", LastResults().counterforts.FhkVcd[i][j][0]);
       PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
-      PrintValueLine(f, k + 16, "####0.000  ", D::FhkShearRatio[i][j][0]);
-      WriteLine(f, Key2(k + 8) + D::FhkShearJudge[i][j][0]);
+      PrintValueLine(f, k + 16, "####0.000  ", LastResults().counterforts.FhkShearRatio[i][j][0]);
+      WriteLine(f, Key2(k + 8) + LastResults().counterforts.FhkShearJudge[i][j][0]);
     }
   }
 }
@@ -278,35 +279,35 @@ void ServiceabilityChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, "$0  LG_560" + Letter(bi) + (PrnSub02G::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    PrintValueLine(f, k, "####0.000  ", D::FhkM[1][0][i]);
-    PrintValueLine(f, k + 1, "    #0.00  ", D::FhkCrackK1[i][0]);
-    PrintValueLine(f, k + 2, "     #0.0  ", D::FhkCrackCover[i][0]);
-    PrintValueLine(f, k + 3, "   ###0.0  ", D::FhkCrackSpacing[i][0]);
-    PrintValueLine(f, k + 4, "   ###0.0  ", D::FhkSrvBarDia[i][0]);
-    PrintValueLine(f, k + 5, "####0.000  ", Gen_CalA::ModRatio);
-    PrintValueLine(f, k + 6, "#0.000000  ", D::FhkK[i][0]);
-    PrintValueLine(f, k + 7, "#0.000000  ", D::FhkJ[i][0]);
-    PrintValueLine(f, k + 8, "####0.000  ", D::FhkNeutralX[i][0]);
-    PrintValueLine(f, k + 9, "####0.000  ", D::FhkSigmaS[i][0]);
-    PrintValueLine(f, k + 10, "####0.000  ", D::FhkLayerSpan[i][0]);
-    PrintValueLine(f, k + 11, "####0.000  ", D::FhkSigmaSe[i][0]);
+    PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.FhkM[1][0][i]);
+    PrintValueLine(f, k + 1, "    #0.00  ", LastResults().counterforts.FhkCrackK1[i][0]);
+    PrintValueLine(f, k + 2, "     #0.0  ", LastResults().counterforts.FhkCrackCover[i][0]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.FhkCrackSpacing[i][0]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.FhkSrvBarDia[i][0]);
+    PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
+    PrintValueLine(f, k + 6, "#0.000000  ", LastResults().counterforts.FhkK[i][0]);
+    PrintValueLine(f, k + 7, "#0.000000  ", LastResults().counterforts.FhkJ[i][0]);
+    PrintValueLine(f, k + 8, "####0.000  ", LastResults().counterforts.FhkNeutralX[i][0]);
+    PrintValueLine(f, k + 9, "####0.000  ", LastResults().counterforts.FhkSigmaS[i][0]);
+    PrintValueLine(f, k + 10, "####0.000  ", LastResults().counterforts.FhkLayerSpan[i][0]);
+    PrintValueLine(f, k + 11, "####0.000  ", LastResults().counterforts.FhkSigmaSe[i][0]);
     PrintValueLine(f, k + 12, "  ###0.00  ", bi.Es());
-    PrintValueLine(f, k + 13, "   ##0.00  ", D::FhkShrinkStrain[i][0]);
-    PrintValueLine(f, k + 14, "#0.000000  ", D::FhkCrackW[i][0]);
-    PrintValueLine(f, k + 15, "  #0.0000  ", D::FhkCrackCoef[i][0]);
-    PrintValueLine(f, k + 16, "#0.000000  ", D::FhkCrackWlim[i][0]);
-    WriteLine(f, Key2(k + 17) + D::FhkCrackJudge[i][0]);
-    PrintValueLine(f, k + 18, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, D::FhkCrackK2[i][0]));
-    PrintValueLine(f, k + 19, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, D::FhkCrackK3[i][0]));
+    PrintValueLine(f, k + 13, "   ##0.00  ", LastResults().counterforts.FhkShrinkStrain[i][0]);
+    PrintValueLine(f, k + 14, "#0.000000  ", LastResults().counterforts.FhkCrackW[i][0]);
+    PrintValueLine(f, k + 15, "  #0.0000  ", LastResults().counterforts.FhkCrackCoef[i][0]);
+    PrintValueLine(f, k + 16, "#0.000000  ", LastResults().counterforts.FhkCrackWlim[i][0]);
+    WriteLine(f, Key2(k + 17) + LastResults().counterforts.FhkCrackJudge[i][0]);
+    PrintValueLine(f, k + 18, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, LastResults().counterforts.FhkCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ", PrnSub02G::CrackCoefficient(bi, LastResults().counterforts.FhkCrackK3[i][0]));
   }
   if (bi.SdGsw() == 1) {
     WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i) {
       WriteLine(f, Key2(95 + i) + SectionLetter(i));
-      const double Vcd = D::FhkVcd[i][0][1];
+      const double Vcd = LastResults().counterforts.FhkVcd[i][0][1];
       PrnSub02G::ServiceShearLines(bi, f, 20 * i,
-                                   {D::FhkS[1][0][i], D::FhkBetaD[i][0][1], D::FhkBetaP[i][0][1], D::FhkBetaN[i][0][1],
-                                    D::FhkFvcd[i][0][1], Vcd, Vcd * 0.7, D::FhkShearJudge[i][0][1]},
+                                   {LastResults().counterforts.FhkS[1][0][i], LastResults().counterforts.FhkBetaD[i][0][1], LastResults().counterforts.FhkBetaP[i][0][1], LastResults().counterforts.FhkBetaN[i][0][1],
+                                    LastResults().counterforts.FhkFvcd[i][0][1], Vcd, Vcd * 0.7, LastResults().counterforts.FhkShearJudge[i][0][1]},
                                    false);
     }
   }
@@ -314,9 +315,9 @@ void ServiceabilityChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
     for (std::int16_t i = 0; i < n; ++i)
       PrnSub02G::ChlorideLines(bi, f, 20 * i,
-                               {bi.C0(5), D::FhkSigmaS[i][0], D::FhkShrinkStrain[i][0], D::FhkCrackW[i][0],
-                                D::FhkCrackWlim[i][0], D::FhkWL[i][0], D::FhkCrackCover[i][0], D::FhkDd[i][0],
-                                D::FhkCd[i][0], D::FhkIonRatio[i][0], D::FhkIonJudge[i][0]},
+                               {bi.C0(5), LastResults().counterforts.FhkSigmaS[i][0], LastResults().counterforts.FhkShrinkStrain[i][0], LastResults().counterforts.FhkCrackW[i][0],
+                                LastResults().counterforts.FhkCrackWlim[i][0], LastResults().counterforts.FhkWL[i][0], LastResults().counterforts.FhkCrackCover[i][0], LastResults().counterforts.FhkDd[i][0],
+                                LastResults().counterforts.FhkCd[i][0], LastResults().counterforts.FhkIonRatio[i][0], LastResults().counterforts.FhkIonJudge[i][0]},
                                false);
   }
 }
@@ -328,8 +329,8 @@ void ConcreteStress(CBlockInfo& bi, PrnSub90::OutputFile& f) {
   WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
   for (std::int16_t s = 0; s < n; ++s)
     PrnSub02G::ConcreteLines(bi, f, 20 * s, "断 面 " + SectionLetter(s),
-                             {D::FhkM[1][0][s], D::FhkK[s][0], D::FhkJ[s][0], Width(s, 0), D::FhkD[s][0],
-                              D::FhkSigmaC[s][0], D::FhkSigmaCLimit[s][0], D::FhkSigmaCJudge[s][0]});
+                             {LastResults().counterforts.FhkM[1][0][s], LastResults().counterforts.FhkK[s][0], LastResults().counterforts.FhkJ[s][0], Width(s, 0), LastResults().counterforts.FhkD[s][0],
+                              LastResults().counterforts.FhkSigmaC[s][0], LastResults().counterforts.FhkSigmaCLimit[s][0], LastResults().counterforts.FhkSigmaCJudge[s][0]});
 }
 
 }  // namespace

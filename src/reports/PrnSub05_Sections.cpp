@@ -111,21 +111,21 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
     }
   }
   switch (g) {
-    case Geo::kH: return Gen_CalD::FhkH[i][0];
-    case Geo::kDc: return Gen_CalD::FhkDc[i][0];
-    case Geo::kD: return Gen_CalD::FhkD[i][0];
-    case Geo::kEll: case Geo::kH1: return Gen_CalD::FhkSecGeom[i][0][0];
-    case Geo::kAlpha: case Geo::kH1Cos: return Gen_CalD::FhkSecGeom[i][0][1];
-    case Geo::kTAlong: case Geo::kD1: return Gen_CalD::FhkSecGeom[i][0][2];
-    case Geo::kTPrime: return Gen_CalD::FhkSecGeom[i][0][3];
-    case Geo::kBe: return Gen_CalD::FhkSecGeom[i][0][4];
+    case Geo::kH: return LastResults().counterforts.FhkH[i][0];
+    case Geo::kDc: return LastResults().counterforts.FhkDc[i][0];
+    case Geo::kD: return LastResults().counterforts.FhkD[i][0];
+    case Geo::kEll: case Geo::kH1: return LastResults().counterforts.FhkSecGeom[i][0][0];
+    case Geo::kAlpha: case Geo::kH1Cos: return LastResults().counterforts.FhkSecGeom[i][0][1];
+    case Geo::kTAlong: case Geo::kD1: return LastResults().counterforts.FhkSecGeom[i][0][2];
+    case Geo::kTPrime: return LastResults().counterforts.FhkSecGeom[i][0][3];
+    case Geo::kBe: return LastResults().counterforts.FhkSecGeom[i][0][4];
   }
   return 0;
 }
 
 // Term t (0 to 5) of the effective-width rule of section i.
 double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? Gen_CalD::FhkWidthAux[i][0][t] : Item(i, 25 + t);
+  return c.limitState ? LastResults().counterforts.FhkWidthAux[i][0][t] : Item(i, 25 + t);
 }
 
 void Height(CBlockInfo& bi, PrnSub90::OutputFile& f, const Copy& c) {

@@ -34,20 +34,20 @@ void PrintPullOutG(CBlockInfo& bi) {
   for (std::int16_t k = 0; k <= 1; ++k) {
     for (std::int16_t j = 0; j <= 1; ++j) {
       const int r = 20 * (2 * k + j);
-      PrintValueLine(f, r, "####0.000 ", D::NukP[k][j]);
-      PrintValueLine(f, r + 1, "####0.000 ", D::NukB[k][j]);
-      PrintValueLine(f, r + 2, "####0.000 ", D::NukTd[k][j]);
+      PrintValueLine(f, r, "####0.000 ", LastResults().counterforts.NukP[k][j]);
+      PrintValueLine(f, r + 1, "####0.000 ", LastResults().counterforts.NukB[k][j]);
+      PrintValueLine(f, r + 2, "####0.000 ", LastResults().counterforts.NukTd[k][j]);
       WriteLine(f, Key2(r + 3) + Typedef1::RebarItem(D::NukRebarKind[k], 0).Text() + " ");
       PrintValueLine(f, r + 4, "########0 ", D::NukRebarPitch[k]);
       PrintValueLine(f, r + 5, "########0 ", 2);
-      PrintValueLine(f, r + 6, "########0 ", D::NukBarCount[k]);
-      PrintValueLine(f, r + 7, "#####0.00 ", D::NukAs[k][j]);
+      PrintValueLine(f, r + 6, "########0 ", LastResults().counterforts.NukBarCount[k]);
+      PrintValueLine(f, r + 7, "#####0.00 ", LastResults().counterforts.NukAs[k][j]);
       PrintValueLine(f, r + 8, "#####0.00 ", gb[j]);
       // Nud, the capacity, and the ratio γi·Td/Nud.
-      PrintValueLine(f, r + 9, "####0.000 ", D::NukGb[k][j]);
+      PrintValueLine(f, r + 9, "####0.000 ", LastResults().counterforts.NukGb[k][j]);
       PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(0, j));
-      WriteLine(f, Key2(r + 11) + D::NukJudge[k][j]);
-      PrintValueLine(f, r + 12, "####0.000 ", D::NukNud[k][j]);
+      WriteLine(f, Key2(r + 11) + LastResults().counterforts.NukJudge[k][j]);
+      PrintValueLine(f, r + 12, "####0.000 ", LastResults().counterforts.NukNud[k][j]);
     }
   }
   chapter.Close();

@@ -17,6 +17,7 @@
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/LimitStateResults.h"
 #include "platform/Platform.h"
 #include "printfile/PrnSub90.h"
 #include "printfile/symbol.h"
@@ -406,8 +407,8 @@ class Chapter {
   bool LimitState() const { return bi_.設計手法() != 0; }
   bool Capacity2007() const { return bi_.K2007Sw() != 0; }
   bool TensileYield() const { return bi_.吊筋降伏強度Sw() != 0; }
-  double Fyd() const { return Gen_CalA::FykHang; }
-  double Fvyd() const { return Gen_CalA::FykHangShear; }
+  double Fyd() const { return LastResults().materials.FykHang; }
+  double Fvyd() const { return LastResults().materials.FykHangShear; }
 
   // The capacity check of one kind of bar with the strength the switch
   // selects.

@@ -14,8 +14,10 @@
 #include "design/Typedef.h"
 #include "limitstate/GenRun.h"
 #include "limitstate/Gen_CalA.h"
+#include "limitstate/Gen_CalD.h"
 #include "base/CalcError.h"
 #include "printfile/PrnSub90.h"
+#include "reports/CounterfortTrace.h"
 #include "reports/PrnSub01.h"
 #include "reports/PrnSub02.h"
 #include "reports/PrnSub02G.h"
@@ -175,10 +177,22 @@ std::optional<Failure> WriteReport() {
     return Describe(kClearStep, "");
   }
   if (bi.設計手法() != 0 && Gen_CalA::ResultsValid == 0) {
+    // The counterfort trace is written as soon as the engine is done, also
+    // when a step after its own failed (GenRun::RunAll).
+    bool ran = false;
     try {
       GenRun::RunAll();
+      ran = true;
+      CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
     } catch (...) {
-      return Describe(kEngineStep, "");
+      if (ran) return Describe(kEngineStep, "");
+      Failure failure = Describe(kEngineStep, "");
+      try {
+        CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
+      } catch (...) {
+        return Describe(kEngineStep, "");
+      }
+      return failure;
     }
   }
   for (const Chapter& chapter : ChapterOrder(bi)) {

@@ -57,7 +57,6 @@ const std::vector<Layer> kLayers = {
 const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
     {"design", "limitstate"},
     {"datafile", "limitstate"},
-    {"limitstate", "printfile"},
 };
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";

@@ -256,7 +256,7 @@ TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
   const double moments[3] = {-5, 3, 0};
   const double pitches[3] = {150.5, 151.5, 200};  // whole numbers, a half to the even one
   for (int i = 0; i < 3; ++i) {
-    Gen_CalB::MdUlt[i][0][0] = moments[i];
+    LastResults().baseSlab.MdUlt[i][0][0] = moments[i];
     Gen_CalB::RebarKind1[i][0] = static_cast<std::int16_t>(i + 4);
     Gen_CalB::RebarKind2[i][0] = 2;
     Gen_CalB::RebarPitch[i][0] = pitches[i];

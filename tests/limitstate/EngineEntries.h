@@ -34,14 +34,14 @@ inline Entries Selected() {
   CBlockInfo& bi = Typedef::BlockInfo();
   Entries e;
   for (int c = 0; c <= 1; ++c) {
-    Put(e, Key("Fcd", {c}), Gen_CalA::Fcd[c]);
-    Put(e, Key("Fyd", {c}), Gen_CalA::Fyd[c]);
+    Put(e, Key("Fcd", {c}), LastResults().materials.Fcd[c]);
+    Put(e, Key("Fyd", {c}), LastResults().materials.Fyd[c]);
   }
-  Put(e, "ModRatio", Gen_CalA::ModRatio);
-  Put(e, "FcdShear", Gen_CalA::FcdShear);
-  Put(e, "FydShear", Gen_CalA::FydShear);
-  Put(e, "FykHang", Gen_CalA::FykHang);
-  Put(e, "FykHangShear", Gen_CalA::FykHangShear);
+  Put(e, "ModRatio", LastResults().materials.ModRatio);
+  Put(e, "FcdShear", LastResults().materials.FcdShear);
+  Put(e, "FydShear", LastResults().materials.FydShear);
+  Put(e, "FykHang", LastResults().materials.FykHang);
+  Put(e, "FykHangShear", LastResults().materials.FykHangShear);
 
   const int faces = bi.NFhk() != 0 ? 2 : 1;
   const bool form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
@@ -51,70 +51,70 @@ inline Entries Selected() {
   for (int i = 0; i <= 3; ++i) {
     if (bi.検討前壁(static_cast<std::int16_t>(i)) == Math01::NoValue) continue;
     namespace A = Gen_CalA;
-    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), A::MaeLevelLoads[k][i]);
+    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), LastResults().frontWall.MaeLevelLoads[k][i]);
     for (int t = 0; t <= 3; ++t)
-      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), A::MaeLoad[t][i][c]);
+      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), LastResults().frontWall.MaeLoad[t][i][c]);
     for (int s = 0; s < faces; ++s) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {i, c, s};
-        Put(e, Key("A.MdUlt", at), A::MdUlt[i][c][s]);
-        Put(e, Key("A.VdUlt", at), A::VdUlt[i][c][s]);
-        Put(e, Key("A.SecB", at), A::SecB[i][c][s]);
-        Put(e, Key("A.SecH", at), A::SecH[i][c][s]);
-        Put(e, Key("A.SecDc", at), A::SecDc[i][c][s]);
-        Put(e, Key("A.SecD", at), A::SecD[i][c][s]);
-        Put(e, Key("A.As", at), A::As[i][c][s]);
-        Put(e, Key("A.PRatio", at), A::PRatio[i][c][s]);
-        Put(e, Key("A.Mud", at), A::Mud[i][c][s]);
-        Put(e, Key("A.BendAux", at), A::BendAux[i][c][s]);
-        Put(e, Key("A.BendRatio", at), A::BendRatio[i][c][s]);
-        Put(e, Key("A.BendJudge", at), A::BendJudge[i][c][s]);
+        Put(e, Key("A.MdUlt", at), LastResults().frontWall.MdUlt[i][c][s]);
+        Put(e, Key("A.VdUlt", at), LastResults().frontWall.VdUlt[i][c][s]);
+        Put(e, Key("A.SecB", at), LastResults().frontWall.SecB[i][c][s]);
+        Put(e, Key("A.SecH", at), LastResults().frontWall.SecH[i][c][s]);
+        Put(e, Key("A.SecDc", at), LastResults().frontWall.SecDc[i][c][s]);
+        Put(e, Key("A.SecD", at), LastResults().frontWall.SecD[i][c][s]);
+        Put(e, Key("A.As", at), LastResults().frontWall.As[i][c][s]);
+        Put(e, Key("A.PRatio", at), LastResults().frontWall.PRatio[i][c][s]);
+        Put(e, Key("A.Mud", at), LastResults().frontWall.Mud[i][c][s]);
+        Put(e, Key("A.BendAux", at), LastResults().frontWall.BendAux[i][c][s]);
+        Put(e, Key("A.BendRatio", at), LastResults().frontWall.BendRatio[i][c][s]);
+        Put(e, Key("A.BendJudge", at), LastResults().frontWall.BendJudge[i][c][s]);
       }
-      Put(e, Key("A.MdSrv", {i, s}), A::MdSrv[i][0][s]);
-      Put(e, Key("A.VdSrv", {i, s}), A::VdSrv[i][0][s]);
+      Put(e, Key("A.MdSrv", {i, s}), LastResults().frontWall.MdSrv[i][0][s]);
+      Put(e, Key("A.VdSrv", {i, s}), LastResults().frontWall.VdSrv[i][0][s]);
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {i, c, s, t};
-        Put(e, Key("A.BetaD", at), A::BetaD[i][c][s][t]);
-        Put(e, Key("A.BetaP", at), A::BetaP[i][c][s][t]);
-        Put(e, Key("A.BetaN", at), A::BetaN[i][c][s][t]);
-        Put(e, Key("A.Fvcd", at), A::Fvcd[i][c][s][t]);
-        Put(e, Key("A.Vcd", at), A::Vcd[i][c][s][t]);
-        Put(e, Key("A.ShearAux", at), A::ShearAux[i][c][s][t]);
-        Put(e, Key("A.ShearRatio", at), A::ShearRatio[i][c][s][t]);
-        Put(e, Key("A.ShearJudge", at), A::ShearJudge[i][c][s][t]);
+        Put(e, Key("A.BetaD", at), LastResults().frontWall.BetaD[i][c][s][t]);
+        Put(e, Key("A.BetaP", at), LastResults().frontWall.BetaP[i][c][s][t]);
+        Put(e, Key("A.BetaN", at), LastResults().frontWall.BetaN[i][c][s][t]);
+        Put(e, Key("A.Fvcd", at), LastResults().frontWall.Fvcd[i][c][s][t]);
+        Put(e, Key("A.Vcd", at), LastResults().frontWall.Vcd[i][c][s][t]);
+        Put(e, Key("A.ShearAux", at), LastResults().frontWall.ShearAux[i][c][s][t]);
+        Put(e, Key("A.ShearRatio", at), LastResults().frontWall.ShearRatio[i][c][s][t]);
+        Put(e, Key("A.ShearJudge", at), LastResults().frontWall.ShearJudge[i][c][s][t]);
       }
       const std::initializer_list<int> at = {i, s};
-      Put(e, Key("A.SrvAux1", at), A::SrvAux1[i][0][s]);
-      Put(e, Key("A.CrackCover", at), A::CrackCover[i][0][s]);
-      Put(e, Key("A.CrackPitch", at), A::CrackPitch[i][0][s]);
-      Put(e, Key("A.SrvBarDia", at), A::SrvBarDia[i][0][s]);
-      Put(e, Key("A.K", at), A::K[i][0][s]);
-      Put(e, Key("A.J", at), A::J[i][0][s]);
-      Put(e, Key("A.SigmaSe", at), A::SigmaSe[i][0][s]);
-      Put(e, Key("A.CrackEcsd", at), A::CrackEcsd[i][0][s]);
-      Put(e, Key("A.CrackW", at), A::CrackW[i][0][s]);
-      Put(e, Key("A.CrackCoef", at), A::CrackCoef[i][0][s]);
-      Put(e, Key("A.CrackWlim", at), A::CrackWlim[i][0][s]);
-      Put(e, Key("A.CrackJudge", at), A::CrackJudge[i][0][s]);
+      Put(e, Key("A.SrvAux1", at), LastResults().frontWall.SrvAux1[i][0][s]);
+      Put(e, Key("A.CrackCover", at), LastResults().frontWall.CrackCover[i][0][s]);
+      Put(e, Key("A.CrackPitch", at), LastResults().frontWall.CrackPitch[i][0][s]);
+      Put(e, Key("A.SrvBarDia", at), LastResults().frontWall.SrvBarDia[i][0][s]);
+      Put(e, Key("A.K", at), LastResults().frontWall.K[i][0][s]);
+      Put(e, Key("A.J", at), LastResults().frontWall.J[i][0][s]);
+      Put(e, Key("A.SigmaSe", at), LastResults().frontWall.SigmaSe[i][0][s]);
+      Put(e, Key("A.CrackEcsd", at), LastResults().frontWall.CrackEcsd[i][0][s]);
+      Put(e, Key("A.CrackW", at), LastResults().frontWall.CrackW[i][0][s]);
+      Put(e, Key("A.CrackCoef", at), LastResults().frontWall.CrackCoef[i][0][s]);
+      Put(e, Key("A.CrackWlim", at), LastResults().frontWall.CrackWlim[i][0][s]);
+      Put(e, Key("A.CrackJudge", at), LastResults().frontWall.CrackJudge[i][0][s]);
       if (form2007) {
-        Put(e, Key("A.CrackK2", at), A::CrackK2[i][0][s]);
-        Put(e, Key("A.SrvFlag", at), A::SrvFlag[i][0][s]);
-        Put(e, Key("A.CrackK3", at), A::CrackK3[i][0][s]);
+        Put(e, Key("A.CrackK2", at), LastResults().frontWall.CrackK2[i][0][s]);
+        Put(e, Key("A.SrvFlag", at), LastResults().frontWall.SrvFlag[i][0][s]);
+        Put(e, Key("A.CrackK3", at), LastResults().frontWall.CrackK3[i][0][s]);
       }
       if (chloride) {
-        Put(e, Key("A.WL", at), A::WL[i][0][s]);
-        Put(e, Key("A.Dd", at), A::Dd[i][0][s]);
-        Put(e, Key("A.Cd2", at), A::Cd2[i][0][s]);
-        Put(e, Key("A.Cd", at), A::Cd[i][0][s]);
-        Put(e, Key("A.ShearSrvJudge", at), A::ShearSrvJudge[i][0][s]);
+        Put(e, Key("A.WL", at), LastResults().frontWall.WL[i][0][s]);
+        Put(e, Key("A.Dd", at), LastResults().frontWall.Dd[i][0][s]);
+        Put(e, Key("A.Cd2", at), LastResults().frontWall.Cd2[i][0][s]);
+        Put(e, Key("A.Cd", at), LastResults().frontWall.Cd[i][0][s]);
+        Put(e, Key("A.ChlorideJudge", at), LastResults().frontWall.ChlorideJudge[i][0][s]);
       }
       if (concrete) {
-        Put(e, Key("A.SigmaC", at), A::SigmaC[i][0][s]);
-        Put(e, Key("A.SigmaCRatio", at), A::SigmaCRatio[i][0][s]);
-        Put(e, Key("A.SigmaCLimit", at), A::SigmaCLimit[i][0][s]);
-        Put(e, Key("A.SigmaCJudgeVal", at), A::SigmaCJudgeVal[i][0][s]);
-        Put(e, Key("A.IonJudge", at), A::IonJudge[i][0][s]);
+        Put(e, Key("A.SigmaC", at), LastResults().frontWall.SigmaC[i][0][s]);
+        Put(e, Key("A.SigmaCRatio", at), LastResults().frontWall.SigmaCRatio[i][0][s]);
+        Put(e, Key("A.SigmaCLimit", at), LastResults().frontWall.SigmaCLimit[i][0][s]);
+        Put(e, Key("A.SigmaCJudgeVal", at), LastResults().frontWall.SigmaCJudgeVal[i][0][s]);
+        Put(e, Key("A.ConcreteStressJudge", at), LastResults().frontWall.ConcreteStressJudge[i][0][s]);
       }
     }
   }
@@ -124,8 +124,8 @@ inline Entries Selected() {
   const int layers = B::EarthLayerCount();
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
-    Put(e, Key("PosX", {s}), B::PosX[s]);
-    Put(e, Key("SlabWeight", {s}), B::SlabWeight[s]);
+    Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
+    Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
     Put(e, Key("SoilLoad", {s}), B::SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
       Put(e, Key("LayerLoad", {s, l}), B::LayerLoad[s][l]);
@@ -134,85 +134,85 @@ inline Entries Selected() {
         Put(e, Key("LayerGamma", {s, l, part}), B::LayerGamma[s][l][part]);
       }
     }
-    for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), B::WaterPres[s][w]);
+    for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
     for (int c = 0; c <= 1; ++c) {
       Put(e, Key("DeadLoad", {s, c}), B::DeadLoad[s][c]);
-      Put(e, Key("Surcharge", {s, c}), B::Surcharge[s][c]);
-      Put(e, Key("BackPres", {s, c}), B::BackPres[s][c]);
-      Put(e, Key("Friction", {s, c}), B::Friction[s][c]);
-      Put(e, Key("Uplift", {s, c}), B::Uplift[s][c]);
-      Put(e, Key("GroundReact", {s, c}), B::GroundReact[s][c]);
-      Put(e, Key("PdUlt", {s, c}), B::PdUlt[s][c]);
+      Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
+      Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
+      Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);
+      Put(e, Key("Uplift", {s, c}), LastResults().baseSlab.Uplift[s][c]);
+      Put(e, Key("GroundReact", {s, c}), LastResults().baseSlab.GroundReact[s][c]);
+      Put(e, Key("PdUlt", {s, c}), LastResults().baseSlab.PdUlt[s][c]);
     }
-    Put(e, Key("PdSrv", {s}), B::PdSrv[s][0]);
+    Put(e, Key("PdSrv", {s}), LastResults().baseSlab.PdSrv[s][0]);
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
-        Put(e, Key("B.MdUlt", {s, c, f}), B::MdUlt[s][c][f]);
-        Put(e, Key("B.VdUlt", {s, c, f}), B::VdUlt[s][c][f]);
+        Put(e, Key("B.MdUlt", {s, c, f}), LastResults().baseSlab.MdUlt[s][c][f]);
+        Put(e, Key("B.VdUlt", {s, c, f}), LastResults().baseSlab.VdUlt[s][c][f]);
       }
-      Put(e, Key("B.MdSrv", {s, f}), B::MdSrv[s][0][f]);
-      Put(e, Key("B.VdSrv", {s, f}), B::VdSrv[s][0][f]);
+      Put(e, Key("B.MdSrv", {s, f}), LastResults().baseSlab.MdSrv[s][0][f]);
+      Put(e, Key("B.VdSrv", {s, f}), LastResults().baseSlab.VdSrv[s][0][f]);
     }
   }
   for (int p = 0; p <= (three ? 2 : 1); ++p) {
     for (int f = 0; f < faces; ++f) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {p, c, f};
-        Put(e, Key("B.SecB", at), B::SecB[p][c][f]);
-        Put(e, Key("B.SecH", at), B::SecH[p][c][f]);
-        Put(e, Key("B.SecDc", at), B::SecDc[p][c][f]);
-        Put(e, Key("B.SecD", at), B::SecD[p][c][f]);
-        Put(e, Key("B.As", at), B::As[p][c][f]);
-        Put(e, Key("B.PRatio", at), B::PRatio[p][c][f]);
-        Put(e, Key("B.Mud", at), B::Mud[p][c][f]);
-        Put(e, Key("B.BendAux", at), B::BendAux[p][c][f]);
-        Put(e, Key("B.BendRatio", at), B::BendRatio[p][c][f]);
-        Put(e, Key("B.BendJudge", at), B::BendJudge[p][c][f]);
+        Put(e, Key("B.SecB", at), LastResults().baseSlab.SecB[p][c][f]);
+        Put(e, Key("B.SecH", at), LastResults().baseSlab.SecH[p][c][f]);
+        Put(e, Key("B.SecDc", at), LastResults().baseSlab.SecDc[p][c][f]);
+        Put(e, Key("B.SecD", at), LastResults().baseSlab.SecD[p][c][f]);
+        Put(e, Key("B.As", at), LastResults().baseSlab.As[p][c][f]);
+        Put(e, Key("B.PRatio", at), LastResults().baseSlab.PRatio[p][c][f]);
+        Put(e, Key("B.Mud", at), LastResults().baseSlab.Mud[p][c][f]);
+        Put(e, Key("B.BendAux", at), LastResults().baseSlab.BendAux[p][c][f]);
+        Put(e, Key("B.BendRatio", at), LastResults().baseSlab.BendRatio[p][c][f]);
+        Put(e, Key("B.BendJudge", at), LastResults().baseSlab.BendJudge[p][c][f]);
       }
       for (const auto& k : tc) {
         const int t = k[0], c = k[1];
         const std::initializer_list<int> at = {p, c, f, t};
-        Put(e, Key("B.BetaD", at), B::BetaD[p][c][f][t]);
-        Put(e, Key("B.BetaP", at), B::BetaP[p][c][f][t]);
-        Put(e, Key("B.BetaN", at), B::BetaN[p][c][f][t]);
-        Put(e, Key("B.Fvcd", at), B::Fvcd[p][c][f][t]);
-        Put(e, Key("B.Vcd", at), B::Vcd[p][c][f][t]);
-        Put(e, Key("B.ShearAux", at), B::ShearAux[p][c][f][t]);
-        Put(e, Key("B.ShearRatio", at), B::ShearRatio[p][c][f][t]);
-        Put(e, Key("B.ShearJudge", at), B::ShearJudge[p][c][f][t]);
+        Put(e, Key("B.BetaD", at), LastResults().baseSlab.BetaD[p][c][f][t]);
+        Put(e, Key("B.BetaP", at), LastResults().baseSlab.BetaP[p][c][f][t]);
+        Put(e, Key("B.BetaN", at), LastResults().baseSlab.BetaN[p][c][f][t]);
+        Put(e, Key("B.Fvcd", at), LastResults().baseSlab.Fvcd[p][c][f][t]);
+        Put(e, Key("B.Vcd", at), LastResults().baseSlab.Vcd[p][c][f][t]);
+        Put(e, Key("B.ShearAux", at), LastResults().baseSlab.ShearAux[p][c][f][t]);
+        Put(e, Key("B.ShearRatio", at), LastResults().baseSlab.ShearRatio[p][c][f][t]);
+        Put(e, Key("B.ShearJudge", at), LastResults().baseSlab.ShearJudge[p][c][f][t]);
       }
       const std::initializer_list<int> at = {p, f};
-      Put(e, Key("B.CrackK1", at), B::CrackK1[p][0][f]);
-      Put(e, Key("B.Cover", at), B::Cover[p][0][f]);
-      Put(e, Key("B.CrackPitch", at), B::CrackPitch[p][0][f]);
-      Put(e, Key("B.SrvBarDia", at), B::SrvBarDia[p][0][f]);
-      Put(e, Key("B.K", at), B::K[p][0][f]);
-      Put(e, Key("B.J", at), B::J[p][0][f]);
-      Put(e, Key("B.SigmaSe", at), B::SigmaSe[p][0][f]);
-      Put(e, Key("B.EpsCsd", at), B::EpsCsd[p][0][f]);
-      Put(e, Key("B.CrackW", at), B::CrackW[p][0][f]);
-      Put(e, Key("B.CrackCoef", at), B::CrackCoef[p][0][f]);
-      Put(e, Key("B.CrackWlim", at), B::CrackWlim[p][0][f]);
-      Put(e, Key("B.CrackJudge", at), B::CrackJudge[p][0][f]);
+      Put(e, Key("B.CrackK1", at), LastResults().baseSlab.CrackK1[p][0][f]);
+      Put(e, Key("B.Cover", at), LastResults().baseSlab.Cover[p][0][f]);
+      Put(e, Key("B.CrackPitch", at), LastResults().baseSlab.CrackPitch[p][0][f]);
+      Put(e, Key("B.SrvBarDia", at), LastResults().baseSlab.SrvBarDia[p][0][f]);
+      Put(e, Key("B.K", at), LastResults().baseSlab.K[p][0][f]);
+      Put(e, Key("B.J", at), LastResults().baseSlab.J[p][0][f]);
+      Put(e, Key("B.SigmaSe", at), LastResults().baseSlab.SigmaSe[p][0][f]);
+      Put(e, Key("B.EpsCsd", at), LastResults().baseSlab.EpsCsd[p][0][f]);
+      Put(e, Key("B.CrackW", at), LastResults().baseSlab.CrackW[p][0][f]);
+      Put(e, Key("B.CrackCoef", at), LastResults().baseSlab.CrackCoef[p][0][f]);
+      Put(e, Key("B.CrackWlim", at), LastResults().baseSlab.CrackWlim[p][0][f]);
+      Put(e, Key("B.CrackJudge", at), LastResults().baseSlab.CrackJudge[p][0][f]);
       if (form2007) {
-        Put(e, Key("B.CrackK2", at), B::CrackK2[p][0][f]);
-        Put(e, Key("B.BarLayers", at), B::BarLayers[p][0][f]);
-        Put(e, Key("B.CrackK3", at), B::CrackK3[p][0][f]);
+        Put(e, Key("B.CrackK2", at), LastResults().baseSlab.CrackK2[p][0][f]);
+        Put(e, Key("B.BarLayers", at), LastResults().baseSlab.BarLayers[p][0][f]);
+        Put(e, Key("B.CrackK3", at), LastResults().baseSlab.CrackK3[p][0][f]);
       }
       if (chloride) {
-        Put(e, Key("B.WL", at), B::WL[p][0][f]);
-        Put(e, Key("B.Dd", at), B::Dd[p][0][f]);
-        Put(e, Key("B.ChlorideC0", at), B::ChlorideC0[p][0][f]);
-        Put(e, Key("B.ChlorideCd", at), B::ChlorideCd[p][0][f]);
-        Put(e, Key("B.ChlorideRatio", at), B::ChlorideRatio[p][0][f]);
-        Put(e, Key("B.ChlorideJudge", at), B::ChlorideJudge[p][0][f]);
+        Put(e, Key("B.WL", at), LastResults().baseSlab.WL[p][0][f]);
+        Put(e, Key("B.Dd", at), LastResults().baseSlab.Dd[p][0][f]);
+        Put(e, Key("B.ChlorideC0", at), LastResults().baseSlab.ChlorideC0[p][0][f]);
+        Put(e, Key("B.ChlorideCd", at), LastResults().baseSlab.ChlorideCd[p][0][f]);
+        Put(e, Key("B.ChlorideRatio", at), LastResults().baseSlab.ChlorideRatio[p][0][f]);
+        Put(e, Key("B.ChlorideJudge", at), LastResults().baseSlab.ChlorideJudge[p][0][f]);
       }
       if (concrete) {
-        Put(e, Key("B.SigmaC", at), B::SigmaC[p][0][f]);
-        Put(e, Key("B.SigmaCFactored", at), B::SigmaCFactored[p][0][f]);
-        Put(e, Key("B.SigmaCLimit", at), B::SigmaCLimit[p][0][f]);
-        Put(e, Key("B.SigmaCFlag", at), B::SigmaCFlag[p][0][f]);
-        Put(e, Key("B.SigmaCJudge", at), B::SigmaCJudge[p][0][f]);
+        Put(e, Key("B.SigmaC", at), LastResults().baseSlab.SigmaC[p][0][f]);
+        Put(e, Key("B.SigmaCFactored", at), LastResults().baseSlab.SigmaCFactored[p][0][f]);
+        Put(e, Key("B.SigmaCLimit", at), LastResults().baseSlab.SigmaCLimit[p][0][f]);
+        Put(e, Key("B.SigmaCFlag", at), LastResults().baseSlab.SigmaCFlag[p][0][f]);
+        Put(e, Key("B.SigmaCJudge", at), LastResults().baseSlab.SigmaCJudge[p][0][f]);
       }
     }
   }

@@ -178,30 +178,30 @@ TEST_F(GenFhkChecksTest, BendingOfARectangle) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial();
-  FhkM[0][0][0] = 500;
-  FhkM[0][1][0] = -600;
-  GenFhkBending();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  LastResults().counterforts.FhkM[0][0][0] = 500;
+  LastResults().counterforts.FhkM[0][1][0] = -600;
+  GenFhkBending(LastResults());
   for (int c = 0; c <= 1; ++c) {
     SCOPED_TRACE(c);
-    EXPECT_DOUBLE_EQ(FhkT[0][c], 44.0);
-    EXPECT_DOUBLE_EQ(FhkBw[0][c], 50.0);
-    EXPECT_DOUBLE_EQ(FhkSecGeom[0][c][4], 350.0);
-    EXPECT_DOUBLE_EQ(FhkD[0][c], 141.0);
-    EXPECT_DOUBLE_EQ(FhkAsBar[0][c], 20.27);
-    EXPECT_DOUBLE_EQ(FhkAs[0][c], 20.27);
-    EXPECT_DOUBLE_EQ(FhkPRatio[0][c], 0.000411);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkT[0][c], 44.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBw[0][c], 50.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSecGeom[0][c][4], 350.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkD[0][c], 141.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkAsBar[0][c], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkAs[0][c], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkPRatio[0][c], 0.000411);
   }
-  EXPECT_DOUBLE_EQ(FhkX[0][0], 1.59);
-  EXPECT_DOUBLE_EQ(FhkX[0][1], 1.22);
-  EXPECT_DOUBLE_EQ(FhkMud[0][0], 892.345);
-  EXPECT_DOUBLE_EQ(FhkMud[0][1], 893.279);
-  EXPECT_DOUBLE_EQ(FhkGiMd[0][0], 550.0);
-  EXPECT_DOUBLE_EQ(FhkGiMd[0][1], 600.0);
-  EXPECT_DOUBLE_EQ(FhkBendRatio[0][0], 0.617);
-  EXPECT_DOUBLE_EQ(FhkBendRatio[0][1], 0.672);
-  EXPECT_EQ(FhkBendJudge[0][1], "OK");
-  EXPECT_EQ(FhkY[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkX[0][0], 1.59);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkX[0][1], 1.22);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkMud[0][0], 892.345);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkMud[0][1], 893.279);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkGiMd[0][0], 550.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkGiMd[0][1], 600.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBendRatio[0][0], 0.617);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBendRatio[0][1], 0.672);
+  EXPECT_EQ(LastResults().counterforts.FhkBendJudge[0][1], "OK");
+  EXPECT_EQ(LastResults().counterforts.FhkY[0][0], 0.0);
 }
 
 // Port standard at θ 0.3: the bars along the back edge count with cos θ in
@@ -213,13 +213,13 @@ TEST_F(GenFhkChecksTest, BarsResolvedOntoTheHorizontalSection) {
     double As;
   };
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
     TiltedBlock(c.standard);
     Block().Set形状種類(c.shape);
-    GenFhkBending();
-    EXPECT_DOUBLE_EQ(FhkAsBar[0][0], 20.27);
-    EXPECT_DOUBLE_EQ(FhkAs[0][0], c.As) << c.standard << c.shape;
+    GenFhkBending(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkAsBar[0][0], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkAs[0][0], c.As) << c.standard << c.shape;
   }
 }
 
@@ -229,21 +229,21 @@ TEST_F(GenFhkChecksTest, BarsResolvedOntoTheHorizontalSection) {
 TEST_F(GenFhkChecksTest, TSection) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::Fyd[0] = 9537.7;
-  GenFhkBending();
-  EXPECT_DOUBLE_EQ(FhkX[0][0], 44.0);
-  EXPECT_EQ(FhkY[0][0], 0.0);
+  LastResults().materials.Fyd[0] = 9537.7;
+  GenFhkBending(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkX[0][0], 44.0);
+  EXPECT_EQ(LastResults().counterforts.FhkY[0][0], 0.0);
 
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Block().Setかぶり(11, 60);
   Bars(0, 12, 10, 0, 0);
-  GenFhkBending();
-  EXPECT_DOUBLE_EQ(FhkAs[0][0], 133.96);
-  EXPECT_DOUBLE_EQ(FhkX[0][0], 62.63);
-  EXPECT_NEAR(FhkY[0][0], 24.596045, 1e-6);
-  EXPECT_DOUBLE_EQ(FhkMud[0][0], 4890.68);
+  GenFhkBending(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkAs[0][0], 133.96);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkX[0][0], 62.63);
+  EXPECT_NEAR(LastResults().counterforts.FhkY[0][0], 24.596045, 1e-6);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkMud[0][0], 4890.68);
 }
 
 // The member factor of the second case follows SwGb; the structure factor
@@ -252,17 +252,17 @@ TEST_F(GenFhkChecksTest, SecondCaseMemberFactor) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   CBlockInfo& bi = Block();
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 1, 1.2);
-  FhkM[0][1][0] = 100;
-  GenFhkBending();
-  const double withNormal = FhkMud[0][1];
+  LastResults().counterforts.FhkM[0][1][0] = 100;
+  GenFhkBending(LastResults());
+  const double withNormal = LastResults().counterforts.FhkMud[0][1];
   bi.SetSwGb(1);
-  GenFhkBending();
-  EXPECT_NEAR(FhkMud[0][1], withNormal * 1.1, 0.002);
-  EXPECT_DOUBLE_EQ(FhkGiMd[0][1], 120.0);
+  GenFhkBending(LastResults());
+  EXPECT_NEAR(LastResults().counterforts.FhkMud[0][1], withNormal * 1.1, 0.002);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkGiMd[0][1], 120.0);
 }
 
 // A section whose effective depth is 0 or less is a calculation error named
@@ -274,8 +274,8 @@ TEST_F(GenFhkChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Set検討扶壁(1, 3.5);
   bi.Setかぶり(6, 99);
   bi.SetFhkDsw(1);
-  Gen_CalA::GenMaterial();
-  ExpectCalcError(GenFhkBending, "GenFhkBending", "扶壁 C断面");
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  ExpectCalcError([] { GenFhkBending(LastResults()); }, "GenFhkBending", "扶壁 C断面");
 }
 
 // Serviceability of section Ａ (variant C) under 300 kN·m: the T-section
@@ -286,24 +286,24 @@ TEST_F(GenFhkChecksTest, Serviceability) {
   TiltedBlock(1);
   Typedef::CounterfortOption = 1;
   Bars(0, 7, 4, 0, 0);
-  Gen_CalA::GenMaterial();
-  FhkM[1][0][0] = 300;
-  GenFhkBending();
-  GenFhkService();
-  EXPECT_DOUBLE_EQ(FhkCrackCover[0][0], 7.0);
-  EXPECT_NEAR(FhkCrackSpacing[0][0], 340.0 / 3, 1e-9);
-  EXPECT_DOUBLE_EQ(FhkSrvBarDia[0][0], 25.4);
-  EXPECT_DOUBLE_EQ(FhkKT[0][0], 0.164828);
-  EXPECT_DOUBLE_EQ(FhkNeutralXT[0][0], 23.24);
-  EXPECT_DOUBLE_EQ(FhkK[0][0], 0.077871);
-  EXPECT_DOUBLE_EQ(FhkJ[0][0], 0.974043);
-  EXPECT_DOUBLE_EQ(FhkNeutralX[0][0], 10.98);
-  EXPECT_DOUBLE_EQ(FhkLayerSpan[0][0], 0.0);
-  EXPECT_DOUBLE_EQ(FhkSigmaS[0][0], 107.763);
-  EXPECT_DOUBLE_EQ(FhkSigmaSe[0][0], 107.763);
-  EXPECT_DOUBLE_EQ(FhkCrackW[0][0], 0.018403);
-  EXPECT_DOUBLE_EQ(FhkCrackWlim[0][0], 0.028);
-  EXPECT_EQ(FhkCrackJudge[0][0], "OK");
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  LastResults().counterforts.FhkM[1][0][0] = 300;
+  GenFhkBending(LastResults());
+  GenFhkService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackCover[0][0], 7.0);
+  EXPECT_NEAR(LastResults().counterforts.FhkCrackSpacing[0][0], 340.0 / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSrvBarDia[0][0], 25.4);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkKT[0][0], 0.164828);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkNeutralXT[0][0], 23.24);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkK[0][0], 0.077871);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkJ[0][0], 0.974043);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkNeutralX[0][0], 10.98);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkLayerSpan[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaS[0][0], 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaSe[0][0], 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackW[0][0], 0.018403);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackWlim[0][0], 0.028);
+  EXPECT_EQ(LastResults().counterforts.FhkCrackJudge[0][0], "OK");
 
   // The 2007 rules (k2 1.041, k3 1.0), chloride from the stress at the bar
   // centroid with C0 9.0 (Dd 0.1 + (w/wa)² x 3 σs/Es x 200 = 0.283), the
@@ -312,25 +312,25 @@ TEST_F(GenFhkChecksTest, Serviceability) {
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   bi.SetC0(5, 9.0);
-  GenFhkService();
-  EXPECT_DOUBLE_EQ(FhkCrackK2[0][0], 1.041);
-  EXPECT_DOUBLE_EQ(FhkCrackK3[0][0], 1.0);
-  EXPECT_EQ(FhkLayerCount[0][0], 1);
-  EXPECT_DOUBLE_EQ(FhkCrackW[0][0], 0.021074);
-  EXPECT_DOUBLE_EQ(FhkWL[0][0], 0.001616);
-  EXPECT_DOUBLE_EQ(FhkDd[0][0], 0.283);
-  EXPECT_DOUBLE_EQ(FhkCd[0][0], 1.046);
-  EXPECT_DOUBLE_EQ(FhkIonRatio[0][0], 0.871667);
-  EXPECT_EQ(FhkIonJudge[0][0], "OK");
-  EXPECT_DOUBLE_EQ(FhkSigmaC[0][0], 1.1);
-  EXPECT_DOUBLE_EQ(FhkGiSigmaC[0][0], 1.1);
-  EXPECT_DOUBLE_EQ(FhkSigmaCLimit[0][0], 9.6);
-  EXPECT_EQ(FhkSigmaCJudge[0][0], "OK");
+  GenFhkService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackK2[0][0], 1.041);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackK3[0][0], 1.0);
+  EXPECT_EQ(LastResults().counterforts.FhkLayerCount[0][0], 1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackW[0][0], 0.021074);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkWL[0][0], 0.001616);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkDd[0][0], 0.283);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCd[0][0], 1.046);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkIonRatio[0][0], 0.871667);
+  EXPECT_EQ(LastResults().counterforts.FhkIonJudge[0][0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaC[0][0], 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkGiSigmaC[0][0], 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaCLimit[0][0], 9.6);
+  EXPECT_EQ(LastResults().counterforts.FhkSigmaCJudge[0][0], "OK");
 
   // An entered bar spacing holds whatever the bar count.
   Block().Setかぶり(10, 12.5);
-  GenFhkService();
-  EXPECT_DOUBLE_EQ(FhkCrackSpacing[0][0], 125.0);
+  GenFhkService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkCrackSpacing[0][0], 125.0);
 }
 
 // The span of the bar layers and the layer count of k3: one layer, two,
@@ -345,16 +345,16 @@ TEST_F(GenFhkChecksTest, LayerSpan) {
   const Case cases[] = {{0, 0, 0, 0, 1}, {3, 0, 0, 8, 2}, {3, 2, 0, 16, 3}, {0, 2, 0, 16, 3},
                         {3, 0, 1, 8.4, 2}};
   TiltedBlock(0);
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   Block().SetK2007Sw(1);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
     Block().SetFhkDsw(c.dsw);
     Bars(0, 7, 4, c.n2, c.n3);
-    GenFhkBending();
-    GenFhkService();
-    EXPECT_DOUBLE_EQ(FhkLayerSpan[0][0], c.span);
-    EXPECT_EQ(FhkLayerCount[0][0], c.layers);
+    GenFhkBending(LastResults());
+    GenFhkService(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkLayerSpan[0][0], c.span);
+    EXPECT_EQ(LastResults().counterforts.FhkLayerCount[0][0], c.layers);
   }
 }
 
@@ -365,36 +365,36 @@ TEST_F(GenFhkChecksTest, LayerSpan) {
 TEST_F(GenFhkChecksTest, ShearOfTheWeb) {
   CBlockInfo& bi = Block();
   bi.SetGiA(0, 0, 1.1);
-  Gen_CalA::GenMaterial();
-  FhkBw[0][0] = 40;
-  FhkD[0][0] = 101;
-  FhkAs[0][0] = 20.27;
-  FhkSecGeom[0][0][4] = 140;
-  FhkPRatio[0][0] = 0.001434;
-  FhkS[0][0][0] = -50;
-  GenFhkShear();
-  EXPECT_DOUBLE_EQ(FhkShearP[0][0][0], 0.005017);
-  EXPECT_DOUBLE_EQ(FhkBetaD[0][0][0], 0.998);
-  EXPECT_DOUBLE_EQ(FhkBetaP[0][0][0], 0.795);
-  EXPECT_DOUBLE_EQ(FhkBetaN[0][0][0], 1.0);
-  EXPECT_DOUBLE_EQ(FhkFvcd[0][0][0], 0.529);
-  EXPECT_DOUBLE_EQ(FhkVcd[0][0][0], 130.434);
-  EXPECT_DOUBLE_EQ(FhkGiVd[0][0][0], 55.0);
-  EXPECT_DOUBLE_EQ(FhkShearRatio[0][0][0], 0.422);
-  EXPECT_EQ(FhkShearJudge[0][0][0], "OK");
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  LastResults().counterforts.FhkBw[0][0] = 40;
+  LastResults().counterforts.FhkD[0][0] = 101;
+  LastResults().counterforts.FhkAs[0][0] = 20.27;
+  LastResults().counterforts.FhkSecGeom[0][0][4] = 140;
+  LastResults().counterforts.FhkPRatio[0][0] = 0.001434;
+  LastResults().counterforts.FhkS[0][0][0] = -50;
+  GenFhkShear(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkShearP[0][0][0], 0.005017);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBetaD[0][0][0], 0.998);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBetaP[0][0][0], 0.795);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkBetaN[0][0][0], 1.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkFvcd[0][0][0], 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkVcd[0][0][0], 130.434);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkGiVd[0][0][0], 55.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkShearRatio[0][0][0], 0.422);
+  EXPECT_EQ(LastResults().counterforts.FhkShearJudge[0][0][0], "OK");
 
   // Serviceability: f'cd 24, γb 1.0: fvcd 0.577, Vcd 0.998 x 0.795 x 0.577
   // x 404 = 184.950; Vd 130 against 0.7 Vcd = 129.465.
-  FhkS[1][0][0] = 130;
-  GenFhkShear();
-  EXPECT_DOUBLE_EQ(FhkVcd[0][0][1], 184.95);
-  EXPECT_DOUBLE_EQ(FhkShearRatio[0][0][1], 1.005);
-  EXPECT_EQ(FhkShearJudge[0][0][1], "OUT");
-  EXPECT_EQ(FhkShearJudge[0][1][1], "");
+  LastResults().counterforts.FhkS[1][0][0] = 130;
+  GenFhkShear(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkVcd[0][0][1], 184.95);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkShearRatio[0][0][1], 1.005);
+  EXPECT_EQ(LastResults().counterforts.FhkShearJudge[0][0][1], "OUT");
+  EXPECT_EQ(LastResults().counterforts.FhkShearJudge[0][1][1], "");
 
   // No shear force, no judgement.
-  FhkS[0][0][0] = 0;
-  GenFhkShear();
-  EXPECT_EQ(FhkShearRatio[0][0][0], 0.0);
-  EXPECT_EQ(FhkShearJudge[0][0][0], "   ");
+  LastResults().counterforts.FhkS[0][0][0] = 0;
+  GenFhkShear(LastResults());
+  EXPECT_EQ(LastResults().counterforts.FhkShearRatio[0][0][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.FhkShearJudge[0][0][0], "   ");
 }

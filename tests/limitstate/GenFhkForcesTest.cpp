@@ -16,6 +16,7 @@
 #include "limitstate/ExpectCalcError.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalD.h"
+#include "reports/CounterfortTrace.h"
 
 using namespace Gen_CalD;
 
@@ -23,7 +24,9 @@ namespace {
 
 constexpr double kNone = Math01::NoValue;
 
+// The trace as the report run writes it, read back from its file.
 std::vector<std::string> TraceLines(const std::filesystem::path& printFolder) {
+  CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
   auto lines = TextFile::ReadLines(printFolder / "FUHEKI_K.CSV");
   return lines ? *lines : std::vector<std::string>{};
 }
@@ -64,7 +67,7 @@ TEST_F(GenFhkForcesTest, TraceOfASmallCase) {
   NoResidualWater();
   bi.Set検討パターン(1);
   bi.Set検討扶壁(0, 1.5);
-  GenFhkForces();
+  GenFhkForces(LastResults());
   const std::vector<std::string> expected = {
       "\"終局限界状態／常  時\"",
       "\"係数\",\"P\",\"γf\",\"H\",\"S\",\"Y\",\"M\"",
@@ -98,16 +101,16 @@ TEST_F(GenFhkForcesTest, TraceOfASmallCase) {
       "",
   };
   EXPECT_EQ(TraceLines(Typedef::PrintFolder), expected);
-  EXPECT_EQ(FhkRowCount[0][1], 4);
-  EXPECT_EQ(FhkSecRow[0][0][1], 1);
-  EXPECT_EQ(FhkSecRow[0][0][2], kSecNotReached);
-  EXPECT_DOUBLE_EQ(FhkS0[1][0][1], 56.25);
-  EXPECT_DOUBLE_EQ(FhkM0[1][0][1], 28.125);
-  EXPECT_EQ(FhkTp[0][0][3], 0);
+  EXPECT_EQ(LastResults().counterforts.FhkRowCount[0][1], 4);
+  EXPECT_EQ(LastResults().counterforts.FhkSecRow[0][0][1], 1);
+  EXPECT_EQ(LastResults().counterforts.FhkSecRow[0][0][2], kSecNotReached);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkS0[1][0][1], 56.25);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkM0[1][0][1], 28.125);
+  EXPECT_EQ(LastResults().counterforts.FhkTp[0][0][3], 0);
 
   // The pull-back case keeps the seismic title of the second block.
   bi.Set検討パターン(2);
-  GenFhkForces();
+  GenFhkForces(LastResults());
   EXPECT_EQ(TraceLines(Typedef::PrintFolder)[10], "\"終局限界状態／地震時\"");
 }
 
@@ -123,14 +126,14 @@ TEST_F(GenFhkForcesTest, SectionsTracedAfterTheirLastRow) {
   bi.Set検討扶壁(0, 1.5);
   bi.Set検討扶壁(1, 3.5);
   Traction(20.0, 1.0);
-  GenFhkForces();
-  EXPECT_EQ(FhkSecRow[0][0][2], 0);
-  EXPECT_DOUBLE_EQ(FhkS[0][0][2], 120.0);
-  EXPECT_DOUBLE_EQ(FhkM[0][0][2], 60.0);
-  EXPECT_DOUBLE_EQ(FhkArmDown[0][0][2], 2.0 + 0.5);
-  EXPECT_DOUBLE_EQ(FhkMDown[0][0][2], 300.0);
-  EXPECT_EQ(FhkSecRow[0][1][2], -1);
-  EXPECT_DOUBLE_EQ(FhkS[0][1][2], 0.0);
+  GenFhkForces(LastResults());
+  EXPECT_EQ(LastResults().counterforts.FhkSecRow[0][0][2], 0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkS[0][0][2], 120.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkM[0][0][2], 60.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkArmDown[0][0][2], 2.0 + 0.5);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkMDown[0][0][2], 300.0);
+  EXPECT_EQ(LastResults().counterforts.FhkSecRow[0][1][2], -1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkS[0][1][2], 0.0);
   const auto lines = TraceLines(Typedef::PrintFolder);
   ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[2], "1,20,1.2,1,120,0.5,60");
@@ -152,14 +155,14 @@ TEST_F(GenFhkForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
   bi.Set荷重土圧(0, 16, 10.0);
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
-  GenFhkForces();
-  EXPECT_EQ(FhkSecRow[0][0][2], -1);
-  EXPECT_EQ(FhkS[0][0][2], 0.0);
-  EXPECT_EQ(FhkM[0][0][2], 0.0);
-  EXPECT_NEAR(FhkS[0][0][1], 1.1 * 150.75, 0.01);
-  EXPECT_NEAR(FhkM[0][0][1], 1.1 * 116.325, 0.01);
-  EXPECT_NEAR(FhkS[0][0][0], 1.1 * 359.75, 0.01);
-  EXPECT_NEAR(FhkM[0][0][0], 1.1 * 413.825, 0.083);
+  GenFhkForces(LastResults());
+  EXPECT_EQ(LastResults().counterforts.FhkSecRow[0][0][2], -1);
+  EXPECT_EQ(LastResults().counterforts.FhkS[0][0][2], 0.0);
+  EXPECT_EQ(LastResults().counterforts.FhkM[0][0][2], 0.0);
+  EXPECT_NEAR(LastResults().counterforts.FhkS[0][0][1], 1.1 * 150.75, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.FhkM[0][0][1], 1.1 * 116.325, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.FhkS[0][0][0], 1.1 * 359.75, 0.01);
+  EXPECT_NEAR(LastResults().counterforts.FhkM[0][0][0], 1.1 * 413.825, 0.083);
 }
 
 // Each run marks the sections afresh: a section no longer entered is "not
@@ -167,15 +170,15 @@ TEST_F(GenFhkForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
 TEST_F(GenFhkForcesTest, SectionMarksBelongToTheRun) {
   CBlockInfo& bi = Block();
   SectionsBC();
-  GenFhkForces();
-  EXPECT_GT(FhkSecRow[0][0][1], 0);
-  EXPECT_GT(FhkSecRow[1][0][2], 0);
+  GenFhkForces(LastResults());
+  EXPECT_GT(LastResults().counterforts.FhkSecRow[0][0][1], 0);
+  EXPECT_GT(LastResults().counterforts.FhkSecRow[1][0][2], 0);
   bi.Set検討扶壁(0, kNone);
   bi.Set検討扶壁(1, kNone);
-  GenFhkForces();
+  GenFhkForces(LastResults());
   for (int i = 0; i < 3; ++i)
     for (std::int16_t k = 1; k <= 2; ++k)
-      EXPECT_EQ(FhkSecRow[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k], kSecNotReached);
+      EXPECT_EQ(LastResults().counterforts.FhkSecRow[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k], kSecNotReached);
   for (const std::string& line : TraceLines(Typedef::PrintFolder)) {
     EXPECT_EQ(line.find("B断面"), std::string::npos);
     EXPECT_EQ(line.find("C断面"), std::string::npos);
@@ -216,9 +219,9 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
       }
     }
     Comp05::CompFhkForces(Typedef::BlockInfo());
-    GenFhkForces();
+    GenFhkForces(LastResults());
     if (c.manyLayers) {
-      EXPECT_GT(FhkRowCount[0][1], 31);
+      EXPECT_GT(LastResults().counterforts.FhkRowCount[0][1], 31);
     }
     const std::int16_t lastCase = c.o.pattern == 0 ? 0 : 1;
     for (std::int16_t lc = 0; lc <= lastCase; ++lc) {
@@ -227,25 +230,25 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
         if (k == 2 && !(c.o.hf1 > kNone)) continue;
         SCOPED_TRACE(testing::Message() << "case " << lc << " section " << k);
         const double S = bi.扶壁せん断(lc, static_cast<std::int16_t>(2 - k));
-        EXPECT_NEAR(FhkS[0][lc][k], S, 0.002);
-        EXPECT_NEAR(FhkM[0][lc][k], bi.扶壁モーメント(lc, static_cast<std::int16_t>(2 - k)),
+        EXPECT_NEAR(LastResults().counterforts.FhkS[0][lc][k], S, 0.002);
+        EXPECT_NEAR(LastResults().counterforts.FhkM[0][lc][k], bi.扶壁モーメント(lc, static_cast<std::int16_t>(2 - k)),
                     0.002 + 0.001 * S);
         const bool dw = lc == 1 && c.o.pattern == 1 && c.o.dsSw == 1;
         if (k > 0) {
-          EXPECT_NEAR(FhkS[0][lc][k] - FhkS0[0][lc][k], dw ? FhkHdw[k] : 0.0, 1e-9);
-          EXPECT_NEAR(FhkM[0][lc][k] - FhkM0[0][lc][k], dw ? FhkMdw[k] : 0.0, 1e-9);
+          EXPECT_NEAR(LastResults().counterforts.FhkS[0][lc][k] - LastResults().counterforts.FhkS0[0][lc][k], dw ? LastResults().counterforts.FhkHdw[k] : 0.0, 1e-9);
+          EXPECT_NEAR(LastResults().counterforts.FhkM[0][lc][k] - LastResults().counterforts.FhkM0[0][lc][k], dw ? LastResults().counterforts.FhkMdw[k] : 0.0, 1e-9);
           if (dw) {
-            EXPECT_GT(FhkHdw[k], 0.0);
+            EXPECT_GT(LastResults().counterforts.FhkHdw[k], 0.0);
           }
         }
       }
     }
     if (c.o.pattern == 0) {
       // The second case is computed all the same, from profile 2.
-      EXPECT_GT(FhkS[0][1][0], 0.0);
+      EXPECT_GT(LastResults().counterforts.FhkS[0][1][0], 0.0);
     }
     // The serviceability sums equal the normal case with unit factors.
-    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(FhkS[1][0][k], FhkS[0][0][k]);
+    for (std::int16_t k = 0; k <= 2; ++k) EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkS[1][0][k], LastResults().counterforts.FhkS[0][0][k]);
   }
 }
 
@@ -256,33 +259,36 @@ TEST_F(GenFhkForcesTest, UnitFactorsGiveTheAllowableStressForces) {
 TEST_F(GenFhkForcesTest, DynamicWaterWithItsLoadFactor) {
   CBlockInfo& bi = Block();
   bi.Set検討パターン(1);
-  GenFhkForces();
-  const double S = FhkS[0][1][0];
-  const double M = FhkM[0][1][0];
+  GenFhkForces(LastResults());
+  const double S = LastResults().counterforts.FhkS[0][1][0];
+  const double M = LastResults().counterforts.FhkM[0][1][0];
   bi.SetDsSw(1);
   bi.SetGfDs(0, 1, 1.2);
-  GenFhkForces();
-  EXPECT_DOUBLE_EQ(FhkPdw[0], 9.681);
-  EXPECT_DOUBLE_EQ(FhkDwGf[0], 1.2);
-  EXPECT_DOUBLE_EQ(FhkDwBb[0], 5.0);
-  EXPECT_DOUBLE_EQ(FhkHdw[0], 58.086);
-  EXPECT_DOUBLE_EQ(FhkDwGy[0], 1.2);
-  EXPECT_DOUBLE_EQ(FhkMdw[0], 69.703);
-  EXPECT_NEAR(FhkS[0][1][0], S + 58.086, 1e-9);
-  EXPECT_NEAR(FhkM[0][1][0], M + 69.703, 1e-9);
+  GenFhkForces(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkPdw[0], 9.681);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkDwGf[0], 1.2);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkDwBb[0], 5.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkHdw[0], 58.086);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkDwGy[0], 1.2);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkMdw[0], 69.703);
+  EXPECT_NEAR(LastResults().counterforts.FhkS[0][1][0], S + 58.086, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkM[0][1][0], M + 69.703, 1e-9);
 }
 
-// A trace that cannot be written (its name taken by a folder) is reported
-// once with its path; the forces stay as computed.
+// The engine asks nothing: a trace that cannot be written (its name taken
+// by a folder) is reported once with its path by its writer; the forces
+// stay as computed.
 TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
   const auto blocked = Typedef::PrintFolder / "FUHEKI_K.CSV";
   std::filesystem::create_directories(blocked);
   SectionsBC();
-  GenFhkForces();
+  GenFhkForces(LastResults());
+  EXPECT_TRUE(platform->ui.messages.empty());
+  CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。");
-  EXPECT_GT(FhkS[0][0][0], 0.0);
-  EXPECT_GT(FhkRowCount[1][0], 0);
+  EXPECT_GT(LastResults().counterforts.FhkS[0][0][0], 0.0);
+  EXPECT_GT(LastResults().counterforts.FhkRowCount[1][0], 0);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
 }
 
@@ -290,7 +296,9 @@ TEST_F(GenFhkForcesTest, LockedTraceIsReportedOnce) {
 // calculation error naming the member's forces; no trace is written.
 TEST_F(GenFhkForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
-  ExpectCalcError(GenFhkForces, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
+  ExpectCalcError([] { GenFhkForces(LastResults()); }, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
+  EXPECT_TRUE(LastResults().counterforts.FhkTrace.empty());
+  CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
   EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
 }
 
@@ -390,7 +398,7 @@ TEST_F(CounterfortHandCase, AllowableStressSectionForces) {
 // 0.976 kN·m; Ａ 11.805 kN, 11.333 kN·m).
 TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   Block().Set設計手法(1);
-  Gen_CalD::GenFhkForces();
+  Gen_CalD::GenFhkForces(LastResults());
   const struct {
     int s, c;
     double S[3], M[3];  // Ａ, Ｂ, Ｃ
@@ -403,16 +411,16 @@ TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   for (const auto& r : rows)
     for (int k = 0; k <= 2; ++k) {
       SCOPED_TRACE(testing::Message() << "state " << r.s << " case " << r.c << " section " << k);
-      EXPECT_NEAR(Gen_CalD::FhkS[r.s][r.c][k], r.S[k], 1e-9);
-      EXPECT_NEAR(Gen_CalD::FhkM[r.s][r.c][k], r.M[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkS[r.s][r.c][k], r.S[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkM[r.s][r.c][k], r.M[k], 1e-9);
       if (k == 0) continue;
-      EXPECT_NEAR(Gen_CalD::FhkArmDown[r.s][r.c][k], r.armDown[k], 1e-9);
-      EXPECT_NEAR(Gen_CalD::FhkMDown[r.s][r.c][k], r.mDown[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkArmDown[r.s][r.c][k], r.armDown[k], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkMDown[r.s][r.c][k], r.mDown[k], 1e-9);
     }
-  EXPECT_EQ(Gen_CalD::FhkRowCount[0][0], 12);  // the traction among them
-  EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 11);
-  EXPECT_NEAR(Gen_CalD::FhkHdw[1], 2.71, 1e-9);
-  EXPECT_NEAR(Gen_CalD::FhkMdw[0], 11.333, 1e-9);
+  EXPECT_EQ(LastResults().counterforts.FhkRowCount[0][0], 12);  // the traction among them
+  EXPECT_EQ(LastResults().counterforts.FhkRowCount[0][1], 11);
+  EXPECT_NEAR(LastResults().counterforts.FhkHdw[1], 2.71, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkMdw[0], 11.333, 1e-9);
 
   // The trace: each section with its arm (9.834 / 22.78 = 0.432; 67.078 /
   // 56.77 = 1.182; in the seismic case 59.965 / 59.7 = 1.004 without the
@@ -461,19 +469,19 @@ TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
     }
 
   bi.Set設計手法(1);
-  Gen_CalD::GenFhkForces();
-  EXPECT_EQ(Gen_CalD::FhkRowCount[0][1], 29);
+  Gen_CalD::GenFhkForces(LastResults());
+  EXPECT_EQ(LastResults().counterforts.FhkRowCount[0][1], 29);
   // Ａ, Ｂ, Ｃ of the ultimate second case; Ｂ carries 65.293 at 1.5 + 0.96.
   const double S[3] = {149.345, 65.293, 14.7}, M[3] = {218.504, 62.673, 6.865};
   for (int k = 0; k <= 2; ++k) {
     SCOPED_TRACE(testing::Message() << "limit state section " << k);
-    EXPECT_NEAR(Gen_CalD::FhkS[0][1][k], S[k], 1e-9);
-    EXPECT_NEAR(Gen_CalD::FhkM[0][1][k], M[k], 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkS[0][1][k], S[k], 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkM[0][1][k], M[k], 1e-9);
   }
-  EXPECT_NEAR(Gen_CalD::FhkArmDown[0][1][1], 2.46, 1e-9);
-  EXPECT_NEAR(Gen_CalD::FhkMDown[0][1][1], 160.621, 1e-9);
-  EXPECT_NEAR(Gen_CalD::FhkS[0][0][0], 128.088, 1e-9);
-  EXPECT_NEAR(Gen_CalD::FhkM[1][0][0], 177.288, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkArmDown[0][1][1], 2.46, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkMDown[0][1][1], 160.621, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkS[0][0][0], 128.088, 1e-9);
+  EXPECT_NEAR(LastResults().counterforts.FhkM[1][0][0], 177.288, 1e-9);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ class GenFucChecksTest : public FootingFixture {
     RebarPitch = 125;
   }
   static void RunAll() {
-    Gen_CalA::GenMaterial();
-    GenFucForces();
-    GenFucBending();
-    GenFucService();
-    GenFucShear();
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+    GenFucForces(LastResults());
+    GenFucBending(LastResults());
+    GenFucService(LastResults());
+    GenFucShear(LastResults());
   }
 };
 
@@ -37,19 +37,19 @@ TEST_F(GenFucChecksTest, BendingAtTheRoot) {
   RunAll();
   for (int k = 0; k <= 1; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(SecB[k], 100.0);
-    EXPECT_DOUBLE_EQ(SecH[k], 70.0);
-    EXPECT_EQ(SecDc[k], 9.0);
-    EXPECT_DOUBLE_EQ(SecD[k], 61.0);
-    EXPECT_DOUBLE_EQ(As[k], 22.92);
-    EXPECT_DOUBLE_EQ(PRatio[k], 0.003757);
+    EXPECT_EQ(LastResults().footing.SecB[k], 100.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.SecH[k], 70.0);
+    EXPECT_EQ(LastResults().footing.SecDc[k], 9.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.SecD[k], 61.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.As[k], 22.92);
+    EXPECT_DOUBLE_EQ(LastResults().footing.PRatio[k], 0.003757);
   }
-  EXPECT_DOUBLE_EQ(Mud[0], 420.391);
-  EXPECT_DOUBLE_EQ(Mud[1], 424.571);
-  EXPECT_DOUBLE_EQ(BendAux[0], 40.43 * 1.1);
-  EXPECT_DOUBLE_EQ(BendRatio[0], 0.106);
-  EXPECT_DOUBLE_EQ(BendRatio[1], 0.081);
-  EXPECT_EQ(BendJudge[0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.Mud[0], 420.391);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Mud[1], 424.571);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BendAux[0], 40.43 * 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BendRatio[0], 0.106);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BendRatio[1], 0.081);
+  EXPECT_EQ(LastResults().footing.BendJudge[0], "OK");
 }
 
 // d' by the governing bar kind and the face in tension: the cover of 8 cm
@@ -73,7 +73,7 @@ TEST_F(GenFucChecksTest, CoverToTheBarCentre) {
     Reaction(16, c.reaction, c.reaction);
     bi.Set揚圧力考慮G(false);
     RunAll();
-    EXPECT_EQ(SecDc[0], c.dc) << c.kind1 << " " << c.kind2 << " " << c.reaction;
+    EXPECT_EQ(LastResults().footing.SecDc[0], c.dc) << c.kind1 << " " << c.kind2 << " " << c.reaction;
   }
 }
 
@@ -82,36 +82,36 @@ TEST_F(GenFucChecksTest, CoverToTheBarCentre) {
 // and j 0.927681; w = (4 x 8 + 0.7 (12.5 - 1.91)) σse / Es; wa = 8 x 0.0035.
 TEST_F(GenFucChecksTest, Serviceability) {
   RunAll();
-  EXPECT_DOUBLE_EQ(K[0], 0.216957);
-  EXPECT_DOUBLE_EQ(J[0], 0.927681);
-  EXPECT_DOUBLE_EQ(SigmaSe[0], 27.139);
-  EXPECT_DOUBLE_EQ(CrackCover[0], 8.0);
-  EXPECT_DOUBLE_EQ(SrvBarDia[0], 19.1);
-  EXPECT_DOUBLE_EQ(CrackW[0], 0.005348);
-  EXPECT_DOUBLE_EQ(CrackCoef[0], 0.0035);
-  EXPECT_DOUBLE_EQ(CrackWlim[0], 0.028);
-  EXPECT_EQ(CrackJudge[0], "OK");
-  EXPECT_EQ(CrackK2[0], 0.0);  // the 1999 rules leave the 2007 values alone
-  EXPECT_EQ(ShearSrvJudge[0], "");
+  EXPECT_DOUBLE_EQ(LastResults().footing.K[0], 0.216957);
+  EXPECT_DOUBLE_EQ(LastResults().footing.J[0], 0.927681);
+  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaSe[0], 27.139);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackCover[0], 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.SrvBarDia[0], 19.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackW[0], 0.005348);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackCoef[0], 0.0035);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackWlim[0], 0.028);
+  EXPECT_EQ(LastResults().footing.CrackJudge[0], "OK");
+  EXPECT_EQ(LastResults().footing.CrackK2[0], 0.0);  // the 1999 rules leave the 2007 values alone
+  EXPECT_EQ(LastResults().footing.ChlorideJudge[0], "");
 
   CBlockInfo& bi = Block();
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   RunAll();
-  EXPECT_DOUBLE_EQ(CrackK2[0], 1.041);
-  EXPECT_DOUBLE_EQ(CrackK3[0], 1.0);
-  EXPECT_EQ(SrvFlag[0], 1);
-  EXPECT_DOUBLE_EQ(CrackW[0], 0.006124);
-  EXPECT_DOUBLE_EQ(WL[0], 0.000407);
-  EXPECT_DOUBLE_EQ(Dd[0], 0.104);
-  EXPECT_DOUBLE_EQ(Cd2[0], 0.016);
-  EXPECT_DOUBLE_EQ(Cd[0], 0.013333);
-  EXPECT_EQ(ShearSrvJudge[0], "OK");
-  EXPECT_DOUBLE_EQ(SigmaC[0], 0.9);
-  EXPECT_DOUBLE_EQ(SigmaCRatio[0], 0.9);
-  EXPECT_DOUBLE_EQ(SigmaCLimit[0], 9.6);
-  EXPECT_EQ(SigmaCJudgeVal[0], 0.0);
-  EXPECT_EQ(IonJudge[0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackK2[0], 1.041);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackK3[0], 1.0);
+  EXPECT_EQ(LastResults().footing.SrvFlag[0], 1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.CrackW[0], 0.006124);
+  EXPECT_DOUBLE_EQ(LastResults().footing.WL[0], 0.000407);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Dd[0], 0.104);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Cd2[0], 0.016);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Cd[0], 0.013333);
+  EXPECT_EQ(LastResults().footing.ChlorideJudge[0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaC[0], 0.9);
+  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCRatio[0], 0.9);
+  EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCLimit[0], 9.6);
+  EXPECT_EQ(LastResults().footing.SigmaCJudgeVal[0], 0.0);
+  EXPECT_EQ(LastResults().footing.ConcreteStressJudge[0], "OK");
 }
 
 // Bar ② alone: the crack width takes its diameter, as the steel area does.
@@ -119,8 +119,8 @@ TEST_F(GenFucChecksTest, BarTwoAloneHasItsDiameter) {
   RebarKind1 = 0;
   RebarKind2 = 7;
   RunAll();
-  EXPECT_DOUBLE_EQ(SrvBarDia[0], 25.4);
-  EXPECT_GT(CrackW[0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.SrvBarDia[0], 25.4);
+  EXPECT_GT(LastResults().footing.CrackW[0], 0.0);
 }
 
 // Shear at the root: βd (100/61)^¼ = 1.132, βp (100 p)^⅓ = 0.722; Vcd
@@ -129,42 +129,42 @@ TEST_F(GenFucChecksTest, BarTwoAloneHasItsDiameter) {
 // thick: (50 - 70)/100 x 35 + 70.
 TEST_F(GenFucChecksTest, Shear) {
   RunAll();
-  EXPECT_DOUBLE_EQ(ShearH[0][0], 70.0);
-  EXPECT_DOUBLE_EQ(ShearD[1][0], 61.0);
-  EXPECT_DOUBLE_EQ(BetaD[0][0], 1.132);
-  EXPECT_DOUBLE_EQ(BetaP[0][1], 0.722);
-  EXPECT_DOUBLE_EQ(BetaN[1][0], 1.0);
-  EXPECT_DOUBLE_EQ(Fvcd[0][0], 0.529);
-  EXPECT_DOUBLE_EQ(Fvcd[0][1], 0.577);
-  EXPECT_DOUBLE_EQ(Vcd[0][0], 202.874);
-  EXPECT_DOUBLE_EQ(Vcd[1][0], 221.282);
-  EXPECT_DOUBLE_EQ(Vcd[0][1], 287.666);
-  EXPECT_DOUBLE_EQ(ShearAux[0][0], 79.44 * 1.1);
-  EXPECT_DOUBLE_EQ(ShearRatio[0][0], 0.431);
-  EXPECT_DOUBLE_EQ(ShearRatio[1][0], 0.301);
-  EXPECT_DOUBLE_EQ(ShearRatio[0][1], 0.344);
-  EXPECT_EQ(ShearJudge[0][1], "OK");
-  EXPECT_EQ(Vcd[1][1], 0.0);
-  EXPECT_EQ(ShearJudge[1][1], "");
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[0][0], 70.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[1][0], 61.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BetaD[0][0], 1.132);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BetaP[0][1], 0.722);
+  EXPECT_DOUBLE_EQ(LastResults().footing.BetaN[1][0], 1.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Fvcd[0][0], 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Fvcd[0][1], 0.577);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[0][0], 202.874);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[1][0], 221.282);
+  EXPECT_DOUBLE_EQ(LastResults().footing.Vcd[0][1], 287.666);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearAux[0][0], 79.44 * 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][0], 0.431);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[1][0], 0.301);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][1], 0.344);
+  EXPECT_EQ(LastResults().footing.ShearJudge[0][1], "OK");
+  EXPECT_EQ(LastResults().footing.Vcd[1][1], 0.0);
+  EXPECT_EQ(LastResults().footing.ShearJudge[1][1], "");
 
   Block().SetFcgSsw(1);
   RunAll();
-  EXPECT_DOUBLE_EQ(ShearH[0][0], 63.0);
-  EXPECT_DOUBLE_EQ(ShearD[0][1], 54.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[0][0], 63.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[0][1], 54.0);
 }
 
 // A negative shear force is checked by its magnitude: -50 kN with γi 1.1
 // against 202.874 gives 0.272, not a negative ratio judged "OK".
 TEST_F(GenFucChecksTest, NegativeShearByItsMagnitude) {
   RunAll();
-  VdUlt[0] = -50;
-  GenFucShear();
-  EXPECT_DOUBLE_EQ(ShearAux[0][0], 55.0);
-  EXPECT_DOUBLE_EQ(ShearRatio[0][0], 0.272);
-  BendAux[0] = 0;
-  MdUlt[0] = -40.43;
-  GenFucBending();
-  EXPECT_DOUBLE_EQ(BendAux[0], 44.473);
+  LastResults().footing.VdUlt[0] = -50;
+  GenFucShear(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearAux[0][0], 55.0);
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][0], 0.272);
+  LastResults().footing.BendAux[0] = 0;
+  LastResults().footing.MdUlt[0] = -40.43;
+  GenFucBending(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().footing.BendAux[0], 44.473);
 }
 
 // A section whose effective depth is 0 or less is a calculation error named

@@ -30,35 +30,35 @@ TEST_F(GenFucForcesTest, LoadsAndForcesOfBothShearSections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fcgSsw);
     Block().SetFcgSsw(c.fcgSsw);
-    GenFucForces();
-    EXPECT_DOUBLE_EQ(LoadSelf[0], -7.0);
-    EXPECT_DOUBLE_EQ(LoadSelf[1], -9.8);
-    EXPECT_DOUBLE_EQ(LoadReaction[1][0], 90.0);
-    EXPECT_DOUBLE_EQ(LoadReaction[1][1], 70.0);
-    EXPECT_DOUBLE_EQ(LoadUplift[0][0], -20.0);
-    EXPECT_DOUBLE_EQ(LoadUplift[1][0], -15.0);
-    EXPECT_DOUBLE_EQ(LoadUplift[0][1], 0.0);
-    EXPECT_DOUBLE_EQ(LoadUlt[0][0], 83.7);
-    EXPECT_DOUBLE_EQ(LoadUlt[1][0], 75.18);
-    EXPECT_DOUBLE_EQ(LoadUlt[0][1], 73.0);
-    EXPECT_DOUBLE_EQ(LoadUlt[1][1], 60.2);
-    EXPECT_DOUBLE_EQ(LoadSrv[0][0], 73.0);
-    EXPECT_DOUBLE_EQ(LoadSrv[1][0], 65.2);
-    EXPECT_DOUBLE_EQ(MdUlt[0], 40.43);
-    EXPECT_DOUBLE_EQ(MdUlt[1], 34.367);
-    EXPECT_DOUBLE_EQ(MdSrv[0], 35.2);
-    EXPECT_DOUBLE_EQ(ShearSecDist, c.dist);
-    EXPECT_DOUBLE_EQ(FootLen, 1.0);
-    EXPECT_DOUBLE_EQ(ShearSpan, c.span);
-    EXPECT_DOUBLE_EQ(PosX[2], c.span);
-    EXPECT_DOUBLE_EQ(LoadUlt[2][0], c.q2[0]);
-    EXPECT_DOUBLE_EQ(LoadUlt[2][1], c.q2[1]);
-    EXPECT_DOUBLE_EQ(LoadSrv[2][0], c.q2[2]);
-    EXPECT_DOUBLE_EQ(VdUlt[0], c.vd[0]);
-    EXPECT_DOUBLE_EQ(VdUlt[1], c.vd[1]);
-    EXPECT_DOUBLE_EQ(VdSrv[0], c.vd[2]);
-    EXPECT_DOUBLE_EQ(MdSrv[1], 0.0);
-    EXPECT_DOUBLE_EQ(VdSrv[1], 0.0);
+    GenFucForces(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], -7.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], -9.8);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][0], 90.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], 70.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0][0], -20.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[1][0], -15.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUplift[0][1], 0.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 83.7);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][0], 75.18);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][1], 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][1], 60.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[0][0], 73.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[1][0], 65.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[0], 40.43);
+    EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[1], 34.367);
+    EXPECT_DOUBLE_EQ(LastResults().footing.MdSrv[0], 35.2);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, c.dist);
+    EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, c.span);
+    EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], c.span);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][0], c.q2[0]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][1], c.q2[1]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadSrv[2][0], c.q2[2]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], c.vd[0]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[1], c.vd[1]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.VdSrv[0], c.vd[2]);
+    EXPECT_DOUBLE_EQ(LastResults().footing.MdSrv[1], 0.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.VdSrv[1], 0.0);
   }
 }
 
@@ -66,16 +66,16 @@ TEST_F(GenFucForcesTest, LoadsAndForcesOfBothShearSections) {
 // those of the root, not the earlier run's.
 TEST_F(GenFucForcesTest, RootSectionOverwritesAnEarlierHalfDepthRun) {
   Block().SetFcgSsw(1);
-  GenFucForces();
+  GenFucForces(LastResults());
   Block().SetFcgSsw(0);
-  GenFucForces();
-  EXPECT_EQ(ShearSecDist, 0.0);
-  EXPECT_EQ(FootLen, 1.0);
-  EXPECT_EQ(ShearSpan, 1.0);
-  EXPECT_EQ(PosX[2], 1.0);
-  EXPECT_EQ(LoadUlt[2][0], LoadUlt[1][0]);
-  EXPECT_EQ(LoadUlt[2][1], LoadUlt[1][1]);
-  EXPECT_EQ(LoadSrv[2][0], LoadSrv[1][0]);
+  GenFucForces(LastResults());
+  EXPECT_EQ(LastResults().footing.ShearSecDist, 0.0);
+  EXPECT_EQ(LastResults().footing.FootLen, 1.0);
+  EXPECT_EQ(LastResults().footing.ShearSpan, 1.0);
+  EXPECT_EQ(LastResults().footing.PosX[2], 1.0);
+  EXPECT_EQ(LastResults().footing.LoadUlt[2][0], LastResults().footing.LoadUlt[1][0]);
+  EXPECT_EQ(LastResults().footing.LoadUlt[2][1], LastResults().footing.LoadUlt[1][1]);
+  EXPECT_EQ(LastResults().footing.LoadSrv[2][0], LastResults().footing.LoadSrv[1][0]);
 }
 
 // The second case reads the reaction of its pattern: key 64 for the
@@ -87,9 +87,9 @@ TEST_F(GenFucForcesTest, SecondCaseReactionOfItsPattern) {
   };
   for (const Case& c : {Case{1, 80.0, 70.0}, Case{2, 50.0, 45.0}, Case{0, 80.0, 70.0}}) {
     Block().Set検討パターン(c.pattern);
-    GenFucForces();
-    EXPECT_DOUBLE_EQ(LoadReaction[0][1], c.tip) << c.pattern;
-    EXPECT_DOUBLE_EQ(LoadReaction[1][1], c.root) << c.pattern;
+    GenFucForces(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[0][1], c.tip) << c.pattern;
+    EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], c.root) << c.pattern;
   }
 }
 
@@ -102,22 +102,22 @@ TEST_F(GenFucForcesTest, UniformLoad) {
   bi.Set寸法(7, 2.0);
   bi.Set揚圧力考慮G(false);
   Reaction(16, 50.0, 50.0);
-  GenFucForces();
-  EXPECT_DOUBLE_EQ(LoadUlt[0][0], 48.7);
-  EXPECT_DOUBLE_EQ(LoadUlt[1][0], 48.7);
-  EXPECT_DOUBLE_EQ(MdUlt[0], 97.4);
-  EXPECT_DOUBLE_EQ(VdUlt[0], 97.4);
+  GenFucForces(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[0], 97.4);
+  EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 97.4);
   bi.SetFcgSsw(1);
-  GenFucForces();
-  EXPECT_DOUBLE_EQ(ShearSecDist, 0.25);
-  EXPECT_DOUBLE_EQ(LoadUlt[2][0], 48.7);
-  EXPECT_DOUBLE_EQ(VdUlt[0], 85.225);
+  GenFucForces(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.25);
+  EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][0], 48.7);
+  EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 85.225);
 }
 
 // A load beyond the range of numbers stops the step with a calculation
 // error naming the member, what it computes and the inputs to look at.
 TEST_F(GenFucForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  ExpectCalcError(GenFucForces, "GenFucForces",
+  ExpectCalcError([] { GenFucForces(LastResults()); }, "GenFucForces",
                   "フーチング 断面力の計算結果が有限の数値になりません（無限大）。寸法、単位体積重量、荷重、荷重係数を確認してください。");
 }

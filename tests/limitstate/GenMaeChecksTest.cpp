@@ -24,19 +24,19 @@ class GenMaeChecksTest : public LimitStateFixture {
         Gen_CalA::RebarKind1[p][s] = 5;
         Gen_CalA::RebarPitch[p][s] = 125;
         for (int c = 0; c <= 1; ++c) {
-          Gen_CalA::MdUlt[p][c][s] = 40;
-          Gen_CalA::VdUlt[p][c][s] = -60;
+          LastResults().frontWall.MdUlt[p][c][s] = 40;
+          LastResults().frontWall.VdUlt[p][c][s] = -60;
         }
-        Gen_CalA::MdSrv[p][0][s] = 30;
-        Gen_CalA::VdSrv[p][0][s] = 45;
+        LastResults().frontWall.MdSrv[p][0][s] = 30;
+        LastResults().frontWall.VdSrv[p][0][s] = 45;
       }
     }
-    Gen_CalA::GenMaterial();
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   }
   static void RunChecks() {
-    Gen_CalA::GenMaeBending();
-    Gen_CalA::GenMaeService();
-    Gen_CalA::GenMaeShear();
+    Gen_CalA::GenMaeBending(LastResults());
+    Gen_CalA::GenMaeService(LastResults());
+    Gen_CalA::GenMaeShear(LastResults());
   }
 };
 
@@ -67,14 +67,14 @@ TEST_F(GenMaeChecksTest, FacesCoversAndFactors) {
           in.gi = c == 0 ? 1.1 : 1.0;
           in.Md = 40;
           const GenSlab::Bending b = GenSlab::CheckBending(in, "", "");
-          EXPECT_EQ(Gen_CalA::SecDc[p][c][s], dc[s]);
-          EXPECT_EQ(Gen_CalA::SecD[p][c][s], 40 - dc[s]);
-          EXPECT_EQ(Gen_CalA::Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
-          EXPECT_EQ(Gen_CalA::BendRatio[p][c][s], b.ratio);
+          EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
+          EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
+          EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
+          EXPECT_EQ(LastResults().frontWall.BendRatio[p][c][s], b.ratio);
         }
-        EXPECT_EQ(Gen_CalA::CrackCover[p][0][s], s == 0 ? 5.0 : 8.0);
-        EXPECT_EQ(Gen_CalA::CrackCoef[p][0][s], coef[s]);
-        EXPECT_DOUBLE_EQ(Gen_CalA::CrackWlim[p][0][s], (s == 0 ? 5.0 : 8.0) * coef[s]);
+        EXPECT_EQ(LastResults().frontWall.CrackCover[p][0][s], s == 0 ? 5.0 : 8.0);
+        EXPECT_EQ(LastResults().frontWall.CrackCoef[p][0][s], coef[s]);
+        EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackWlim[p][0][s], (s == 0 ? 5.0 : 8.0) * coef[s]);
         // Shear: γb 1.3 normal, 1.5 seismic only with SwGb, 1.1 in service;
         // the serviceability force and strength.
         const double gb[3] = {1.3, swGb != 0 ? 1.5 : 1.3, 1.1};
@@ -84,15 +84,15 @@ TEST_F(GenMaeChecksTest, FacesCoversAndFactors) {
           GenSlab::ShearInput sh;
           sh.b = 100;
           sh.d = 40 - dc[s];
-          sh.p = Gen_CalA::PRatio[p][c][s];
-          sh.fcd = t == 1 ? 24.0 : Gen_CalA::Fcd[c];
+          sh.p = LastResults().frontWall.PRatio[p][c][s];
+          sh.fcd = t == 1 ? 24.0 : LastResults().materials.Fcd[c];
           sh.gb = gb[k];
           sh.gi = bi.GiA(t, c);
           sh.Vd = t == 1 ? 45 : -60;
           sh.serviceability = t == 1;
           const GenSlab::Shear v = GenSlab::CheckShear(sh);
-          EXPECT_EQ(Gen_CalA::Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
-          EXPECT_EQ(Gen_CalA::ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
+          EXPECT_EQ(LastResults().frontWall.Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
+          EXPECT_EQ(LastResults().frontWall.ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
         }
       }
     }
@@ -111,9 +111,9 @@ TEST_F(GenMaeChecksTest, SurfaceChlorideOfEachFace) {
   bi.SetC0(0, 0.0);
   bi.SetC0(1, 9.0);
   RunChecks();
-  EXPECT_EQ(Gen_CalA::Cd2[0][0][0], 0.0);
-  EXPECT_GT(Gen_CalA::Cd2[0][0][1], 0.0);
-  EXPECT_EQ(Gen_CalA::ShearSrvJudge[0][0][0], "OK");
+  EXPECT_EQ(LastResults().frontWall.Cd2[0][0][0], 0.0);
+  EXPECT_GT(LastResults().frontWall.Cd2[0][0][1], 0.0);
+  EXPECT_EQ(LastResults().frontWall.ChlorideJudge[0][0][0], "OK");
 }
 
 TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
@@ -124,16 +124,16 @@ TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
   bi.SetNFhk(0);
   bi.Setかぶり(0, 38.0);
   for (int p = 0; p <= 3; ++p) Gen_CalA::RebarKind1[p][1] = 12;
-  Gen_CalA::SecD[0][0][1] = Gen_CalA::Mud[0][0][1] = kStale;
-  Gen_CalA::Vcd[0][0][1][0] = Gen_CalA::CrackW[0][0][1] = kStale;
+  LastResults().frontWall.SecD[0][0][1] = LastResults().frontWall.Mud[0][0][1] = kStale;
+  LastResults().frontWall.Vcd[0][0][1][0] = LastResults().frontWall.CrackW[0][0][1] = kStale;
   Gen_CalA::ResultsValid = -1;
   EXPECT_NO_THROW(RunChecks());
   EXPECT_EQ(Gen_CalA::ResultsValid, -1);
-  EXPECT_EQ(Gen_CalA::SecD[0][0][1], kStale);
-  EXPECT_EQ(Gen_CalA::Mud[0][0][1], kStale);
-  EXPECT_EQ(Gen_CalA::Vcd[0][0][1][0], kStale);
-  EXPECT_EQ(Gen_CalA::CrackW[0][0][1], kStale);
-  EXPECT_EQ(Gen_CalA::SecD[0][0][0], 34.0);
+  EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackW[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.SecD[0][0][0], 34.0);
 
   // With two counterforts the same face stops the run, named.
   bi.SetNFhk(1);
@@ -148,31 +148,31 @@ TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
 }
 
 TEST_F(GenMaeChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
-  Gen_CalA::Mud[2][0][0] = Gen_CalA::Mud[0][2][0] = kStale;
-  Gen_CalA::BendJudge[2][0][0] = "old";
-  Gen_CalA::Vcd[0][1][0][1] = kStale;   // serviceability has no second case
-  Gen_CalA::CrackW[0][1][0] = kStale;   // nor the crack check
-  Gen_CalA::CrackK2[0][0][0] = kStale;  // 1999 rules: k2 not written
-  Gen_CalA::Cd[0][0][0] = kStale;       // no chloride check
-  Gen_CalA::SigmaC[0][0][0] = kStale;   // no concrete-stress check
+  LastResults().frontWall.Mud[2][0][0] = LastResults().frontWall.Mud[0][2][0] = kStale;
+  LastResults().frontWall.BendJudge[2][0][0] = "old";
+  LastResults().frontWall.Vcd[0][1][0][1] = kStale;   // serviceability has no second case
+  LastResults().frontWall.CrackW[0][1][0] = kStale;   // nor the crack check
+  LastResults().frontWall.CrackK2[0][0][0] = kStale;  // 1999 rules: k2 not written
+  LastResults().frontWall.Cd[0][0][0] = kStale;       // no chloride check
+  LastResults().frontWall.SigmaC[0][0][0] = kStale;   // no concrete-stress check
   RunChecks();
-  EXPECT_EQ(Gen_CalA::Mud[2][0][0], kStale);
-  EXPECT_EQ(Gen_CalA::BendJudge[2][0][0], "old");
-  EXPECT_EQ(Gen_CalA::Mud[0][2][0], kStale);
-  EXPECT_EQ(Gen_CalA::Vcd[0][1][0][1], kStale);
-  EXPECT_EQ(Gen_CalA::CrackW[0][1][0], kStale);
-  EXPECT_EQ(Gen_CalA::CrackK2[0][0][0], kStale);
-  EXPECT_EQ(Gen_CalA::Cd[0][0][0], kStale);
-  EXPECT_EQ(Gen_CalA::SigmaC[0][0][0], kStale);
-  EXPECT_NE(Gen_CalA::Mud[1][0][0], 0.0);
+  EXPECT_EQ(LastResults().frontWall.Mud[2][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.BendJudge[2][0][0], "old");
+  EXPECT_EQ(LastResults().frontWall.Mud[0][2][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.Vcd[0][1][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackW[0][1][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackK2[0][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.Cd[0][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.SigmaC[0][0][0], kStale);
+  EXPECT_NE(LastResults().frontWall.Mud[1][0][0], 0.0);
 }
 
 TEST_F(GenMaeChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
   Gen_CalA::RebarKind1[0][0] = 0;
   Gen_CalA::RebarKind2[0][0] = 5;
   RunChecks();
-  EXPECT_EQ(Gen_CalA::SrvBarDia[0][0][0], 19.1);
-  EXPECT_DOUBLE_EQ(Gen_CalA::As[0][0][0], 22.92);  // eight D19 per metre
+  EXPECT_EQ(LastResults().frontWall.SrvBarDia[0][0][0], 19.1);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.As[0][0][0], 22.92);  // eight D19 per metre
 }
 
 // The land side of section 0 under the normal case, worked by hand: eight
@@ -190,20 +190,20 @@ TEST_F(GenMaeChecksTest, WorkedSection) {
   bi.SetGbC(0, 0, 1.3);
   bi.Set示方Sw(0);
   bi.SetK2007Sw(0);
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   RunChecks();
-  EXPECT_DOUBLE_EQ(Gen_CalA::PRatio[0][0][0], 0.006741);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Mud[0][0][0], 226.299);
-  EXPECT_DOUBLE_EQ(Gen_CalA::BendRatio[0][0][0], 0.195);
-  EXPECT_DOUBLE_EQ(Gen_CalA::BetaD[0][0][0][0], 1.31);
-  EXPECT_DOUBLE_EQ(Gen_CalA::BetaP[0][0][0][0], 0.877);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fvcd[0][0][0][0], 0.529);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Vcd[0][0][0][0], 158.951);
-  EXPECT_DOUBLE_EQ(Gen_CalA::ShearRatio[0][0][0][0], 0.416);
-  EXPECT_DOUBLE_EQ(Gen_CalA::K[0][0][0], 0.278885);
-  EXPECT_DOUBLE_EQ(Gen_CalA::J[0][0][0], 0.907038);
-  EXPECT_DOUBLE_EQ(Gen_CalA::SigmaSe[0][0][0], 42.443);
-  EXPECT_DOUBLE_EQ(Gen_CalA::CrackW[0][0][0], 0.005817);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.PRatio[0][0][0], 0.006741);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Mud[0][0][0], 226.299);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BendRatio[0][0][0], 0.195);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaD[0][0][0][0], 1.31);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaP[0][0][0][0], 0.877);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Fvcd[0][0][0][0], 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Vcd[0][0][0][0], 158.951);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.ShearRatio[0][0][0][0], 0.416);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.K[0][0][0], 0.278885);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.J[0][0][0], 0.907038);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaSe[0][0][0], 42.443);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackW[0][0][0], 0.005817);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ class GenMaeForcesTest : public LimitStateFixture {
   static void MarkStale() {
     for (int p = 0; p <= 3; ++p)
       for (int c = 0; c <= 1; ++c)
-        for (int f = 0; f <= 2; ++f) Gen_CalA::MdUlt[p][c][f] = Gen_CalA::VdUlt[p][c][f] = kStale;
+        for (int f = 0; f <= 2; ++f) LastResults().frontWall.MdUlt[p][c][f] = LastResults().frontWall.VdUlt[p][c][f] = kStale;
     for (int p = 0; p <= 3; ++p)
-      for (int c = 2; c <= 4; ++c) Gen_CalA::MdUlt[p][c][0] = kStale;
+      for (int c = 2; c <= 4; ++c) LastResults().frontWall.MdUlt[p][c][0] = kStale;
   }
 };
 
@@ -54,28 +54,28 @@ TEST_F(GenMaeForcesTest, SpanModels) {
     ConstantEarthPressure(r.w, r.w);
     FrontSections(1.0, kNone, kNone, kNone);
     MarkStale();
-    Gen_CalA::GenMaeForces();
+    Gen_CalA::GenMaeForces(LastResults());
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(Gen_CalA::MdUlt[0][c][0], r.md0, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(Gen_CalA::MdUlt[0][c][1], r.md1, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(Gen_CalA::VdUlt[0][c][0], r.vd0, 1e-9) << r.Bb << " " << r.a << " case " << c;
-      EXPECT_NEAR(Gen_CalA::VdUlt[0][c][1], r.vd1, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][0], r.md0, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][1], r.md1, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[0][c][0], r.vd0, 1e-9) << r.Bb << " " << r.a << " case " << c;
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[0][c][1], r.vd1, 1e-9) << r.Bb << " " << r.a << " case " << c;
     }
-    EXPECT_NEAR(Gen_CalA::MdSrv[0][0][0], r.md0 == kStale ? kStale : r.md0, 1e-9);
-    EXPECT_EQ(Gen_CalA::MdUlt[0][2][0], kStale);  // case 2 never written
+    EXPECT_NEAR(LastResults().frontWall.MdSrv[0][0][0], r.md0 == kStale ? kStale : r.md0, 1e-9);
+    EXPECT_EQ(LastResults().frontWall.MdUlt[0][2][0], kStale);  // case 2 never written
   }
 }
 
 TEST_F(GenMaeForcesTest, BlankSectionsKeepTheirEntries) {
   FrontSections(1.0, kNone, 2.0, kNone);
   MarkStale();
-  Gen_CalA::MaeLoad[0][1][0] = kStale;
-  Gen_CalA::GenMaeForces();
-  EXPECT_NEAR(Gen_CalA::MdUlt[0][0][0], 20.0, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MdUlt[2][0][0], 20.0, 1e-9);
-  EXPECT_EQ(Gen_CalA::MdUlt[1][0][0], kStale);
-  EXPECT_EQ(Gen_CalA::MdUlt[3][1][0], kStale);
-  EXPECT_EQ(Gen_CalA::MaeLoad[0][1][0], kStale);
+  LastResults().frontWall.MaeLoad[0][1][0] = kStale;
+  Gen_CalA::GenMaeForces(LastResults());
+  EXPECT_NEAR(LastResults().frontWall.MdUlt[0][0][0], 20.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MdUlt[2][0][0], 20.0, 1e-9);
+  EXPECT_EQ(LastResults().frontWall.MdUlt[1][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.MdUlt[3][1][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.MaeLoad[0][1][0], kStale);
 }
 
 TEST_F(GenMaeForcesTest, LevelLoadsAndDesignLoads) {
@@ -94,16 +94,16 @@ TEST_F(GenMaeForcesTest, LevelLoadsAndDesignLoads) {
   bi.SetGfDs(0, 1, 1.5);
   bi.SetGfD(1, 0, 0.9);
   FrontSections(1.0, kNone, kNone, kNone);
-  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaeForces(LastResults());
   // Pdw = 7/8 · 0.1 · 10.1 · √(9 · 3.5), to 0.001.
   const double pdw = std::round(7.0 / 8 * 0.1 * 10.1 * std::sqrt(9 * 3.5) * 1000) / 1000;
   const double level[7] = {0, 10, 15, 4, 6, pdw, 3.5};
-  for (int k = 0; k <= 6; ++k) EXPECT_NEAR(Gen_CalA::MaeLevelLoads[k][0], level[k], 1e-9) << k;
-  EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][0], 11 + 4, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], std::round((15 + 7.2 + 1.5 * pdw) * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[1][0][0], 9 + 4, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[2][0][1], Gen_CalA::MaeLoad[0][0][1], 0);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[3][0][0], Gen_CalA::MaeLoad[1][0][0], 0);
+  for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[k][0], level[k], 1e-9) << k;
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][0], 11 + 4, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][1], std::round((15 + 7.2 + 1.5 * pdw) * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[1][0][0], 9 + 4, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[2][0][1], LastResults().frontWall.MaeLoad[0][0][1], 0);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[3][0][0], LastResults().frontWall.MaeLoad[1][0][0], 0);
 }
 
 TEST_F(GenMaeForcesTest, DynamicWaterOnlyInTheSeismicCase) {
@@ -116,14 +116,14 @@ TEST_F(GenMaeForcesTest, DynamicWaterOnlyInTheSeismicCase) {
   FrontSections(1.0, kNone, kNone, kNone);
   for (std::int16_t pattern : {0, 2}) {
     bi.Set検討パターン(pattern);
-    Gen_CalA::GenMaeForces();
-    EXPECT_GT(Gen_CalA::MaeLevelLoads[5][0], 1.0);
-    EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], 10.0, 1e-9) << pattern;
-    EXPECT_NEAR(Gen_CalA::MdUlt[0][1][0], 20.0, 1e-9) << pattern;
+    Gen_CalA::GenMaeForces(LastResults());
+    EXPECT_GT(LastResults().frontWall.MaeLevelLoads[5][0], 1.0);
+    EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][1], 10.0, 1e-9) << pattern;
+    EXPECT_NEAR(LastResults().frontWall.MdUlt[0][1][0], 20.0, 1e-9) << pattern;
   }
   bi.Set検討パターン(1);
-  Gen_CalA::GenMaeForces();
-  EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], 10.0 + Gen_CalA::MaeLevelLoads[5][0], 1e-9);
+  Gen_CalA::GenMaeForces(LastResults());
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][1], 10.0 + LastResults().frontWall.MaeLevelLoads[5][0], 1e-9);
 }
 
 TEST_F(GenMaeForcesTest, PullBackCaseTakesThePullBackPressure) {
@@ -146,11 +146,11 @@ TEST_F(GenMaeForcesTest, PullBackCaseTakesThePullBackPressure) {
   for (const auto& r : rows) {
     bi.Set検討パターン(r.pattern);
     bi.Set残留水圧考慮(r.residual);
-    Gen_CalA::GenMaeForces();
-    EXPECT_NEAR(Gen_CalA::MaeLevelLoads[4][0], 6.0, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][1], r.w, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][0], 14.0, 1e-9) << r.pattern << r.residual;
-    EXPECT_NEAR(Gen_CalA::MdUlt[0][1][0], 2 * r.w, 1e-9) << r.pattern << r.residual;
+    Gen_CalA::GenMaeForces(LastResults());
+    EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[4][0], 6.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][1], r.w, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][0], 14.0, 1e-9) << r.pattern << r.residual;
+    EXPECT_NEAR(LastResults().frontWall.MdUlt[0][1][0], 2 * r.w, 1e-9) << r.pattern << r.residual;
   }
 }
 
@@ -161,13 +161,13 @@ TEST_F(GenMaeForcesTest, InclinedWallTakesTheCosine) {
   bi.Set寸法(10, 1.0);
   bi.Set寸法(11, 2.0);
   FrontSections(1.0, kNone, kNone, kNone);
-  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaeForces(LastResults());
   const double cosine = std::cos(std::atan(1.0 / 3.0));  // the slope from the vertical
-  EXPECT_NEAR(Gen_CalA::MaeLoad[2][0][0], 10.0, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[3][0][0], 10.0, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[0][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLoad[1][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MdUlt[0][0][0], 2 * Gen_CalA::MaeLoad[0][0][0], 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[2][0][0], 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[3][0][0], 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[0][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLoad[1][0][0], std::round(10 * cosine * 1000) / 1000, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MdUlt[0][0][0], 2 * LastResults().frontWall.MaeLoad[0][0][0], 1e-9);
 }
 
 TEST_F(GenMaeForcesTest, ProfilesOfSixAndFourPoints) {
@@ -186,15 +186,15 @@ TEST_F(GenMaeForcesTest, ProfilesOfSixAndFourPoints) {
     bi.Set荷重土圧(i, 64, 4.0 * i);
   }
   FrontSections(0.5, 1.5, 2.5, 3.5);  // levels -4.0, -3.0, -2.0, -1.0
-  Gen_CalA::GenMaeForces();
+  Gen_CalA::GenMaeForces(LastResults());
   // Profile 1 at -4.0: layer 3 from 20 at -2.0 to 25 at -6.0: 22.5;
   // profile 2 at -4.0: layer 2 from 8 at -2.0 to 12 at -6.0: 10.
-  EXPECT_NEAR(Gen_CalA::MaeLevelLoads[1][0], 22.5, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLevelLoads[2][0], 10.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[1][0], 22.5, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[2][0], 10.0, 1e-9);
   // At -2.0, on a boundary: the top of the layer below (20 and 8).
-  EXPECT_NEAR(Gen_CalA::MaeLevelLoads[1][2], 20.0, 1e-9);
-  EXPECT_NEAR(Gen_CalA::MaeLevelLoads[2][2], 8.0, 1e-9);
-  for (int i = 0; i <= 3; ++i) EXPECT_EQ(Gen_CalA::MaeLevelLoads[0][i], 0.0) << i;
+  EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[1][2], 20.0, 1e-9);
+  EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[2][2], 8.0, 1e-9);
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.MaeLevelLoads[0][i], 0.0) << i;
 }
 
 }  // namespace

@@ -46,18 +46,18 @@ TEST_F(GenMaeShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
       {1, 1, 1, -0.0004, 0.04, 1234.5, 0.0, 0.0, "   ", {"-0.000", "0.0", "1234.500", "0.000", "0.000"}, kRed},
   };
   for (const Case& k : cases) {
-    A::MdUlt[k.p][k.c][k.s] = k.Md;
-    A::SecD[k.p][k.c][k.s] = k.d;
-    A::As[k.p][k.c][k.s] = k.As;
-    A::Mud[k.p][k.c][k.s] = k.Mud;
-    A::BendRatio[k.p][k.c][k.s] = k.ratio;
-    A::BendJudge[k.p][k.c][k.s] = k.judge;
-    A::VdUlt[k.p][k.c][k.s] = 3.25;
-    A::Vcd[k.p][k.c][k.s][0] = 100;
-    A::ShearRatio[k.p][k.c][k.s][0] = 0.033;
-    A::ShearJudge[k.p][k.c][k.s][0] = k.judge;
+    LastResults().frontWall.MdUlt[k.p][k.c][k.s] = k.Md;
+    LastResults().frontWall.SecD[k.p][k.c][k.s] = k.d;
+    LastResults().frontWall.As[k.p][k.c][k.s] = k.As;
+    LastResults().frontWall.Mud[k.p][k.c][k.s] = k.Mud;
+    LastResults().frontWall.BendRatio[k.p][k.c][k.s] = k.ratio;
+    LastResults().frontWall.BendJudge[k.p][k.c][k.s] = k.judge;
+    LastResults().frontWall.VdUlt[k.p][k.c][k.s] = 3.25;
+    LastResults().frontWall.Vcd[k.p][k.c][k.s][0] = 100;
+    LastResults().frontWall.ShearRatio[k.p][k.c][k.s][0] = 0.033;
+    LastResults().frontWall.ShearJudge[k.p][k.c][k.s][0] = k.judge;
   }
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   for (const Case& k : cases) {
     const Grid g = k.s == 0 ? Grid::GAM_mae : Grid::GAM_mae2;
     const int col = 4 * k.c + k.p + 1;
@@ -75,16 +75,16 @@ TEST_F(GenMaeShowGrid, UltimateCellsWithTheirMasksAndJudgementColours) {
 
 TEST_F(GenMaeShowGrid, ServiceabilityCellsOfTheNormalCase) {
   Switch(1, 0, 0);
-  A::MdSrv[2][0][1] = 55.5;
-  A::SigmaSe[2][0][1] = 123.4564;
-  A::CrackW[2][0][1] = 0.0123456;
-  A::CrackCoef[2][0][1] = 0.005;
-  A::CrackWlim[2][0][1] = 0.0175;
-  A::CrackJudge[2][0][1] = "OUT";
-  A::VdSrv[2][0][1] = 20;
-  A::Vcd[2][0][1][1] = 30;
-  A::ShearJudge[2][0][1][1] = "OK";
-  A::GenMaeShowGrid();
+  LastResults().frontWall.MdSrv[2][0][1] = 55.5;
+  LastResults().frontWall.SigmaSe[2][0][1] = 123.4564;
+  LastResults().frontWall.CrackW[2][0][1] = 0.0123456;
+  LastResults().frontWall.CrackCoef[2][0][1] = 0.005;
+  LastResults().frontWall.CrackWlim[2][0][1] = 0.0175;
+  LastResults().frontWall.CrackJudge[2][0][1] = "OUT";
+  LastResults().frontWall.VdSrv[2][0][1] = 20;
+  LastResults().frontWall.Vcd[2][0][1][1] = 30;
+  LastResults().frontWall.ShearJudge[2][0][1][1] = "OK";
+  A::GenMaeShowGrid(LastResults());
   const Grid g = Grid::GBM_mae2;
   const char* texts[] = {"55.500", "123.456", "0.012346", "0.005000", "0.017500", "OUT", "20.000", "30.000", "OK"};
   for (int r = 0; r < 9; ++r) EXPECT_EQ(view.Text(g, r + 2, 3), texts[r]) << r;
@@ -102,18 +102,18 @@ TEST_F(GenMaeShowGrid, ASectionWithoutBarsShowsNoVerdict) {
   Switch(1, 1, 1);
   Block().SetC0(0, 2.0);
   for (int p : {0, 1}) {
-    A::BendRatio[p][0][0] = 0.5;
-    A::BendJudge[p][0][0] = "OK";
-    A::ShearRatio[p][0][0][0] = 0.4;
-    A::ShearJudge[p][0][0][0] = "OK";
-    A::CrackJudge[p][0][0] = "OK";
-    A::ShearJudge[p][0][0][1] = "OK";
-    A::ShearSrvJudge[p][0][0] = "OK";  // the chloride row's
-    A::IonJudge[p][0][0] = "OK";       // the concrete-stress row's
-    A::MdSrv[p][0][0] = 12.5;
+    LastResults().frontWall.BendRatio[p][0][0] = 0.5;
+    LastResults().frontWall.BendJudge[p][0][0] = "OK";
+    LastResults().frontWall.ShearRatio[p][0][0][0] = 0.4;
+    LastResults().frontWall.ShearJudge[p][0][0][0] = "OK";
+    LastResults().frontWall.CrackJudge[p][0][0] = "OK";
+    LastResults().frontWall.ShearJudge[p][0][0][1] = "OK";
+    LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";  // the chloride row's
+    LastResults().frontWall.ConcreteStressJudge[p][0][0] = "OK";       // the concrete-stress row's
+    LastResults().frontWall.MdSrv[p][0][0] = 12.5;
   }
-  A::As[0][0][0] = 0;
-  A::GenMaeShowGrid();
+  LastResults().frontWall.As[0][0][0] = 0;
+  A::GenMaeShowGrid(LastResults());
   // Ultimate: rows 6 and 12 (shear), service: 7, 10, chloride 11, σc 12.
   for (int row : {6, 12}) {
     EXPECT_EQ(view.Text(Grid::GAM_mae, row, 1), "") << row;
@@ -145,12 +145,12 @@ TEST_F(GenMaeShowGrid, OptionalRowsForEverySwitchCombination) {
     view.cells.clear();
     Switch(k.sdgsw, k.chloride, k.concrete);
     Block().SetC0(0, 1.5);
-    A::ShearSrvJudge[0][0][0] = "OK";
-    A::IonJudge[0][0][0] = "OUT";
-    A::SigmaCJudgeVal[0][0][0] = 2;
-    A::VdSrv[0][0][0] = 1;
-    A::VdUlt[0][1][0] = 2;
-    A::GenMaeShowGrid();
+    LastResults().frontWall.ChlorideJudge[0][0][0] = "OK";
+    LastResults().frontWall.ConcreteStressJudge[0][0][0] = "OUT";
+    LastResults().frontWall.SigmaCJudgeVal[0][0][0] = 2;
+    LastResults().frontWall.VdSrv[0][0][0] = 1;
+    LastResults().frontWall.VdUlt[0][1][0] = 2;
+    A::GenMaeShowGrid(LastResults());
     const std::string tag = std::to_string(k.sdgsw) + std::to_string(k.chloride) + std::to_string(k.concrete);
     const bool shear = k.sdgsw != 0;
     EXPECT_EQ(view.Written(Grid::GAM_mae, 10, 5), shear) << tag;
@@ -182,7 +182,7 @@ TEST_F(GenMaeShowGrid, OptionalRowsForEverySwitchCombination) {
 TEST_F(GenMaeShowGrid, WritesOnlyRowsTheLayoutMade) {
   Switch(1, 1, 1);
   view.LayOut(false, false, true);  // a layout older than the switches
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   EXPECT_EQ(view.breaches, 0);
   EXPECT_FALSE(view.Written(Grid::GAM_mae, 10, 1));
   EXPECT_FALSE(view.Written(Grid::GBM_mae, 11, 1));
@@ -205,10 +205,10 @@ TEST_F(GenMaeShowGrid, ChlorideRowByTheSurfaceConcentrationOfEachFace) {
     Block().SetC0(0, k.land);
     Block().SetC0(1, k.sea);
     for (int p = 0; p < 4; ++p) {
-      A::ShearSrvJudge[p][0][0] = "OK";
-      A::ShearSrvJudge[p][0][1] = "OUT";
+      LastResults().frontWall.ChlorideJudge[p][0][0] = "OK";
+      LastResults().frontWall.ChlorideJudge[p][0][1] = "OUT";
     }
-    A::GenMaeShowGrid();
+    A::GenMaeShowGrid(LastResults());
     for (int col = 1; col <= 4; ++col) {
       for (Grid g : {Grid::GBM_mae, Grid::GBM_mae2}) {
         const std::string want = g == Grid::GBM_mae ? k.landText : k.seaText;
@@ -225,10 +225,10 @@ TEST_F(GenMaeShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
   Switch(0, 0, 1);
   const double codes[] = {0, 0.999, 1.0, 2};
   for (int p = 0; p < 4; ++p) {
-    A::SigmaCJudgeVal[p][0][0] = codes[p];
-    A::IonJudge[p][0][0] = "OK";  // the colour follows the code, not the text
+    LastResults().frontWall.SigmaCJudgeVal[p][0][0] = codes[p];
+    LastResults().frontWall.ConcreteStressJudge[p][0][0] = "OK";  // the colour follows the code, not the text
   }
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   for (int p = 0; p < 4; ++p) {
     EXPECT_EQ(view.At(Grid::GBM_mae, 8, p + 1).colour, codes[p] >= 1.0 ? kRed : kBlue) << codes[p];
     EXPECT_TRUE(view.At(Grid::GBM_mae, 8, p + 1).centred);
@@ -241,12 +241,12 @@ TEST_F(GenMaeShowGrid, ConcreteStressRowRedExactlyFromCodeOne) {
 TEST_F(GenMaeShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
   Switch(1, 1, 1);
   Block().SetC0(0, 1);
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   Block().Set検討前壁(2, Math01::NoValue);
   A::RebarKind1[2][0] = 5;
   A::RebarKind2[2][0] = 6;
   A::RebarPitch[2][0] = 150;
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   for (int col : {3, 7}) {
     for (int row : {2, 3, 4, 5, 6, 10, 11, 12}) EXPECT_EQ(view.Text(Grid::GAM_mae, row, col), "") << row;
     EXPECT_EQ(view.At(Grid::GAM_mae, 6, col).colour, kRed);  // from the first fill
@@ -283,7 +283,7 @@ TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
     A::RebarKind2[p][1] = 7;
     A::RebarPitch[p][1] = cases[p].pitch;
   }
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   for (int p = 0; p < 4; ++p) {
     for (int k : {2 * p, 2 * p + 8}) {
       EXPECT_EQ(view.BoxAt(Boxes::txtFlexG_MaeS2, k).text, cases[p].kindText) << k;
@@ -297,7 +297,7 @@ TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
 // both sides before the serviceability grids.
 TEST_F(GenMaeShowGrid, EachGridDrawnOncePerFill) {
   Switch(1, 1, 1);
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   for (Grid g : {Grid::GAM_mae, Grid::GAM_mae2, Grid::GBM_mae, Grid::GBM_mae2}) {
     EXPECT_EQ(view.fills[g], 1);
     EXPECT_TRUE(view.drawing[g]);
@@ -308,7 +308,7 @@ TEST_F(GenMaeShowGrid, EachGridDrawnOncePerFill) {
 
 TEST_F(GenMaeShowGrid, NothingWithoutAView) {
   GenGrid::Install(nullptr);
-  A::GenMaeShowGrid();
+  A::GenMaeShowGrid(LastResults());
   EXPECT_TRUE(view.cells.empty());
   EXPECT_TRUE(view.boxes.empty());
 }

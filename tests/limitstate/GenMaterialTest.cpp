@@ -10,17 +10,17 @@ namespace {
 using GenMaterialTest = LimitStateFixture;
 
 TEST_F(GenMaterialTest, NewCaseValues) {
-  Gen_CalA::GenMaterial();
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[0], 24.0 / 1.3);
-  EXPECT_NEAR(Gen_CalA::Fcd[0], 18.461538, 1e-6);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[1], 24.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[0], 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[1], 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::ModRatio, 8.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FcdShear, 24.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FydShear, 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FykHang, 235.0);
-  EXPECT_NEAR(Gen_CalA::FykHangShear, 135.677313, 1e-6);
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24.0 / 1.3);
+  EXPECT_NEAR(LastResults().materials.Fcd[0], 18.461538, 1e-6);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 24.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[0], 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[1], 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.ModRatio, 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FcdShear, 24.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FydShear, 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FykHang, 235.0);
+  EXPECT_NEAR(LastResults().materials.FykHangShear, 135.677313, 1e-6);
 }
 
 TEST_F(GenMaterialTest, EachFactorMovesOnlyItsValue) {
@@ -31,17 +31,17 @@ TEST_F(GenMaterialTest, EachFactorMovesOnlyItsValue) {
   bi.SetGmC(2, 0, 9.0);   // fatigue: no value of its own
   bi.SetGmS(2, 0, 9.0);
   bi.SetFyk2(300.0);
-  Gen_CalA::GenMaterial();
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[0], 24.0 / 1.3);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[1], 16.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FcdShear, 20.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[0], 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[1], 345.0 / 1.05);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FykHang, 300.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::FykHangShear, 300.0 / std::sqrt(3.0));
-  const double before = Gen_CalA::Fcd[1];
-  Gen_CalA::GenMaterial();
-  EXPECT_EQ(Gen_CalA::Fcd[1], before);
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24.0 / 1.3);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 16.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FcdShear, 20.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[0], 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[1], 345.0 / 1.05);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FykHang, 300.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.FykHangShear, 300.0 / std::sqrt(3.0));
+  const double before = LastResults().materials.Fcd[1];
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  EXPECT_EQ(LastResults().materials.Fcd[1], before);
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ class GridSteps : public GridStepFixture {};
 TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   Switch(1, 1, 1);
   namespace B = Gen_CalB;
-  B::MdUlt[2][1][1] = 4.5;
-  B::ChlorideC0[2][0][1] = 0.5;
-  B::ChlorideJudge[2][0][1] = "OK";
-  B::SigmaCJudge[2][0][1] = "OK";
+  LastResults().baseSlab.MdUlt[2][1][1] = 4.5;
+  LastResults().baseSlab.ChlorideC0[2][0][1] = 0.5;
+  LastResults().baseSlab.ChlorideJudge[2][0][1] = "OK";
+  LastResults().baseSlab.SigmaCJudge[2][0][1] = "OK";
   B::RebarKind1[2][1] = 9;
   B::RebarPitch[2][1] = 250;
   for (std::int16_t sections : {0, 1}) {
     Block().Set検討底盤(sections);
     view.boxes.clear();
-    B::GenTeiShowGrid();
+    B::GenTeiShowGrid(LastResults());
     const bool third = sections == 1;
     for (Grid g : {Grid::GAM_tei, Grid::GAM_tei2}) {
       for (int col : {3, 6})
@@ -73,10 +73,10 @@ TEST_F(GridSteps, BaseSlabChlorideFromTheStoredSurfaceConcentration) {
   namespace B = Gen_CalB;
   const double surface[3] = {0.0001, 0.0002, 0};
   for (int p = 0; p < 3; ++p) {
-    B::ChlorideC0[p][0][0] = surface[p];
-    B::ChlorideJudge[p][0][0] = "OUT";
+    LastResults().baseSlab.ChlorideC0[p][0][0] = surface[p];
+    LastResults().baseSlab.ChlorideJudge[p][0][0] = "OUT";
   }
-  B::GenTeiShowGrid();
+  B::GenTeiShowGrid(LastResults());
   for (int p = 0; p < 3; ++p) {
     const auto cell = view.At(Grid::GBM_tei, 8, p + 1);
     EXPECT_EQ(cell.text, surface[p] > 0.0001 ? "OUT" : "---");
@@ -92,22 +92,22 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   Block().SetGbC(0, 1, 1.05);
   Block().SetGbC(1, 0, 1.0);
   namespace C = Gen_CalC;
-  C::MdUlt[1] = -12.5;
-  C::BendRatio[1] = 0.5;
-  C::BendJudge[1] = "OK";
-  C::CrackJudge[0] = "OK";
-  C::IonJudge[0] = "OUT";
-  C::SigmaCJudgeVal[0] = 2;
-  C::VdUlt[1] = 40;
-  C::ShearRatio[1][0] = 1.25;
-  C::ShearJudge[1][0] = "OUT";
-  C::VdSrv[0] = 10;
-  C::Vcd[0][1] = 123.457;
-  C::ShearJudge[0][1] = "OK";
+  LastResults().footing.MdUlt[1] = -12.5;
+  LastResults().footing.BendRatio[1] = 0.5;
+  LastResults().footing.BendJudge[1] = "OK";
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.ConcreteStressJudge[0] = "OUT";
+  LastResults().footing.SigmaCJudgeVal[0] = 2;
+  LastResults().footing.VdUlt[1] = 40;
+  LastResults().footing.ShearRatio[1][0] = 1.25;
+  LastResults().footing.ShearJudge[1][0] = "OUT";
+  LastResults().footing.VdSrv[0] = 10;
+  LastResults().footing.Vcd[0][1] = 123.457;
+  LastResults().footing.ShearJudge[0][1] = "OK";
   C::RebarKind1 = 5;
   C::RebarKind2 = 0;
   C::RebarPitch = 0;
-  C::GenFucShowGrid();
+  C::GenFucShowGrid(LastResults());
 
   EXPECT_EQ(view.Text(Grid::GAM_fuc, 2, 2), "-12.500");
   EXPECT_EQ(view.At(Grid::GAM_fuc, 6, 2).colour, kBlue);
@@ -150,8 +150,8 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
 // the chloride check.
 TEST_F(GridSteps, FootingConcreteStressRowWithoutTheChlorideRow) {
   Switch(0, 0, 1);
-  Gen_CalC::IonJudge[0] = "OK";
-  Gen_CalC::GenFucShowGrid();
+  LastResults().footing.ConcreteStressJudge[0] = "OK";
+  Gen_CalC::GenFucShowGrid(LastResults());
   EXPECT_EQ(view.Text(Grid::GBM_fuc, 8, 1), "OK");
   EXPECT_EQ(view.At(Grid::GBM_fuc, 8, 1).colour, kBlue);
   EXPECT_EQ(view.breaches, 0);
@@ -166,15 +166,15 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
   };
   const Case cases[] = {{0, Math01::NoValue, Math01::NoValue, 1}, {1, 1.0, Math01::NoValue, 2}, {2, 1.0, 2.0, 3}};
   for (int k = 0; k < 3; ++k) {
-    D::FhkM[0][1][k] = 100.0 + k;
-    D::FhkS[0][1][k] = 10.0 + k;
-    D::FhkVcd[k][1][0] = 50;
-    D::FhkShearRatio[k][1][0] = 0.5;
-    D::FhkShearJudge[k][1][0] = "OK";
-    D::FhkBendJudge[k][1] = "OUT";
-    D::FhkM[1][0][k] = 20.0 + k;
-    D::FhkS[1][0][k] = 5;
-    D::FhkShearJudge[k][0][1] = "OUT";
+    LastResults().counterforts.FhkM[0][1][k] = 100.0 + k;
+    LastResults().counterforts.FhkS[0][1][k] = 10.0 + k;
+    LastResults().counterforts.FhkVcd[k][1][0] = 50;
+    LastResults().counterforts.FhkShearRatio[k][1][0] = 0.5;
+    LastResults().counterforts.FhkShearJudge[k][1][0] = "OK";
+    LastResults().counterforts.FhkBendJudge[k][1] = "OUT";
+    LastResults().counterforts.FhkM[1][0][k] = 20.0 + k;
+    LastResults().counterforts.FhkS[1][0][k] = 5;
+    LastResults().counterforts.FhkShearJudge[k][0][1] = "OUT";
     for (int L = 0; L < 3; ++L) {
       D::FhkRebarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
       D::FhkRebarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
@@ -186,7 +186,7 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
     Switch(c.sdgsw, 0, 0);
     Block().Set検討扶壁(0, c.heightB);
     Block().Set検討扶壁(1, c.heightC);
-    D::GenFhkShowGrid();
+    D::GenFhkShowGrid(LastResults());
     const bool shear = c.sdgsw != 0;
     for (int k = 0; k < 3; ++k) {
       const bool checked = k < c.sections;
@@ -228,11 +228,11 @@ TEST_F(GridSteps, CounterfortChlorideAndConcreteRows) {
   for (double surface : {0.0001, 1.2}) {
     Block().SetC0(5, surface);
     for (int k = 0; k < 2; ++k) {
-      D::FhkIonJudge[k][0] = "OK";
-      D::FhkSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
-      D::FhkSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
+      LastResults().counterforts.FhkIonJudge[k][0] = "OK";
+      LastResults().counterforts.FhkSigmaCJudge[k][0] = k == 0 ? "OK" : "OUT";
+      LastResults().counterforts.FhkSigmaCJudgeVal[k][0] = k == 0 ? 0 : 2;
     }
-    D::GenFhkShowGrid();
+    D::GenFhkShowGrid(LastResults());
     for (int k = 0; k < 2; ++k) {
       EXPECT_EQ(view.Text(Grid::GBM_fhk, 11, k + 1), surface > 0.0001 ? "OK" : "---");
       EXPECT_EQ(view.At(Grid::GBM_fhk, 11, k + 1).colour, surface > 0.0001 ? kBlue : kBlack);
@@ -251,19 +251,19 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   Block().SetGiA(0, 0, 1.1);
   Block().SetGiA(0, 1, 1.0);
   namespace D = Gen_CalD;
-  D::NukP[1][1] = 33.3333;
-  D::NukNud[1][1] = 0;
-  D::NukJudge[1][1] = "   ";
-  D::NukNud[0][0] = 0.75;
-  D::NukJudge[0][0] = "OK";
+  LastResults().counterforts.NukP[1][1] = 33.3333;
+  LastResults().counterforts.NukNud[1][1] = 0;
+  LastResults().counterforts.NukJudge[1][1] = "   ";
+  LastResults().counterforts.NukNud[0][0] = 0.75;
+  LastResults().counterforts.NukJudge[0][0] = "OK";
   D::NukRebarKind[0] = 0;
   D::NukRebarPitch[0] = 0;
   D::NukRebarKind[1] = 6;
   D::NukRebarPitch[1] = 125.6;
-  D::NukP[2][0] = 99;  // joint 2 is never shown
+  LastResults().counterforts.NukP[2][0] = 99;  // joint 2 is never shown
   for (std::int16_t swgb : {0, 1}) {
     Block().SetSwGb(swgb);
-    D::GenNukShowGrid();
+    D::GenNukShowGrid(LastResults());
     EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 1), "1.15");
     EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, 3), "1.15");
     for (int col : {2, 4}) EXPECT_EQ(view.Text(Grid::GAM_nuk, 6, col), swgb ? "1.00" : "1.15") << swgb;
@@ -298,31 +298,31 @@ TEST_F(GridSteps, ASectionWithoutBarsShowsNoVerdictOnAnyMember) {
   namespace C = Gen_CalC;
   namespace D = Gen_CalD;
   for (int k = 0; k <= 1; ++k) {
-    C::BendRatio[k] = 0.5;
-    C::BendJudge[k] = "OK";
-    C::ShearRatio[k][0] = 0.5;
-    C::ShearJudge[k][0] = "OK";
-    D::FhkBendRatio[0][k] = 0.5;
-    D::FhkBendJudge[0][k] = "OK";
-    D::FhkShearRatio[0][k][0] = 0.5;
-    D::FhkShearJudge[0][k][0] = "OK";
-    D::NukNud[0][k] = 0.5;
-    D::NukJudge[0][k] = "OK";
+    LastResults().footing.BendRatio[k] = 0.5;
+    LastResults().footing.BendJudge[k] = "OK";
+    LastResults().footing.ShearRatio[k][0] = 0.5;
+    LastResults().footing.ShearJudge[k][0] = "OK";
+    LastResults().counterforts.FhkBendRatio[0][k] = 0.5;
+    LastResults().counterforts.FhkBendJudge[0][k] = "OK";
+    LastResults().counterforts.FhkShearRatio[0][k][0] = 0.5;
+    LastResults().counterforts.FhkShearJudge[0][k][0] = "OK";
+    LastResults().counterforts.NukNud[0][k] = 0.5;
+    LastResults().counterforts.NukJudge[0][k] = "OK";
   }
-  C::CrackJudge[0] = "OK";
-  C::ShearSrvJudge[0] = "OK";
-  C::IonJudge[0] = "OK";
-  C::ShearJudge[0][1] = "OK";
-  D::FhkCrackJudge[0][0] = "OK";
-  D::FhkShearJudge[0][0][1] = "OK";
-  D::FhkIonJudge[0][0] = "OK";
-  D::FhkSigmaCJudge[0][0] = "OK";
-  C::As[0] = 0;
-  D::FhkAs[0][0] = 0;
-  D::NukAs[0][0] = 0;
-  C::GenFucShowGrid();
-  D::GenFhkShowGrid();
-  D::GenNukShowGrid();
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.ChlorideJudge[0] = "OK";
+  LastResults().footing.ConcreteStressJudge[0] = "OK";
+  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().counterforts.FhkCrackJudge[0][0] = "OK";
+  LastResults().counterforts.FhkShearJudge[0][0][1] = "OK";
+  LastResults().counterforts.FhkIonJudge[0][0] = "OK";
+  LastResults().counterforts.FhkSigmaCJudge[0][0] = "OK";
+  LastResults().footing.As[0] = 0;
+  LastResults().counterforts.FhkAs[0][0] = 0;
+  LastResults().counterforts.NukAs[0][0] = 0;
+  C::GenFucShowGrid(LastResults());
+  D::GenFhkShowGrid(LastResults());
+  D::GenNukShowGrid(LastResults());
   struct Cell {
     Grid grid;
     int row, col;
@@ -362,11 +362,11 @@ TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Gen_CalD::FhkRebarCount[0][2] = 7;
   Gen_CalD::NukRebarKind[1] = 0;
   Gen_CalD::NukRebarPitch[0] = 125.6;
-  Gen_CalA::GenMaeShowGrid();
-  Gen_CalB::GenTeiShowGrid();
-  Gen_CalC::GenFucShowGrid();
-  Gen_CalD::GenFhkShowGrid();
-  Gen_CalD::GenNukShowGrid();
+  Gen_CalA::GenMaeShowGrid(LastResults());
+  Gen_CalB::GenTeiShowGrid(LastResults());
+  Gen_CalC::GenFucShowGrid(LastResults());
+  Gen_CalD::GenFhkShowGrid(LastResults());
+  Gen_CalD::GenNukShowGrid(LastResults());
   const auto steps = view.boxes;
   {
     RecordingView transfer;

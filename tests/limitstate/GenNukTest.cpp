@@ -20,8 +20,8 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   const double mae[4] = {30.0, 45.0, 99.0, 99.0};
   const double tei[3] = {-5.0, 3.0, -99.0};
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = mae[p] - 10 * c;
-    for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = tei[p] - c;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = mae[p] - 10 * c;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = tei[p] - c;
   }
   struct Case {
     std::int16_t slabCode;
@@ -30,21 +30,21 @@ TEST_F(GenNukTest, LoadsFromThePositionsOfTheCase) {
   const Case cases[] = {{0, {45.0, 35.0}, {5.0, 6.0}}, {1, {45.0, 35.0}, {99.0, 100.0}}, {5, {45.0, 35.0}, {99.0, 100.0}}};
   for (const Case& c : cases) {
     bi.Set検討底盤(c.slabCode);
-    GenNukLoad();
+    GenNukLoad(LastResults());
     for (int lc = 0; lc <= 1; ++lc) {
-      EXPECT_EQ(NukP[0][lc], c.front[lc]) << c.slabCode;
-      EXPECT_EQ(NukP[1][lc], c.slab[lc]) << c.slabCode;
+      EXPECT_EQ(LastResults().counterforts.NukP[0][lc], c.front[lc]) << c.slabCode;
+      EXPECT_EQ(LastResults().counterforts.NukP[1][lc], c.slab[lc]) << c.slabCode;
     }
   }
   // Loads that pull nothing: front-wall loads not above 0, slab loads not
   // below 0.
   for (int c = 0; c <= 1; ++c) {
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = -1.0;
-    for (int p = 0; p < 3; ++p) Gen_CalB::PdUlt[p][c] = 2.0;
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = -1.0;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
   }
-  GenNukLoad();
-  EXPECT_EQ(NukP[0][0], 0.0);
-  EXPECT_EQ(NukP[1][1], 0.0);
+  GenNukLoad(LastResults());
+  EXPECT_EQ(LastResults().counterforts.NukP[0][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.NukP[1][1], 0.0);
 }
 
 // A section entered at the top of the base slab (height 0) is entered:
@@ -53,10 +53,10 @@ TEST_F(GenNukTest, SectionAtTheSlabTopCounts) {
   FrontSections(0.0, 2.0, Math01::NoValue, Math01::NoValue);
   const double mae[4] = {60.0, 45.0, 99.0, 99.0};
   for (int c = 0; c <= 1; ++c)
-    for (int p = 0; p < 4; ++p) Gen_CalA::MaeLoad[0][p][c] = mae[p] - 10 * c;
-  GenNukLoad();
-  EXPECT_EQ(NukP[0][0], 60.0);
-  EXPECT_EQ(NukP[0][1], 50.0);
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.MaeLoad[0][p][c] = mae[p] - 10 * c;
+  GenNukLoad(LastResults());
+  EXPECT_EQ(LastResults().counterforts.NukP[0][0], 60.0);
+  EXPECT_EQ(LastResults().counterforts.NukP[0][1], 50.0);
 }
 
 // Bars per metre: twice 1000/pitch to the nearest whole number, halves to
@@ -69,20 +69,20 @@ TEST_F(GenNukTest, BarCounts) {
   const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
                         {0.00009, 0}, {0, 0}, {-125, 0}};
   NukRebarKind[0] = 5;
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   for (const Case& c : cases) {
     NukRebarPitch[0] = c.pitch;
-    GenNukCheck();
-    EXPECT_EQ(NukBarCount[0], c.count) << c.pitch;
+    GenNukCheck(LastResults());
+    EXPECT_EQ(LastResults().counterforts.NukBarCount[0], c.count) << c.pitch;
     if (c.count == 0) {
-      EXPECT_EQ(NukAs[0][0], 0.0);
-      EXPECT_EQ(NukJudge[0][0], "   ");
+      EXPECT_EQ(LastResults().counterforts.NukAs[0][0], 0.0);
+      EXPECT_EQ(LastResults().counterforts.NukJudge[0][0], "   ");
     }
   }
   // D19 (19.1 mm) at 0.05 mm: 40000 x π x 1.91²/4.
   NukRebarPitch[0] = 0.05;
-  GenNukCheck();
-  EXPECT_DOUBLE_EQ(NukAs[0][0], 114608.44);
+  GenNukCheck(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.NukAs[0][0], 114608.44);
 }
 
 // Nud = As fyd / 10 / γb with As 45.84 cm2 (16 D19 per metre), fyd 400 and
@@ -94,8 +94,8 @@ TEST_F(GenNukTest, RatiosAndJudgements) {
   bi.SetGbA(0, 1, 9.168);
   bi.SetGiA(0, 0, 1.0);
   bi.SetGiA(0, 1, 1.0);
-  Gen_CalA::Fyd[0] = 400;
-  Gen_CalA::Fyd[1] = 400;
+  LastResults().materials.Fyd[0] = 400;
+  LastResults().materials.Fyd[1] = 400;
   NukRebarKind[1] = 5;
   NukRebarPitch[1] = 125;
   struct Case {
@@ -116,22 +116,22 @@ TEST_F(GenNukTest, RatiosAndJudgements) {
     SCOPED_TRACE(c.name);
     bi.SetNFhk(c.nfhk);
     bi.SetSwGb(c.swGb);
-    NukP[1][0] = c.p;
-    NukP[1][1] = c.p;
-    GenNukCheck();
-    EXPECT_DOUBLE_EQ(NukB[1][0], c.B);
-    EXPECT_DOUBLE_EQ(NukTd[1][0], c.p * c.B);
-    EXPECT_DOUBLE_EQ(NukAs[1][1], c.As);
-    EXPECT_DOUBLE_EQ(NukGb[1][0], c.Nud0);
-    EXPECT_DOUBLE_EQ(NukGb[1][1], c.Nud1);
-    EXPECT_DOUBLE_EQ(NukNud[1][0], c.ratio0);
-    EXPECT_DOUBLE_EQ(NukNud[1][1], c.ratio1);
-    EXPECT_EQ(NukJudge[1][0], c.judge0);
-    EXPECT_EQ(NukJudge[1][1], c.judge1);
+    LastResults().counterforts.NukP[1][0] = c.p;
+    LastResults().counterforts.NukP[1][1] = c.p;
+    GenNukCheck(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukB[1][0], c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukTd[1][0], c.p * c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukAs[1][1], c.As);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukGb[1][0], c.Nud0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukGb[1][1], c.Nud1);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukNud[1][0], c.ratio0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.NukNud[1][1], c.ratio1);
+    EXPECT_EQ(LastResults().counterforts.NukJudge[1][0], c.judge0);
+    EXPECT_EQ(LastResults().counterforts.NukJudge[1][1], c.judge1);
   }
   // A blank bar kind carries nothing.
   NukRebarKind[1] = 0;
-  GenNukCheck();
-  EXPECT_EQ(NukGb[1][0], 0.0);
-  EXPECT_EQ(NukJudge[1][0], "   ");
+  GenNukCheck(LastResults());
+  EXPECT_EQ(LastResults().counterforts.NukGb[1][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.NukJudge[1][0], "   ");
 }

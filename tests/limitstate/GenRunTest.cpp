@@ -34,22 +34,22 @@ Entries All() {
 // The reinforcement page: the force stage, then every member's checks.
 void PageOrder() {
   GenRun::RunForceStage();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  Gen_CalA::GenMaeBending(LastResults());
+  Gen_CalA::GenMaeService(LastResults());
+  Gen_CalA::GenMaeShear(LastResults());
+  Gen_CalB::GenTeiBending(LastResults());
+  Gen_CalB::GenTeiService(LastResults());
+  Gen_CalB::GenTeiShear(LastResults());
   const std::int16_t shape = Typedef::BlockInfo().形状種類();
   if (shape == 0 || shape == 1) {
-    Gen_CalC::GenFucBending();
-    Gen_CalC::GenFucService();
-    Gen_CalC::GenFucShear();
+    Gen_CalC::GenFucBending(LastResults());
+    Gen_CalC::GenFucService(LastResults());
+    Gen_CalC::GenFucShear(LastResults());
   }
-  Gen_CalD::GenFhkBending();
-  Gen_CalD::GenFhkService();
-  Gen_CalD::GenFhkShear();
-  Gen_CalD::GenNukCheck();
+  Gen_CalD::GenFhkBending(LastResults());
+  Gen_CalD::GenFhkService(LastResults());
+  Gen_CalD::GenFhkShear(LastResults());
+  Gen_CalD::GenNukCheck(LastResults());
 }
 
 class GenRunTest : public LimitStateFixture {};
@@ -63,7 +63,9 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
     ASSERT_EQ(Block().DataCheck(true), 0);
     GenRun::RunAll();
     EXPECT_EQ(Gen_CalA::ResultsValid, -1);
-    EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
+    // The engine writes no file: the trace's lines are in its results.
+    EXPECT_FALSE(LastResults().counterforts.FhkTrace.empty());
+    EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
     const Entries calculate = All();
     ASSERT_GT(calculate.size(), 800u);
 
@@ -81,11 +83,11 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
 TEST_F(GenRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
   WholeCaseFooting::Set(1);
   Block().Set形状種類(3);
-  Gen_CalC::MdUlt[0] = 999;
+  LastResults().footing.MdUlt[0] = 999;
   GenRun::RunAll();
-  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
   GenRun::RunForceStage();
-  EXPECT_EQ(Gen_CalC::MdUlt[0], 999.0);
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm

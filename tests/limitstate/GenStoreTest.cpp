@@ -131,36 +131,37 @@ TEST_F(GenStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
 
 // Each module's Reset reaches the whole of its list, first value to last,
 // whatever the kind: single numbers, arrays of numbers, of texts and of
-// series.
+// series; the reset of the last results reaches every member's.
 TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   Gen_CalA::ResultsValid = -1;
-  Gen_CalA::ModRatio = 8.0;
-  Gen_CalA::IonJudge[8][4][2] = "OUT";
+  LastResults().materials.ModRatio = 8.0;
+  LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   Gen_CalB::RebarKind1[0][0] = 5;
-  Gen_CalB::SigmaCLimit[8][4][2] = 9.6;
-  Gen_CalC::PosX[0] = 1.0;
+  LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
+  LastResults().footing.PosX[0] = 1.0;
   Gen_CalC::RebarPitch = 125;
-  Gen_CalC::SigmaCLimit[4] = 9.6;
+  LastResults().footing.SigmaCLimit[4] = 9.6;
   Gen_CalD::FhkRebarKind[0][0] = 7;
-  Gen_CalD::FhkCoef[6][2][2] = {1.0, 2.0};
-  Gen_CalD::NukJudge[2][2] = "OK";
+  LastResults().counterforts.FhkCoef[6][2][2] = {1.0, 2.0};
+  LastResults().counterforts.NukJudge[2][2] = "OK";
 
   Gen_CalA::Reset();
   Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
+  ResetLastResults();
 
   EXPECT_EQ(Gen_CalA::ResultsValid, 0);
-  EXPECT_EQ(Gen_CalA::ModRatio, 0.0);
-  EXPECT_EQ(Gen_CalA::IonJudge[8][4][2], "");
+  EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
+  EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[8][4][2], "");
   EXPECT_EQ(Gen_CalB::RebarKind1[0][0], 0);
-  EXPECT_EQ(Gen_CalB::SigmaCLimit[8][4][2], 0.0);
-  EXPECT_EQ(Gen_CalC::PosX[0], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.SigmaCLimit[8][4][2], 0.0);
+  EXPECT_EQ(LastResults().footing.PosX[0], 0.0);
   EXPECT_EQ(Gen_CalC::RebarPitch, 0.0);
-  EXPECT_EQ(Gen_CalC::SigmaCLimit[4], 0.0);
+  EXPECT_EQ(LastResults().footing.SigmaCLimit[4], 0.0);
   EXPECT_EQ(Gen_CalD::FhkRebarKind[0][0], 0);
-  EXPECT_TRUE(Gen_CalD::FhkCoef[6][2][2].empty());
-  EXPECT_EQ(Gen_CalD::NukJudge[2][2], "");
+  EXPECT_TRUE(LastResults().counterforts.FhkCoef[6][2][2].empty());
+  EXPECT_EQ(LastResults().counterforts.NukJudge[2][2], "");
 }
 
 }  // namespace

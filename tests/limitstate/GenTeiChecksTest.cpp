@@ -24,20 +24,20 @@ class GenTeiChecksTest : public LimitStateFixture {
         Gen_CalB::RebarPitch[p][f] = 125;
       }
     }
-    Gen_CalA::GenMaterial();
+    Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   }
   static void Moments(double ult, double srv) {
     for (int p = 0; p <= 3; ++p) {
       for (int f = 0; f <= 1; ++f) {
-        for (int c = 0; c <= 1; ++c) Gen_CalB::MdUlt[p][c][f] = ult;
-        Gen_CalB::MdSrv[p][0][f] = srv;
+        for (int c = 0; c <= 1; ++c) LastResults().baseSlab.MdUlt[p][c][f] = ult;
+        LastResults().baseSlab.MdSrv[p][0][f] = srv;
       }
     }
   }
   static void RunChecks() {
-    Gen_CalB::GenTeiBending();
-    Gen_CalB::GenTeiService();
-    Gen_CalB::GenTeiShear();
+    Gen_CalB::GenTeiBending(LastResults());
+    Gen_CalB::GenTeiService(LastResults());
+    Gen_CalB::GenTeiShear(LastResults());
   }
 };
 
@@ -51,14 +51,14 @@ TEST_F(GenTeiChecksTest, OneCounterfortFollowsTheSignOfTheMoment) {
   double ratio = 0;
   for (const auto& r : rows) {
     Moments(r.md, r.md);
-    Gen_CalB::SecDc[0][0][1] = kStale;
+    LastResults().baseSlab.SecDc[0][0][1] = kStale;
     RunChecks();
-    EXPECT_EQ(Gen_CalB::SecDc[0][0][0], r.dc) << r.md;
-    EXPECT_EQ(Gen_CalB::SecDc[0][0][1], kStale) << r.md;  // face 1 not written
+    EXPECT_EQ(LastResults().baseSlab.SecDc[0][0][0], r.dc) << r.md;
+    EXPECT_EQ(LastResults().baseSlab.SecDc[0][0][1], kStale) << r.md;  // face 1 not written
     if (r.md > 0) {
-      ratio = Gen_CalB::BendAux[0][0][0];
+      ratio = LastResults().baseSlab.BendAux[0][0][0];
     } else if (r.md < 0) {
-      EXPECT_EQ(Gen_CalB::BendAux[0][0][0], ratio);
+      EXPECT_EQ(LastResults().baseSlab.BendAux[0][0][0], ratio);
     }
   }
 }
@@ -84,10 +84,10 @@ TEST_F(GenTeiChecksTest, ExposureFace) {
     Moments(r.md, r.md);
     RunChecks();
     const int f = r.face;
-    EXPECT_EQ(Gen_CalB::Cover[0][0][f], r.upper ? 5.0 : 7.0) << r.nfhk << f << r.md;
-    EXPECT_EQ(Gen_CalB::CrackCoef[0][0][f], r.upper ? 0.004 : 0.0035) << r.nfhk << f << r.md;
-    EXPECT_DOUBLE_EQ(Gen_CalB::CrackWlim[0][0][f], r.upper ? 0.02 : 0.0245) << r.nfhk << f << r.md;
-    EXPECT_EQ(Gen_CalB::ChlorideC0[0][0][f], r.upper ? 1.0 : 9.0) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.Cover[0][0][f], r.upper ? 5.0 : 7.0) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.CrackCoef[0][0][f], r.upper ? 0.004 : 0.0035) << r.nfhk << f << r.md;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.CrackWlim[0][0][f], r.upper ? 0.02 : 0.0245) << r.nfhk << f << r.md;
+    EXPECT_EQ(LastResults().baseSlab.ChlorideC0[0][0][f], r.upper ? 1.0 : 9.0) << r.nfhk << f << r.md;
   }
 }
 
@@ -101,20 +101,20 @@ TEST_F(GenTeiChecksTest, SectionsAndCases) {
   bi.SetGbC(0, 1, 1.5);
   Moments(40, 30);
   for (int p = 0; p <= 3; ++p)
-    for (int f = 0; f <= 1; ++f) Gen_CalB::VdUlt[p][0][f] = Gen_CalB::VdUlt[p][1][f] = 50;
+    for (int f = 0; f <= 1; ++f) LastResults().baseSlab.VdUlt[p][0][f] = LastResults().baseSlab.VdUlt[p][1][f] = 50;
   bi.Set検討底盤(0);
-  Gen_CalB::Mud[2][0][0] = Gen_CalB::CrackW[2][0][0] = Gen_CalB::Vcd[2][0][0][0] = kStale;
+  LastResults().baseSlab.Mud[2][0][0] = LastResults().baseSlab.CrackW[2][0][0] = LastResults().baseSlab.Vcd[2][0][0][0] = kStale;
   RunChecks();
-  EXPECT_EQ(Gen_CalB::Mud[2][0][0], kStale);
-  EXPECT_EQ(Gen_CalB::CrackW[2][0][0], kStale);
-  EXPECT_EQ(Gen_CalB::Vcd[2][0][0][0], kStale);
-  EXPECT_NE(Gen_CalB::Mud[1][1][1], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.Mud[2][0][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.CrackW[2][0][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.Vcd[2][0][0][0], kStale);
+  EXPECT_NE(LastResults().baseSlab.Mud[1][1][1], 0.0);
 
   bi.Set検討底盤(5);
   RunChecks();
-  EXPECT_EQ(Gen_CalB::Mud[2][0][0], Gen_CalB::Mud[0][0][0]);
-  EXPECT_EQ(Gen_CalB::CrackW[2][0][0], Gen_CalB::CrackW[0][0][0]);
-  EXPECT_EQ(Gen_CalB::Vcd[2][0][0][0], Gen_CalB::Vcd[0][0][0][0]);
+  EXPECT_EQ(LastResults().baseSlab.Mud[2][0][0], LastResults().baseSlab.Mud[0][0][0]);
+  EXPECT_EQ(LastResults().baseSlab.CrackW[2][0][0], LastResults().baseSlab.CrackW[0][0][0]);
+  EXPECT_EQ(LastResults().baseSlab.Vcd[2][0][0][0], LastResults().baseSlab.Vcd[0][0][0][0]);
   // Upper face: d = 50 − 6 = 44, As 22.92, p 0.005209; second case f'cd 24,
   // γb 1.2 and 1.5, worked out with the rounded intermediates.
   const double p = 0.005209;
@@ -126,9 +126,9 @@ TEST_F(GenTeiChecksTest, SectionsAndCases) {
   for (std::int16_t swGb : {0, 1}) {
     bi.SetSwGb(swGb);
     RunChecks();
-    EXPECT_DOUBLE_EQ(Gen_CalB::PRatio[0][1][0], p);
-    EXPECT_NEAR(Gen_CalB::Mud[0][1][0], mud, 1e-9) << swGb;
-    EXPECT_NEAR(Gen_CalB::Vcd[0][1][0][0], vcd, 1e-9) << swGb;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PRatio[0][1][0], p);
+    EXPECT_NEAR(LastResults().baseSlab.Mud[0][1][0], mud, 1e-9) << swGb;
+    EXPECT_NEAR(LastResults().baseSlab.Vcd[0][1][0][0], vcd, 1e-9) << swGb;
   }
 }
 

@@ -36,28 +36,28 @@ TEST_F(GenTeiForcesTest, BackPressureAndFrictionAtTheSections) {
   bi.Set底版前壁摩擦力常時(8.0);
   bi.Set底版背面土圧地震(3.0);
   bi.Set底版前壁摩擦力地震(0.001);
-  Gen_CalB::GenTeiForces();
+  Gen_CalB::GenTeiForces(LastResults());
   const double back[3] = {0, -5, -10}, friction[3] = {8, 4, 0};
   for (int p = 0; p <= 2; ++p) {
-    EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[p][0], back[p]) << p;
-    EXPECT_DOUBLE_EQ(Gen_CalB::Friction[p][0], friction[p]) << p;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[p][0], back[p]) << p;
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[p][0], friction[p]) << p;
   }
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[1][1], -1.5);
-  EXPECT_DOUBLE_EQ(Gen_CalB::Friction[1][1], 0.001);  // half of 0.001, to 0.001 (half up)
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][1], -1.5);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[1][1], 0.001);  // half of 0.001, to 0.001 (half up)
 
   // Two sections: the heel is position 1; position 2 of the loads, design
   // loads and forces is left as it was.
   bi.Set検討底盤(0);
-  Gen_CalB::PdUlt[2][0] = Gen_CalB::MdUlt[2][0][0] = Gen_CalB::GroundReact[2][0] = kStale;
-  Gen_CalB::GenTeiForces();
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[0][0], 0.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[1][0], -10.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::Friction[0][0], 8.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::Friction[1][0], 0.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::PosX[1], 2.5);
-  EXPECT_EQ(Gen_CalB::PdUlt[2][0], kStale);
-  EXPECT_EQ(Gen_CalB::MdUlt[2][0][0], kStale);
-  EXPECT_EQ(Gen_CalB::GroundReact[2][0], kStale);
+  LastResults().baseSlab.PdUlt[2][0] = LastResults().baseSlab.MdUlt[2][0][0] = LastResults().baseSlab.GroundReact[2][0] = kStale;
+  Gen_CalB::GenTeiForces(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -10.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[0][0], 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[1][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[1], 2.5);
+  EXPECT_EQ(LastResults().baseSlab.PdUlt[2][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.MdUlt[2][0][0], kStale);
+  EXPECT_EQ(LastResults().baseSlab.GroundReact[2][0], kStale);
 }
 
 TEST_F(GenTeiForcesTest, EndOfTheGroundReaction) {
@@ -84,11 +84,11 @@ TEST_F(GenTeiForcesTest, EndOfTheGroundReaction) {
     bi.Set荷重地盤反力(0, 16, r.p1);
     bi.Set荷重地盤反力(1, 16, r.p2);
     bi.Set荷重地盤反力(2, 16, r.contact);
-    Gen_CalB::GenTeiForces();
-    EXPECT_DOUBLE_EQ(Gen_CalB::PosX[3], r.x) << r.contact;
-    EXPECT_NEAR(Gen_CalB::BackPres[3][0], r.back, 1e-12) << r.contact;
-    EXPECT_NEAR(Gen_CalB::Friction[3][0], r.friction, 1e-12) << r.contact;
-    EXPECT_NEAR(Gen_CalB::GroundReact[3][0], r.reaction, 1e-12) << r.contact;
+    Gen_CalB::GenTeiForces(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[3], r.x) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.BackPres[3][0], r.back, 1e-12) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.Friction[3][0], r.friction, 1e-12) << r.contact;
+    EXPECT_NEAR(LastResults().baseSlab.GroundReact[3][0], r.reaction, 1e-12) << r.contact;
   }
 }
 
@@ -119,18 +119,18 @@ TEST_F(GenTeiForcesTest, SpanModels) {
       bi.Set上載荷重(key, r.w > 0 ? 0.0 : -r.w);
     }
     for (int p = 0; p <= 3; ++p)
-      for (int c = 0; c <= 1; ++c) Gen_CalB::MdUlt[p][c][1] = Gen_CalB::VdUlt[p][c][1] = kStale;
-    Gen_CalB::GenTeiForces();
+      for (int c = 0; c <= 1; ++c) LastResults().baseSlab.MdUlt[p][c][1] = LastResults().baseSlab.VdUlt[p][c][1] = kStale;
+    Gen_CalB::GenTeiForces(LastResults());
     for (int p = 0; p <= 2; ++p) {
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_DOUBLE_EQ(Gen_CalB::PdUlt[p][c], r.w);
-        EXPECT_NEAR(Gen_CalB::MdUlt[p][c][0], r.md0, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(Gen_CalB::MdUlt[p][c][1], r.md1, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(Gen_CalB::VdUlt[p][c][0], r.vd0, 1e-12) << r.w << " " << p;
-        EXPECT_NEAR(Gen_CalB::VdUlt[p][c][1], r.vd1, 1e-12) << r.w << " " << p;
+        EXPECT_DOUBLE_EQ(LastResults().baseSlab.PdUlt[p][c], r.w);
+        EXPECT_NEAR(LastResults().baseSlab.MdUlt[p][c][0], r.md0, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.MdUlt[p][c][1], r.md1, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.VdUlt[p][c][0], r.vd0, 1e-12) << r.w << " " << p;
+        EXPECT_NEAR(LastResults().baseSlab.VdUlt[p][c][1], r.vd1, 1e-12) << r.w << " " << p;
       }
-      EXPECT_NEAR(Gen_CalB::MdSrv[p][0][0], r.md0, 1e-12);
-      EXPECT_NEAR(Gen_CalB::VdSrv[p][0][0], r.vd0, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.MdSrv[p][0][0], r.md0, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.VdSrv[p][0][0], r.vd0, 1e-12);
     }
   }
 }
@@ -160,19 +160,19 @@ TEST_F(GenTeiForcesTest, DesignLoadTerms) {
   bi.SetGfW(1, 0, 0.5);
   for (std::int16_t gnTei : {0, 1}) {
     bi.SetGnTei(gnTei);
-    Gen_CalB::GenTeiForces();
+    Gen_CalB::GenTeiForces(LastResults());
     // Front section x = 0.5: uplift 4·2/2.5 = 3.2.
     const double slab = gnTei ? -0.5 * 24.0 : -0.5 * 13.9;
-    EXPECT_NEAR(Gen_CalB::SlabWeight[0], slab, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.SlabWeight[0], slab, 1e-12);
     EXPECT_NEAR(Gen_CalB::DeadLoad[0][0], slab, 1e-12);
-    EXPECT_NEAR(Gen_CalB::WaterPres[0][1], 3.0, 1e-12);
-    EXPECT_NEAR(Gen_CalB::WaterPres[0][0], 30.3, 1e-12);
-    EXPECT_NEAR(Gen_CalB::Uplift[0][0], -3.2, 1e-12);
-    EXPECT_EQ(Gen_CalB::Uplift[0][1], 0.0);
+    EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][1], 3.0, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][0], 30.3, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.Uplift[0][0], -3.2, 1e-12);
+    EXPECT_EQ(LastResults().baseSlab.Uplift[0][1], 0.0);
     const double water = gnTei ? 1.2 * 30.3 : 0;
-    EXPECT_NEAR(Gen_CalB::PdUlt[0][0], 0.9 * slab - 8 + 55 + water + 10.4 - 4.8, 1e-9) << gnTei;
-    EXPECT_NEAR(Gen_CalB::PdUlt[0][1], slab - 40 + 60 + (gnTei ? 30.3 : 0) + 6, 1e-9) << gnTei;
-    EXPECT_NEAR(Gen_CalB::PdSrv[0][0], slab - 5 + 50 + (gnTei ? 30.3 : 0) + 8 - 3.2, 1e-9) << gnTei;
+    EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][0], 0.9 * slab - 8 + 55 + water + 10.4 - 4.8, 1e-9) << gnTei;
+    EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][1], slab - 40 + 60 + (gnTei ? 30.3 : 0) + 6, 1e-9) << gnTei;
+    EXPECT_NEAR(LastResults().baseSlab.PdSrv[0][0], slab - 5 + 50 + (gnTei ? 30.3 : 0) + 8 - 3.2, 1e-9) << gnTei;
   }
 }
 
@@ -187,29 +187,29 @@ TEST_F(GenTeiForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   bi.Set上載荷重(32, 25.0);
   bi.Set上載荷重(64, 5.0);
   bi.Set検討パターン(2);
-  Gen_CalB::GenTeiForces();
-  EXPECT_NEAR(Gen_CalB::GroundReact[0][1], 40.0 * 1.5 / 2.0, 1e-12);
-  EXPECT_NEAR(Gen_CalB::GroundReact[2][1], 0.0, 1e-12);
-  EXPECT_NEAR(Gen_CalB::Surcharge[0][1], -5.0, 1e-12);
-  EXPECT_NEAR(Gen_CalB::PosX[3], 2.5, 1e-12);  // the normal case's end
-  EXPECT_NEAR(Gen_CalB::PdUlt[0][1], 30.0 - 5.0, 1e-12);
+  Gen_CalB::GenTeiForces(LastResults());
+  EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 40.0 * 1.5 / 2.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.GroundReact[2][1], 0.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -5.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.PosX[3], 2.5, 1e-12);  // the normal case's end
+  EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][1], 30.0 - 5.0, 1e-12);
 
   bi.Set検討パターン(1);
-  Gen_CalB::GenTeiForces();
-  EXPECT_NEAR(Gen_CalB::GroundReact[0][1], 90.0, 1e-12);
-  EXPECT_NEAR(Gen_CalB::Surcharge[0][1], -25.0, 1e-12);
+  Gen_CalB::GenTeiForces(LastResults());
+  EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 90.0, 1e-12);
+  EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -25.0, 1e-12);
 }
 
 TEST_F(GenTeiForcesTest, AnySectionCodeButZeroIsThreeSections) {
   CBlockInfo& bi = Block();
   bi.Set底版背面土圧常時(10.0);
   bi.Set検討底盤(5);
-  Gen_CalB::GenTeiForces();
+  Gen_CalB::GenTeiForces(LastResults());
   const double x[4] = {0.5, 1.5, 2.5, 2.5};
-  for (int p = 0; p <= 3; ++p) EXPECT_DOUBLE_EQ(Gen_CalB::PosX[p], x[p]) << p;
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[1][0], -5.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[2][0], -10.0);
-  EXPECT_DOUBLE_EQ(Gen_CalB::BackPres[3][0], -10.0);
+  for (int p = 0; p <= 3; ++p) EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[p], x[p]) << p;
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -5.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[2][0], -10.0);
+  EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[3][0], -10.0);
 }
 
 TEST_F(GenTeiForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
@@ -219,12 +219,12 @@ TEST_F(GenTeiForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
   bi.Set寸法(11, 2.0);
   bi.Set上載荷重(16, 10.0);
   bi.Set上載荷重(32, 20.0);
-  Gen_CalB::GenTeiForces();
-  EXPECT_EQ(Gen_CalB::Surcharge[0][0], 0.0);
-  EXPECT_EQ(Gen_CalB::Surcharge[0][1], 0.0);
+  Gen_CalB::GenTeiForces(LastResults());
+  EXPECT_EQ(LastResults().baseSlab.Surcharge[0][0], 0.0);
+  EXPECT_EQ(LastResults().baseSlab.Surcharge[0][1], 0.0);
   for (int p = 1; p <= 3; ++p) {
-    EXPECT_EQ(Gen_CalB::Surcharge[p][0], -10.0) << p;
-    EXPECT_EQ(Gen_CalB::Surcharge[p][1], -20.0) << p;
+    EXPECT_EQ(LastResults().baseSlab.Surcharge[p][0], -10.0) << p;
+    EXPECT_EQ(LastResults().baseSlab.Surcharge[p][1], -20.0) << p;
   }
 }
 

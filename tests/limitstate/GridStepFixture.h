@@ -24,14 +24,14 @@ class GridStepFixture : public ProgramFixture {
     Block();
     // Every section has bars unless a test takes them away: a section
     // without bars shows no verdict.
-    for (auto* as : {&Gen_CalA::As, &Gen_CalB::As})
+    for (auto* as : {&LastResults().frontWall.As, &LastResults().baseSlab.As})
       for (auto& p : *as)
         for (auto& c : p)
           for (double& v : c) v = kBars;
-    for (double& v : Gen_CalC::As) v = kBars;
-    for (auto& k : Gen_CalD::FhkAs)
+    for (double& v : LastResults().footing.As) v = kBars;
+    for (auto& k : LastResults().counterforts.FhkAs)
       for (double& v : k) v = kBars;
-    for (auto& j : Gen_CalD::NukAs)
+    for (auto& j : LastResults().counterforts.NukAs)
       for (double& v : j) v = kBars;
   }
   // The steel area of a section with bars, cm2.

@@ -140,15 +140,15 @@ inline void Set(std::int16_t pattern) {
 
 // The engine's first half in the calculate command's order.
 inline void Run() {
-  Gen_CalA::GenMaterial();
-  Gen_CalA::GenMaeForces();
-  Gen_CalA::GenMaeBending();
-  Gen_CalA::GenMaeService();
-  Gen_CalA::GenMaeShear();
-  Gen_CalB::GenTeiForces();
-  Gen_CalB::GenTeiBending();
-  Gen_CalB::GenTeiService();
-  Gen_CalB::GenTeiShear();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  Gen_CalA::GenMaeForces(LastResults());
+  Gen_CalA::GenMaeBending(LastResults());
+  Gen_CalA::GenMaeService(LastResults());
+  Gen_CalA::GenMaeShear(LastResults());
+  Gen_CalB::GenTeiForces(LastResults());
+  Gen_CalB::GenTeiBending(LastResults());
+  Gen_CalB::GenTeiService(LastResults());
+  Gen_CalB::GenTeiShear(LastResults());
 }
 
 }  // namespace WholeCase

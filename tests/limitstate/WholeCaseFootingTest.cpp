@@ -83,11 +83,11 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double up[2] = {0, -6};
     double ult[3][2], srv[3];
     for (int p = 0; p <= 1; ++p) {
-      EXPECT_DOUBLE_EQ(C::PosX[p], p == 0 ? 0.0 : 1.0);
-      EXPECT_NEAR(C::LoadSelf[p], self[p], 1e-9);
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(C::LoadReaction[p][k], react[k][p], 1e-9);
-      EXPECT_NEAR(C::LoadUplift[p][0], up[p], 1e-9);
-      EXPECT_EQ(C::LoadUplift[p][1], 0.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.PosX[p], p == 0 ? 0.0 : 1.0);
+      EXPECT_NEAR(LastResults().footing.LoadSelf[p], self[p], 1e-9);
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadReaction[p][k], react[k][p], 1e-9);
+      EXPECT_NEAR(LastResults().footing.LoadUplift[p][0], up[p], 1e-9);
+      EXPECT_EQ(LastResults().footing.LoadUplift[p][1], 0.0);
       ult[p][0] = R(0.9 * self[p] + 1.1 * react[0][p] + up[p], 0.001);
       ult[p][1] = R(self[p] + react[1][p], 0.001);
       srv[p] = R(self[p] + react[0][p] + up[p], 0.001);
@@ -95,43 +95,43 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     // The shear section at half the root's 0.8 m from the root.
     for (int k = 0; k <= 1; ++k) ult[2][k] = R((ult[0][k] - ult[1][k]) * 0.4 + ult[1][k], 0.001);
     srv[2] = R((srv[0] - srv[1]) * 0.4 + srv[1], 0.001);
-    EXPECT_DOUBLE_EQ(C::ShearSecDist, 0.4);
-    EXPECT_DOUBLE_EQ(C::FootLen, 1.0);
-    EXPECT_DOUBLE_EQ(C::ShearSpan, 0.6);
-    EXPECT_DOUBLE_EQ(C::PosX[2], 0.6);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.4);
+    EXPECT_DOUBLE_EQ(LastResults().footing.FootLen, 1.0);
+    EXPECT_DOUBLE_EQ(LastResults().footing.ShearSpan, 0.6);
+    EXPECT_DOUBLE_EQ(LastResults().footing.PosX[2], 0.6);
     for (int p = 0; p <= 2; ++p) {
-      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(C::LoadUlt[p][k], ult[p][k], 1e-9) << p << k;
-      EXPECT_NEAR(C::LoadSrv[p][0], srv[p], 1e-9) << p;
+      for (int k = 0; k <= 1; ++k) EXPECT_NEAR(LastResults().footing.LoadUlt[p][k], ult[p][k], 1e-9) << p << k;
+      EXPECT_NEAR(LastResults().footing.LoadSrv[p][0], srv[p], 1e-9) << p;
     }
     double md[3], vd[3];
     for (int k = 0; k <= 1; ++k) {
       md[k] = R((2 * ult[0][k] + ult[1][k]) / 6, 0.001);
       vd[k] = R((ult[0][k] + ult[2][k]) * 0.3, 0.001);
-      EXPECT_NEAR(C::MdUlt[k], md[k], 1e-9);
-      EXPECT_NEAR(C::VdUlt[k], vd[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.MdUlt[k], md[k], 1e-9);
+      EXPECT_NEAR(LastResults().footing.VdUlt[k], vd[k], 1e-9);
     }
     md[2] = R((2 * srv[0] + srv[1]) / 6, 0.001);
     vd[2] = R((srv[0] + srv[2]) * 0.3, 0.001);
-    EXPECT_NEAR(C::MdSrv[0], md[2], 1e-9);
-    EXPECT_NEAR(C::VdSrv[0], vd[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.MdSrv[0], md[2], 1e-9);
+    EXPECT_NEAR(LastResults().footing.VdSrv[0], vd[2], 1e-9);
 
     // Root 80 cm, lower face in tension: d' 8 + 1, d 71; D19 at 125.
     const double As = R(Area(8, 19.1), 0.01);
     const double p = R(As / 7100, 0.000001);
     for (int k = 0; k <= 1; ++k) {
-      EXPECT_EQ(C::SecB[k], 100.0);
-      EXPECT_DOUBLE_EQ(C::SecH[k], 80.0);
-      EXPECT_EQ(C::SecDc[k], 9.0);
-      EXPECT_DOUBLE_EQ(C::SecD[k], 71.0);
-      EXPECT_NEAR(C::As[k], As, 1e-9);
-      EXPECT_NEAR(C::PRatio[k], p, 1e-12);
+      EXPECT_EQ(LastResults().footing.SecB[k], 100.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.SecH[k], 80.0);
+      EXPECT_EQ(LastResults().footing.SecDc[k], 9.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.SecD[k], 71.0);
+      EXPECT_NEAR(LastResults().footing.As[k], As, 1e-9);
+      EXPECT_NEAR(LastResults().footing.PRatio[k], p, 1e-12);
       // The footing takes the seismic member factor 1.0 for its second case.
       const double gb = k == 0 ? 1.1 : 1.0, gi = k == 0 ? 1.1 : 1.0;
       const double Mud = R(As * 345 / 10 * 0.71 * (1 - p * 345 / (1.7 * fcd[k])) / gb, 0.001);
-      EXPECT_NEAR(C::Mud[k], Mud, 1e-9);
-      EXPECT_NEAR(C::BendAux[k], gi * std::fabs(md[k]), 1e-9);
-      EXPECT_NEAR(C::BendRatio[k], Up(gi * std::fabs(md[k]) / Mud), 1e-9);
-      EXPECT_EQ(C::BendJudge[k], Judge(C::BendRatio[k]));
+      EXPECT_NEAR(LastResults().footing.Mud[k], Mud, 1e-9);
+      EXPECT_NEAR(LastResults().footing.BendAux[k], gi * std::fabs(md[k]), 1e-9);
+      EXPECT_NEAR(LastResults().footing.BendRatio[k], Up(gi * std::fabs(md[k]) / Mud), 1e-9);
+      EXPECT_EQ(LastResults().footing.BendJudge[k], Judge(LastResults().footing.BendRatio[k]));
     }
 
     // Serviceability: the lower face, cover 8, wa = 8 x 0.0035, C0 9.
@@ -141,33 +141,33 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double sse = R(md[2] * 1e6 / (As * 100) / j0 / 710, 0.001);
     const double w = R(1.1 * 1.041 * 1.0 * (32 + 0.7 * (12.5 - 1.91)) * sse / 200000, 0.000001);
     const double wa = R(8 * 0.0035, 0.000001);
-    EXPECT_EQ(C::SrvAux1[0], 1.0);
-    EXPECT_EQ(C::CrackCover[0], 8.0);
-    EXPECT_EQ(C::CrackPitch[0], 125.0);
-    EXPECT_EQ(C::SrvBarDia[0], 19.1);
-    EXPECT_NEAR(C::K[0], k0, 1e-12);
-    EXPECT_NEAR(C::J[0], j0, 1e-12);
-    EXPECT_NEAR(C::SigmaSe[0], sse, 1e-9);
-    EXPECT_EQ(C::CrackEcsd[0], 0.0);
-    EXPECT_NEAR(C::CrackK2[0], 1.041, 1e-12);
-    EXPECT_EQ(C::SrvFlag[0], 1);
-    EXPECT_NEAR(C::CrackK3[0], 1.0, 1e-12);
-    EXPECT_NEAR(C::CrackW[0], w, 1e-12);
-    EXPECT_EQ(C::CrackCoef[0], 0.0035);
-    EXPECT_NEAR(C::CrackWlim[0], wa, 1e-12);
-    EXPECT_EQ(C::CrackJudge[0], w > wa ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().footing.SrvAux1[0], 1.0);
+    EXPECT_EQ(LastResults().footing.CrackCover[0], 8.0);
+    EXPECT_EQ(LastResults().footing.CrackPitch[0], 125.0);
+    EXPECT_EQ(LastResults().footing.SrvBarDia[0], 19.1);
+    EXPECT_NEAR(LastResults().footing.K[0], k0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.J[0], j0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.SigmaSe[0], sse, 1e-9);
+    EXPECT_EQ(LastResults().footing.CrackEcsd[0], 0.0);
+    EXPECT_NEAR(LastResults().footing.CrackK2[0], 1.041, 1e-12);
+    EXPECT_EQ(LastResults().footing.SrvFlag[0], 1);
+    EXPECT_NEAR(LastResults().footing.CrackK3[0], 1.0, 1e-12);
+    EXPECT_NEAR(LastResults().footing.CrackW[0], w, 1e-12);
+    EXPECT_EQ(LastResults().footing.CrackCoef[0], 0.0035);
+    EXPECT_NEAR(LastResults().footing.CrackWlim[0], wa, 1e-12);
+    EXPECT_EQ(LastResults().footing.CrackJudge[0], w > wa ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(sse, w, wa, 8, 9.0);
-    EXPECT_NEAR(C::WL[0], cl.wl, 1e-12);
-    EXPECT_NEAR(C::Dd[0], cl.Dd, 1e-9);
-    EXPECT_NEAR(C::Cd2[0], cl.Cd, 0.0011);
-    EXPECT_NEAR(C::Cd[0], cl.ratio, 0.001);
-    EXPECT_EQ(C::ShearSrvJudge[0], C::Cd[0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.WL[0], cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().footing.Dd[0], cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().footing.Cd2[0], cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().footing.Cd[0], cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().footing.ChlorideJudge[0], LastResults().footing.Cd[0] > 1 ? "OUT" : "OK");
     const double sc = R(2 * md[2] * 1e6 / (k0 * j0 * 1000 * 710 * 710), 0.1);
-    EXPECT_NEAR(C::SigmaC[0], sc, 1e-9);
-    EXPECT_NEAR(C::SigmaCRatio[0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(C::SigmaCLimit[0], 9.6);
-    EXPECT_EQ(C::SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(C::IonJudge[0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().footing.SigmaC[0], sc, 1e-9);
+    EXPECT_NEAR(LastResults().footing.SigmaCRatio[0], sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().footing.SigmaCLimit[0], 9.6);
+    EXPECT_EQ(LastResults().footing.SigmaCJudgeVal[0], sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().footing.ConcreteStressJudge[0], sc > 9.6 ? "OUT" : "OK");
 
     // Shear at h/2: (60 - 80)/100 x 40 + 80 = 72 cm, d 63.
     const double ps = R(As / 6300, 0.000001);
@@ -178,17 +178,17 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     for (int i = 0; i < 3; ++i) {
       const int k = kt[i][0], t = kt[i][1];
       SCOPED_TRACE(i);
-      EXPECT_DOUBLE_EQ(C::ShearH[k][t], 72.0);
-      EXPECT_DOUBLE_EQ(C::ShearD[k][t], 63.0);
-      EXPECT_NEAR(C::ShearP[k][t], ps, 1e-12);
-      EXPECT_NEAR(C::BetaD[k][t], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(C::BetaP[k][t], sh[i].betaP, 1e-9);
-      EXPECT_EQ(C::BetaN[k][t], 1.0);
-      EXPECT_NEAR(C::Fvcd[k][t], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(C::Vcd[k][t], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(C::ShearAux[k][t], sh[i].aux, 1e-9);
-      EXPECT_NEAR(C::ShearRatio[k][t], sh[i].ratio, 1e-9);
-      EXPECT_EQ(C::ShearJudge[k][t], Judge(sh[i].ratio));
+      EXPECT_DOUBLE_EQ(LastResults().footing.ShearH[k][t], 72.0);
+      EXPECT_DOUBLE_EQ(LastResults().footing.ShearD[k][t], 63.0);
+      EXPECT_NEAR(LastResults().footing.ShearP[k][t], ps, 1e-12);
+      EXPECT_NEAR(LastResults().footing.BetaD[k][t], sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().footing.BetaP[k][t], sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().footing.BetaN[k][t], 1.0);
+      EXPECT_NEAR(LastResults().footing.Fvcd[k][t], sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.Vcd[k][t], sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().footing.ShearAux[k][t], sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().footing.ShearRatio[k][t], sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().footing.ShearJudge[k][t], Judge(sh[i].ratio));
     }
   }
 
@@ -210,14 +210,14 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     // The faces from the top down, interval by interval.
     const double e = cb.e, r = cb.r;
     const std::vector<WholeCaseCounterfortFaces::Face> faces = WholeCaseCounterfortFaces::Faces(e, r);
-    ASSERT_EQ(D::FhkRowCount[cb.s][cb.c], static_cast<int>(faces.size()));
+    ASSERT_EQ(LastResults().counterforts.FhkRowCount[cb.s][cb.c], static_cast<int>(faces.size()));
     for (std::size_t i = 0; i < faces.size(); ++i) {
       const WholeCaseCounterfortFaces::Face& f = faces[i];
       const double gf = f.tp == 0 ? cb.gD : f.tp == 1 ? cb.gS : 1.0;
       const double S = R(f.kei * f.P * gf * f.H * 2.0, 0.001);
       const double col[7] = {f.P, f.H, f.kei, gf, S, f.y, R(f.y * S, 0.001)};
-      for (int j = 0; j < 7; ++j) EXPECT_NEAR(D::FhkCoef[j][cb.s][cb.c][i], col[j], 1e-9) << i << " " << j;
-      EXPECT_EQ(D::FhkTp[cb.s][cb.c][i], f.tp) << i;
+      for (int j = 0; j < 7; ++j) EXPECT_NEAR(LastResults().counterforts.FhkCoef[j][cb.s][cb.c][i], col[j], 1e-9) << i << " " << j;
+      EXPECT_EQ(LastResults().counterforts.FhkTp[cb.s][cb.c][i], f.tp) << i;
     }
     // Sums: a·D² and a·D³/3 with a the factored pressure per metre.
     const double a = cb.gD * e + cb.gS * r;
@@ -233,28 +233,28 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
         Hdw = R(Pdw * 2.0, 0.001);
         const double Gy = R(0.4 * D0, 0.001);
         Mdw = R(Hdw * Gy, 0.001);
-        EXPECT_NEAR(D::FhkPdw[k], Pdw, 1e-9);
-        EXPECT_EQ(D::FhkDwBb[k], 2.0);
-        EXPECT_EQ(D::FhkDwGf[k], 1.0);
-        EXPECT_NEAR(D::FhkHdw[k], Hdw, 1e-9);
-        EXPECT_NEAR(D::FhkDwGy[k], Gy, 1e-9);
-        EXPECT_NEAR(D::FhkMdw[k], Mdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.FhkPdw[k], Pdw, 1e-9);
+        EXPECT_EQ(LastResults().counterforts.FhkDwBb[k], 2.0);
+        EXPECT_EQ(LastResults().counterforts.FhkDwGf[k], 1.0);
+        EXPECT_NEAR(LastResults().counterforts.FhkHdw[k], Hdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.FhkDwGy[k], Gy, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.FhkMdw[k], Mdw, 1e-9);
       }
-      EXPECT_NEAR(D::FhkS[cb.s][cb.c][k], S + Hdw, 0.002);
-      EXPECT_NEAR(D::FhkM[cb.s][cb.c][k], M + Mdw, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.FhkS[cb.s][cb.c][k], S + Hdw, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.FhkM[cb.s][cb.c][k], M + Mdw, 0.004);
       if (k == 0) continue;
-      EXPECT_NEAR(D::FhkS0[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(D::FhkM0[cb.s][cb.c][k], M, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.FhkS0[cb.s][cb.c][k], S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.FhkM0[cb.s][cb.c][k], M, 0.004);
       // The resultant of a triangle at a third of its depth, carried down
       // 1.5 m to the next section.
-      EXPECT_NEAR(D::FhkArm[cb.s][cb.c][k], D0 / 3, 1e-9);
-      EXPECT_NEAR(D::FhkArmDown[cb.s][cb.c][k], D0 / 3 + 1.5, 1e-9);
-      EXPECT_NEAR(D::FhkSDown[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(D::FhkMDown[cb.s][cb.c][k], R((D0 / 3 + 1.5) * D::FhkSDown[cb.s][cb.c][k], 0.001), 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkArm[cb.s][cb.c][k], D0 / 3, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkArmDown[cb.s][cb.c][k], D0 / 3 + 1.5, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkSDown[cb.s][cb.c][k], S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.FhkMDown[cb.s][cb.c][k], R((D0 / 3 + 1.5) * LastResults().counterforts.FhkSDown[cb.s][cb.c][k], 0.001), 1e-9);
     }
     // Ｃ after the last face above -0.5, Ｂ after the last above -2.0.
-    EXPECT_EQ(D::FhkSecRow[cb.s][cb.c][2], cb.r > 0 ? 2 : 4);
-    EXPECT_EQ(D::FhkSecRow[cb.s][cb.c][1], cb.r > 0 ? 6 : 7);
+    EXPECT_EQ(LastResults().counterforts.FhkSecRow[cb.s][cb.c][2], cb.r > 0 ? 2 : 4);
+    EXPECT_EQ(LastResults().counterforts.FhkSecRow[cb.s][cb.c][1], cb.r > 0 ? 6 : 7);
   }
 
   // ------------------------------------------------------------ counterfort checks
@@ -272,27 +272,27 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double d = h[k] - 12;
     const double p = R(As / (b[k] * d), 0.000001);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_EQ(D::FhkT[k][c], 50.0);
-      EXPECT_EQ(D::FhkBw[k][c], 40.0);
-      EXPECT_NEAR(D::FhkSecGeom[k][c][4], b[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.FhkT[k][c], 50.0);
+      EXPECT_EQ(LastResults().counterforts.FhkBw[k][c], 40.0);
+      EXPECT_NEAR(LastResults().counterforts.FhkSecGeom[k][c][4], b[k], 1e-9);
       const double auxExpected[5] = {40, 20, 2 * (4.5 - (k == 0 ? 0 : k == 1 ? 1.5 : 3.0)) * 100, aux3[k], 250};
-      for (int j = 0; j < 5; ++j) EXPECT_NEAR(D::FhkWidthAux[k][c][j], auxExpected[j], 1e-9) << j;
-      EXPECT_NEAR(D::FhkH[k][c], h[k], 1e-9);
-      EXPECT_EQ(D::FhkDc[k][c], 12.0);
-      EXPECT_NEAR(D::FhkD[k][c], d, 1e-9);
-      EXPECT_NEAR(D::FhkAsBar[k][c], As0, 1e-9);
-      EXPECT_NEAR(D::FhkAs[k][c], As, 1e-9);
-      EXPECT_NEAR(D::FhkPRatio[k][c], p, 1e-12);
+      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.FhkWidthAux[k][c][j], auxExpected[j], 1e-9) << j;
+      EXPECT_NEAR(LastResults().counterforts.FhkH[k][c], h[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.FhkDc[k][c], 12.0);
+      EXPECT_NEAR(LastResults().counterforts.FhkD[k][c], d, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkAsBar[k][c], As0, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkAs[k][c], As, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkPRatio[k][c], p, 1e-12);
       const double x = R(As * 345 / (0.85 * fcd[c] * 0.8 * b[k]), 0.01);
       ASSERT_LE(x, 50.0);  // within the flange: a rectangle
-      EXPECT_NEAR(D::FhkX[k][c], x, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkX[k][c], x, 1e-9);
       const double Mud = R(As * 345 / 10 * d / 100 * (1 - p * 345 / (1.7 * fcd[c])) / 1.1, 0.001);
-      EXPECT_NEAR(D::FhkMud[k][c], Mud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkMud[k][c], Mud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      const double Md = std::fabs(D::FhkM[0][c][k]);  // checked above
-      EXPECT_NEAR(D::FhkGiMd[k][c], gi * Md, 1e-9);
-      EXPECT_NEAR(D::FhkBendRatio[k][c], Up(gi * Md / Mud), 1e-9);
-      EXPECT_EQ(D::FhkBendJudge[k][c], Judge(D::FhkBendRatio[k][c]));
+      const double Md = std::fabs(LastResults().counterforts.FhkM[0][c][k]);  // checked above
+      EXPECT_NEAR(LastResults().counterforts.FhkGiMd[k][c], gi * Md, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkBendRatio[k][c], Up(gi * Md / Mud), 1e-9);
+      EXPECT_EQ(LastResults().counterforts.FhkBendJudge[k][c], Judge(LastResults().counterforts.FhkBendRatio[k][c]));
     }
 
     // Serviceability: the T-section's neutral axis lies in the 50 cm
@@ -306,61 +306,61 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double kr = R(std::sqrt(np * np + 2 * np) - np, 0.000001);
     const double jr = R(1 - kr / 3, 0.000001);
     const double xr = R(kr * d, 0.001);
-    const double Ms = std::fabs(D::FhkM[1][0][k]);
+    const double Ms = std::fabs(LastResults().counterforts.FhkM[1][0][k]);
     const double ss = R(Ms * 1e6 / (As * 100) / jr / (d * 10), 0.001);
     const double sse = R(((d - xr) + 4) * ss / (d - xr), 0.001);
     const double w = R(1.1 * 1.041 * 0.909 * (28 + 0.7 * (8 - 2.54)) * sse / 200000, 0.000001);
-    EXPECT_EQ(D::FhkCrackK1[k][0], 1.0);
-    EXPECT_EQ(D::FhkCrackCover[k][0], 7.0);
-    EXPECT_NEAR(D::FhkCrackSpacing[k][0], 80.0, 1e-9);
-    EXPECT_EQ(D::FhkSrvBarDia[k][0], 25.4);
-    EXPECT_NEAR(D::FhkKT[k][0], kT, 1e-12);
-    EXPECT_NEAR(D::FhkNeutralXT[k][0], xT, 1e-9);
-    EXPECT_NEAR(D::FhkK[k][0], kr, 1e-12);
-    EXPECT_NEAR(D::FhkJ[k][0], jr, 1e-12);
-    EXPECT_NEAR(D::FhkNeutralX[k][0], xr, 1e-9);
-    EXPECT_EQ(D::FhkLayerSpan[k][0], 8.0);
-    EXPECT_NEAR(D::FhkSigmaS[k][0], ss, 1e-9);
-    EXPECT_NEAR(D::FhkSigmaSe[k][0], sse, 1e-9);
-    EXPECT_EQ(D::FhkShrinkStrain[k][0], 0.0);
-    EXPECT_NEAR(D::FhkCrackK2[k][0], 1.041, 1e-12);
-    EXPECT_EQ(D::FhkLayerCount[k][0], 2);
-    EXPECT_NEAR(D::FhkCrackK3[k][0], 0.909, 1e-12);
-    EXPECT_NEAR(D::FhkCrackW[k][0], w, 1e-12);
-    EXPECT_EQ(D::FhkCrackCoef[k][0], 0.004);
-    EXPECT_NEAR(D::FhkCrackWlim[k][0], 0.028, 1e-12);
-    EXPECT_EQ(D::FhkCrackJudge[k][0], w > 0.028 ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().counterforts.FhkCrackK1[k][0], 1.0);
+    EXPECT_EQ(LastResults().counterforts.FhkCrackCover[k][0], 7.0);
+    EXPECT_NEAR(LastResults().counterforts.FhkCrackSpacing[k][0], 80.0, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.FhkSrvBarDia[k][0], 25.4);
+    EXPECT_NEAR(LastResults().counterforts.FhkKT[k][0], kT, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.FhkNeutralXT[k][0], xT, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkK[k][0], kr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.FhkJ[k][0], jr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.FhkNeutralX[k][0], xr, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.FhkLayerSpan[k][0], 8.0);
+    EXPECT_NEAR(LastResults().counterforts.FhkSigmaS[k][0], ss, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkSigmaSe[k][0], sse, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.FhkShrinkStrain[k][0], 0.0);
+    EXPECT_NEAR(LastResults().counterforts.FhkCrackK2[k][0], 1.041, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.FhkLayerCount[k][0], 2);
+    EXPECT_NEAR(LastResults().counterforts.FhkCrackK3[k][0], 0.909, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.FhkCrackW[k][0], w, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.FhkCrackCoef[k][0], 0.004);
+    EXPECT_NEAR(LastResults().counterforts.FhkCrackWlim[k][0], 0.028, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.FhkCrackJudge[k][0], w > 0.028 ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(ss, w, 0.028, 7, 9.0);
-    EXPECT_NEAR(D::FhkWL[k][0], cl.wl, 1e-12);
-    EXPECT_NEAR(D::FhkDd[k][0], cl.Dd, 1e-9);
-    EXPECT_NEAR(D::FhkCd[k][0], cl.Cd, 0.0011);
-    EXPECT_NEAR(D::FhkIonRatio[k][0], cl.ratio, 0.001);
-    EXPECT_EQ(D::FhkIonJudge[k][0], D::FhkIonRatio[k][0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.FhkWL[k][0], cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.FhkDd[k][0], cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkCd[k][0], cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().counterforts.FhkIonRatio[k][0], cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().counterforts.FhkIonJudge[k][0], LastResults().counterforts.FhkIonRatio[k][0] > 1 ? "OUT" : "OK");
     const double sc = R(2 * Ms * 1e6 / (kr * jr * b[k] * 10 * (d * 10) * (d * 10)), 0.1);
-    EXPECT_NEAR(D::FhkSigmaC[k][0], sc, 1e-9);
-    EXPECT_NEAR(D::FhkGiSigmaC[k][0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(D::FhkSigmaCLimit[k][0], 9.6);
-    EXPECT_EQ(D::FhkSigmaCJudgeVal[k][0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(D::FhkSigmaCJudge[k][0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.FhkSigmaC[k][0], sc, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.FhkGiSigmaC[k][0], sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaCLimit[k][0], 9.6);
+    EXPECT_EQ(LastResults().counterforts.FhkSigmaCJudgeVal[k][0], sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().counterforts.FhkSigmaCJudge[k][0], sc > 9.6 ? "OUT" : "OK");
 
     // Shear of the 40 cm web; SwGb 0: γb 1.3 in both ultimate cases.
     const double pw = R(As / (40 * d), 0.000001);
-    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, D::FhkS[0][0][k], 1.0),
-                               Shear(40, d, pw, 24.0, 1.0, 1.0, D::FhkS[1][0][k], 0.7),
-                               Shear(40, d, pw, fcd[1], 1.3, 1.0, D::FhkS[0][1][k], 1.0)};
+    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, LastResults().counterforts.FhkS[0][0][k], 1.0),
+                               Shear(40, d, pw, 24.0, 1.0, 1.0, LastResults().counterforts.FhkS[1][0][k], 0.7),
+                               Shear(40, d, pw, fcd[1], 1.3, 1.0, LastResults().counterforts.FhkS[0][1][k], 1.0)};
     const int cs[3][2] = {{0, 0}, {0, 1}, {1, 0}};
     for (int i = 0; i < 3; ++i) {
       const int c = cs[i][0], s = cs[i][1];
       SCOPED_TRACE(i);
-      EXPECT_NEAR(D::FhkShearP[k][c][s], pw, 1e-12);
-      EXPECT_NEAR(D::FhkBetaD[k][c][s], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(D::FhkBetaP[k][c][s], sh[i].betaP, 1e-9);
-      EXPECT_EQ(D::FhkBetaN[k][c][s], 1.0);
-      EXPECT_NEAR(D::FhkFvcd[k][c][s], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(D::FhkVcd[k][c][s], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(D::FhkGiVd[k][c][s], sh[i].aux, 1e-9);
-      EXPECT_NEAR(D::FhkShearRatio[k][c][s], sh[i].ratio, 1e-9);
-      EXPECT_EQ(D::FhkShearJudge[k][c][s], Judge(sh[i].ratio));
+      EXPECT_NEAR(LastResults().counterforts.FhkShearP[k][c][s], pw, 1e-12);
+      EXPECT_NEAR(LastResults().counterforts.FhkBetaD[k][c][s], sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkBetaP[k][c][s], sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.FhkBetaN[k][c][s], 1.0);
+      EXPECT_NEAR(LastResults().counterforts.FhkFvcd[k][c][s], sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkVcd[k][c][s], sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkGiVd[k][c][s], sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.FhkShearRatio[k][c][s], sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.FhkShearJudge[k][c][s], Judge(sh[i].ratio));
     }
   }
 
@@ -377,20 +377,20 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const double AsNuk[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
   for (int i = 0; i <= 1; ++i) {
     SCOPED_TRACE("joint " + std::to_string(i));
-    EXPECT_EQ(D::NukBarCount[i], i == 0 ? 10 : 8);
+    EXPECT_EQ(LastResults().counterforts.NukBarCount[i], i == 0 ? 10 : 8);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(D::NukP[i][c], P[i][c], 1e-9) << c;
-      EXPECT_EQ(D::NukB[i][c], 2.0);
+      EXPECT_NEAR(LastResults().counterforts.NukP[i][c], P[i][c], 1e-9) << c;
+      EXPECT_EQ(LastResults().counterforts.NukB[i][c], 2.0);
       const double Td = R(P[i][c] * 2.0, 0.001);
-      EXPECT_NEAR(D::NukTd[i][c], Td, 1e-9);
-      EXPECT_NEAR(D::NukAs[i][c], AsNuk[i], 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.NukTd[i][c], Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.NukAs[i][c], AsNuk[i], 1e-9);
       const double Nud = R(AsNuk[i] * 345 / 10 / 1.1, 0.001);
-      EXPECT_NEAR(D::NukGb[i][c], Nud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.NukGb[i][c], Nud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      EXPECT_NEAR(D::NukGiTd[i][c], gi * Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.NukGiTd[i][c], gi * Td, 1e-9);
       const double ratio = Td == 0 ? 0.0 : Up(gi * Td / Nud);
-      EXPECT_NEAR(D::NukNud[i][c], ratio, 1e-9);
-      EXPECT_EQ(D::NukJudge[i][c], Judge(ratio));
+      EXPECT_NEAR(LastResults().counterforts.NukNud[i][c], ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.NukJudge[i][c], Judge(ratio));
     }
   }
 }

@@ -98,10 +98,10 @@ TEST_P(WholeCaseTest, EveryArray) {
   WholeCase::Run();
 
   // ------------------------------------------------------------ materials
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[0], 24 / 1.3);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fcd[1], 24.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::Fyd[0], 345.0);
-  EXPECT_DOUBLE_EQ(Gen_CalA::ModRatio, 8.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[0], 24 / 1.3);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fcd[1], 24.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.Fyd[0], 345.0);
+  EXPECT_DOUBLE_EQ(LastResults().materials.ModRatio, 8.0);
   const double fcd[2] = {24 / 1.3, 24.0};
 
   // ------------------------------------------------------------ front wall
@@ -117,13 +117,13 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double depth = 4.0 - i;
     const double pdw = R(0.875 * 0.12 * 10.1 * std::sqrt(4 * depth), 0.001);
     const double level[7] = {0, 4 * depth, 6 * depth, 2 * depth, depth, pdw, depth};
-    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(Gen_CalA::MaeLevelLoads[k][i], level[k], 1e-9) << k;
+    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[k][i], level[k], 1e-9) << k;
     const double w[3] = {R(1.1 * 4 * depth + 1.1 * 2 * depth, 0.001),
                          R(6 * depth + (seismic ? depth + pdw : 0), 0.001), R(6 * depth, 0.001)};
     for (int t = 0; t <= 3; ++t) {
-      EXPECT_NEAR(Gen_CalA::MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
+      EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
       if (t % 2 == 0) {
-        EXPECT_NEAR(Gen_CalA::MaeLoad[t][i][1], w[1], 1e-9) << t;
+        EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][1], w[1], 1e-9) << t;
       }
     }
     // Moments at the counterforts and at mid-span, shears ±w·L/2.
@@ -135,30 +135,30 @@ TEST_P(WholeCaseTest, EveryArray) {
       vd[k][1] = -vd[k][0];
     }
     for (int s = 0; s <= 1; ++s) {
-      EXPECT_NEAR(Gen_CalA::MdUlt[i][0][s], md[0][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::MdUlt[i][1][s], md[1][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::MdSrv[i][0][s], md[2][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdUlt[i][0][s], vd[0][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdUlt[i][1][s], vd[1][s], 1e-9);
-      EXPECT_NEAR(Gen_CalA::VdSrv[i][0][s], vd[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][0][s], md[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdUlt[i][1][s], md[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.MdSrv[i][0][s], md[2][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][0][s], vd[0][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdUlt[i][1][s], vd[1][s], 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.VdSrv[i][0][s], vd[2][s], 1e-9);
     }
 
     for (int s = 0; s <= 1; ++s) {
       SCOPED_TRACE("face " + std::to_string(s));
       const Section& sec = wall[s];
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_EQ(Gen_CalA::SecB[i][c][s], 100.0);
-        EXPECT_EQ(Gen_CalA::SecH[i][c][s], 50.0);
-        EXPECT_EQ(Gen_CalA::SecDc[i][c][s], sec.dc);
-        EXPECT_EQ(Gen_CalA::SecD[i][c][s], sec.d());
-        EXPECT_NEAR(Gen_CalA::As[i][c][s], sec.As(), 1e-9);
-        EXPECT_NEAR(Gen_CalA::PRatio[i][c][s], sec.p(), 1e-12);
+        EXPECT_EQ(LastResults().frontWall.SecB[i][c][s], 100.0);
+        EXPECT_EQ(LastResults().frontWall.SecH[i][c][s], 50.0);
+        EXPECT_EQ(LastResults().frontWall.SecDc[i][c][s], sec.dc);
+        EXPECT_EQ(LastResults().frontWall.SecD[i][c][s], sec.d());
+        EXPECT_NEAR(LastResults().frontWall.As[i][c][s], sec.As(), 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.PRatio[i][c][s], sec.p(), 1e-12);
         // SwGb 0: the front wall keeps γb 1.1 of the normal case; γi 1.1, 1.0.
         const Bend b = Bending(sec, fcd[c], 1.1, c == 0 ? 1.1 : 1.0, md[c][s]);
-        EXPECT_NEAR(Gen_CalA::Mud[i][c][s], b.Mud, 1e-9);
-        EXPECT_NEAR(Gen_CalA::BendAux[i][c][s], b.aux, 1e-9);
-        EXPECT_NEAR(Gen_CalA::BendRatio[i][c][s], b.ratio, 1e-9);
-        EXPECT_EQ(Gen_CalA::BendJudge[i][c][s], Judge(b.ratio));
+        EXPECT_NEAR(LastResults().frontWall.Mud[i][c][s], b.Mud, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.BendAux[i][c][s], b.aux, 1e-9);
+        EXPECT_NEAR(LastResults().frontWall.BendRatio[i][c][s], b.ratio, 1e-9);
+        EXPECT_EQ(LastResults().frontWall.BendJudge[i][c][s], Judge(b.ratio));
       }
       // Shear: ultimate normal and second case (γb 1.3 both, SwGb 0),
       // serviceability against 0.7·Vcd with f'cd 24 and γb 1.0.
@@ -168,44 +168,44 @@ TEST_P(WholeCaseTest, EveryArray) {
       const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
       for (int k = 0; k <= 2; ++k) {
         const int t = tc[k][0], c = tc[k][1];
-        EXPECT_NEAR(Gen_CalA::BetaD[i][c][s][t], sh[k].betaD, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::BetaP[i][c][s][t], sh[k].betaP, 1e-9) << k;
-        EXPECT_EQ(Gen_CalA::BetaN[i][c][s][t], 1.0) << k;
-        EXPECT_NEAR(Gen_CalA::Fvcd[i][c][s][t], sh[k].fvcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::Vcd[i][c][s][t], sh[k].Vcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::ShearAux[i][c][s][t], sh[k].aux, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalA::ShearRatio[i][c][s][t], sh[k].ratio, 1e-9) << k;
-        EXPECT_EQ(Gen_CalA::ShearJudge[i][c][s][t], Judge(sh[k].ratio)) << k;
+        EXPECT_NEAR(LastResults().frontWall.BetaD[i][c][s][t], sh[k].betaD, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.BetaP[i][c][s][t], sh[k].betaP, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.BetaN[i][c][s][t], 1.0) << k;
+        EXPECT_NEAR(LastResults().frontWall.Fvcd[i][c][s][t], sh[k].fvcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.Vcd[i][c][s][t], sh[k].Vcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.ShearAux[i][c][s][t], sh[k].aux, 1e-9) << k;
+        EXPECT_NEAR(LastResults().frontWall.ShearRatio[i][c][s][t], sh[k].ratio, 1e-9) << k;
+        EXPECT_EQ(LastResults().frontWall.ShearJudge[i][c][s][t], Judge(sh[k].ratio)) << k;
       }
       // Serviceability: land side 上(内)筋 0.004 and C0 0, sea side 下(外)筋
       // 0.0035 and C0 9.
       const Srv v = Service(sec, s == 0 ? 0.004 : 0.0035, s == 0 ? 0.0 : 9.0, md[2][s]);
-      EXPECT_EQ(Gen_CalA::SrvAux1[i][0][s], 1.0);
-      EXPECT_EQ(Gen_CalA::CrackCover[i][0][s], sec.cover);
-      EXPECT_EQ(Gen_CalA::CrackPitch[i][0][s], sec.pitch);
-      EXPECT_EQ(Gen_CalA::SrvBarDia[i][0][s], s == 0 ? 19.1 : 15.9);
-      EXPECT_NEAR(Gen_CalA::K[i][0][s], v.k, 1e-12);
-      EXPECT_NEAR(Gen_CalA::J[i][0][s], v.j, 1e-12);
-      EXPECT_NEAR(Gen_CalA::SigmaSe[i][0][s], v.sse, 1e-9);
-      EXPECT_EQ(Gen_CalA::CrackEcsd[i][0][s], 0.0);
-      EXPECT_NEAR(Gen_CalA::CrackK2[i][0][s], 1.041, 1e-12);
-      EXPECT_EQ(Gen_CalA::SrvFlag[i][0][s], 1);
-      EXPECT_NEAR(Gen_CalA::CrackK3[i][0][s], 1.0, 1e-12);
-      EXPECT_NEAR(Gen_CalA::CrackW[i][0][s], v.w, 1e-12);
-      EXPECT_EQ(Gen_CalA::CrackCoef[i][0][s], s == 0 ? 0.004 : 0.0035);
-      EXPECT_NEAR(Gen_CalA::CrackWlim[i][0][s], v.wlim, 1e-12);
-      EXPECT_EQ(Gen_CalA::CrackJudge[i][0][s], v.w > v.wlim ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalA::WL[i][0][s], v.wl, 1e-12);
-      EXPECT_NEAR(Gen_CalA::Dd[i][0][s], v.Dd, 1e-9);
-      EXPECT_NEAR(Gen_CalA::Cd2[i][0][s], v.Cd, 0.0011);
-      EXPECT_NEAR(Gen_CalA::Cd[i][0][s], Gen_CalA::Cd2[i][0][s] / 1.2, 5e-7);
-      EXPECT_NEAR(Gen_CalA::Cd[i][0][s], v.ratio, 0.001);
-      EXPECT_EQ(Gen_CalA::ShearSrvJudge[i][0][s], Gen_CalA::Cd[i][0][s] > 1 ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalA::SigmaC[i][0][s], v.sc, 1e-9);
-      EXPECT_NEAR(Gen_CalA::SigmaCRatio[i][0][s], v.sc, 1e-9);
-      EXPECT_DOUBLE_EQ(Gen_CalA::SigmaCLimit[i][0][s], 9.6);
-      EXPECT_EQ(Gen_CalA::SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(Gen_CalA::IonJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(LastResults().frontWall.SrvAux1[i][0][s], 1.0);
+      EXPECT_EQ(LastResults().frontWall.CrackCover[i][0][s], sec.cover);
+      EXPECT_EQ(LastResults().frontWall.CrackPitch[i][0][s], sec.pitch);
+      EXPECT_EQ(LastResults().frontWall.SrvBarDia[i][0][s], s == 0 ? 19.1 : 15.9);
+      EXPECT_NEAR(LastResults().frontWall.K[i][0][s], v.k, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.J[i][0][s], v.j, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.SigmaSe[i][0][s], v.sse, 1e-9);
+      EXPECT_EQ(LastResults().frontWall.CrackEcsd[i][0][s], 0.0);
+      EXPECT_NEAR(LastResults().frontWall.CrackK2[i][0][s], 1.041, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.SrvFlag[i][0][s], 1);
+      EXPECT_NEAR(LastResults().frontWall.CrackK3[i][0][s], 1.0, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.CrackW[i][0][s], v.w, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.CrackCoef[i][0][s], s == 0 ? 0.004 : 0.0035);
+      EXPECT_NEAR(LastResults().frontWall.CrackWlim[i][0][s], v.wlim, 1e-12);
+      EXPECT_EQ(LastResults().frontWall.CrackJudge[i][0][s], v.w > v.wlim ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.WL[i][0][s], v.wl, 1e-12);
+      EXPECT_NEAR(LastResults().frontWall.Dd[i][0][s], v.Dd, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.Cd2[i][0][s], v.Cd, 0.0011);
+      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], LastResults().frontWall.Cd2[i][0][s] / 1.2, 5e-7);
+      EXPECT_NEAR(LastResults().frontWall.Cd[i][0][s], v.ratio, 0.001);
+      EXPECT_EQ(LastResults().frontWall.ChlorideJudge[i][0][s], LastResults().frontWall.Cd[i][0][s] > 1 ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().frontWall.SigmaC[i][0][s], v.sc, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.SigmaCRatio[i][0][s], v.sc, 1e-9);
+      EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaCLimit[i][0][s], 9.6);
+      EXPECT_EQ(LastResults().frontWall.SigmaCJudgeVal[i][0][s], v.sc > 9.6 ? 2.0 : 0.0);
+      EXPECT_EQ(LastResults().frontWall.ConcreteStressJudge[i][0][s], v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 
@@ -234,10 +234,10 @@ TEST_P(WholeCaseTest, EveryArray) {
   for (int s = 0; s <= 3; ++s) {
     SCOPED_TRACE("base slab position " + std::to_string(s));
     const double xc[2] = {x[s], s == 3 ? x3Second : x[s]};
-    EXPECT_DOUBLE_EQ(Gen_CalB::PosX[s], x[s]);
-    EXPECT_DOUBLE_EQ(Gen_CalB::SlabWeight[s], -12.0);
-    EXPECT_NEAR(Gen_CalB::WaterPres[s][1], 5.0, 1e-12);
-    EXPECT_NEAR(Gen_CalB::WaterPres[s][0], water, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[s], x[s]);
+    EXPECT_DOUBLE_EQ(LastResults().baseSlab.SlabWeight[s], -12.0);
+    EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][1], 5.0, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][0], water, 1e-9);
     EXPECT_NEAR(Gen_CalB::SoilLoad[s], -90.0, 1e-9);
     EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][1], 0.0, 1e-12);
     EXPECT_NEAR(Gen_CalB::LayerHeight[s][0][0], 4.5, 1e-12);
@@ -246,8 +246,8 @@ TEST_P(WholeCaseTest, EveryArray) {
     double bp[2], fr[2], up[2];
     for (int c = 0; c <= 1; ++c) {
       EXPECT_NEAR(Gen_CalB::DeadLoad[s][c], dead, 1e-9);
-      EXPECT_EQ(Gen_CalB::Surcharge[s][c], surcharge[c]);
-      EXPECT_NEAR(Gen_CalB::GroundReact[s][c], reaction(c, xc[c]), 1e-9) << c;
+      EXPECT_EQ(LastResults().baseSlab.Surcharge[s][c], surcharge[c]);
+      EXPECT_NEAR(LastResults().baseSlab.GroundReact[s][c], reaction(c, xc[c]), 1e-9) << c;
       if (s < 3) {
         bp[c] = back[s][c];
         fr[c] = friction[s][c];
@@ -259,9 +259,9 @@ TEST_P(WholeCaseTest, EveryArray) {
         fr[c] = Pf[c] * (1 - t);
         up[c] = 0;
       }
-      EXPECT_NEAR(Gen_CalB::BackPres[s][c], bp[c], 1e-9) << c;
-      EXPECT_NEAR(Gen_CalB::Friction[s][c], fr[c], 1e-9) << c;
-      EXPECT_NEAR(Gen_CalB::Uplift[s][c], up[c], 1e-9) << c;
+      EXPECT_NEAR(LastResults().baseSlab.BackPres[s][c], bp[c], 1e-9) << c;
+      EXPECT_NEAR(LastResults().baseSlab.Friction[s][c], fr[c], 1e-9) << c;
+      EXPECT_NEAR(LastResults().baseSlab.Uplift[s][c], up[c], 1e-9) << c;
     }
     // Factors: ultimate normal 0.9 D, 0.8 W, 1.1 H, 1.1 F, 1.1 Df, 0.9 Dv,
     // 1.0 U; second case 1.0 each, no uplift; serviceability 1.0, W 0.5.
@@ -271,9 +271,9 @@ TEST_P(WholeCaseTest, EveryArray) {
           0.001),
         R(dead + surcharge[1] + reaction(1, xc[1]) + water + fr[1] + bp[1], 0.001),
         R(dead + 0.5 * surcharge[0] + reaction(0, xc[0]) + water + fr[0] + bp[0] + up[0], 0.001)};
-    EXPECT_NEAR(Gen_CalB::PdUlt[s][0], w[0], 1e-9);
-    EXPECT_NEAR(Gen_CalB::PdUlt[s][1], w[1], 1e-9);
-    EXPECT_NEAR(Gen_CalB::PdSrv[s][0], w[2], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.PdUlt[s][0], w[0], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.PdUlt[s][1], w[1], 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.PdSrv[s][0], w[2], 1e-9);
     // Upward net load: the span moment on the upper face, the moment at the
     // counterforts on the lower; downward the other way round.
     double md[3][2], vd[3][2];
@@ -286,12 +286,12 @@ TEST_P(WholeCaseTest, EveryArray) {
       vd[k][1] = -vd[k][0];
     }
     for (int f = 0; f <= 1; ++f) {
-      EXPECT_NEAR(Gen_CalB::MdUlt[s][0][f], md[0][f], 1e-9) << f;
-      EXPECT_NEAR(Gen_CalB::MdUlt[s][1][f], md[1][f], 1e-9) << f;
-      EXPECT_NEAR(Gen_CalB::MdSrv[s][0][f], md[2][f], 1e-9) << f;
-      EXPECT_NEAR(Gen_CalB::VdUlt[s][0][f], vd[0][f], 1e-9) << f;
-      EXPECT_NEAR(Gen_CalB::VdUlt[s][1][f], vd[1][f], 1e-9) << f;
-      EXPECT_NEAR(Gen_CalB::VdSrv[s][0][f], vd[2][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.MdUlt[s][0][f], md[0][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.MdUlt[s][1][f], md[1][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.MdSrv[s][0][f], md[2][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.VdUlt[s][0][f], vd[0][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.VdUlt[s][1][f], vd[1][f], 1e-9) << f;
+      EXPECT_NEAR(LastResults().baseSlab.VdSrv[s][0][f], vd[2][f], 1e-9) << f;
     }
     if (s == 3) continue;  // the end of the reaction is not checked
 
@@ -299,18 +299,18 @@ TEST_P(WholeCaseTest, EveryArray) {
       SCOPED_TRACE("face " + std::to_string(f));
       const Section& sec = slab[f];
       for (int c = 0; c <= 1; ++c) {
-        EXPECT_EQ(Gen_CalB::SecB[s][c][f], 100.0);
-        EXPECT_EQ(Gen_CalB::SecH[s][c][f], 50.0);
-        EXPECT_EQ(Gen_CalB::SecDc[s][c][f], sec.dc);
-        EXPECT_EQ(Gen_CalB::SecD[s][c][f], sec.d());
-        EXPECT_NEAR(Gen_CalB::As[s][c][f], sec.As(), 1e-9);
-        EXPECT_NEAR(Gen_CalB::PRatio[s][c][f], sec.p(), 1e-12);
+        EXPECT_EQ(LastResults().baseSlab.SecB[s][c][f], 100.0);
+        EXPECT_EQ(LastResults().baseSlab.SecH[s][c][f], 50.0);
+        EXPECT_EQ(LastResults().baseSlab.SecDc[s][c][f], sec.dc);
+        EXPECT_EQ(LastResults().baseSlab.SecD[s][c][f], sec.d());
+        EXPECT_NEAR(LastResults().baseSlab.As[s][c][f], sec.As(), 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.PRatio[s][c][f], sec.p(), 1e-12);
         // The base slab always takes γb 1.0 of the second case.
         const Bend b = Bending(sec, fcd[c], c == 0 ? 1.1 : 1.0, c == 0 ? 1.1 : 1.0, md[c][f]);
-        EXPECT_NEAR(Gen_CalB::Mud[s][c][f], b.Mud, 1e-9);
-        EXPECT_NEAR(Gen_CalB::BendAux[s][c][f], b.aux, 1e-9);
-        EXPECT_NEAR(Gen_CalB::BendRatio[s][c][f], b.ratio, 1e-9);
-        EXPECT_EQ(Gen_CalB::BendJudge[s][c][f], Judge(b.ratio));
+        EXPECT_NEAR(LastResults().baseSlab.Mud[s][c][f], b.Mud, 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.BendAux[s][c][f], b.aux, 1e-9);
+        EXPECT_NEAR(LastResults().baseSlab.BendRatio[s][c][f], b.ratio, 1e-9);
+        EXPECT_EQ(LastResults().baseSlab.BendJudge[s][c][f], Judge(b.ratio));
       }
       const ShearCheck sh[3] = {Shear(sec, fcd[0], 1.3, 1.1, vd[0][f], 1.0),
                                 Shear(sec, fcd[1], 1.2, 1.0, vd[1][f], 1.0),
@@ -318,14 +318,14 @@ TEST_P(WholeCaseTest, EveryArray) {
       const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
       for (int k = 0; k <= 2; ++k) {
         const int t = tc[k][0], c = tc[k][1];
-        EXPECT_NEAR(Gen_CalB::BetaD[s][c][f][t], sh[k].betaD, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalB::BetaP[s][c][f][t], sh[k].betaP, 1e-9) << k;
-        EXPECT_EQ(Gen_CalB::BetaN[s][c][f][t], 1.0) << k;
-        EXPECT_NEAR(Gen_CalB::Fvcd[s][c][f][t], sh[k].fvcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalB::Vcd[s][c][f][t], sh[k].Vcd, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalB::ShearAux[s][c][f][t], sh[k].aux, 1e-9) << k;
-        EXPECT_NEAR(Gen_CalB::ShearRatio[s][c][f][t], sh[k].ratio, 1e-9) << k;
-        EXPECT_EQ(Gen_CalB::ShearJudge[s][c][f][t], Judge(sh[k].ratio)) << k;
+        EXPECT_NEAR(LastResults().baseSlab.BetaD[s][c][f][t], sh[k].betaD, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.BetaP[s][c][f][t], sh[k].betaP, 1e-9) << k;
+        EXPECT_EQ(LastResults().baseSlab.BetaN[s][c][f][t], 1.0) << k;
+        EXPECT_NEAR(LastResults().baseSlab.Fvcd[s][c][f][t], sh[k].fvcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.Vcd[s][c][f][t], sh[k].Vcd, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.ShearAux[s][c][f][t], sh[k].aux, 1e-9) << k;
+        EXPECT_NEAR(LastResults().baseSlab.ShearRatio[s][c][f][t], sh[k].ratio, 1e-9) << k;
+        EXPECT_EQ(LastResults().baseSlab.ShearJudge[s][c][f][t], Judge(sh[k].ratio)) << k;
       }
       // Exposure: with two counterforts face 0 is the upper face for a
       // moment of 0 or more, face 1 the lower for one of 0 or less.
@@ -334,32 +334,32 @@ TEST_P(WholeCaseTest, EveryArray) {
       Section expo = sec;
       expo.cover = upper ? 5 : 7;
       const Srv v = Service(expo, upper ? 0.004 : 0.0035, upper ? 0.0 : 9.0, Ms);
-      EXPECT_EQ(Gen_CalB::CrackK1[s][0][f], 1.0);
-      EXPECT_NEAR(Gen_CalB::CrackK2[s][0][f], 1.041, 1e-12);
-      EXPECT_NEAR(Gen_CalB::CrackK3[s][0][f], 1.0, 1e-12);
-      EXPECT_EQ(Gen_CalB::BarLayers[s][0][f], 1);
-      EXPECT_EQ(Gen_CalB::Cover[s][0][f], expo.cover);
-      EXPECT_EQ(Gen_CalB::CrackPitch[s][0][f], sec.pitch);
-      EXPECT_EQ(Gen_CalB::SrvBarDia[s][0][f], f == 0 ? 19.1 : 15.9);
-      EXPECT_NEAR(Gen_CalB::K[s][0][f], v.k, 1e-12);
-      EXPECT_NEAR(Gen_CalB::J[s][0][f], v.j, 1e-12);
-      EXPECT_NEAR(Gen_CalB::SigmaSe[s][0][f], v.sse, 1e-9);
-      EXPECT_EQ(Gen_CalB::EpsCsd[s][0][f], 0.0);
-      EXPECT_NEAR(Gen_CalB::CrackW[s][0][f], v.w, 1e-12);
-      EXPECT_EQ(Gen_CalB::CrackCoef[s][0][f], upper ? 0.004 : 0.0035);
-      EXPECT_NEAR(Gen_CalB::CrackWlim[s][0][f], v.wlim, 1e-12);
-      EXPECT_EQ(Gen_CalB::CrackJudge[s][0][f], v.w > v.wlim ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalB::WL[s][0][f], v.wl, 1e-12);
-      EXPECT_NEAR(Gen_CalB::Dd[s][0][f], v.Dd, 1e-9);
-      EXPECT_EQ(Gen_CalB::ChlorideC0[s][0][f], upper ? 0.0 : 9.0);
-      EXPECT_NEAR(Gen_CalB::ChlorideCd[s][0][f], v.Cd, 0.0011);
-      EXPECT_NEAR(Gen_CalB::ChlorideRatio[s][0][f], Gen_CalB::ChlorideCd[s][0][f] / 1.2, 5e-7);
-      EXPECT_EQ(Gen_CalB::ChlorideJudge[s][0][f], Gen_CalB::ChlorideRatio[s][0][f] > 1 ? "OUT" : "OK");
-      EXPECT_NEAR(Gen_CalB::SigmaC[s][0][f], v.sc, 1e-9);
-      EXPECT_NEAR(Gen_CalB::SigmaCFactored[s][0][f], v.sc, 1e-9);
-      EXPECT_DOUBLE_EQ(Gen_CalB::SigmaCLimit[s][0][f], 9.6);
-      EXPECT_EQ(Gen_CalB::SigmaCFlag[s][0][f], v.sc > 9.6 ? 2.0 : 0.0);
-      EXPECT_EQ(Gen_CalB::SigmaCJudge[s][0][f], v.sc > 9.6 ? "OUT" : "OK");
+      EXPECT_EQ(LastResults().baseSlab.CrackK1[s][0][f], 1.0);
+      EXPECT_NEAR(LastResults().baseSlab.CrackK2[s][0][f], 1.041, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.CrackK3[s][0][f], 1.0, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.BarLayers[s][0][f], 1);
+      EXPECT_EQ(LastResults().baseSlab.Cover[s][0][f], expo.cover);
+      EXPECT_EQ(LastResults().baseSlab.CrackPitch[s][0][f], sec.pitch);
+      EXPECT_EQ(LastResults().baseSlab.SrvBarDia[s][0][f], f == 0 ? 19.1 : 15.9);
+      EXPECT_NEAR(LastResults().baseSlab.K[s][0][f], v.k, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.J[s][0][f], v.j, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.SigmaSe[s][0][f], v.sse, 1e-9);
+      EXPECT_EQ(LastResults().baseSlab.EpsCsd[s][0][f], 0.0);
+      EXPECT_NEAR(LastResults().baseSlab.CrackW[s][0][f], v.w, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.CrackCoef[s][0][f], upper ? 0.004 : 0.0035);
+      EXPECT_NEAR(LastResults().baseSlab.CrackWlim[s][0][f], v.wlim, 1e-12);
+      EXPECT_EQ(LastResults().baseSlab.CrackJudge[s][0][f], v.w > v.wlim ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().baseSlab.WL[s][0][f], v.wl, 1e-12);
+      EXPECT_NEAR(LastResults().baseSlab.Dd[s][0][f], v.Dd, 1e-9);
+      EXPECT_EQ(LastResults().baseSlab.ChlorideC0[s][0][f], upper ? 0.0 : 9.0);
+      EXPECT_NEAR(LastResults().baseSlab.ChlorideCd[s][0][f], v.Cd, 0.0011);
+      EXPECT_NEAR(LastResults().baseSlab.ChlorideRatio[s][0][f], LastResults().baseSlab.ChlorideCd[s][0][f] / 1.2, 5e-7);
+      EXPECT_EQ(LastResults().baseSlab.ChlorideJudge[s][0][f], LastResults().baseSlab.ChlorideRatio[s][0][f] > 1 ? "OUT" : "OK");
+      EXPECT_NEAR(LastResults().baseSlab.SigmaC[s][0][f], v.sc, 1e-9);
+      EXPECT_NEAR(LastResults().baseSlab.SigmaCFactored[s][0][f], v.sc, 1e-9);
+      EXPECT_DOUBLE_EQ(LastResults().baseSlab.SigmaCLimit[s][0][f], 9.6);
+      EXPECT_EQ(LastResults().baseSlab.SigmaCFlag[s][0][f], v.sc > 9.6 ? 2.0 : 0.0);
+      EXPECT_EQ(LastResults().baseSlab.SigmaCJudge[s][0][f], v.sc > 9.6 ? "OUT" : "OK");
     }
   }
 }

@@ -67,20 +67,20 @@ TEST_F(FootingCounterfortG, FootingDesignLoadsOfTheNormalCase) {
   bi.SetGfH(1, 0, 1.0);
   bi.SetGfPu(0, 0, 1.0);
   bi.SetGfPu(1, 0, 1.0);
-  C::LoadSelf[0] = -6.95;
-  C::LoadSelf[1] = -9.73;
-  C::LoadReaction[0][0] = 120;
-  C::LoadReaction[1][0] = 90;
-  C::LoadUlt[0][0] = 125.745;
-  C::LoadUlt[1][0] = 90.243;
-  C::LoadUlt[2][0] = 104.444;
-  C::LoadSrv[0][0] = 113.05;
-  C::LoadSrv[1][0] = 74.27;
-  C::LoadSrv[2][0] = 89.782;
-  C::LoadUplift[0][0] = 0;
-  C::LoadUplift[1][0] = -6.0;
-  C::FootLen = 1.0;
-  C::ShearSecDist = 0.35;
+  LastResults().footing.LoadSelf[0] = -6.95;
+  LastResults().footing.LoadSelf[1] = -9.73;
+  LastResults().footing.LoadReaction[0][0] = 120;
+  LastResults().footing.LoadReaction[1][0] = 90;
+  LastResults().footing.LoadUlt[0][0] = 125.745;
+  LastResults().footing.LoadUlt[1][0] = 90.243;
+  LastResults().footing.LoadUlt[2][0] = 104.444;
+  LastResults().footing.LoadSrv[0][0] = 113.05;
+  LastResults().footing.LoadSrv[1][0] = 74.27;
+  LastResults().footing.LoadSrv[2][0] = 89.782;
+  LastResults().footing.LoadUplift[0][0] = 0;
+  LastResults().footing.LoadUplift[1][0] = -6.0;
+  LastResults().footing.FootLen = 1.0;
+  LastResults().footing.ShearSecDist = 0.35;
   const std::vector<std::string> lines = Footing();
   // The report fixture's footing: 0.5 thick with a 0.2 haunch; reaction 120
   // and 60 with no width entered.
@@ -131,17 +131,17 @@ TEST_F(FootingCounterfortG, FootingSectionForces) {
   CBlockInfo& bi = Block();
   bi.SetFcgSsw(0);
   for (int i = 0; i <= 1; ++i) {
-    C::LoadUlt[0][i] = 125.745 + i;
-    C::LoadUlt[1][i] = 90.243 + i;
-    C::LoadUlt[2][i] = 90.243 + i;
-    C::MdUlt[i] = 56.0 + i;
-    C::VdUlt[i] = 107.994 + i;
+    LastResults().footing.LoadUlt[0][i] = 125.745 + i;
+    LastResults().footing.LoadUlt[1][i] = 90.243 + i;
+    LastResults().footing.LoadUlt[2][i] = 90.243 + i;
+    LastResults().footing.MdUlt[i] = 56.0 + i;
+    LastResults().footing.VdUlt[i] = 107.994 + i;
   }
-  C::LoadSrv[0][0] = 113.05;
-  C::LoadSrv[1][0] = 74.27;
-  C::MdSrv[0] = 50.062;
-  C::VdSrv[0] = 93.66;
-  C::ShearSpan = 1.0;
+  LastResults().footing.LoadSrv[0][0] = 113.05;
+  LastResults().footing.LoadSrv[1][0] = 74.27;
+  LastResults().footing.MdSrv[0] = 50.062;
+  LastResults().footing.VdSrv[0] = 93.66;
+  LastResults().footing.ShearSpan = 1.0;
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$M1 設計断面力", "$M1 部材の検討"),
               {"$M1 設計断面力", "$1  LG_420.PFM      LG_420.PZK", "01  p2)", "03  Ｌ", "$0  LG_421A.PFM",
@@ -195,16 +195,16 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   const FootingBending b[2] = {{74.58, 80, 9, 71, 22.92, 0.003228, 492.276, "OK", 0.167},
                                {-2.5, 80, 8, 72, 22.92, 0.003183, 546.101, "   ", 0}};
   for (int i = 0; i <= 1; ++i) {
-    C::MdUlt[i] = b[i].Md;
-    C::SecB[i] = 100;
-    C::SecH[i] = b[i].h;
-    C::SecDc[i] = b[i].dc;
-    C::SecD[i] = b[i].d;
-    C::As[i] = b[i].As;
-    C::PRatio[i] = b[i].p;
-    C::Mud[i] = b[i].Mud;
-    C::BendJudge[i] = b[i].judge;
-    C::BendRatio[i] = b[i].ratio;
+    LastResults().footing.MdUlt[i] = b[i].Md;
+    LastResults().footing.SecB[i] = 100;
+    LastResults().footing.SecH[i] = b[i].h;
+    LastResults().footing.SecDc[i] = b[i].dc;
+    LastResults().footing.SecD[i] = b[i].d;
+    LastResults().footing.As[i] = b[i].As;
+    LastResults().footing.PRatio[i] = b[i].p;
+    LastResults().footing.Mud[i] = b[i].Mud;
+    LastResults().footing.BendJudge[i] = b[i].judge;
+    LastResults().footing.BendRatio[i] = b[i].ratio;
   }
   std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_431A.PFM", "$0  LG_431C.PFM"),
@@ -242,47 +242,47 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   bi.SetK2007Sw(1);
   bi.SetC0(4, 9.0);
   ServiceInputs(30);
-  Gen_CalA::ModRatio = 8;
+  LastResults().materials.ModRatio = 8;
   C::RebarKind1 = 5;
   C::RebarKind2 = 0;
   C::RebarPitch = 125;
-  C::MdSrv[0] = 66.867;
-  C::SrvAux1[0] = 1.0;
-  C::CrackCover[0] = 8;
-  C::CrackPitch[0] = 125;
-  C::SrvBarDia[0] = 19.1;
-  C::K[0] = 0.2029;
-  C::J[0] = 0.932367;
-  C::SigmaSe[0] = 44.071;
-  C::CrackEcsd[0] = 0;
-  C::CrackW[0] = 0.009945;
-  C::CrackCoef[0] = 0.0035;
-  C::CrackWlim[0] = 0.028;
-  C::CrackJudge[0] = "OK";
-  C::CrackK2[0] = 1.041;
-  C::CrackK3[0] = 1.0;
-  C::VdSrv[0] = 80.716;
-  C::BetaD[0][1] = 1.122;
-  C::BetaP[0][1] = 0.714;
-  C::BetaN[0][1] = 1.0;
-  C::Fvcd[0][1] = 0.577;
-  C::Vcd[0][1] = 123.4567;
-  C::ShearJudge[0][1] = "OK";
-  C::ShearH[0][1] = 72;
-  C::SecDc[0] = 9;
-  C::ShearD[0][1] = 63;
-  C::As[0] = 22.92;
-  C::ShearP[0][1] = 0.003638;
-  C::WL[0] = 0.000661;
-  C::Dd[0] = 0.117;
-  C::Cd2[0] = 0.03;
-  C::Cd[0] = 0.025;
-  C::ShearSrvJudge[0] = "OK";
-  C::SecB[0] = 100;
-  C::SecD[0] = 71;
-  C::SigmaC[0] = 1.4;
-  C::SigmaCLimit[0] = 9.6;
-  C::IonJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ShearSrvJudge
+  LastResults().footing.MdSrv[0] = 66.867;
+  LastResults().footing.SrvAux1[0] = 1.0;
+  LastResults().footing.CrackCover[0] = 8;
+  LastResults().footing.CrackPitch[0] = 125;
+  LastResults().footing.SrvBarDia[0] = 19.1;
+  LastResults().footing.K[0] = 0.2029;
+  LastResults().footing.J[0] = 0.932367;
+  LastResults().footing.SigmaSe[0] = 44.071;
+  LastResults().footing.CrackEcsd[0] = 0;
+  LastResults().footing.CrackW[0] = 0.009945;
+  LastResults().footing.CrackCoef[0] = 0.0035;
+  LastResults().footing.CrackWlim[0] = 0.028;
+  LastResults().footing.CrackJudge[0] = "OK";
+  LastResults().footing.CrackK2[0] = 1.041;
+  LastResults().footing.CrackK3[0] = 1.0;
+  LastResults().footing.VdSrv[0] = 80.716;
+  LastResults().footing.BetaD[0][1] = 1.122;
+  LastResults().footing.BetaP[0][1] = 0.714;
+  LastResults().footing.BetaN[0][1] = 1.0;
+  LastResults().footing.Fvcd[0][1] = 0.577;
+  LastResults().footing.Vcd[0][1] = 123.4567;
+  LastResults().footing.ShearJudge[0][1] = "OK";
+  LastResults().footing.ShearH[0][1] = 72;
+  LastResults().footing.SecDc[0] = 9;
+  LastResults().footing.ShearD[0][1] = 63;
+  LastResults().footing.As[0] = 22.92;
+  LastResults().footing.ShearP[0][1] = 0.003638;
+  LastResults().footing.WL[0] = 0.000661;
+  LastResults().footing.Dd[0] = 0.117;
+  LastResults().footing.Cd2[0] = 0.03;
+  LastResults().footing.Cd[0] = 0.025;
+  LastResults().footing.ChlorideJudge[0] = "OK";
+  LastResults().footing.SecB[0] = 100;
+  LastResults().footing.SecD[0] = 71;
+  LastResults().footing.SigmaC[0] = 1.4;
+  LastResults().footing.SigmaCLimit[0] = 9.6;
+  LastResults().footing.ConcreteStressJudge[0] = "OUT";  // the concrete stress; the chloride judgement is ChlorideJudge
   const std::vector<std::string> lines = Footing();
   ExpectLines(Between(lines, "$1  LG_432A2.PFM"),
               {"$1  LG_432A2.PFM", "00     66.867  ", "01       1.00  ", "02        8.0  ", "03      125.0  ",
@@ -370,8 +370,8 @@ TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   Block().Set示方Sw(0);
   Block().SetK2007Sw(0);
   GenRun::RunAll();
-  ASSERT_NE(C::CrackK2[0], 0.0);
-  ASSERT_NE(D::FhkCrackK3[1][0], 0.0);
+  ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
+  ASSERT_NE(LastResults().counterforts.FhkCrackK3[1][0], 0.0);
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
   ASSERT_EQ(footing.size(), 18u);
   EXPECT_EQ(footing[16], "15      0.000  ");
@@ -420,8 +420,8 @@ TEST_F(FootingCounterfortG, EffectiveWidthOfASlabOnOneSide) {
   bi.SetFhkBe(0);
   bi.Setかぶり(11, 0);
   const double terms[6] = {80, 20, 1000, 225, 200, 180};
-  for (int t = 0; t < 6; ++t) D::FhkWidthAux[0][0][t] = terms[t];
-  D::FhkSecGeom[0][0][4] = 180;
+  for (int t = 0; t < 6; ++t) LastResults().counterforts.FhkWidthAux[0][0][t] = terms[t];
+  LastResults().counterforts.FhkSecGeom[0][0][4] = 180;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  2行.pfm", "$M1 部材の検討"),
               {"$0  2行.pfm", "$M1 扶壁の有効幅", "$0  VT_526D.PFM     VT_526.PZK", "03  200.0", "$0  VT_526E.PFM",
@@ -437,9 +437,9 @@ TEST_F(FootingCounterfortG, EffectiveWidthOfASlabOnOneSide) {
 TEST_F(FootingCounterfortG, EffectiveHeightOfThePortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(0);
-  D::FhkH[0][0] = 300.0;
-  D::FhkDc[0][0] = 12.0;
-  D::FhkD[0][0] = 288.0;
+  LastResults().counterforts.FhkH[0][0] = 300.0;
+  LastResults().counterforts.FhkDc[0][0] = 12.0;
+  LastResults().counterforts.FhkD[0][0] = 288.0;
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$M1 扶壁の有効高さ", "$M1 部材の検討"),
               {"$M1 扶壁の有効高さ", "$1  VT_527A.PFM     VT_527.PZK", "002 d1 = 300.0 - 12.0 = 288.0 (cm)"});
@@ -452,9 +452,9 @@ TEST_F(FootingCounterfortG, EffectiveHeightOfTheFishingPortStandard) {
   Case({0, 0, 1});
   Block().Set設計基準仕様(1);
   const double geom[4] = {231.5, 24.44, 62.1, 43.0};
-  for (int t = 0; t < 4; ++t) D::FhkSecGeom[0][0][t] = geom[t];
-  D::FhkDc[0][0] = 12.0;
-  D::FhkD[0][0] = 200.25;
+  for (int t = 0; t < 4; ++t) LastResults().counterforts.FhkSecGeom[0][0][t] = geom[t];
+  LastResults().counterforts.FhkDc[0][0] = 12.0;
+  LastResults().counterforts.FhkD[0][0] = 200.25;
   Typedef::CounterfortOption = 1;
   std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  VT_525C.PFM", "$M1 部材の検討"),
@@ -482,21 +482,21 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
   D::FhkRebarCount[1][0] = 0;
   D::FhkRebarKind[2][0] = 6;
   D::FhkRebarCount[2][0] = 2;
-  D::FhkAsBar[0][0] = 20.27;
-  D::FhkAs[0][0] = 18.52;
-  Gen_CalA::Fyd[0] = 345;
-  Gen_CalA::Fyd[1] = 345;
-  Gen_CalA::Fcd[0] = 18.4615;
-  Gen_CalA::Fcd[1] = 24;
-  D::FhkSecGeom[0][0][4] = 250;
-  D::FhkX[0][0] = 3.05;         // the ultimate stress block's depth
-  D::FhkNeutralX[0][0] = 17.885;  // the serviceability neutral axis, not printed here
-  D::FhkBw[0][0] = 40;           // the web, not the effective width
-  D::FhkT[0][0] = 40;
-  D::FhkD[0][0] = 288;
-  D::FhkPRatio[0][0] = 0.000257;
-  D::FhkKT[0][0] = 0.123456;
-  D::FhkNeutralXT[0][0] = 35.55;
+  LastResults().counterforts.FhkAsBar[0][0] = 20.27;
+  LastResults().counterforts.FhkAs[0][0] = 18.52;
+  LastResults().materials.Fyd[0] = 345;
+  LastResults().materials.Fyd[1] = 345;
+  LastResults().materials.Fcd[0] = 18.4615;
+  LastResults().materials.Fcd[1] = 24;
+  LastResults().counterforts.FhkSecGeom[0][0][4] = 250;
+  LastResults().counterforts.FhkX[0][0] = 3.05;         // the ultimate stress block's depth
+  LastResults().counterforts.FhkNeutralX[0][0] = 17.885;  // the serviceability neutral axis, not printed here
+  LastResults().counterforts.FhkBw[0][0] = 40;           // the web, not the effective width
+  LastResults().counterforts.FhkT[0][0] = 40;
+  LastResults().counterforts.FhkD[0][0] = 288;
+  LastResults().counterforts.FhkPRatio[0][0] = 0.000257;
+  LastResults().counterforts.FhkKT[0][0] = 0.123456;
+  LastResults().counterforts.FhkNeutralXT[0][0] = 35.55;
   // Lh (4.0 - 0.4 - 0.5) x 100, Lv (5.0 - 0.5 - 0.5) x 100 of the fixture.
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$1  LG_531A.PFM", "$1  LG_240.PFM"),
@@ -531,16 +531,16 @@ TEST_F(FootingCounterfortG, CounterfortUltimateChecks) {
     D::FhkRebarKind[2][k] = 0;
     D::FhkRebarCount[2][k] = k == 2 ? 1 : 0;
   }
-  D::FhkM[0][0][1] = 148.5;
-  D::FhkSecGeom[1][0][4] = 230;
-  D::FhkH[1][0] = 233.3;
-  D::FhkDc[1][0] = 12;
-  D::FhkD[1][0] = 221.3;
-  D::FhkAs[1][0] = 27.78;
-  D::FhkPRatio[1][0] = 0.000546;
-  D::FhkMud[1][0] = 1700.5;
-  D::FhkBendJudge[1][0] = "OK";
-  D::FhkBendRatio[1][0] = 0.097;
+  LastResults().counterforts.FhkM[0][0][1] = 148.5;
+  LastResults().counterforts.FhkSecGeom[1][0][4] = 230;
+  LastResults().counterforts.FhkH[1][0] = 233.3;
+  LastResults().counterforts.FhkDc[1][0] = 12;
+  LastResults().counterforts.FhkD[1][0] = 221.3;
+  LastResults().counterforts.FhkAs[1][0] = 27.78;
+  LastResults().counterforts.FhkPRatio[1][0] = 0.000546;
+  LastResults().counterforts.FhkMud[1][0] = 1700.5;
+  LastResults().counterforts.FhkBendJudge[1][0] = "OK";
+  LastResults().counterforts.FhkBendRatio[1][0] = 0.097;
   std::vector<std::string> lines = Counterfort();
   const std::vector<std::string> normal = Between(lines, "99  常  時", "$0  LG_541C.PFM");
   std::vector<std::string> b = Between(normal, "20    148.500  ", "");
@@ -585,43 +585,43 @@ TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
   for (int i = 0; i < 6; ++i) bi.SetC0(i, 0);
   bi.SetC0(5, 9.0);
   ServiceInputs(30);
-  Gen_CalA::ModRatio = 8;
-  D::FhkM[1][0][0] = 180.25;
-  D::FhkCrackK1[0][0] = 1.0;
-  D::FhkCrackCover[0][0] = 7;
-  D::FhkCrackSpacing[0][0] = 80;
-  D::FhkSrvBarDia[0][0] = 25.4;
-  D::FhkK[0][0] = 0.0621;
-  D::FhkJ[0][0] = 0.9793;
-  D::FhkNeutralX[0][0] = 17.885;
-  D::FhkX[0][0] = 3.05;  // the ultimate stress block, not printed here
-  D::FhkSigmaS[0][0] = 33.121;
-  D::FhkLayerSpan[0][0] = 8;
-  D::FhkSigmaSe[0][0] = 34.1;
-  D::FhkShrinkStrain[0][0] = 0;
-  D::FhkCrackW[0][0] = 0.00654;
-  D::FhkCrackCoef[0][0] = 0.004;
-  D::FhkCrackWlim[0][0] = 0.028;
-  D::FhkCrackJudge[0][0] = "OK";
-  D::FhkCrackK2[0][0] = 1.041;
-  D::FhkCrackK3[0][0] = 0.909;
-  D::FhkS[1][0][0] = 120.0;
-  D::FhkBetaD[0][0][1] = 0.769;
-  D::FhkBetaP[0][0][1] = 0.65;
-  D::FhkBetaN[0][0][1] = 1.0;
-  D::FhkFvcd[0][0][1] = 0.577;
-  D::FhkVcd[0][0][1] = 300.0005;
-  D::FhkShearJudge[0][0][1] = "OK";
-  D::FhkWL[0][0] = 0.000497;
-  D::FhkDd[0][0] = 0.101;
-  D::FhkCd[0][0] = 0.1;
-  D::FhkIonRatio[0][0] = 0.083333;
-  D::FhkIonJudge[0][0] = "OK";
-  D::FhkSecGeom[0][0][4] = 250;
-  D::FhkD[0][0] = 288;
-  D::FhkSigmaC[0][0] = 0.1;
-  D::FhkSigmaCLimit[0][0] = 9.6;
-  D::FhkSigmaCJudge[0][0] = "OK";
+  LastResults().materials.ModRatio = 8;
+  LastResults().counterforts.FhkM[1][0][0] = 180.25;
+  LastResults().counterforts.FhkCrackK1[0][0] = 1.0;
+  LastResults().counterforts.FhkCrackCover[0][0] = 7;
+  LastResults().counterforts.FhkCrackSpacing[0][0] = 80;
+  LastResults().counterforts.FhkSrvBarDia[0][0] = 25.4;
+  LastResults().counterforts.FhkK[0][0] = 0.0621;
+  LastResults().counterforts.FhkJ[0][0] = 0.9793;
+  LastResults().counterforts.FhkNeutralX[0][0] = 17.885;
+  LastResults().counterforts.FhkX[0][0] = 3.05;  // the ultimate stress block, not printed here
+  LastResults().counterforts.FhkSigmaS[0][0] = 33.121;
+  LastResults().counterforts.FhkLayerSpan[0][0] = 8;
+  LastResults().counterforts.FhkSigmaSe[0][0] = 34.1;
+  LastResults().counterforts.FhkShrinkStrain[0][0] = 0;
+  LastResults().counterforts.FhkCrackW[0][0] = 0.00654;
+  LastResults().counterforts.FhkCrackCoef[0][0] = 0.004;
+  LastResults().counterforts.FhkCrackWlim[0][0] = 0.028;
+  LastResults().counterforts.FhkCrackJudge[0][0] = "OK";
+  LastResults().counterforts.FhkCrackK2[0][0] = 1.041;
+  LastResults().counterforts.FhkCrackK3[0][0] = 0.909;
+  LastResults().counterforts.FhkS[1][0][0] = 120.0;
+  LastResults().counterforts.FhkBetaD[0][0][1] = 0.769;
+  LastResults().counterforts.FhkBetaP[0][0][1] = 0.65;
+  LastResults().counterforts.FhkBetaN[0][0][1] = 1.0;
+  LastResults().counterforts.FhkFvcd[0][0][1] = 0.577;
+  LastResults().counterforts.FhkVcd[0][0][1] = 300.0005;
+  LastResults().counterforts.FhkShearJudge[0][0][1] = "OK";
+  LastResults().counterforts.FhkWL[0][0] = 0.000497;
+  LastResults().counterforts.FhkDd[0][0] = 0.101;
+  LastResults().counterforts.FhkCd[0][0] = 0.1;
+  LastResults().counterforts.FhkIonRatio[0][0] = 0.083333;
+  LastResults().counterforts.FhkIonJudge[0][0] = "OK";
+  LastResults().counterforts.FhkSecGeom[0][0][4] = 250;
+  LastResults().counterforts.FhkD[0][0] = 288;
+  LastResults().counterforts.FhkSigmaC[0][0] = 0.1;
+  LastResults().counterforts.FhkSigmaCLimit[0][0] = 9.6;
+  LastResults().counterforts.FhkSigmaCJudge[0][0] = "OK";
   const std::vector<std::string> lines = Counterfort();
   ExpectLines(Between(lines, "$0  LG_560A2.PFM"),
               {"$0  LG_560A2.PFM", "00    180.250  ", "01       1.00  ", "02        7.0  ", "03       80.0  ",
@@ -758,16 +758,16 @@ TEST_F(FootingCounterfortG, PullOutPage) {
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 0, 1.2);
   bi.SetGiA(0, 1, 1.0);
-  D::NukP[0][0] = 26.4;
-  D::NukB[0][0] = 2.0;
-  D::NukTd[0][0] = 52.8;
+  LastResults().counterforts.NukP[0][0] = 26.4;
+  LastResults().counterforts.NukB[0][0] = 2.0;
+  LastResults().counterforts.NukTd[0][0] = 52.8;
   D::NukRebarKind[0] = 4;
   D::NukRebarPitch[0] = 200;
-  D::NukBarCount[0] = 10;
-  D::NukAs[0][0] = 19.86;
-  D::NukGb[0][0] = 622.882;
-  D::NukJudge[0][0] = "OK";
-  D::NukNud[0][0] = 0.102;
+  LastResults().counterforts.NukBarCount[0] = 10;
+  LastResults().counterforts.NukAs[0][0] = 19.86;
+  LastResults().counterforts.NukGb[0][0] = 622.882;
+  LastResults().counterforts.NukJudge[0][0] = "OK";
+  LastResults().counterforts.NukNud[0][0] = 0.102;
   std::vector<std::string> lines = PullOut();
   ASSERT_GE(lines.size(), 18u);
   ExpectLines(std::vector<std::string>(lines.begin(), lines.begin() + 18),

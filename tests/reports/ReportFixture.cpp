@@ -90,7 +90,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   b.SetModifyFlag(false);
-  Gen_CalA::GenMaterial();
+  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
 }
 
 std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {

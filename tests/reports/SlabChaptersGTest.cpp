@@ -52,11 +52,11 @@ TEST_F(SlabChaptersG, FrontWallDesignLoadsOfTheNormalCase) {
   bi.SetGfD(0, 0, 1.1);
   bi.SetGfS(0, 0, 1.2);
   bi.SetGfDs(0, 0, 1.0);
-  A::MaeLevelLoads[1][0] = 16.0;
-  A::MaeLevelLoads[3][0] = 8.0;
-  A::MaeLevelLoads[5][0] = 4.242;
-  A::MaeLoad[2][0][0] = 27.2;
-  A::MaeLoad[0][0][0] = 99.9;  // the load square to the wall, shown by the section forces
+  LastResults().frontWall.MaeLevelLoads[1][0] = 16.0;
+  LastResults().frontWall.MaeLevelLoads[3][0] = 8.0;
+  LastResults().frontWall.MaeLevelLoads[5][0] = 4.242;
+  LastResults().frontWall.MaeLoad[2][0][0] = 27.2;
+  LastResults().frontWall.MaeLoad[0][0][0] = 99.9;  // the load square to the wall, shown by the section forces
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$M1 設計荷重", "$0  LG_206A.PFM"),
               {"$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK", "01  a) 常  時", "$0  LG_203.PFM",
@@ -78,10 +78,10 @@ TEST_F(SlabChaptersG, FrontWallDesignLoadsOfTheNormalCase) {
 // it with the angle from the vertical: atan(0.5 / 4.0) = 7.125 degrees.
 TEST_F(SlabChaptersG, InclinedFrontWallLoadSquareToTheWall) {
   Case({2, 0, 0});
-  A::MaeLoad[3][0][0] = 24.0;
-  A::MaeLoad[1][0][0] = 23.815;
-  A::MaeLoad[3][1][0] = 12.0;
-  A::MaeLoad[1][1][0] = 11.907;
+  LastResults().frontWall.MaeLoad[3][0][0] = 24.0;
+  LastResults().frontWall.MaeLoad[1][0][0] = 23.815;
+  LastResults().frontWall.MaeLoad[3][1][0] = 12.0;
+  LastResults().frontWall.MaeLoad[1][1][0] = 11.907;
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(Between(lines, "00  使用限界状態", "$M1 設計断面力"), "$0  LG_207.PFM"),
               {"$0  LG_207.PFM", "$0  LG_208.PFM", "01  P①", "02   24.000", "03   7.125", "04   23.815",
@@ -99,8 +99,8 @@ TEST_F(SlabChaptersG, DynamicWaterOnlyInTheSeismicCase) {
     bi.SetDsKh(0.12);
     bi.SetDsHH(4.0);
     bi.Set単重(2, 10.1);
-    A::MaeLevelLoads[6][0] = 4.0;
-    A::MaeLevelLoads[5][0] = 4.242;
+    LastResults().frontWall.MaeLevelLoads[6][0] = 4.0;
+    LastResults().frontWall.MaeLevelLoads[5][0] = 4.242;
     std::filesystem::remove_all(Typedef::PrintFolder);
     const std::vector<std::string> lines = FrontWall();
     const bool seismic = pattern == 1;
@@ -126,11 +126,11 @@ TEST_F(SlabChaptersG, DynamicWaterOnlyInTheSeismicCase) {
 TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
   Case({0, 1, 1});
   Block().Set検討前壁(0, Math01::NoValue);
-  A::MaeLoad[0][1][0] = 12.5;
-  A::MdUlt[1][0][0] = -1.25;
-  A::MdUlt[1][0][1] = 3.5;
-  A::VdUlt[1][0][0] = -15.625;
-  A::VdUlt[1][0][1] = 15.625;
+  LastResults().frontWall.MaeLoad[0][1][0] = 12.5;
+  LastResults().frontWall.MdUlt[1][0][0] = -1.25;
+  LastResults().frontWall.MdUlt[1][0][1] = 3.5;
+  LastResults().frontWall.VdUlt[1][0][0] = -15.625;
+  LastResults().frontWall.VdUlt[1][0][1] = 15.625;
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$0  LG_224A.PFM", "$0  LG_224A.PFM"),
               {"$0  LG_224A.PFM", "00  〔常  時〕", "$0  LG_224B.PFM", "01  陸側", "02  海側", "$0  LG_224C.PFM",
@@ -144,9 +144,9 @@ TEST_F(SlabChaptersG, SectionForcesOfTwoCounterforts) {
 // One counterfort: half the width B and face 0 only.
 TEST_F(SlabChaptersG, SectionForcesOfOneCounterfort) {
   Case({0, 0, 1});
-  B::PdUlt[0][0] = -35.25;
-  B::MdUlt[0][0][0] = 70.5;
-  B::VdUlt[0][0][0] = -70.5;
+  LastResults().baseSlab.PdUlt[0][0] = -35.25;
+  LastResults().baseSlab.MdUlt[0][0][0] = 70.5;
+  LastResults().baseSlab.VdUlt[0][0][0] = -70.5;
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "$0  LG_221.PFM", "$0  LG_223B.PFM"),
               {"$0  LG_221.PFM", "00  終局", "$0  LG_222A.PFM", "00  常  時", "$0  LG_223A.PFM"});
@@ -197,10 +197,10 @@ TEST_F(SlabChaptersG, MemberCheckPreamble) {
   bi.SetGmC(0, 1, 1.1);
   bi.SetWlim(0, 0.0035);
   bi.SetWlim(1, 0.004);
-  A::Fyd[0] = 371.4286;
-  A::Fyd[1] = 390.0;
-  A::Fcd[0] = 23.0769;
-  A::Fcd[1] = 27.2727;
+  LastResults().materials.Fyd[0] = 371.4286;
+  LastResults().materials.Fyd[1] = 390.0;
+  LastResults().materials.Fcd[0] = 23.0769;
+  LastResults().materials.Fcd[1] = 27.2727;
   const std::string cw = "$0  CW_DKG17.PFM    CW_DKG17.PZK";
   const std::vector<std::string> wlim = {"$0  LG_230Wlim表.pfm", "00   0.0035", "01   0.0040"};
   const std::vector<std::string> chloride = {"$0  RCF_HGK32.PFM   RCF_HGK32.PZK", "00  ⅱ)", "$0  RCF_HGK52.PFM",
@@ -253,19 +253,19 @@ struct BendingEntry {
 };
 
 void SetBending(std::int16_t p, std::int16_t c, const BendingEntry& e) {
-  A::MdUlt[p][c][0] = e.Md;
-  A::SecB[p][c][0] = e.b;
-  A::SecH[p][c][0] = e.h;
-  A::SecDc[p][c][0] = e.dc;
-  A::SecD[p][c][0] = e.d;
+  LastResults().frontWall.MdUlt[p][c][0] = e.Md;
+  LastResults().frontWall.SecB[p][c][0] = e.b;
+  LastResults().frontWall.SecH[p][c][0] = e.h;
+  LastResults().frontWall.SecDc[p][c][0] = e.dc;
+  LastResults().frontWall.SecD[p][c][0] = e.d;
   A::RebarKind1[p][0] = e.kind1;
   A::RebarKind2[p][0] = e.kind2;
   A::RebarPitch[p][0] = e.pitch;
-  A::As[p][c][0] = e.As;
-  A::PRatio[p][c][0] = e.p;
-  A::Mud[p][c][0] = e.Mud;
-  A::BendJudge[p][c][0] = e.judge;
-  A::BendRatio[p][c][0] = e.ratio;
+  LastResults().frontWall.As[p][c][0] = e.As;
+  LastResults().frontWall.PRatio[p][c][0] = e.p;
+  LastResults().frontWall.Mud[p][c][0] = e.Mud;
+  LastResults().frontWall.BendJudge[p][c][0] = e.judge;
+  LastResults().frontWall.BendRatio[p][c][0] = e.ratio;
 }
 
 // The worked example of the face loop: two counterforts, face 0, check
@@ -319,14 +319,14 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
   bi.SetGbC(0, 0, 1.3);
   bi.SetGbC(0, 1, 1.2);
   bi.SetGiA(0, 0, 1.1);
-  B::VdUlt[1][0][0] = -33.0;
-  B::BetaD[1][0][0][0] = 1.23;
-  B::BetaP[1][0][0][0] = 0.9;
-  B::BetaN[1][0][0][0] = 1.0;
-  B::Fvcd[1][0][0][0] = 0.529;
-  B::Vcd[1][0][0][0] = 180.75;
-  B::ShearRatio[1][0][0][0] = 0.201;
-  B::ShearJudge[1][0][0][0] = "OK";
+  LastResults().baseSlab.VdUlt[1][0][0] = -33.0;
+  LastResults().baseSlab.BetaD[1][0][0][0] = 1.23;
+  LastResults().baseSlab.BetaP[1][0][0][0] = 0.9;
+  LastResults().baseSlab.BetaN[1][0][0][0] = 1.0;
+  LastResults().baseSlab.Fvcd[1][0][0][0] = 0.529;
+  LastResults().baseSlab.Vcd[1][0][0][0] = 180.75;
+  LastResults().baseSlab.ShearRatio[1][0][0][0] = 0.201;
+  LastResults().baseSlab.ShearJudge[1][0][0][0] = "OK";
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "96  ②", "$0  LG_245B.PFM"),
               {"96  ②", "20    -33.000  ", "21      1.230  ", "22      0.900  ", "23      1.000  ",
@@ -342,39 +342,39 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
 // wall's order, to the end of the file.
 TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
   FrontWallPositionOneWithChloride();
-  A::ModRatio = 8;
-  A::MdSrv[0][0][0] = 15.12;
-  A::SrvAux1[0][0][0] = 1.0;
-  A::CrackCover[0][0][0] = 5;
-  A::CrackPitch[0][0][0] = 150;
-  A::SrvBarDia[0][0][0] = 19.1;
-  A::K[0][0][0] = 0.176;
-  A::J[0][0][0] = 0.941333;
-  A::SigmaSe[0][0][0] = 102.345;
-  A::CrackEcsd[0][0][0] = 0;
-  A::CrackW[0][0][0] = 0.012345;
-  A::CrackCoef[0][0][0] = 0.004;
-  A::CrackWlim[0][0][0] = 0.02;
-  A::CrackJudge[0][0][0] = "OK";
-  A::CrackK2[0][0][0] = 1.041;
-  A::CrackK3[0][0][0] = 1.0;
-  A::VdSrv[0][0][0] = 30;
-  A::BetaD[0][0][0][1] = 1.15;
-  A::BetaP[0][0][0][1] = 0.9;
-  A::BetaN[0][0][0][1] = 1.0;
-  A::Fvcd[0][0][0][1] = 0.577;
-  A::Vcd[0][0][0][1] = 123.4567;
-  A::ShearJudge[0][0][0][1] = "OK";
-  A::WL[0][0][0] = 0.001535;
-  A::Dd[0][0][0] = 0.178;
-  A::Cd2[0][0][0] = 0.05;
-  A::Cd[0][0][0] = 0.041667;
-  A::ShearSrvJudge[0][0][0] = "OK";
-  A::SecB[0][0][0] = 100;
-  A::SecD[0][0][0] = 43;
-  A::SigmaC[0][0][0] = 1.0;
-  A::SigmaCLimit[0][0][0] = 9.6;
-  A::IonJudge[0][0][0] = "OUT";
+  LastResults().materials.ModRatio = 8;
+  LastResults().frontWall.MdSrv[0][0][0] = 15.12;
+  LastResults().frontWall.SrvAux1[0][0][0] = 1.0;
+  LastResults().frontWall.CrackCover[0][0][0] = 5;
+  LastResults().frontWall.CrackPitch[0][0][0] = 150;
+  LastResults().frontWall.SrvBarDia[0][0][0] = 19.1;
+  LastResults().frontWall.K[0][0][0] = 0.176;
+  LastResults().frontWall.J[0][0][0] = 0.941333;
+  LastResults().frontWall.SigmaSe[0][0][0] = 102.345;
+  LastResults().frontWall.CrackEcsd[0][0][0] = 0;
+  LastResults().frontWall.CrackW[0][0][0] = 0.012345;
+  LastResults().frontWall.CrackCoef[0][0][0] = 0.004;
+  LastResults().frontWall.CrackWlim[0][0][0] = 0.02;
+  LastResults().frontWall.CrackJudge[0][0][0] = "OK";
+  LastResults().frontWall.CrackK2[0][0][0] = 1.041;
+  LastResults().frontWall.CrackK3[0][0][0] = 1.0;
+  LastResults().frontWall.VdSrv[0][0][0] = 30;
+  LastResults().frontWall.BetaD[0][0][0][1] = 1.15;
+  LastResults().frontWall.BetaP[0][0][0][1] = 0.9;
+  LastResults().frontWall.BetaN[0][0][0][1] = 1.0;
+  LastResults().frontWall.Fvcd[0][0][0][1] = 0.577;
+  LastResults().frontWall.Vcd[0][0][0][1] = 123.4567;
+  LastResults().frontWall.ShearJudge[0][0][0][1] = "OK";
+  LastResults().frontWall.WL[0][0][0] = 0.001535;
+  LastResults().frontWall.Dd[0][0][0] = 0.178;
+  LastResults().frontWall.Cd2[0][0][0] = 0.05;
+  LastResults().frontWall.Cd[0][0][0] = 0.041667;
+  LastResults().frontWall.ChlorideJudge[0][0][0] = "OK";
+  LastResults().frontWall.SecB[0][0][0] = 100;
+  LastResults().frontWall.SecD[0][0][0] = 43;
+  LastResults().frontWall.SigmaC[0][0][0] = 1.0;
+  LastResults().frontWall.SigmaCLimit[0][0][0] = 9.6;
+  LastResults().frontWall.ConcreteStressJudge[0][0][0] = "OUT";
   const std::vector<std::string> lines = FrontWall();
   ExpectLines(Between(lines, "$1  LG_242.PFM"),
               {"$1  LG_242.PFM", "$0  LG_243A2.PFM", "00     15.120  ", "01       1.00  ", "02        5.0  ",
@@ -398,10 +398,10 @@ TEST_F(SlabChaptersG, ServiceabilityPagesOfOnePosition) {
 // masks' leading blanks and are never torn apart by them.
 TEST_F(SlabChaptersG, WideValuesStandInOnePiece) {
   FrontWallPositionOneWithChloride();
-  A::Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
-  A::Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
-  A::Cd2[0][0][0] = 140.125;     // "   #0.000  ": one digit beyond the places
-  A::CrackEcsd[0][0][0] = -150;  // "   ##0.00  ": the sign with the digits
+  LastResults().frontWall.Dd[0][0][0] = 1401.2;       // "   #0.000  ": two digits beyond the places
+  LastResults().frontWall.Cd[0][0][0] = 12345.678;    // "#0.000000  ": wider than the whole mask
+  LastResults().frontWall.Cd2[0][0][0] = 140.125;     // "   #0.000  ": one digit beyond the places
+  LastResults().frontWall.CrackEcsd[0][0][0] = -150;  // "   ##0.00  ": the sign with the digits
   const std::vector<std::string> lines = Between(FrontWall(), "$0  LG_243I1.PFM", "$0  LG_253.PFM");
   EXPECT_TRUE(Contains(lines, "10   1401.200  "));
   EXPECT_TRUE(Contains(lines, "11    140.125  "));
@@ -423,7 +423,7 @@ TEST_F(SlabChaptersG, ServiceabilityPositionsAndVariants) {
   bi.SetC0(0, 0.0001);
   bi.SetC0(1, 0.5);
   bi.SetC0(3, 0.5);
-  A::CrackW[0][0][0] = Math01::NoValue;
+  LastResults().frontWall.CrackW[0][0][0] = Math01::NoValue;
   std::vector<std::string> lines = FrontWall();
   const std::vector<std::string> face0 = Between(lines, "01  【陸側鉄筋】", "01  【海側鉄筋】");
   std::vector<std::string> keys;
@@ -471,8 +471,8 @@ TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
 
   bi.Set示方Sw(0);
   GenRun::RunAll();
-  ASSERT_NE(A::CrackK2[0][0][0], 0.0);
-  ASSERT_NE(B::CrackK3[1][0][0], 0.0);
+  ASSERT_NE(LastResults().frontWall.CrackK2[0][0][0], 0.0);
+  ASSERT_NE(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
   wall = FrontWall();
   slab = BaseSlab();
   for (const auto* lines : {&wall, &slab}) {
@@ -521,7 +521,7 @@ TEST_F(SlabChaptersG, BaseSlabOfTheInclinedWall) {
   Case({2, 0, 0});
   Block().Set検討底盤(1);
   GenRun::RunAll();
-  B::Surcharge[0][0] = -10.0;
+  LastResults().baseSlab.Surcharge[0][0] = -10.0;
   const std::vector<std::string> lines = BaseSlab();
   EXPECT_TRUE(Contains(lines, "05  D2 = (D1 + D3) / 2"));
   EXPECT_EQ(Between(lines, "05  D2 = (D1 + D3) / 2", "").at(1).substr(0, 7), "06     ");

@@ -186,7 +186,7 @@ void DrawDownwardLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& O
   g.SetOutput(Out);
   const std::int16_t heel = HeelPosition(bi);
   double X[5] = {};
-  for (std::int16_t p = 0; p <= heel; ++p) X[p] = Gen_CalB::PosX[p];
+  for (std::int16_t p = 0; p <= heel; ++p) X[p] = LastResults().baseSlab.PosX[p];
 
   double largest = 0;
   for (std::int16_t p = 0; p <= heel; ++p)
@@ -321,9 +321,9 @@ void DrawTeiDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint&
   const double x1 = bi.comp底盤位置(1), x3 = bi.comp底盤位置(3);
   const std::int16_t n = HeelPosition(bi);
   auto q = [&](std::int16_t p) {
-    return LimitState == 0 ? Gen_CalB::PdUlt[p][CaseIndex] : Gen_CalB::PdSrv[p][CaseIndex];
+    return LimitState == 0 ? LastResults().baseSlab.PdUlt[p][CaseIndex] : LastResults().baseSlab.PdSrv[p][CaseIndex];
   };
-  const double* X = Gen_CalB::PosX;
+  const double* X = LastResults().baseSlab.PosX;
   const bool triangular = Triangular(bi, Key);
   // The end of the reaction: the acting width of a triangular reaction, the
   // heel for a trapezoidal one, with the design load the engine stored there.
@@ -354,7 +354,7 @@ void DrawTeiLoadDG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& Offs
 void DrawTeiLoadTableG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, CRect& DataRect, std::int16_t CaseIndex) {
   DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [CaseIndex](std::int16_t p) { return Gen_CalB::Surcharge[p][CaseIndex]; }, false);
+                   [CaseIndex](std::int16_t p) { return LastResults().baseSlab.Surcharge[p][CaseIndex]; }, false);
 }
 
 void DrawTeiLoadListG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
@@ -362,8 +362,8 @@ void DrawTeiLoadListG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& O
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const std::int16_t heel = HeelPosition(bi);
-  const double* X = Gen_CalB::PosX;
-  auto V = [](std::int16_t p) { return Gen_CalB::WaterPres[p][0]; };
+  const double* X = LastResults().baseSlab.PosX;
+  auto V = [](std::int16_t p) { return LastResults().baseSlab.WaterPres[p][0]; };
 
   const CPoint P[4] = {{X[0], 0}, {X[heel], 0}, {X[heel], V(heel)}, {X[0], V(0)}};
   g.PolylineD(P, 4, true, 0, 3);
@@ -381,7 +381,7 @@ void DrawTeiFrictionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& O
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double F = CaseIndex == 0 ? bi.底版前壁摩擦力常時() : bi.底版前壁摩擦力地震();
-  DrawCheckTriangle(g, bi, F, false, true, "Df", Gen_CalB::Friction, CaseIndex);
+  DrawCheckTriangle(g, bi, F, false, true, "Df", LastResults().baseSlab.Friction, CaseIndex);
 }
 
 void DrawTeiBackPressureG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
@@ -391,11 +391,11 @@ void DrawTeiBackPressureG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoin
   g.SetOutput(Out);
   double largest = 0;
   for (std::int16_t j = 0; j <= HeelPosition(bi); ++j)
-    if (-Gen_CalB::BackPres[j][CaseIndex] > largest) largest = -Gen_CalB::BackPres[j][CaseIndex];
+    if (-LastResults().baseSlab.BackPres[j][CaseIndex] > largest) largest = -LastResults().baseSlab.BackPres[j][CaseIndex];
   RaiseTop(DataRect, largest);
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   const double B = CaseIndex == 0 ? bi.底版背面土圧常時() : bi.底版背面土圧地震();
-  DrawCheckTriangle(g, bi, B, true, false, "Dv", Gen_CalB::BackPres, CaseIndex);
+  DrawCheckTriangle(g, bi, B, true, false, "Dv", LastResults().baseSlab.BackPres, CaseIndex);
 }
 
 }  // namespace Figure31

@@ -169,13 +169,13 @@ void DrawFucCombinedLoad(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint
 
 void DrawFucLoadDG(PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    CRect& DataRect, std::int32_t /*Key*/) {
-  const double x[2] = {Gen_CalC::PosX[0], Gen_CalC::PosX[1]};
-  Slide(DataRect, -Gen_CalC::LoadSelf[1]);
+  const double x[2] = {LastResults().footing.PosX[0], LastResults().footing.PosX[1]};
+  Slide(DataRect, -LastResults().footing.LoadSelf[1]);
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   SelfWeight(
-      g, x, [](int i) { return -Gen_CalC::LoadSelf[i]; }, 60,
-      [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(Gen_CalC::LoadSelf[i], kLoadMask); });
+      g, x, [](int i) { return -LastResults().footing.LoadSelf[i]; }, 60,
+      [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(LastResults().footing.LoadSelf[i], kLoadMask); });
 }
 
 void DrawFucReactionG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth, double FrameHeight,
@@ -206,14 +206,14 @@ void DrawFucDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint&
                         const CRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
   CPrnGraph g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
-  const auto V = [&](int j) { return Mode == 0 ? Gen_CalC::LoadUlt[j][CaseIndex] : Gen_CalC::LoadSrv[j][CaseIndex]; };
-  Trapezoid(g, Gen_CalC::PosX[0], V(0), Gen_CalC::PosX[1], V(1));
+  const auto V = [&](int j) { return Mode == 0 ? LastResults().footing.LoadUlt[j][CaseIndex] : LastResults().footing.LoadSrv[j][CaseIndex]; };
+  Trapezoid(g, LastResults().footing.PosX[0], V(0), LastResults().footing.PosX[1], V(1));
   // The shear check section h/2 short of the root gets its own arrow.
   const int last = bi.FcgSsw() == 0 ? 1 : 2;
   const std::string name = Mode == 0 ? "Pd" : "Ps";
   for (int i = 0; i <= last; ++i) {
     const double v = V(i);
-    const double x = Gen_CalC::PosX[i];
+    const double x = LastResults().footing.PosX[i];
     const CPoint p = At(g, x, 0);
     g.LineYaG(At(g, x, v), p, 1);
     const std::int32_t anchor = v > 0 ? (i == 1 ? 5 : 7) : (i == 1 ? 3 : 1);

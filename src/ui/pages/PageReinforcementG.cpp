@@ -19,6 +19,7 @@
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
 #include "platform/Platform.h"
+#include "reports/CounterfortTrace.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
@@ -384,12 +385,19 @@ void PageReinforcementG::Refresh() {
 
   bool forces = true;
   if (Gen_CalA::ResultsValid == 0) {
+    // The counterfort trace goes out as soon as the stage is done, before
+    // the failure of a step after its own is shown.
+    bool ran = false;
     try {
       GenRun::RunForceStage();
+      ran = true;
+      CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
     } catch (const CalcError& e) {
+      if (!ran) CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
       ShowFailure(MemberOfStep(e.Procedure()), e);
       forces = false;
     } catch (const std::exception& e) {
+      if (!ran) CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
       ShowFailure("設計材料値", e);
       forces = false;
     }

@@ -113,12 +113,12 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   Block().SetGnTei(0);
   Reaction(16, 100, Math01::NoValue, 4.0);
   EngineColumn(Gen_CalB::DeadLoad, {-30, -40});
-  EngineColumn(Gen_CalB::GroundReact, {50, 0});
-  EngineColumn(Gen_CalB::Surcharge, {-10, -10});
+  EngineColumn(LastResults().baseSlab.GroundReact, {50, 0});
+  EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
-  for (int p = 0; p < 4; ++p) Gen_CalB::PosX[p] = x[p];
-  EngineColumn(Gen_CalB::PdUlt, {-20, -40, 0, 10});
-  EngineColumn(Gen_CalB::PdSrv, {-15, -25, 0, -5});
+  for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
+  EngineColumn(LastResults().baseSlab.PdUlt, {-20, -40, 0, 10});
+  EngineColumn(LastResults().baseSlab.PdSrv, {-15, -25, 0, -5});
 
   const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
@@ -182,15 +182,15 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   bi.Set底版背面土圧常時(30);
   bi.Set底版前壁摩擦力常時(40);
   Reaction(16, 100, Math01::NoValue, 4.0);
-  EngineColumn(Gen_CalB::BackPres, {0, -15, -30});
-  EngineColumn(Gen_CalB::Friction, {40, 20, 0});
+  EngineColumn(LastResults().baseSlab.BackPres, {0, -15, -30});
+  EngineColumn(LastResults().baseSlab.Friction, {40, 20, 0});
   EngineColumn(Gen_CalB::DeadLoad, {-30, -35, -40});
-  EngineColumn(Gen_CalB::GroundReact, {50, 25, 0});
-  EngineColumn(Gen_CalB::Surcharge, {-10, -10, -10});
+  EngineColumn(LastResults().baseSlab.GroundReact, {50, 25, 0});
+  EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};
-  for (int p = 0; p < 4; ++p) Gen_CalB::PosX[p] = x[p];
-  EngineColumn(Gen_CalB::PdUlt, {30, 10, -20, -10});
-  EngineColumn(Gen_CalB::PdSrv, {20, 5, -10, 0});
+  for (int p = 0; p < 4; ++p) LastResults().baseSlab.PosX[p] = x[p];
+  EngineColumn(LastResults().baseSlab.PdUlt, {30, 10, -20, -10});
+  EngineColumn(LastResults().baseSlab.PdSrv, {20, 5, -10, 0});
 
   const Lines records = Draw([](PrnSub90::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();

@@ -54,10 +54,10 @@ class CounterfortOverlay : public BlockFigureFixture {
     b.Setかぶり(9, 16);
   }
   static void SetSection(int k, double a, double f, double d, double h) {
-    Gen_CalD::FhkSecGeom[k][0][0] = a;
-    Gen_CalD::FhkSecGeom[k][0][2] = f;
-    Gen_CalD::FhkD[k][0] = d;
-    Gen_CalD::FhkH[k][0] = h;
+    LastResults().counterforts.FhkSecGeom[k][0][0] = a;
+    LastResults().counterforts.FhkSecGeom[k][0][2] = f;
+    LastResults().counterforts.FhkD[k][0] = d;
+    LastResults().counterforts.FhkH[k][0] = h;
   }
   // The overlay drawn with a graph framed as the section view frames it:
   // 100 units per metre, data (0, 3) at figure (0, 0).

@@ -183,11 +183,11 @@ TEST_F(Figure31Test, DesignLoadWorkedExample) {
   Block().Set寸法(7, 1.0);  // first section at 1.0
   Block().Set寸法(4, 5.0);
   Reaction(16, 100, Math01::NoValue, 4.0);
-  Gen_CalB::PosX[0] = 1.0;
-  Gen_CalB::PosX[1] = 6.0;
-  Gen_CalB::PdUlt[0][0] = -40;
-  Gen_CalB::PdUlt[1][0] = -10;
-  Gen_CalB::PdUlt[3][0] = 20;
+  LastResults().baseSlab.PosX[0] = 1.0;
+  LastResults().baseSlab.PosX[1] = 6.0;
+  LastResults().baseSlab.PdUlt[0][0] = -40;
+  LastResults().baseSlab.PdUlt[1][0] = -10;
+  LastResults().baseSlab.PdUlt[3][0] = 20;
   const Lines records = Draw([](PrnSub90::OutputFile& f) {
     Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 0);
   });
@@ -213,12 +213,12 @@ TEST_F(Figure31Test, DesignLoadOfATrapezoidalReactionEndsAtTheHeel) {
   Block().Set寸法(7, 1.0);
   Block().Set寸法(4, 5.0);
   Reaction(16, 100, 50, Math01::NoValue);
-  Gen_CalB::PosX[0] = 1.0;
-  Gen_CalB::PosX[1] = 6.0;
-  Gen_CalB::PosX[3] = Math01::NoValue;
-  Gen_CalB::PdSrv[0][0] = 30;
-  Gen_CalB::PdSrv[1][0] = -20;
-  Gen_CalB::PdSrv[3][0] = 999;
+  LastResults().baseSlab.PosX[0] = 1.0;
+  LastResults().baseSlab.PosX[1] = 6.0;
+  LastResults().baseSlab.PosX[3] = Math01::NoValue;
+  LastResults().baseSlab.PdSrv[0][0] = 30;
+  LastResults().baseSlab.PdSrv[1][0] = -20;
+  LastResults().baseSlab.PdSrv[3][0] = 999;
   const Lines records = Draw([](PrnSub90::OutputFile& f) {
     Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 16, 0, 1);
   });
@@ -248,11 +248,11 @@ TEST_F(Figure31Test, DesignLoadWithTheReactionEndingAtTheFirstSection) {
   Block().Set寸法(7, 1.0);
   Block().Set寸法(4, 5.0);
   Reaction(32, 100, Math01::NoValue, 1.0);
-  Gen_CalB::PosX[0] = 1.0;
-  Gen_CalB::PosX[1] = 6.0;
-  Gen_CalB::PdUlt[0][1] = -40;
-  Gen_CalB::PdUlt[1][1] = -10;
-  Gen_CalB::PdUlt[3][1] = 20;
+  LastResults().baseSlab.PosX[0] = 1.0;
+  LastResults().baseSlab.PosX[1] = 6.0;
+  LastResults().baseSlab.PdUlt[0][1] = -40;
+  LastResults().baseSlab.PdUlt[1][1] = -10;
+  LastResults().baseSlab.PdUlt[3][1] = 20;
   const Lines records = Draw([](PrnSub90::OutputFile& f) {
     Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 500, CRect(0, -100, kDepth, 100), 32, 1, 0);
   });
@@ -285,8 +285,8 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.d0);
     SlabCase(2, 3.5, 5.5);
-    Gen_CalB::PosX[0] = 2.0;
-    Gen_CalB::PosX[1] = 6.0;
+    LastResults().baseSlab.PosX[0] = 2.0;
+    LastResults().baseSlab.PosX[1] = 6.0;
     Gen_CalB::DeadLoad[0][0] = c.d0;
     Gen_CalB::DeadLoad[1][0] = c.d1;
     CRect rect(0, 100, kDepth, 0);
@@ -297,8 +297,8 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
 
     // The surcharge diagram is drawn the same way from its own loads, with
     // bare values.
-    Gen_CalB::Surcharge[0][1] = c.d0;
-    Gen_CalB::Surcharge[1][1] = c.d1;
+    LastResults().baseSlab.Surcharge[0][1] = c.d0;
+    LastResults().baseSlab.Surcharge[1][1] = c.d1;
     CRect rect2(0, 100, kDepth, 0);
     const Lines surcharge =
         Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, rect2, 1); });
@@ -317,8 +317,8 @@ TEST_F(Figure31Test, HydrostaticPressureHangsFromTheTopEdge) {
   SlabCase(3, 3.5, 5.5);
   const double x[3] = {2.0, 4.0, 6.0};
   for (int p = 0; p < 3; ++p) {
-    Gen_CalB::PosX[p] = x[p];
-    Gen_CalB::WaterPres[p][0] = 50;
+    LastResults().baseSlab.PosX[p] = x[p];
+    LastResults().baseSlab.WaterPres[p][0] = 50;
   }
   const CRect rect(0, 0, kDepth, 100);
   const Lines records = Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadListG(Typedef::BlockInfo(), f, CPoint{600, 3600}, kW, 500, rect, 1); });
@@ -339,8 +339,8 @@ TEST_F(Figure31Test, BackPressureAndFriction) {
   Block().Set底版前壁摩擦力常時(40);
   const double back[3] = {0, -15, -30}, friction[3] = {40, 20, 0};
   for (int p = 0; p < 3; ++p) {
-    Gen_CalB::BackPres[p][0] = back[p];
-    Gen_CalB::Friction[p][0] = friction[p];
+    LastResults().baseSlab.BackPres[p][0] = back[p];
+    LastResults().baseSlab.Friction[p][0] = friction[p];
   }
   CRect rect(0, 100, kDepth, 0);
   const Lines backRecords =
@@ -362,8 +362,8 @@ TEST_F(Figure31Test, BackPressureAtTheTopEdge) {
   // 760, the peak on the top edge at 200.
   SlabCase(2, 3.5, 5.5);
   Block().Set底版背面土圧地震(80);
-  Gen_CalB::BackPres[0][1] = 0;
-  Gen_CalB::BackPres[1][1] = -80;
+  LastResults().baseSlab.BackPres[0][1] = 0;
+  LastResults().baseSlab.BackPres[1][1] = -80;
   CRect rect(0, 100, kDepth, 0);
   const Lines records =
       Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, kW, 700, rect, 32, 1); });
@@ -417,15 +417,15 @@ TEST_F(Figure31Test, LabelTexts) {
        {"Pu1=-120.000 ", "Pu2=-60.000 ", "Pu3=  0.000 "}, "070"},
       {"friction",
        [] {
-         for (int p = 0; p < 3; ++p) Gen_CalB::Friction[p][1] = 40 - 20 * p;
+         for (int p = 0; p < 3; ++p) LastResults().baseSlab.Friction[p][1] = 40 - 20 * p;
        },
        [=](PrnSub90::OutputFile& f) { Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, o, kW, 700, down, 32, 1); },
        {"Df1= 40.000 ", "Df2= 20.000 ", "Df3=  0.000 "}, "060"},
       {"back pressure of 150 at two sections",
        [] {
          Block().Set検討底盤(0);
-         Gen_CalB::BackPres[0][0] = 0;
-         Gen_CalB::BackPres[1][0] = -150;
+         LastResults().baseSlab.BackPres[0][0] = 0;
+         LastResults().baseSlab.BackPres[1][0] = -150;
        },
        [=](PrnSub90::OutputFile& f) {
          CRect up(0, 140, kDepth, 0);
@@ -435,7 +435,7 @@ TEST_F(Figure31Test, LabelTexts) {
       {"dead load",
        [] {
          for (int p = 0; p < 3; ++p) {
-           Gen_CalB::PosX[p] = 2.0 * (p + 1);
+           LastResults().baseSlab.PosX[p] = 2.0 * (p + 1);
            Gen_CalB::DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
          }
        },

@@ -98,9 +98,9 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUplift(Typedef::BlockInfo(), f, o, 1000, 700, r, 64); },
        {"Y1=  0.000 ", "Y2= 30.000 "}},
       {"limit-state self weight", [] {
-         Gen_CalC::PosX[1] = 1;
-         Gen_CalC::LoadSelf[0] = -14.4;
-         Gen_CalC::LoadSelf[1] = -20;
+         LastResults().footing.PosX[1] = 1;
+         LastResults().footing.LoadSelf[0] = -14.4;
+         LastResults().footing.LoadSelf[1] = -20;
        },
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucLoadDG(f, o, 1000, 700, r, 16); },
        {"D1 -14.400 ", "D2 -20.000 "}},
@@ -132,16 +132,16 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},
       {"design load, ultimate", [] {
-         Gen_CalC::PosX[1] = 1;
-         Gen_CalC::LoadUlt[0][0] = 98.7;
-         Gen_CalC::LoadUlt[1][0] = 123.456;
+         LastResults().footing.PosX[1] = 1;
+         LastResults().footing.LoadUlt[0][0] = 98.7;
+         LastResults().footing.LoadUlt[1][0] = 123.456;
        },
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16, 0, 0); },
        {"Pd1  98.700 ", "Pd2 123.456 "}},
       {"design load, serviceability of the second case", [] {
-         Gen_CalC::PosX[1] = 1;
-         Gen_CalC::LoadSrv[0][1] = -1000;
-         Gen_CalC::LoadSrv[1][1] = 12345;
+         LastResults().footing.PosX[1] = 1;
+         LastResults().footing.LoadSrv[0][1] = -1000;
+         LastResults().footing.LoadSrv[1][1] = 12345;
        },
        [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, r, 32, 1, 1); },
        {"Ps1-1000.000 ", "Ps212345.000 "}},
@@ -203,10 +203,10 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
   for (const Case& c : cases) {
     Fresh();
     Block().SetFcgSsw(c.ssw);
-    Gen_CalC::PosX[0] = 0;
-    Gen_CalC::PosX[1] = 1;
-    Gen_CalC::PosX[2] = 0.75;
-    for (int p = 0; p < 3; ++p) Gen_CalC::LoadUlt[p][0] = c.v[p];
+    LastResults().footing.PosX[0] = 0;
+    LastResults().footing.PosX[1] = 1;
+    LastResults().footing.PosX[2] = 0.75;
+    for (int p = 0; p < 3; ++p) LastResults().footing.LoadUlt[p][0] = c.v[p];
     const Records r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) {
       Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, rect, 16, 0, 0);
     });
@@ -244,7 +244,7 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
 // Both self-weight diagrams slide the caller's data window: the baseline at
 // half the frame while the root's weight fits there, lower when it does not.
 TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
-  Gen_CalC::PosX[1] = 1;
+  LastResults().footing.PosX[1] = 1;
   struct Case {
     const char* name;
     double top;
@@ -257,7 +257,7 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
       {"limit state, room for 7.2", 100, true, CRect(0, 50, 4, -50)},
       {"limit state, 7.2 above half of 10", 10, true, CRect(0, 7.2, 4, -2.8)},
   };
-  Gen_CalC::LoadSelf[1] = -7.2;
+  LastResults().footing.LoadSelf[1] = -7.2;
   for (const Case& c : cases) {
     CRect rect(0, c.top, 4, 0);
     if (c.limitState) Figure41::DrawFucLoadDG(CPrnGraph::ComputeOnly(), CPoint{0, 0}, 1000, 700, rect, 16);

@@ -89,19 +89,19 @@ class MemberFiguresSweep : public BlockFigureFixture {
         Gen_CalD::FhkRebarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
       }
       const double cm[] = {0.0, -20.0, 45.0, 326.0, 12345.6};
-      Gen_CalD::FhkH[k][0] = p.From(cm);
-      Gen_CalD::FhkD[k][0] = p.From(cm);
-      Gen_CalD::FhkSecGeom[k][0][0] = p.From(cm);
-      Gen_CalD::FhkSecGeom[k][0][2] = p.From(cm);
+      LastResults().counterforts.FhkH[k][0] = p.From(cm);
+      LastResults().counterforts.FhkD[k][0] = p.From(cm);
+      LastResults().counterforts.FhkSecGeom[k][0][0] = p.From(cm);
+      LastResults().counterforts.FhkSecGeom[k][0][2] = p.From(cm);
     }
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {
-      Gen_CalC::PosX[j] = j == 2 ? p.From(positions) : j;
-      for (int c = 0; c < 2; ++c) Gen_CalC::LoadUlt[j][c] = p.From(loads);
-      Gen_CalC::LoadSrv[j][0] = p.From(loads);
+      LastResults().footing.PosX[j] = j == 2 ? p.From(positions) : j;
+      for (int c = 0; c < 2; ++c) LastResults().footing.LoadUlt[j][c] = p.From(loads);
+      LastResults().footing.LoadSrv[j][0] = p.From(loads);
     }
-    Gen_CalC::LoadSelf[0] = -p.From(loads);
-    Gen_CalC::LoadSelf[1] = -p.From(loads);
+    LastResults().footing.LoadSelf[0] = -p.From(loads);
+    LastResults().footing.LoadSelf[1] = -p.From(loads);
   }
 
   // Every figure of the two chapters into file f.

@@ -112,12 +112,12 @@ class MemberWholeFigureTest : public BlockFigureFixture {
       b.Set荷重揚圧力G(i, c.upliftG[i]);
     }
     for (int p = 0; p < 3; ++p) {
-      Gen_CalC::PosX[p] = c.posX[p];
-      for (int k = 0; k < 2; ++k) Gen_CalC::LoadUlt[p][k] = c.loadUlt[p][k];
-      Gen_CalC::LoadSrv[p][0] = c.loadSrv[p];
+      LastResults().footing.PosX[p] = c.posX[p];
+      for (int k = 0; k < 2; ++k) LastResults().footing.LoadUlt[p][k] = c.loadUlt[p][k];
+      LastResults().footing.LoadSrv[p][0] = c.loadSrv[p];
     }
-    Gen_CalC::LoadSelf[0] = c.loadSelf[0];
-    Gen_CalC::LoadSelf[1] = c.loadSelf[1];
+    LastResults().footing.LoadSelf[0] = c.loadSelf[0];
+    LastResults().footing.LoadSelf[1] = c.loadSelf[1];
   }
 };
 
@@ -244,10 +244,10 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},
                                {185.5, 158.5, 212.0, 172.5}};
   for (int k = 0; k < 3; ++k) {
-    Gen_CalD::FhkH[k][0] = engine[k][0];
-    Gen_CalD::FhkD[k][0] = engine[k][1];
-    Gen_CalD::FhkSecGeom[k][0][0] = engine[k][2];
-    Gen_CalD::FhkSecGeom[k][0][2] = engine[k][3];
+    LastResults().counterforts.FhkH[k][0] = engine[k][0];
+    LastResults().counterforts.FhkD[k][0] = engine[k][1];
+    LastResults().counterforts.FhkSecGeom[k][0][0] = engine[k][2];
+    LastResults().counterforts.FhkSecGeom[k][0][2] = engine[k][3];
   }
   const auto widths = Widths();
   const double H = b.寸法(1), L = b.寸法(3);
@@ -351,16 +351,16 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.Set底版背面土圧常時(c.backEntered);
     b.Set底版前壁摩擦力常時(c.frictionEntered);
     for (int p = 0; p < 4; ++p) {
-      Gen_CalB::PosX[p] = c.posX[p];
-      Gen_CalB::PdUlt[p][0] = c.ult[p];
-      Gen_CalB::PdSrv[p][0] = c.srv[p];
+      LastResults().baseSlab.PosX[p] = c.posX[p];
+      LastResults().baseSlab.PdUlt[p][0] = c.ult[p];
+      LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
       Gen_CalB::DeadLoad[p][0] = c.dead[p];
-      Gen_CalB::GroundReact[p][0] = c.react[p];
-      Gen_CalB::Surcharge[p][0] = c.load[p];
-      Gen_CalB::BackPres[p][0] = c.back[p];
-      Gen_CalB::Friction[p][0] = c.friction[p];
+      LastResults().baseSlab.GroundReact[p][0] = c.react[p];
+      LastResults().baseSlab.Surcharge[p][0] = c.load[p];
+      LastResults().baseSlab.BackPres[p][0] = c.back[p];
+      LastResults().baseSlab.Friction[p][0] = c.friction[p];
     }
   }
 

@@ -283,7 +283,7 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
 // A check that meets a number it cannot use: a message naming the member,
 // the program goes on, no such number in a cell.
 TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
-  Gen_CalA::MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
+  LastResults().frontWall.MdUlt[1][0][0] = std::numeric_limits<double>::quiet_NaN();
   Enter("txtFlexG_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
@@ -308,7 +308,7 @@ TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
   ShowPage(5);
   const std::string md = Cell("GAM_mae", 2, 1);
   ASSERT_NE(md, "");
-  Gen_CalA::MdUlt[0][0][0] = 9999;
+  LastResults().frontWall.MdUlt[0][0][0] = 9999;
   ShowPage(0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
@@ -362,11 +362,11 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   ASSERT_EQ(Gen_CalA::ResultsValid, -1);
   ASSERT_FALSE(B().PrintFileFlag());
   // A force the engine would compute afresh.
-  Gen_CalD::NukP[0][0] = 12.5;
+  LastResults().counterforts.NukP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(Gen_CalD::NukP[0][0], 12.5);
+  EXPECT_EQ(LastResults().counterforts.NukP[0][0], 12.5);
   EXPECT_EQ(Gen_CalA::RebarKind2[0][0], 7);
 }
 
@@ -594,8 +594,8 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  Gen_CalD::FhkM[0][0][0] = std::numeric_limits<double>::infinity();
-  Gen_CalD::NukP[1][1] = 50;
+  LastResults().counterforts.FhkM[0][0][0] = std::numeric_limits<double>::infinity();
+  LastResults().counterforts.NukP[1][1] = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];
