@@ -12,8 +12,8 @@ void Write(const std::vector<std::string>& lines) {
   try {
     // A new file (truncating the old one in place would cost the file
     // system several times the whole engine run).
-    PrnSub90::OpenFile file = PrnSub90::OpenOutput(kFileName);
-    for (const std::string& line : lines) PrnSub90::WriteLine(file.No(), line);
+    PrnSub90::OutputFile file = PrnSub90::OpenOutput(kFileName);
+    for (const std::string& line : lines) PrnSub90::WriteLine(file, line);
     file.Close();
   } catch (const TextFile::Error&) {
     Platform::MsgBox(TextFile::ShownName((Typedef::PrintFolder / kFileName).string()) + " ﾌｧｲﾙに書き込めません。",

@@ -49,9 +49,7 @@ const std::vector<Layer> kLayers = {
 
 // The arrows that point up or sideways today, each as from-folder and
 // to-folder, being removed: the case will hold the bar choices and the
-// results' validity (design and datafile include the engine for them), the
-// engine will write no file (it writes its counterfort coefficient trace
-// through the print folder). A
+// results' validity (design and datafile include the engine for them). A
 // departure that is gone fails the test too, so that this list only
 // shrinks to nothing.
 const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
