@@ -170,7 +170,7 @@ void MainWindow::Load() {
   splash.show();
   splash.repaint();
 
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);

@@ -36,9 +36,9 @@
 //   accessors (設計基準仕様, 検討パターン, DsSw, …), the bars of the
 //   allowable stress method by their accessors (前壁鉄筋種別 (no1, no2),
 //   前壁鉄筋ピッチ (no), 扶壁鉄筋本数 (no, no2), …) and those of the
-//   limit-state method by their tables (Gen_CalA::RebarKind1 (section,
-//   side), Gen_CalA::RebarPitch (section, side), Gen_CalD::FhkRebarCount
-//   (layer, section), Gen_CalD::NukRebarPitch (joint), …).
+//   limit-state method by their tables (FrontWallBarKind1 (section,
+//   side), FrontWallBarPitch (section, side), CounterfortBarCount
+//   (layer, section), JointBarPitch (joint), …).
 struct CheckInput {
   std::string member;
   int index1 = -1;
@@ -472,6 +472,47 @@ class CBlockInfo {
   void Setけん引力(double v) { AssignIfChanged(けん引力_, v); }
   double けん引位置() const { return けん引位置_; }
   void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
+
+  // ---------------------------------------------------------------- limit-state bar choices
+  // The engineer's bars of the limit-state method, written by the boxes of
+  // its reinforcement page (which then say the case may have changed,
+  // SetModifyFlag(true)) and by the data file, read by the engine, the
+  // input check and the report. Kinds index the deformed-bar table (0 no
+  // bar); pitches in mm. A new case clears the cells the data file holds
+  // (check positions 0-3 of the front wall, 0-2 of the base slab, faces 0
+  // and 1, the footing, counterfort layers 1 and 2 of sections 0-2, joints
+  // 0 and 1); the other cells keep their values.
+  // Front wall: [check position 0-8][face 0 land side, 1 sea side], two
+  // kinds (the second laid beside the first) at one pitch.
+  std::int16_t FrontWallBarKind1[9][3] = {};
+  std::int16_t FrontWallBarKind2[9][3] = {};
+  double FrontWallBarPitch[9][3] = {};
+  // Base slab: [check position 0-8][face 0 upper face, 1 lower face].
+  std::int16_t BaseSlabBarKind1[9][3] = {};
+  std::int16_t BaseSlabBarKind2[9][3] = {};
+  double BaseSlabBarPitch[9][3] = {};
+  // Footing: one choice.
+  std::int16_t FootingBarKind1 = 0;
+  std::int16_t FootingBarKind2 = 0;
+  double FootingBarPitch = 0;
+  // Counterforts: [bar layer 0-2 for layers 1-3][counterfort section 0-8],
+  // a kind and a number of bars per layer. A count is kept as the data
+  // file held it, a fraction too, for the input check to refuse (as a
+  // pitch is).
+  std::int16_t CounterfortBarKind[3][9] = {};
+  double CounterfortBarCount[3][9] = {};
+  // The joint bars pulled out of a counterfort: [joint 0-2] (0 front
+  // wall/counterfort, 1 base slab/counterfort).
+  std::int16_t JointBarKind[3] = {};
+  double JointBarPitch[3] = {};
+
+  // ---------------------------------------------------------------- results
+  // True (-1) while the limit-state engine's results match the case: the
+  // engine sets it when a whole run (or the force stage of the
+  // reinforcement page) completes and clears it when a step fails; every
+  // change of the case, a new case, a data file opened, imported or saved
+  // clears it. The report run starts the engine when it is 0.
+  std::int16_t ResultsValid = 0;
 
   // (CBlockInfo_Check.cpp) Checks the case and sets 有効. Both modes make
   // every check and refuse the same cases, with the same first refusal

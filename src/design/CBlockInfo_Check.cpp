@@ -16,10 +16,6 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "base/Typedef1.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
 
 namespace {
 
@@ -608,29 +604,29 @@ std::vector<CBlockInfo::BarPlace> CBlockInfo::BarPlaces() const {
     for (int i = 0; i <= 3; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("前壁", side) + section(i),
-              {{Gen_CalA::RebarKind1[i][side], {"Gen_CalA::RebarKind1", i, side}},
-               {Gen_CalA::RebarKind2[i][side], {"Gen_CalA::RebarKind2", i, side}}},
-              Gen_CalA::RebarPitch[i][side], {"Gen_CalA::RebarPitch", i, side},
+              {{FrontWallBarKind1[i][side], {"FrontWallBarKind1", i, side}},
+               {FrontWallBarKind2[i][side], {"FrontWallBarKind2", i, side}}},
+              FrontWallBarPitch[i][side], {"FrontWallBarPitch", i, side},
               (side == 0 || two) && frontWallChecked(i));
     for (int i = 0; i <= 2; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("底版", side) + section(i),
-              {{Gen_CalB::RebarKind1[i][side], {"Gen_CalB::RebarKind1", i, side}},
-               {Gen_CalB::RebarKind2[i][side], {"Gen_CalB::RebarKind2", i, side}}},
-              Gen_CalB::RebarPitch[i][side], {"Gen_CalB::RebarPitch", i, side}, (side == 0 || two) && i < slabSections);
+              {{BaseSlabBarKind1[i][side], {"BaseSlabBarKind1", i, side}},
+               {BaseSlabBarKind2[i][side], {"BaseSlabBarKind2", i, side}}},
+              BaseSlabBarPitch[i][side], {"BaseSlabBarPitch", i, side}, (side == 0 || two) && i < slabSections);
     if (footing)
       pitch("フーチング",
-            {{Gen_CalC::RebarKind1, {"Gen_CalC::RebarKind1"}}, {Gen_CalC::RebarKind2, {"Gen_CalC::RebarKind2"}}},
-            Gen_CalC::RebarPitch, {"Gen_CalC::RebarPitch"}, true);
+            {{FootingBarKind1, {"FootingBarKind1"}}, {FootingBarKind2, {"FootingBarKind2"}}},
+            FootingBarPitch, {"FootingBarPitch"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
         // Every layer in use counts the area of its own bar.
-        count("扶壁" + layer(i, j), {{Gen_CalD::FhkRebarKind[j][i], {"Gen_CalD::FhkRebarKind", j, i}}},
-              Gen_CalD::FhkRebarCount[j][i], {"Gen_CalD::FhkRebarCount", j, i},
-              counterfortChecked(i) && layerInUse(j, Gen_CalD::FhkRebarKind[j][i], Gen_CalD::FhkRebarCount[j][i]));
+        count("扶壁" + layer(i, j), {{CounterfortBarKind[j][i], {"CounterfortBarKind", j, i}}},
+              CounterfortBarCount[j][i], {"CounterfortBarCount", j, i},
+              counterfortChecked(i) && layerInUse(j, CounterfortBarKind[j][i], CounterfortBarCount[j][i]));
     for (int i = 0; i <= 1; ++i)
-      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{Gen_CalD::NukRebarKind[i], {"Gen_CalD::NukRebarKind", i}}},
-            Gen_CalD::NukRebarPitch[i], {"Gen_CalD::NukRebarPitch", i}, true);
+      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{JointBarKind[i], {"JointBarKind", i}}},
+            JointBarPitch[i], {"JointBarPitch", i}, true);
   }
   return places;
 }
@@ -704,11 +700,14 @@ bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {
       "前壁鉄筋種別",   "前壁鉄筋種別海側", "前壁鉄筋ピッチ",     "前壁鉄筋ピッチ海側", "底盤鉄筋種別",
       "底盤鉄筋種別下側", "底盤鉄筋ピッチ",   "底盤鉄筋ピッチ下側", "フーチング鉄筋種別", "フーチング鉄筋ピッチ",
       "扶壁鉄筋種別",   "扶壁鉄筋本数",     "抜出鉄筋種別",       "抜出鉄筋ピッチ",
+      // The limit-state method's bar tables.
+      "FrontWallBarKind1", "FrontWallBarKind2", "FrontWallBarPitch", "BaseSlabBarKind1", "BaseSlabBarKind2",
+      "BaseSlabBarPitch", "FootingBarKind1", "FootingBarKind2", "FootingBarPitch", "CounterfortBarKind",
+      "CounterfortBarCount", "JointBarKind", "JointBarPitch",
   };
   for (const char* m : members)
     if (input.member == m) return true;
-  // The limit-state method's bar tables.
-  return input.member.rfind("Gen_Cal", 0) == 0;
+  return false;
 }
 
 CheckRefusal CBlockInfo::MagnitudeFault() {

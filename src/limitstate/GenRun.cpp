@@ -20,7 +20,7 @@ bool HasFooting() {
 }  // namespace
 
 void RunAll() {
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
   Gen_CalA::GenMaterial();
   Gen_CalA::GenMaeForces();
   Gen_CalA::GenMaeBending();
@@ -42,7 +42,7 @@ void RunAll() {
   Gen_CalD::GenFhkShear();
   Gen_CalD::GenNukLoad();
   Gen_CalD::GenNukCheck();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
 }
 
 void RecheckMember(Member member) {
@@ -79,14 +79,14 @@ void RecheckMember(Member member) {
 }
 
 void RunForceStage() {
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
   Gen_CalA::GenMaterial();
   Gen_CalA::GenMaeForces();
   Gen_CalB::GenTeiForces();
   if (HasFooting()) Gen_CalC::GenFucForces();
   Gen_CalD::GenFhkForces();
   Gen_CalD::GenNukLoad();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
 }
 
 }  // namespace GenRun

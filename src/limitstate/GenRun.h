@@ -5,12 +5,12 @@ namespace GenRun {
 
 // Every step of the engine in the order of the calculate command: materials,
 // front wall, base slab, footing (shape types 0 and 1), counterforts and
-// pull-out. Gen_CalA::ResultsValid becomes -1 only when the last step has
+// pull-out. The case's ResultsValid becomes -1 only when the last step has
 // completed; a step that fails throws and leaves it 0.
 void RunAll();
 
 // The force stage of the reinforcement page: materials and the member forces
-// of every member, with the pull-out load. Sets Gen_CalA::ResultsValid to -1
+// of every member, with the pull-out load. Sets the case's ResultsValid to -1
 // when it completes.
 void RunForceStage();
 

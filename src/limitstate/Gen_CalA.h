@@ -8,19 +8,6 @@
 
 namespace Gen_CalA {
 
-// True (-1) while the result arrays of the engine match the design case.
-#define GEN_CALA_VALID(X)         \
-  X(std::int16_t, ResultsValid, )
-GEN_CALA_VALID(GEN_DECLARE)
-
-// The engineer's bar choices for the front wall: [check position 0-8][face 0-2]
-// (face 0 land side, 1 sea side). Kinds index the deformed-bar table.
-#define GEN_CALA_BARS(X)              \
-  X(std::int16_t, RebarKind1, [9][3]) \
-  X(std::int16_t, RebarKind2, [9][3]) \
-  X(double, RebarPitch, [9][3])
-GEN_CALA_BARS(GEN_DECLARE)
-
 // ---------------------------------------------------------------- design material values
 // Filled by GenMaterial, not rounded. Case 0 the normal case, 1 the second
 // case (seismic or wave pull-back, from the second column of the factors).
@@ -129,8 +116,6 @@ void GenMaeShowGrid();
 // declaration: Gen_CalA.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALA_DATA(X)      \
-  GEN_CALA_VALID(X)           \
-  GEN_CALA_BARS(X)            \
   GEN_CALA_MATERIALS(X)       \
   GEN_CALA_LEVEL_LOADS(X)     \
   GEN_CALA_DESIGN_LOADS(X)    \

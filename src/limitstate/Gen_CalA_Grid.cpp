@@ -18,11 +18,13 @@ const SlabMember& FrontWall() {
                                    ShearRatio, ShearJudge, MdSrv, SigmaSe,
                                    CrackW,    CrackCoef,  CrackWlim, CrackJudge,
                                    VdSrv,     ShearSrvJudge, IonJudge, SigmaCJudgeVal};
-  static const SlabBars bars{RebarKind1, RebarKind2, RebarPitch};
   static const SlabMember member{
       4,
       results,
-      bars,
+      [] {
+        const CBlockInfo& b = Typedef::BlockInfo();
+        return SlabBars{b.FrontWallBarKind1, b.FrontWallBarKind2, b.FrontWallBarPitch};
+      },
       {{Grid::GAM_mae, Grid::GBM_mae, Boxes::txtFlexG_MaeS, Boxes::txtFlexG_Mae},
        {Grid::GAM_mae2, Grid::GBM_mae2, Boxes::txtFlexG_MaeS2, Boxes::txtFlexG_Mae2}},
       // A position is checked when its level is entered.
@@ -38,7 +40,7 @@ const SlabMember& FrontWall() {
 
 }  // namespace
 
-void MaeBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWall().bars, FrontWall().faces); }
+void MaeBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWall().bars(), FrontWall().faces); }
 
 }  // namespace GenGrid
 

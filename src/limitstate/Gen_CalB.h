@@ -8,14 +8,6 @@
 
 namespace Gen_CalB {
 
-// The engineer's bar choices for the base slab: [check position 0-8][face 0-2]
-// (face 0 upper face, 1 lower face).
-#define GEN_CALB_BARS(X)              \
-  X(std::int16_t, RebarKind1, [9][3]) \
-  X(std::int16_t, RebarKind2, [9][3]) \
-  X(double, RebarPitch, [9][3])
-GEN_CALB_BARS(GEN_DECLARE)
-
 // ---------------------------------------------------------------- base-slab loads and forces
 // Filled by GenTeiForces. Positions: 0-2 the check sections (with two
 // sections 0 the first and 1 the heel, 2 untouched), 3 the end of the
@@ -136,7 +128,6 @@ void GenTeiShowGrid();
 // declaration: Gen_CalB.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALB_DATA(X)      \
-  GEN_CALB_BARS(X)            \
   GEN_CALB_FORCES(X)          \
   GEN_CALB_LAYERS(X)          \
   GEN_CALB_BENDING(X)         \

@@ -15,11 +15,13 @@ const SlabMember& BaseSlab() {
   static const SlabResults results{MdUlt,      SecD,       As,      Mud,       BendRatio,  BendJudge,  VdUlt,
                                    Vcd,        ShearRatio, ShearJudge, MdSrv,  SigmaSe,    CrackW,     CrackCoef,
                                    CrackWlim,  CrackJudge, VdSrv,   ChlorideJudge, SigmaCJudge, SigmaCFlag};
-  static const SlabBars bars{RebarKind1, RebarKind2, RebarPitch};
   static const SlabMember member{
       3,
       results,
-      bars,
+      [] {
+        const CBlockInfo& b = Typedef::BlockInfo();
+        return SlabBars{b.BaseSlabBarKind1, b.BaseSlabBarKind2, b.BaseSlabBarPitch};
+      },
       {{Grid::GAM_tei, Grid::GBM_tei, Boxes::txtFlexG_TeiS, Boxes::txtFlexG_Tei},
        {Grid::GAM_tei2, Grid::GBM_tei2, Boxes::txtFlexG_TeiS2, Boxes::txtFlexG_Tei2}},
       // Two check sections (検討底盤 0) leave position 2 out.
@@ -38,7 +40,7 @@ const SlabMember& BaseSlab() {
 
 }  // namespace
 
-void TeiBoxTexts(View& view) { SlabBoxTexts(view, 3, BaseSlab().bars, BaseSlab().faces); }
+void TeiBoxTexts(View& view) { SlabBoxTexts(view, 3, BaseSlab().bars(), BaseSlab().faces); }
 
 }  // namespace GenGrid
 

@@ -46,13 +46,6 @@ GEN_CALC_FORCES(GEN_DECLARE)
   X(std::string, BendJudge, [5])         /* "OK", "OUT" or three blanks */
 GEN_CALC_BENDING(GEN_DECLARE)
 
-// The engineer's bar choice for the footing.
-#define GEN_CALC_BARS(X)        \
-  X(std::int16_t, RebarKind1, ) \
-  X(std::int16_t, RebarKind2, ) \
-  X(double, RebarPitch, )
-GEN_CALC_BARS(GEN_DECLARE)
-
 // ---- serviceability at the root, normal case (GenFucService)
 #define GEN_CALC_SERVICE(X)                                                          \
   X(double, SrvAux1, [5])                /* k1, 1.0 */                               \
@@ -118,7 +111,6 @@ void GenFucShowGrid();
 #define GEN_CALC_DATA(X) \
   GEN_CALC_FORCES(X)     \
   GEN_CALC_BENDING(X)    \
-  GEN_CALC_BARS(X)       \
   GEN_CALC_SERVICE(X)    \
   GEN_CALC_SHEAR(X)      \
   GEN_CALC_CHLORIDE(X)

@@ -37,9 +37,9 @@ void GenFucBending() {
     GenSlab::BendingInput in;
     in.h = RootThickness(bi);
     in.cover = bi.かぶり(MdUlt[k] > 0 ? 5 : 4);
-    in.kind1 = RebarKind1;
-    in.kind2 = RebarKind2;
-    in.pitch = RebarPitch;
+    in.kind1 = Typedef::BlockInfo().FootingBarKind1;
+    in.kind2 = Typedef::BlockInfo().FootingBarKind2;
+    in.pitch = Typedef::BlockInfo().FootingBarPitch;
     in.fyd = Gen_CalA::Fyd[k];
     in.fcd = Gen_CalA::Fcd[k];
     in.gb = bi.GbA(0, k);
@@ -77,9 +77,9 @@ void GenFucService() {
   in.cover = bi.かぶり(lower ? 5 : 4);
   in.coef = bi.Wlim(lower ? 0 : 1);
   in.C0 = bi.C0(4);
-  in.kind1 = RebarKind1;
-  in.kind2 = RebarKind2;
-  in.pitch = RebarPitch;
+  in.kind1 = Typedef::BlockInfo().FootingBarKind1;
+  in.kind2 = Typedef::BlockInfo().FootingBarKind2;
+  in.pitch = Typedef::BlockInfo().FootingBarPitch;
   const GenSlab::Service r = GenSlab::CheckService(in);
   auto Put = [&](double (&array)[5], const char* name, double v) {
     array[0] = GenStore::Finite(v, kStep, name, {0});

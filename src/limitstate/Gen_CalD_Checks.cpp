@@ -66,9 +66,9 @@ void GenFhkBending() {
       GenSlab::RequireEffectiveDepth(kStep, SectionName(k), d, h, dc);
       Put(kStep, FhkD, "Gen_CalD.FhkD", k, c, d);
 
-      const double As0 = Gen_CalE::BarArea(Diameter(FhkRebarKind[0][k]), Diameter(FhkRebarKind[1][k]),
-                                           Diameter(FhkRebarKind[2][k]), FhkRebarCount[0][k],
-                                           FhkRebarCount[1][k], FhkRebarCount[2][k]);
+      const double As0 = Gen_CalE::BarArea(Diameter(Typedef::BlockInfo().CounterfortBarKind[0][k]), Diameter(Typedef::BlockInfo().CounterfortBarKind[1][k]),
+                                           Diameter(Typedef::BlockInfo().CounterfortBarKind[2][k]), Typedef::BlockInfo().CounterfortBarCount[0][k],
+                                           Typedef::BlockInfo().CounterfortBarCount[1][k], Typedef::BlockInfo().CounterfortBarCount[2][k]);
       Put(kStep, FhkAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01));
       const double As = horizontal ? FhkAsBar[k][c] * std::cos(bi.寸法(21)) : FhkAsBar[k][c];
       Put(kStep, FhkAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01));
@@ -112,9 +112,9 @@ void GenFhkService() {
     const double d = FhkD[k][c];
     const double As = FhkAs[k][c];
     const double p = FhkPRatio[k][c];
-    const double m1 = FhkRebarCount[0][k];
-    const double m2 = FhkRebarCount[1][k];
-    const double m3 = FhkRebarCount[2][k];
+    const double m1 = Typedef::BlockInfo().CounterfortBarCount[0][k];
+    const double m2 = Typedef::BlockInfo().CounterfortBarCount[1][k];
+    const double m3 = Typedef::BlockInfo().CounterfortBarCount[2][k];
     const double M = std::fabs(FhkM[1][0][k]);
 
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
@@ -128,7 +128,7 @@ void GenFhkService() {
       const double edge = RoundHalfEven(bi.かぶり(6) * 10);
       cs = (bi.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
     }
-    const double phi = Diameter(FhkRebarKind[0][k]);
+    const double phi = Diameter(Typedef::BlockInfo().CounterfortBarKind[0][k]);
     P(FhkCrackK1, "Gen_CalD.FhkCrackK1", k1);
     P(FhkCrackCover, "Gen_CalD.FhkCrackCover", cover);
     P(FhkCrackSpacing, "Gen_CalD.FhkCrackSpacing", cs);

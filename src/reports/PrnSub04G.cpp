@@ -176,7 +176,7 @@ void SectionForces(std::int16_t f) {
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
 // each name followed by two blanks.
-std::string BarText() { return PrnSub02::BarPairText(C::RebarKind1, C::RebarKind2) + "  "; }
+std::string BarText() { return PrnSub02::BarPairText(Typedef::BlockInfo().FootingBarKind1, Typedef::BlockInfo().FootingBarKind2) + "  "; }
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
@@ -185,7 +185,7 @@ void ShearSectionLines(std::int16_t f, int k, std::int16_t i, std::int16_t t, co
   PrintValueLine(f, k + 1, "   ###0.0  ", C::SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", C::ShearD[i][t]);
   WriteLine(f, Key2(k + 3) + BarText());
-  PrintValueLine(f, k + 4, "    ####0  ", C::RebarPitch);
+  PrintValueLine(f, k + 4, "    ####0  ", Typedef::BlockInfo().FootingBarPitch);
   PrintValueLine(f, k + 5, "   ###.00  ", C::As[i]);
   PrintValueLine(f, k + 6, "#0.000000  ", C::ShearP[i][t]);
 }
@@ -201,7 +201,7 @@ void UltimateChecks(std::int16_t f) {
     PrintValueLine(f, k + 3, "   ###0.0  ", C::SecDc[i]);
     PrintValueLine(f, k + 4, "   ###0.0  ", C::SecD[i]);
     WriteLine(f, Key2(k + 5) + BarText());
-    PrintValueLine(f, k + 6, "    ####0  ", C::RebarPitch);
+    PrintValueLine(f, k + 6, "    ####0  ", Typedef::BlockInfo().FootingBarPitch);
     PrintValueLine(f, k + 7, "   ###.00  ", C::As[i]);
     PrintValueLine(f, k + 8, "#0.000000  ", C::PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));

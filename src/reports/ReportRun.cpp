@@ -174,7 +174,7 @@ std::optional<Failure> WriteReport() {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && Gen_CalA::ResultsValid == 0) {
+  if (bi.設計手法() != 0 && Typedef::BlockInfo().ResultsValid == 0) {
     try {
       GenRun::RunAll();
     } catch (...) {
