@@ -278,6 +278,7 @@ void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
+  c.LengthenCounterfortToHaunch();
   c.DataCheck(true);
   DataToForm(*pages_);
   if (!FileSub::AskToSave(*this)) return;

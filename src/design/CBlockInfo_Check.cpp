@@ -107,15 +107,13 @@ CheckRefusal CBlockInfo::LimitStateInputFault() const {
   return {};
 }
 
-std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
-  有効_ = false;
-  refusal_ = {};
-  // The first refusal ends the check, with messages or silently: both
-  // modes refuse the same cases with the same first refusal.
-  auto refuse = [&](CheckRefusal r, std::int16_t result) -> std::int16_t {
-    ShowCheckMessage(r.message, DispFlag);
-    refusal_ = std::move(r);
-    return result;
+CheckFindings CBlockInfo::Check() const {
+  CheckFindings findings;
+  // The first refusal ends the check.
+  auto refuse = [&](CheckRefusal r, std::int16_t result) -> CheckFindings {
+    findings.refusal = std::move(r);
+    findings.hard = result < 0;
+    return std::move(findings);
   };
 
   // A point count the tables cannot hold (only a data file brings one) is
@@ -161,9 +159,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
 
   // A blank or zero horizontal run of the inclined wall is worth a word; a
   // negative one is refused below.
-  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) ShowCheckMessage("前壁水平距離が異常です。", DispFlag);
+  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
 
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   // Hard checks: the first that fails ends the check.
   auto fail = [&](CheckRefusal r) { return refuse(std::move(r), -1); };
 
@@ -215,22 +212,40 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
   if (CheckRefusal r = BarFault(places, ranged); !r.message.empty()) return fail(std::move(r));
+  return findings;
+}
 
-  // Counterfort lengths shorter than the haunch are lengthened to it: the
-  // haunch has passed every check by now, and so has each length.
-  if (DispFlag && footing) {
-    if (寸法(14) < 寸法(13)) {
-      ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", DispFlag);
-      Set寸法(14, 寸法(13));
-    }
-    if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
-      ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します",
-                       DispFlag);
-      Set寸法(15, 寸法(13));
-    }
+std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
+  // Under a shape without a footing the stored footing lengths go to 0, as
+  // every read of 寸法 through a case that may change does.
+  DropFootingLengthsOfShapeWithout();
+  CheckFindings findings = Check();
+  for (const std::string& remark : findings.remarks) ShowCheckMessage(remark, DispFlag);
+  refusal_ = std::move(findings.refusal);
+  有効_ = refusal_.message.empty();
+  if (有効_) return 0;
+  ShowCheckMessage(refusal_.message, DispFlag);
+  return findings.hard ? -1 : 0;
+}
+
+bool CBlockInfo::LengthenCounterfortToHaunch() {
+  // Only a case that passes the check: the haunch has then passed every
+  // check, and so has each length. The shapes with a footing only.
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  if (!footing) return false;
+  if (!Check().refusal.message.empty()) return false;
+  bool lengthened = false;
+  if (寸法(14) < 寸法(13)) {
+    ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", true);
+    Set寸法(14, 寸法(13));
+    lengthened = true;
   }
-  有効_ = true;
-  return 0;
+  if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
+    ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します", true);
+    Set寸法(15, 寸法(13));
+    lengthened = true;
+  }
+  return lengthened;
 }
 
 bool CBlockInfo::ReadsDimension(std::int32_t item) const {
@@ -256,7 +271,7 @@ bool CBlockInfo::ReadsDimension(std::int32_t item) const {
   }
 }
 
-CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() {
+CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() const {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
   r.designed = 吊筋(2) >= 0.001;
@@ -273,7 +288,7 @@ CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() {
   return r;
 }
 
-CheckRefusal CBlockInfo::DimensionFault() {
+CheckRefusal CBlockInfo::DimensionFault() const {
   const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   const bool inclined = 形状種類_ == 2;
   const bool two = NFhk_ != 0;
@@ -449,7 +464,7 @@ void CBlockInfo::NoteDimensionTyped(std::int32_t item) {
   if (item == 0 || item == 12 || item == 16 || item == 17) widthInputTyped_ = item;
 }
 
-CheckRefusal CBlockInfo::CounterfortWidthFault() {
+CheckRefusal CBlockInfo::CounterfortWidthFault() const {
   // Two counterforts Bb apart (centre to centre), each Tf thick, their
   // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
   // reads Ba so: the front wall and the slabs span Bb between the
@@ -681,7 +696,7 @@ CheckRefusal CBlockInfo::CodeFault() const {
   return {};
 }
 
-CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) {
+CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
@@ -710,7 +725,7 @@ bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {
   return false;
 }
 
-CheckRefusal CBlockInfo::MagnitudeFault() {
+CheckRefusal CBlockInfo::MagnitudeFault() const {
   CheckRefusal fault;
   auto bound = [&](const std::string& name, double v, double limit, const char* unit, CheckInput input) {
     if (fault.message.empty() && !(std::fabs(v) <= limit))
@@ -775,7 +790,7 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   return fault;
 }
 
-CheckRefusal CBlockInfo::CheckPositionFault() {
+CheckRefusal CBlockInfo::CheckPositionFault() const {
   // Check positions are heights above the top of the base slab. The front
   // wall rises from there (0) to its top; a counterfort section lies from
   // there to at most the counterfort's top (0 is the foot, section Ａ,

@@ -24,6 +24,11 @@ int 上載荷重Slot(std::int32_t key) {
 }  // namespace
 
 double CBlockInfo::形状標高(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).形状標高(item);
+}
+
+double CBlockInfo::形状標高(std::int32_t item) const {
   Guard(item >= 0 && item <= 5, kBadKey);
   if (item == 2) return 寸法(1) + 形状標高_[3];  // top of the block
   return 形状標高_[item];

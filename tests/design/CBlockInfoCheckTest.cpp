@@ -462,6 +462,12 @@ TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     b.Set寸法(15, c.hf);
     b.SetModifyFlag(false);
     platform->ui.messages.clear();
+    // The check itself, a question, passes the case and changes nothing;
+    // the window's and the calculate command's adjustment, with messages,
+    // comes before their check.
+    EXPECT_TRUE(b.Check().refusal.message.empty());
+    EXPECT_EQ(b.寸法(14), c.lf);
+    if (c.disp) b.LengthenCounterfortToHaunch();
     EXPECT_EQ(b.DataCheck(c.disp), 0);
     EXPECT_TRUE(b.有効());
     EXPECT_EQ(platform->ui.Texts(), c.messages);

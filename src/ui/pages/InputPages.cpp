@@ -388,6 +388,7 @@ void InputPages::RefreshSchematic() {
   // The verdict of the check with messages decides: the copy into the
   // pages renews the command state with the silent check, which looks at
   // the earth pressure only.
+  b.LengthenCounterfortToHaunch();
   b.DataCheck(true);
   const bool valid = b.有効();
   DataToForm(*this);
