@@ -14,6 +14,7 @@
 
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
+#include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "Repaint.h"
 #include "limitstate/Gen_CalA.h"

@@ -431,7 +431,7 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   // rule of the case just read. A value the file could not give is the
   // new case's, in SI already: it stays as it is.
   if (version < 300) {
-    c.SI_Conv();
+    ConvertGravitationalUnitsToSI(c);
     for (const Unread& u : unread)
       if (inside(u.field, fresh)) u.PutInto(&c, &fresh);
   }

@@ -827,8 +827,6 @@ class CBlockInfo {
   bool FileSave(std::string& aPathName);
   // Reads a data file of this or an earlier version into the case.
   bool FileLoad(const std::string& aPathName);
-  // Converts a case read from a gravitational-unit file to SI.
-  void SI_Conv();
   // Imports a data file of the sibling gravity quay-wall program into a
   // fresh case; returns the data path the imported case takes.
   std::string FileLoad2(const std::string& path);
