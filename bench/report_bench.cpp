@@ -80,23 +80,23 @@ bool MakeFullCase(std::int16_t method) {
     for (std::int32_t item = 0; item < 6; ++item) b.SetC0(item, 2.0);
     for (int p = 0; p <= 3; ++p)
       for (int s = 0; s <= 1; ++s) {
-        Gen_CalA::RebarKind1[p][s] = 5;
-        Gen_CalA::RebarKind2[p][s] = 6;
-        Gen_CalA::RebarPitch[p][s] = 150;
-        Gen_CalB::RebarKind1[p][s] = 6;
-        Gen_CalB::RebarPitch[p][s] = 125;
+        Typedef::BlockInfo().FrontWallBarKind1[p][s] = 5;
+        Typedef::BlockInfo().FrontWallBarKind2[p][s] = 6;
+        Typedef::BlockInfo().FrontWallBarPitch[p][s] = 150;
+        Typedef::BlockInfo().BaseSlabBarKind1[p][s] = 6;
+        Typedef::BlockInfo().BaseSlabBarPitch[p][s] = 125;
       }
-    Gen_CalC::RebarKind1 = 6;
-    Gen_CalC::RebarPitch = 125;
+    Typedef::BlockInfo().FootingBarKind1 = 6;
+    Typedef::BlockInfo().FootingBarPitch = 125;
     for (int k = 0; k <= 2; ++k) {
-      Gen_CalD::FhkRebarKind[0][k] = 8;
-      Gen_CalD::FhkRebarCount[0][k] = 4;
-      Gen_CalD::FhkRebarKind[1][k] = 8;
-      Gen_CalD::FhkRebarCount[1][k] = 2;
+      Typedef::BlockInfo().CounterfortBarKind[0][k] = 8;
+      Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
+      Typedef::BlockInfo().CounterfortBarKind[1][k] = 8;
+      Typedef::BlockInfo().CounterfortBarCount[1][k] = 2;
     }
     for (int j = 0; j <= 1; ++j) {
-      Gen_CalD::NukRebarKind[j] = 5;
-      Gen_CalD::NukRebarPitch[j] = 200;
+      Typedef::BlockInfo().JointBarKind[j] = 5;
+      Typedef::BlockInfo().JointBarPitch[j] = 200;
     }
   }
   const std::pair<int, double> dims[] = {{0, 6.0},  {1, 5.5},  {2, 0.6},  {4, 4.5},  {5, 0.5},  {7, 1.2},
@@ -239,7 +239,7 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   for (auto _ : state) {
     if (!repeat) EmptyFolder(Typedef::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
-    Gen_CalA::ResultsValid = 0;
+    Typedef::BlockInfo().ResultsValid = 0;
     auto start = Clock::now();
     if (ReportRun::WriteReport().has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();

@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
   c.Set扶壁鉄筋種別(1, 2, 4);
   c.SetGfPu(1, 1, 1.1);
   c.Set土圧B層(true);
-  Gen_CalA::RebarKind1[0][1] = 6;
-  Gen_CalA::RebarPitch[0][1] = 150.5;
-  Gen_CalD::FhkRebarKind[2][1] = 7;
+  Typedef::BlockInfo().FrontWallBarKind1[0][1] = 6;
+  Typedef::BlockInfo().FrontWallBarPitch[0][1] = 150.5;
+  Typedef::BlockInfo().CounterfortBarKind[2][1] = 7;
   WriteSeed(folder / "data-pull-back", kDataFile, CaseLines());
 
   // Version 299: lines 1 to 58 of a new case, the second cover of line 12

@@ -14,6 +14,7 @@
 
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
+#include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "Repaint.h"
 #include "limitstate/Gen_CalA.h"
@@ -54,7 +55,7 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   PaintCounter paints;
   TimeLeaves(state, box, m.a, m.b, m.tab, paints);
   // The last leave changed the member's results on screen.
-  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Gen_CalA::ResultsValid != -1 ||
+  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Typedef::BlockInfo().ResultsValid != -1 ||
       !fake.ui.messages.empty())
     state.SkipWithError("the member was not checked");
   w.reset();

@@ -170,7 +170,7 @@ void MainWindow::Load() {
   splash.show();
   splash.repaint();
 
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);
@@ -278,6 +278,7 @@ void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   CBlockInfo& c = Typedef::BlockInfo();
+  c.LengthenCounterfortToHaunch();
   c.DataCheck(true);
   DataToForm(*pages_);
   if (!FileSub::AskToSave(*this)) return;

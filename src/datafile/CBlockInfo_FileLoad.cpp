@@ -15,7 +15,6 @@
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -366,12 +365,7 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   // The file is read into a fresh case, so that whatever an older or short
   // file does not hold takes the value of a new case, never that of the
   // case open before, and a file that turns out damaged changes nothing.
-  // Creating it resets the engine's bar choices, which stay as they are
-  // until the read case is committed.
-  EngineSnapshot engine;
   CBlockInfo fresh;
-  engine.Restore();
-  BarStore bars;
 
   fresh.業務名称_ = std::move(head.title);
   fresh.検討パターン_ = head.pattern;
@@ -383,7 +377,7 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
   // Every value is stored as the file holds it, an earth-pressure point
   // count beyond the table's nine points included: the input check refuses
   // it before any point is read by its count.
-  Body(io, fresh, bars.Refs());
+  Body(io, fresh);
   // An item a later rule of the layout set from another item (the second
   // profile of an old file from the first) is not what the case takes.
   std::vector<Unread>& unread = io.Unreadable();
@@ -392,7 +386,7 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
     const auto* begin = reinterpret_cast<const char*>(&object);
     return at >= begin && at < begin + sizeof object;
   };
-  std::erase_if(unread, [&](const Unread& u) { return (inside(u.field, fresh) || inside(u.field, bars)) && !u.Kept(); });
+  std::erase_if(unread, [&](const Unread& u) { return inside(u.field, fresh) && !u.Kept(); });
   // The first item that could not be read, named beside another cause:
   // an item missing or left over often begins there.
   const std::string firstUnread =
@@ -429,15 +423,15 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
     if (!take(items)) return LoadResult::Declined;
   }
 
-  CopyFileFields(fresh, bars.Refs(), c, EngineBarChoices());
+  CopyFileFields(fresh, c);
   c.PathName_ = path;
   c.printFileFlag_ = false;
-  Gen_CalA::ResultsValid = 0;
+  c.ResultsValid = 0;
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read. A value the file could not give is the
   // new case's, in SI already: it stays as it is.
   if (version < 300) {
-    c.SI_Conv();
+    ConvertGravitationalUnitsToSI(c);
     for (const Unread& u : unread)
       if (inside(u.field, fresh)) u.PutInto(&c, &fresh);
   }

@@ -9,7 +9,6 @@
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -131,10 +130,9 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
                                        const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
-  EngineSnapshot engine;
   CBlockInfo c = live;
   c.ResetCase();
-  try {
+  {
     // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
     // without a byte-order mark.
     const std::string_view text = std::string_view(content).substr(TextFile::Utf8MarkLength(content));
@@ -265,15 +263,12 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
       c.寸法_[16] = spacing;
       c.寸法_[17] = c.寸法_[0] / 2 - spacing / 2;  // halves first: no overflow
     }
-  } catch (...) {
-    engine.Restore();
-    throw;
   }
 
   // The case as imported is the one later changes are measured against.
   TakeReference(c);
   c.printFileFlag_ = false;
-  Gen_CalA::ResultsValid = 0;
+  c.ResultsValid = 0;
   std::filesystem::path dataPath(trimmed);
   if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
   c.PathName_ = dataPath.string();

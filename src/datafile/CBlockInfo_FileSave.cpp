@@ -10,7 +10,6 @@
 #include "base/SeqFile.h"
 #include "base/TextFile.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -130,7 +129,7 @@ std::string DataFileAccess::FileText(CBlockInfo& c) {
   io.Bool(c.残留水圧考慮_);
   io.Bool(c.揚圧力考慮_);
   io.End();
-  Body(io, c, EngineBarChoices());
+  Body(io, c);
   // A file the reader would refuse as too large is not written: only texts
   // beyond what an input box holds make one (a text carried in from a
   // file). Its bytes in code page 932 are never more than its UTF-8 ones.
@@ -183,7 +182,7 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
   c.modifyFlag_ = false;
   c.referenceText_ = std::move(text);
   c.printFileFlag_ = false;
-  Gen_CalA::ResultsValid = 0;
+  c.ResultsValid = 0;
 
   const std::string exportPath = TextExportPath(path);
   try {

@@ -16,10 +16,7 @@
 #include "base/TextFile.h"
 #include "base/Typedef1.h"
 #include "design/PrnSub07Data.h"
-#include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
 
 std::string TextExportPath(const std::string& aPathName) {
   std::filesystem::path p(aPathName);
@@ -75,7 +72,6 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   };
   auto header = [&put, &next](const char* title) { put(next().Text(title).Str()); };
   const bool limitState = c.設計手法_ != 0;
-  const BarChoices b = EngineBarChoices();
 
   line(next().Int(1));
   header("形状寸法-----------------------------------------------------");
@@ -187,8 +183,8 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   for (int row = 0; row <= 3; ++row) {
     const int i = front[row];
     if (limitState) {
-      inner[row] = {Bar(b.aKind1[i][0]), Bar(b.aKind2[i][0]), b.aPitch[i][0]};
-      outer[row] = {Bar(b.aKind1[i][1]), Bar(b.aKind2[i][1]), b.aPitch[i][1]};
+      inner[row] = {Bar(c.FrontWallBarKind1[i][0]), Bar(c.FrontWallBarKind2[i][0]), c.FrontWallBarPitch[i][0]};
+      outer[row] = {Bar(c.FrontWallBarKind1[i][1]), Bar(c.FrontWallBarKind2[i][1]), c.FrontWallBarPitch[i][1]};
     } else {
       inner[row] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), c.前壁鉄筋ピッチ_[i]};
       outer[row] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]), c.前壁鉄筋ピッチ海側_[i]};
@@ -204,8 +200,8 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   for (int i = 0; i <= 2; ++i) {
     if (c.NFhk_ != 0) {
       if (limitState) {
-        upper[i] = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), b.bPitch[i][0]};
-        lower[i] = {Bar(b.bKind1[i][1]), Bar(b.bKind2[i][1]), b.bPitch[i][1]};
+        upper[i] = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), c.BaseSlabBarPitch[i][0]};
+        lower[i] = {Bar(c.BaseSlabBarKind1[i][1]), Bar(c.BaseSlabBarKind2[i][1]), c.BaseSlabBarPitch[i][1]};
       } else {
         upper[i] = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
         lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]), c.底盤鉄筋ピッチ下側_[i]};
@@ -215,7 +211,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
       BarRow row;
       if (limitState) {
         moment = LastResults().baseSlab.MdUlt[i][0][0];
-        row = {Bar(b.bKind1[i][0]), Bar(b.bKind2[i][0]), double(WholePitch(b.bPitch[i][0]))};
+        row = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), double(WholePitch(c.BaseSlabBarPitch[i][0]))};
       } else {
         moment = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);
         row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
@@ -228,7 +224,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
 
   BarRow footing[1];
   if (limitState)
-    footing[0] = {Bar(b.cKind1), Bar(b.cKind2), b.cPitch};
+    footing[0] = {Bar(c.FootingBarKind1), Bar(c.FootingBarKind2), c.FootingBarPitch};
   else
     footing[0] = {Bar(c.フーチング鉄筋種別_[0]), Bar(c.フーチング鉄筋種別_[1]), c.フーチング鉄筋ピッチ_};
   rows("フーチング下側法直", footing, 1);
@@ -240,7 +236,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
     Record r;
     for (int layer = 0; layer <= 2; ++layer) {
       if (limitState)
-        r.Int(Bar(b.fhkKind[layer][i])).Float(b.fhkCount[layer][i]);
+        r.Int(Bar(c.CounterfortBarKind[layer][i])).Float(c.CounterfortBarCount[layer][i]);
       else
         r.Int(Bar(c.扶壁鉄筋種別_[i][layer])).Float(c.扶壁鉄筋本数_[i][layer]);
     }
@@ -253,7 +249,7 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   for (int j = 0; j <= 1; ++j) {
     header(joints[j]);
     if (limitState)
-      line(next().Int(Bar(b.nukKind[j])).Float(b.nukPitch[j]));
+      line(next().Int(Bar(c.JointBarKind[j])).Float(c.JointBarPitch[j]));
     else
       line(next().Int(Bar(c.抜出鉄筋種別_[j][0])).Float(c.抜出鉄筋ピッチ_[j]));
   }

@@ -2,6 +2,7 @@
 // tf/m3, kgf/cm2) to SI (kN, kN/m2, kN/m3, N/mm2).
 #include <cmath>
 
+#include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
 
@@ -65,4 +66,4 @@ void DataFileAccess::ConvertToSI(CBlockInfo& c) {
   for (auto& p : c.荷重引波圧_) Convert(p[5], kG, 0.001);
 }
 
-void CBlockInfo::SI_Conv() { DataFileAccess::ConvertToSI(*this); }
+void ConvertGravitationalUnitsToSI(CBlockInfo& c) { DataFileAccess::ConvertToSI(c); }

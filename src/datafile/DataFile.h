@@ -1,6 +1,6 @@
 // The data-file module beside the CBlockInfo members FileSave, FileLoad,
-// SI_Conv, FileLoad2 and FileSave2: the names it gives its files and the
-// error of a failed import.
+// FileLoad2 and FileSave2: the names it gives its files, the error of a
+// failed import and the conversion of a gravitational-unit case.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +66,11 @@ bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* fold
 // its data file's path returned; ImportError when it cannot be), telling
 // place as LoadDataFile does.
 std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place);
+
+// Converts a case read from a file in gravitational units (tf, tf/m2,
+// tf/m3, kgf/cm2; files before version 300) to SI (kN, kN/m2, kN/m3,
+// N/mm2), each value rounded by the case's rule.
+void ConvertGravitationalUnitsToSI(CBlockInfo& c);
 
 // The name FileSave writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place

@@ -1,50 +1,5 @@
 #include "datafile/DataFileAccess.h"
 
-#include <cstring>
-
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
-
-BarChoices BarStore::Refs() {
-  return {aKind1, aKind2, aPitch, bKind1, bKind2, bPitch, cKind1, cKind2, cPitch,
-          fhkKind, fhkCount, nukKind, nukPitch};
-}
-
-BarChoices EngineBarChoices() {
-  return {Gen_CalA::RebarKind1, Gen_CalA::RebarKind2, Gen_CalA::RebarPitch,
-          Gen_CalB::RebarKind1, Gen_CalB::RebarKind2, Gen_CalB::RebarPitch,
-          Gen_CalC::RebarKind1, Gen_CalC::RebarKind2, Gen_CalC::RebarPitch,
-          Gen_CalD::FhkRebarKind, Gen_CalD::FhkRebarCount, Gen_CalD::NukRebarKind,
-          Gen_CalD::NukRebarPitch};
-}
-
-void CopyBarChoices(const BarChoices& from, const BarChoices& to) {
-  std::memcpy(to.aKind1, from.aKind1, sizeof from.aKind1);
-  std::memcpy(to.aKind2, from.aKind2, sizeof from.aKind2);
-  std::memcpy(to.aPitch, from.aPitch, sizeof from.aPitch);
-  std::memcpy(to.bKind1, from.bKind1, sizeof from.bKind1);
-  std::memcpy(to.bKind2, from.bKind2, sizeof from.bKind2);
-  std::memcpy(to.bPitch, from.bPitch, sizeof from.bPitch);
-  to.cKind1 = from.cKind1;
-  to.cKind2 = from.cKind2;
-  to.cPitch = from.cPitch;
-  std::memcpy(to.fhkKind, from.fhkKind, sizeof from.fhkKind);
-  std::memcpy(to.fhkCount, from.fhkCount, sizeof from.fhkCount);
-  std::memcpy(to.nukKind, from.nukKind, sizeof from.nukKind);
-  std::memcpy(to.nukPitch, from.nukPitch, sizeof from.nukPitch);
-}
-
-EngineSnapshot::EngineSnapshot() : resultsValid_(Gen_CalA::ResultsValid) {
-  CopyBarChoices(EngineBarChoices(), bars_.Refs());
-}
-
-void EngineSnapshot::Restore() {
-  CopyBarChoices(bars_.Refs(), EngineBarChoices());
-  Gen_CalA::ResultsValid = resultsValid_;
-}
-
 namespace {
 
 // Collects the items of one case in layout order.
@@ -98,16 +53,15 @@ class ReplayIO {
 
 }  // namespace
 
-void DataFileAccess::CopyFileFields(CBlockInfo& from, const BarChoices& fromBars, CBlockInfo& to,
-                                    const BarChoices& toBars) {
+void DataFileAccess::CopyFileFields(CBlockInfo& from, CBlockInfo& to) {
   // One queue for every copy, so that its room (some 450 items) is taken
   // once.
   thread_local ItemQueue q;
   q.items.clear();
   CollectIO collect(q);
   Header(collect, from);
-  Body(collect, from, fromBars);
+  Body(collect, from);
   ReplayIO replay(q);
   Header(replay, to);
-  Body(replay, to, toBars);
+  Body(replay, to);
 }

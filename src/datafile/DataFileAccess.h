@@ -34,66 +34,12 @@
 #include "base/FileWrite.h"
 #include "base/Math01.h"
 
-// The engineer's limit-state bar choices, as references either to the
-// engine's module arrays or to a staging copy of them.
-struct BarChoices {
-  std::int16_t (&aKind1)[9][3];
-  std::int16_t (&aKind2)[9][3];
-  double (&aPitch)[9][3];
-  std::int16_t (&bKind1)[9][3];
-  std::int16_t (&bKind2)[9][3];
-  double (&bPitch)[9][3];
-  std::int16_t& cKind1;
-  std::int16_t& cKind2;
-  double& cPitch;
-  std::int16_t (&fhkKind)[3][9];
-  double (&fhkCount)[3][9];
-  std::int16_t (&nukKind)[3];
-  double (&nukPitch)[3];
-};
-
-// A copy of all the bar-choice arrays (all zero when made).
-struct BarStore {
-  std::int16_t aKind1[9][3] = {};
-  std::int16_t aKind2[9][3] = {};
-  double aPitch[9][3] = {};
-  std::int16_t bKind1[9][3] = {};
-  std::int16_t bKind2[9][3] = {};
-  double bPitch[9][3] = {};
-  std::int16_t cKind1 = 0;
-  std::int16_t cKind2 = 0;
-  double cPitch = 0;
-  std::int16_t fhkKind[3][9] = {};
-  double fhkCount[3][9] = {};
-  std::int16_t nukKind[3] = {};
-  double nukPitch[3] = {};
-
-  BarChoices Refs();
-};
-
 // The path with the blanks at both ends removed.
 inline std::string TrimBlanks(const std::string& s) {
   const size_t b = s.find_first_not_of(' ');
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
-
-// The engine's module arrays.
-BarChoices EngineBarChoices();
-// Every cell of every array, from one set to the other.
-void CopyBarChoices(const BarChoices& from, const BarChoices& to);
-
-// The state a failed operation must leave as it found it: the engine's bar
-// choices and its results flag.
-class EngineSnapshot {
- public:
-  EngineSnapshot();
-  void Restore();
-
- private:
-  BarStore bars_;
-  std::int16_t resultsValid_;
-};
 
 // Items carried from one case to another in layout order.
 class ItemQueue {
@@ -135,7 +81,7 @@ struct DataFileAccess {
 
   // Lines 3 to the end.
   template <class IO>
-  static void Body(IO& io, CBlockInfo& c, const BarChoices& b);
+  static void Body(IO& io, CBlockInfo& c);
   // The fields of lines 1 and 2, for copying a case (the writer and the
   // reader handle these two lines themselves).
   template <class IO>
@@ -147,10 +93,9 @@ struct DataFileAccess {
     io.Bool(c.揚圧力考慮_);
   }
 
-  // Every field the data file holds, from one case (and bar-choice set) to
-  // another; the fields the file does not hold are left alone.
-  static void CopyFileFields(CBlockInfo& from, const BarChoices& fromBars, CBlockInfo& to,
-                             const BarChoices& toBars);
+  // Every field the data file holds, from one case to another; the fields
+  // the file does not hold are left alone.
+  static void CopyFileFields(CBlockInfo& from, CBlockInfo& to);
 
   // The operations of the module (bodies of the CBlockInfo members).
   // Both return whether the data file was written (read); a failure has
@@ -237,7 +182,7 @@ struct DataFileAccess {
 };
 
 template <class IO>
-void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
+void DataFileAccess::Body(IO& io, CBlockInfo& c) {
   const std::int16_t v = io.Version();
   const double nv = Math01::NoValue;
 
@@ -469,32 +414,32 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
       factorRow(*t, 1);
     }
     for (int i = 0; i <= 3; ++i) {
-      io.Int(b.aKind1[i][0]);
-      io.Int(b.aKind2[i][0]);
-      io.Float(b.aPitch[i][0]);
+      io.Int(c.FrontWallBarKind1[i][0]);
+      io.Int(c.FrontWallBarKind2[i][0]);
+      io.Float(c.FrontWallBarPitch[i][0]);
       io.End();
     }
     for (int i = 0; i <= 2; ++i) {
-      io.Int(b.bKind1[i][0]);
-      io.Int(b.bKind2[i][0]);
-      io.Float(b.bPitch[i][0]);
+      io.Int(c.BaseSlabBarKind1[i][0]);
+      io.Int(c.BaseSlabBarKind2[i][0]);
+      io.Float(c.BaseSlabBarPitch[i][0]);
       io.End();
     }
-    io.Int(b.cKind1);
-    io.Int(b.cKind2);
-    io.Float(b.cPitch);
+    io.Int(c.FootingBarKind1);
+    io.Int(c.FootingBarKind2);
+    io.Float(c.FootingBarPitch);
     io.End();
     for (int i = 0; i <= 1; ++i) {
-      io.Int(b.fhkKind[0][i]);
-      io.Int(b.fhkKind[1][i]);
-      io.Amount(b.fhkCount[0][i]);
-      io.Amount(b.fhkCount[1][i]);
+      io.Int(c.CounterfortBarKind[0][i]);
+      io.Int(c.CounterfortBarKind[1][i]);
+      io.Amount(c.CounterfortBarCount[0][i]);
+      io.Amount(c.CounterfortBarCount[1][i]);
       io.End();
     }
-    io.Int(b.nukKind[0]);
-    io.Float(b.nukPitch[0]);
-    io.Int(b.nukKind[1]);
-    io.Float(b.nukPitch[1]);
+    io.Int(c.JointBarKind[0]);
+    io.Float(c.JointBarPitch[0]);
+    io.Int(c.JointBarKind[1]);
+    io.Float(c.JointBarPitch[1]);
     io.End();
   }
 
@@ -527,21 +472,21 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     io.Amount(c.扶壁鉄筋本数_[2][1]);
     io.End();
     for (int i = 0; i <= 3; ++i) {
-      io.Int(b.aKind1[i][1]);
-      io.Int(b.aKind2[i][1]);
-      io.Float(b.aPitch[i][1]);
+      io.Int(c.FrontWallBarKind1[i][1]);
+      io.Int(c.FrontWallBarKind2[i][1]);
+      io.Float(c.FrontWallBarPitch[i][1]);
       io.End();
     }
     for (int i = 0; i <= 2; ++i) {
-      io.Int(b.bKind1[i][1]);
-      io.Int(b.bKind2[i][1]);
-      io.Float(b.bPitch[i][1]);
+      io.Int(c.BaseSlabBarKind1[i][1]);
+      io.Int(c.BaseSlabBarKind2[i][1]);
+      io.Float(c.BaseSlabBarPitch[i][1]);
       io.End();
     }
-    io.Int(b.fhkKind[0][2]);
-    io.Int(b.fhkKind[1][2]);
-    io.Amount(b.fhkCount[0][2]);
-    io.Amount(b.fhkCount[1][2]);
+    io.Int(c.CounterfortBarKind[0][2]);
+    io.Int(c.CounterfortBarKind[1][2]);
+    io.Amount(c.CounterfortBarCount[0][2]);
+    io.Amount(c.CounterfortBarCount[1][2]);
     io.End();
     io.Int(c.SwGb_);
     io.Int(c.FGaiSw_);
@@ -565,8 +510,8 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     io.End();
     for (int k = 9; k <= 11; ++k) io.Float(c.かぶり_[k]);
     io.End();
-    for (int i = 0; i <= 2; ++i) io.Int(b.fhkKind[2][i]);
-    for (int i = 0; i <= 2; ++i) io.Amount(b.fhkCount[2][i]);
+    for (int i = 0; i <= 2; ++i) io.Int(c.CounterfortBarKind[2][i]);
+    for (int i = 0; i <= 2; ++i) io.Amount(c.CounterfortBarCount[2][i]);
     io.End();
     for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別_[i][2]);
     for (int i = 0; i <= 2; ++i) io.Amount(c.扶壁鉄筋本数_[i][2]);
@@ -617,19 +562,19 @@ void DataFileAccess::Body(IO& io, CBlockInfo& c, const BarChoices& b) {
     c.扶壁鉄筋本数_[2][0] = 0;
     c.扶壁鉄筋本数_[2][1] = 0;
     for (int i = 0; i <= 3; ++i) {
-      b.aKind1[i][1] = 0;
-      b.aKind2[i][1] = 0;
-      b.aPitch[i][1] = 0;
+      c.FrontWallBarKind1[i][1] = 0;
+      c.FrontWallBarKind2[i][1] = 0;
+      c.FrontWallBarPitch[i][1] = 0;
     }
     for (int i = 0; i <= 2; ++i) {
-      b.bKind1[i][1] = 0;
-      b.bKind2[i][1] = 0;
-      b.bPitch[i][1] = 0;
+      c.BaseSlabBarKind1[i][1] = 0;
+      c.BaseSlabBarKind2[i][1] = 0;
+      c.BaseSlabBarPitch[i][1] = 0;
     }
-    b.fhkKind[0][2] = 0;
-    b.fhkKind[1][2] = 0;
-    b.fhkCount[0][2] = 0;
-    b.fhkCount[1][2] = 0;
+    c.CounterfortBarKind[0][2] = 0;
+    c.CounterfortBarKind[1][2] = 0;
+    c.CounterfortBarCount[0][2] = 0;
+    c.CounterfortBarCount[1][2] = 0;
     c.SwGb_ = 0;
     c.FGaiSw_ = 0;
     c.DsSw_ = 0;

@@ -5,10 +5,6 @@
 #include "base/Marume.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
 #include "platform/Platform.h"
 
 CBlockInfo::CBlockInfo() { ResetCase(); }
@@ -18,7 +14,7 @@ void CBlockInfo::FileNew() { ResetCase(); }
 void CBlockInfo::MarkChanged() {
   modifyFlag_ = true;
   printFileFlag_ = false;
-  Gen_CalA::ResultsValid = 0;
+  ResultsValid = 0;
 }
 
 void CBlockInfo::AssignIfChanged(std::int16_t& field, std::int16_t value) {
@@ -57,7 +53,7 @@ void CBlockInfo::ResetCase() {
   modifyFlag_ = false;
   referenceText_.clear();
   printFileFlag_ = false;
-  Gen_CalA::ResultsValid = 0;
+  ResultsValid = 0;
   const double nv = Math01::NoValue;
 
   FhkBe_ = 1;
@@ -244,27 +240,27 @@ void CBlockInfo::ResetCase() {
   // third counterfort layer and the other cells stay.
   for (int i = 0; i <= 3; ++i)
     for (int side = 0; side <= 1; ++side) {
-      Gen_CalA::RebarKind1[i][side] = 0;
-      Gen_CalA::RebarKind2[i][side] = 0;
-      Gen_CalA::RebarPitch[i][side] = 0.0;
+      FrontWallBarKind1[i][side] = 0;
+      FrontWallBarKind2[i][side] = 0;
+      FrontWallBarPitch[i][side] = 0.0;
     }
   for (int i = 0; i <= 2; ++i)
     for (int side = 0; side <= 1; ++side) {
-      Gen_CalB::RebarKind1[i][side] = 0;
-      Gen_CalB::RebarKind2[i][side] = 0;
-      Gen_CalB::RebarPitch[i][side] = 0.0;
+      BaseSlabBarKind1[i][side] = 0;
+      BaseSlabBarKind2[i][side] = 0;
+      BaseSlabBarPitch[i][side] = 0.0;
     }
-  Gen_CalC::RebarKind1 = 0;
-  Gen_CalC::RebarKind2 = 0;
-  Gen_CalC::RebarPitch = 0.0;
+  FootingBarKind1 = 0;
+  FootingBarKind2 = 0;
+  FootingBarPitch = 0.0;
   for (int layer = 0; layer <= 1; ++layer)
     for (int section = 0; section <= 2; ++section) {
-      Gen_CalD::FhkRebarKind[layer][section] = 0;
-      Gen_CalD::FhkRebarCount[layer][section] = 0;
+      CounterfortBarKind[layer][section] = 0;
+      CounterfortBarCount[layer][section] = 0;
     }
   for (int joint = 0; joint <= 1; ++joint) {
-    Gen_CalD::NukRebarKind[joint] = 0;
-    Gen_CalD::NukRebarPitch[joint] = 0.0;
+    JointBarKind[joint] = 0;
+    JointBarPitch[joint] = 0.0;
   }
 
   DsLv_ = 0.0;

@@ -36,9 +36,9 @@
 //   accessors (設計基準仕様, 検討パターン, DsSw, …), the bars of the
 //   allowable stress method by their accessors (前壁鉄筋種別 (no1, no2),
 //   前壁鉄筋ピッチ (no), 扶壁鉄筋本数 (no, no2), …) and those of the
-//   limit-state method by their tables (Gen_CalA::RebarKind1 (section,
-//   side), Gen_CalA::RebarPitch (section, side), Gen_CalD::FhkRebarCount
-//   (layer, section), Gen_CalD::NukRebarPitch (joint), …).
+//   limit-state method by their tables (FrontWallBarKind1 (section,
+//   side), FrontWallBarPitch (section, side), CounterfortBarCount
+//   (layer, section), JointBarPitch (joint), …).
 struct CheckInput {
   std::string member;
   int index1 = -1;
@@ -47,6 +47,16 @@ struct CheckInput {
 struct CheckRefusal {
   std::string message;
   CheckInput input;
+};
+// What the input check finds (CBlockInfo::Check): the remarks it makes on
+// its way, which refuse nothing, and its first refusal (an empty message:
+// the case passes). hard: a refusal the case cannot be calculated past (a
+// code, value, dimension or bar outside its bounds); otherwise the earth
+// pressure is incomplete.
+struct CheckFindings {
+  std::vector<std::string> remarks;
+  CheckRefusal refusal;
+  bool hard = false;
 };
 
 class CBlockInfo {
@@ -195,13 +205,21 @@ class CBlockInfo {
   std::int16_t 形状種類() const { return 形状種類_; }
   void Set形状種類(std::int16_t v) { AssignIfChanged(形状種類_, v); }
   // Lengths in m by item 0-21; items 3, 6 and 18-21 are computed (21 in
-  // radians). Under shape types 2 and 3 every read sets the three footing
-  // lengths (items 7-9) to 0 in storage, without marking the case changed.
+  // radians). Under shape types 2 and 3 the three footing lengths (items
+  // 7-9) read as 0; every read through a case that may change
+  // (DropFootingLengthsOfShapeWithout) also sets them to 0 in storage,
+  // without marking the case changed. The const reads (the input check)
+  // change nothing.
   // Setting: items 0-2, 4, 5, 7-17. Other keys: "項目が異常です".
   double 寸法(std::int32_t item);
+  double 寸法(std::int32_t item) const;
   void Set寸法(std::int32_t item, double vData);
   // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
   double 寸法2(std::int32_t item);
+  double 寸法2(std::int32_t item) const;
+  // Under shape types 2 and 3 (no footing) the stored footing lengths
+  // (寸法 items 7-9) become 0, without marking the case changed.
+  void DropFootingLengthsOfShapeWithout();
 
   // ---------------------------------------------------------------- general design conditions
   // (CBlockInfo_Conditions.cpp) Keyed tables; other keys: "項目が異常です".
@@ -316,6 +334,7 @@ class CBlockInfo {
   // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
   // cannot be set. Other keys: "項目名が異常".
   double 形状標高(std::int32_t item);
+  double 形状標高(std::int32_t item) const;
   void Set形状標高(std::int32_t item, double vData);
   // Surcharge by load key 16, 32, 64 (kN/m2); other keys: "項目名が異常".
   double 上載荷重(std::int32_t item) const;
@@ -437,6 +456,7 @@ class CBlockInfo {
   // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
   // other items: "項目名が異常".
   double 吊筋(std::int32_t item);
+  double 吊筋(std::int32_t item) const;
   void Set吊筋(std::int32_t item, double vData);
   // Items 0-3 as the engineer entered them, unrounded (the no-value marker
   // of a blank one included), for showing them on the input page; other
@@ -473,11 +493,49 @@ class CBlockInfo {
   double けん引位置() const { return けん引位置_; }
   void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
 
-  // (CBlockInfo_Check.cpp) Checks the case and sets 有効. Both modes make
-  // every check and refuse the same cases, with the same first refusal
-  // (Refusal()); DispFlag true shows the findings in message boxes,
-  // DispFlag false shows nothing. Returns -1 after a hard error (有効
-  // false), else 0 (有効 false when the earth pressure is incomplete).
+  // ---------------------------------------------------------------- limit-state bar choices
+  // The engineer's bars of the limit-state method, written by the boxes of
+  // its reinforcement page (which then say the case may have changed,
+  // SetModifyFlag(true)) and by the data file, read by the engine, the
+  // input check and the report. Kinds index the deformed-bar table (0 no
+  // bar); pitches in mm. A new case clears the cells the data file holds
+  // (check positions 0-3 of the front wall, 0-2 of the base slab, faces 0
+  // and 1, the footing, counterfort layers 1 and 2 of sections 0-2, joints
+  // 0 and 1); the other cells keep their values.
+  // Front wall: [check position 0-8][face 0 land side, 1 sea side], two
+  // kinds (the second laid beside the first) at one pitch.
+  std::int16_t FrontWallBarKind1[9][3] = {};
+  std::int16_t FrontWallBarKind2[9][3] = {};
+  double FrontWallBarPitch[9][3] = {};
+  // Base slab: [check position 0-8][face 0 upper face, 1 lower face].
+  std::int16_t BaseSlabBarKind1[9][3] = {};
+  std::int16_t BaseSlabBarKind2[9][3] = {};
+  double BaseSlabBarPitch[9][3] = {};
+  // Footing: one choice.
+  std::int16_t FootingBarKind1 = 0;
+  std::int16_t FootingBarKind2 = 0;
+  double FootingBarPitch = 0;
+  // Counterforts: [bar layer 0-2 for layers 1-3][counterfort section 0-8],
+  // a kind and a number of bars per layer. A count is kept as the data
+  // file held it, a fraction too, for the input check to refuse (as a
+  // pitch is).
+  std::int16_t CounterfortBarKind[3][9] = {};
+  double CounterfortBarCount[3][9] = {};
+  // The joint bars pulled out of a counterfort: [joint 0-2] (0 front
+  // wall/counterfort, 1 base slab/counterfort).
+  std::int16_t JointBarKind[3] = {};
+  double JointBarPitch[3] = {};
+
+  // ---------------------------------------------------------------- results
+  // True (-1) while the limit-state engine's results match the case: the
+  // engine sets it when a whole run (or the force stage of the
+  // reinforcement page) completes and clears it when a step fails; every
+  // change of the case, a new case, a data file opened, imported or saved
+  // clears it. The report run starts the engine when it is 0.
+  std::int16_t ResultsValid = 0;
+
+  // (CBlockInfo_Check.cpp) The input check, a question: what the case as it
+  // stands is refused for, changing nothing.
   // Refused: a switch, code or bar kind outside its table, a value the
   // case reads left blank, a value without physical sense or outside its
   // physical range (RangedInputs), a dimension that does not fit the
@@ -487,11 +545,25 @@ class CBlockInfo {
   // OrderFault, CheckPositionFault and, last of all, BarFault. Only values
   // the case reads are looked at. Each refusal names the input as its page
   // labels it, with the value and the limit it breaks, and its input is
-  // the one most likely typed wrongly. Nothing of the
-  // case changes before every check has passed; then, with messages only,
-  // 寸法(14) and 寸法(15) may be lengthened to the haunch thickness. The
-  // check positions stay where they are (MoveUpFrontWallPositions).
+  // the one most likely typed wrongly.
+  CheckFindings Check() const;
+  // The check as the window and the calculate command make it: Check, its
+  // findings recorded (有効, Refusal()) and, with DispFlag, shown in
+  // message boxes, the remarks first; DispFlag false shows nothing. Both
+  // modes refuse the same cases with the same first refusal. Returns -1
+  // after a hard refusal (有効 false), else 0 (有効 false when the earth
+  // pressure is incomplete). Changes no input, but for the stored footing
+  // lengths of a shape without a footing, which go to 0
+  // (DropFootingLengthsOfShapeWithout). The check positions stay where
+  // they are (MoveUpFrontWallPositions), and so do the counterfort's
+  // lengths (LengthenCounterfortToHaunch).
   std::int16_t DataCheck(bool DispFlag);
+  // The adjustment the window and the calculate command make before they
+  // check with messages: in a case that passes the check, with a footing,
+  // a counterfort top length 寸法(14) shorter than the haunch 寸法(13), and
+  // a back height 寸法(15) above 0 and below it, are lengthened to the
+  // haunch, each with its message. Returns whether a length changed.
+  bool LengthenCounterfortToHaunch();
   // The first refusal of the last DataCheck, with messages or silent, and
   // the input it names; an empty message when the case passed. Warnings
   // that refuse nothing (an adjustment, a remark) are not refusals.
@@ -716,8 +788,6 @@ class CBlockInfo {
   bool FileSave(std::string& aPathName);
   // Reads a data file of this or an earlier version into the case.
   bool FileLoad(const std::string& aPathName);
-  // Converts a case read from a gravitational-unit file to SI.
-  void SI_Conv();
   // Imports a data file of the sibling gravity quay-wall program into a
   // fresh case; returns the data path the imported case takes.
   std::string FileLoad2(const std::string& path);
@@ -750,9 +820,9 @@ class CBlockInfo {
   // The first value without physical sense for a block of a few metres
   // that has no range of its own (a dimension, a level far from the
   // block), or none. Only what the case reads.
-  CheckRefusal MagnitudeFault();
+  CheckRefusal MagnitudeFault() const;
   // The bar places are those of BarPlaces(), built once per check.
-  std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places);
+  std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places) const;
   // The first of the ranged inputs (RangedInputs, built once per check)
   // outside its range, or none: the bars' pitches and counts (bars true) or
   // every other input.
@@ -760,7 +830,7 @@ class CBlockInfo {
   // The first bar kind outside the bar table, section a chapter checks
   // without its bars (SectionBarsFault), or pitch or count of a place with
   // a bar outside its range, or none.
-  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged);
+  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const;
   // The first order or relation among inputs that is broken (σca below
   // σck and τa at most σck / 10, the backfill's unit weights against each
   // other and the sea water, tides, the dynamic-water level and depth, the
@@ -770,7 +840,7 @@ class CBlockInfo {
   // traction level, the counterfort's covers), named with the input and
   // the limit it breaks, or none. Only relations whose every value the
   // case reads.
-  CheckRefusal OrderFault(const std::vector<BarPlace>& places);
+  CheckRefusal OrderFault(const std::vector<BarPlace>& places) const;
   // The covers of each member against its thickness: both faces' clear
   // covers and room for the bars within the front wall, the base slab
   // and the footing, the counterfort's clear cover on both its faces
@@ -781,11 +851,11 @@ class CBlockInfo {
   // too large for what holds it, a block out of proportion, two
   // counterforts out of step with the width), or none; the hanging-bar
   // dimensions of the layout included.
-  CheckRefusal DimensionFault();
+  CheckRefusal DimensionFault() const;
   // The first check position outside its member (the front wall from the
   // top of the base slab to its top, the counterfort up to its top), named
   // by the box it was typed into, or counterfort sections out of order.
-  CheckRefusal CheckPositionFault();
+  CheckRefusal CheckPositionFault() const;
   // Whether the case's shape type and counterfort count read 寸法(item).
   bool ReadsDimension(std::int32_t item) const;
   // Which parts of the case its calculation reads: the method, the second
@@ -856,7 +926,7 @@ class CBlockInfo {
   // uplift's start, the levels of the residual water that carries a
   // pressure and of the pull-back pressure), or one that must be above 0
   // and is not.
-  CheckRefusal EntryFault(const CaseReads& reads);
+  CheckRefusal EntryFault(const CaseReads& reads) const;
   // The first cell or box of a load the case reads that is left blank,
   // where blank would be calculated as no load (the surcharge, the
   // residual water and pull-back pressures, the ground reaction at the toe,
@@ -870,11 +940,11 @@ class CBlockInfo {
   CheckRefusal UnitWeightFault(const CaseReads& reads) const;
   // The levels of the fill and of the backfill layers' boundaries, each
   // between the slab's top and the one above it.
-  CheckRefusal BackfillLevelFault(const CaseReads& reads);
+  CheckRefusal BackfillLevelFault(const CaseReads& reads) const;
   // With two counterforts, the width against the spacing and the two
   // overhangs, each to a counterfort's centre line; an overhang measured
   // to the counterfort's outer face is refused by that reading.
-  CheckRefusal CounterfortWidthFault();
+  CheckRefusal CounterfortWidthFault() const;
   // A load bound of LoadBounds: the limits as the message words them;
   // mirror: the other side of a relation (R.W.L against the residual
   // water's top), for LoadRanges only.
@@ -888,31 +958,31 @@ class CBlockInfo {
     std::string lowText, highText;
     bool mirror = false;
   };
-  std::vector<LoadBound> LoadBounds();
+  std::vector<LoadBound> LoadBounds() const;
   // The first load intensity outside its bounds (LoadBounds), or none.
-  CheckRefusal LoadFault();
+  CheckRefusal LoadFault() const;
   // Whether R.W.L, with its sign back or its decimal point moved, would put
   // every load bound and the tides' order right (the residual water was
   // drawn from the R.W.L typed wrongly).
-  bool RwlSlipped();
+  bool RwlSlipped() const;
   // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
   // where a tide set against it breaks an order.
   bool ResidualTopAt(double rwl) const;
   // Whether every load bound (LoadBounds) and the tides' order hold.
-  bool LoadBoundsHold();
+  bool LoadBoundsHold() const;
   // Whether the field, with its sign back or its decimal point moved
   // (within low to high), would make every load bound hold; the field is
   // left as it was.
-  bool SlipMends(double& field, double low, double high);
+  bool SlipMends(const double& field, double low, double high) const;
   // The counterfort's thickness and its effective width where entered
   // against the block.
-  CheckRefusal MemberBoundFault();
+  CheckRefusal MemberBoundFault() const;
   // The vertical effective stress (kN/m2) at level z in the backfill under
   // the surcharge: the layers in use from the fill's top down, wet above
   // R.W.L and buoyant below it.
   double FillStress(double z, double surcharge, const CaseReads& reads) const;
   // The concrete volume of the block (m3), the sum of its parts.
-  double BlockVolume();
+  double BlockVolume() const;
   // Whether the crown stands on a block of height H set at base: at its top
   // (to the centimetre) or on a cap of it (OrderFault).
   static bool CrownOnBlock(double crown, double base, double H);
@@ -947,7 +1017,7 @@ class CBlockInfo {
     bool lFromBack = false;
     bool lSpacing = false;
   };
-  HangingBarReads HangingBarsRead();
+  HangingBarReads HangingBarsRead() const;
   // The first place that a chapter checks without the bars its check reads
   // (CBlockInfo_CheckBars.cpp): a front-wall section at each check position
   // entered (the sea side with two counterforts), the base slab's sections
@@ -1129,6 +1199,7 @@ class CBlockInfo {
   double 吊筋_[5] = {};
   // 吊筋 items 5-9 before rounding.
   double 吊筋位置(std::int32_t item);
+  double 吊筋位置(std::int32_t item) const;
   // Whether the layout of a vertical wall places the counterfort-side
   // hanging bar at the height h2 (rather than l from the back end).
   bool HangingBarsByHeight() const;

@@ -16,10 +16,6 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "base/Typedef1.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
 
 namespace {
 
@@ -111,15 +107,13 @@ CheckRefusal CBlockInfo::LimitStateInputFault() const {
   return {};
 }
 
-std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
-  有効_ = false;
-  refusal_ = {};
-  // The first refusal ends the check, with messages or silently: both
-  // modes refuse the same cases with the same first refusal.
-  auto refuse = [&](CheckRefusal r, std::int16_t result) -> std::int16_t {
-    ShowCheckMessage(r.message, DispFlag);
-    refusal_ = std::move(r);
-    return result;
+CheckFindings CBlockInfo::Check() const {
+  CheckFindings findings;
+  // The first refusal ends the check.
+  auto refuse = [&](CheckRefusal r, std::int16_t result) -> CheckFindings {
+    findings.refusal = std::move(r);
+    findings.hard = result < 0;
+    return std::move(findings);
   };
 
   // A point count the tables cannot hold (only a data file brings one) is
@@ -165,9 +159,8 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
 
   // A blank or zero horizontal run of the inclined wall is worth a word; a
   // negative one is refused below.
-  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) ShowCheckMessage("前壁水平距離が異常です。", DispFlag);
+  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
 
-  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   // Hard checks: the first that fails ends the check.
   auto fail = [&](CheckRefusal r) { return refuse(std::move(r), -1); };
 
@@ -219,22 +212,40 @@ std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
   // other input, and the reinforcement page, where the bars are chosen,
   // can show it (OnReinforcementPage).
   if (CheckRefusal r = BarFault(places, ranged); !r.message.empty()) return fail(std::move(r));
+  return findings;
+}
 
-  // Counterfort lengths shorter than the haunch are lengthened to it: the
-  // haunch has passed every check by now, and so has each length.
-  if (DispFlag && footing) {
-    if (寸法(14) < 寸法(13)) {
-      ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", DispFlag);
-      Set寸法(14, 寸法(13));
-    }
-    if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
-      ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します",
-                       DispFlag);
-      Set寸法(15, 寸法(13));
-    }
+std::int16_t CBlockInfo::DataCheck(bool DispFlag) {
+  // Under a shape without a footing the stored footing lengths go to 0, as
+  // every read of 寸法 through a case that may change does.
+  DropFootingLengthsOfShapeWithout();
+  CheckFindings findings = Check();
+  for (const std::string& remark : findings.remarks) ShowCheckMessage(remark, DispFlag);
+  refusal_ = std::move(findings.refusal);
+  有効_ = refusal_.message.empty();
+  if (有効_) return 0;
+  ShowCheckMessage(refusal_.message, DispFlag);
+  return findings.hard ? -1 : 0;
+}
+
+bool CBlockInfo::LengthenCounterfortToHaunch() {
+  // Only a case that passes the check: the haunch has then passed every
+  // check, and so has each length. The shapes with a footing only.
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  if (!footing) return false;
+  if (!Check().refusal.message.empty()) return false;
+  bool lengthened = false;
+  if (寸法(14) < 寸法(13)) {
+    ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", true);
+    Set寸法(14, 寸法(13));
+    lengthened = true;
   }
-  有効_ = true;
-  return 0;
+  if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
+    ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します", true);
+    Set寸法(15, 寸法(13));
+    lengthened = true;
+  }
+  return lengthened;
 }
 
 bool CBlockInfo::ReadsDimension(std::int32_t item) const {
@@ -260,7 +271,7 @@ bool CBlockInfo::ReadsDimension(std::int32_t item) const {
   }
 }
 
-CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() {
+CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() const {
   HangingBarReads r;
   // A height h1 that reads as 0 leaves the hanging bars out of the report.
   r.designed = 吊筋(2) >= 0.001;
@@ -277,7 +288,7 @@ CBlockInfo::HangingBarReads CBlockInfo::HangingBarsRead() {
   return r;
 }
 
-CheckRefusal CBlockInfo::DimensionFault() {
+CheckRefusal CBlockInfo::DimensionFault() const {
   const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
   const bool inclined = 形状種類_ == 2;
   const bool two = NFhk_ != 0;
@@ -453,7 +464,7 @@ void CBlockInfo::NoteDimensionTyped(std::int32_t item) {
   if (item == 0 || item == 12 || item == 16 || item == 17) widthInputTyped_ = item;
 }
 
-CheckRefusal CBlockInfo::CounterfortWidthFault() {
+CheckRefusal CBlockInfo::CounterfortWidthFault() const {
   // Two counterforts Bb apart (centre to centre), each Tf thick, their
   // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
   // reads Ba so: the front wall and the slabs span Bb between the
@@ -608,29 +619,29 @@ std::vector<CBlockInfo::BarPlace> CBlockInfo::BarPlaces() const {
     for (int i = 0; i <= 3; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("前壁", side) + section(i),
-              {{Gen_CalA::RebarKind1[i][side], {"Gen_CalA::RebarKind1", i, side}},
-               {Gen_CalA::RebarKind2[i][side], {"Gen_CalA::RebarKind2", i, side}}},
-              Gen_CalA::RebarPitch[i][side], {"Gen_CalA::RebarPitch", i, side},
+              {{FrontWallBarKind1[i][side], {"FrontWallBarKind1", i, side}},
+               {FrontWallBarKind2[i][side], {"FrontWallBarKind2", i, side}}},
+              FrontWallBarPitch[i][side], {"FrontWallBarPitch", i, side},
               (side == 0 || two) && frontWallChecked(i));
     for (int i = 0; i <= 2; ++i)
       for (int side = 0; side <= 1; ++side)
         pitch(tab("底版", side) + section(i),
-              {{Gen_CalB::RebarKind1[i][side], {"Gen_CalB::RebarKind1", i, side}},
-               {Gen_CalB::RebarKind2[i][side], {"Gen_CalB::RebarKind2", i, side}}},
-              Gen_CalB::RebarPitch[i][side], {"Gen_CalB::RebarPitch", i, side}, (side == 0 || two) && i < slabSections);
+              {{BaseSlabBarKind1[i][side], {"BaseSlabBarKind1", i, side}},
+               {BaseSlabBarKind2[i][side], {"BaseSlabBarKind2", i, side}}},
+              BaseSlabBarPitch[i][side], {"BaseSlabBarPitch", i, side}, (side == 0 || two) && i < slabSections);
     if (footing)
       pitch("フーチング",
-            {{Gen_CalC::RebarKind1, {"Gen_CalC::RebarKind1"}}, {Gen_CalC::RebarKind2, {"Gen_CalC::RebarKind2"}}},
-            Gen_CalC::RebarPitch, {"Gen_CalC::RebarPitch"}, true);
+            {{FootingBarKind1, {"FootingBarKind1"}}, {FootingBarKind2, {"FootingBarKind2"}}},
+            FootingBarPitch, {"FootingBarPitch"}, true);
     for (int i = 0; i <= 2; ++i)
       for (int j = 0; j <= 2; ++j)
         // Every layer in use counts the area of its own bar.
-        count("扶壁" + layer(i, j), {{Gen_CalD::FhkRebarKind[j][i], {"Gen_CalD::FhkRebarKind", j, i}}},
-              Gen_CalD::FhkRebarCount[j][i], {"Gen_CalD::FhkRebarCount", j, i},
-              counterfortChecked(i) && layerInUse(j, Gen_CalD::FhkRebarKind[j][i], Gen_CalD::FhkRebarCount[j][i]));
+        count("扶壁" + layer(i, j), {{CounterfortBarKind[j][i], {"CounterfortBarKind", j, i}}},
+              CounterfortBarCount[j][i], {"CounterfortBarCount", j, i},
+              counterfortChecked(i) && layerInUse(j, CounterfortBarKind[j][i], CounterfortBarCount[j][i]));
     for (int i = 0; i <= 1; ++i)
-      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{Gen_CalD::NukRebarKind[i], {"Gen_CalD::NukRebarKind", i}}},
-            Gen_CalD::NukRebarPitch[i], {"Gen_CalD::NukRebarPitch", i}, true);
+      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{JointBarKind[i], {"JointBarKind", i}}},
+            JointBarPitch[i], {"JointBarPitch", i}, true);
   }
   return places;
 }
@@ -685,7 +696,7 @@ CheckRefusal CBlockInfo::CodeFault() const {
   return {};
 }
 
-CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) {
+CheckRefusal CBlockInfo::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.
@@ -704,14 +715,17 @@ bool CBlockInfo::OnReinforcementPage(const CheckInput& input) {
       "前壁鉄筋種別",   "前壁鉄筋種別海側", "前壁鉄筋ピッチ",     "前壁鉄筋ピッチ海側", "底盤鉄筋種別",
       "底盤鉄筋種別下側", "底盤鉄筋ピッチ",   "底盤鉄筋ピッチ下側", "フーチング鉄筋種別", "フーチング鉄筋ピッチ",
       "扶壁鉄筋種別",   "扶壁鉄筋本数",     "抜出鉄筋種別",       "抜出鉄筋ピッチ",
+      // The limit-state method's bar tables.
+      "FrontWallBarKind1", "FrontWallBarKind2", "FrontWallBarPitch", "BaseSlabBarKind1", "BaseSlabBarKind2",
+      "BaseSlabBarPitch", "FootingBarKind1", "FootingBarKind2", "FootingBarPitch", "CounterfortBarKind",
+      "CounterfortBarCount", "JointBarKind", "JointBarPitch",
   };
   for (const char* m : members)
     if (input.member == m) return true;
-  // The limit-state method's bar tables.
-  return input.member.rfind("Gen_Cal", 0) == 0;
+  return false;
 }
 
-CheckRefusal CBlockInfo::MagnitudeFault() {
+CheckRefusal CBlockInfo::MagnitudeFault() const {
   CheckRefusal fault;
   auto bound = [&](const std::string& name, double v, double limit, const char* unit, CheckInput input) {
     if (fault.message.empty() && !(std::fabs(v) <= limit))
@@ -776,7 +790,7 @@ CheckRefusal CBlockInfo::MagnitudeFault() {
   return fault;
 }
 
-CheckRefusal CBlockInfo::CheckPositionFault() {
+CheckRefusal CBlockInfo::CheckPositionFault() const {
   // Check positions are heights above the top of the base slab. The front
   // wall rises from there (0) to its top; a counterfort section lies from
   // there to at most the counterfort's top (0 is the foot, section Ａ,

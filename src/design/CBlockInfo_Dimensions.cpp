@@ -1,6 +1,9 @@
 // The shape of the block: the stored lengths of 寸法 with the items computed
 // from them, and the outline of the inclined front wall (寸法2).
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "design/CBlockInfo.h"
 #include "base/CPoint.h"
@@ -31,21 +34,31 @@ bool StoredLength(std::int32_t item) {
 
 }  // namespace
 
+void CBlockInfo::DropFootingLengthsOfShapeWithout() {
+  if (形状種類_ >= 2) {
+    寸法_[kフーチング長] = 0;
+    寸法_[kフーチング厚] = 0;
+    寸法_[kフーチングハンチ] = 0;
+  }
+}
+
 double CBlockInfo::寸法(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).寸法(item);
+}
+
+double CBlockInfo::寸法(std::int32_t item) const {
   const std::int16_t t = 形状種類_;
-  const double* d = 寸法_;
+  // Shapes without a footing never carry footing lengths: read as 0
+  // whatever is stored.
+  double d[std::size(寸法_)];
+  std::copy(std::begin(寸法_), std::end(寸法_), d);
+  if (t >= 2) d[kフーチング長] = d[kフーチング厚] = d[kフーチングハンチ] = 0;
 
   // Inclination of the front face from the vertical (shape type 2 only).
   double phi = 0;
   if (t == 2 && d[k全高さ] - d[k前壁鉛直部高] > 0)
     phi = std::atan(d[k前壁水平距離] / (d[k全高さ] - d[k前壁鉛直部高]));
-
-  // Shapes without a footing never carry footing lengths.
-  if (t >= 2) {
-    寸法_[kフーチング長] = 0;
-    寸法_[kフーチング厚] = 0;
-    寸法_[kフーチングハンチ] = 0;
-  }
 
   Guard(item >= 0 && item <= 21, kBadItem);
 
@@ -83,6 +96,11 @@ void CBlockInfo::Set寸法(std::int32_t item, double vData) {
 }
 
 double CBlockInfo::寸法2(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).寸法2(item);
+}
+
+double CBlockInfo::寸法2(std::int32_t item) const {
   const double B = 寸法(0), H = 寸法(1), Tt = 寸法(2), D = 寸法(3), Tz = 寸法(5);
   const double Lz = 寸法(10), Ha = 寸法(11), Tf = 寸法(12), Sh = 寸法(13);
 

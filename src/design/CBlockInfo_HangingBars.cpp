@@ -2,6 +2,8 @@
 // derived from the shape.
 #include <cmath>
 
+#include <utility>
+
 #include "design/CBlockInfo.h"
 #include "base/CPoint.h"
 #include "base/Marume.h"
@@ -12,6 +14,11 @@ constexpr const char* kBadKey = "項目名が異常";
 }  // namespace
 
 double CBlockInfo::吊筋(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).吊筋(item);
+}
+
+double CBlockInfo::吊筋(std::int32_t item) const {
   Guard(item >= 0 && item <= 9, kBadKey);
   const double v = item <= 4 ? 吊筋_[item] : 吊筋位置(item);
   return RoundToUnit(v, 0.001, 0);
@@ -32,6 +39,11 @@ bool CBlockInfo::HangingBarsByHeight() const {
 }
 
 double CBlockInfo::吊筋位置(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).吊筋位置(item);
+}
+
+double CBlockInfo::吊筋位置(std::int32_t item) const {
   const double l = 吊筋_[0], h1 = 吊筋_[2], h2 = 吊筋_[3];
 
   if (形状種類_ == 2) {  // inclined front wall

@@ -106,13 +106,17 @@ double CBlockInfo::FillStress(double z, double surcharge, const CaseReads& reads
   return sigma;
 }
 
-double CBlockInfo::BlockVolume() {
+double CBlockInfo::BlockVolume() const {
   double v = 0;
-  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, comp重心値(part).体積);
+  // comp重心値 (allowable/) reads 寸法 through the case that may change:
+  // under a shape without a footing it sets the stored footing lengths to
+  // 0, as they read in any case, and changes nothing else.
+  auto& parts = const_cast<CBlockInfo&>(*this);
+  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, parts.comp重心値(part).体積);
   return v;
 }
 
-std::vector<CBlockInfo::LoadBound> CBlockInfo::LoadBounds() {
+std::vector<CBlockInfo::LoadBound> CBlockInfo::LoadBounds() const {
   std::vector<LoadBound> rows;
   const CaseReads reads = Reads();
   const double water = 単重_[2];
@@ -249,7 +253,7 @@ std::vector<CBlockInfo::RangedInput> CBlockInfo::LoadRanges() {
   return rows;
 }
 
-CheckRefusal CBlockInfo::LoadFault() {
+CheckRefusal CBlockInfo::LoadFault() const {
   const std::vector<LoadBound> rows = LoadBounds();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const LoadBound& b = rows[k];
@@ -325,7 +329,7 @@ CheckRefusal CBlockInfo::LoadFault() {
     if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
       const int point = b.input.index1;
       const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
-      double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      const double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
@@ -372,7 +376,7 @@ CheckRefusal CBlockInfo::LoadFault() {
   return {};
 }
 
-bool CBlockInfo::LoadBoundsHold() {
+bool CBlockInfo::LoadBoundsHold() const {
   for (const LoadBound& b : LoadBounds())
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
@@ -382,7 +386,11 @@ bool CBlockInfo::LoadBoundsHold() {
   return true;
 }
 
-bool CBlockInfo::SlipMends(double& field, double low, double high) {
+bool CBlockInfo::SlipMends(const double& input, double low, double high) const {
+  // A trial: the input takes each mended value in turn and is given back
+  // its own before the answer, so the case is as it was (the one case
+  // lives in writable storage; no case is ever made const).
+  double& field = const_cast<double&>(input);
   const double v = field;
   if (Blank(v)) return false;
   bool mended = false;
@@ -394,7 +402,7 @@ bool CBlockInfo::SlipMends(double& field, double low, double high) {
   return mended;
 }
 
-bool CBlockInfo::RwlSlipped() {
+bool CBlockInfo::RwlSlipped() const {
   const double rwl = 潮位_[2];
   if (Blank(rwl)) return false;
   // R.W.L where a residual water's top lies is as typed; and so is it
@@ -418,7 +426,7 @@ bool CBlockInfo::RwlSlipped() {
   return SlipMends(潮位_[2], 形状標高_[3] - H, std::max(形状標高_[0], 形状標高(2)));
 }
 
-CheckRefusal CBlockInfo::MemberBoundFault() {
+CheckRefusal CBlockInfo::MemberBoundFault() const {
   // The counterfort's thickness, one or two of them: a thickness typed ten
   // times over may still lie within a wide block.
   const double Tf = 寸法(12);

@@ -6,8 +6,6 @@
 
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
 
 namespace {
 
@@ -26,6 +24,11 @@ int 上載荷重Slot(std::int32_t key) {
 }  // namespace
 
 double CBlockInfo::形状標高(std::int32_t item) {
+  DropFootingLengthsOfShapeWithout();
+  return std::as_const(*this).形状標高(item);
+}
+
+double CBlockInfo::形状標高(std::int32_t item) const {
   Guard(item >= 0 && item <= 5, kBadKey);
   if (item == 2) return 寸法(1) + 形状標高_[3];  // top of the block
   return 形状標高_[item];
@@ -139,9 +142,9 @@ bool CBlockInfo::MoveUpFrontWallPositions() {
   permute(前壁鉄筋ピッチ_);
   permute(前壁鉄筋種別海側_);
   permute(前壁鉄筋ピッチ海側_);
-  permute(Gen_CalA::RebarKind1);
-  permute(Gen_CalA::RebarKind2);
-  permute(Gen_CalA::RebarPitch);
+  permute(FrontWallBarKind1);
+  permute(FrontWallBarKind2);
+  permute(FrontWallBarPitch);
 
   // The counterfort: ⑥ goes to ⑤ and the bars ⑤ held to the freed section.
   if (p.counterfort[1] == 2) {
@@ -150,11 +153,11 @@ bool CBlockInfo::MoveUpFrontWallPositions() {
     std::swap(扶壁鉄筋種別_[1], 扶壁鉄筋種別_[2]);
     std::swap(扶壁鉄筋本数_[1], 扶壁鉄筋本数_[2]);
     for (int layer = 0; layer <= 2; ++layer) {
-      std::swap(Gen_CalD::FhkRebarKind[layer][1], Gen_CalD::FhkRebarKind[layer][2]);
-      std::swap(Gen_CalD::FhkRebarCount[layer][1], Gen_CalD::FhkRebarCount[layer][2]);
+      std::swap(CounterfortBarKind[layer][1], CounterfortBarKind[layer][2]);
+      std::swap(CounterfortBarCount[layer][1], CounterfortBarCount[layer][2]);
     }
   }
 
-  Gen_CalA::ResultsValid = 0;
+  ResultsValid = 0;
   return true;
 }

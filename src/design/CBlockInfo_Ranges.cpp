@@ -256,7 +256,7 @@ std::string CBlockInfo::PastBoundText(double value, const std::string& mask, dou
 
 std::vector<CBlockInfo::RangedInput> CBlockInfo::InputRanges() { return RangedInputs(BarPlaces()); }
 
-std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<BarPlace>& places) {
+std::vector<CBlockInfo::RangedInput> CBlockInfo::RangedInputs(const std::vector<BarPlace>& places) const {
   // Which values the case reads, and the hanging bars' design.
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, footing = reads.footing, chloride = reads.chloride;
@@ -450,7 +450,7 @@ bool CBlockInfo::HeightSlipped(double crown, double base, double H) {
   return !fits(H) && (fits(H * 10) || fits(H / 10));
 }
 
-CheckRefusal CBlockInfo::EntryFault(const CaseReads& reads) {
+CheckRefusal CBlockInfo::EntryFault(const CaseReads& reads) const {
   // Each of these the calculation reads as a level or a magnitude: left
   // blank it would be taken as 0.
   struct Entry {
@@ -548,7 +548,7 @@ bool CBlockInfo::ResidualTopAt(double rwl) const {
   return false;
 }
 
-CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
+CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) const {
   auto m = [](double v) { return MessageNumber(v, kLevelMask); };
   auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
   // The fill behind the wall lies on the base slab, at most the block's
@@ -582,7 +582,7 @@ CheckRefusal CBlockInfo::BackfillLevelFault(const CaseReads& reads) {
   return {};
 }
 
-CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) {
+CheckRefusal CBlockInfo::OrderFault(const std::vector<BarPlace>& places) const {
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, pullBack = reads.pullBack;
   // A level or length as the messages show it, m.

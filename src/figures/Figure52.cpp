@@ -61,8 +61,8 @@ Counterfort Read(CBlockInfo& bi) {
   f.phi = Math01::PI / 2 - f.theta;
   f.allowable = bi.設計手法() == 0;
   for (std::int16_t k = 0; k < 3; ++k) {
-    const double second = f.allowable ? bi.扶壁鉄筋本数(k, 1) : Gen_CalD::FhkRebarCount[1][k];
-    const double third = f.allowable ? bi.扶壁鉄筋本数(k, 2) : Gen_CalD::FhkRebarCount[2][k];
+    const double second = f.allowable ? bi.扶壁鉄筋本数(k, 1) : Typedef::BlockInfo().CounterfortBarCount[1][k];
+    const double third = f.allowable ? bi.扶壁鉄筋本数(k, 2) : Typedef::BlockInfo().CounterfortBarCount[2][k];
     f.layer2 = f.layer2 || second > 0;
     f.layer3 = f.layer3 || third > 0;
   }

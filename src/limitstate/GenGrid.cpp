@@ -182,7 +182,7 @@ void ShowSlabGrids(View& view, const SlabMember& m) {
       m.showBoxes(view, m.faces[s], p, checked);
     }
   }
-  SlabBoxTexts(view, m.n, m.bars, m.faces);
+  SlabBoxTexts(view, m.n, m.bars(), m.faces);
   for (int s = 0; s <= 1; ++s) {
     Fill f(view, m.faces[s].service);
     for (int p = 0; p < m.n; ++p) {

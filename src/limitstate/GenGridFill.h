@@ -121,7 +121,7 @@ struct SlabFace {
 struct SlabMember {
   int n;
   const SlabResults& results;
-  const SlabBars& bars;
+  std::function<SlabBars()> bars;  // the case's, read when shown
   SlabFace faces[2];
   std::function<bool(int p)> checked;
   std::function<double(int p, int s)> surface;

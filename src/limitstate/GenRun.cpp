@@ -22,7 +22,7 @@ bool HasFooting() {
 
 void RunAll() {
   LimitStateResults& results = LastResults();
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
   results.counterforts.FhkTrace.clear();
   Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
   Gen_CalA::GenMaeForces(results);
@@ -45,7 +45,7 @@ void RunAll() {
   Gen_CalD::GenFhkShear(results);
   Gen_CalD::GenNukLoad(results);
   Gen_CalD::GenNukCheck(results);
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
 }
 
 void RecheckMember(Member member) {
@@ -84,7 +84,7 @@ void RecheckMember(Member member) {
 
 void RunForceStage() {
   LimitStateResults& results = LastResults();
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
   results.counterforts.FhkTrace.clear();
   Gen_CalA::GenMaterial(Typedef::BlockInfo(), results);
   Gen_CalA::GenMaeForces(results);
@@ -92,7 +92,7 @@ void RunForceStage() {
   if (HasFooting()) Gen_CalC::GenFucForces(results);
   Gen_CalD::GenFhkForces(results);
   Gen_CalD::GenNukLoad(results);
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
 }
 
 }  // namespace GenRun

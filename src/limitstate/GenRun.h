@@ -7,7 +7,7 @@ namespace GenRun {
 
 // Every step of the engine in the order of the calculate command: materials,
 // front wall, base slab, footing (shape types 0 and 1), counterforts and
-// pull-out. Gen_CalA::ResultsValid becomes -1 only when the last step has
+// pull-out. the case's ResultsValid becomes -1 only when the last step has
 // completed; a step that fails throws and leaves it 0. The counterfort
 // trace (CounterfortResults::FhkTrace) holds this run's lines once its step
 // has completed, also when a later step fails, and is empty before: the
@@ -15,7 +15,7 @@ namespace GenRun {
 void RunAll();
 
 // The force stage of the reinforcement page: materials and the member forces
-// of every member, with the pull-out load. Sets Gen_CalA::ResultsValid to -1
+// of every member, with the pull-out load. Sets the case's ResultsValid to -1
 // when it completes. The counterfort trace as in RunAll.
 void RunForceStage();
 

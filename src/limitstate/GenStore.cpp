@@ -190,7 +190,7 @@ double Finite(double v, const char* procedure, const char* module, const char* n
 }
 
 void Fail(const char* procedure, const std::string& detail) {
-  Gen_CalA::ResultsValid = 0;
+  Typedef::BlockInfo().ResultsValid = 0;
   throw CalcError::InProcedure(procedure, detail);
 }
 

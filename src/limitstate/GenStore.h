@@ -15,7 +15,7 @@
 
 namespace GenStore {
 
-// v itself when it is finite; otherwise clears Gen_CalA::ResultsValid and
+// v itself when it is finite; otherwise clears the case's ResultsValid and
 // throws CalcError of procedure whose message names the entry
 // array(indices) in the engineer's words (WordsOf).
 double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
@@ -24,7 +24,7 @@ double Finite(double v, const char* procedure, const char* array, std::initializ
 double Finite(double v, const char* procedure, const char* module, const char* name,
               std::initializer_list<int> indices);
 
-// Clears Gen_CalA::ResultsValid and throws CalcError for procedure with
+// Clears the case's ResultsValid and throws CalcError for procedure with
 // detail, the whole message.
 [[noreturn]] void Fail(const char* procedure, const std::string& detail);
 

@@ -11,19 +11,6 @@
 
 namespace Gen_CalA {
 
-// True (-1) while the result arrays of the engine match the design case.
-#define GEN_CALA_VALID(X)         \
-  X(std::int16_t, ResultsValid, )
-GEN_CALA_VALID(GEN_DECLARE)
-
-// The engineer's bar choices for the front wall: [check position 0-8][face 0-2]
-// (face 0 land side, 1 sea side). Kinds index the deformed-bar table.
-#define GEN_CALA_BARS(X)              \
-  X(std::int16_t, RebarKind1, [9][3]) \
-  X(std::int16_t, RebarKind2, [9][3]) \
-  X(double, RebarPitch, [9][3])
-GEN_CALA_BARS(GEN_DECLARE)
-
 // ---------------------------------------------------------------- the steps
 // Each fills its part of results (LimitStateResults.h) and reads the parts
 // the steps before it filled; GenMaterial computes from the design case it
@@ -51,8 +38,7 @@ void GenMaeShowGrid(const LimitStateResults& results);
 // declaration: Gen_CalA.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALA_DATA(X)      \
-  GEN_CALA_VALID(X)           \
-  GEN_CALA_BARS(X)
+
 
 // Back to the state of a freshly started program.
 void Reset();

@@ -61,9 +61,9 @@ void GenMaeBending(LimitStateResults& results) {
         GenSlab::BendingInput in;
         in.h = bi.寸法(5) * 100;
         in.cover = FaceCover(bi, s);
-        in.kind1 = RebarKind1[p][s];
-        in.kind2 = RebarKind2[p][s];
-        in.pitch = RebarPitch[p][s];
+        in.kind1 = Typedef::BlockInfo().FrontWallBarKind1[p][s];
+        in.kind2 = Typedef::BlockInfo().FrontWallBarKind2[p][s];
+        in.pitch = Typedef::BlockInfo().FrontWallBarPitch[p][s];
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
         in.gb = gb[c];
@@ -125,9 +125,9 @@ void GenMaeService(LimitStateResults& results) {
       // 上(内)筋 on the land side, 下(外)筋 on the sea side.
       in.coef = bi.Wlim(s == 0 ? 1 : 0);
       in.C0 = bi.C0(s);
-      in.kind1 = RebarKind1[p][s];
-      in.kind2 = RebarKind2[p][s];
-      in.pitch = RebarPitch[p][s];
+      in.kind1 = Typedef::BlockInfo().FrontWallBarKind1[p][s];
+      in.kind2 = Typedef::BlockInfo().FrontWallBarKind2[p][s];
+      in.pitch = Typedef::BlockInfo().FrontWallBarPitch[p][s];
       GenSlab::StoreService(ServiceOf(fw), kStep, p, s, GenSlab::CheckService(in));
     }
   }

@@ -11,9 +11,10 @@ namespace GenGrid {
 
 namespace {
 
-const SlabBars& FrontWallBars() {
-  static const SlabBars bars{Gen_CalA::RebarKind1, Gen_CalA::RebarKind2, Gen_CalA::RebarPitch};
-  return bars;
+// The engineer's bars, read from the case each time it is asked.
+SlabBars FrontWallBars() {
+  const CBlockInfo& b = Typedef::BlockInfo();
+  return SlabBars{b.FrontWallBarKind1, b.FrontWallBarKind2, b.FrontWallBarPitch};
 }
 
 const SlabFace kFrontWallFaces[2] = {
@@ -29,7 +30,7 @@ void ShowFrontWall(View& view, const FrontWallResults& fw) {
   const SlabMember member{
       4,
       results,
-      FrontWallBars(),
+      FrontWallBars,
       {kFrontWallFaces[0], kFrontWallFaces[1]},
       // A position is checked when its level is entered.
       [](int p) { return Typedef::BlockInfo().検討前壁(static_cast<std::int16_t>(p)) != Math01::NoValue; },

@@ -9,13 +9,6 @@
 
 namespace Gen_CalB {
 
-// The engineer's bar choices for the base slab: [check position 0-8][face 0-2]
-// (face 0 upper face, 1 lower face).
-#define GEN_CALB_BARS(X)              \
-  X(std::int16_t, RebarKind1, [9][3]) \
-  X(std::int16_t, RebarKind2, [9][3]) \
-  X(double, RebarPitch, [9][3])
-GEN_CALB_BARS(GEN_DECLARE)
 
 // Loads from above on the base slab at check position p (0-8), written by
 // CBlockInfo::底盤上載荷重2007 on every call for its position; layer 0-2 is
@@ -67,7 +60,6 @@ void GenTeiShowGrid(const LimitStateResults& results);
 // declaration: Gen_CalB.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALB_DATA(X)      \
-  GEN_CALB_BARS(X)            \
   GEN_CALB_LAYERS(X)
 
 void Reset();

@@ -63,9 +63,9 @@ void GenTeiBending(LimitStateResults& results) {
         GenSlab::BendingInput in;
         in.h = bi.寸法(2) * 100;
         in.cover = bi.かぶり(lower ? 3 : 2);
-        in.kind1 = RebarKind1[i][f];
-        in.kind2 = RebarKind2[i][f];
-        in.pitch = RebarPitch[i][f];
+        in.kind1 = Typedef::BlockInfo().BaseSlabBarKind1[i][f];
+        in.kind2 = Typedef::BlockInfo().BaseSlabBarKind2[i][f];
+        in.pitch = Typedef::BlockInfo().BaseSlabBarPitch[i][f];
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
         in.gb = bi.GbA(0, c);
@@ -130,9 +130,9 @@ void GenTeiService(LimitStateResults& results) {
       in.cover = bi.かぶり(upper ? 2 : 3);
       in.coef = bi.Wlim(upper ? 1 : 0);
       in.C0 = bi.C0(upper ? 2 : 3);
-      in.kind1 = RebarKind1[p][f];
-      in.kind2 = RebarKind2[p][f];
-      in.pitch = RebarPitch[p][f];
+      in.kind1 = Typedef::BlockInfo().BaseSlabBarKind1[p][f];
+      in.kind2 = Typedef::BlockInfo().BaseSlabBarKind2[p][f];
+      in.pitch = Typedef::BlockInfo().BaseSlabBarPitch[p][f];
       const GenSlab::Service r = GenSlab::CheckService(in);
       if (r.chloride) sb.ChlorideC0[p][c][f] = GenStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
       GenSlab::StoreService(ServiceOf(sb), kStep, p, f, r);

@@ -10,9 +10,10 @@ namespace GenGrid {
 
 namespace {
 
-const SlabBars& BaseSlabBars() {
-  static const SlabBars bars{Gen_CalB::RebarKind1, Gen_CalB::RebarKind2, Gen_CalB::RebarPitch};
-  return bars;
+// The engineer's bars, read from the case each time it is asked.
+SlabBars BaseSlabBars() {
+  const CBlockInfo& b = Typedef::BlockInfo();
+  return SlabBars{b.BaseSlabBarKind1, b.BaseSlabBarKind2, b.BaseSlabBarPitch};
 }
 
 const SlabFace kBaseSlabFaces[2] = {
@@ -26,7 +27,7 @@ void ShowBaseSlab(View& view, const BaseSlabResults& sb) {
   const SlabMember member{
       3,
       results,
-      BaseSlabBars(),
+      BaseSlabBars,
       {kBaseSlabFaces[0], kBaseSlabFaces[1]},
       // Two check sections (検討底盤 0) leave position 2 out.
       [](int p) { return p <= Typedef::BlockInfo().検討底盤() + 1; },

@@ -12,12 +12,6 @@ namespace Gen_CalC {
 
 // The results of the steps are in results.footing (LimitStateResults.h).
 
-// The engineer's bar choice for the footing.
-#define GEN_CALC_BARS(X)        \
-  X(std::int16_t, RebarKind1, ) \
-  X(std::int16_t, RebarKind2, ) \
-  X(double, RebarPitch, )
-GEN_CALC_BARS(GEN_DECLARE)
 
 // The steps of the footing, in the order the engine runs them.
 void GenFucForces(LimitStateResults& results);
@@ -33,7 +27,7 @@ void GenFucShowGrid(const LimitStateResults& results);
 // declaration: Gen_CalC.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALC_DATA(X) \
-  GEN_CALC_BARS(X)
+
 
 void Reset();
 

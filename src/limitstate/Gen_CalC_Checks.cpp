@@ -39,9 +39,9 @@ void GenFucBending(LimitStateResults& results) {
     GenSlab::BendingInput in;
     in.h = RootThickness(bi);
     in.cover = bi.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
-    in.kind1 = RebarKind1;
-    in.kind2 = RebarKind2;
-    in.pitch = RebarPitch;
+    in.kind1 = Typedef::BlockInfo().FootingBarKind1;
+    in.kind2 = Typedef::BlockInfo().FootingBarKind2;
+    in.pitch = Typedef::BlockInfo().FootingBarPitch;
     in.fyd = m.Fyd[k];
     in.fcd = m.Fcd[k];
     in.gb = bi.GbA(0, k);
@@ -81,9 +81,9 @@ void GenFucService(LimitStateResults& results) {
   in.cover = bi.かぶり(lower ? 5 : 4);
   in.coef = bi.Wlim(lower ? 0 : 1);
   in.C0 = bi.C0(4);
-  in.kind1 = RebarKind1;
-  in.kind2 = RebarKind2;
-  in.pitch = RebarPitch;
+  in.kind1 = Typedef::BlockInfo().FootingBarKind1;
+  in.kind2 = Typedef::BlockInfo().FootingBarKind2;
+  in.pitch = Typedef::BlockInfo().FootingBarPitch;
   const GenSlab::Service r = GenSlab::CheckService(in);
   auto Put = [&](double (&array)[5], const char* name, double v) {
     array[0] = GenStore::Finite(v, kStep, name, {0});

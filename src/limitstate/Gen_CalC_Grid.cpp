@@ -11,9 +11,9 @@ namespace GenGrid {
 
 void FucBoxTexts(View& view) {
   using namespace Gen_CalC;
-  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind1));
-  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(RebarKind2));
-  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Fuc, i, PitchText(RebarPitch));
+  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(Typedef::BlockInfo().FootingBarKind1));
+  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FucS, i, KindText(Typedef::BlockInfo().FootingBarKind2));
+  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Fuc, i, PitchText(Typedef::BlockInfo().FootingBarPitch));
 }
 
 }  // namespace GenGrid

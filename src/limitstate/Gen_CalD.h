@@ -10,20 +10,6 @@
 
 namespace Gen_CalD {
 
-// The engineer's bar choices for the counterforts: [bar layer 0-2 for
-// layers 1-3][counterfort section 0-8]. A count is kept as the data file
-// held it, a fraction too, for the input check to refuse (as a pitch is).
-#define GEN_CALD_FHK_BARS(X)             \
-  X(std::int16_t, FhkRebarKind, [3][9])  \
-  X(double, FhkRebarCount, [3][9])
-GEN_CALD_FHK_BARS(GEN_DECLARE)
-
-// The joint bars: [joint 0-2] (0 front wall/counterfort, 1 base slab/counterfort).
-#define GEN_CALD_NUK_BARS(X)         \
-  X(std::int16_t, NukRebarKind, [3]) \
-  X(double, NukRebarPitch, [3])
-GEN_CALD_NUK_BARS(GEN_DECLARE)
-
 // ---- counterfort section forces (GenFhkForces); the results of every step
 // below are in results.counterforts (LimitStateResults.h).
 // Columns of the load table, one per face row of (s, c).
@@ -82,8 +68,7 @@ void GenNukShowGrid(const LimitStateResults& results);
 // declaration: Gen_CalD.cpp defines each one value-initialised (0, the
 // empty text) and Reset gives each that value again.
 #define GEN_CALD_DATA(X)        \
-  GEN_CALD_FHK_BARS(X)          \
-  GEN_CALD_NUK_BARS(X)
+
 
 void Reset();
 

@@ -68,9 +68,9 @@ void GenFhkBending(LimitStateResults& results) {
       GenSlab::RequireEffectiveDepth(kStep, SectionName(k), d, h, dc);
       Put(kStep, cf.FhkD, "Gen_CalD.FhkD", k, c, d);
 
-      const double As0 = Gen_CalE::BarArea(Diameter(FhkRebarKind[0][k]), Diameter(FhkRebarKind[1][k]),
-                                           Diameter(FhkRebarKind[2][k]), FhkRebarCount[0][k],
-                                           FhkRebarCount[1][k], FhkRebarCount[2][k]);
+      const double As0 = Gen_CalE::BarArea(Diameter(Typedef::BlockInfo().CounterfortBarKind[0][k]), Diameter(Typedef::BlockInfo().CounterfortBarKind[1][k]),
+                                           Diameter(Typedef::BlockInfo().CounterfortBarKind[2][k]), Typedef::BlockInfo().CounterfortBarCount[0][k],
+                                           Typedef::BlockInfo().CounterfortBarCount[1][k], Typedef::BlockInfo().CounterfortBarCount[2][k]);
       Put(kStep, cf.FhkAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01));
       const double As = horizontal ? cf.FhkAsBar[k][c] * std::cos(bi.寸法(21)) : cf.FhkAsBar[k][c];
       Put(kStep, cf.FhkAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01));
@@ -116,9 +116,9 @@ void GenFhkService(LimitStateResults& results) {
     const double d = cf.FhkD[k][c];
     const double As = cf.FhkAs[k][c];
     const double p = cf.FhkPRatio[k][c];
-    const double m1 = FhkRebarCount[0][k];
-    const double m2 = FhkRebarCount[1][k];
-    const double m3 = FhkRebarCount[2][k];
+    const double m1 = Typedef::BlockInfo().CounterfortBarCount[0][k];
+    const double m2 = Typedef::BlockInfo().CounterfortBarCount[1][k];
+    const double m3 = Typedef::BlockInfo().CounterfortBarCount[2][k];
     const double M = std::fabs(cf.FhkM[1][0][k]);
 
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
@@ -132,7 +132,7 @@ void GenFhkService(LimitStateResults& results) {
       const double edge = RoundHalfEven(bi.かぶり(6) * 10);
       cs = (bi.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
     }
-    const double phi = Diameter(FhkRebarKind[0][k]);
+    const double phi = Diameter(Typedef::BlockInfo().CounterfortBarKind[0][k]);
     P(cf.FhkCrackK1, "Gen_CalD.FhkCrackK1", k1);
     P(cf.FhkCrackCover, "Gen_CalD.FhkCrackCover", cover);
     P(cf.FhkCrackSpacing, "Gen_CalD.FhkCrackSpacing", cs);

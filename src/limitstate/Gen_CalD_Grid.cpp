@@ -10,17 +10,17 @@ void FhkBoxTexts(View& view) {
   using namespace Gen_CalD;
   for (int k = 0; k <= 2; ++k) {
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_FhkS, i, KindText(FhkRebarKind[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_FhkS, i, KindText(Typedef::BlockInfo().CounterfortBarKind[L][k]));
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Fhk, i, CountText(FhkRebarCount[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Fhk, i, CountText(Typedef::BlockInfo().CounterfortBarCount[L][k]));
   }
 }
 
 void NukBoxTexts(View& view) {
   using namespace Gen_CalD;
   for (int j = 0; j <= 1; ++j) {
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_NukS, i, KindText(NukRebarKind[j]));
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_Nuk, i, PitchText(NukRebarPitch[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_NukS, i, KindText(Typedef::BlockInfo().JointBarKind[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_Nuk, i, PitchText(Typedef::BlockInfo().JointBarPitch[j]));
   }
 }
 

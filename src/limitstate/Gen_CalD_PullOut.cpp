@@ -55,11 +55,11 @@ void GenNukCheck(LimitStateResults& results) {
       };
       Put(cf.NukB, "Gen_CalD.NukB", width);
       Put(cf.NukTd, "Gen_CalD.NukTd", RoundResult(cf.NukP[i][c] * cf.NukB[i][c], 0.001));
-      const double pitch = NukRebarPitch[i];
+      const double pitch = Typedef::BlockInfo().JointBarPitch[i];
       if (pitch >= 0.0001) {
         // Two bars at each pitch; 1000/pitch to the nearest whole number.
         cf.NukBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
-        const double phi = Typedef1::RebarItem(NukRebarKind[i], 1).Number();
+        const double phi = Typedef1::RebarItem(Typedef::BlockInfo().JointBarKind[i], 1).Number();
         Put(cf.NukAs, "Gen_CalD.NukAs", RoundResult(Gen_CalE::BarArea(phi, 0, 0, cf.NukBarCount[i], 0, 0), 0.01));
       } else {
         cf.NukBarCount[i] = 0;

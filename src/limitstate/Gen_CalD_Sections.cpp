@@ -25,8 +25,8 @@ double HeightAbove(CBlockInfo& bi, std::int16_t k) { return bi.寸法(1) - bi.�
 
 // d' from the back edge to the centroid of the layers that hold bars.
 double CoverToCentroid(CBlockInfo& bi, std::int16_t k) {
-  const double m2 = FhkRebarCount[1][k];
-  const double m3 = FhkRebarCount[2][k];
+  const double m2 = Typedef::BlockInfo().CounterfortBarCount[1][k];
+  const double m3 = Typedef::BlockInfo().CounterfortBarCount[2][k];
   if (m2 == 0 && m3 == 0) return bi.かぶり(6);
   if (m2 > 0 && m3 == 0) return bi.かぶり(7);
   return bi.かぶり(9);

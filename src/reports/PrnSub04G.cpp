@@ -173,7 +173,7 @@ void SectionForces(CBlockInfo& bi, PrnSub90::OutputFile& f) {
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
 // each name followed by two blanks.
-std::string BarText() { return PrnSub02::BarPairText(C::RebarKind1, C::RebarKind2) + "  "; }
+std::string BarText() { return PrnSub02::BarPairText(Typedef::BlockInfo().FootingBarKind1, Typedef::BlockInfo().FootingBarKind2) + "  "; }
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
@@ -182,7 +182,7 @@ void ShearSectionLines(PrnSub90::OutputFile& f, int k, std::int16_t i, std::int1
   PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.ShearD[i][t]);
   WriteLine(f, Key2(k + 3) + BarText());
-  PrintValueLine(f, k + 4, "    ####0  ", C::RebarPitch);
+  PrintValueLine(f, k + 4, "    ####0  ", Typedef::BlockInfo().FootingBarPitch);
   PrintValueLine(f, k + 5, "   ###.00  ", LastResults().footing.As[i]);
   PrintValueLine(f, k + 6, "#0.000000  ", LastResults().footing.ShearP[i][t]);
 }
@@ -197,7 +197,7 @@ void UltimateChecks(CBlockInfo& bi, PrnSub90::OutputFile& f) {
     PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().footing.SecDc[i]);
     PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().footing.SecD[i]);
     WriteLine(f, Key2(k + 5) + BarText());
-    PrintValueLine(f, k + 6, "    ####0  ", C::RebarPitch);
+    PrintValueLine(f, k + 6, "    ####0  ", Typedef::BlockInfo().FootingBarPitch);
     PrintValueLine(f, k + 7, "   ###.00  ", LastResults().footing.As[i]);
     PrintValueLine(f, k + 8, "#0.000000  ", LastResults().footing.PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));

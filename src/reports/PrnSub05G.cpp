@@ -161,13 +161,13 @@ double Width(std::int16_t i, std::int16_t c) { return LastResults().counterforts
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
 void LayerLines(PrnSub90::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
                 const char* countMask, const char* dash1, const char* dash2) {
-  const double count = D::FhkRebarCount[layer][i];
+  const double count = Typedef::BlockInfo().CounterfortBarCount[layer][i];
   if (layer > 0 && count <= 0) {
     WriteLine(f, FormatVar(nameKey, dash1).Text());
     WriteLine(f, FormatVar(nameKey + 1, dash2).Text());
     return;
   }
-  WriteLine(f, FormatVar(nameKey, nameMask).Text() + Typedef1::RebarItem(D::FhkRebarKind[layer][i], 0).Text());
+  WriteLine(f, FormatVar(nameKey, nameMask).Text() + Typedef1::RebarItem(Typedef::BlockInfo().CounterfortBarKind[layer][i], 0).Text());
   PrintValueLine(f, nameKey + 1, countMask, count);
 }
 

@@ -37,8 +37,8 @@ void PrintPullOutG(CBlockInfo& bi) {
       PrintValueLine(f, r, "####0.000 ", LastResults().counterforts.NukP[k][j]);
       PrintValueLine(f, r + 1, "####0.000 ", LastResults().counterforts.NukB[k][j]);
       PrintValueLine(f, r + 2, "####0.000 ", LastResults().counterforts.NukTd[k][j]);
-      WriteLine(f, Key2(r + 3) + Typedef1::RebarItem(D::NukRebarKind[k], 0).Text() + " ");
-      PrintValueLine(f, r + 4, "########0 ", D::NukRebarPitch[k]);
+      WriteLine(f, Key2(r + 3) + Typedef1::RebarItem(Typedef::BlockInfo().JointBarKind[k], 0).Text() + " ");
+      PrintValueLine(f, r + 4, "########0 ", Typedef::BlockInfo().JointBarPitch[k]);
       PrintValueLine(f, r + 5, "########0 ", 2);
       PrintValueLine(f, r + 6, "########0 ", LastResults().counterforts.NukBarCount[k]);
       PrintValueLine(f, r + 7, "#####0.00 ", LastResults().counterforts.NukAs[k][j]);

@@ -176,7 +176,7 @@ std::optional<Failure> WriteReport() {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && Gen_CalA::ResultsValid == 0) {
+  if (bi.設計手法() != 0 && Typedef::BlockInfo().ResultsValid == 0) {
     // The counterfort trace is written as soon as the engine is done, also
     // when a step after its own failed (GenRun::RunAll).
     bool ran = false;

@@ -1,4 +1,4 @@
-// The calculate command's core: check, move the check positions up, write.
+// The calculate command's core: adjust, check, move the check positions up, write.
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "reports/ReportRun.h"
@@ -8,6 +8,7 @@ namespace ReportRun {
 Outcome Calculate(const Writer& write) {
   CBlockInfo& bi = Typedef::BlockInfo();
   Outcome o;
+  bi.LengthenCounterfortToHaunch();
   if (bi.DataCheck(true) < 0) {
     o.step = Outcome::Step::Refused;
     o.input = bi.Refusal().input;

@@ -496,9 +496,9 @@ TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTh
   b.Set寸法(2, 0.25);
   b.Setかぶり(2, 23);
   b.Setかぶり(3, 23);
-  for (auto& position : Gen_CalB::RebarKind1)
+  for (auto& position : Typedef::BlockInfo().BaseSlabBarKind1)
     for (std::int16_t& kind : position) kind = 12;
-  for (auto& position : Gen_CalB::RebarPitch)
+  for (auto& position : Typedef::BlockInfo().BaseSlabBarPitch)
     for (auto& pitch : position) pitch = 250;
   DataToForm(Pages());
   W().mnuCalRun->trigger();

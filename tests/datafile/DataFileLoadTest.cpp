@@ -88,7 +88,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   CBlockInfo& bi = Typedef::BlockInfo();
   bi.Set業務名称("open case");
   bi.SetPathName("/work/open.VT2");
-  Gen_CalA::RebarKind1[0][0] = 4;
+  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
   EXPECT_FALSE(bi.FileLoad("  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   EXPECT_EQ(bi.業務名称(), "open case");
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
   EXPECT_TRUE(bi.ModifyFlag());
-  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
+  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 4);
 
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
@@ -152,14 +152,14 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   CBlockInfo& bi = Typedef::BlockInfo();
   bi.SetModifyFlag(true);
   bi.SetPrintFileFlag(true);
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   bi.FileLoad(first);
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
   EXPECT_EQ(bi.PathName(), first);
   EXPECT_EQ(bi.寸法(16), 3);
-  EXPECT_EQ(Gen_CalD::FhkRebarKind[2][1], 5);
+  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
   bi.FileSave(path);
@@ -312,8 +312,8 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     open.SetK2007Sw(1);
     open.Set扶壁二枚単純ばりSw(1);
     open.Set荷重引波圧(0, 128, 9);
-    Gen_CalA::RebarKind1[0][1] = 5;
-    Gen_CalD::FhkRebarKind[2][0] = 5;
+    Typedef::BlockInfo().FrontWallBarKind1[0][1] = 5;
+    Typedef::BlockInfo().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
     open.FileSave(keep);
@@ -337,8 +337,8 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     EXPECT_EQ(c.吊筋降伏強度Sw(), 1);
     EXPECT_EQ(c.Wlim(0), 0.0035);
     EXPECT_EQ(c.荷重引波圧(0, 128), 0);
-    EXPECT_EQ(Gen_CalA::RebarKind1[0][1], 0);
-    EXPECT_EQ(Gen_CalD::FhkRebarKind[2][0], 0);
+    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][1], 0);
+    EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][0], 0);
     EXPECT_NEAR(c.単重(0), version < 300 ? 221.7 : 22.6, 1e-9);  // 22.6 tf/m3 x 9.81
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
@@ -540,8 +540,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     bi.SetFyk1(300);
     bi.SetPathName("/work/open.VT2");
     bi.SetPrintFileFlag(true);
-    Gen_CalA::RebarKind1[0][0] = 4;
-    Gen_CalA::ResultsValid = -1;
+    Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
+    Typedef::BlockInfo().ResultsValid = -1;
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
@@ -558,8 +558,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_TRUE(bi.ModifyFlag());
     EXPECT_TRUE(bi.PrintFileFlag());
-    EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 4);
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 4);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   }
 }
 
@@ -681,7 +681,7 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
       {"a layer switch as a word", 311, 3110, 157, 0, "yes", "157 行目 1 番目の項目「yes」→ #FALSE#",
        [](CBlockInfo& c) { EXPECT_FALSE(c.土圧B層()); }},
       {"a limit-state bar pitch", 311, 3110, 94, 2, "1.#QNAN", "94 行目 3 番目の項目「1.#QNAN」→ 0",
-       [](CBlockInfo&) { EXPECT_EQ(Gen_CalA::RebarPitch[0][0], 0); }},
+       [](CBlockInfo&) { EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[0][0], 0); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -695,7 +695,7 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     EXPECT_FALSE(LoadDataFile(declined, path));
     EXPECT_EQ(declined.業務名称(), "open case");
     CBlockInfo& c = OpenCase();
-    Gen_CalA::RebarPitch[0][0] = 125;
+    Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125;
     platform->ui.Answer(Platform::Answer::Yes);
     EXPECT_TRUE(LoadDataFile(c, path));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{Question(path, {r.shown})});
@@ -1012,7 +1012,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
       {0, 53, 2, "2.5", "扶壁の設計 断面Ａ １段目の本数 2.5 本 は整数ではありません（1～10）。", {"扶壁鉄筋本数", 0, 0}},
       {0, 56, 2, "133.4", "抜け出しの検討 底盤と扶壁の鉄筋ピッチ 133.4 mm は整数ではありません（50～300）。", {"抜出鉄筋ピッチ", 1}},
       {1, 102, 2, "3.5", "扶壁 断面Ａ １段目の本数 3.5 本 は整数ではありません（1～10）。",
-       {"Gen_CalD::FhkRebarCount", 0, 0}},
+       {"CounterfortBarCount", 0, 0}},
       {0, 49, 2, "40000", "底版の設計 断面①の鉄筋ピッチが未入力です！", {"底盤鉄筋ピッチ", 0}},
   };
   for (const Row& r : rows) {

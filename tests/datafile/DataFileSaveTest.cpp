@@ -82,12 +82,12 @@ TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   CBlockInfo& bi = Typedef::BlockInfo();
   bi.Set業務名称("x");
   bi.SetPrintFileFlag();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   std::string path = (tempDir / "a.VT2").string();
   EXPECT_FALSE(bi.FileSave(path));
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
   EXPECT_EQ(bi.PathName(), path);
   EXPECT_TRUE(std::filesystem::exists(tempDir / "a.LDW"));
   EXPECT_TRUE(platform->ui.messages.empty());

@@ -263,36 +263,36 @@ inline std::vector<FieldSetting> FieldSettings() {
         {154, "1.1,1,1.3"},     {166, "1,1.1,1"}}},
       {"limit-state bar choices",
        [](CBlockInfo&) {
-         Gen_CalA::RebarKind1[2][0] = 5;
-         Gen_CalA::RebarKind2[2][0] = 3;
-         Gen_CalA::RebarPitch[2][0] = 125.5;
-         Gen_CalA::RebarKind1[1][1] = 4;
-         Gen_CalA::RebarKind2[1][1] = 2;
-         Gen_CalA::RebarPitch[1][1] = 150;
-         Gen_CalB::RebarKind1[1][0] = 6;
-         Gen_CalB::RebarPitch[1][0] = 200;
-         Gen_CalB::RebarKind1[2][1] = 7;
-         Gen_CalB::RebarKind2[2][1] = 1;
-         Gen_CalB::RebarPitch[2][1] = 250;
-         Gen_CalC::RebarKind1 = 8;
-         Gen_CalC::RebarKind2 = 2;
-         Gen_CalC::RebarPitch = 175;
-         Gen_CalD::FhkRebarKind[0][1] = 5;
-         Gen_CalD::FhkRebarKind[1][1] = 6;
-         Gen_CalD::FhkRebarCount[0][1] = 3;
-         Gen_CalD::FhkRebarCount[1][1] = 4;
-         Gen_CalD::FhkRebarKind[0][2] = 7;
-         Gen_CalD::FhkRebarKind[1][2] = 8;
-         Gen_CalD::FhkRebarCount[0][2] = 2;
-         Gen_CalD::FhkRebarCount[1][2] = 1;
+         Typedef::BlockInfo().FrontWallBarKind1[2][0] = 5;
+         Typedef::BlockInfo().FrontWallBarKind2[2][0] = 3;
+         Typedef::BlockInfo().FrontWallBarPitch[2][0] = 125.5;
+         Typedef::BlockInfo().FrontWallBarKind1[1][1] = 4;
+         Typedef::BlockInfo().FrontWallBarKind2[1][1] = 2;
+         Typedef::BlockInfo().FrontWallBarPitch[1][1] = 150;
+         Typedef::BlockInfo().BaseSlabBarKind1[1][0] = 6;
+         Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 200;
+         Typedef::BlockInfo().BaseSlabBarKind1[2][1] = 7;
+         Typedef::BlockInfo().BaseSlabBarKind2[2][1] = 1;
+         Typedef::BlockInfo().BaseSlabBarPitch[2][1] = 250;
+         Typedef::BlockInfo().FootingBarKind1 = 8;
+         Typedef::BlockInfo().FootingBarKind2 = 2;
+         Typedef::BlockInfo().FootingBarPitch = 175;
+         Typedef::BlockInfo().CounterfortBarKind[0][1] = 5;
+         Typedef::BlockInfo().CounterfortBarKind[1][1] = 6;
+         Typedef::BlockInfo().CounterfortBarCount[0][1] = 3;
+         Typedef::BlockInfo().CounterfortBarCount[1][1] = 4;
+         Typedef::BlockInfo().CounterfortBarKind[0][2] = 7;
+         Typedef::BlockInfo().CounterfortBarKind[1][2] = 8;
+         Typedef::BlockInfo().CounterfortBarCount[0][2] = 2;
+         Typedef::BlockInfo().CounterfortBarCount[1][2] = 1;
          for (int i = 0; i < 3; ++i) {
-           Gen_CalD::FhkRebarKind[2][i] = static_cast<std::int16_t>(4 + i);
-           Gen_CalD::FhkRebarCount[2][i] = static_cast<std::int16_t>(1 + i);
+           Typedef::BlockInfo().CounterfortBarKind[2][i] = static_cast<std::int16_t>(4 + i);
+           Typedef::BlockInfo().CounterfortBarCount[2][i] = static_cast<std::int16_t>(1 + i);
          }
-         Gen_CalD::NukRebarKind[0] = 5;
-         Gen_CalD::NukRebarPitch[0] = 200;
-         Gen_CalD::NukRebarKind[1] = 6;
-         Gen_CalD::NukRebarPitch[1] = 250.5;
+         Typedef::BlockInfo().JointBarKind[0] = 5;
+         Typedef::BlockInfo().JointBarPitch[0] = 200;
+         Typedef::BlockInfo().JointBarKind[1] = 6;
+         Typedef::BlockInfo().JointBarPitch[1] = 250.5;
        },
        {{96, "5,3,125.5"},
         {99, "6,0,200"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "datafile/DataFileTestSupport.h"
+#include "datafile/DataFile.h"
 #include "design/CBlockInfo.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
@@ -44,7 +45,7 @@ TEST_F(SIConv, UnitWeightsAndAllowableStressesByTheDesignStandard) {
     bi.Set許容応力度(0, 240);
     bi.Set許容応力度(2, 5);
     bi.Set許容応力度(4, 1800);
-    bi.SI_Conv();
+    ConvertGravitationalUnitsToSI(bi);
     EXPECT_NEAR(bi.単重(0), c.concrete, 1e-9);
     EXPECT_NEAR(bi.単重(2), 10.1, 1e-9);
     EXPECT_NEAR(bi.単重(3), c.soil, 1e-9);
@@ -81,7 +82,7 @@ TEST_F(SIConv, OnlyEnteredIntensitiesExceptPullBackAndNeverTheContactLength) {
   bi.Set荷重揚圧力(0, 1);
   bi.Set荷重揚圧力(1, 2);
   bi.Setけん引力(2);  // 19.6133 -> 19.613
-  bi.SI_Conv();
+  ConvertGravitationalUnitsToSI(bi);
   EXPECT_EQ(bi.荷重土圧(0, 16), NV);
   EXPECT_EQ(bi.荷重土圧(1, 16), 0);
   EXPECT_EQ(bi.荷重土圧(2, 16), -1);
@@ -108,7 +109,7 @@ TEST_F(SIConv, AnExactHalfFollowsTheCaseRoundingRule) {
     bi.FileNew();
     bi.Set丸めSw(rule);
     bi.Set荷重土圧(0, 16, 10);
-    bi.SI_Conv();
+    ConvertGravitationalUnitsToSI(bi);
     EXPECT_NEAR(bi.荷重土圧(0, 16), rule == 1 ? 98.066 : 98.067, 1e-9) << rule;
   }
 }
@@ -140,7 +141,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
 TEST_F(SIConv, AValueTooLargeToConvertKeepsItsNumber) {
   CBlockInfo& bi = Typedef::BlockInfo();
   bi.Set単重(0, 1E308);
-  bi.SI_Conv();
+  ConvertGravitationalUnitsToSI(bi);
   EXPECT_EQ(bi.単重(0), 1E308);
 }
 

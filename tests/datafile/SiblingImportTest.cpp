@@ -57,16 +57,16 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   bi.SetFck(40);
   bi.SetK2007Sw(1);  // survives a new case
   bi.SetModifyFlag(true);
-  Gen_CalA::RebarKind1[0][0] = 5;
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 5;
+  Typedef::BlockInfo().ResultsValid = -1;
   const std::string path = Write(SiblingFile());
   EXPECT_EQ(bi.FileLoad2(path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
-  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 0);
   EXPECT_EQ(bi.Fck(), 24);
   EXPECT_EQ(bi.K2007Sw(), 1);
 
@@ -179,7 +179,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     CBlockInfo& bi = Typedef::BlockInfo();
     bi.Set業務名称("open case");
     bi.SetPathName("/work/open.VT2");
-    Gen_CalA::ResultsValid = -1;
+    Typedef::BlockInfo().ResultsValid = -1;
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
@@ -192,7 +192,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_EQ(bi.設計基準仕様(), 0);
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   }
 }
 
@@ -323,8 +323,8 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     bi.Set業務名称("open case");
     bi.SetPathName("/work/open.VT2");
     bi.SetSdGsw(1);
-    Gen_CalA::RebarKind1[1][0] = 3;
-    Gen_CalA::ResultsValid = -1;
+    Typedef::BlockInfo().FrontWallBarKind1[1][0] = 3;
+    Typedef::BlockInfo().ResultsValid = -1;
     platform->ui.messages.clear();
     SiblingFile f;
     c.change(f);
@@ -336,8 +336,8 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     EXPECT_TRUE(bi.ModifyFlag());
     EXPECT_EQ(bi.SdGsw(), 1);
     EXPECT_EQ(bi.形状種類(), 3);
-    EXPECT_EQ(Gen_CalA::RebarKind1[1][0], 3);
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[1][0], 3);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   }
   CBlockInfo& bi = Typedef::BlockInfo();
   EXPECT_THROW(bi.FileLoad2((tempDir / "missing.RQ2").string()), ImportError);

@@ -165,10 +165,10 @@ TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) 
       bi.Set前壁鉄筋ピッチ(i, 100 + 10 * x);
       bi.Set前壁鉄筋種別海側(i, 0, sea);
       bi.Set前壁鉄筋ピッチ海側(i, 200 + 10 * x);
-      Gen_CalA::RebarKind1[i][0] = kind;
-      Gen_CalA::RebarPitch[i][0] = 300 + 10 * x;
-      Gen_CalA::RebarKind1[i][1] = sea;
-      Gen_CalA::RebarPitch[i][1] = 400 + 10 * x;
+      Typedef::BlockInfo().FrontWallBarKind1[i][0] = kind;
+      Typedef::BlockInfo().FrontWallBarPitch[i][0] = 300 + 10 * x;
+      Typedef::BlockInfo().FrontWallBarKind1[i][1] = sea;
+      Typedef::BlockInfo().FrontWallBarPitch[i][1] = 400 + 10 * x;
     }
     bi.Set検討扶壁(0, typedInOrder ? 2.0 : Math01::NoValue);
     bi.Set検討扶壁(1, typedInOrder ? Math01::NoValue : 2.0);
@@ -178,8 +178,8 @@ TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) 
         const auto kind = static_cast<std::int16_t>(3 * cf[k] + layer + 1);
         bi.Set扶壁鉄筋種別(k, layer, kind);
         bi.Set扶壁鉄筋本数(k, layer, cf[k] + 2);
-        Gen_CalD::FhkRebarKind[layer][k] = kind;
-        Gen_CalD::FhkRebarCount[layer][k] = static_cast<std::int16_t>(cf[k] + 5);
+        Typedef::BlockInfo().CounterfortBarKind[layer][k] = kind;
+        Typedef::BlockInfo().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(cf[k] + 5);
       }
   };
   for (std::int16_t method = 0; method <= 1; ++method) {
@@ -225,19 +225,19 @@ TEST_F(TextExport, TheLimitStateMethodTakesTheEngineBarChoices) {
   bi.Set設計手法(1);
   bi.SetSTnm(0, "SD390");
   bi.Set前壁鉄筋種別(0, 0, 9);  // allowable-stress inputs do not appear
-  Gen_CalA::RebarKind1[0][0] = 5;  // D19
-  Gen_CalA::RebarKind2[0][0] = 0;
-  Gen_CalA::RebarPitch[0][0] = 125.5;
-  Gen_CalA::RebarKind1[3][1] = 12;  // D41
-  Gen_CalA::RebarPitch[3][1] = 250;
-  Gen_CalC::RebarKind1 = 1;  // D6
-  Gen_CalC::RebarPitch = 300;
+  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 5;  // D19
+  Typedef::BlockInfo().FrontWallBarKind2[0][0] = 0;
+  Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125.5;
+  Typedef::BlockInfo().FrontWallBarKind1[3][1] = 12;  // D41
+  Typedef::BlockInfo().FrontWallBarPitch[3][1] = 250;
+  Typedef::BlockInfo().FootingBarKind1 = 1;  // D6
+  Typedef::BlockInfo().FootingBarPitch = 300;
   for (int layer = 0; layer < 3; ++layer) {
-    Gen_CalD::FhkRebarKind[layer][1] = static_cast<std::int16_t>(layer + 2);
-    Gen_CalD::FhkRebarCount[layer][1] = static_cast<std::int16_t>(layer + 4);
+    Typedef::BlockInfo().CounterfortBarKind[layer][1] = static_cast<std::int16_t>(layer + 2);
+    Typedef::BlockInfo().CounterfortBarCount[layer][1] = static_cast<std::int16_t>(layer + 4);
   }
-  Gen_CalD::NukRebarKind[1] = 3;
-  Gen_CalD::NukRebarPitch[1] = 150.5;
+  Typedef::BlockInfo().JointBarKind[1] = 3;
+  Typedef::BlockInfo().JointBarPitch[1] = 150.5;
   const auto l = Export();
   EXPECT_EQ(l[26 - 1], ",\"許容付着応力度\"");
   EXPECT_EQ(l[27 - 1], ",\"許容引張応力度\"");
@@ -257,10 +257,10 @@ TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
   const double pitches[3] = {150.5, 151.5, 200};  // whole numbers, a half to the even one
   for (int i = 0; i < 3; ++i) {
     LastResults().baseSlab.MdUlt[i][0][0] = moments[i];
-    Gen_CalB::RebarKind1[i][0] = static_cast<std::int16_t>(i + 4);
-    Gen_CalB::RebarKind2[i][0] = 2;
-    Gen_CalB::RebarPitch[i][0] = pitches[i];
-    Gen_CalB::RebarKind1[i][1] = 9;  // the lower bars are not exported
+    Typedef::BlockInfo().BaseSlabBarKind1[i][0] = static_cast<std::int16_t>(i + 4);
+    Typedef::BlockInfo().BaseSlabBarKind2[i][0] = 2;
+    Typedef::BlockInfo().BaseSlabBarPitch[i][0] = pitches[i];
+    Typedef::BlockInfo().BaseSlabBarKind1[i][1] = 9;  // the lower bars are not exported
   }
   bi.Set底盤鉄筋種別下側(0, 0, 9);
   const auto l = Export();

@@ -462,6 +462,12 @@ TEST_F(CBlockInfoCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     b.Set寸法(15, c.hf);
     b.SetModifyFlag(false);
     platform->ui.messages.clear();
+    // The check itself, a question, passes the case and changes nothing;
+    // the window's and the calculate command's adjustment, with messages,
+    // comes before their check.
+    EXPECT_TRUE(b.Check().refusal.message.empty());
+    EXPECT_EQ(b.寸法(14), c.lf);
+    if (c.disp) b.LengthenCounterfortToHaunch();
     EXPECT_EQ(b.DataCheck(c.disp), 0);
     EXPECT_TRUE(b.有効());
     EXPECT_EQ(platform->ui.Texts(), c.messages);
@@ -521,17 +527,17 @@ void SetSectionBars(CBlockInfo& b) {
     b.Set前壁鉄筋種別海側(i, 1, i + 6);
     b.Set前壁鉄筋ピッチ海側(i, 200 + 10 * i);
     for (int s = 0; s <= 1; ++s) {
-      Gen_CalA::RebarKind1[i][s] = static_cast<std::int16_t>(i + 3 + s);
-      Gen_CalA::RebarKind2[i][s] = static_cast<std::int16_t>(i + 7 + s);
-      Gen_CalA::RebarPitch[i][s] = 300 + 10 * i + s;
+      Typedef::BlockInfo().FrontWallBarKind1[i][s] = static_cast<std::int16_t>(i + 3 + s);
+      Typedef::BlockInfo().FrontWallBarKind2[i][s] = static_cast<std::int16_t>(i + 7 + s);
+      Typedef::BlockInfo().FrontWallBarPitch[i][s] = 300 + 10 * i + s;
     }
   }
   for (std::int16_t k = 0; k <= 2; ++k)
     for (std::int16_t j = 0; j <= 2; ++j) {
       b.Set扶壁鉄筋種別(k, j, 3 * k + j + 1);
       b.Set扶壁鉄筋本数(k, j, 3 * k + j + 1);
-      Gen_CalD::FhkRebarKind[j][k] = static_cast<std::int16_t>(12 - 3 * k - j);
-      Gen_CalD::FhkRebarCount[j][k] = static_cast<std::int16_t>(10 - 3 * k - j);
+      Typedef::BlockInfo().CounterfortBarKind[j][k] = static_cast<std::int16_t>(12 - 3 * k - j);
+      Typedef::BlockInfo().CounterfortBarCount[j][k] = static_cast<std::int16_t>(10 - 3 * k - j);
     }
 }
 std::vector<double> FrontWallBars(CBlockInfo& b, std::int16_t i) {
@@ -543,14 +549,14 @@ std::vector<double> FrontWallBars(CBlockInfo& b, std::int16_t i) {
                            double(b.前壁鉄筋種別海側(i, 1)),
                            double(b.前壁鉄筋ピッチ海側(i))};
   for (int s = 0; s <= 1; ++s)
-    v.insert(v.end(), {double(Gen_CalA::RebarKind1[i][s]), double(Gen_CalA::RebarKind2[i][s]), Gen_CalA::RebarPitch[i][s]});
+    v.insert(v.end(), {double(Typedef::BlockInfo().FrontWallBarKind1[i][s]), double(Typedef::BlockInfo().FrontWallBarKind2[i][s]), Typedef::BlockInfo().FrontWallBarPitch[i][s]});
   return v;
 }
 std::vector<double> CounterfortBars(CBlockInfo& b, std::int16_t k) {
   std::vector<double> v;
   for (std::int16_t j = 0; j <= 2; ++j)
-    v.insert(v.end(), {double(b.扶壁鉄筋種別(k, j)), double(b.扶壁鉄筋本数(k, j)), double(Gen_CalD::FhkRebarKind[j][k]),
-                       double(Gen_CalD::FhkRebarCount[j][k])});
+    v.insert(v.end(), {double(b.扶壁鉄筋種別(k, j)), double(b.扶壁鉄筋本数(k, j)), double(Typedef::BlockInfo().CounterfortBarKind[j][k]),
+                       double(Typedef::BlockInfo().CounterfortBarCount[j][k])});
   return v;
 }
 
@@ -586,7 +592,7 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
         for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
         for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
         b.SetModifyFlag(false);
-        Gen_CalA::ResultsValid = -1;
+        Typedef::BlockInfo().ResultsValid = -1;
 
         b.MoveUpFrontWallPositions();
         for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[c.from[i]]) << "position " << i;
@@ -596,7 +602,7 @@ TEST_F(CBlockInfoCheck, PositionsMoveUpWithTheirBars) {
         }
         EXPECT_FALSE(b.ModifyFlag());
         const bool moved = c.from[1] != 1 || c.cfFrom[1] != 1;
-        EXPECT_EQ(Gen_CalA::ResultsValid, moved ? 0 : -1);
+        EXPECT_EQ(Typedef::BlockInfo().ResultsValid, moved ? 0 : -1);
       }
     }
   }
@@ -623,13 +629,13 @@ TEST_F(CBlockInfoCheck, ARefusedCaseMovesNothing) {
       c.edit(b);
       for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
       for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
-      Gen_CalA::ResultsValid = -1;
+      Typedef::BlockInfo().ResultsValid = -1;
     };
     Run(typed);
     for (std::int16_t i = 0; i <= 3; ++i) EXPECT_EQ(FrontWallBars(b, i), front[i]) << c.name << " position " << i;
     for (std::int16_t k = 0; k <= 2; ++k) EXPECT_EQ(CounterfortBars(b, k), cf[k]) << c.name << " section " << k;
     EXPECT_EQ(b.検討扶壁(0), NV) << c.name;
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1) << c.name;
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1) << c.name;
   }
 }
 
@@ -763,7 +769,7 @@ TEST_F(CBlockInfoCheck, TheBarsAreRefusedLast) {
     EXPECT_EQ(b.Refusal().message, "抜け出しの検討 前壁と扶壁の鉄筋種別 13 が異常です。");
     EXPECT_TRUE(CBlockInfo::OnReinforcementPage(b.Refusal().input));
   }
-  EXPECT_TRUE(CBlockInfo::OnReinforcementPage({"Gen_CalD::FhkRebarCount", 0, 0}));
+  EXPECT_TRUE(CBlockInfo::OnReinforcementPage({"CounterfortBarCount", 0, 0}));
   EXPECT_FALSE(CBlockInfo::OnReinforcementPage({"寸法", 1}));
   EXPECT_FALSE(CBlockInfo::OnReinforcementPage({}));
 }

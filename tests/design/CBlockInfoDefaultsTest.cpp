@@ -263,7 +263,7 @@ class CBlockInfoDefaults : public ProgramFixture {
 
 TEST_F(CBlockInfoDefaults, AFreshCaseHoldsEveryDefault) {
   ExpectDefaults(Typedef::BlockInfo());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 }
 
 // Sets every stored input that a new case resets to something else.
@@ -371,7 +371,7 @@ TEST_F(CBlockInfoDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
   b.Set扶壁鉄筋種別(1, 2, 6);
   b.Set扶壁鉄筋本数(1, 2, 4);
   b.SetPrintFileFlag();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
 
   b.FileNew();
 
@@ -387,7 +387,7 @@ TEST_F(CBlockInfoDefaults, NewResetsEveryInputAndKeepsWhatOutlivesACase) {
     Var got = row.read(b);
     EXPECT_TRUE(got == row.value) << row.name << ": got " << Show(got) << ", expected " << Show(row.value);
   }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 
   EXPECT_EQ(b.K2007Sw(), 1);
   EXPECT_EQ(b.扶壁二枚単純ばりSw(), 1);
@@ -410,18 +410,18 @@ TEST_F(CBlockInfoDefaults, NewResetsOnlyTheSavedLimitStateBarChoices) {
   CBlockInfo& b = Typedef::BlockInfo();
   for (int i = 0; i < 9; ++i)
     for (int f = 0; f < 3; ++f) {
-      Gen_CalA::RebarKind1[i][f] = Gen_CalA::RebarKind2[i][f] = 5;
-      Gen_CalA::RebarPitch[i][f] = 150;
-      Gen_CalB::RebarKind1[i][f] = Gen_CalB::RebarKind2[i][f] = 5;
-      Gen_CalB::RebarPitch[i][f] = 150;
+      Typedef::BlockInfo().FrontWallBarKind1[i][f] = Typedef::BlockInfo().FrontWallBarKind2[i][f] = 5;
+      Typedef::BlockInfo().FrontWallBarPitch[i][f] = 150;
+      Typedef::BlockInfo().BaseSlabBarKind1[i][f] = Typedef::BlockInfo().BaseSlabBarKind2[i][f] = 5;
+      Typedef::BlockInfo().BaseSlabBarPitch[i][f] = 150;
     }
-  Gen_CalC::RebarKind1 = Gen_CalC::RebarKind2 = 5;
-  Gen_CalC::RebarPitch = 150;
+  Typedef::BlockInfo().FootingBarKind1 = Typedef::BlockInfo().FootingBarKind2 = 5;
+  Typedef::BlockInfo().FootingBarPitch = 150;
   for (int l = 0; l < 3; ++l)
-    for (int s = 0; s < 9; ++s) Gen_CalD::FhkRebarKind[l][s] = Gen_CalD::FhkRebarCount[l][s] = 5;
+    for (int s = 0; s < 9; ++s) Typedef::BlockInfo().CounterfortBarKind[l][s] = Typedef::BlockInfo().CounterfortBarCount[l][s] = 5;
   for (int j = 0; j < 3; ++j) {
-    Gen_CalD::NukRebarKind[j] = 5;
-    Gen_CalD::NukRebarPitch[j] = 150;
+    Typedef::BlockInfo().JointBarKind[j] = 5;
+    Typedef::BlockInfo().JointBarPitch[j] = 150;
   }
 
   b.FileNew();
@@ -429,26 +429,26 @@ TEST_F(CBlockInfoDefaults, NewResetsOnlyTheSavedLimitStateBarChoices) {
   for (int i = 0; i < 9; ++i)
     for (int f = 0; f < 3; ++f) {
       const bool a = i <= 3 && f <= 1;  // front wall: positions 0-3, faces 0 and 1
-      EXPECT_EQ(Gen_CalA::RebarKind1[i][f], a ? 0 : 5) << i << "," << f;
-      EXPECT_EQ(Gen_CalA::RebarKind2[i][f], a ? 0 : 5) << i << "," << f;
-      EXPECT_EQ(Gen_CalA::RebarPitch[i][f], a ? 0 : 150) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[i][f], a ? 0 : 5) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind2[i][f], a ? 0 : 5) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[i][f], a ? 0 : 150) << i << "," << f;
       const bool s = i <= 2 && f <= 1;  // base slab: positions 0-2
-      EXPECT_EQ(Gen_CalB::RebarKind1[i][f], s ? 0 : 5) << i << "," << f;
-      EXPECT_EQ(Gen_CalB::RebarKind2[i][f], s ? 0 : 5) << i << "," << f;
-      EXPECT_EQ(Gen_CalB::RebarPitch[i][f], s ? 0 : 150) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().BaseSlabBarKind1[i][f], s ? 0 : 5) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().BaseSlabBarKind2[i][f], s ? 0 : 5) << i << "," << f;
+      EXPECT_EQ(Typedef::BlockInfo().BaseSlabBarPitch[i][f], s ? 0 : 150) << i << "," << f;
     }
-  EXPECT_EQ(Gen_CalC::RebarKind1, 0);
-  EXPECT_EQ(Gen_CalC::RebarKind2, 0);
-  EXPECT_EQ(Gen_CalC::RebarPitch, 0);
+  EXPECT_EQ(Typedef::BlockInfo().FootingBarKind1, 0);
+  EXPECT_EQ(Typedef::BlockInfo().FootingBarKind2, 0);
+  EXPECT_EQ(Typedef::BlockInfo().FootingBarPitch, 0);
   for (int l = 0; l < 3; ++l)
     for (int s = 0; s < 9; ++s) {
       const bool r = l <= 1 && s <= 2;  // layers 1 and 2, sections 0-2
-      EXPECT_EQ(Gen_CalD::FhkRebarKind[l][s], r ? 0 : 5) << l << "," << s;
-      EXPECT_EQ(Gen_CalD::FhkRebarCount[l][s], r ? 0 : 5) << l << "," << s;
+      EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[l][s], r ? 0 : 5) << l << "," << s;
+      EXPECT_EQ(Typedef::BlockInfo().CounterfortBarCount[l][s], r ? 0 : 5) << l << "," << s;
     }
   for (int j = 0; j < 3; ++j) {
-    EXPECT_EQ(Gen_CalD::NukRebarKind[j], j <= 1 ? 0 : 5);
-    EXPECT_EQ(Gen_CalD::NukRebarPitch[j], j <= 1 ? 0 : 150);
+    EXPECT_EQ(Typedef::BlockInfo().JointBarKind[j], j <= 1 ? 0 : 5);
+    EXPECT_EQ(Typedef::BlockInfo().JointBarPitch[j], j <= 1 ? 0 : 150);
   }
 }
 

@@ -21,29 +21,29 @@ TEST_F(CBlockInfoLifecycle, OneInstanceCreatedOnFirstUse) {
 TEST_F(CBlockInfoLifecycle, AChangedValueMarksTheCaseChangedAnEqualOneDoesNot) {
   CBlockInfo& bi = Typedef::BlockInfo();
   bi.SetPrintFileFlag();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   bi.Set丸めSw(bi.丸めSw());
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_TRUE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
 
   bi.Set丸めSw(1);
   EXPECT_TRUE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 }
 
 TEST_F(CBlockInfoLifecycle, FlagWritesHaveNoOtherEffect) {
   CBlockInfo& bi = Typedef::BlockInfo();
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   bi.SetModifyFlag(true);
   bi.SetPrintFileFlag(true);
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   EXPECT_TRUE(bi.PrintFileFlag());
   bi.FileNew();
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ class SectionBars : public ProgramFixture {
       for (std::int16_t j = 1; j <= 2; ++j) {
         b.Set扶壁鉄筋種別(i, j, 5);
         b.Set扶壁鉄筋本数(i, j, 2);
-        Gen_CalD::FhkRebarKind[j][i] = 5;
-        Gen_CalD::FhkRebarCount[j][i] = 2;
+        Typedef::BlockInfo().CounterfortBarKind[j][i] = 5;
+        Typedef::BlockInfo().CounterfortBarCount[j][i] = 2;
       }
     return b;
   }
@@ -116,32 +116,32 @@ TEST_F(SectionBars, EveryCheckedPlaceOfTheAllowableStressMethodNeedsItsBars) {
 TEST_F(SectionBars, EveryCheckedPlaceOfTheLimitStateMethodNeedsItsBars) {
   auto m = [](const char* place, const char* what) { return std::string(place) + what; };
   const Refusal rows[] = {
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[0][0] = 0; }, m("前壁(陸側) 断面①", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[0][0] = 0; }, m("前壁(陸側) 断面①", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[3][0] = -1; }, m("前壁(陸側) 断面④", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[3][0] = 0; }, m("前壁(陸側) 断面④", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalA::RebarKind1[1][1] = 0; }, m("前壁(海側) 断面②", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalA::RebarPitch[1][1] = 0; }, m("前壁(海側) 断面②", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[0][0] = 0; }, m("底版(上側) 断面①", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[0][0] = 0; }, m("底版(上側) 断面①", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[2][0] = 0; }, m("底版(上側) 断面③", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[2][0] = 0; }, m("底版(上側) 断面③", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalB::RebarKind1[1][1] = -3; }, m("底版(下側) 断面②", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalB::RebarPitch[1][1] = 0; }, m("底版(下側) 断面②", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalC::RebarKind1 = 0; }, m("フーチング", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalC::RebarPitch = 0; }, m("フーチング", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoKind)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoCount)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[0][2] = -1; }, m("扶壁 断面Ｃ １段目", kNoKind)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][2] = 0; }, m("扶壁 断面Ｃ １段目", kNoCount)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarKind1[0][0] = 0; }, m("前壁(陸側) 断面①", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 0; }, m("前壁(陸側) 断面①", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarKind1[3][0] = -1; }, m("前壁(陸側) 断面④", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[3][0] = 0; }, m("前壁(陸側) 断面④", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarKind1[1][1] = 0; }, m("前壁(海側) 断面②", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[1][1] = 0; }, m("前壁(海側) 断面②", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarKind1[0][0] = 0; }, m("底版(上側) 断面①", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarPitch[0][0] = 0; }, m("底版(上側) 断面①", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarKind1[2][0] = 0; }, m("底版(上側) 断面③", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarPitch[2][0] = 0; }, m("底版(上側) 断面③", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarKind1[1][1] = -3; }, m("底版(下側) 断面②", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarPitch[1][1] = 0; }, m("底版(下側) 断面②", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FootingBarKind1 = 0; }, m("フーチング", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().FootingBarPitch = 0; }, m("フーチング", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarKind[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoKind)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[0][0] = 0; }, m("扶壁 断面Ａ １段目", kNoCount)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarKind[0][2] = -1; }, m("扶壁 断面Ｃ １段目", kNoKind)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[0][2] = 0; }, m("扶壁 断面Ｃ １段目", kNoCount)},
       // Every layer counts the area of its own bar: a count without a kind
       // is no bar.
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarKind[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoKind)},
-      {[](CBlockInfo&) { Gen_CalD::FhkRebarCount[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoCount)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[0] = 0; }, m("抜け出し 前壁/扶壁", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[0] = 0; }, m("抜け出し 前壁/扶壁", kNoPitch)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarKind[1] = 0; }, m("抜け出し 底版/扶壁", kNoBar)},
-      {[](CBlockInfo&) { Gen_CalD::NukRebarPitch[1] = 0; }, m("抜け出し 底版/扶壁", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarKind[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoKind)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[1][1] = 0; }, m("扶壁 断面Ｂ ２段目", kNoCount)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().JointBarKind[0] = 0; }, m("抜け出し 前壁/扶壁", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().JointBarPitch[0] = 0; }, m("抜け出し 前壁/扶壁", kNoPitch)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().JointBarKind[1] = 0; }, m("抜け出し 底版/扶壁", kNoBar)},
+      {[](CBlockInfo&) { Typedef::BlockInfo().JointBarPitch[1] = 0; }, m("抜け出し 底版/扶壁", kNoPitch)},
   };
   EXPECT_EQ(Check(AllChecked(1), 0), std::vector<std::string>{}) << "every place with bars";
   for (const Refusal& r : rows) {
@@ -214,42 +214,42 @@ TEST_F(SectionBars, WhatNeedsNoBars) {
        }},
       {"a limit-state face with its second kind only", 1,
        [](CBlockInfo&) {
-         Gen_CalB::RebarKind1[1][0] = 0;
-         Gen_CalB::RebarKind2[1][0] = 4;
+         Typedef::BlockInfo().BaseSlabBarKind1[1][0] = 0;
+         Typedef::BlockInfo().BaseSlabBarKind2[1][0] = 4;
        }},
       {"a further layer with a count takes the first layer's bar", 0,
        [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 1, 0); }},
       {"the limit-state bars under the allowable stress method", 0,
        [](CBlockInfo&) {
-         Gen_CalA::RebarKind1[0][0] = 0;
-         Gen_CalB::RebarPitch[0][0] = 0;
-         Gen_CalC::RebarKind1 = 0;
-         Gen_CalD::FhkRebarCount[0][0] = 0;
-         Gen_CalD::NukRebarKind[1] = 0;
+         Typedef::BlockInfo().FrontWallBarKind1[0][0] = 0;
+         Typedef::BlockInfo().BaseSlabBarPitch[0][0] = 0;
+         Typedef::BlockInfo().FootingBarKind1 = 0;
+         Typedef::BlockInfo().CounterfortBarCount[0][0] = 0;
+         Typedef::BlockInfo().JointBarKind[1] = 0;
        }},
       {"the allowable-stress bars under the limit-state method", 1, clearAllowable},
       {"a limit-state front-wall position without a height", 1,
        [](CBlockInfo& b) {
          b.Set検討前壁(0, NV);  // no section there, no bars asked for
-         Gen_CalA::RebarKind1[0][0] = 0;
-         Gen_CalA::RebarKind1[0][1] = 0;
+         Typedef::BlockInfo().FrontWallBarKind1[0][0] = 0;
+         Typedef::BlockInfo().FrontWallBarKind1[0][1] = 0;
        }},
       {"the limit-state sea side and lower face with one counterfort", 1,
        [](CBlockInfo& b) {
          b.SetNFhk(0);
-         for (int i = 0; i <= 3; ++i) Gen_CalA::RebarKind1[i][1] = 0;
-         for (int i = 0; i <= 2; ++i) Gen_CalB::RebarKind1[i][1] = 0;
+         for (int i = 0; i <= 3; ++i) Typedef::BlockInfo().FrontWallBarKind1[i][1] = 0;
+         for (int i = 0; i <= 2; ++i) Typedef::BlockInfo().BaseSlabBarKind1[i][1] = 0;
        }},
       {"the limit-state footing of shape type 3", 1,
        [](CBlockInfo& b) {
          b.Set形状種類(3);
-         Gen_CalC::RebarKind1 = 0;
-         Gen_CalC::RebarPitch = 0;
+         Typedef::BlockInfo().FootingBarKind1 = 0;
+         Typedef::BlockInfo().FootingBarPitch = 0;
        }},
       {"a limit-state counterfort layer not in use", 1,
        [](CBlockInfo&) {
-         Gen_CalD::FhkRebarKind[2][0] = 0;
-         Gen_CalD::FhkRebarCount[2][0] = 0;
+         Typedef::BlockInfo().CounterfortBarKind[2][0] = 0;
+         Typedef::BlockInfo().CounterfortBarCount[2][0] = 0;
        }},
   };
   for (const Row& r : rows) {

@@ -172,17 +172,17 @@ class CBlockInfoTracking : public ProgramFixture {
   static void Settle(CBlockInfo& b) {
     b.SetModifyFlag(false);
     b.SetPrintFileFlag();
-    Gen_CalA::ResultsValid = -1;
+    Typedef::BlockInfo().ResultsValid = -1;
   }
   static void ExpectUnchanged(CBlockInfo& b, const std::string& what) {
     EXPECT_FALSE(b.ModifyFlag()) << what;
     EXPECT_TRUE(b.PrintFileFlag()) << what;
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1) << what;
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1) << what;
   }
   static void ExpectChanged(CBlockInfo& b, const std::string& what) {
     EXPECT_TRUE(b.ModifyFlag()) << what;
     EXPECT_FALSE(b.PrintFileFlag()) << what;
-    EXPECT_EQ(Gen_CalA::ResultsValid, 0) << what;
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0) << what;
   }
 };
 
@@ -238,22 +238,22 @@ TEST_F(CBlockInfoTracking, ChangedMeansTheDataFileWouldDiffer) {
   b.Set寸法(1, 5.0);
   EXPECT_FALSE(b.ModifyFlag()) << "H back to 5.0";
   EXPECT_FALSE(b.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 
   Settle(b);
   b.Set吊筋(4, 1.35);
   EXPECT_FALSE(b.ModifyFlag()) << "the centre of gravity";
   EXPECT_FALSE(b.PrintFileFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 
   // The engineer's limit-state bar choices are in the file: their boxes
   // say when one may have changed.
   Settle(b);
-  const double pitch = Gen_CalA::RebarPitch[0][0];
-  Gen_CalA::RebarPitch[0][0] = pitch + 125;
+  const double pitch = Typedef::BlockInfo().FrontWallBarPitch[0][0];
+  Typedef::BlockInfo().FrontWallBarPitch[0][0] = pitch + 125;
   b.SetModifyFlag(true);
   EXPECT_TRUE(b.ModifyFlag());
-  Gen_CalA::RebarPitch[0][0] = pitch;
+  Typedef::BlockInfo().FrontWallBarPitch[0][0] = pitch;
   EXPECT_FALSE(b.ModifyFlag());
 
   // A fresh case has no file to compare with until it is taken as one:
@@ -284,7 +284,7 @@ TEST_F(CBlockInfoTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   // The flags themselves change nothing else.
   b.SetModifyFlag(true);
   b.SetPrintFileFlag(false);
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
 }
 
 TEST_F(CBlockInfoTracking, SettersTakeAnyValueOfTheirKind) {

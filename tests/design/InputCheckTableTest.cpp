@@ -161,7 +161,7 @@ std::string RangeTable() {
       for (std::int16_t i = 0; i <= 2; ++i)
         for (std::int16_t j = 1; j <= 2; ++j) {
           b.Set扶壁鉄筋種別(i, j, 5);
-          Gen_CalD::FhkRebarKind[j][i] = 5;
+          Typedef::BlockInfo().CounterfortBarKind[j][i] = 5;
         }
       for (const CheckTableAccess::Row& r : CheckTableAccess::Ranges(b))
         add(r.name, r.unit, Bound(r.low) + "～" + Bound(r.high), method);

@@ -29,8 +29,8 @@ const std::function<void()> kCases[] = {
       b.Set検討前壁(2, Math01::NoValue);
       b.Set検討前壁(3, Math01::NoValue);
       b.SetGnTei(0);
-      Gen_CalA::RebarKind2[0][0] = 0;
-      Gen_CalB::RebarPitch[1][0] = 250;
+      Typedef::BlockInfo().FrontWallBarKind2[0][0] = 0;
+      Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 250;
     },
     [] {
       WholeCase::Set(0);
@@ -43,7 +43,7 @@ const std::function<void()> kCases[] = {
       b.Set土圧B層(true);
       b.Set形状標高(4, -0.5);
       b.Set揚圧力考慮G(false);
-      Gen_CalB::RebarKind1[0][1] = 12;
+      Typedef::BlockInfo().BaseSlabBarKind1[0][1] = 12;
     },
 };
 

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "base/CalcError.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/CBlockInfo.h"
+#include "design/Typedef.h"
 
 inline void ExpectCalcError(const std::function<void()>& run, const std::string& step, const std::string& fragment) {
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   try {
     run();
     ADD_FAILURE() << step << " ran through";
@@ -20,5 +21,5 @@ inline void ExpectCalcError(const std::function<void()>& run, const std::string&
     EXPECT_EQ(e.Procedure(), step);
     EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 }

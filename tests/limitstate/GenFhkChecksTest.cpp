@@ -39,10 +39,10 @@ class GenFhkChecksTest : public CounterfortFixture {
   }
 
   static void Bars(int k, std::int16_t kind, std::int16_t n1, std::int16_t n2, std::int16_t n3) {
-    for (int j = 0; j < 3; ++j) FhkRebarKind[j][k] = kind;
-    FhkRebarCount[0][k] = n1;
-    FhkRebarCount[1][k] = n2;
-    FhkRebarCount[2][k] = n3;
+    for (int j = 0; j < 3; ++j) Typedef::BlockInfo().CounterfortBarKind[j][k] = kind;
+    Typedef::BlockInfo().CounterfortBarCount[0][k] = n1;
+    Typedef::BlockInfo().CounterfortBarCount[1][k] = n2;
+    Typedef::BlockInfo().CounterfortBarCount[2][k] = n3;
   }
 
   struct Depth {

@@ -17,9 +17,9 @@ class GenFucChecksTest : public FootingFixture {
  protected:
   void SetUp() override {
     FootingFixture::SetUp();
-    RebarKind1 = 5;
-    RebarKind2 = 0;
-    RebarPitch = 125;
+    Typedef::BlockInfo().FootingBarKind1 = 5;
+    Typedef::BlockInfo().FootingBarKind2 = 0;
+    Typedef::BlockInfo().FootingBarPitch = 125;
   }
   static void RunAll() {
     Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
@@ -67,8 +67,8 @@ TEST_F(GenFucChecksTest, CoverToTheBarCentre) {
   };
   CBlockInfo& bi = Block();
   for (const Case& c : cases) {
-    RebarKind1 = c.kind1;
-    RebarKind2 = c.kind2;
+    Typedef::BlockInfo().FootingBarKind1 = c.kind1;
+    Typedef::BlockInfo().FootingBarKind2 = c.kind2;
     bi.Setかぶり(4, c.upperCover);
     Reaction(16, c.reaction, c.reaction);
     bi.Set揚圧力考慮G(false);
@@ -116,8 +116,8 @@ TEST_F(GenFucChecksTest, Serviceability) {
 
 // Bar ② alone: the crack width takes its diameter, as the steel area does.
 TEST_F(GenFucChecksTest, BarTwoAloneHasItsDiameter) {
-  RebarKind1 = 0;
-  RebarKind2 = 7;
+  Typedef::BlockInfo().FootingBarKind1 = 0;
+  Typedef::BlockInfo().FootingBarKind2 = 7;
   RunAll();
   EXPECT_DOUBLE_EQ(LastResults().footing.SrvBarDia[0], 25.4);
   EXPECT_GT(LastResults().footing.CrackW[0], 0.0);
@@ -192,7 +192,7 @@ TEST_F(GenFucChecksTest, SectionWithoutEffectiveDepthIsAnError) {
     bi.Set寸法(9, c.haunch);
     bi.Setかぶり(5, c.cover);
     bi.SetFcgSsw(c.fcgSsw);
-    RebarKind1 = c.kind;
+    Typedef::BlockInfo().FootingBarKind1 = c.kind;
     ExpectCalcError(RunAll, c.step, c.section);
   }
 }

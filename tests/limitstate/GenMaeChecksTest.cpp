@@ -21,8 +21,8 @@ class GenMaeChecksTest : public LimitStateFixture {
     FrontSections(1.0, 2.0, kNone, kNone);
     for (int p = 0; p <= 3; ++p) {
       for (int s = 0; s <= 1; ++s) {
-        Gen_CalA::RebarKind1[p][s] = 5;
-        Gen_CalA::RebarPitch[p][s] = 125;
+        Typedef::BlockInfo().FrontWallBarKind1[p][s] = 5;
+        Typedef::BlockInfo().FrontWallBarPitch[p][s] = 125;
         for (int c = 0; c <= 1; ++c) {
           LastResults().frontWall.MdUlt[p][c][s] = 40;
           LastResults().frontWall.VdUlt[p][c][s] = -60;
@@ -123,12 +123,12 @@ TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
   CBlockInfo& bi = Block();
   bi.SetNFhk(0);
   bi.Setかぶり(0, 38.0);
-  for (int p = 0; p <= 3; ++p) Gen_CalA::RebarKind1[p][1] = 12;
+  for (int p = 0; p <= 3; ++p) Typedef::BlockInfo().FrontWallBarKind1[p][1] = 12;
   LastResults().frontWall.SecD[0][0][1] = LastResults().frontWall.Mud[0][0][1] = kStale;
   LastResults().frontWall.Vcd[0][0][1][0] = LastResults().frontWall.CrackW[0][0][1] = kStale;
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   EXPECT_NO_THROW(RunChecks());
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], kStale);
   EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], kStale);
   EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], kStale);
@@ -144,7 +144,7 @@ TEST_F(GenMaeChecksTest, OneCounterfortChecksTheLandSideOnly) {
     EXPECT_EQ(e.Procedure(), "GenMaeBending");
     EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
 }
 
 TEST_F(GenMaeChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
@@ -168,8 +168,8 @@ TEST_F(GenMaeChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
 }
 
 TEST_F(GenMaeChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
-  Gen_CalA::RebarKind1[0][0] = 0;
-  Gen_CalA::RebarKind2[0][0] = 5;
+  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 0;
+  Typedef::BlockInfo().FrontWallBarKind2[0][0] = 5;
   RunChecks();
   EXPECT_EQ(LastResults().frontWall.SrvBarDia[0][0][0], 19.1);
   EXPECT_DOUBLE_EQ(LastResults().frontWall.As[0][0][0], 22.92);  // eight D19 per metre

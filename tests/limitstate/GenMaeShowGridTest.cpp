@@ -243,9 +243,9 @@ TEST_F(GenMaeShowGrid, UncheckedPositionEmptiedAndItsBoxesHidden) {
   Block().SetC0(0, 1);
   A::GenMaeShowGrid(LastResults());
   Block().Set検討前壁(2, Math01::NoValue);
-  A::RebarKind1[2][0] = 5;
-  A::RebarKind2[2][0] = 6;
-  A::RebarPitch[2][0] = 150;
+  Typedef::BlockInfo().FrontWallBarKind1[2][0] = 5;
+  Typedef::BlockInfo().FrontWallBarKind2[2][0] = 6;
+  Typedef::BlockInfo().FrontWallBarPitch[2][0] = 150;
   A::GenMaeShowGrid(LastResults());
   for (int col : {3, 7}) {
     for (int row : {2, 3, 4, 5, 6, 10, 11, 12}) EXPECT_EQ(view.Text(Grid::GAM_mae, row, col), "") << row;
@@ -279,9 +279,9 @@ TEST_F(GenMaeShowGrid, BoxTextsOfBothCaseColumns) {
       {1, 125.4, "6", "125.4"}, {12, 125.5, "41", "125.5"}, {0, 0, "", ""}, {13, Math01::NoValue, "", "0"},
   };
   for (int p = 0; p < 4; ++p) {
-    A::RebarKind1[p][1] = cases[p].kind;
-    A::RebarKind2[p][1] = 7;
-    A::RebarPitch[p][1] = cases[p].pitch;
+    Typedef::BlockInfo().FrontWallBarKind1[p][1] = cases[p].kind;
+    Typedef::BlockInfo().FrontWallBarKind2[p][1] = 7;
+    Typedef::BlockInfo().FrontWallBarPitch[p][1] = cases[p].pitch;
   }
   A::GenMaeShowGrid(LastResults());
   for (int p = 0; p < 4; ++p) {

@@ -37,8 +37,8 @@ TEST_F(GridSteps, BaseSlabPositionTwoComesAndGoesWithTheSections) {
   LastResults().baseSlab.ChlorideC0[2][0][1] = 0.5;
   LastResults().baseSlab.ChlorideJudge[2][0][1] = "OK";
   LastResults().baseSlab.SigmaCJudge[2][0][1] = "OK";
-  B::RebarKind1[2][1] = 9;
-  B::RebarPitch[2][1] = 250;
+  Typedef::BlockInfo().BaseSlabBarKind1[2][1] = 9;
+  Typedef::BlockInfo().BaseSlabBarPitch[2][1] = 250;
   for (std::int16_t sections : {0, 1}) {
     Block().Set検討底盤(sections);
     view.boxes.clear();
@@ -104,9 +104,9 @@ TEST_F(GridSteps, FootingGridsAndBoxes) {
   LastResults().footing.VdSrv[0] = 10;
   LastResults().footing.Vcd[0][1] = 123.457;
   LastResults().footing.ShearJudge[0][1] = "OK";
-  C::RebarKind1 = 5;
-  C::RebarKind2 = 0;
-  C::RebarPitch = 0;
+  Typedef::BlockInfo().FootingBarKind1 = 5;
+  Typedef::BlockInfo().FootingBarKind2 = 0;
+  Typedef::BlockInfo().FootingBarPitch = 0;
   C::GenFucShowGrid(LastResults());
 
   EXPECT_EQ(view.Text(Grid::GAM_fuc, 2, 2), "-12.500");
@@ -176,8 +176,8 @@ TEST_F(GridSteps, CounterfortSectionsBoxesAndShearRows) {
     LastResults().counterforts.FhkS[1][0][k] = 5;
     LastResults().counterforts.FhkShearJudge[k][0][1] = "OUT";
     for (int L = 0; L < 3; ++L) {
-      D::FhkRebarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
-      D::FhkRebarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
+      Typedef::BlockInfo().CounterfortBarKind[L][k] = static_cast<std::int16_t>(4 + L + 3 * k);
+      Typedef::BlockInfo().CounterfortBarCount[L][k] = static_cast<std::int16_t>(L == 2 ? 0 : 2 + L + k);
     }
   }
   for (const Case& c : cases) {
@@ -256,10 +256,10 @@ TEST_F(GridSteps, PullOutMemberFactorsAndBoxes) {
   LastResults().counterforts.NukJudge[1][1] = "   ";
   LastResults().counterforts.NukNud[0][0] = 0.75;
   LastResults().counterforts.NukJudge[0][0] = "OK";
-  D::NukRebarKind[0] = 0;
-  D::NukRebarPitch[0] = 0;
-  D::NukRebarKind[1] = 6;
-  D::NukRebarPitch[1] = 125.6;
+  Typedef::BlockInfo().JointBarKind[0] = 0;
+  Typedef::BlockInfo().JointBarPitch[0] = 0;
+  Typedef::BlockInfo().JointBarKind[1] = 6;
+  Typedef::BlockInfo().JointBarPitch[1] = 125.6;
   LastResults().counterforts.NukP[2][0] = 99;  // joint 2 is never shown
   for (std::int16_t swgb : {0, 1}) {
     Block().SetSwGb(swgb);
@@ -351,17 +351,17 @@ namespace {
 // steps write it, and nothing else.
 TEST_F(GridSteps, BarChoicesShownAsTheGridStepsShowThem) {
   Switch(1, 1, 1);
-  Gen_CalA::RebarKind1[3][1] = 12;
-  Gen_CalA::RebarPitch[0][0] = 125.5;
-  Gen_CalB::RebarKind2[2][1] = 3;
-  Gen_CalB::RebarPitch[1][0] = 0;
-  Gen_CalC::RebarKind1 = 0;
-  Gen_CalC::RebarPitch = 99.4;
-  Gen_CalD::FhkRebarKind[2][2] = 11;
-  Gen_CalD::FhkRebarCount[1][0] = 0;
-  Gen_CalD::FhkRebarCount[0][2] = 7;
-  Gen_CalD::NukRebarKind[1] = 0;
-  Gen_CalD::NukRebarPitch[0] = 125.6;
+  Typedef::BlockInfo().FrontWallBarKind1[3][1] = 12;
+  Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125.5;
+  Typedef::BlockInfo().BaseSlabBarKind2[2][1] = 3;
+  Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 0;
+  Typedef::BlockInfo().FootingBarKind1 = 0;
+  Typedef::BlockInfo().FootingBarPitch = 99.4;
+  Typedef::BlockInfo().CounterfortBarKind[2][2] = 11;
+  Typedef::BlockInfo().CounterfortBarCount[1][0] = 0;
+  Typedef::BlockInfo().CounterfortBarCount[0][2] = 7;
+  Typedef::BlockInfo().JointBarKind[1] = 0;
+  Typedef::BlockInfo().JointBarPitch[0] = 125.6;
   Gen_CalA::GenMaeShowGrid(LastResults());
   Gen_CalB::GenTeiShowGrid(LastResults());
   Gen_CalC::GenFucShowGrid(LastResults());

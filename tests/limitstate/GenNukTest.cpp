@@ -68,10 +68,10 @@ TEST_F(GenNukTest, BarCounts) {
   };
   const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
                         {0.00009, 0}, {0, 0}, {-125, 0}};
-  NukRebarKind[0] = 5;
+  Typedef::BlockInfo().JointBarKind[0] = 5;
   Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
   for (const Case& c : cases) {
-    NukRebarPitch[0] = c.pitch;
+    Typedef::BlockInfo().JointBarPitch[0] = c.pitch;
     GenNukCheck(LastResults());
     EXPECT_EQ(LastResults().counterforts.NukBarCount[0], c.count) << c.pitch;
     if (c.count == 0) {
@@ -80,7 +80,7 @@ TEST_F(GenNukTest, BarCounts) {
     }
   }
   // D19 (19.1 mm) at 0.05 mm: 40000 x π x 1.91²/4.
-  NukRebarPitch[0] = 0.05;
+  Typedef::BlockInfo().JointBarPitch[0] = 0.05;
   GenNukCheck(LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.NukAs[0][0], 114608.44);
 }
@@ -96,8 +96,8 @@ TEST_F(GenNukTest, RatiosAndJudgements) {
   bi.SetGiA(0, 1, 1.0);
   LastResults().materials.Fyd[0] = 400;
   LastResults().materials.Fyd[1] = 400;
-  NukRebarKind[1] = 5;
-  NukRebarPitch[1] = 125;
+  Typedef::BlockInfo().JointBarKind[1] = 5;
+  Typedef::BlockInfo().JointBarPitch[1] = 125;
   struct Case {
     const char* name;
     std::int16_t nfhk, swGb;
@@ -130,7 +130,7 @@ TEST_F(GenNukTest, RatiosAndJudgements) {
     EXPECT_EQ(LastResults().counterforts.NukJudge[1][1], c.judge1);
   }
   // A blank bar kind carries nothing.
-  NukRebarKind[1] = 0;
+  Typedef::BlockInfo().JointBarKind[1] = 0;
   GenNukCheck(LastResults());
   EXPECT_EQ(LastResults().counterforts.NukGb[1][0], 0.0);
   EXPECT_EQ(LastResults().counterforts.NukJudge[1][0], "   ");

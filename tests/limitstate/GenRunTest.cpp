@@ -62,7 +62,7 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
     WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
     GenRun::RunAll();
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
     // The engine writes no file: the trace's lines are in its results.
     EXPECT_FALSE(LastResults().counterforts.FhkTrace.empty());
     EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "FUHEKI_K.CSV"));
@@ -73,7 +73,7 @@ TEST_F(GenRunTest, BothOrdersGiveTheSameArrays) {
     Typedef::BarSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     PageOrder();
-    EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
     EXPECT_EQ(All(), calculate);
   }
 }
@@ -91,11 +91,11 @@ TEST_F(GenRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   EXPECT_THROW(GenRun::RunAll(), CalcError);
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
-  EXPECT_EQ(Gen_CalC::RebarKind1, 5);
-  EXPECT_EQ(Gen_CalD::FhkRebarCount[0][2], 4);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().FootingBarKind1, 5);
+  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarCount[0][2], 4);
 }
 
 // Cases that differ in the second half's members and switches.
@@ -111,9 +111,9 @@ const std::function<void()> kCases[] = {
       b.SetFhkDsw(1);
       b.SetFGaiSw(1);
       b.Set示方Sw(0);
-      Gen_CalD::FhkRebarKind[2][0] = 5;
-      Gen_CalD::FhkRebarCount[2][0] = 3;
-      Gen_CalD::NukRebarPitch[0] = 300;
+      Typedef::BlockInfo().CounterfortBarKind[2][0] = 5;
+      Typedef::BlockInfo().CounterfortBarCount[2][0] = 3;
+      Typedef::BlockInfo().JointBarPitch[0] = 300;
     },
     [] {
       WholeCaseFooting::Set(0);
@@ -126,7 +126,7 @@ const std::function<void()> kCases[] = {
       b.SetSwGb(1);
       b.Setけん引力(30.0);
       b.Setけん引位置(-1.0);
-      Gen_CalC::RebarKind2 = 7;
+      Typedef::BlockInfo().FootingBarKind2 = 7;
     },
 };
 
@@ -209,7 +209,7 @@ TEST_F(GenRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             } catch (const CalcError& e) {
               // Only a named step may stop the run.
               EXPECT_FALSE(e.Procedure().empty()) << trace;
-              EXPECT_EQ(Gen_CalA::ResultsValid, 0) << trace;
+              EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0) << trace;
               continue;
             }
             for (const auto& [key, text] : All()) {

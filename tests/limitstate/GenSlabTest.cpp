@@ -116,7 +116,7 @@ TEST_F(GenSlabTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
     in.fyd = 345;
     in.fcd = 24;
     in.gb = 1.1;
-    Gen_CalA::ResultsValid = -1;
+    Typedef::BlockInfo().ResultsValid = -1;
     try {
       GenSlab::CheckBending(in, "GenTeiBending", "底版 断面③ 下側");
       FAIL() << r.cover;
@@ -126,7 +126,7 @@ TEST_F(GenSlabTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
       EXPECT_NE(what.find("底版 断面③ 下側"), std::string::npos) << what;
       EXPECT_NE(what.find(r.depth), std::string::npos) << what;
     }
-    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
   }
 }
 

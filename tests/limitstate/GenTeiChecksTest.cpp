@@ -20,8 +20,8 @@ class GenTeiChecksTest : public LimitStateFixture {
     SlabOnlyBlock();
     for (int p = 0; p <= 8; ++p) {
       for (int f = 0; f <= 1; ++f) {
-        Gen_CalB::RebarKind1[p][f] = 5;
-        Gen_CalB::RebarPitch[p][f] = 125;
+        Typedef::BlockInfo().BaseSlabBarKind1[p][f] = 5;
+        Typedef::BlockInfo().BaseSlabBarPitch[p][f] = 125;
       }
     }
     Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
@@ -151,8 +151,8 @@ TEST_F(GenTeiChecksTest, ThinSlabSectionsStopTheRun) {
   for (const auto& r : rows) {
     bi.Setかぶり(2, r.cover2);
     bi.Setかぶり(3, r.cover3);
-    for (int p = 0; p <= 2; ++p) Gen_CalB::RebarKind1[p][r.face] = r.kind;
-    Gen_CalA::ResultsValid = -1;
+    for (int p = 0; p <= 2; ++p) Typedef::BlockInfo().BaseSlabBarKind1[p][r.face] = r.kind;
+    Typedef::BlockInfo().ResultsValid = -1;
     try {
       RunChecks();
       FAIL() << r.where;
@@ -160,9 +160,9 @@ TEST_F(GenTeiChecksTest, ThinSlabSectionsStopTheRun) {
       EXPECT_EQ(e.Procedure(), "GenTeiBending");
       EXPECT_NE(std::string(e.what()).find(r.where), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Gen_CalA::ResultsValid, 0);
-    EXPECT_EQ(Gen_CalB::RebarKind1[0][r.face], r.kind);  // the bar choice stays
-    for (int p = 0; p <= 2; ++p) Gen_CalB::RebarKind1[p][r.face] = 5;
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+    EXPECT_EQ(Typedef::BlockInfo().BaseSlabBarKind1[0][r.face], r.kind);  // the bar choice stays
+    for (int p = 0; p <= 2; ++p) Typedef::BlockInfo().BaseSlabBarKind1[p][r.face] = 5;
   }
 }
 

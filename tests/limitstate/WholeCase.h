@@ -108,33 +108,33 @@ inline void Set(std::int16_t pattern) {
   b.SetGbC(0, 1, 1.2);
 
   for (int p = 0; p <= 3; ++p) {
-    Gen_CalA::RebarKind1[p][0] = 5;  // D19
-    Gen_CalA::RebarKind2[p][0] = 6;  // D22
-    Gen_CalA::RebarPitch[p][0] = 150;
-    Gen_CalA::RebarKind1[p][1] = 4;  // D16
-    Gen_CalA::RebarKind2[p][1] = 0;
-    Gen_CalA::RebarPitch[p][1] = 200;
+    Typedef::BlockInfo().FrontWallBarKind1[p][0] = 5;  // D19
+    Typedef::BlockInfo().FrontWallBarKind2[p][0] = 6;  // D22
+    Typedef::BlockInfo().FrontWallBarPitch[p][0] = 150;
+    Typedef::BlockInfo().FrontWallBarKind1[p][1] = 4;  // D16
+    Typedef::BlockInfo().FrontWallBarKind2[p][1] = 0;
+    Typedef::BlockInfo().FrontWallBarPitch[p][1] = 200;
   }
   for (int p = 0; p <= 2; ++p) {
-    Gen_CalB::RebarKind1[p][0] = 5;
-    Gen_CalB::RebarKind2[p][0] = 0;
-    Gen_CalB::RebarPitch[p][0] = 125;
-    Gen_CalB::RebarKind1[p][1] = 6;
-    Gen_CalB::RebarKind2[p][1] = 4;
-    Gen_CalB::RebarPitch[p][1] = 150;
+    Typedef::BlockInfo().BaseSlabBarKind1[p][0] = 5;
+    Typedef::BlockInfo().BaseSlabBarKind2[p][0] = 0;
+    Typedef::BlockInfo().BaseSlabBarPitch[p][0] = 125;
+    Typedef::BlockInfo().BaseSlabBarKind1[p][1] = 6;
+    Typedef::BlockInfo().BaseSlabBarKind2[p][1] = 4;
+    Typedef::BlockInfo().BaseSlabBarPitch[p][1] = 150;
   }
   // The members the checks above leave to other tests have their bars too:
   // the footing of the shapes that have one, the first layer of every
   // counterfort section and the joint bars.
-  Gen_CalC::RebarKind1 = 5;
-  Gen_CalC::RebarPitch = 125;
+  Typedef::BlockInfo().FootingBarKind1 = 5;
+  Typedef::BlockInfo().FootingBarPitch = 125;
   for (int k = 0; k <= 2; ++k) {
-    Gen_CalD::FhkRebarKind[0][k] = 7;  // D25
-    Gen_CalD::FhkRebarCount[0][k] = 3;
+    Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;  // D25
+    Typedef::BlockInfo().CounterfortBarCount[0][k] = 3;
   }
   for (int i = 0; i <= 1; ++i) {
-    Gen_CalD::NukRebarKind[i] = 4;
-    Gen_CalD::NukRebarPitch[i] = 250;
+    Typedef::BlockInfo().JointBarKind[i] = 4;
+    Typedef::BlockInfo().JointBarPitch[i] = 250;
   }
 }
 

@@ -24,17 +24,17 @@ inline void SetCounterforts() {
   b.Set検討扶壁(1, 3.0);
   b.SetC0(5, 9.0);
   for (int k = 0; k <= 2; ++k) {
-    Gen_CalD::FhkRebarKind[0][k] = 7;
-    Gen_CalD::FhkRebarCount[0][k] = 4;
-    Gen_CalD::FhkRebarKind[1][k] = 7;
-    Gen_CalD::FhkRebarCount[1][k] = 2;
-    Gen_CalD::FhkRebarKind[2][k] = 0;
-    Gen_CalD::FhkRebarCount[2][k] = 0;
+    Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;
+    Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
+    Typedef::BlockInfo().CounterfortBarKind[1][k] = 7;
+    Typedef::BlockInfo().CounterfortBarCount[1][k] = 2;
+    Typedef::BlockInfo().CounterfortBarKind[2][k] = 0;
+    Typedef::BlockInfo().CounterfortBarCount[2][k] = 0;
   }
-  Gen_CalD::NukRebarKind[0] = 4;
-  Gen_CalD::NukRebarPitch[0] = 200;
-  Gen_CalD::NukRebarKind[1] = 5;
-  Gen_CalD::NukRebarPitch[1] = 250;
+  Typedef::BlockInfo().JointBarKind[0] = 4;
+  Typedef::BlockInfo().JointBarPitch[0] = 200;
+  Typedef::BlockInfo().JointBarKind[1] = 5;
+  Typedef::BlockInfo().JointBarPitch[1] = 250;
 }
 
 inline void Set(std::int16_t pattern) {
@@ -49,9 +49,9 @@ inline void Set(std::int16_t pattern) {
   b.Set荷重地盤反力(1, 64, 40.0);
   SetCounterforts();
 
-  Gen_CalC::RebarKind1 = 5;
-  Gen_CalC::RebarKind2 = 0;
-  Gen_CalC::RebarPitch = 125;
+  Typedef::BlockInfo().FootingBarKind1 = 5;
+  Typedef::BlockInfo().FootingBarKind2 = 0;
+  Typedef::BlockInfo().FootingBarPitch = 125;
 }
 
 }  // namespace WholeCaseFooting

@@ -68,7 +68,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   WholeCaseFooting::Set(pattern);
   ASSERT_EQ(Block().DataCheck(true), 0);
   GenRun::RunAll();
-  ASSERT_EQ(Gen_CalA::ResultsValid, -1);
+  ASSERT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   const double fcd[2] = {24 / 1.3, 24.0};
 
   // ------------------------------------------------------------ footing

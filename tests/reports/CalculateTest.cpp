@@ -41,16 +41,16 @@ TEST_F(CalculateTest, PositionsWithGapsAreReportedAsThoseTypedInOrder) {
       const int row[4] = {entered0, entered1, blank0, blank1};
       for (int k = 0; k < 4; ++k) {
         b.Set前壁鉄筋ピッチ(static_cast<std::int16_t>(row[k]), pitch[k]);
-        Gen_CalA::RebarPitch[row[k]][0] = pitch[k];
+        Typedef::BlockInfo().FrontWallBarPitch[row[k]][0] = pitch[k];
       }
       b.Set扶壁鉄筋種別(static_cast<std::int16_t>(counterfort), 0, 7);
       b.Set扶壁鉄筋本数(static_cast<std::int16_t>(counterfort), 0, 4);
-      Gen_CalD::FhkRebarKind[0][counterfort] = 7;
-      Gen_CalD::FhkRebarCount[0][counterfort] = 4;
+      Typedef::BlockInfo().CounterfortBarKind[0][counterfort] = 7;
+      Typedef::BlockInfo().CounterfortBarCount[0][counterfort] = 4;
       b.Set扶壁鉄筋種別(static_cast<std::int16_t>(spare), 0, 5);
       b.Set扶壁鉄筋本数(static_cast<std::int16_t>(spare), 0, 2);
-      Gen_CalD::FhkRebarKind[0][spare] = 5;
-      Gen_CalD::FhkRebarCount[0][spare] = 2;
+      Typedef::BlockInfo().CounterfortBarKind[0][spare] = 5;
+      Typedef::BlockInfo().CounterfortBarCount[0][spare] = 2;
     };
 
     Block().FileNew();

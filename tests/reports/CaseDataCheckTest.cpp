@@ -135,7 +135,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
-      Gen_CalA::ResultsValid = 0;
+      Typedef::BlockInfo().ResultsValid = 0;
       const ReportRun::Outcome o = ReportRun::Calculate();
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

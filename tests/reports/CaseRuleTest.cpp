@@ -433,8 +433,8 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
        [](CBlockInfo& b) {
          b.Set扶壁鉄筋種別(0, 1, 6);
          b.Set扶壁鉄筋本数(0, 1, 2);
-         Gen_CalD::FhkRebarKind[1][0] = 6;
-         Gen_CalD::FhkRebarCount[1][0] = 2;
+         Typedef::BlockInfo().CounterfortBarKind[1][0] = 6;
+         Typedef::BlockInfo().CounterfortBarCount[1][0] = 2;
          b.Setかぶり(7, 7);
        },
        "扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.0 cm ＜ １段目 8.0 cm）", {"かぶり", 7}},
@@ -463,14 +463,14 @@ TEST_F(CaseRule, EachBarIsNamedAsItsReinforcementPageShowsIt) {
   };
   for (const Row& r : allowable) RunRow(*this, r, {0});
   const Row limitState[] = {
-      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo&) { Gen_CalA::RebarPitch[1][0] = 0; },
-       "前壁 断面②の鉄筋ピッチが未入力です！", {"Gen_CalA::RebarPitch", 1, 0}},
-      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo&) { Gen_CalA::RebarPitch[0][1] = 0; },
-       "前壁(海側) 断面①の鉄筋ピッチが未入力です！", {"Gen_CalA::RebarPitch", 0, 1}},
-      {"a counterfort layer's count", {0, 0, 1}, [](CBlockInfo&) { Gen_CalD::FhkRebarCount[0][0] = 0; },
-       "扶壁 断面Ａ １段目の本数が未入力です！", {"Gen_CalD::FhkRebarCount", 0, 0}},
-      {"a joint's kind", {0, 0, 1}, [](CBlockInfo&) { Gen_CalD::NukRebarKind[0] = 0; },
-       "抜け出し 前壁/扶壁の鉄筋種別①が未入力です！", {"Gen_CalD::NukRebarKind", 0}},
+      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[1][0] = 0; },
+       "前壁 断面②の鉄筋ピッチが未入力です！", {"FrontWallBarPitch", 1, 0}},
+      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][1] = 0; },
+       "前壁(海側) 断面①の鉄筋ピッチが未入力です！", {"FrontWallBarPitch", 0, 1}},
+      {"a counterfort layer's count", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[0][0] = 0; },
+       "扶壁 断面Ａ １段目の本数が未入力です！", {"CounterfortBarCount", 0, 0}},
+      {"a joint's kind", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().JointBarKind[0] = 0; },
+       "抜け出し 前壁/扶壁の鉄筋種別①が未入力です！", {"JointBarKind", 0}},
   };
   for (const Row& r : limitState) RunRow(*this, r, {1});
 }

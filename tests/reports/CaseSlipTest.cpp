@@ -398,7 +398,7 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
        nullptr},
       {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
       {"a limit-state footing bar without a footing", {3, 0, 1, 1},
-       [](CBlockInfo&) { Gen_CalC::RebarKind1 = 13, Gen_CalC::RebarPitch = 1E300; }, nullptr},
+       [](CBlockInfo&) { Typedef::BlockInfo().FootingBarKind1 = 13, Typedef::BlockInfo().FootingBarPitch = 1E300; }, nullptr},
       {"the traction level without a traction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setけん引位置(1E6); }, nullptr},
       {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(10, 1E300); },
        nullptr},

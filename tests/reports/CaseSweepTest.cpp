@@ -230,7 +230,7 @@ class CaseSweep : public ReportFixture {
     for (const auto& e : std::filesystem::directory_iterator(Typedef::PrintFolder))
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
-    Gen_CalA::ResultsValid = 0;
+    Typedef::BlockInfo().ResultsValid = 0;
     if (ReportRun::WriteReport().has_value()) return std::nullopt;
     return Report();
   }
@@ -278,7 +278,7 @@ class CaseSweep : public ReportFixture {
     walk.StartAt(1);
     DataFileAccess::Header(walk, b);
     walk.StartAt(3);
-    DataFileAccess::Body(walk, b, EngineBarChoices());
+    DataFileAccess::Body(walk, b);
     const std::vector<CheckInput> all = check_input_value::AllInputs();
 
     const std::vector<double> values = Values(walk.fields);

@@ -189,9 +189,9 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 0, 1.2);
   bi.SetGiA(0, 1, 1.0);
-  C::RebarKind1 = 3;  // D13
-  C::RebarKind2 = 5;  // D19
-  C::RebarPitch = 125;
+  Typedef::BlockInfo().FootingBarKind1 = 3;  // D13
+  Typedef::BlockInfo().FootingBarKind2 = 5;  // D19
+  Typedef::BlockInfo().FootingBarPitch = 125;
   const FootingBending b[2] = {{74.58, 80, 9, 71, 22.92, 0.003228, 492.276, "OK", 0.167},
                                {-2.5, 80, 8, 72, 22.92, 0.003183, 546.101, "   ", 0}};
   for (int i = 0; i <= 1; ++i) {
@@ -219,8 +219,8 @@ TEST_F(FootingCounterfortG, FootingUltimateChecks) {
   ExpectLines(keys, KeyRange({{0, 8}, {16, 16}, {20, 28}, {36, 36}, {9, 15}, {29, 35}}));
 
   // One bar kind, or none: the single name, or blanks.
-  C::RebarKind1 = 0;
-  C::RebarKind2 = 0;
+  Typedef::BlockInfo().FootingBarKind1 = 0;
+  Typedef::BlockInfo().FootingBarKind2 = 0;
   bi.SetFcgSsw(2);
   lines = Footing();
   EXPECT_TRUE(Contains(lines, "05       "));
@@ -243,9 +243,9 @@ TEST_F(FootingCounterfortG, FootingServiceabilityPages) {
   bi.SetC0(4, 9.0);
   ServiceInputs(30);
   LastResults().materials.ModRatio = 8;
-  C::RebarKind1 = 5;
-  C::RebarKind2 = 0;
-  C::RebarPitch = 125;
+  Typedef::BlockInfo().FootingBarKind1 = 5;
+  Typedef::BlockInfo().FootingBarKind2 = 0;
+  Typedef::BlockInfo().FootingBarPitch = 125;
   LastResults().footing.MdSrv[0] = 66.867;
   LastResults().footing.SrvAux1[0] = 1.0;
   LastResults().footing.CrackCover[0] = 8;
@@ -476,12 +476,12 @@ TEST_F(FootingCounterfortG, CounterfortSectionPages) {
   bi.Set設計基準仕様(0);
   bi.Set検討扶壁(0, Math01::NoValue);
   bi.Set検討扶壁(1, Math01::NoValue);
-  D::FhkRebarKind[0][0] = 7;
-  D::FhkRebarCount[0][0] = 4;
-  D::FhkRebarKind[1][0] = 7;
-  D::FhkRebarCount[1][0] = 0;
-  D::FhkRebarKind[2][0] = 6;
-  D::FhkRebarCount[2][0] = 2;
+  Typedef::BlockInfo().CounterfortBarKind[0][0] = 7;
+  Typedef::BlockInfo().CounterfortBarCount[0][0] = 4;
+  Typedef::BlockInfo().CounterfortBarKind[1][0] = 7;
+  Typedef::BlockInfo().CounterfortBarCount[1][0] = 0;
+  Typedef::BlockInfo().CounterfortBarKind[2][0] = 6;
+  Typedef::BlockInfo().CounterfortBarCount[2][0] = 2;
   LastResults().counterforts.FhkAsBar[0][0] = 20.27;
   LastResults().counterforts.FhkAs[0][0] = 18.52;
   LastResults().materials.Fyd[0] = 345;
@@ -524,12 +524,12 @@ TEST_F(FootingCounterfortG, CounterfortUltimateChecks) {
   bi.SetGbC(0, 1, 1.2);
   bi.SetGiA(0, 0, 1.1);
   for (int k = 0; k <= 2; ++k) {
-    D::FhkRebarKind[0][k] = 7;
-    D::FhkRebarCount[0][k] = 4;
-    D::FhkRebarKind[1][k] = 7;
-    D::FhkRebarCount[1][k] = k == 1 ? 0 : 2;
-    D::FhkRebarKind[2][k] = 0;
-    D::FhkRebarCount[2][k] = k == 2 ? 1 : 0;
+    Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;
+    Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
+    Typedef::BlockInfo().CounterfortBarKind[1][k] = 7;
+    Typedef::BlockInfo().CounterfortBarCount[1][k] = k == 1 ? 0 : 2;
+    Typedef::BlockInfo().CounterfortBarKind[2][k] = 0;
+    Typedef::BlockInfo().CounterfortBarCount[2][k] = k == 2 ? 1 : 0;
   }
   LastResults().counterforts.FhkM[0][0][1] = 148.5;
   LastResults().counterforts.FhkSecGeom[1][0][4] = 230;
@@ -761,8 +761,8 @@ TEST_F(FootingCounterfortG, PullOutPage) {
   LastResults().counterforts.NukP[0][0] = 26.4;
   LastResults().counterforts.NukB[0][0] = 2.0;
   LastResults().counterforts.NukTd[0][0] = 52.8;
-  D::NukRebarKind[0] = 4;
-  D::NukRebarPitch[0] = 200;
+  Typedef::BlockInfo().JointBarKind[0] = 4;
+  Typedef::BlockInfo().JointBarPitch[0] = 200;
   LastResults().counterforts.NukBarCount[0] = 10;
   LastResults().counterforts.NukAs[0][0] = 19.86;
   LastResults().counterforts.NukGb[0][0] = 622.882;
@@ -784,7 +784,7 @@ TEST_F(FootingCounterfortG, PullOutPage) {
   EXPECT_TRUE(Contains(lines, "28       1.00 "));
   EXPECT_TRUE(Contains(lines, "48       1.10 "));
   // No joint bars: no capacity, no ratio, no judgement.
-  D::NukRebarPitch[1] = 0;
+  Typedef::BlockInfo().JointBarPitch[1] = 0;
   GenRun::RunAll();
   lines = PullOut();
   for (int r : {2, 3}) {

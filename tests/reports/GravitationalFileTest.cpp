@@ -195,7 +195,7 @@ class GravitationalFile : public ReportFixture {
   }
 
   std::map<std::string, std::string> Report() {
-    Gen_CalA::ResultsValid = 0;
+    Typedef::BlockInfo().ResultsValid = 0;
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate();

@@ -50,24 +50,24 @@ class LimitStateChaptersSweep : public ReportFixture {
     CBlockInfo& bi = Block();
     for (int p = 0; p <= 3; ++p)
       for (int s = 0; s <= 1; ++s) {
-        Gen_CalA::RebarKind1[p][s] = 5;
-        Gen_CalA::RebarKind2[p][s] = static_cast<std::int16_t>(s == 0 ? 6 : 0);
-        Gen_CalA::RebarPitch[p][s] = 150;
-        Gen_CalB::RebarKind1[p][s] = 6;
-        Gen_CalB::RebarKind2[p][s] = 4;
-        Gen_CalB::RebarPitch[p][s] = 125;
+        Typedef::BlockInfo().FrontWallBarKind1[p][s] = 5;
+        Typedef::BlockInfo().FrontWallBarKind2[p][s] = static_cast<std::int16_t>(s == 0 ? 6 : 0);
+        Typedef::BlockInfo().FrontWallBarPitch[p][s] = 150;
+        Typedef::BlockInfo().BaseSlabBarKind1[p][s] = 6;
+        Typedef::BlockInfo().BaseSlabBarKind2[p][s] = 4;
+        Typedef::BlockInfo().BaseSlabBarPitch[p][s] = 125;
       }
-    Gen_CalC::RebarKind1 = 5;
-    Gen_CalC::RebarPitch = 125;
+    Typedef::BlockInfo().FootingBarKind1 = 5;
+    Typedef::BlockInfo().FootingBarPitch = 125;
     for (int k = 0; k <= 2; ++k) {
-      Gen_CalD::FhkRebarKind[0][k] = 7;
-      Gen_CalD::FhkRebarCount[0][k] = 4;
-      Gen_CalD::FhkRebarKind[1][k] = 6;
-      Gen_CalD::FhkRebarCount[1][k] = static_cast<std::int16_t>(k);
+      Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;
+      Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
+      Typedef::BlockInfo().CounterfortBarKind[1][k] = 6;
+      Typedef::BlockInfo().CounterfortBarCount[1][k] = static_cast<std::int16_t>(k);
     }
     for (int j = 0; j <= 1; ++j) {
-      Gen_CalD::NukRebarKind[j] = 5;
-      Gen_CalD::NukRebarPitch[j] = 200;
+      Typedef::BlockInfo().JointBarKind[j] = 5;
+      Typedef::BlockInfo().JointBarPitch[j] = 200;
     }
     for (int i = 0; i < 6; ++i) bi.SetC0(i, 1.0 + i);
     bi.Set揚圧力考慮G(true);

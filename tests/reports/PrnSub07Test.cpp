@@ -426,22 +426,22 @@ TEST_F(PrnSub07Test, TheProgramResetForgetsTheAdoptedBars) {
 
 TEST_F(PrnSub07Test, StoringTheCentreOfGravityMarksTheCaseChangedOnce) {
   WorkedCase(0, 0);
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   Block().SetPrintFileFlag(false);
   Run();
   // The first calculation stores 1.265 over 0: a change of the case.
   EXPECT_DOUBLE_EQ(Block().吊筋(4), 1.265);
   EXPECT_TRUE(Block().ModifyFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, 0);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
   // The calculate command marks the report current at its end.
   EXPECT_TRUE(Block().PrintFileFlag());
 
   Block().SetModifyFlag(false);
-  Gen_CalA::ResultsValid = -1;
+  Typedef::BlockInfo().ResultsValid = -1;
   Block().SetPrintFileFlag(false);
   Run();
   EXPECT_FALSE(Block().ModifyFlag());
-  EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
   EXPECT_TRUE(Block().PrintFileFlag());
 }
 

@@ -235,10 +235,10 @@ TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreSta
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << " valid " << r.validBefore);
     MakeValidCase({0, 0, 1, r.method});
-    Gen_CalA::ResultsValid = r.validBefore;
+    Typedef::BlockInfo().ResultsValid = r.validBefore;
     Block().SetPrintFileFlag(false);
     RunOk();
-    EXPECT_EQ(Gen_CalA::ResultsValid, r.validAfter);
+    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, r.validAfter);
     EXPECT_TRUE(Block().PrintFileFlag());
   }
 }
@@ -375,7 +375,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     Typedef::SetProgramFolder(tempDir);
     std::filesystem::remove_all(Typedef::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
-    Gen_CalA::ResultsValid = 0;
+    Typedef::BlockInfo().ResultsValid = 0;
     if (!r.afterCheck) r.spoil();
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());

@@ -88,7 +88,7 @@ class ShiftedDatum : public ReportFixture {
 
   // The report's files by name, each as its lines.
   Files Report() {
-    Gen_CalA::ResultsValid = 0;
+    Typedef::BlockInfo().ResultsValid = 0;
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate();

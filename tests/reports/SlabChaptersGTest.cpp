@@ -258,9 +258,9 @@ void SetBending(std::int16_t p, std::int16_t c, const BendingEntry& e) {
   LastResults().frontWall.SecH[p][c][0] = e.h;
   LastResults().frontWall.SecDc[p][c][0] = e.dc;
   LastResults().frontWall.SecD[p][c][0] = e.d;
-  A::RebarKind1[p][0] = e.kind1;
-  A::RebarKind2[p][0] = e.kind2;
-  A::RebarPitch[p][0] = e.pitch;
+  Typedef::BlockInfo().FrontWallBarKind1[p][0] = e.kind1;
+  Typedef::BlockInfo().FrontWallBarKind2[p][0] = e.kind2;
+  Typedef::BlockInfo().FrontWallBarPitch[p][0] = e.pitch;
   LastResults().frontWall.As[p][c][0] = e.As;
   LastResults().frontWall.PRatio[p][c][0] = e.p;
   LastResults().frontWall.Mud[p][c][0] = e.Mud;

@@ -165,21 +165,21 @@ inline const std::map<std::string, Member>& Members() {
     single("抜出鉄筋ピッチ", {0, 1}, [](CBlockInfo& c, int p) { return double(c.抜出鉄筋ピッチ(p)); });
     // The limit-state method's bar tables: [place][side], the
     // counterfort's [layer][section], the joints' [joint].
-    twice("Gen_CalA::RebarKind1", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Gen_CalA::RebarKind1[p][s]); });
-    twice("Gen_CalA::RebarKind2", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Gen_CalA::RebarKind2[p][s]); });
-    twice("Gen_CalA::RebarPitch", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return Gen_CalA::RebarPitch[p][s]; });
-    twice("Gen_CalB::RebarKind1", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Gen_CalB::RebarKind1[p][s]); });
-    twice("Gen_CalB::RebarKind2", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Gen_CalB::RebarKind2[p][s]); });
-    twice("Gen_CalB::RebarPitch", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return Gen_CalB::RebarPitch[p][s]; });
-    scalar("Gen_CalC::RebarKind1", [](CBlockInfo&) { return double(Gen_CalC::RebarKind1); });
-    scalar("Gen_CalC::RebarKind2", [](CBlockInfo&) { return double(Gen_CalC::RebarKind2); });
-    scalar("Gen_CalC::RebarPitch", [](CBlockInfo&) { return Gen_CalC::RebarPitch; });
-    twice("Gen_CalD::FhkRebarKind", Span(0, 2), Span(0, 2),
-          [](CBlockInfo&, int l, int s) { return double(Gen_CalD::FhkRebarKind[l][s]); });
-    twice("Gen_CalD::FhkRebarCount", Span(0, 2), Span(0, 2),
-          [](CBlockInfo&, int l, int s) { return double(Gen_CalD::FhkRebarCount[l][s]); });
-    single("Gen_CalD::NukRebarKind", {0, 1}, [](CBlockInfo&, int p) { return double(Gen_CalD::NukRebarKind[p]); });
-    single("Gen_CalD::NukRebarPitch", {0, 1}, [](CBlockInfo&, int p) { return Gen_CalD::NukRebarPitch[p]; });
+    twice("FrontWallBarKind1", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Typedef::BlockInfo().FrontWallBarKind1[p][s]); });
+    twice("FrontWallBarKind2", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Typedef::BlockInfo().FrontWallBarKind2[p][s]); });
+    twice("FrontWallBarPitch", Span(0, 3), {0, 1}, [](CBlockInfo&, int p, int s) { return Typedef::BlockInfo().FrontWallBarPitch[p][s]; });
+    twice("BaseSlabBarKind1", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Typedef::BlockInfo().BaseSlabBarKind1[p][s]); });
+    twice("BaseSlabBarKind2", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return double(Typedef::BlockInfo().BaseSlabBarKind2[p][s]); });
+    twice("BaseSlabBarPitch", Span(0, 2), {0, 1}, [](CBlockInfo&, int p, int s) { return Typedef::BlockInfo().BaseSlabBarPitch[p][s]; });
+    scalar("FootingBarKind1", [](CBlockInfo&) { return double(Typedef::BlockInfo().FootingBarKind1); });
+    scalar("FootingBarKind2", [](CBlockInfo&) { return double(Typedef::BlockInfo().FootingBarKind2); });
+    scalar("FootingBarPitch", [](CBlockInfo&) { return Typedef::BlockInfo().FootingBarPitch; });
+    twice("CounterfortBarKind", Span(0, 2), Span(0, 2),
+          [](CBlockInfo&, int l, int s) { return double(Typedef::BlockInfo().CounterfortBarKind[l][s]); });
+    twice("CounterfortBarCount", Span(0, 2), Span(0, 2),
+          [](CBlockInfo&, int l, int s) { return double(Typedef::BlockInfo().CounterfortBarCount[l][s]); });
+    single("JointBarKind", {0, 1}, [](CBlockInfo&, int p) { return double(Typedef::BlockInfo().JointBarKind[p]); });
+    single("JointBarPitch", {0, 1}, [](CBlockInfo&, int p) { return Typedef::BlockInfo().JointBarPitch[p]; });
     return m;
   }();
   return members;

@@ -7,10 +7,6 @@
 #pragma once
 
 #include "design/CBlockInfo.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
 
 // Bars at every place of both methods, so that each section a chapter
 // checks has them: D16 at 250 mm on every face and at every joint, three
@@ -23,8 +19,8 @@ inline void ValidBars(CBlockInfo& b) {
     b.Set前壁鉄筋種別海側(i, 0, kD16);
     b.Set前壁鉄筋ピッチ海側(i, kPitch);
     for (int side = 0; side <= 1; ++side) {
-      Gen_CalA::RebarKind1[i][side] = kD16;
-      Gen_CalA::RebarPitch[i][side] = kPitch;
+      b.FrontWallBarKind1[i][side] = kD16;
+      b.FrontWallBarPitch[i][side] = kPitch;
     }
   }
   for (std::int16_t i = 0; i <= 2; ++i) {
@@ -33,23 +29,23 @@ inline void ValidBars(CBlockInfo& b) {
     b.Set底盤鉄筋種別下側(i, 0, kD16);
     b.Set底盤鉄筋ピッチ下側(i, kPitch);
     for (int side = 0; side <= 1; ++side) {
-      Gen_CalB::RebarKind1[i][side] = kD16;
-      Gen_CalB::RebarPitch[i][side] = kPitch;
+      b.BaseSlabBarKind1[i][side] = kD16;
+      b.BaseSlabBarPitch[i][side] = kPitch;
     }
     b.Set扶壁鉄筋種別(i, 0, kD22);
     b.Set扶壁鉄筋本数(i, 0, kCount);
-    Gen_CalD::FhkRebarKind[0][i] = kD22;
-    Gen_CalD::FhkRebarCount[0][i] = kCount;
+    b.CounterfortBarKind[0][i] = kD22;
+    b.CounterfortBarCount[0][i] = kCount;
   }
   b.Setフーチング鉄筋種別(0, kD16);
   b.Setフーチング鉄筋ピッチ(kPitch);
-  Gen_CalC::RebarKind1 = kD16;
-  Gen_CalC::RebarPitch = kPitch;
+  b.FootingBarKind1 = kD16;
+  b.FootingBarPitch = kPitch;
   for (std::int16_t i = 0; i <= 1; ++i) {
     b.Set抜出鉄筋種別(i, 0, kD16);
     b.Set抜出鉄筋ピッチ(i, kPitch);
-    Gen_CalD::NukRebarKind[i] = kD16;
-    Gen_CalD::NukRebarPitch[i] = kPitch;
+    b.JointBarKind[i] = kD16;
+    b.JointBarPitch[i] = kPitch;
   }
 }
 

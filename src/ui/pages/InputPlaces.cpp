@@ -91,23 +91,23 @@ void BarPlaces(std::map<std::string, Finder>& t) {
   auto maeP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Mae, &f.rebarG->txtFlexG_Mae2}; };
   auto tei = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_TeiS, &f.rebarG->txtFlexG_TeiS2}; };
   auto teiP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Tei, &f.rebarG->txtFlexG_Tei2}; };
-  sided("Gen_CalA::RebarKind1", 0, mae, 2, 0);
-  sided("Gen_CalA::RebarKind2", 0, mae, 2, 1);
-  sided("Gen_CalA::RebarPitch", 0, maeP, 1, 0);
-  sided("Gen_CalB::RebarKind1", 2, tei, 2, 0);
-  sided("Gen_CalB::RebarKind2", 2, tei, 2, 1);
-  sided("Gen_CalB::RebarPitch", 2, teiP, 1, 0);
-  bar("Gen_CalC::RebarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 0); });
-  bar("Gen_CalC::RebarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 1); });
-  bar("Gen_CalC::RebarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Fuc, 0); });
-  bar("Gen_CalD::FhkRebarKind", 5, [](InputPages& f, int layer, int section) {
+  sided("FrontWallBarKind1", 0, mae, 2, 0);
+  sided("FrontWallBarKind2", 0, mae, 2, 1);
+  sided("FrontWallBarPitch", 0, maeP, 1, 0);
+  sided("BaseSlabBarKind1", 2, tei, 2, 0);
+  sided("BaseSlabBarKind2", 2, tei, 2, 1);
+  sided("BaseSlabBarPitch", 2, teiP, 1, 0);
+  bar("FootingBarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 0); });
+  bar("FootingBarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 1); });
+  bar("FootingBarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Fuc, 0); });
+  bar("CounterfortBarKind", 5, [](InputPages& f, int layer, int section) {
     return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_FhkS, 3 * section + layer) : nullptr;
   });
-  bar("Gen_CalD::FhkRebarCount", 5, [](InputPages& f, int layer, int section) {
+  bar("CounterfortBarCount", 5, [](InputPages& f, int layer, int section) {
     return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_Fhk, 3 * section + layer) : nullptr;
   });
-  bar("Gen_CalD::NukRebarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_NukS, 2 * i); });
-  bar("Gen_CalD::NukRebarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_Nuk, 2 * i); });
+  bar("JointBarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_NukS, 2 * i); });
+  bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_Nuk, 2 * i); });
 }
 
 const std::map<std::string, Finder>& Table() {

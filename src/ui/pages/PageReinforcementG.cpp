@@ -228,33 +228,33 @@ void PageReinforcementG::WireEditors() {
     const Member wall = Member::FrontWall, slab = Member::BaseSlab;
     editors_.push_back({BoxField::Kind, wall, span(side == 0 ? txtFlexG_MaeS : txtFlexG_MaeS2), halves(8),
                         [side](int i) -> std::int16_t& {
-                          return (i % 2 == 0 ? A::RebarKind1 : A::RebarKind2)[(i % 8) / 2][side];
+                          return (i % 2 == 0 ? Typedef::BlockInfo().FrontWallBarKind1 : Typedef::BlockInfo().FrontWallBarKind2)[(i % 8) / 2][side];
                         },
                         {}});
     editors_.push_back({BoxField::Pitch, wall, span(side == 0 ? txtFlexG_Mae : txtFlexG_Mae2), halves(4), {},
-                        [side](int i) -> double& { return A::RebarPitch[i % 4][side]; }});
+                        [side](int i) -> double& { return Typedef::BlockInfo().FrontWallBarPitch[i % 4][side]; }});
     editors_.push_back({BoxField::Kind, slab, span(side == 0 ? txtFlexG_TeiS : txtFlexG_TeiS2), halves(6),
                         [side](int i) -> std::int16_t& {
-                          return (i % 2 == 0 ? Bs::RebarKind1 : Bs::RebarKind2)[(i % 6) / 2][side];
+                          return (i % 2 == 0 ? Typedef::BlockInfo().BaseSlabBarKind1 : Typedef::BlockInfo().BaseSlabBarKind2)[(i % 6) / 2][side];
                         },
                         {}});
     editors_.push_back({BoxField::Pitch, slab, span(side == 0 ? txtFlexG_Tei : txtFlexG_Tei2), halves(3), {},
-                        [side](int i) -> double& { return Bs::RebarPitch[i % 3][side]; }});
+                        [side](int i) -> double& { return Typedef::BlockInfo().BaseSlabBarPitch[i % 3][side]; }});
   }
   editors_.push_back({BoxField::Kind, Member::Footing, span(txtFlexG_FucS), halves(2),
-                      [](int i) -> std::int16_t& { return i % 2 == 0 ? C::RebarKind1 : C::RebarKind2; }, {}});
+                      [](int i) -> std::int16_t& { return i % 2 == 0 ? Typedef::BlockInfo().FootingBarKind1 : Typedef::BlockInfo().FootingBarKind2; }, {}});
   editors_.push_back({BoxField::Pitch, Member::Footing, span(txtFlexG_Fuc), halves(1), {},
-                      [](int) -> double& { return C::RebarPitch; }});
+                      [](int) -> double& { return Typedef::BlockInfo().FootingBarPitch; }});
   editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexG_FhkS), halves(9),
-                      [](int i) -> std::int16_t& { return D::FhkRebarKind[i % 3][(i % 9) / 3]; }, {}});
+                      [](int i) -> std::int16_t& { return Typedef::BlockInfo().CounterfortBarKind[i % 3][(i % 9) / 3]; }, {}});
   editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Fhk), halves(9), {},
-                      [](int i) -> double& { return D::FhkRebarCount[i % 3][(i % 9) / 3]; }});
+                      [](int i) -> double& { return Typedef::BlockInfo().CounterfortBarCount[i % 3][(i % 9) / 3]; }});
   // The pull-out boxes of a joint are neighbours: 0 and 1, 2 and 3.
   auto pair = [](int i) { return i ^ 1; };
   editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_NukS), pair,
-                      [](int i) -> std::int16_t& { return D::NukRebarKind[i / 2]; }, {}});
+                      [](int i) -> std::int16_t& { return Typedef::BlockInfo().JointBarKind[i / 2]; }, {}});
   editors_.push_back({BoxField::Pitch, Member::PullOut, span(txtFlexG_Nuk), pair, {},
-                      [](int i) -> double& { return D::NukRebarPitch[i / 2]; }});
+                      [](int i) -> double& { return Typedef::BlockInfo().JointBarPitch[i / 2]; }});
   for (std::size_t e = 0; e < editors_.size(); ++e) {
     for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
       TextBox* box = editors_[e].boxes[static_cast<std::size_t>(i)];
@@ -384,7 +384,7 @@ void PageReinforcementG::Refresh() {
   if (GAM_mae == nullptr) LayOutGrids();
 
   bool forces = true;
-  if (Gen_CalA::ResultsValid == 0) {
+  if (Typedef::BlockInfo().ResultsValid == 0) {
     // The counterfort trace goes out as soon as the stage is done, before
     // the failure of a step after its own is shown.
     bool ran = false;

@@ -117,7 +117,7 @@ TEST_F(CounterfortOverlay, LabelsOfTheThreeOverlays) {
 // land-side face in the heights overlay, 5 in the other two.
 TEST_F(CounterfortOverlay, BarLayersOnAVerticalBackEdge) {
   SetCounterfort(2.6);
-  Gen_CalD::FhkRebarCount[2][0] = 1;
+  Typedef::BlockInfo().CounterfortBarCount[2][0] = 1;
   struct Case {
     const char* name;
     Overlay overlay;
@@ -162,8 +162,8 @@ TEST_F(CounterfortOverlay, BarLayersByTheirFlags) {
       Block().Set扶壁鉄筋本数(k, 2, c.method == 1 ? 4 : (k == c.third ? 2 : 0));
     }
     for (int k = 0; k < 9; ++k) {
-      Gen_CalD::FhkRebarCount[1][k] = c.method == 0 ? 4 : (k == c.second ? 2 : 0);
-      Gen_CalD::FhkRebarCount[2][k] = c.method == 0 ? 4 : (k == c.third ? 2 : 0);
+      Typedef::BlockInfo().CounterfortBarCount[1][k] = c.method == 0 ? 4 : (k == c.second ? 2 : 0);
+      Typedef::BlockInfo().CounterfortBarCount[2][k] = c.method == 0 ? 4 : (k == c.third ? 2 : 0);
     }
     for (const Overlay overlay : {Figure52::DrawFhkSection, Figure52::DrawFhkHeights, Figure52::DrawFhkDepths}) {
       const Records r = Draw(overlay);

@@ -86,7 +86,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
     for (std::int16_t k = 0; k < 3; ++k) {
       for (std::int16_t layer = 1; layer < 3; ++layer) {
         b.Set扶壁鉄筋本数(k, layer, static_cast<std::int16_t>(p.Next(3)));
-        Gen_CalD::FhkRebarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
+        Typedef::BlockInfo().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
       }
       const double cm[] = {0.0, -20.0, 45.0, 326.0, 12345.6};
       LastResults().counterforts.FhkH[k][0] = p.From(cm);

@@ -237,8 +237,8 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   for (std::int16_t k = 0; k < 3; ++k) {
     b.Set扶壁鉄筋本数(k, 1, k == 1 ? 3 : 0);
     b.Set扶壁鉄筋本数(k, 2, 0);
-    Gen_CalD::FhkRebarCount[1][k] = k == 0 ? 2 : 0;
-    Gen_CalD::FhkRebarCount[2][k] = k == 2 ? 2 : 0;
+    Typedef::BlockInfo().CounterfortBarCount[1][k] = k == 0 ? 2 : 0;
+    Typedef::BlockInfo().CounterfortBarCount[2][k] = k == 2 ? 2 : 0;
   }
   // The engine's values of the normal case, cm.
   const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},

@@ -219,32 +219,32 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
   std::int16_t kind1 = 0, kind2 = 0, count = 0;
   double pitch = 0, pullOut = 0;
   const auto keep = [&] {
-    kind1 = Gen_CalB::RebarKind1[0][0];
-    kind2 = Gen_CalB::RebarKind2[0][0];
-    count = Gen_CalD::FhkRebarCount[0][0];
-    pitch = Gen_CalA::RebarPitch[0][1];
-    pullOut = Gen_CalD::NukRebarPitch[1];
+    kind1 = Typedef::BlockInfo().BaseSlabBarKind1[0][0];
+    kind2 = Typedef::BlockInfo().BaseSlabBarKind2[0][0];
+    count = Typedef::BlockInfo().CounterfortBarCount[0][0];
+    pitch = Typedef::BlockInfo().FrontWallBarPitch[0][1];
+    pullOut = Typedef::BlockInfo().JointBarPitch[1];
   };
   ExpectShown(
       {
           {"the kinds of a base-slab section",
            [&] {
              keep();
-             Gen_CalB::RebarKind1[0][0] = 0;
-             Gen_CalB::RebarKind2[0][0] = 0;
+             Typedef::BlockInfo().BaseSlabBarKind1[0][0] = 0;
+             Typedef::BlockInfo().BaseSlabBarKind2[0][0] = 0;
            },
            [&] {
-             Gen_CalB::RebarKind1[0][0] = kind1;
-             Gen_CalB::RebarKind2[0][0] = kind2;
+             Typedef::BlockInfo().BaseSlabBarKind1[0][0] = kind1;
+             Typedef::BlockInfo().BaseSlabBarKind2[0][0] = kind2;
            },
            0, "底版(上側) 断面①の鉄筋種別①が未入力です！", 2, "txtFlexG_TeiS(0)"},
-          {"a counterfort count", [] { Gen_CalD::FhkRebarCount[0][0] = 0; },
-           [&] { Gen_CalD::FhkRebarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
+          {"a counterfort count", [] { Typedef::BlockInfo().CounterfortBarCount[0][0] = 0; },
+           [&] { Typedef::BlockInfo().CounterfortBarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
            "txtFlexG_Fhk(0)"},
-          {"a sea-side pitch", [] { Gen_CalA::RebarPitch[0][1] = 0; }, [&] { Gen_CalA::RebarPitch[0][1] = pitch; }, 6,
+          {"a sea-side pitch", [] { Typedef::BlockInfo().FrontWallBarPitch[0][1] = 0; }, [&] { Typedef::BlockInfo().FrontWallBarPitch[0][1] = pitch; }, 6,
            "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
-          {"a pull-out pitch out of range", [] { Gen_CalD::NukRebarPitch[1] = 20; },
-           [&] { Gen_CalD::NukRebarPitch[1] = pullOut; }, 0,
+          {"a pull-out pitch out of range", [] { Typedef::BlockInfo().JointBarPitch[1] = 20; },
+           [&] { Typedef::BlockInfo().JointBarPitch[1] = pullOut; }, 0,
            "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 6, "txtFlexG_Nuk(2)"},
       },
       *Pages().sstRoot[7]);

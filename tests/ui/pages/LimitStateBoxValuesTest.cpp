@@ -36,16 +36,16 @@ struct PitchPlace {
   int tab;
   const char* box;
   const char* twin;
-  double* stored;
+  double& (*stored)();  // in the case of the test
 };
 
 const PitchPlace kPitchPlaces[] = {
-    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", &Gen_CalA::RebarPitch[0][0]},
-    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", &Gen_CalA::RebarPitch[0][1]},
-    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", &Gen_CalB::RebarPitch[0][0]},
-    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", &Gen_CalB::RebarPitch[0][1]},
-    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", &Gen_CalC::RebarPitch},
-    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", &Gen_CalD::NukRebarPitch[1]},
+    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", []() -> double& { return Typedef::BlockInfo().FrontWallBarPitch[0][0]; }},
+    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", []() -> double& { return Typedef::BlockInfo().FrontWallBarPitch[0][1]; }},
+    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", []() -> double& { return Typedef::BlockInfo().BaseSlabBarPitch[0][0]; }},
+    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", []() -> double& { return Typedef::BlockInfo().BaseSlabBarPitch[0][1]; }},
+    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", []() -> double& { return Typedef::BlockInfo().FootingBarPitch; }},
+    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", []() -> double& { return Typedef::BlockInfo().JointBarPitch[1]; }},
 };
 
 // A pitch with a fraction (a data file brings it, the input check refuses
@@ -55,8 +55,8 @@ const PitchPlace kPitchPlaces[] = {
 TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
   for (const PitchPlace& p : kPitchPlaces) {
     SCOPED_TRACE(p.box);
-    const double held = *p.stored;
-    *p.stored = 175.5;
+    const double held = p.stored();
+    p.stored() = 175.5;
     DataToForm(Pages());
     ShowTab(p.tab);
     ASSERT_EQ(BoxText(p.box), "175.5");
@@ -67,13 +67,13 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     GuiSupport::Key(box, Qt::Key_Tab, "\t");
     GuiSupport::ProcessEvents();
     EXPECT_NE(QApplication::focusWidget(), box);
-    EXPECT_EQ(*p.stored, 175.5);
+    EXPECT_EQ(p.stored(), 175.5);
     EXPECT_EQ(BoxText(p.box), "175.5");
     EXPECT_EQ(BoxText(p.twin), "175.5");
     EXPECT_FALSE(B().ModifyFlag());
     EXPECT_TRUE(B().PrintFileFlag());
     EXPECT_TRUE(Messages().empty());
-    *p.stored = held;
+    p.stored() = held;
     DataToForm(Pages());
   }
 }
@@ -108,10 +108,10 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
     double expected;
   };
   const Typed cases[] = {
-      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Gen_CalA::RebarPitch[0][0]; }, 175},
-      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Gen_CalA::RebarKind2[0][0]); }, 7},
-      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Gen_CalD::FhkRebarCount[0][0]); }, 6},
-      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Gen_CalD::NukRebarPitch[0]; }, 225},
+      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Typedef::BlockInfo().FrontWallBarPitch[0][0]; }, 175},
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Typedef::BlockInfo().FrontWallBarKind2[0][0]); }, 7},
+      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][0]); }, 6},
+      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Typedef::BlockInfo().JointBarPitch[0]; }, 225},
   };
   for (const Command& command : commands) {
     for (const Typed& c : cases) {
@@ -133,7 +133,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
         // The report written from the case as the page shows it.
         EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
         EXPECT_TRUE(B().PrintFileFlag());
-        EXPECT_EQ(Gen_CalA::ResultsValid, -1);
+        EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
       } else {
         EXPECT_TRUE(B().ModifyFlag());
         EXPECT_TRUE(Messages().empty());
@@ -147,20 +147,20 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
 TEST_F(LimitStateBoxValues, NoPitchShowsEmpty) {
   for (const PitchPlace& p : kPitchPlaces) {
     SCOPED_TRACE(p.box);
-    const double held = *p.stored;
-    *p.stored = 0;
+    const double held = p.stored();
+    p.stored() = 0;
     DataToForm(Pages());
     ShowTab(p.tab);
     EXPECT_EQ(BoxText(p.box), "");
     EXPECT_EQ(BoxText(p.twin), "");
-    *p.stored = held;
+    p.stored() = held;
     DataToForm(Pages());
     Enter(p.box, " ");
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(*p.stored, 0);
+    EXPECT_EQ(p.stored(), 0);
     EXPECT_EQ(BoxText(p.box), "");
     EXPECT_EQ(BoxText(p.twin), "");
-    *p.stored = held;
+    p.stored() = held;
     DataToForm(Pages());
   }
 }

@@ -65,8 +65,8 @@ void BuildBarsCase(std::int16_t method) {
     b.Set底盤鉄筋ピッチ下側(i, 250);
     b.Set扶壁鉄筋種別(i, 0, kFhkKinds[i]);
     b.Set扶壁鉄筋本数(i, 0, kFhkCounts[i]);
-    Gen_CalD::FhkRebarKind[0][i] = kFhkKinds[i];
-    Gen_CalD::FhkRebarCount[0][i] = kFhkCounts[i];
+    Typedef::BlockInfo().CounterfortBarKind[0][i] = kFhkKinds[i];
+    Typedef::BlockInfo().CounterfortBarCount[0][i] = kFhkCounts[i];
   }
   b.Setフーチング鉄筋種別(0, 4);
   b.Setフーチング鉄筋ピッチ(250);
@@ -82,9 +82,9 @@ void BuildBarsCase(std::int16_t method) {
     b.Set前壁鉄筋種別海側(p, 1, 0);
     b.Set前壁鉄筋ピッチ海側(p, kPitches[3 - p]);
     for (int s = 0; s <= 1; ++s) {
-      Gen_CalA::RebarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
-      Gen_CalA::RebarKind2[p][s] = 0;
-      Gen_CalA::RebarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
+      Typedef::BlockInfo().FrontWallBarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
+      Typedef::BlockInfo().FrontWallBarKind2[p][s] = 0;
+      Typedef::BlockInfo().FrontWallBarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
     }
   }
 }
@@ -167,7 +167,7 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndOnlyAPassedCalculationMov
   EXPECT_EQ(Text("txt検討前壁(0)").trimmed(), "");
   EXPECT_EQ(Text("txt検討前壁(1)"), "   1.500");
   EXPECT_EQ(B().前壁鉄筋ピッチ(1), 250);
-  EXPECT_EQ(Gen_CalA::RebarPitch[1][0], 250);
+  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[1][0], 250);
 
   // Mended, the case passes: the pages still show the positions where they
   // were typed. On the reinforcement page each position keeps its boxes,
@@ -234,8 +234,8 @@ TEST_P(PositionBars, ACaseSavedWithAGapOpensAsSavedAndItsCalculationMovesItsPosi
   EXPECT_EQ(Shown(), MovedUp(before));
   EXPECT_EQ(B().検討前壁(0), 1.5);
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), kPitches[1]);
-  EXPECT_EQ(Gen_CalA::RebarPitch[0][0], kPitches[1]);
-  EXPECT_EQ(Gen_CalA::RebarKind1[0][0], kKinds[1]);
+  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[0][0], kPitches[1]);
+  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], kKinds[1]);
 }
 
 // The counterfort tab of one method: its grids, the columns of sections
