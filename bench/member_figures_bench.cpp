@@ -67,7 +67,7 @@ void SetCase(std::int16_t pattern) {
   for (int p = 0; p < 4; ++p) {
     Gen_CalB::PosX[p] = x[p];
     for (int c = 0; c < 2; ++c) {
-      Gen_CalB::DeadLoad[p][c] = -60 - 10 * p;
+      Typedef::BlockInfo().SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
       Gen_CalB::GroundReact[p][c] = 100 - 30 * p;
       Gen_CalB::Surcharge[p][c] = -10;
       Gen_CalB::Friction[p][c] = 20 - 10 * p;

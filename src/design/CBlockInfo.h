@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Var.h"
+#include "design/SlabSoilLayers.h"
 
 // The input a refusal of the input check names: the case member the pages
 // transfer it to, by its declared name ("単位重量", "検討前壁", "寸法", …),
@@ -533,6 +534,9 @@ class CBlockInfo {
   // change of the case, a new case, a data file opened, imported or saved
   // clears it. The report run starts the engine when it is 0.
   std::int16_t ResultsValid = 0;
+  // The base slab's loads from above, layer by layer, at each check
+  // position, as 底盤上載荷重2007 last worked them out for it.
+  SlabLayerLoads SlabLayers;
 
   // (CBlockInfo_Check.cpp) The input check, a question: what the case as it
   // stands is refused for, changing nothing.
@@ -738,7 +742,7 @@ class CBlockInfo {
   // Net upward load on the footing.
   double フーチング合成荷重(double PosX, std::int32_t item);
   // Load from above on the base slab at check position NP (0-8), negative
-  // downward; records its layer-by-layer breakdown in Gen_CalB.
+  // downward; records its layer-by-layer breakdown in SlabLayers.
   double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item);
   // Net upward load on the base slab.
   double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item);

@@ -8,7 +8,7 @@
 #include "base/Format.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
-#include "limitstate/Gen_CalB.h"
+#include "design/SlabSoilLayers.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -64,15 +64,15 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   const int c = item > 16 ? 1 : 0;
 
   for (int layer = 0; layer <= 2; ++layer) {
-    Gen_CalB::LayerLoad[NP][layer] = 0;
+    SlabLayers.LayerLoad[NP][layer] = 0;
     for (int part = 0; part <= 1; ++part) {
-      Gen_CalB::LayerHeight[NP][layer][part] = 0;
-      Gen_CalB::LayerGamma[NP][layer][part] = 0;
+      SlabLayers.LayerHeight[NP][layer][part] = 0;
+      SlabLayers.LayerGamma[NP][layer][part] = 0;
     }
   }
 
   double slabGamma = 0;
-  const double s = -Gen_CalB::BaseSlabWeight(slabGamma);
+  const double s = -SlabSoilLayers::BaseSlabWeight(slabGamma);
 
   // The surcharge enters here under the allowable stress method only; the
   // limit-state engine takes it as a load of its own. An inclined front
@@ -86,7 +86,7 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     else q = item == 32 ? -上載荷重(32) : -上載荷重(16);
   }
 
-  const std::int16_t layers = Gen_CalB::EarthLayerCount();
+  const std::int16_t layers = SlabSoilLayers::EarthLayerCount();
   for (std::int16_t i = 0; i < layers; ++i) {
     // The top layer begins at the ground surface, which the inclined wall
     // takes level at the fill; a position beyond the ground over the slab
@@ -113,24 +113,24 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
     const double above =
-        Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
+        SlabSoilLayers::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
     const double below =
-        Gen_CalB::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
-    Gen_CalB::LayerHeight[NP][i][1] = h1;
-    Gen_CalB::LayerGamma[NP][i][1] = w1;
-    Gen_CalB::LayerHeight[NP][i][0] = h0;
-    Gen_CalB::LayerGamma[NP][i][0] = w0;
-    Gen_CalB::LayerLoad[NP][i] = above + below;
+        SlabSoilLayers::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
+    SlabLayers.LayerHeight[NP][i][1] = h1;
+    SlabLayers.LayerGamma[NP][i][1] = w1;
+    SlabLayers.LayerHeight[NP][i][0] = h0;
+    SlabLayers.LayerGamma[NP][i][0] = w0;
+    SlabLayers.LayerLoad[NP][i] = above + below;
   }
 
-  Gen_CalB::SoilLoad[NP] =
-      Gen_CalB::LayerLoad[NP][0] + Gen_CalB::LayerLoad[NP][1] + Gen_CalB::LayerLoad[NP][2];
-  Gen_CalB::DeadLoad[NP][c] = q + s + Gen_CalB::SoilLoad[NP];
+  SlabLayers.SoilLoad[NP] =
+      SlabLayers.LayerLoad[NP][0] + SlabLayers.LayerLoad[NP][1] + SlabLayers.LayerLoad[NP][2];
+  SlabLayers.DeadLoad[NP][c] = q + s + SlabLayers.SoilLoad[NP];
 
   // Inclined front wall, middle of three sections: half the backfill. Any
   // section code other than 0 counts as three sections, as at position 3.
   if (形状種類() == 2 && NP == 1 && 検討底盤() != 0) {
-    Gen_CalB::DeadLoad[1][c] = (s + Gen_CalB::DeadLoad[1][c]) / 2;
+    SlabLayers.DeadLoad[1][c] = (s + SlabLayers.DeadLoad[1][c]) / 2;
   }
 
   // Position 3 lies on the line through the first and the last section.
@@ -142,11 +142,11 @@ double CBlockInfo::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     // code other than 0 from a foreign file counts as three).
     const std::int16_t heel = 検討底盤() == 0 ? 1 : 2;
     const double v1 = 底盤上載荷重2007(heel, x1, item);
-    Gen_CalB::DeadLoad[3][c] = Math01::OnLine(x0, v0, x1, v1, PosX);
+    SlabLayers.DeadLoad[3][c] = Math01::OnLine(x0, v0, x1, v1, PosX);
   }
 
-  Gen_CalB::DeadLoad[NP][c] = RoundResult(Gen_CalB::DeadLoad[NP][c], 0.001);
-  return Gen_CalB::DeadLoad[NP][c];
+  SlabLayers.DeadLoad[NP][c] = RoundResult(SlabLayers.DeadLoad[NP][c], 0.001);
+  return SlabLayers.DeadLoad[NP][c];
 }
 
 double CBlockInfo::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) {

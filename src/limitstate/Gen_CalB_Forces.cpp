@@ -4,6 +4,7 @@
 #include "base/Marume.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "limitstate/GenStore.h"
 #include "limitstate/Gen_CalB.h"
@@ -102,7 +103,7 @@ void GenTeiForces(LimitStateResults& results) {
   }
 
   double slabGamma = 0;
-  const double slab = -BaseSlabWeight(slabGamma);
+  const double slab = -SlabSoilLayers::BaseSlabWeight(slabGamma);
   const double xFront = bi.comp底盤位置(1);
   const double xHeel = bi.comp底盤位置(3);
 
@@ -127,9 +128,9 @@ void GenTeiForces(LimitStateResults& results) {
     sb.WaterPres[s][0] = Checked(RoundResult(bi.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       bi.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c]);
-      Checked(DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
+      Checked(bi.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
     }
-    Checked(SoilLoad[s], "Gen_CalB.SoilLoad", {s});
+    Checked(bi.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
 
     // Back pressure, friction and uplift exist at the sections only; the
     // end of the ground reaction takes them from the line through the front
@@ -151,7 +152,7 @@ void GenTeiForces(LimitStateResults& results) {
     // pressure of the normal case and no uplift.
     const bool water = bi.GnTei() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
-      double w = bi.GfJ(t, c) * DeadLoad[s][c];
+      double w = bi.GfJ(t, c) * bi.SlabLayers.DeadLoad[s][c];
       w += bi.GfW(t, c) * sb.Surcharge[s][c];
       w += bi.GfH(t, c) * sb.GroundReact[s][c];
       if (water) w += bi.GfF(t, c) * sb.WaterPres[s][0];

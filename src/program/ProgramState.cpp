@@ -5,7 +5,6 @@
 #include "figures/block/Figure02.h"
 #include "base/Typedef1.h"
 #include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
 #include "limitstate/Gen_CalC.h"
 #include "limitstate/Gen_CalD.h"
 #include "limitstate/LimitStateResults.h"
@@ -17,7 +16,6 @@ namespace ProgramState {
 
 void ResetProgram() {
   Gen_CalA::Reset();
-  Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
   ResetLastResults();

@@ -14,10 +14,10 @@
 #include "base/CPoint.h"
 #include "base/Format.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
 #include "figures/members/Figure31.h"
-#include "limitstate/Gen_CalB.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub02.h"
 
@@ -58,7 +58,7 @@ void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && n == 1) {
       Line("q2 = (q1 + q3) / 2");
     } else {
-      for (std::int16_t layer = 0; layer < Gen_CalB::EarthLayerCount(); ++layer) {
+      for (std::int16_t layer = 0; layer < SlabSoilLayers::EarthLayerCount(); ++layer) {
         if (layer == 0) {
           std::string text = "q" + std::to_string(n + 1) + " = ";
           if (bi.形状種類() == 2 && n == 0) text += slabPart;
@@ -66,10 +66,10 @@ void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::
           Line(text);
         }
         auto Part = [&](int part) {
-          const double h = Gen_CalB::LayerHeight[n][layer][part];
+          const double h = bi.SlabLayers.LayerHeight[n][layer][part];
           if (!(h > 0.0001)) return std::string();
           return " + " + PrnSub90::PlainText(f, h, "#0.000") + "x" +
-                 PrnSub90::PlainText(f, Gen_CalB::LayerGamma[n][layer][part], "#0.00");
+                 PrnSub90::PlainText(f, bi.SlabLayers.LayerGamma[n][layer][part], "#0.00");
         };
         const std::string above = Part(1);
         const std::string below = Part(0);
@@ -77,7 +77,7 @@ void FormulaLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, std::
       }
     }
     WriteLine(f, TwoDigitText(m) + "  " + "   = " +
-                     PrnSub90::PlainText(f, Gen_CalB::DeadLoad[n][i], "###0.000") + "   (kN/m$U2$Z)");
+                     PrnSub90::PlainText(f, bi.SlabLayers.DeadLoad[n][i], "###0.000") + "   (kN/m$U2$Z)");
     m += 2;
   }
 }
@@ -141,9 +141,9 @@ void LoadPass(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, const dou
   FormulaLines(bi, f, i, key);
 
   // Step D: summary values.
-  PrintFixedLine(f, "021 ", load, std::fabs(Gen_CalB::DeadLoad[0][i]));
-  PrintFixedLine(f, "023 ", load, std::fabs(Gen_CalB::DeadLoad[1][i]));
-  PrintFixedLine(f, "025 ", load, std::fabs(Gen_CalB::DeadLoad[bi.検討底盤() + 1][i]));
+  PrintFixedLine(f, "021 ", load, std::fabs(bi.SlabLayers.DeadLoad[0][i]));
+  PrintFixedLine(f, "023 ", load, std::fabs(bi.SlabLayers.DeadLoad[1][i]));
+  PrintFixedLine(f, "025 ", load, std::fabs(bi.SlabLayers.DeadLoad[bi.検討底盤() + 1][i]));
   if (PullBackUplift(bi, key)) {
     PrintFixedLine(f, "031 ", load, bi.揚圧力(pos[1]));
     PrintFixedLine(f, "032 ", load, bi.揚圧力(pos[2]));

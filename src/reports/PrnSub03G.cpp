@@ -16,10 +16,11 @@
 #include "base/CPoint.h"
 #include "base/Format.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure01.h"
 #include "figures/members/Figure31.h"
-#include "limitstate/Gen_CalB.h"
+#include "limitstate/LimitStateResults.h"
 #include "printfile/PrnSub90.h"
 #include "reports/PrnSub02G.h"
 #include "reports/PrnSub03.h"
@@ -31,7 +32,6 @@ using PrnSub90::WriteLine;
 
 namespace {
 
-namespace B = Gen_CalB;
 
 // A value line of these pages: the key Format(key, "00  ") and the value
 // in the plain format of the mask.
@@ -52,19 +52,19 @@ void BreakdownLines(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i) {
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && p == 1) {
       Line("D2 = (D1 + D3) / 2");
     } else {
-      for (std::int16_t j = 0; j < B::EarthLayerCount(); ++j) {
+      for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(); ++j) {
         std::string text = j == 0 ? "D" + std::to_string(p + 1) + " = " + slab : "   ";
         bool parts = j == 0;
         for (std::int16_t part : {1, 0}) {
-          const double h = B::LayerHeight[p][j][part];
+          const double h = bi.SlabLayers.LayerHeight[p][j][part];
           if (h <= 0.0001) continue;
-          text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, B::LayerGamma[p][j][part], "#0.00");
+          text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, bi.SlabLayers.LayerGamma[p][j][part], "#0.00");
           parts = true;
         }
         if (parts) Line(text);
       }
     }
-    Line("   = " + PlainText(f, B::DeadLoad[p][i], "###0.000"));
+    Line("   = " + PlainText(f, bi.SlabLayers.DeadLoad[p][i], "###0.000"));
     ++n;
   }
 }
@@ -77,7 +77,7 @@ void PositionLoads(CBlockInfo& bi, PrnSub90::OutputFile& f, std::int16_t i, bool
   Plain(f, 23, "0.00", bi.GfW(0, i));
   Plain(f, 63, "0.00", bi.GfF(0, i));
   for (std::int16_t p = 0; p <= last; ++p) {
-    Plain(f, 24 + 4 * p, "###0.000", B::DeadLoad[p][i]);
+    Plain(f, 24 + 4 * p, "###0.000", bi.SlabLayers.DeadLoad[p][i]);
     Plain(f, 25 + 4 * p, "##0.000", LastResults().baseSlab.GroundReact[p][i]);
     // The first page shows no surcharge over the inclined wall's foot.
     const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : LastResults().baseSlab.Surcharge[p][i];
@@ -177,7 +177,7 @@ void LoadFigures(CBlockInfo& bi, PrnSub90::OutputFile& fig, std::int16_t i, std:
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {B::DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
+    for (double v : {bi.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
   if (bi.GnTei() == 1) m = std::max(m, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
   Figure31::DrawTeiDesignLoadG(bi, fig, point, w, 500, CRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {

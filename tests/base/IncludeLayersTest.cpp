@@ -48,12 +48,11 @@ const std::vector<Layer> kLayers = {
 };
 
 // The arrows that point up or sideways today, each as from-folder and
-// to-folder, being removed: the case will hold the bar choices and the
-// results' validity (design and datafile include the engine for them). A
+// to-folder, being removed: datafile includes the engine for the values
+// the export writes. A
 // departure that is gone fails the test too, so that this list only
 // shrinks to nothing.
 const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
-    {"design", "limitstate"},
     {"datafile", "limitstate"},
 };
 

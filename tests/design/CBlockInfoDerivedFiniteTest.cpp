@@ -166,13 +166,13 @@ TEST_P(CBlockInfoSlabLoadsFinite, EveryComputedValueIsFinite) {
 
   where = "Gen_CalB";
   for (int p = 0; p < 9; ++p) {
-    EXPECT_FINITE(Gen_CalB::SoilLoad[p]);
+    EXPECT_FINITE(Typedef::BlockInfo().SlabLayers.SoilLoad[p]);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_FINITE(Gen_CalB::DeadLoad[p][i]);
-      EXPECT_FINITE(Gen_CalB::LayerLoad[p][i]);
+      EXPECT_FINITE(Typedef::BlockInfo().SlabLayers.DeadLoad[p][i]);
+      EXPECT_FINITE(Typedef::BlockInfo().SlabLayers.LayerLoad[p][i]);
       for (int part = 0; part < 2; ++part) {
-        EXPECT_FINITE(Gen_CalB::LayerHeight[p][i][part]);
-        EXPECT_FINITE(Gen_CalB::LayerGamma[p][i][part]);
+        EXPECT_FINITE(Typedef::BlockInfo().SlabLayers.LayerHeight[p][i][part]);
+        EXPECT_FINITE(Typedef::BlockInfo().SlabLayers.LayerGamma[p][i][part]);
       }
     }
   }

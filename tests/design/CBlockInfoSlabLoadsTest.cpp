@@ -119,17 +119,17 @@ TEST_F(CBlockInfoSlabLoads, OneBackfillLayerUnderTheAllowableStressMethod) {
   // x = 5.0: ground surface 2.5; 2.5 m of soil above the water (18) and
   // 3.5 m below it down to the slab top (submerged 10); slab 0.5 x 13.9.
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 16), -10.0 - 6.95 - 45.0 - 35.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerHeight[2][0][1], 2.5, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerGamma[2][0][1], 18.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerHeight[2][0][0], 3.5, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerGamma[2][0][0], 10.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerLoad[2][0], -80.0, kTol);
-  EXPECT_NEAR(Gen_CalB::SoilLoad[2], -80.0, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[2][0], -96.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[2][0][1], 2.5, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerGamma[2][0][1], 18.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[2][0][0], 3.5, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerGamma[2][0][0], 10.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerLoad[2][0], -80.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.SoilLoad[2], -80.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[2][0], -96.95, kTol);
   // The second case takes the seismic surcharge into row 1.
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 32), -91.95, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[2][1], -91.95, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[2][0], -96.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[2][1], -91.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[2][0], -96.95, kTol);
   // Pull-back pattern: key 64 takes the pull-back surcharge (0).
   bi.Set検討パターン(2);
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 64), -86.95, kTol);
@@ -141,7 +141,7 @@ TEST_F(CBlockInfoSlabLoads, LimitStateLeavesTheSurchargeOut) {
   bi.Set設計手法(1);
   // GnTei 1 (default): full concrete 24.0 and saturated soil below water.
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 16), -12.0 - 45.0 - 70.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerGamma[2][0][0], 20.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerGamma[2][0][0], 20.0, kTol);
   bi.SetGnTei(0);
   EXPECT_NEAR(bi.底盤上載荷重2007(2, 5.0, 32), -6.95 - 45.0 - 35.0, kTol);
 }
@@ -226,22 +226,22 @@ TEST_F(CBlockInfoSlabLoads, ThreeBackfillLayersAndBackToOne) {
   } rows[] = {{0, 1, 1.5, 18.0}, {0, 0, 0.0, 10.0}, {1, 1, 1.0, 17.0},
               {1, 0, 2.0, 9.0},  {2, 1, 0.0, 16.0}, {2, 0, 1.5, 8.0}};
   for (const auto& r : rows) {
-    EXPECT_NEAR(Gen_CalB::LayerHeight[1][r.layer][r.part], r.height, kTol) << r.layer << r.part;
-    EXPECT_NEAR(Gen_CalB::LayerGamma[1][r.layer][r.part], r.gamma, kTol) << r.layer << r.part;
+    EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[1][r.layer][r.part], r.height, kTol) << r.layer << r.part;
+    EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerGamma[1][r.layer][r.part], r.gamma, kTol) << r.layer << r.part;
   }
-  EXPECT_NEAR(Gen_CalB::LayerLoad[1][0], -27.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerLoad[1][1], -35.0, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerLoad[1][2], -12.0, kTol);
-  EXPECT_NEAR(Gen_CalB::SoilLoad[1], -74.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerLoad[1][0], -27.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerLoad[1][1], -35.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerLoad[1][2], -12.0, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.SoilLoad[1], -74.0, kTol);
 
   // Without soil B the one layer reaches the slab top; B and C read 0.
   bi.Set土圧B層(false);
   EXPECT_NEAR(bi.底盤上載荷重2007(1, 5.0, 16), -96.95, kTol);
   for (int layer = 1; layer <= 2; ++layer) {
-    EXPECT_EQ(Gen_CalB::LayerLoad[1][layer], 0.0);
+    EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerLoad[1][layer], 0.0);
     for (int part = 0; part <= 1; ++part) {
-      EXPECT_EQ(Gen_CalB::LayerHeight[1][layer][part], 0.0);
-      EXPECT_EQ(Gen_CalB::LayerGamma[1][layer][part], 0.0);
+      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerHeight[1][layer][part], 0.0);
+      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerGamma[1][layer][part], 0.0);
     }
   }
 }
@@ -255,7 +255,7 @@ TEST_F(CBlockInfoSlabLoads, InclinedFrontWall) {
   // surcharge, in both cases.
   EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 16), -6.95, kTol);
   EXPECT_NEAR(bi.底盤上載荷重2007(0, 0.5, 32), -6.95, kTol);
-  EXPECT_EQ(Gen_CalB::LayerLoad[0][0], 0.0);
+  EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerLoad[0][0], 0.0);
   // Elsewhere the backfill stands up to the fill level 2.0: 2.0 x 18 and
   // 3.5 x 10; the middle of three sections takes half of it.
   EXPECT_NEAR(bi.底盤上載荷重2007(1, 3.0, 16), (-6.95 + -87.95) / 2, kTol);
@@ -272,23 +272,23 @@ TEST_F(CBlockInfoSlabLoads, PositionThreeLiesOnTheLineOfTheEndSections) {
   bi.SetTeiSt(1);  // sections at 2.0 and 8.0
   // At 2.0: 3.0 x 18 + 3.5 x 10 -> -105.95; at 8.0: 2.0 x 18 -> -87.95.
   EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16), -92.45, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[3][0], -92.45, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[0][0], -105.95, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[2][0], -87.95, kTol);
-  EXPECT_NEAR(Gen_CalB::LayerHeight[3][0][1], 2.25, kTol);  // rows of 3 at 6.5
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[3][0], -92.45, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[0][0], -105.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[2][0], -87.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[3][0][1], 2.25, kTol);  // rows of 3 at 6.5
   // Beyond the heel the line is extended; two sections use position 1.
-  Gen_CalB::DeadLoad[2][0] = 0;
+  Typedef::BlockInfo().SlabLayers.DeadLoad[2][0] = 0;
   bi.Set検討底盤(0);
   EXPECT_NEAR(bi.底盤上載荷重2007(3, 9.0, 16), -84.95, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[1][0], -87.95, kTol);
-  EXPECT_EQ(Gen_CalB::DeadLoad[2][0], 0.0);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[1][0], -87.95, kTol);
+  EXPECT_EQ(Typedef::BlockInfo().SlabLayers.DeadLoad[2][0], 0.0);
   // A blank end of the ground reaction gives 0.
   EXPECT_EQ(bi.底盤上載荷重2007(3, kNone, 16), 0.0);
   // A section code that only a foreign data file can hold counts as three
   // sections: the heel is position 2, not a row past the table.
   bi.Set検討底盤(8);
   EXPECT_NEAR(bi.底盤上載荷重2007(3, 6.5, 16), -92.45, kTol);
-  EXPECT_NEAR(Gen_CalB::DeadLoad[2][0], -87.95, kTol);
+  EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[2][0], -87.95, kTol);
 }
 
 TEST_F(CBlockInfoSlabLoads, BaseSlabNetLoad) {

@@ -9,6 +9,7 @@
 
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "limitstate/Gen_CalB.h"
@@ -121,22 +122,22 @@ inline Entries Selected() {
 
   namespace B = Gen_CalB;
   const bool three = bi.検討底盤() != 0;
-  const int layers = B::EarthLayerCount();
+  const int layers = SlabSoilLayers::EarthLayerCount();
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
     Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
     Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
-    Put(e, Key("SoilLoad", {s}), B::SoilLoad[s]);
+    Put(e, Key("SoilLoad", {s}), Typedef::BlockInfo().SlabLayers.SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
-      Put(e, Key("LayerLoad", {s, l}), B::LayerLoad[s][l]);
+      Put(e, Key("LayerLoad", {s, l}), Typedef::BlockInfo().SlabLayers.LayerLoad[s][l]);
       for (int part = 0; part <= 1; ++part) {
-        Put(e, Key("LayerHeight", {s, l, part}), B::LayerHeight[s][l][part]);
-        Put(e, Key("LayerGamma", {s, l, part}), B::LayerGamma[s][l][part]);
+        Put(e, Key("LayerHeight", {s, l, part}), Typedef::BlockInfo().SlabLayers.LayerHeight[s][l][part]);
+        Put(e, Key("LayerGamma", {s, l, part}), Typedef::BlockInfo().SlabLayers.LayerGamma[s][l][part]);
       }
     }
     for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
     for (int c = 0; c <= 1; ++c) {
-      Put(e, Key("DeadLoad", {s, c}), B::DeadLoad[s][c]);
+      Put(e, Key("DeadLoad", {s, c}), Typedef::BlockInfo().SlabLayers.DeadLoad[s][c]);
       Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
       Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
       Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);

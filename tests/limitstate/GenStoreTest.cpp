@@ -141,7 +141,6 @@ TEST_F(GenStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   LastResults().counterforts.NukJudge[2][2] = "OK";
 
   Gen_CalA::Reset();
-  Gen_CalB::Reset();
   Gen_CalC::Reset();
   Gen_CalD::Reset();
   ResetLastResults();

@@ -7,12 +7,12 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure00.h"
 #include "figures/block/Figure01.h"
 #include "figures/block/Figure71.h"
 #include "figures/Figure52.h"
-#include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
 namespace Figure01 {
@@ -173,19 +173,19 @@ void BaseSlabOverlay(CPrnGraph& g, CBlockInfo& bi, const Section& s) {
   g.LineD(CPoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt寸法2();
-  const std::int16_t layers = Gen_CalB::EarthLayerCount();
+  const std::int16_t layers = SlabSoilLayers::EarthLayerCount();
   if (layers >= 2) {
     const int p = bi.検討底盤() + 1;
     const auto layer = [&](double yTop, double h, std::int32_t pos) {
       g.MeasureH(CPoint{s.endX, yTop - h}, CPoint{s.endX, yTop}, 400, Label(h, m), pos, kNone, 70);
     };
-    layer(fillH, Gen_CalB::LayerHeight[p][0][1], 2);
-    double y = fillH - Gen_CalB::SoilLayerHeight(bi.形状標高(1), bi.潮位(2), 1, 1);
+    layer(fillH, bi.SlabLayers.LayerHeight[p][0][1], 2);
+    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi.形状標高(1), bi.潮位(2), 1, 1);
     std::int32_t t = 2;
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = layers == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
-      const double h = Gen_CalB::LayerHeight[p][parts[i][0]][parts[i][1]];
+      const double h = bi.SlabLayers.LayerHeight[p][parts[i][0]][parts[i][1]];
       if (h > 0) {
         t = t == 2 ? 6 : 2;
         layer(y, h, t);

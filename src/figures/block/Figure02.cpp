@@ -6,10 +6,10 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "figures/block/Figure00.h"
 #include "figures/block/Figure71.h"
-#include "limitstate/Gen_CalB.h"
 #include "printfile/CPrnGraph.h"
 
 namespace Figure02 {
@@ -82,7 +82,7 @@ void SectionBaseSlab(CPrnGraph& g, CBlockInfo& bi) {
   g.LineD(CPoint{0, Hw}, CPoint{L, Hw}, 0, 1);
 
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
-  if (Gen_CalB::EarthLayerCount() >= 2) {
+  if (SlabSoilLayers::EarthLayerCount() >= 2) {
     const int p = bi.検討底盤() + 1;
     std::int32_t P = 2;
     const auto layer = [&](double y, double t) {
@@ -90,12 +90,12 @@ void SectionBaseSlab(CPrnGraph& g, CBlockInfo& bi) {
     };
     // Soil A above the water as the load computation measured it, from the
     // fill surface; the chain below goes on from its lower end.
-    layer(bi.形状標高(1) - bi.据付高(), Gen_CalB::LayerHeight[p][0][1]);
-    double y = Hc - Gen_CalB::SoilLayerHeight(bi.形状標高(0), bi.潮位(2), 1, 1);
+    layer(bi.形状標高(1) - bi.据付高(), bi.SlabLayers.LayerHeight[p][0][1]);
+    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi.形状標高(0), bi.潮位(2), 1, 1);
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
-    const int n = Gen_CalB::EarthLayerCount() == 3 ? 5 : 3;
+    const int n = SlabSoilLayers::EarthLayerCount() == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
-      const double t = Gen_CalB::LayerHeight[p][parts[i][0]][parts[i][1]];
+      const double t = bi.SlabLayers.LayerHeight[p][parts[i][0]][parts[i][1]];
       if (t > 0) {
         P = P == 2 ? 6 : 2;
         layer(y, t);

@@ -7,10 +7,11 @@
 #include "base/Format.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
 #include "figures/FigureLabels.h"
 #include "figures/members/MemberFrame.h"
-#include "limitstate/Gen_CalB.h"
+#include "limitstate/LimitStateResults.h"
 #include "printfile/CPrnGraph.h"
 
 namespace {
@@ -348,7 +349,7 @@ void DrawTeiDesignLoadG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint&
 void DrawTeiLoadDG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, CRect& DataRect) {
   DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [](std::int16_t p) { return Gen_CalB::DeadLoad[p][0]; }, true);
+                   [&bi](std::int16_t p) { return bi.SlabLayers.DeadLoad[p][0]; }, true);
 }
 
 void DrawTeiLoadTableG(CBlockInfo& bi, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,

@@ -112,7 +112,7 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   Block().SetK2007Sw(0);
   Block().SetGnTei(0);
   Reaction(16, 100, Math01::NoValue, 4.0);
-  EngineColumn(Gen_CalB::DeadLoad, {-30, -40});
+  EngineColumn(Typedef::BlockInfo().SlabLayers.DeadLoad, {-30, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
@@ -184,7 +184,7 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   Reaction(16, 100, Math01::NoValue, 4.0);
   EngineColumn(LastResults().baseSlab.BackPres, {0, -15, -30});
   EngineColumn(LastResults().baseSlab.Friction, {40, 20, 0});
-  EngineColumn(Gen_CalB::DeadLoad, {-30, -35, -40});
+  EngineColumn(Typedef::BlockInfo().SlabLayers.DeadLoad, {-30, -35, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 25, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};

@@ -42,7 +42,7 @@ inline double DesignReach(std::int16_t i) {
   CBlockInfo& bi = Typedef::BlockInfo();
   double M = -99999;
   for (int p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {Gen_CalB::DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]})
+    for (double v : {Typedef::BlockInfo().SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]})
       M = std::max(M, std::fabs(v));
   if (bi.GnTei() == 1) M = std::max(M, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
   return M;

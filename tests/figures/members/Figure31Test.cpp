@@ -287,8 +287,8 @@ TEST_F(Figure31Test, DeadLoadMovesTheRectangle) {
     SlabCase(2, 3.5, 5.5);
     LastResults().baseSlab.PosX[0] = 2.0;
     LastResults().baseSlab.PosX[1] = 6.0;
-    Gen_CalB::DeadLoad[0][0] = c.d0;
-    Gen_CalB::DeadLoad[1][0] = c.d1;
+    Typedef::BlockInfo().SlabLayers.DeadLoad[0][0] = c.d0;
+    Typedef::BlockInfo().SlabLayers.DeadLoad[1][0] = c.d1;
     CRect rect(0, 100, kDepth, 0);
     EXPECT_EQ(Draw([&](PrnSub90::OutputFile& f) { Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, rect); }),
               c.expected);
@@ -436,7 +436,7 @@ TEST_F(Figure31Test, LabelTexts) {
        [] {
          for (int p = 0; p < 3; ++p) {
            LastResults().baseSlab.PosX[p] = 2.0 * (p + 1);
-           Gen_CalB::DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
+           Typedef::BlockInfo().SlabLayers.DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
          }
        },
        [=](PrnSub90::OutputFile& f) {

@@ -356,7 +356,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
       LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
-      Gen_CalB::DeadLoad[p][0] = c.dead[p];
+      Typedef::BlockInfo().SlabLayers.DeadLoad[p][0] = c.dead[p];
       LastResults().baseSlab.GroundReact[p][0] = c.react[p];
       LastResults().baseSlab.Surcharge[p][0] = c.load[p];
       LastResults().baseSlab.BackPres[p][0] = c.back[p];

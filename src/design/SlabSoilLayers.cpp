@@ -1,11 +1,12 @@
 // The backfill on the base slab as up to three horizontal soil layers
 // (A on top, then B, then C) and the slab's own weight per area.
+#include "design/SlabSoilLayers.h"
+
 #include "design/CBlockInfo.h"
 #include "base/Format.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalB.h"
 
-namespace Gen_CalB {
+namespace SlabSoilLayers {
 
 namespace {
 
@@ -75,4 +76,4 @@ double BaseSlabWeight(double& unitWeight) {
   return bi.寸法(2) * unitWeight;
 }
 
-}  // namespace Gen_CalB
+}  // namespace SlabSoilLayers

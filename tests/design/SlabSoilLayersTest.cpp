@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "design/CBlockInfo.h"
+#include "design/SlabSoilLayers.h"
 #include "design/Typedef.h"
-#include "limitstate/Gen_CalB.h"
+#include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
 constexpr double kTol = 1e-12;
 
-class Gen_CalBLayers : public ProgramFixture {
+class SlabSoilLayersTest : public ProgramFixture {
  protected:
   // Slab top at -3.5 (installed at -4.0, 0.5 thick); backfill boundaries at
   // 1.0 and -2.0. Soil A 18 / 10 / 20, B 17 / 9 / 19, C 16 / 8 / 18
@@ -26,7 +27,7 @@ class Gen_CalBLayers : public ProgramFixture {
   }
 };
 
-TEST_F(Gen_CalBLayers, LayerCountAndBottoms) {
+TEST_F(SlabSoilLayersTest, LayerCountAndBottoms) {
   CBlockInfo& bi = Case();
   const struct {
     bool b, c;
@@ -41,15 +42,15 @@ TEST_F(Gen_CalBLayers, LayerCountAndBottoms) {
   for (const auto& r : rows) {
     bi.Set土圧B層(r.b);
     bi.Set土圧C層(r.c);
-    EXPECT_EQ(Gen_CalB::EarthLayerCount(), r.count);
-    EXPECT_DOUBLE_EQ(Gen_CalB::SoilLayerBottom(1), r.bottom1) << r.count;
-    EXPECT_DOUBLE_EQ(Gen_CalB::SoilLayerBottom(2), r.bottom2) << r.count;
-    EXPECT_DOUBLE_EQ(Gen_CalB::SoilLayerBottom(3), r.bottom3) << r.count;
-    EXPECT_EQ(Gen_CalB::SoilLayerBottom(0), 0.0);
+    EXPECT_EQ(SlabSoilLayers::EarthLayerCount(), r.count);
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(1), r.bottom1) << r.count;
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(2), r.bottom2) << r.count;
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(3), r.bottom3) << r.count;
+    EXPECT_EQ(SlabSoilLayers::SoilLayerBottom(0), 0.0);
   }
 }
 
-TEST_F(Gen_CalBLayers, HeightAboveTheWater) {
+TEST_F(SlabSoilLayersTest, HeightAboveTheWater) {
   Case();  // one layer, bottom -3.5
   const struct {
     double top, water, height;
@@ -63,11 +64,11 @@ TEST_F(Gen_CalBLayers, HeightAboveTheWater) {
       {-4.0, -5.0, 0.0},      // top below the bottom
   };
   for (const auto& r : rows) {
-    EXPECT_NEAR(Gen_CalB::SoilLayerHeight(r.top, r.water, 1, 1), r.height, kTol) << r.top;
+    EXPECT_NEAR(SlabSoilLayers::SoilLayerHeight(r.top, r.water, 1, 1), r.height, kTol) << r.top;
   }
 }
 
-TEST_F(Gen_CalBLayers, LoadsOfThePartsAboveAndBelowTheWater) {
+TEST_F(SlabSoilLayersTest, LoadsOfThePartsAboveAndBelowTheWater) {
   CBlockInfo& bi = Case();
   bi.Set土圧B層(true);
   bi.Set土圧C層(true);
@@ -88,14 +89,14 @@ TEST_F(Gen_CalBLayers, LoadsOfThePartsAboveAndBelowTheWater) {
   };
   for (const auto& r : rows) {
     double h = -1, g = -1;
-    const double load = Gen_CalB::SoilLayerLoad(r.top, r.water, r.layer, r.part, h, g);
+    const double load = SlabSoilLayers::SoilLayerLoad(r.top, r.water, r.layer, r.part, h, g);
     EXPECT_NEAR(h, r.height, kTol) << r.layer << "/" << r.part << " top " << r.top;
     EXPECT_NEAR(g, r.gamma, kTol) << r.layer << "/" << r.part;
     EXPECT_NEAR(load, -r.height * r.gamma, kTol) << r.layer << "/" << r.part;
   }
 }
 
-TEST_F(Gen_CalBLayers, UnitWeightsByMethodAndDesignLoadOption) {
+TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
   CBlockInfo& bi = Case();
   const struct {
     std::int16_t method, gnTei;
@@ -110,15 +111,17 @@ TEST_F(Gen_CalBLayers, UnitWeightsByMethodAndDesignLoadOption) {
     bi.Set設計手法(r.method);
     bi.SetGnTei(r.gnTei);
     double h = 0, g = 0;
-    Gen_CalB::SoilLayerLoad(2.5, 0.0, 1, 0, h, g);
+    SlabSoilLayers::SoilLayerLoad(2.5, 0.0, 1, 0, h, g);
     EXPECT_DOUBLE_EQ(g, r.soilBelow) << r.method << r.gnTei;
     double slabGamma = 0;
-    EXPECT_NEAR(Gen_CalB::BaseSlabWeight(slabGamma), 0.5 * r.slab, kTol);
+    EXPECT_NEAR(SlabSoilLayers::BaseSlabWeight(slabGamma), 0.5 * r.slab, kTol);
     EXPECT_NEAR(slabGamma, r.slab, kTol);
   }
 }
 
-TEST_F(Gen_CalBLayers, ModuleResetClearsTheLoadRows) {
+// The rows belong to the case: the program reset, which discards the case,
+// leaves none of them behind.
+TEST_F(SlabSoilLayersTest, ProgramResetClearsTheLoadRows) {
   CBlockInfo& bi = Case();
   bi.Set形状種類(0);
   bi.Set寸法(4, 6.0);
@@ -128,17 +131,17 @@ TEST_F(Gen_CalBLayers, ModuleResetClearsTheLoadRows) {
   bi.Set形状標高(1, 2.0);
   bi.Set潮位(2, 0.0);
   bi.底盤上載荷重2007(3, 5.0, 32);
-  ASSERT_NE(Gen_CalB::DeadLoad[3][1], 0.0);
-  ASSERT_NE(Gen_CalB::LayerHeight[0][0][0], 0.0);
-  Gen_CalB::Reset();
+  ASSERT_NE(Typedef::BlockInfo().SlabLayers.DeadLoad[3][1], 0.0);
+  ASSERT_NE(Typedef::BlockInfo().SlabLayers.LayerHeight[0][0][0], 0.0);
+  ProgramState::ResetProgram();
   for (int p = 0; p < 9; ++p) {
-    EXPECT_EQ(Gen_CalB::SoilLoad[p], 0.0);
+    EXPECT_EQ(Typedef::BlockInfo().SlabLayers.SoilLoad[p], 0.0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Gen_CalB::DeadLoad[p][i], 0.0);
-      EXPECT_EQ(Gen_CalB::LayerLoad[p][i], 0.0);
+      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.DeadLoad[p][i], 0.0);
+      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerLoad[p][i], 0.0);
       for (int part = 0; part < 2; ++part) {
-        EXPECT_EQ(Gen_CalB::LayerHeight[p][i][part], 0.0);
-        EXPECT_EQ(Gen_CalB::LayerGamma[p][i][part], 0.0);
+        EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerHeight[p][i][part], 0.0);
+        EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerGamma[p][i][part], 0.0);
       }
     }
   }
