@@ -17,7 +17,7 @@
 #include "figures/members/Figure11.h"
 #include "figures/members/Figure30.h"
 #include "figures/members/Figure31.h"
-#include "limitstate/Gen_CalB.h"
+#include "limitstate/LimitStateResults.h"
 #include "platform/Fakes.h"
 #include "printfile/PrnSub90.h"
 #include "program/ProgramState.h"
@@ -65,15 +65,15 @@ void SetCase(std::int16_t pattern) {
   bi.SetK2007Sw(1);
   const double x[4] = {2.0, 4.0, 6.0, 4.05};
   for (int p = 0; p < 4; ++p) {
-    Gen_CalB::PosX[p] = x[p];
+    LastResults().baseSlab.PosX[p] = x[p];
     for (int c = 0; c < 2; ++c) {
       Typedef::BlockInfo().SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
-      Gen_CalB::GroundReact[p][c] = 100 - 30 * p;
-      Gen_CalB::Surcharge[p][c] = -10;
-      Gen_CalB::Friction[p][c] = 20 - 10 * p;
-      Gen_CalB::BackPres[p][c] = -5 * p;
-      Gen_CalB::PdUlt[p][c] = 40 - 30 * p;
-      Gen_CalB::PdSrv[p][c] = 30 - 25 * p;
+      LastResults().baseSlab.GroundReact[p][c] = 100 - 30 * p;
+      LastResults().baseSlab.Surcharge[p][c] = -10;
+      LastResults().baseSlab.Friction[p][c] = 20 - 10 * p;
+      LastResults().baseSlab.BackPres[p][c] = -5 * p;
+      LastResults().baseSlab.PdUlt[p][c] = 40 - 30 * p;
+      LastResults().baseSlab.PdSrv[p][c] = 30 - 25 * p;
     }
   }
 }
