@@ -2,7 +2,7 @@
 #include "design/CBlockInfo.h"
 #include "platform/Platform.h"
 
-double CBlockInfo::comp底盤位置(std::int16_t no) {
+double CBlockInfo::comp底盤位置(std::int16_t no) const {
   const double start = TeiSt() != 0 ? 寸法(7) : 寸法(18);
   switch (no) {
     case 0: return 0;
@@ -13,7 +13,7 @@ double CBlockInfo::comp底盤位置(std::int16_t no) {
   }
 }
 
-double CBlockInfo::compフーチング位置(std::int16_t no) {
+double CBlockInfo::compフーチング位置(std::int16_t no) const {
   switch (no) {
     case 0: return 0.0;
     case 1: return 寸法(7);

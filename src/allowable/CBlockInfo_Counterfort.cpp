@@ -9,7 +9,6 @@
 #include "allowable/CounterfortCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 #include "base/CPoint.h"
 #include "base/Math01.h"
 #include "design/Typedef.h"
@@ -32,7 +31,7 @@ double CounterfortCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t 
 }
 
 std::array<double, 31> CounterfortCheck(const CBlockInfo& designCase, std::int16_t no) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
   const std::int16_t k = Comp05::StoredSection(static_cast<FhkLoads::Section>(no));
   const double n = kModularRatio;

@@ -8,22 +8,25 @@
 #include "allowable/FootingCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 #include "base/Marume.h"
 #include "platform/Platform.h"
 
 double FootingCheckItem(const CBlockInfo& designCase, std::int32_t item) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   const double b = 100.0;
   const double len = bi.寸法(7);
   const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
 
   const std::int16_t pattern = bi.検討パターン();
   const std::int32_t key2 = pattern == 1 ? 32 : 64;
-  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), 16);
-  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
-  const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
-  const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
+  // The footing loads sit with the slab loads, which are not const yet (they
+  // record their soil-layer breakdown as they compute); the footing's read
+  // only the case.
+  CBlockInfo& slabLoads = const_cast<CBlockInfo&>(designCase);
+  const double q0 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), 16);
+  const double q1 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const double q2 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), key2);
+  const double q3 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), key2);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
 
   // Root moments of the trapezoidal load.

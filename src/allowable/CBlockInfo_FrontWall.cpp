@@ -6,17 +6,16 @@
 #include "allowable/FrontWallCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 #include "base/Math01.h"
 #include "platform/Platform.h"
 
 double FrontWallSectionLevel(const CBlockInfo& designCase, std::int16_t no) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
 }
 
 SectionCheckValues FrontWallCheck(const CBlockInfo& designCase, std::int16_t no) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   SectionCheckValues v{};
   if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
 

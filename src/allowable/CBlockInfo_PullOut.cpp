@@ -8,14 +8,13 @@
 #include "allowable/PullOutCheck.h"
 #include "allowable/RectSectionStress.h"
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 #include "base/Marume.h"
 #include "base/Math01.h"
 #include "base/Typedef1.h"
 #include "platform/Platform.h"
 
 PullOutCheckValues PullOutCheck(const CBlockInfo& designCase, std::int16_t no) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   double p = 0;
   if (no == 0) {
     // The largest front-wall load of the sections in use.

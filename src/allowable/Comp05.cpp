@@ -3,14 +3,13 @@
 #include <cstdint>
 
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 #include "loads/CFaceList.h"
 #include "loads/FhkLoads.h"
 
 namespace Comp05 {
 
 CounterfortGridForces FhkForces(const CBlockInfo& designCase) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   const std::int16_t pattern = bi.検討パターン();
   const std::int16_t lastCase = pattern == 0 ? 0 : 1;
 

@@ -681,7 +681,7 @@ class CBlockInfo {
   // (CBlockInfo_Levels.cpp)
   // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
   // pattern (検討パターン 1) and 64 otherwise.
-  std::int32_t Target荷重(std::int32_t vLoadNo);
+  std::int32_t Target荷重(std::int32_t vLoadNo) const;
   // Stored counterfort section forces of the allowable stress method:
   // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
   // writing them does not mark the case changed.
@@ -690,7 +690,7 @@ class CBlockInfo {
   double 扶壁モーメント(std::int16_t no, std::int16_t no2) const;
   void Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value);
   // Block installation level, 形状標高(3).
-  double 据付高();
+  double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
   double 標高Max(std::int32_t item = 16);
   double 標高Min(std::int32_t item = 16);
@@ -706,21 +706,21 @@ class CBlockInfo {
   bool 地表面上(double PosX);
   // Number of layer boundaries of earth-pressure profile no (0 or 1); the
   // setter stores the matching point count (two points per layer).
-  std::int16_t 土圧荷重変化点数(std::int16_t no);
+  std::int16_t 土圧荷重変化点数(std::int16_t no) const;
   void Set土圧荷重変化点数(std::int16_t no, std::int16_t value);
   // Number of layers of earth-pressure profile no.
-  double 土圧荷重層数(std::int16_t no);
+  double 土圧荷重層数(std::int16_t no) const;
   // Level of layer boundary v標高番号 (0 the top) of the profile of the key.
-  double 土圧標高(double v標高番号, std::int32_t item = 16);
+  double 土圧標高(double v標高番号, std::int32_t item = 16) const;
 
   // ---------------------------------------------------------------- load profiles
   // (CBlockInfo_Profiles.cpp)
   // Earth pressure at a level; keys 16, 32, 64 and 272.
-  double 荷重土圧2(double v標高, std::int32_t item);
+  double 荷重土圧2(double v標高, std::int32_t item) const;
   // Residual water pressure at a level: profile 1 for key 16, else profile 2.
-  double 荷重残留水圧2(double v標高, std::int32_t item = 16);
+  double 荷重残留水圧2(double v標高, std::int32_t item = 16) const;
   // Wave pull-back pressure at a level.
-  double 荷重引波圧2(double v標高);
+  double 荷重引波圧2(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
   double 荷重土圧Max(std::int32_t item);
   double 荷重残留水圧Max();
@@ -750,19 +750,19 @@ class CBlockInfo {
   // ---------------------------------------------------------------- dynamic water pressure
   // (CBlockInfo_Dousui.cpp)
   // Depth yy of Level below DsLv and the pressure intensity Pdw there.
-  void DousuiK(double Level, double& yy, double& Pdw);
+  void DousuiK(double Level, double& yy, double& Pdw) const;
   // Resultant Pdw (kN/m) from DsLv down to Level, the width bb that one
   // counterfort carries, the factored force Hdw on it, the height Gy of the
   // resultant above Level and the moment Mdw about Level.
   void Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
-              double Gf = 1.0);
+              double Gf = 1.0) const;
 
   // ================================================================ block geometry of the checks
   // (src/allowable/) Computed on every call; nothing is stored. The
   // allowable-stress checks themselves are free functions of src/allowable/.
   // ---- footing positions (CBlockInfo_BasePositions.cpp)
   // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
-  double compフーチング位置(std::int16_t no);
+  double compフーチング位置(std::int16_t no) const;
 
   // ---- weights (CBlockInfo_Gravity.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
@@ -783,7 +783,7 @@ class CBlockInfo {
   // Horizontal position in m from the toe of base-slab check section no:
   // 0 the toe, 1 the start of the checks (front face or centre line of the
   // front wall, by TeiSt), 2 midway to the heel, 3 the heel.
-  double comp底盤位置(std::int16_t no);
+  double comp底盤位置(std::int16_t no) const;
 
   // ================================================================ data files
   // (src/datafile/) The results are always false, as the callers expect.

@@ -15,7 +15,7 @@ double RootOfDepth(double h) { return h < 0 ? 0 : std::sqrt(h); }
 
 }  // namespace
 
-void CBlockInfo::DousuiK(double Level, double& yy, double& Pdw) {
+void CBlockInfo::DousuiK(double Level, double& yy, double& Pdw) const {
   const double y = DsLv() - Level;
   yy = y;
   if (y < 0.0001) {
@@ -29,7 +29,7 @@ void CBlockInfo::DousuiK(double Level, double& yy, double& Pdw) {
 }
 
 void CBlockInfo::Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
-                        double& Mdw, double Gf) {
+                        double& Mdw, double Gf) const {
   const double y = DsLv() - Level;
   if (y < 0.0001) {
     Pdw = 0;

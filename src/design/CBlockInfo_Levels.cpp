@@ -16,7 +16,7 @@ bool CounterfortCell(std::int16_t no, std::int16_t no2) {
 
 }  // namespace
 
-std::int32_t CBlockInfo::Target荷重(std::int32_t vLoadNo) {
+std::int32_t CBlockInfo::Target荷重(std::int32_t vLoadNo) const {
   if (vLoadNo == 0) return 16;
   return 検討パターン() == 1 ? 32 : 64;
 }
@@ -41,7 +41,7 @@ void CBlockInfo::Set扶壁モーメント(std::int16_t no, std::int16_t no2, dou
   扶壁モーメント_[no][no2] = value;
 }
 
-double CBlockInfo::据付高() { return 形状標高(3); }
+double CBlockInfo::据付高() const { return 形状標高(3); }
 
 double CBlockInfo::標高Max(std::int32_t item) {
   double v = 据付高() + 寸法(1);
@@ -95,7 +95,7 @@ double CBlockInfo::地表面高さ(double PosX) {
   return RoundToUnit(level, 0.001, 0);
 }
 
-std::int16_t CBlockInfo::土圧荷重変化点数(std::int16_t no) {
+std::int16_t CBlockInfo::土圧荷重変化点数(std::int16_t no) const {
   const double v = (荷重土圧数(no) - 2) / 2.0 + 2;
   return static_cast<std::int16_t>(RoundHalfEven(v));
 }
@@ -104,9 +104,9 @@ void CBlockInfo::Set土圧荷重変化点数(std::int16_t no, std::int16_t value
   Set荷重土圧数(no, static_cast<std::int16_t>(2 * value - 2));
 }
 
-double CBlockInfo::土圧荷重層数(std::int16_t no) { return 土圧荷重変化点数(no) - 1; }
+double CBlockInfo::土圧荷重層数(std::int16_t no) const { return 土圧荷重変化点数(no) - 1; }
 
-double CBlockInfo::土圧標高(double v標高番号, std::int32_t item) {
+double CBlockInfo::土圧標高(double v標高番号, std::int32_t item) const {
   std::int16_t index = 0;
   if (v標高番号 != 0) index = static_cast<std::int16_t>(RoundHalfEven((v標高番号 - 1) * 2 + 1));
   return 荷重土圧(index, item == 16 ? 1 : 2);

@@ -29,7 +29,7 @@ double ProfileValue(double v, std::span<const double> z, std::span<const double>
 
 }  // namespace
 
-double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
+double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) const {
   std::int16_t profile = 0;
   switch (item) {
     case 16:
@@ -60,7 +60,7 @@ double CBlockInfo::荷重土圧2(double v標高, std::int32_t item) {
                      0.001, 0);
 }
 
-double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) {
+double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) const {
   const std::int32_t levelKey = item == 16 ? 1 : 2;
   const std::int32_t valueKey = item == 16 ? 128 : 256;
   const std::array<double, 2> z = {荷重残留水圧(0, levelKey), 荷重残留水圧(1, levelKey)};
@@ -70,7 +70,7 @@ double CBlockInfo::荷重残留水圧2(double v標高, std::int32_t item) {
   return RoundToUnit(p, 0.001, 0);
 }
 
-double CBlockInfo::荷重引波圧2(double v標高) {
+double CBlockInfo::荷重引波圧2(double v標高) const {
   std::array<double, 3> z{}, q{};
   for (std::int16_t i = 0; i <= 2; ++i) {
     z[static_cast<std::size_t>(i)] = 荷重引波圧(i, 1);

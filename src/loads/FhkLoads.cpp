@@ -6,12 +6,11 @@
 #include "base/CSerial.h"
 #include "base/Math01.h"
 #include "design/CBlockInfo.h"
-#include "design/CaseReaders.h"
 
 namespace FhkLoads {
 
 SectionLevels Sections(const CBlockInfo& designCase) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   const double base = bi.据付高();
   const double tt = bi.寸法(2);
   const double slabTop = base + tt;
@@ -66,7 +65,7 @@ std::int16_t AddPair(CFaceList& list, FacePair pair, double top, double bottom, 
 }  // namespace
 
 CaseFaces BuildFaces(const CBlockInfo& designCase, CFaceList& list, std::int32_t loadNo) {
-  CBlockInfo& bi = CaseReaders(designCase);
+  const CBlockInfo& bi = designCase;
   CaseFaces c;
   c.key = bi.Target荷重(loadNo);
   c.sections = Sections(bi);
