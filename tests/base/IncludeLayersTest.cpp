@@ -54,7 +54,6 @@ const std::vector<Layer> kLayers = {
 // shrinks to nothing.
 const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
     {"design", "limitstate"},
-    {"datafile", "limitstate"},
 };
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";

@@ -21,6 +21,7 @@
 #include "limitstate/Gen_CalD.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   Typedef::BlockInfo().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  Typedef::BlockInfo().FileSave(path);
+  SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -162,7 +163,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -316,7 +317,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     Typedef::BlockInfo().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
-    open.FileSave(keep);
+    SaveDataFile(open, keep, BaseSlabMomentsForTextExport(open));
     auto carried = ReadLinesOf(keep);
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
@@ -343,7 +344,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
-    c.FileSave(path);
+    SaveDataFile(c, path, BaseSlabMomentsForTextExport(c));
     const auto again = ReadLinesOf(path);
     EXPECT_EQ(again[57 - 1], "\"\"");
     EXPECT_EQ(again[58 - 1], "0");
@@ -819,7 +820,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // item as wide as a number is written; line 2 as it is, to be read.
   Typedef::BlockInfo().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  Typedef::BlockInfo().FileSave(saved);
+  SaveDataFile(Typedef::BlockInfo(), saved, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   auto lines = ReadLinesOf(saved);
   ASSERT_EQ(lines.size(), DataFileAccess::kLines);
   std::string longText;
@@ -1023,7 +1024,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
-    ASSERT_TRUE(SaveDataFile(made, path));
+    ASSERT_TRUE(SaveDataFile(made, path, BaseSlabMomentsForTextExport(made)));
     auto lines = ReadLinesOf(path);
     auto items = Split(lines.at(r.line - 1));
     items.at(r.item) = r.value;
@@ -1047,7 +1048,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, again));
+    ASSERT_TRUE(SaveDataFile(c, again, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
@@ -1072,7 +1073,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     EXPECT_EQ(c.形状種類(), 1);
     EXPECT_FALSE(c.ModifyFlag());
     std::string saved = (tempDir / "saved.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, saved));
+    ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
     std::filesystem::remove(TextExportPath(saved));
   }

@@ -8,6 +8,7 @@
 #include "design/Typedef.h"
 #include "limitstate/Gen_CalA.h"
 #include "support/ProgramFixture.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  bi.FileSave(data);
+  SaveDataFile(bi, data, BaseSlabMomentsForTextExport(bi));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");

@@ -23,6 +23,7 @@
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ class GravitationalFile : public ReportFixture {
   void ExpectFromOldFile(int version) {
     CBlockInfo& b = Block();
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(b, path));
+    ASSERT_TRUE(SaveDataFile(b, path, BaseSlabMomentsForTextExport(b)));
     const auto expected = Report();
     if (HasFailure()) return;
     const auto old = tempDir / "case.ZAV";
@@ -305,7 +306,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   AsVersion(b, 201);
 
   std::string path = (tempDir / "case.VT2").string();
-  ASSERT_TRUE(SaveDataFile(b, path));
+  ASSERT_TRUE(SaveDataFile(b, path, BaseSlabMomentsForTextExport(b)));
   const auto expected = Report();
   if (HasFailure()) return;
 

@@ -23,6 +23,7 @@
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -498,7 +499,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧数(0, 8);
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
-    ASSERT_TRUE(SaveDataFile(c, path));
+    ASSERT_TRUE(SaveDataFile(c, path, BaseSlabMomentsForTextExport(c)));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);
