@@ -56,7 +56,7 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   const std::string path = folder.DataFile().string();
   std::string target;
   for (auto _ : state) {
-    Typedef::BlockInfo().FileLoad(path);
+    LoadDataFile(Typedef::BlockInfo(), path);
     target = path;
     SaveDataFile(Typedef::BlockInfo(), target, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   }
@@ -103,7 +103,7 @@ BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
 void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
   CBlockInfo& c = Typedef::BlockInfo();
-  c.FileLoad(folder.DataFile().string());
+  LoadDataFile(c, folder.DataFile().string());
   c.Set寸法(1, c.寸法(1) + 0.5);
   for (auto _ : state) benchmark::DoNotOptimize(c.ModifyFlag());
 }

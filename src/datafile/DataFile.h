@@ -1,6 +1,6 @@
 // The data file: writing it (SaveDataFile) and the text export beside it
-// (WriteTextExport), the CBlockInfo members FileLoad and FileLoad2 that
-// read it and import the sibling's file, the names it gives its files, the
+// (WriteTextExport), reading it (LoadDataFile) and importing the sibling
+// program's file (ImportSiblingFile), the names it gives its files, the
 // error of a failed import and the conversion of a gravitational-unit case.
 #pragma once
 
@@ -15,7 +15,7 @@
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
-// this program does not know). FileLoad2 has named the file in a message
+// this program does not know). ImportSiblingFile has named the file in a message
 // ("<path> ﾌｧｲﾙを開けません。" and, on the next line, "原因: " and the
 // cause: the system's, or what is wrong where in the file, which what()
 // gives); the case and its PathName are as they were, and the Open
@@ -26,7 +26,7 @@ struct ImportError : std::runtime_error {
 
 class CBlockInfo;
 
-// The data file read into the case (FileLoad) and written from it
+// The data file read into the case (LoadDataFile) and written from it
 // (SaveDataFile), for the commands that must know the outcome: false when the
 // file could not be read (written); the message has been shown and the
 // case, and any file of that name, are as they were. A file that cannot
@@ -67,10 +67,10 @@ bool SaveDataFile(CBlockInfo& c, std::string& path, const std::array<double, 3>&
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
 
-// CBlockInfo::FileLoad2 (the sibling program's file imported as the case,
+// The sibling program's file imported as the case (
 // its data file's path returned; ImportError when it cannot be), telling
 // place as LoadDataFile does.
-std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place);
+std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
 
 // The labelled text export for the data file dataFilePath, written beside
 // it (TextExportPath); with one counterfort the sign of the base-slab

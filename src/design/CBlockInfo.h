@@ -781,14 +781,6 @@ class CBlockInfo {
   // front wall, by TeiSt), 2 midway to the heel, 3 the heel.
   double comp底盤位置(std::int16_t no);
 
-  // ================================================================ data files
-  // (src/datafile/) The results are always false, as the callers expect.
-  // Reads a data file of this or an earlier version into the case.
-  bool FileLoad(const std::string& aPathName);
-  // Imports a data file of the sibling gravity quay-wall program into a
-  // fresh case; returns the data path the imported case takes.
-  std::string FileLoad2(const std::string& path);
-
  private:
   // The one write path of the stored-input setters: stores the value and,
   // when it differs from the stored one, marks the case changed.

@@ -71,7 +71,7 @@ class DataFileLoad : public ProgramFixture {
     return path.string();
   }
   CBlockInfo& Load(const std::string& path) {
-    Typedef::BlockInfo().FileLoad(path);
+    LoadDataFile(Typedef::BlockInfo(), path);
     return Typedef::BlockInfo();
   }
   // A freshly started program with a case titled "open case" and no
@@ -91,7 +91,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   bi.SetPathName("/work/open.VT2");
   Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
-  EXPECT_FALSE(bi.FileLoad("  " + missing + " "));
+  EXPECT_FALSE(LoadDataFile(bi, "  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
@@ -105,7 +105,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
   std::filesystem::create_directory(folder);
-  bi.FileLoad(folder);
+  LoadDataFile(bi, folder);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。\n原因: " + folder + " はフォルダーです。");
   EXPECT_EQ(bi.業務名称(), "open case");
@@ -122,7 +122,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         platform->ui.messages.clear();
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-          refused = refused && !bi.FileLoad(path) && !LoadDataFile(bi, path) &&
+          refused = refused && !LoadDataFile(bi, path) &&
                     platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
                                                                                  " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
@@ -154,7 +154,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   bi.SetModifyFlag(true);
   bi.SetPrintFileFlag(true);
   Typedef::BlockInfo().ResultsValid = -1;
-  bi.FileLoad(first);
+  LoadDataFile(bi, first);
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
@@ -322,7 +322,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
     WriteLines(keep, carried);
-    open.FileLoad(keep);
+    LoadDataFile(open, keep);
 
     auto l = OlderFile(FreshCaseLines(), version, version * 10);
     l.resize(58);

@@ -232,7 +232,7 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(ReadLinesOf(out).at(1), std::to_string(3110 + standard) + ",1,#FALSE#,#FALSE#");
     ProgramState::ResetProgram();
-    Typedef::BlockInfo().FileLoad(out);
+    LoadDataFile(Typedef::BlockInfo(), out);
     EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), standard);
   }
 
@@ -269,7 +269,7 @@ TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
             "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308");
   ProgramState::ResetProgram();
   CBlockInfo& back = Typedef::BlockInfo();
-  back.FileLoad(path);
+  LoadDataFile(back, path);
   EXPECT_EQ(back.寸法(0), 1.79769313486231E+308);
   EXPECT_EQ(back.寸法(1), -1.79769313486231E+308);
   EXPECT_EQ(back.寸法(4), 1.79769313486231E+308);
@@ -291,7 +291,7 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
     ProgramState::ResetProgram();
     CBlockInfo& back = Typedef::BlockInfo();
-    back.FileLoad(path);
+    LoadDataFile(back, path);
     EXPECT_EQ(back.業務名称(), t);
     EXPECT_EQ(back.鉄筋Type(1), t + "x");
     EXPECT_EQ(back.STnm(0), "y" + t);

@@ -128,7 +128,7 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   const auto path = tempDir / "old.ZAV";
   WriteLines(path, l);
   CBlockInfo& bi = Typedef::BlockInfo();
-  bi.FileLoad(path.string());
+  LoadDataFile(bi, path.string());
   EXPECT_EQ(bi.丸めSw(), 1);
   EXPECT_NEAR(bi.荷重土圧(0, 16), 98.066, 1e-9);
   EXPECT_NEAR(bi.荷重土圧(0, 32), 68.647, 1e-9);

@@ -219,7 +219,7 @@ class GravitationalFile : public ReportFixture {
     const auto old = tempDir / "case.ZAV";
     WriteLines(old, OldFile(ReadLinesOf(path), version, b.設計基準仕様(), b.検討パターン()));
     b.FileNew();
-    b.FileLoad(old.string());
+    LoadDataFile(b, old.string());
     ASSERT_EQ(b.PathName(), old.string());
     const auto read = Report();
     ASSERT_EQ(read.size(), expected.size());
@@ -343,7 +343,7 @@ TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
   const auto old = tempDir / "case.ZAV";
   WriteLines(old, l);
   b.FileNew();
-  b.FileLoad(old.string());
+  LoadDataFile(b, old.string());
   ASSERT_EQ(b.PathName(), old.string());
   EXPECT_NEAR(b.上載荷重(64), 10.003, 1e-9);
   const auto read = Report();

@@ -299,7 +299,7 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   CBlockInfo read;
-  read.FileLoad(path);
+  LoadDataFile(read, path);
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
