@@ -122,7 +122,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         platform->ui.messages.clear();
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-          refused = refused && !LoadDataFile(bi, path) &&
+          refused = refused && !LoadDataFile(bi, path) && !LoadDataFile(bi, path) &&
                     platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
                                                                                  " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
