@@ -17,6 +17,8 @@
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
+#include "program/TextExportInputs.h"
+#include "datafile/DataFile.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ class CaseFolder {
     c.Set形状種類(0);
     for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
     std::string target = DataFile().string();
-    c.FileSave(target);
+    SaveDataFile(c, target, BaseSlabMomentsForTextExport(c));
   }
   ~CaseFolder() {
     ProgramState::ResetProgram();
@@ -54,9 +56,9 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   const std::string path = folder.DataFile().string();
   std::string target;
   for (auto _ : state) {
-    Typedef::BlockInfo().FileLoad(path);
+    LoadDataFile(Typedef::BlockInfo(), path);
     target = path;
-    Typedef::BlockInfo().FileSave(target);
+    SaveDataFile(Typedef::BlockInfo(), target, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   }
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);
@@ -101,7 +103,7 @@ BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
 void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
   CBlockInfo& c = Typedef::BlockInfo();
-  c.FileLoad(folder.DataFile().string());
+  LoadDataFile(c, folder.DataFile().string());
   c.Set寸法(1, c.寸法(1) + 0.5);
   for (auto _ : state) benchmark::DoNotOptimize(c.ModifyFlag());
 }

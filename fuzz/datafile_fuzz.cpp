@@ -42,6 +42,7 @@
 #include "design/Typedef.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void SaveReopenSave(const char* what) {
   const auto first = SavedBytes();
   if (!first || CheckedBefore(*first)) return;
   try {
-    DataFileAccess::ExportText(Typedef::BlockInfo());
+    DataFileAccess::ExportText(Typedef::BlockInfo(), BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();

@@ -21,6 +21,7 @@
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/TypedInput.h"
+#include "program/TextExportInputs.h"
 
 namespace FileSub {
 namespace {
@@ -185,7 +186,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
-  if (!SaveDataFile(Typedef::BlockInfo(), path, folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+  if (!SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.caseLook = written;
@@ -336,7 +337,7 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
     SaveRefusal refusal;
-    if (!SaveDataFile(c, path, into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+    if (!SaveDataFile(c, path, BaseSlabMomentsForTextExport(c), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
       if (refusal.code != TextFile::OthersNameInStickyFolder()) {
         ShowCannotSave(written, refusal.cause);
         return false;

@@ -450,8 +450,3 @@ DataFileAccess::LoadResult DataFileAccess::LoadBytes(CBlockInfo& c, const std::s
 bool LoadDataFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place) {
   return DataFileAccess::Load(c, path, place);
 }
-
-bool CBlockInfo::FileLoad(const std::string& aPathName) {
-  DataFileAccess::Load(*this, aPathName);
-  return false;
-}

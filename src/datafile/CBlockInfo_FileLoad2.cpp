@@ -276,8 +276,6 @@ std::string DataFileAccess::ImportText(CBlockInfo& live, const std::string& trim
   return live.PathName_;
 }
 
-std::string CBlockInfo::FileLoad2(const std::string& path) { return DataFileAccess::Import(*this, path); }
-
 std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place) {
   return DataFileAccess::Import(c, path, place);
 }

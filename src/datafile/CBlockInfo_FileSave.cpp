@@ -147,7 +147,8 @@ void DataFileAccess::TakeReference(CBlockInfo& c) {
   }
 }
 
-bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder,
+bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                          const TextFile::Folder* folder,
                           const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
   const std::string path = DataFilePathForSave(aPathName);
   std::string text;
@@ -186,7 +187,7 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
 
   const std::string exportPath = TextExportPath(path);
   try {
-    Export(c, path, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
+    Export(c, path, baseSlabMoments, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
   } catch (const std::exception&) {
     // The case itself is saved: the message says so, below the cause.
     Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +
@@ -197,12 +198,8 @@ bool DataFileAccess::Save(CBlockInfo& c, std::string& aPathName, const TextFile:
   return true;
 }
 
-bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder, const TextFile::FileLook* last,
-                  TextFile::FileLook* written, SaveRefusal* refusal) {
-  return DataFileAccess::Save(c, path, folder, last, written, refusal);
-}
-
-bool CBlockInfo::FileSave(std::string& aPathName) {
-  DataFileAccess::Save(*this, aPathName);
-  return false;
+bool SaveDataFile(CBlockInfo& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
+                  const TextFile::Folder* folder, const TextFile::FileLook* last, TextFile::FileLook* written,
+                  SaveRefusal* refusal) {
+  return DataFileAccess::Save(c, path, baseSlabMoments, folder, last, written, refusal);
 }

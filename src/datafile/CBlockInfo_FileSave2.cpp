@@ -7,7 +7,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "allowable/BaseSlabCheck.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileAccess.h"
 #include "base/Marume.h"
@@ -16,7 +15,6 @@
 #include "base/TextFile.h"
 #include "base/Typedef1.h"
 #include "design/PrnSub07Data.h"
-#include "limitstate/Gen_CalB.h"
 
 std::string TextExportPath(const std::string& aPathName) {
   std::filesystem::path p(aPathName);
@@ -57,7 +55,7 @@ struct BarRow {
 
 }  // namespace
 
-std::string DataFileAccess::ExportText(CBlockInfo& c) {
+std::string DataFileAccess::ExportText(CBlockInfo& c, const std::array<double, 3>& baseSlabMoments) {
   std::string text;
   auto put = [&text](std::string_view s) {
     text += s;
@@ -207,16 +205,12 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
         lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]), c.底盤鉄筋ピッチ下側_[i]};
       }
     } else {
-      double moment;
       BarRow row;
-      if (limitState) {
-        moment = LastResults().baseSlab.MdUlt[i][0][0];
+      if (limitState)
         row = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), double(WholePitch(c.BaseSlabBarPitch[i][0]))};
-      } else {
-        moment = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);
+      else
         row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
-      }
-      (moment > 0 ? lower : upper)[i] = row;
+      (baseSlabMoments[i] > 0 ? lower : upper)[i] = row;
     }
   }
   rows("底版上側法平", upper, 3);
@@ -257,8 +251,9 @@ std::string DataFileAccess::ExportText(CBlockInfo& c) {
   return text;
 }
 
-void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName, const TextFile::Placement& place) {
-  const std::string text = ExportText(c);
+void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                            const TextFile::Placement& place) {
+  const std::string text = ExportText(c, baseSlabMoments);
   // The export goes with the data file; nobody chose its name. A link
   // another user put under that name is replaced, never followed.
   TextFile::Writer out(TextExportPath(aPathName), TextFile::WriteMode::AtomicReplacingOthersLinks, place);
@@ -266,7 +261,6 @@ void DataFileAccess::Export(CBlockInfo& c, const std::string& aPathName, const T
   out.Close();
 }
 
-bool CBlockInfo::FileSave2(const std::string& aPathName) {
-  DataFileAccess::Export(*this, aPathName);
-  return false;
+void WriteTextExport(CBlockInfo& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments) {
+  DataFileAccess::Export(c, dataFilePath, baseSlabMoments);
 }

@@ -1,8 +1,10 @@
-// The data-file module beside the CBlockInfo members FileSave, FileLoad,
-// FileLoad2 and FileSave2: the names it gives its files, the error of a
-// failed import and the conversion of a gravitational-unit case.
+// The data file: writing it (SaveDataFile) and the text export beside it
+// (WriteTextExport), reading it (LoadDataFile) and importing the sibling
+// program's file (ImportSiblingFile), the names it gives its files, the
+// error of a failed import and the conversion of a gravitational-unit case.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -13,7 +15,7 @@
 
 // A sibling data file that could not be imported (not readable, too short,
 // a text where a number belongs, tables that do not fit, a design standard
-// this program does not know). FileLoad2 has named the file in a message
+// this program does not know). ImportSiblingFile has named the file in a message
 // ("<path> ﾌｧｲﾙを開けません。" and, on the next line, "原因: " and the
 // cause: the system's, or what is wrong where in the file, which what()
 // gives); the case and its PathName are as they were, and the Open
@@ -24,8 +26,8 @@ struct ImportError : std::runtime_error {
 
 class CBlockInfo;
 
-// The data file read into the case (FileLoad) and written from it
-// (FileSave), for the commands that must know the outcome: false when the
+// The data file read into the case (LoadDataFile) and written from it
+// (SaveDataFile), for the commands that must know the outcome: false when the
 // file could not be read (written); the message has been shown and the
 // case, and any file of that name, are as they were. A file that cannot
 // be read (also one that is no regular file: a folder, a named pipe, a
@@ -58,21 +60,30 @@ struct SaveRefusal {
   std::error_code code;
   std::string cause;
 };
-bool SaveDataFile(CBlockInfo& c, std::string& path, const TextFile::Folder* folder = nullptr,
+// baseSlabMoments: what the text export prints the base slab's bars by
+// (BaseSlabMomentsForTextExport, program/TextExportInputs.h).
+bool SaveDataFile(CBlockInfo& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
+                  const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
 
-// CBlockInfo::FileLoad2 (the sibling program's file imported as the case,
+// The sibling program's file imported as the case (
 // its data file's path returned; ImportError when it cannot be), telling
 // place as LoadDataFile does.
-std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place);
+std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+
+// The labelled text export for the data file dataFilePath, written beside
+// it (TextExportPath); with one counterfort the sign of the base-slab
+// moment at each check section (baseSlabMoments) puts that section's bars
+// in the lower face's block (positive) or the upper face's.
+void WriteTextExport(CBlockInfo& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments);
 
 // Converts a case read from a file in gravitational units (tf, tf/m2,
 // tf/m3, kgf/cm2; files before version 300) to SI (kN, kN/m2, kN/m3,
 // N/mm2), each value rounded by the case's rule.
 void ConvertGravitationalUnitsToSI(CBlockInfo& c);
 
-// The name FileSave writes for aPathName: the name as it is when it ends in
+// The name SaveDataFile writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place
 // of its extension; any other name gets ".VT2" added ("護岸H=2.5" gives
 // "護岸H=2.5.VT2").

@@ -22,6 +22,8 @@
 //                           for the pattern p.
 #pragma once
 
+#include <array>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -103,7 +105,8 @@ struct DataFileAccess {
   // Save writes into the folder given, when one is (TextFile::Placement),
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
-  static bool Save(CBlockInfo& c, std::string& aPathName, const TextFile::Folder* folder = nullptr,
+  static bool Save(CBlockInfo& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                   const TextFile::Folder* folder = nullptr,
                    const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                    SaveRefusal* refusal = nullptr);
   // Load and Import read the file through its folder
@@ -112,7 +115,8 @@ struct DataFileAccess {
   static bool Load(CBlockInfo& c, const std::string& aPathName, TextFile::ReadPlace* place = nullptr);
   static void ConvertToSI(CBlockInfo& c);
   static std::string Import(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
-  static void Export(CBlockInfo& c, const std::string& aPathName, const TextFile::Placement& place = {});
+  static void Export(CBlockInfo& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                     const TextFile::Placement& place = {});
 
   // The same with the file's content in memory: the text Save and Export
   // write (UTF-8, CR LF line ends), and the readers of the file path names
@@ -126,7 +130,7 @@ struct DataFileAccess {
   // against (CBlockInfo::ModifyFlag): the text FileText makes of it, or
   // none for a case the file cannot hold (every change then counts).
   static void TakeReference(CBlockInfo& c);
-  static std::string ExportText(CBlockInfo& c);
+  static std::string ExportText(CBlockInfo& c, const std::array<double, 3>& baseSlabMoments);
   // What became of the bytes given to LoadBytes: read into the case, or
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,
   // or a head without a version code this program ever wrote), the file of

@@ -785,19 +785,6 @@ class CBlockInfo {
   // front wall, by TeiSt), 2 midway to the heel, 3 the heel.
   double comp底盤位置(std::int16_t no) const;
 
-  // ================================================================ data files
-  // (src/datafile/) The results are always false, as the callers expect.
-  // Writes the data file and the text export beside it; aPathName takes
-  // the name actually written (".VT2").
-  bool FileSave(std::string& aPathName);
-  // Reads a data file of this or an earlier version into the case.
-  bool FileLoad(const std::string& aPathName);
-  // Imports a data file of the sibling gravity quay-wall program into a
-  // fresh case; returns the data path the imported case takes.
-  std::string FileLoad2(const std::string& path);
-  // Writes the labelled text export for the data file aPathName.
-  bool FileSave2(const std::string& aPathName);
-
  private:
   // The one write path of the stored-input setters: stores the value and,
   // when it differs from the stored one, marks the case changed.

@@ -25,6 +25,7 @@
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/controls/TextBox.h"
+#include "program/TextExportInputs.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
@@ -384,7 +385,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     CBlockInfo protectedCase;
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
-    ASSERT_TRUE(SaveDataFile(protectedCase, path));
+    ASSERT_TRUE(SaveDataFile(protectedCase, path, BaseSlabMomentsForTextExport(protectedCase)));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
     if (Typedef::BlockInfo().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
     Choose(path);
@@ -589,7 +590,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, path));
+      ASSERT_TRUE(SaveDataFile(b, path, BaseSlabMomentsForTextExport(b)));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);

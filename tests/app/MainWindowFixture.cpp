@@ -10,6 +10,7 @@
 #include "ui/GuiSupport.h"
 #include "ui/controls/Guard.h"
 #include "ui/pages/FormData.h"
+#include "program/TextExportInputs.h"
 
 void MainWindowFixture::SetUp() {
   ProgramFixture::SetUp();
@@ -47,7 +48,7 @@ std::string MainWindowFixture::WriteCase(const std::string& name, const std::str
   for (int p = 0; p < 2; ++p)
     for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
   std::string path = (tempDir / name).string();
-  EXPECT_TRUE(SaveDataFile(c, path));
+  EXPECT_TRUE(SaveDataFile(c, path, BaseSlabMomentsForTextExport(c)));
   return path;
 }
 

@@ -3,7 +3,7 @@
 // higher layer nor of another folder in its own layer, and the core
 // library includes no Qt header. docs/source-layout.md describes the
 // layers; the table below is the rule, and renaming a folder means editing
-// the table (and the departures) only.
+// the table only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,15 +45,6 @@ const std::vector<Layer> kLayers = {
     {{"design"}, false},
     {{"platform"}, false},
     {{"base"}, false},
-};
-
-// The arrows that point up or sideways today, each as from-folder and
-// to-folder, being removed: datafile includes the engine for the values
-// the export writes. A
-// departure that is gone fails the test too, so that this list only
-// shrinks to nothing.
-const std::set<std::pair<std::string, std::string>> kKnownDepartures = {
-    {"datafile", "limitstate"},
 };
 
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
@@ -117,7 +108,6 @@ TEST(IncludeLayers, ArrowsPointDown) {
   ASSERT_TRUE(fs::is_directory(kSource / "base")) << kSource;
   const std::vector<Include> includes = IncludesOfSource();
   ASSERT_GT(includes.size(), 1000u) << "the sources' includes were not found under " << kSource;
-  std::map<std::pair<std::string, std::string>, int> departuresSeen;
   for (const Include& inc : includes) {
     const Place from = PlaceOf(inc.file);
     const std::string where = inc.file + ":" + std::to_string(inc.line) + " includes " + inc.included;
@@ -135,17 +125,8 @@ TEST(IncludeLayers, ArrowsPointDown) {
       continue;
     }
     if (from.folder == to.folder || to.layer > from.layer) continue;
-    if (kKnownDepartures.count({from.folder, to.folder}) != 0) {
-      ++departuresSeen[{from.folder, to.folder}];
-      continue;
-    }
     ADD_FAILURE() << where << ": " << from.folder << " includes " << to.folder
                   << (to.layer == from.layer ? ", which stands apart in its layer" : ", a layer above it");
-  }
-  for (const auto& departure : kKnownDepartures) {
-    EXPECT_NE(departuresSeen.count(departure), 0u)
-        << departure.first << " no longer includes " << departure.second
-        << ": take the departure off kKnownDepartures";
   }
 }
 

@@ -21,6 +21,7 @@
 #include "limitstate/Gen_CalD.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class DataFileLoad : public ProgramFixture {
     return path.string();
   }
   CBlockInfo& Load(const std::string& path) {
-    Typedef::BlockInfo().FileLoad(path);
+    LoadDataFile(Typedef::BlockInfo(), path);
     return Typedef::BlockInfo();
   }
   // A freshly started program with a case titled "open case" and no
@@ -90,7 +91,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   bi.SetPathName("/work/open.VT2");
   Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
-  EXPECT_FALSE(bi.FileLoad("  " + missing + " "));
+  EXPECT_FALSE(LoadDataFile(bi, "  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
@@ -104,7 +105,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
   std::filesystem::create_directory(folder);
-  bi.FileLoad(folder);
+  LoadDataFile(bi, folder);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。\n原因: " + folder + " はフォルダーです。");
   EXPECT_EQ(bi.業務名称(), "open case");
@@ -121,7 +122,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         platform->ui.messages.clear();
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-          refused = refused && !bi.FileLoad(path) && !LoadDataFile(bi, path) &&
+          refused = refused && !LoadDataFile(bi, path) && !LoadDataFile(bi, path) &&
                     platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
                                                                                  " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
@@ -137,7 +138,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   Typedef::BlockInfo().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  Typedef::BlockInfo().FileSave(path);
+  SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -153,7 +154,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   bi.SetModifyFlag(true);
   bi.SetPrintFileFlag(true);
   Typedef::BlockInfo().ResultsValid = -1;
-  bi.FileLoad(first);
+  LoadDataFile(bi, first);
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
@@ -162,7 +163,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -316,12 +317,12 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     Typedef::BlockInfo().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
-    open.FileSave(keep);
+    SaveDataFile(open, keep, BaseSlabMomentsForTextExport(open));
     auto carried = ReadLinesOf(keep);
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
     WriteLines(keep, carried);
-    open.FileLoad(keep);
+    LoadDataFile(open, keep);
 
     auto l = OlderFile(FreshCaseLines(), version, version * 10);
     l.resize(58);
@@ -343,7 +344,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
-    c.FileSave(path);
+    SaveDataFile(c, path, BaseSlabMomentsForTextExport(c));
     const auto again = ReadLinesOf(path);
     EXPECT_EQ(again[57 - 1], "\"\"");
     EXPECT_EQ(again[58 - 1], "0");
@@ -819,7 +820,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // item as wide as a number is written; line 2 as it is, to be read.
   Typedef::BlockInfo().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  Typedef::BlockInfo().FileSave(saved);
+  SaveDataFile(Typedef::BlockInfo(), saved, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
   auto lines = ReadLinesOf(saved);
   ASSERT_EQ(lines.size(), DataFileAccess::kLines);
   std::string longText;
@@ -1023,7 +1024,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
-    ASSERT_TRUE(SaveDataFile(made, path));
+    ASSERT_TRUE(SaveDataFile(made, path, BaseSlabMomentsForTextExport(made)));
     auto lines = ReadLinesOf(path);
     auto items = Split(lines.at(r.line - 1));
     items.at(r.item) = r.value;
@@ -1047,7 +1048,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, again));
+    ASSERT_TRUE(SaveDataFile(c, again, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
@@ -1072,7 +1073,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     EXPECT_EQ(c.形状種類(), 1);
     EXPECT_FALSE(c.ModifyFlag());
     std::string saved = (tempDir / "saved.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, saved));
+    ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
     std::filesystem::remove(TextExportPath(saved));
   }

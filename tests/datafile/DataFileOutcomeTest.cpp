@@ -6,6 +6,7 @@
 #include "design/CBlockInfo.h"
 #include "design/Typedef.h"
 #include "support/ProgramFixture.h"
+#include "program/TextExportInputs.h"
 
 // The file commands stop when a data file could not be read or written:
 // the outcome of a read and a write, with the case as it was on failure.
@@ -15,7 +16,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   CBlockInfo& c = Typedef::BlockInfo();
   c.Set業務名称("元");
   std::string saved = (tempDir / "case").string();
-  ASSERT_TRUE(SaveDataFile(c, saved));
+  ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(saved, (tempDir / "case.VT2").string()) << "the name written";
   EXPECT_FALSE(c.ModifyFlag());
 
@@ -36,7 +37,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
 
   c.Set業務名称("新");
   std::string nowhere = (tempDir / "no such folder" / "x.VT2").string();
-  EXPECT_FALSE(SaveDataFile(c, nowhere));
+  EXPECT_FALSE(SaveDataFile(c, nowhere, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(c.PathName(), saved);
   EXPECT_TRUE(c.ModifyFlag());
   EXPECT_EQ(platform->ui.Texts().back(),

@@ -22,6 +22,7 @@
 #include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class DataFileSave : public ProgramFixture {
  protected:
   std::vector<std::string> Save(const std::string& name) {
     std::string path = (tempDir / name).string();
-    Typedef::BlockInfo().FileSave(path);
+    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
     return ReadLinesOf(path);
   }
 };
@@ -84,7 +85,7 @@ TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
   bi.SetPrintFileFlag();
   Typedef::BlockInfo().ResultsValid = -1;
   std::string path = (tempDir / "a.VT2").string();
-  EXPECT_FALSE(bi.FileSave(path));
+  EXPECT_TRUE(SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)));
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
@@ -160,7 +161,7 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
     const auto given = tempDir / c.given;
     WriteLines(given, {"legacy"});
     std::string path = given.string();
-    Typedef::BlockInfo().FileSave(path);
+    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
     const std::string written = (tempDir / c.written).string();
     EXPECT_EQ(path, written);
     EXPECT_EQ(DataFilePathForSave(given.string()), written);
@@ -183,7 +184,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   CBlockInfo& bi = Typedef::BlockInfo();
   const std::string old = (tempDir / "old.VT2").string();
   std::string path = old;
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   const std::string before = ReadBytes(old);
 
   // A value that is no number cannot be written: the save stops part-way.
@@ -191,7 +192,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   bi.Set寸法(0, std::numeric_limits<double>::quiet_NaN());
   const std::string target = (tempDir / "old.VT2").string();
   path = target;
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadBytes(old), before);
   EXPECT_EQ(bi.PathName(), old);
   EXPECT_EQ(path, target);
@@ -211,7 +212,7 @@ TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
   platform->ui.messages.clear();
   const std::string missing = (tempDir / "no such folder" / "x.VT2").string();
   path = missing;
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(bi.PathName(), old);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text,
@@ -227,11 +228,11 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     Typedef::BlockInfo().Set設計基準仕様(standard);
     const std::string out = (tempDir / "out.VT2").string();
     std::string path = out;
-    Typedef::BlockInfo().FileSave(path);
+    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(ReadLinesOf(out).at(1), std::to_string(3110 + standard) + ",1,#FALSE#,#FALSE#");
     ProgramState::ResetProgram();
-    Typedef::BlockInfo().FileLoad(out);
+    LoadDataFile(Typedef::BlockInfo(), out);
     EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), standard);
   }
 
@@ -246,7 +247,7 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     bi.Set設計基準仕様(code);
     const std::string out = (tempDir / "big.VT2").string();
     std::string path = out;
-    bi.FileSave(path);
+    SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text,
               out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。");
@@ -263,17 +264,17 @@ TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   bi.Set寸法(1, -max);
   bi.Set寸法(4, 1.79769313486231E+308);  // the largest 15-digit number itself
   std::string path = (tempDir / "max.VT2").string();
-  bi.FileSave(path);
+  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadLinesOf(path).at(15),
             "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308");
   ProgramState::ResetProgram();
   CBlockInfo& back = Typedef::BlockInfo();
-  back.FileLoad(path);
+  LoadDataFile(back, path);
   EXPECT_EQ(back.寸法(0), 1.79769313486231E+308);
   EXPECT_EQ(back.寸法(1), -1.79769313486231E+308);
   EXPECT_EQ(back.寸法(4), 1.79769313486231E+308);
   const std::string first = ReadBytes(path);
-  back.FileSave(path);
+  SaveDataFile(back, path, BaseSlabMomentsForTextExport(back));
   EXPECT_EQ(ReadBytes(path), first);
 }
 
@@ -287,10 +288,10 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     bi.SetSTnm(0, "y" + t);
     bi.Set検討パターン(2);
     std::string path = (tempDir / "t.VT2").string();
-    bi.FileSave(path);
+    SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
     ProgramState::ResetProgram();
     CBlockInfo& back = Typedef::BlockInfo();
-    back.FileLoad(path);
+    LoadDataFile(back, path);
     EXPECT_EQ(back.業務名称(), t);
     EXPECT_EQ(back.鉄筋Type(1), t + "x");
     EXPECT_EQ(back.STnm(0), "y" + t);
@@ -312,7 +313,7 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
   bi.SetSTnm(1, quotes);
   const std::string out = (tempDir / "long.VT2").string();
   std::string path = out;
-  EXPECT_TRUE(SaveDataFile(bi, path));
+  EXPECT_TRUE(SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)));
   const std::string saved = ReadBytes(out);
   ProgramState::ResetProgram();
   CBlockInfo& back = Typedef::BlockInfo();
@@ -324,7 +325,7 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
 
   back.Set業務名称(std::string(DataFileAccess::kMaxFileBytes, 'a'));
   path = out;
-  EXPECT_FALSE(SaveDataFile(back, path));
+  EXPECT_FALSE(SaveDataFile(back, path, BaseSlabMomentsForTextExport(back)));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{out + " ﾌｧｲﾙに保存できません。\n原因: ファイルの項目に書けない範囲の値があります。"});
   EXPECT_EQ(ReadBytes(out), saved);
@@ -341,7 +342,7 @@ class DataFileSaveFailure : public ProgramFixture {
     CBlockInfo& c = Typedef::BlockInfo();
     c.Set業務名称("署名済み");
     std::string saved = path.string();
-    EXPECT_TRUE(SaveDataFile(c, saved));
+    EXPECT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
     c.Set業務名称("変更後");
     return ReadBytes(path);
   }
@@ -359,7 +360,7 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   const std::string before = OpenChangedCase(path);
   fs::permissions(path, fs::perms(0444));
   std::string target = path.string();
-  EXPECT_FALSE(SaveDataFile(c, target));
+  EXPECT_FALSE(SaveDataFile(c, target, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{Message(path, path.string() + " は読み取り専用のファイルのため、上書きできません。")});
   EXPECT_EQ(ReadBytes(path), before);
@@ -374,7 +375,7 @@ TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
   const std::string exportBefore = ReadBytes(exported);
   fs::permissions(exported, fs::perms(0444));
   platform->ui.messages.clear();
-  EXPECT_TRUE(SaveDataFile(c, target));
+  EXPECT_TRUE(SaveDataFile(c, target, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{Message(exported, exported.string() +
                                                            " は読み取り専用のファイルのため、上書きできません。") +
@@ -444,7 +445,7 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
       platform->ui.messages.clear();
       CBlockInfo& bi = Typedef::BlockInfo();
       NormalUser::ChildChecks check;
-      check(!SaveDataFile(bi, path), "saved");
+      check(!SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)), "saved");
       const std::string expected = Message(target, c.cause(target.string()));
       const auto shown = platform->ui.Texts();
       check(shown == std::vector<std::string>{expected},
@@ -493,7 +494,7 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
       std::string target = path.string();
       CBlockInfo& bi = Typedef::BlockInfo();
       NormalUser::ChildChecks check;
-      check(SaveDataFile(bi, target) == mayWrite, mayWrite ? "not saved" : "saved");
+      check(SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi)) == mayWrite, mayWrite ? "not saved" : "saved");
       const auto shown = platform->ui.Texts();
       const std::vector<std::string> expected =
           mayWrite ? std::vector<std::string>{}
@@ -543,19 +544,19 @@ TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
     CBlockInfo& bi = Typedef::BlockInfo();
     platform->ui.messages.clear();
     std::string target = his.string();
-    check(!SaveDataFile(bi, target), "his case saved");
+    check(!SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi)), "his case saved");
     std::vector<std::string> shown = platform->ui.Texts();
     check(shown == std::vector<std::string>{Message(his, his.string() + sticky)},
           "message: " + (shown.empty() ? std::string("none") : shown[0]));
     SaveRefusal refusal;
-    check(!SaveDataFile(bi, target, nullptr, nullptr, nullptr, &refusal), "his case saved");
+    check(!SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi), nullptr, nullptr, nullptr, &refusal), "his case saved");
     check(refusal.code == TextFile::OthersNameInStickyFolder(), "reason: " + refusal.code.message());
     check(ReadBytes(his) == hisBefore, "his case changed");
     for (const auto& e : fs::directory_iterator(shared))
       check(e.path() == his || e.path() == link, "left behind: " + e.path().string());
     platform->ui.messages.clear();
     target = mine.string();
-    check(SaveDataFile(bi, target), "her case not saved");
+    check(SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi)), "her case not saved");
     shown = platform->ui.Texts();
     check(shown == std::vector<std::string>{Message(link, link.string() + sticky) + "\nデータファイル " +
                                             mine.string() + " は保存しました。"},
@@ -586,7 +587,7 @@ TEST_F(DataFileSaveFailure, AFolderThatCannotBeListedTakesTheSave) {
     platform->ui.messages.clear();
     std::string target = path.string();
     NormalUser::ChildChecks check;
-    check(SaveDataFile(Typedef::BlockInfo(), target), "not saved");
+    check(SaveDataFile(Typedef::BlockInfo(), target, BaseSlabMomentsForTextExport(Typedef::BlockInfo())), "not saved");
     check(platform->ui.Texts().empty(), "a message");
     check(ReadBytes(path) != before, "the case was not written");
     return check.ExitCode();

@@ -12,6 +12,7 @@
 #include "limitstate/Gen_CalD.h"
 #include "design/PrnSub07Data.h"
 #include "support/ProgramFixture.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ class TextExport : public ProgramFixture {
  protected:
   std::vector<std::string> Export() {
     std::string path = (tempDir / "case.VT2").string();
-    Typedef::BlockInfo().FileSave(path);
+    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
     return ReadLinesOf(tempDir / "case.LDW");
   }
 };
@@ -321,7 +322,7 @@ class TextExportAllowableSlab : public AllowableFixture {
     Reaction(16, reaction, reaction);
     Block().Set上載荷重(16, surcharge);
     std::string path = (tempDir / "slab.VT2").string();
-    Block().FileSave(path);
+    SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block()));
     const auto l = datafile_test::ReadLinesOf(tempDir / "slab.LDW");
     EXPECT_EQ(l.at(55 - 1), "\"底版上側法平\"");
     EXPECT_EQ(l.at(59 - 1), "\"底版下側法平\"");

@@ -14,6 +14,7 @@
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class CaseDataCheck : public ReportFixture {
     Typedef::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), path));
+    ASSERT_TRUE(SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));

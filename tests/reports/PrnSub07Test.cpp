@@ -21,6 +21,8 @@
 #include "reports/PrnSub07.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
+#include "program/TextExportInputs.h"
+#include "datafile/DataFile.h"
 
 namespace {
 
@@ -456,7 +458,7 @@ TEST_F(PrnSub07Test, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  Block().FileSave(path);
+  SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));

@@ -11,6 +11,7 @@
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
 #include "ui/pages/PagesFixture.h"
+#include "program/TextExportInputs.h"
 
 class CaseFileFixture : public PagesFixture {
  protected:
@@ -27,7 +28,7 @@ class CaseFileFixture : public PagesFixture {
     }
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Typedef::BlockInfo(), wholeCase));
+    ASSERT_TRUE(SaveDataFile(Typedef::BlockInfo(), wholeCase, BaseSlabMomentsForTextExport(Typedef::BlockInfo())));
     Typedef::DiscardBlockInfo();
     StartWindow();
     GuiSupport::ShowActive(W());

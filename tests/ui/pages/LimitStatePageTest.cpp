@@ -15,6 +15,8 @@
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/LimitStatePageFixture.h"
+#include "program/TextExportInputs.h"
+#include "datafile/DataFile.h"
 
 namespace {
 
@@ -378,7 +380,7 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Typedef::BlockInfo().CounterfortBarCount[1][0] = 2.5;
   Typedef::BlockInfo().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
-  ASSERT_TRUE(SaveDataFile(B(), other));
+  ASSERT_TRUE(SaveDataFile(B(), other, BaseSlabMomentsForTextExport(B())));
   // The window's case: the bars of a new case, and a question to answer.
   WholeCaseFooting::Set(1);
   B().SetModifyFlag(true);

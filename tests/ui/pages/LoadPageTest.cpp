@@ -23,6 +23,7 @@
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
+#include "program/TextExportInputs.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   CBlockInfo read;
-  read.FileLoad(path);
+  LoadDataFile(read, path);
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
@@ -498,7 +499,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧数(0, 8);
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
-    ASSERT_TRUE(SaveDataFile(c, path));
+    ASSERT_TRUE(SaveDataFile(c, path, BaseSlabMomentsForTextExport(c)));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);

@@ -7,6 +7,7 @@
 #include "design/Typedef.h"
 #include "ui/pages/FormData.h"
 #include "ui/pages/PagesFixture.h"
+#include "datafile/DataFile.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(ReinforcementBoxes, ANumberTooLargeToKeepLeavesTheStoredValueThroughASave
   EXPECT_EQ(Text("txt吊筋t"), " 3");
   // What the file holds is what the case holds.
   CBlockInfo read;
-  read.FileLoad(path);
+  LoadDataFile(read, path);
   EXPECT_EQ(read.吊筋t(), 3);
   EXPECT_EQ(read.前壁鉄筋ピッチ(0), 125);
 }

@@ -14,6 +14,7 @@
 #include "ui/pages/FormData.h"
 #include "ui/pages/PageReinforcementG.h"
 #include "ui/pages/ReinforcementPageFixture.h"
+#include "datafile/DataFile.h"
 
 namespace {
 
@@ -413,7 +414,7 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   CBlockInfo read;
-  read.FileLoad(wholeCase);
+  LoadDataFile(read, wholeCase);
   EXPECT_EQ(read.前壁鉄筋種別(0, 0), 13);
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();

@@ -1,0 +1,19 @@
+#include "program/TextExportInputs.h"
+
+#include <cstdint>
+
+#include "allowable/BaseSlabCheck.h"
+#include "design/CBlockInfo.h"
+#include "limitstate/LimitStateResults.h"
+
+std::array<double, 3> BaseSlabMomentsForTextExport(const CBlockInfo& c) {
+  std::array<double, 3> moments{};
+  if (c.NFhk() != 0) return moments;
+  for (int i = 0; i <= 2; ++i) {
+    if (c.設計手法() != 0)
+      moments[i] = LastResults().baseSlab.MdUlt[i][0][0];
+    else
+      moments[i] = BaseSlabCheckItem(c, static_cast<std::int16_t>(i + 1), 11);
+  }
+  return moments;
+}
