@@ -12,22 +12,22 @@
 #include <functional>
 #include <string>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
-#include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/FigureWriter.h"
+#include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
 
 namespace FigureBench {
 
 // The figure drawn into a new file of that name, or with the compute-only
 // file number when write is false.
-inline void Figure(const char* name, bool write, const std::function<void(PrnSub90::OutputFile&)>& draw) {
+inline void Figure(const char* name, bool write, const std::function<void(ReportFiles::OutputFile&)>& draw) {
   if (!write) {
-    draw(CPrnGraph::ComputeOnly());
+    draw(FigureWriter::ComputeOnly());
     return;
   }
-  PrnSub90::OutputFile f = PrnSub90::OpenFigureFile(name, "図", 40, 58);
+  ReportFiles::OutputFile f = ReportFiles::OpenFigureFile(name, "図", 40, 58);
   draw(f);
   f.Close();
 }
@@ -41,7 +41,7 @@ inline double Run(benchmark::State& state, const char* folderName, bool write, c
   const auto folder = std::filesystem::temp_directory_path() / (folderName + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
+  Session::SetProgramFolder(folder);
   setUp();
   double seconds = 0;
   for (auto _ : state) {
@@ -50,8 +50,8 @@ inline double Run(benchmark::State& state, const char* folderName, bool write, c
       // file systems flush it when it is closed, which would measure the
       // disk instead of the drawing.
       state.PauseTiming();
-      std::filesystem::remove_all(Typedef::PrintFolder);
-      std::filesystem::create_directories(Typedef::PrintFolder);
+      std::filesystem::remove_all(Session::PrintFolder);
+      std::filesystem::create_directories(Session::PrintFolder);
       state.ResumeTiming();
     }
     const auto start = std::chrono::steady_clock::now();

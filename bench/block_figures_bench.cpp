@@ -9,18 +9,18 @@
 #include <functional>
 #include <string>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "figures/block/Figure01.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
 
 #include "FigureBench.h"
 
 namespace {
 
 void MakeCase() {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set形状種類(0);
-  b.SetNFhk(1);
+  b.SetNCounterfort(1);
   const double dims[][2] = {{0, 4.0}, {1, 3.0}, {2, 0.5},  {4, 3.0},  {5, 0.4},  {7, 1.0},  {8, 0.3},
                             {9, 0.2}, {12, 0.4}, {13, 0.2}, {14, 0.5}, {15, 0.5}, {16, 2.0}, {17, 1.0}};
   for (const auto& d : dims) b.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
@@ -37,37 +37,37 @@ void MakeCase() {
   b.Set吊筋(3, 2.0);
   b.Set吊筋(4, 1.9);
   b.Set吊筋数(1);
-  Typedef::ComputeOffsetX();
+  Session::ComputeOffsetX();
   b.底盤上載荷重2007(1, b.寸法(3), 16);
 }
 
 void DrawAll(bool write) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
-  FigureBench::Figure("VT_108.PZK", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
-    Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+  FigureBench::Figure("VT_108.PZK", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7);
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
   });
-  FigureBench::Figure("VT_202a.pzk", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1, L, -0.5), 4, 0x100D);
+  FigureBench::Figure("VT_202a.pzk", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1, L, -0.5), 4, 0x100D);
   });
-  FigureBench::Figure("VT_302a.pzk", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, L, 0), 4, 0x1105);
+  FigureBench::Figure("VT_302a.pzk", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, L, 0), 4, 0x1105);
   });
-  FigureBench::Figure("VT_402a.pzk", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x0201);
+  FigureBench::Figure("VT_402a.pzk", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201);
   });
-  FigureBench::Figure("VT_529.PZK", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, 0x2001);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, 3100}, 1500, 1500, 10, 0x2001);
+  FigureBench::Figure("VT_529.PZK", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x2001);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, 3100}, 1500, 1500, 10, 0x2001);
   });
-  FigureBench::Figure("VT_702.PZK", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+  FigureBench::Figure("VT_702.PZK", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403);
   });
-  FigureBench::Figure("VT_720.PZK", write, [&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+  FigureBench::Figure("VT_720.PZK", write, [&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x0801);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
   });
 }
 

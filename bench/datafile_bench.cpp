@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "program/TextExportInputs.h"
@@ -28,8 +28,8 @@ class CaseFolder {
   CaseFolder() : folder_(std::filesystem::temp_directory_path() / ("datafile_bench_" + std::to_string(getpid()))) {
     std::filesystem::create_directories(folder_);
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(folder_);
-    CBlockInfo& c = Typedef::BlockInfo();
+    Session::SetProgramFolder(folder_);
+    DesignCase& c = Session::CurrentCase();
     c.Set業務名称("ベンチマーク 岸壁");
     c.Set検討パターン(2);
     c.Set形状種類(0);
@@ -56,9 +56,9 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   const std::string path = folder.DataFile().string();
   std::string target;
   for (auto _ : state) {
-    LoadDataFile(Typedef::BlockInfo(), path);
+    LoadDataFile(Session::CurrentCase(), path);
     target = path;
-    SaveDataFile(Typedef::BlockInfo(), target, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    SaveDataFile(Session::CurrentCase(), target, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   }
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);
@@ -91,7 +91,7 @@ BENCHMARK(BM_CopySameBytesWithFlush)->Unit(benchmark::kMicrosecond);
 // memory and compared with the one taken then.
 void BM_StoreTypedValue(benchmark::State& state) {
   CaseFolder folder;
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   double h = 5.0;
   for (auto _ : state) {
     h = h == 5.0 ? 5.5 : 5.0;
@@ -102,7 +102,7 @@ BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
 
 void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   LoadDataFile(c, folder.DataFile().string());
   c.Set寸法(1, c.寸法(1) + 0.5);
   for (auto _ : state) benchmark::DoNotOptimize(c.ModifyFlag());

@@ -57,9 +57,9 @@ BENCHMARK(BM_FormatLineKeys);
 
 // A text that reads as a number, as the input fields hand it over.
 void BM_FormatFixedText(benchmark::State& state) {
-  const Var texts[] = {Var("1.5"), Var(" -12.25 "), Var("1401.2"), Var("D19"), Var("")};
+  const NumberOrText texts[] = {NumberOrText("1.5"), NumberOrText(" -12.25 "), NumberOrText("1401.2"), NumberOrText("D19"), NumberOrText("")};
   for (auto _ : state)
-    for (const Var& t : texts) benchmark::DoNotOptimize(FormatFixed(t, "###0.000"));
+    for (const NumberOrText& t : texts) benchmark::DoNotOptimize(FormatFixed(t, "###0.000"));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * std::size(texts)));
 }
 BENCHMARK(BM_FormatFixedText);

@@ -10,16 +10,16 @@
 #include <filesystem>
 #include <string>
 
-#include "base/Math01.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "figures/members/Figure10.h"
-#include "figures/members/Figure11.h"
-#include "figures/members/Figure30.h"
-#include "figures/members/Figure31.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/members/FrontWallSketches.h"
+#include "figures/members/FrontWallLoadDiagram.h"
+#include "figures/members/BaseSlabSketches.h"
+#include "figures/members/BaseSlabLoadDiagrams.h"
 #include "limitstate/LimitStateResults.h"
 #include "platform/Fakes.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
 // The front-wall case of the tests.
 #include "../tests/figures/members/FrontWallCase.h"
@@ -32,7 +32,7 @@ namespace {
 // uplift, and the engine's base-slab loads filled by hand.
 void SetCase(std::int16_t pattern) {
   FrontWallCase(pattern, true);
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set形状種類(1);
   bi.Set寸法(0, 5.0);
   bi.Set寸法(4, 4.0);
@@ -40,8 +40,8 @@ void SetCase(std::int16_t pattern) {
   bi.Set寸法(7, 2.0);
   bi.Set寸法(16, 2.5);
   bi.Set寸法(17, 1.25);
-  bi.SetNFhk(1);
-  bi.SetTeiSt(1);
+  bi.SetNCounterfort(1);
+  bi.SetBaseSlabSt(1);
   bi.Set検討底盤(1);
   bi.Set形状標高(0, 3.5);
   bi.Set形状標高(1, 5.5);
@@ -53,7 +53,7 @@ void SetCase(std::int16_t pattern) {
   for (std::int16_t i = 0; i < 4; ++i) bi.Set検討前壁(i, 0.5 + 1.5 * i);
   for (std::int32_t key : {16, 32, 64}) {
     bi.Set荷重地盤反力(0, key, 140);
-    bi.Set荷重地盤反力(1, key, key == 16 ? 70 : Math01::NoValue);
+    bi.Set荷重地盤反力(1, key, key == 16 ? 70 : Numerics::NoValue);
     bi.Set荷重地盤反力(2, key, 4.05);
   }
   bi.Set揚圧力考慮(true);
@@ -67,7 +67,7 @@ void SetCase(std::int16_t pattern) {
   for (int p = 0; p < 4; ++p) {
     LastResults().baseSlab.PosX[p] = x[p];
     for (int c = 0; c < 2; ++c) {
-      Typedef::BlockInfo().SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
+      Session::CurrentCase().SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
       LastResults().baseSlab.GroundReact[p][c] = 100 - 30 * p;
       LastResults().baseSlab.Surcharge[p][c] = -10;
       LastResults().baseSlab.Friction[p][c] = 20 - 10 * p;
@@ -78,34 +78,34 @@ void SetCase(std::int16_t pattern) {
   }
 }
 
-void DrawFigures(PrnSub90::OutputFile& f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawFigures(ReportFiles::OutputFile& f) {
+  DesignCase& bi = Session::CurrentCase();
   const double D = bi.寸法(3), R = bi.荷重地盤max();
   for (std::int16_t i = 0; i < 2; ++i) {
     const std::int32_t key = bi.Target荷重(i);
-    const CRect front(0, bi.標高Max(key) - bi.据付高(), Figure11::LoadReach(Typedef::BlockInfo()), bi.標高Min(key) - bi.据付高());
-    Figure11::DrawMaeLoad(Typedef::BlockInfo(), f, CPoint{2200, 300}, 1400, 1400, front, i);
-    Figure31::DrawTeiReaction(Typedef::BlockInfo(), f, CPoint{600, 2200}, 600, 700, CRect(0, 0, D, R), key);
-    CRect surcharge(0, R, D, 0);
-    Figure31::DrawTeiSurcharge(Typedef::BlockInfo(), f, CPoint{600, 3200}, 600, 700, surcharge, key);
-    Figure31::DrawTeiUplift(Typedef::BlockInfo(), f, CPoint{600, 4200}, 600, 700, CRect(0, 0, D, R), key);
-    Figure31::DrawTeiCombinedLoad(Typedef::BlockInfo(), f, CPoint{600, 5000}, 600, 700, CRect(0, -100, D, R - 100), key);
-    CRect dead(0, R, D, 0);
-    Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, 600, 500, dead);
-    Figure31::DrawTeiReactionG(Typedef::BlockInfo(), f, CPoint{600, 2800}, 600, 500, CRect(0, 0, D, R), key);
-    CRect table(0, R, D, 0);
-    Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 3600}, 600, 500, table, i);
-    CRect back(0, R, D, 0);
-    Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, 600, 700, back, key, i);
-    Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, CPoint{600, 1000}, 600, 700, CRect(0, 0, D, R), key, i);
-    Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, CPoint{600, 1800}, 600, 700, CRect(0, 0, D, R), key);
-    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{600, 2600}, 600, 500, CRect(0, -100, D, 100), key, i, 0);
+    const PlaneRect front(0, bi.標高Max(key) - bi.据付高(), FrontWallLoadDiagram::LoadReach(Session::CurrentCase()), bi.標高Min(key) - bi.据付高());
+    FrontWallLoadDiagram::DrawFrontWallLoad(Session::CurrentCase(), f, PlanePoint{2200, 300}, 1400, 1400, front, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, PlanePoint{600, 2200}, 600, 700, PlaneRect(0, 0, D, R), key);
+    PlaneRect surcharge(0, R, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabSurcharge(Session::CurrentCase(), f, PlanePoint{600, 3200}, 600, 700, surcharge, key);
+    BaseSlabLoadDiagrams::DrawBaseSlabUplift(Session::CurrentCase(), f, PlanePoint{600, 4200}, 600, 700, PlaneRect(0, 0, D, R), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 5000}, 600, 700, PlaneRect(0, -100, D, R - 100), key);
+    PlaneRect dead(0, R, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, 600, 500, dead);
+    BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, 600, 500, PlaneRect(0, 0, D, R), key);
+    PlaneRect table(0, R, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{600, 3600}, 600, 500, table, i);
+    PlaneRect back(0, R, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, PlanePoint{600, 200}, 600, 700, back, key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, PlanePoint{600, 1000}, 600, 700, PlaneRect(0, 0, D, R), key, i);
+    BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{600, 1800}, 600, 700, PlaneRect(0, 0, D, R), key);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{600, 2600}, 600, 500, PlaneRect(0, -100, D, 100), key, i, 0);
   }
-  const CRect square(0, 1000, 1000, 0);
-  Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, square);
-  Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, square);
-  Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, CPoint{200, 100}, 1200, 1200, square);
-  Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  const PlaneRect square(0, 1000, 1000, 0);
+  FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, square);
+  FrontWallSketches::DrawFrontWallSectionLegend(f, PlanePoint{300, 200}, 1000, 1200, square);
+  BaseSlabSketches::DrawBaseSlabMomentShear(Session::CurrentCase(), f, PlanePoint{200, 100}, 1200, 1200, square);
+  BaseSlabSketches::DrawBaseSlabSectionLegend(Session::CurrentCase(), f, PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
 }
 
 void BM_FrontWallAndBaseSlabFigures(benchmark::State& state) {
@@ -114,11 +114,11 @@ void BM_FrontWallAndBaseSlabFigures(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("member_figures_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
+  Session::SetProgramFolder(folder);
   SetCase(static_cast<std::int16_t>(state.range(0)));
 
   for (auto _ : state) {
-    auto file = PrnSub90::OpenFigureFile("BENCH.PZK", "図", 45, 60);
+    auto file = ReportFiles::OpenFigureFile("BENCH.PZK", "図", 45, 60);
     DrawFigures(file);
     file.Close();
   }

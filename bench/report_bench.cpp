@@ -26,12 +26,12 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "reports/ReportRun.h"
@@ -46,10 +46,10 @@ namespace fs = std::filesystem;
 // in every member; under the limit-state method the chloride check and the
 // rules of the newer standard.
 bool MakeFullCase(std::int16_t method) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set業務名称("ベンチマーク 岸壁");
   b.Set形状種類(0);
-  b.SetNFhk(1);
+  b.SetNCounterfort(1);
   b.Set検討パターン(1);
   b.Set設計手法(method);
   if (method == 0) {
@@ -80,23 +80,23 @@ bool MakeFullCase(std::int16_t method) {
     for (std::int32_t item = 0; item < 6; ++item) b.SetC0(item, 2.0);
     for (int p = 0; p <= 3; ++p)
       for (int s = 0; s <= 1; ++s) {
-        Typedef::BlockInfo().FrontWallBarKind1[p][s] = 5;
-        Typedef::BlockInfo().FrontWallBarKind2[p][s] = 6;
-        Typedef::BlockInfo().FrontWallBarPitch[p][s] = 150;
-        Typedef::BlockInfo().BaseSlabBarKind1[p][s] = 6;
-        Typedef::BlockInfo().BaseSlabBarPitch[p][s] = 125;
+        Session::CurrentCase().FrontWallBarKind1[p][s] = 5;
+        Session::CurrentCase().FrontWallBarKind2[p][s] = 6;
+        Session::CurrentCase().FrontWallBarPitch[p][s] = 150;
+        Session::CurrentCase().BaseSlabBarKind1[p][s] = 6;
+        Session::CurrentCase().BaseSlabBarPitch[p][s] = 125;
       }
-    Typedef::BlockInfo().FootingBarKind1 = 6;
-    Typedef::BlockInfo().FootingBarPitch = 125;
+    Session::CurrentCase().FootingBarKind1 = 6;
+    Session::CurrentCase().FootingBarPitch = 125;
     for (int k = 0; k <= 2; ++k) {
-      Typedef::BlockInfo().CounterfortBarKind[0][k] = 8;
-      Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
-      Typedef::BlockInfo().CounterfortBarKind[1][k] = 8;
-      Typedef::BlockInfo().CounterfortBarCount[1][k] = 2;
+      Session::CurrentCase().CounterfortBarKind[0][k] = 8;
+      Session::CurrentCase().CounterfortBarCount[0][k] = 4;
+      Session::CurrentCase().CounterfortBarKind[1][k] = 8;
+      Session::CurrentCase().CounterfortBarCount[1][k] = 2;
     }
     for (int j = 0; j <= 1; ++j) {
-      Typedef::BlockInfo().JointBarKind[j] = 5;
-      Typedef::BlockInfo().JointBarPitch[j] = 200;
+      Session::CurrentCase().JointBarKind[j] = 5;
+      Session::CurrentCase().JointBarPitch[j] = 200;
     }
   }
   const std::pair<int, double> dims[] = {{0, 6.0},  {1, 5.5},  {2, 0.6},  {4, 4.5},  {5, 0.5},  {7, 1.2},
@@ -208,7 +208,7 @@ struct Setup {
   bool ok = false;
   explicit Setup(std::int16_t method) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(folder.path);
+    Session::SetProgramFolder(folder.path);
     fake.ui.AnswerEveryHangingBar();
     ok = MakeFullCase(method);
     if (ok) ok = ReportRun::Calculate().step == ReportRun::Outcome::Step::Written;
@@ -229,7 +229,7 @@ double Median(std::vector<double> v) {
 void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   Setup s(static_cast<std::int16_t>(state.range(0)));
   if (!s.ok) return state.SkipWithError(s.Error().c_str());
-  const std::vector<File> files = FilesOf(Typedef::PrintFolder);
+  const std::vector<File> files = FilesOf(Session::PrintFolder);
   const fs::path floor = s.folder.path / "floor";
   fs::create_directories(floor);
   if (!WriteFiles(floor, files)) return state.SkipWithError("the floor cannot write its files");
@@ -237,9 +237,9 @@ void RunAgainstFloor(benchmark::State& state, bool repeat, double limit) {
   for (const File& f : files) bytes += f.bytes.size();
   std::vector<double> runs, floors;
   for (auto _ : state) {
-    if (!repeat) EmptyFolder(Typedef::PrintFolder);
+    if (!repeat) EmptyFolder(Session::PrintFolder);
     // Under the limit-state method the engine runs as after a change.
-    Typedef::BlockInfo().ResultsValid = 0;
+    Session::CurrentCase().ResultsValid = 0;
     auto start = Clock::now();
     if (ReportRun::WriteReport().has_value()) return state.SkipWithError("the report run failed");
     const double run = std::chrono::duration<double>(Clock::now() - start).count();

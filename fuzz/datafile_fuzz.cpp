@@ -36,10 +36,10 @@
 
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
-#include "datafile/DataFileAccess.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/OptionFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "program/TextExportInputs.h"
@@ -62,10 +62,10 @@ class TrappingFatal : public Platform::FatalStop {
 // texts too long for a file the reader takes, which the save refuses by
 // design. Any other refusal is a finding.
 std::optional<std::string> SavedBytes() {
-  CBlockInfo& c = Typedef::BlockInfo();
-  if (!DataFileAccess::IsKnownVersionCode(DataFileAccess::VersionCodeFor(c.設計基準仕様()))) return std::nullopt;
+  DesignCase& c = Session::CurrentCase();
+  if (!DataFileLayout::IsKnownVersionCode(DataFileLayout::VersionCodeFor(c.設計基準仕様()))) return std::nullopt;
   try {
-    return TextFile::ToCp932(DataFileAccess::FileText(c));
+    return TextFile::ToCp932(DataFileLayout::FileText(c));
   } catch (const std::length_error&) {
     return std::nullopt;
   } catch (const std::exception& e) {
@@ -94,11 +94,11 @@ void SaveReopenSave(const char* what) {
   const auto first = SavedBytes();
   if (!first || CheckedBefore(*first)) return;
   try {
-    DataFileAccess::ExportText(Typedef::BlockInfo(), BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    DataFileLayout::ExportText(Session::CurrentCase(), BaseSlabMomentsForTextExport(Session::CurrentCase()));
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();
-  if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "saved.VT2", *first) != DataFileAccess::LoadResult::Read)
+  if (DataFileLayout::LoadBytes(Session::CurrentCase(), "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
     Finding(std::string(what) + ": the saved file is refused");
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
@@ -128,14 +128,14 @@ void SaveReopenSave(const char* what) {
   spoilt.push_back({*first + other[(hash >> 24) % sizeof other], true, false});
   for (const Spoilt& s : spoilt) {
     ProgramState::ResetProgram();
-    if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "saved.VT2", *first) != DataFileAccess::LoadResult::Read)
+    if (DataFileLayout::LoadBytes(Session::CurrentCase(), "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
       Finding(std::string(what) + ": the saved file is refused");
     const bool read =
-        DataFileAccess::LoadBytes(Typedef::BlockInfo(), "spoilt.VT2", s.bytes) == DataFileAccess::LoadResult::Read;
+        DataFileLayout::LoadBytes(Session::CurrentCase(), "spoilt.VT2", s.bytes) == DataFileLayout::LoadResult::Read;
     if (s.refused && read) Finding(std::string(what) + ": a saved file cut short or run on is read as a case");
     if (s.same && (!read || SavedBytes() != first))
       Finding(std::string(what) + ": a saved file without its last line end or with a tail is not the same case");
-    if (!read && (SavedBytes() != first || Typedef::BlockInfo().PathName() != "saved.VT2"))
+    if (!read && (SavedBytes() != first || Session::CurrentCase().PathName() != "saved.VT2"))
       Finding(std::string(what) + ": a refused file changed the case");
   }
 }
@@ -143,8 +143,8 @@ void SaveReopenSave(const char* what) {
 // The window checks every case it shows, silently, and the calculate
 // command with messages.
 void CheckTheOpenCase() {
-  Typedef::BlockInfo().DataCheck(false);
-  Typedef::BlockInfo().DataCheck(true);
+  Session::CurrentCase().DataCheck(false);
+  Session::CurrentCase().DataCheck(true);
 }
 
 }  // namespace
@@ -164,12 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
       // A refused file (no data file, a later version's, a damaged one)
       // leaves the fresh case as it was.
-      static const std::string freshCase = DataFileAccess::FileText(Typedef::BlockInfo());
-      const DataFileAccess::TakeUnread takeThem = [](const std::vector<DataFileAccess::UnreadItem>&) { return true; };
-      if (DataFileAccess::LoadBytes(Typedef::BlockInfo(), "input.VT2", bytes, takeThem) !=
-          DataFileAccess::LoadResult::Read) {
-        if (DataFileAccess::FileText(Typedef::BlockInfo()) != freshCase ||
-            Typedef::BlockInfo().PathName() != "無題")
+      static const std::string freshCase = DataFileLayout::FileText(Session::CurrentCase());
+      const DataFileLayout::TakeUnread takeThem = [](const std::vector<DataFileLayout::UnreadItem>&) { return true; };
+      if (DataFileLayout::LoadBytes(Session::CurrentCase(), "input.VT2", bytes, takeThem) !=
+          DataFileLayout::LoadResult::Read) {
+        if (DataFileLayout::FileText(Session::CurrentCase()) != freshCase ||
+            Session::CurrentCase().PathName() != "無題")
           Finding("a refused data file changed the case");
         break;
       }
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1:
       try {
-        DataFileAccess::ImportText(Typedef::BlockInfo(), "input.RQ2", text);
+        DataFileLayout::ImportText(Session::CurrentCase(), "input.RQ2", text);
       } catch (const ImportError&) {
         break;
       }

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "base/TextFile.h"
-#include "datafile/DataFileAccess.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "program/ProgramState.h"
 
 namespace {
@@ -39,7 +39,7 @@ void WriteRawSeed(const std::filesystem::path& path, Kind kind, const std::strin
 }
 
 // The lines of the data file of the open case.
-std::vector<std::string> CaseLines() { return TextFile::SplitLines(DataFileAccess::FileText(Typedef::BlockInfo())); }
+std::vector<std::string> CaseLines() { return TextFile::SplitLines(DataFileLayout::FileText(Session::CurrentCase())); }
 
 }  // namespace
 
@@ -56,12 +56,12 @@ int main(int argc, char** argv) {
   WriteSeed(folder / "data-new-case", kDataFile, fresh);
 
   ProgramState::ResetProgram();
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   c.Set業務名称("岸壁 \"A\", 第1案");
   c.Set検討パターン(2);
   c.Set設計手法(1);
   c.Set形状種類(0);
-  c.SetNFhk(1);
+  c.SetNCounterfort(1);
   for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15, 16, 17}) c.Set寸法(k, 0.5 + k * 0.25);
   c.Set荷重土圧数(0, 6);
   c.Set荷重土圧数(1, 6);
@@ -78,9 +78,9 @@ int main(int argc, char** argv) {
   c.Set扶壁鉄筋種別(1, 2, 4);
   c.SetGfPu(1, 1, 1.1);
   c.Set土圧B層(true);
-  Typedef::BlockInfo().FrontWallBarKind1[0][1] = 6;
-  Typedef::BlockInfo().FrontWallBarPitch[0][1] = 150.5;
-  Typedef::BlockInfo().CounterfortBarKind[2][1] = 7;
+  Session::CurrentCase().FrontWallBarKind1[0][1] = 6;
+  Session::CurrentCase().FrontWallBarPitch[0][1] = 150.5;
+  Session::CurrentCase().CounterfortBarKind[2][1] = 7;
   WriteSeed(folder / "data-pull-back", kDataFile, CaseLines());
 
   // Version 299: lines 1 to 58 of a new case, the second cover of line 12

@@ -14,15 +14,15 @@
 #include "allowable/WholeCaseFixture.h"
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "Repaint.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageReinforcement.h"
 
@@ -42,7 +42,7 @@ void Leave(benchmark::State& state, const MemberBox& m) {
   InputPages& pages = w->Pages();
   WholeCaseFixture::BuildWholeCase();
   // Counterfort bars: four D25 in layer 1 of every section.
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   for (std::int16_t s = 0; s < 3; ++s) {
     b.Set扶壁鉄筋種別(s, 0, 7);
     b.Set扶壁鉄筋本数(s, 0, 4);

@@ -14,35 +14,35 @@
 
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "Repaint.h"
-#include "limitstate/Gen_CalA.h"
+#include "limitstate/FrontWall.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/InputPages.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 
 namespace {
 
 struct MemberBox {
   int tab;
-  TextBox* (*box)(PageReinforcementG&);
+  TextBox* (*box)(PageReinforcementLimitState&);
   const char* a;
   const char* b;
-  FlexGrid* (*grid)(PageReinforcementG&);
+  FlexGrid* (*grid)(PageReinforcementLimitState&);
 };
 
 void LeaveG(benchmark::State& state, const MemberBox& m) {
   Platform::FakePlatform fake;
-  const std::filesystem::path folder = Typedef::ProgramFolder;
+  const std::filesystem::path folder = Session::ProgramFolder;
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(folder);
+  Session::SetProgramFolder(folder);
   auto w = AppMain::Main();
   InputPages& pages = w->Pages();
   WholeCaseFooting::Set(1);
@@ -50,32 +50,32 @@ void LeaveG(benchmark::State& state, const MemberBox& m) {
   pages.ShowInputPage(5);
   pages.sstRoot[7]->SetTab(m.tab);
   WaitUntilExposed(*w);
-  PageReinforcementG& page = *pages.rebarG;
+  PageReinforcementLimitState& page = *pages.rebarG;
   TextBox* box = m.box(page);
   PaintCounter paints;
   TimeLeaves(state, box, m.a, m.b, m.tab, paints);
   // The last leave changed the member's results on screen.
-  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Typedef::BlockInfo().ResultsValid != -1 ||
+  if (m.grid(page)->TextMatrix(2, 1).isEmpty() || paints.count == 0 || Session::CurrentCase().ResultsValid != -1 ||
       !fake.ui.messages.empty())
     state.SkipWithError("the member was not checked");
   w.reset();
   QApplication::processEvents();
 }
 
-const MemberBox kFrontWall{0, [](PageReinforcementG& p) { return p.txtFlexG_Mae[1]; }, "125", "150",
-                           [](PageReinforcementG& p) { return p.GAM_mae; }};
-const MemberBox kFrontWallSea{1, [](PageReinforcementG& p) { return p.txtFlexG_Mae2[1]; }, "125", "150",
-                              [](PageReinforcementG& p) { return p.GAM_mae2; }};
-const MemberBox kBaseSlab{2, [](PageReinforcementG& p) { return p.txtFlexG_Tei[0]; }, "150", "125",
-                          [](PageReinforcementG& p) { return p.GAM_tei; }};
-const MemberBox kBaseSlabLower{3, [](PageReinforcementG& p) { return p.txtFlexG_Tei2[0]; }, "125", "150",
-                               [](PageReinforcementG& p) { return p.GAM_tei2; }};
-const MemberBox kFooting{4, [](PageReinforcementG& p) { return p.txtFlexG_Fuc[0]; }, "150", "125",
-                         [](PageReinforcementG& p) { return p.GAM_fuc; }};
-const MemberBox kCounterfort{5, [](PageReinforcementG& p) { return p.txtFlexG_FhkS[10]; }, "22", "25",
-                             [](PageReinforcementG& p) { return p.GAM_fhk; }};
-const MemberBox kPullOut{6, [](PageReinforcementG& p) { return p.txtFlexG_Nuk[0]; }, "150", "200",
-                         [](PageReinforcementG& p) { return p.GAM_nuk; }};
+const MemberBox kFrontWall{0, [](PageReinforcementLimitState& p) { return p.txtFlexG_FrontWall[1]; }, "125", "150",
+                           [](PageReinforcementLimitState& p) { return p.GAM_frontWall; }};
+const MemberBox kFrontWallSea{1, [](PageReinforcementLimitState& p) { return p.txtFlexG_FrontWall2[1]; }, "125", "150",
+                              [](PageReinforcementLimitState& p) { return p.GAM_frontWall2; }};
+const MemberBox kBaseSlab{2, [](PageReinforcementLimitState& p) { return p.txtFlexG_BaseSlab[0]; }, "150", "125",
+                          [](PageReinforcementLimitState& p) { return p.GAM_baseSlab; }};
+const MemberBox kBaseSlabLower{3, [](PageReinforcementLimitState& p) { return p.txtFlexG_BaseSlab2[0]; }, "125", "150",
+                               [](PageReinforcementLimitState& p) { return p.GAM_baseSlab2; }};
+const MemberBox kFooting{4, [](PageReinforcementLimitState& p) { return p.txtFlexG_Footing[0]; }, "150", "125",
+                         [](PageReinforcementLimitState& p) { return p.GAM_footing; }};
+const MemberBox kCounterfort{5, [](PageReinforcementLimitState& p) { return p.txtFlexG_CounterfortS[10]; }, "22", "25",
+                             [](PageReinforcementLimitState& p) { return p.GAM_counterfort; }};
+const MemberBox kPullOut{6, [](PageReinforcementLimitState& p) { return p.txtFlexG_PullOut[0]; }, "150", "200",
+                         [](PageReinforcementLimitState& p) { return p.GAM_pullOut; }};
 
 BENCHMARK_CAPTURE(LeaveG, LimitStateFrontWall, kFrontWall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LeaveG, LimitStateFrontWallSea, kFrontWallSea)->Unit(benchmark::kMillisecond);

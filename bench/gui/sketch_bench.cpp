@@ -4,13 +4,13 @@
 
 #include <QApplication>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "ui/sketch/CanvasWidget.h"
-#include "ui/sketch/General1.h"
+#include "ui/sketch/LoadSketch.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 // pull-back tab: two earth-pressure layers, residual water, pull-back,
 // a triangular reaction and uplift.
 void PullBackCase() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set形状種類(0);
   const double dims[][2] = {{1, 6.0}, {2, 0.8}, {4, 4.0}, {5, 0.5}, {7, 1.0}, {8, 0.5},
                             {9, 0.3}, {13, 0.3}, {14, 1.0}, {15, 1.0}};
@@ -47,7 +47,7 @@ void PullBackCase() {
     bi.Set荷重引波圧(i, 128, pull[i]);
   }
   bi.Set荷重地盤反力(0, 64, 120);
-  bi.Set荷重地盤反力(1, 64, Math01::NoValue);
+  bi.Set荷重地盤反力(1, 64, Numerics::NoValue);
   bi.Set荷重地盤反力(2, 64, 3.0);
   bi.Set荷重揚圧力(0, 20);
   bi.Set荷重揚圧力(1, 1.0);
@@ -59,7 +59,7 @@ void BM_DrawGeneralSketch(benchmark::State& state) {
   PullBackCase();
   CanvasWidget canvas;
   canvas.resize(900, 500);
-  for (auto _ : state) General1::DrawGeneralSketch(canvas, 1);
+  for (auto _ : state) LoadSketch::DrawGeneralSketch(canvas, 1);
   ProgramState::ResetProgram();
 }
 BENCHMARK(BM_DrawGeneralSketch)->Unit(benchmark::kMillisecond);

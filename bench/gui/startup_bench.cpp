@@ -30,7 +30,7 @@
 #include "Repaint.h"
 #include "app/AppMain.h"
 #include "app/MainWindow.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
 #include "program/ProgramState.h"
 
@@ -105,7 +105,7 @@ BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 // then "painted" and the end.
 int Child(int argc, char** argv) {
   QApplication app(argc, argv);
-  Typedef::SetProgramFolder(argv[2]);
+  Session::SetProgramFolder(argv[2]);
   std::unique_ptr<QMainWindow> w;
   std::unique_ptr<QTranslator> qtTexts;
   if (std::strcmp(argv[1], kProgramChild) == 0) {
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   g_self = QCoreApplication::applicationFilePath().toStdString();
   g_folder = std::filesystem::temp_directory_path() / ("vantor2_startup_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(g_folder);
-  Typedef::SetProgramFolder(g_folder);
+  Session::SetProgramFolder(g_folder);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,18 +1,18 @@
 // The allowable-stress check of the counterforts
-// (CBlockInfo_Counterfort.cpp).
+// (CounterfortCheck.cpp).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-class CBlockInfo;
+class DesignCase;
 
 // Every quantity (items 0 to 30) of the allowable-stress check of
 // counterfort section no (0 Ａ, 1 Ｂ, 2 Ｃ, counted from the bottom) of the
 // case as a T-section under the section forces stored in the case
-// (CBlockInfo::扶壁せん断 and 扶壁モーメント): forces, flange width, depths,
+// (DesignCase::扶壁せん断 and 扶壁モーメント): forces, flange width, depths,
 // bars, stresses, the terms of the inclined section and of the computed
 // flange width.
-std::array<double, 31> CounterfortCheck(const CBlockInfo& bi, std::int16_t no);
+std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no);
 // The one quantity of that check that item selects.
-double CounterfortCheckItem(const CBlockInfo& bi, std::int16_t no, std::int32_t item);
+double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item);

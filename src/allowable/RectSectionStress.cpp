@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "base/Marume.h"
-#include "base/Math01.h"
-#include "design/Typedef.h"
-#include "base/Typedef1.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
+#include "base/BarTables.h"
 
 namespace {
 constexpr double kModularRatio = 15.0;
@@ -17,11 +17,11 @@ constexpr double kStripWidth = 100.0;  // cm
 SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover) {
   // The larger kind governs the bar-centre distance.
   if (kind1 < kind2) std::swap(kind1, kind2);
-  const double d1 = Typedef1::RebarItem(kind1, 1).Number();
-  const double d2 = kind2 > 0 ? Typedef1::RebarItem(kind2, 1).Number() : d1;
+  const double d1 = BarTables::RebarItem(kind1, 1).Number();
+  const double d2 = kind2 > 0 ? BarTables::RebarItem(kind2, 1).Number() : d1;
 
   SlabFaceBars bars;
-  if (kind1 > Typedef::BarSizeLimit) {
+  if (kind1 > Session::BarSizeLimit) {
     bars.dd = RoundToUnit(cover + d1 / 20.0, 1.0, 2);
   } else {
     bars.dd = cover + 1.0;
@@ -30,11 +30,11 @@ SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, doub
   if (pitch != 0) {
     // Each of the two kinds counts 500 / pitch bars per metre.
     const double perMetre = 500.0 / pitch;
-    bars.As = (d1 / 20.0) * (d1 / 20.0) * Math01::PI * perMetre +
-              (d2 / 20.0) * (d2 / 20.0) * Math01::PI * perMetre;
+    bars.As = (d1 / 20.0) * (d1 / 20.0) * Numerics::PI * perMetre +
+              (d2 / 20.0) * (d2 / 20.0) * Numerics::PI * perMetre;
     // Perimeters are taken to the whole centimetre, whatever the rounding switch.
-    const double u1 = RoundToUnit(d1 / 10.0 * Math01::PI, 1.0, 0);
-    const double u2 = RoundToUnit(d2 / 10.0 * Math01::PI, 1.0, 0);
+    const double u1 = RoundToUnit(d1 / 10.0 * Numerics::PI, 1.0, 0);
+    const double u2 = RoundToUnit(d2 / 10.0 * Numerics::PI, 1.0, 0);
     bars.U = u1 * perMetre + u2 * perMetre;
   }
   bars.As = RoundResult(bars.As, 0.01);

@@ -7,7 +7,7 @@
 // covers in cm, areas in cm2, pitches in mm, stresses in N/mm2.
 #pragma once
 
-#include "base/Marume.h"
+#include "base/Rounding.h"
 
 #include <array>
 #include <cmath>
@@ -40,7 +40,7 @@ struct RectSection {
 
 // d', As and U of one face. The larger kind index governs d' (kind1 on
 // equality); a second kind of 0 counts as the first. d' is cover + 1 up to
-// the bar-size threshold Typedef::BarSizeLimit and cover + half the bar
+// the bar-size threshold Session::BarSizeLimit and cover + half the bar
 // diameter rounded up to the whole centimetre above it. A pitch of 0 gives
 // As = U = 0.
 SlabFaceBars SlabBars(std::int16_t kind1, std::int16_t kind2, double pitch, double cover);

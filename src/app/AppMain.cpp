@@ -9,7 +9,7 @@
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "base/FileCauses.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/controls/GuardedApplication.h"
@@ -19,14 +19,14 @@ namespace AppMain {
 bool VerCheckFlag = false;
 
 bool ReadVerCheckFlag() {
-  return Platform::Current().settings->Get(Typedef::AppName, "Settings", "VerCheckFlag", "False") == "True";
+  return Platform::Current().settings->Get(Session::AppName, "Settings", "VerCheckFlag", "False") == "True";
 }
 
 void StoreVerCheckFlag() {
-  Platform::Current().settings->Save(Typedef::AppName, "Settings", "VerCheckFlag", VerCheckFlag ? "True" : "False");
+  Platform::Current().settings->Save(Session::AppName, "Settings", "VerCheckFlag", VerCheckFlag ? "True" : "False");
 }
 
-std::filesystem::path UpdaterPath() { return Typedef::ProgramFolder / "VoduZedUz.exe"; }
+std::filesystem::path UpdaterPath() { return Session::ProgramFolder / "VoduZedUz.exe"; }
 
 std::unique_ptr<MainWindow> Main() {
   if (Platform::Current().instance->AnotherInstanceRunning()) {
@@ -40,11 +40,11 @@ std::unique_ptr<MainWindow> Main() {
     std::string text = "二重起動を防止するロックの場所に、他のユーザーのフォルダー、ファイルまたはリンクがあります。\n";
     for (const std::string& place : others) text += TextFile::ShownName(place) + "\n";
     text += "この場所は使用しません。システム管理者に削除を依頼してください。";
-    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
   }
   VerCheckFlag = ReadVerCheckFlag();
   if (VerCheckFlag) {
-    const auto code = ChildProcess::RunAndWait(UpdaterPath(), {}, Typedef::ProgramFolder, 0);
+    const auto code = ChildProcess::RunAndWait(UpdaterPath(), {}, Session::ProgramFolder, 0);
     if (!code)
       ChildProcess::ShowCannotStart(UpdaterPath());
     else if (*code == 3)
@@ -74,7 +74,7 @@ int RunProgram(int& argc, char** argv) {
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
   const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
-  Typedef::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+  Session::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = Main();
   if (!window) return 0;
   QtPlatform::SetDialogParent(window.get());

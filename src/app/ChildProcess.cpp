@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "base/FileCauses.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
 
 namespace ChildProcess {
@@ -41,7 +41,7 @@ std::optional<int> RunAndWait(const Platform::OpenedProgram& program, const std:
 void ShowCannotStart(const std::filesystem::path& program, const std::string& cause) {
   std::string text = TextFile::ShownName(program.string()) + " を起動できません。";
   if (!cause.empty()) text += "\n原因: " + cause;
-  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
 }
 
 }  // namespace ChildProcess

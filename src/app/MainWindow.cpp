@@ -13,34 +13,34 @@
 
 #include "app/AppMain.h"
 #include "app/ChildProcess.h"
-#include "app/FileSub.h"
-#include "app/GetSysVer.h"
-#include "app/MenuFile.h"
-#include "app/PrnSub00.h"
-#include "app/frmAbout.h"
-#include "app/frmSplash.h"
-#include "base/Math01.h"
+#include "app/FileCommands.h"
+#include "app/VersionFile.h"
+#include "app/RecentFiles.h"
+#include "app/PrintCommand.h"
+#include "app/AboutWindow.h"
+#include "app/SplashWindow.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "base/Typedef1.h"
+#include "base/BarTables.h"
 #include "datafile/DataFile.h"
 #include "datafile/OptionFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "printfile/PrnSub90.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "printfile/ReportFiles.h"
 #include "platform/Platform.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/TypedInput.h"
-#include "ui/sketch/PicSub01.h"
+#include "ui/sketch/PageBitmaps.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ class BusyPointer {
 
 MainWindow::MainWindow() {
   setObjectName("frmMain");
-  setWindowTitle(QString::fromStdString(Typedef::AppTitle));
-  CtrlSub1::CurrentPage = -1;
-  Typedef1::InitRebarTable();
-  Typedef1::InitRoundBarTable();
-  Math01::MathInit();
+  setWindowTitle(QString::fromStdString(Session::AppTitle));
+  PageState::CurrentPage = -1;
+  BarTables::InitRebarTable();
+  BarTables::InitRoundBarTable();
+  Numerics::MathInit();
 
   BuildMainToolbar();
   pages_ = new InputPages(this);
@@ -165,12 +165,12 @@ std::string MainWindow::RecentFilePath(int index) const {
 void MainWindow::Load() {
   newver->setChecked(AppMain::VerCheckFlag);
 
-  GetSysVer::ReadSystemVersion();
-  frmSplash splash;
+  VersionFile::ReadSystemVersion();
+  SplashWindow splash;
   splash.show();
   splash.repaint();
 
-  Typedef::BlockInfo().ResultsValid = 0;
+  Session::CurrentCase().ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);
@@ -185,7 +185,7 @@ void MainWindow::Load() {
   p.sstRoot[0]->setEnabled(true);
   p.sstRoot[0]->SetTab(0);
   p.tlbItem->SetPressed(1);
-  CtrlSub1::CurrentPage = 0;
+  PageState::CurrentPage = 0;
 
   // The pages' own start-up steps (frame borders, the frames of the first
   // page) come here.
@@ -200,12 +200,12 @@ void MainWindow::Load() {
   FormToData(p);
   // Page 0 is shown without its refresh; its picture is shown with it, for
   // the shape type the transfer selected.
-  PicSub01::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
-  CBlockInfo& c = Typedef::BlockInfo();
+  PageBitmaps::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
+  DesignCase& c = Session::CurrentCase();
   p.SetMainCaption(c.PathName());
   c.SetModifyFlag(false);
 
-  MenuFile::LoadRecentFileMenu(*this);
+  RecentFiles::LoadRecentFileMenu(*this);
 
   // The result grids of the reinforcement page, laid out under the options
   // already read: when the page is first shown, as every set-up the
@@ -219,7 +219,7 @@ void MainWindow::Load() {
     dlgFileName.clear();
   } else {
     std::string folder, name;
-    FileSub::SplitPath(newest, folder, name);
+    FileCommands::SplitPath(newest, folder, name);
     dlgFileName = folder + "無題";
   }
 
@@ -241,25 +241,25 @@ void MainWindow::Load() {
 void MainWindow::mnuNew_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  FileSub::CmdFileNew(*this);
+  FileCommands::CmdFileNew(*this);
 }
 
 void MainWindow::mnuOpen_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  FileSub::CmdFileOpen(*this);
+  FileCommands::CmdFileOpen(*this);
 }
 
 void MainWindow::mnuUpdate_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  FileSub::CmdFileSave(*this);
+  FileCommands::CmdFileSave(*this);
 }
 
 void MainWindow::mnuCreateNewFile_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  FileSub::CmdFileSaveAs(*this);
+  FileCommands::CmdFileSaveAs(*this);
 }
 
 void MainWindow::mnuRecentFile_Click(int index) {
@@ -268,20 +268,20 @@ void MainWindow::mnuRecentFile_Click(int index) {
   const std::string path = RecentFilePath(index);
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  if (!FileSub::AskToSave(*this)) return;
-  FileSub::OpenDataFile(*this, path);
+  if (!FileCommands::AskToSave(*this)) return;
+  FileCommands::OpenDataFile(*this, path);
 }
 
-void MainWindow::mnuPrint_Click() { PrnSub00::OpenPrintViewer(*this); }
+void MainWindow::mnuPrint_Click() { PrintCommand::OpenPrintViewer(*this); }
 
 void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   c.LengthenCounterfortToHaunch();
   c.DataCheck(true);
   DataToForm(*pages_);
-  if (!FileSub::AskToSave(*this)) return;
+  if (!FileCommands::AskToSave(*this)) return;
   leaving_ = true;
   close();
 }
@@ -295,7 +295,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       return;
     }
     FormToData(*pages_);
-    if (!FileSub::AskToSave(*this)) {
+    if (!FileCommands::AskToSave(*this)) {
       e->ignore();
       return;
     }
@@ -332,15 +332,15 @@ void MainWindow::ShowCaseOwner(const std::string& note) {
 
 // ---------------------------------------------------------------- calculate
 
-std::string MainWindow::PrintFolderNotice(Typedef::PrintFolderReason why) {
+std::string MainWindow::PrintFolderNotice(Session::PrintFolderReason why) {
   switch (why) {
-    case Typedef::PrintFolderReason::ProgramFolderNotTheUsers:
+    case Session::PrintFolderReason::ProgramFolderNotTheUsers:
       return "プログラムのフォルダーが他のユーザーのものであるため、帳票ファイルを次のフォルダーに作成しました。";
-    case Typedef::PrintFolderReason::PrintFolderNotTheUsers:
+    case Session::PrintFolderReason::PrintFolderNotTheUsers:
       return "プログラムのフォルダーの print がリンクまたは他のユーザーのフォルダーであるため、"
              "帳票ファイルを次のフォルダーに作成しました。";
-    case Typedef::PrintFolderReason::ProgramFolderNotWritable:
-    case Typedef::PrintFolderReason::BesideTheProgram:
+    case Session::PrintFolderReason::ProgramFolderNotWritable:
+    case Session::PrintFolderReason::BesideTheProgram:
       break;
   }
   return "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。";
@@ -357,13 +357,13 @@ void MainWindow::mnuCalRun_Click() {
   FormToData(*pages_);
   // The report files take no more rights than the case's file has: a case
   // kept to its engineer keeps its report to her.
-  PrnSub90::SetFileRights(caseLook ? caseLook->rights : 0666);
+  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.
-  if (done.moved && CtrlSub1::CurrentPage == 5) pages_->RefreshInputPage(5);
+  if (done.moved && PageState::CurrentPage == 5) pages_->RefreshInputPage(5);
   switch (done.step) {
     case Step::Refused:
     case Step::Invalid:
@@ -371,66 +371,66 @@ void MainWindow::mnuCalRun_Click() {
       // box or cell; page 0, refreshed in full, for an input without a
       // place.
       if (!InputPlaces::ShowInput(*pages_, done.input)) {
-        CtrlSub1::CurrentPage = 2;
+        PageState::CurrentPage = 2;
         pages_->ShowInputPage(0);
       }
       return;
     case Step::Current:
       // Nothing to write again: the report in the print folder is this
       // case's; the command still says that it ended.
-      Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       return;
     case Step::Failed:
       // The chapter (or engine step), the file and the cause in one message.
-      Platform::MsgBox(done.failure->Message(), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox(done.failure->Message(), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       return;
     case Step::Written:
       break;
   }
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
-  const std::string& pathName = Typedef::BlockInfo().PathName();
-  const std::string printed = PrnSub90::ReportTitleOf(pathName);
-  if (printed != PrnSub90::DataTitleOf(pathName) && toldUnprintableName_ != pathName) {
+  const std::string& pathName = Session::CurrentCase().PathName();
+  const std::string printed = ReportFiles::ReportTitleOf(pathName);
+  if (printed != ReportFiles::DataTitleOf(pathName) && toldUnprintableName_ != pathName) {
     toldUnprintableName_ = pathName;
-    Platform::MsgBox("データファイル名「" + PrnSub90::DataTitleOf(pathName) +
+    Platform::MsgBox("データファイル名「" + ReportFiles::DataTitleOf(pathName) +
                          "」には帳票に印字できない文字があるため、帳票には「" + printed +
                          "」と印字しました（「/」で囲んだ部分は文字のコードです）。",
-                     Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
+                     Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
   }
   // The end of the run, whether the hanging bars were designed or not.
-  Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+  Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and
   // why.
-  if (!toldPrintFolder_ && Typedef::PrintFolder != Typedef::ProgramPrintFolder()) {
+  if (!toldPrintFolder_ && Session::PrintFolder != Session::ProgramPrintFolder()) {
     toldPrintFolder_ = true;
-    Platform::MsgBox(PrintFolderNotice(Typedef::PrintFolderWhy) + "\n" +
-                         TextFile::ShownName(Typedef::PrintFolder.string()),
-                     Platform::Buttons::OK, Platform::Icon::Information, Typedef::AppTitle);
+    Platform::MsgBox(PrintFolderNotice(Session::PrintFolderWhy) + "\n" +
+                         TextFile::ShownName(Session::PrintFolder.string()),
+                     Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
   }
 }
 
 // ---------------------------------------------------------------- Help menu
 
 void MainWindow::mnuHelph_Click() {
-  const auto manual = Typedef::ProgramFolder / "L型操作説明.pdf";
+  const auto manual = Session::ProgramFolder / "L型操作説明.pdf";
   std::error_code ec;
   // A desktop's opener may accept a missing file without an error.
   const bool opened = std::filesystem::is_regular_file(manual, ec) &&
                       Platform::Current().documents->Open(manual.string());
   if (!opened)
     Platform::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", Platform::Buttons::OK,
-                     Platform::Icon::Exclamation, Typedef::AppTitle);
+                     Platform::Icon::Exclamation, Session::AppTitle);
 }
 
 void MainWindow::mnuHelpV_Click() {
-  frmAbout about(this);
+  AboutWindow about(this);
   about.exec();
 }
 
 void MainWindow::revrec_Click() {
-  const auto info = Typedef::ProgramFolder / "VoduZedUz.inf";
+  const auto info = Session::ProgramFolder / "VoduZedUz.inf";
   std::error_code why;
   const auto lines = TextFile::ReadLines(info, &why);
   if (!lines || lines->size() < 7) {
@@ -441,7 +441,7 @@ void MainWindow::revrec_Click() {
 }
 
 void MainWindow::update_Click() {
-  const auto code = ChildProcess::RunAndWait(AppMain::UpdaterPath(), {"/update"}, Typedef::ProgramFolder, 0);
+  const auto code = ChildProcess::RunAndWait(AppMain::UpdaterPath(), {"/update"}, Session::ProgramFolder, 0);
   if (!code)
     ChildProcess::ShowCannotStart(AppMain::UpdaterPath());
   else if (*code == 3)

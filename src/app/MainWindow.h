@@ -15,9 +15,9 @@ class InputPages;
 class QAction;
 class QMenu;
 class Toolbar;
-class frmSplash;
+class SplashWindow;
 class QLabel;
-namespace Typedef {
+namespace Session {
 enum class PrintFolderReason;
 }
 
@@ -48,7 +48,7 @@ class MainWindow : public QMainWindow {
 
   // The first line of the message of the first report written into the
   // user's print folder: why it is not beside the program.
-  static std::string PrintFolderNotice(Typedef::PrintFolderReason why);
+  static std::string PrintFolderNotice(Session::PrintFolderReason why);
 
   // The report run of the calculate command (clearing the print folder,
   // the limit-state engine when its results are out of date, the report

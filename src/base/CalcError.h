@@ -18,7 +18,7 @@ class CalcError : public std::runtime_error {
   CalcError(const std::string& fileName, const std::string& detail)
       : std::runtime_error(fileName + ": " + detail), fileName_(fileName) {}
 
-  // A step of the limit-state engine (GenMaeBending, GenTeiForces ...) and
+  // A step of the limit-state engine (GenFrontWallBending, GenBaseSlabForces ...) and
   // what failed there, in the engineer's words: the message is detail
   // alone, the step is kept for the program (Procedure) and named to no
   // one. The file name stays empty.

@@ -15,8 +15,8 @@
 #include <system_error>
 
 #include "base/Digits.h"
-#include "base/Math01.h"
-#include "base/SeqFile.h"
+#include "base/Numerics.h"
+#include "base/QuotedRecords.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 
@@ -491,20 +491,20 @@ std::string FormatNumber(double value, std::string_view mask) {
 void AppendNumber(std::string& out, double value, std::string_view mask) {
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
   if (mask.empty()) {
-    SeqFile::AppendNumberText(out, value);
+    QuotedRecords::AppendNumberText(out, value);
     return;
   }
   AppendMasked(out, value, mask, false);
 }
 
 void AppendFixed(std::string& out, double value, std::string_view mask) {
-  if (value == Math01::NoValue) {
+  if (value == Numerics::NoValue) {
     out.append(TextChars::Count(mask), ' ');
     return;
   }
   if (!std::isfinite(value)) throw std::domain_error("a number to be shown is not finite");
   if (mask.empty()) {
-    SeqFile::AppendNumberText(out, value);
+    QuotedRecords::AppendNumberText(out, value);
     return;
   }
   // The field is exactly as wide as the mask unless the number is wider.
@@ -547,14 +547,14 @@ std::string MessageNumber(double value, std::string_view mask) {
   return text;
 }
 
-std::string FormatText(const Var& value, std::string_view mask) {
+std::string FormatText(const NumberOrText& value, std::string_view mask) {
   if (value.IsNumber()) return FormatNumber(value.Number(), mask);
   double v = 0;
   if (ReadsAsNumber(value.Text(), v)) return FormatNumber(v, mask);
   return value.Text();
 }
 
-std::string FormatFixed(const Var& value, std::string_view mask) {
+std::string FormatFixed(const NumberOrText& value, std::string_view mask) {
   double v = 0;
   const bool isNumber = value.IsNumber() ? (v = value.Number(), true) : ReadsAsNumber(value.Text(), v);
   if (isNumber) {
@@ -571,9 +571,9 @@ std::string FormatFixed(const Var& value, std::string_view mask) {
   return std::string(width - length, ' ') + text;
 }
 
-Var FormatVar(const Var& value, std::string_view mask) { return Var(FormatText(value, mask)); }
+NumberOrText FormatVar(const NumberOrText& value, std::string_view mask) { return NumberOrText(FormatText(value, mask)); }
 
-std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const Var& value) {
+std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const NumberOrText& value) {
   std::string mask;
   if (decimals == 0)
     mask = "0";
@@ -595,7 +595,7 @@ std::int16_t LenAnsi(std::string_view text) {
 }
 
 double ValOrNone(std::string_view text) {
-  if (TextChars::IsBlank(text)) return Math01::NoValue;
+  if (TextChars::IsBlank(text)) return Numerics::NoValue;
   return ValText(text);
 }
 

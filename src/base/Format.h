@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Var.h"
+#include "base/NumberOrText.h"
 
 // The number formatted with the mask. An empty mask gives the number in
 // its general form (at most 15 significant digits). Throws
@@ -35,7 +35,7 @@ std::string MessageNumber(double value, std::string_view mask);
 
 // A number, or a text that reads as a number, formatted with the mask; any
 // other text unchanged.
-std::string FormatText(const Var& value, std::string_view mask);
+std::string FormatText(const NumberOrText& value, std::string_view mask);
 
 // True when the whole text, blanks around it aside (TextChars::IsBlank: a
 // tab or line end too), is one number (sign,
@@ -56,7 +56,7 @@ bool ReadsAsTooLargeNumber(std::string_view text);
 // widens. The no-value marker and an empty or blank text give blanks. A
 // leading "+" or "0" of the mask counts as "#" (the "+" stays before a
 // positive number); a leading blank stays a blank.
-std::string FormatFixed(const Var& value, std::string_view mask);
+std::string FormatFixed(const NumberOrText& value, std::string_view mask);
 
 // FormatNumber and FormatFixed of a number, appended to out: the same text
 // without a string of its own (the lines of a report are built this way).
@@ -65,12 +65,12 @@ void AppendNumber(std::string& out, double value, std::string_view mask);
 void AppendFixed(std::string& out, double value, std::string_view mask);
 
 // The value formatted with the mask, no width rules, as a text value.
-Var FormatVar(const Var& value, std::string_view mask);
+NumberOrText FormatVar(const NumberOrText& value, std::string_view mask);
 
 // The value with 0 to 9 decimals (any other count gives 10) and at least one
 // integer digit, blanks in front up to width characters; a longer text is
 // not cut.
-std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const Var& value);
+std::string FormatNumberWidth(std::int16_t width, std::int16_t decimals, const NumberOrText& value);
 
 // Bytes of the text in code page 932 (2 for a full-width character).
 std::int16_t LenAnsi(std::string_view text);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextChars.h"
 
 namespace TypedText {
@@ -28,7 +28,7 @@ std::string HalfWidth(std::string_view text) {
 
 std::optional<double> NumberIn(std::string_view text) {
   const std::string plain = HalfWidth(text);
-  if (TextChars::IsBlank(plain)) return Math01::NoValue;
+  if (TextChars::IsBlank(plain)) return Numerics::NoValue;
   double v = 0;
   if (!ReadsAsNumber(plain, v) || !std::isfinite(v)) return std::nullopt;
   return v;

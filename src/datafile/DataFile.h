@@ -24,7 +24,7 @@ struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class CBlockInfo;
+class DesignCase;
 
 // The data file read into the case (LoadDataFile) and written from it
 // (SaveDataFile), for the commands that must know the outcome: false when the
@@ -50,7 +50,7 @@ class CBlockInfo;
 // what the file read was (its identity, rights and owner, and a link of
 // another user on the way), for the case to be saved into that folder with
 // no more rights than that file had.
-bool LoadDataFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+bool LoadDataFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
 // A failed save given refusal shows no message of the data file: refusal
 // is told the writer's reason (empty when the failure is none of a file)
 // and the cause in words, for the caller to say. An export that fails
@@ -62,7 +62,7 @@ struct SaveRefusal {
 };
 // baseSlabMoments: what the text export prints the base slab's bars by
 // (BaseSlabMomentsForTextExport, program/TextExportInputs.h).
-bool SaveDataFile(CBlockInfo& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
+bool SaveDataFile(DesignCase& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
                   const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
@@ -70,18 +70,18 @@ bool SaveDataFile(CBlockInfo& c, std::string& path, const std::array<double, 3>&
 // The sibling program's file imported as the case (
 // its data file's path returned; ImportError when it cannot be), telling
 // place as LoadDataFile does.
-std::string ImportSiblingFile(CBlockInfo& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+std::string ImportSiblingFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
 
 // The labelled text export for the data file dataFilePath, written beside
 // it (TextExportPath); with one counterfort the sign of the base-slab
 // moment at each check section (baseSlabMoments) puts that section's bars
 // in the lower face's block (positive) or the upper face's.
-void WriteTextExport(CBlockInfo& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments);
+void WriteTextExport(DesignCase& c, const std::string& dataFilePath, const std::array<double, 3>& baseSlabMoments);
 
 // Converts a case read from a file in gravitational units (tf, tf/m2,
 // tf/m3, kgf/cm2; files before version 300) to SI (kN, kN/m2, kN/m3,
 // N/mm2), each value rounded by the case's rule.
-void ConvertGravitationalUnitsToSI(CBlockInfo& c);
+void ConvertGravitationalUnitsToSI(DesignCase& c);
 
 // The name SaveDataFile writes for aPathName: the name as it is when it ends in
 // ".VT2" (any letter case); a ".ZAV" or ".RQ2" name takes ".VT2" in place

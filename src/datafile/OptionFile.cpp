@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "base/Format.h"
-#include "base/Marume.h"
+#include "base/Rounding.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "base/Typedef1.h"
+#include "design/Session.h"
+#include "base/BarTables.h"
 
 namespace {
 
@@ -25,13 +25,13 @@ std::optional<std::int16_t> WholeNumber(const std::string& text) {
 }  // namespace
 
 void ReadOptionFile() {
-  const auto lines = TextFile::ReadLines(Typedef::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
+  const auto lines = TextFile::ReadLines(Session::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
   if (!lines) {
-    Typedef::CounterfortOption = 0;
-    Typedef::HangingBarOption = 0;
-    Typedef::FourthAllowRow = 0;
-    Typedef::BarSizeLimit = Typedef1::RebarIndexFromText("19");
-    Typedef::BlockInfo().SetSdGsw(0);
+    Session::CounterfortOption = 0;
+    Session::HangingBarOption = 0;
+    Session::FourthAllowRow = 0;
+    Session::BarSizeLimit = BarTables::RebarIndexFromText("19");
+    Session::CurrentCase().SetSdGsw(0);
     return;
   }
   ReadOptionLines(*lines);
@@ -45,10 +45,10 @@ void ReadOptionLines(const std::vector<std::string>& lines) {
     ++k;
     return text;
   };
-  if (auto v = WholeNumber(next())) Typedef::CounterfortOption = *v;
-  if (auto v = WholeNumber(next())) Typedef::HangingBarOption = *v;
-  if (auto v = WholeNumber(next())) Typedef::FourthAllowRow = *v;
+  if (auto v = WholeNumber(next())) Session::CounterfortOption = *v;
+  if (auto v = WholeNumber(next())) Session::HangingBarOption = *v;
+  if (auto v = WholeNumber(next())) Session::FourthAllowRow = *v;
   text = std::string(TextChars::First(next(), 2));
-  Typedef::BarSizeLimit = Typedef1::RebarIndexFromText(text);
-  if (auto v = WholeNumber(next())) Typedef::BlockInfo().SetSdGsw(*v);
+  Session::BarSizeLimit = BarTables::RebarIndexFromText(text);
+  if (auto v = WholeNumber(next())) Session::CurrentCase().SetSdGsw(*v);
 }

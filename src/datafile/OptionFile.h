@@ -12,7 +12,7 @@
 // that grows past it while it is read) is not read at all.
 inline constexpr std::size_t kMaxOptionFileBytes = 64 * 1024;
 
-// Sets Typedef::CounterfortOption, HangingBarOption, FourthAllowRow and
+// Sets Session::CounterfortOption, HangingBarOption, FourthAllowRow and
 // BarSizeLimit and the design case's SdGsw from the five lines of the file
 // (only the start of each line counts). A missing file gives 0, 0, 0, the
 // index of D19 and 0. A short file repeats the text of its last line; a

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 
 namespace BarAmounts {
 
@@ -34,7 +34,7 @@ inline bool InRange(const Range& r, double v) { return v >= r.low && v <= r.high
 // not hold. The no-value marker is no fraction: the form shows it.
 template <class Form>
 std::string AmountText(double amount, Form form) {
-  const bool fraction = amount != Math01::NoValue && std::floor(amount) != amount;
+  const bool fraction = amount != Numerics::NoValue && std::floor(amount) != amount;
   return fraction ? FormatNumber(amount, "") : std::string(form(amount));
 }
 

@@ -2,9 +2,9 @@
 // (A on top, then B, then C) and the slab's own weight per area.
 #include "design/SlabSoilLayers.h"
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "base/Format.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 
 namespace SlabSoilLayers {
 
@@ -14,12 +14,12 @@ namespace {
 // weight) apply only under the limit-state method with the design-load
 // option "自重、静水圧に分けて計算"; otherwise buoyancy is taken through the
 // submerged weights.
-bool FullSelfWeights(CBlockInfo& bi) { return bi.設計手法() != 0 && bi.GnTei() != 0; }
+bool FullSelfWeights(DesignCase& bi) { return bi.設計手法() != 0 && bi.GnBaseSlab() != 0; }
 
 }  // namespace
 
 std::int16_t EarthLayerCount() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   std::int16_t n = 1;
   if (bi.土圧B層()) {
     n = 2;
@@ -29,7 +29,7 @@ std::int16_t EarthLayerCount() {
 }
 
 double SoilLayerBottom(std::int16_t layer) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   const std::int16_t n = EarthLayerCount();
   if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(2);
   if (layer == 1) return bi.形状標高(4);
@@ -49,7 +49,7 @@ double SoilLayerHeight(double top, double waterLevel, std::int16_t layer, std::i
 
 double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int16_t part,
                      double& height, double& unitWeight) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   std::int32_t first = 9;  // soil C
   if (layer == 1) first = 3;
   else if (layer == 2) first = 6;
@@ -71,7 +71,7 @@ double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int
 }
 
 double BaseSlabWeight(double& unitWeight) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   unitWeight = FullSelfWeights(bi) ? bi.単重(1) : ValText(bi.盤重());
   return bi.寸法(2) * unitWeight;
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Loads from above on the base slab at check position p (0-8), filled by
-// CBlockInfo::底盤上載荷重2007 on every call for its position and read by the
+// DesignCase::底盤上載荷重2007 on every call for its position and read by the
 // engine's base-slab forces, the chapters and the block figures. Layer 0-2
 // is soil A, B, C; part 0 the part below and 1 the part above the residual
 // water level; case 0 the normal case and 1 the second case.

@@ -15,7 +15,7 @@
 #include <vector>
 
 // ---------------------------------------------------------------- design material values
-// Filled by Gen_CalA::GenMaterial, not rounded. Case 0 the normal case, 1
+// Filled by LimitStateFrontWall::GenMaterial, not rounded. Case 0 the normal case, 1
 // the second case (seismic or wave pull-back, from the second column of the
 // factors).
 struct MaterialValues {
@@ -59,22 +59,22 @@ struct SlabShearResults {
 };
 
 // ---------------------------------------------------------------- front wall
-// Loads and forces (Gen_CalA::GenMaeForces) for the check positions 0-3
+// Loads and forces (LimitStateFrontWall::GenFrontWallForces) for the check positions 0-3
 // whose height is entered. Case 0 is the normal case, 1 the second case;
 // face 0 the land side, 1 the sea side (two counterforts only). Loads in
 // kN/m2, moments in kN·m and shears in kN per metre of wall height, rounded
-// to 0.001. The checks (GenMaeBending, GenMaeShear, GenMaeService) at
+// to 0.001. The checks (GenFrontWallBending, GenFrontWallShear, GenFrontWallService) at
 // [position 0-8][case 0-4][face 0-2] of the entered positions; with one
 // counterfort face 0 alone is checked.
 struct FrontWallResults : SlabBendingResults, SlabShearResults {
   // [column][position]: 0 earth pressure of key 272, 1 and 2 earth pressure
   // of the normal and the second case, 3 and 4 residual water pressure of
   // profiles 1 and 2, 5 dynamic water pressure Pdw, 6 its depth yy (m).
-  double MaeLevelLoads[7][9] = {};
+  double FrontWallLevelLoads[7][9] = {};
   // [table][position][case]: 0 ultimate and 1 serviceability design load on
   // the wall (for the inclined front wall times the cosine of its slope), 2
   // and 3 the same before that factor.
-  double MaeLoad[4][9][5] = {};
+  double FrontWallLoad[4][9][5] = {};
   // [position][case][face], signed: with one counterfort face 0 holds the
   // cantilever values; with two face 0 the moment at the counterforts and
   // a negative shear, face 1 the mid-span moment and a positive shear.
@@ -83,7 +83,7 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenMaeService), case 0 only.
+  // Serviceability (GenFrontWallService), case 0 only.
   double SrvAux1[9][5][3] = {};       // crack coefficient k1, 1.0
   double CrackCover[9][5][3] = {};    // cover c, cm
   double CrackPitch[9][5][3] = {};    // bar spacing cs, mm
@@ -114,14 +114,14 @@ struct FrontWallResults : SlabBendingResults, SlabShearResults {
 };
 
 // ---------------------------------------------------------------- base slab
-// Loads and forces (Gen_CalB::GenTeiForces). Positions: 0-2 the check
+// Loads and forces (LimitStateBaseSlab::GenBaseSlabForces). Positions: 0-2 the check
 // sections (with two sections 0 the first and 1 the heel, 2 untouched), 3
 // the end of the ground reaction. Case 0 the normal case, 1 the second
 // case. Loads in kN/m2, positive upward; moments in kN·m and shears in kN
 // per metre of strip. With two counterforts face 0 holds, positive, the
 // moment that puts the upper face in tension and face 1, negative, the one
 // that puts the lower face in tension; with one counterfort face 0 alone,
-// signed. The checks (GenTeiBending, GenTeiShear, GenTeiService) at
+// signed. The checks (GenBaseSlabBending, GenBaseSlabShear, GenBaseSlabService) at
 // [position 0-8][case 0-4][face 0-2] of the check sections (0 and 1 with
 // two sections, 0-2 with three); with one counterfort face 0 alone, its
 // tension face following the sign of Md.
@@ -141,7 +141,7 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
   double MdSrv[9][5][3] = {};         // case 0 only
   double VdSrv[9][5][3] = {};         // case 0 only
 
-  // Serviceability (GenTeiService), case 0 only; cover, coefficient and C0
+  // Serviceability (GenBaseSlabService), case 0 only; cover, coefficient and C0
   // of the exposure face, the face whose bars the moment puts in tension.
   double CrackK1[9][5][3] = {};       // 1.0
   double CrackK2[9][5][3] = {};       // 2007 rules only
@@ -181,7 +181,7 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
 // Lengths in m, load intensities in kN/m2 (upward positive), moments in
 // kN·m and forces in kN per metre of wall; section values in cm and cm2.
 struct FootingResults {
-  // Design loads and member forces (GenFucForces).
+  // Design loads and member forces (GenFootingForces).
   double PosX[9] = {};                   // distance of position p from the tip
   double LoadSelf[9] = {};               // own weight at p (negative)
   double LoadReaction[9][5] = {};        // ground reaction [p][k]
@@ -196,7 +196,7 @@ struct FootingResults {
   double VdUlt[5] = {};                  // shear at the shear check section [k]
   double VdSrv[5] = {};
 
-  // Ultimate bending at the root (GenFucBending), per case k.
+  // Ultimate bending at the root (GenFootingBending), per case k.
   double SecB[5] = {};                   // width b = 100 cm
   double SecH[5] = {};                   // thickness h at the root
   double SecDc[5] = {};                  // d', tension face to the bar centre
@@ -208,7 +208,7 @@ struct FootingResults {
   double BendRatio[5] = {};              // γi·|Md|/Mud
   std::string BendJudge[5];              // "OK", "OUT" or three blanks
 
-  // Serviceability at the root, normal case (GenFucService).
+  // Serviceability at the root, normal case (GenFootingService).
   double SrvAux1[5] = {};                // k1, 1.0
   double CrackK2[5] = {};                // k2 of the 2007 crack formula
   double CrackK3[5] = {};                // k3 of the 2007 crack formula
@@ -225,7 +225,7 @@ struct FootingResults {
   double CrackWlim[5] = {};              // allowable crack width wa, cm
   std::string CrackJudge[5];             // "OK" or "OUT"
 
-  // Shear at the shear check section (GenFucShear), [k][t]; written for
+  // Shear at the shear check section (GenFootingShear), [k][t]; written for
   // (0, 0), (0, 1) and (1, 0).
   double BetaD[5][3] = {};
   double BetaP[5][3] = {};
@@ -239,7 +239,7 @@ struct FootingResults {
   double ShearD[5][3] = {};              // effective depth at the section, cm
   double ShearP[5][3] = {};              // steel ratio at the section
 
-  // Chloride and concrete stress, normal case (GenFucService).
+  // Chloride and concrete stress, normal case (GenFootingService).
   std::string ChlorideJudge[5];          // chloride judgement "OK" or "OUT"
   double Cd[5] = {};                     // chloride ratio γi·Cd/Clim
   double Cd2[5] = {};                    // chloride concentration Cd, kg/m3
@@ -253,138 +253,138 @@ struct FootingResults {
 };
 
 // ---------------------------------------------------------------- counterforts and pull-out
-// Counterfort section forces (Gen_CalD::GenFhkForces): index s the limit
+// Counterfort section forces (LimitStateCounterfort::GenCounterfortForces): index s the limit
 // state (0 ultimate, 1 serviceability), c the case (0 normal, 1 the second
 // case), k the section (0 Ａ, 1 Ｂ, 2 Ｃ), r the row of a load face. Computed
 // for (s, c) = (0, 0), (0, 1) and (1, 0). The checks of the sections
-// (GenFhkBending, GenFhkService, GenFhkShear) and the pull-out of the joint
-// bars (GenNukLoad, GenNukCheck).
+// (GenCounterfortBending, GenCounterfortService, GenCounterfortShear) and the pull-out of the joint
+// bars (GenPullOutLoad, GenPullOutCheck).
 struct CounterfortResults {
-  // [column (Gen_CalD::FhkCoefColumn)][s][c], rows 0 to FhkRowCount(s, c) - 1.
-  std::vector<double> FhkCoef[7][3][3];
+  // [column (LimitStateCounterfort::CounterfortCoefColumn)][s][c], rows 0 to CounterfortRowCount(s, c) - 1.
+  std::vector<double> CounterfortCoef[7][3][3];
 
   // Load type of each row: 0 earth pressure, 1 residual water, 2 traction,
-  // 3 wave pull-back pressure. [s][c], rows as FhkCoef.
-  std::vector<std::int16_t> FhkTp[3][3];
-  std::int16_t FhkRowCount[3][3] = {};
+  // 3 wave pull-back pressure. [s][c], rows as CounterfortCoef.
+  std::vector<std::int16_t> CounterfortTp[3][3];
+  std::int16_t CounterfortRowCount[3][3] = {};
 
   // [s][c][k]: design shear (kN) and moment (kN·m) of a section, the dynamic
   // water pressure included.
-  double FhkS[3][3][4] = {};
-  double FhkM[3][3][4] = {};
+  double CounterfortS[3][3][4] = {};
+  double CounterfortM[3][3][4] = {};
 
   // Sections Ｂ and Ｃ: shear and moment without dynamic water, the height of
   // their resultant above the section (m) and above the next lower section,
   // and the shear and its moment carried to the next lower section.
-  double FhkS0[3][3][4] = {};
-  double FhkM0[3][3][4] = {};
-  double FhkArm[3][3][4] = {};
-  double FhkArmDown[3][3][4] = {};
-  double FhkSDown[3][3][4] = {};
-  double FhkMDown[3][3][4] = {};
+  double CounterfortS0[3][3][4] = {};
+  double CounterfortM0[3][3][4] = {};
+  double CounterfortArm[3][3][4] = {};
+  double CounterfortArmDown[3][3][4] = {};
+  double CounterfortSDown[3][3][4] = {};
+  double CounterfortMDown[3][3][4] = {};
 
   // Sections Ｂ and Ｃ: the row after which the last run recorded the
   // section, -1 when it was recorded before the first row,
-  // Gen_CalD::kSecNotReached when the last run did not record it (the
+  // LimitStateCounterfort::kSecNotReached when the last run did not record it (the
   // section is not entered).
-  std::int16_t FhkSecRow[3][3][4] = {};
+  std::int16_t CounterfortSecRow[3][3][4] = {};
 
   // [k]: the dynamic water pressure of the ultimate seismic combination:
   // resultant per metre Pdw (kN/m), width of one counterfort (m), load
   // factor, force Hdw (kN), its height above the section (m), moment Mdw.
-  double FhkPdw[4] = {};
-  double FhkDwBb[4] = {};
-  double FhkDwGf[4] = {};
-  double FhkHdw[4] = {};
-  double FhkDwGy[4] = {};
-  double FhkMdw[4] = {};
+  double CounterfortPdw[4] = {};
+  double CounterfortDwBb[4] = {};
+  double CounterfortDwGf[4] = {};
+  double CounterfortHdw[4] = {};
+  double CounterfortDwGy[4] = {};
+  double CounterfortMdw[4] = {};
 
-  // The lines of the coefficient trace of the last GenFhkForces, the file
+  // The lines of the coefficient trace of the last GenCounterfortForces, the file
   // "FUHEKI_K.CSV" that the report run and the force stage of the
   // reinforcement page write (CounterfortTrace.h); empty until the step
   // completes.
-  std::vector<std::string> FhkTrace;
+  std::vector<std::string> CounterfortTrace;
 
-  // ---- counterfort check sections as T-sections (GenFhkBending and the two
+  // ---- counterfort check sections as T-sections (GenCounterfortBending and the two
   // section builders), index k the section (0 Ａ, 1 Ｂ, 2 Ｃ; 0 to 検討扶壁数 - 1
   // used), c the case (0 normal, 1 the second case). Lengths in cm.
   // Geometry items [k][c][item]: 0 to 3 the inclined section of the
   // fishing-port standard, 4 the effective flange width b.
-  double FhkSecGeom[9][5][5] = {};
-  double FhkWidthAux[9][5][11] = {};         // the terms of the flange-width rule
-  double FhkH[9][5] = {};                    // section height h
-  double FhkDc[9][5] = {};                   // d', tension edge to the bar centroid
-  double FhkD[9][5] = {};                    // effective depth d
-  double FhkDc0[9][5] = {};                  // d' before its conversion by 1/cos θ
-  double FhkT[9][5] = {};                    // flange thickness t
-  double FhkBw[9][5] = {};                   // web width bw
-  double FhkAsBar[9][5] = {};                // area of the bars of the three layers, cm2
-  double FhkAs[9][5] = {};                   // steel area counted in the section, cm2
-  double FhkPRatio[9][5] = {};               // As/(b·d)
-  double FhkX[9][5] = {};                    // depth of the stress block's neutral axis
-  double FhkY[9][5] = {};                    // depth of the compression resultant (T-section)
-  double FhkMud[9][5] = {};                  // bending capacity, kN·m
-  double FhkGiMd[9][5] = {};                 // γi·|Md|, kN·m
-  double FhkBendRatio[9][5] = {};            // γi·|Md|/Mud
-  std::string FhkBendJudge[9][5];            // "OK", "OUT" or three blanks
+  double CounterfortSecGeom[9][5][5] = {};
+  double CounterfortWidthAux[9][5][11] = {};         // the terms of the flange-width rule
+  double CounterfortH[9][5] = {};                    // section height h
+  double CounterfortDc[9][5] = {};                   // d', tension edge to the bar centroid
+  double CounterfortD[9][5] = {};                    // effective depth d
+  double CounterfortDc0[9][5] = {};                  // d' before its conversion by 1/cos θ
+  double CounterfortT[9][5] = {};                    // flange thickness t
+  double CounterfortBw[9][5] = {};                   // web width bw
+  double CounterfortAsBar[9][5] = {};                // area of the bars of the three layers, cm2
+  double CounterfortAs[9][5] = {};                   // steel area counted in the section, cm2
+  double CounterfortPRatio[9][5] = {};               // As/(b·d)
+  double CounterfortX[9][5] = {};                    // depth of the stress block's neutral axis
+  double CounterfortY[9][5] = {};                    // depth of the compression resultant (T-section)
+  double CounterfortMud[9][5] = {};                  // bending capacity, kN·m
+  double CounterfortGiMd[9][5] = {};                 // γi·|Md|, kN·m
+  double CounterfortBendRatio[9][5] = {};            // γi·|Md|/Mud
+  std::string CounterfortBendJudge[9][5];            // "OK", "OUT" or three blanks
 
-  // ---- serviceability, normal case (GenFhkService): [k][0]
-  double FhkCrackK1[9][5] = {};              // 1.0
-  double FhkCrackCover[9][5] = {};           // cover c, cm
-  double FhkCrackSpacing[9][5] = {};         // bar centre spacing cs, mm
-  double FhkSrvBarDia[9][5] = {};            // diameter of the layer-1 bars, mm
-  double FhkK[9][5] = {};                    // neutral-axis ratio k used
-  double FhkKT[9][5] = {};                   // k of the T-section formula
-  double FhkNeutralX[9][5] = {};             // x = k·d used, cm
-  double FhkNeutralXT[9][5] = {};            // x of the T-section formula, cm
-  double FhkJ[9][5] = {};                    // lever-arm ratio j
-  double FhkLayerSpan[9][5] = {};            // outermost to innermost bar layer, cm
-  double FhkSigmaS[9][5] = {};               // steel stress at the bar centroid, N/mm2
-  double FhkSigmaSe[9][5] = {};              // steel stress at the outermost layer, N/mm2
-  double FhkShrinkStrain[9][5] = {};         // ε'csd, 0
-  double FhkCrackK2[9][5] = {};              // k2 (2007 formula)
-  std::int16_t FhkLayerCount[9][5] = {};     // bar layers n for k3 (2007 formula)
-  double FhkCrackK3[9][5] = {};              // k3 (2007 formula)
-  double FhkCrackW[9][5] = {};               // crack width w, cm
-  double FhkCrackCoef[9][5] = {};            // allowable crack width per cm of cover
-  double FhkCrackWlim[9][5] = {};            // allowable crack width wa, cm
-  std::string FhkCrackJudge[9][5];
-  double FhkWL[9][5] = {};                   // w/l (chloride check)
-  double FhkDd[9][5] = {};                   // design diffusion coefficient, cm2/year
-  double FhkCd[9][5] = {};                   // chloride concentration at the bars, kg/m3
-  double FhkIonRatio[9][5] = {};             // γi·Cd/Clim
-  std::string FhkIonJudge[9][5];
-  double FhkSigmaC[9][5] = {};               // concrete stress σc, N/mm2 (2007 rules)
-  double FhkGiSigmaC[9][5] = {};             // γi·σc
-  double FhkSigmaCLimit[9][5] = {};          // 0.4·f'ck
-  double FhkSigmaCJudgeVal[9][5] = {};       // 0 with "OK", 2 with "OUT"
-  std::string FhkSigmaCJudge[9][5];
+  // ---- serviceability, normal case (GenCounterfortService): [k][0]
+  double CounterfortCrackK1[9][5] = {};              // 1.0
+  double CounterfortCrackCover[9][5] = {};           // cover c, cm
+  double CounterfortCrackSpacing[9][5] = {};         // bar centre spacing cs, mm
+  double CounterfortSrvBarDia[9][5] = {};            // diameter of the layer-1 bars, mm
+  double CounterfortK[9][5] = {};                    // neutral-axis ratio k used
+  double CounterfortKT[9][5] = {};                   // k of the T-section formula
+  double CounterfortNeutralX[9][5] = {};             // x = k·d used, cm
+  double CounterfortNeutralXT[9][5] = {};            // x of the T-section formula, cm
+  double CounterfortJ[9][5] = {};                    // lever-arm ratio j
+  double CounterfortLayerSpan[9][5] = {};            // outermost to innermost bar layer, cm
+  double CounterfortSigmaS[9][5] = {};               // steel stress at the bar centroid, N/mm2
+  double CounterfortSigmaSe[9][5] = {};              // steel stress at the outermost layer, N/mm2
+  double CounterfortShrinkStrain[9][5] = {};         // ε'csd, 0
+  double CounterfortCrackK2[9][5] = {};              // k2 (2007 formula)
+  std::int16_t CounterfortLayerCount[9][5] = {};     // bar layers n for k3 (2007 formula)
+  double CounterfortCrackK3[9][5] = {};              // k3 (2007 formula)
+  double CounterfortCrackW[9][5] = {};               // crack width w, cm
+  double CounterfortCrackCoef[9][5] = {};            // allowable crack width per cm of cover
+  double CounterfortCrackWlim[9][5] = {};            // allowable crack width wa, cm
+  std::string CounterfortCrackJudge[9][5];
+  double CounterfortWL[9][5] = {};                   // w/l (chloride check)
+  double CounterfortDd[9][5] = {};                   // design diffusion coefficient, cm2/year
+  double CounterfortCd[9][5] = {};                   // chloride concentration at the bars, kg/m3
+  double CounterfortIonRatio[9][5] = {};             // γi·Cd/Clim
+  std::string CounterfortIonJudge[9][5];
+  double CounterfortSigmaC[9][5] = {};               // concrete stress σc, N/mm2 (2007 rules)
+  double CounterfortGiSigmaC[9][5] = {};             // γi·σc
+  double CounterfortSigmaCLimit[9][5] = {};          // 0.4·f'ck
+  double CounterfortSigmaCJudgeVal[9][5] = {};       // 0 with "OK", 2 with "OUT"
+  std::string CounterfortSigmaCJudge[9][5];
 
-  // ---- shear (GenFhkShear): [k][c][s], s the limit state; written for
+  // ---- shear (GenCounterfortShear): [k][c][s], s the limit state; written for
   // (c, s) = (0, 0), (0, 1), (1, 0). The web carries the shear: bw and the
   // web's steel ratio As/(bw·d).
-  double FhkShearP[5][3][3] = {};            // steel ratio of the web pw
-  double FhkBetaD[5][3][3] = {};
-  double FhkBetaP[5][3][3] = {};
-  double FhkBetaN[5][3][3] = {};
-  double FhkFvcd[5][3][3] = {};              // N/mm2
-  double FhkVcd[5][3][3] = {};               // shear capacity, kN (in full also for s 1)
-  double FhkGiVd[5][3][3] = {};              // γi·|Vd|, kN
-  double FhkShearRatio[5][3][3] = {};        // against Vcd (s 0) or 0.7·Vcd (s 1)
-  std::string FhkShearJudge[5][3][3];
+  double CounterfortShearP[5][3][3] = {};            // steel ratio of the web pw
+  double CounterfortBetaD[5][3][3] = {};
+  double CounterfortBetaP[5][3][3] = {};
+  double CounterfortBetaN[5][3][3] = {};
+  double CounterfortFvcd[5][3][3] = {};              // N/mm2
+  double CounterfortVcd[5][3][3] = {};               // shear capacity, kN (in full also for s 1)
+  double CounterfortGiVd[5][3][3] = {};              // γi·|Vd|, kN
+  double CounterfortShearRatio[5][3][3] = {};        // against Vcd (s 0) or 0.7·Vcd (s 1)
+  std::string CounterfortShearJudge[5][3][3];
 
-  // ---- pull-out of the joint bars (GenNukLoad, GenNukCheck)
+  // ---- pull-out of the joint bars (GenPullOutLoad, GenPullOutCheck)
   // Index i the joint (0 front wall/counterfort, 1 base slab/counterfort),
   // c the case (0 normal, 1 the second case).
-  double NukP[3][3] = {};                    // load intensity p, kN/m2
-  double NukB[3][3] = {};                    // acting width B, m
-  double NukTd[3][3] = {};                   // pull-out force Td = p·B, kN/m
-  std::int32_t NukBarCount[3] = {};          // joint bars per metre
-  double NukAs[3][3] = {};                   // their steel area, cm2 per metre
-  double NukGb[3][3] = {};                   // tensile capacity Nud, kN/m
-  double NukGiTd[3][3] = {};                 // γi·Td, kN/m
-  double NukNud[3][3] = {};                  // γi·Td/Nud
-  std::string NukJudge[3][3];                // "OK", "OUT" or three blanks
+  double PullOutP[3][3] = {};                    // load intensity p, kN/m2
+  double PullOutB[3][3] = {};                    // acting width B, m
+  double PullOutTd[3][3] = {};                   // pull-out force Td = p·B, kN/m
+  std::int32_t PullOutBarCount[3] = {};          // joint bars per metre
+  double PullOutAs[3][3] = {};                   // their steel area, cm2 per metre
+  double PullOutGb[3][3] = {};                   // tensile capacity Nud, kN/m
+  double PullOutGiTd[3][3] = {};                 // γi·Td, kN/m
+  double PullOutNud[3][3] = {};                  // γi·Td/Nud
+  std::string PullOutJudge[3][3];                // "OK", "OUT" or three blanks
 };
 
 // ---------------------------------------------------------------- one run

@@ -37,7 +37,7 @@ HangingBarDiameters ScriptedUi::HangingBarDialog(const HangingBarRequest& reques
     throw UnansweredQuestion("hanging-bar dialog without a prepared answer");
   }
   if (answer) return *answer;
-  return {request.adoptedMae, request.adoptedFhk};
+  return {request.adoptedFrontWall, request.adoptedCounterfort};
 }
 
 std::vector<std::string> ScriptedUi::Texts() const {

@@ -74,7 +74,7 @@ class HeadlessUi : public UserInterface {
   }
   std::optional<FileDialogResult> FileDialog(const FileDialogRequest&) override { return {}; }
   HangingBarDiameters HangingBarDialog(const HangingBarRequest& r) override {
-    return {r.adoptedMae, r.adoptedFhk};
+    return {r.adoptedFrontWall, r.adoptedCounterfort};
   }
   void PushBusy() override {}
   void PopBusy() override {}

@@ -17,7 +17,7 @@
 namespace Platform {
 
 // The program's title: the title of a message box that names none and of
-// the fatal stop (Typedef::AppTitle, for the windows, is this text).
+// the fatal stop (Session::AppTitle, for the windows, is this text).
 inline const std::string AppTitle = "Vantor2 L型ブロック設計計算";
 
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
@@ -49,19 +49,19 @@ enum class HangingBarForm { FrontWall, Counterfort };
 struct HangingBarRequest {
   HangingBarForm form = HangingBarForm::FrontWall;
   // The required diameters as their labels show them: mm with one decimal
-  // ("10.3"), or "-----" when the design has none. requiredFhk belongs to
+  // ("10.3"), or "-----" when the design has none. requiredCounterfort belongs to
   // the counterfort bars (Counterfort only).
-  std::string requiredMae;
-  std::string requiredFhk;
-  // The preselected adopted diameters, mm (adoptedFhk: Counterfort only).
-  std::int16_t adoptedMae = 0;
-  std::int16_t adoptedFhk = 0;
+  std::string requiredFrontWall;
+  std::string requiredCounterfort;
+  // The preselected adopted diameters, mm (adoptedCounterfort: Counterfort only).
+  std::int16_t adoptedFrontWall = 0;
+  std::int16_t adoptedCounterfort = 0;
 };
 
 // The adopted diameters, mm.
 struct HangingBarDiameters {
-  std::int16_t mae = 0;
-  std::int16_t fhk = 0;
+  std::int16_t frontWall = 0;
+  std::int16_t counterfort = 0;
   bool operator==(const HangingBarDiameters&) const = default;
 };
 

@@ -1,35 +1,35 @@
 #include "printfile/DynamicWaterCurve.h"
 
-#include "base/CPoint.h"
+#include "base/Plane.h"
 #include "base/CalcError.h"
-#include "design/CBlockInfo.h"
-#include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
+#include "design/DesignCase.h"
+#include "printfile/FigureWriter.h"
+#include "printfile/ReportFiles.h"
 
-void DrawDynamicWaterCurve(CPrnGraph& g, CBlockInfo& bi, double x0, double base) {
+void DrawDynamicWaterCurve(FigureWriter& g, DesignCase& bi, double x0, double base) {
   const double depth = bi.DsLv() - base;
-  if (depth > CBlockInfo::kMaxLevelSpan)
-    throw CalcError::Because(g.OutputName(), CBlockInfo::kDynamicWaterTooHigh);
+  if (depth > DesignCase::kMaxLevelSpan)
+    throw CalcError::Because(g.OutputName(), DesignCase::kDynamicWaterTooHigh);
   double yy = 0, pdw = 0;
   // Each point is placed in the figure once: a line starts where the last
   // one ended.
-  CPoint origin, last, next;
-  g.GraphPoint(CPoint{x0, 0}, origin);
+  PlanePoint origin, last, next;
+  g.GraphPoint(PlanePoint{x0, 0}, origin);
   last = origin;
-  const auto lineTo = [&](const CPoint& point) {
+  const auto lineTo = [&](const PlanePoint& point) {
     g.GraphPoint(point, next);
     g.LineG(last, next, 0, 1);
     last = next;
   };
-  lineTo(CPoint{x0, depth});
+  lineTo(PlanePoint{x0, depth});
   // One line per 0.01 m of depth, the level stepped exactly as the curve
   // has always been drawn.
   for (double y = depth - 0.01; y >= 0; y += -0.01) {
     bi.DousuiK(y + base, yy, pdw);
-    lineTo(CPoint{x0 + pdw, y});
+    lineTo(PlanePoint{x0 + pdw, y});
   }
   bi.DousuiK(base, yy, pdw);
-  lineTo(CPoint{x0 + pdw, 0});
+  lineTo(PlanePoint{x0 + pdw, 0});
   // The base line, drawn from the wall out to the curve's foot.
   g.LineG(origin, last, 0, 1);
 }

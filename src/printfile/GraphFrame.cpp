@@ -7,12 +7,12 @@ namespace {
 double SignOf(double v) { return v > 0 ? 1.0 : -1.0; }
 }  // namespace
 
-void GraphFrame::SetFrame(const CPoint& OffsetPoint, double FrameWidth, double FrameHeight) {
-  GraphRect = CRect(OffsetPoint.x, OffsetPoint.y, OffsetPoint.x + FrameWidth, OffsetPoint.y + FrameHeight);
+void GraphFrame::SetFrame(const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight) {
+  GraphRect = PlaneRect(OffsetPoint.x, OffsetPoint.y, OffsetPoint.x + FrameWidth, OffsetPoint.y + FrameHeight);
 }
 
 void GraphFrame::SetDataRect(double qLeft, double qTop, double qRight, double qBottom) {
-  DataRect = CRect(qLeft, qTop, qRight, qBottom);
+  DataRect = PlaneRect(qLeft, qTop, qRight, qBottom);
   CompScale();
 }
 
@@ -40,7 +40,7 @@ double GraphFrame::ScaleAdjust(std::int32_t BasePos, double vScale) {
   const double gh = GraphRect.Height() / ScaleY;
   const double dW = DataRect.Width() - gw;
   const double dH = DataRect.Height() - gh;
-  CRect& d = DataRect;
+  PlaneRect& d = DataRect;
   switch (BasePos) {
     case 1:  // lower left
       d.rihght = d.left + gw;
@@ -80,7 +80,7 @@ void GraphFrame::GraphFrameAdjust(std::int32_t vAdjustType, double& rScale) {
   }
 }
 
-void GraphFrame::GraphPoint(const CPoint& vDataPoint, CPoint& rtnPoint) const {
+void GraphFrame::GraphPoint(const PlanePoint& vDataPoint, PlanePoint& rtnPoint) const {
   // Read both coordinates first: the result may be the argument itself.
   const double x = (vDataPoint.x - DataRect.left) * ScaleX + GraphRect.left;
   const double y = (vDataPoint.y - DataRect.top) * ScaleY + GraphRect.top;

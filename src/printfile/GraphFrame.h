@@ -1,13 +1,13 @@
 // The coordinate state of a drawing: a frame in figure (or screen)
 // coordinates, the window of the caller's data that maps onto it and the
-// two scales between them. The figure file writer CPrnGraph and the
+// two scales between them. The figure file writer FigureWriter and the
 // on-screen sketches share it, so a view is scaled and placed the same way
 // on paper and on screen.
 #pragma once
 
 #include <cstdint>
 
-#include "base/CPoint.h"
+#include "base/Plane.h"
 
 class GraphFrame {
  public:
@@ -17,14 +17,14 @@ class GraphFrame {
   double ScaleX = 0;
   double ScaleY = 0;
   // The frame in figure coordinates.
-  CRect GraphRect;
+  PlaneRect GraphRect;
   // The data window; its left and top edges map onto the frame's left and
   // top edges.
-  CRect DataRect;
+  PlaneRect DataRect;
 
   // Places the frame; the scales are not recomputed (set the frame first,
   // then the data window).
-  void SetFrame(const CPoint& OffsetPoint, double FrameWidth, double FrameHeight);
+  void SetFrame(const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight);
   // Sets the data window and recomputes both scales.
   void SetDataRect(double qLeft, double qTop, double qRight, double qBottom);
   // Independent scales of the two axes; an axis whose data extent is
@@ -45,7 +45,7 @@ class GraphFrame {
   void GraphFrameAdjust(std::int32_t vAdjustType, double& rScale);
 
   // Maps a data point into figure coordinates (no clipping).
-  void GraphPoint(const CPoint& vDataPoint, CPoint& rtnPoint) const;
+  void GraphPoint(const PlanePoint& vDataPoint, PlanePoint& rtnPoint) const;
   // A data length in figure units, with the sign of the scale.
   double GraphX(double vData) const { return vData * ScaleX; }
   double GraphY(double vData) const { return vData * ScaleY; }

@@ -1,34 +1,34 @@
 #include "program/ProgramState.h"
 
-#include "design/Typedef.h"
-#include "figures/block/Figure01.h"
-#include "figures/block/Figure02.h"
-#include "base/Typedef1.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "figures/block/InclinedBlockViews.h"
+#include "base/BarTables.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "limitstate/LimitStateResults.h"
-#include "printfile/PrnSub90.h"
-#include "reports/PrnSub07.h"
+#include "printfile/ReportFiles.h"
+#include "reports/HangingBarChapter.h"
 #include "reports/ReportRun.h"
 
 namespace ProgramState {
 
 void ResetProgram() {
-  Gen_CalA::Reset();
-  Gen_CalC::Reset();
-  Gen_CalD::Reset();
+  LimitStateFrontWall::Reset();
+  LimitStateFooting::Reset();
+  LimitStateCounterfort::Reset();
   ResetLastResults();
-  Typedef1::Reset();
-  PrnSub90::Reset();
-  PrnSub07::Reset();
+  BarTables::Reset();
+  ReportFiles::Reset();
+  HangingBarChapter::Reset();
   ReportRun::Reset();
-  Typedef::ResetOptions();
-  Typedef::ResetOffsetX();
-  Figure01::Reset();
-  Figure02::Reset();
+  Session::ResetOptions();
+  Session::ResetOffsetX();
+  BlockViews::Reset();
+  InclinedBlockViews::Reset();
   // Every module with data of its own adds its reset above this line.
-  Typedef::DiscardBlockInfo();
+  Session::DiscardCurrentCase();
 }
 
 }  // namespace ProgramState

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "allowable/BaseSlabCheck.h"
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "limitstate/LimitStateResults.h"
 
-std::array<double, 3> BaseSlabMomentsForTextExport(const CBlockInfo& c) {
+std::array<double, 3> BaseSlabMomentsForTextExport(const DesignCase& c) {
   std::array<double, 3> moments{};
-  if (c.NFhk() != 0) return moments;
+  if (c.NCounterfort() != 0) return moments;
   for (int i = 0; i <= 2; ++i) {
     if (c.設計手法() != 0)
       moments[i] = LastResults().baseSlab.MdUlt[i][0][0];

@@ -1,9 +1,9 @@
 #include "reports/CounterfortTrace.h"
 
 #include "base/TextFile.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/ReportFiles.h"
 
 namespace CounterfortTrace {
 
@@ -12,12 +12,12 @@ void Write(const std::vector<std::string>& lines) {
   try {
     // A new file (truncating the old one in place would cost the file
     // system several times the whole engine run).
-    PrnSub90::OutputFile file = PrnSub90::OpenOutput(kFileName);
-    for (const std::string& line : lines) PrnSub90::WriteLine(file, line);
+    ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFileName);
+    for (const std::string& line : lines) ReportFiles::WriteLine(file, line);
     file.Close();
   } catch (const TextFile::Error&) {
-    Platform::MsgBox(TextFile::ShownName((Typedef::PrintFolder / kFileName).string()) + " ﾌｧｲﾙに書き込めません。",
-                     Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+    Platform::MsgBox(TextFile::ShownName((Session::PrintFolder / kFileName).string()) + " ﾌｧｲﾙに書き込めません。",
+                     Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   }
 }
 

@@ -1,6 +1,6 @@
 // The coefficient trace of the limit-state counterfort forces, "FUHEKI_K.CSV"
 // in the print folder: the lines the engine's force step made
-// (CounterfortResults::FhkTrace in LimitStateResults.h), written by the
+// (CounterfortResults::CounterfortTrace in LimitStateResults.h), written by the
 // report run and by the force stage of the reinforcement page right after
 // the engine ran.
 #pragma once

@@ -10,28 +10,28 @@
 
 #include "base/Format.h"
 #include "base/TextFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/GenRun.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/EngineRun.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "base/CalcError.h"
-#include "printfile/PrnSub90.h"
+#include "printfile/ReportFiles.h"
 #include "reports/CounterfortTrace.h"
-#include "reports/PrnSub01.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub02G.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub03G.h"
-#include "reports/PrnSub04.h"
-#include "reports/PrnSub04G.h"
-#include "reports/PrnSub05.h"
-#include "reports/PrnSub05G.h"
-#include "reports/PrnSub06.h"
-#include "reports/PrnSub06G.h"
-#include "reports/PrnSub07.h"
-#include "reports/PrnSub08.h"
-#include "reports/PrnSub09.h"
+#include "reports/ConditionsChapter.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/BaseSlabChapterLimitState.h"
+#include "reports/FootingChapter.h"
+#include "reports/FootingChapterLimitState.h"
+#include "reports/CounterfortChapter.h"
+#include "reports/CounterfortChapterLimitState.h"
+#include "reports/PullOutChapter.h"
+#include "reports/PullOutChapterLimitState.h"
+#include "reports/HangingBarChapter.h"
+#include "reports/QuantitiesChapter.h"
+#include "reports/InputListChapter.h"
 
 namespace ReportRun {
 
@@ -42,7 +42,7 @@ struct Chapter {
   // The chapter's print description file: named in a failure that names
   // no file of its own.
   const char* file;
-  void (*write)(CBlockInfo& bi);
+  void (*write)(DesignCase& bi);
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
@@ -50,29 +50,29 @@ const char* const kFolderStep = "印刷フォルダーの確認";
 const char* const kEngineStep = "限界状態設計法の計算";
 
 // The chapters in the order they are written.
-std::vector<Chapter> ChapterOrder(const CBlockInfo& bi) {
+std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
   const bool limitState = bi.設計手法() != 0;
   const bool withFooting = bi.形状種類() < 2;
   std::vector<Chapter> order;
-  order.push_back({"第1章 設計条件", "PRINT01.PDT", PrnSub01::PrintDesignConditions});
+  order.push_back({"第1章 設計条件", "PRINT01.PDT", ConditionsChapter::PrintDesignConditions});
   if (limitState) {
-    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", PrnSub02G::PrintFrontWallG});
-    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", PrnSub03G::PrintBaseSlabG});
+    order.push_back({"第2章 前壁の設計", "PRINT02G.PDT", FrontWallChapterLimitState::PrintFrontWallG});
+    order.push_back({"第3章 底版の設計", "PRINT03G.PDT", BaseSlabChapterLimitState::PrintBaseSlabG});
     if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", PrnSub04G::PrintFootingG});
-    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", PrnSub05G::PrintCounterfortG});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", PrnSub06G::PrintPullOutG});
+      order.push_back({"第4章 フーチングの設計", "PRINT04G.PDT", FootingChapterLimitState::PrintFootingG});
+    order.push_back({"第5章 扶壁の設計", "PRINT05G.PDT", CounterfortChapterLimitState::PrintCounterfortG});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06G.PDT", PullOutChapterLimitState::PrintPullOutG});
   } else {
-    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", PrnSub02::PrintFrontWall});
-    order.push_back({"第3章 底版の設計", "PRINT03.PDT", PrnSub03::PrintBaseSlab});
+    order.push_back({"第2章 前壁の設計", "PRINT02.PDT", FrontWallChapter::PrintFrontWall});
+    order.push_back({"第3章 底版の設計", "PRINT03.PDT", BaseSlabChapter::PrintBaseSlab});
     if (withFooting)
-      order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", PrnSub04::PrintFooting});
-    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT", PrnSub05::PrintCounterfort});
-    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", PrnSub06::PrintPullOut});
+      order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", FootingChapter::PrintFooting});
+    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT", CounterfortChapter::PrintCounterfort});
+    order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", PullOutChapter::PrintPullOut});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", PrnSub07::PrintHangingBar});
-  order.push_back({"第8章 数量計算", "PRINT08.PDT", PrnSub08::PrintQuantities});
-  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", PrnSub09::PrintInputCheck});
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar});
+  order.push_back({"第8章 数量計算", "PRINT08.PDT", QuantitiesChapter::PrintQuantities});
+  order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", InputListChapter::PrintInputCheck});
   return order;
 }
 
@@ -162,33 +162,33 @@ std::string Failure::Message() const {
 }
 
 std::optional<Failure> WriteReport() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   LastReport().reset();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
-  Typedef::ComputeOffsetX();
+  Session::ComputeOffsetX();
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.
-  const PrnSub90::LetterCaseCleanup cleanup;
+  const ReportFiles::LetterCaseCleanup cleanup;
   try {
-    PrnSub90::ClearPrintFiles();
+    ReportFiles::ClearPrintFiles();
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && Typedef::BlockInfo().ResultsValid == 0) {
+  if (bi.設計手法() != 0 && Session::CurrentCase().ResultsValid == 0) {
     // The counterfort trace is written as soon as the engine is done, also
-    // when a step after its own failed (GenRun::RunAll).
+    // when a step after its own failed (EngineRun::RunAll).
     bool ran = false;
     try {
-      GenRun::RunAll();
+      EngineRun::RunAll();
       ran = true;
-      CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
+      CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
     } catch (...) {
       if (ran) return Describe(kEngineStep, "");
       Failure failure = Describe(kEngineStep, "");
       try {
-        CounterfortTrace::Write(LastResults().counterforts.FhkTrace);
+        CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
       } catch (...) {
         return Describe(kEngineStep, "");
       }
@@ -205,7 +205,7 @@ std::optional<Failure> WriteReport() {
   // The report went whole into the folder the run opened; one that is no
   // longer at the print folder's path is not where the viewer looks.
   try {
-    PrnSub90::ConfirmRunFolder();
+    ReportFiles::ConfirmRunFolder();
   } catch (...) {
     // The cause names the folder; no file is at fault.
     Failure failure = Describe(kFolderStep, "");
@@ -216,8 +216,8 @@ std::optional<Failure> WriteReport() {
   // The report is its chapters (also those that wrote nothing this time:
   // one that appears later is not this report's) and every figure the run
   // wrote.
-  WrittenReport written{Typedef::PrintFolder, ChapterFiles(), {}};
-  for (std::string& name : PrnSub90::MadeInRun()) {
+  WrittenReport written{Session::PrintFolder, ChapterFiles(), {}};
+  for (std::string& name : ReportFiles::MadeInRun()) {
     const bool chapter = std::any_of(written.files.begin(), written.files.end(),
                                      [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
     if (!chapter) written.files.push_back(std::move(name));
@@ -229,14 +229,14 @@ std::optional<Failure> WriteReport() {
 
 std::vector<std::string> ChapterFiles() {
   std::vector<std::string> files;
-  for (const Chapter& chapter : ChapterOrder(Typedef::BlockInfo())) files.emplace_back(chapter.file);
+  for (const Chapter& chapter : ChapterOrder(Session::CurrentCase())) files.emplace_back(chapter.file);
   return files;
 }
 
 bool ReportInPlace() {
   const auto& last = LastReport();
   if (!last) return true;
-  return last->folder == Typedef::PrintFolder && StampsOf(last->folder, last->files) == last->stamps;
+  return last->folder == Session::PrintFolder && StampsOf(last->folder, last->files) == last->stamps;
 }
 
 void Reset() { LastReport().reset(); }

@@ -3,7 +3,7 @@
 // limit-state engine when its results are out of date, writes the chapters
 // in report order and marks the report current. Each file the run writes
 // replaces the earlier one of its name (any letter case) by a new file, as
-// every writer of the print folder does (PrnSub90::OpenOutput).
+// every writer of the print folder does (ReportFiles::OpenOutput).
 #pragma once
 
 #include <functional>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 
 namespace ReportRun {
 
@@ -28,8 +28,8 @@ struct Failure {
 };
 
 // Writes the report of the design case into the print folder (looked at
-// again and opened once for the whole run, Typedef::OpenPrintFolder, by the
-// clearing: every file goes into that folder, PrnSub90::LetterCaseCleanup; a
+// again and opened once for the whole run, Session::OpenPrintFolder, by the
+// clearing: every file goes into that folder, ReportFiles::LetterCaseCleanup; a
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
@@ -88,7 +88,7 @@ using Writer = std::function<std::optional<Failure>()>;
 // The calculate command below the window, on the design case as the pages
 // left it: the input check with messages (a refusal ends it); the entered
 // check positions moved up over the blank ones with their bars
-// (CBlockInfo::MoveUpFrontWallPositions); nothing more while the report in
+// (DesignCase::MoveUpFrontWallPositions); nothing more while the report in
 // the print folder is current (PrintFileFlag and ReportInPlace); else the
 // report run. The window copies the pages into the case before and back
 // after, and shows the refused input or the failure.

@@ -5,20 +5,20 @@
 
 #include <cstdint>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ProgramFixture.h"
 
 class AllowableFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    Typedef::BarSizeLimit = 5;  // D19, as without an option file
-    Typedef::OffsetX = 0;
-    Typedef::OffsetXOn = 0;
+    Session::BarSizeLimit = 5;  // D19, as without an option file
+    Session::OffsetX = 0;
+    Session::OffsetXOn = 0;
   }
 
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  static DesignCase& Block() { return Session::CurrentCase(); }
 
  public:
   // A block without footing: B 4.0, H 5.0, depth 4.0, front wall 0.4, base
@@ -26,7 +26,7 @@ class AllowableFixture : public ProgramFixture {
   // (crown and fill at -4.5) and concrete weighs as much as sea water, so
   // the slab carries no dead load; base sections start at the front face.
   static void SlabOnlyBlock() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(3);
     bi.Set寸法(0, 4.0);
     bi.Set寸法(1, 5.0);
@@ -38,7 +38,7 @@ class AllowableFixture : public ProgramFixture {
     bi.Set形状標高(3, -5.0);
     bi.Set単重(1, 10.1);
     bi.Set単重(2, 10.1);
-    bi.SetTeiSt(1);
+    bi.SetBaseSlabSt(1);
   }
 
  protected:
@@ -47,7 +47,7 @@ class AllowableFixture : public ProgramFixture {
   // with depth: q16 in the normal case, q2 in the second case (one stored
   // column for the seismic and the pull-back case).
   static void ConstantEarthPressure(double q16, double q2) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set荷重土圧数(0, 2);
     bi.Set荷重土圧数(1, 2);
     for (std::int16_t i = 0; i < 2; ++i) {
@@ -61,7 +61,7 @@ class AllowableFixture : public ProgramFixture {
   // Residual water pressure constant from level 10 down to -10: r1 in
   // profile 1 (normal case), r2 in profile 2 (second case).
   static void ConstantResidualWater(double r1, double r2) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     for (std::int16_t i = 0; i < 2; ++i) {
       bi.Set荷重残留水圧(i, 1, i == 0 ? 10.0 : -10.0);
       bi.Set荷重残留水圧(i, 2, i == 0 ? 10.0 : -10.0);
@@ -72,7 +72,7 @@ class AllowableFixture : public ProgramFixture {
 
   // Wave pull-back pressure constant from level 10 down to -10.
   static void ConstantPullBack(double q) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     const double levels[3] = {10.0, 0.0, -10.0};
     for (std::int16_t i = 0; i < 3; ++i) {
       bi.Set荷重引波圧(i, 1, levels[i]);

@@ -11,7 +11,7 @@ class AllowableBaseSlab : public AllowableFixture {
   // Sections at 0, 2.0 and 4.0; D16 at 250 on both faces of every entry.
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     SlabOnlyBlock();
     for (std::int16_t e = 0; e <= 2; ++e) {
       bi.Set底盤鉄筋種別(e, 0, 4);
@@ -53,9 +53,9 @@ TEST_F(AllowableBaseSlab, DesignLoadKeepsTheSignOfTheLarger) {
 }
 
 TEST_F(AllowableBaseSlab, TwoCounterfortsSwapFacesWithTheLoad) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
-  bi.SetNFhk(1);
+  bi.SetNCounterfort(1);
   bi.Set寸法(16, 6.0);
   bi.Set寸法(17, 1.0);
   const struct Row {
@@ -86,9 +86,9 @@ TEST_F(AllowableBaseSlab, TwoCounterfortsSwapFacesWithTheLoad) {
 }
 
 TEST_F(AllowableBaseSlab, LongOverhangKeepsTheWrongSign) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
-  bi.SetNFhk(1);
+  bi.SetNCounterfort(1);
   bi.Set寸法(16, 10.0);
   bi.Set寸法(17, 6.0);
   NetLoad(16, 10, 0);
@@ -97,7 +97,7 @@ TEST_F(AllowableBaseSlab, LongOverhangKeepsTheWrongSign) {
 }
 
 TEST_F(AllowableBaseSlab, OneCounterfortCoverFollowsTheTensionFace) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
   // B/2 = 2: M0 = 4 x 0.5 x w, S0 = 2 w. Upward load: the lower face is in
   // tension and the upper-face bars lie at cover 7 (d' 8, d 42).
@@ -121,7 +121,7 @@ TEST_F(AllowableBaseSlab, OneCounterfortCoverFollowsTheTensionFace) {
 }
 
 TEST_F(AllowableBaseSlab, TwoSectionsReadTheHeelBarsFromEntryOne) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set底盤鉄筋種別(2, 0, 6);
   bi.Set底盤鉄筋ピッチ(2, 200);  // D22 at 200: 19.35
   bi.Set検討底盤(1);

@@ -11,7 +11,7 @@
 
 #include "allowable/CounterfortCheck.h"
 #include "allowable/CounterfortFixture.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct CheckCase {
   const char* name;
   std::int16_t no;
   double M, S;
-  std::int16_t shape, standard, option, nfhk, fhkBe, fhkDsw;
+  std::int16_t shape, standard, option, nfhk, counterfortBe, counterfortDsw;
   double flange;  // entered flange width (cm), 0: computed
   Layer bars[3];
   Items expected;
@@ -97,17 +97,17 @@ class CounterfortCheck : public CounterfortFixture {
 TEST_F(CounterfortCheck, SectionQuantitiesOfEveryGeometry) {
   for (const CheckCase& c : kCheckCases) {
     SCOPED_TRACE(c.name);
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(c.shape);
     // A shape without a footing clears the footing lengths when read.
     bi.Set寸法(7, 1.0);
     bi.Set寸法(8, 0.5);
     bi.Set寸法(9, 0.2);
     bi.Set設計基準仕様(c.standard);
-    Typedef::CounterfortOption = c.option;
-    bi.SetNFhk(c.nfhk);
-    bi.SetFhkBe(c.fhkBe);
-    bi.SetFhkDsw(c.fhkDsw);
+    Session::CounterfortOption = c.option;
+    bi.SetNCounterfort(c.nfhk);
+    bi.SetCounterfortBe(c.counterfortBe);
+    bi.SetCounterfortDsw(c.counterfortDsw);
     bi.Setかぶり(11, c.flange);
     for (std::int16_t j = 0; j < 3; ++j) {
       bi.Set扶壁鉄筋種別(c.no, j, c.bars[j].kind);
@@ -137,7 +137,7 @@ TEST_F(CounterfortCheck, GoverningCase) {
       {2, 100, 50, 99, 90, 100, 50},
       {2, -20, -10, -30, -15, -20, -10},
   };
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set扶壁鉄筋種別(1, 0, 7);
   bi.Set扶壁鉄筋本数(1, 0, 6);
   for (const Case& c : cases) {
@@ -158,14 +158,14 @@ TEST_F(CounterfortCheck, GoverningCase) {
 // with L' = 480 cm): both sides min(40 + 2 (30 + 60), 100) = 100; one
 // side 100 + min(30 + 60, 60 / 2) = 130.
 TEST_F(CounterfortCheck, FlangeWidthLimitedBySpacing) {
-  CBlockInfo& bi = Block();
-  bi.SetNFhk(1);
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
   bi.Set寸法(16, 1.0);
-  bi.SetFhkBe(1);
+  bi.SetCounterfortBe(1);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 100.0);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 28), 220.0);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 0.0);
-  bi.SetFhkBe(0);
+  bi.SetCounterfortBe(0);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 6), 130.0);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 29), 60.0);
   EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 30), 130.0);
@@ -181,7 +181,7 @@ TEST_F(CounterfortCheck, SectionBelowTheSlopingEdgeEndsAtTheBackOfTheBlock) {
     double h;
   };
   const Case cases[] = {{0.3, 300.0}, {0.5, 300.0}, {0.0001, 300.0}, {1.2, 257.1}};
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   for (const Case& c : cases) {
     bi.Set検討扶壁(0, c.hf0);
     EXPECT_DOUBLE_EQ(CounterfortCheckItem(bi, 1, 7), c.h) << c.hf0;
@@ -196,7 +196,7 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
     double cover;
   };
   const Case cases[] = {{4, 0, 0, 8}, {4, 2, 0, 12}, {4, 2, 2, 16}, {4, 0, 2, 16}, {0, 0, 0, 8}};
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   for (const Case& c : cases) {
     bi.Set扶壁鉄筋本数(0, 0, c.n1);
     bi.Set扶壁鉄筋本数(0, 1, c.n2);
@@ -209,7 +209,7 @@ TEST_F(CounterfortCheck, CoverByLayersInUse) {
 // concrete (τc = 370 000 / (400 x 1 x 2920), j = 1 with k = 0).
 TEST_F(CounterfortCheck, SectionWithoutBars) {
   Forces(0, 450, 370);
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   EXPECT_EQ(CounterfortCheckItem(bi, 0, 10), 0.0);
   EXPECT_EQ(CounterfortCheckItem(bi, 0, 16), 0.0);
   EXPECT_EQ(CounterfortCheckItem(bi, 0, 17), 0.0);

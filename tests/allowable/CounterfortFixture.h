@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "allowable/AllowableFixture.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 
 class CounterfortFixture : public AllowableFixture {
  protected:
@@ -29,7 +29,7 @@ class CounterfortFixture : public AllowableFixture {
  public:
   // Enters the block and its loads into the design case.
   static void BuildCounterfortBlock() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(0);
     struct Dim {
       std::int32_t item;
@@ -75,13 +75,13 @@ class CounterfortFixture : public AllowableFixture {
     bi.SetDsKh(0.1);
     bi.SetDsSw(0);
     bi.SetFGaiSw(0);
-    bi.SetNFhk(0);
+    bi.SetNCounterfort(0);
     bi.Set検討パターン(0);
     bi.Set残留水圧考慮(false);
-    bi.Set検討扶壁(0, Math01::NoValue);
-    bi.Set検討扶壁(1, Math01::NoValue);
-    bi.Setけん引力(Math01::NoValue);
-    bi.Setけん引位置(Math01::NoValue);
+    bi.Set検討扶壁(0, Numerics::NoValue);
+    bi.Set検討扶壁(1, Numerics::NoValue);
+    bi.Setけん引力(Numerics::NoValue);
+    bi.Setけん引位置(Numerics::NoValue);
   }
 
  protected:
@@ -108,8 +108,8 @@ class CounterfortFixture : public AllowableFixture {
     double traction, tractionLevel;
   };
   static void Apply(const ForceOptions& o) {
-    CBlockInfo& bi = Block();
-    bi.SetNFhk(o.nfhk);
+    DesignCase& bi = Block();
+    bi.SetNCounterfort(o.nfhk);
     bi.Set検討パターン(o.pattern);
     bi.Set残留水圧考慮(o.residualInPullBack);
     bi.SetDsSw(o.dsSw);

@@ -6,7 +6,7 @@
 // 7/12·kh·γw·√H·h^1.5 (rounded to 0.001) times the counterfort's width and
 // its moment at 0.4·h; the faces are rounded to 0.001 one by one, hence the
 // tolerance.
-#include "allowable/Comp05.h"
+#include "allowable/CounterfortGridForces.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct ForceCase {
   SectionForce expected[2][3];  // [case][section Ｃ, Ｂ, Ａ]; unset sections 0
 };
 
-constexpr double kNone = Math01::NoValue;
+constexpr double kNone = Numerics::NoValue;
 
 const ForceCase kForceCases[] = {
     {"one counterfort, seismic with dynamic water, traction, three sections",
@@ -65,10 +65,10 @@ class CounterfortForces : public CounterfortFixture {
 TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
   for (const ForceCase& c : kForceCases) {
     SCOPED_TRACE(c.name);
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     Apply(c.options);
     Poison();
-    Comp05::CompFhkForces(Block());
+    CounterfortGridForces::CompCounterfortForces(Block());
     for (std::int16_t loadCase = 0; loadCase <= 1; ++loadCase) {
       for (std::int16_t k = 0; k <= 2; ++k) {
         SCOPED_TRACE(testing::Message() << "case " << loadCase << " section " << k);
@@ -87,8 +87,8 @@ TEST_F(CounterfortForces, SectionForcesEqualTheIntegratedLoads) {
 // left from an earlier run.
 TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
   Poison();
-  Comp05::CompFhkForces(Block());
-  CBlockInfo& bi = Block();
+  CounterfortGridForces::CompCounterfortForces(Block());
+  DesignCase& bi = Block();
   // (0.5 x 30 x 3.0 + 0.5 x 9 x 0.9 + 9 x 0.6) x 5 and its moment about -3.0
   EXPECT_NEAR(bi.扶壁せん断(0, 2), 272.25, 1e-9);
   EXPECT_NEAR(bi.扶壁モーメント(0, 2), 251.325, 1e-9);
@@ -105,7 +105,7 @@ TEST_F(CounterfortForces, NormalCaseOnlyClearsTheSecondCase) {
 // with the last face, not compared with whatever a list slot held before.
 TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
   Block().Set検討扶壁(0, 0.000001);
-  Comp05::CompFhkForces(Block());
+  CounterfortGridForces::CompCounterfortForces(Block());
   EXPECT_NEAR(Block().扶壁せん断(0, 1), 272.25, 1e-6);
   EXPECT_NEAR(Block().扶壁モーメント(0, 1), 251.325, 1e-3);
   EXPECT_NEAR(Block().扶壁せん断(0, 2), 272.25, 1e-6);
@@ -120,12 +120,12 @@ TEST_F(CounterfortForces, SectionOnTheBaseSlabTakesEveryFace) {
 // 5 x 0.45 = 2.25 at Ｂ, moments 116.1 + 0.225 about Ｂ; at Ａ 312.5 + 47.25
 // and 387.5 + 26.325.
 TEST_F(CounterfortForces, SectionAtTheTopOfTheLoadsCarriesNothing) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set荷重土圧(0, 16, 10.0);
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
   Poison();
-  Comp05::CompFhkForces(Block());
+  CounterfortGridForces::CompCounterfortForces(Block());
   EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0);
   EXPECT_EQ(bi.扶壁モーメント(0, 0), 0.0);
   EXPECT_NEAR(bi.扶壁せん断(0, 1), 150.75, 0.01);
@@ -138,20 +138,20 @@ TEST_F(CounterfortForces, SectionAtTheTopOfTheLoadsCarriesNothing) {
 // the previous run, whether the sections cut the empty height above the
 // loads into faces of no pressure or there is no face at all.
 TEST_F(CounterfortForces, NoLoadsAboveSectionAStoreZeroAtEverySection) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   for (bool sections : {true, false}) {
     SCOPED_TRACE(sections);
     bi.Set荷重土圧(0, 1, 0.0);
     bi.Set荷重残留水圧(0, 1, -1.5);
     bi.Set荷重残留水圧(1, 1, -2.4);
-    bi.Set検討扶壁(0, sections ? 1.2 : Math01::NoValue);
-    bi.Set検討扶壁(1, sections ? 2.4 : Math01::NoValue);
-    Comp05::CompFhkForces(Block());
+    bi.Set検討扶壁(0, sections ? 1.2 : Numerics::NoValue);
+    bi.Set検討扶壁(1, sections ? 2.4 : Numerics::NoValue);
+    CounterfortGridForces::CompCounterfortForces(Block());
     ASSERT_GT(bi.扶壁せん断(0, 2), 0.0);
     bi.Set荷重土圧(0, 1, -3.0);
     bi.Set荷重残留水圧(0, 1, -3.2);
     bi.Set荷重残留水圧(1, 1, -3.4);
-    Comp05::CompFhkForces(Block());
+    CounterfortGridForces::CompCounterfortForces(Block());
     for (std::int16_t k = 0; k <= 2; ++k) {
       EXPECT_EQ(bi.扶壁せん断(0, k), 0.0) << k;
       EXPECT_EQ(bi.扶壁モーメント(0, k), 0.0) << k;

@@ -13,7 +13,7 @@ class AllowableFooting : public AllowableFixture {
   // Bars D22 and D19 at 150 with the cover 8: d' = 8 + 1.11 -> 10.
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(1);
     bi.Set寸法(0, 4.0);
     bi.Set寸法(1, 5.0);
@@ -75,7 +75,7 @@ TEST_F(AllowableFooting, SecondCaseGoverns) {
   // Seismic with M1 exactly M2 / 1.5 (second case 210 - 60 x, ending at 6.0):
   // M2 = 4 (420 + 90) / 6 = 340 -> 226.667 = M1; the second case governs
   // the shear too: S2 / 1.5 = 300 / 1.5 = 200 instead of S1 = 220.
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.Set荷重地盤反力(0, 32, 210);
   bi.Set荷重地盤反力(1, 32, -150);
@@ -84,7 +84,7 @@ TEST_F(AllowableFooting, SecondCaseGoverns) {
 }
 
 TEST_F(AllowableFooting, NoBarsLeaveOnlyTheShearStress) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Setフーチング鉄筋種別(0, 0);
   bi.Setフーチング鉄筋種別(1, 0);
   // d' = 8 + 1 = 9, ds = 51: tau = 220000 / (1000 x 1 x 510) = 0.43
@@ -97,7 +97,7 @@ TEST_F(AllowableFooting, NoBarsLeaveOnlyTheShearStress) {
 }
 
 TEST_F(AllowableFooting, UpliftingSelfWeightGivesMagnitudes) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
   bi.Set単重(1, 24.0);  // 13.9 x 0.6 = 8.34 down, no reaction
   for (std::int32_t key : {16, 32, 64}) {
@@ -108,7 +108,7 @@ TEST_F(AllowableFooting, UpliftingSelfWeightGivesMagnitudes) {
 }
 
 TEST_F(AllowableFooting, NoFootingGivesFiniteValues) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.SetFcgSsw(1);
   for (std::int16_t shape : {2, 3}) {
     bi.Set形状種類(shape);

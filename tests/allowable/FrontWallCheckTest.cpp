@@ -2,7 +2,7 @@
 
 #include "allowable/AllowableFixture.h"
 #include "allowable/FrontWallCheck.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class AllowableFrontWall : public AllowableFixture {
   // land side D19 at 250 (cover 5), sea side D16 at 250 (cover 7).
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(3);
     bi.Set寸法(0, 4.0);
     bi.Set寸法(1, 5.0);
@@ -39,7 +39,7 @@ TEST_F(AllowableFrontWall, LevelOfTheSection) {
 // residual water 2 (profile 1) and 6 (profile 2), pull-back 4, dynamic
 // water 7/8 x 0.1 x 10.1 x sqrt(10 x 3.5) = 5.228.
 TEST_F(AllowableFrontWall, DesignLoadByPattern) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   ConstantResidualWater(2, 6);
   ConstantPullBack(4);
   bi.SetDsLv(0.0);
@@ -84,7 +84,7 @@ TEST_F(AllowableFrontWall, DesignLoadByPattern) {
 }
 
 TEST_F(AllowableFrontWall, InclinedWallTakesTheNormalComponent) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set形状種類(2);
   bi.Set寸法(11, 2.0);
   bi.Set検討パターン(0);
@@ -100,7 +100,7 @@ TEST_F(AllowableFrontWall, InclinedWallTakesTheNormalComponent) {
 }
 
 TEST_F(AllowableFrontWall, OneCounterfortCantilevers) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
   ConstantEarthPressure(10, 0);
   // B/2 = 2: M0 = 2^2 x 0.5 x 10 = 20, S0 = 20; h 40, d 34 (land side).
@@ -119,8 +119,8 @@ TEST_F(AllowableFrontWall, OneCounterfortCantilevers) {
 }
 
 TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
-  CBlockInfo& bi = Block();
-  bi.SetNFhk(1);
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
   bi.Set扶壁二枚単純ばりSw(1);
   bi.Set寸法(16, 6.0);
   bi.Set寸法(17, 1.0);
@@ -136,8 +136,8 @@ TEST_F(AllowableFrontWall, TwoCounterfortsAsFixedBeam) {
 }
 
 TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
-  CBlockInfo& bi = Block();
-  bi.SetNFhk(1);
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
   bi.Set寸法(16, 10.0);
   bi.Set寸法(17, 6.0);
   bi.Set検討パターン(0);
@@ -158,7 +158,7 @@ TEST_F(AllowableFrontWall, LongOverhangsMoveTheSpanMomentToTheLandSide) {
 
 TEST_F(AllowableFrontWall, BlankSectionAnswersTheMarker) {
   for (std::int32_t item : {0, 9, 10, 21, 99}) {
-    EXPECT_EQ(FrontWallCheckItem(Block(), 1, item), Math01::NoValue) << item;
+    EXPECT_EQ(FrontWallCheckItem(Block(), 1, item), Numerics::NoValue) << item;
   }
 }
 

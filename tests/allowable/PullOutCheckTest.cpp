@@ -13,7 +13,7 @@ class AllowablePullOut : public AllowableFixture {
   // sections at 0, 2.0 and 4.0.
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     SlabOnlyBlock();
     bi.Set検討パターン(0);
     bi.Set検討前壁(0, 1.0);
@@ -38,7 +38,7 @@ TEST_F(AllowablePullOut, BarsPerMetreInTwoRows) {
 }
 
 TEST_F(AllowablePullOut, FrontWallJoint) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set抜出鉄筋種別(0, 0, 4);  // D16
   bi.Set抜出鉄筋種別(0, 1, 7);  // the second kind does not count
   bi.Set抜出鉄筋ピッチ(0, 250);
@@ -50,7 +50,7 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
   } one[] = {{0, 10}, {1, 4.0}, {2, 40}, {3, 196}, {4, 2.04}, {6, 8}, {7, 15.88}, {8, 25.2}};
   for (const auto& r : one) EXPECT_NEAR(Item(0, r.item), r.value, 1e-9) << r.item;
   // Two counterforts halve the width and the force.
-  bi.SetNFhk(1);
+  bi.SetNCounterfort(1);
   bi.Set寸法(16, 2.0);
   bi.Set寸法(17, 0.5);
   EXPECT_NEAR(Item(0, 1), 2.0, 1e-9);
@@ -62,7 +62,7 @@ TEST_F(AllowablePullOut, FrontWallJoint) {
 }
 
 TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set形状種類(2);
   bi.Set寸法(10, 1.0);
   bi.Set寸法(11, 2.0);
@@ -71,7 +71,7 @@ TEST_F(AllowablePullOut, InclinedFrontWallLoadIsTakenAlongTheWall) {
 }
 
 TEST_F(AllowablePullOut, BaseSlabJointTakesTheMostNegativeSection) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   // Pull-back pattern with uplift 40 from x = 1.5, falling to 0 at the heel:
   // the second case reads 10 - 0, 10 - 32, 10 - 0 at the three sections
   // and governs against the normal case's 5.

@@ -40,7 +40,7 @@ TEST_F(AllowableRectSection, BarsOfOneFace) {
 
 TEST_F(AllowableRectSection, AbovePreviousThresholdFollowsTheOptionFile) {
   // With D22 as the threshold, D22 takes cover + 1 as well.
-  Typedef::BarSizeLimit = 6;
+  Session::BarSizeLimit = 6;
   EXPECT_DOUBLE_EQ(RectSectionStress(0, 0, 50, 6, 0, 250, 7).dd, 8);
   EXPECT_DOUBLE_EQ(RectSectionStress(0, 0, 50, 7, 0, 250, 7).dd, 9);  // 7 + 1.27 -> 9
 }

@@ -31,16 +31,16 @@ class WholeCaseFixture : public AllowableFixture {
  public:
   // Enters the case into the design case (on top of whatever it holds).
   static void BuildWholeCase() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(0);
-    bi.SetNFhk(1);
+    bi.SetNCounterfort(1);
     bi.Set扶壁二枚単純ばりSw(0);
     bi.Set検討パターン(1);
     bi.SetDsSw(1);
     bi.SetDsLv(0.0);
     bi.SetDsHH(10.0);
     bi.SetDsKh(0.1);
-    bi.SetTeiSt(1);
+    bi.SetBaseSlabSt(1);
     bi.Set検討底盤(1);
     bi.SetFcgSsw(1);
     const ItemValue dims[] = {{0, 4.6},  {1, 4.0},  {2, 0.5},  {4, 3.0},  {5, 0.5},

@@ -15,7 +15,7 @@
 #include "allowable/FrontWallCheck.h"
 #include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
 #include "program/TextExportInputs.h"
 #include "datafile/DataFile.h"
@@ -47,8 +47,8 @@ TEST_F(AllowableWholeCase, FrontWall) {
       {38, 0.07},    {39, 24},      {40, 18.33},   {41, 0.3},     {42, 0.4},     {43, 1.0},
       {44, 2.795}};
   for (const ItemValue& r : s1) EXPECT_NEAR(FrontWallCheckItem(Block(), 1, r.item), r.value, 1e-9) << "1/" << r.item;
-  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 10), Math01::NoValue);
-  EXPECT_EQ(FrontWallCheckItem(Block(), 3, 21), Math01::NoValue);
+  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 10), Numerics::NoValue);
+  EXPECT_EQ(FrontWallCheckItem(Block(), 3, 21), Numerics::NoValue);
 }
 
 TEST_F(AllowableWholeCase, BaseSlab) {
@@ -131,7 +131,7 @@ TEST_F(AllowableWholeCase, WeightsAndCentresOfGravity) {
       {12, "", 0, "", 0, 0},
   };
   for (const auto& p : parts) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     EXPECT_EQ(bi.comp重心(p.no, 0).Text(), p.volume) << p.no;
     EXPECT_NEAR(bi.comp重心(p.no, 1).Number(), p.v, 1e-12) << p.no;
     EXPECT_EQ(bi.comp重心(p.no, 2).Text(), p.position) << p.no;
@@ -148,8 +148,8 @@ namespace {
 // one counterfort by the sign of the bending moment at each position:
 // positive (tension below) in the lower block, otherwise the upper one.
 TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
-  CBlockInfo& bi = Block();
-  bi.SetNFhk(0);
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(0);
   for (std::int16_t no = 1; no <= 3; ++no) {
     bi.Set底盤鉄筋種別(no - 1, 0, static_cast<std::int16_t>(3 + no));  // D16, D19, D22
     bi.Set底盤鉄筋種別(no - 1, 1, 0);
@@ -208,9 +208,9 @@ TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
       {"inclined wall, one counterfort, seismic", 2, 0, 0, 1, 0},
   };
   for (const Variant& variant : variants) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(variant.shape);
-    bi.SetNFhk(variant.counterforts);
+    bi.SetNCounterfort(variant.counterforts);
     bi.Set扶壁二枚単純ばりSw(variant.fixedBeam);
     bi.Set検討パターン(variant.pattern);
     bi.Set検討底盤(variant.threeSlabSections);
@@ -224,7 +224,7 @@ TEST_F(AllowableSectionValues, EveryItemAsThePerItemMemberGivesIt) {
             << variant.name << ", front wall " << no << "/" << item;
       }
       if (no == 2) {
-        for (double v : all) EXPECT_EQ(v, Math01::NoValue) << variant.name;
+        for (double v : all) EXPECT_EQ(v, Numerics::NoValue) << variant.name;
       } else {
         EXPECT_NE(all[10], 0) << variant.name << ", front wall " << no;
       }
@@ -265,7 +265,7 @@ TEST_F(AllowableSectionValues, BadSectionStopsAsThePerItemMember) {
   // on a blank front-wall section, which answers the marker for any code.
   EXPECT_DEATH(FrontWallCheckItem(Block(), 0, 9), "検討前壁番号が異常です\\(comp検討前壁\\)");
   EXPECT_DEATH(BaseSlabCheckItem(Block(), 1, 43), "検討底版番号が異常です\\(comp検討底盤\\)");
-  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 9), Math01::NoValue);
+  EXPECT_EQ(FrontWallCheckItem(Block(), 2, 9), Numerics::NoValue);
 }
 
 }  // namespace

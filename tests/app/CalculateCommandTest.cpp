@@ -9,10 +9,10 @@
 #include "app/MainWindowFixture.h"
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
-#include "limitstate/Gen_CalB.h"
+#include "limitstate/BaseSlab.h"
 #include "reports/ReportRun.h"
 #include "support/Colleague.h"
 #include "support/ScopedEnv.h"
@@ -21,8 +21,8 @@
 #include "ui/controls/Guard.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/controls/TextBox.h"
 #include "program/TextExportInputs.h"
@@ -46,7 +46,7 @@ class CalculateCommandTest : public MainWindowFixture {
       return std::nullopt;
     };
   }
-  CBlockInfo& Bi() { return Typedef::BlockInfo(); }
+  DesignCase& Bi() { return Session::CurrentCase(); }
   int runs = 0;
 };
 
@@ -56,7 +56,7 @@ TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
   Pages().loads->grd荷重土圧[0]->SetTextMatrix(2, 2, "");
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+  EXPECT_EQ(PageState::CurrentPage, 2);
   EXPECT_TRUE(Pages().sstRoot[2]->isVisible());
   EXPECT_EQ(Pages().sstRoot[2]->Tab(), 0);
   FlexGrid* g = Pages().loads->grd荷重土圧[0];
@@ -70,19 +70,19 @@ TEST_F(CalculateCommandTest, AnInvalidCaseShowsTheCellOfTheInputItNames) {
 
 TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
   struct Case {
-    void (*spoil)(CBlockInfo&);
+    void (*spoil)(DesignCase&);
     int fromPage, page, tab;
     const char* box;
   };
   const Case cases[] = {
-      {[](CBlockInfo& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
+      {[](DesignCase& b) { b.Set寸法(1, 1e-10); }, 4, 1, 0, "txt寸法全高さ"},  // no height
       // A hanging bar designed (h1 given) without its b.
-      {[](CBlockInfo& b) {
+      {[](DesignCase& b) {
          b.Set吊筋(2, 0.3);
          b.Set吊筋(1, 1e-10);
        },
        1, 4, 0, "txt吊筋b"},
-      {[](CBlockInfo& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
+      {[](DesignCase& b) { b.Set単重(1, 1e-10); }, 3, 0, 1, "txt単重鉄筋コンクリ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
@@ -94,7 +94,7 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
     W().mnuCalRun->trigger();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(PageState::CurrentPage, c.page);
     EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.box);
@@ -116,28 +116,28 @@ TEST_F(CalculateCommandTest, AHardInputErrorShowsTheBoxOfTheInputItNames) {
 // closed, as nothing of the second case is read there.
 TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSeismicLoadsAreShownWhereRefused) {
   struct Case {
-    void (*spoil)(CBlockInfo&);
+    void (*spoil)(DesignCase&);
     const char* message;
     int page, tab;
     const char* box;
     int row = -1, col = -1;  // the cell under a grid's editor
   };
   const Case cases[] = {
-      {[](CBlockInfo& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～80）。", 0, 1,
+      {[](DesignCase& b) { b.Set上載荷重(32, 1200); }, "上載荷重（地震時） 1200.000 kN/m2 は範囲外です（0～80）。", 0, 1,
        "txt上載荷重(1)"},
-      {[](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
+      {[](DesignCase& b) { b.Set荷重土圧(3, 32, 1500); }, "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", 2,
        0, "txt荷重土圧cell(1)", 4, 2},
-      {[](CBlockInfo& b) { b.Set荷重土圧(0, 2, 50); },
+      {[](DesignCase& b) { b.Set荷重土圧(0, 2, 50); },
        "土圧荷重（地震時）の標高（①） 50.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 10.000 m 以下）", 2, 0,
        "txt荷重土圧cell(1)", 1, 1},
-      {[](CBlockInfo& b) {
+      {[](DesignCase& b) {
          b.Set荷重残留水圧(0, 2, 4.0), b.Set荷重残留水圧(1, 2, 0.0);
          b.Set荷重残留水圧(0, 256, 0.0), b.Set荷重残留水圧(1, 256, 600);
        },
        "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", 2, 1, "txt荷重残留水圧cell(1)", 2, 2},
-      {[](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
+      {[](DesignCase& b) { b.Set荷重地盤反力(1, 32, 6000); }, "地盤反力（地震時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", 2,
        3, "txt荷重地盤反力cell", 2, 3},
-      {[](CBlockInfo& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
+      {[](DesignCase& b) { b.Set底版前壁摩擦力地震(200000); }, "底版前壁摩擦力（地震時） 200000.000 kN/m2 は範囲外です（0～1000）。", 2,
        6, "txt底版前壁摩擦力地震"},
   };
   auto limitStateNormalOnly = [this] {
@@ -158,7 +158,7 @@ TEST_F(CalculateCommandTest, UnderTheLimitStateMethodWithTheNormalCaseAloneTheSe
     W().mnuCalRun->trigger();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(PageState::CurrentPage, c.page);
     EXPECT_EQ(Pages().TabSetOf(c.page)->Tab(), c.tab);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
@@ -260,7 +260,7 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
-  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_FALSE(Bi().PrintFileFlag());
   EXPECT_EQ(Bi().寸法(1), 5.0);
   EXPECT_EQ(platform->ui.busyDepth, 0);
@@ -272,10 +272,10 @@ TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
 class CalculateCommandReportTest : public MainWindowFixture {};
 
 TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFailed) {
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
-  const std::filesystem::path blocker = Typedef::PrintFolder / "VT_108.PZK";
+  const std::filesystem::path blocker = Session::PrintFolder / "VT_108.PZK";
   std::filesystem::create_directories(blocker);
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
@@ -285,8 +285,8 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   // the whole path.
   EXPECT_EQ(Messages()[0], "計算・帳票作成を中断しました。\n\n第1章 設計条件\nファイル: VT_108.PZK\n原因: " +
                                blocker.string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
-  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
-  EXPECT_FALSE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
+  EXPECT_FALSE(Session::CurrentCase().PrintFileFlag());
   EXPECT_EQ(platform->ui.busyDepth, 0);
 
   std::filesystem::remove(blocker);
@@ -295,9 +295,9 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
   // its end said.
   ASSERT_EQ(Messages().size(), 2u);
   EXPECT_EQ(Messages()[1], "計算終了");
-  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
-  EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT01.PDT"));
-  EXPECT_TRUE(std::filesystem::exists(Typedef::PrintFolder / "PRINT09.PDT"));
+  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT01.PDT"));
+  EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT09.PDT"));
 }
 
 // A program that may not write beside itself writes its report into the
@@ -309,11 +309,11 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   // "print" beside the program cannot become a folder.
   std::filesystem::remove_all(tempDir / "print");
   std::ofstream(tempDir / "print") << "x";
-  Typedef::SetProgramFolder(tempDir);
+  Session::SetProgramFolder(tempDir);
   const std::filesystem::path users = tempDir / "data" / "Vantor2" / "print" / Platform::MachineName();
-  ASSERT_EQ(Typedef::PrintFolder, users);
+  ASSERT_EQ(Session::PrintFolder, users);
 
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
@@ -322,15 +322,15 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
             (std::vector<std::string>{"計算終了", "プログラムのフォルダーに書き込めないため、帳票ファイルを次のフォルダーに作成しました。\n" +
                                                       users.string()}));
   EXPECT_EQ(platform->ui.messages[1].icon, Platform::Icon::Information);
-  EXPECT_EQ(platform->ui.messages[1].title, Typedef::AppTitle);
+  EXPECT_EQ(platform->ui.messages[1].title, Session::AppTitle);
   EXPECT_TRUE(std::filesystem::exists(users / "PRINT01.PDT"));
-  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
 
   ChangeCase();
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages().size(), 3u);
   EXPECT_EQ(Messages().back(), "計算終了");
-  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
 
   // The installation's print folder with its viewer put in place since.
   std::filesystem::remove(tempDir / "print");
@@ -380,14 +380,14 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
       std::ofstream(users / "PRINT01.PDT") << "an earlier report";
       fs::permissions(users / "PRINT01.PDT", fs::perms(0644));
     }
-    Typedef::SetProgramFolder(tempDir);
-    ASSERT_EQ(Typedef::PrintFolder, users);
-    CBlockInfo protectedCase;
+    Session::SetProgramFolder(tempDir);
+    ASSERT_EQ(Session::PrintFolder, users);
+    DesignCase protectedCase;
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
     ASSERT_TRUE(SaveDataFile(protectedCase, path, BaseSlabMomentsForTextExport(protectedCase)));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
-    if (Typedef::BlockInfo().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
+    if (Session::CurrentCase().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
     Choose(path);
     W().mnuOpen->trigger();
     ::umask(c.mask);
@@ -397,7 +397,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     ::umask(022);
     ASSERT_FALSE(Messages().empty());
     EXPECT_EQ(Messages()[0], "計算終了");
-    ASSERT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+    ASSERT_TRUE(Session::CurrentCase().PrintFileFlag());
     EXPECT_EQ(fs::status(users).permissions(), fs::perms(0700));
     if (!c.earlier) {
       EXPECT_EQ(fs::status(users.parent_path()).permissions(), fs::perms(0700));
@@ -411,7 +411,7 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
   }
   ::umask(outer);
   fs::remove(tempDir / "print");
-  Typedef::SetProgramFolder(tempDir);
+  Session::SetProgramFolder(tempDir);
 }
 
 // The message of the first report in the user's print folder says why it
@@ -445,12 +445,12 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     fs::create_directories(program);
     fs::create_directories(tempDir / "elsewhere");
     c.plant(program);
-    Typedef::SetProgramFolder(program);
-    ASSERT_EQ(Typedef::PrintFolder, users);
+    Session::SetProgramFolder(program);
+    ASSERT_EQ(Session::PrintFolder, users);
     window.reset();
     StartWindow();
     platform->ui.messages.clear();
-    ValidCase(Typedef::BlockInfo());
+    ValidCase(Session::CurrentCase());
     DataToForm(Pages());
     platform->ui.AnswerEveryHangingBar();
     W().mnuCalRun->trigger();
@@ -458,19 +458,19 @@ TEST_F(CalculateCommandReportTest, TheMessageOfTheUsersPrintFolderNamesWhyTheRep
     EXPECT_TRUE(fs::is_empty(tempDir / "elsewhere"));
     fs::remove_all(program);
   }
-  Typedef::SetProgramFolder(tempDir);
+  Session::SetProgramFolder(tempDir);
 }
 
 // A report held as current is written again when its files are no longer
 // the ones its run wrote (another program of the user's wrote its report
 // into the same folder); while they are, the command writes nothing.
 TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) {
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   platform->ui.AnswerEveryHangingBar();
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-  const std::filesystem::path first = Typedef::PrintFolder / "PRINT01.PDT";
+  const std::filesystem::path first = Session::PrintFolder / "PRINT01.PDT";
   const auto report = TextFile::ReadLines(first);
   ASSERT_TRUE(report);
   const auto written = std::filesystem::last_write_time(first);
@@ -482,7 +482,7 @@ TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) 
   W().mnuCalRun->trigger();
   EXPECT_EQ(Messages(), (std::vector<std::string>{"計算終了", "計算終了", "計算終了"}));
   EXPECT_EQ(TextFile::ReadLines(first), report);
-  EXPECT_TRUE(Typedef::BlockInfo().PrintFileFlag());
+  EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
 }
 
 // A base slab 25 cm thick under covers of 23 cm on both faces leaves no
@@ -491,22 +491,22 @@ TEST_F(CalculateCommandReportTest, AReportWhoseFilesWereReplacedIsWrittenAgain) 
 // need; the case stays as entered. (The engine's own stop, for a case
 // changed after the check, is shown by the report run's tests.)
 TEST_F(CalculateCommandReportTest, CoversWithoutRoomForTheBarsAreRefusedBeforeTheEngine) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   ValidCase(b);
   b.Set設計手法(1);
   b.Set寸法(2, 0.25);
   b.Setかぶり(2, 23);
   b.Setかぶり(3, 23);
-  for (auto& position : Typedef::BlockInfo().BaseSlabBarKind1)
+  for (auto& position : Session::CurrentCase().BaseSlabBarKind1)
     for (std::int16_t& kind : position) kind = 12;
-  for (auto& position : Typedef::BlockInfo().BaseSlabBarPitch)
+  for (auto& position : Session::CurrentCase().BaseSlabBarPitch)
     for (auto& pitch : position) pitch = 250;
   DataToForm(Pages());
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0],
             "底版上かぶりが底版厚に対して大きすぎます！（底版上かぶり 23.0 cm＋底版下かぶり 23.0 cm＋2cm ≦ 底版厚Tt = 25.0 cm）");
-  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_FALSE(b.PrintFileFlag());
   EXPECT_DOUBLE_EQ(b.寸法(2), 0.25);
   EXPECT_DOUBLE_EQ(b.かぶり(3), 23);
@@ -580,7 +580,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       if (r.method >= 0 && r.method != method) continue;
       SCOPED_TRACE(testing::Message() << "line " << r.line << " item " << r.item << " = " << r.value << ", method "
                                       << method);
-      CBlockInfo& b = Typedef::BlockInfo();
+      DesignCase& b = Session::CurrentCase();
       b.FileNew();
       // Switches a new case keeps: the value of the row before goes.
       b.SetK2007Sw(0);

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/MainWindowFixture.h"
-#include "app/frmAbout.h"
-#include "design/Typedef.h"
+#include "app/AboutWindow.h"
+#include "design/Session.h"
 #include "platform/qt/HangingBarDialogs.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/CaptionChecks.h"
 #include "ui/GuiSupport.h"
-#include "ui/pages/frm2002.h"
+#include "ui/pages/ChlorideDialog.h"
 
 namespace {
 
@@ -28,21 +28,21 @@ constexpr int kMargin = 6;
 TEST_F(DialogCaptions, EveryCaptionOfEveryDialogFits) {
   Platform::HangingBarRequest wall;
   wall.form = Platform::HangingBarForm::FrontWall;
-  wall.requiredMae = "99.99";
-  wall.adoptedMae = 22;
+  wall.requiredFrontWall = "99.99";
+  wall.adoptedFrontWall = 22;
   Platform::HangingBarRequest both = wall;
   both.form = Platform::HangingBarForm::Counterfort;
-  both.requiredFhk = "-----";
-  both.adoptedFhk = 25;
+  both.requiredCounterfort = "-----";
+  both.adoptedCounterfort = 25;
   struct Shown {
     const char* name;
     std::unique_ptr<QDialog> dialog;
   };
   std::vector<Shown> dialogs;
-  dialogs.push_back({"frm2002", std::make_unique<frm2002>(&W())});
-  dialogs.push_back({"frmTuri", std::make_unique<frmTuri>(&W(), wall)});
-  dialogs.push_back({"frmTuri2", std::make_unique<frmTuri2>(&W(), both)});
-  dialogs.push_back({"frmAbout", std::make_unique<frmAbout>(&W())});
+  dialogs.push_back({"ChlorideDialog", std::make_unique<ChlorideDialog>(&W())});
+  dialogs.push_back({"FrontWallHangingBarDialog", std::make_unique<FrontWallHangingBarDialog>(&W(), wall)});
+  dialogs.push_back({"CounterfortHangingBarDialog", std::make_unique<CounterfortHangingBarDialog>(&W(), both)});
+  dialogs.push_back({"AboutWindow", std::make_unique<AboutWindow>(&W())});
   for (Shown& s : dialogs) {
     GuiSupport::ShowActive(*s.dialog);
     CaptionChecks::ExpectCaptionsFit(s.dialog.get(), s.name, kMargin);
@@ -63,7 +63,7 @@ TEST_F(DialogCaptions, TheQuestionsShowTheirCaptionsWhole) {
       CaptionChecks::ExpectCaptionsFit(box, q, kMargin);
       box->button(QMessageBox::Cancel)->click();
     });
-    EXPECT_EQ(Platform::MsgBox(q, Platform::Buttons::YesNoCancel, Platform::Icon::Question, Typedef::AppTitle),
+    EXPECT_EQ(Platform::MsgBox(q, Platform::Buttons::YesNoCancel, Platform::Icon::Question, Session::AppTitle),
               Platform::Answer::Cancel);
     EXPECT_TRUE(asked) << q;
   }

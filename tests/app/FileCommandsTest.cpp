@@ -10,27 +10,27 @@
 
 #include <QLabel>
 
-#include "app/FileSub.h"
+#include "app/FileCommands.h"
 #include "app/MainWindowFixture.h"
-#include "app/MenuFile.h"
+#include "app/RecentFiles.h"
 #include "base/TextFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/PageState.h"
 
 using Platform::Answer;
 
 class FileCommandsTest : public MainWindowFixture {
  protected:
   const std::string kPrompt = "データは変更されています。保存しますか";
-  CBlockInfo& Bi() { return Typedef::BlockInfo(); }
+  DesignCase& Bi() { return Session::CurrentCase(); }
   std::string Title() { return Bi().業務名称(); }
-  std::string CaptionOf(const std::string& name) { return Typedef::AppTitle + " - " + name; }
+  std::string CaptionOf(const std::string& name) { return Session::AppTitle + " - " + name; }
   std::string FirstLine(const std::string& path) {
     auto lines = TextFile::ReadLines(path);
     return lines && !lines->empty() ? (*lines)[0] : "";
@@ -62,7 +62,7 @@ TEST_F(FileCommandsTest, SplitPathAtTheLastSlash) {
   };
   for (const Case& c : cases) {
     std::string folder, name;
-    FileSub::SplitPath(c.path, folder, name);
+    FileCommands::SplitPath(c.path, folder, name);
     EXPECT_EQ(folder, c.folder) << c.path;
     EXPECT_EQ(name, c.name) << c.path;
   }
@@ -98,7 +98,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAsChosenAndShowsPageZero) {
   EXPECT_EQ(Bi().PathName(), path) << "never upper-cased";
   EXPECT_EQ(StoredRecent(), std::vector<std::string>{path});
   EXPECT_EQ(Caption(), CaptionOf("Mixed Case"));
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_EQ(PageState::CurrentPage, 0);
   EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
   EXPECT_FALSE(Bi().ModifyFlag());
   EXPECT_EQ(W().dlgFileName, path);
@@ -139,7 +139,7 @@ TEST_F(FileCommandsTest, AFailedOpenSaysItsCause) {
       platform->ui.messages.clear();
       if (viaRecent) {
         StoreRecent({c.path, good});
-        MenuFile::LoadRecentFileMenu(W());
+        RecentFiles::LoadRecentFileMenu(W());
         W().mnuRecentFile[1]->trigger();
       } else {
         Choose(c.path);
@@ -202,7 +202,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
     platform->ui.messages.clear();
     if (viaRecent) {
       StoreRecent({missing, good});
-      MenuFile::LoadRecentFileMenu(W());
+      RecentFiles::LoadRecentFileMenu(W());
       platform->ui.Answer(Answer::No);
       W().mnuRecentFile[1]->trigger();
     } else {
@@ -260,7 +260,7 @@ TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
       const std::vector<std::string> list = viaRecent ? std::vector<std::string>{bad, good} : std::vector<std::string>{good};
       platform->settings.values.clear();
       StoreRecent(list);
-      MenuFile::LoadRecentFileMenu(W());
+      RecentFiles::LoadRecentFileMenu(W());
       const auto menu = RecentMenu();
       platform->ui.messages.clear();
       platform->ui.Answer(Answer::No);
@@ -495,10 +495,10 @@ TEST_F(FileCommandsTest, NewGivesAFreshUntitledCaseOnPageZero) {
   W().mnuOpen->trigger();
   Pages().mnuInput[4]->trigger();
   W().tlbMain->Button(1)->trigger();
-  EXPECT_EQ(Title(), CBlockInfo().業務名称());
+  EXPECT_EQ(Title(), DesignCase().業務名称());
   EXPECT_EQ(Bi().PathName(), "無題");
   EXPECT_EQ(Caption(), CaptionOf("無題"));
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_EQ(PageState::CurrentPage, 0);
   // The switch to page 0 stores the blank loads of the new case as the 0
   // the load grids show; the new case as the pages show it is the one
   // later changes are measured against, so it reads as unchanged.
@@ -553,7 +553,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       EXPECT_EQ(Messages().back(), kPrompt) << what;
       EXPECT_EQ(platform->ui.messages.back().buttons, Platform::Buttons::YesNoCancel);
       EXPECT_EQ(platform->ui.messages.back().icon, Platform::Icon::None);
-      EXPECT_EQ(platform->ui.messages.back().title, Typedef::AppTitle);
+      EXPECT_EQ(platform->ui.messages.back().title, Session::AppTitle);
       const bool leaves = cmd == Exit || cmd == Close;
       if (leaves) {
         EXPECT_EQ(W().isVisible(), !c.goesOn) << what;

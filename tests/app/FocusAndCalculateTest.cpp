@@ -23,16 +23,16 @@
 #include <map>
 #include <set>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
@@ -41,7 +41,7 @@ namespace {
 
 class FocusFixture : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 
   // Runs the events of a person's keys and clicks (a popup menu opens in
   // its own turn of the loop).
@@ -121,7 +121,7 @@ class PageSwitchFocus : public FocusFixture {
       Settle();
       const std::vector<QString> panel = Panel();
       ClickPage(page);
-      ASSERT_EQ(CtrlSub1::CurrentPage, page);
+      ASSERT_EQ(PageState::CurrentPage, page);
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       EXPECT_TRUE(Pages().TabSetOf(page)->isAncestorOf(focus)) << focus->objectName().toStdString();
@@ -294,7 +294,7 @@ TEST_F(CalculateWhileEditing, ARefusedValueBeingTypedIsAnsweredTheSameByEveryWay
       else
         PersonKey(Qt::Key_Delete);
       platform->ui.messages.clear();
-      const auto printed = std::filesystem::directory_iterator(Typedef::PrintFolder);
+      const auto printed = std::filesystem::directory_iterator(Session::PrintFolder);
       const std::size_t filesBefore = std::distance(printed, std::filesystem::directory_iterator());
       (this->*way.give)();
       Settle();
@@ -302,11 +302,11 @@ TEST_F(CalculateWhileEditing, ARefusedValueBeingTypedIsAnsweredTheSameByEveryWay
       EXPECT_NE(Messages()[0].find(c.named), std::string::npos) << Messages()[0];
       answers.push_back(Messages()[0]);
       EXPECT_EQ(runs, 0) << "nothing written";
-      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Typedef::PrintFolder),
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Session::PrintFolder),
                               std::filesystem::directory_iterator()),
                 static_cast<std::ptrdiff_t>(filesBefore));
       EXPECT_FALSE(B().PrintFileFlag());
-      EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+      EXPECT_EQ(PageState::CurrentPage, c.page);
       EXPECT_EQ(QApplication::focusWidget(), box);
       EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
       EXPECT_TRUE(InView(box));
@@ -370,7 +370,7 @@ TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
     ByToolbar();
     EXPECT_EQ(platform->ui.hangingBarDialogs.size(), dialogs + (bars ? 1 : 0));
     EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-    EXPECT_EQ(std::filesystem::exists(Typedef::PrintFolder / "PRINT07.PDT"), bars);
+    EXPECT_EQ(std::filesystem::exists(Session::PrintFolder / "PRINT07.PDT"), bars);
     EXPECT_TRUE(B().PrintFileFlag());
   }
 }

@@ -20,14 +20,14 @@
 #include <set>
 
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
 
 namespace {
@@ -91,7 +91,7 @@ class LaptopScreen : public MainWindowFixture {
 // Under both methods, on every page and every tab that opens, each control
 // that takes the cursor is scrolled into view whole when it takes it.
 TEST_F(LaptopScreen, EveryControlOfEveryPageIsReachable) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   // The pull-back pattern and the dynamic water, so that every load tab
   // opens; a front-wall check position, so that the bar boxes show.
@@ -108,7 +108,7 @@ TEST_F(LaptopScreen, EveryControlOfEveryPageIsReachable) {
     for (int page = 0; page < InputPages::kPages; ++page) {
       P().tlbItem->Button(page + 1)->trigger();
       Settle();
-      ASSERT_EQ(CtrlSub1::CurrentPage, page) << method;
+      ASSERT_EQ(PageState::CurrentPage, page) << method;
       TabSet* tabs = P().TabSetOf(page);
       for (int t = 0; t < tabs->Tabs(); ++t) {
         if (!tabs->TabEnabled(t)) continue;
@@ -133,7 +133,7 @@ TEST_F(LaptopScreen, EveryControlOfEveryPageIsReachable) {
 // (on the schematic page, on its tabs), seen whole; what is typed lands
 // there, never in the panel below.
 TEST_F(LaptopScreen, APageSwitchPutsTheCursorWhereTypingLands) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   for (int page = 0; page < InputPages::kPages; ++page) {
     SCOPED_TRACE(page);
     c.FileNew();

@@ -2,18 +2,18 @@
 
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 
 using Platform::Answer;
 
 class LeavingTest : public MainWindowFixture {
  protected:
-  std::string StoredSwitch() { return platform->settings.Get(Typedef::AppName, "Settings", "VerCheckFlag", "none"); }
+  std::string StoredSwitch() { return platform->settings.Get(Session::AppName, "Settings", "VerCheckFlag", "none"); }
   // Exit checks the case with messages first; each takes its OK.
   void AnswerCheckMessages() {
     const size_t before = platform->ui.messages.size();
-    Typedef::BlockInfo().DataCheck(true);
+    Session::CurrentCase().DataCheck(true);
     for (size_t i = before; i < platform->ui.messages.size(); ++i) platform->ui.Answer(Answer::OK);
   }
 };

@@ -5,11 +5,11 @@
 #include "app/AppMain.h"
 #include "base/TextFile.h"
 #include "datafile/DataFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Guard.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "program/TextExportInputs.h"
 
 void MainWindowFixture::SetUp() {
@@ -35,7 +35,7 @@ void MainWindowFixture::TearDown() {
 }
 
 std::string MainWindowFixture::WriteCase(const std::string& name, const std::string& title) {
-  CBlockInfo c;
+  DesignCase c;
   c.Set業務名称(title);
   // The loads typed as 0, as a case that calculates holds them (a blank
   // load is asked for), and the level of the top of a lower earth-pressure
@@ -64,7 +64,7 @@ std::string MainWindowFixture::WriteSibling(const std::string& name) {
 }
 
 void MainWindowFixture::ChangeCase(const std::string& title) {
-  Typedef::BlockInfo().Set業務名称(title);
+  Session::CurrentCase().Set業務名称(title);
   DataToForm(window->Pages());
 }
 
@@ -72,7 +72,7 @@ std::vector<std::string> MainWindowFixture::StoredRecent() {
   std::vector<std::string> r;
   for (int k = 1; k <= 5; ++k) {
     const std::string v =
-        platform->settings.Get(Typedef::AppName, "Recent Files", "RecentFile" + std::to_string(k), "");
+        platform->settings.Get(Session::AppName, "Recent Files", "RecentFile" + std::to_string(k), "");
     if (!v.empty()) r.push_back(v);
   }
   return r;
@@ -87,7 +87,7 @@ std::vector<std::string> MainWindowFixture::RecentMenu() {
 
 void MainWindowFixture::StoreRecent(const std::vector<std::string>& paths) {
   for (size_t i = 0; i < paths.size(); ++i)
-    platform->settings.Save(Typedef::AppName, "Recent Files", "RecentFile" + std::to_string(i + 1), paths[i]);
+    platform->settings.Save(Session::AppName, "Recent Files", "RecentFile" + std::to_string(i + 1), paths[i]);
 }
 
 void MainWindowFixture::Choose(const std::string& path) {

@@ -9,15 +9,15 @@
 #include <QStringList>
 
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/GuiSupport.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/PageState.h"
 
 class MainWindowTest : public MainWindowFixture {};
 
@@ -25,10 +25,10 @@ TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
   for (int i = 0; i < InputPages::kTabSets; ++i)
     EXPECT_EQ(Pages().sstRoot[i]->isVisible(), i == 0) << i;
   EXPECT_EQ(Pages().sstRoot[0]->Tab(), 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_EQ(PageState::CurrentPage, 0);
   EXPECT_TRUE(Pages().tlbItem->Pressed(1));
-  EXPECT_FALSE(Typedef::BlockInfo().ModifyFlag());
-  EXPECT_EQ(W().windowTitle().toStdString(), Typedef::AppTitle + " - 無題");
+  EXPECT_FALSE(Session::CurrentCase().ModifyFlag());
+  EXPECT_EQ(W().windowTitle().toStdString(), Session::AppTitle + " - 無題");
   EXPECT_EQ(W().size(), QSize(800, 600));
   EXPECT_EQ(Pages().LblGb->text().split('\n'),
             (QStringList{"※H11基準とH19基準との変更点", "部材係数(γb)", "　常時曲げ        　1.15→1.10",

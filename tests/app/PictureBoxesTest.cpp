@@ -7,13 +7,13 @@
 #include <QApplication>
 
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/sketch/PageBitmapNames.h"
 
 namespace {
@@ -25,7 +25,7 @@ class PictureBoxes : public MainWindowFixture {
   void SetUp() override {
     MainWindowFixture::SetUp();
     // The bitmaps the build drew, in place before the program starts.
-    Typedef::ImageFolder = PageBitmaps::Folder();
+    Session::ImageFolder = PageBitmapFiles::Folder();
     StartWindow();
     W().show();
     QApplication::processEvents();
@@ -57,7 +57,7 @@ TEST_F(PictureBoxes, TheFirstScreenShowsTheDesignConditionsPicture) {
 }
 
 TEST_F(PictureBoxes, EveryPageAndTabUnderEveryShapeMethodAndPattern) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   c.Set寸法(10, 0.5);
   c.Set寸法(11, 1.0);
@@ -75,7 +75,7 @@ TEST_F(PictureBoxes, EveryPageAndTabUnderEveryShapeMethodAndPattern) {
           c.Set設計手法(static_cast<std::int16_t>(method));
           c.Set検討パターン(static_cast<std::int16_t>(pattern));
           c.Set形状種類(static_cast<std::int16_t>(shape));
-          c.SetNFhk(static_cast<std::int16_t>(counterforts));
+          c.SetNCounterfort(static_cast<std::int16_t>(counterforts));
           c.Set寸法(7, shape == 0 || shape == 1 ? 1.0 : 0.0);
           DataToForm(Pages());
           // A box on the pages of design conditions, shape, check positions

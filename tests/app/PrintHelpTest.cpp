@@ -11,15 +11,15 @@
 #include <unistd.h>
 
 #include "app/MainWindowFixture.h"
-#include "app/frmAbout.h"
+#include "app/AboutWindow.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "support/Colleague.h"
 #include "support/ScopedEnv.h"
 #include "support/ValidCase.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 
 namespace {
 // The viewer as an installation puts it into "print" beside the program: a
@@ -36,7 +36,7 @@ class PrintHelpTest : public MainWindowFixture {};
 TEST_F(PrintHelpTest, TheViewerRunsFromThePrintFolderWhileTheWindowWaitsDisabled) {
   InstallViewer(tempDir);
   // A case the silent input check passes: the print command is enabled.
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   for (int code : {0, 2}) {
     platform->processes.started.clear();
@@ -78,7 +78,7 @@ TEST_F(PrintHelpTest, AViewerThatCannotBeStartedIsNamedAndTheWindowStaysUsable) 
                                                    (installed ? " を実行する権限がありません。" : " がありません。")});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
-    EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+    EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   }
 }
 
@@ -161,7 +161,7 @@ TEST_F(PrintHelpTest, OnlyTheInstallationsViewerIsStarted) {
     fs::create_directories(print);
     InstallViewer(program);
     c.plant();
-    Typedef::SetProgramFolder(program);
+    Session::SetProgramFolder(program);
     platform->processes.started.clear();
     platform->processes.exitCodes = {0};
     platform->ui.messages.clear();
@@ -170,7 +170,7 @@ TEST_F(PrintHelpTest, OnlyTheInstallationsViewerIsStarted) {
     if (c.message.empty()) {
       ASSERT_EQ(platform->processes.started.size(), 1u);
       EXPECT_EQ(platform->processes.started[0].program, viewer.string());
-      EXPECT_EQ(platform->processes.started[0].folder, Typedef::PrintFolder.string());
+      EXPECT_EQ(platform->processes.started[0].folder, Session::PrintFolder.string());
       EXPECT_TRUE(platform->ui.messages.empty());
     } else {
       EXPECT_TRUE(platform->processes.started.empty());
@@ -196,8 +196,8 @@ TEST_F(PrintHelpTest, AViewerSwappedBetweenTheLookAndTheStartIsNeverStarted) {
   fs::create_directories(theirs / "print");
   InstallViewer(theirs);
   Colleague::Give(theirs / "print" / "Orvex.exe");
-  Typedef::SetProgramFolder(program);
-  ASSERT_EQ(Typedef::PrintFolder, print);
+  Session::SetProgramFolder(program);
+  ASSERT_EQ(Session::PrintFolder, print);
   const auto viewer = Platform::ScriptedProcesses::IdentityOf((print / "Orvex.exe").string());
   const auto folder = Platform::ScriptedProcesses::IdentityOf(print.string());
   bool swapped = false;
@@ -239,7 +239,7 @@ TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
       ASSERT_EQ(platform->ui.messages.size(), 1u);
       EXPECT_EQ(platform->ui.messages[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
       EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
-      EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+      EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
     }
   }
 }
@@ -275,7 +275,7 @@ TEST_F(PrintHelpTest, TheUpdateHistoryIsTheSeventhLineOfTheInformationFile) {
 TEST_F(PrintHelpTest, TheAboutWindowShowsTheVersionAndItsLinkOpensTheAddress) {
   std::string caption, version;
   QTimer::singleShot(0, [&] {
-    auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+    auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
     ASSERT_TRUE(about);
     caption = about->windowTitle().toStdString();
     version = about->lblVersion->text().toStdString();
@@ -283,8 +283,8 @@ TEST_F(PrintHelpTest, TheAboutWindowShowsTheVersionAndItsLinkOpensTheAddress) {
     about->cmdOK->click();
   });
   W().mnuHelpV->trigger();
-  EXPECT_EQ(caption, Typedef::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(caption, Session::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
   EXPECT_EQ(version, "ﾊﾞｰｼﾞｮﾝ ");
-  EXPECT_EQ(platform->documents.opened, std::vector<std::string>{frmAbout::kWebAddress});
+  EXPECT_EQ(platform->documents.opened, std::vector<std::string>{AboutWindow::kWebAddress});
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

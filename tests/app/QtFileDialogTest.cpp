@@ -18,8 +18,8 @@
 
 #include "app/MainWindowFixture.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
@@ -199,12 +199,12 @@ class TypedOpenTest : public MainWindowFixture {
     EXPECT_EQ(out.message, "") << "the dialog's own answer";
     ASSERT_TRUE(out.accepted);
     EXPECT_EQ(out.file, file);
-    const std::string before = Typedef::BlockInfo().PathName();
+    const std::string before = Session::CurrentCase().PathName();
     platform->ui.messages.clear();
     Choose(out.file);
     W().mnuOpen->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{file + " ﾌｧｲﾙを開けません。\n原因: " + file + cause});
-    EXPECT_EQ(Typedef::BlockInfo().PathName(), before);
+    EXPECT_EQ(Session::CurrentCase().PathName(), before);
   }
 };
 
@@ -310,8 +310,8 @@ TEST_F(TypedOpenTest, AWindowsEraNameOpensByItsNameAndIsSavedUnderAValidOne) {
   Choose(named.string());
   W().mnuOpen->trigger();
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "旧い護岸");
-  EXPECT_EQ(W().windowTitle().toStdString(), Typedef::AppTitle + " - 護岸");
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "旧い護岸");
+  EXPECT_EQ(W().windowTitle().toStdString(), Session::AppTitle + " - 護岸");
   const auto* note = W().findChild<QLabel*>("lblCaseOwner");
   ASSERT_TRUE(note);
   EXPECT_NE(note->text().toStdString().find("シフトJIS"), std::string::npos);

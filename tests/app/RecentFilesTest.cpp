@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 
 class RecentFilesTest : public MainWindowFixture {
  protected:
@@ -51,7 +51,7 @@ TEST_F(RecentFilesTest, AListedFileMovesUpAndANewOnePushesTheLastOut) {
   StoreRecent({a, b, c, d});
   StartWindow();
   W().mnuRecentFile[3]->trigger();  // C opened from the list
-  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "C");
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "C");
   ChangeCase("C2");
   W().mnuUpdate->trigger();  // saving C
   EXPECT_EQ(StoredRecent(), (std::vector<std::string>{c, a, b, d}));
@@ -66,12 +66,12 @@ TEST_F(RecentFilesTest, AListedFileMovesUpAndANewOnePushesTheLastOut) {
 TEST_F(RecentFilesTest, OnlyTheFourKeysCountAndPathsAreShownAndOpenedAsTheyAre) {
   const std::string amp = WriteCase("R&D 1.VT2", "研究");
   StoreRecent({amp, "/x/b.VT2"});
-  platform->settings.Save(Typedef::AppName, "Recent Files", "RecentFile5", "/x/five.VT2");
-  platform->settings.Save(Typedef::AppName, "Recent Files", "Other", "/x/other.VT2");
+  platform->settings.Save(Session::AppName, "Recent Files", "RecentFile5", "/x/five.VT2");
+  platform->settings.Save(Session::AppName, "Recent Files", "Other", "/x/other.VT2");
   StartWindow();
   EXPECT_EQ(RecentMenu(), (std::vector<std::string>{"&1 " + tempDir.string() + "/R&&D 1.VT2", "&2 /x/b.VT2"}));
   W().mnuRecentFile[1]->trigger();
-  EXPECT_EQ(Typedef::BlockInfo().PathName(), amp);
-  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "研究");
-  EXPECT_EQ(Caption(), Typedef::AppTitle + " - R&D 1");
+  EXPECT_EQ(Session::CurrentCase().PathName(), amp);
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "研究");
+  EXPECT_EQ(Caption(), Session::AppTitle + " - R&D 1");
 }

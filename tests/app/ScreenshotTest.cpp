@@ -24,14 +24,14 @@
 #include "platform/qt/QtPlatform.h"
 #include "ui/GuiSupport.h"
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/frm2002.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/ChlorideDialog.h"
 #include "ui/pages/PageReinforcement.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/OptionGroup.h"
@@ -176,7 +176,7 @@ TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
   // A valid case, so that the reinforcement and schematic pages open; the
   // pull-back pattern under the allowable stress method, then the limit-state
   // method, so that every tab opens once.
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   c.Set検討パターン(2);
   c.Set揚圧力考慮(true);
@@ -213,7 +213,7 @@ TEST_F(Screenshot, EveryPageAndTabShowsItsCaptionsWithRealGlyphs) {
 // titles, labels and buttons with real glyphs, and the dialog drawn.
 TEST_F(Screenshot, TheChlorideDialogShowsItsCaptionsWithRealGlyphs) {
   WaitExposed();
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   c.Set設計手法(1);
   c.Set示方Sw(1);
@@ -225,7 +225,7 @@ TEST_F(Screenshot, TheChlorideDialogShowsItsCaptionsWithRealGlyphs) {
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible() && button->isEnabled());
   bool shown = false;
-  GuiSupport::OnModal<frm2002>([&](frm2002* dialog) {
+  GuiSupport::OnModal<ChlorideDialog>([&](ChlorideDialog* dialog) {
     shown = true;
     std::vector<std::pair<QString, QFont>> captions{{dialog->windowTitle(), dialog->font()}};
     for (QLabel* l : dialog->findChildren<QLabel*>()) captions.push_back({l->text(), l->font()});
@@ -245,7 +245,7 @@ TEST_F(Screenshot, TheChlorideDialogShowsItsCaptionsWithRealGlyphs) {
 // drawings have real glyphs in the drawings' font.
 TEST_F(Screenshot, ThePagePicturesAreDrawnWithRealGlyphs) {
   WaitExposed();
-  Typedef::ImageFolder = PageBitmaps::Folder();
+  Session::ImageFolder = PageBitmapFiles::Folder();
   QFont labels;
   labels.setFamilies({QStringLiteral("Noto Sans CJK JP")});
   labels.setPixelSize(12);
@@ -281,7 +281,7 @@ TEST_F(Screenshot, ThePagePicturesAreDrawnWithRealGlyphs) {
     ASSERT_TRUE(box->HasPicture()) << s.file;
     // The box on the display shows the file's drawing.
     const QImage grab = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage file = PageBitmaps::Load(s.file).convertToFormat(QImage::Format_RGB32);
+    const QImage file = PageBitmapFiles::Load(s.file).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(grab.size(), file.size()) << s.file;
     EXPECT_TRUE(grab == file) << s.file;
     std::set<QRgb> colours;

@@ -11,12 +11,12 @@
 
 #include "app/AppMain.h"
 #include "app/MainWindowFixture.h"
-#include "app/frmAbout.h"
-#include "app/frmSplash.h"
-#include "app/GetSysVer.h"
+#include "app/AboutWindow.h"
+#include "app/SplashWindow.h"
+#include "app/VersionFile.h"
 #include "base/TextFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/NormalUser.h"
 #include "ui/GuiSupport.h"
@@ -28,7 +28,7 @@ class StartupTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
   }
   void StoreCheckSwitch(const std::string& text) {
-    platform->settings.Save(Typedef::AppName, "Settings", "VerCheckFlag", text);
+    platform->settings.Save(Session::AppName, "Settings", "VerCheckFlag", text);
   }
   // Starts the program installed in prefix as a normal user would and
   // saves a case with Save As.
@@ -119,8 +119,8 @@ TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
   const Case cases[] = {{nullptr, "ﾊﾞｰｼﾞｮﾝ "},
                         {"\"3.1.1\",2024\r\n", "ﾊﾞｰｼﾞｮﾝ 3.1.1"},
                         {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0"},
-                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0", GetSysVer::kMaxVersionFileBytes},
-                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ ", GetSysVer::kMaxVersionFileBytes + 1},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ 0.14.0", VersionFile::kMaxVersionFileBytes},
+                        {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ ", VersionFile::kMaxVersionFileBytes + 1},
                         {"0.14.0\r\n", "ﾊﾞｰｼﾞｮﾝ ", std::uintmax_t{2} << 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
@@ -129,27 +129,27 @@ TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {
     if (c.size) std::filesystem::resize_file(tempDir / "SYSVER.DAT", c.size);
     window = AppMain::Main();
     ASSERT_TRUE(window);
-    frmSplash splash;
-    frmAbout about;
+    SplashWindow splash;
+    AboutWindow about;
     EXPECT_EQ(splash.lblVersion->text().toStdString(), c.label);
-    EXPECT_EQ(splash.lblProductName->text().toStdString(), Typedef::AppTitle);
+    EXPECT_EQ(splash.lblProductName->text().toStdString(), Session::AppTitle);
     EXPECT_EQ(about.lblVersion->text().toStdString(), c.label);
-    EXPECT_EQ(about.windowTitle().toStdString(), Typedef::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(about.windowTitle().toStdString(), Session::AppTitle + "のﾊﾞｰｼﾞｮﾝ情報");
     window.reset();
   }
   // A key closes the splash window; it is gone once the main window is shown.
-  frmSplash splash;
+  SplashWindow splash;
   splash.show();
   GuiSupport::Key(&splash, Qt::Key_Space, " ");
   EXPECT_FALSE(splash.isVisible());
   window = AppMain::Main();
-  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("frmSplash") && w->isVisible());
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->inherits("SplashWindow") && w->isVisible());
 }
 
 TEST_F(StartupTest, TheBuildPutsTheProjectsVersionBesideTheProgram) {
   std::filesystem::copy_file(std::filesystem::path(VANTOR_BINARY_DIR) / "SYSVER.DAT", tempDir / "SYSVER.DAT");
   StartWindow();
-  EXPECT_EQ(GetSysVer::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
+  EXPECT_EQ(VersionFile::VersionLabel(), std::string("ﾊﾞｰｼﾞｮﾝ ") + VANTOR_VERSION);
 }
 
 // The Open and Save As dialogs start in "DATA" beside the program while the
@@ -222,7 +222,7 @@ class InstalledProgramOfANormalUser : public StartupTest {
     ASSERT_TRUE(installation && home);
     const fs::path prefix = installation;
     const fs::path documents = fs::path(home) / "Documents";
-    Typedef::SetProgramFolder(prefix);
+    Session::SetProgramFolder(prefix);
     StartWindow();
     CancelDialog();
     W().mnuOpen->trigger();
@@ -238,7 +238,7 @@ class InstalledProgramOfANormalUser : public StartupTest {
     Choose((documents / "test1").string());
     W().mnuCreateNewFile->trigger();
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(Typedef::BlockInfo().PathName(), (documents / "test1.VT2").string()) << "named after its file";
+    EXPECT_EQ(Session::CurrentCase().PathName(), (documents / "test1.VT2").string()) << "named after its file";
     EXPECT_TRUE(fs::is_regular_file(documents / "test1.VT2"));
     EXPECT_TRUE(fs::is_regular_file(documents / "test1.LDW"));
     EXPECT_TRUE(fs::is_empty(prefix / "DATA")) << "nothing is written into the installation";
@@ -254,22 +254,22 @@ const bool kInstalledProgramOfANormalUser = NormalUser::AddChildTest([] {
 TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeepsItsShearRows) {
   std::ofstream(tempDir / "OPTION.DAT", std::ios::binary) << "1\r\n0\r\n1\r\n22\r\n1\r\n";
   StartWindow();
-  EXPECT_EQ(Typedef::CounterfortOption, 1);
-  EXPECT_EQ(Typedef::HangingBarOption, 0);
-  EXPECT_EQ(Typedef::FourthAllowRow, 1);
-  EXPECT_EQ(Typedef::BarSizeLimit, 6);
-  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 1);
-  EXPECT_FALSE(Typedef::BlockInfo().ModifyFlag());
+  EXPECT_EQ(Session::CounterfortOption, 1);
+  EXPECT_EQ(Session::HangingBarOption, 0);
+  EXPECT_EQ(Session::FourthAllowRow, 1);
+  EXPECT_EQ(Session::BarSizeLimit, 6);
+  EXPECT_EQ(Session::CurrentCase().SdGsw(), 1);
+  EXPECT_FALSE(Session::CurrentCase().ModifyFlag());
   W().mnuNew->trigger();
-  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 1);
+  EXPECT_EQ(Session::CurrentCase().SdGsw(), 1);
 }
 
 TEST_F(StartupTest, NoOptionFileGivesTheDefaults) {
   StartWindow();
-  EXPECT_EQ(Typedef::CounterfortOption, 0);
-  EXPECT_EQ(Typedef::FourthAllowRow, 0);
-  EXPECT_EQ(Typedef::BarSizeLimit, 5);
-  EXPECT_EQ(Typedef::BlockInfo().SdGsw(), 0);
+  EXPECT_EQ(Session::CounterfortOption, 0);
+  EXPECT_EQ(Session::FourthAllowRow, 0);
+  EXPECT_EQ(Session::BarSizeLimit, 5);
+  EXPECT_EQ(Session::CurrentCase().SdGsw(), 0);
 }
 
 TEST_F(StartupTest, TheWindowIsCentredAtEightHundredBySixHundred) {

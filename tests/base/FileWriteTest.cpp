@@ -167,7 +167,7 @@ TEST_F(TextFileTest, AWriterHeldToTheProgramsEndWritesItsLines) {
 
 // Two files whose names differ in letter case are two files to every
 // writer (the print folder's rule of one file per name in any letter case
-// is its own, PrnSub90).
+// is its own, ReportFiles).
 TEST_F(TextFileTest, AFileNamedInOtherLetterCaseIsAnotherFile) {
   { std::ofstream(tempDir / "case.vt2") << "other case"; }
   for (auto mode : {TextFile::WriteMode::Plain, TextFile::WriteMode::Atomic, TextFile::WriteMode::NewFile}) {

@@ -17,7 +17,7 @@
 
 #include "base/Digits.h"
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -295,7 +295,7 @@ TEST(FormatNumber, AgreesWithTheFifteenDigitReference) {
 
 TEST(FormatFixed, WidthOfTheMask) {
   struct Case {
-    Var value;
+    NumberOrText value;
     const char* mask;
     const char* expected;
   };
@@ -305,7 +305,7 @@ TEST(FormatFixed, WidthOfTheMask) {
       {1.5, "+##0.000", "  +1.500"},
       {0.0, "+##0.000", "   0.000"},
       {-1.5, "+##0.000", "  -1.500"},
-      {Math01::NoValue, "###0.000", "        "},
+      {Numerics::NoValue, "###0.000", "        "},
       {"1E-10", "###0.000", "        "},
       {"", "#0", "  "},
       {"   ", "#0", "  "},
@@ -488,14 +488,14 @@ TEST(FormatFixed, EveryMaskOfTheProgram) {
 }
 
 TEST(FormatVar, MaskWithoutWidth) {
-  EXPECT_EQ(FormatVar(1.5, "0.00"), Var("1.50"));
-  EXPECT_EQ(FormatVar("1.5", "0.00"), Var("1.50"));
-  EXPECT_EQ(FormatVar("abc", "0.00"), Var("abc"));
-  EXPECT_EQ(FormatVar(Math01::NoValue, "0.00000"), Var("0.00000"));
-  EXPECT_EQ(FormatVar(-3.14159, "##0.0"), Var("-3.1"));
+  EXPECT_EQ(FormatVar(1.5, "0.00"), NumberOrText("1.50"));
+  EXPECT_EQ(FormatVar("1.5", "0.00"), NumberOrText("1.50"));
+  EXPECT_EQ(FormatVar("abc", "0.00"), NumberOrText("abc"));
+  EXPECT_EQ(FormatVar(Numerics::NoValue, "0.00000"), NumberOrText("0.00000"));
+  EXPECT_EQ(FormatVar(-3.14159, "##0.0"), NumberOrText("-3.1"));
   EXPECT_TRUE(FormatVar(2, "0").IsText());
-  EXPECT_EQ(FormatVar(-7.405, "+##0.000"), Var("-7.405"));
-  EXPECT_EQ(FormatVar(7.405, "+##0.000"), Var("+7.405"));
+  EXPECT_EQ(FormatVar(-7.405, "+##0.000"), NumberOrText("-7.405"));
+  EXPECT_EQ(FormatVar(7.405, "+##0.000"), NumberOrText("+7.405"));
 }
 
 TEST(FormatNumberWidth, DecimalsAndPadding) {
@@ -544,14 +544,14 @@ TEST(FormatValText, ReadingRules) {
 }
 
 TEST(FormatValOrNone, BlankIsNoValue) {
-  EXPECT_EQ(ValOrNone("  "), Math01::NoValue);
-  EXPECT_EQ(ValOrNone(""), Math01::NoValue);
+  EXPECT_EQ(ValOrNone("  "), Numerics::NoValue);
+  EXPECT_EQ(ValOrNone(""), Numerics::NoValue);
   EXPECT_EQ(ValOrNone("12.5m"), 12.5);
   EXPECT_EQ(ValOrNone("1 2"), 12);
   EXPECT_EQ(ValOrNone("abc"), 0);
   EXPECT_EQ(ValOrNone(" 0 "), 0);
   EXPECT_EQ(ValOrNone(" -3.25 "), -3.25);
-  EXPECT_EQ(ValOrNone("\t\r\n\u3000\u00A0"), Math01::NoValue);
+  EXPECT_EQ(ValOrNone("\t\r\n\u3000\u00A0"), Numerics::NoValue);
 }
 
 // A number with a tab, a line end, a no-break space or an ideographic space
@@ -562,14 +562,14 @@ TEST(FormatReadsAsNumber, BlanksAroundTheNumber) {
     double v = 0;
     EXPECT_TRUE(ReadsAsNumber(text, v)) << text;
     EXPECT_EQ(v, 1.3) << text;
-    EXPECT_EQ(FormatText(Var(std::string(text)), "###0.000"), "1.300") << text;
-    EXPECT_EQ(FormatFixed(Var(std::string(text)), "###0.000"), "   1.300") << text;
+    EXPECT_EQ(FormatText(NumberOrText(std::string(text)), "###0.000"), "1.300") << text;
+    EXPECT_EQ(FormatFixed(NumberOrText(std::string(text)), "###0.000"), "   1.300") << text;
   }
   for (const char* text : {"1.3\tx", "1 .3", "\u30001\u30003"}) {
     double v = 0;
     EXPECT_FALSE(ReadsAsNumber(text, v)) << text;
   }
-  EXPECT_EQ(FormatFixed(Var(std::string("\t\u3000")), "#0.00"), "     ");
+  EXPECT_EQ(FormatFixed(NumberOrText(std::string("\t\u3000")), "#0.00"), "     ");
 }
 
 // A message shows a number that rounds to zero without a sign: a length

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(NumberItem, PrintStatementForm) {
       {-2.25, "-2.25 "},
       {12.5, " 12.5 "},
       {1234567.125, " 1234567.125 "},
-      {Math01::NoValue, " 1E-10 "},
+      {Numerics::NoValue, " 1E-10 "},
       {0.0001, " .0001 "},
       {0.00001, " 1E-05 "},
       {1e20, " 1E+20 "},

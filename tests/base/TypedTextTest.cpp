@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TypedText.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(TypedText, FullWidthFormsAsHalfWidth) {
 }
 
 TEST(TypedText, ANumberIsTheWholeTextOrNoValue) {
-  const double none = Math01::NoValue;
+  const double none = Numerics::NoValue;
   struct Case {
     const char* typed;
     std::optional<double> number;

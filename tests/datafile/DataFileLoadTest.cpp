@@ -10,15 +10,15 @@
 #include <utility>
 
 #include "datafile/DataFile.h"
-#include "datafile/DataFileAccess.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
-#include "design/CBlockInfo.h"
-#include "base/Math01.h"
+#include "design/DesignCase.h"
+#include "base/Numerics.h"
 #include "program/ProgramState.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
 #include "program/TextExportInputs.h"
@@ -26,7 +26,7 @@
 namespace {
 
 using namespace datafile_test;
-constexpr double NV = Math01::NoValue;
+constexpr double NV = Numerics::NoValue;
 
 // A case with values other than the defaults on every gated line.
 std::vector<std::string> MarkedLines() {
@@ -70,37 +70,37 @@ class DataFileLoad : public ProgramFixture {
     WriteLines(path, lines);
     return path.string();
   }
-  CBlockInfo& Load(const std::string& path) {
-    LoadDataFile(Typedef::BlockInfo(), path);
-    return Typedef::BlockInfo();
+  DesignCase& Load(const std::string& path) {
+    LoadDataFile(Session::CurrentCase(), path);
+    return Session::CurrentCase();
   }
   // A freshly started program with a case titled "open case" and no
   // message shown yet.
-  CBlockInfo& OpenCase() {
+  DesignCase& OpenCase() {
     ProgramState::ResetProgram();
     platform->ui.messages.clear();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称("open case");
     return bi;
   }
 };
 
 TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set業務名称("open case");
   bi.SetPathName("/work/open.VT2");
-  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
+  Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
   EXPECT_FALSE(LoadDataFile(bi, "  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
-  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_EQ(bi.業務名称(), "open case");
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
   EXPECT_TRUE(bi.ModifyFlag());
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 4);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 4);
 
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
@@ -134,11 +134,11 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
 }
 
 TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
-  for (const auto& f : FieldSettings()) f.set(Typedef::BlockInfo());
-  Typedef::BlockInfo().Set検討パターン(2);
+  for (const auto& f : FieldSettings()) f.set(Session::CurrentCase());
+  Session::CurrentCase().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+  SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -150,17 +150,17 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   const std::string bytes = ReadBytes(first);
 
   ProgramState::ResetProgram();
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.SetModifyFlag(true);
   bi.SetPrintFileFlag(true);
-  Typedef::BlockInfo().ResultsValid = -1;
+  Session::CurrentCase().ResultsValid = -1;
   LoadDataFile(bi, first);
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_EQ(bi.PathName(), first);
   EXPECT_EQ(bi.寸法(16), 3);
-  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][1], 5);
+  EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
   SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
@@ -171,7 +171,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
 TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
   auto l = FreshCaseLines();
   l[1] = "3111,1,#FALSE#,#FALSE#";
-  CBlockInfo& bi = Load(Write("a.VT2", l));
+  DesignCase& bi = Load(Write("a.VT2", l));
   EXPECT_EQ(bi.設計基準仕様(), 1);
   EXPECT_EQ(bi.単重(0), 22.6);  // version 311: no conversion
 
@@ -179,7 +179,7 @@ TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
   // which holds gravitational units.
   l = OlderFile(FreshCaseLines(), 100, 1);
   l[13 - 1] = "2.3,2.5,1.03";
-  CBlockInfo& old = Load(Write("b.ZAV", l));
+  DesignCase& old = Load(Write("b.ZAV", l));
   EXPECT_EQ(old.設計基準仕様(), 1);
   EXPECT_NEAR(old.単重(0), 22.555, 1e-12);
   EXPECT_EQ(old.丸めSw(), 1);
@@ -188,24 +188,24 @@ TEST_F(DataFileLoad, TheVersionCodeGivesTheStandardAndTheVersion) {
 struct Gate {
   int version;  // the first version that holds the items
   const char* what;
-  std::function<void(CBlockInfo&, bool reached)> check;
+  std::function<void(DesignCase&, bool reached)> check;
 };
 
 TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
   const Gate gates[] = {
       // Before version 200 one count stood for both profiles.
       {200, "second point count and pull-back reaction",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.荷重土圧数(1), r ? 5 : 3);
          EXPECT_EQ(c.荷重地盤反力(0, 64), r ? -70 : NV);
        }},
       // In tf/m2 before version 300: 3 x 9.80665 = 29.41995.
-      {201, "pull-back surcharge", [](CBlockInfo& c, bool r) { EXPECT_NEAR(c.上載荷重(64), r ? 29.42 : 0, 1e-9); }},
+      {201, "pull-back surcharge", [](DesignCase& c, bool r) { EXPECT_NEAR(c.上載荷重(64), r ? 29.42 : 0, 1e-9); }},
       {202, "depth without the footing",
-       [](CBlockInfo& c, bool r) { EXPECT_EQ(c.寸法(4), r ? 3.5 : 3.5 - 1.5); }},
-      {301, "second counterfort cover", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.かぶり(7), r ? 12.5 : 12); }},
+       [](DesignCase& c, bool r) { EXPECT_EQ(c.寸法(4), r ? 3.5 : 3.5 - 1.5); }},
+      {301, "second counterfort cover", [](DesignCase& c, bool r) { EXPECT_EQ(c.かぶり(7), r ? 12.5 : 12); }},
       {302, "two profiles",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.荷重土圧(0, 2), r ? 2 : 2.5);
          EXPECT_EQ(c.荷重土圧(0, 64), r ? -12 : -7);
          EXPECT_EQ(c.荷重土圧(0, 16), -10);
@@ -213,7 +213,7 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
          EXPECT_EQ(c.荷重残留水圧(0, 256), r ? -6 : -5);
        }},
       {303, "rounding rule, friction, factors",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.丸めSw(), r ? 0 : 1);
          EXPECT_EQ(c.底版前壁摩擦力常時(), r ? 1 : 0);
          EXPECT_EQ(c.底版前壁摩擦力地震(), r ? 2 : 0);
@@ -223,9 +223,9 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
          EXPECT_EQ(c.GfDv(0, 0), 0.9);
          EXPECT_EQ(c.GfDf(0, 0), r ? 1.2 : 1.1);
        }},
-      {304, "edition", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.K2007Sw(), r ? 1 : 0); }},
+      {304, "edition", [](DesignCase& c, bool r) { EXPECT_EQ(c.K2007Sw(), r ? 1 : 0); }},
       {305, "backfill layers",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.土圧B層(), r);
          EXPECT_EQ(c.土圧C層(), r);
          EXPECT_EQ(c.形状標高(4), r ? -1 : -4.25);
@@ -234,28 +234,28 @@ TEST_F(DataFileLoad, EachVersionGateReadsItsItemsOrGivesItsDefaults) {
          const double a[3] = {18.5, 9.5, 19.5};
          for (int k = 0; k < 6; ++k) EXPECT_EQ(c.単重(6 + k), r ? layer[k] : a[k % 3]) << k;
        }},
-      {306, "yield strength", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.吊筋降伏強度Sw(), r ? 0 : 1); }},
-      {307, "two counterforts fixed", [](CBlockInfo& c, bool r) { EXPECT_EQ(c.扶壁二枚単純ばりSw(), r ? 1 : 0); }},
+      {306, "yield strength", [](DesignCase& c, bool r) { EXPECT_EQ(c.吊筋降伏強度Sw(), r ? 0 : 1); }},
+      {307, "two counterforts fixed", [](DesignCase& c, bool r) { EXPECT_EQ(c.扶壁二枚単純ばりSw(), r ? 1 : 0); }},
       {308, "crack width",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.Wlim(0), r ? 0.004 : 0.0035);
          EXPECT_EQ(c.Wlim(1), r ? 0.005 : 0.004);
        }},
       {309, "back earth pressure, normal case; friction factor",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.底版背面土圧常時(), r ? 3 : 0);
          EXPECT_EQ(c.底版背面土圧地震(), 4);
          EXPECT_EQ(c.GfDv(0, 0), r ? 0.95 : 0.9);
        }},
       {310, "limit-state uplift",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.揚圧力考慮G(), r);
          EXPECT_EQ(c.荷重揚圧力G(0), r ? 2 : 0);
          EXPECT_EQ(c.荷重揚圧力G(1), r ? 0.5 : 0);
          EXPECT_EQ(c.GfPu(0, 0), r ? 1.1 : 1.0);
        }},
       {311, "seismic material factors",
-       [](CBlockInfo& c, bool r) {
+       [](DesignCase& c, bool r) {
          EXPECT_EQ(c.GmC(0, 1), r ? 1.1 : 1.35);
          EXPECT_EQ(c.GmC(2, 1), r ? 1.4 : 1.25);
          EXPECT_EQ(c.GmS(2, 1), r ? 1.0 : 1.05);
@@ -281,7 +281,7 @@ TEST_F(DataFileLoad, TheOverallDepthOfOldFilesDependsOnTheFooting) {
     l[16 - 1] = "4,5,5";
     l[19 - 1] = "1.5,0.5,0.25";
     ProgramState::ResetProgram();
-    CBlockInfo& c = Load(Write("d.VT2", OlderFile(l, 201, 2010)));
+    DesignCase& c = Load(Write("d.VT2", OlderFile(l, 201, 2010)));
     EXPECT_EQ(c.形状種類(), shape);
     EXPECT_EQ(c.寸法(4), shape < 2 ? 3.5 : 5);
   }
@@ -291,7 +291,7 @@ TEST_F(DataFileLoad, OldFilesWithOneProfileUnderThePullBackPatternCopyNothing) {
   auto l = OlderFile(MarkedLines(), 301, 3010);
   l[1] = "3010,2,#FALSE#,#FALSE#";
   l.insert(l.begin() + 56, {"\"\"", "0"});
-  CBlockInfo& c = Load(Write("p.VT2", l));
+  DesignCase& c = Load(Write("p.VT2", l));
   EXPECT_EQ(c.検討パターン(), 2);
   EXPECT_EQ(c.荷重土圧(0, 2), 2);
   EXPECT_EQ(c.荷重土圧(0, 64), -12);
@@ -302,19 +302,19 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
   for (int version : {300, 299}) {
     SCOPED_TRACE(version);
     ProgramState::ResetProgram();
-    CBlockInfo& open = Typedef::BlockInfo();
+    DesignCase& open = Session::CurrentCase();
     // The open case holds other values in fields the short file lacks.
     open.SetFck(40);
     open.Set示方Sw(0);
-    open.SetNFhk(1);
+    open.SetNCounterfort(1);
     open.Set吊筋k(2);
     open.SetGfK(0, 0, 2);
     open.Set丸めSw(0);
     open.SetK2007Sw(1);
     open.Set扶壁二枚単純ばりSw(1);
     open.Set荷重引波圧(0, 128, 9);
-    Typedef::BlockInfo().FrontWallBarKind1[0][1] = 5;
-    Typedef::BlockInfo().CounterfortBarKind[2][0] = 5;
+    Session::CurrentCase().FrontWallBarKind1[0][1] = 5;
+    Session::CurrentCase().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
     SaveDataFile(open, keep, BaseSlabMomentsForTextExport(open));
@@ -326,11 +326,11 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
 
     auto l = OlderFile(FreshCaseLines(), version, version * 10);
     l.resize(58);
-    CBlockInfo& c = Load(Write("short.VT2", l));
+    DesignCase& c = Load(Write("short.VT2", l));
     EXPECT_EQ(c.Fck(), 24);
     EXPECT_EQ(c.吊筋k(), 1.2);
     EXPECT_EQ(c.示方Sw(), 1);
-    EXPECT_EQ(c.NFhk(), 0);
+    EXPECT_EQ(c.NCounterfort(), 0);
     EXPECT_EQ(c.GfK(0, 0), 1.2);
     EXPECT_EQ(c.丸めSw(), 1);
     EXPECT_EQ(c.K2007Sw(), 0);
@@ -338,8 +338,8 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     EXPECT_EQ(c.吊筋降伏強度Sw(), 1);
     EXPECT_EQ(c.Wlim(0), 0.0035);
     EXPECT_EQ(c.荷重引波圧(0, 128), 0);
-    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][1], 0);
-    EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[2][0], 0);
+    EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][1], 0);
+    EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][0], 0);
     EXPECT_NEAR(c.単重(0), version < 300 ? 221.7 : 22.6, 1e-9);  // 22.6 tf/m3 x 9.81
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
@@ -354,7 +354,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
 TEST_F(DataFileLoad, Version305StillEndsWithTheFixedPullBackFactor) {
   auto l = MarkedLines();
   l[152 - 1] = "1.25,1,1";
-  CBlockInfo& c = Load(Write("v.VT2", OlderFile(l, 305, 3050)));
+  DesignCase& c = Load(Write("v.VT2", OlderFile(l, 305, 3050)));
   EXPECT_EQ(c.GfDv(0, 0), 0.9);
   EXPECT_EQ(c.GfDv(1, 0), 1.0);
 }
@@ -536,13 +536,13 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
   for (const auto& [what, bytes, cause] : spoilt) rows.emplace_back(what, bytes, Damaged, cause);
   for (const auto& [what, bytes, kind, cause] : rows) {
     SCOPED_TRACE(what);
-    CBlockInfo& bi = OpenCase();
+    DesignCase& bi = OpenCase();
     bi.Set丸めSw(0);
     bi.SetFyk1(300);
     bi.SetPathName("/work/open.VT2");
     bi.SetPrintFileFlag(true);
-    Typedef::BlockInfo().FrontWallBarKind1[0][0] = 4;
-    Typedef::BlockInfo().ResultsValid = -1;
+    Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
+    Session::CurrentCase().ResultsValid = -1;
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
     EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
@@ -551,7 +551,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
     EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::None);
-    EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+    EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.丸めSw(), 0);
     EXPECT_EQ(bi.Fck(), 24);
@@ -559,8 +559,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_TRUE(bi.ModifyFlag());
     EXPECT_TRUE(bi.PrintFileFlag());
-    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 4);
-    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+    EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 4);
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
 }
 
@@ -584,7 +584,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   const std::string path = Write("bad.VT2", l);
   const std::string question = Question(path, {"15 行目 1 番目の項目「40000」→ 3", "16 行目 1 番目の項目「abc」→ 空欄",
                                                "16 行目 3 番目の項目「nan」→ 空欄", "41 行目 1 番目の項目「#TRUE#」→ 1"});
-  CBlockInfo& open = OpenCase();
+  DesignCase& open = OpenCase();
   platform->ui.Answer(Platform::Answer::No);
   EXPECT_FALSE(LoadDataFile(open, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
@@ -592,7 +592,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Exclamation);
   EXPECT_EQ(open.業務名称(), "open case");
 
-  CBlockInfo& c = OpenCase();
+  DesignCase& c = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
   EXPECT_TRUE(LoadDataFile(c, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
@@ -611,9 +611,9 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
 
   // Where nobody can be asked, the file is refused, its first such item
   // the cause.
-  CBlockInfo& unasked = OpenCase();
-  DataFileAccess::LoadNotes notes;
-  EXPECT_EQ(DataFileAccess::LoadBytes(unasked, path, ReadBytes(path), {}, &notes), DataFileAccess::LoadResult::Damaged);
+  DesignCase& unasked = OpenCase();
+  DataFileLayout::LoadNotes notes;
+  EXPECT_EQ(DataFileLayout::LoadBytes(unasked, path, ReadBytes(path), {}, &notes), DataFileLayout::LoadResult::Damaged);
   EXPECT_EQ(notes.cause, "15 行目 1 番目の項目「40000」が読めません。");
   EXPECT_EQ(unasked.業務名称(), "open case");
 
@@ -627,7 +627,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
       listed.push_back(std::to_string(line) + " 行目 " + std::to_string(item) + " 番目の項目「x」→ 空欄");
   OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(Typedef::BlockInfo(), many));
+  EXPECT_TRUE(LoadDataFile(Session::CurrentCase(), many));
   const std::string listedQuestion = Question(many, listed);
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{listedQuestion.substr(0, listedQuestion.rfind('\n')) + "\n（ほか 2 項目）\nこのまま開きますか。"});
@@ -646,43 +646,43 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     std::size_t item;
     const char* value;
     const char* shown;  // "<line> 行目 <item> 番目の項目「…」→ value"
-    std::function<void(CBlockInfo&)> check;
+    std::function<void(DesignCase&)> check;
   };
   const Row rows[] = {
       {"a level as a word", 311, 3110, 3, 0, "abc", "3 行目 1 番目の項目「abc」→ 空欄",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(0), NV); }},
       {"a level beyond a double", 311, 3110, 3, 0, "1e999", "3 行目 1 番目の項目「1e999」→ 空欄",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(0), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(0), NV); }},
       {"a level NaN", 302, 3021, 3, 1, "NaN", "3 行目 2 番目の項目「NaN」→ 空欄",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(3), NV); }},
       {"an empty level", 311, 3111, 3, 1, "", "3 行目 2 番目の項目「」→ 空欄",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状標高(3), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状標高(3), NV); }},
       {"an uplift of -1.#IND", 311, 3110, 39, 0, "-1.#IND", "39 行目 1 番目の項目「-1.#IND」→ 0",
-       [](CBlockInfo& c) { EXPECT_EQ(c.荷重揚圧力(0), 0); }},
+       [](DesignCase& c) { EXPECT_EQ(c.荷重揚圧力(0), 0); }},
       {"an earth pressure of 1.#INF", 305, 3050, 22, 1, "1.#INF", "22 行目 2 番目の項目「1.#INF」→ 0",
-       [](CBlockInfo& c) { EXPECT_EQ(c.荷重土圧(0, 16), 0); }},
+       [](DesignCase& c) { EXPECT_EQ(c.荷重土圧(0, 16), 0); }},
       {"形状種類 as a word", 311, 3110, 15, 0, "abc", "15 行目 1 番目の項目「abc」→ 3",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状種類(), 3); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状種類(), 3); }},
       {"形状種類 beyond 16 bits", 200, 2000, 15, 0, "40000", "15 行目 1 番目の項目「40000」→ 3",
-       [](CBlockInfo& c) { EXPECT_EQ(c.形状種類(), 3); }},
+       [](DesignCase& c) { EXPECT_EQ(c.形状種類(), 3); }},
       {"a pitch as a word", 311, 3110, 45, 2, "abc", "45 行目 3 番目の項目「abc」→ 0",
-       [](CBlockInfo& c) { EXPECT_EQ(c.前壁鉄筋ピッチ(0), 0); }},
+       [](DesignCase& c) { EXPECT_EQ(c.前壁鉄筋ピッチ(0), 0); }},
       {"a pitch beyond 16 bits", 100, 1, 49, 2, "40000", "49 行目 3 番目の項目「40000」→ 0",
-       [](CBlockInfo& c) { EXPECT_EQ(c.底盤鉄筋ピッチ(0), 0); }},
+       [](DesignCase& c) { EXPECT_EQ(c.底盤鉄筋ピッチ(0), 0); }},
       // 24 tf/m3 is 24 x 9.81 = 235.44, to 0.1 kN/m3 under standard 0.
       {"a unit weight in gravitational units", 299, 2990, 13, 0, "abc", "13 行目 1 番目の項目「abc」→ 22.6",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          EXPECT_EQ(c.単重(0), 22.6);
          EXPECT_NEAR(c.単重(1), 235.4, 1e-9);
        }},
       {"a Boolean where an integer belongs", 100, 1, 41, 0, "#TRUE#", "41 行目 1 番目の項目「#TRUE#」→ 1",
-       [](CBlockInfo& c) { EXPECT_EQ(c.検討底盤(), 1); }},
+       [](DesignCase& c) { EXPECT_EQ(c.検討底盤(), 1); }},
       {"a text where a number belongs", 303, 3030, 42, 0, "\"x\"", "42 行目 1 番目の項目「\"x\"」→ 空欄",
-       [](CBlockInfo& c) { EXPECT_EQ(c.検討扶壁(0), NV); }},
+       [](DesignCase& c) { EXPECT_EQ(c.検討扶壁(0), NV); }},
       {"a layer switch as a word", 311, 3110, 157, 0, "yes", "157 行目 1 番目の項目「yes」→ #FALSE#",
-       [](CBlockInfo& c) { EXPECT_FALSE(c.土圧B層()); }},
+       [](DesignCase& c) { EXPECT_FALSE(c.土圧B層()); }},
       {"a limit-state bar pitch", 311, 3110, 94, 2, "1.#QNAN", "94 行目 3 番目の項目「1.#QNAN」→ 0",
-       [](CBlockInfo&) { EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[0][0], 0); }},
+       [](DesignCase&) { EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[0][0], 0); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -691,12 +691,12 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     items.at(r.item) = r.value;
     l[r.line - 1] = Join(items);
     const std::string path = Write("item.VT2", r.version == 311 ? l : OlderFile(l, r.version, r.code));
-    CBlockInfo& declined = OpenCase();
+    DesignCase& declined = OpenCase();
     platform->ui.Answer(Platform::Answer::No);
     EXPECT_FALSE(LoadDataFile(declined, path));
     EXPECT_EQ(declined.業務名称(), "open case");
-    CBlockInfo& c = OpenCase();
-    Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125;
+    DesignCase& c = OpenCase();
+    Session::CurrentCase().FrontWallBarPitch[0][0] = 125;
     platform->ui.Answer(Platform::Answer::Yes);
     EXPECT_TRUE(LoadDataFile(c, path));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{Question(path, {r.shown})});
@@ -754,20 +754,20 @@ TEST_F(DataFileLoad, ATailAnEditorLeftIsNoDamage) {
         {"lines ended by CR alone, the last without", replaced(whole, "\r")},
         {"lines ended by LF alone, then bytes of zero", replaced(f, "\n") + std::string(2, '\0')},
     };
-    CBlockInfo& clean = OpenCase();
+    DesignCase& clean = OpenCase();
     const auto path = tempDir / "tail.VT2";
     WriteBytes(path, f);
     ASSERT_TRUE(LoadDataFile(clean, path.string())) << v.what;
-    const std::string expected = DataFileAccess::FileText(clean);
+    const std::string expected = DataFileLayout::FileText(clean);
     for (const auto& [what, bytes] : tails) {
       SCOPED_TRACE(std::string(v.what) + ", " + what);
-      CBlockInfo& c = OpenCase();
+      DesignCase& c = OpenCase();
       WriteBytes(path, bytes);
       EXPECT_TRUE(LoadDataFile(c, path.string()));
       EXPECT_TRUE(platform->ui.messages.empty());
       EXPECT_EQ(c.形状種類(), 1);
       EXPECT_FALSE(c.ModifyFlag());
-      EXPECT_EQ(DataFileAccess::FileText(c), expected);
+      EXPECT_EQ(DataFileLayout::FileText(c), expected);
     }
   }
 }
@@ -785,7 +785,7 @@ TEST_F(DataFileLoad, AVersion199CaseGivesTheSeismicProfileItsCount) {
   for (int i = 0; i < 6; ++i) l[22 + i - 1] = points[i];
   const auto file = OlderFile(l, 199, 1990);
   ASSERT_EQ(file[21 - 1], "6");
-  CBlockInfo& c = Load(Write("v199.VT2", file));
+  DesignCase& c = Load(Write("v199.VT2", file));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(c.荷重土圧数(0), 6);
   EXPECT_EQ(c.荷重土圧数(1), 6);
@@ -802,7 +802,7 @@ TEST_F(DataFileLoad, AVersion199CaseGivesTheSeismicProfileItsCount) {
 
   // Two points: two in both profiles.
   l[21 - 1] = "2,4";
-  CBlockInfo& two = Load(Write("v199.VT2", OlderFile(l, 199, 1990)));
+  DesignCase& two = Load(Write("v199.VT2", OlderFile(l, 199, 1990)));
   EXPECT_EQ(two.荷重土圧数(0), 2);
   EXPECT_EQ(two.荷重土圧数(1), 2);
   EXPECT_NEAR(two.荷重土圧(1, 32), 14.71, 1e-9);
@@ -818,13 +818,13 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // The longest layout, the pull-back pattern's, with every text at the
   // 32767 characters of an input box, each two bytes long, and every other
   // item as wide as a number is written; line 2 as it is, to be read.
-  Typedef::BlockInfo().Set検討パターン(2);
+  Session::CurrentCase().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  SaveDataFile(Typedef::BlockInfo(), saved, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+  SaveDataFile(Session::CurrentCase(), saved, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   auto lines = ReadLinesOf(saved);
-  ASSERT_EQ(lines.size(), DataFileAccess::kLines);
+  ASSERT_EQ(lines.size(), DataFileLayout::kLines);
   std::string longText;
-  for (size_t i = 0; i < DataFileAccess::kLongestText; ++i) longText += "岸";
+  for (size_t i = 0; i < DataFileLayout::kLongestText; ++i) longText += "岸";
   size_t texts = 0, others = 0;
   for (size_t n = 0; n < lines.size(); ++n) {
     auto items = Split(lines[n]);
@@ -835,32 +835,32 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
     }
     lines[n] = Join(items);
   }
-  EXPECT_EQ(texts, DataFileAccess::kTextItems);
-  EXPECT_EQ(others, DataFileAccess::kOtherItems);
+  EXPECT_EQ(texts, DataFileLayout::kTextItems);
+  EXPECT_EQ(others, DataFileLayout::kOtherItems);
   const auto widest = tempDir / "widest.VT2";
   WriteLines(widest, lines);
   const std::string bytes = ReadBytes(widest);
-  EXPECT_LE(bytes.size(), DataFileAccess::kMaxFileBytes);
-  EXPECT_LT(DataFileAccess::kMaxFileBytes, 400u * 1024);
+  EXPECT_LE(bytes.size(), DataFileLayout::kMaxFileBytes);
+  EXPECT_LT(DataFileLayout::kMaxFileBytes, 400u * 1024);
   // The integer items cannot hold such a number: the open names them, and
   // goes on when told to.
-  CBlockInfo& bi = OpenCase();
+  DesignCase& bi = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
   EXPECT_TRUE(LoadDataFile(bi, widest.string()));
   EXPECT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileAccess::kLongestText));
+  EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileLayout::kLongestText));
 
   // The title lengthened to the bound and one byte beyond.
   const std::string notData = " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
-  for (size_t size : {DataFileAccess::kMaxFileBytes, DataFileAccess::kMaxFileBytes + 1}) {
+  for (size_t size : {DataFileLayout::kMaxFileBytes, DataFileLayout::kMaxFileBytes + 1}) {
     SCOPED_TRACE(size);
-    CBlockInfo& open = OpenCase();
+    DesignCase& open = OpenCase();
     const auto path = tempDir / "large.VT2";
     WriteBytes(path, "\"" + std::string(size - bytes.size(), 'a') + bytes.substr(1));
     ASSERT_EQ(std::filesystem::file_size(path), size);
-    if (size == DataFileAccess::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
+    if (size == DataFileLayout::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
     const bool read = LoadDataFile(open, path.string());
-    EXPECT_EQ(read, size == DataFileAccess::kMaxFileBytes);
+    EXPECT_EQ(read, size == DataFileLayout::kMaxFileBytes);
     if (!read) {
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + notData});
     }
@@ -868,7 +868,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   }
 
   // 2 GiB: a whole data file, then bytes of zero.
-  CBlockInfo& open = OpenCase();
+  DesignCase& open = OpenCase();
   const auto huge = tempDir / "huge.VT2";
   WriteBytes(huge, ReadBytes(saved));
   const int fd = ::open(huge.c_str(), O_WRONLY | O_CLOEXEC);
@@ -909,7 +909,7 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CBlockInfo& bi = OpenCase();
+    DesignCase& bi = OpenCase();
     auto l = ShapeOneLines();
     l[0] = "";
     const auto path = tempDir / "cut.VT2";
@@ -978,7 +978,7 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    CBlockInfo& bi = OpenCase();
+    DesignCase& bi = OpenCase();
     const auto path = tempDir / "known.VT2";
     WriteBytes(path, TextFile::ToCp932(c.bytes));
     EXPECT_TRUE(LoadDataFile(bi, path.string()));
@@ -1019,7 +1019,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.line) + " " + r.value);
     ProgramState::ResetProgram();
-    CBlockInfo& made = Typedef::BlockInfo();
+    DesignCase& made = Session::CurrentCase();
     ValidCase(made);
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
@@ -1033,7 +1033,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
 
     // A number no integer item holds is named when the file is opened.
     const bool unread = std::string(r.value) == "40000";
-    CBlockInfo& c = OpenCase();
+    DesignCase& c = OpenCase();
     if (unread) platform->ui.Answer(Platform::Answer::Yes);
     Load(path);
     EXPECT_EQ(c.PathName(), path);
@@ -1063,7 +1063,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
   l[71 - 1] = "\"ＳＤ３４５\"";
   for (const std::string mark : {"\xEF\xBB\xBF", ""}) {
     SCOPED_TRACE(mark.empty() ? "without a mark" : "with a mark");
-    CBlockInfo& c = OpenCase();
+    DesignCase& c = OpenCase();
     const auto path = tempDir / "utf8.VT2";
     WriteBytes(path, mark + Text(l));
     EXPECT_TRUE(LoadDataFile(c, path.string()));
@@ -1079,7 +1079,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
   }
 
   l[1 - 1] = "\"𠮷野家\"";
-  CBlockInfo& c = OpenCase();
+  DesignCase& c = OpenCase();
   const auto path = tempDir / "utf8.VT2";
   WriteBytes(path, Text(l));
   EXPECT_TRUE(LoadDataFile(c, path.string()));
@@ -1100,7 +1100,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   l[1 - 1] = "\"ﾃｽ ﾅｼ\"";
   const std::string bytes = TextFile::ToCp932(Text(l));
   ASSERT_NE(bytes.find("\xC3\xBD \xC5\xBC"), std::string::npos) << "the pairs this test is about";
-  CBlockInfo& c = OpenCase();
+  DesignCase& c = OpenCase();
   const auto path = tempDir / "kana.VT2";
   WriteBytes(path, bytes);
   EXPECT_TRUE(LoadDataFile(c, path.string()));
@@ -1114,7 +1114,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   const std::string title = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
   ASSERT_EQ(TextFile::ToCp932(title), "\xE6\xA5\xAD\xE6\x9C\xAB");
   l[1 - 1] = "\"" + title + "\"";
-  CBlockInfo& again = OpenCase();
+  DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
   EXPECT_TRUE(LoadDataFile(again, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());

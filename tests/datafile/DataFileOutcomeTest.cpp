@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "datafile/DataFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 
@@ -13,7 +13,7 @@
 class DataFileOutcome : public ProgramFixture {};
 
 TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   c.Set業務名称("元");
   std::string saved = (tempDir / "case").string();
   ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));

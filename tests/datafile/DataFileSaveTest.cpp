@@ -12,13 +12,13 @@
 #include <string>
 
 #include "datafile/DataFile.h"
-#include "datafile/DataFileAccess.h"
+#include "datafile/DataFileLayout.h"
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/FieldSettings.h"
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "program/ProgramState.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "support/Colleague.h"
 #include "support/NormalUser.h"
 #include "support/ProgramFixture.h"
@@ -33,7 +33,7 @@ class DataFileSave : public ProgramFixture {
  protected:
   std::vector<std::string> Save(const std::string& name) {
     std::string path = (tempDir / name).string();
-    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
     return ReadLinesOf(path);
   }
 };
@@ -59,7 +59,7 @@ TEST_F(DataFileSave, AFreshCaseGivesTheLinesOfTheFormatInCodePage932WithCrLf) {
 }
 
 TEST_F(DataFileSave, ThePullBackPatternAddsTwoLinesAfterLine56) {
-  Typedef::BlockInfo().Set検討パターン(2);
+  Session::CurrentCase().Set検討パターン(2);
   auto expected = FreshCaseLines();
   expected[1] = "3110,2,#FALSE#,#FALSE#";
   expected.insert(expected.begin() + 56, {"\"\"", "0"});
@@ -72,7 +72,7 @@ TEST_F(DataFileSave, EachStoredInputGoesToItsLineAndPlace) {
   for (const auto& f : FieldSettings()) {
     SCOPED_TRACE(f.what);
     ProgramState::ResetProgram();
-    f.set(Typedef::BlockInfo());
+    f.set(Session::CurrentCase());
     auto expected = FreshCaseLines();
     for (const auto& [line, text] : f.lines) expected[line - 1] = text;
     EXPECT_EQ(Save("field.VT2"), expected);
@@ -80,15 +80,15 @@ TEST_F(DataFileSave, EachStoredInputGoesToItsLineAndPlace) {
 }
 
 TEST_F(DataFileSave, SavingClearsTheFlagsSetsThePathAndWritesTheExport) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set業務名称("x");
   bi.SetPrintFileFlag();
-  Typedef::BlockInfo().ResultsValid = -1;
+  Session::CurrentCase().ResultsValid = -1;
   std::string path = (tempDir / "a.VT2").string();
   EXPECT_TRUE(SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)));
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_EQ(bi.PathName(), path);
   EXPECT_TRUE(std::filesystem::exists(tempDir / "a.LDW"));
   EXPECT_TRUE(platform->ui.messages.empty());
@@ -161,11 +161,11 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
     const auto given = tempDir / c.given;
     WriteLines(given, {"legacy"});
     std::string path = given.string();
-    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
     const std::string written = (tempDir / c.written).string();
     EXPECT_EQ(path, written);
     EXPECT_EQ(DataFilePathForSave(given.string()), written);
-    EXPECT_EQ(Typedef::BlockInfo().PathName(), written);
+    EXPECT_EQ(Session::CurrentCase().PathName(), written);
     EXPECT_EQ(ReadLinesOf(written).size(), 166u);
     EXPECT_EQ(ReadLinesOf(tempDir / c.exported).at(0), "1") << "the export";
     if (given.string() != written) {
@@ -181,7 +181,7 @@ TEST_F(DataFileSave, TheNameWrittenForEachKindOfName) {
 }
 
 TEST_F(DataFileSave, AFailedSaveKeepsTheOldFileAndThePathAndSaysWhichFile) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   const std::string old = (tempDir / "old.VT2").string();
   std::string path = old;
   SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
@@ -225,15 +225,15 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
   for (std::int16_t standard : {0, 1}) {
     SCOPED_TRACE(standard);
     ProgramState::ResetProgram();
-    Typedef::BlockInfo().Set設計基準仕様(standard);
+    Session::CurrentCase().Set設計基準仕様(standard);
     const std::string out = (tempDir / "out.VT2").string();
     std::string path = out;
-    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(ReadLinesOf(out).at(1), std::to_string(3110 + standard) + ",1,#FALSE#,#FALSE#");
     ProgramState::ResetProgram();
-    LoadDataFile(Typedef::BlockInfo(), out);
-    EXPECT_EQ(Typedef::BlockInfo().設計基準仕様(), standard);
+    LoadDataFile(Session::CurrentCase(), out);
+    EXPECT_EQ(Session::CurrentCase().設計基準仕様(), standard);
   }
 
   // Any other code only code can set; none of them is written, since the
@@ -242,7 +242,7 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
     SCOPED_TRACE(code);
     ProgramState::ResetProgram();
     platform->ui.messages.clear();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.SetPathName((tempDir / "in.VT2").string());
     bi.Set設計基準仕様(code);
     const std::string out = (tempDir / "big.VT2").string();
@@ -259,7 +259,7 @@ TEST_F(DataFileSave, ACodeOfStandardTheVersionLineCannotCarryIsNotSaved) {
 
 TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   const double max = std::numeric_limits<double>::max();
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set寸法(0, max);
   bi.Set寸法(1, -max);
   bi.Set寸法(4, 1.79769313486231E+308);  // the largest 15-digit number itself
@@ -268,7 +268,7 @@ TEST_F(DataFileSave, TheLargestNumbersReopenAsWritten) {
   EXPECT_EQ(ReadLinesOf(path).at(15),
             "1.79769313486231E+308,-1.79769313486231E+308,1.79769313486231E+308");
   ProgramState::ResetProgram();
-  CBlockInfo& back = Typedef::BlockInfo();
+  DesignCase& back = Session::CurrentCase();
   LoadDataFile(back, path);
   EXPECT_EQ(back.寸法(0), 1.79769313486231E+308);
   EXPECT_EQ(back.寸法(1), -1.79769313486231E+308);
@@ -282,7 +282,7 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
   const std::string texts[] = {"岸壁, \"A\" 案", "\"", ",", "Ⅱ－①"};
   for (const auto& t : texts) {
     SCOPED_TRACE(t);
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称(t);
     bi.Set鉄筋Type(1, t + "x");
     bi.SetSTnm(0, "y" + t);
@@ -290,7 +290,7 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
     std::string path = (tempDir / "t.VT2").string();
     SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
     ProgramState::ResetProgram();
-    CBlockInfo& back = Typedef::BlockInfo();
+    DesignCase& back = Session::CurrentCase();
     LoadDataFile(back, path);
     EXPECT_EQ(back.業務名称(), t);
     EXPECT_EQ(back.鉄筋Type(1), t + "x");
@@ -306,8 +306,8 @@ TEST_F(DataFileSave, TextsWithCommasQuotesAndJapaneseComeBackWhole) {
 // file the reader takes (one carried in from a file) is not written: such
 // a file would not open again. The old file stays.
 TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  const std::string quotes(DataFileAccess::kLongestText, '"');
+  DesignCase& bi = Session::CurrentCase();
+  const std::string quotes(DataFileLayout::kLongestText, '"');
   bi.Set業務名称(quotes);
   bi.Set鉄筋Type(0, quotes);
   bi.SetSTnm(1, quotes);
@@ -316,14 +316,14 @@ TEST_F(DataFileSave, OnlyAFileThatOpensAgainIsWritten) {
   EXPECT_TRUE(SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)));
   const std::string saved = ReadBytes(out);
   ProgramState::ResetProgram();
-  CBlockInfo& back = Typedef::BlockInfo();
+  DesignCase& back = Session::CurrentCase();
   EXPECT_TRUE(LoadDataFile(back, out));
   EXPECT_EQ(back.業務名称(), quotes);
   EXPECT_EQ(back.鉄筋Type(0), quotes);
   EXPECT_EQ(back.STnm(1), quotes);
   EXPECT_TRUE(platform->ui.messages.empty());
 
-  back.Set業務名称(std::string(DataFileAccess::kMaxFileBytes, 'a'));
+  back.Set業務名称(std::string(DataFileLayout::kMaxFileBytes, 'a'));
   path = out;
   EXPECT_FALSE(SaveDataFile(back, path, BaseSlabMomentsForTextExport(back)));
   EXPECT_EQ(platform->ui.Texts(),
@@ -339,7 +339,7 @@ class DataFileSaveFailure : public ProgramFixture {
  protected:
   // The case as the engineer has it open: saved as path, then changed.
   std::string OpenChangedCase(const fs::path& path) {
-    CBlockInfo& c = Typedef::BlockInfo();
+    DesignCase& c = Session::CurrentCase();
     c.Set業務名称("署名済み");
     std::string saved = path.string();
     EXPECT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
@@ -355,7 +355,7 @@ class DataFileSaveFailure : public ProgramFixture {
 // permission is kept, whoever saves. So is its export, beside a data file
 // that is written.
 TEST_F(DataFileSaveFailure, AWriteProtectedCaseIsNotReplaced) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   const fs::path path = tempDir / "signed.VT2";
   const std::string before = OpenChangedCase(path);
   fs::permissions(path, fs::perms(0444));
@@ -443,7 +443,7 @@ TEST_F(DataFileSaveFailure, EachCauseIsNamedAndTheOldFileKept) {
       const fs::path target = folder / (c.name ? std::string(c.name) : tooLong);
       std::string path = target.string();
       platform->ui.messages.clear();
-      CBlockInfo& bi = Typedef::BlockInfo();
+      DesignCase& bi = Session::CurrentCase();
       NormalUser::ChildChecks check;
       check(!SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi)), "saved");
       const std::string expected = Message(target, c.cause(target.string()));
@@ -492,7 +492,7 @@ TEST_F(DataFileSaveFailure, AnotherUsersCaseIsReplacedOnlyWhereTheUserMayWriteIt
       if (!NormalUser::Become(*user)) return 2;
       platform->ui.messages.clear();
       std::string target = path.string();
-      CBlockInfo& bi = Typedef::BlockInfo();
+      DesignCase& bi = Session::CurrentCase();
       NormalUser::ChildChecks check;
       check(SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi)) == mayWrite, mayWrite ? "not saved" : "saved");
       const auto shown = platform->ui.Texts();
@@ -541,7 +541,7 @@ TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
   const int code = NormalUser::RunInChild([&]() -> int {
     if (!NormalUser::Become(engineer)) return 2;
     NormalUser::ChildChecks check;
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     platform->ui.messages.clear();
     std::string target = his.string();
     check(!SaveDataFile(bi, target, BaseSlabMomentsForTextExport(bi)), "his case saved");
@@ -587,7 +587,7 @@ TEST_F(DataFileSaveFailure, AFolderThatCannotBeListedTakesTheSave) {
     platform->ui.messages.clear();
     std::string target = path.string();
     NormalUser::ChildChecks check;
-    check(SaveDataFile(Typedef::BlockInfo(), target, BaseSlabMomentsForTextExport(Typedef::BlockInfo())), "not saved");
+    check(SaveDataFile(Session::CurrentCase(), target, BaseSlabMomentsForTextExport(Session::CurrentCase())), "not saved");
     check(platform->ui.Texts().empty(), "a message");
     check(ReadBytes(path) != before, "the case was not written");
     return check.ExitCode();

@@ -86,9 +86,9 @@ inline std::vector<std::string> FreshCaseLines() {
       "0,0,0",                            // 101 footing
       "0,0,0,0", "0,0,0,0",               // 102-103 counterfort sections 0, 1
       "0,0,0,0",                          // 104 joints
-      "0,1E-10,1E-10",                    // 105 NFhk, 寸法 17, 16
+      "0,1E-10,1E-10",                    // 105 NCounterfort, 寸法 17, 16
       "1E-10",                            // 106 検討扶壁(1)
-      "1",                                // 107 FhkBe
+      "1",                                // 107 CounterfortBe
       "0,0,0", "0,0,0", "0,0,0", "0,0,0", // 108-111 front wall, sea side
       "0,0,0", "0,0,0", "0,0,0",          // 112-114 base slab, lower side
       "0,0,0,0",                          // 115 counterfort section 2
@@ -100,14 +100,14 @@ inline std::vector<std::string> FreshCaseLines() {
       "1.2,1,1", "1,1,1",                 // 126-127 GfK
       "1,1,1", "1,1,1",                   // 128-129 GfDs
       "0",                                // 130 FcgSsw
-      "0",                                // 131 FhkDsw
+      "0",                                // 131 CounterfortDsw
       "7",                                // 132 かぶり(8)
       "16,0,0",                           // 133 かぶり 9-11
       "0,0,0,0,0,0",                      // 134 counterfort layer 3 (limit state)
       "0,0,0,0,0,0",                      // 135 counterfort layer 3
       "1.1,1,1", "1,1,1",                 // 136-137 GfF
-      "20,1",                             // 138 単重(5), GnTei
-      "0",                                // 139 TeiSt
+      "20,1",                             // 138 単重(5), GnBaseSlab
+      "0",                                // 139 BaseSlabSt
       "0",                                // 140 示方Sw
       "1.2",                              // 141 Clim
       "1.3",                              // 142 Gcl

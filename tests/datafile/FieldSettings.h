@@ -8,26 +8,26 @@
 #include <utility>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 
 namespace datafile_test {
 
 struct FieldSetting {
   const char* what;
-  std::function<void(CBlockInfo&)> set;
+  std::function<void(DesignCase&)> set;
   std::vector<std::pair<int, std::string>> lines;
 };
 
 inline std::vector<FieldSetting> FieldSettings() {
   return {
-      {"業務名称", [](CBlockInfo& c) { c.Set業務名称("A,B"); }, {{1, "\"A,B\""}}},
+      {"業務名称", [](DesignCase& c) { c.Set業務名称("A,B"); }, {{1, "\"A,B\""}}},
       {"line 2",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set設計基準仕様(1);
          c.Set検討パターン(0);
          c.Set残留水圧考慮(true);
@@ -35,14 +35,14 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{2, "3111,0,#TRUE#,#TRUE#"}}},
       {"形状標高 0 3 1",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set形状標高(0, 5.5);
          c.Set形状標高(3, -4.25);
          c.Set形状標高(1, 3);
        },
        {{3, "5.5,-4.25,3"}}},
       {"潮位",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set潮位(0, 1.5);
          c.Set潮位(1, 0.25);
          c.Set潮位(2, 0.75);
@@ -50,46 +50,46 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{4, "1.5,0.25,0.75,-1"}}},
       {"許容応力度",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          const double v[7] = {21, 8, 0.8, 1.4, 180, 120, 70};
          for (int k = 0; k < 7; ++k) c.Set許容応力度(k, v[k]);
        },
        {{5, "21,8,0.8,1.4"}, {6, "180,120,70"}}},
       {"鉄筋Type",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set鉄筋Type(0, "SD390");
          c.Set鉄筋Type(1, "SR235");
        },
        {{7, "\"SD390\",\"SR235\""}}},
       {"上載荷重",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set上載荷重(16, 12);
          c.Set上載荷重(32, 6);
          c.Set上載荷重(64, 3);
        },
        {{8, "12,6,3"}}},
       {"かぶり",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          const double v[12] = {7.5, 5.5, 6, 8, 9, 10, 8.5, 12.5, 6.5, 17, 2.5, 30};
          for (int k = 0; k < 12; ++k) c.Setかぶり(k, v[k]);
        },
        {{9, "7.5,5.5"}, {10, "6,8"}, {11, "9,10"}, {12, "8.5,12.5"}, {132, "6.5"}, {133, "17,2.5,30"}}},
       {"単重",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          const double v[12] = {23, 24.5, 10.3, 18.5, 9.5, 19.5, 17, 9, 19, 16, 8, 18};
          for (int k = 0; k < 12; ++k) c.Set単重(k, v[k]);
        },
        {{13, "23,24.5,10.3"}, {14, "18.5,9.5"}, {138, "19.5,1"}, {159, "17,9,19"}, {160, "16,8,18"}}},
-      {"形状種類", [](CBlockInfo& c) { c.Set形状種類(0); }, {{15, "0"}}},
+      {"形状種類", [](DesignCase& c) { c.Set形状種類(0); }, {{15, "0"}}},
       {"寸法",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set形状種類(0);
          const std::pair<int, double> v[] = {{0, 5},     {1, 6.5},  {4, 3.5},   {5, 0.4},  {2, 0.8},
                                              {13, 0.3},  {12, 0.35}, {14, 0.6}, {15, 0.2}, {7, 1.5},
                                              {8, 0.5},   {9, 0.25}, {10, 0.7},  {11, 1.2}, {17, 0.5},
                                              {16, 3}};
          for (auto [k, x] : v) c.Set寸法(k, x);
-         c.SetNFhk(1);
+         c.SetNCounterfort(1);
        },
        {{15, "0"},
         {16, "5,6.5,3.5"},
@@ -99,7 +99,7 @@ inline std::vector<FieldSetting> FieldSettings() {
         {20, "0.7,1.2"},
         {105, "1,0.5,3"}}},
       {"earth pressure",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set荷重土圧数(0, 3);
          c.Set荷重土圧数(1, 5);
          c.Set荷重土圧(2, 1, 2.5);
@@ -111,7 +111,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{21, "3,5"}, {24, "2.5,10,0,2,12"}, {27, "0,0,0,-3,14"}}},
       {"residual water",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set荷重残留水圧(1, 1, -1);
          c.Set荷重残留水圧(1, 128, 5);
          c.Set荷重残留水圧(1, 2, -2);
@@ -119,26 +119,26 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{32, "-1,5,-2,6"}}},
       {"pull-back",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set荷重引波圧(2, 1, 0.5);
          c.Set荷重引波圧(2, 128, 8);
        },
        {{35, "0.5,8"}}},
       {"ground reaction",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set荷重地盤反力(0, 16, 80);
          c.Set荷重地盤反力(0, 32, 90);
          c.Set荷重地盤反力(0, 64, 70);
        },
        {{36, "80,90,70"}}},
       {"uplift",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set荷重揚圧力(0, 3);
          c.Set荷重揚圧力(1, 1.5);
        },
        {{39, "3,1.5"}}},
       {"check positions",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          for (int k = 0; k < 4; ++k) c.Set検討前壁(k, k + 1);
          c.Set検討底盤(0);
          c.Set検討扶壁(0, 1.5);
@@ -146,7 +146,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{40, "1,2,3,4"}, {41, "0"}, {42, "1.5"}, {106, "2.5"}}},
       {"hanging-bar layout",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set吊筋数(2);
          c.Set吊筋状態(1);
          c.Set吊筋(0, 0.5);
@@ -156,7 +156,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{43, "2,1"}, {44, "0.3,3,1.5,0.5"}}},
       {"allowable-stress bars",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set前壁鉄筋種別(3, 0, 5);
          c.Set前壁鉄筋種別(3, 1, 4);
          c.Set前壁鉄筋ピッチ(3, 250);
@@ -199,13 +199,13 @@ inline std::vector<FieldSetting> FieldSettings() {
         {115, "3,4,5,6"},
         {135, "1,2,3,4,5,6"}}},
       {"traction",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Setけん引力(15);
          c.Setけん引位置(2.5);
        },
        {{57, "15"}, {58, "2.5"}}},
       {"hanging-bar factors",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set吊筋k(1.25);
          c.Set吊筋t(4);
          c.Set吊筋Dptn(1);
@@ -219,7 +219,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{59, "1.25"}, {60, "4"}, {61, "1"}, {62, "1.15"}, {63, "1.3"}, {147, "2"}, {150, "1.1"},
         {151, "1.2"}, {161, "1"}}},
       {"method and materials",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set設計手法(1);
          c.SetFck(30);
          c.SetEc(28);
@@ -232,7 +232,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{64, "1"}, {65, "30"}, {66, "28"}, {67, "390"}, {68, "205"}, {69, "295"}, {70, "30"},
         {71, "\"SD390\""}, {72, "\"SR235\""}}},
       {"factor tables",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.SetGmC(0, 0, 1.35);
          c.SetGmC(1, 0, 1.05);
          c.SetGmC(2, 0, 1.25);
@@ -262,37 +262,37 @@ inline std::vector<FieldSetting> FieldSettings() {
         {127, "1.3,1,1"},       {128, "1,1,1.2"},    {137, "1,1.2,1"},  {153, "1.1,1,1"},
         {154, "1.1,1,1.3"},     {166, "1,1.1,1"}}},
       {"limit-state bar choices",
-       [](CBlockInfo&) {
-         Typedef::BlockInfo().FrontWallBarKind1[2][0] = 5;
-         Typedef::BlockInfo().FrontWallBarKind2[2][0] = 3;
-         Typedef::BlockInfo().FrontWallBarPitch[2][0] = 125.5;
-         Typedef::BlockInfo().FrontWallBarKind1[1][1] = 4;
-         Typedef::BlockInfo().FrontWallBarKind2[1][1] = 2;
-         Typedef::BlockInfo().FrontWallBarPitch[1][1] = 150;
-         Typedef::BlockInfo().BaseSlabBarKind1[1][0] = 6;
-         Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 200;
-         Typedef::BlockInfo().BaseSlabBarKind1[2][1] = 7;
-         Typedef::BlockInfo().BaseSlabBarKind2[2][1] = 1;
-         Typedef::BlockInfo().BaseSlabBarPitch[2][1] = 250;
-         Typedef::BlockInfo().FootingBarKind1 = 8;
-         Typedef::BlockInfo().FootingBarKind2 = 2;
-         Typedef::BlockInfo().FootingBarPitch = 175;
-         Typedef::BlockInfo().CounterfortBarKind[0][1] = 5;
-         Typedef::BlockInfo().CounterfortBarKind[1][1] = 6;
-         Typedef::BlockInfo().CounterfortBarCount[0][1] = 3;
-         Typedef::BlockInfo().CounterfortBarCount[1][1] = 4;
-         Typedef::BlockInfo().CounterfortBarKind[0][2] = 7;
-         Typedef::BlockInfo().CounterfortBarKind[1][2] = 8;
-         Typedef::BlockInfo().CounterfortBarCount[0][2] = 2;
-         Typedef::BlockInfo().CounterfortBarCount[1][2] = 1;
+       [](DesignCase&) {
+         Session::CurrentCase().FrontWallBarKind1[2][0] = 5;
+         Session::CurrentCase().FrontWallBarKind2[2][0] = 3;
+         Session::CurrentCase().FrontWallBarPitch[2][0] = 125.5;
+         Session::CurrentCase().FrontWallBarKind1[1][1] = 4;
+         Session::CurrentCase().FrontWallBarKind2[1][1] = 2;
+         Session::CurrentCase().FrontWallBarPitch[1][1] = 150;
+         Session::CurrentCase().BaseSlabBarKind1[1][0] = 6;
+         Session::CurrentCase().BaseSlabBarPitch[1][0] = 200;
+         Session::CurrentCase().BaseSlabBarKind1[2][1] = 7;
+         Session::CurrentCase().BaseSlabBarKind2[2][1] = 1;
+         Session::CurrentCase().BaseSlabBarPitch[2][1] = 250;
+         Session::CurrentCase().FootingBarKind1 = 8;
+         Session::CurrentCase().FootingBarKind2 = 2;
+         Session::CurrentCase().FootingBarPitch = 175;
+         Session::CurrentCase().CounterfortBarKind[0][1] = 5;
+         Session::CurrentCase().CounterfortBarKind[1][1] = 6;
+         Session::CurrentCase().CounterfortBarCount[0][1] = 3;
+         Session::CurrentCase().CounterfortBarCount[1][1] = 4;
+         Session::CurrentCase().CounterfortBarKind[0][2] = 7;
+         Session::CurrentCase().CounterfortBarKind[1][2] = 8;
+         Session::CurrentCase().CounterfortBarCount[0][2] = 2;
+         Session::CurrentCase().CounterfortBarCount[1][2] = 1;
          for (int i = 0; i < 3; ++i) {
-           Typedef::BlockInfo().CounterfortBarKind[2][i] = static_cast<std::int16_t>(4 + i);
-           Typedef::BlockInfo().CounterfortBarCount[2][i] = static_cast<std::int16_t>(1 + i);
+           Session::CurrentCase().CounterfortBarKind[2][i] = static_cast<std::int16_t>(4 + i);
+           Session::CurrentCase().CounterfortBarCount[2][i] = static_cast<std::int16_t>(1 + i);
          }
-         Typedef::BlockInfo().JointBarKind[0] = 5;
-         Typedef::BlockInfo().JointBarPitch[0] = 200;
-         Typedef::BlockInfo().JointBarKind[1] = 6;
-         Typedef::BlockInfo().JointBarPitch[1] = 250.5;
+         Session::CurrentCase().JointBarKind[0] = 5;
+         Session::CurrentCase().JointBarPitch[0] = 200;
+         Session::CurrentCase().JointBarKind[1] = 6;
+         Session::CurrentCase().JointBarPitch[1] = 250.5;
        },
        {{96, "5,3,125.5"},
         {99, "6,0,200"},
@@ -304,8 +304,8 @@ inline std::vector<FieldSetting> FieldSettings() {
         {123, "7,8,2,1"},
         {134, "4,5,6,1,2,3"}}},
       {"limit-state switches",
-       [](CBlockInfo& c) {
-         c.SetFhkBe(0);
+       [](DesignCase& c) {
+         c.SetCounterfortBe(0);
          c.SetSwGb(1);
          c.SetFGaiSw(1);
          c.SetDsSw(1);
@@ -313,9 +313,9 @@ inline std::vector<FieldSetting> FieldSettings() {
          c.SetDsHH(10);
          c.SetDsKh(0.15);
          c.SetFcgSsw(1);
-         c.SetFhkDsw(1);
-         c.SetTeiSt(1);
-         c.SetGnTei(0);
+         c.SetCounterfortDsw(1);
+         c.SetBaseSlabSt(1);
+         c.SetGnBaseSlab(0);
          c.Set丸めSw(1);
          c.SetK2007Sw(1);
          c.Set扶壁二枚単純ばりSw(1);
@@ -323,7 +323,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{107, "0"}, {124, "1,1"}, {125, "1,1.5,10,0.15"}, {130, "1"}, {131, "1"}, {138, "20,0"},
         {139, "1"}, {148, "1"}, {156, "1"}, {162, "1"}}},
       {"chloride",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set示方Sw(1);
          c.SetClim(1.5);
          c.SetGcl(1.2);
@@ -337,7 +337,7 @@ inline std::vector<FieldSetting> FieldSettings() {
        {{140, "1"}, {141, "1.5"}, {142, "1.2"}, {143, "1,2,3,4,5,6"}, {144, "50"}, {145, "0.2"},
         {146, "150"}, {163, "0.004,0.005"}}},
       {"base-slab friction and back earth pressure",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set底版前壁摩擦力常時(1);
          c.Set底版前壁摩擦力地震(2);
          c.Set底版背面土圧常時(3);
@@ -345,14 +345,14 @@ inline std::vector<FieldSetting> FieldSettings() {
        },
        {{149, "1,2,3,4"}}},
       {"backfill layers",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set土圧B層(true);
          c.Set形状標高(4, -1);
          c.Set形状標高(5, -2);
        },
        {{157, "#TRUE#,#FALSE#"}, {158, "-1,-2"}}},
       {"limit-state uplift",
-       [](CBlockInfo& c) {
+       [](DesignCase& c) {
          c.Set揚圧力考慮G(true);
          c.Set荷重揚圧力G(0, 2);
          c.Set荷重揚圧力G(1, 0.5);

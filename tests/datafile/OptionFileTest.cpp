@@ -8,9 +8,9 @@
 
 #include "datafile/DataFileTestSupport.h"
 #include "datafile/OptionFile.h"
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "program/ProgramState.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -31,8 +31,8 @@ class OptionFile : public ProgramFixture {
  protected:
   Options Read() {
     ReadOptionFile();
-    return {Typedef::CounterfortOption, Typedef::HangingBarOption, Typedef::FourthAllowRow,
-            Typedef::BarSizeLimit, Typedef::BlockInfo().SdGsw()};
+    return {Session::CounterfortOption, Session::HangingBarOption, Session::FourthAllowRow,
+            Session::BarSizeLimit, Session::CurrentCase().SdGsw()};
   }
 };
 
@@ -53,7 +53,7 @@ TEST_F(OptionFile, AHalfGoesToTheEvenNumberInEveryRoundingMode) {
 }
 
 TEST_F(OptionFile, AMissingFileGivesTheDefaults) {
-  Typedef::BlockInfo().SetSdGsw(1);
+  Session::CurrentCase().SetSdGsw(1);
   EXPECT_EQ(Read(), (Options{0, 0, 0, 5, 0}));
 }
 
@@ -82,8 +82,8 @@ TEST_F(OptionFile, FiveLinesOnlyTheirStartCounting) {
 }
 
 TEST_F(OptionFile, ANumberBeyondSixteenBitsKeepsTheValueBefore) {
-  Typedef::FourthAllowRow = 7;
-  Typedef::BlockInfo().SetSdGsw(1);
+  Session::FourthAllowRow = 7;
+  Session::CurrentCase().SetSdGsw(1);
   WriteLines(tempDir / "OPTION.DAT", {"0", "0", "9E99", "19", "1E9"});
   EXPECT_EQ(Read(), (Options{0, 0, 7, 5, 1}));
 }
@@ -118,7 +118,7 @@ TEST_F(OptionFile, AFileLargerThanItsLimitOrAPipeCountsAsMissing) {
         ::alarm(60);
         if (::mkfifo(path.c_str(), 0644) != 0) ::_exit(2);
         ReadOptionFile();
-        ::_exit(Typedef::BarSizeLimit == 5 ? 0 : 1);
+        ::_exit(Session::BarSizeLimit == 5 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
   std::filesystem::remove(path);

@@ -2,18 +2,18 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "base/Math01.h"
+#include "design/DesignCase.h"
+#include "base/Numerics.h"
 #include "program/ProgramState.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 
 namespace {
 
 using namespace datafile_test;
-constexpr double NV = Math01::NoValue;
+constexpr double NV = Numerics::NoValue;
 
 // A sibling file, by item groups; the tests replace groups to vary it.
 struct SiblingFile {
@@ -54,20 +54,20 @@ class SiblingImport : public ProgramFixture {
 };
 
 TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.SetFck(40);
   bi.SetK2007Sw(1);  // survives a new case
   bi.SetModifyFlag(true);
-  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 5;
-  Typedef::BlockInfo().ResultsValid = -1;
+  Session::CurrentCase().FrontWallBarKind1[0][0] = 5;
+  Session::CurrentCase().ResultsValid = -1;
   const std::string path = Write(SiblingFile());
   EXPECT_EQ(ImportSiblingFile(bi, path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
   EXPECT_FALSE(bi.ModifyFlag());
   EXPECT_FALSE(bi.PrintFileFlag());
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
   EXPECT_EQ(bi.Fck(), 24);
   EXPECT_EQ(bi.K2007Sw(), 1);
 
@@ -89,7 +89,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
                                          {12, 0.4}, {14, 0.6}, {15, 0.3}, {13, 0.25}, {10, 0.9},
                                          {11, 2},   {16, 3},   {17, 1}};
   for (auto [k, v] : dims) EXPECT_EQ(bi.寸法(k), v) << k;
-  EXPECT_EQ(bi.NFhk(), 1);
+  EXPECT_EQ(bi.NCounterfort(), 1);
 
   // Earth pressure: three points, the third level repeats the second.
   EXPECT_EQ(bi.荷重土圧数(0), 3);
@@ -148,7 +148,7 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
     f.standard = c.standard;
     f.shape = c.shape;
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
     EXPECT_EQ(bi.設計基準仕様(), c.設計基準仕様) << c.standard;
     EXPECT_EQ(bi.形状種類(), c.形状種類) << c.shape;
@@ -160,7 +160,7 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
 // of it) is refused by its size before anything is read, its cause named,
 // and the open case stays as it was.
 TEST_F(SiblingImport, AFileLargerThanTheLargestDataFileIsRefusedAsTooLarge) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set業務名称("open case");
   const std::string path = Write(SiblingFile());
   std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
@@ -177,10 +177,10 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     SCOPED_TRACE(code);
     ProgramState::ResetProgram();
     platform->ui.messages.clear();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称("open case");
     bi.SetPathName("/work/open.VT2");
-    Typedef::BlockInfo().ResultsValid = -1;
+    Session::CurrentCase().ResultsValid = -1;
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
@@ -193,7 +193,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
     EXPECT_EQ(bi.設計基準仕様(), 0);
-    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
 }
 
@@ -202,7 +202,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     SiblingFile f;
     f.earth1 = "0";
     f.earth2 = "2\r\n1,5\r\n0,6";
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
     EXPECT_EQ(bi.荷重土圧数(0), 2);
     EXPECT_EQ(bi.荷重土圧(0, 1), 0);
@@ -218,7 +218,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     f.earth2 = "9";
     for (int i = 0; i < 9; ++i) f.earth2 += "\r\n8,8";
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text,
@@ -235,7 +235,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     SiblingFile f;
     f.earth1 = "3\r\n5,1,1\r\n5,2,2\r\n5,3,3";
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
     EXPECT_EQ(bi.荷重土圧(0, 1), 5);
     EXPECT_EQ(bi.荷重土圧(1, 1), NV);
@@ -258,7 +258,7 @@ TEST_F(SiblingImport, ResidualWaterKeepsTheFirstAndTheStrongestPair) {
     f.earth2 = "2\r\n1,5\r\n0,6";  // not copied: the second block counts
     f.water2 = "2\r\n1,3\r\n0,4";
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
     EXPECT_EQ(bi.荷重残留水圧(0, 1), 0) << c.block;
     EXPECT_EQ(bi.荷重残留水圧(1, 1), c.level1) << c.block;
@@ -273,9 +273,9 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
     SiblingFile f;
     f.counterforts = code;
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     ImportSiblingFile(bi, Write(f));
-    EXPECT_EQ(bi.NFhk(), 0) << code;
+    EXPECT_EQ(bi.NCounterfort(), 0) << code;
     EXPECT_EQ(bi.寸法(16), 0) << code;
     EXPECT_EQ(bi.寸法(17), 0) << code;
   }
@@ -320,12 +320,12 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramState::ResetProgram();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set業務名称("open case");
     bi.SetPathName("/work/open.VT2");
     bi.SetSdGsw(1);
-    Typedef::BlockInfo().FrontWallBarKind1[1][0] = 3;
-    Typedef::BlockInfo().ResultsValid = -1;
+    Session::CurrentCase().FrontWallBarKind1[1][0] = 3;
+    Session::CurrentCase().ResultsValid = -1;
     platform->ui.messages.clear();
     SiblingFile f;
     c.change(f);
@@ -337,16 +337,16 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     EXPECT_TRUE(bi.ModifyFlag());
     EXPECT_EQ(bi.SdGsw(), 1);
     EXPECT_EQ(bi.形状種類(), 3);
-    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[1][0], 3);
-    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+    EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[1][0], 3);
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   EXPECT_THROW(ImportSiblingFile(bi, (tempDir / "missing.RQ2").string()), ImportError);
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
 }
 
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   EXPECT_EQ(ImportSiblingFile(bi, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
   EXPECT_EQ(ImportSiblingFile(bi, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
@@ -362,7 +362,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
     for (const auto& line : SiblingFile().Lines()) text += line + "\r\n";
     const auto path = tempDir / "u.RQ2";
     WriteBytes(path, text);
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     EXPECT_EQ(ImportSiblingFile(bi, path.string()), (tempDir / "u.VT2").string());
     EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
     EXPECT_EQ(bi.設計基準仕様(), 1);
@@ -376,8 +376,8 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
   for (const auto& line : f.Lines()) text += line + "\r\n";
   const auto path = tempDir / "v.RQ2";
   WriteBytes(path, text);
-  EXPECT_EQ(ImportSiblingFile(Typedef::BlockInfo(), path.string()), (tempDir / "v.VT2").string());
-  EXPECT_EQ(Typedef::BlockInfo().業務名称(), "\"𠮷野家の岸壁 A\"");
+  EXPECT_EQ(ImportSiblingFile(Session::CurrentCase(), path.string()), (tempDir / "v.VT2").string());
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "\"𠮷野家の岸壁 A\"");
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +
                                      " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "

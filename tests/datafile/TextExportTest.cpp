@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "allowable/AllowableFixture.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
-#include "design/PrnSub07Data.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
+#include "design/HangingBarResults.h"
 #include "support/ProgramFixture.h"
 #include "program/TextExportInputs.h"
 
@@ -85,7 +85,7 @@ class TextExport : public ProgramFixture {
  protected:
   std::vector<std::string> Export() {
     std::string path = (tempDir / "case.VT2").string();
-    SaveDataFile(Typedef::BlockInfo(), path, BaseSlabMomentsForTextExport(Typedef::BlockInfo()));
+    SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
     return ReadLinesOf(tempDir / "case.LDW");
   }
 };
@@ -112,7 +112,7 @@ TEST_F(TextExport, ANewCaseUnderTheAllowableStressMethod) {
 }
 
 TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set形状種類(0);
   bi.Set寸法(1, 6.5);
   bi.Set寸法(2, 0.8);
@@ -125,9 +125,9 @@ TEST_F(TextExport, AValueTableOfShapeHangingBarsCoversAndPositions) {
   bi.Set検討扶壁(0, 2.2);
   bi.Set検討扶壁(1, 3.2);
   bi.Setかぶり(9, 18);
-  PrnSub07::HangDia[1] = 25;
-  PrnSub07::HangEmbed[1] = 60.5;
-  bi.SetNFhk(1);
+  HangingBarChapter::HangDia[1] = 25;
+  HangingBarChapter::HangEmbed[1] = 60.5;
+  bi.SetNCounterfort(1);
   bi.Set吊筋数(2);
   const auto l = Export();
   EXPECT_EQ(l[3 - 1], "0,\"形状種類\"");
@@ -153,34 +153,34 @@ TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) 
   enum { A, S, B, T };
   enum { F, P, Q };
   auto build = [](std::int16_t method, bool typedInOrder) {
-    Typedef::BlockInfo().FileNew();
-    CBlockInfo& bi = Typedef::BlockInfo();
+    Session::CurrentCase().FileNew();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set設計手法(method);
     bi.Set寸法(2, 0.8);
     const int front[4] = {typedInOrder ? S : A, typedInOrder ? T : S, typedInOrder ? A : B, typedInOrder ? B : T};
     for (std::int16_t i = 0; i <= 3; ++i) {
       const int x = front[i];
-      bi.Set検討前壁(i, x == S ? 1.5 : x == T ? 3.0 : Math01::NoValue);
+      bi.Set検討前壁(i, x == S ? 1.5 : x == T ? 3.0 : Numerics::NoValue);
       const auto kind = static_cast<std::int16_t>(x + 3), sea = static_cast<std::int16_t>(x + 7);
       bi.Set前壁鉄筋種別(i, 0, kind);
       bi.Set前壁鉄筋ピッチ(i, 100 + 10 * x);
       bi.Set前壁鉄筋種別海側(i, 0, sea);
       bi.Set前壁鉄筋ピッチ海側(i, 200 + 10 * x);
-      Typedef::BlockInfo().FrontWallBarKind1[i][0] = kind;
-      Typedef::BlockInfo().FrontWallBarPitch[i][0] = 300 + 10 * x;
-      Typedef::BlockInfo().FrontWallBarKind1[i][1] = sea;
-      Typedef::BlockInfo().FrontWallBarPitch[i][1] = 400 + 10 * x;
+      Session::CurrentCase().FrontWallBarKind1[i][0] = kind;
+      Session::CurrentCase().FrontWallBarPitch[i][0] = 300 + 10 * x;
+      Session::CurrentCase().FrontWallBarKind1[i][1] = sea;
+      Session::CurrentCase().FrontWallBarPitch[i][1] = 400 + 10 * x;
     }
-    bi.Set検討扶壁(0, typedInOrder ? 2.0 : Math01::NoValue);
-    bi.Set検討扶壁(1, typedInOrder ? Math01::NoValue : 2.0);
+    bi.Set検討扶壁(0, typedInOrder ? 2.0 : Numerics::NoValue);
+    bi.Set検討扶壁(1, typedInOrder ? Numerics::NoValue : 2.0);
     const int cf[3] = {F, typedInOrder ? Q : P, typedInOrder ? P : Q};
     for (std::int16_t k = 0; k <= 2; ++k)
       for (std::int16_t layer = 0; layer <= 2; ++layer) {
         const auto kind = static_cast<std::int16_t>(3 * cf[k] + layer + 1);
         bi.Set扶壁鉄筋種別(k, layer, kind);
         bi.Set扶壁鉄筋本数(k, layer, cf[k] + 2);
-        Typedef::BlockInfo().CounterfortBarKind[layer][k] = kind;
-        Typedef::BlockInfo().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(cf[k] + 5);
+        Session::CurrentCase().CounterfortBarKind[layer][k] = kind;
+        Session::CurrentCase().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(cf[k] + 5);
       }
   };
   for (std::int16_t method = 0; method <= 1; ++method) {
@@ -194,8 +194,8 @@ TEST_F(TextExport, BlankPositionsBetweenEnteredOnesAsTheCalculationNumbersThem) 
     EXPECT_EQ(withGaps[41 - 1], "2,2.3,3.8,\"前壁\"");
     EXPECT_EQ(withGaps[42 - 1], "2,0.8,2.8,\"扶壁\"");
     // The saved case itself keeps its positions as typed.
-    EXPECT_EQ(Typedef::BlockInfo().検討前壁(0), Math01::NoValue);
-    EXPECT_EQ(Typedef::BlockInfo().検討扶壁(0), Math01::NoValue);
+    EXPECT_EQ(Session::CurrentCase().検討前壁(0), Numerics::NoValue);
+    EXPECT_EQ(Session::CurrentCase().検討扶壁(0), Numerics::NoValue);
   }
 }
 
@@ -209,11 +209,11 @@ TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {
       {1, 1, "3", "3,0,1.25,0"},   {1, 2, "4", "3,0,1.25,0.5"}, {0, 2, "1", "0,0.5,1.25,0"},
   };
   for (const auto& c : cases) {
-    CBlockInfo& bi = Typedef::BlockInfo();
+    DesignCase& bi = Session::CurrentCase();
     bi.Set吊筋(0, 0.5);
     bi.Set吊筋(1, 1.25);
     bi.Set吊筋(3, 3.0);
-    bi.SetNFhk(c.nfhk);
+    bi.SetNCounterfort(c.nfhk);
     bi.Set吊筋数(c.bars);
     const auto l = Export();
     EXPECT_EQ(l[20 - 1].substr(0, 2), std::string(c.code) + ",") << c.nfhk << c.bars;
@@ -222,23 +222,23 @@ TEST_F(TextExport, TheHangingBarCodeByCounterfortsAndBars) {
 }
 
 TEST_F(TextExport, TheLimitStateMethodTakesTheEngineBarChoices) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set設計手法(1);
   bi.SetSTnm(0, "SD390");
   bi.Set前壁鉄筋種別(0, 0, 9);  // allowable-stress inputs do not appear
-  Typedef::BlockInfo().FrontWallBarKind1[0][0] = 5;  // D19
-  Typedef::BlockInfo().FrontWallBarKind2[0][0] = 0;
-  Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125.5;
-  Typedef::BlockInfo().FrontWallBarKind1[3][1] = 12;  // D41
-  Typedef::BlockInfo().FrontWallBarPitch[3][1] = 250;
-  Typedef::BlockInfo().FootingBarKind1 = 1;  // D6
-  Typedef::BlockInfo().FootingBarPitch = 300;
+  Session::CurrentCase().FrontWallBarKind1[0][0] = 5;  // D19
+  Session::CurrentCase().FrontWallBarKind2[0][0] = 0;
+  Session::CurrentCase().FrontWallBarPitch[0][0] = 125.5;
+  Session::CurrentCase().FrontWallBarKind1[3][1] = 12;  // D41
+  Session::CurrentCase().FrontWallBarPitch[3][1] = 250;
+  Session::CurrentCase().FootingBarKind1 = 1;  // D6
+  Session::CurrentCase().FootingBarPitch = 300;
   for (int layer = 0; layer < 3; ++layer) {
-    Typedef::BlockInfo().CounterfortBarKind[layer][1] = static_cast<std::int16_t>(layer + 2);
-    Typedef::BlockInfo().CounterfortBarCount[layer][1] = static_cast<std::int16_t>(layer + 4);
+    Session::CurrentCase().CounterfortBarKind[layer][1] = static_cast<std::int16_t>(layer + 2);
+    Session::CurrentCase().CounterfortBarCount[layer][1] = static_cast<std::int16_t>(layer + 4);
   }
-  Typedef::BlockInfo().JointBarKind[1] = 3;
-  Typedef::BlockInfo().JointBarPitch[1] = 150.5;
+  Session::CurrentCase().JointBarKind[1] = 3;
+  Session::CurrentCase().JointBarPitch[1] = 150.5;
   const auto l = Export();
   EXPECT_EQ(l[26 - 1], ",\"許容付着応力度\"");
   EXPECT_EQ(l[27 - 1], ",\"許容引張応力度\"");
@@ -252,16 +252,16 @@ TEST_F(TextExport, TheLimitStateMethodTakesTheEngineBarChoices) {
 }
 
 TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set設計手法(1);
   const double moments[3] = {-5, 3, 0};
   const double pitches[3] = {150.5, 151.5, 200};  // whole numbers, a half to the even one
   for (int i = 0; i < 3; ++i) {
     LastResults().baseSlab.MdUlt[i][0][0] = moments[i];
-    Typedef::BlockInfo().BaseSlabBarKind1[i][0] = static_cast<std::int16_t>(i + 4);
-    Typedef::BlockInfo().BaseSlabBarKind2[i][0] = 2;
-    Typedef::BlockInfo().BaseSlabBarPitch[i][0] = pitches[i];
-    Typedef::BlockInfo().BaseSlabBarKind1[i][1] = 9;  // the lower bars are not exported
+    Session::CurrentCase().BaseSlabBarKind1[i][0] = static_cast<std::int16_t>(i + 4);
+    Session::CurrentCase().BaseSlabBarKind2[i][0] = 2;
+    Session::CurrentCase().BaseSlabBarPitch[i][0] = pitches[i];
+    Session::CurrentCase().BaseSlabBarKind1[i][1] = 9;  // the lower bars are not exported
   }
   bi.Set底盤鉄筋種別下側(0, 0, 9);
   const auto l = Export();
@@ -276,8 +276,8 @@ TEST_F(TextExport, WithOneCounterfortTheMomentSignPlacesTheBaseSlabBars) {
 }
 
 TEST_F(TextExport, WithTwoCounterfortsBothFacesAsEntered) {
-  CBlockInfo& bi = Typedef::BlockInfo();
-  bi.SetNFhk(1);
+  DesignCase& bi = Session::CurrentCase();
+  bi.SetNCounterfort(1);
   bi.Set底盤鉄筋種別(1, 0, 6);
   bi.Set底盤鉄筋ピッチ(1, 125);
   bi.Set底盤鉄筋種別下側(2, 0, 7);
@@ -307,7 +307,7 @@ class TextExportAllowableSlab : public AllowableFixture {
   // check position for a uniform load, positive for an upward net load.
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set検討パターン(0);
     AllowableFixture::SlabOnlyBlock();
     for (std::int16_t i = 0; i <= 2; ++i) {

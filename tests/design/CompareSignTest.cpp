@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -14,7 +14,7 @@ TEST_F(FormatCompareSign, ComparesTheValuesAsPrinted) {
   EXPECT_EQ(CompareSign(1.0006, 1.0), "＞");
   EXPECT_EQ(CompareSign(1.0, 1.0006), "＜");
   EXPECT_EQ(CompareSign(-2, -1), "＜");
-  EXPECT_EQ(CompareSign(Math01::NoValue, 0), "＝");  // blanks read as 0
+  EXPECT_EQ(CompareSign(Numerics::NoValue, 0), "＝");  // blanks read as 0
   EXPECT_EQ(CompareSign(-0.0004, 0), "＝");          // "-0.000" reads as 0
 }
 

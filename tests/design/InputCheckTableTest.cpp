@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/Counterfort.h"
 #include "support/ProgramFixture.h"
 #include "support/ValidCase.h"
 
@@ -24,18 +24,18 @@ struct CheckTableAccess {
     std::string name, unit;
     double low, high;
   };
-  static std::vector<Row> Ranges(CBlockInfo& b) {
+  static std::vector<Row> Ranges(DesignCase& b) {
     std::vector<Row> rows;
-    for (const CBlockInfo::RangedInput& r : b.RangedInputs(b.BarPlaces())) rows.push_back({r.name, r.unit, r.low, r.high});
+    for (const DesignCase::RangedInput& r : b.RangedInputs(b.BarPlaces())) rows.push_back({r.name, r.unit, r.low, r.high});
     return rows;
   }
   // Each factor cell with a value far out of range: the refusal names the
   // table and cell and says the range.
-  static std::vector<std::string> FactorRefusals(const CBlockInfo& b) {
+  static std::vector<std::string> FactorRefusals(const DesignCase& b) {
     std::vector<std::string> texts;
-    for (CBlockInfo::FactorCellRef cell : b.FactorCells()) {
+    for (DesignCase::FactorCellRef cell : b.FactorCells()) {
       cell.value = 1000;
-      texts.push_back(CBlockInfo::FactorFault(cell).message);
+      texts.push_back(DesignCase::FactorFault(cell).message);
     }
     return texts;
   }
@@ -129,7 +129,7 @@ std::string RangeTable() {
     groups.push_back(std::move(g));
   };
 
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   for (std::int16_t method : {0, 1})
     for (std::int16_t pattern : {0, 1, 2}) {
       b.FileNew();
@@ -142,7 +142,7 @@ std::string RangeTable() {
       // chloride check, the hanging bars, Cφ and the effective width.
       b.Set土圧B層(true);
       b.Set土圧C層(true);
-      for (std::int16_t profile : {0, 1}) b.Set荷重土圧数(profile, CBlockInfo::kMostEarthPressurePoints);
+      for (std::int16_t profile : {0, 1}) b.Set荷重土圧数(profile, DesignCase::kMostEarthPressurePoints);
       b.SetDsSw(1);
       b.Set残留水圧考慮(true);
       b.Set揚圧力考慮(true);
@@ -154,14 +154,14 @@ std::string RangeTable() {
       // Every bar place checked: two counterforts (the sea side and the
       // lower face), every front-wall and counterfort position, the slab's
       // three sections, the counterfort's three layers.
-      b.SetNFhk(1);
+      b.SetNCounterfort(1);
       for (std::int16_t i = 0; i <= 3; ++i) b.Set検討前壁(i, 0.5 + i * 0.5);
       for (std::int16_t i = 0; i <= 1; ++i) b.Set検討扶壁(i, 1.0 + i);
       b.Set検討底盤(1);
       for (std::int16_t i = 0; i <= 2; ++i)
         for (std::int16_t j = 1; j <= 2; ++j) {
           b.Set扶壁鉄筋種別(i, j, 5);
-          Typedef::BlockInfo().CounterfortBarKind[j][i] = 5;
+          Session::CurrentCase().CounterfortBarKind[j][i] = 5;
         }
       for (const CheckTableAccess::Row& r : CheckTableAccess::Ranges(b))
         add(r.name, r.unit, Bound(r.low) + "～" + Bound(r.high), method);

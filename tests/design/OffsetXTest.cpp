@@ -1,8 +1,8 @@
 // The horizontal offset of the counterfort's sloping back along the haunches.
 #include <gtest/gtest.h>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ class OffsetX : public ProgramFixture {
   // Shape type 0: slab 3.0 m behind a 1.0 m footing, wall 0.4 m, counterfort
   // top 0.6 m, height 4.0 m, slab 0.5 m, haunch thickness sh and hf.
   void SetBlock(double sh, double hf) {
-    CBlockInfo& b = Typedef::BlockInfo();
+    DesignCase& b = Session::CurrentCase();
     b.Set形状種類(0);
     b.Set寸法(4, 3.0);
     b.Set寸法(7, 1.0);
@@ -40,13 +40,13 @@ TEST_F(OffsetX, FromTheSlopeOfTheCounterfortBack) {
   };
   for (const Case& c : cases) {
     SetBlock(c.sh, c.hf);
-    Typedef::ComputeOffsetX();
-    EXPECT_NEAR(Typedef::OffsetX, c.offset, 1e-12) << c.sh << " " << c.hf;
-    EXPECT_EQ(Typedef::OffsetXOn, c.on) << c.sh << " " << c.hf;
+    Session::ComputeOffsetX();
+    EXPECT_NEAR(Session::OffsetX, c.offset, 1e-12) << c.sh << " " << c.hf;
+    EXPECT_EQ(Session::OffsetXOn, c.on) << c.sh << " " << c.hf;
   }
   SetBlock(0.3, 0.0);
-  Typedef::ComputeOffsetX();
-  EXPECT_NEAR(Typedef::OffsetX, 0.171429, 1e-6);
+  Session::ComputeOffsetX();
+  EXPECT_NEAR(Session::OffsetX, 0.171429, 1e-6);
 }
 
 }  // namespace

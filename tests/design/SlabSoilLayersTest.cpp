@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
 
@@ -15,8 +15,8 @@ class SlabSoilLayersTest : public ProgramFixture {
   // Slab top at -3.5 (installed at -4.0, 0.5 thick); backfill boundaries at
   // 1.0 and -2.0. Soil A 18 / 10 / 20, B 17 / 9 / 19, C 16 / 8 / 18
   // (wet, submerged, saturated).
-  CBlockInfo& Case() {
-    CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& Case() {
+    DesignCase& bi = Session::CurrentCase();
     bi.Set寸法(2, 0.5);
     bi.Set形状標高(3, -4.0);
     bi.Set形状標高(4, 1.0);
@@ -28,7 +28,7 @@ class SlabSoilLayersTest : public ProgramFixture {
 };
 
 TEST_F(SlabSoilLayersTest, LayerCountAndBottoms) {
-  CBlockInfo& bi = Case();
+  DesignCase& bi = Case();
   const struct {
     bool b, c;
     std::int16_t count;
@@ -69,7 +69,7 @@ TEST_F(SlabSoilLayersTest, HeightAboveTheWater) {
 }
 
 TEST_F(SlabSoilLayersTest, LoadsOfThePartsAboveAndBelowTheWater) {
-  CBlockInfo& bi = Case();
+  DesignCase& bi = Case();
   bi.Set土圧B層(true);
   bi.Set土圧C層(true);
   const struct {
@@ -97,9 +97,9 @@ TEST_F(SlabSoilLayersTest, LoadsOfThePartsAboveAndBelowTheWater) {
 }
 
 TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
-  CBlockInfo& bi = Case();
+  DesignCase& bi = Case();
   const struct {
-    std::int16_t method, gnTei;
+    std::int16_t method, gnBaseSlab;
     double soilBelow, slab;
   } rows[] = {
       {0, 1, 10, 13.9},  // allowable stress: buoyancy whatever the option
@@ -109,10 +109,10 @@ TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
   };
   for (const auto& r : rows) {
     bi.Set設計手法(r.method);
-    bi.SetGnTei(r.gnTei);
+    bi.SetGnBaseSlab(r.gnBaseSlab);
     double h = 0, g = 0;
     SlabSoilLayers::SoilLayerLoad(2.5, 0.0, 1, 0, h, g);
-    EXPECT_DOUBLE_EQ(g, r.soilBelow) << r.method << r.gnTei;
+    EXPECT_DOUBLE_EQ(g, r.soilBelow) << r.method << r.gnBaseSlab;
     double slabGamma = 0;
     EXPECT_NEAR(SlabSoilLayers::BaseSlabWeight(slabGamma), 0.5 * r.slab, kTol);
     EXPECT_NEAR(slabGamma, r.slab, kTol);
@@ -122,7 +122,7 @@ TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
 // The rows belong to the case: the program reset, which discards the case,
 // leaves none of them behind.
 TEST_F(SlabSoilLayersTest, ProgramResetClearsTheLoadRows) {
-  CBlockInfo& bi = Case();
+  DesignCase& bi = Case();
   bi.Set形状種類(0);
   bi.Set寸法(4, 6.0);
   bi.Set寸法(5, 0.5);
@@ -131,17 +131,17 @@ TEST_F(SlabSoilLayersTest, ProgramResetClearsTheLoadRows) {
   bi.Set形状標高(1, 2.0);
   bi.Set潮位(2, 0.0);
   bi.底盤上載荷重2007(3, 5.0, 32);
-  ASSERT_NE(Typedef::BlockInfo().SlabLayers.DeadLoad[3][1], 0.0);
-  ASSERT_NE(Typedef::BlockInfo().SlabLayers.LayerHeight[0][0][0], 0.0);
+  ASSERT_NE(Session::CurrentCase().SlabLayers.DeadLoad[3][1], 0.0);
+  ASSERT_NE(Session::CurrentCase().SlabLayers.LayerHeight[0][0][0], 0.0);
   ProgramState::ResetProgram();
   for (int p = 0; p < 9; ++p) {
-    EXPECT_EQ(Typedef::BlockInfo().SlabLayers.SoilLoad[p], 0.0);
+    EXPECT_EQ(Session::CurrentCase().SlabLayers.SoilLoad[p], 0.0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.DeadLoad[p][i], 0.0);
-      EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerLoad[p][i], 0.0);
+      EXPECT_EQ(Session::CurrentCase().SlabLayers.DeadLoad[p][i], 0.0);
+      EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerLoad[p][i], 0.0);
       for (int part = 0; part < 2; ++part) {
-        EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerHeight[p][i][part], 0.0);
-        EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerGamma[p][i][part], 0.0);
+        EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerHeight[p][i][part], 0.0);
+        EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[p][i][part], 0.0);
       }
     }
   }

@@ -7,12 +7,12 @@
 #include <map>
 #include <string>
 
-#include "base/Math01.h"
-#include "design/CBlockInfo.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
 
 namespace EngineEntries {
 
@@ -32,7 +32,7 @@ inline void Put(Entries& e, std::string key, const std::string& v) { e[std::move
 
 // Every entry the present data select, as exact texts.
 inline Entries Selected() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   Entries e;
   for (int c = 0; c <= 1; ++c) {
     Put(e, Key("Fcd", {c}), LastResults().materials.Fcd[c]);
@@ -44,17 +44,17 @@ inline Entries Selected() {
   Put(e, "FykHang", LastResults().materials.FykHang);
   Put(e, "FykHangShear", LastResults().materials.FykHangShear);
 
-  const int faces = bi.NFhk() != 0 ? 2 : 1;
+  const int faces = bi.NCounterfort() != 0 ? 2 : 1;
   const bool form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
   const bool chloride = bi.示方Sw() == 1, concrete = bi.K2007Sw() == 1;
   const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
 
   for (int i = 0; i <= 3; ++i) {
-    if (bi.検討前壁(static_cast<std::int16_t>(i)) == Math01::NoValue) continue;
-    namespace A = Gen_CalA;
-    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), LastResults().frontWall.MaeLevelLoads[k][i]);
+    if (bi.検討前壁(static_cast<std::int16_t>(i)) == Numerics::NoValue) continue;
+    namespace A = LimitStateFrontWall;
+    for (int k = 0; k <= 6; ++k) Put(e, Key("MaeLevelLoads", {k, i}), LastResults().frontWall.FrontWallLevelLoads[k][i]);
     for (int t = 0; t <= 3; ++t)
-      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), LastResults().frontWall.MaeLoad[t][i][c]);
+      for (int c = 0; c <= (t % 2 == 0 ? 1 : 0); ++c) Put(e, Key("MaeLoad", {t, i, c}), LastResults().frontWall.FrontWallLoad[t][i][c]);
     for (int s = 0; s < faces; ++s) {
       for (int c = 0; c <= 1; ++c) {
         const std::initializer_list<int> at = {i, c, s};
@@ -120,24 +120,24 @@ inline Entries Selected() {
     }
   }
 
-  namespace B = Gen_CalB;
+  namespace B = LimitStateBaseSlab;
   const bool three = bi.検討底盤() != 0;
   const int layers = SlabSoilLayers::EarthLayerCount();
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
     Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
     Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
-    Put(e, Key("SoilLoad", {s}), Typedef::BlockInfo().SlabLayers.SoilLoad[s]);
+    Put(e, Key("SoilLoad", {s}), Session::CurrentCase().SlabLayers.SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
-      Put(e, Key("LayerLoad", {s, l}), Typedef::BlockInfo().SlabLayers.LayerLoad[s][l]);
+      Put(e, Key("LayerLoad", {s, l}), Session::CurrentCase().SlabLayers.LayerLoad[s][l]);
       for (int part = 0; part <= 1; ++part) {
-        Put(e, Key("LayerHeight", {s, l, part}), Typedef::BlockInfo().SlabLayers.LayerHeight[s][l][part]);
-        Put(e, Key("LayerGamma", {s, l, part}), Typedef::BlockInfo().SlabLayers.LayerGamma[s][l][part]);
+        Put(e, Key("LayerHeight", {s, l, part}), Session::CurrentCase().SlabLayers.LayerHeight[s][l][part]);
+        Put(e, Key("LayerGamma", {s, l, part}), Session::CurrentCase().SlabLayers.LayerGamma[s][l][part]);
       }
     }
     for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
     for (int c = 0; c <= 1; ++c) {
-      Put(e, Key("DeadLoad", {s, c}), Typedef::BlockInfo().SlabLayers.DeadLoad[s][c]);
+      Put(e, Key("DeadLoad", {s, c}), Session::CurrentCase().SlabLayers.DeadLoad[s][c]);
       Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
       Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
       Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);

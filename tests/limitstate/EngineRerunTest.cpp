@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "limitstate/EngineEntries.h"
 #include "limitstate/LimitStateFixture.h"
 #include "program/ProgramState.h"
@@ -21,29 +21,29 @@ const std::function<void()> kCases[] = {
     [] { WholeCase::Set(1); },
     [] {
       WholeCase::Set(2);
-      CBlockInfo& b = Typedef::BlockInfo();
-      b.SetNFhk(0);
+      DesignCase& b = Session::CurrentCase();
+      b.SetNCounterfort(0);
       b.Set検討底盤(0);
       b.Set示方Sw(0);
       b.SetK2007Sw(1);
-      b.Set検討前壁(2, Math01::NoValue);
-      b.Set検討前壁(3, Math01::NoValue);
-      b.SetGnTei(0);
-      Typedef::BlockInfo().FrontWallBarKind2[0][0] = 0;
-      Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 250;
+      b.Set検討前壁(2, Numerics::NoValue);
+      b.Set検討前壁(3, Numerics::NoValue);
+      b.SetGnBaseSlab(0);
+      Session::CurrentCase().FrontWallBarKind2[0][0] = 0;
+      Session::CurrentCase().BaseSlabBarPitch[1][0] = 250;
     },
     [] {
       WholeCase::Set(0);
-      CBlockInfo& b = Typedef::BlockInfo();
+      DesignCase& b = Session::CurrentCase();
       b.Set扶壁二枚単純ばりSw(1);
-      b.SetTeiSt(1);
+      b.SetBaseSlabSt(1);
       b.SetSwGb(1);
       b.Set示方Sw(0);
       b.SetK2007Sw(0);
       b.Set土圧B層(true);
       b.Set形状標高(4, -0.5);
       b.Set揚圧力考慮G(false);
-      Typedef::BlockInfo().BaseSlabBarKind1[0][1] = 12;
+      Session::CurrentCase().BaseSlabBarKind1[0][1] = 12;
     },
 };
 
@@ -64,16 +64,16 @@ TEST_F(EngineRerun, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
       if (other == a) continue;
       SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
       ProgramState::ResetProgram();
-      Typedef::BarSizeLimit = 5;
+      Session::BarSizeLimit = 5;
       const Entries fresh = RunCase(a);
       ASSERT_GT(fresh.size(), 300u);
 
       WholeCase::Run();
       EXPECT_EQ(Selected(), fresh) << "second run";
 
-      Typedef::DiscardBlockInfo();
+      Session::DiscardCurrentCase();
       RunCase(other);
-      Typedef::DiscardBlockInfo();
+      Session::DiscardCurrentCase();
       EXPECT_EQ(RunCase(a), fresh) << "after another case";
     }
   }

@@ -8,19 +8,19 @@
 #include <string>
 
 #include "base/CalcError.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "limitstate/EngineEntries.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 
 namespace {
 
-constexpr double kNone = Math01::NoValue;
+constexpr double kNone = Numerics::NoValue;
 
 using EngineSweep = LimitStateFixture;
 
 // Sets the block to shape type t on the whole case's dimensions.
-void Shape(CBlockInfo& b, std::int16_t t) {
+void Shape(DesignCase& b, std::int16_t t) {
   b.Set形状種類(t);
   if (t == 0 || t == 1) {
     b.Set寸法(7, 1.0);
@@ -46,17 +46,17 @@ TEST_F(EngineSweep, FiniteValuesOrACalculationError) {
             for (int abc = 0; abc < 8; ++abc) {
               const int a = abc & 1, bb = (abc >> 1) & 1, c = (abc >> 2) & 1;
               const int bits = a | bb << 1 | c << 2 | (a ^ bb) << 3 | (a ^ c) << 4 | (bb ^ c) << 5;
-              Typedef::DiscardBlockInfo();
+              Session::DiscardCurrentCase();
               WholeCase::Set(pattern);
-              CBlockInfo& b = Block();
+              DesignCase& b = Block();
               Shape(b, shape);
-              b.SetNFhk(nfhk);
+              b.SetNCounterfort(nfhk);
               b.Set検討底盤(three);
               for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, front[i]);
               b.Set示方Sw(bits & 1);
               b.SetK2007Sw((bits >> 1) & 1);
-              b.SetGnTei((bits >> 2) & 1);
-              b.SetTeiSt((bits >> 3) & 1);
+              b.SetGnBaseSlab((bits >> 2) & 1);
+              b.SetBaseSlabSt((bits >> 3) & 1);
               b.SetSwGb((bits >> 4) & 1);
               b.Set扶壁二枚単純ばりSw((bits >> 5) & 1);
               const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
@@ -93,9 +93,9 @@ TEST_F(EngineSweep, ProfilesOfDifferentLengthsRunToTheEnd) {
   for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
     for (std::int16_t count2 : {4, 0}) {
       SCOPED_TRACE("pattern " + std::to_string(pattern) + " points " + std::to_string(count2));
-      Typedef::DiscardBlockInfo();
+      Session::DiscardCurrentCase();
       WholeCase::Set(pattern);
-      CBlockInfo& b = Block();
+      DesignCase& b = Block();
       b.Set荷重土圧数(0, 6);
       const double lv1[] = {1.0, 0.0, kNone, -2.0, kNone, -4.0};
       for (std::int16_t i = 0; i < 6; ++i) {
@@ -115,9 +115,9 @@ TEST_F(EngineSweep, ProfilesOfDifferentLengthsRunToTheEnd) {
       ASSERT_NO_THROW(WholeCase::Run());
       // Section 0 at −3.0: profile 1 from 16 at −2.0 to 20 at −4.0 gives 18;
       // profile 2 from 10 at −1.0 to 15 at −4.0 gives 13.333.
-      EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[1][0], 18.0, 1e-9);
-      EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[2][0], count2 == 0 ? 0.0 : 13.333, 1e-9);
-      for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.MaeLevelLoads[0][i], 0.0) << i;
+      EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[1][0], 18.0, 1e-9);
+      EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[2][0], count2 == 0 ? 0.0 : 13.333, 1e-9);
+      for (int i = 0; i <= 3; ++i) EXPECT_EQ(LastResults().frontWall.FrontWallLevelLoads[0][i], 0.0) << i;
     }
   }
 }

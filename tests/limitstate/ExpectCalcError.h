@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/CalcError.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 
 inline void ExpectCalcError(const std::function<void()>& run, const std::string& step, const std::string& fragment) {
-  Typedef::BlockInfo().ResultsValid = -1;
+  Session::CurrentCase().ResultsValid = -1;
   try {
     run();
     ADD_FAILURE() << step << " ran through";
@@ -21,5 +21,5 @@ inline void ExpectCalcError(const std::function<void()>& run, const std::string&
     EXPECT_EQ(e.Procedure(), step);
     EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 }

@@ -13,7 +13,7 @@ class FootingFixture : public AllowableFixture {
  protected:
   void SetUp() override {
     AllowableFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set設計手法(1);
     bi.Set形状種類(0);
     bi.Set寸法(4, 3.0);

@@ -7,18 +7,18 @@
 
 #include <cstdint>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "limitstate/RecordingView.h"
 #include "support/ProgramFixture.h"
 
 class GridStepFixture : public ProgramFixture {
  protected:
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  static DesignCase& Block() { return Session::CurrentCase(); }
   void SetUp() override {
     ProgramFixture::SetUp();
     Block();
@@ -29,9 +29,9 @@ class GridStepFixture : public ProgramFixture {
         for (auto& c : p)
           for (double& v : c) v = kBars;
     for (double& v : LastResults().footing.As) v = kBars;
-    for (auto& k : LastResults().counterforts.FhkAs)
+    for (auto& k : LastResults().counterforts.CounterfortAs)
       for (double& v : k) v = kBars;
-    for (auto& j : LastResults().counterforts.NukAs)
+    for (auto& j : LastResults().counterforts.PullOutAs)
       for (double& v : j) v = kBars;
   }
   // The steel area of a section with bars, cm2.

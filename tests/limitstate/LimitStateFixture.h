@@ -16,7 +16,7 @@ class LimitStateFixture : public AllowableFixture {
   // Every cell of the load-factor tables set to 1, so that design loads
   // equal the loads.
   static void UnitLoadFactors() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     for (std::int32_t t = 0; t <= 2; ++t) {
       for (std::int32_t c = 0; c <= 1; ++c) {
         bi.SetGfD(t, c, 1.0);

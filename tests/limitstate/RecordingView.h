@@ -10,16 +10,16 @@
 #include <tuple>
 #include <utility>
 
-#include "limitstate/GenGrid.h"
+#include "limitstate/ResultGridSteps.h"
 
-class RecordingView : public GenGrid::View {
+class RecordingView : public ResultGridSteps::View {
  public:
-  using Grid = GenGrid::Grid;
-  using Boxes = GenGrid::Boxes;
+  using Grid = ResultGridSteps::Grid;
+  using Boxes = ResultGridSteps::Boxes;
 
   struct Cell {
     std::string text;
-    std::optional<GenGrid::Colour> colour;
+    std::optional<ResultGridSteps::Colour> colour;
     bool centred = false;
   };
   struct Box {
@@ -28,34 +28,34 @@ class RecordingView : public GenGrid::View {
   };
 
   RecordingView() {
-    GenGrid::Install(this);
-    for (int g = 0; g < GenGrid::kGridCount; ++g) {
+    ResultGridSteps::Install(this);
+    for (int g = 0; g < ResultGridSteps::kGridCount; ++g) {
       rows[static_cast<Grid>(g)] = 20;
       cols[static_cast<Grid>(g)] = 9;
     }
   }
-  ~RecordingView() override { GenGrid::Install(nullptr); }
+  ~RecordingView() override { ResultGridSteps::Install(nullptr); }
 
   // The rows of the grids as the layouts make them for the shear rows and
   // the chloride and concrete-stress rows.
   void LayOut(bool shear, bool chloride, bool concrete) {
     const int optional = (chloride ? 1 : 0) + (concrete ? 1 : 0);
-    for (Grid g : {Grid::GAM_mae, Grid::GAM_mae2, Grid::GAM_tei, Grid::GAM_tei2}) rows[g] = shear ? 13 : 10;
-    for (Grid g : {Grid::GBM_mae, Grid::GBM_mae2, Grid::GBM_tei, Grid::GBM_tei2, Grid::GBM_fhk})
+    for (Grid g : {Grid::GAM_frontWall, Grid::GAM_frontWall2, Grid::GAM_baseSlab, Grid::GAM_baseSlab2}) rows[g] = shear ? 13 : 10;
+    for (Grid g : {Grid::GBM_frontWall, Grid::GBM_frontWall2, Grid::GBM_baseSlab, Grid::GBM_baseSlab2, Grid::GBM_counterfort})
       rows[g] = (shear ? 11 : 8) + optional;
-    rows[Grid::GAM_fuc] = 10;
-    rows[Grid::GBM_fuc] = 8 + optional;
-    rows[Grid::GAS_fuc] = 10;
-    rows[Grid::GBS_fuc] = 11;
-    rows[Grid::GAM_fhk] = shear ? 12 : 13;
-    rows[Grid::GAM_nuk] = 12;
-    for (Grid g : {Grid::GAM_mae, Grid::GAM_mae2}) cols[g] = 9;
-    for (Grid g : {Grid::GBM_mae, Grid::GBM_mae2}) cols[g] = 5;
-    for (Grid g : {Grid::GAM_tei, Grid::GAM_tei2, Grid::GAM_fhk}) cols[g] = 7;
-    for (Grid g : {Grid::GBM_tei, Grid::GBM_tei2, Grid::GBM_fhk}) cols[g] = 4;
-    for (Grid g : {Grid::GAM_fuc, Grid::GAS_fuc}) cols[g] = 3;
-    for (Grid g : {Grid::GBM_fuc, Grid::GBS_fuc}) cols[g] = 2;
-    cols[Grid::GAM_nuk] = 5;
+    rows[Grid::GAM_footing] = 10;
+    rows[Grid::GBM_footing] = 8 + optional;
+    rows[Grid::GAS_footing] = 10;
+    rows[Grid::GBS_footing] = 11;
+    rows[Grid::GAM_counterfort] = shear ? 12 : 13;
+    rows[Grid::GAM_pullOut] = 12;
+    for (Grid g : {Grid::GAM_frontWall, Grid::GAM_frontWall2}) cols[g] = 9;
+    for (Grid g : {Grid::GBM_frontWall, Grid::GBM_frontWall2}) cols[g] = 5;
+    for (Grid g : {Grid::GAM_baseSlab, Grid::GAM_baseSlab2, Grid::GAM_counterfort}) cols[g] = 7;
+    for (Grid g : {Grid::GBM_baseSlab, Grid::GBM_baseSlab2, Grid::GBM_counterfort}) cols[g] = 4;
+    for (Grid g : {Grid::GAM_footing, Grid::GAS_footing}) cols[g] = 3;
+    for (Grid g : {Grid::GBM_footing, Grid::GBS_footing}) cols[g] = 2;
+    cols[Grid::GAM_pullOut] = 5;
   }
 
   int Rows(Grid g) const override { return rows.at(g); }
@@ -73,7 +73,7 @@ class RecordingView : public GenGrid::View {
     Touch(g, row, col);
     current[g] = {row, col};
   }
-  void SetCellForeColor(Grid g, GenGrid::Colour c) override {
+  void SetCellForeColor(Grid g, ResultGridSteps::Colour c) override {
     Touch(g, current[g].first, current[g].second);
     cells[{g, current[g].first, current[g].second}].colour = c;
   }

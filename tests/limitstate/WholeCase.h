@@ -25,17 +25,17 @@
 
 #include <cstdint>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 
 namespace WholeCase {
 
 inline void Set(std::int16_t pattern) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set設計手法(1);
   b.Set検討パターン(pattern);
   b.Set形状種類(3);
@@ -48,7 +48,7 @@ inline void Set(std::int16_t pattern) {
   b.Set寸法(13, 0.2);
   b.Set寸法(14, 0.5);
   b.Set寸法(15, 0.0);
-  b.SetNFhk(1);
+  b.SetNCounterfort(1);
   b.Set寸法(16, 2.5);
   b.Set寸法(17, 0.75);  // to a counterfort's centre: B = Bb + 2 Ba
   b.Set扶壁二枚単純ばりSw(0);
@@ -56,9 +56,9 @@ inline void Set(std::int16_t pattern) {
   b.Set形状標高(1, 1.0);
   b.Set形状標高(3, -4.0);
   b.Set潮位(2, 1.0);  // R.W.L at the crown, where the residual water starts
-  b.SetTeiSt(0);
+  b.SetBaseSlabSt(0);
   b.Set検討底盤(1);
-  b.SetGnTei(1);
+  b.SetGnBaseSlab(1);
   b.Set土圧B層(false);
   b.Set土圧C層(false);
   for (std::int16_t i = 0; i < 4; ++i) b.Set検討前壁(i, 0.5 + i);
@@ -108,47 +108,47 @@ inline void Set(std::int16_t pattern) {
   b.SetGbC(0, 1, 1.2);
 
   for (int p = 0; p <= 3; ++p) {
-    Typedef::BlockInfo().FrontWallBarKind1[p][0] = 5;  // D19
-    Typedef::BlockInfo().FrontWallBarKind2[p][0] = 6;  // D22
-    Typedef::BlockInfo().FrontWallBarPitch[p][0] = 150;
-    Typedef::BlockInfo().FrontWallBarKind1[p][1] = 4;  // D16
-    Typedef::BlockInfo().FrontWallBarKind2[p][1] = 0;
-    Typedef::BlockInfo().FrontWallBarPitch[p][1] = 200;
+    Session::CurrentCase().FrontWallBarKind1[p][0] = 5;  // D19
+    Session::CurrentCase().FrontWallBarKind2[p][0] = 6;  // D22
+    Session::CurrentCase().FrontWallBarPitch[p][0] = 150;
+    Session::CurrentCase().FrontWallBarKind1[p][1] = 4;  // D16
+    Session::CurrentCase().FrontWallBarKind2[p][1] = 0;
+    Session::CurrentCase().FrontWallBarPitch[p][1] = 200;
   }
   for (int p = 0; p <= 2; ++p) {
-    Typedef::BlockInfo().BaseSlabBarKind1[p][0] = 5;
-    Typedef::BlockInfo().BaseSlabBarKind2[p][0] = 0;
-    Typedef::BlockInfo().BaseSlabBarPitch[p][0] = 125;
-    Typedef::BlockInfo().BaseSlabBarKind1[p][1] = 6;
-    Typedef::BlockInfo().BaseSlabBarKind2[p][1] = 4;
-    Typedef::BlockInfo().BaseSlabBarPitch[p][1] = 150;
+    Session::CurrentCase().BaseSlabBarKind1[p][0] = 5;
+    Session::CurrentCase().BaseSlabBarKind2[p][0] = 0;
+    Session::CurrentCase().BaseSlabBarPitch[p][0] = 125;
+    Session::CurrentCase().BaseSlabBarKind1[p][1] = 6;
+    Session::CurrentCase().BaseSlabBarKind2[p][1] = 4;
+    Session::CurrentCase().BaseSlabBarPitch[p][1] = 150;
   }
   // The members the checks above leave to other tests have their bars too:
   // the footing of the shapes that have one, the first layer of every
   // counterfort section and the joint bars.
-  Typedef::BlockInfo().FootingBarKind1 = 5;
-  Typedef::BlockInfo().FootingBarPitch = 125;
+  Session::CurrentCase().FootingBarKind1 = 5;
+  Session::CurrentCase().FootingBarPitch = 125;
   for (int k = 0; k <= 2; ++k) {
-    Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;  // D25
-    Typedef::BlockInfo().CounterfortBarCount[0][k] = 3;
+    Session::CurrentCase().CounterfortBarKind[0][k] = 7;  // D25
+    Session::CurrentCase().CounterfortBarCount[0][k] = 3;
   }
   for (int i = 0; i <= 1; ++i) {
-    Typedef::BlockInfo().JointBarKind[i] = 4;
-    Typedef::BlockInfo().JointBarPitch[i] = 250;
+    Session::CurrentCase().JointBarKind[i] = 4;
+    Session::CurrentCase().JointBarPitch[i] = 250;
   }
 }
 
 // The engine's first half in the calculate command's order.
 inline void Run() {
-  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
-  Gen_CalA::GenMaeForces(LastResults());
-  Gen_CalA::GenMaeBending(LastResults());
-  Gen_CalA::GenMaeService(LastResults());
-  Gen_CalA::GenMaeShear(LastResults());
-  Gen_CalB::GenTeiForces(LastResults());
-  Gen_CalB::GenTeiBending(LastResults());
-  Gen_CalB::GenTeiService(LastResults());
-  Gen_CalB::GenTeiShear(LastResults());
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallBending(LastResults());
+  LimitStateFrontWall::GenFrontWallService(LastResults());
+  LimitStateFrontWall::GenFrontWallShear(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabBending(LastResults());
+  LimitStateBaseSlab::GenBaseSlabService(LastResults());
+  LimitStateBaseSlab::GenBaseSlabShear(LastResults());
 }
 
 }  // namespace WholeCase

@@ -11,35 +11,35 @@
 
 #include <cstdint>
 
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "limitstate/WholeCase.h"
 
 namespace WholeCaseFooting {
 
 // The counterfort sections, their chloride and bars, and the joint bars.
 inline void SetCounterforts() {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set検討扶壁(0, 1.5);
   b.Set検討扶壁(1, 3.0);
   b.SetC0(5, 9.0);
   for (int k = 0; k <= 2; ++k) {
-    Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;
-    Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
-    Typedef::BlockInfo().CounterfortBarKind[1][k] = 7;
-    Typedef::BlockInfo().CounterfortBarCount[1][k] = 2;
-    Typedef::BlockInfo().CounterfortBarKind[2][k] = 0;
-    Typedef::BlockInfo().CounterfortBarCount[2][k] = 0;
+    Session::CurrentCase().CounterfortBarKind[0][k] = 7;
+    Session::CurrentCase().CounterfortBarCount[0][k] = 4;
+    Session::CurrentCase().CounterfortBarKind[1][k] = 7;
+    Session::CurrentCase().CounterfortBarCount[1][k] = 2;
+    Session::CurrentCase().CounterfortBarKind[2][k] = 0;
+    Session::CurrentCase().CounterfortBarCount[2][k] = 0;
   }
-  Typedef::BlockInfo().JointBarKind[0] = 4;
-  Typedef::BlockInfo().JointBarPitch[0] = 200;
-  Typedef::BlockInfo().JointBarKind[1] = 5;
-  Typedef::BlockInfo().JointBarPitch[1] = 250;
+  Session::CurrentCase().JointBarKind[0] = 4;
+  Session::CurrentCase().JointBarPitch[0] = 200;
+  Session::CurrentCase().JointBarKind[1] = 5;
+  Session::CurrentCase().JointBarPitch[1] = 250;
 }
 
 inline void Set(std::int16_t pattern) {
   WholeCase::Set(pattern);
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set形状種類(0);
   b.Set寸法(7, 1.0);
   b.Set寸法(8, 0.6);
@@ -49,9 +49,9 @@ inline void Set(std::int16_t pattern) {
   b.Set荷重地盤反力(1, 64, 40.0);
   SetCounterforts();
 
-  Typedef::BlockInfo().FootingBarKind1 = 5;
-  Typedef::BlockInfo().FootingBarKind2 = 0;
-  Typedef::BlockInfo().FootingBarPitch = 125;
+  Session::CurrentCase().FootingBarKind1 = 5;
+  Session::CurrentCase().FootingBarKind2 = 0;
+  Session::CurrentCase().FootingBarPitch = 125;
 }
 
 }  // namespace WholeCaseFooting

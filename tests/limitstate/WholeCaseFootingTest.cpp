@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "limitstate/GenRun.h"
+#include "limitstate/EngineRun.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
@@ -67,13 +67,13 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const bool seismic = pattern == 1;
   WholeCaseFooting::Set(pattern);
   ASSERT_EQ(Block().DataCheck(true), 0);
-  GenRun::RunAll();
-  ASSERT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+  EngineRun::RunAll();
+  ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
   const double fcd[2] = {24 / 1.3, 24.0};
 
   // ------------------------------------------------------------ footing
   {
-    namespace C = Gen_CalC;
+    namespace C = LimitStateFooting;
     SCOPED_TRACE("footing");
     // Own weight 13.9 x 0.6 and x 0.8; reaction 150 -> 90 over 4.0 m
     // (normal), 200 over 2.5 m (seismic), 120 -> 40 (pull-back); uplift 6 at
@@ -193,7 +193,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   }
 
   // ------------------------------------------------------------ counterfort forces
-  namespace D = Gen_CalD;
+  namespace D = LimitStateCounterfort;
   // Pressures grow linearly from the top of the profiles at 1.0: earth
   // pressure e and residual water r per metre (4 and 2 in profile 1, 6 and
   // 1 in profile 2; no residual water in the pull-back case without it).
@@ -210,14 +210,14 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     // The faces from the top down, interval by interval.
     const double e = cb.e, r = cb.r;
     const std::vector<WholeCaseCounterfortFaces::Face> faces = WholeCaseCounterfortFaces::Faces(e, r);
-    ASSERT_EQ(LastResults().counterforts.FhkRowCount[cb.s][cb.c], static_cast<int>(faces.size()));
+    ASSERT_EQ(LastResults().counterforts.CounterfortRowCount[cb.s][cb.c], static_cast<int>(faces.size()));
     for (std::size_t i = 0; i < faces.size(); ++i) {
       const WholeCaseCounterfortFaces::Face& f = faces[i];
       const double gf = f.tp == 0 ? cb.gD : f.tp == 1 ? cb.gS : 1.0;
       const double S = R(f.kei * f.P * gf * f.H * 2.0, 0.001);
       const double col[7] = {f.P, f.H, f.kei, gf, S, f.y, R(f.y * S, 0.001)};
-      for (int j = 0; j < 7; ++j) EXPECT_NEAR(LastResults().counterforts.FhkCoef[j][cb.s][cb.c][i], col[j], 1e-9) << i << " " << j;
-      EXPECT_EQ(LastResults().counterforts.FhkTp[cb.s][cb.c][i], f.tp) << i;
+      for (int j = 0; j < 7; ++j) EXPECT_NEAR(LastResults().counterforts.CounterfortCoef[j][cb.s][cb.c][i], col[j], 1e-9) << i << " " << j;
+      EXPECT_EQ(LastResults().counterforts.CounterfortTp[cb.s][cb.c][i], f.tp) << i;
     }
     // Sums: a·D² and a·D³/3 with a the factored pressure per metre.
     const double a = cb.gD * e + cb.gS * r;
@@ -233,28 +233,28 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
         Hdw = R(Pdw * 2.0, 0.001);
         const double Gy = R(0.4 * D0, 0.001);
         Mdw = R(Hdw * Gy, 0.001);
-        EXPECT_NEAR(LastResults().counterforts.FhkPdw[k], Pdw, 1e-9);
-        EXPECT_EQ(LastResults().counterforts.FhkDwBb[k], 2.0);
-        EXPECT_EQ(LastResults().counterforts.FhkDwGf[k], 1.0);
-        EXPECT_NEAR(LastResults().counterforts.FhkHdw[k], Hdw, 1e-9);
-        EXPECT_NEAR(LastResults().counterforts.FhkDwGy[k], Gy, 1e-9);
-        EXPECT_NEAR(LastResults().counterforts.FhkMdw[k], Mdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.CounterfortPdw[k], Pdw, 1e-9);
+        EXPECT_EQ(LastResults().counterforts.CounterfortDwBb[k], 2.0);
+        EXPECT_EQ(LastResults().counterforts.CounterfortDwGf[k], 1.0);
+        EXPECT_NEAR(LastResults().counterforts.CounterfortHdw[k], Hdw, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.CounterfortDwGy[k], Gy, 1e-9);
+        EXPECT_NEAR(LastResults().counterforts.CounterfortMdw[k], Mdw, 1e-9);
       }
-      EXPECT_NEAR(LastResults().counterforts.FhkS[cb.s][cb.c][k], S + Hdw, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.FhkM[cb.s][cb.c][k], M + Mdw, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortS[cb.s][cb.c][k], S + Hdw, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortM[cb.s][cb.c][k], M + Mdw, 0.004);
       if (k == 0) continue;
-      EXPECT_NEAR(LastResults().counterforts.FhkS0[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.FhkM0[cb.s][cb.c][k], M, 0.004);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortS0[cb.s][cb.c][k], S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortM0[cb.s][cb.c][k], M, 0.004);
       // The resultant of a triangle at a third of its depth, carried down
       // 1.5 m to the next section.
-      EXPECT_NEAR(LastResults().counterforts.FhkArm[cb.s][cb.c][k], D0 / 3, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkArmDown[cb.s][cb.c][k], D0 / 3 + 1.5, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkSDown[cb.s][cb.c][k], S, 0.002);
-      EXPECT_NEAR(LastResults().counterforts.FhkMDown[cb.s][cb.c][k], R((D0 / 3 + 1.5) * LastResults().counterforts.FhkSDown[cb.s][cb.c][k], 0.001), 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortArm[cb.s][cb.c][k], D0 / 3, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortArmDown[cb.s][cb.c][k], D0 / 3 + 1.5, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortSDown[cb.s][cb.c][k], S, 0.002);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortMDown[cb.s][cb.c][k], R((D0 / 3 + 1.5) * LastResults().counterforts.CounterfortSDown[cb.s][cb.c][k], 0.001), 1e-9);
     }
     // Ｃ after the last face above -0.5, Ｂ after the last above -2.0.
-    EXPECT_EQ(LastResults().counterforts.FhkSecRow[cb.s][cb.c][2], cb.r > 0 ? 2 : 4);
-    EXPECT_EQ(LastResults().counterforts.FhkSecRow[cb.s][cb.c][1], cb.r > 0 ? 6 : 7);
+    EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[cb.s][cb.c][2], cb.r > 0 ? 2 : 4);
+    EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[cb.s][cb.c][1], cb.r > 0 ? 6 : 7);
   }
 
   // ------------------------------------------------------------ counterfort checks
@@ -272,27 +272,27 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double d = h[k] - 12;
     const double p = R(As / (b[k] * d), 0.000001);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_EQ(LastResults().counterforts.FhkT[k][c], 50.0);
-      EXPECT_EQ(LastResults().counterforts.FhkBw[k][c], 40.0);
-      EXPECT_NEAR(LastResults().counterforts.FhkSecGeom[k][c][4], b[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.CounterfortT[k][c], 50.0);
+      EXPECT_EQ(LastResults().counterforts.CounterfortBw[k][c], 40.0);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortSecGeom[k][c][4], b[k], 1e-9);
       const double auxExpected[5] = {40, 20, 2 * (4.5 - (k == 0 ? 0 : k == 1 ? 1.5 : 3.0)) * 100, aux3[k], 250};
-      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.FhkWidthAux[k][c][j], auxExpected[j], 1e-9) << j;
-      EXPECT_NEAR(LastResults().counterforts.FhkH[k][c], h[k], 1e-9);
-      EXPECT_EQ(LastResults().counterforts.FhkDc[k][c], 12.0);
-      EXPECT_NEAR(LastResults().counterforts.FhkD[k][c], d, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkAsBar[k][c], As0, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkAs[k][c], As, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkPRatio[k][c], p, 1e-12);
+      for (int j = 0; j < 5; ++j) EXPECT_NEAR(LastResults().counterforts.CounterfortWidthAux[k][c][j], auxExpected[j], 1e-9) << j;
+      EXPECT_NEAR(LastResults().counterforts.CounterfortH[k][c], h[k], 1e-9);
+      EXPECT_EQ(LastResults().counterforts.CounterfortDc[k][c], 12.0);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortD[k][c], d, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortAsBar[k][c], As0, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortAs[k][c], As, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortPRatio[k][c], p, 1e-12);
       const double x = R(As * 345 / (0.85 * fcd[c] * 0.8 * b[k]), 0.01);
       ASSERT_LE(x, 50.0);  // within the flange: a rectangle
-      EXPECT_NEAR(LastResults().counterforts.FhkX[k][c], x, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortX[k][c], x, 1e-9);
       const double Mud = R(As * 345 / 10 * d / 100 * (1 - p * 345 / (1.7 * fcd[c])) / 1.1, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.FhkMud[k][c], Mud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortMud[k][c], Mud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      const double Md = std::fabs(LastResults().counterforts.FhkM[0][c][k]);  // checked above
-      EXPECT_NEAR(LastResults().counterforts.FhkGiMd[k][c], gi * Md, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkBendRatio[k][c], Up(gi * Md / Mud), 1e-9);
-      EXPECT_EQ(LastResults().counterforts.FhkBendJudge[k][c], Judge(LastResults().counterforts.FhkBendRatio[k][c]));
+      const double Md = std::fabs(LastResults().counterforts.CounterfortM[0][c][k]);  // checked above
+      EXPECT_NEAR(LastResults().counterforts.CounterfortGiMd[k][c], gi * Md, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortBendRatio[k][c], Up(gi * Md / Mud), 1e-9);
+      EXPECT_EQ(LastResults().counterforts.CounterfortBendJudge[k][c], Judge(LastResults().counterforts.CounterfortBendRatio[k][c]));
     }
 
     // Serviceability: the T-section's neutral axis lies in the 50 cm
@@ -306,61 +306,61 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
     const double kr = R(std::sqrt(np * np + 2 * np) - np, 0.000001);
     const double jr = R(1 - kr / 3, 0.000001);
     const double xr = R(kr * d, 0.001);
-    const double Ms = std::fabs(LastResults().counterforts.FhkM[1][0][k]);
+    const double Ms = std::fabs(LastResults().counterforts.CounterfortM[1][0][k]);
     const double ss = R(Ms * 1e6 / (As * 100) / jr / (d * 10), 0.001);
     const double sse = R(((d - xr) + 4) * ss / (d - xr), 0.001);
     const double w = R(1.1 * 1.041 * 0.909 * (28 + 0.7 * (8 - 2.54)) * sse / 200000, 0.000001);
-    EXPECT_EQ(LastResults().counterforts.FhkCrackK1[k][0], 1.0);
-    EXPECT_EQ(LastResults().counterforts.FhkCrackCover[k][0], 7.0);
-    EXPECT_NEAR(LastResults().counterforts.FhkCrackSpacing[k][0], 80.0, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.FhkSrvBarDia[k][0], 25.4);
-    EXPECT_NEAR(LastResults().counterforts.FhkKT[k][0], kT, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.FhkNeutralXT[k][0], xT, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.FhkK[k][0], kr, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.FhkJ[k][0], jr, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.FhkNeutralX[k][0], xr, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.FhkLayerSpan[k][0], 8.0);
-    EXPECT_NEAR(LastResults().counterforts.FhkSigmaS[k][0], ss, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.FhkSigmaSe[k][0], sse, 1e-9);
-    EXPECT_EQ(LastResults().counterforts.FhkShrinkStrain[k][0], 0.0);
-    EXPECT_NEAR(LastResults().counterforts.FhkCrackK2[k][0], 1.041, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.FhkLayerCount[k][0], 2);
-    EXPECT_NEAR(LastResults().counterforts.FhkCrackK3[k][0], 0.909, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.FhkCrackW[k][0], w, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.FhkCrackCoef[k][0], 0.004);
-    EXPECT_NEAR(LastResults().counterforts.FhkCrackWlim[k][0], 0.028, 1e-12);
-    EXPECT_EQ(LastResults().counterforts.FhkCrackJudge[k][0], w > 0.028 ? "OUT" : "OK");
+    EXPECT_EQ(LastResults().counterforts.CounterfortCrackK1[k][0], 1.0);
+    EXPECT_EQ(LastResults().counterforts.CounterfortCrackCover[k][0], 7.0);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackSpacing[k][0], 80.0, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.CounterfortSrvBarDia[k][0], 25.4);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortKT[k][0], kT, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortNeutralXT[k][0], xT, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortK[k][0], kr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortJ[k][0], jr, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortNeutralX[k][0], xr, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.CounterfortLayerSpan[k][0], 8.0);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaS[k][0], ss, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaSe[k][0], sse, 1e-9);
+    EXPECT_EQ(LastResults().counterforts.CounterfortShrinkStrain[k][0], 0.0);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackK2[k][0], 1.041, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[k][0], 2);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackK3[k][0], 0.909, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackW[k][0], w, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.CounterfortCrackCoef[k][0], 0.004);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCrackWlim[k][0], 0.028, 1e-12);
+    EXPECT_EQ(LastResults().counterforts.CounterfortCrackJudge[k][0], w > 0.028 ? "OUT" : "OK");
     const Chloride cl = ChlorideCheck(ss, w, 0.028, 7, 9.0);
-    EXPECT_NEAR(LastResults().counterforts.FhkWL[k][0], cl.wl, 1e-12);
-    EXPECT_NEAR(LastResults().counterforts.FhkDd[k][0], cl.Dd, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.FhkCd[k][0], cl.Cd, 0.0011);
-    EXPECT_NEAR(LastResults().counterforts.FhkIonRatio[k][0], cl.ratio, 0.001);
-    EXPECT_EQ(LastResults().counterforts.FhkIonJudge[k][0], LastResults().counterforts.FhkIonRatio[k][0] > 1 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.CounterfortWL[k][0], cl.wl, 1e-12);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortDd[k][0], cl.Dd, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortCd[k][0], cl.Cd, 0.0011);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortIonRatio[k][0], cl.ratio, 0.001);
+    EXPECT_EQ(LastResults().counterforts.CounterfortIonJudge[k][0], LastResults().counterforts.CounterfortIonRatio[k][0] > 1 ? "OUT" : "OK");
     const double sc = R(2 * Ms * 1e6 / (kr * jr * b[k] * 10 * (d * 10) * (d * 10)), 0.1);
-    EXPECT_NEAR(LastResults().counterforts.FhkSigmaC[k][0], sc, 1e-9);
-    EXPECT_NEAR(LastResults().counterforts.FhkGiSigmaC[k][0], sc, 1e-9);
-    EXPECT_DOUBLE_EQ(LastResults().counterforts.FhkSigmaCLimit[k][0], 9.6);
-    EXPECT_EQ(LastResults().counterforts.FhkSigmaCJudgeVal[k][0], sc > 9.6 ? 2.0 : 0.0);
-    EXPECT_EQ(LastResults().counterforts.FhkSigmaCJudge[k][0], sc > 9.6 ? "OUT" : "OK");
+    EXPECT_NEAR(LastResults().counterforts.CounterfortSigmaC[k][0], sc, 1e-9);
+    EXPECT_NEAR(LastResults().counterforts.CounterfortGiSigmaC[k][0], sc, 1e-9);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaCLimit[k][0], 9.6);
+    EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudgeVal[k][0], sc > 9.6 ? 2.0 : 0.0);
+    EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudge[k][0], sc > 9.6 ? "OUT" : "OK");
 
     // Shear of the 40 cm web; SwGb 0: γb 1.3 in both ultimate cases.
     const double pw = R(As / (40 * d), 0.000001);
-    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, LastResults().counterforts.FhkS[0][0][k], 1.0),
-                               Shear(40, d, pw, 24.0, 1.0, 1.0, LastResults().counterforts.FhkS[1][0][k], 0.7),
-                               Shear(40, d, pw, fcd[1], 1.3, 1.0, LastResults().counterforts.FhkS[0][1][k], 1.0)};
+    const ShearExpect sh[3] = {Shear(40, d, pw, fcd[0], 1.3, 1.1, LastResults().counterforts.CounterfortS[0][0][k], 1.0),
+                               Shear(40, d, pw, 24.0, 1.0, 1.0, LastResults().counterforts.CounterfortS[1][0][k], 0.7),
+                               Shear(40, d, pw, fcd[1], 1.3, 1.0, LastResults().counterforts.CounterfortS[0][1][k], 1.0)};
     const int cs[3][2] = {{0, 0}, {0, 1}, {1, 0}};
     for (int i = 0; i < 3; ++i) {
       const int c = cs[i][0], s = cs[i][1];
       SCOPED_TRACE(i);
-      EXPECT_NEAR(LastResults().counterforts.FhkShearP[k][c][s], pw, 1e-12);
-      EXPECT_NEAR(LastResults().counterforts.FhkBetaD[k][c][s], sh[i].betaD, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkBetaP[k][c][s], sh[i].betaP, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.FhkBetaN[k][c][s], 1.0);
-      EXPECT_NEAR(LastResults().counterforts.FhkFvcd[k][c][s], sh[i].fvcd, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkVcd[k][c][s], sh[i].Vcd, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkGiVd[k][c][s], sh[i].aux, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.FhkShearRatio[k][c][s], sh[i].ratio, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.FhkShearJudge[k][c][s], Judge(sh[i].ratio));
+      EXPECT_NEAR(LastResults().counterforts.CounterfortShearP[k][c][s], pw, 1e-12);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortBetaD[k][c][s], sh[i].betaD, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortBetaP[k][c][s], sh[i].betaP, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.CounterfortBetaN[k][c][s], 1.0);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortFvcd[k][c][s], sh[i].fvcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortVcd[k][c][s], sh[i].Vcd, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortGiVd[k][c][s], sh[i].aux, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.CounterfortShearRatio[k][c][s], sh[i].ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[k][c][s], Judge(sh[i].ratio));
     }
   }
 
@@ -374,23 +374,23 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   // pulls nothing.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 26.5}};
-  const double AsNuk[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
+  const double AsPullOut[2] = {R(Area(10, 15.9), 0.01), R(Area(8, 19.1), 0.01)};
   for (int i = 0; i <= 1; ++i) {
     SCOPED_TRACE("joint " + std::to_string(i));
-    EXPECT_EQ(LastResults().counterforts.NukBarCount[i], i == 0 ? 10 : 8);
+    EXPECT_EQ(LastResults().counterforts.PullOutBarCount[i], i == 0 ? 10 : 8);
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(LastResults().counterforts.NukP[i][c], P[i][c], 1e-9) << c;
-      EXPECT_EQ(LastResults().counterforts.NukB[i][c], 2.0);
+      EXPECT_NEAR(LastResults().counterforts.PullOutP[i][c], P[i][c], 1e-9) << c;
+      EXPECT_EQ(LastResults().counterforts.PullOutB[i][c], 2.0);
       const double Td = R(P[i][c] * 2.0, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.NukTd[i][c], Td, 1e-9);
-      EXPECT_NEAR(LastResults().counterforts.NukAs[i][c], AsNuk[i], 1e-9);
-      const double Nud = R(AsNuk[i] * 345 / 10 / 1.1, 0.001);
-      EXPECT_NEAR(LastResults().counterforts.NukGb[i][c], Nud, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.PullOutTd[i][c], Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.PullOutAs[i][c], AsPullOut[i], 1e-9);
+      const double Nud = R(AsPullOut[i] * 345 / 10 / 1.1, 0.001);
+      EXPECT_NEAR(LastResults().counterforts.PullOutGb[i][c], Nud, 1e-9);
       const double gi = c == 0 ? 1.1 : 1.0;
-      EXPECT_NEAR(LastResults().counterforts.NukGiTd[i][c], gi * Td, 1e-9);
+      EXPECT_NEAR(LastResults().counterforts.PullOutGiTd[i][c], gi * Td, 1e-9);
       const double ratio = Td == 0 ? 0.0 : Up(gi * Td / Nud);
-      EXPECT_NEAR(LastResults().counterforts.NukNud[i][c], ratio, 1e-9);
-      EXPECT_EQ(LastResults().counterforts.NukJudge[i][c], Judge(ratio));
+      EXPECT_NEAR(LastResults().counterforts.PullOutNud[i][c], ratio, 1e-9);
+      EXPECT_EQ(LastResults().counterforts.PullOutJudge[i][c], Judge(ratio));
     }
   }
 }

@@ -19,7 +19,7 @@ constexpr double kRun = 0.6, kFoot = 1.0;
 
 inline void Set(std::int16_t pattern) {
   WholeCaseNoFooting::Set(pattern);
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set形状種類(2);
   b.Set寸法(10, kRun);
   b.Set寸法(11, kFoot);

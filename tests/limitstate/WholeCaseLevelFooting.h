@@ -13,7 +13,7 @@ namespace WholeCaseLevelFooting {
 
 inline void Set(std::int16_t pattern) {
   WholeCaseFooting::Set(pattern);
-  Typedef::BlockInfo().Set形状種類(1);
+  Session::CurrentCase().Set形状種類(1);
 }
 
 }  // namespace WholeCaseLevelFooting

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCase.h"
 
@@ -118,13 +118,13 @@ TEST_P(WholeCaseTest, EveryArray) {
     const double depth = 4.0 - i;
     const double pdw = R(0.875 * 0.12 * 10.1 * std::sqrt(4 * depth), 0.001);
     const double level[7] = {0, 4 * depth, 6 * depth, 2 * depth, depth, pdw, depth};
-    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.MaeLevelLoads[k][i], level[k], 1e-9) << k;
+    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[k][i], level[k], 1e-9) << k;
     const double w[3] = {R(1.1 * 4 * depth + 1.1 * 2 * depth, 0.001),
                          R(6 * depth + (seismic ? depth + pdw : 0), 0.001), R(6 * depth, 0.001)};
     for (int t = 0; t <= 3; ++t) {
-      EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
+      EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[t][i][0], w[t % 2 == 0 ? 0 : 2], 1e-9) << t;
       if (t % 2 == 0) {
-        EXPECT_NEAR(LastResults().frontWall.MaeLoad[t][i][1], w[1], 1e-9) << t;
+        EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[t][i][1], w[1], 1e-9) << t;
       }
     }
     // Moments at the counterforts and at mid-span, shears ±w·L/2.
@@ -216,7 +216,7 @@ TEST_P(WholeCaseTest, EveryArray) {
   const double x[4] = {0.25, 1.625, 3.0, 3.0};
   const double x3Second = seismic ? 2.5 : 3.0;
   // Dead load: slab 0.5·24, backfill all below R.W.L (at the crown, 1.0),
-  // 4.5 down to −3.5 at 20 (saturated, GnTei 1), none above it at 18.
+  // 4.5 down to −3.5 at 20 (saturated, GnBaseSlab 1), none above it at 18.
   const double dead = -(0.5 * 24 + 4.5 * 20);
   const double water = R(10.1 * 5.0, 0.001);  // head from 1.0 down to −4.0
   const double surcharge[2] = {-10.0, seismic ? -5.0 : -3.0};
@@ -239,14 +239,14 @@ TEST_P(WholeCaseTest, EveryArray) {
     EXPECT_DOUBLE_EQ(LastResults().baseSlab.SlabWeight[s], -12.0);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][1], 5.0, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][0], water, 1e-9);
-    EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.SoilLoad[s], -90.0, 1e-9);
-    EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[s][0][1], 0.0, 1e-12);
-    EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.LayerHeight[s][0][0], 4.5, 1e-12);
-    EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerGamma[s][0][1], 18.0);
-    EXPECT_EQ(Typedef::BlockInfo().SlabLayers.LayerGamma[s][0][0], 20.0);
+    EXPECT_NEAR(Session::CurrentCase().SlabLayers.SoilLoad[s], -90.0, 1e-9);
+    EXPECT_NEAR(Session::CurrentCase().SlabLayers.LayerHeight[s][0][1], 0.0, 1e-12);
+    EXPECT_NEAR(Session::CurrentCase().SlabLayers.LayerHeight[s][0][0], 4.5, 1e-12);
+    EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[s][0][1], 18.0);
+    EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[s][0][0], 20.0);
     double bp[2], fr[2], up[2];
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(Typedef::BlockInfo().SlabLayers.DeadLoad[s][c], dead, 1e-9);
+      EXPECT_NEAR(Session::CurrentCase().SlabLayers.DeadLoad[s][c], dead, 1e-9);
       EXPECT_EQ(LastResults().baseSlab.Surcharge[s][c], surcharge[c]);
       EXPECT_NEAR(LastResults().baseSlab.GroundReact[s][c], reaction(c, xc[c]), 1e-9) << c;
       if (s < 3) {

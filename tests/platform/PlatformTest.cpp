@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "base/Typedef1.h"
-#include "design/Typedef.h"
+#include "base/BarTables.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
 #include "support/ProgramFixture.h"
 
@@ -18,7 +18,7 @@ TEST_F(PlatformTest, MessageBoxesReachTheFakeWithTheApplicationTitle) {
   EXPECT_EQ(Platform::MsgBox("保存しますか", Platform::Buttons::YesNoCancel, Platform::Icon::Question),
             Platform::Answer::No);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
-  EXPECT_EQ(platform->ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_EQ(platform->ui.messages[1].buttons, Platform::Buttons::YesNoCancel);
 }
 
@@ -29,10 +29,10 @@ TEST_F(PlatformTest, AQuestionWithoutAPreparedAnswerFailsLoudly) {
 TEST_F(PlatformTest, ScriptedHangingBarDialogRecordsAndReplays) {
   Platform::HangingBarRequest request;
   request.form = Platform::HangingBarForm::Counterfort;
-  request.requiredMae = "1.03";
-  request.requiredFhk = "-----";
-  request.adoptedMae = 11;
-  request.adoptedFhk = 9;
+  request.requiredFrontWall = "1.03";
+  request.requiredCounterfort = "-----";
+  request.adoptedFrontWall = 11;
+  request.adoptedCounterfort = 9;
   platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{22, 19});
   platform->ui.AnswerHangingBar();
   Platform::UserInterface& ui = *Platform::Current().ui;
@@ -46,7 +46,7 @@ TEST_F(PlatformTest, ScriptedHangingBarDialogRecordsAndReplays) {
   EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
   EXPECT_EQ(ui.HangingBarDialog(request), (Platform::HangingBarDiameters{30, 0}));
   ASSERT_EQ(platform->ui.hangingBarDialogs.size(), 6u);
-  EXPECT_EQ(platform->ui.hangingBarDialogs[0].requiredFhk, "-----");
+  EXPECT_EQ(platform->ui.hangingBarDialogs[0].requiredCounterfort, "-----");
 
   // Without a platform the preselection stands.
   platform.reset();
@@ -81,7 +81,7 @@ TEST_F(PlatformTest, ABaseGuardEndsTheProgramThroughTheInstalledStop) {
   services.fatal = &fatal;
   Platform::Install(services);
   UseThreadsafeDeathTests();
-  EXPECT_DEATH(Typedef1::RebarItem(5, 2), "\\[" + Typedef::AppTitle + "\\] 項目名が異常");
+  EXPECT_DEATH(BarTables::RebarItem(5, 2), "\\[" + Session::AppTitle + "\\] 項目名が異常");
 }
 
 }  // namespace

@@ -12,12 +12,12 @@ constexpr double kTol = 1e-9;
 // (300, 600), a block 5 m wide and 10 m high with data y upwards.
 GraphFrame BlockView() {
   GraphFrame g;
-  g.SetFrame(CPoint{300, 600}, 1500, 1800);
+  g.SetFrame(PlanePoint{300, 600}, 1500, 1800);
   g.SetDataRect(0, 10, 5, 0);
   return g;
 }
 
-void ExpectRect(const CRect& r, double left, double top, double right, double bottom) {
+void ExpectRect(const PlaneRect& r, double left, double top, double right, double bottom) {
   EXPECT_NEAR(r.left, left, 1e-4);
   EXPECT_NEAR(r.top, top, 1e-4);
   EXPECT_NEAR(r.rihght, right, 1e-4);
@@ -31,14 +31,14 @@ TEST(GraphFrameScale, IndependentScalesMapTheWindowOntoTheFrame) {
   ExpectRect(g.GraphRect, 300, 600, 1800, 2400);
   EXPECT_DOUBLE_EQ(g.ScaleX, 300);
   EXPECT_DOUBLE_EQ(g.ScaleY, -180);
-  CPoint p;
-  g.GraphPoint(CPoint{0, 0}, p);
+  PlanePoint p;
+  g.GraphPoint(PlanePoint{0, 0}, p);
   EXPECT_NEAR(p.x, 300, kTol);
   EXPECT_NEAR(p.y, 2400, kTol);
-  g.GraphPoint(CPoint{5, 10}, p);
+  g.GraphPoint(PlanePoint{5, 10}, p);
   EXPECT_NEAR(p.x, 1800, kTol);
   EXPECT_NEAR(p.y, 600, kTol);
-  g.GraphPoint(CPoint{-1, 11}, p);  // outside the window: outside the frame, no clipping
+  g.GraphPoint(PlanePoint{-1, 11}, p);  // outside the window: outside the frame, no clipping
   EXPECT_NEAR(p.x, 0, kTol);
   EXPECT_NEAR(p.y, 420, kTol);
   EXPECT_DOUBLE_EQ(g.GraphX(0.5), 150);
@@ -47,7 +47,7 @@ TEST(GraphFrameScale, IndependentScalesMapTheWindowOntoTheFrame) {
 
 TEST(GraphFrameScale, ZeroExtentGivesScaleOne) {
   GraphFrame g;
-  g.SetFrame(CPoint{0, 0}, 1000, 500);
+  g.SetFrame(PlanePoint{0, 0}, 1000, 500);
   g.SetDataRect(2, 0, 2, 5);
   EXPECT_DOUBLE_EQ(g.ScaleX, 1);
   EXPECT_DOUBLE_EQ(g.ScaleY, 100);
@@ -58,7 +58,7 @@ TEST(GraphFrameScale, ZeroExtentGivesScaleOne) {
 
 TEST(GraphFrameScale, SetFrameDoesNotRecomputeTheScales) {
   GraphFrame g = BlockView();
-  g.SetFrame(CPoint{0, 0}, 100, 100);
+  g.SetFrame(PlanePoint{0, 0}, 100, 100);
   EXPECT_DOUBLE_EQ(g.ScaleX, 300);
   g.CompScale();
   EXPECT_DOUBLE_EQ(g.ScaleX, 20);
@@ -71,8 +71,8 @@ TEST(GraphFrameScaleAdjust, FitKeepsTheAnchoredCorner) {
   EXPECT_NEAR(g.ScaleX, 180, kTol);
   EXPECT_NEAR(g.ScaleY, -180, kTol);
   ExpectRect(g.DataRect, 0, 10, 8.3333, 0);
-  CPoint p;
-  g.GraphPoint(CPoint{0, 0}, p);
+  PlanePoint p;
+  g.GraphPoint(PlanePoint{0, 0}, p);
   EXPECT_NEAR(p.x, 300, kTol);
   EXPECT_NEAR(p.y, 2400, kTol);
 
@@ -110,7 +110,7 @@ TEST(GraphFrameScaleAdjust, GivenScaleRefitsByEveryAnchor) {
 
 TEST(GraphFrameScaleAdjust, FitTakesTheSmallerMagnitudeOnEitherAxis) {
   GraphFrame g;
-  g.SetFrame(CPoint{0, 0}, 1000, 1000);
+  g.SetFrame(PlanePoint{0, 0}, 1000, 1000);
   g.SetDataRect(0, 0, 2, 10);  // x 500, y 100
   EXPECT_NEAR(g.ScaleAdjust(2), 100, kTol);
   EXPECT_NEAR(g.ScaleX, 100, kTol);
@@ -127,7 +127,7 @@ TEST(GraphFrameScaleAdjust, FitTakesTheSmallerMagnitudeOnEitherAxis) {
 
 TEST(GraphFrameScaleAdjust, AScaleOfZeroTakesTheNegativeSign) {
   GraphFrame g;
-  g.SetFrame(CPoint{0, 0}, 0, 1000);
+  g.SetFrame(PlanePoint{0, 0}, 0, 1000);
   g.SetDataRect(0, 10, 5, 0);  // x 0, y -100
   EXPECT_NEAR(g.ScaleAdjust(0, 50), 50, kTol);
   EXPECT_NEAR(g.ScaleX, -50, kTol);
@@ -185,7 +185,7 @@ TEST(GraphFrameScaleAdjust, AFrameWithoutExtentKeepsItsWindowAndScales) {
     for (int basePos : {1, 5}) {
       SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " anchor " << basePos);
       GraphFrame g;
-      g.SetFrame(CPoint{480, 100}, c.width, c.height);
+      g.SetFrame(PlanePoint{480, 100}, c.width, c.height);
       g.SetDataRect(0, 10, 4, 0);
       double scale = 7;
       g.GraphFrameAdjust(basePos, scale);
@@ -193,8 +193,8 @@ TEST(GraphFrameScaleAdjust, AFrameWithoutExtentKeepsItsWindowAndScales) {
       EXPECT_DOUBLE_EQ(g.ScaleY, c.scaleY);
       EXPECT_DOUBLE_EQ(scale, c.scaleX);
       ExpectRect(g.DataRect, 0, 10, 4, 0);
-      CPoint p;
-      g.GraphPoint(CPoint{2, 5}, p);
+      PlanePoint p;
+      g.GraphPoint(PlanePoint{2, 5}, p);
       EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
   }

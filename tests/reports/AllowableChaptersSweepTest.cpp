@@ -10,26 +10,26 @@
 #include <vector>
 
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "program/ProgramState.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub04.h"
-#include "reports/PrnSub05.h"
-#include "reports/PrnSub06.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/FootingChapter.h"
+#include "reports/CounterfortChapter.h"
+#include "reports/PullOutChapter.h"
 
 namespace {
 
 // The allowable-stress chapters in the order of the report run.
 void WriteChapters() {
-  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
-  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
-  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04::PrintFooting(Typedef::BlockInfo());
-  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
-  PrnSub06::PrintPullOut(Typedef::BlockInfo());
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapter::PrintFooting(Session::CurrentCase());
+  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  PullOutChapter::PrintPullOut(Session::CurrentCase());
 }
 
 using ChapterTest::PrintFiles;
@@ -39,7 +39,7 @@ class AllowableChaptersSweep : public WholeCaseFixture {
   // The whole case with three counterfort sections and their bars.
   static void BuildCase() {
     BuildWholeCase();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set寸法(10, 0.5);
     bi.Set寸法(11, 2.0);
     bi.Set検討扶壁(0, 1.0);
@@ -58,7 +58,7 @@ class AllowableChaptersSweep : public WholeCaseFixture {
 
 TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
   BuildCase();
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   int runs = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape)
     for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
@@ -68,17 +68,17 @@ TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
             for (std::int16_t standard = 0; standard <= 1; ++standard)
               for (std::int16_t option = 0; option <= 1; ++option) {
                 bi.Set形状種類(shape);
-                bi.SetNFhk(nfhk);
+                bi.SetNCounterfort(nfhk);
                 bi.Set検討パターン(pattern);
                 bi.SetDsSw(ds);
                 bi.Set揚圧力考慮(ds == 1);
                 bi.Set残留水圧考慮(fourth == 1);
                 bi.SetFcgSsw(option);
-                bi.SetFhkBe(option);
+                bi.SetCounterfortBe(option);
                 bi.Set検討底盤(standard);
                 bi.Set設計基準仕様(standard);
-                Typedef::FourthAllowRow = fourth;
-                Typedef::CounterfortOption = option;
+                Session::FourthAllowRow = fourth;
+                Session::CounterfortOption = option;
                 const std::string label = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                                           " pattern " + std::to_string(pattern) + " ds " + std::to_string(ds) +
                                           " fourth " + std::to_string(fourth) + " standard " +
@@ -86,10 +86,10 @@ TEST_F(AllowableChaptersSweep, EverySwitchWritesFiniteChapters) {
                 ASSERT_NO_THROW(WriteChapters()) << label;
                 ++runs;
                 for (const char* chapter : {"PRINT02.PDT", "PRINT03.PDT", "PRINT05.PDT", "PRINT06.PDT"})
-                  ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
+                  ASSERT_TRUE(std::filesystem::exists(Session::PrintFolder / chapter)) << label << chapter;
                 ChapterTest::ExpectFiniteText(label);
                 if (HasFatalFailure()) return;
-                std::filesystem::remove_all(Typedef::PrintFolder);
+                std::filesystem::remove_all(Session::PrintFolder);
               }
   EXPECT_EQ(runs, 384);
 }
@@ -102,13 +102,13 @@ TEST_F(AllowableChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
   auto SecondCase = [] {
     BuildCase();
     Block().Set検討パターン(1);
-    Block().Set検討扶壁(1, Math01::NoValue);
+    Block().Set検討扶壁(1, Numerics::NoValue);
     Block().Set検討底盤(0);
   };
   // First case: pull-back with residual water and uplift, four earth
   // layers in the second case.
   BuildCase();
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(2);
   bi.Set残留水圧考慮(true);
   bi.Set揚圧力考慮(true);
@@ -120,15 +120,15 @@ TEST_F(AllowableChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
     bi.Set荷重土圧(i, 64, values[i]);
   }
   WriteChapters();
-  std::filesystem::remove_all(Typedef::PrintFolder);
+  std::filesystem::remove_all(Session::PrintFolder);
   bi.FileNew();
   SecondCase();
   WriteChapters();
   const std::map<std::string, std::string> after = PrintFiles();
 
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(tempDir / "fresh");
-  Typedef::BarSizeLimit = 5;
+  Session::SetProgramFolder(tempDir / "fresh");
+  Session::BarSizeLimit = 5;
   SecondCase();
   WriteChapters();
   ChapterTest::ExpectSameFiles(after, PrintFiles());

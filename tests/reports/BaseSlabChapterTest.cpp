@@ -9,10 +9,10 @@
 
 #include "allowable/BaseSlabCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub03.h"
+#include "reports/BaseSlabChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 
 namespace {
@@ -29,10 +29,10 @@ std::vector<std::string> After3(const std::vector<std::string>& lines, const std
   return std::vector<std::string>(it + 1, it + 4);
 }
 
-class BaseSlabChapter : public WholeCaseFixture {
+class BaseSlabChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+    BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
     return Lines("PRINT03.PDT");
   }
 };
@@ -42,31 +42,31 @@ class BaseSlabChapter : public WholeCaseFixture {
 // there. Loads from above -63.95 and -58.95 (surcharge 10 and 5, slab
 // 0.5 x 13.9, 1.5 x 18 and 2.0 x 10 of soil), reactions 150 - 25 x and
 // 210 - 45 x.
-TEST_F(BaseSlabChapter, WholeCaseLineByLine) {
+TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
   ExpectLines(Write(), WholeCaseLines::BaseSlab());
 
   ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 
-TEST_F(BaseSlabChapter, TwoDigitText) {
-  EXPECT_EQ(PrnSub03::TwoDigitText(5), "05");
-  EXPECT_EQ(PrnSub03::TwoDigitText(0), "00");
-  EXPECT_EQ(PrnSub03::TwoDigitText(60), "60");
-  EXPECT_EQ(PrnSub03::TwoDigitText(100), "100");
+TEST_F(BaseSlabChapterTest, TwoDigitText) {
+  EXPECT_EQ(BaseSlabChapter::TwoDigitText(5), "05");
+  EXPECT_EQ(BaseSlabChapter::TwoDigitText(0), "00");
+  EXPECT_EQ(BaseSlabChapter::TwoDigitText(60), "60");
+  EXPECT_EQ(BaseSlabChapter::TwoDigitText(100), "100");
 }
 
 // Two sections under the pull-back pattern with uplift: page "VT_3022b" in
 // the second pass with the uplift lines; q2 is the heel; "027 " shows 0;
 // the comparison reads the key-64 loads; one counterfort, pattern 2.
-TEST_F(BaseSlabChapter, TwoSectionsPullBackWithUplift) {
-  CBlockInfo& bi = Block();
+TEST_F(BaseSlabChapterTest, TwoSectionsPullBackWithUplift) {
+  DesignCase& bi = Block();
   bi.Set検討底盤(0);
   bi.Set検討パターン(2);
   bi.Set揚圧力考慮(true);
   bi.Set荷重揚圧力(0, 20.0);
   bi.Set荷重揚圧力(1, 0.0);
-  bi.SetNFhk(0);
+  bi.SetNCounterfort(0);
   Reaction(64, 100, 100);
   const std::vector<std::string> lines = Write();
   EXPECT_TRUE(Contains(lines, "$0  VT_3022a.PFM    VT_302a.PZK"));
@@ -95,9 +95,9 @@ TEST_F(BaseSlabChapter, TwoSectionsPullBackWithUplift) {
 }
 
 // The comparison compares magnitudes and keeps the signs on its lines.
-TEST_F(BaseSlabChapter, ComparisonSignByMagnitude) {
+TEST_F(BaseSlabChapterTest, ComparisonSignByMagnitude) {
   SlabOnlyBlock();
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set上載荷重(16, 0);
   bi.Set上載荷重(32, 0);
   Reaction(16, -20, -20);
@@ -107,8 +107,8 @@ TEST_F(BaseSlabChapter, ComparisonSignByMagnitude) {
   ExpectLines(block, {"$0  VT_311.PFM", "001 断面①", "002  -20.000", "003 ＞", "004   22.500", "005   15.000"});
 }
 
-TEST_F(BaseSlabChapter, NormalCaseOnlyPages) {
-  CBlockInfo& bi = Block();
+TEST_F(BaseSlabChapterTest, NormalCaseOnlyPages) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
   const struct {
     std::int16_t simple;
@@ -141,7 +141,7 @@ namespace {
 // first section -16.95 / -11.95; middle of three -6.95 - 37/2 = -25.45 /
 // -6.95 - 32/2 = -22.95; heel -43.95 / -38.95.
 void InclinedWallBlock() {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   AllowableFixture::SlabOnlyBlock();
   bi.Set形状種類(2);
   bi.Set寸法(10, 0.4);
@@ -153,7 +153,7 @@ void InclinedWallBlock() {
   bi.Set潮位(2, -1.0);
   bi.Set上載荷重(16, 10);
   bi.Set上載荷重(32, 5);
-  bi.SetNFhk(0);
+  bi.SetNCounterfort(0);
   bi.Set検討パターン(1);
   for (std::int32_t key : {16, 32}) {
     bi.Set荷重地盤反力(0, key, key == 16 ? 100 : 150);
@@ -161,8 +161,8 @@ void InclinedWallBlock() {
   }
 }
 
-TEST_F(BaseSlabChapter, InclinedWallSectionsTakeTheirOwnLoads) {
-  CBlockInfo& bi = Block();
+TEST_F(BaseSlabChapterTest, InclinedWallSectionsTakeTheirOwnLoads) {
+  DesignCase& bi = Block();
   InclinedWallBlock();
   const struct {
     std::int16_t sections;
@@ -204,7 +204,7 @@ namespace {
 // The formula lines of q under the inclined front wall (the block above):
 // the first section carries the slab alone, the middle one the mean, the
 // heel the surcharge, slab and soil; the ground lies 3.0 above R.W.L.
-TEST_F(BaseSlabChapter, InclinedWallFormulaLines) {
+TEST_F(BaseSlabChapterTest, InclinedWallFormulaLines) {
   InclinedWallBlock();
   Block().Set検討底盤(1);
   const std::vector<std::string> lines = Write();

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 
@@ -36,21 +36,21 @@ TEST_F(CalculateTest, PositionsWithGapsAreReportedAsThoseTypedInOrder) {
     // Front-wall pitches 150 and 200 at the entered positions, 300 at the
     // blank ones; counterfort bars 4 D25 at the section entered.
     auto bars = [&](int entered0, int entered1, int blank0, int blank1, int counterfort, int spare) {
-      CBlockInfo& b = Block();
+      DesignCase& b = Block();
       const std::int16_t pitch[4] = {150, 200, 300, 300};
       const int row[4] = {entered0, entered1, blank0, blank1};
       for (int k = 0; k < 4; ++k) {
         b.Set前壁鉄筋ピッチ(static_cast<std::int16_t>(row[k]), pitch[k]);
-        Typedef::BlockInfo().FrontWallBarPitch[row[k]][0] = pitch[k];
+        Session::CurrentCase().FrontWallBarPitch[row[k]][0] = pitch[k];
       }
       b.Set扶壁鉄筋種別(static_cast<std::int16_t>(counterfort), 0, 7);
       b.Set扶壁鉄筋本数(static_cast<std::int16_t>(counterfort), 0, 4);
-      Typedef::BlockInfo().CounterfortBarKind[0][counterfort] = 7;
-      Typedef::BlockInfo().CounterfortBarCount[0][counterfort] = 4;
+      Session::CurrentCase().CounterfortBarKind[0][counterfort] = 7;
+      Session::CurrentCase().CounterfortBarCount[0][counterfort] = 4;
       b.Set扶壁鉄筋種別(static_cast<std::int16_t>(spare), 0, 5);
       b.Set扶壁鉄筋本数(static_cast<std::int16_t>(spare), 0, 2);
-      Typedef::BlockInfo().CounterfortBarKind[0][spare] = 5;
-      Typedef::BlockInfo().CounterfortBarCount[0][spare] = 2;
+      Session::CurrentCase().CounterfortBarKind[0][spare] = 5;
+      Session::CurrentCase().CounterfortBarCount[0][spare] = 2;
     };
 
     Block().FileNew();

@@ -9,8 +9,8 @@
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -36,7 +36,7 @@ class CaseDataCheck : public ReportFixture {
   };
   void OpenWith(const CaseShape& shape, const std::vector<ItemEdit>& edits) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
+    Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
     ASSERT_TRUE(SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block())));
@@ -136,7 +136,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, levelKey, level[i - 4]);
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
-      Typedef::BlockInfo().ResultsValid = 0;
+      Session::CurrentCase().ResultsValid = 0;
       const ReportRun::Outcome o = ReportRun::Calculate();
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

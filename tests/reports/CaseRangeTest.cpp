@@ -13,19 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 
 namespace {
 
-using Set = std::function<void(CBlockInfo&, double)>;
-using Prepare = std::function<void(CBlockInfo&)>;
+using Set = std::function<void(DesignCase&, double)>;
+using Prepare = std::function<void(DesignCase&)>;
 
 struct Range {
   const char* name;  // as the message names it
@@ -41,34 +41,34 @@ struct Range {
   bool lowCalculates = true;
 };
 
-const Prepare kAsIs = [](CBlockInfo&) {};
+const Prepare kAsIs = [](DesignCase&) {};
 // A place's pitch or count is read where the place has a bar kind (5: D19).
 // The hanging bars designed (h1 above 0) and the dynamic water pressure
 // taken in the seismic case.
-const Prepare kHanging = [](CBlockInfo& b) { b.Set吊筋(2, 2.0); };
+const Prepare kHanging = [](DesignCase& b) { b.Set吊筋(2, 2.0); };
 // The dynamic water's level at H.W.L, its water as deep as the block
 // stands below it and a coefficient of 0.1.
-const Prepare kDynamic = [](CBlockInfo& b) {
+const Prepare kDynamic = [](DesignCase& b) {
   b.SetDsSw(1);
   b.SetDsLv(b.潮位(0));
   b.SetDsHH(b.潮位(0) - b.形状標高(3));
   b.SetDsKh(0.1);
 };
 // A traction acts at the crown.
-const Prepare kTraction = [](CBlockInfo& b) { b.Setけん引位置(b.形状標高(0)); };
+const Prepare kTraction = [](DesignCase& b) { b.Setけん引位置(b.形状標高(0)); };
 // The backfill's weights as one fill: the wet weight, the submerged one
 // 8 kN/m3 below it and the saturated one 2 kN/m3 above, each kept within
 // its own range.
-void SetBackfill(CBlockInfo& b, double wet, double submerged, double saturated) {
+void SetBackfill(DesignCase& b, double wet, double submerged, double saturated) {
   b.Set単重(3, wet), b.Set単重(4, submerged), b.Set単重(5, saturated);
 }
 double Within(double v, double low, double high) { return std::clamp(v, low, high); }
-const Prepare kChloride = [](CBlockInfo& b) { b.Set示方Sw(1); };
+const Prepare kChloride = [](DesignCase& b) { b.Set示方Sw(1); };
 // The earth pressure of a fill from the lightest to the heaviest the
 // ranges take: 0.3 of the standard case's (9 and 12 kN/m2 at the slab's
 // top), which the vertical stress there holds at either end (some 10.5 to
 // 111 kN/m2: a coefficient from 0.08 to 1.1).
-const Prepare kFillEarth = [](CBlockInfo& b) {
+const Prepare kFillEarth = [](DesignCase& b) {
   for (std::int16_t i = 0; i < 4; ++i) {
     b.Set荷重土圧(i, 16, 0.3 * b.荷重土圧(i, 16));
     b.Set荷重土圧(i, 32, 0.3 * b.荷重土圧(i, 32));
@@ -80,120 +80,120 @@ const std::vector<std::int16_t> kAllowable = {0};
 const std::vector<std::int16_t> kLimitState = {1};
 
 const Range kRanges[] = {
-    {"鉄筋コンクリートの単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(1, v); }, 15, 35, 0.01,
+    {"鉄筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(1, v); }, 15, 35, 0.01,
      {"単重", 1}},
-    {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(0, v); }, 15, 35, 0.01,
+    {"無筋コンクリートの単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(0, v); }, 15, 35, 0.01,
      {"単重", 0}},
-    {"海水の単位体積重量", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set単重(2, v); }, 9, 12, 0.01, {"単重", 2}},
+    {"海水の単位体積重量", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set単重(2, v); }, 9, 12, 0.01, {"単重", 2}},
     // The other two weights follow, so that the wet and submerged weights
     // (the allowable stress method) or the wet and saturated ones (the
     // limit-state case, which reads the saturated weight) stay related.
     {"裏込土Ａ層（湿潤）の単位体積重量", kBoth, kFillEarth,
-     [](CBlockInfo& b, double v) { SetBackfill(b, v, Within(v - 8, 0.5, 20), Within(v + 2, 5, 30)); }, 5, 30, 0.01,
+     [](DesignCase& b, double v) { SetBackfill(b, v, Within(v - 8, 0.5, 20), Within(v + 2, 5, 30)); }, 5, 30, 0.01,
      {"単重", 3}},
     {"裏込土Ａ層（飽和）の単位体積重量", kBoth, kFillEarth,
-     [](CBlockInfo& b, double v) {
+     [](DesignCase& b, double v) {
        const double wet = Within(v - 2, 5, 30);
        SetBackfill(b, wet, Within(wet - 8, 0.5, 20), v);
      },
      5, 30, 0.01, {"単重", 5}},
     {"裏込土Ａ層（水中）の単位体積重量", kBoth, kFillEarth,
-     [](CBlockInfo& b, double v) {
+     [](DesignCase& b, double v) {
        const double wet = Within(v + 8, 5, 30);
        SetBackfill(b, wet, v, Within(wet + 2, 5, 30));
      },
      0.5, 20, 0.01, {"単重", 4}},
-    {"設計基準強度σck", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(1, 5); },
-     [](CBlockInfo& b, double v) { b.Set許容応力度(0, v); }, 10, 150, 0.1, {"許容応力度", 0}},
-    {"許容圧縮応力度σca", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(0, 150); },
-     [](CBlockInfo& b, double v) { b.Set許容応力度(1, v); }, 1, 100, 0.1, {"許容応力度", 1}},
+    {"設計基準強度σck", kAllowable, [](DesignCase& b) { b.Set許容応力度(1, 5); },
+     [](DesignCase& b, double v) { b.Set許容応力度(0, v); }, 10, 150, 0.1, {"許容応力度", 0}},
+    {"許容圧縮応力度σca", kAllowable, [](DesignCase& b) { b.Set許容応力度(0, 150); },
+     [](DesignCase& b, double v) { b.Set許容応力度(1, v); }, 1, 100, 0.1, {"許容応力度", 1}},
     // τa at most a tenth of σck.
-    {"コンクリートの許容せん断応力度τa", kAllowable, [](CBlockInfo& b) { b.Set許容応力度(0, 40); }, [](CBlockInfo& b, double v) { b.Set許容応力度(2, v); },
+    {"コンクリートの許容せん断応力度τa", kAllowable, [](DesignCase& b) { b.Set許容応力度(0, 40); }, [](DesignCase& b, double v) { b.Set許容応力度(2, v); },
      0.1, 4, 0.01, {"許容応力度", 2}},
-    {"許容付着応力度τoa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(3, v); }, 0.2, 8, 0.01,
+    {"許容付着応力度τoa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(3, v); }, 0.2, 8, 0.01,
      {"許容応力度", 3}},
-    {"主鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(4, v); }, 50, 600,
+    {"主鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(4, v); }, 50, 600,
      0.1, {"許容応力度", 4}},
-    {"吊鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(5, v); }, 50, 600,
+    {"吊鉄筋の許容引張応力度σsa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(5, v); }, 50, 600,
      0.1, {"許容応力度", 5}},
-    {"吊鉄筋の許容せん断応力度τa", kAllowable, kAsIs, [](CBlockInfo& b, double v) { b.Set許容応力度(6, v); }, 10,
+    {"吊鉄筋の許容せん断応力度τa", kAllowable, kAsIs, [](DesignCase& b, double v) { b.Set許容応力度(6, v); }, 10,
      300, 0.1, {"許容応力度", 6}},
-    {"設計基準強度f'ck", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFck(v); }, 10, 150, 0.1, {"Fck"}},
-    {"ヤング係数Ec", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetEc(v); }, 10, 60, 0.1, {"Ec"}},
-    {"ヤング係数Es", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetEs(v); }, 180, 220, 0.1, {"Es"}},
-    {"主鉄筋の引張降伏強度fyk", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFyk1(v); }, 150, 1000, 0.1,
+    {"設計基準強度f'ck", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetFck(v); }, 10, 150, 0.1, {"Fck"}},
+    {"ヤング係数Ec", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetEc(v); }, 10, 60, 0.1, {"Ec"}},
+    {"ヤング係数Es", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetEs(v); }, 180, 220, 0.1, {"Es"}},
+    {"主鉄筋の引張降伏強度fyk", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetFyk1(v); }, 150, 1000, 0.1,
      {"Fyk1"}},
-    {"吊鉄筋の引張降伏強度fyk", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetFyk2(v); }, 150, 1000, 0.1,
+    {"吊鉄筋の引張降伏強度fyk", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetFyk2(v); }, 150, 1000, 0.1,
      {"Fyk2"}},
-    {"荷重係数γf（土圧）（終局常時）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetGfD(0, 0, v); }, 0.3, 5,
+    {"荷重係数γf（土圧）（終局常時）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetGfD(0, 0, v); }, 0.3, 5,
      0.01, {"GfD", 0, 0}},
-    {"構造物係数γi（使用限界）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetGiA(1, 0, v); }, 0.3, 5, 0.01,
+    {"構造物係数γi（使用限界）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetGiA(1, 0, v); }, 0.3, 5, 0.01,
      {"GiA", 1, 0}},
-    {"許容ひび割れ幅Wlimの係数（上(内)筋）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetWlim(1, v); },
+    {"許容ひび割れ幅Wlimの係数（上(内)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(1, v); },
      0.001, 0.01, 0.0001, {"Wlim", 1}},
-    {"許容ひび割れ幅Wlimの係数（下(外)筋）", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.SetWlim(0, v); },
+    {"許容ひび割れ幅Wlimの係数（下(外)筋）", kLimitState, kAsIs, [](DesignCase& b, double v) { b.SetWlim(0, v); },
      0.001, 0.01, 0.0001, {"Wlim", 0}},
-    {"吊鉄筋の不均等係数k", kBoth, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋k(v); }, 1, 5, 0.01, {"吊筋k"}},
+    {"吊鉄筋の不均等係数k", kBoth, kHanging, [](DesignCase& b, double v) { b.Set吊筋k(v); }, 1, 5, 0.01, {"吊筋k"}},
     {"吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", kBoth, kHanging,
-     [](CBlockInfo& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 13, 1, {"吊筋t"}},
-    {"吊鉄筋の鉄筋径計算γb", kLimitState, kHanging, [](CBlockInfo& b, double v) { b.Set吊筋Gb(v); }, 0.3, 5, 0.01,
+     [](DesignCase& b, double v) { b.Set吊筋t(static_cast<std::int16_t>(v)); }, 1, 13, 1, {"吊筋t"}},
+    {"吊鉄筋の鉄筋径計算γb", kLimitState, kHanging, [](DesignCase& b, double v) { b.Set吊筋Gb(v); }, 0.3, 5, 0.01,
      {"吊筋Gb"}},
     // Neither the coefficient nor the depth may be 0 with the dynamic water
     // on.
-    {"動水圧の設計震度", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsKh(v); }, 0, 0.5, 0.01, {"DsKh"}, false},
-    {"動水圧の水深Ｈ", kBoth, kDynamic, [](CBlockInfo& b, double v) { b.SetDsHH(v); }, 0, 25, 0.01, {"DsHH"}, false},
-    {"上載荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(16, v); }, 0, 80, 0.01,
+    {"動水圧の設計震度", kBoth, kDynamic, [](DesignCase& b, double v) { b.SetDsKh(v); }, 0, 0.5, 0.01, {"DsKh"}, false},
+    {"動水圧の水深Ｈ", kBoth, kDynamic, [](DesignCase& b, double v) { b.SetDsHH(v); }, 0, 25, 0.01, {"DsHH"}, false},
+    {"上載荷重（常時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set上載荷重(16, v); }, 0, 80, 0.01,
      {"上載荷重", 16}},
-    {"上載荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set上載荷重(32, v); }, 0, 80, 0.01,
+    {"上載荷重（地震時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set上載荷重(32, v); }, 0, 80, 0.01,
      {"上載荷重", 32}},
-    {"土圧荷重（常時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重土圧(1, 16, v); }, 0, 1000, 0.01,
+    {"土圧荷重（常時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(1, 16, v); }, 0, 1000, 0.01,
      {"荷重土圧", 1, 16}},
-    {"土圧荷重（地震時）", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重土圧(0, 32, v); }, 0, 1000, 0.01,
+    {"土圧荷重（地震時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(0, 32, v); }, 0, 1000, 0.01,
      {"荷重土圧", 0, 32}},
     // At most the head from R.W.L down to L.W.L (1.0 m of sea water) and a
     // tenth: 1.1 x 10.1 + 0.5 = 11.61 kN/m2.
-    {"残留水圧", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 11.6, 0.1,
+    {"残留水圧", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 11.6, 0.1,
      {"荷重残留水圧", 1, 128}},
     // Under the surcharge of a heavy-cargo apron (80 kN/m2 over the heel),
     // whose weight the reaction of 1000 at the toe stays within five times.
-    {"地盤反力（常時）", kBoth, [](CBlockInfo& b) { b.Set上載荷重(16, 80.0); },
-     [](CBlockInfo& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
+    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0); },
+     [](DesignCase& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
      {"荷重地盤反力", 0, 16}},
-    {"けん引力", kBoth, kTraction, [](CBlockInfo& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
-    {"前壁外かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
-    {"底版下かぶり", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
+    {"けん引力", kBoth, kTraction, [](DesignCase& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
+    {"前壁外かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(0, v); }, 2, 30, 0.1, {"かぶり", 0}},
+    {"底版下かぶり", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(3, v); }, 2, 30, 0.1, {"かぶり", 3}},
     // 60 cm on both faces of a counterfort 1.22 m thick.
-    {"扶壁(純かぶり)", kBoth, [](CBlockInfo& b) { b.Set寸法(12, 1.22); },
-     [](CBlockInfo& b, double v) { b.Setかぶり(8, v); }, 2, 60, 0.1, {"かぶり", 8}},
-    {"扶壁(有効かぶり)１段目", kBoth, [](CBlockInfo& b) { b.Setかぶり(7, 60), b.Setかぶり(9, 60); },
-     [](CBlockInfo& b, double v) { b.Setかぶり(6, v); }, 1, 60, 0.1, {"かぶり", 6}},
-    {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(10, v); }, 1, 200, 0.1,
+    {"扶壁(純かぶり)", kBoth, [](DesignCase& b) { b.Set寸法(12, 1.22); },
+     [](DesignCase& b, double v) { b.Setかぶり(8, v); }, 2, 60, 0.1, {"かぶり", 8}},
+    {"扶壁(有効かぶり)１段目", kBoth, [](DesignCase& b) { b.Setかぶり(7, 60), b.Setかぶり(9, 60); },
+     [](DesignCase& b, double v) { b.Setかぶり(6, v); }, 1, 60, 0.1, {"かぶり", 6}},
+    {"扶壁の中心間隔Cφ", kLimitState, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(10, v); }, 1, 200, 0.1,
      {"かぶり", 10}},
     // At most the block's width with one counterfort (4.0 m in the case),
     // the spacing with two.
-    {"扶壁の有効幅", kBoth, kAsIs, [](CBlockInfo& b, double v) { b.Setかぶり(11, v); }, 5, 400, 0.1,
+    {"扶壁の有効幅", kBoth, kAsIs, [](DesignCase& b, double v) { b.Setかぶり(11, v); }, 5, 400, 0.1,
      {"かぶり", 11}},
-    {"前壁の設計 断面①の鉄筋ピッチ", kAllowable, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 5); },
-     [](CBlockInfo& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 300, 1,
+    {"前壁の設計 断面①の鉄筋ピッチ", kAllowable, [](DesignCase& b) { b.Set前壁鉄筋種別(0, 0, 5); },
+     [](DesignCase& b, double v) { b.Set前壁鉄筋ピッチ(0, static_cast<std::int16_t>(v)); }, 50, 300, 1,
      {"前壁鉄筋ピッチ", 0}},
-    {"扶壁の設計 断面Ａ １段目の本数", kAllowable, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
-     [](CBlockInfo& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, 1, 10, 1,
+    {"扶壁の設計 断面Ａ １段目の本数", kAllowable, [](DesignCase& b) { b.Set扶壁鉄筋種別(0, 0, 5); },
+     [](DesignCase& b, double v) { b.Set扶壁鉄筋本数(0, 0, static_cast<std::int16_t>(v)); }, 1, 10, 1,
      {"扶壁鉄筋本数", 0, 0}},
-    {"前壁 断面①の鉄筋ピッチ", kLimitState, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarKind1[0][0] = 5; },
-     [](CBlockInfo&, double v) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = v; }, 50, 300, 1, {"FrontWallBarPitch", 0, 0}},
-    {"扶壁 断面Ａ １段目の本数", kLimitState, [](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarKind[0][0] = 5; },
-     [](CBlockInfo&, double v) { Typedef::BlockInfo().CounterfortBarCount[0][0] = static_cast<std::int16_t>(v); }, 1, 10, 1,
+    {"前壁 断面①の鉄筋ピッチ", kLimitState, [](DesignCase&) { Session::CurrentCase().FrontWallBarKind1[0][0] = 5; },
+     [](DesignCase&, double v) { Session::CurrentCase().FrontWallBarPitch[0][0] = v; }, 50, 300, 1, {"FrontWallBarPitch", 0, 0}},
+    {"扶壁 断面Ａ １段目の本数", kLimitState, [](DesignCase&) { Session::CurrentCase().CounterfortBarKind[0][0] = 5; },
+     [](DesignCase&, double v) { Session::CurrentCase().CounterfortBarCount[0][0] = static_cast<std::int16_t>(v); }, 1, 10, 1,
      {"CounterfortBarCount", 0, 0}},
-    {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetClim(v); }, 0.3, 10,
+    {"鋼材腐食発生限界濃度Clim", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetClim(v); }, 0.3, 10,
      0.001, {"Clim"}},
-    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetC0(5, v); }, 0, 30,
+    {"塩化物イオン濃度C0（扶壁）", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetC0(5, v); }, 0, 30,
      0.001, {"C0", 5}},
-    {"拡散係数の特性値Dk", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetDk(v); }, 0.001, 20, 0.0001,
+    {"拡散係数の特性値Dk", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetDk(v); }, 0.001, 20, 0.0001,
      {"Dk"}},
-    {"設計耐用年数t", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetT_(v); }, 1, 200, 1, {"T_"}},
-    {"ばらつきを考慮した安全係数γcl", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetGcl(v); }, 0.3, 5,
+    {"設計耐用年数t", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetT_(v); }, 1, 200, 1, {"T_"}},
+    {"ばらつきを考慮した安全係数γcl", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetGcl(v); }, 0.3, 5,
      0.01, {"Gcl"}},
-    {"ひび割れの影響を表す定数D0", kLimitState, kChloride, [](CBlockInfo& b, double v) { b.SetD0(v); }, 0, 2000,
+    {"ひび割れの影響を表す定数D0", kLimitState, kChloride, [](DesignCase& b, double v) { b.SetD0(v); }, 0, 2000,
      0.001, {"D0"}},
 };
 
@@ -201,8 +201,8 @@ class CaseRange : public ReportFixture {
  protected:
   void Fresh(std::int16_t method, const Range& r) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, method});
     r.prepare(Block());
     // At the ends of the ranges of k, γb and τa the bars of this block
@@ -214,8 +214,8 @@ class CaseRange : public ReportFixture {
   // The report tests' case in the shape, pattern and method given.
   void Fresh(const CaseShape& shape) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase(shape);
     platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
     platform->ui.messages.clear();
@@ -278,49 +278,49 @@ TEST_F(CaseRange, EachEndOfARangeIsCalculatedAndJustBeyondIsRefusedNamingTheInpu
 TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
   const struct {
     std::int16_t method;
-    std::function<void(CBlockInfo&)> edit;
+    std::function<void(DesignCase&)> edit;
     const char* message;
     CheckInput input;
   } rows[] = {
-      {0, [](CBlockInfo& b) { b.Set単重(1, 2.4); }, "鉄筋コンクリートの単位体積重量 2.40 kN/m3 は範囲外です（15～35）。",
+      {0, [](DesignCase& b) { b.Set単重(1, 2.4); }, "鉄筋コンクリートの単位体積重量 2.40 kN/m3 は範囲外です（15～35）。",
        {"単重", 1}},
-      {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 0); }, "荷重係数γf（上載荷重）（使用限界）が0または負です！",
+      {1, [](DesignCase& b) { b.SetGfW(1, 0, 0); }, "荷重係数γf（上載荷重）（使用限界）が0または負です！",
        {"GfW", 1, 0}},
       // A value just past a bound shows the digits that put it there.
-      {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 0.2999); }, "荷重係数γf（上載荷重）（使用限界） 0.2999 は範囲外です（0.3～5）。",
+      {1, [](DesignCase& b) { b.SetGfW(1, 0, 0.2999); }, "荷重係数γf（上載荷重）（使用限界） 0.2999 は範囲外です（0.3～5）。",
        {"GfW", 1, 0}},
-      {1, [](CBlockInfo& b) { b.SetGfW(1, 0, 5.004); }, "荷重係数γf（上載荷重）（使用限界） 5.004 は範囲外です（0.3～5）。",
+      {1, [](DesignCase& b) { b.SetGfW(1, 0, 5.004); }, "荷重係数γf（上載荷重）（使用限界） 5.004 は範囲外です（0.3～5）。",
        {"GfW", 1, 0}},
-      {0, [](CBlockInfo& b) { b.Setかぶり(0, 1.96); }, "前壁外かぶり 1.96 cm は範囲外です（2～30）。", {"かぶり", 0}},
-      {1, [](CBlockInfo& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
+      {0, [](DesignCase& b) { b.Setかぶり(0, 1.96); }, "前壁外かぶり 1.96 cm は範囲外です（2～30）。", {"かぶり", 0}},
+      {1, [](DesignCase& b) { b.SetWlim(0, 0.010004); }, "許容ひび割れ幅Wlimの係数（下(外)筋） 0.010004 は範囲外です（0.001～0.01）。",
        {"Wlim", 0}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 1000.4; },
+      {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 1000.4; },
        "前壁 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。", {"FrontWallBarPitch", 0, 0}},
       // A pitch is a whole number, as its box takes it: a fraction (a file
       // of another origin) would show and print rounded and calculate
       // unrounded.
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125.6; },
+      {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 125.6; },
        "前壁 断面①の鉄筋ピッチ 125.6 mm は整数ではありません（50～300）。", {"FrontWallBarPitch", 0, 0}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 200.0000001; },
+      {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 200.0000001; },
        "前壁 断面①の鉄筋ピッチ 200.0000001 mm は整数ではありません（50～300）。",
        {"FrontWallBarPitch", 0, 0}},
       // The pull-out pitch the earlier version kept with its decimals.
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().JointBarPitch[1] = 133.4; },
+      {1, [](DesignCase&) { Session::CurrentCase().JointBarPitch[1] = 133.4; },
        "抜け出し 底版/扶壁の鉄筋ピッチ 133.4 mm は整数ではありません（50～300）。", {"JointBarPitch", 1}},
-      {1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
+      {1, [](DesignCase& b) { b.Set示方Sw(1), b.SetD0(2000.0004); }, "ひび割れの影響を表す定数D0 2000.0004 cm2/年 は範囲外です（0～2000）。",
        {"D0"}},
-      {1, [](CBlockInfo& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
+      {1, [](DesignCase& b) { b.SetGbB(1, -1); }, "部材係数γb（軸方向圧縮力）（使用限界）が0または負です！",
        {"GbB", 1, -1}},
-      {0, [](CBlockInfo& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
+      {0, [](DesignCase& b) { b.Set許容応力度(0, 0); }, "設計基準強度σck 0.0 N/mm2 は範囲外です（10～150）。",
        {"許容応力度", 0}},
-      {0, [](CBlockInfo& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
+      {0, [](DesignCase& b) { b.Set許容応力度(1, 30), b.Set許容応力度(0, 24); },
        "許容圧縮応力度σca 30.0 N/mm2 が設計基準強度σck以上です！（σck = 24.0 N/mm2 未満）", {"許容応力度", 1}},
-      {0, [](CBlockInfo& b) { b.Set潮位(1, b.潮位(0) + 0.5); }, "L.W.L 1.700 m がH.W.Lより高くなっています！（H.W.L = 1.200 m 以下）", {"潮位", 1}},
+      {0, [](DesignCase& b) { b.Set潮位(1, b.潮位(0) + 0.5); }, "L.W.L 1.700 m がH.W.Lより高くなっています！（H.W.L = 1.200 m 以下）", {"潮位", 1}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.message);
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
+    Session::SetProgramFolder(tempDir);
     MakeValidCase({0, 0, 1, r.method});
     r.edit(Block());
     platform->ui.messages.clear();
@@ -338,32 +338,32 @@ TEST_F(CaseRange, TheMessageSaysValueUnitAndRange) {
 TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
   const struct {
     std::int16_t method;
-    std::function<void(CBlockInfo&)> set;
+    std::function<void(DesignCase&)> set;
     const char* message;  // "" calculates
     CheckInput input;
   } rows[] = {
-      {0, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 125); }, "", {}},
-      {0, [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 50); }, "", {}},
-      {0, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(0, 300); }, "", {}},
+      {0, [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 125); }, "", {}},
+      {0, [](DesignCase& b) { b.Set底盤鉄筋ピッチ(1, 50); }, "", {}},
+      {0, [](DesignCase& b) { b.Set抜出鉄筋ピッチ(0, 300); }, "", {}},
       // One bar a metre is no main bar spacing.
-      {0, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 1000); }, "前壁の設計 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。",
+      {0, [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 1000); }, "前壁の設計 断面①の鉄筋ピッチ 1000 mm は範囲外です（50～300）。",
        {"前壁鉄筋ピッチ", 0}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 125; }, "", {}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FootingBarPitch = 300; }, "", {}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().BaseSlabBarPitch[1][0] = 200.25; },
+      {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 125; }, "", {}},
+      {1, [](DesignCase&) { Session::CurrentCase().FootingBarPitch = 300; }, "", {}},
+      {1, [](DesignCase&) { Session::CurrentCase().BaseSlabBarPitch[1][0] = 200.25; },
        "底版 断面②の鉄筋ピッチ 200.25 mm は整数ではありません（50～300）。", {"BaseSlabBarPitch", 1, 0}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FootingBarPitch = 50.5; },
+      {1, [](DesignCase&) { Session::CurrentCase().FootingBarPitch = 50.5; },
        "フーチングの鉄筋ピッチ 50.5 mm は整数ではありません（50～300）。", {"FootingBarPitch"}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().JointBarPitch[0] = 299.9999; },
+      {1, [](DesignCase&) { Session::CurrentCase().JointBarPitch[0] = 299.9999; },
        "抜け出し 前壁/扶壁の鉄筋ピッチ 299.9999 mm は整数ではありません（50～300）。", {"JointBarPitch", 0}},
-      {1, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][0] = 49.5; },
+      {1, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][0] = 49.5; },
        "前壁 断面①の鉄筋ピッチ 49.5 mm は範囲外です（50～300）。", {"FrontWallBarPitch", 0, 0}},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << ": " << r.message);
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
     platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{80, 80});
     r.set(Block());
@@ -376,7 +376,7 @@ TEST_F(CaseRange, APitchThatIsNotWholeIsRefusedNamingItsBox) {
     EXPECT_EQ(Block().DataCheck(true), -1);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     ExpectInput(Block().Refusal().input, r.input);
-    EXPECT_TRUE(CBlockInfo::OnReinforcementPage(Block().Refusal().input));
+    EXPECT_TRUE(DesignCase::OnReinforcementPage(Block().Refusal().input));
     // The silent check refuses it alike.
     EXPECT_EQ(Block().DataCheck(false), -1);
     EXPECT_EQ(Block().Refusal().message, r.message);
@@ -391,7 +391,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
   // The earth pressure of a light fill, or of a low block, a share of the
   // standard case's (whose coefficient of some 0.3 to 0.5 its light fill
   // or its shallow depth lowers with the vertical stress).
-  const auto earth = [](CBlockInfo& b, double share) {
+  const auto earth = [](DesignCase& b, double share) {
     for (std::int16_t i = 0; i < 4; ++i) {
       b.Set荷重土圧(i, 16, share * b.荷重土圧(i, 16));
       b.Set荷重土圧(i, 32, share * b.荷重土圧(i, 32));
@@ -400,19 +400,19 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
   const struct {
     const char* what;
     std::int16_t pattern;
-    std::function<void(CBlockInfo&)> edit;
+    std::function<void(DesignCase&)> edit;
   } rows[] = {
       {"treated light soil behind the wall", 1,
-       [&](CBlockInfo& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5), earth(b, 0.4); }},
+       [&](DesignCase& b) { b.Set単重(3, 11.5), b.Set単重(4, 1.4), b.Set単重(5, 11.5), earth(b, 0.4); }},
       {"foamed light soil behind the wall", 1,
-       [&](CBlockInfo& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6), earth(b, 0.4); }},
+       [&](DesignCase& b) { b.Set単重(3, 8.0), b.Set単重(4, 1.5), b.Set単重(5, 11.6), earth(b, 0.4); }},
       {"a light fill in layer B too", 1,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true), b.Set形状標高(4, -1.0);
          b.Set単重(6, 8.0), b.Set単重(7, 1.5), b.Set単重(8, 11.6);
        }},
       {"a tide of 6 m with the dynamic water from H.W.L", 1,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
          b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
          // The residual water from R.W.L: 10 at L.W.L, about the head of 2 m.
@@ -420,7 +420,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          b.SetDsSw(1), b.SetDsLv(3.0), b.SetDsHH(6.5), b.SetDsKh(0.1);
        }},
       {"a 1.5 m block lifted with 5 m slings", 1,
-       [&](CBlockInfo& b) {
+       [&](DesignCase& b) {
          b.Set寸法(0, 2.0), b.Set寸法(1, 1.5), b.Set寸法(2, 0.3), b.Set寸法(4, 1.2), b.Set寸法(5, 0.3);
          b.Set寸法(7, 0.3), b.Set寸法(8, 0.3), b.Set寸法(9, 0.1), b.Set寸法(12, 0.3), b.Set寸法(13, 0.1);
          b.Set寸法(14, 0.3), b.Set寸法(15, 0.3);
@@ -436,46 +436,46 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          b.Set検討前壁(0, 0.2), b.Set検討前壁(1, 0.9);
          b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);
        }},
-      {"the crown on the block's top less a centimetre", 1, [](CBlockInfo& b) { b.Set形状標高(0, 1.49); }},
-      {"a cap of 3 m on the block", 1, [](CBlockInfo& b) { b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5); }},
+      {"the crown on the block's top less a centimetre", 1, [](DesignCase& b) { b.Set形状標高(0, 1.49); }},
+      {"a cap of 3 m on the block", 1, [](DesignCase& b) { b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5); }},
       {"the profile from the crown plus H down to the base less H", 1,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set荷重土圧(0, 1, 6.5), b.Set荷重土圧(3, 1, -8.5), b.Set荷重土圧(0, 2, 6.5), b.Set荷重土圧(3, 2, -8.5);
          b.Set荷重残留水圧(1, 1, -8.5);
        }},
-      {"the pull-back profile down to the base less H", 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -8.5); }},
-      {"the dynamic water from the block's base", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-3.5), b.SetDsHH(0.5), b.SetDsKh(0.1); }},
-      {"the dynamic water from H.W.L + 1 m", 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.2), b.SetDsHH(2.85), b.SetDsKh(0.1); }},
+      {"the pull-back profile down to the base less H", 2, [](DesignCase& b) { b.Set荷重引波圧(2, 1, -8.5); }},
+      {"the dynamic water from the block's base", 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(-3.5), b.SetDsHH(0.5), b.SetDsKh(0.1); }},
+      {"the dynamic water from H.W.L + 1 m", 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(2.2), b.SetDsHH(2.85), b.SetDsKh(0.1); }},
       // No head between the waters: the residual water starts at R.W.L and
       // carries nothing.
       {"R.W.L at L.W.L", 1,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set潮位(2, -0.6);
          for (std::int16_t key : {1, 2}) b.Set荷重残留水圧(0, key, -0.6);
          for (std::int16_t key : {128, 256})
            for (std::int16_t i = 0; i <= 1; ++i) b.Set荷重残留水圧(i, key, 0.0);
        }},
       {"a triangular reaction over the block's depth", 1,
-       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
+       [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 5.0); }},
       {"clear covers of 2 cm", 1,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          for (int i : {0, 1, 2, 3, 4, 5, 8}) b.Setかぶり(i, 2);
        }},
-      {"covers and bars filling the wall", 1, [](CBlockInfo& b) { b.Setかぶり(0, 30), b.Setかぶり(1, 8); }},
-      {"the counterfort's clear cover filling it", 1, [](CBlockInfo& b) { b.Setかぶり(8, 19); }},
-      {"a hook 10 m up", 1, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }},
+      {"covers and bars filling the wall", 1, [](DesignCase& b) { b.Setかぶり(0, 30), b.Setかぶり(1, 8); }},
+      {"the counterfort's clear cover filling it", 1, [](DesignCase& b) { b.Setかぶり(8, 19); }},
+      {"a hook 10 m up", 1, [](DesignCase& b) { b.Set吊筋(2, 10.0); }},
       // Under the limit-state method the normal case alone still prints a
       // seismic column: a blank second profile, and a blank seismic
       // reaction, is no load there. (Its surcharge, which the base slab's
       // formula prints, is asked for: CaseRule.)
       {"the normal case alone with a blank second profile", 0,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 1E-10), b.Set荷重土圧(i, 32, 1E-10);
          for (std::int32_t key : {2, 256}) b.Set荷重残留水圧(0, key, 1E-10), b.Set荷重残留水圧(1, key, 1E-10);
          for (std::int16_t i = 0; i < 3; ++i) b.Set荷重地盤反力(i, 32, 1E-10);
        }},
       {"the normal case alone with a second profile of no load", 0,
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 2, 0), b.Set荷重土圧(i, 32, 0);
          b.Set荷重土圧(3, 2, 40.0);  // out of order and off the block, with no load
        }},
@@ -500,100 +500,100 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
     const char* what;
     std::vector<std::int16_t> methods;
     std::int16_t pattern;
-    std::function<void(CBlockInfo&)> edit;
+    std::function<void(DesignCase&)> edit;
     std::string message;
     CheckInput input;
   } rows[] = {
       // The limit-state case reads the saturated weight instead.
-      {"a submerged weight in tf/m3", allowable, 1, [](CBlockInfo& b) { b.Set単重(4, 1.0); },
+      {"a submerged weight in tf/m3", allowable, 1, [](DesignCase& b) { b.Set単重(4, 1.0); },
        "裏込土Ａ層の湿潤－水中の単位体積重量 17.00 kN/m3 が海水の単位体積重量と合いません！（海水×0.4～海水＋2.5 = "
        "4.04～12.60 kN/m3）",
        {"単重", 4}},
-      {"a wet weight below any fill", both, 1, [](CBlockInfo& b) { b.Set単重(3, 4.99); },
+      {"a wet weight below any fill", both, 1, [](DesignCase& b) { b.Set単重(3, 4.99); },
        "裏込土Ａ層（湿潤）の単位体積重量 4.99 kN/m3 は範囲外です（5～30）。", {"単重", 3}},
       {"the bottom earth-pressure point typed -30.0 for -3.0", both, 1,
-       [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -30.0); },
+       [](DesignCase& b) { b.Set荷重土圧(3, 1, -30.0); },
        "土圧荷重（常時）の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 1}},
-      {"the top earth-pressure point typed +15.0 for +1.5", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(0, 1, 15.0); },
+      {"the top earth-pressure point typed +15.0 for +1.5", both, 1, [](DesignCase& b) { b.Set荷重土圧(0, 1, 15.0); },
        "土圧荷重（常時）の標高（①） 15.000 m がブロックの上に離れすぎています！（天端高＋全高さH = 6.500 m 以下）",
        {"荷重土圧", 0, 1}},
-      {"a seismic point just below the base less H", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -8.5001); },
+      {"a seismic point just below the base less H", both, 1, [](DesignCase& b) { b.Set荷重土圧(3, 2, -8.5001); },
        "土圧荷重（地震時）の標高（③） -8.5001 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 2}},
-      {"a residual-water level typed -30.0", both, 1, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 1, -30.0); },
+      {"a residual-water level typed -30.0", both, 1, [](DesignCase& b) { b.Set荷重残留水圧(1, 1, -30.0); },
        "残留水圧（常時）の標高（②） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重残留水圧", 1, 1}},
-      {"a pull-back level typed -30.0", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(2, 1, -30.0); },
+      {"a pull-back level typed -30.0", both, 2, [](DesignCase& b) { b.Set荷重引波圧(2, 1, -30.0); },
        "引き波波圧の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重引波圧", 2, 1}},
       // Each load named as its page labels it.
-      {"a pull-back surcharge", both, 2, [](CBlockInfo& b) { b.Set上載荷重(64, 1500.0); },
+      {"a pull-back surcharge", both, 2, [](DesignCase& b) { b.Set上載荷重(64, 1500.0); },
        "上載荷重（引き波時） 1500.000 kN/m2 は範囲外です（0～80）。", {"上載荷重", 64}},
-      {"a pull-back earth pressure", both, 2, [](CBlockInfo& b) { b.Set荷重土圧(2, 64, 1500.0); },
+      {"a pull-back earth pressure", both, 2, [](DesignCase& b) { b.Set荷重土圧(2, 64, 1500.0); },
        "土圧荷重（引き波時）の強度（②’） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 2, 64}},
-      {"a pull-back pressure", both, 2, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 600.0); },
+      {"a pull-back pressure", both, 2, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 600.0); },
        "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
-      {"the base level typed -0.5 for -3.5", both, 1, [](CBlockInfo& b) { b.Set形状標高(3, -0.5); },
+      {"the base level typed -0.5 for -3.5", both, 1, [](DesignCase& b) { b.Set形状標高(3, -0.5); },
        "天端高 1.500 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 4.500 m 以上）", {"形状標高", 3}},
-      {"the crown typed ten times over", both, 1, [](CBlockInfo& b) { b.Set形状標高(0, 15.0); },
+      {"the crown typed ten times over", both, 1, [](DesignCase& b) { b.Set形状標高(0, 15.0); },
        "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 4.500 m 以下）",
        {"形状標高", 0}},
-      {"the dynamic water below the block", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(-4.0), b.SetDsHH(1.0), b.SetDsKh(0.1); },
+      {"the dynamic water below the block", both, 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(-4.0), b.SetDsHH(1.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 -4.000 m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = -3.500 m 以上）", {"DsLv"}},
-      {"the dynamic water above H.W.L + 1 m", both, 1, [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(2.3), b.SetDsHH(6.0), b.SetDsKh(0.1); },
+      {"the dynamic water above H.W.L + 1 m", both, 1, [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(2.3), b.SetDsHH(6.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 2.300 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"DsLv"}},
-      {"R.W.L below L.W.L", both, 1, [](CBlockInfo& b) { b.Set潮位(2, -0.8); },
+      {"R.W.L below L.W.L", both, 1, [](DesignCase& b) { b.Set潮位(2, -0.8); },
        "R.W.L -0.800 m がL.W.Lより低くなっています！（L.W.L = -0.600 m 以上）", {"潮位", 2}},
       {"a triangular reaction 20 m wide", both, 1,
-       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
+       [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 1E-10), b.Set荷重地盤反力(2, 16, 20.0); },
        "地盤反力（常時）の作用幅（③） 20.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）", {"荷重地盤反力", 2, 16}},
       {"a seismic reaction a thousand times over", both, 1,
-       [](CBlockInfo& b) { b.Set荷重地盤反力(1, 32, 1E-10), b.Set荷重地盤反力(2, 32, 5000.0); },
+       [](DesignCase& b) { b.Set荷重地盤反力(1, 32, 1E-10), b.Set荷重地盤反力(2, 32, 5000.0); },
        "地盤反力（地震時）の作用幅（③） 5000.000 m の絶対値が100mを超えています！", {"荷重地盤反力", 2, 32}},
-      {"an earth-pressure level a thousand metres down", both, 1, [](CBlockInfo& b) { b.Set荷重土圧(3, 1, -1000.0); },
+      {"an earth-pressure level a thousand metres down", both, 1, [](DesignCase& b) { b.Set荷重土圧(3, 1, -1000.0); },
        "土圧荷重（常時）の標高（③） -1000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！", {"荷重土圧", 3, 1}},
-      {"a cover of 1 cm", both, 1, [](CBlockInfo& b) { b.Setかぶり(1, 1); },
+      {"a cover of 1 cm", both, 1, [](DesignCase& b) { b.Setかぶり(1, 1); },
        "前壁内かぶり 1.0 cm は範囲外です（2～30）。", {"かぶり", 1}},
       {"16 and 16 cm in a 30 cm wall", both, 1,
-       [](CBlockInfo& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
+       [](DesignCase& b) { b.Set寸法(5, 0.3), b.Setかぶり(0, 16), b.Setかぶり(1, 16); },
        "前壁外かぶりが前壁厚に対して大きすぎます！（前壁外かぶり 16.0 cm＋前壁内かぶり 16.0 cm＋2cm ≦ 前壁厚Tz = 30.0 cm）",
        {"かぶり", 0}},
-      {"a counterfort clear cover as thick as the counterfort", both, 1, [](CBlockInfo& b) { b.Setかぶり(8, 40); },
+      {"a counterfort clear cover as thick as the counterfort", both, 1, [](DesignCase& b) { b.Setかぶり(8, 40); },
        "扶壁(純かぶり)が扶壁厚に対して大きすぎます！（扶壁(純かぶり) 40.0 cm×2＋2cm ≦ 扶壁厚Tf = 40.0 cm）", {"かぶり", 8}},
-      {"counterfort bars ten times over", {0}, 1, [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 30); },
+      {"counterfort bars ten times over", {0}, 1, [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 30); },
        "扶壁の設計 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"扶壁鉄筋本数", 0, 0}},
       {"limit-state counterfort bars ten times over", limitState, 1,
-       [](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[0][0] = 30; },
+       [](DesignCase&) { Session::CurrentCase().CounterfortBarCount[0][0] = 30; },
        "扶壁 断面Ａ １段目の本数 30 本 は範囲外です（1～10）。", {"CounterfortBarCount", 0, 0}},
-      {"a pitch of 2000 mm", {0}, 1, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
+      {"a pitch of 2000 mm", {0}, 1, [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 2000); },
        "前壁の設計 断面①の鉄筋ピッチ 2000 mm は範囲外です（50～300）。", {"前壁鉄筋ピッチ", 0}},
-      {"Wlim ten times over", limitState, 1, [](CBlockInfo& b) { b.SetWlim(0, 0.035); },
+      {"Wlim ten times over", limitState, 1, [](DesignCase& b) { b.SetWlim(0, 0.035); },
        "許容ひび割れ幅Wlimの係数（下(外)筋） 0.0350 は範囲外です（0.001～0.01）。", {"Wlim", 0}},
-      {"D0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetD0(2500); },
+      {"D0 past practice", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetD0(2500); },
        "ひび割れの影響を表す定数D0 2500.000 cm2/年 は範囲外です（0～2000）。", {"D0"}},
-      {"C0 past practice", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(0, 40); },
+      {"C0 past practice", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(0, 40); },
        "塩化物イオン濃度C0（前壁内） 40.000 kg/m3 は範囲外です（0～30）。", {"C0", 0}},
-      {"a design life of 500 years", limitState, 1, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetT_(500); },
+      {"a design life of 500 years", limitState, 1, [](DesignCase& b) { b.Set示方Sw(1), b.SetT_(500); },
        "設計耐用年数t 500 年 は範囲外です（1～200）。", {"T_"}},
-      {"σck of 160", {0}, 1, [](CBlockInfo& b) { b.Set許容応力度(0, 160); },
+      {"σck of 160", {0}, 1, [](DesignCase& b) { b.Set許容応力度(0, 160); },
        "設計基準強度σck 160.0 N/mm2 は範囲外です（10～150）。", {"許容応力度", 0}},
-      {"a hook 12 m up", both, 1, [](CBlockInfo& b) { b.Set吊筋(2, 12.0); },
+      {"a hook 12 m up", both, 1, [](DesignCase& b) { b.Set吊筋(2, 12.0); },
        "吊鉄筋の寸法ｈ１ 12.000 m が大きすぎます！（10 m 以下）", {"吊筋", 2}},
-      {"H typed six times over", both, 1, [](CBlockInfo& b) { b.Set寸法(1, 30.0); },
+      {"H typed six times over", both, 1, [](DesignCase& b) { b.Set寸法(1, 30.0); },
        "全高さH 30.000 m が全幅B・奥行に対して大きすぎます！（5×全幅B・奥行の大きい方 = 25.000 m 以下）", {"寸法", 1}},
       // The normal case alone under the limit-state method prints a seismic
       // column from the second case's loads.
-      {"a printed seismic intensity", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 32, 1500.0); },
+      {"a printed seismic intensity", limitState, 0, [](DesignCase& b) { b.Set荷重土圧(3, 32, 1500.0); },
        "土圧荷重（地震時）の強度（③） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 3, 32}},
-      {"a printed seismic surcharge", limitState, 0, [](CBlockInfo& b) { b.Set上載荷重(32, 1500.0); },
+      {"a printed seismic surcharge", limitState, 0, [](DesignCase& b) { b.Set上載荷重(32, 1500.0); },
        "上載荷重（地震時） 1500.000 kN/m2 は範囲外です（0～80）。", {"上載荷重", 32}},
-      {"a printed seismic level", limitState, 0, [](CBlockInfo& b) { b.Set荷重土圧(3, 2, -30.0); },
+      {"a printed seismic level", limitState, 0, [](DesignCase& b) { b.Set荷重土圧(3, 2, -30.0); },
        "土圧荷重（地震時）の標高（③） -30.000 m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = -8.500 m 以上）",
        {"荷重土圧", 3, 2}},
       {"a printed seismic profile with a level missing", limitState, 0,
-       [](CBlockInfo& b) { b.Set荷重土圧(1, 2, 1E-10); }, "土圧荷重（標高）が不正です。", {"荷重土圧", 1, 2}},
-      {"a printed seismic residual water", limitState, 0, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 256, 600.0); },
+       [](DesignCase& b) { b.Set荷重土圧(1, 2, 1E-10); }, "土圧荷重（標高）が不正です。", {"荷重土圧", 1, 2}},
+      {"a printed seismic residual water", limitState, 0, [](DesignCase& b) { b.Set荷重残留水圧(1, 256, 600.0); },
        "残留水圧（地震時）の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重残留水圧", 1, 256}},
   };
   for (const auto& r : rows) {

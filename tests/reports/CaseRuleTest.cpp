@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "platform/Platform.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
@@ -24,7 +24,7 @@
 namespace case_rule {
 
 constexpr double NV = 1E-10;
-using Edit = std::function<void(CBlockInfo&)>;
+using Edit = std::function<void(DesignCase&)>;
 
 class CaseRule : public ReportFixture {
  public:
@@ -33,8 +33,8 @@ class CaseRule : public ReportFixture {
   // H.W.L +1.2, L.W.L -0.6, R.W.L +0.4) with the edit made on it.
   void Make(CaseShape shape, const Edit& edit) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase(shape);
     edit(Block());
     platform->ui.messages.clear();
@@ -87,28 +87,28 @@ void RunRow(CaseRule& t, const Row& r, std::initializer_list<std::int16_t> metho
 // level, depth and coefficient when it acts.
 TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
   const Row rows[] = {
-      {"the fill", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, NV); }, "盛土高が未入力です！", {"形状標高", 1}},
-      {"the installation level", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, NV); }, "ﾌﾞﾛｯｸ据付高が未入力です！",
+      {"the fill", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, NV); }, "盛土高が未入力です！", {"形状標高", 1}},
+      {"the installation level", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(3, NV); }, "ﾌﾞﾛｯｸ据付高が未入力です！",
        {"形状標高", 3}},
       {"the first boundary of two layers", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set土圧B層(true); }, "裏込土境界線１が未入力です！", {"形状標高", 4}},
+       [](DesignCase& b) { b.Set土圧B層(true); }, "裏込土境界線１が未入力です！", {"形状標高", 4}},
       {"the second boundary of three layers", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
          b.Set形状標高(4, 0.0);
        },
        "裏込土境界線２が未入力です！", {"形状標高", 5}},
-      {"R.W.L", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, NV); }, "R.W.Lが未入力です！", {"潮位", 2}},
+      {"R.W.L", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, NV); }, "R.W.Lが未入力です！", {"潮位", 2}},
       {"every tide", {0, 0, 2},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          for (int i = 0; i <= 2; ++i) b.Set潮位(i, NV);
        },
        "R.W.Lが未入力です！", {"潮位", 2}},
-      {"the traction's level", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引力(10.0); }, "けん引力の作用位置が未入力です！",
+      {"the traction's level", {0, 0, 1}, [](DesignCase& b) { b.Setけん引力(10.0); }, "けん引力の作用位置が未入力です！",
        {"けん引位置"}},
       {"the dynamic water's level", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(NV);
          b.SetDsHH(10.0);
@@ -116,13 +116,13 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
        "動水圧検討潮位が未入力です！", {"DsLv"}},
       // A new case starts with a depth of 0.
       {"the dynamic water's depth at 0", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
        },
        "動水圧の水深Ｈが0以下です！", {"DsHH"}},
       {"the dynamic water's coefficient at 0", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
          b.SetDsHH(10.0);
@@ -130,11 +130,11 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
        },
        "動水圧の設計震度が0以下です！", {"DsKh"}},
       // Not read: calculated.
-      {"the boundaries of layers not in use", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(4, NV); }, "", {}},
-      {"the traction's level without a traction", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引位置(NV); }, "", {}},
-      {"the dynamic water without the seismic case", {0, 0, 2}, [](CBlockInfo& b) { b.SetDsSw(1); }, "", {}},
+      {"the boundaries of layers not in use", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(4, NV); }, "", {}},
+      {"the traction's level without a traction", {0, 0, 1}, [](DesignCase& b) { b.Setけん引位置(NV); }, "", {}},
+      {"the dynamic water without the seismic case", {0, 0, 2}, [](DesignCase& b) { b.SetDsSw(1); }, "", {}},
       {"H.W.L and L.W.L", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set潮位(0, NV);
          b.Set潮位(1, NV);
        },
@@ -151,56 +151,56 @@ TEST_F(CaseRule, EveryValueTheCaseReadsIsEntered) {
 // proportion, two counterforts in step with the width.
 TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
   // The block 4.5 m high, 5 m wide and 2.4 m deep, one counterfort.
-  const Edit lowBlock = [](CBlockInfo& b) {
+  const Edit lowBlock = [](DesignCase& b) {
     b.Set寸法(0, 5.0);
     b.Set寸法(1, 4.5);
     b.Set寸法(4, 2.4);
     b.Set形状標高(3, -3.0);
   };
   // The block 6 m high, 2 m wide, one counterfort.
-  const Edit narrowBlock = [](CBlockInfo& b) {
+  const Edit narrowBlock = [](DesignCase& b) {
     b.Set寸法(0, 2.0);
     b.Set寸法(1, 6.0);
     b.Set形状標高(3, -4.5);
     b.Set吊筋(1, 1.0);
   };
   const Row rows[] = {
-      {"the fill ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 15.0); },
+      {"the fill ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 15.0); },
        "盛土高 15.000 m が天端高より高すぎます！（天端高＋全高さH = 6.500 m 以下）", {"形状標高", 1}},
-      {"the fill below the slab", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, -3.5); },
+      {"the fill below the slab", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, -3.5); },
        "盛土高 -3.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）", {"形状標高", 1}},
       // A block 3 m high set at -1.5, its slab's top at -1.0: the fill's
       // minus sign typed for its plus.
       {"the fill's sign flipped below the slab", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set寸法(1, 3.0);
          b.Set形状標高(3, -1.5);
          b.Set形状標高(1, -1.5);
        },
        "盛土高 -1.500 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -1.000 m 以上）", {"形状標高", 1}},
       {"the fill on the slab and at the crown plus the height", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set形状標高(1, -3.0);
          // No fill over the slab: the earth pressure of the surcharge.
          for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
        },
        "", {}},
-      {"the fill at the crown plus the height", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(1, 6.5); }, "", {}},
+      {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 6.5); }, "", {}},
       {"a boundary ten times over", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set形状標高(4, 10.0);
        },
        "裏込土境界線１ 10.000 m が盛土高より高くなっています！（盛土高 = 1.500 m 以下）", {"形状標高", 4}},
       {"a boundary below the slab", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set形状標高(4, -4.0);
        },
        "裏込土境界線１ -4.000 m が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = -3.000 m 以上）",
        {"形状標高", 4}},
       {"the second boundary above the first", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
          b.Set形状標高(4, -1.0);
@@ -209,7 +209,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "裏込土境界線２ 0.000 m が裏込土境界線１より高くなっています！（裏込土境界線１ = -1.000 m 以下）",
        {"形状標高", 5}},
       {"three layers from the fill to the slab", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set土圧B層(true);
          b.Set土圧C層(true);
          b.Set形状標高(4, 1.5);
@@ -218,7 +218,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "", {}},
       // 4.5 m from the level of the dynamic water pressure down to the base.
       {"the dynamic water's depth a tenth of itself", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
          b.SetDsHH(0.45);
@@ -227,38 +227,38 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "付高)×0.5 = 2.250 m 以上）",
        {"DsHH"}},
       {"the dynamic water reaching the base", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
          b.SetDsHH(4.5);
        },
        "", {}},
       {"the base 1.5 m below the seabed", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
          b.SetDsHH(3.0);
        },
        "", {}},
       {"the base half the depth below the seabed", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.SetDsSw(1);
          b.SetDsLv(1.0);
          b.SetDsHH(2.25);
        },
        "", {}},
-      {"weeks typed as days", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋t(14); },
+      {"weeks typed as days", {0, 0, 1}, [](DesignCase& b) { b.Set吊筋t(14); },
        "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度) 14 週 は範囲外です（1～13）。", {"吊筋t"}},
-      {"thirteen weeks", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋t(13); }, "", {}},
+      {"thirteen weeks", {0, 0, 1}, [](DesignCase& b) { b.Set吊筋t(13); }, "", {}},
       {"the depth ten times over", {0, 0, 1},
-       [&](CBlockInfo& b) {
+       [&](DesignCase& b) {
          lowBlock(b);
          b.Set寸法(4, 24.0);
        },
        "奥行長L 24.000 m が全高さHに対して大きすぎます！（3×全高さH = 13.500 m 以下）", {"寸法", 4}},
       {"the low block", {0, 0, 1}, lowBlock, "", {}},
       {"the width ten times over, one counterfort", {0, 0, 1},
-       [&](CBlockInfo& b) {
+       [&](DesignCase& b) {
          narrowBlock(b);
          b.Set寸法(0, 20.0);
        },
@@ -269,11 +269,11 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       // from the ends of the block 4.0 m wide. A width that does not add up
       // names the box typed into last (the window says which), else the
       // one slipped by a factor of ten, else the width.
-      {"two counterforts, the width changed alone", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.8); },
+      {"two counterforts, the width changed alone", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(0, 4.8); },
        "全幅B 4.800 m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb 2.400 m＋2×張出長Ba 0.800 m = 4.000 m）",
        {"寸法", 0}},
       {"two counterforts, the spacing ten times over", {0, 1, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set寸法(16, 24.0);
          b.NoteDimensionTyped(16);
        },
@@ -281,10 +281,10 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       // Nothing typed (a case opened): the spacing that is the others'
       // value typed ten times over.
       {"two counterforts, the spacing ten times over in a file", {0, 1, 1},
-       [](CBlockInfo& b) { b.Set寸法(16, 24.0); },
+       [](DesignCase& b) { b.Set寸法(16, 24.0); },
        "扶壁間長Bb 24.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 2.400 m）", {"寸法", 16}},
       {"two counterforts, the overhang typed wrongly", {0, 1, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set寸法(17, 0.08);
          b.NoteDimensionTyped(12);
          b.NoteDimensionTyped(17);
@@ -295,7 +295,7 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       // The thickness takes no part in the width: typed last, it is not
       // the box named.
       {"two counterforts, the width wrong after the thickness was typed", {0, 1, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set寸法(0, 4.5);
          b.NoteDimensionTyped(0);
          b.NoteDimensionTyped(12);
@@ -304,16 +304,16 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        {"寸法", 0}},
       // 4.0 = 2.4 + 0.4 + 2 x 0.6: the overhangs measured beyond the
       // counterforts' faces.
-      {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(17, 0.6); },
+      {"two counterforts, the overhang to the counterfort's face", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(17, 0.6); },
        "張出長Ba 0.600 m が扶壁の外面までの長さになっています！張出長Baはブロックの端から扶壁の中心線までの長さです（(全幅B－"
        "扶壁間長Bb)／2 = 0.800 m）",
        {"寸法", 17}},
-      {"two counterforts, the thickness ten times over", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(12, 4.0); },
+      {"two counterforts, the thickness ten times over", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(12, 4.0); },
        "扶壁厚Tf 4.000 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
       // A counterfort 0.4 m thick whose centre is 0.15 m from the end
       // would stand half outside the block.
       {"two counterforts beyond the ends", {0, 1, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set寸法(16, 3.7);
          b.Set寸法(17, 0.15);
        },
@@ -321,16 +321,16 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
        "0.200 m 以上）",
        {"寸法", 17}},
       // B = Bb + 2 Ba within a centimetre.
-      {"two counterforts a centimetre apart", {0, 1, 1}, [](CBlockInfo& b) { b.Set寸法(0, 4.01); }, "", {}},
+      {"two counterforts a centimetre apart", {0, 1, 1}, [](DesignCase& b) { b.Set寸法(0, 4.01); }, "", {}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 
   const Row allowable[] = {
-      {"τa ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set許容応力度(2, 3.90); },
+      {"τa ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(2, 3.90); },
        "コンクリートの許容せん断応力度τa 3.90 N/mm2 が設計基準強度σckに対して大きすぎます！（σck／10 = 2.40 N/mm2 "
        "以下）",
        {"許容応力度", 2}},
-      {"τa at a tenth of σck", {0, 0, 1}, [](CBlockInfo& b) { b.Set許容応力度(2, 2.40); }, "", {}},
+      {"τa at a tenth of σck", {0, 0, 1}, [](DesignCase& b) { b.Set許容応力度(2, 2.40); }, "", {}},
   };
   for (const Row& r : allowable) RunRow(*this, r, {0});
 }
@@ -341,11 +341,11 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
 // the one read, and an unread weight left at its value stops nothing.
 TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
   auto fill = [](double wet, double submerged, double saturated, std::int16_t full) {
-    return [=](CBlockInfo& b) {
+    return [=](DesignCase& b) {
       b.Set単重(3, wet);
       b.Set単重(4, submerged);
       b.Set単重(5, saturated);
-      b.SetGnTei(full);
+      b.SetGnBaseSlab(full);
       // The earth pressure of a light fill: a share of the standard case's.
       if (wet < 15)
         for (std::int16_t i = 0; i < 4; ++i) {
@@ -387,54 +387,54 @@ TEST_F(CaseRule, TheUnitWeightsAreHeldAgainstEachOtherWhereTheyAreRead) {
 // the pages label them, the cursor on the one typed wrongly.
 TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
   const Row rows[] = {
-      {"the base's minus sign dropped", {0, 0, 1}, [](CBlockInfo& b) { b.Set形状標高(3, 3.5); },
+      {"the base's minus sign dropped", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(3, 3.5); },
        "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 1.500 m ≦ ﾌﾞﾛｯｸ据付高 3.500 m）", {"形状標高", 3}},
       {"the crown's minus sign", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set形状標高(3, 0.0);
          b.Set寸法(1, 1.5);
          b.Set寸法(4, 1.5);
          b.Set形状標高(0, -1.5);
        },
        "天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 -1.500 m ≦ ﾌﾞﾛｯｸ据付高 0.000 m）", {"形状標高", 0}},
-      {"H.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 12.0); },
+      {"H.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(0, 12.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 12.000 m－L.W.L -0.600 m = 12.600 m）", {"潮位", 0}},
-      {"L.W.L far below", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(1, -10.0); },
+      {"L.W.L far below", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(1, -10.0); },
        "H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L 1.200 m－L.W.L -10.000 m = 11.200 m）", {"潮位", 1}},
-      {"R.W.L ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 4.0); },
+      {"R.W.L ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, 4.0); },
        "R.W.L 4.000 m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = 2.200 m 以下）", {"潮位", 2}},
       {"the traction above the crown", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Setけん引力(10.0);
          b.Setけん引位置(5.0);
        },
        "けん引力の作用位置 5.000 m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（-3.500～3.500 m）",
        {"けん引位置"}},
-      {"the front wall as thick as the block is deep", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(5, 4.0); },
+      {"the front wall as thick as the block is deep", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(5, 4.0); },
        "前壁厚Tz 4.000 m が奥行長Lに対して大きすぎます！（奥行長L = 4.000 m 未満）", {"寸法", 5}},
       {"the bars' spacing b1 of six bars", {0, 1, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set吊筋数(2);
          b.Set吊筋(0, 10.0);
        },
        "吊鉄筋の寸法b1 10.000 m が全幅Bに対して大きすぎます！（全幅B = 4.000 m 未満）", {"吊筋", 0}},
-      {"the ground reaction's row", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 6000.0); },
+      {"the ground reaction's row", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 6000.0); },
        "地盤反力（常時）の反力（②） 6000.000 kN/m2 は範囲外です（0～1000）。", {"荷重地盤反力", 1, 16}},
       {"a triangular reaction's width", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set荷重地盤反力(1, 16, NV);
          b.Set荷重地盤反力(2, 16, 50.0);
        },
        "地盤反力（常時）の作用幅（③） 50.000 m が奥行より大きくなっています！（奥行 = 5.000 m 以下）",
        {"荷重地盤反力", 2, 16}},
-      {"the haunch as high as the wall", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(13, 4.5); },
+      {"the haunch as high as the wall", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(13, 4.5); },
        "ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.500 m ＜ 全高さH－底版厚Tt = 4.500 m）", {"寸法", 13}},
       {"the counterfort's covers out of order", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set扶壁鉄筋種別(0, 1, 6);
          b.Set扶壁鉄筋本数(0, 1, 2);
-         Typedef::BlockInfo().CounterfortBarKind[1][0] = 6;
-         Typedef::BlockInfo().CounterfortBarCount[1][0] = 2;
+         Session::CurrentCase().CounterfortBarKind[1][0] = 6;
+         Session::CurrentCase().CounterfortBarCount[1][0] = 2;
          b.Setかぶり(7, 7);
        },
        "扶壁(有効かぶり)２段目が１段目より小さくなっています！（２段目 7.0 cm ＜ １段目 8.0 cm）", {"かぶり", 7}},
@@ -446,30 +446,30 @@ TEST_F(CaseRule, TheRelationsSayTheirValuesAndNameTheInputTypedWrongly) {
 // tab shows two, the section's column and the layer.
 TEST_F(CaseRule, EachBarIsNamedAsItsReinforcementPageShowsIt) {
   const Row allowable[] = {
-      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(1, 0); },
+      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](DesignCase& b) { b.Set前壁鉄筋ピッチ(1, 0); },
        "前壁の設計 断面②の鉄筋ピッチが未入力です！", {"前壁鉄筋ピッチ", 1}},
-      {"a front-wall kind, land side", {0, 1, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋種別(0, 0, 0); },
+      {"a front-wall kind, land side", {0, 1, 1}, [](DesignCase& b) { b.Set前壁鉄筋種別(0, 0, 0); },
        "前壁の設計 陸側 断面①の鉄筋種別①が未入力です！", {"前壁鉄筋種別", 0, 0}},
-      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ海側(0, 0); },
+      {"a front-wall pitch, sea side", {0, 1, 1}, [](DesignCase& b) { b.Set前壁鉄筋ピッチ海側(0, 0); },
        "前壁の設計 海側 断面①の鉄筋ピッチが未入力です！", {"前壁鉄筋ピッチ海側", 0}},
-      {"a base-slab pitch, lower face", {0, 1, 1}, [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ下側(2, 0); },
+      {"a base-slab pitch, lower face", {0, 1, 1}, [](DesignCase& b) { b.Set底盤鉄筋ピッチ下側(2, 0); },
        "底版の設計 下側 断面③の鉄筋ピッチが未入力です！", {"底盤鉄筋ピッチ下側", 2}},
-      {"the footing's pitch", {0, 0, 1}, [](CBlockInfo& b) { b.Setフーチング鉄筋ピッチ(0); },
+      {"the footing's pitch", {0, 0, 1}, [](DesignCase& b) { b.Setフーチング鉄筋ピッチ(0); },
        "フーチングの設計の鉄筋ピッチが未入力です！", {"フーチング鉄筋ピッチ"}},
-      {"a counterfort layer's kind", {0, 0, 1}, [](CBlockInfo& b) { b.Set扶壁鉄筋種別(0, 0, 0); },
+      {"a counterfort layer's kind", {0, 0, 1}, [](DesignCase& b) { b.Set扶壁鉄筋種別(0, 0, 0); },
        "扶壁の設計 断面Ａ １段目の鉄筋種別が未入力です！", {"扶壁鉄筋種別", 0, 0}},
-      {"a joint's pitch", {0, 0, 1}, [](CBlockInfo& b) { b.Set抜出鉄筋ピッチ(1, 0); },
+      {"a joint's pitch", {0, 0, 1}, [](DesignCase& b) { b.Set抜出鉄筋ピッチ(1, 0); },
        "抜け出しの検討 底盤と扶壁の鉄筋ピッチが未入力です！", {"抜出鉄筋ピッチ", 1}},
   };
   for (const Row& r : allowable) RunRow(*this, r, {0});
   const Row limitState[] = {
-      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[1][0] = 0; },
+      {"a front-wall pitch, one counterfort", {0, 0, 1}, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[1][0] = 0; },
        "前壁 断面②の鉄筋ピッチが未入力です！", {"FrontWallBarPitch", 1, 0}},
-      {"a front-wall pitch, sea side", {0, 1, 1}, [](CBlockInfo&) { Typedef::BlockInfo().FrontWallBarPitch[0][1] = 0; },
+      {"a front-wall pitch, sea side", {0, 1, 1}, [](DesignCase&) { Session::CurrentCase().FrontWallBarPitch[0][1] = 0; },
        "前壁(海側) 断面①の鉄筋ピッチが未入力です！", {"FrontWallBarPitch", 0, 1}},
-      {"a counterfort layer's count", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().CounterfortBarCount[0][0] = 0; },
+      {"a counterfort layer's count", {0, 0, 1}, [](DesignCase&) { Session::CurrentCase().CounterfortBarCount[0][0] = 0; },
        "扶壁 断面Ａ １段目の本数が未入力です！", {"CounterfortBarCount", 0, 0}},
-      {"a joint's kind", {0, 0, 1}, [](CBlockInfo&) { Typedef::BlockInfo().JointBarKind[0] = 0; },
+      {"a joint's kind", {0, 0, 1}, [](DesignCase&) { Session::CurrentCase().JointBarKind[0] = 0; },
        "抜け出し 前壁/扶壁の鉄筋種別①が未入力です！", {"JointBarKind", 0}},
   };
   for (const Row& r : limitState) RunRow(*this, r, {1});
@@ -479,7 +479,7 @@ TEST_F(CaseRule, EachBarIsNamedAsItsReinforcementPageShowsIt) {
 // H.W.L and L.W.L) on a block capped 2.5 m above its top, slings from a
 // hook 10 m above the wall, a cap of 3 m.
 TEST_F(CaseRule, RealDesignsAreCalculated) {
-  const Edit ariake = [](CBlockInfo& b) {
+  const Edit ariake = [](DesignCase& b) {
     b.Set形状標高(3, -1.0);  // the block's top at +4.0
     b.Set形状標高(0, 6.5);
     b.Set形状標高(1, 6.5);
@@ -505,8 +505,8 @@ TEST_F(CaseRule, RealDesignsAreCalculated) {
       {"the Ariake tide, seismic", {0, 0, 1}, ariake, "", {}},
       {"the Ariake tide, pull-back", {0, 1, 2}, ariake, "", {}},
       {"the Ariake tide, normal case only", {3, 0, 0}, ariake, "", {}},
-      {"slings from a hook 10 m up", {0, 0, 1}, [](CBlockInfo& b) { b.Set吊筋(2, 10.0); }, "", {}},
-      {"a cap of 3 m", {1, 1, 2}, [](CBlockInfo& b) { b.Set形状標高(0, 4.5); }, "", {}},
+      {"slings from a hook 10 m up", {0, 0, 1}, [](DesignCase& b) { b.Set吊筋(2, 10.0); }, "", {}},
+      {"a cap of 3 m", {1, 1, 2}, [](DesignCase& b) { b.Set形状標高(0, 4.5); }, "", {}},
   };
   for (const Row& r : rows) RunRow(*this, r, {0, 1});
 }
@@ -523,7 +523,7 @@ struct RealBlock {
 };
 
 Edit OnBlock(const RealBlock& k) {
-  return [k](CBlockInfo& b) {
+  return [k](DesignCase& b) {
     b.Set寸法(0, k.B);
     b.Set寸法(1, k.H);
     b.Set寸法(2, k.Tt);
@@ -611,21 +611,21 @@ TEST_F(CaseRule, RealPrecastBlocksAreCalculated) {
 // import of the sibling program's files derives it: calculated; a slip
 // of one length is named by that relation, the box typed into last.
 TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
-  const Edit centres = [](CBlockInfo& b) {
+  const Edit centres = [](DesignCase& b) {
     b.Set寸法(16, 3.0);
     b.Set寸法(17, 0.5);
   };
   const Row rows[] = {
       {"the overhangs to the centres", {0, 1, 1}, centres, "", {}},
       {"the spacing ten times over", {0, 1, 1},
-       [&](CBlockInfo& b) {
+       [&](DesignCase& b) {
          centres(b);
          b.Set寸法(16, 30.0);
          b.NoteDimensionTyped(16);
        },
        "扶壁間長Bb 30.000 m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = 3.000 m）", {"寸法", 16}},
       {"the width changed alone", {0, 1, 1},
-       [&](CBlockInfo& b) {
+       [&](DesignCase& b) {
          centres(b);
          b.Set寸法(0, 4.8);
        },
@@ -641,46 +641,46 @@ TEST_F(CaseRule, TwoCounterfortsMeasuredToTheirCentresAreCalculated) {
 // triangle over ③, a traction left blank is none.
 TEST_F(CaseRule, ABlankLoadIsAskedForByName) {
   const Row both[] = {
-      {"the toe reaction of the normal case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, NV); },
+      {"the toe reaction of the normal case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(0, 16, NV); },
        "地盤反力（常時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 16}},
-      {"the toe reaction of the seismic case", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, NV); },
+      {"the toe reaction of the seismic case", {0, 0, 1}, [](DesignCase& b) { b.Set荷重地盤反力(0, 32, NV); },
        "地盤反力（地震時）の反力（①）が未入力です！", {"荷重地盤反力", 0, 32}},
-      {"the residual water at its foot", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, NV); },
+      {"the residual water at its foot", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, NV); },
        "残留水圧（常時）の強度（②）が未入力です！", {"荷重残留水圧", 1, 128}},
-      {"the surcharge", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！",
+      {"the surcharge", {0, 0, 1}, [](DesignCase& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！",
        {"上載荷重", 16}},
-      {"the pull-back pressure", {0, 0, 2}, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, NV); },
+      {"the pull-back pressure", {0, 0, 2}, [](DesignCase& b) { b.Set荷重引波圧(1, 128, NV); },
        "引き波波圧の強度（②）が未入力です！", {"荷重引波圧", 1, 128}},
       {"a triangular reaction over 3.0 m", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set荷重地盤反力(1, 16, NV);
          b.Set荷重地盤反力(2, 16, 3.0);
        },
        "", {}},
-      {"no traction", {0, 0, 1}, [](CBlockInfo& b) { b.Setけん引力(NV); }, "", {}},
+      {"no traction", {0, 0, 1}, [](DesignCase& b) { b.Setけん引力(NV); }, "", {}},
   };
   for (const Row& r : both) RunRow(*this, r, {0, 1});
   const Row allowable[] = {
       {"the uplift taken", {0, 0, 2},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set揚圧力考慮(true);
          b.Set荷重揚圧力(1, 1.0);
          b.Set荷重揚圧力(0, NV);
        },
        "負の揚圧力強度が未入力です！", {"荷重揚圧力", 0}},
       // The seismic surcharge is not read with the normal case alone.
-      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); }, "", {}},
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](DesignCase& b) { b.Set上載荷重(32, NV); }, "", {}},
   };
   for (const Row& r : allowable) RunRow(*this, r, {0});
   const Row limitState[] = {
       // The seismic column the normal case alone prints writes it into
       // the base slab's formula.
-      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, NV); },
+      {"the seismic surcharge, normal case alone", {0, 0, 0}, [](DesignCase& b) { b.Set上載荷重(32, NV); },
        "上載荷重（地震時）が未入力です！", {"上載荷重", 32}},
-      {"the base slab's back earth pressure", {0, 0, 1}, [](CBlockInfo& b) { b.Set底版背面土圧常時(NV); },
+      {"the base slab's back earth pressure", {0, 0, 1}, [](DesignCase& b) { b.Set底版背面土圧常時(NV); },
        "底版背面土圧（常時）が未入力です！", {"底版背面土圧常時"}},
       {"the crack term of the chloride check", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set示方Sw(1);
          b.SetD0(NV);
        },
@@ -706,8 +706,8 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
   };
   for (std::int16_t method : {0, 1})
     for (const auto& r : rows) {
-      SCOPED_TRACE(testing::Message() << "method " << method << ": " << r.answer.mae << ", " << r.answer.fhk);
-      Make({0, 0, 1, method}, [&](CBlockInfo& b) { b.Set吊筋Dptn(r.layout); });
+      SCOPED_TRACE(testing::Message() << "method " << method << ": " << r.answer.frontWall << ", " << r.answer.counterfort);
+      Make({0, 0, 1, method}, [&](DesignCase& b) { b.Set吊筋Dptn(r.layout); });
       ASSERT_EQ(Block().DataCheck(true), 0);
       platform->ui.AnswerEveryHangingBar(r.answer);
       const auto failure = ReportRun::WriteReport();
@@ -737,33 +737,33 @@ TEST_F(CaseRule, AnAdoptedDiameterOutsideThePlainBarsStopsTheHangingBarChapter) 
 // edge is calculated under both methods.
 TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
   const auto uplift = [](double v) {
-    return [v](CBlockInfo& b) {
+    return [v](DesignCase& b) {
       b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, v), b.Set荷重揚圧力(1, 1.0);
       b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, v), b.Set荷重揚圧力G(1, 1.0);
     };
   };
   const Row rows[] = {
-      {"the earth pressure at 1.2 sigma v", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 77.1); }, "", {}},
-      {"the earth pressure of Ka 0.1", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 5.2); }, "", {}},
-      {"the residual water ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 100.0); },
+      {"the earth pressure at 1.2 sigma v", {0, 0, 1}, [](DesignCase& b) { b.Set荷重土圧(3, 16, 77.1); }, "", {}},
+      {"the earth pressure of Ka 0.1", {0, 0, 1}, [](DesignCase& b) { b.Set荷重土圧(3, 16, 5.2); }, "", {}},
+      {"the residual water ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, 100.0); },
        "残留水圧（常時）の強度（②） 100.000 kN/m2 が大きすぎます！（海水の単位体積重量×(R.W.L－L.W.L)×1.1＋0.5 = "
        "11.61 kN/m2 以下）",
        {"荷重残留水圧", 1, 128}},
-      {"the residual water a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 1.0); },
+      {"the residual water a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, 1.0); },
        "残留水圧（常時）の強度（②） 1.000 kN/m2 が小さすぎます！（海水の単位体積重量×(R.W.L－L.W.L)×0.5－0.5 = "
        "4.55 kN/m2 以上）",
        {"荷重残留水圧", 1, 128}},
-      {"the residual water at its head and a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 11.6); },
+      {"the residual water at its head and a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, 11.6); },
        "", {}},
-      {"the residual water at half its head", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, 4.6); }, "", {}},
+      {"the residual water at half its head", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(1, 128, 4.6); }, "", {}},
       {"the residual water's top with its sign dropped", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 1, -0.4); },
+       [](DesignCase& b) { b.Set荷重残留水圧(0, 1, -0.4); },
        "残留水圧（常時）の標高（①） -0.400 m がR.W.Lと合いません！（R.W.L 0.400 m±0.05m = 0.350～0.450 m）",
        {"荷重残留水圧", 0, 1}},
       // The residual water typed from the crown 1.5, 2.3 m above a R.W.L of
       // -0.8 (L.W.L -1.0: 10.1 x 0.2 = 2.02 kN/m2 below it, 2.0 entered).
       {"the residual water's top typed at the crown 2.3 m above R.W.L", {0, 0, 1},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set潮位(1, -1.0), b.Set潮位(2, -0.8);
          b.Set荷重残留水圧(0, 2, -0.8);
          for (std::int16_t key : {128, 256}) b.Set荷重残留水圧(1, key, 2.0);
@@ -771,51 +771,51 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
        },
        "残留水圧（常時）の標高（①） 1.500 m がR.W.Lと合いません！（R.W.L -0.800 m±0.05m = -0.850～-0.750 m）",
        {"荷重残留水圧", 0, 1}},
-      {"the residual water's top 5 cm above R.W.L", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重残留水圧(0, 1, 0.45); }, "",
+      {"the residual water's top 5 cm above R.W.L", {0, 0, 1}, [](DesignCase& b) { b.Set荷重残留水圧(0, 1, 0.45); }, "",
        {}},
       // R.W.L a tenth lies below both residual-water tops (0.4): R.W.L is
       // the one named.
-      {"R.W.L a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(2, 0.04); },
+      {"R.W.L a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(2, 0.04); },
        "R.W.L 0.040 m が残留水圧の上端の標高と合いません！（残留水圧（常時）の標高（①） 0.400 m±0.05m = 0.350～0.450 m）",
        {"潮位", 2}},
-      {"R.W.L above the crown", {0, 0, 1}, [](CBlockInfo& b) { b.Set潮位(0, 1.5), b.Set潮位(2, 2.0); },
+      {"R.W.L above the crown", {0, 0, 1}, [](DesignCase& b) { b.Set潮位(0, 1.5), b.Set潮位(2, 2.0); },
        "R.W.L 2.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"潮位", 2}},
-      {"the pull-back pressure ten times over", {0, 0, 2}, [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 80.0); },
+      {"the pull-back pressure ten times over", {0, 0, 2}, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 80.0); },
        "引き波波圧の強度（②） 80.000 kN/m2 が大きすぎます！（海水の単位体積重量×全高さH = 50.50 kN/m2 以下）",
        {"荷重引波圧", 1, 128}},
       {"the pull-back pressure of the block's height", {0, 0, 2},
-       [](CBlockInfo& b) { b.Set荷重引波圧(1, 128, 50.5), b.Set荷重引波圧(2, 128, 50.5); }, "", {}},
-      {"the seismic surcharge ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(32, 500.0); },
+       [](DesignCase& b) { b.Set荷重引波圧(1, 128, 50.5), b.Set荷重引波圧(2, 128, 50.5); }, "", {}},
+      {"the seismic surcharge ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set上載荷重(32, 500.0); },
        "上載荷重（地震時） 500.000 kN/m2 は範囲外です（0～80）。", {"上載荷重", 32}},
-      {"a heavy-cargo apron", {0, 0, 1}, [](CBlockInfo& b) { b.Set上載荷重(16, 80.0), b.Set上載荷重(32, 40.0); }, "", {}},
+      {"a heavy-cargo apron", {0, 0, 1}, [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set上載荷重(32, 40.0); }, "", {}},
       {"a heavy-cargo apron carried whole into the seismic case", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set上載荷重(16, 50.0), b.Set上載荷重(32, 50.0); }, "", {}},
+       [](DesignCase& b) { b.Set上載荷重(16, 50.0), b.Set上載荷重(32, 50.0); }, "", {}},
       {"the dynamic water's depth ten times over", {0, 0, 1},
-       [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(30.0), b.SetDsKh(0.1); },
+       [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(30.0), b.SetDsKh(0.1); },
        "動水圧の水深Ｈ 30.000 m は範囲外です（0～25）。", {"DsHH"}},
       {"a seismic coefficient of 1.0", {0, 0, 1},
-       [](CBlockInfo& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(5.0), b.SetDsKh(1.0); },
+       [](DesignCase& b) { b.SetDsSw(1), b.SetDsLv(1.2), b.SetDsHH(5.0), b.SetDsKh(1.0); },
        "動水圧の設計震度 1.00 は範囲外です（0～0.5）。", {"DsKh"}},
       {"the dynamic water's level ten times over without H.W.L", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(12.0), b.SetDsHH(20.0), b.SetDsKh(0.1); },
+       [](DesignCase& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(12.0), b.SetDsHH(20.0), b.SetDsKh(0.1); },
        "動水圧検討潮位 12.000 m が大きすぎます！（天端高 = 1.500 m 以下）", {"DsLv"}},
       {"the dynamic water at the crown without H.W.L", {0, 0, 1},
-       [](CBlockInfo& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(1.5), b.SetDsHH(25.0), b.SetDsKh(0.5); }, "", {}},
-      {"a counterfort ten times as thick", {0, 0, 1}, [](CBlockInfo& b) { b.Set寸法(0, 7.55), b.Set寸法(12, 5.1); },
+       [](DesignCase& b) { b.Set潮位(0, NV), b.SetDsSw(1), b.SetDsLv(1.5), b.SetDsHH(25.0), b.SetDsKh(0.5); }, "", {}},
+      {"a counterfort ten times as thick", {0, 0, 1}, [](DesignCase& b) { b.Set寸法(0, 7.55), b.Set寸法(12, 5.1); },
        "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
       {"two counterforts ten times as thick", {0, 1, 1},
-       [](CBlockInfo& b) { b.Set寸法(0, 7.55), b.Set寸法(16, 5.55), b.Set寸法(12, 5.1), b.Set寸法(17, 1.0); },
+       [](DesignCase& b) { b.Set寸法(0, 7.55), b.Set寸法(16, 5.55), b.Set寸法(12, 5.1), b.Set寸法(17, 1.0); },
        "扶壁厚Tf 5.100 m が大きすぎます！（1.5 m 以下）", {"寸法", 12}},
-      {"an effective width past the block", {0, 0, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 3116.5); },
+      {"an effective width past the block", {0, 0, 1}, [](DesignCase& b) { b.Setかぶり(11, 3116.5); },
        "扶壁の有効幅 3116.5 cm が全幅Bに対して大きすぎます！（全幅B = 400.0 cm 以下）", {"かぶり", 11}},
-      {"an effective width past the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 250.0); },
+      {"an effective width past the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(11, 250.0); },
        "扶壁の有効幅 250.0 cm が扶壁間長Bbに対して大きすぎます！（扶壁間長Bb = 240.0 cm 以下）", {"かぶり", 11}},
-      {"an effective width of the spacing", {0, 1, 1}, [](CBlockInfo& b) { b.Setかぶり(11, 240.0); }, "", {}},
+      {"an effective width of the spacing", {0, 1, 1}, [](DesignCase& b) { b.Setかぶり(11, 240.0); }, "", {}},
       // The slab acting on one side of each counterfort: the flange from the
       // block's end to mid-span, Ba + Bb / 2 = 0.8 + 1.2 = 2.0 m.
       {"an effective width from the end to mid-span", {0, 1, 1},
-       [](CBlockInfo& b) { b.SetFhkBe(0), b.Setかぶり(11, 200.0); }, "", {}},
-      {"an effective width past mid-span", {0, 1, 1}, [](CBlockInfo& b) { b.SetFhkBe(0), b.Setかぶり(11, 210.0); },
+       [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(11, 200.0); }, "", {}},
+      {"an effective width past mid-span", {0, 1, 1}, [](DesignCase& b) { b.SetCounterfortBe(0), b.Setかぶり(11, 210.0); },
        "扶壁の有効幅 210.0 cm が張出長Ba＋扶壁間長Bb／2に対して大きすぎます！（張出長Ba＋扶壁間長Bb／2 = 200.0 cm 以下）",
        {"かぶり", 11}},
   };
@@ -843,13 +843,13 @@ TEST_F(CaseRule, EveryLoadIsHeldToTheBlocksOwnPhysics) {
   };
   for (const auto& e : earth) {
     const Row slips[] = {
-        {"the deepest earth pressure ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 300.0); },
+        {"the deepest earth pressure ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set荷重土圧(3, 16, 300.0); },
          std::string("土圧荷重（常時）の強度（③） 300.000 kN/m2 が大きすぎます！（") + e.normal + " kN/m2 以下）",
          {"荷重土圧", 3, 16}},
-        {"the deepest earth pressure a tenth", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 16, 3.0); },
+        {"the deepest earth pressure a tenth", {0, 0, 1}, [](DesignCase& b) { b.Set荷重土圧(3, 16, 3.0); },
          std::string("土圧荷重（常時）の強度（③） 3.000 kN/m2 が小さすぎます！（") + e.low + " kN/m2 以上）",
          {"荷重土圧", 3, 16}},
-        {"the seismic earth pressure ten times over", {0, 0, 1}, [](CBlockInfo& b) { b.Set荷重土圧(3, 32, 400.0); },
+        {"the seismic earth pressure ten times over", {0, 0, 1}, [](DesignCase& b) { b.Set荷重土圧(3, 32, 400.0); },
          std::string("土圧荷重（地震時）の強度（③） 400.000 kN/m2 が大きすぎます！（") + e.seismic + " kN/m2 以下）",
          {"荷重土圧", 3, 32}},
     };
@@ -882,11 +882,11 @@ TEST_F(CaseRule, TheGroundReactionIsHeldToTheWeight) {
     const char* start;  // "" calculates
     CheckInput input;
   } rows[] = {
-      {"a toe far past the weight", [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, 700.0); },
+      {"a toe far past the weight", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 700.0); },
        "地盤反力（常時）の反力（①） 700.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 0, 16}},
-      {"the far end ten times over", [](CBlockInfo& b) { b.Set荷重地盤反力(1, 16, 600.0); },
+      {"the far end ten times over", [](DesignCase& b) { b.Set荷重地盤反力(1, 16, 600.0); },
        "地盤反力（常時）の反力（②） 600.000 kN/m2 が大きすぎます！（合力≦鉛直荷重 ", {"荷重地盤反力", 1, 16}},
-      {"the reaction of a cap as heavy as the block", [](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, 240.0), b.Set荷重地盤反力(1, 16, 120.0); },
+      {"the reaction of a cap as heavy as the block", [](DesignCase& b) { b.Set荷重地盤反力(0, 16, 240.0), b.Set荷重地盤反力(1, 16, 120.0); },
        "", {}},
   };
   for (const auto& r : rows)

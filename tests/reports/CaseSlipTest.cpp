@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "allowable/WholeCaseFixture.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "limitstate/WholeCaseNoFooting.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalC.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Footing.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -49,11 +49,11 @@ constexpr Input kInputs[] = {
 // the hanging-bar dimension by its.
 CheckInput InputOf(int item) { return item < 100 ? CheckInput{"寸法", item} : CheckInput{"吊筋", item - 100}; }
 std::string NameOf(int item) {
-  return item < 100 ? CBlockInfo::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
+  return item < 100 ? DesignCase::DimensionName(item) : "吊筋(" + std::to_string(item - 100) + ")";
 }
 
-double Get(CBlockInfo& b, int item) { return item < 100 ? b.寸法(item) : b.吊筋入力(item - 100); }
-void Put(CBlockInfo& b, int item, double v) {
+double Get(DesignCase& b, int item) { return item < 100 ? b.寸法(item) : b.吊筋入力(item - 100); }
+void Put(DesignCase& b, int item, double v) {
   if (item < 100) b.Set寸法(item, v);
   else b.Set吊筋(item - 100, v);
 }
@@ -64,7 +64,7 @@ static_assert(kInputs[kTopLength].item == 14);
 
 // Every input of the table and the two check-height lists, to see that a
 // refusal changes none.
-std::vector<double> Snapshot(CBlockInfo& b) {
+std::vector<double> Snapshot(DesignCase& b) {
   std::vector<double> v;
   for (const Input& in : kInputs) v.push_back(Get(b, in.item));
   for (std::int16_t i = 0; i <= 3; ++i) v.push_back(b.検討前壁(i));
@@ -78,8 +78,8 @@ class CaseSlip : public ReportFixture {
   // the case that set enters.
   void Fresh(const std::function<void()>& set) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     set();
     platform->ui.messages.clear();
   }
@@ -149,7 +149,7 @@ const Example kExamples[] = {
     {"allowable worked example, inclined wall",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       CBlockInfo& b = Typedef::BlockInfo();
+       DesignCase& b = Session::CurrentCase();
        b.Set形状種類(2);
        b.Set寸法(10, 0.6);
        b.Set寸法(11, 1.0);
@@ -158,7 +158,7 @@ const Example kExamples[] = {
     {"allowable worked example, no footing",
      [](CaseSlip&) {
        WholeCaseFixture::BuildWholeCase();
-       Typedef::BlockInfo().Set形状種類(3);
+       Session::CurrentCase().Set形状種類(3);
      },
      {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
     {"limit-state worked example", [](CaseSlip&) { WholeCaseNoFooting::Set(1); }, {0, 1, 2, 4, 5, 12, 13, 14, 15, 16, 17, 102}},
@@ -337,7 +337,7 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.h1);
     Fresh([&] { Standard({0, 1, 1, 0}, 1); });
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set寸法(0, 12.0);   // B
     b.Set寸法(1, 2.5);    // H
     b.Set寸法(4, 2.0);    // L, a base 2.5 m deep with the footing
@@ -357,7 +357,7 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
 // case is calculated. Beside each, the case that reads the same value
 // refuses it.
 TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
-  using Edit = std::function<void(CBlockInfo&)>;
+  using Edit = std::function<void(DesignCase&)>;
   const struct {
     const char* what;
     CaseShape shape;
@@ -365,68 +365,68 @@ TEST_F(CaseSlip, WhatTheCaseDoesNotReadStopsNothing) {
     const char* refusal;  // nullptr: calculated
   } rows[] = {
       {"uplift, seismic pattern", {0, 0, 1, 0},
-       [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
-      {"uplift not taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set荷重揚圧力(0, 200000); }, nullptr},
-      {"uplift taken", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000); },
+       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
+      {"uplift not taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set荷重揚圧力(0, 200000); }, nullptr},
+      {"uplift taken", {0, 0, 2, 0}, [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000); },
        "負の揚圧力強度 200000.000 kN/m2 は範囲外です（0～1000）。"},
       {"allowable-stress uplift, limit-state method", {0, 0, 2, 1},
-       [](CBlockInfo& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
+       [](DesignCase& b) { b.Set揚圧力考慮(true), b.Set荷重揚圧力(0, 200000), b.Set荷重揚圧力(1, 1E6); }, nullptr},
       {"limit-state uplift, allowable stress method", {0, 0, 1, 0},
-       [](CBlockInfo& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); }, nullptr},
+       [](DesignCase& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); }, nullptr},
       {"limit-state uplift taken", {0, 0, 1, 1},
-       [](CBlockInfo& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); },
+       [](DesignCase& b) { b.Set揚圧力考慮G(true), b.Set荷重揚圧力G(0, 200000); },
        "負の揚圧力(限界)強度 200000.000 kN/m2 は範囲外です（0～1000）。"},
-      {"the fourth tide, which no field shows", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set潮位(3, 1E300); }, nullptr},
-      {"the pull-back surcharge, seismic pattern", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set上載荷重(64, 1E300); },
+      {"the fourth tide, which no field shows", {0, 0, 1, 0}, [](DesignCase& b) { b.Set潮位(3, 1E300); }, nullptr},
+      {"the pull-back surcharge, seismic pattern", {0, 0, 1, 0}, [](DesignCase& b) { b.Set上載荷重(64, 1E300); },
        nullptr},
-      {"the seismic surcharge, pull-back pattern", {0, 0, 2, 0}, [](CBlockInfo& b) { b.Set上載荷重(32, 1E300); },
+      {"the seismic surcharge, pull-back pattern", {0, 0, 2, 0}, [](DesignCase& b) { b.Set上載荷重(32, 1E300); },
        nullptr},
       {"the pull-back reaction, seismic pattern", {0, 0, 1, 0},
-       [](CBlockInfo& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
-      {"the seismic reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(0, 32, 1E300); },
+       [](DesignCase& b) { b.Set荷重地盤反力(0, 64, 1E300); }, nullptr},
+      {"the seismic reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(0, 32, 1E300); },
        "地盤反力（地震時）の反力（①） 1e+300 kN/m2 は範囲外です（0～1000）。"},
-      {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set荷重地盤反力(2, 16, 1E300); },
+      {"the width of a trapezoidal reaction", {0, 0, 1, 0}, [](DesignCase& b) { b.Set荷重地盤反力(2, 16, 1E300); },
        nullptr},
       {"second residual water, normal case only", {0, 0, 0, 0},
-       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6), b.Set荷重残留水圧(1, 256, 1E300); }, nullptr},
+       [](DesignCase& b) { b.Set荷重残留水圧(0, 2, 1E6), b.Set荷重残留水圧(1, 256, 1E300); }, nullptr},
       {"second residual water not added to the pull-back", {0, 0, 2, 0},
-       [](CBlockInfo& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
+       [](DesignCase& b) { b.Set荷重残留水圧(0, 2, 1E6); }, nullptr},
       {"second residual water added to the pull-back", {0, 0, 2, 0},
-       [](CBlockInfo& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
+       [](DesignCase& b) { b.Set残留水圧考慮(true), b.Set荷重残留水圧(0, 2, 1E6); },
        "残留水圧（引き波時）の標高（①） 1000000.000 m とﾌﾞﾛｯｸ据付高 -3.500 m の差が100mを超えています！"},
-      {"a factor cell no box shows", {0, 0, 1, 1}, [](CBlockInfo& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
+      {"a factor cell no box shows", {0, 0, 1, 1}, [](DesignCase& b) { b.SetGfW(1, 1, 1E300), b.SetGmC(2, 1, 0); },
        nullptr},
-      {"a footing bar without a footing", {3, 0, 1, 0}, [](CBlockInfo& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
+      {"a footing bar without a footing", {3, 0, 1, 0}, [](DesignCase& b) { b.Setフーチング鉄筋種別(0, 13); }, nullptr},
       {"a limit-state footing bar without a footing", {3, 0, 1, 1},
-       [](CBlockInfo&) { Typedef::BlockInfo().FootingBarKind1 = 13, Typedef::BlockInfo().FootingBarPitch = 1E300; }, nullptr},
-      {"the traction level without a traction", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setけん引位置(1E6); }, nullptr},
-      {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(10, 1E300); },
+       [](DesignCase&) { Session::CurrentCase().FootingBarKind1 = 13, Session::CurrentCase().FootingBarPitch = 1E300; }, nullptr},
+      {"the traction level without a traction", {0, 0, 1, 0}, [](DesignCase& b) { b.Setけん引位置(1E6); }, nullptr},
+      {"the inclined wall's run under a vertical wall", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 1E300); },
        nullptr},
       {"the counterfort top length of an inclined wall, allowable stress method", {2, 0, 1, 0},
-       [](CBlockInfo& b) { b.Set寸法(14, 1E300), b.Set寸法(15, -5); }, nullptr},
+       [](DesignCase& b) { b.Set寸法(14, 1E300), b.Set寸法(15, -5); }, nullptr},
       // The limit-state counterfort chapter prints the lengths of the
       // sloping back edge from it on every shape.
       {"the counterfort top length of an inclined wall, limit-state method", {2, 0, 1, 1},
-       [](CBlockInfo& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLf 5.000 m が奥行長L－前壁厚Tzに対して大きすぎます！（奥行長L－前壁厚Tz = 3.600 m 以下）"},
-      {"the spacing of one counterfort", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
+       [](DesignCase& b) { b.Set寸法(14, 5.0); }, "扶壁頂長さLf 5.000 m が奥行長L－前壁厚Tzに対して大きすぎます！（奥行長L－前壁厚Tz = 3.600 m 以下）"},
+      {"the spacing of one counterfort", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(16, -5), b.Set寸法(17, 1E6); },
        nullptr},
       {"hanging bars left out", {0, 0, 1, 0},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          b.Set吊筋(2, 0);
          for (int i : {0, 1, 3}) b.Set吊筋(i, -1E300);
          b.Set吊筋k(1E300);
        },
        nullptr},
       {"backfill layers B and C not taken", {0, 0, 1, 0},
-       [](CBlockInfo& b) {
+       [](DesignCase& b) {
          for (int i = 6; i <= 11; ++i) b.Set単重(i, 1E300);
        },
        nullptr},
-      {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](CBlockInfo& b) { b.Setかぶり(10, 1E300); },
+      {"the bar spacing Cφ, allowable stress method", {0, 0, 1, 0}, [](DesignCase& b) { b.Setかぶり(10, 1E300); },
        nullptr},
       {"the footing's surface chloride without a footing", {3, 0, 1, 1},
-       [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
-      {"the footing's surface chloride", {0, 0, 1, 1}, [](CBlockInfo& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
+       [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); }, nullptr},
+      {"the footing's surface chloride", {0, 0, 1, 1}, [](DesignCase& b) { b.Set示方Sw(1), b.SetC0(4, 1E300); },
        "塩化物イオン濃度C0（フーチング） 1e+300 kg/m3 は範囲外です（0～30）。"},
   };
   for (const auto& r : rows) {

@@ -29,12 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "base/Marume.h"
-#include "base/Math01.h"
-#include "base/Typedef1.h"
-#include "datafile/DataFileAccess.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
+#include "datafile/DataFileLayout.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "program/ProgramState.h"
 #include "allowable/WholeCaseFixture.h"
 #include "limitstate/WholeCaseFooting.h"
@@ -46,7 +46,7 @@
 namespace case_sweep {
 
 using check_input_value::ValueOf;
-constexpr double kBlank = Math01::NoValue;
+constexpr double kBlank = Numerics::NoValue;
 
 // A field of the data file, at its line and item as the layout walks it.
 struct Field {
@@ -72,7 +72,7 @@ class Walk {
     ++line_;
     item_ = 0;
   }
-  std::int16_t Version() const { return DataFileAccess::kVersion; }
+  std::int16_t Version() const { return DataFileLayout::kVersion; }
   bool AtEnd() const { return false; }
   bool PullBackLines(std::int16_t pattern) const { return pattern == 2; }
   void StartAt(int line) {
@@ -175,7 +175,7 @@ bool BlankMeansSomething(const CheckInput& in) {
 // And a value it writes as entered that no calculation reads: the
 // limit-state slab chapter writes the width of every case's ground
 // reaction, also of one that runs to the heel (its far intensity entered).
-bool WrittenAsHeld(CBlockInfo& b, const CheckInput& in) {
+bool WrittenAsHeld(DesignCase& b, const CheckInput& in) {
   static const std::set<std::string> factorTables = {"GmC", "GmS", "GfD", "GfS", "GfJ", "GfH", "GfW", "GfK",
                                                      "GfDs", "GfF", "GfDv", "GfDf", "GfPu", "GbA", "GbC", "GbB", "GiA"};
   if (factorTables.count(in.member) != 0) {
@@ -190,9 +190,9 @@ bool WrittenAsHeld(CBlockInfo& b, const CheckInput& in) {
   if ((in.member == "DsLv" || in.member == "DsHH" || in.member == "DsKh") && b.設計手法() != 0 &&
       !(b.DsSw() == 1 && b.検討パターン() == 1))
     return true;
-  if (in.member == "寸法" && in.index1 == 16 && b.NFhk() == 0 && b.吊筋数() != 0) return true;
+  if (in.member == "寸法" && in.index1 == 16 && b.NCounterfort() == 0 && b.吊筋数() != 0) return true;
   return in.member == "荷重地盤反力" && in.index1 == 2 && b.設計手法() != 0 &&
-         b.荷重地盤反力(1, in.index2) > Math01::NoValue;
+         b.荷重地盤反力(1, in.index2) > Numerics::NoValue;
 }
 
 // A slip that meets none of the outcomes, as the sweep prints it.
@@ -215,7 +215,7 @@ class CaseSweep : public ReportFixture {
   // list (chapter 9), which prints every input as entered, read or not.
   std::map<std::string, std::string> Report() {
     std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
+    for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder)) {
       const std::string name = e.path().filename().string();
       if (name == "PRINT09.PDT" || name.rfind("VT_90", 0) == 0) continue;
       std::ifstream in(e.path(), std::ios::binary);
@@ -227,15 +227,15 @@ class CaseSweep : public ReportFixture {
   // The report of the case as it stands, into an emptied print folder;
   // empty when the run stopped.
   std::optional<std::map<std::string, std::string>> WriteReport() {
-    for (const auto& e : std::filesystem::directory_iterator(Typedef::PrintFolder))
+    for (const auto& e : std::filesystem::directory_iterator(Session::PrintFolder))
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
-    Typedef::BlockInfo().ResultsValid = 0;
+    Session::CurrentCase().ResultsValid = 0;
     if (ReportRun::WriteReport().has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     return b.DataCheck(false) == 0 && b.有効();
   }
 
@@ -254,7 +254,7 @@ class CaseSweep : public ReportFixture {
   // The inputs of the check's names that read the field: those whose value
   // moves when the field does.
   std::vector<CheckInput> InputsOf(const Field& f, const std::vector<CheckInput>& all) {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     std::vector<std::optional<double>> before;
     for (const CheckInput& in : all) before.push_back(ValueOf(b, in));
     const double v = f.Get();
@@ -269,16 +269,16 @@ class CaseSweep : public ReportFixture {
   // meets no outcome to findings.
   void Sweep(const std::string& fixture, std::vector<Finding>& findings) {
     SCOPED_TRACE(fixture);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     ASSERT_TRUE(Passes()) << b.Refusal().message;
     const auto baseline = WriteReport();
     ASSERT_TRUE(baseline.has_value());
 
     Walk walk;
     walk.StartAt(1);
-    DataFileAccess::Header(walk, b);
+    DataFileLayout::Header(walk, b);
     walk.StartAt(3);
-    DataFileAccess::Body(walk, b);
+    DataFileLayout::Body(walk, b);
     const std::vector<CheckInput> all = check_input_value::AllInputs();
 
     const std::vector<double> values = Values(walk.fields);
@@ -330,7 +330,7 @@ class CaseSweep : public ReportFixture {
             if (isThis(r.input) && r.value >= r.low && r.value <= r.high) o.inRange = true;
           for (const auto& p : b.BarPlaces())
             for (const auto& [kind, input] : p.kinds)
-              if (isThis(input) && kind <= Typedef1::kLastRebarKind) o.inRange = true;
+              if (isThis(input) && kind <= BarTables::kLastRebarKind) o.inRange = true;
         }
         Restore(walk.fields, values);
         outcomes.push_back(o);
@@ -416,7 +416,7 @@ class CaseSweepOf : public CaseSweep, public testing::WithParamInterface<std::si
 TEST_P(CaseSweepOf, EverySlipOfOneInputIsRefusedByNameUnreadOrWithinItsRule) {
   const SweptCase swept = SweptCases().at(GetParam());
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(tempDir);
+  Session::SetProgramFolder(tempDir);
   swept.set(*this);
   std::vector<Finding> findings;
   Sweep(swept.name, findings);

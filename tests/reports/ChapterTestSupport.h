@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "base/TextFile.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 
 namespace ChapterTest {
 
 // The lines of a file of the print folder (UTF-8); fails the test when the
 // file is missing.
 inline std::vector<std::string> Lines(const std::string& name) {
-  auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
+  auto lines = TextFile::ReadLines(Session::PrintFolder / name);
   EXPECT_TRUE(lines.has_value()) << name << " was not written";
   return lines ? *lines : std::vector<std::string>{};
 }
@@ -107,7 +107,7 @@ inline bool Contains(const std::vector<std::string>& lines, const std::string& l
 // Every file of the print folder, by name, byte for byte.
 inline std::map<std::string, std::string> PrintFiles() {
   std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder)) {
+  for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder)) {
     std::ifstream in(entry.path(), std::ios::binary);
     files[entry.path().filename().string()] =
         std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

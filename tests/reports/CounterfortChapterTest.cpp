@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "allowable/Comp05.h"
+#include "allowable/CounterfortGridForces.h"
 #include "allowable/CounterfortFixture.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub05.h"
+#include "reports/CounterfortChapter.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using ChapterTest::Contains;
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
 
-class CounterfortChapter : public CounterfortFixture {
+class CounterfortChapterTest : public CounterfortFixture {
  protected:
   void SetUp() override {
     CounterfortFixture::SetUp();
@@ -30,7 +30,7 @@ class CounterfortChapter : public CounterfortFixture {
     }
   }
   std::vector<std::string> Write() {
-    PrnSub05::PrintCounterfort(Typedef::BlockInfo());
+    CounterfortChapter::PrintCounterfort(Session::CurrentCase());
     return Lines("PRINT05.PDT");
   }
 };
@@ -55,7 +55,7 @@ std::vector<std::string> Row(const std::string& page, const std::string& no, con
 // 257.1, 183.5, d' 8. Stresses with 4 D25 (As 20.27, projected with
 // v 3.1 and w 1.9: 17.28), b 500, t 50, bw 40: every section is
 // rectangular (x < t).
-TEST_F(CounterfortChapter, WholeCaseLineByLine) {
+TEST_F(CounterfortChapterTest, WholeCaseLineByLine) {
   std::vector<std::string> e = {"扶壁の設計", ChapterTest::StampLine(), "$M0 扶壁の設計", "$1  1行.pfm",
                                 "$M1 設計荷重、曲げモーメント及びせん断力", "$0  0行.pfm",
                                 "$0  VT_502.PFM      VT_502a.PZK", "001 ａ）常時", "$0  VT_510.PFM"};
@@ -106,7 +106,7 @@ TEST_F(CounterfortChapter, WholeCaseLineByLine) {
   ExpectLines(Write(), e);
 
   // The stored forces are the chapter's sums; the second case is cleared.
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   const double S[3] = {9.0, 83.25, 272.25};
   const double M[3] = {1.8, 48.825, 251.285};
   for (std::int16_t s = 0; s <= 2; ++s) {
@@ -159,8 +159,8 @@ double Sum(const std::vector<double>& v) {
 void Poison() {
   for (std::int16_t c = 0; c <= 1; ++c)
     for (std::int16_t s = 0; s <= 2; ++s) {
-      Typedef::BlockInfo().Set扶壁せん断(c, s, 999.0);
-      Typedef::BlockInfo().Set扶壁モーメント(c, s, 999.0);
+      Session::CurrentCase().Set扶壁せん断(c, s, 999.0);
+      Session::CurrentCase().Set扶壁モーメント(c, s, 999.0);
     }
 }
 
@@ -170,8 +170,8 @@ void Poison() {
 // 0.6^1.5 = 0.866, Hdw 4.330, Gy 0.240, Mdw 1.039. The summary shows the
 // faces alone; lines 007 and 008 the stored forces with the water. The
 // comparison sets 1.800 against 3.739 / 1.5.
-TEST_F(CounterfortChapter, SeismicCaseWithDynamicWater) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, SeismicCaseWithDynamicWater) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.SetDsSw(1);
   const std::vector<std::string> lines = Write();
@@ -205,11 +205,11 @@ TEST_F(CounterfortChapter, SeismicCaseWithDynamicWater) {
 
 // Under the pull-back pattern the moments are compared undivided; with no
 // check heights the comparison lists Ａ alone.
-TEST_F(CounterfortChapter, PullBackComparisonOfSectionAOnly) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, PullBackComparisonOfSectionAOnly) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(2);
-  bi.Set検討扶壁(0, Math01::NoValue);
-  bi.Set検討扶壁(1, Math01::NoValue);
+  bi.Set検討扶壁(0, Numerics::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
   const std::vector<std::string> lines = Write();
   EXPECT_FALSE(Contains(lines, "000 Ｃ "));
   EXPECT_FALSE(Contains(lines, "000 Ｂ "));
@@ -224,9 +224,9 @@ TEST_F(CounterfortChapter, PullBackComparisonOfSectionAOnly) {
 
 // Face rows: a concentrated force is "Ｐ" and takes no number; twelve faces
 // are each on a page of their own template.
-TEST_F(CounterfortChapter, FaceRowsAndTheirPages) {
-  CBlockInfo& bi = Block();
-  bi.Set検討扶壁(1, Math01::NoValue);  // 12 faces without section Ｃ
+TEST_F(CounterfortChapterTest, FaceRowsAndTheirPages) {
+  DesignCase& bi = Block();
+  bi.Set検討扶壁(1, Numerics::NoValue);  // 12 faces without section Ｃ
   std::vector<std::string> lines = Write();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  VT_511.PFM"), 12);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  VT_515.PFM"), 0);
@@ -253,10 +253,10 @@ TEST_F(CounterfortChapter, FaceRowsAndTheirPages) {
 // whole case: S 272.25, M 251.325 (moments about Ａ, as the arms of the
 // faces above Ｂ differ from those by a micrometre only); y 0.923,
 // e 0.923001, M' 251.287 carried to Ａ.
-TEST_F(CounterfortChapter, SectionPassedAtTheEndOfTheList) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, SectionPassedAtTheEndOfTheList) {
+  DesignCase& bi = Block();
   bi.Set検討扶壁(0, 0.000001);
-  bi.Set検討扶壁(1, Math01::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
   Poison();
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｂ ", 9),
@@ -273,14 +273,14 @@ TEST_F(CounterfortChapter, SectionPassedAtTheEndOfTheList) {
 // slab: Ｃ (-0.6) carries its resultant to Ａ (-3.6) over 2.4 + 0.6 m, as
 // the reinforcement page does. Above Ｃ the earth triangles 0 and 6 kN/m2
 // over 0.6 m: S 9.0, M 9.0 x 0.2 = 1.8, y 0.2, e 3.2, M' 28.8.
-TEST_F(CounterfortChapter, SectionCAloneCarriesItsMomentDownToA) {
-  CBlockInfo& bi = Block();
-  bi.Set検討扶壁(0, Math01::NoValue);
+TEST_F(CounterfortChapterTest, SectionCAloneCarriesItsMomentDownToA) {
+  DesignCase& bi = Block();
+  bi.Set検討扶壁(0, Numerics::NoValue);
   bi.SetFGaiSw(1);
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
   const double chapterMoment = bi.扶壁モーメント(0, 2);
-  Comp05::CompFhkForces(Typedef::BlockInfo());
+  CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
   EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
 }
 
@@ -288,11 +288,11 @@ TEST_F(CounterfortChapter, SectionCAloneCarriesItsMomentDownToA) {
 // profile of four layers gives the normal case more faces than the
 // seismic case, and the walk of each case passes Ｂ (on the slab, as
 // above) once, summing exactly its own faces.
-TEST_F(CounterfortChapter, ShorterListAfterALongerOne) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, ShorterListAfterALongerOne) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.Set検討扶壁(0, 0.000001);
-  bi.Set検討扶壁(1, Math01::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
   bi.Set荷重土圧数(0, 8);
   const double levels[8] = {0.0, -0.3, -0.3, -0.9, -0.9, -2.1, -2.1, -3.6};
   const double values[8] = {0.0, 3.0, 3.0, 9.0, 9.0, 21.0, 21.0, 36.0};
@@ -315,8 +315,8 @@ TEST_F(CounterfortChapter, ShorterListAfterALongerOne) {
 // More faces than a list first holds: a pull-back profile of four layers
 // with residual water, sections Ｂ and Ｃ. Every face is printed once and
 // summed into Ａ.
-TEST_F(CounterfortChapter, MoreThanThirtyOneFaces) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, MoreThanThirtyOneFaces) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(2);
   bi.Set残留水圧考慮(true);
   bi.Set荷重土圧数(1, 8);
@@ -338,11 +338,11 @@ TEST_F(CounterfortChapter, MoreThanThirtyOneFaces) {
 
 // Loads only below section Ａ: no face at all. Ａ still gets its lines and
 // its forces 0 in place of an earlier run's.
-TEST_F(CounterfortChapter, EmptyFaceListStillWritesSectionA) {
-  CBlockInfo& bi = Block();
+TEST_F(CounterfortChapterTest, EmptyFaceListStillWritesSectionA) {
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
-  bi.Set検討扶壁(0, Math01::NoValue);
-  bi.Set検討扶壁(1, Math01::NoValue);
+  bi.Set検討扶壁(0, Numerics::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
   bi.Set荷重土圧(0, 1, -3.0);
   bi.Set荷重残留水圧(0, 1, -3.2);
   bi.Set荷重残留水圧(1, 1, -3.4);
@@ -361,13 +361,13 @@ namespace {
 // Section Ａ alone on a block whose back edge slopes at tan α = 0.15
 // (α 8.531°; run 0.465 over the rise 3.1) with a front wall 0.8 thick:
 // the fishing-port standard's two page families.
-class CounterfortHeightPages : public CounterfortChapter {
+class CounterfortHeightPages : public CounterfortChapterTest {
  protected:
   void SetUp() override {
-    CounterfortChapter::SetUp();
-    CBlockInfo& bi = Block();
-    bi.Set検討扶壁(0, Math01::NoValue);
-    bi.Set検討扶壁(1, Math01::NoValue);
+    CounterfortChapterTest::SetUp();
+    DesignCase& bi = Block();
+    bi.Set検討扶壁(0, Numerics::NoValue);
+    bi.Set検討扶壁(1, Numerics::NoValue);
     bi.Set寸法(5, 0.8);
     bi.Set寸法(14, 1.735);
     bi.Set設計基準仕様(1);
@@ -377,7 +377,7 @@ class CounterfortHeightPages : public CounterfortChapter {
 // ℓ = 3.6 x 0.15 + 1.735 + 0.4 = 2.675; t' = 0.8 / cos α = 0.809;
 // h = 2.675 cos α + 0.809 / 2 = 3.0499 → 305.0, d 297.0.
 TEST_F(CounterfortHeightPages, AnglePagesOfOption1) {
-  Typedef::CounterfortOption = 1;
+  Session::CounterfortOption = 1;
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$M1 扶壁の有効高さ", "$M1 応力度計算"),
               {"$M1 扶壁の有効高さ", "$1  VT_525A.PFM     VT_525.PZK", "002  8.531", "003 0.800", "004 0.809",
@@ -410,19 +410,19 @@ TEST_F(CounterfortHeightPages, AnglePageWithoutTheOption) {
 // L = 3.6: b1 100.0, bs 30.0, L' 720.0, b1 + bs + L'/8 = 220.0, L" 260.0,
 // b1 + L"/2 = 230.0, be 220.0; both sides: bw 40.0, 40 + 2 (30 + 90) =
 // 280.0 under the limit 300.0.
-TEST_F(CounterfortChapter, EffectiveWidthPages) {
-  CBlockInfo& bi = Block();
-  bi.Set検討扶壁(0, Math01::NoValue);
-  bi.Set検討扶壁(1, Math01::NoValue);
-  bi.SetNFhk(1);
-  bi.SetFhkBe(0);
+TEST_F(CounterfortChapterTest, EffectiveWidthPages) {
+  DesignCase& bi = Block();
+  bi.Set検討扶壁(0, Numerics::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
+  bi.SetNCounterfort(1);
+  bi.SetCounterfortBe(0);
   std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$0  2行.PFM", "$M1 応力度計算"),
               {"$0  2行.PFM", "$M1 扶壁の有効幅", "$0  VT_526D.PFM     VT_526.PZK", "$0  VT_526E.PFM", "00  be1",
                "02  720.0", "03  260.0", "04  100.0", "05  30.0", "06  220.0", "07  230.0", "08  220.0"});
   EXPECT_EQ(Lines("VT_526.PZK")[1], "40 20");
 
-  bi.SetFhkBe(1);
+  bi.SetCounterfortBe(1);
   lines = Write();
   ExpectLines(Between(lines, "$0  2行.PFM", "$M1 応力度計算"),
               {"$0  2行.PFM", "$M1 扶壁の有効幅", "$0  VT_526B.PFM     VT_526.PZK", "002 300.0", "$0  VT_526C.PFM",
@@ -431,7 +431,7 @@ TEST_F(CounterfortChapter, EffectiveWidthPages) {
   bi.Setかぶり(11, 120.0);  // entered by the engineer
   EXPECT_FALSE(Contains(Write(), "$M1 扶壁の有効幅"));
   bi.Setかぶり(11, 0.0);
-  bi.SetNFhk(0);
+  bi.SetNCounterfort(0);
   EXPECT_FALSE(Contains(Write(), "$0  2行.PFM"));
 }
 
@@ -439,10 +439,10 @@ TEST_F(CounterfortChapter, EffectiveWidthPages) {
 // section Ａ (d 292, 14 D32: As' 94.80): an entered width of 275.3 puts x
 // at 49.9999 → 50.00, a width of 100 at 84.12; the whole case has 27.74.
 // The fourth row adds τoa and Σu, τo of each section.
-TEST_F(CounterfortChapter, NeutralAxisSignAndTheFourthRow) {
-  CBlockInfo& bi = Block();
-  bi.Set検討扶壁(0, Math01::NoValue);
-  bi.Set検討扶壁(1, Math01::NoValue);
+TEST_F(CounterfortChapterTest, NeutralAxisSignAndTheFourthRow) {
+  DesignCase& bi = Block();
+  bi.Set検討扶壁(0, Numerics::NoValue);
+  bi.Set検討扶壁(1, Numerics::NoValue);
   bi.Set扶壁鉄筋種別(0, 0, 9);
   bi.Set扶壁鉄筋本数(0, 0, 14);
   bi.Set扶壁鉄筋種別(0, 1, 5);
@@ -461,7 +461,7 @@ TEST_F(CounterfortChapter, NeutralAxisSignAndTheFourthRow) {
     EXPECT_TRUE(Contains(lines, "026 ---"));
     EXPECT_TRUE(Contains(lines, "030 ---"));
   }
-  Typedef::FourthAllowRow = 1;
+  Session::FourthAllowRow = 1;
   const std::vector<std::string> lines = Write();
   EXPECT_TRUE(Contains(lines, "$1  VT_530A.PFM     VT_530.PZK"));
   EXPECT_TRUE(Contains(lines, "$1  VT_540C.PFM"));

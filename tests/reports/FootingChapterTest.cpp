@@ -6,9 +6,9 @@
 
 #include "allowable/FootingCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub04.h"
+#include "reports/FootingChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 
 namespace {
@@ -18,10 +18,10 @@ using ChapterTest::Contains;
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
 
-class FootingChapter : public WholeCaseFixture {
+class FootingChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub04::PrintFooting(Typedef::BlockInfo());
+    FootingChapter::PrintFooting(Session::CurrentCase());
     return Lines("PRINT04.PDT");
   }
 };
@@ -30,7 +30,7 @@ class FootingChapter : public WholeCaseFixture {
 // thick with a 0.2 haunch (13.9 x (0.5 + 0.2 x)), reactions 150 - 25 x
 // and 210 - 45 x, shear at h/2; its check values are those worked out
 // there.
-TEST_F(FootingChapter, WholeCaseLineByLine) {
+TEST_F(FootingChapterTest, WholeCaseLineByLine) {
   std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
   const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
@@ -57,11 +57,11 @@ TEST_F(FootingChapter, WholeCaseLineByLine) {
 
 // Root shear, normal case only, the fourth row, a level footing: the pages
 // and lines that come and go.
-TEST_F(FootingChapter, VariantsOfTheMomentAndStressPages) {
-  CBlockInfo& bi = Block();
+TEST_F(FootingChapterTest, VariantsOfTheMomentAndStressPages) {
+  DesignCase& bi = Block();
   bi.SetFcgSsw(0);
   bi.Set検討パターン(0);
-  Typedef::FourthAllowRow = 1;
+  Session::FourthAllowRow = 1;
   std::vector<std::string> lines = Write();
   EXPECT_FALSE(Contains(lines, "$1  VT_402a.PFM      VT_402b.PZK"));
   ExpectLines(Between(lines, "$M1 曲げモーメント及びせん断力", "011  143.050"),
@@ -104,8 +104,8 @@ TEST_F(FootingChapter, VariantsOfTheMomentAndStressPages) {
 // The governing-case sentence, on a footing without weight (reinforced
 // concrete as heavy as sea water) under uniform reactions q: M = q / 2 for
 // the 1.0 m footing, so each reaction pair sets the two moments.
-TEST_F(FootingChapter, GoverningCaseSentence) {
-  CBlockInfo& bi = Block();
+TEST_F(FootingChapterTest, GoverningCaseSentence) {
+  DesignCase& bi = Block();
   bi.Set単重(1, bi.単重(2));
   const struct {
     std::int16_t pattern;

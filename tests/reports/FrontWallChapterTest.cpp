@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub02.h"
+#include "reports/FrontWallChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 
 namespace {
@@ -19,7 +19,7 @@ using ChapterTest::Contains;
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
 
-class FrontWallChapter : public WholeCaseFixture {};
+class FrontWallChapterTest : public WholeCaseFixture {};
 
 // The case of the allowable-stress whole-case test (shape type 0, seismic
 // pattern with dynamic water, two counterforts, positions 0.5 and 2.0 above
@@ -27,8 +27,8 @@ class FrontWallChapter : public WholeCaseFixture {};
 // levels -2.5 and -1.0 follow from the profiles (earth 10 and 14 kN/m2 per
 // m from 0 and 5 at 0.5, residual water 5 per m below -1.0, Pdw =
 // 0.875 x 0.1 x 10.1 x sqrt(10 y)).
-TEST_F(FrontWallChapter, WholeCaseLineByLine) {
-  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+TEST_F(FrontWallChapterTest, WholeCaseLineByLine) {
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
 
   // Figure files: caption and size; the formula figures hold their radical sign.
@@ -55,14 +55,14 @@ std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
 class FrontWallChapterPages : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+    FrontWallChapter::PrintFrontWall(Session::CurrentCase());
     return Lines("PRINT02.PDT");
   }
 };
 
 TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
   Block().Set検討パターン(0);
-  Block().SetNFhk(0);
+  Block().SetNCounterfort(0);
   const std::vector<std::string> lines = Write();
   ExpectLines(PageLines(lines),
               {"$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重", "$0  1行.pfm", "$0  VT_202.PFM      VT_202A.PZK",
@@ -77,7 +77,7 @@ TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
   EXPECT_EQ(block[3], "003    2.300");
   EXPECT_FALSE(Contains(lines, "010 《 陸 側 》"));
   EXPECT_EQ(lines.back().substr(0, 4), "045 ");
-  EXPECT_FALSE(std::filesystem::exists(Typedef::PrintFolder / "VT_202B.PZK"));
+  EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "VT_202B.PZK"));
 }
 
 TEST_F(FrontWallChapterPages, SecondCaseLoadPagesByPattern) {
@@ -104,7 +104,7 @@ TEST_F(FrontWallChapterPages, SecondCaseLoadPagesByPattern) {
 }
 
 TEST_F(FrontWallChapterPages, InclinedWallAddsItsPagesToEveryPass) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set形状種類(2);
   bi.Set寸法(10, 0.5);
   bi.Set寸法(11, 2.0);
@@ -141,10 +141,10 @@ TEST_F(FrontWallChapterPages, ComparisonBlocks) {
       {12.346, 18.600, {"001 断面①", "002   12.346", "003 ＜", "004   18.600", "005   12.400"}},
       {12.346, 15.000, {"001 断面①", "002   12.346", "003 ＞", "004   15.000", "005   10.000"}},
   };
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.SetDsSw(0);
   bi.Set検討前壁(0, 2.5);
-  bi.Set検討前壁(1, Math01::NoValue);
+  bi.Set検討前壁(1, Numerics::NoValue);
   for (const auto& c : cases) {
     ConstantEarthPressure(c.normal, c.seismic);
     const std::vector<std::string> lines = Write();
@@ -159,9 +159,9 @@ TEST_F(FrontWallChapterPages, ComparisonBlocks) {
 // one, a position left blank leaves its keys out, and the fourth row adds
 // the τoa line and rows 26 and 27.
 TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討前壁(0, 0.5);
-  bi.Set検討前壁(1, Math01::NoValue);
+  bi.Set検討前壁(1, Numerics::NoValue);
   bi.Set検討前壁(2, 2.0);
   const struct {
     std::int16_t fourth;
@@ -173,7 +173,7 @@ TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
       {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "067 "},
   };
   for (const auto& c : cases) {
-    Typedef::FourthAllowRow = c.fourth;
+    Session::FourthAllowRow = c.fourth;
     const std::vector<std::string> lines = Write();
     EXPECT_TRUE(Contains(lines, c.legend));
     // The land side runs from its side line to the sea side's page line.

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
@@ -55,13 +55,13 @@ std::string Number(double v) {
 // The case as a file of the version holds it: the reader's values for
 // what that version did not write (the files in gravitational units are
 // all older than 300).
-void AsVersion(CBlockInfo& b, int version) {
+void AsVersion(DesignCase& b, int version) {
   // What a new case holds: four earth-pressure points, no pull-back
   // reaction, no pull-back surcharge, the second counterfort cover 12 cm,
   // the hanging-bar factors γf and γi 1.0.
   if (version < 200) {
     b.Set荷重土圧数(1, 4);
-    for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重地盤反力(i, 64, Math01::NoValue);
+    for (std::int16_t i = 0; i <= 2; ++i) b.Set荷重地盤反力(i, 64, Numerics::NoValue);
   }
   if (version < 201) b.Set上載荷重(64, 0);
   b.Setかぶり(7, 12);
@@ -122,7 +122,7 @@ std::vector<std::string> OldFile(std::vector<std::string> l, int version, int st
   };
   auto divide = [](std::string& item, double by, bool enteredOnly) {
     const double v = std::stod(item);
-    if (!enteredOnly || v > Math01::NoValue) item = Number(v / by);
+    if (!enteredOnly || v > Numerics::NoValue) item = Number(v / by);
   };
   const bool port = standard == 0;
 
@@ -190,13 +190,13 @@ class GravitationalFile : public ReportFixture {
  protected:
   void SetUp() override {
     ReportFixture::SetUp();
-    Typedef::BarSizeLimit = 5;
-    Typedef::OffsetX = 0;
-    Typedef::OffsetXOn = 0;
+    Session::BarSizeLimit = 5;
+    Session::OffsetX = 0;
+    Session::OffsetXOn = 0;
   }
 
   std::map<std::string, std::string> Report() {
-    Typedef::BlockInfo().ResultsValid = 0;
+    Session::CurrentCase().ResultsValid = 0;
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate();
@@ -211,7 +211,7 @@ class GravitationalFile : public ReportFixture {
   // version in the old units, the same (both files of one name: the
   // report's stamp line names the case's file).
   void ExpectFromOldFile(int version) {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     std::string path = (tempDir / "case.VT2").string();
     ASSERT_TRUE(SaveDataFile(b, path, BaseSlabMomentsForTextExport(b)));
     const auto expected = Report();
@@ -274,7 +274,7 @@ TEST_F(GravitationalFile, TheFirstVersionAndEitherDesignStandard) {
 // weights of concrete and sea water x 9.81 to 0.1, of soil x 9.8 to 1,
 // stresses kgf/cm2 / 100 x 9.8 to 1 or 0.1): the same report.
 TEST_F(GravitationalFile, AHandWrittenVersion201FileGivesTheSICase) {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.FileNew();
   MakeValidCase({0, 0, 2, 0});
   // tf/m2: 1.0, 0.5, 1.02.

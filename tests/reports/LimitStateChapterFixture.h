@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
-#include "limitstate/GenRun.h"
+#include "design/Session.h"
+#include "limitstate/EngineRun.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 
@@ -18,13 +18,13 @@ class LimitStateChapters : public ReportFixture {
   void Case(CaseShape c) {
     c.method = 1;
     MakeValidCase(c);
-    GenRun::RunAll();
+    EngineRun::RunAll();
   }
   // The inputs of the serviceability pages that come from the design case:
   // Es 200, γb 1.0 and γi 1.0 of the serviceability state, and the chloride
   // inputs with a service life of years.
   void ServiceInputs(double years) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.SetEs(200);
     bi.SetGbC(1, 0, 1.0);
     bi.SetGiA(1, 0, 1.0);
@@ -35,8 +35,8 @@ class LimitStateChapters : public ReportFixture {
     bi.SetClim(1.2);
   }
   // Writes a chapter and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(CBlockInfo&), const std::string& file) {
-    chapter(Typedef::BlockInfo());
+  std::vector<std::string> Write(void (*chapter)(DesignCase&), const std::string& file) {
+    chapter(Session::CurrentCase());
     return ChapterTest::Lines(file);
   }
 };

@@ -9,20 +9,20 @@
 #include <map>
 #include <string>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "limitstate/GenRun.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "design/Session.h"
+#include "limitstate/EngineRun.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "program/ProgramState.h"
-#include "reports/PrnSub02G.h"
-#include "reports/PrnSub03G.h"
-#include "reports/PrnSub04G.h"
-#include "reports/PrnSub05G.h"
-#include "reports/PrnSub06G.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/BaseSlabChapterLimitState.h"
+#include "reports/FootingChapterLimitState.h"
+#include "reports/CounterfortChapterLimitState.h"
+#include "reports/PullOutChapterLimitState.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 
@@ -30,12 +30,12 @@ namespace {
 
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
-  GenRun::RunAll();
-  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
-  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
-  if (Typedef::BlockInfo().形状種類() < 2) PrnSub04G::PrintFootingG(Typedef::BlockInfo());
-  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
-  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
+  EngineRun::RunAll();
+  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+  if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingG(Session::CurrentCase());
+  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
+  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
 }
 
 using ChapterTest::PrintFiles;
@@ -47,27 +47,27 @@ class LimitStateChaptersSweep : public ReportFixture {
   void BuildCase(CaseShape c) {
     c.method = 1;
     MakeValidCase(c);
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     for (int p = 0; p <= 3; ++p)
       for (int s = 0; s <= 1; ++s) {
-        Typedef::BlockInfo().FrontWallBarKind1[p][s] = 5;
-        Typedef::BlockInfo().FrontWallBarKind2[p][s] = static_cast<std::int16_t>(s == 0 ? 6 : 0);
-        Typedef::BlockInfo().FrontWallBarPitch[p][s] = 150;
-        Typedef::BlockInfo().BaseSlabBarKind1[p][s] = 6;
-        Typedef::BlockInfo().BaseSlabBarKind2[p][s] = 4;
-        Typedef::BlockInfo().BaseSlabBarPitch[p][s] = 125;
+        Session::CurrentCase().FrontWallBarKind1[p][s] = 5;
+        Session::CurrentCase().FrontWallBarKind2[p][s] = static_cast<std::int16_t>(s == 0 ? 6 : 0);
+        Session::CurrentCase().FrontWallBarPitch[p][s] = 150;
+        Session::CurrentCase().BaseSlabBarKind1[p][s] = 6;
+        Session::CurrentCase().BaseSlabBarKind2[p][s] = 4;
+        Session::CurrentCase().BaseSlabBarPitch[p][s] = 125;
       }
-    Typedef::BlockInfo().FootingBarKind1 = 5;
-    Typedef::BlockInfo().FootingBarPitch = 125;
+    Session::CurrentCase().FootingBarKind1 = 5;
+    Session::CurrentCase().FootingBarPitch = 125;
     for (int k = 0; k <= 2; ++k) {
-      Typedef::BlockInfo().CounterfortBarKind[0][k] = 7;
-      Typedef::BlockInfo().CounterfortBarCount[0][k] = 4;
-      Typedef::BlockInfo().CounterfortBarKind[1][k] = 6;
-      Typedef::BlockInfo().CounterfortBarCount[1][k] = static_cast<std::int16_t>(k);
+      Session::CurrentCase().CounterfortBarKind[0][k] = 7;
+      Session::CurrentCase().CounterfortBarCount[0][k] = 4;
+      Session::CurrentCase().CounterfortBarKind[1][k] = 6;
+      Session::CurrentCase().CounterfortBarCount[1][k] = static_cast<std::int16_t>(k);
     }
     for (int j = 0; j <= 1; ++j) {
-      Typedef::BlockInfo().JointBarKind[j] = 5;
-      Typedef::BlockInfo().JointBarPitch[j] = 200;
+      Session::CurrentCase().JointBarKind[j] = 5;
+      Session::CurrentCase().JointBarPitch[j] = 200;
     }
     for (int i = 0; i < 6; ++i) bi.SetC0(i, 1.0 + i);
     bi.Set揚圧力考慮G(true);
@@ -80,13 +80,13 @@ class LimitStateChaptersSweep : public ReportFixture {
 
 TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
   BuildCase({0, 0, 1});
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   // Crack-width formula and check sections together: (示方Sw, K2007Sw) and
   // the heights of Ｂ and Ｃ.
   const struct {
     std::int16_t chloride, k2007;
     double b, c;
-  } formulas[] = {{0, 0, Math01::NoValue, Math01::NoValue}, {1, 0, 1.5, Math01::NoValue}, {0, 1, 1.0, 3.0}};
+  } formulas[] = {{0, 0, Numerics::NoValue, Numerics::NoValue}, {1, 0, 1.5, Numerics::NoValue}, {0, 1, 1.0, 3.0}};
   int runs = 0;
   for (std::int16_t shape = 0; shape <= 3; ++shape)
     for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
@@ -96,17 +96,17 @@ TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
             for (const auto& formula : formulas) {
               const std::int16_t standard = static_cast<std::int16_t>(ds ^ option);
               bi.Set形状種類(shape);
-              bi.SetNFhk(nfhk);
+              bi.SetNCounterfort(nfhk);
               bi.Set検討パターン(pattern);
               bi.SetDsSw(ds);
               bi.SetFcgSsw(option);
               bi.SetSdGsw(option);
-              bi.SetFhkBe(option);
+              bi.SetCounterfortBe(option);
               bi.SetSwGb(option);
-              bi.SetGnTei(ds);
+              bi.SetGnBaseSlab(ds);
               bi.Set検討底盤(option);
               bi.Set設計基準仕様(standard);
-              Typedef::CounterfortOption = option;
+              Session::CounterfortOption = option;
               bi.Set示方Sw(formula.chloride);
               bi.SetK2007Sw(formula.k2007);
               bi.Set検討扶壁(0, formula.b);
@@ -116,11 +116,11 @@ TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
               ASSERT_NO_THROW(WriteChapters()) << label;
               ++runs;
               for (const char* chapter : {"PRINT02G.PDT", "PRINT03G.PDT", "PRINT05G.PDT", "PRINT06G.PDT"})
-                ASSERT_TRUE(std::filesystem::exists(Typedef::PrintFolder / chapter)) << label << chapter;
-              ASSERT_EQ(std::filesystem::exists(Typedef::PrintFolder / "PRINT04G.PDT"), shape < 2) << label;
+                ASSERT_TRUE(std::filesystem::exists(Session::PrintFolder / chapter)) << label << chapter;
+              ASSERT_EQ(std::filesystem::exists(Session::PrintFolder / "PRINT04G.PDT"), shape < 2) << label;
               ChapterTest::ExpectFiniteText(label);
               if (HasFatalFailure()) return;
-              std::filesystem::remove_all(Typedef::PrintFolder);
+              std::filesystem::remove_all(Session::PrintFolder);
             }
   EXPECT_EQ(runs, 288);
 }
@@ -132,16 +132,16 @@ TEST_F(LimitStateChaptersSweep, EverySwitchWritesFiniteChapters) {
 TEST_F(LimitStateChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
   auto SecondCase = [this] {
     BuildCase({0, 1, 0});
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set示方Sw(0);
     bi.SetK2007Sw(0);
     bi.SetFcgSsw(0);
     bi.Set検討底盤(0);
-    bi.Set検討扶壁(0, Math01::NoValue);
-    bi.Set検討扶壁(1, Math01::NoValue);
+    bi.Set検討扶壁(0, Numerics::NoValue);
+    bi.Set検討扶壁(1, Numerics::NoValue);
   };
   BuildCase({0, 1, 1});
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   bi.SetFcgSsw(1);
@@ -151,15 +151,15 @@ TEST_F(LimitStateChaptersSweep, ACaseAfterAnotherEqualsAFreshProgram) {
   bi.Set検討扶壁(1, 3.0);
   bi.Set検討前壁(2, 3.0);
   WriteChapters();
-  std::filesystem::remove_all(Typedef::PrintFolder);
+  std::filesystem::remove_all(Session::PrintFolder);
   bi.FileNew();
   SecondCase();
   WriteChapters();
   const std::map<std::string, std::string> after = PrintFiles();
 
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(tempDir / "fresh");
-  Typedef::BarSizeLimit = 5;
+  Session::SetProgramFolder(tempDir / "fresh");
+  Session::BarSizeLimit = 5;
   SecondCase();
   WriteChapters();
   ChapterTest::ExpectSameFiles(after, PrintFiles());

@@ -118,7 +118,7 @@ inline std::vector<Line> ConcreteRows(int i, double Md, double d, const Srv& v) 
 // inclined by psi from the vertical (radians, 0 a vertical wall): the
 // loads square to an inclined wall are those on a vertical one times
 // cos psi, and the forces come from them.
-inline std::vector<Line> FrontWallChapter(bool seismic, double psi) {
+inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
   const double fcd[2] = {24 / 1.3, 24.0};
   auto F = [](double v, int d, int w) { return Field(v, d, w); };
   std::vector<Line> e = {"前壁の設計", ChapterTest::StampLine(), "$M0 前壁の設計", "$1  1行.pfm", "$M1 設計荷重",
@@ -332,7 +332,7 @@ struct SlabLoads {
 // The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
 // of its base slab: design loads, section forces, preamble and the pages of
 // both faces (bars of WholeCase.h).
-inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
+inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
   const bool seismic = L.seismic, inclined = L.inclined;
   const double fcd[2] = {24 / 1.3, 24.0};
   auto P3 = [](double v) { return Plain(v, 3); };
@@ -442,7 +442,7 @@ inline std::vector<Line> BaseSlabChapter(const SlabLoads& L) {
 // front wall (row 0) and the base slab (row 1) of both cases that the
 // joint bars carry over 2.0 m (one counterfort of two): D16 at 200 into the
 // front wall, D19 at 250 into the base slab.
-inline std::vector<Line> PullOutChapter(const double (&P)[2][2]) {
+inline std::vector<Line> PullOutChapterTest(const double (&P)[2][2]) {
   const struct {
     const char* bar;
     int pitch, count;
@@ -477,7 +477,7 @@ inline std::vector<Line> PullOutChapter(const double (&P)[2][2]) {
 // standard) or an inclined one; chapter is the chapter's number in the
 // report (5 after a footing chapter, 4 without), which the number of the
 // effective-width section follows.
-inline std::vector<Line> CounterfortChapter(bool seismic, bool inclined, int chapter) {
+inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int chapter) {
   const double fcd[2] = {24 / 1.3, 24.0};
   auto F3 = [](double v) { return Plain(v, 3); };
   std::vector<Line> e = {"扶壁の設計", ChapterTest::StampLine(), "$M0 扶壁の設計", "$1  1行.pfm", "$M1 設計断面力",

@@ -6,10 +6,10 @@
 
 #include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub06.h"
+#include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 
 namespace {
@@ -17,10 +17,10 @@ namespace {
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
 
-class PullOutChapter : public WholeCaseFixture {
+class PullOutChapterTest : public WholeCaseFixture {
  protected:
   std::vector<std::string> Write() {
-    PrnSub06::PrintPullOut(Typedef::BlockInfo());
+    PullOutChapter::PrintPullOut(Session::CurrentCase());
     return Lines("PRINT06.PDT");
   }
   // The line of key in the file.
@@ -33,11 +33,11 @@ class PullOutChapter : public WholeCaseFixture {
 
 // The case of the allowable-stress whole-case test, whose pull-out values
 // were worked out there: front wall D16 / D13 at 250, base slab D13 at 150.
-TEST_F(PullOutChapter, WholeCaseLineByLine) {
+TEST_F(PullOutChapterTest, WholeCaseLineByLine) {
   ExpectLines(Write(), WholeCaseLines::PullOut());
 }
 
-TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
+TEST_F(PullOutChapterTest, BarTextKeepsTheEnteredOrder) {
   const struct {
     std::int16_t main, alternate;
     const char* line;
@@ -51,8 +51,8 @@ TEST_F(PullOutChapter, BarTextKeepsTheEnteredOrder) {
 
 // The sign of the bar stress against σsa; a joint without bars that has to
 // carry a tension does not pass.
-TEST_F(PullOutChapter, RelationSign) {
-  CBlockInfo& bi = Block();
+TEST_F(PullOutChapterTest, RelationSign) {
+  DesignCase& bi = Block();
   // σs 56.9 compared as the check returns it.
   bi.Set許容応力度(4, PullOutCheckItem(bi, 0, 8));
   EXPECT_EQ(Line(Write(), "021 "), "021 ＝");
@@ -67,7 +67,7 @@ TEST_F(PullOutChapter, RelationSign) {
   EXPECT_EQ(Line(lines, "021 "), "021 ＞");
 
   // No front-wall position, so no load on the joint: nothing to carry.
-  for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Math01::NoValue);
+  for (std::int16_t k = 0; k <= 3; ++k) bi.Set検討前壁(k, Numerics::NoValue);
   lines = Write();
   EXPECT_EQ(Line(lines, "013 "), "013    0.000");
   EXPECT_EQ(Line(lines, "021 "), "021 ＜");

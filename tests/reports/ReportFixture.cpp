@@ -6,8 +6,8 @@
 #include <iterator>
 
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
 #include "support/ValidCase.h"
 
 void ReportFixture::SetUp() {
@@ -15,12 +15,12 @@ void ReportFixture::SetUp() {
   platform->ui.AnswerEveryHangingBar();
 }
 
-CBlockInfo& ReportFixture::Block() { return Typedef::BlockInfo(); }
+DesignCase& ReportFixture::Block() { return Session::CurrentCase(); }
 
 void ReportFixture::MakeValidCase(const CaseShape& c) {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set形状種類(c.shape);
-  b.SetNFhk(c.nfhk);
+  b.SetNCounterfort(c.nfhk);
   b.Set検討パターン(c.pattern);
   b.Set設計手法(c.method);
   b.Set寸法(0, 4.0);    // B
@@ -90,11 +90,11 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
   b.SetModifyFlag(false);
-  Gen_CalA::GenMaterial(Typedef::BlockInfo(), LastResults());
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
 }
 
 std::filesystem::path ReportFixture::PrintPath(const std::string& name) const {
-  return Typedef::PrintFolder / name;
+  return Session::PrintFolder / name;
 }
 
 std::vector<std::string> ReportFixture::Lines(const std::string& name) const {
@@ -109,13 +109,13 @@ std::string ReportFixture::Bytes(const std::string& name) const {
 
 std::set<std::string> ReportFixture::PdtFiles() const {
   std::set<std::string> names;
-  for (const auto& p : TextFile::FindNoCase(Typedef::PrintFolder, "*.pdt")) names.insert(p.filename().string());
+  for (const auto& p : TextFile::FindNoCase(Session::PrintFolder, "*.pdt")) names.insert(p.filename().string());
   return names;
 }
 
 std::set<std::string> ReportFixture::AllFiles() const {
   std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(Typedef::PrintFolder))
+  for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
     names.insert(entry.path().filename().string());
   return names;
 }

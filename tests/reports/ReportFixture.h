@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "support/ProgramFixture.h"
 
 struct CaseShape {
@@ -22,7 +22,7 @@ class ReportFixture : public ProgramFixture {
  protected:
   // Every hanging-bar dialog not answered otherwise keeps the preselection.
   void SetUp() override;
-  CBlockInfo& Block();
+  DesignCase& Block();
   // Fills the case: a block 4 m wide, 5 m high, 4 m deep with a 1 m footing
   // for shape types 0 and 1, two earth-pressure layers in each profile,
   // residual water, ground reaction and pull-back pressure; then runs the

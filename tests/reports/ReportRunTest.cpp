@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "printfile/PrnSub90.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -27,7 +27,7 @@ namespace {
 class ReportRunTest : public ReportFixture {
  protected:
   void Plant(const std::string& name) {
-    std::filesystem::create_directories(Typedef::PrintFolder);
+    std::filesystem::create_directories(Session::PrintFolder);
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
@@ -83,8 +83,8 @@ TEST_F(ReportRunTest, ClearsEveryPrintDescriptionFileFirstAndWritesTheReport) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "shape " << r.shape.shape);
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase(r.shape);
     for (const char* old : {"PRINT04.PDT", "print02g.pdt", "PRINT08.PDT", "notes.Pdt"}) Plant(old);
     Plant("VT_101.PFM");  // a page template of the viewer stays
@@ -165,14 +165,14 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.kind << (inRun ? ", in a report run" : ", written alone"));
       ProgramState::ResetProgram();
-      Typedef::SetProgramFolder(tempDir);
-      fs::remove_all(Typedef::PrintFolder);
+      Session::SetProgramFolder(tempDir);
+      fs::remove_all(Session::PrintFolder);
       fs::remove_all(outside.parent_path());
-      fs::create_directories(Typedef::PrintFolder);
+      fs::create_directories(Session::PrintFolder);
       fs::create_directories(outside.parent_path());
       std::ofstream(outside) << "outside";
       Plant("LG_230A.PZK");
-      c.plant(Typedef::PrintFolder);
+      c.plant(Session::PrintFolder);
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
@@ -184,7 +184,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
         }
       } else {
         try {
-          PrnSub90::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
+          ReportFiles::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58).Close();
         } catch (const TextFile::Error& e) {
           written = false;
           EXPECT_EQ(e.path, PrintPath("VT_108.PZK"));
@@ -192,7 +192,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       }
       EXPECT_EQ(written, c.written);
       std::set<std::string> names;
-      for (const auto& entry : fs::directory_iterator(Typedef::PrintFolder)) {
+      for (const auto& entry : fs::directory_iterator(Session::PrintFolder)) {
         const std::string name = entry.path().filename().string();
         if (TextFile::EqualsNoCase(name, "VT_108.PZK")) names.insert(name);
       }
@@ -235,10 +235,10 @@ TEST_F(ReportRunTest, EngineRunsOnlyUnderTheLimitStateMethodWhenItsResultsAreSta
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << " valid " << r.validBefore);
     MakeValidCase({0, 0, 1, r.method});
-    Typedef::BlockInfo().ResultsValid = r.validBefore;
+    Session::CurrentCase().ResultsValid = r.validBefore;
     Block().SetPrintFileFlag(false);
     RunOk();
-    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, r.validAfter);
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, r.validAfter);
     EXPECT_TRUE(Block().PrintFileFlag());
   }
 }
@@ -259,7 +259,7 @@ TEST_F(ReportRunTest, AReportIsCurrentOnlyWhileEveryFigureItWroteIs) {
   MakeValidCase();
   RunOk();
   std::vector<std::filesystem::path> figures;
-  for (const auto& p : TextFile::FindNoCase(Typedef::PrintFolder, "*.pzk")) figures.push_back(p);
+  for (const auto& p : TextFile::FindNoCase(Session::PrintFolder, "*.pzk")) figures.push_back(p);
   ASSERT_GE(figures.size(), 2u);
   EXPECT_TRUE(ReportRun::ReportInPlace());
 
@@ -363,8 +363,8 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
        {(tempDir / "print" / "dummy.pdt").string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。"}},
       {"print folder itself", 0,
        [] {
-         std::filesystem::remove_all(Typedef::PrintFolder);
-         std::ofstream(Typedef::PrintFolder) << "a file in the folder's place";
+         std::filesystem::remove_all(Session::PrintFolder);
+         std::ofstream(Session::PrintFolder) << "a file in the folder's place";
        },
        "印刷ファイルの削除", "print",
        {(tempDir / "print").string() + " の途中に、フォルダーではなくファイルがあります。"}},
@@ -372,10 +372,10 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.kind);
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    Session::SetProgramFolder(tempDir);
+    std::filesystem::remove_all(Session::PrintFolder);
     MakeValidCase({0, 0, 1, r.method});
-    Typedef::BlockInfo().ResultsValid = 0;
+    Session::CurrentCase().ResultsValid = 0;
     if (!r.afterCheck) r.spoil();
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());
@@ -396,7 +396,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     EXPECT_NE(message.find(r.step), std::string::npos) << message;
     EXPECT_NE(message.find(failure->cause), std::string::npos) << message;
     EXPECT_FALSE(Block().PrintFileFlag());
-    std::filesystem::remove_all(Typedef::PrintFolder);
+    std::filesystem::remove_all(Session::PrintFolder);
   }
 }
 
@@ -407,7 +407,7 @@ TEST_F(ReportRunTest, EveryShapeCounterfortPatternAndMethodWritesFiniteFiles) {
         for (std::int16_t method = 0; method <= 1; ++method) {
           SCOPED_TRACE(testing::Message() << shape << nfhk << pattern << method);
           ProgramState::ResetProgram();
-          Typedef::SetProgramFolder(tempDir);
+          Session::SetProgramFolder(tempDir);
           MakeValidCase({shape, nfhk, pattern, method});
           RunOk();
           std::vector<std::string> expected = {"PRINT01.PDT", "VT_108.PZK", "PRINT09.PDT", "VT_901.PFM",
@@ -441,16 +441,16 @@ TEST_F(ReportRunTest, AReportDoesNotDependOnTheCaseBeforeIt) {
   Block().Set寸法(15, 0.0);
   ASSERT_EQ(Block().DataCheck(true), 0);
   RunOk();
-  ASSERT_EQ(Typedef::OffsetXOn, 1);
-  std::filesystem::remove_all(Typedef::PrintFolder);
+  ASSERT_EQ(Session::OffsetXOn, 1);
+  std::filesystem::remove_all(Session::PrintFolder);
   Block().FileNew();
   MakeValidCase({0, 0, 1, 0});
   RunOk();
   const auto afterOther = snapshot();
 
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(tempDir);
-  std::filesystem::remove_all(Typedef::PrintFolder);
+  Session::SetProgramFolder(tempDir);
+  std::filesystem::remove_all(Session::PrintFolder);
   MakeValidCase({0, 0, 1, 0});
   RunOk();
   EXPECT_EQ(snapshot(), afterOther);
@@ -474,8 +474,8 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     fs::create_directories(cases);
     std::ofstream(cases / "wall.VT2") << "the engineer's case";
     Colleague::SharedFolder(program, 02775);
-    Typedef::SetProgramFolder(program);
-    ASSERT_EQ(Typedef::PrintFolder, print);
+    Session::SetProgramFolder(program);
+    ASSERT_EQ(Session::PrintFolder, print);
     MakeValidCase();
     bool swapped = false;
     platform->ui.whileHangingBarDialog = [&] {

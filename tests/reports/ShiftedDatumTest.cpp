@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
-#include "design/Typedef.h"
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 #include "reports/WholeCases.h"
@@ -62,8 +62,8 @@ bool IsRecord(const std::string& line) {
 using Files = std::map<std::string, std::vector<std::string>>;
 
 // Every level the case holds moved by shift; a blank stays blank.
-void ShiftLevels(CBlockInfo& b, double shift) {
-  auto moved = [shift](double v) { return v == Math01::NoValue ? v : v + shift; };
+void ShiftLevels(DesignCase& b, double shift) {
+  auto moved = [shift](double v) { return v == Numerics::NoValue ? v : v + shift; };
   for (std::int32_t item : {0, 1, 3, 4, 5}) b.Set形状標高(item, moved(b.形状標高(item)));
   for (std::int32_t item = 0; item <= 3; ++item) b.Set潮位(item, moved(b.潮位(item)));
   for (std::int16_t profile : {0, 1})
@@ -81,14 +81,14 @@ class ShiftedDatum : public ReportFixture {
   void SetUp() override {
     ReportFixture::SetUp();
     // The program-wide values of the engine's whole cases.
-    Typedef::BarSizeLimit = 5;
-    Typedef::OffsetX = 0;
-    Typedef::OffsetXOn = 0;
+    Session::BarSizeLimit = 5;
+    Session::OffsetX = 0;
+    Session::OffsetXOn = 0;
   }
 
   // The report's files by name, each as its lines.
   Files Report() {
-    Typedef::BlockInfo().ResultsValid = 0;
+    Session::CurrentCase().ResultsValid = 0;
     Block().SetPrintFileFlag(false);
     platform->ui.messages.clear();
     const ReportRun::Outcome o = ReportRun::Calculate();
@@ -141,7 +141,7 @@ class ShiftedDatum : public ReportFixture {
   // them is the same number under either datum; the dynamic water pressure
   // of the seismic case with them.
   void Levels(double shift) {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set形状標高(0, 1.5 + shift);
     b.Set形状標高(1, 1.5 + shift);
     b.Set形状標高(3, -3.5 + shift);
@@ -220,7 +220,7 @@ TEST_F(ShiftedDatum, ASecondBackfillLayerOfTheSameSoilChangesNothing) {
         SCOPED_TRACE(testing::Message() << "method " << method << ", shift " << shift << ", boundary " << boundary);
         Block().FileNew();
         MakeValidCase({0, 0, 1, method});
-        CBlockInfo& b = Block();
+        DesignCase& b = Block();
         // Fill at 1.5, R.W.L 0.4, slab top -3.0.
         ShiftLevels(b, shift);
         const std::int16_t heel = static_cast<std::int16_t>(b.検討底盤() + 1);

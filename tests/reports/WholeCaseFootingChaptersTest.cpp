@@ -13,16 +13,16 @@
 #include <tuple>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/MemberCheckLines.h"
-#include "reports/PrnSub03G.h"
-#include "reports/PrnSub04G.h"
-#include "reports/PrnSub05G.h"
-#include "reports/PrnSub06G.h"
+#include "reports/BaseSlabChapterLimitState.h"
+#include "reports/FootingChapterLimitState.h"
+#include "reports/CounterfortChapterLimitState.h"
+#include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 
 namespace {
@@ -44,12 +44,12 @@ class WholeCaseFootingShapes : public WholeCaseFixtureBase<std::tuple<int, int>>
 // The base slab behind the footing, the same behind the sloped and the
 // level one: the block is 4.0 m deep with the 1.0 m footing in front, and
 // under the pull-back pattern the second case is computed from key 64.
-TEST_P(WholeCaseFootingShapes, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::Footing(Seismic())));
+TEST_P(WholeCaseFootingShapes, BaseSlabChapterTest) {
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::Footing(Seismic())));
 }
 
-TEST_P(WholeCaseFootingShapes, FootingChapter) {
+TEST_P(WholeCaseFootingShapes, FootingChapterTest) {
   const bool seismic = Seismic();
   const bool level = std::get<1>(GetParam()) == 1;
   const double fcd[2] = {24 / 1.3, 24.0};
@@ -188,11 +188,11 @@ TEST_P(WholeCaseFootingShapes, FootingChapter) {
        K(4) + Field(root.d(), 1, 9, "  "), K(5) + Field(1, 2, 9, "  "), K(6) + Field(v.sc, 1, 9, "  "),
        K(7) + Field(9.6, 1, 9, "  "), K(8) + "    " + (v.sc > 9.6 ? "OUT" : "OK")});
 
-  PrnSub04G::PrintFootingG(Typedef::BlockInfo());
+  FootingChapterLimitState::PrintFootingG(Session::CurrentCase());
   Expect(ChapterTest::Lines("PRINT04G.PDT"), e);
 }
 
-TEST_P(WholeCaseFootingShapes, PullOutChapter) {
+TEST_P(WholeCaseFootingShapes, PullOutChapterTest) {
   const bool seismic = Seismic();
   // Front wall: the largest design load 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
@@ -201,13 +201,13 @@ TEST_P(WholeCaseFootingShapes, PullOutChapter) {
   // the normal case pulls nothing. One counterfort of two carries 2.0 m.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 26.5}};  // -102 - 5 + 50.5 - 12; -102 - 3 + 40 + 50.5 - 12
-  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));
+  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P));
 }
 
-TEST_P(WholeCaseFootingShapes, CounterfortChapter) {
-  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), false, 5));
+TEST_P(WholeCaseFootingShapes, CounterfortChapterTest) {
+  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapterTest(Seismic(), false, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFootingShapes,

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/WholeCaseInclined.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/MemberCheckLines.h"
-#include "reports/PrnSub02G.h"
-#include "reports/PrnSub03G.h"
-#include "reports/PrnSub05G.h"
-#include "reports/PrnSub06G.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/BaseSlabChapterLimitState.h"
+#include "reports/CounterfortChapterLimitState.h"
+#include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 
 namespace {
@@ -36,28 +36,28 @@ class WholeCaseInclinedChapters : public WholeCaseChapterFixture<WholeCaseInclin
 // The horizontal loads of the vertical wall, then the inclined pages with
 // the loads square to the wall (cos psi), from which the forces and checks
 // follow.
-TEST_P(WholeCaseInclinedChapters, FrontWallChapter) {
-  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapter(Seismic(), kPsi));
+TEST_P(WholeCaseInclinedChapters, FrontWallChapterTest) {
+  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapterTest(Seismic(), kPsi));
 }
 
 // No backfill and no surcharge over the inclined wall's foot, the mean
 // load in the middle section, the sections placed from the foot's width.
-TEST_P(WholeCaseInclinedChapters, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), true)));
+TEST_P(WholeCaseInclinedChapters, BaseSlabChapterTest) {
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::NoFooting(Seismic(), true)));
 }
 
 // The loads of the vertical wall's counterfort; the sections square to the
 // wall with the bars counted whole, and no effective-height section.
-TEST_P(WholeCaseInclinedChapters, CounterfortChapter) {
-  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapter(Seismic(), true, 4));
+TEST_P(WholeCaseInclinedChapters, CounterfortChapterTest) {
+  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT05G.PDT"), CounterfortChapterTest(Seismic(), true, 4));
 }
 
 // The joint bars carry the largest load square to the wall and the most
 // negative design load of the base slab's sections.
-TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
+TEST_P(WholeCaseInclinedChapters, PullOutChapterTest) {
   // Front wall: 4.0 m below the top of the profiles, 1.1 x (4 + 2) x 4
   // normal; (6 + 1) x 4 + dynamic water 7/8 x 0.12 x 10.1 x √(4 x 4)
   // seismic, 6 x 4 pull-back (earth pressure alone); times cos psi.
@@ -68,8 +68,8 @@ TEST_P(WholeCaseInclinedChapters, PullOutChapter) {
     P[0][c] = R(wall[c] * std::cos(kPsi), 0.001);
     P[1][c] = -std::min({0.0, slab.w[c][0], slab.w[c][1], slab.w[c][2]});
   }
-  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapter(P));
+  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT06G.PDT"), PullOutChapterTest(P));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseInclinedChapters, ::testing::Values(1, 2));

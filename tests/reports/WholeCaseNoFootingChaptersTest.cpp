@@ -7,13 +7,13 @@
 
 #include <cstdint>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/WholeCaseNoFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/MemberCheckLines.h"
-#include "reports/PrnSub05G.h"
-#include "reports/PrnSub06G.h"
+#include "reports/CounterfortChapterLimitState.h"
+#include "reports/PullOutChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 
 namespace {
@@ -22,18 +22,18 @@ using HandLines::R;
 
 class WholeCaseNoFootingChapters : public WholeCaseChapterFixture<WholeCaseNoFooting::Set> {};
 
-TEST_P(WholeCaseNoFootingChapters, CounterfortChapter) {
+TEST_P(WholeCaseNoFootingChapters, CounterfortChapterTest) {
   // The counterforts stand on the base slab as in the case with a footing:
   // the same back edge from 1.0 m behind the wall's front face at the crown
   // to the heel 0.5 m above the slab's underside, the same loads and
   // sections. Without the footing chapter the counterfort chapter is
   // chapter 4.
-  PrnSub05G::PrintCounterfortG(Typedef::BlockInfo());
+  CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
   HandLines::Expect(ChapterTest::Lines("PRINT05G.PDT"),
-                    MemberCheckLines::CounterfortChapter(Seismic(), false, 4));
+                    MemberCheckLines::CounterfortChapterTest(Seismic(), false, 4));
 }
 
-TEST_P(WholeCaseNoFootingChapters, PullOutChapter) {
+TEST_P(WholeCaseNoFootingChapters, PullOutChapterTest) {
   const bool seismic = Seismic();
   // Front wall: the largest design load, 4.0 m below the top of the
   // profiles: 1.1 x (4 + 2) x 4 normal; (6 + 1) x 4 + dynamic water
@@ -46,8 +46,8 @@ TEST_P(WholeCaseNoFootingChapters, PullOutChapter) {
   // Only the seismic case pulls at the base slab: 68.5 at the heel.
   const double P[2][2] = {{26.4, seismic ? 28 + R(0.875 * 0.12 * 10.1 * 4, 0.001) : 24.0},
                           {0.0, seismic ? 68.5 : 0.0}};
-  PrnSub06G::PrintPullOutG(Typedef::BlockInfo());
-  HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapter(P));
+  PullOutChapterLimitState::PrintPullOutG(Session::CurrentCase());
+  HandLines::Expect(ChapterTest::Lines("PRINT06G.PDT"), MemberCheckLines::PullOutChapterTest(P));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseNoFootingChapters, ::testing::Values(1, 2));

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub04.h"
-#include "reports/PrnSub05.h"
-#include "reports/PrnSub06.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/FootingChapter.h"
+#include "reports/CounterfortChapter.h"
+#include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 #include "reports/WholeCaseShapeFixture.h"
 
@@ -32,11 +32,11 @@ class WholeCaseShape1Chapters : public WholeCaseShapeFixture {
 // Front wall, base slab and pull-out lie behind the footing: their texts
 // are those of shape type 0 (sections at 1.0, 2.5 and 4.0 from the toe).
 TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
-  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
-  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), WholeCaseLines::BaseSlab());
-  PrnSub06::PrintPullOut(Typedef::BlockInfo());
+  PullOutChapter::PrintPullOut(Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), WholeCaseLines::PullOut());
 }
 
@@ -53,7 +53,7 @@ TEST_F(WholeCaseShape1Chapters, FrontWallBaseSlabAndPullOut) {
 //   D22 + D19 @150: d' = 8 + 1.11 up = 10, d 40, As 22.45, p 0.00561,
 //   k 0.33464, j 0.88845; sigma s 83.8, sigma c 2.8, tau 0.28.
 TEST_F(WholeCaseShape1Chapters, Footing) {
-  PrnSub04::PrintFooting(Typedef::BlockInfo());
+  FootingChapter::PrintFooting(Session::CurrentCase());
   std::vector<std::string> expected = WholeCaseLines::FootingLoadPages();
   const std::vector<std::string> rest = {
       "$M1 曲げモーメント及びせん断力", "$0  VT_420.pfm       VT_420.PZK", "00  ｐ6", "01  '",
@@ -76,7 +76,7 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
 }
 
 TEST_F(WholeCaseShape1Chapters, Counterfort) {
-  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
+  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
   ExpectCounterfortForces();
   ExpectCounterfortFigures();

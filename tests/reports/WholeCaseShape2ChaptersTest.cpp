@@ -9,13 +9,13 @@
 
 #include "allowable/CounterfortCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub05.h"
-#include "reports/PrnSub06.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/CounterfortChapter.h"
+#include "reports/PullOutChapter.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class WholeCaseShape2 : public WholeCaseFixture {
  protected:
   void SetUp() override {
     WholeCaseFixture::SetUp();
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(2);
     bi.Set寸法(10, 0.6);
     bi.Set寸法(11, 1.0);
@@ -60,8 +60,8 @@ class WholeCaseShape2 : public WholeCaseFixture {
 // Loads normal to the wall are the totals times cos 11.310°; the seismic
 // case governs both positions; the section depth is the wall thickness,
 // which is measured square to the wall.
-TEST_F(WholeCaseShape2, FrontWallChapter) {
-  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+TEST_F(WholeCaseShape2, FrontWallChapterTest) {
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), Worked("shape2_PRINT02.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::FrontWallFigures());
 }
@@ -69,8 +69,8 @@ TEST_F(WholeCaseShape2, FrontWallChapter) {
 // Section ① carries the slab alone (the wall stands over it: neither
 // backfill nor surcharge), section ② the mean of the full load and the
 // slab, section ③ the full load.
-TEST_F(WholeCaseShape2, BaseSlabChapter) {
-  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+TEST_F(WholeCaseShape2, BaseSlabChapterTest) {
+  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_PRINT03.txt"));
   ChapterTest::ExpectFigureHeads(ChapterTest::BaseSlabFigures());
 
@@ -96,7 +96,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapter) {
 // and the bars of entry 1.
 TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
   Block().Set検討底盤(0);
-  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
   ExpectLines(Lines("PRINT03.PDT"), Worked("shape2_two_PRINT03.txt"));
 }
 
@@ -110,14 +110,14 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // every section, and the stress pages check M and S of the seismic case
 // over 1.5; the depths are taken at right angles to the inclined wall,
 // 100 cos 11.310° (3.0 - 0.2 z).
-TEST_F(WholeCaseShape2, CounterfortChapter) {
-  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
+TEST_F(WholeCaseShape2, CounterfortChapterTest) {
+  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), Worked("shape2_PRINT05.txt"));
 
   // Ｃ, Ｂ, Ａ of the normal and of the seismic case.
   const double S[2][3] = {{11.5, 77.625, 163.875}, {5.75 + 21.85 + 1.516, 135.125 + 12.121, 260.475 + 22.266}};
   const double M[2][3] = {{3.83, 61.805, 179.659}, {11.111 + 0.303, 121.709 + 9.697, 315.899 + 26.719}};
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   for (std::int16_t j = 0; j <= 1; ++j) {
     for (std::int16_t s = 0; s <= 2; ++s) {
       EXPECT_NEAR(bi.扶壁せん断(j, s), S[j][s], 1e-9) << j << "/" << s;
@@ -140,8 +140,8 @@ TEST_F(WholeCaseShape2, CounterfortChapter) {
 // The front-wall joint takes the governing load normal to the wall turned
 // back to horizontal (38.517 / cos 11.310°), the base-slab joint the
 // downward design load of section ③.
-TEST_F(WholeCaseShape2, PullOutChapter) {
-  PrnSub06::PrintPullOut(Typedef::BlockInfo());
+TEST_F(WholeCaseShape2, PullOutChapterTest) {
+  PullOutChapter::PrintPullOut(Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), Worked("shape2_PRINT06.txt"));
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "reports/ChapterTestSupport.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub05.h"
-#include "reports/PrnSub06.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/CounterfortChapter.h"
+#include "reports/PullOutChapter.h"
 #include "reports/WholeCaseChapterLines.h"
 #include "reports/WholeCaseShapeFixture.h"
 
@@ -31,9 +31,9 @@ class WholeCaseShape3Chapters : public WholeCaseShapeFixture {
 // the base slab's largest downward load (-19.3 at the heel) is the same
 // as well.
 TEST_F(WholeCaseShape3Chapters, FrontWallAndPullOut) {
-  PrnSub02::PrintFrontWall(Typedef::BlockInfo());
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
   ExpectLines(Lines("PRINT02.PDT"), WholeCaseLines::FrontWall());
-  PrnSub06::PrintPullOut(Typedef::BlockInfo());
+  PullOutChapter::PrintPullOut(Session::CurrentCase());
   ExpectLines(Lines("PRINT06.PDT"), WholeCaseLines::PullOut());
 }
 
@@ -50,7 +50,7 @@ TEST_F(WholeCaseShape3Chapters, FrontWallAndPullOut) {
 // Stresses with n = 15 on the bars of the whole case (upper cover 5, lower
 // 7; d' = cover + 1 up to D19, cover + D/20 rounded up above).
 TEST_F(WholeCaseShape3Chapters, BaseSlab) {
-  PrnSub03::PrintBaseSlab(Typedef::BlockInfo());
+  BaseSlabChapter::PrintBaseSlab(Session::CurrentCase());
   const std::vector<std::string> expected = WholeCaseLines::BaseSlab(
       {"  10.000", {" 150.000", " 150.000", " 100.000", "  50.000"}, "63.950", {"  86.050", "  36.050", " -13.950"}},
       {"   5.000", {" 210.000", " 210.000", " 120.000", "  30.000"}, "58.950", {" 151.050", "  61.050", " -28.950"}},
@@ -87,7 +87,7 @@ TEST_F(WholeCaseShape3Chapters, BaseSlab) {
 // The counterfort stands on the slab as under shape type 1, 1.1 m behind
 // the front face: the same faces, sums and sections.
 TEST_F(WholeCaseShape3Chapters, Counterfort) {
-  PrnSub05::PrintCounterfort(Typedef::BlockInfo());
+  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
   ExpectCounterfortForces();
   ExpectCounterfortFigures();

@@ -23,7 +23,7 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
   // Ｂ 4 D22, Ｃ 3 D19 in one layer; effective width by the program, slab
   // on one side.
   void UseShape(std::int16_t shape) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(shape);
     bi.Set検討扶壁(0, 1.0);
     bi.Set検討扶壁(1, 2.0);
@@ -33,7 +33,7 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
       bi.Set扶壁鉄筋本数(i, 0, counts[i]);
     }
     bi.Setかぶり(11, 0.0);
-    bi.SetFhkBe(0);
+    bi.SetCounterfortBe(0);
   }
 
  public:
@@ -175,7 +175,7 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
   // Chapter 5 stored exactly the hand sums, and the stress check of every
   // section works with the governing pair of them.
   static void ExpectCounterfortForces() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     for (std::int16_t c = 0; c <= 1; ++c) {
       for (std::int16_t s = 0; s <= 2; ++s) {
         EXPECT_NEAR(bi.扶壁せん断(c, s), kStored[c][s].shear, 1e-9) << c << "/" << s;

@@ -10,15 +10,15 @@
 
 #include <tuple>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseLevelFooting.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/HandLines.h"
 #include "reports/MemberCheckLines.h"
-#include "reports/PrnSub02G.h"
-#include "reports/PrnSub03G.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/BaseSlabChapterLimitState.h"
 #include "reports/WholeCaseChapterFixture.h"
 
 namespace {
@@ -40,14 +40,14 @@ class WholeCaseFrontWalls : public WholeCaseFixtureBase<std::tuple<int, int>> {
   }
 };
 
-TEST_P(WholeCaseFrontWalls, FrontWallChapter) {
-  PrnSub02G::PrintFrontWallG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapter(std::get<0>(GetParam()) == 1, 0.0));
+TEST_P(WholeCaseFrontWalls, FrontWallChapterTest) {
+  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT02G.PDT"), FrontWallChapterTest(std::get<0>(GetParam()) == 1, 0.0));
 }
 
-TEST_P(WholeCaseSlabChapters, BaseSlabChapter) {
-  PrnSub03G::PrintBaseSlabG(Typedef::BlockInfo());
-  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapter(SlabLoads::NoFooting(Seismic(), false)));
+TEST_P(WholeCaseSlabChapters, BaseSlabChapterTest) {
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+  Expect(ChapterTest::Lines("PRINT03G.PDT"), BaseSlabChapterTest(SlabLoads::NoFooting(Seismic(), false)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseSlabChapters, ::testing::Values(1, 2));

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "allowable/WholeCaseFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "limitstate/WholeCase.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "limitstate/WholeCaseInclined.h"
@@ -27,17 +27,17 @@ struct Row {
 
 inline void Allowable(std::int16_t pattern) {
   WholeCaseFixture::BuildWholeCase();
-  Typedef::BlockInfo().Set検討パターン(pattern);
+  Session::CurrentCase().Set検討パターン(pattern);
 }
 
 inline void AllowableLevelFooting(std::int16_t pattern) {
   Allowable(pattern);
-  Typedef::BlockInfo().Set形状種類(1);
+  Session::CurrentCase().Set形状種類(1);
 }
 
 inline void AllowableNoFooting(std::int16_t pattern) {
   Allowable(pattern);
-  Typedef::BlockInfo().Set形状種類(3);
+  Session::CurrentCase().Set形状種類(3);
 }
 
 inline constexpr Row kRows[] = {
@@ -54,7 +54,7 @@ inline constexpr Row kRows[] = {
 // A new case set to the row under the pattern (1 seismic, 2 pull-back)
 // and the method.
 inline void Set(const Row& row, std::int16_t pattern, std::int16_t method) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.FileNew();
   // A new case keeps the pull-back pressure of the case before: the whole
   // cases take that of a fresh program, no pressure at level 0.

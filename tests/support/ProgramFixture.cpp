@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "program/ProgramState.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void ProgramFixture::SetUp() {
   std::filesystem::create_directories(tempDir);
   platform = std::make_unique<Platform::FakePlatform>();
   ProgramState::ResetProgram();
-  Typedef::SetProgramFolder(tempDir);
+  Session::SetProgramFolder(tempDir);
 }
 
 void ProgramFixture::TearDown() {

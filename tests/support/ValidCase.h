@@ -6,12 +6,12 @@
 // methods.
 #pragma once
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 
 // Bars at every place of both methods, so that each section a chapter
 // checks has them: D16 at 250 mm on every face and at every joint, three
 // D22 in the first layer of every counterfort section.
-inline void ValidBars(CBlockInfo& b) {
+inline void ValidBars(DesignCase& b) {
   constexpr std::int16_t kD16 = 4, kD22 = 6, kPitch = 250, kCount = 3;
   for (std::int16_t i = 0; i <= 3; ++i) {
     b.Set前壁鉄筋種別(i, 0, kD16);
@@ -49,7 +49,7 @@ inline void ValidBars(CBlockInfo& b) {
   }
 }
 
-inline void ValidCase(CBlockInfo& b) {
+inline void ValidCase(DesignCase& b) {
   const double level[4] = {5.0, 3.0, 3.0, 0.0};
   const double normal[4] = {0.0, 10.0, 10.0, 20.0};
   const double seismic[4] = {0.0, 15.0, 15.0, 25.0};

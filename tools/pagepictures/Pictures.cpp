@@ -252,19 +252,19 @@ QImage PositionsPicture(Shape s, bool optionalFooting, std::vector<QString>* lab
   dr.Text(dr.Px(scaleX, d.Tt + (kWallHeights[0] / 2)) + QPointF(3, 0), U("ｈ"), 2, 12);
 
   // Counterfort: ⑤ and ⑥ at the heights ｈｆ, and ｈｆ = 0 always.
-  const char* const fhkNo[] = {"⑤", "⑥"};
-  const double fhkX = right - 0.45;
+  const char* const counterfortNo[] = {"⑤", "⑥"};
+  const double counterfortX = right - 0.45;
   for (int i = 0; i < 2; ++i) {
     const double y = d.Tt + kCounterfortHeights[i];
     dr.Line({LandFaceAt(sec, y), y}, {BackEdgeAt(sec, d, y), y}, 2.0, Qt::DashLine);
-    dr.Line({BackEdgeAt(sec, d, y), y}, {fhkX, y}, 0.6, Qt::DotLine);
-    dr.Text(dr.Px(fhkX, y) + QPointF(3, 0), U(fhkNo[i]), 2, 12);
+    dr.Line({BackEdgeAt(sec, d, y), y}, {counterfortX, y}, 0.6, Qt::DotLine);
+    dr.Text(dr.Px(counterfortX, y) + QPointF(3, 0), U(counterfortNo[i]), 2, 12);
   }
-  const QPointF fbase = dr.Px(fhkX, d.Tt);
-  dr.LinePx(fbase, dr.Px(fhkX, d.Tt + kCounterfortHeights[1]), 0.8);
-  for (double hi : kCounterfortHeights) dr.ArrowPx(dr.Px(fhkX, d.Tt + hi), fbase);
-  dr.Text(dr.Px(fhkX, d.Tt + kCounterfortHeights[1]) + QPointF(0, -8), U("ｈｆ"), 8, 12);
-  dr.Text(QPointF(size.width() - 2, dr.Px(fhkX, d.Tt).y() + 2), U("ｈｆ=0"), 5, 11);
+  const QPointF fbase = dr.Px(counterfortX, d.Tt);
+  dr.LinePx(fbase, dr.Px(counterfortX, d.Tt + kCounterfortHeights[1]), 0.8);
+  for (double hi : kCounterfortHeights) dr.ArrowPx(dr.Px(counterfortX, d.Tt + hi), fbase);
+  dr.Text(dr.Px(counterfortX, d.Tt + kCounterfortHeights[1]) + QPointF(0, -8), U("ｈｆ"), 8, 12);
+  dr.Text(QPointF(size.width() - 2, dr.Px(counterfortX, d.Tt).y() + 2), U("ｈｆ=0"), 5, 11);
 
   // Base slab: ① at the centre of the front wall (or, dashed, at its sea
   // face), ② the middle of the rest, ③ the heel; as the check takes them.

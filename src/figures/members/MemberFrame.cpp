@@ -1,11 +1,11 @@
 #include "figures/members/MemberFrame.h"
 
-#include "printfile/CPrnGraph.h"
+#include "printfile/FigureWriter.h"
 
 namespace MemberFrame {
 
-void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
-           double FrameHeight, const CRect& DataRect) {
+void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+           double FrameHeight, const PlaneRect& DataRect) {
   g.SetOutput(Out);
   g.SetFrame(OffsetPoint, FrameWidth, FrameHeight);
   g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);

@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "base/CPoint.h"
-#include "printfile/PrnSub90.h"
+#include "base/Plane.h"
+#include "printfile/ReportFiles.h"
 
-class CPrnGraph;
+class FigureWriter;
 
 namespace MemberFrame {
 
 // Binds g to the figure file Out and sets its frame (OffsetPoint the
 // top-left corner, figure units) and data window; no frame lines.
-void SetUp(CPrnGraph& g, PrnSub90::OutputFile& Out, const CPoint& OffsetPoint, double FrameWidth,
-           double FrameHeight, const CRect& DataRect);
+void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+           double FrameHeight, const PlaneRect& DataRect);
 
 }  // namespace MemberFrame

@@ -3,33 +3,33 @@
 #include <string>
 
 #include "base/Format.h"
-#include "base/Math01.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "printfile/CPrnGraph.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "printfile/FigureWriter.h"
 
 namespace {
 
-void Width(CPrnGraph& g, double x1, double x2, double y, std::int16_t offset, const std::string& text) {
-  g.MeasureW(CPoint{x1, y}, CPoint{x2, y}, offset, text, 4, Math01::NoValue, 70);
+void Width(FigureWriter& g, double x1, double x2, double y, std::int16_t offset, const std::string& text) {
+  g.MeasureW(PlanePoint{x1, y}, PlanePoint{x2, y}, offset, text, 4, Numerics::NoValue, 70);
 }
 
 }  // namespace
 
 namespace MomentSketch {
 
-void LoadArrows(CPrnGraph& g, double y1, double y2) {
-  for (int x = 50; x <= 950; x += 100) g.LineYaD(CPoint{double(x), y1}, CPoint{double(x), y2}, 1);
+void LoadArrows(FigureWriter& g, double y1, double y2) {
+  for (int x = 50; x <= 950; x += 100) g.LineYaD(PlanePoint{double(x), y1}, PlanePoint{double(x), y2}, 1);
 }
 
-void OneCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y) {
+void OneCounterfortWidths(DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
   Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
   Width(g, 500, 1000, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
   Width(g, 0, 500, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
 }
 
-void TwoCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y) {
+void TwoCounterfortWidths(DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
   Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
   Width(g, 0, 250, y, -100, "a=" + FormatNumber(bi.寸法(17), mask));

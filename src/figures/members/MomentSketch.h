@@ -3,20 +3,20 @@
 // square of 1000 by 1000 units.
 #pragma once
 
-class CPrnGraph;
+class FigureWriter;
 
-class CBlockInfo;
+class DesignCase;
 
 namespace MomentSketch {
 
 // Ten arrows at x 50 to 950, from y1 to y2.
-void LoadArrows(CPrnGraph& g, double y1, double y2);
+void LoadArrows(FigureWriter& g, double y1, double y2);
 // The dimensions below the reference line at y of one counterfort in the
 // middle: the total width B 200 below, then the right and the left half
 // 100 below.
-void OneCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y);
+void OneCounterfortWidths(DesignCase& bi, FigureWriter& g, double y);
 // Two counterforts at x 250 and 750: the total width 200 below, then the
 // overhang "a=", the span "L=" and the overhang "a=" 100 below.
-void TwoCounterfortWidths(CBlockInfo& bi, CPrnGraph& g, double y);
+void TwoCounterfortWidths(DesignCase& bi, FigureWriter& g, double y);
 
 }  // namespace MomentSketch

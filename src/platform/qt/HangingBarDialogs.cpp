@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "base/Format.h"
-#include "base/Typedef1.h"
+#include "base/BarTables.h"
 #include "base/TypedText.h"
 
 namespace {
@@ -94,9 +94,9 @@ bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 // refusal that names the box (name) and the focus back in the box.
 std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
   const std::string typed = box->text().toStdString();
-  if (auto d = Typedef1::HangingBarDiameterFromText(typed)) return d;
+  if (auto d = BarTables::HangingBarDiameterFromText(typed)) return d;
   const std::string message =
-      TypedText::NumberIn(typed) ? Typedef1::HangingBarDiameterMessage(name, typed)
+      TypedText::NumberIn(typed) ? BarTables::HangingBarDiameterMessage(name, typed)
                                  : TypedText::NotANumberMessage(name, typed);
   Platform::MsgBox(message, Platform::Buttons::OK, Platform::Icon::Exclamation);
   box->setFocus(Qt::OtherFocusReason);
@@ -106,18 +106,18 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
 
 }  // namespace
 
-// ------------------------------------------------------------------ frmTuri
+// ------------------------------------------------------------------ FrontWallHangingBarDialog
 
-frmTuri::frmTuri(QWidget* parent, const Platform::HangingBarRequest& request)
-    : QDialog(parent), result_{request.adoptedMae, request.adoptedFhk} {
+FrontWallHangingBarDialog::FrontWallHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request)
+    : QDialog(parent), result_{request.adoptedFrontWall, request.adoptedCounterfort} {
   // Wider than the form was drawn by the room of the adopted diameter's
   // unit, which stands between its box and OK.
   SetUpWindow(this, 3780, 1110);
   lblTuri[0] = Label(this, "必要鉄筋径", 180, 180, 915, 195);
-  txtTuri = DiameterBox(this, request.adoptedMae, 1560, 600, 675, 255);
+  txtTuri = DiameterBox(this, request.adoptedFrontWall, 1560, 600, 675, 255);
   lblTuri[1] = Label(this, "採用値", 600, 660, 555, 195);
   lblTuri[2] = Label(this, "99.99", 1140, 180, 855, 195, true);
-  lblTuri[2]->setText(Q(request.requiredMae));
+  lblTuri[2]->setText(Q(request.requiredFrontWall));
   lblTuri[3] = Label(this, "(mm)", 2100, 180, 435, 195);
   // Both diameters in mm, the unit said beside each.
   lblTuri[5] = Label(this, "(mm)", 2265, 660, 450, 195);
@@ -126,11 +126,11 @@ frmTuri::frmTuri(QWidget* parent, const Platform::HangingBarRequest& request)
   Command1->setDefault(true);
   lblTuri[4] = Label(this, "φ", 1260, 660, 195, 195);
   setTabOrder(txtTuri, Command1);
-  connect(Command1, &QPushButton::clicked, this, &frmTuri::Command1_Click);
+  connect(Command1, &QPushButton::clicked, this, &FrontWallHangingBarDialog::Command1_Click);
   txtTuri->setFocus(Qt::OtherFocusReason);
 }
 
-void frmTuri::keyPressEvent(QKeyEvent* event) {
+void FrontWallHangingBarDialog::keyPressEvent(QKeyEvent* event) {
   // The form has no cancel button: Escape confirms the diameter shown, as
   // OK does.
   if (event->key() == Qt::Key_Escape) {
@@ -140,34 +140,34 @@ void frmTuri::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmTuri::Command1_Click() {
+void FrontWallHangingBarDialog::Command1_Click() {
   const auto d = DiameterOf(txtTuri, "採用値");
   if (!d) return;
-  result_.mae = *d;
+  result_.frontWall = *d;
   accept();
 }
 
-// ------------------------------------------------------------------ frmTuri2
+// ------------------------------------------------------------------ CounterfortHangingBarDialog
 
-frmTuri2::frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request)
-    : QDialog(parent), result_{request.adoptedMae, request.adoptedFhk} {
+CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request)
+    : QDialog(parent), result_{request.adoptedFrontWall, request.adoptedCounterfort} {
   SetUpWindow(this, 4200, 1920);
   lblTuri2[0] = Label(this, "前壁側  必要鉄筋径", 180, 180, 1635, 195);
   lblTuri2[1] = Label(this, "99.99", 1860, 180, 855, 195, true);
-  lblTuri2[1]->setText(Q(request.requiredMae));
+  lblTuri2[1]->setText(Q(request.requiredFrontWall));
   lblTuri2[2] = Label(this, "(mm)", 2760, 180, 375, 195);
   lblTuri2[8] = Label(this, "(mm)", 2760, 540, 450, 195);
   lblTuri2[3] = Label(this, "採用値  φ", 1080, 540, 855, 195);
   // The boxes hold two digits: narrower than the form drew them, so that
   // the unit beside each stands clear of OK.
-  txtTuri2[0] = DiameterBox(this, request.adoptedMae, 2040, 480, 675, 270);
+  txtTuri2[0] = DiameterBox(this, request.adoptedFrontWall, 2040, 480, 675, 270);
   lblTuri2[4] = Label(this, "扶壁側  必要鉄筋径", 180, 1140, 1635, 195);
   lblTuri2[5] = Label(this, "99.99", 1860, 1140, 855, 195, true);
-  lblTuri2[5]->setText(Q(request.requiredFhk));
+  lblTuri2[5]->setText(Q(request.requiredCounterfort));
   lblTuri2[6] = Label(this, "(mm)", 2760, 1140, 375, 195);
   lblTuri2[9] = Label(this, "(mm)", 2760, 1500, 450, 195);
   lblTuri2[7] = Label(this, "採用値  φ", 1080, 1500, 855, 195);
-  txtTuri2[1] = DiameterBox(this, request.adoptedFhk, 2040, 1440, 675, 270);
+  txtTuri2[1] = DiameterBox(this, request.adoptedCounterfort, 2040, 1440, 675, 270);
   Command1 = new QPushButton(QStringLiteral("OK"), this);
   Place(Command1, 3300, 1380, 675, 375);
   // Not the default button; Enter presses it only while it has the focus.
@@ -176,11 +176,11 @@ frmTuri2::frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request)
   for (QLineEdit* box : txtTuri2) box->installEventFilter(this);
   setTabOrder(txtTuri2[0], txtTuri2[1]);
   setTabOrder(txtTuri2[1], Command1);
-  connect(Command1, &QPushButton::clicked, this, &frmTuri2::Command1_Click);
+  connect(Command1, &QPushButton::clicked, this, &CounterfortHangingBarDialog::Command1_Click);
   txtTuri2[0]->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
+bool CounterfortHangingBarDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr) return QDialog::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
@@ -189,9 +189,9 @@ bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::FocusOut) {
     // A diameter, in whichever width and form it was typed, shows as the
-    // whole number OK stores (the reading frmTuri's OK takes too); any
+    // whole number OK stores (the reading FrontWallHangingBarDialog's OK takes too); any
     // other text stays as typed (OK refuses it).
-    if (const auto d = Typedef1::HangingBarDiameterFromText(box->text().toStdString())) {
+    if (const auto d = BarTables::HangingBarDiameterFromText(box->text().toStdString())) {
       const QString shown = QString::number(*d);
       if (shown != box->text()) box->setText(shown);
     }
@@ -199,7 +199,7 @@ bool frmTuri2::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmTuri2::keyPressEvent(QKeyEvent* event) {
+void CounterfortHangingBarDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Command1_Click();
     return;
@@ -207,12 +207,12 @@ void frmTuri2::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void frmTuri2::Command1_Click() {
-  const auto mae = DiameterOf(txtTuri2[0], "前壁側 採用値");
-  if (!mae) return;
-  const auto fhk = DiameterOf(txtTuri2[1], "扶壁側 採用値");
-  if (!fhk) return;
-  result_ = {*mae, *fhk};
+void CounterfortHangingBarDialog::Command1_Click() {
+  const auto frontWall = DiameterOf(txtTuri2[0], "前壁側 採用値");
+  if (!frontWall) return;
+  const auto counterfort = DiameterOf(txtTuri2[1], "扶壁側 採用値");
+  if (!counterfort) return;
+  result_ = {*frontWall, *counterfort};
   accept();
 }
 
@@ -225,11 +225,11 @@ Platform::HangingBarDiameters Show(QWidget* parent, const Platform::HangingBarRe
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   Platform::HangingBarDiameters result;
   if (request.form == Platform::HangingBarForm::FrontWall) {
-    frmTuri dialog(parent, request);
+    FrontWallHangingBarDialog dialog(parent, request);
     dialog.exec();
     result = dialog.Result();
   } else {
-    frmTuri2 dialog(parent, request);
+    CounterfortHangingBarDialog dialog(parent, request);
     dialog.exec();
     result = dialog.Result();
   }

@@ -1,5 +1,5 @@
 // The hanging-bar diameter dialogs "吊筋径設定" of the calculate command:
-// frmTuri for the bars of the front-wall pattern, frmTuri2 for the
+// FrontWallHangingBarDialog for the bars of the front-wall pattern, CounterfortHangingBarDialog for the
 // front-wall and counterfort bars of the counterfort pattern. Both are laid
 // out in twips (15 to a pixel) and open centred on the screen.
 //
@@ -17,11 +17,11 @@ class QLineEdit;
 class QPushButton;
 
 // One adopted diameter. OK is the default button: Enter anywhere presses it.
-class frmTuri : public QDialog {
+class FrontWallHangingBarDialog : public QDialog {
   Q_OBJECT
 
  public:
-  frmTuri(QWidget* parent, const Platform::HangingBarRequest& request);
+  FrontWallHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request);
 
   Platform::HangingBarDiameters Result() const { return result_; }
 
@@ -43,12 +43,12 @@ class frmTuri : public QDialog {
 // The diameters of the front-wall bars (box 0) and of the counterfort bars
 // (box 1). Enter in a box moves on to the next control; leaving a box
 // shows a diameter typed in it as the whole number OK stores, read as
-// frmTuri reads it (a half to the even neighbour); any other text stays.
-class frmTuri2 : public QDialog {
+// FrontWallHangingBarDialog reads it (a half to the even neighbour); any other text stays.
+class CounterfortHangingBarDialog : public QDialog {
   Q_OBJECT
 
  public:
-  frmTuri2(QWidget* parent, const Platform::HangingBarRequest& request);
+  CounterfortHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request);
 
   Platform::HangingBarDiameters Result() const { return result_; }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/FormValues.h"
+#include "ui/pages/PageValues.h"
 #include "ui/pages/TypedInput.h"
 
 namespace AmountInput {
@@ -23,8 +23,8 @@ QString RangeText(const BarAmounts::Range& r) {
 bool Accepted(TextBox* box, const BarAmounts::Range& r) {
   if (!box->isModified()) return true;
   if (!TypedInput::NumberAccepted(box)) return false;
-  const std::optional<double> v = FormValues::NumberIn(box->text().toStdString());
-  if (!v || *v == Math01::NoValue) return true;
+  const std::optional<double> v = PageValues::NumberIn(box->text().toStdString());
+  if (!v || *v == Numerics::NoValue) return true;
   const QString typed = box->text();
   const QString ask = QStringLiteral("\n%1の整数を入力してください。").arg(RangeText(r));
   if (std::floor(*v) != *v)

@@ -12,24 +12,24 @@
 #include <QStyle>
 #include <QTabBar>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "printfile/PrnSub90.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "printfile/ReportFiles.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/GridTekkin.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/ReinforcementGridSetup.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/PageSchematic.h"
 #include "ui/pages/PageShape.h"
 #include "ui/controls/OptionGroup.h"
@@ -133,18 +133,18 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   valueChanged = [this] { CaseChanged(); };
   barBoxLeft = [this] {
     FormToData(*this);
-    RefreshInputPage(CtrlSub1::CurrentPage);
+    RefreshInputPage(PageState::CurrentPage);
   };
   // Every page exists before any handler runs: the handlers of one page
   // reach the controls of others.
-  MainForm& form = *this;
+  PageHost& form = *this;
   conditions_ = std::make_unique<PageConditions>(form);
   shape_ = std::make_unique<PageShape>(form);
   loads_ = std::make_unique<PageLoads>(form);
   positions_ = std::make_unique<PagePositions>(form);
   hanging_ = std::make_unique<PageHangingBars>(form);
   rebar_ = std::make_unique<PageReinforcement>(form);
-  rebarG_ = std::make_unique<PageReinforcementG>(form);
+  rebarG_ = std::make_unique<PageReinforcementLimitState>(form);
   schematic_ = std::make_unique<PageSchematic>(form);
   conditions = conditions_.get();
   shape = shape_.get();
@@ -223,7 +223,7 @@ InputPages::~InputPages() = default;
 void InputPages::SetGridTekkin() {
   allowableGridsOwed_ = true;
   limitStateGridsOwed_ = true;
-  if (CtrlSub1::CurrentPage == 5) LayOutShownGrids();
+  if (PageState::CurrentPage == 5) LayOutShownGrids();
 }
 
 void InputPages::LayOutShownGrids() {
@@ -251,13 +251,13 @@ TabSet* InputPages::TabSetOf(int page) const {
 void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
   // A box left with a text it cannot take keeps the page.
   if (!TypedInput::FocusedInputAccepted()) {
-    if (CtrlSub1::CurrentPage >= 0) tlbItem->SetPressed(CtrlSub1::CurrentPage + 1);
+    if (PageState::CurrentPage >= 0) tlbItem->SetPressed(PageState::CurrentPage + 1);
     return;
   }
   FormToData(*this);
   DataToForm(*this);
   tlbItem->SetPressed(page + 1);
-  if (page != CtrlSub1::CurrentPage) {
+  if (page != PageState::CurrentPage) {
     // Hidden with its page, the field that has the cursor would hand it
     // to the next field of the window's tab order, which may be one of
     // another page or of the panel below the pages: the pages hold it
@@ -279,14 +279,14 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
     // Stored before the refresh: a refresh that switches to another page
     // itself (the schematic page sending the engineer back) leaves that
     // page as the current one.
-    CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
+    PageState::CurrentPage = static_cast<std::int16_t>(page);
     RefreshInputPage(page);
     // A refresh that sent the engineer to another page has put the cursor
     // there.
-    if (cursorToFirstBox && CtrlSub1::CurrentPage == page) FocusFirstField(page);
+    if (cursorToFirstBox && PageState::CurrentPage == page) FocusFirstField(page);
     return;
   }
-  CtrlSub1::CurrentPage = static_cast<std::int16_t>(page);
+  PageState::CurrentPage = static_cast<std::int16_t>(page);
 }
 
 bool InputPages::OnTheTabSets(const QWidget* w) const {
@@ -299,18 +299,18 @@ void InputPages::PageAsked(int page) {
   // The field that has the cursor on the page shown is left as a click
   // elsewhere leaves it, with its checks; one that refuses keeps the page.
   QWidget* focused = window_->focusWidget();
-  if (page != CtrlSub1::CurrentPage && focused && focused != this && OnTheTabSets(focused)) {
+  if (page != PageState::CurrentPage && focused && focused != this && OnTheTabSets(focused)) {
     setFocus(Qt::OtherFocusReason);
     if (window_->focusWidget() == focused) {
-      if (CtrlSub1::CurrentPage >= 0) tlbItem->SetPressed(CtrlSub1::CurrentPage + 1);
+      if (PageState::CurrentPage >= 0) tlbItem->SetPressed(PageState::CurrentPage + 1);
       return;
     }
   }
-  const bool switched = page != CtrlSub1::CurrentPage;
+  const bool switched = page != PageState::CurrentPage;
   ShowInputPage(page);
   // The page shown asked for again, with the cursor off it (in the panel
   // below the pages): the cursor comes to the page, as a switch brings it.
-  if (!switched && CtrlSub1::CurrentPage == page) {
+  if (!switched && PageState::CurrentPage == page) {
     focused = window_->focusWidget();
     if (!focused || !TabSetOf(page)->isAncestorOf(focused)) FocusFirstField(page);
   }
@@ -343,7 +343,7 @@ void InputPages::FocusFirstField(int page) {
 
 void InputPages::ShowNewCase() {
   NewCaseToForm(*this);
-  CtrlSub1::CurrentPage = -1;
+  PageState::CurrentPage = -1;
   ShowInputPage(0);
 }
 
@@ -369,14 +369,14 @@ void InputPages::RefreshInputPage(int page) {
 }
 
 void InputPages::ShowCalculatedCase() {
-  switch (CtrlSub1::CurrentPage) {
+  switch (PageState::CurrentPage) {
     case 5:
       RefreshInputPage(5);
       break;
     case 6:
       // The check has spoken already: a case it refused has been sent to
       // the input it named.
-      if (Typedef::BlockInfo().有効()) schematic->Refresh();
+      if (Session::CurrentCase().有効()) schematic->Refresh();
       break;
     default:
       break;
@@ -384,7 +384,7 @@ void InputPages::ShowCalculatedCase() {
 }
 
 void InputPages::RefreshSchematic() {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   // The verdict of the check with messages decides, taken before the copy
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages, which gives
@@ -398,7 +398,7 @@ void InputPages::RefreshSchematic() {
     // its box; the first page, which the switch shows in full, for an
     // input without a place.
     if (ShowRefusedInput && ShowRefusedInput(b.Refusal().input)) return;
-    CtrlSub1::CurrentPage = 6;
+    PageState::CurrentPage = 6;
     ShowInputPage(0);
     return;
   }
@@ -411,5 +411,5 @@ void InputPages::sstRoot_Click(int index) {
 }
 
 void InputPages::SetMainCaption(const std::string& pathName) {
-  window_->setWindowTitle(QString::fromStdString(Typedef::AppTitle + " - " + PrnSub90::DataTitleOf(pathName)));
+  window_->setWindowTitle(QString::fromStdString(Session::AppTitle + " - " + ReportFiles::DataTitleOf(pathName)));
 }

@@ -8,10 +8,10 @@
 // method. All eight tab sets share one place of the window; exactly one is
 // visible and enabled at a time.
 //
-// This widget builds the controls the pages share (MainForm.h) and the
+// This widget builds the controls the pages share (PageHost.h) and the
 // pages, which build theirs on the tabs' pages (sstRoot[p]->Page(t)); it
 // switches and refreshes the pages and answers what a page asks of the
-// window. The pages and the transfers (FormData.h) stand below it and never
+// window. The pages and the transfers (PageTransfer.h) stand below it and never
 // call it.
 #pragma once
 
@@ -20,13 +20,13 @@
 #include <memory>
 #include <string>
 
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHost.h"
 
 class QMainWindow;
 class QScrollArea;
 struct CheckInput;
 
-class InputPages : public QWidget, public MainForm {
+class InputPages : public QWidget, public PageHost {
   Q_OBJECT
  public:
   // Becomes the central widget of window, in a frame that scrolls when the
@@ -43,7 +43,7 @@ class InputPages : public QWidget, public MainForm {
   // entered and left on the way.
   void ShowInputPage(int page, bool cursorToFirstBox = true);
   // The pages show a case just made, opened or imported (NewCaseToForm,
-  // FormData.h) and open on page 0, switched to in full.
+  // PageTransfer.h) and open on page 0, switched to in full.
   void ShowNewCase();
   // A value was changed on the pages (a box or cell left, an option or
   // check box clicked, the chloride dialog closed): the case takes the
@@ -124,7 +124,7 @@ class InputPages : public QWidget, public MainForm {
   bool allowableGridsOwed_ = true;
   bool limitStateGridsOwed_ = true;
 
-  // The pages' own controls, handlers and transfer groups (MainForm names
+  // The pages' own controls, handlers and transfer groups (PageHost names
   // them for one another).
   std::unique_ptr<PageConditions> conditions_;
   std::unique_ptr<PageShape> shape_;
@@ -132,6 +132,6 @@ class InputPages : public QWidget, public MainForm {
   std::unique_ptr<PagePositions> positions_;
   std::unique_ptr<PageHangingBars> hanging_;
   std::unique_ptr<PageReinforcement> rebar_;
-  std::unique_ptr<PageReinforcementG> rebarG_;
+  std::unique_ptr<PageReinforcementLimitState> rebarG_;
   std::unique_ptr<PageSchematic> schematic_;
 };

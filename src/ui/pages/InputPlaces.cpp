@@ -7,20 +7,20 @@
 #include <map>
 #include <string>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageState.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagePositions.h"
 #include "ui/pages/PageReinforcement.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/PageShape.h"
 
 namespace InputPlaces {
@@ -87,27 +87,27 @@ void BarPlaces(std::map<std::string, Finder>& t) {
       return Place{5, firstTab + side, side == 0 ? At(*land, per * i + offset) : side == 1 ? At(*sea, per * i + offset) : nullptr, {}};
     };
   };
-  auto mae = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_MaeS, &f.rebarG->txtFlexG_MaeS2}; };
-  auto maeP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Mae, &f.rebarG->txtFlexG_Mae2}; };
-  auto tei = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_TeiS, &f.rebarG->txtFlexG_TeiS2}; };
-  auto teiP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_Tei, &f.rebarG->txtFlexG_Tei2}; };
-  sided("FrontWallBarKind1", 0, mae, 2, 0);
-  sided("FrontWallBarKind2", 0, mae, 2, 1);
-  sided("FrontWallBarPitch", 0, maeP, 1, 0);
-  sided("BaseSlabBarKind1", 2, tei, 2, 0);
-  sided("BaseSlabBarKind2", 2, tei, 2, 1);
-  sided("BaseSlabBarPitch", 2, teiP, 1, 0);
-  bar("FootingBarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 0); });
-  bar("FootingBarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FucS, 1); });
-  bar("FootingBarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Fuc, 0); });
+  auto frontWall = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_FrontWallS, &f.rebarG->txtFlexG_FrontWallS2}; };
+  auto frontWallP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_FrontWall, &f.rebarG->txtFlexG_FrontWall2}; };
+  auto baseSlab = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_BaseSlabS, &f.rebarG->txtFlexG_BaseSlabS2}; };
+  auto baseSlabP = [](InputPages& f) { return std::pair{&f.rebarG->txtFlexG_BaseSlab, &f.rebarG->txtFlexG_BaseSlab2}; };
+  sided("FrontWallBarKind1", 0, frontWall, 2, 0);
+  sided("FrontWallBarKind2", 0, frontWall, 2, 1);
+  sided("FrontWallBarPitch", 0, frontWallP, 1, 0);
+  sided("BaseSlabBarKind1", 2, baseSlab, 2, 0);
+  sided("BaseSlabBarKind2", 2, baseSlab, 2, 1);
+  sided("BaseSlabBarPitch", 2, baseSlabP, 1, 0);
+  bar("FootingBarKind1", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FootingS, 0); });
+  bar("FootingBarKind2", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_FootingS, 1); });
+  bar("FootingBarPitch", 4, [](InputPages& f, int, int) { return At(f.rebarG->txtFlexG_Footing, 0); });
   bar("CounterfortBarKind", 5, [](InputPages& f, int layer, int section) {
-    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_FhkS, 3 * section + layer) : nullptr;
+    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_CounterfortS, 3 * section + layer) : nullptr;
   });
   bar("CounterfortBarCount", 5, [](InputPages& f, int layer, int section) {
-    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_Fhk, 3 * section + layer) : nullptr;
+    return layer >= 0 && layer < 3 ? At(f.rebarG->txtFlexG_Counterfort, 3 * section + layer) : nullptr;
   });
-  bar("JointBarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_NukS, 2 * i); });
-  bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_Nuk, 2 * i); });
+  bar("JointBarKind", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_PullOutS, 2 * i); });
+  bar("JointBarPitch", 6, [](InputPages& f, int i, int) { return At(f.rebarG->txtFlexG_PullOut, 2 * i); });
 }
 
 const std::map<std::string, Finder>& Table() {
@@ -198,7 +198,7 @@ const std::map<std::string, Finder>& Table() {
     });
     t["扶壁二枚単純ばりSw"] = box(0, 0, [](InputPages& f, int, int) -> QWidget* { return f.conditions->chk扶壁二枚単純ばりSw; });
     option("SwGb", 0, 2, [](InputPages& f) { return f.conditions->opt_Gb; });
-    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->opt_GnTei; });
+    option("GnTei", 0, 2, [](InputPages& f) { return f.conditions->opt_GnBaseSlab; });
     option("示方Sw", 0, 2, [](InputPages& f) { return f.conditions->O2002; });
     for (const char* member : {"Clim", "Gcl", "C0", "T_", "Dk", "D0"})
       t[member] = box(0, 2, [](InputPages& f, int, int) -> QWidget* { return f.conditions->cmd2002; });
@@ -210,7 +210,7 @@ const std::map<std::string, Finder>& Table() {
           {12, s.txt寸法扶壁厚},      {4, s.txt寸法底版奥行},     {5, s.txt寸法前壁厚},
           {13, s.txt寸法ハンチ厚},    {14, s.txt寸法扶壁頂長},    {15, s.txt寸法扶壁背高},
           {7, s.txt寸法フーチング長}, {8, s.txt寸法フーチング厚}, {9, s.txt寸法フーチングハンチ},
-          {16, s.txtFhkL},            {17, s.txtFhkA},            {10, s.txt寸法前壁水平距離},
+          {16, s.txtCounterfortL},            {17, s.txtCounterfortA},            {10, s.txt寸法前壁水平距離},
           {11, s.txt寸法前壁鉛直部高}};
       const auto it = boxes.find(item);
       return it == boxes.end() ? nullptr : it->second;
@@ -220,20 +220,20 @@ const std::map<std::string, Finder>& Table() {
     // Page 2: the grids' cells (row i + 1) and the boxes.
     t["荷重土圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == 1 || key == 16 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
-      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { CtrlSub1::EditDoatuCell(f, grid, i + 1, col); }};
+      return Place{2, 0, f.loads->txt荷重土圧cell[grid], [&f, grid, i, col] { PageState::EditDoatuCell(f, grid, i + 1, col); }};
     };
     t["荷重土圧数"] = box(2, 0, [](InputPages& f, int p, int) -> QWidget* { return f.loads->txt荷重土圧層数[p == 1 ? 1 : 0]; });
     t["荷重残留水圧"] = [](InputPages& f, int i, int key) {
       const int grid = key == 1 || key == 128 ? 0 : 1, col = key == 1 || key == 2 ? 1 : 2;
-      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { CtrlSub1::EditZanryuCell(f, grid, i + 1, col); }};
+      return Place{2, 1, f.loads->txt荷重残留水圧cell[grid], [&f, grid, i, col] { PageState::EditZanryuCell(f, grid, i + 1, col); }};
     };
     t["荷重引波圧"] = [](InputPages& f, int i, int key) {
       const int col = key == 1 ? 1 : 2;
-      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { CtrlSub1::EditHikinamiCell(f, i + 1, col); }};
+      return Place{2, 2, f.loads->txt荷重引波圧cell, [&f, i, col] { PageState::EditHikinamiCell(f, i + 1, col); }};
     };
     t["荷重地盤反力"] = [](InputPages& f, int i, int key) {
       const int col = key == 16 ? 2 : 3;
-      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { CtrlSub1::EditHanryokuCell(f, i + 1, col); }};
+      return Place{2, 3, f.loads->txt荷重地盤反力cell, [&f, i, col] { PageState::EditHanryokuCell(f, i + 1, col); }};
     };
     t["荷重揚圧力"] = box(2, 4, [](InputPages& f, int i, int) -> QWidget* {
       return i == 1 ? f.loads->txt荷重揚圧力距離 : f.loads->txt荷重揚圧力強度;
@@ -249,11 +249,11 @@ const std::map<std::string, Finder>& Table() {
     t["検討前壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討前壁.at(i < 0 ? 0 : i); });
     t["検討扶壁"] = box(3, 0, [](InputPages& f, int i, int) -> QWidget* { return f.positions->txt検討扶壁.at(i < 0 ? 0 : i); });
     option("検討底盤", 3, 0, [](InputPages& f) { return f.positions->opt検討底盤; });
-    option("TeiSt", 3, 0, [](InputPages& f) { return f.positions->optTeiSt; });
+    option("TeiSt", 3, 0, [](InputPages& f) { return f.positions->optBaseSlabSt; });
     option("FcgSsw", 3, 0, [](InputPages& f) { return f.positions->optFcgSsw; });
-    option("FhkDsw", 3, 0, [](InputPages& f) { return f.positions->optFhkDsw; });
+    option("FhkDsw", 3, 0, [](InputPages& f) { return f.positions->optCounterfortDsw; });
     option("FGaiSw", 3, 0, [](InputPages& f) { return f.positions->opt_FGaiSw; });
-    option("FhkBe", 3, 0, [](InputPages& f) { return f.positions->optFhkBeSW; });
+    option("FhkBe", 3, 0, [](InputPages& f) { return f.positions->optCounterfortBeSW; });
     // Page 4.
     t["吊筋"] = box(4, 0, [](InputPages& f, int i, int) -> QWidget* {
       PageHangingBars& h = *f.hanging;
@@ -296,13 +296,13 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
     // A bar without a box of its own: the reinforcement page, which a case
     // refused for its bars alone keeps open, its boxes named in the
     // message.
-    if (!CBlockInfo::OnReinforcementPage(input)) return false;
-    CtrlSub1::CurrentPage = -1;
+    if (!DesignCase::OnReinforcementPage(input)) return false;
+    PageState::CurrentPage = -1;
     f.ShowInputPage(5);
     return true;
   }
   // The page refreshed in full, also when it is shown already.
-  CtrlSub1::CurrentPage = -1;
+  PageState::CurrentPage = -1;
   f.ShowInputPage(p.page, false);
   f.TabSetOf(p.page)->SetTab(p.tab);
   if (p.placeEditor) p.placeEditor();

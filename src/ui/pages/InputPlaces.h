@@ -5,7 +5,7 @@
 // controls into the same members.
 #pragma once
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 
 class InputPages;
 

@@ -110,14 +110,14 @@ void EnterMovesOn(OptionGroup* group) {
 void FixedOnLeave(TextBox* box, std::function<std::string()> mask) {
   TypedInput::DecimalsRule(box, mask);
   QObject::connect(box, &TextBox::LostFocus, box, [box, mask] {
-    box->setText(Q(FormatFixed(Var(Str(box->text())), mask())));
+    box->setText(Q(FormatFixed(NumberOrText(Str(box->text())), mask())));
   });
 }
 
 void PatternOnLeave(TextBox* box, std::string mask) {
   TypedInput::DecimalsRule(box, [mask] { return mask; });
   QObject::connect(box, &TextBox::LostFocus, box, [box, mask] {
-    box->setText(Q(FormatText(Var(Str(box->text())), mask)));
+    box->setText(Q(FormatText(NumberOrText(Str(box->text())), mask)));
   });
 }
 

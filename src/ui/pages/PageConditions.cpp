@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "base/Format.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
@@ -15,23 +15,23 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/PagePositions.h"
-#include "ui/pages/frm2002.h"
-#include "ui/results/GridAllow.h"
-#include "ui/sketch/PicSub01.h"
+#include "ui/pages/ChlorideDialog.h"
+#include "ui/results/AllowableGridLayouts.h"
+#include "ui/sketch/PageBitmaps.h"
 
 using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
+DesignCase& B() { return Session::CurrentCase(); }
 
 // The display masks of the page, read from the design case when used.
 std::string Mask標高() { return B().fmt標高(); }
@@ -49,8 +49,8 @@ std::string Mask有効幅() { return "#####0.0"; }
 constexpr const char* kFactorMask = "#0.00";
 constexpr const char* kMaterialMask = "#0.0";
 
-double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
-void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); }
+double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
+void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
 void OutPattern(TextBox* box, double v, const char* mask) { box->setText(Q(FormatNumber(v, mask))); }
 
 TextBox* FixedField(QWidget* parent, int left, int top, int width, const QString& name,
@@ -69,7 +69,7 @@ int FactorColumn(int box) {
 
 }  // namespace
 
-PageConditions::PageConditions(MainForm& form) : f_(form) {}
+PageConditions::PageConditions(PageHost& form) : f_(form) {}
 
 void PageConditions::Build() {
   TabSet* tabs = f_.sstRoot[0];
@@ -157,7 +157,7 @@ void PageConditions::BuildTab1(QWidget* tab) {
     const bool port = opt設計基準->Value(0);
     PagePositions& p = *f_.positions;
     p.fra4101[6]->setEnabled(port);
-    for (int i = 0; i < 2; ++i) p.optFhkDsw->Button(i)->setEnabled(port);
+    for (int i = 0; i < 2; ++i) p.optCounterfortDsw->Button(i)->setEnabled(port);
   });
   Guard::On(opt検討パターン, &OptionGroup::Click, tab, [this](int i) {
     // A pattern chosen where the method leaves the choice is the
@@ -439,12 +439,12 @@ void PageConditions::BuildTab3(QWidget* tab) {
   f_.LblGb->setParent(fr);
   Twips::Move(f_.LblGb, 2700, 1650, 2850, 1320);
   f_.LblGb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  f_.LblGb->setFont(GridAllow::ResultGridFont());
+  f_.LblGb->setFont(AllowableGrids::ResultGridFont());
 
   fr = Frame(tab, "底版設計荷重", 6250, 3100, 5600, 950, "fra13(5)");
-  opt_GnTei = Group(tab, "opt_GnTei");
-  Option(opt_GnTei, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
-  Option(opt_GnTei, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
+  opt_GnBaseSlab = Group(tab, "opt_GnTei");
+  Option(opt_GnBaseSlab, fr, "浮力を考慮した自重を用いて計算", 120, 260, 5300);
+  Option(opt_GnBaseSlab, fr, "自重、静水圧に分けて計算", 120, 580, 5300);
 
   fr = Frame(tab, "塩化物イオンの検討", 6250, 4150, 5600, 1250, "fra13(6)");
   O2002 = Group(tab, "O2002");
@@ -460,7 +460,7 @@ void PageConditions::BuildTab3(QWidget* tab) {
     cmd2002->setEnabled(i != 0);
   });
   Guard::On(cmd2002, &QPushButton::clicked, tab, [this] {
-    frm2002::Show(f_.dialogParent);
+    ChlorideDialog::Show(f_.dialogParent);
     f_.valueChanged();
   });
 }
@@ -519,7 +519,7 @@ void PageConditions::DesignMethodClick() {
 // ---------------------------------------------------------------- transfer
 
 void PageConditions::SwitchesToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   b.Set業務名称(Str(txt業務名称->text()));
   b.Set設計基準仕様(GetOptIndex(opt設計基準, b.設計基準仕様()));
   b.Set検討パターン(GetOptIndex(opt検討パターン, b.検討パターン()));
@@ -576,7 +576,7 @@ void PageConditions::SwitchesToData() {
     b.SetGfDf(ls, cs, In(txtGfDf[i]));
     b.SetGfPu(ls, cs, In(txtGfPu[i]));
   }
-  b.SetGnTei(GetOptIndex(opt_GnTei, b.GnTei()));
+  b.SetGnBaseSlab(GetOptIndex(opt_GnBaseSlab, b.GnBaseSlab()));
   b.SetSwGb(GetOptIndex(opt_Gb, b.SwGb()));
   b.SetFGaiSw(GetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw()));
   b.SetDsSw(GetOptIndex(opt_dsu, b.DsSw()));
@@ -588,7 +588,7 @@ void PageConditions::SwitchesToData() {
 }
 
 void PageConditions::SwitchesToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   if (f_.showingNewCase) chosenPattern_ = -1;
   txt業務名称->setText(Q(b.業務名称()));
   SetOptIndex(opt設計基準, b.設計基準仕様());
@@ -657,7 +657,7 @@ void PageConditions::SwitchesToForm() {
     OutPattern(txtGfDf[i], b.GfDf(ls, cs), kFactorMask);
     OutPattern(txtGfPu[i], b.GfPu(ls, cs), kFactorMask);
   }
-  SetOptIndex(opt_GnTei, b.GnTei());
+  SetOptIndex(opt_GnBaseSlab, b.GnBaseSlab());
   SetOptIndex(opt_Gb, b.SwGb());
   SetOptIndex(f_.positions->opt_FGaiSw, b.FGaiSw());
   SetOptIndex(opt_dsu, b.DsSw());
@@ -669,7 +669,7 @@ void PageConditions::SwitchesToForm() {
 }
 
 void PageConditions::LevelsToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], In(txt形状標高[i]));
   b.Set潮位(0, In(txt潮位HWL));
@@ -700,7 +700,7 @@ void PageConditions::LevelsToData() {
 }
 
 void PageConditions::LevelsToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) OutFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
   OutFixed(txt潮位HWL, b.潮位(0), b.fmt潮位());
@@ -731,7 +731,7 @@ void PageConditions::LevelsToForm() {
 }
 
 void PageConditions::SurchargeToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   static const int key[3] = {16, 32, 64};
   for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
   b.Setけん引力(In(txtけん引力));
@@ -739,7 +739,7 @@ void PageConditions::SurchargeToData() {
 }
 
 void PageConditions::SurchargeToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   static const int key[3] = {16, 32, 64};
   for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
   OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());
@@ -754,5 +754,5 @@ void PageConditions::Refresh() {
   fra1000[1]->setEnabled(tab == 1);
   EnablePatternControls(f_);
   EnableSurchargeFields(f_);
-  PicSub01::ShowKeijyoPicture(pic形状寸法, f_.shape->opt形状種類);
+  PageBitmaps::ShowKeijyoPicture(pic形状寸法, f_.shape->opt形状種類);
 }

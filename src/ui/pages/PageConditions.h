@@ -18,11 +18,11 @@ class QLabel;
 class QWidget;
 class QPushButton;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PageConditions {
  public:
-  explicit PageConditions(MainForm& form);
+  explicit PageConditions(PageHost& form);
   void Build();
 
   // Job title, switches, materials, factors, dynamic water, rounding.
@@ -100,7 +100,7 @@ class PageConditions {
       txtGfK{}, txtGfDs{}, txtGfF{}, txtGfDv{}, txtGfDf{}, txtGbA{}, txtGbB{}, txtGbC{}, txtGiA{},
       txtGfPu{};
   OptionGroup* opt_Gb = nullptr;
-  OptionGroup* opt_GnTei = nullptr;
+  OptionGroup* opt_GnBaseSlab = nullptr;
   OptionGroup* O2002 = nullptr;
   QPushButton* cmd2002 = nullptr;
 
@@ -121,7 +121,7 @@ class PageConditions {
   // chosen for it.
   void DesignMethodClick();
   // The pattern the engineer chose (or the case held) where the method
-  // left the choice; -1 for none (MainForm::showingNewCase).
+  // left the choice; -1 for none (PageHost::showingNewCase).
   int chosenPattern_ = -1;
-  MainForm& f_;
+  PageHost& f_;
 };

@@ -4,16 +4,16 @@
 #include <QLabel>
 
 #include "base/Format.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
 
@@ -21,9 +21,9 @@ using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
-double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
-void Out(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); }
+DesignCase& B() { return Session::CurrentCase(); }
+double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
+void Out(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
 
 TextBox* DimensionField(QWidget* parent, int left, int top, const QString& name) {
   TextBox* box = Field(parent, left, top, 1100, name);
@@ -33,7 +33,7 @@ TextBox* DimensionField(QWidget* parent, int left, int top, const QString& name)
 
 }  // namespace
 
-PageHangingBars::PageHangingBars(MainForm& form) : f_(form) {}
+PageHangingBars::PageHangingBars(PageHost& form) : f_(form) {}
 
 void PageHangingBars::Build() {
   QWidget* tab = Panel(f_.sstRoot[4]->Page(0), 0, 0, 12000, 7000, "fra5000");
@@ -120,12 +120,12 @@ void PageHangingBars::Build() {
 bool PageHangingBars::CountFree() const { return !f_.shape->opt形状種類->Value(2); }
 
 bool PageHangingBars::StateFree() const {
-  const bool two = B().NFhk() != 0;
+  const bool two = B().NCounterfort() != 0;
   return CountFree() && ((!two && opt吊筋数->Value(0)) || (two && opt吊筋数->Value(1)));
 }
 
 bool PageHangingBars::SideFree() const {
-  const bool two = B().NFhk() != 0;
+  const bool two = B().NCounterfort() != 0;
   return CountFree() && !(two && opt吊筋数->Value(2));
 }
 
@@ -158,7 +158,7 @@ void PageHangingBars::EnableLimitStateInputs(bool on) {
 }
 
 void PageHangingBars::HangingBarsToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   // The inclined front wall has no choice of count or arrangement.
   const bool inclined = b.形状種類() == 2;
   b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数, b.吊筋数()));
@@ -169,7 +169,7 @@ void PageHangingBars::HangingBarsToData() {
   b.Set吊筋(0, In(txt吊筋l));
   b.Set吊筋Dptn(GetOptIndex(opt吊筋Dptn, b.吊筋Dptn()));
   b.Set吊筋k(In(txt吊筋k));
-  if (const auto t = FormValues::WholeNumberIn(Str(txt吊筋t->text()))) b.Set吊筋t(*t);
+  if (const auto t = PageValues::WholeNumberIn(Str(txt吊筋t->text()))) b.Set吊筋t(*t);
   b.Set吊筋Gb(In(txt吊筋Gb));
   b.Set吊筋Alf(In(txt吊筋Alf));
   b.Set吊筋Gc(GetOptIndex(OTuri, b.吊筋Gc()));
@@ -178,7 +178,7 @@ void PageHangingBars::HangingBarsToData() {
 }
 
 void PageHangingBars::HangingBarsToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   if (f_.showingNewCase) {
     chosenCount_ = chosenState_ = chosenSide_ = -1;
     keptLength_[0].clear();
@@ -186,7 +186,7 @@ void PageHangingBars::HangingBarsToForm() {
   }
   // The length box holds the case's item under the name the case's
   // options read it by.
-  const bool six = b.形状種類() != 2 && b.NFhk() != 0 && b.吊筋数() == 2;
+  const bool six = b.形状種類() != 2 && b.NCounterfort() != 0 && b.吊筋数() == 2;
   lbl6101_3->setText(six ? QStringLiteral("b1") : QStringLiteral("l"));
   SetOptIndex(opt吊筋数, b.吊筋数());
   SetOptIndex(Opt吊筋状態, b.吊筋状態());

@@ -11,11 +11,11 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PageHangingBars {
  public:
-  explicit PageHangingBars(MainForm& form);
+  explicit PageHangingBars(PageHost& form);
   void Build();
 
   void HangingBarsToData();
@@ -36,7 +36,7 @@ class PageHangingBars {
   void RestoreChosen();
   // The page's controls by the shape, the counts and the choices: the
   // choices made where they were free taken back, then the rules of
-  // SetHangingBarControls (ControlHelpers.h). The page's refresh and its
+  // SetHangingBarControls (PageHelpers.h). The page's refresh and its
   // option clicks run it.
   void UpdateControls();
   // Names the box of the length l (three or four bars) or b1 (six bars
@@ -79,5 +79,5 @@ class PageHangingBars {
   // What the length box held under "l" (0) and "b1" (1) when it last took
   // the other name.
   QString keptLength_[2];
-  MainForm& f_;
+  PageHost& f_;
 };

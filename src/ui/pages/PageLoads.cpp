@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextChars.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
@@ -18,21 +18,21 @@
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/CtrlGrid.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/LoadGrids.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/TypedInput.h"
-#include "ui/sketch/PicSub01.h"
+#include "ui/sketch/PageBitmaps.h"
 
 using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
+DesignCase& B() { return Session::CurrentCase(); }
 
 enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 
@@ -42,9 +42,9 @@ enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 // reaction's ②, a triangle), however often the pages are copied, and
 // opening a case changes nothing it holds.
 constexpr const char* kGridMask = "##0.000";
-QString CellText(double v) { return v == Math01::NoValue ? QString() : Q(FormatNumber(v, kGridMask)); }
-double Cell(const FlexGrid* g, int row, int col) { return FormValues::ValueIn(Str(g->TextMatrix(row, col))); }
-double In(const TextBox* box) { return FormValues::ValueIn(Str(box->text())); }
+QString CellText(double v) { return v == Numerics::NoValue ? QString() : Q(FormatNumber(v, kGridMask)); }
+double Cell(const FlexGrid* g, int row, int col) { return PageValues::ValueIn(Str(g->TextMatrix(row, col))); }
+double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
 
 const char* const kCountMessage = "荷重数は、２～５箇所です";
 
@@ -73,7 +73,7 @@ PictureBox* NewPicture(QWidget* parent, int i) { return Picture(parent, 6400, 12
 
 }  // namespace
 
-PageLoads::PageLoads(MainForm& form) : f_(form) {}
+PageLoads::PageLoads(PageHost& form) : f_(form) {}
 
 void PageLoads::Build() {
   TabSet* tabs = f_.sstRoot[2];
@@ -167,20 +167,20 @@ void PageLoads::WireCountField(int i) {
   Guard::On(box, &TextBox::Change, box, [this, i, box] {
     const QString text = box->text();
     if (text.isEmpty()) return;
-    const auto n = FormValues::LayerCountIn(Str(text));
+    const auto n = PageValues::LayerCountIn(Str(text));
     if (!n) {
-      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       box->setText("");
       return;
     }
     const int rowsBefore = grd荷重土圧[i]->Rows();
     KeepDroppedRows(i, 2 * *n - 1);
     if (i == 0)
-      CtrlGrid::SetGridDoatu(grd荷重土圧[0], *n);
+      LoadGrids::SetGridDoatu(grd荷重土圧[0], *n);
     else
-      CtrlGrid::SetGridDoatu2(grd荷重土圧[1], *n);
+      LoadGrids::SetGridDoatu2(grd荷重土圧[1], *n);
     RestoreGainedRows(i, rowsBefore);
-    PicSub01::ShowDoatuPicture(picKajyu[0], *n);
+    PageBitmaps::ShowDoatuPicture(picKajyu[0], *n);
   });
   box->onKeyPress = [box](int& key) {
     // An empty count field keeps the focus: Enter does not leave it.
@@ -190,28 +190,28 @@ void PageLoads::WireCountField(int i) {
     }
   };
   box->onLeave = [this, i, box] {
-    const auto n = FormValues::LayerCountIn(Str(box->text()));
+    const auto n = PageValues::LayerCountIn(Str(box->text()));
     if (!n) {
-      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Typedef::AppTitle);
+      Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       return false;
     }
     box->setText(QString::number(*n));
-    CtrlSub1::EditDoatuCell(f_, i, 1, 1);
+    PageState::EditDoatuCell(f_, i, 1, 1);
     return true;
   };
 }
 
 bool PageLoads::CheckDoatuLayout(int i) {
-  const auto n = FormValues::LayerCountIn(Str(txt荷重土圧層数[i]->text()));
+  const auto n = PageValues::LayerCountIn(Str(txt荷重土圧層数[i]->text()));
   if (!n) return false;
   if (grd荷重土圧[i]->Rows() != 2 * *n - 1) {
-    const auto n0 = FormValues::LayerCountIn(Str(txt荷重土圧層数[0]->text()));
-    const auto n1 = FormValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()));
+    const auto n0 = PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text()));
+    const auto n1 = PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()));
     const int counts[2] = {n0.value_or(0), n1.value_or(0)};
     const int rowsBefore[2] = {grd荷重土圧[0]->Rows(), grd荷重土圧[1]->Rows()};
     for (int p = 0; p < 2; ++p)
       if (counts[p] >= 2) KeepDroppedRows(p, 2 * counts[p] - 1);
-    CtrlSub1::SetupDoatuGrids(f_, counts[0], counts[1]);
+    PageState::SetupDoatuGrids(f_, counts[0], counts[1]);
     for (int p = 0; p < 2; ++p) RestoreGainedRows(p, rowsBefore[p]);
   }
   return true;
@@ -243,9 +243,9 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
     const std::string text = Str(editor->text());
     if (kind == kEarth)
-      grid->SetText(Q(FormatText(Var(text), kGridMask)));
+      grid->SetText(Q(FormatText(NumberOrText(text), kGridMask)));
     else
-      grid->SetText(Q(FormatFixed(Var(text), B().fmt荷重())));
+      grid->SetText(Q(FormatFixed(NumberOrText(text), B().fmt荷重())));
   });
   // Left, the editor shows the cell as the grid holds it.
   QObject::connect(editor, &TextBox::LostFocus, editor, [editor, grid] {
@@ -259,7 +259,7 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
     // does not take the focus, but it goes with the current cell the click
     // moved, so that it never shows one cell and writes another.
     const bool laidOut = kind != kEarth || CheckDoatuLayout(index);
-    if (laidOut && kind == kEarth) CtrlGrid::SkipGridCell(grid);
+    if (laidOut && kind == kEarth) LoadGrids::SkipGridCell(grid);
     const int row = grid->Row(), col = grid->Col();
     PlaceEditor(kind, index, row, col);
     if (!laidOut) return;
@@ -273,10 +273,10 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
 
 void PageLoads::PlaceEditor(int kind, int index, int row, int col) {
   switch (kind) {
-    case kEarth: CtrlSub1::EditDoatuCell(f_, index, row, col); break;
-    case kResidual: CtrlSub1::EditZanryuCell(f_, index, row, col); break;
-    case kPullBack: CtrlSub1::EditHikinamiCell(f_, row, col); break;
-    default: CtrlSub1::EditHanryokuCell(f_, row, col); break;
+    case kEarth: PageState::EditDoatuCell(f_, index, row, col); break;
+    case kResidual: PageState::EditZanryuCell(f_, index, row, col); break;
+    case kPullBack: PageState::EditHikinamiCell(f_, row, col); break;
+    default: PageState::EditHanryokuCell(f_, row, col); break;
   }
 }
 
@@ -294,7 +294,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
                                         : txt荷重地盤反力cell;
   // The cell is left for the next one: what was typed must stand.
   if (!editor->CheckTyped()) return;
-  g->SetText(Q(FormatText(Var(Str(editor->text())), kGridMask)));
+  g->SetText(Q(FormatText(NumberOrText(Str(editor->text())), kGridMask)));
   auto place = [&](int row, int col) { PlaceEditor(kind, index, row, col); };
   const int lastRow = g->Rows() - 1, lastCol = g->Cols() - 1;
   if (kind == kReaction) {
@@ -319,17 +319,17 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
     if (kind == kEarth || (kind == kResidual && B().検討パターン() == 2)) TextBox::MoveFocusOn(editor);
     return;
   }
-  if (kind == kEarth) CtrlGrid::SkipGridCell(g);
+  if (kind == kEarth) LoadGrids::SkipGridCell(g);
   place(g->Row(), g->Col());
 }
 
 // ---------------------------------------------------------------- transfer
 
 void PageLoads::LoadsToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   // A count field that holds no count from 2 to 5 keeps the stored points.
-  const std::optional<std::int16_t> counts[2] = {FormValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
-                                                 FormValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
+  const std::optional<std::int16_t> counts[2] = {PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
+                                                 PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
   for (int p = 0; p < 2; ++p)
     if (counts[p]) b.Set土圧荷重変化点数(p, *counts[p]);
   static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
@@ -376,21 +376,21 @@ void PageLoads::LoadsToData() {
 }
 
 void PageLoads::EditorsHome() {
-  CtrlSub1::EditDoatuCell(f_, 0, 1, 1);
-  CtrlSub1::EditDoatuCell(f_, 1, 1, 1);
-  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
-  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
-  CtrlSub1::EditHikinamiCell(f_, 1, 1);
-  CtrlSub1::EditHanryokuCell(f_, 1, 2);
+  PageState::EditDoatuCell(f_, 0, 1, 1);
+  PageState::EditDoatuCell(f_, 1, 1, 1);
+  PageState::EditZanryuCell(f_, 0, 1, 1);
+  PageState::EditZanryuCell(f_, 1, 1, 1);
+  PageState::EditHikinamiCell(f_, 1, 1);
+  PageState::EditHanryokuCell(f_, 1, 2);
 }
 
 void PageLoads::LoadsToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   // A data file may hold a point count beyond the table's points (the
   // count field shows it and the input check refuses it): the grids are
   // laid out for at most the change points whose rows the table's points
   // fill, and show no point past the table.
-  constexpr int kMostChangePoints = CBlockInfo::kEarthPressureGridChangePoints;
+  constexpr int kMostChangePoints = DesignCase::kEarthPressureGridChangePoints;
   const int changePoints[2] = {std::min<int>(b.土圧荷重変化点数(0), kMostChangePoints),
                                std::min<int>(b.土圧荷重変化点数(1), kMostChangePoints)};
   for (int p = 0; p < 2; ++p) {
@@ -399,45 +399,45 @@ void PageLoads::LoadsToForm() {
     else if (changePoints[p] >= 2)
       KeepDroppedRows(p, 2 * changePoints[p] - 1);
   }
-  CtrlSub1::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
+  PageState::SetupDoatuGrids(f_, changePoints[0], changePoints[1]);
   for (int p = 0; p < 2; ++p) txt荷重土圧層数[p]->setText(QString::number(b.土圧荷重変化点数(p)));
   static const int levelKey[2] = {1, 2}, intensityKey[2] = {16, 64};
   for (int p = 0; p < 2; ++p) {
     FlexGrid* g = grd荷重土圧[p];
-    for (int i = 0; i < b.荷重土圧数(p) && i < CBlockInfo::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
+    for (int i = 0; i < b.荷重土圧数(p) && i < DesignCase::kEarthPressurePoints && i + 1 < g->Rows(); ++i) {
       // The level of a primed row is that of the row above: left blank.
       g->SetTextMatrix(i + 1, 1, i % 2 == 1 || i < 2 ? CellText(b.荷重土圧(i, levelKey[p])) : QString());
       g->SetTextMatrix(i + 1, 2, CellText(b.荷重土圧(i, intensityKey[p])));
     }
-    CtrlSub1::EditDoatuCell(f_, p, 1, 1);
+    PageState::EditDoatuCell(f_, p, 1, 1);
   }
 
-  CtrlSub1::SetupZanryuGrids(f_);
+  PageState::SetupZanryuGrids(f_);
   for (int i = 0; i < 2; ++i) {
     grd荷重残留水圧[0]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 1)));
     grd荷重残留水圧[0]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 128)));
     grd荷重残留水圧[1]->SetTextMatrix(i + 1, 1, CellText(b.荷重残留水圧(i, 2)));
     grd荷重残留水圧[1]->SetTextMatrix(i + 1, 2, CellText(b.荷重残留水圧(i, 256)));
   }
-  CtrlSub1::EditZanryuCell(f_, 0, 1, 1);
-  CtrlSub1::EditZanryuCell(f_, 1, 1, 1);
+  PageState::EditZanryuCell(f_, 0, 1, 1);
+  PageState::EditZanryuCell(f_, 1, 1, 1);
 
-  CtrlSub1::SetupHikinamiGrid(f_);
+  PageState::SetupHikinamiGrid(f_);
   for (int i = 0; i < 3; ++i) {
     grd荷重引波圧->SetTextMatrix(i + 1, 1, CellText(b.荷重引波圧(i, 1)));
     grd荷重引波圧->SetTextMatrix(i + 1, 2, CellText(b.荷重引波圧(i, 128)));
   }
-  CtrlSub1::EditHikinamiCell(f_, 1, 1);
+  PageState::EditHikinamiCell(f_, 1, 1);
 
-  CtrlSub1::SetupHanryokuGrid(f_);
+  PageState::SetupHanryokuGrid(f_);
   const int secondCase = SecondLoadCase(f_);
   for (int i = 0; i < 3; ++i) {
     grd荷重地盤反力->SetTextMatrix(i + 1, 2, CellText(b.荷重地盤反力(i, 16)));
     if (secondCase != 0) grd荷重地盤反力->SetTextMatrix(i + 1, 3, CellText(b.荷重地盤反力(i, secondCase == 1 ? 32 : 64)));
   }
-  CtrlSub1::EditHanryokuCell(f_, 1, 2);
+  PageState::EditHanryokuCell(f_, 1, 2);
 
-  auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(Var(v), mask))); };
+  auto fixed = [](TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); };
   fixed(txt荷重揚圧力強度, b.荷重揚圧力(0), b.fmt荷重());
   fixed(txt荷重揚圧力距離, b.荷重揚圧力(1), b.fmt寸法());
   PageConditions& c = *f_.conditions;
@@ -463,7 +463,7 @@ void PageLoads::Refresh() {
   tabs->SetTabEnabled(5, c.opt_dsu->Value(1) && p->Value(1));
   tabs->SetTabEnabled(6, c.opt設計手法->Value(1));
   // The sketches of the other tabs depend on no option.
-  for (int k = 1; k <= 5; ++k) PicSub01::ShowKajyuPicture(picKajyu[k], k);
+  for (int k = 1; k <= 5; ++k) PageBitmaps::ShowKajyuPicture(picKajyu[k], k);
   if (SecondLoadCase(f_) == 1) {
     lbl_3001_12->setText("地震時");
     lbl_3001_15->setText("地震時");

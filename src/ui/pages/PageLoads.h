@@ -15,11 +15,11 @@ class QFrame;
 class QLabel;
 class QWidget;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PageLoads {
  public:
-  explicit PageLoads(MainForm& form);
+  explicit PageLoads(PageHost& form);
   void Build();
 
   // Reads the grids' cells by address: the current cells and the editors
@@ -67,7 +67,7 @@ class PageLoads {
   // A smaller layer count drops rows of an earth-pressure grid: the page
   // keeps what they showed while the case is open, and a larger count
   // shows it again in the rows it brings back (a new case's copy forgets
-  // it, MainForm::showingNewCase). Rows of grid p from rows on are kept;
+  // it, PageHost::showingNewCase). Rows of grid p from rows on are kept;
   // the rows gained over rowsBefore are shown again.
   void KeepDroppedRows(int p, int rows);
   void RestoreGainedRows(int p, int rowsBefore);
@@ -76,5 +76,5 @@ class PageLoads {
   void EditorKey(int kind, int index, int& keyAscii);
   // The editor of the grid of that kind laid over the cell.
   void PlaceEditor(int kind, int index, int row, int col);
-  MainForm& f_;
+  PageHost& f_;
 };

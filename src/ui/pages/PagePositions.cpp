@@ -4,26 +4,26 @@
 #include <QLabel>
 
 #include "base/Format.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
-#include "ui/sketch/PicSub01.h"
+#include "ui/sketch/PageBitmaps.h"
 
 using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
+DesignCase& B() { return Session::CurrentCase(); }
 
 TextBox* HeightField(QWidget* parent, int left, int top, const QString& name) {
   TextBox* box = Field(parent, left, top, 1100, name);
@@ -41,7 +41,7 @@ OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, cons
 
 }  // namespace
 
-PagePositions::PagePositions(MainForm& form) : f_(form) {}
+PagePositions::PagePositions(PageHost& form) : f_(form) {}
 
 void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
@@ -71,18 +71,18 @@ void PagePositions::Build() {
   for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
 
   fr = fra4101[7] = Frame(tab, "底版検討開始位置（①の位置）", 4650, 2930, 3500, 700, "fra4101(7)");
-  optTeiSt = Group(tab, "optTeiSt");
-  Option(optTeiSt, fr, "前壁中央", 120, 300, 1600);
-  Option(optTeiSt, fr, "前壁前面", 1800, 300, 1600);
+  optBaseSlabSt = Group(tab, "optTeiSt");
+  Option(optBaseSlabSt, fr, "前壁中央", 120, 300, 1600);
+  Option(optBaseSlabSt, fr, "前壁前面", 1800, 300, 1600);
 
   fr = fra4101[5] = Frame(tab, "ﾌｰﾁﾝｸﾞせん断力の照査位置", 8250, 120, 3650, 900, "fra4101(5)");
   optFcgSsw = TwoOptions(tab, fr, "optFcgSsw", "付根位置", "付根位置より｢ﾌｰﾁﾝｸﾞ高/2｣離れた位置");
   fr = fra4101[6] = Frame(tab, "扶壁かぶり、二段配筋間隔の換算", 8250, 1120, 3650, 900, "fra4101(6)");
-  optFhkDsw = TwoOptions(tab, fr, "optFhkDsw", "傾斜角で換算しない", "傾斜角で換算する");
+  optCounterfortDsw = TwoOptions(tab, fr, "optFhkDsw", "傾斜角で換算しない", "傾斜角で換算する");
   fr = fra4101[3] = Frame(tab, "扶壁検討時外力", 8250, 2120, 3650, 900, "fra4101(3)");
   opt_FGaiSw = TwoOptions(tab, fr, "opt_FGaiSw", "底版上面までを考慮する", "底版下面までを考慮する");
   fr = fra4101[4] = Frame(tab, "扶壁有効幅(扶壁2枚時)", 8250, 3120, 3650, 900, "fra4101(4)");
-  optFhkBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
+  optCounterfortBeSW = TwoOptions(tab, fr, "optFhkBeSW", "片側にスラブがある場合", "両側にスラブがある場合");
 
   // Beside the counterfort heights, below the right column.
   lbl扶壁検討位置注記 = Label(tab, "", 8250, 4100, 3650, 1500, "lbl扶壁検討位置注記");
@@ -94,33 +94,33 @@ void PagePositions::Build() {
 }
 
 void PagePositions::PositionsToData() {
-  CBlockInfo& b = B();
-  for (int i = 0; i < 4; ++i) b.Set検討前壁(i, FormValues::ValueIn(Str(txt検討前壁[i]->text())));
+  DesignCase& b = B();
+  for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(txt検討前壁[i]->text())));
   b.Set検討底盤(GetOptIndex(opt検討底盤, b.検討底盤()));
-  for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, FormValues::ValueIn(Str(txt検討扶壁[i]->text())));
-  b.SetFhkBe(GetOptIndex(optFhkBeSW, b.FhkBe()));
+  for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, PageValues::ValueIn(Str(txt検討扶壁[i]->text())));
+  b.SetCounterfortBe(GetOptIndex(optCounterfortBeSW, b.CounterfortBe()));
   b.SetFcgSsw(GetOptIndex(optFcgSsw, b.FcgSsw()));
-  b.SetFhkDsw(GetOptIndex(optFhkDsw, b.FhkDsw()));
-  b.SetTeiSt(GetOptIndex(optTeiSt, b.TeiSt()));
+  b.SetCounterfortDsw(GetOptIndex(optCounterfortDsw, b.CounterfortDsw()));
+  b.SetBaseSlabSt(GetOptIndex(optBaseSlabSt, b.BaseSlabSt()));
 }
 
 void PagePositions::PositionsToForm() {
-  CBlockInfo& b = B();
-  for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(Q(FormatFixed(Var(b.検討前壁(i)), b.fmt寸法())));
+  DesignCase& b = B();
+  for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討前壁(i)), b.fmt寸法())));
   SetOptIndex(opt検討底盤, b.検討底盤());
-  for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(Q(FormatFixed(Var(b.検討扶壁(i)), b.fmt寸法())));
-  SetOptIndex(optFhkBeSW, b.FhkBe());
+  for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討扶壁(i)), b.fmt寸法())));
+  SetOptIndex(optCounterfortBeSW, b.CounterfortBe());
   SetOptIndex(optFcgSsw, b.FcgSsw());
-  SetOptIndex(optFhkDsw, b.FhkDsw());
-  SetOptIndex(optTeiSt, b.TeiSt());
+  SetOptIndex(optCounterfortDsw, b.CounterfortDsw());
+  SetOptIndex(optBaseSlabSt, b.BaseSlabSt());
   ShowCounterfortNote();
 }
 
 void PagePositions::ShowCounterfortNote() {
   std::array<double, 2> hf{};
-  for (int i = 0; i < 2; ++i) hf[i] = FormValues::ValueIn(Str(txt検討扶壁[i]->text()));
+  for (int i = 0; i < 2; ++i) hf[i] = PageValues::ValueIn(Str(txt検討扶壁[i]->text()));
   // The typed heights of ⑤ and ⑥; blank boxes read as the no-value marker.
-  const CBlockInfo::CalculatedPositions p = CBlockInfo::PositionsAsCalculated({0, 0, 0, 0}, hf);
+  const DesignCase::CalculatedPositions p = DesignCase::PositionsAsCalculated({0, 0, 0, 0}, hf);
   QString zero;
   for (int i = 0; i < 2; ++i)
     if (hf[i] == 0) zero += i == 0 ? "⑤" : "⑥";
@@ -133,4 +133,4 @@ void PagePositions::ShowCounterfortNote() {
   lbl扶壁検討位置注記->setVisible(!note.isEmpty());
 }
 
-void PagePositions::Refresh() { PicSub01::ShowKentouPicture(Pic検討位置, f_.shape->opt形状種類); }
+void PagePositions::Refresh() { PageBitmaps::ShowKentouPicture(Pic検討位置, f_.shape->opt形状種類); }

@@ -10,11 +10,11 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PagePositions {
  public:
-  explicit PagePositions(MainForm& form);
+  explicit PagePositions(PageHost& form);
   void Build();
 
   void PositionsToData();
@@ -31,12 +31,12 @@ class PagePositions {
   std::array<TextBox*, 2> txt検討扶壁{};
   QLabel* lbl扶壁検討位置注記 = nullptr;
   OptionGroup* opt検討底盤 = nullptr;
-  OptionGroup* optTeiSt = nullptr;
+  OptionGroup* optBaseSlabSt = nullptr;
   OptionGroup* optFcgSsw = nullptr;
-  OptionGroup* optFhkDsw = nullptr;
+  OptionGroup* optCounterfortDsw = nullptr;
   OptionGroup* opt_FGaiSw = nullptr;
-  OptionGroup* optFhkBeSW = nullptr;
+  OptionGroup* optCounterfortBeSW = nullptr;
 
  private:
-  MainForm& f_;
+  PageHost& f_;
 };

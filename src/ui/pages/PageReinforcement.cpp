@@ -6,12 +6,12 @@
 #include <exception>
 
 #include "base/Format.h"
-#include "base/Math01.h"
-#include "base/Typedef1.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
 #include "design/BarAmounts.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "allowable/Comp05.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "allowable/CounterfortGridForces.h"
 #include "platform/Platform.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/OptionGroup.h"
@@ -20,10 +20,10 @@
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/AmountInput.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/GridTekkin.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/ReinforcementGridSetup.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/TypedInput.h"
@@ -33,7 +33,7 @@ using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
+DesignCase& B() { return Session::CurrentCase(); }
 
 // A member's kind boxes and its pitch (or count) boxes, created in the
 // order Tab and Enter walk them: column by column, and in a column from the
@@ -55,12 +55,12 @@ void Boxes(std::array<TextBox*, K>& kinds, std::array<TextBox*, P>& pitches, QWi
   }
 }
 
-QString KindText(std::int16_t kind) { return Q(Typedef1::RebarTextFromIndex(kind)); }
+QString KindText(std::int16_t kind) { return Q(BarTables::RebarTextFromIndex(kind)); }
 
 // A pitch or count: the whole number in the box, or the stored value when
 // the box holds a number too large to keep.
 std::int16_t Whole(const TextBox* box, std::int16_t stored) {
-  return FormValues::WholeNumberIn(Str(box->text())).value_or(stored);
+  return PageValues::WholeNumberIn(Str(box->text())).value_or(stored);
 }
 
 // Gives the case (set) the pitch or count of a box, unless nothing was
@@ -75,7 +75,7 @@ void StoreAmount(const TextBox* box, std::int16_t stored, Set set) {
   set(typed);
 }
 
-QString Fixed(double v, const char* mask) { return Q(FormatFixed(Var(v), mask)); }
+QString Fixed(double v, const char* mask) { return Q(FormatFixed(NumberOrText(v), mask)); }
 QString Pattern(double v, const char* mask) { return Q(FormatNumber(v, mask)); }
 
 const char* const kBarHint = "鉄筋　種別　[D6、D10、D13、D16、D19、D22、D25、D29、D32、D35、D38、D41]";
@@ -94,7 +94,7 @@ QString AmountText(double v, QString (*form)(double, const char*), const char* m
 
 }  // namespace
 
-PageReinforcement::PageReinforcement(MainForm& form) : f_(form) {}
+PageReinforcement::PageReinforcement(PageHost& form) : f_(form) {}
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
@@ -118,17 +118,17 @@ void PageReinforcement::BuildGrids() {
   for (int t = 0; t < 5; ++t) {
     auto* g = new FlexGrid(fra7000[t]);
     g->setObjectName(Indexed("grd鉄筋計算", t));
-    GridAllow::UseResultGridText(*g);
+    AllowableGrids::UseResultGridText(*g);
     // Under the boxes and notes the frame holds already.
     g->lower();
     g->show();
     grd鉄筋計算[t] = g;
   }
   // The pull-out grid keeps the fixed cells and the place the page gives it.
-  FlexGrid& nuk = *grd鉄筋計算[4];
-  nuk.SetFixedCols(2);
-  Twips::SetLeft(&nuk, 240);
-  Twips::SetTop(&nuk, 360);
+  FlexGrid& pullOut = *grd鉄筋計算[4];
+  pullOut.SetFixedCols(2);
+  Twips::SetLeft(&pullOut, 240);
+  Twips::SetTop(&pullOut, 360);
 }
 
 std::array<MemberGrid, 5> PageReinforcement::Grids() const {
@@ -154,21 +154,21 @@ void PageReinforcement::Refresh() {
   if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
   try {
     // The counterfort checks take the section forces stored last.
-    if (tab == 3) Comp05::CompFhkForces(Typedef::BlockInfo());
+    if (tab == 3) CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
     ShowResultGrid(Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {
     // A check that meets a number it cannot use: the engineer learns which
     // member, and the program goes on.
     const std::string member = tab >= 0 && tab < 5 ? Str(tabs->TabCaption(tab)) : std::string();
     Platform::MsgBox(member + "の計算ができません。\n" + e.what(), Platform::Buttons::OK,
-                     Platform::Icon::Critical, Typedef::AppTitle);
+                     Platform::Icon::Critical, Session::AppTitle);
   }
 }
 
 // ---------------------------------------------------------------- bar editors
 
 std::array<PageReinforcement::KindBoxes, 5> PageReinforcement::KindFields() const {
-  using B_ = CBlockInfo;
+  using B_ = DesignCase;
   using S = std::int16_t;
   return {{
       {txt前壁鉄筋種別.data(), 2, 4, 2,
@@ -244,8 +244,8 @@ void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fix
   // others their own text.
   const std::optional<std::int16_t> kind = StoredKind(box);
   if (!kind && !typed) return;
-  const std::string text = kind ? Typedef1::RebarTextFromIndex(*kind) : Str(box->text());
-  box->setText(Q(fixedWidth ? FormatFixed(Var(text), mask) : FormatText(Var(text), mask)));
+  const std::string text = kind ? BarTables::RebarTextFromIndex(*kind) : Str(box->text());
+  box->setText(Q(fixedWidth ? FormatFixed(NumberOrText(text), mask) : FormatText(NumberOrText(text), mask)));
 }
 
 std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) const {
@@ -256,7 +256,7 @@ std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) co
 }
 
 void PageReinforcement::RebarToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.SetKindAt(b, k, KindInBox(a.boxes[k], a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
@@ -276,7 +276,7 @@ void PageReinforcement::RebarToData() {
 }
 
 void PageReinforcement::RebarToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.boxes[k]->setText(KindText(a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
@@ -292,6 +292,6 @@ void PageReinforcement::RebarToForm() {
   // The pull-out pitch in its fixed width: all blanks for no pitch.
   for (int i = 0; i < 2; ++i) {
     const double v = b.抜出鉄筋ピッチAsStored(i);
-    txt抜出鉄筋ピッチ[i]->setText(v == 0 ? Fixed(Math01::NoValue, "     ####  ") : AmountText(v, Fixed, "     ####  "));
+    txt抜出鉄筋ピッチ[i]->setText(v == 0 ? Fixed(Numerics::NoValue, "     ####  ") : AmountText(v, Fixed, "     ####  "));
   }
 }

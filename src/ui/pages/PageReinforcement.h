@@ -10,9 +10,9 @@
 // bar of the table, which its tooltip lists. Leaving a box stores the whole
 // form, refreshes the page (the member is checked again) and rewrites the
 // box in its display form, a kind box with the kind the case holds; the
-// command state then follows the case (MainForm.h). The
+// command state then follows the case (PageHost.h). The
 // limit-state method has a tab set of its own, sstRoot[7]
-// (PageReinforcementG.h).
+// (PageReinforcementLimitState.h).
 #pragma once
 
 #include <QString>
@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <optional>
 
-class CBlockInfo;
+class DesignCase;
 
 #include "ui/results/ShowResultGrid.h"
 
@@ -28,11 +28,11 @@ class FlexGrid;
 class QFrame;
 class QLabel;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PageReinforcement {
  public:
-  explicit PageReinforcement(MainForm& form);
+  explicit PageReinforcement(PageHost& form);
   void Build();
   // Builds the result grids (below the boxes) unless they are built.
   void BuildGrids();
@@ -83,15 +83,15 @@ class PageReinforcement {
   struct KindBoxes {
     TextBox* const* boxes = nullptr;
     int faces = 1, sections = 1, layers = 1;
-    std::int16_t (*get)(const CBlockInfo&, int face, int section, int layer) = nullptr;
-    void (*set)(CBlockInfo&, int face, int section, int layer, std::int16_t kind) = nullptr;
+    std::int16_t (*get)(const DesignCase&, int face, int section, int layer) = nullptr;
+    void (*set)(DesignCase&, int face, int section, int layer, std::int16_t kind) = nullptr;
     int Count() const { return faces * sections * layers; }
     // The kind of box k (faces, then sections, then layers) in the case.
-    std::int16_t KindAt(const CBlockInfo& b, int k) const {
+    std::int16_t KindAt(const DesignCase& b, int k) const {
       const int per = sections * layers;
       return get(b, k / per, k % per / layers, k % layers);
     }
-    void SetKindAt(CBlockInfo& b, int k, std::int16_t kind) const {
+    void SetKindAt(DesignCase& b, int k, std::int16_t kind) const {
       const int per = sections * layers;
       set(b, k / per, k % per / layers, k % layers, kind);
     }
@@ -100,5 +100,5 @@ class PageReinforcement {
   // the leave and the stored kind a box shows.
   std::array<KindBoxes, 5> KindFields() const;
 
-  MainForm& f_;
+  PageHost& f_;
 };

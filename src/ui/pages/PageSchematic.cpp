@@ -1,15 +1,15 @@
 #include "ui/pages/PageSchematic.h"
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/Twips.h"
 #include "ui/controls/TabSet.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/sketch/CanvasWidget.h"
-#include "ui/sketch/General1.h"
+#include "ui/sketch/LoadSketch.h"
 
-PageSchematic::PageSchematic(MainForm& form) : f_(form) {}
+PageSchematic::PageSchematic(PageHost& form) : f_(form) {}
 
 void PageSchematic::Build() {
   for (int t = 0; t < 2; ++t) {
@@ -20,7 +20,7 @@ void PageSchematic::Build() {
 }
 
 void PageSchematic::Refresh() {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   TabSet* tabs = f_.sstRoot[6];
   tabs->SetTabCaption(0, "荷重模式図（常時)");
   const std::int16_t pattern = b.検討パターン();
@@ -35,5 +35,5 @@ void PageSchematic::Refresh() {
     tabs->SetTabEnabled(1, false);
   }
   const int tab = tabs->Tab() == 1 ? 1 : 0;
-  General1::DrawGeneralSketch(*picGeneral[tab], tab);
+  LoadSketch::DrawGeneralSketch(*picGeneral[tab], tab);
 }

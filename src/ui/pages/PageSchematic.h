@@ -5,11 +5,11 @@
 #include <array>
 
 class CanvasWidget;
-class MainForm;
+class PageHost;
 
 class PageSchematic {
  public:
-  explicit PageSchematic(MainForm& form);
+  explicit PageSchematic(PageHost& form);
   void Build();
   // The refresh of a case that passed the check: the captions of the two
   // tabs by the check pattern and the sketch of the tab shown.
@@ -19,5 +19,5 @@ class PageSchematic {
   std::array<CanvasWidget*, 2> picGeneral{};
 
  private:
-  MainForm& f_;
+  PageHost& f_;
 };

@@ -4,17 +4,17 @@
 #include <QLabel>
 
 #include "base/Format.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
-#include "ui/pages/ControlHelpers.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormValues.h"
-#include "ui/pages/MainForm.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
 #include "ui/pages/PageBuild.h"
 #include "ui/pages/PageHangingBars.h"
 
@@ -22,7 +22,7 @@ using namespace PageBuild;
 
 namespace {
 
-CBlockInfo& B() { return Typedef::BlockInfo(); }
+DesignCase& B() { return Session::CurrentCase(); }
 
 struct DimensionField {
   TextBox* PageShape::*box;
@@ -47,8 +47,8 @@ const DimensionField kFields[16] = {
     {&PageShape::txt寸法フーチング長, "txt寸法フーチング長", 9, "ﾌｰﾁﾝｸﾞ長     La", 7},
     {&PageShape::txt寸法フーチング厚, "txt寸法フーチング厚", 10, "ﾌｰﾁﾝｸﾞ厚     Ha", 8},
     {&PageShape::txt寸法フーチングハンチ, "txt寸法フーチングハンチ", 11, "ﾌｰﾁﾝｸﾞﾊﾝﾁ    Sa", 9},
-    {&PageShape::txtFhkL, "txtFhkL", 14, "扶壁間長     Bb", 16},
-    {&PageShape::txtFhkA, "txtFhkA", 15, "張出長       Ba", 17},
+    {&PageShape::txtCounterfortL, "txtFhkL", 14, "扶壁間長     Bb", 16},
+    {&PageShape::txtCounterfortA, "txtFhkA", 15, "張出長       Ba", 17},
     {&PageShape::txt寸法前壁水平距離, "txt寸法前壁水平距離", 12, "前壁水平距離 Lz", 10},
     {&PageShape::txt寸法前壁鉛直部高, "txt寸法前壁鉛直部高", 13, "前壁鉛直部高 Ha", 11},
 };
@@ -58,7 +58,7 @@ const int kTransferOrder[16] = {1, 0, 4, 5, 2, 6, 3, 7, 8, 9, 10, 11, 14, 15, 12
 
 }  // namespace
 
-PageShape::PageShape(MainForm& form) : f_(form) {}
+PageShape::PageShape(PageHost& form) : f_(form) {}
 
 void PageShape::Build() {
   QWidget* tab = Panel(f_.sstRoot[1]->Page(0), 0, 0, 12000, 7000, "fra2000");
@@ -101,7 +101,7 @@ void PageShape::Build() {
       RestoreChosenCount();
       f_.hanging->RestoreChosen();
     }
-    CtrlSub1::UpdateShapeControls(f_);
+    PageState::UpdateShapeControls(f_);
     f_.layOutResultGrids();
   };
   Guard::On(opt形状種類, &OptionGroup::Click, tab, changed);
@@ -124,12 +124,12 @@ bool IsFootingItem(int item) { return item >= 7 && item <= 9; }
 }  // namespace
 
 void PageShape::ShapeToData() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   b.Set形状種類(GetOptIndex(opt形状種類, b.形状種類()));
-  b.SetNFhk(GetOptIndex(opt扶壁数, b.NFhk()));
+  b.SetNCounterfort(GetOptIndex(opt扶壁数, b.NCounterfort()));
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
-    b.Set寸法(d.item, FormValues::ValueIn(Str((this->*d.box)->text())));
+    b.Set寸法(d.item, PageValues::ValueIn(Str((this->*d.box)->text())));
   }
   // The shape type is the one chosen, also a footing shape whose footing
   // is not entered yet: the input check names what it still lacks. The
@@ -142,18 +142,18 @@ void PageShape::ShapeToData() {
 }
 
 void PageShape::ShapeToForm() {
-  CBlockInfo& b = B();
+  DesignCase& b = B();
   if (f_.showingNewCase) chosenCount_ = -1;
   SetOptIndex(opt形状種類, b.形状種類());
-  SetOptIndex(opt扶壁数, b.NFhk());
+  SetOptIndex(opt扶壁数, b.NCounterfort());
   // The count a shape with the choice stores is the one chosen.
-  if (b.形状種類() != 2) chosenCount_ = b.NFhk();
+  if (b.形状種類() != 2) chosenCount_ = b.NCounterfort();
   const bool footing = HasFooting(b.形状種類());
   for (int k : kTransferOrder) {
     const DimensionField& d = kFields[k];
     // A shape without a footing stores none; its fields keep the footing
     // typed for the shapes with one.
     if (IsFootingItem(d.item) && !footing && !f_.showingNewCase) continue;
-    (this->*d.box)->setText(Q(FormatFixed(Var(b.寸法(d.item)), b.fmt寸法())));
+    (this->*d.box)->setText(Q(FormatFixed(NumberOrText(b.寸法(d.item)), b.fmt寸法())));
   }
 }

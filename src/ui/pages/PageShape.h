@@ -7,18 +7,18 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
-class MainForm;
+class PageHost;
 
 class PageShape {
  public:
-  explicit PageShape(MainForm& form);
+  explicit PageShape(PageHost& form);
   void Build();
 
   // Shape type, counterfort count and dimensions; the shape types without
   // a footing store none. The copy into the pages leaves the footing
   // fields of a shape without one as the engineer left them (the case has
   // 0 for them), so that the footing comes back with its shape
-  // (MainForm::showingNewCase).
+  // (PageHost::showingNewCase).
   void ShapeToData();
   void ShapeToForm();
   // The counterfort count the engineer chose, selected again once the
@@ -45,11 +45,11 @@ class PageShape {
   TextBox* txt寸法フーチングハンチ = nullptr;
   TextBox* txt寸法前壁水平距離 = nullptr;
   TextBox* txt寸法前壁鉛直部高 = nullptr;
-  TextBox* txtFhkL = nullptr;
-  TextBox* txtFhkA = nullptr;
+  TextBox* txtCounterfortL = nullptr;
+  TextBox* txtCounterfortA = nullptr;
 
  private:
   // The count chosen for a shape that has the choice; -1 for none.
   int chosenCount_ = -1;
-  MainForm& f_;
+  PageHost& f_;
 };

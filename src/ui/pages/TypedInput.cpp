@@ -10,18 +10,18 @@
 #include <utility>
 
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextChars.h"
 #include "base/TextFile.h"
 #include "base/TypedText.h"
-#include "base/Typedef1.h"
-#include "design/Typedef.h"
+#include "base/BarTables.h"
+#include "design/Session.h"
 #include "platform/Platform.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
-#include "ui/pages/FormValues.h"
+#include "ui/pages/PageValues.h"
 
 namespace TypedInput {
 
@@ -205,15 +205,15 @@ QString NamedAsABlock(const TextBox* box, const QString& nearest) {
 }
 
 bool Message(const QString& text) {
-  Platform::MsgBox(text.toStdString(), Platform::Buttons::OK, Platform::Icon::Exclamation, Typedef::AppTitle);
+  Platform::MsgBox(text.toStdString(), Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
   return false;
 }
 
 // The bars of the table, "D6、D10、… D41".
 QString BarList() {
   QStringList bars;
-  for (std::int16_t k = 1; k <= Typedef1::kLastRebarKind; ++k)
-    bars << "D" + QString::fromStdString(Typedef1::RebarTextFromIndex(k));
+  for (std::int16_t k = 1; k <= BarTables::kLastRebarKind; ++k)
+    bars << "D" + QString::fromStdString(BarTables::RebarTextFromIndex(k));
   return bars.join(u'、');
 }
 
@@ -256,7 +256,7 @@ bool NumberAccepted(TextBox* box) {
 }
 
 bool BarKindAccepted(TextBox* box) {
-  if (FormValues::BarKindIn(box->text().toStdString())) return true;
+  if (PageValues::BarKindIn(box->text().toStdString())) return true;
   // A text the box was given by code and nobody changed (a kind of a data
   // file that the table has no bar for shows as it is) stays for the
   // input check.
@@ -274,7 +274,7 @@ bool TextAccepted(TextBox* box) {
 bool WithinDecimals(TextBox* box, const std::string& mask) {
   if (!box->isModified()) return true;
   const std::optional<double> typed = TypedText::NumberIn(box->text().toStdString());
-  if (!typed || *typed == Math01::NoValue) return true;
+  if (!typed || *typed == Numerics::NoValue) return true;
   double shown = 0;
   if (ReadsAsNumber(FormatNumber(*typed, mask), shown) && shown == *typed) return true;
   // The decimals of the mask: its places after the point.

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ui/controls/FlexGrid.h"
-#include "ui/results/GridAllow.h"
+#include "ui/results/AllowableGridLayouts.h"
 
 int ColumnTextDelegate::Columns(QChar ch) {
   const char16_t u = ch.unicode();
@@ -66,7 +66,7 @@ void ColumnTextDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
   p->restore();
 }
 
-namespace GridAllow {
+namespace AllowableGrids {
 
 void UseResultGridText(FlexGrid& grid) {
   grid.setFont(ResultGridFont());
@@ -75,4 +75,4 @@ void UseResultGridText(FlexGrid& grid) {
   grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-}  // namespace GridAllow
+}  // namespace AllowableGrids

@@ -23,11 +23,11 @@ class ColumnTextDelegate : public QStyledItemDelegate {
   static std::vector<int> ColumnStarts(const QString& text);
 };
 
-namespace GridAllow {
+namespace AllowableGrids {
 
 // The result grids' font (the fixed-pitch CJK face, 9 points) and their
 // text drawn on half-width columns; no scroll bars, since every grid is
 // sized to its cells.
 void UseResultGridText(FlexGrid& grid);
 
-}  // namespace GridAllow
+}  // namespace AllowableGrids

@@ -1,8 +1,8 @@
 #include "ui/results/ResultFrame.h"
 
 #include "base/Format.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 
@@ -12,7 +12,7 @@ const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 
 QString Format(double value, const char* mask, Style style) {
-  const std::string text = style == Style::Fixed ? FormatFixed(Var(value), mask) : FormatNumber(value, mask);
+  const std::string text = style == Style::Fixed ? FormatFixed(NumberOrText(value), mask) : FormatNumber(value, mask);
   return QString::fromStdString(text);
 }
 
@@ -29,7 +29,7 @@ const char* const kStressPlain[4] = {"0.0", "0.0", "0.00", "0.00"};
 }  // namespace
 
 Allowable WriteAllowable(FlexGrid& g, int row, int col, Style style) {
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   const char* const* masks = style == Style::Fixed ? kAllowableFixed : kStressPlain;
   Allowable a;
   a.sa = b.許容応力度(4);
@@ -38,7 +38,7 @@ Allowable WriteAllowable(FlexGrid& g, int row, int col, Style style) {
   g.SetTextMatrix(row, col, Format(a.sa, masks[0], style));
   g.SetTextMatrix(row + 1, col, Format(a.ca, masks[1], style));
   g.SetTextMatrix(row + 2, col, Format(a.ta, masks[2], style));
-  if (GridAllow::FourthRow()) {
+  if (AllowableGrids::FourthRow()) {
     a.toa = b.許容応力度(3);
     g.SetTextMatrix(row + 3, col, Format(a.toa, masks[3], style));
   }
@@ -69,7 +69,7 @@ void SetColour(FlexGrid& g, int row, int col, bool red) {
 void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
                    const Check& check, Style style) {
   const char* const* masks = style == Style::Fixed ? kStressFixed : kStressPlain;
-  const int count = GridAllow::FourthRow() ? 4 : 3;
+  const int count = AllowableGrids::FourthRow() ? 4 : 3;
   for (int s = 0; s < count; ++s) {
     const double v = check(items[s]);
     g.SetTextMatrix(first + s, col, Format(v, masks[s], style));

@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/results/GridAllow.h"
+#include "ui/results/AllowableGridLayouts.h"
 
 class FlexGrid;
 

@@ -1,10 +1,10 @@
 #include "ui/results/ShowResultGrid.h"
 
-#include "ui/results/FillGridFhk.h"
-#include "ui/results/FillGridFuc.h"
-#include "ui/results/FillGridMae.h"
-#include "ui/results/FillGridNuk.h"
-#include "ui/results/FillGridTei.h"
+#include "ui/results/CounterfortGrid.h"
+#include "ui/results/FootingGrid.h"
+#include "ui/results/FrontWallGrid.h"
+#include "ui/results/PullOutGrid.h"
+#include "ui/results/BaseSlabGrid.h"
 
 void ShowResultGrid(std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort) {
   if (member < 0 || member > 4) return;
@@ -12,18 +12,18 @@ void ShowResultGrid(std::span<const MemberGrid, 5> grids, int member, bool oneCo
   switch (member) {
     case 0:
       if (oneCounterfort)
-        FillGridMae1(*m.grid, m.kinds, m.seconds);
+        FillGridFrontWall1(*m.grid, m.kinds, m.seconds);
       else
-        FillGridMae2(*m.grid, m.kinds, m.seconds);
+        FillGridFrontWall2(*m.grid, m.kinds, m.seconds);
       break;
     case 1:
       if (oneCounterfort)
-        FillGridTei1(*m.grid, m.kinds, m.seconds);
+        FillGridBaseSlab1(*m.grid, m.kinds, m.seconds);
       else
-        FillGridTei2(*m.grid, m.kinds, m.seconds);
+        FillGridBaseSlab2(*m.grid, m.kinds, m.seconds);
       break;
-    case 2: FillGridFuc(*m.grid, m.kinds, m.seconds); break;
-    case 3: FillGridFhk(*m.grid, m.kinds, m.seconds); break;
-    default: FillGridNuk(*m.grid, m.kinds, m.seconds); break;
+    case 2: FillGridFooting(*m.grid, m.kinds, m.seconds); break;
+    case 3: FillGridCounterfort(*m.grid, m.kinds, m.seconds); break;
+    default: FillGridPullOut(*m.grid, m.kinds, m.seconds); break;
   }
 }

@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "ui/results/GridAllow.h"
+#include "ui/results/AllowableGridLayouts.h"
 
 class FlexGrid;
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/Marume.h"
+#include "base/Rounding.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/Marume.h"
+#include "base/Rounding.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "printfile/PrnSub90.h"
+#include "design/Session.h"
+#include "printfile/ReportFiles.h"
 
-CBlockInfo& BlockFigureFixture::Block() { return Typedef::BlockInfo(); }
+DesignCase& BlockFigureFixture::Block() { return Session::CurrentCase(); }
 
 void BlockFigureFixture::SetBlock(const BlockDims& d) {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set形状種類(d.shape);
-  b.SetNFhk(d.nfhk);
+  b.SetNCounterfort(d.nfhk);
   b.Set寸法(0, d.B);
   b.Set寸法(1, d.H);
   b.Set寸法(2, d.Tt);
@@ -30,11 +30,11 @@ void BlockFigureFixture::SetBlock(const BlockDims& d) {
   b.Set寸法(15, d.cfBack);
   b.Set寸法(16, d.Bb);
   b.Set寸法(17, d.Ba);
-  Typedef::ComputeOffsetX();
+  Session::ComputeOffsetX();
 }
 
 void BlockFigureFixture::SetLevels() {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set形状標高(0, 2.0);
   b.Set形状標高(1, 1.5);
   b.Set形状標高(3, -3.0);
@@ -44,7 +44,7 @@ void BlockFigureFixture::SetLevels() {
 }
 
 void BlockFigureFixture::SetBars(double l, double b, double h1, double h2) {
-  CBlockInfo& c = Block();
+  DesignCase& c = Block();
   c.Set吊筋(0, l);
   c.Set吊筋(1, b);
   c.Set吊筋(2, h1);
@@ -52,7 +52,7 @@ void BlockFigureFixture::SetBars(double l, double b, double h1, double h2) {
 }
 
 void BlockFigureFixture::StoreCentreOfGravity() {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   double volume = 0, moment = 0;
   for (std::int16_t part = 1; part <= 14; ++part) {
     if (b.comp重心(part, 1).Number() > 0) {
@@ -63,15 +63,15 @@ void BlockFigureFixture::StoreCentreOfGravity() {
   b.Set吊筋(4, RoundToUnit(moment / volume, 0.001, 0));
 }
 
-Records BlockFigureFixture::Draw(const std::function<void(PrnSub90::OutputFile&)>& draw, const std::string& name) {
-  auto file = PrnSub90::OpenFigureFile(name, "試験", 40, 58);
+Records BlockFigureFixture::Draw(const std::function<void(ReportFiles::OutputFile&)>& draw, const std::string& name) {
+  auto file = ReportFiles::OpenFigureFile(name, "試験", 40, 58);
   draw(file);
   file.Close();
   return FileRecords(name);
 }
 
 Records BlockFigureFixture::FileRecords(const std::string& name) const {
-  auto lines = TextFile::ReadLines(Typedef::PrintFolder / name);
+  auto lines = TextFile::ReadLines(Session::PrintFolder / name);
   if (!lines || lines->size() < 2) return {};
   return Records(lines->begin() + 2, lines->end());
 }

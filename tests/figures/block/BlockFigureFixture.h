@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "printfile/PrnSub90.h"
+#include "design/DesignCase.h"
+#include "printfile/ReportFiles.h"
 #include "support/ProgramFixture.h"
 
 using Records = std::vector<std::string>;
@@ -26,7 +26,7 @@ struct BlockDims {
 
 class BlockFigureFixture : public ProgramFixture {
  protected:
-  CBlockInfo& Block();
+  DesignCase& Block();
   // Stores the dimensions and computes the haunch offset from them, as the
   // copy of the input pages does.
   void SetBlock(const BlockDims& d);
@@ -40,7 +40,7 @@ class BlockFigureFixture : public ProgramFixture {
   void StoreCentreOfGravity();
   // Opens the figure file name (caption "試験", size 40 by 58), draws into
   // it and returns every line after the caption and size lines.
-  Records Draw(const std::function<void(PrnSub90::OutputFile& out)>& draw, const std::string& name = "T.PZK");
+  Records Draw(const std::function<void(ReportFiles::OutputFile& out)>& draw, const std::string& name = "T.PZK");
   // The records of a figure file of the print folder after its two head
   // lines.
   Records FileRecords(const std::string& name) const;

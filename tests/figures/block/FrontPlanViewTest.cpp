@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
+#include "figures/block/BlockViews.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ class FrontPlanViewTest : public BlockFigureFixture {
   // A view at 1000 figure units per metre with its upper-left corner at
   // (0, 0): data (x, y) lies at (1000 x, 1000 (top - y)).
   Records Front(std::int32_t flags) {
-    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, 2, flags); });
   }
   Records Plan(std::int32_t flags, double width = 3000) {
-    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{0, 0}, width, 4000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, width, 4000, 2, flags); });
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(FrontPlanViewTest, FrontOutlineWithOneCounterfort) {
       "L 2200 2300 2400 2500 2 01", "L 2400 2500 2400 0000 2 01", "L 4000 2300 2200 2300 2 01",
       "L 4000 2500 2400 2500 2 01"};
   EXPECT_EQ(Front(1), expected);
-  EXPECT_EQ(Figure01::DrawScale, 1000);
+  EXPECT_EQ(BlockViews::DrawScale, 1000);
   // The centre line reaches a tenth of the height beyond both edges, and
   // the dimension lines follow it.
   const Records withCentre = Front(7);
@@ -70,27 +70,27 @@ TEST_F(FrontPlanViewTest, GeneralDrawingSharesTheSectionScale) {
   d.L = 3.5;
   d.footing = 1.0;
   SetBlock(d);
-  const CRect rect(0, 4.0, 5.0, 0);
-  Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, rect, 1, 7); });
-  EXPECT_EQ(Figure01::DrawScale, 300);
+  const PlaneRect rect(0, 4.0, 5.0, 0);
+  Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, rect, 1, 7); });
+  EXPECT_EQ(BlockViews::DrawScale, 300);
   const Records front =
-      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7); });
+      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7); });
   const Records plan =
-      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7); });
+      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7); });
   ASSERT_FALSE(front.empty());
   ASSERT_FALSE(plan.empty());
   EXPECT_EQ(front[0], "L 0300 2400 0300 1200 0 05");
   EXPECT_EQ(plan[0], "L 2500 4800 2500 3300 0 05");
-  EXPECT_EQ(Figure01::DrawScale, 300);
+  EXPECT_EQ(BlockViews::DrawScale, 300);
 }
 
 TEST_F(FrontPlanViewTest, CommonScaleNotYetSetFitsTheViewByItself) {
   SetBlock(BlockDims{});
   const Records r =
-      Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 6000, 12, 1); });
+      Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 6000, 12, 1); });
   // min(4000 / 4, 6000 / 3) = 1000, lower-right corner at (4000, 6000).
   EXPECT_EQ(r[0], "L 0000 6000 0000 3000 0 05");
-  EXPECT_EQ(Figure01::DrawScale, 0);
+  EXPECT_EQ(BlockViews::DrawScale, 0);
 }
 
 TEST_F(FrontPlanViewTest, FrontDimensionRowsByShapeCounterfortsAndFlags) {
@@ -235,7 +235,7 @@ TEST_F(FrontPlanViewTest, PlanHangingBarsByPatternAndCounterforts) {
     d.B = c.B;
     d.Bb = c.Bb;
     SetBlock(d);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set吊筋数(c.bars);
     b.Set吊筋状態(1);  // a hole: the counterfort-side bars 0.5 from the back end
     SetBars(0.5, 2.0, 1.5, 1.0);
@@ -253,7 +253,7 @@ TEST_F(FrontPlanViewTest, PlanHangingBarLinesEndAtTheCentreOfGravity) {
   BlockDims d;
   d.nfhk = 1;
   SetBlock(d);
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set吊筋数(2);
   b.Set吊筋状態(1);
   SetBars(0.5, 2.0, 1.5, 1.0);

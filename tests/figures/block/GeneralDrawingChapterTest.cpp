@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
-#include "figures/block/Figure01.h"
-#include "reports/PrnSub01.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "reports/ConditionsChapter.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
 
@@ -20,8 +20,8 @@ TEST_F(GeneralDrawingChapterTest, SectionFrontAndPlanAtTheSectionScale) {
   ASSERT_FALSE(ReportRun::WriteReport().has_value());
   // The lifting figures of chapter 7 set a scale of their own; chapter 1
   // alone shows the scale of the general drawing.
-  PrnSub01::PrintDesignConditions(Typedef::BlockInfo());
-  EXPECT_EQ(Figure01::DrawScale, 300);
+  ConditionsChapter::PrintDesignConditions(Session::CurrentCase());
+  EXPECT_EQ(BlockViews::DrawScale, 300);
   const std::vector<std::string> lines = Lines("VT_108.PZK");
   ASSERT_GT(lines.size(), 200u);
   EXPECT_EQ(lines[0], "一般形状図");

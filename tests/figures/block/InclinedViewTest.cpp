@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
-#include "figures/block/Figure02.h"
+#include "figures/block/BlockViews.h"
+#include "figures/block/InclinedBlockViews.h"
 
 namespace {
 
@@ -37,16 +37,16 @@ class InclinedViewTest : public BlockFigureFixture {
   }
   // 1000 figure units per metre, upper-left corner at (0, 0).
   Records Front(std::int32_t flags) {
-    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{0, 0}, 5000, 4000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{0, 0}, 5000, 4000, 2, flags); });
   }
   Records Section(std::int32_t flags, double* width = nullptr) {
-    return Draw([&](PrnSub90::OutputFile& f) {
-      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 3500, 4000, CRect(0, 4, 3.5, 0), 2, flags);
+    return Draw([&](ReportFiles::OutputFile& f) {
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 4000, PlaneRect(0, 4, 3.5, 0), 2, flags);
       if (width) *width = w;
     });
   }
   Records Plan(std::int32_t flags) {
-    return Draw([&](PrnSub90::OutputFile& f) { Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{0, 0}, 3500, 5000, 2, flags); });
+    return Draw([&](ReportFiles::OutputFile& f) { BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{0, 0}, 3500, 5000, 2, flags); });
   }
 };
 
@@ -60,8 +60,8 @@ TEST_F(InclinedViewTest, FrontViewOfTheWorkedExample) {
       "L 2700 3300 2900 3500 0 05", "L 2900 3500 5000 3500 0 05", "L 2100 0078 2100 3500 0 03",
       "L 2900 0078 2900 3500 0 03", "L 0000 3300 2300 3300 0 03", "L 5000 3300 2700 3300 0 03"};
   for (std::int32_t flags : {0, 1, 4, 5}) EXPECT_EQ(Front(flags), outline) << flags;
-  EXPECT_EQ(Figure02::DrawScale, 1000);
-  EXPECT_EQ(Figure01::DrawScale, 0);
+  EXPECT_EQ(InclinedBlockViews::DrawScale, 1000);
+  EXPECT_EQ(BlockViews::DrawScale, 0);
 
   const Records r = Front(7);
   ASSERT_GT(r.size(), 19u);
@@ -115,7 +115,7 @@ TEST_F(InclinedViewTest, SectionMainDimensionsAndLevels) {
 
 TEST_F(InclinedViewTest, SectionBaseSlabCheckPositions) {
   struct Case {
-    std::int16_t teiSt, positions;
+    std::int16_t baseSlabSt, positions;
     Labels check;
   };
   // The centre of the wall's foot 0.204 from the toe.
@@ -126,26 +126,26 @@ TEST_F(InclinedViewTest, SectionBaseSlabCheckPositions) {
       {1, 0, {"3.500"}},
   };
   for (const Case& c : cases) {
-    Block().SetTeiSt(c.teiSt);
+    Block().SetBaseSlabSt(c.baseSlabSt);
     Block().Set検討底盤(c.positions);
     const Records r = Section(0x0100);
     Labels expected = {"  +2.000", "5.000", "0.500", "2.900", "1.600"};
     expected.insert(expected.end(), c.check.begin(), c.check.end());
-    EXPECT_EQ(Texts(r), expected) << c.teiSt << c.positions;
+    EXPECT_EQ(Texts(r), expected) << c.baseSlabSt << c.positions;
   }
 }
 
 // The soil A above the water hangs from the fill level, as the load
 // computation measures it, and the chain goes on from its lower end.
 TEST_F(InclinedViewTest, BackfillChainHasNoGapBelowItsFirstLine) {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set形状標高(0, 1.7);  // crown 0.2 above the fill
   b.Set土圧B層(true);
   b.Set形状標高(4, -0.5);
   b.Set検討底盤(0);
   b.底盤上載荷重2007(1, b.寸法(3), 16);
-  const Records r = Draw([&](PrnSub90::OutputFile& f) {
-    Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 3.5, 0), 4, 0x1105);
+  const Records r = Draw([&](ReportFiles::OutputFile& f) {
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 3.5, 0), 4, 0x1105);
   });
   // Extension lines of the chain 400 right of the back end (figure x 1200).
   std::vector<long> ends;
@@ -173,15 +173,15 @@ TEST_F(InclinedViewTest, SectionHangingBarsLastRowOnlyWithADistanceFromTheBackEn
   for (const Case& c : cases) {
     SetBars(c.l, 2.0, 1.0, 2.0);
     Block().Set吊筋(4, 1.5);
-    const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
+    const Records r = Draw([&](ReportFiles::OutputFile& f) {
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4 + 1.0, 3.5, 0), 2, 0x0801);
     });
     EXPECT_EQ(Texts(r), c.labels) << c.l;
   }
 }
 
 TEST_F(InclinedViewTest, PlanViewByFlags) {
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   SetBars(0.5, 2.0, 1.0, 2.0);
   b.Set吊筋(4, 1.5);
   struct Case {
@@ -217,24 +217,24 @@ TEST_F(InclinedViewTest, FrontFaceWithoutInclinedPartStaysOnThePage) {
     d.Ha = d.H;
     d.Lz = Lz;
     SetCase(d);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     SetBars(0.5, 2.0, 1.0, 2.0);
     StoreCentreOfGravity();
     const double H = b.寸法(1), L = b.寸法(3);
     Records all;
     ASSERT_NO_THROW({
       for (const Records& r :
-           {Draw([&](PrnSub90::OutputFile& f) {
-              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(5.0, L), 0), 1, 7);
-              Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
-              Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+           {Draw([&](ReportFiles::OutputFile& f) {
+              BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(5.0, L), 0), 1, 7);
+              BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
+              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
             }, "VT_108.PZK"),
-            Draw([&](PrnSub90::OutputFile& f) {
-              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x403);
+            Draw([&](ReportFiles::OutputFile& f) {
+              BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x403);
             }, "VT_702.PZK"),
-            Draw([&](PrnSub90::OutputFile& f) {
-              Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
-              Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+            Draw([&](ReportFiles::OutputFile& f) {
+              BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
+              BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
             }, "VT_720.pzk")})
         all.insert(all.end(), r.begin(), r.end());
     }) << Lz;

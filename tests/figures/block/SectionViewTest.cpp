@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
+#include "figures/block/BlockViews.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ class SectionViewTest : public BlockFigureFixture {
   // 1000 figure units per metre, the toe at figure x 0 and the underside at
   // figure y 3000.
   Records Section(std::int32_t flags, double* width = nullptr) {
-    return Draw([&](PrnSub90::OutputFile& f) {
-      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+    return Draw([&](ReportFiles::OutputFile& f) {
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
       if (width) *width = w;
     });
   }
@@ -50,7 +50,7 @@ TEST_F(SectionViewTest, OutlineOfTheLevelFooting) {
       "L 1600 0000 1600 2500 0 03", "L 1400 2300 4000 2300 0 03"};
   EXPECT_EQ(Section(1, &width), expected);
   EXPECT_EQ(width, 4000);
-  EXPECT_EQ(Figure01::DrawScale, 1000);
+  EXPECT_EQ(BlockViews::DrawScale, 1000);
 }
 
 TEST_F(SectionViewTest, DimensionStagesByFlagWordAndShape) {
@@ -133,7 +133,7 @@ TEST_F(SectionViewTest, FootingChapterDimensions) {
 TEST_F(SectionViewTest, BaseSlabOverlayByCheckPositions) {
   struct Case {
     const char* name;
-    std::int16_t teiSt, positions;
+    std::int16_t baseSlabSt, positions;
     Labels tail;
   };
   const Case cases[] = {
@@ -141,7 +141,7 @@ TEST_F(SectionViewTest, BaseSlabOverlayByCheckPositions) {
       {"front face, three positions", 1, 1, {"4.000", "1.000", "1.500", "1.500"}},
   };
   for (const Case& c : cases) {
-    Block().SetTeiSt(c.teiSt);
+    Block().SetBaseSlabSt(c.baseSlabSt);
     Block().Set検討底盤(c.positions);
     const Records r = Section(0x0100);
     Labels expected = {"  +2.000", "  +1.500", "4.500", "0.500", "2.900", "1.100", "1.600"};
@@ -166,7 +166,7 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
       {"three layers, water in soil B", true, -1.5, -1.0, {"2.000", "0.500", "0.500", "1.000"}, {0, 70, 0, 70}},
   };
   for (const Case& c : cases) {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set土圧B層(true);
     b.Set土圧C層(c.layerC);
     b.Set形状標高(4, -0.5);
@@ -175,8 +175,8 @@ TEST_F(SectionViewTest, BackfillLayerChainChangesSides) {
     b.Set検討底盤(0);
     b.底盤上載荷重2007(1, b.寸法(3), 16);
     // The base-slab chapter's figure: 1000 by 1000, lower-right corner.
-    const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, 4.5, 4, 0), 4, 0x0100);
+    const Records r = Draw([&](ReportFiles::OutputFile& f) {
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 4, 0), 4, 0x0100);
     });
     Labels heights;
     std::vector<long> side;
@@ -206,13 +206,13 @@ TEST_F(SectionViewTest, HangingBarsHoleAndAngles) {
       {"hole, six bars", 1, 2, true, {"θ1", "θ2", "θ3", "θ4"}},
   };
   for (const Case& c : cases) {
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set吊筋状態(c.hole);
     b.Set吊筋数(c.bars);
     SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋(4, 2.0);
-    const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, 4, 4, 0), 2, 0x0801);
+    const Records r = Draw([&](ReportFiles::OutputFile& f) {
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, 4, 4, 0), 2, 0x0801);
     });
     const Labels texts = Texts(r);
     ASSERT_GE(texts.size(), c.angles.size());
@@ -260,8 +260,8 @@ TEST_F(SectionViewTest, WeightPieceNumbersFollowTheTableRows) {
     // The first figure of the hanging-bar chapter.
     const double H = Block().寸法(1), L = Block().寸法(3);
     const Records r = Draw(
-        [&](PrnSub90::OutputFile& f) {
-          Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x0403);
+        [&](ReportFiles::OutputFile& f) {
+          BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x0403);
         },
         "VT_702.PZK");
     std::vector<std::string> numbers;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
+#include "figures/block/BlockViews.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::map<std::string, double> Summary() {
 struct WholeCase {
   const char* name;
   BlockDims dims;
-  std::int16_t layers, bars, hole, teiSt, positions;
+  std::int16_t layers, bars, hole, baseSlabSt, positions;
 };
 
 class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamInterface<WholeCase> {
@@ -52,7 +52,7 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
   void SetCase(const WholeCase& c) {
     SetBlock(c.dims);
     SetLevels();
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set土圧B層(c.layers >= 2);
     b.Set土圧C層(c.layers == 3);
     b.Set検討前壁(0, 0.5);
@@ -60,7 +60,7 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
     SetBars(0.5, 2.0, 1.0, 2.0);
     b.Set吊筋数(c.bars);
     b.Set吊筋状態(c.hole);
-    b.SetTeiSt(c.teiSt);
+    b.SetBaseSlabSt(c.baseSlabSt);
     b.Set検討底盤(c.positions);
     StoreCentreOfGravity();
     // The loads on the slab at its back end, as the base-slab chapter
@@ -85,7 +85,7 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
 TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   const WholeCase& c = GetParam();
   SetCase(c);
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   const auto summary = Summary();
   const std::string n = c.name;
   ASSERT_EQ(summary.count(n + " xG"), 1u);
@@ -94,36 +94,36 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   const double H = b.寸法(1), L = b.寸法(3), B = b.寸法(0);
   std::map<std::string, double> widths;
   const auto figure = [&](const std::string& name, const char* caption, std::int16_t w, std::int16_t h,
-                          const std::function<void(PrnSub90::OutputFile&)>& draw) {
+                          const std::function<void(ReportFiles::OutputFile&)>& draw) {
     Draw(draw, name);
     ExpectFile(n, name, {caption, (w < 10 ? "0" : "") + std::to_string(w) + " " + (h < 10 ? "0" : "") +
                                       std::to_string(h)});
   };
-  figure("VT_108.PZK", "一般形状図", 40, 58, [&](PrnSub90::OutputFile& f) {
+  figure("VT_108.PZK", "一般形状図", 40, 58, [&](ReportFiles::OutputFile& f) {
     widths["VT_108.PZK"] =
-        Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{2500, 600}, 1500, 1800, CRect(0, H, std::max(B, L), 0), 1, 7);
-    Figure01::DrawFrontView(Typedef::BlockInfo(), f, CPoint{300, 600}, 1500, 1800, 12, 7);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{2500, 3300}, 1500, 1800, 10, 7);
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{2500, 600}, 1500, 1800, PlaneRect(0, H, std::max(B, L), 0), 1, 7);
+    BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
   });
-  figure("VT_702.PZK", "重心位置", 40, 20, [&](PrnSub90::OutputFile& f) {
-    widths["VT_702.PZK"] = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{1000, 600}, 1500, 1500, CRect(0, H, L, 0), 1, 0x403);
+  figure("VT_702.PZK", "重心位置", 40, 20, [&](ReportFiles::OutputFile& f) {
+    widths["VT_702.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{1000, 600}, 1500, 1500, PlaneRect(0, H, L, 0), 1, 0x403);
   });
   const std::string lifting = b.吊筋数() == 0 ? "VT_720.pzk" : "VT_720.PZK";
-  figure(lifting, "吊筋の設計 重心位置", 40, 15, [&](PrnSub90::OutputFile& f) {
+  figure(lifting, "吊筋の設計 重心位置", 40, 15, [&](ReportFiles::OutputFile& f) {
     widths[lifting] =
-        Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{500, 500}, 1200, 2500, CRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{500, 3500}, 1200, 1200, 10, 0x801);
+        BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{500, 500}, 1200, 2500, PlaneRect(0, H + b.吊筋(2), L, 0), 2, 0x801);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
   });
-  figure("CH2.PZK", "試験", 40, 58, [&](PrnSub90::OutputFile& f) {
-    widths["CH2.PZK"] = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 300}, 1400, 1400, CRect(0, H + 1.0, L, -0.5), 4, 0x100D);
+  figure("CH2.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
+    widths["CH2.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1.0, L, -0.5), 4, 0x100D);
   });
-  figure("CH3.PZK", "試験", 40, 58, [&](PrnSub90::OutputFile& f) {
-    widths["CH3.PZK"] = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000,
-                                                  CRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105);
+  figure("CH3.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
+    widths["CH3.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000,
+                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105);
   });
   if (b.形状種類() <= 1) {
-    figure("CH4.PZK", "試験", 40, 58, [&](PrnSub90::OutputFile& f) {
-      widths["CH4.PZK"] = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{200, 500}, 1000, 1000, CRect(0, H, L, 0), 4, 0x201);
+    figure("CH4.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
+      widths["CH4.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x201);
     });
   }
   for (const auto& [name, width] : widths) {

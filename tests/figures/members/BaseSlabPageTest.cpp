@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "figures/members/ChapterCalls.h"
-#include "figures/members/Figure31.h"
+#include "figures/members/BaseSlabLoadDiagrams.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "figures/members/WorkedRecords.h"
-#include "limitstate/Gen_CalB.h"
+#include "limitstate/BaseSlab.h"
 
 namespace {
 
@@ -28,15 +28,15 @@ Lines Join(std::initializer_list<Lines> parts) {
 class BaseSlabPageTest : public MemberFigureFixture {
  protected:
   static Lines AllowablePage(std::int32_t key) {
-    return Draw([key](PrnSub90::OutputFile& f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
+    return Draw([key](ReportFiles::OutputFile& f) { ChapterCalls::AllowableSlabPage(f, key, kW); });
   }
 
   // The design loads of the normal case, ultimate at y and serviceability
   // at y + step.
-  static void DesignLoads(PrnSub90::OutputFile& f, double y, double step) {
+  static void DesignLoads(ReportFiles::OutputFile& f, double y, double step) {
     const double D = Block().寸法(3), M = ChapterCalls::DesignReach(0);
-    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{1200 - kW, y}, kW, 500, CRect(0, -M, D, M), 16, 0, 0);
-    Figure31::DrawTeiDesignLoadG(Typedef::BlockInfo(), f, CPoint{1200 - kW, y + step}, kW, 500, CRect(0, -M, D, M), 16, 0, 1);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{1200 - kW, y}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(Session::CurrentCase(), f, PlanePoint{1200 - kW, y + step}, kW, 500, PlaneRect(0, -M, D, M), 16, 0, 1);
   }
 
   static void EngineColumn(double (*array)[3], std::initializer_list<double> values) {
@@ -77,7 +77,7 @@ TEST_F(BaseSlabPageTest, PullBackCaseTwoSectionsTriangularReactionWithUplift) {
   Block().Set荷重揚圧力(0, 25);
   Block().Set荷重揚圧力(1, 1.0);
   Reaction(16, 140, 70, 0);
-  Reaction(64, 140, Math01::NoValue, 4.05);
+  Reaction(64, 140, Numerics::NoValue, 4.05);
   // Reaction: the triangle over the acting width 4.05.
   const Lines expected = Join({Worked::ReactionTriangleOutline(), {
       "Y 0600 2900 0600 2200 30 20 0", "K 0600 2585 070 070 090 1", "P1=140.000 ", "L 0600 2585 0600 2200 0 01",
@@ -110,9 +110,9 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   SlabCase(2, 3.5, 5.5);
   Block().Set検討パターン(0);
   Block().SetK2007Sw(0);
-  Block().SetGnTei(0);
-  Reaction(16, 100, Math01::NoValue, 4.0);
-  EngineColumn(Typedef::BlockInfo().SlabLayers.DeadLoad, {-30, -40});
+  Block().SetGnBaseSlab(0);
+  Reaction(16, 100, Numerics::NoValue, 4.0);
+  EngineColumn(Session::CurrentCase().SlabLayers.DeadLoad, {-30, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
@@ -120,13 +120,13 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   EngineColumn(LastResults().baseSlab.PdUlt, {-20, -40, 0, 10});
   EngineColumn(LastResults().baseSlab.PdSrv, {-15, -25, 0, -5});
 
-  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+  const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
-    CRect dead(0, L, D, 0);
-    Figure31::DrawTeiLoadDG(Typedef::BlockInfo(), f, CPoint{600, 2000}, kW, 500, dead);
-    Figure31::DrawTeiReactionG(Typedef::BlockInfo(), f, CPoint{600, 2800}, kW, 500, CRect(0, 0, D, L), 16);
-    CRect surcharge(0, L, D, 0);
-    Figure31::DrawTeiLoadTableG(Typedef::BlockInfo(), f, CPoint{600, 3600}, kW, 500, surcharge, 0);
+    PlaneRect dead(0, L, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, kW, 500, dead);
+    BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, kW, 500, PlaneRect(0, 0, D, L), 16);
+    PlaneRect surcharge(0, L, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{600, 3600}, kW, 500, surcharge, 0);
     DesignLoads(f, 4400, 800);
   });
   const Lines reaction = {
@@ -173,7 +173,7 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   // "LG_302C.PZK": back pressure, friction, uplift, then the design loads,
   // the serviceability ones 1500 lower with three sections.
   SlabCase(3, 3.5, 5.5);
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(0);
   bi.SetK2007Sw(1);
   bi.Set揚圧力考慮G(true);
@@ -181,10 +181,10 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   bi.Set荷重揚圧力G(1, 1.0);
   bi.Set底版背面土圧常時(30);
   bi.Set底版前壁摩擦力常時(40);
-  Reaction(16, 100, Math01::NoValue, 4.0);
+  Reaction(16, 100, Numerics::NoValue, 4.0);
   EngineColumn(LastResults().baseSlab.BackPres, {0, -15, -30});
   EngineColumn(LastResults().baseSlab.Friction, {40, 20, 0});
-  EngineColumn(Typedef::BlockInfo().SlabLayers.DeadLoad, {-30, -35, -40});
+  EngineColumn(Session::CurrentCase().SlabLayers.DeadLoad, {-30, -35, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 25, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};
@@ -192,12 +192,12 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   EngineColumn(LastResults().baseSlab.PdUlt, {30, 10, -20, -10});
   EngineColumn(LastResults().baseSlab.PdSrv, {20, 5, -10, 0});
 
-  const Lines records = Draw([](PrnSub90::OutputFile& f) {
+  const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
-    CRect back(0, L, D, 0);
-    Figure31::DrawTeiBackPressureG(Typedef::BlockInfo(), f, CPoint{600, 200}, kW, 700, back, 16, 0);
-    Figure31::DrawTeiFrictionG(Typedef::BlockInfo(), f, CPoint{600, 1000}, kW, 700, CRect(0, 0, D, L), 16, 0);
-    Figure31::DrawTeiUpliftG(Typedef::BlockInfo(), f, CPoint{600, 1800}, kW, 700, CRect(0, 0, D, L), 16);
+    PlaneRect back(0, L, D, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(Session::CurrentCase(), f, PlanePoint{600, 200}, kW, 700, back, 16, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(Session::CurrentCase(), f, PlanePoint{600, 1000}, kW, 700, PlaneRect(0, 0, D, L), 16, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(Session::CurrentCase(), f, PlanePoint{600, 1800}, kW, 700, PlaneRect(0, 0, D, L), 16);
     DesignLoads(f, 2600, 1500);
   });
   const Lines uplift = {

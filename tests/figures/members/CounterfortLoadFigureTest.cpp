@@ -14,11 +14,11 @@
 #include "base/CalcError.h"
 #include "base/Format.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "figures/members/Figure51.h"
-#include "loads/CFaceList.h"
-#include "loads/FhkLoads.h"
-#include "printfile/PrnSub90.h"
+#include "design/Session.h"
+#include "figures/members/CounterfortLoadFigure.h"
+#include "loads/LoadFaces.h"
+#include "loads/CounterfortLoads.h"
+#include "printfile/ReportFiles.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ class CounterfortFigure : public CounterfortFixture {
  protected:
   // Builds the faces of case loadNo and draws them into a fresh figure
   // file; returns its records.
-  Lines Draw(std::int32_t loadNo, CFaceList& list, std::int16_t& areaFaces) {
-    auto file = PrnSub90::OpenFigureFile("FHK.PZK", "扶壁", 40, 25);
-    const FhkLoads::CaseFaces faces = FhkLoads::BuildFaces(Typedef::BlockInfo(), list, loadNo);
+  Lines Draw(std::int32_t loadNo, LoadFaceList& list, std::int16_t& areaFaces) {
+    auto file = ReportFiles::OpenFigureFile("FHK.PZK", "扶壁", 40, 25);
+    const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(Session::CurrentCase(), list, loadNo);
     areaFaces = faces.areaFaces;
-    Figure51::DrawFhkLoads(Typedef::BlockInfo(), file, faces, CPoint{1000, 500}, 2500, 1500, CRect(0, 6.0, 60, 0), loadNo);
+    CounterfortLoadFigure::DrawCounterfortLoads(Session::CurrentCase(), file, faces, PlanePoint{1000, 500}, 2500, 1500, PlaneRect(0, 6.0, 60, 0), loadNo);
     file.Close();
-    auto lines = TextFile::ReadLines(Typedef::PrintFolder / "FHK.PZK");
+    auto lines = TextFile::ReadLines(Session::PrintFolder / "FHK.PZK");
     EXPECT_TRUE(lines && lines->size() > 2);
     if (!lines || lines->size() <= 2) return {};
     return Lines(lines->begin() + 2, lines->end());
@@ -65,7 +65,7 @@ class CounterfortFigure : public CounterfortFixture {
 TEST_F(CounterfortFigure, MarksTractionAndNumbersAgreeWithTheFaces) {
   SectionsBC();
   Traction(20, -1.0);
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(0, list, areaFaces);
 
@@ -94,7 +94,7 @@ TEST_F(CounterfortFigure, MarksTractionAndNumbersAgreeWithTheFaces) {
 TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) {
   SectionsBC();
   Traction(20, -1.0);
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(0, list, areaFaces);
 
@@ -146,7 +146,7 @@ TEST_F(CounterfortFigure, DimensionsLevelsIntensitiesAndNumbersOfTheNormalCase) 
 TEST_F(CounterfortFigure, TractionSplitsTheIntervalDimension) {
   SectionsBC();
   Traction(20, -2.0);
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(0, list, areaFaces);
   EXPECT_EQ(TextsAt(lines, "K 0600 "), Lines({"0.300", "0.200", "0.400", "0.600", "0.600"}));
@@ -156,10 +156,10 @@ TEST_F(CounterfortFigure, TractionSplitsTheIntervalDimension) {
 // The pull-back diagram stands on the earth pressure plus the residual
 // water: at -2.1 the base is 9 + 31.499 and the intensity 4.8.
 TEST_F(CounterfortFigure, PullBackDiagramStandsOnEarthAndResidualWater) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(2);
   bi.Set残留水圧考慮(true);
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(1, list, areaFaces);
   EXPECT_TRUE(Has(lines, "K 2687 1625 070 070 000 1", "   4.800"));
@@ -169,11 +169,11 @@ TEST_F(CounterfortFigure, PullBackDiagramStandsOnEarthAndResidualWater) {
 }
 
 TEST_F(CounterfortFigure, SeismicCaseShowsTheDynamicWaterPressureAtEachSection) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.SetDsSw(1);
   SectionsBC();
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   const Lines lines = Draw(1, list, areaFaces);
   // 7/8 x 0.1 x 10.1 x √(10 y) at the depths 3.0, 1.8 and 0.6 below 0.0
@@ -193,12 +193,12 @@ TEST_F(CounterfortFigure, SeismicCaseShowsTheDynamicWaterPressureAtEachSection) 
 // the marks and the dynamic-water arrows stand at Ａ and Ｃ only, nothing at
 // a section that is not there.
 TEST_F(CounterfortFigure, DynamicWaterOnlyAtTheSectionsEntered) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.SetDsSw(1);
   bi.Set検討扶壁(0, 0.0);
   bi.Set検討扶壁(1, 2.4);
-  CFaceList list;
+  LoadFaceList list;
   std::int16_t areaFaces = 0;
   Lines lines;
   ASSERT_NO_THROW(lines = Draw(1, list, areaFaces));
@@ -218,34 +218,34 @@ TEST_F(CounterfortFigure, DynamicWaterOnlyAtTheSectionsEntered) {
 // never hold it, are built all the same (a level of 1E300 once stepped on
 // without end).
 TEST_F(CounterfortFigure, DynamicWaterCurveIsBoundedByTheDepth) {
-  CBlockInfo& bi = Block();
+  DesignCase& bi = Block();
   bi.Set検討パターン(1);
   bi.SetDsSw(1);
   SectionsBC();
   auto records = [&](double depth) {
     bi.SetDsLv(bi.据付高() + depth);
-    CFaceList list;
+    LoadFaceList list;
     std::int16_t areaFaces = 0;
     return static_cast<long>(Draw(1, list, areaFaces).size());
   };
-  const long at50 = records(50), at100 = records(CBlockInfo::kMaxLevelSpan);
+  const long at50 = records(50), at100 = records(DesignCase::kMaxLevelSpan);
   EXPECT_NEAR(at100 - at50, 5000, 1);
-  CFaceList reference;
-  ASSERT_NO_THROW(FhkLoads::BuildFaces(Typedef::BlockInfo(), reference, 1));
+  LoadFaceList reference;
+  ASSERT_NO_THROW(CounterfortLoads::BuildFaces(Session::CurrentCase(), reference, 1));
   for (double depth : {100.01, 2350.0, 1e300}) {
     SCOPED_TRACE(depth);
     bi.SetDsLv(bi.据付高() + depth);
-    CFaceList list;
+    LoadFaceList list;
     std::int16_t areaFaces = 0;
     try {
       Draw(1, list, areaFaces);
       ADD_FAILURE() << "drawn";
     } catch (const CalcError& e) {
-      EXPECT_EQ(e.Cause(), CBlockInfo::kDynamicWaterTooHigh);
+      EXPECT_EQ(e.Cause(), DesignCase::kDynamicWaterTooHigh);
       EXPECT_EQ(e.FileName(), "FHK.PZK");
     }
-    CFaceList computed;
-    ASSERT_NO_THROW(FhkLoads::BuildFaces(Typedef::BlockInfo(), computed, 1));
+    LoadFaceList computed;
+    ASSERT_NO_THROW(CounterfortLoads::BuildFaces(Session::CurrentCase(), computed, 1));
     EXPECT_EQ(computed.Count(), reference.Count());
   }
 }

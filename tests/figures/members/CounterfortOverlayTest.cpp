@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
-#include "figures/Figure52.h"
-#include "limitstate/Gen_CalD.h"
-#include "printfile/CPrnGraph.h"
+#include "figures/block/BlockViews.h"
+#include "figures/CounterfortOverlays.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
 
 namespace {
 
 using Labels = std::vector<std::string>;
-using Overlay = void (*)(CBlockInfo&, CPrnGraph&);
-constexpr double kNone = Math01::NoValue;
+using Overlay = void (*)(DesignCase&, FigureWriter&);
+constexpr double kNone = Numerics::NoValue;
 
 bool Has(const Records& r, const std::string& record) { return std::find(r.begin(), r.end(), record) != r.end(); }
 
@@ -38,7 +38,7 @@ class CounterfortOverlay : public BlockFigureFixture {
   // folder.
   void Fresh() {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
+    Session::SetProgramFolder(tempDir);
     SetCounterfort(0.5);
   }
   // cfTop 2.6 gives a vertical back edge; 1.1 a slope of 3 in 4.
@@ -47,35 +47,35 @@ class CounterfortOverlay : public BlockFigureFixture {
     d.shape = shape;
     d.cfTop = cfTop;
     SetBlock(d);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set設計手法(1);
     b.Setかぶり(6, 8);
     b.Setかぶり(7, 12);
     b.Setかぶり(9, 16);
   }
   static void SetSection(int k, double a, double f, double d, double h) {
-    LastResults().counterforts.FhkSecGeom[k][0][0] = a;
-    LastResults().counterforts.FhkSecGeom[k][0][2] = f;
-    LastResults().counterforts.FhkD[k][0] = d;
-    LastResults().counterforts.FhkH[k][0] = h;
+    LastResults().counterforts.CounterfortSecGeom[k][0][0] = a;
+    LastResults().counterforts.CounterfortSecGeom[k][0][2] = f;
+    LastResults().counterforts.CounterfortD[k][0] = d;
+    LastResults().counterforts.CounterfortH[k][0] = h;
   }
   // The overlay drawn with a graph framed as the section view frames it:
   // 100 units per metre, data (0, 3) at figure (0, 0).
   Records Draw(Overlay overlay) {
-    return BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
-      CPrnGraph g;
+    return BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
+      FigureWriter g;
       g.SetOutput(f);
-      g.SetFrame(CPoint{0, 0}, 400, 300);
+      g.SetFrame(PlanePoint{0, 0}, 400, 300);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
-      overlay(Typedef::BlockInfo(), g);
+      overlay(Session::CurrentCase(), g);
     });
   }
   // The section view of the counterfort chapter at 1000 units per metre,
   // the toe at figure x 0 and the underside at figure y 3000.
   Records Section(std::int32_t flags) {
-    return BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
-      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{0, 0}, 4000, 3000, CRect(0, 3, 4, 0), 2, flags);
+    return BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{0, 0}, 4000, 3000, PlaneRect(0, 3, 4, 0), 2, flags);
     });
   }
 };
@@ -89,23 +89,23 @@ TEST_F(CounterfortOverlay, LabelsOfTheThreeOverlays) {
     Labels labels;
   };
   const Case cases[] = {
-      {"check sections", Figure52::DrawFhkSection, 1, {kNone, kNone}, {"α", " (a1=45.0)", "d1=  32.5"}},
-      {"check sections, three of them", Figure52::DrawFhkSection, 1, {1.0, 1.8},
+      {"check sections", CounterfortOverlays::DrawCounterfortSection, 1, {kNone, kNone}, {"α", " (a1=45.0)", "d1=  32.5"}},
+      {"check sections, three of them", CounterfortOverlays::DrawCounterfortSection, 1, {1.0, 1.8},
        {"α", " (a1=45.0)", "d1=  32.5", "α", " (a2=12345.6)", "d2=   0.0", "α", " (a3=0.1)", "d3=-100.0"}},
-      {"section heights", Figure52::DrawFhkHeights, 0, {1.0, kNone}, {" (h1=300.0)", " (h2=12345.6)"}},
-      {"effective depths, standard layout", Figure52::DrawFhkDepths, 0, {kNone, kNone},
+      {"section heights", CounterfortOverlays::DrawCounterfortHeights, 0, {1.0, kNone}, {" (h1=300.0)", " (h2=12345.6)"}},
+      {"effective depths, standard layout", CounterfortOverlays::DrawCounterfortDepths, 0, {kNone, kNone},
        {"α", " (152.0)", "d1=  85.0", "d=  60.0"}},
-      {"effective depths, other layout", Figure52::DrawFhkDepths, 2, {kNone, kNone}, {"α", " (152.0)", "d1=  85.0"}},
+      {"effective depths, other layout", CounterfortOverlays::DrawCounterfortDepths, 2, {kNone, kNone}, {"α", " (152.0)", "d1=  85.0"}},
   };
   for (const Case& c : cases) {
     Fresh();
-    Typedef::CounterfortOption = c.option;
+    Session::CounterfortOption = c.option;
     Block().Set検討扶壁(0, c.checks[0]);
     Block().Set検討扶壁(1, c.checks[1]);
     SetSection(0, 45, 85, 32.5, 300);
     SetSection(1, 12345.6, 0, 0, 12345.6);
     SetSection(2, 0.1, 0, -100, 0);
-    if (c.overlay == Figure52::DrawFhkDepths) SetSection(0, 152, 85, 60, 300);
+    if (c.overlay == CounterfortOverlays::DrawCounterfortDepths) SetSection(0, 152, 85, 60, 300);
     EXPECT_EQ(Texts(Draw(c.overlay)), c.labels) << c.name;
   }
 }
@@ -117,15 +117,15 @@ TEST_F(CounterfortOverlay, LabelsOfTheThreeOverlays) {
 // land-side face in the heights overlay, 5 in the other two.
 TEST_F(CounterfortOverlay, BarLayersOnAVerticalBackEdge) {
   SetCounterfort(2.6);
-  Typedef::BlockInfo().CounterfortBarCount[2][0] = 1;
+  Session::CurrentCase().CounterfortBarCount[2][0] = 1;
   struct Case {
     const char* name;
     Overlay overlay;
     std::string hook;
   };
-  const Case cases[] = {{"check sections", Figure52::DrawFhkSection, "L 0360 0292 0376 0292 0 02"},
-                        {"section heights", Figure52::DrawFhkHeights, "L 0320 0292 0376 0292 0 02"},
-                        {"effective depths", Figure52::DrawFhkDepths, "L 0360 0292 0376 0292 0 02"}};
+  const Case cases[] = {{"check sections", CounterfortOverlays::DrawCounterfortSection, "L 0360 0292 0376 0292 0 02"},
+                        {"section heights", CounterfortOverlays::DrawCounterfortHeights, "L 0320 0292 0376 0292 0 02"},
+                        {"effective depths", CounterfortOverlays::DrawCounterfortDepths, "L 0360 0292 0376 0292 0 02"}};
   for (const Case& c : cases) {
     const Records bars = LinesOf(Draw(c.overlay), " 0 02");
     const Records expected = {"L 0108 0040 0108 0008 0 02", "L 0108 0008 0392 0008 0 02",
@@ -162,10 +162,10 @@ TEST_F(CounterfortOverlay, BarLayersByTheirFlags) {
       Block().Set扶壁鉄筋本数(k, 2, c.method == 1 ? 4 : (k == c.third ? 2 : 0));
     }
     for (int k = 0; k < 9; ++k) {
-      Typedef::BlockInfo().CounterfortBarCount[1][k] = c.method == 0 ? 4 : (k == c.second ? 2 : 0);
-      Typedef::BlockInfo().CounterfortBarCount[2][k] = c.method == 0 ? 4 : (k == c.third ? 2 : 0);
+      Session::CurrentCase().CounterfortBarCount[1][k] = c.method == 0 ? 4 : (k == c.second ? 2 : 0);
+      Session::CurrentCase().CounterfortBarCount[2][k] = c.method == 0 ? 4 : (k == c.third ? 2 : 0);
     }
-    for (const Overlay overlay : {Figure52::DrawFhkSection, Figure52::DrawFhkHeights, Figure52::DrawFhkDepths}) {
+    for (const Overlay overlay : {CounterfortOverlays::DrawCounterfortSection, CounterfortOverlays::DrawCounterfortHeights, CounterfortOverlays::DrawCounterfortDepths}) {
       const Records r = Draw(overlay);
       EXPECT_EQ(LinesOf(r, " 0 02").size(), c.bars) << c.name;
       EXPECT_EQ(LinesOf(r, " 3 02").size(), c.centroid) << c.name;
@@ -179,7 +179,7 @@ TEST_F(CounterfortOverlay, BarLayersByTheirFlags) {
 TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
   SetCounterfort(2.6);
   SetSection(0, 300, 85, 60, 300);
-  const Records heights = Draw(Figure52::DrawFhkHeights);
+  const Records heights = Draw(CounterfortOverlays::DrawCounterfortHeights);
   EXPECT_TRUE(Has(heights, "L 0100 0250 0400 0250 0 01"));
   EXPECT_TRUE(Has(heights, "L 0400 0250 0100 0250 0 01"));
 
@@ -194,8 +194,8 @@ TEST_F(CounterfortOverlay, HeightLinesAndDepthDimensions) {
       {1, {"L 0100 0230 0100 0200 0 01", "L 0185 0230 0185 0200 0 01", "Y 0100 0220 0185 0220 30 20 2"}},
   };
   for (const Case& c : cases) {
-    Typedef::CounterfortOption = c.option;
-    const Records r = Draw(Figure52::DrawFhkDepths);
+    Session::CounterfortOption = c.option;
+    const Records r = Draw(CounterfortOverlays::DrawCounterfortDepths);
     for (const std::string& record : c.dimensions) EXPECT_TRUE(Has(r, record)) << c.option << " " << record;
     // The other layout has neither the 120 line nor the depth d.
     EXPECT_EQ(Has(r, "Y 0100 0130 0185 0130 30 20 2"), c.option == 0);
@@ -209,15 +209,15 @@ TEST_F(CounterfortOverlay, LeaveTheGraphAsTheyFoundIt) {
   SetCounterfort(1.1);
   Block().Set検討扶壁(1, 1.8);
   SetSection(0, 326, 262, 254.5, 281.5);
-  for (const Overlay overlay : {Figure52::DrawFhkSection, Figure52::DrawFhkHeights, Figure52::DrawFhkDepths}) {
-    BlockFigureFixture::Draw([&](PrnSub90::OutputFile& f) {
-      CPrnGraph g;
+  for (const Overlay overlay : {CounterfortOverlays::DrawCounterfortSection, CounterfortOverlays::DrawCounterfortHeights, CounterfortOverlays::DrawCounterfortDepths}) {
+    BlockFigureFixture::Draw([&](ReportFiles::OutputFile& f) {
+      FigureWriter g;
       g.SetOutput(f);
-      g.SetFrame(CPoint{600, 700}, 1500, 1500);
+      g.SetFrame(PlanePoint{600, 700}, 1500, 1500);
       g.SetDataRect(0, 3, 4, 0);
       g.ScaleAdjust(1);
-      const CPrnGraph before = g;
-      overlay(Typedef::BlockInfo(), g);
+      const FigureWriter before = g;
+      overlay(Session::CurrentCase(), g);
       EXPECT_EQ(&g.Output(), &before.Output());
       EXPECT_EQ(g.ScaleX, before.ScaleX);
       EXPECT_EQ(g.ScaleY, before.ScaleY);

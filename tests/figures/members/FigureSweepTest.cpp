@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <string>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "figures/members/ChapterCalls.h"
-#include "figures/members/Figure10.h"
-#include "figures/members/Figure30.h"
+#include "figures/members/FrontWallSketches.h"
+#include "figures/members/BaseSlabSketches.h"
 #include "figures/members/MemberFigureFixture.h"
 #include "limitstate/WholeCase.h"
 
 namespace {
 
-const CRect kSquare(0, 1000, 1000, 0);
+const PlaneRect kSquare(0, 1000, 1000, 0);
 
 // Every figure of chapters 2 and 3 of both methods for each case drawn.
-void DrawEveryFigure(PrnSub90::OutputFile& f) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+void DrawEveryFigure(ReportFiles::OutputFile& f) {
+  DesignCase& bi = Session::CurrentCase();
   const int cases = bi.検討パターン() != 0 ? 2 : 1;
   for (std::int16_t i = 0; i < cases; ++i) {
     const std::int32_t key = bi.Target荷重(i);
@@ -28,10 +28,10 @@ void DrawEveryFigure(PrnSub90::OutputFile& f) {
     ChapterCalls::AllowableSlabPage(f, key, 600);
     ChapterCalls::LimitStateSlabPages(f, key, i, 600);
   }
-  Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare);
-  Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
-  Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, CPoint{200, 100}, 1200, 1200, kSquare);
-  Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, kSquare);
+  FrontWallSketches::DrawFrontWallSectionLegend(f, PlanePoint{300, 200}, 1000, 1200, kSquare);
+  BaseSlabSketches::DrawBaseSlabMomentShear(Session::CurrentCase(), f, PlanePoint{200, 100}, 1200, 1200, kSquare);
+  BaseSlabSketches::DrawBaseSlabSectionLegend(Session::CurrentCase(), f, PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
 }
 
 // Every field of a drawing record after its letter is a whole number.
@@ -67,9 +67,9 @@ TEST_F(FigureSweepTest, CompleteCases) {
       for (std::int16_t three = 0; three <= 1; ++three) {
         // Four switch settings that hold both values of each switch.
         for (int bits = 0; bits < 4; ++bits) {
-          Typedef::DiscardBlockInfo();
+          Session::DiscardCurrentCase();
           WholeCase::Set(pattern);
-          CBlockInfo& b = Block();
+          DesignCase& b = Block();
           b.Set形状種類(shape);
           if (shape <= 1) {
             b.Set寸法(7, 1.0);
@@ -80,9 +80,9 @@ TEST_F(FigureSweepTest, CompleteCases) {
             b.Set寸法(11, 2.0);
           }
           b.Set検討底盤(three);
-          b.SetNFhk(bits & 1);
-          b.SetTeiSt((bits >> 1) & 1);
-          b.SetGnTei(bits & 1);
+          b.SetNCounterfort(bits & 1);
+          b.SetBaseSlabSt((bits >> 1) & 1);
+          b.SetGnBaseSlab(bits & 1);
           b.SetK2007Sw(((bits >> 1) ^ bits) & 1);
           b.Set残留水圧考慮((bits >> 1) & 1);
           b.Set揚圧力考慮(bits & 1);
@@ -108,7 +108,7 @@ TEST_F(FigureSweepTest, NewCase) {
   // Nothing entered: the figures still come out whole, for every pattern.
   for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
     SCOPED_TRACE(pattern);
-    Typedef::DiscardBlockInfo();
+    Session::DiscardCurrentCase();
     Block().Set検討パターン(pattern);
     Lines records;
     ASSERT_NO_THROW(records = Draw(DrawEveryFigure));

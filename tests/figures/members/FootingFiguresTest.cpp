@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/members/Figure40.h"
-#include "figures/members/Figure41.h"
-#include "limitstate/Gen_CalC.h"
-#include "printfile/CPrnGraph.h"
+#include "figures/members/FootingSketches.h"
+#include "figures/members/FootingLoadDiagrams.h"
+#include "limitstate/Footing.h"
+#include "printfile/FigureWriter.h"
 #include "program/ProgramState.h"
 
 namespace {
 
 using Labels = std::vector<std::string>;
-constexpr double kNone = Math01::NoValue;
+constexpr double kNone = Numerics::NoValue;
 
 // The text record before the given text, or "" when there is none.
 std::string TextRecord(const Records& r, const std::string& text) {
@@ -42,7 +42,7 @@ class FootingFigures : public BlockFigureFixture {
   // folder.
   void Fresh() {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
+    Session::SetProgramFolder(tempDir);
     SetShape(0);
   }
   void SetShape(std::int16_t shape) {
@@ -59,10 +59,10 @@ class FootingFigures : public BlockFigureFixture {
   }
   // One diagram in a frame 1000 by 700 at (0, 0) over the base, 100 kN/m2
   // from its top edge to its bottom edge.
-  Records Diagram(const std::function<void(PrnSub90::OutputFile&, const CPoint&, CRect&)>& draw) {
-    return Draw([&](PrnSub90::OutputFile& f) {
-      CRect rect(0, 0, 4, 100);
-      draw(f, CPoint{0, 0}, rect);
+  Records Diagram(const std::function<void(ReportFiles::OutputFile&, const PlanePoint&, PlaneRect&)>& draw) {
+    return Draw([&](ReportFiles::OutputFile& f) {
+      PlaneRect rect(0, 0, 4, 100);
+      draw(f, PlanePoint{0, 0}, rect);
     });
   }
 };
@@ -71,79 +71,79 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
   struct Case {
     const char* name;
     std::function<void()> set;
-    std::function<void(PrnSub90::OutputFile&, const CPoint&, CRect&)> draw;
+    std::function<void(ReportFiles::OutputFile&, const PlanePoint&, PlaneRect&)> draw;
     Labels labels;
   };
-  using F = PrnSub90::OutputFile&;
+  using F = ReportFiles::OutputFile&;
   const Case cases[] = {
       {"allowable reaction, rounded to the mask", [&] { SetReaction(16, 12.3456, 4.0, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"P1= 12.346 ", "P2= 10.259 ", "P3=  4.000 "}},
       {"allowable reaction, a triangle without its acting width", [&] { SetReaction(16, 50, 0, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"", "P1= 50.000 ", "P2=  0.000 ", "P3=  0.000 "}},
       {"allowable combined load below -100 keeps its sign", [&] { SetReaction(16, -145.68, 40, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"P4=-150.000 ", "P5=-106.460 "}},
       {"allowable reaction of 1000 keeps its first digit", [&] { SetReaction(16, 1000, 1000, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"P1=1000.000 ", "P2=1000.000 ", "P3=1000.000 "}},
       {"self weight", [] {},
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"q1=  4.320 ", "q2=  7.200 "}},
       {"allowable uplift from its start", [&] {
          Block().Set荷重揚圧力(0, 35);
          Block().Set荷重揚圧力(1, 0.5);
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUplift(Typedef::BlockInfo(), f, o, 1000, 700, r, 64); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"Y1=  0.000 ", "Y2= 30.000 "}},
       {"limit-state self weight", [] {
          LastResults().footing.PosX[1] = 1;
          LastResults().footing.LoadSelf[0] = -14.4;
          LastResults().footing.LoadSelf[1] = -20;
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucLoadDG(f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingLoadDG(f, o, 1000, 700, r, 16); },
        {"D1 -14.400 ", "D2 -20.000 "}},
       {"limit-state reaction, normal case", [&] { SetReaction(16, 85.123, 40, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Do1  85.123 ", "Do2  73.842 ", " 40.000 "}},
       {"limit-state reaction, seismic case", [&] { SetReaction(32, 85.123, 40, kNone); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, r, 32); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 32); },
        {"R'1  85.123 ", "R'2  73.842 ", " 40.000 "}},
       {"limit-state reaction, wave pull-back case", [&] { SetReaction(64, 85.124, 0, 2.0); },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, r, 64); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, r, 64); },
        {"2.000", " 85.124 ", " 42.562 ", "  0.000 "}},
       {"limit-state uplift, sign reversed", [&] {
          Block().Set荷重揚圧力G(0, 12.345);
          Block().Set荷重揚圧力G(1, 0);
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-12.345 ", "Pu2= -9.259 "}},
       {"limit-state uplift of 100 or more keeps its minus sign", [&] {
          Block().Set荷重揚圧力G(0, 120);
          Block().Set荷重揚圧力G(1, 0);
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=-120.000 ", "Pu2=-90.000 "}},
       {"limit-state uplift in front of its start reads zero", [&] {
          Block().Set荷重揚圧力G(0, 40);
          Block().Set荷重揚圧力G(1, 2.0);
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, r, 16); },
        {"Pu1=  0.000 ", "Pu2=  0.000 "}},
       {"design load, ultimate", [] {
          LastResults().footing.PosX[1] = 1;
          LastResults().footing.LoadUlt[0][0] = 98.7;
          LastResults().footing.LoadUlt[1][0] = 123.456;
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, r, 16, 0, 0); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, o, 1000, 700, r, 16, 0, 0); },
        {"Pd1  98.700 ", "Pd2 123.456 "}},
       {"design load, serviceability of the second case", [] {
          LastResults().footing.PosX[1] = 1;
          LastResults().footing.LoadSrv[0][1] = -1000;
          LastResults().footing.LoadSrv[1][1] = 12345;
        },
-       [](F f, const CPoint& o, CRect& r) { Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, r, 32, 1, 1); },
+       [](F f, const PlanePoint& o, PlaneRect& r) { FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, o, 1000, 700, r, 32, 1, 1); },
        {"Ps1-1000.000 ", "Ps212345.000 "}},
   };
   for (const Case& c : cases) {
@@ -157,8 +157,8 @@ TEST_F(FootingFigures, ValueLabelsOfBothMethods) {
 // without text; an entered one is measured under the baseline.
 TEST_F(FootingFigures, AllowableReactionTriangleAndItsWidth) {
   SetReaction(16, 50, kNone, kNone);
-  Records r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) {
-    Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, rect, 16);
+  Records r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) {
+    FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, rect, 16);
   });
   // Triangle (0, 0), (1E-10, 0), (0, 50) at 250 units per metre and 7 per
   // kN/m2; the dimension 50 below the baseline, too short for arrowheads.
@@ -170,7 +170,7 @@ TEST_F(FootingFigures, AllowableReactionTriangleAndItsWidth) {
   EXPECT_EQ(r[7], "");
 
   SetReaction(16, 50, 0, 2.5);
-  r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) { Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, rect, 16); });
+  r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) { FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, rect, 16); });
   EXPECT_EQ(r[1], "L 0625 0000 0000 0350 0 03");
   EXPECT_EQ(r[5], "Y 0000 -0050 0625 -0050 30 20 2");
   EXPECT_EQ(Texts(r)[0], "2.500");
@@ -207,8 +207,8 @@ TEST_F(FootingFigures, DesignLoadArrowsAndAnchors) {
     LastResults().footing.PosX[1] = 1;
     LastResults().footing.PosX[2] = 0.75;
     for (int p = 0; p < 3; ++p) LastResults().footing.LoadUlt[p][0] = c.v[p];
-    const Records r = Diagram([](PrnSub90::OutputFile& f, const CPoint& o, CRect& rect) {
-      Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, rect, 16, 0, 0);
+    const Records r = Diagram([](ReportFiles::OutputFile& f, const PlanePoint& o, PlaneRect& rect) {
+      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, o, 1000, 700, rect, 16, 0, 0);
     });
     ASSERT_GE(r.size(), 4u) << c.name;
     EXPECT_EQ(Records(r.begin() + 4, r.end()), c.records) << c.name;
@@ -222,9 +222,9 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
   // 4.32 at the tip and 7.2 at the root are subtracted: 0 at the tip, a
   // negative load at the root.
   SetReaction(16, 4.32, 4.32, kNone);
-  const Records r = Draw([](PrnSub90::OutputFile& f) {
-    CRect rect(0, -50, 4, 50);  // the baseline at mid-height
-    Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, CPoint{0, 0}, 1000, 700, rect, 16);
+  const Records r = Draw([](ReportFiles::OutputFile& f) {
+    PlaneRect rect(0, -50, 4, 50);  // the baseline at mid-height
+    FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, PlanePoint{0, 0}, 1000, 700, rect, 16);
   });
   ASSERT_EQ(r.size(), 4u + 2 * 4);
   EXPECT_EQ(r[4], "Y 0000 0000 0000 0350 30 20 0");  // 0 at the tip: from the top edge
@@ -233,9 +233,9 @@ TEST_F(FootingFigures, CombinedLoadArrowsBySign) {
   EXPECT_EQ(r[9], "K 0250 0350 070 070 090 1");
 
   SetReaction(16, 20, 20, kNone);
-  const Records up = Draw([](PrnSub90::OutputFile& f) {
-    CRect rect(0, -50, 4, 50);
-    Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, CPoint{0, 0}, 1000, 700, rect, 16);
+  const Records up = Draw([](ReportFiles::OutputFile& f) {
+    PlaneRect rect(0, -50, 4, 50);
+    FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, PlanePoint{0, 0}, 1000, 700, rect, 16);
   });
   EXPECT_EQ(up[4], "Y 0000 0700 0000 0350 30 20 0");  // 15.68 at the tip: from the bottom edge
   EXPECT_EQ(up[5], "K 0000 0735 070 070 090 1");     // "P4= 15.680 " is 385 long, below the point
@@ -249,19 +249,19 @@ TEST_F(FootingFigures, SelfWeightSlidesTheCallersWindow) {
     const char* name;
     double top;
     bool limitState;
-    CRect slid;
+    PlaneRect slid;
   };
   const Case cases[] = {
-      {"allowable, room for 7.2", 100, false, CRect(0, 50, 4, -50)},
-      {"allowable, 7.2 above half of 10", 10, false, CRect(0, 7.2, 4, -2.8)},
-      {"limit state, room for 7.2", 100, true, CRect(0, 50, 4, -50)},
-      {"limit state, 7.2 above half of 10", 10, true, CRect(0, 7.2, 4, -2.8)},
+      {"allowable, room for 7.2", 100, false, PlaneRect(0, 50, 4, -50)},
+      {"allowable, 7.2 above half of 10", 10, false, PlaneRect(0, 7.2, 4, -2.8)},
+      {"limit state, room for 7.2", 100, true, PlaneRect(0, 50, 4, -50)},
+      {"limit state, 7.2 above half of 10", 10, true, PlaneRect(0, 7.2, 4, -2.8)},
   };
   LastResults().footing.LoadSelf[1] = -7.2;
   for (const Case& c : cases) {
-    CRect rect(0, c.top, 4, 0);
-    if (c.limitState) Figure41::DrawFucLoadDG(CPrnGraph::ComputeOnly(), CPoint{0, 0}, 1000, 700, rect, 16);
-    else Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{0, 0}, 1000, 700, rect, 16);
+    PlaneRect rect(0, c.top, 4, 0);
+    if (c.limitState) FootingLoadDiagrams::DrawFootingLoadDG(FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
+    else FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{0, 0}, 1000, 700, rect, 16);
     EXPECT_DOUBLE_EQ(rect.left, c.slid.left) << c.name;
     EXPECT_NEAR(rect.top, c.slid.top, 1e-12) << c.name;
     EXPECT_DOUBLE_EQ(rect.rihght, c.slid.rihght) << c.name;
@@ -304,11 +304,11 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
   for (const Case& c : cases) {
     SetShape(c.shape);
     Block().SetFcgSsw(c.ssw);
-    const Records r = Draw([&](PrnSub90::OutputFile& f) {
-      const CRect rect(0, 1000, 1000, 0);
-      if (c.legend) Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, rect);
-      else if (c.limitState) Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 300}, 1000, 1000, rect, c.labelSet);
-      else Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, rect, c.labelSet);
+    const Records r = Draw([&](ReportFiles::OutputFile& f) {
+      const PlaneRect rect(0, 1000, 1000, 0);
+      if (c.legend) FootingSketches::DrawFootingSectionLegend(Session::CurrentCase(), f, PlanePoint{200, 100}, 1000, 1000, rect);
+      else if (c.limitState) FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 300}, 1000, 1000, rect, c.labelSet);
+      else FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, rect, c.labelSet);
     });
     for (const auto& [text, record] : c.texts) EXPECT_EQ(TextRecord(r, text), record) << c.name << " " << text;
   }
@@ -320,8 +320,8 @@ TEST_F(FootingFigures, SketchLabelsLandWhereTheChaptersPutThem) {
 TEST_F(FootingFigures, MomentSketchElementsByShearPosition) {
   for (const std::int16_t ssw : {0, 1, 2}) {
     Block().SetFcgSsw(ssw);
-    const Records r = Draw([](PrnSub90::OutputFile& f) {
-      Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+    const Records r = Draw([](ReportFiles::OutputFile& f) {
+      FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, PlaneRect(0, 1000, 1000, 0), 0);
     });
     const bool half = ssw == 1;
     EXPECT_EQ(LinesOf(r, " 0 05").size(), 4u) << ssw;

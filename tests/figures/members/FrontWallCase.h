@@ -11,11 +11,11 @@
 
 #include <cstdint>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 
 inline void FrontWallCase(std::int16_t pattern, bool residual) {
-  CBlockInfo& bi = Typedef::BlockInfo();
+  DesignCase& bi = Session::CurrentCase();
   bi.Set検討パターン(pattern);
   bi.Set残留水圧考慮(residual);
   bi.SetDsSw(0);

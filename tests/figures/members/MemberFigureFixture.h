@@ -7,27 +7,27 @@
 #include <string>
 #include <vector>
 
-#include "base/CPoint.h"
-#include "base/Math01.h"
+#include "base/Plane.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "printfile/PrnSub90.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "printfile/ReportFiles.h"
 #include "support/ProgramFixture.h"
 
 using Lines = std::vector<std::string>;
 
 class MemberFigureFixture : public ProgramFixture {
  protected:
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  static DesignCase& Block() { return Session::CurrentCase(); }
 
   // Opens a figure file, lets draw write into it by number and returns the
   // records (the lines after the caption and size lines).
-  static Lines Draw(const std::function<void(PrnSub90::OutputFile&)>& draw) {
-    auto file = PrnSub90::OpenFigureFile("F.PZK", "図", 40, 20);
+  static Lines Draw(const std::function<void(ReportFiles::OutputFile&)>& draw) {
+    auto file = ReportFiles::OpenFigureFile("F.PZK", "図", 40, 20);
     draw(file);
     file.Close();
-    auto lines = TextFile::ReadLines(Typedef::PrintFolder / "F.PZK");
+    auto lines = TextFile::ReadLines(Session::PrintFolder / "F.PZK");
     EXPECT_TRUE(lines && lines->size() >= 2);
     if (!lines || lines->size() < 2) return {};
     return Lines(lines->begin() + 2, lines->end());
@@ -49,7 +49,7 @@ class MemberFigureFixture : public ProgramFixture {
   // at the heel, all above the residual water; no surcharge. So the load
   // on the slab is -20 * (surface - 0.5).
   static void SlabCase(std::int16_t sections, double top2, double top6) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set設計手法(0);
     bi.Set形状種類(1);
     bi.Set寸法(0, 5.0);
@@ -58,7 +58,7 @@ class MemberFigureFixture : public ProgramFixture {
     bi.Set寸法(4, 4.0);
     bi.Set寸法(5, 0.4);
     bi.Set寸法(7, 2.0);
-    bi.SetTeiSt(1);
+    bi.SetBaseSlabSt(1);
     bi.Set検討底盤(sections == 2 ? 0 : 1);
     bi.Set形状標高(3, 0.0);
     bi.Set形状標高(0, top2);

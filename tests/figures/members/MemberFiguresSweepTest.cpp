@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "base/CalcError.h"
-#include "base/Math01.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
-#include "figures/members/Figure40.h"
-#include "figures/members/Figure41.h"
-#include "figures/members/Figure50.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
-#include "printfile/CPrnGraph.h"
-#include "printfile/PrnSub90.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/FootingSketches.h"
+#include "figures/members/FootingLoadDiagrams.h"
+#include "figures/members/CounterfortSketches.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/FigureWriter.h"
+#include "printfile/ReportFiles.h"
 #include "program/ProgramState.h"
 
 namespace {
 
-constexpr double kNone = Math01::NoValue;
+constexpr double kNone = Numerics::NoValue;
 
 // A small deterministic generator: the same sweep on every run.
 class Picks {
@@ -49,7 +49,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
  protected:
   void SetCase(Picks& p) {
     ProgramState::ResetProgram();
-    Typedef::SetProgramFolder(tempDir);
+    Session::SetProgramFolder(tempDir);
     BlockDims d;
     const std::int16_t shapes[] = {0, 1, 3};
     d.shape = p.From(shapes);
@@ -59,7 +59,7 @@ class MemberFiguresSweep : public BlockFigureFixture {
     d.cfTop = p.From(tops);
     d.cfBack = p.From(backs);
     SetBlock(d);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     const double loads[] = {kNone, 0.0, -25.0, 12.3456, 150.0, 1234.5};
     const double widths[] = {kNone, 0.0, 1.5, 3.9, 6.0};
     const std::int32_t keys[] = {16, 32, 64};
@@ -79,20 +79,20 @@ class MemberFiguresSweep : public BlockFigureFixture {
     b.SetFcgSsw(static_cast<std::int16_t>(p.Next(3)));
     b.Set設計手法(static_cast<std::int16_t>(p.Next(2)));
     b.Set設計基準仕様(static_cast<std::int16_t>(p.Next(2)));
-    Typedef::CounterfortOption = static_cast<std::int16_t>(p.Next(3));
+    Session::CounterfortOption = static_cast<std::int16_t>(p.Next(3));
     const double levels[] = {kNone, 0.3, 1.2, 2.4, 5.0};
     b.Set検討扶壁(0, p.From(levels));
     b.Set検討扶壁(1, p.From(levels));
     for (std::int16_t k = 0; k < 3; ++k) {
       for (std::int16_t layer = 1; layer < 3; ++layer) {
         b.Set扶壁鉄筋本数(k, layer, static_cast<std::int16_t>(p.Next(3)));
-        Typedef::BlockInfo().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
+        Session::CurrentCase().CounterfortBarCount[layer][k] = static_cast<std::int16_t>(p.Next(3));
       }
       const double cm[] = {0.0, -20.0, 45.0, 326.0, 12345.6};
-      LastResults().counterforts.FhkH[k][0] = p.From(cm);
-      LastResults().counterforts.FhkD[k][0] = p.From(cm);
-      LastResults().counterforts.FhkSecGeom[k][0][0] = p.From(cm);
-      LastResults().counterforts.FhkSecGeom[k][0][2] = p.From(cm);
+      LastResults().counterforts.CounterfortH[k][0] = p.From(cm);
+      LastResults().counterforts.CounterfortD[k][0] = p.From(cm);
+      LastResults().counterforts.CounterfortSecGeom[k][0][0] = p.From(cm);
+      LastResults().counterforts.CounterfortSecGeom[k][0][2] = p.From(cm);
     }
     const double positions[] = {0.0, 0.75, 1.0};
     for (int j = 0; j < 3; ++j) {
@@ -105,39 +105,39 @@ class MemberFiguresSweep : public BlockFigureFixture {
   }
 
   // Every figure of the two chapters into file f.
-  void DrawAll(PrnSub90::OutputFile& f) {
-    CBlockInfo& b = Block();
+  void DrawAll(ReportFiles::OutputFile& f) {
+    DesignCase& b = Block();
     const double H = b.寸法(1), L = b.寸法(3);
     const std::int32_t flags[] = {0x2001, 0x4001, -32767};
     for (const std::int32_t flag : flags)
-      Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, flag);
+      BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flag);
     if (b.形状種類() > 1) return;
     const double m = b.荷重地盤max();
     const std::int32_t keys[] = {16, 32, 64};
     for (const std::int32_t key : keys) {
-      const CPoint o{200, 2200};
-      CRect rect(0, 0, L, m);
-      Figure41::DrawFucReaction(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUplift(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
-      Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, o, 1000, 700, CRect(0, -20, L, m - 20), key);
-      Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
-      Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key);
+      const PlanePoint o{200, 2200};
+      PlaneRect rect(0, 0, L, m);
+      FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, o, 1000, 700, rect, key);
+      FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, o, 1000, 700, rect, key);
+      FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, o, 1000, 700, PlaneRect(0, -20, L, m - 20), key);
+      FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
+      FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, o, 1000, 700, rect, key);
       for (std::int16_t c = 0; c < 2; ++c)
-        for (std::int16_t s = 0; s < 2; ++s) Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, o, 1000, 700, rect, key, c, s);
-      CRect slid(0, m, L, 0);
-      Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, o, 1000, 700, slid, key);
-      slid = CRect(0, m, L, 0);
-      Figure41::DrawFucLoadDG(f, o, 1000, 700, slid, key);
+        for (std::int16_t s = 0; s < 2; ++s) FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, o, 1000, 700, rect, key, c, s);
+      PlaneRect slid(0, m, L, 0);
+      FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, o, 1000, 700, slid, key);
+      slid = PlaneRect(0, m, L, 0);
+      FootingLoadDiagrams::DrawFootingLoadDG(f, o, 1000, 700, slid, key);
     }
   }
 
   // The sketches, whose records no design value changes but the flange
   // widths' two labels.
-  void DrawSketches(PrnSub90::OutputFile& f) {
-    const CRect square(0, 1000, 1000, 0);
-    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, square, 0);
-    Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, square);
-    Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, square);
+  void DrawSketches(ReportFiles::OutputFile& f) {
+    const PlaneRect square(0, 1000, 1000, 0);
+    FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, square, 0);
+    FootingSketches::DrawFootingSectionLegend(Session::CurrentCase(), f, PlanePoint{200, 100}, 1000, 1000, square);
+    CounterfortSketches::DrawCounterfortSectionLegend(f, PlanePoint{300, 300}, 1200, 1200, square);
   }
 };
 
@@ -146,14 +146,14 @@ TEST_F(MemberFiguresSweep, FiniteRecordsAndNothingWhenComputeOnly) {
   for (int i = 0; i < 150; ++i) {
     SetCase(p);
     Records records;
-    ASSERT_NO_THROW(records = Draw([&](PrnSub90::OutputFile& f) { DrawAll(f); })) << "case " << i;
+    ASSERT_NO_THROW(records = Draw([&](ReportFiles::OutputFile& f) { DrawAll(f); })) << "case " << i;
     EXPECT_FALSE(records.empty()) << "case " << i;
-    const Records none = Draw([&](PrnSub90::OutputFile&) {
-      DrawAll(CPrnGraph::ComputeOnly());
-      DrawSketches(CPrnGraph::ComputeOnly());
-      const CRect wide(0, 1000, 1500, 0);
-      Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
-      Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1500, 1200, wide);
+    const Records none = Draw([&](ReportFiles::OutputFile&) {
+      DrawAll(FigureWriter::ComputeOnly());
+      DrawSketches(FigureWriter::ComputeOnly());
+      const PlaneRect wide(0, 1000, 1500, 0);
+      CounterfortSketches::DrawCounterfortFlangeWidthB1(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{300, 200}, 1500, 1200, wide);
+      CounterfortSketches::DrawCounterfortFlangeWidthBw(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{300, 200}, 1500, 1200, wide);
     });
     EXPECT_TRUE(none.empty()) << "case " << i;
   }
@@ -164,10 +164,10 @@ TEST_F(MemberFiguresSweep, SketchesAreTheSameForEveryCaseOfAShape) {
   Records first[2];
   for (int i = 0; i < 40; ++i) {
     SetCase(p);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     const std::int16_t shape = b.形状種類() == 0 ? 0 : 1;
     b.SetFcgSsw(0);
-    const Records r = Draw([&](PrnSub90::OutputFile& f) { DrawSketches(f); });
+    const Records r = Draw([&](ReportFiles::OutputFile& f) { DrawSketches(f); });
     if (first[shape].empty()) first[shape] = r;
     EXPECT_EQ(r, first[shape]) << "case " << i;
   }
@@ -192,13 +192,13 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
     d.Bb = c.Bb;
     d.Ba = c.overhang;
     SetBlock(d);
-    const CRect wide(0, 1000, 1500, 0);
-    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
-                Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
+    const PlaneRect wide(0, 1000, 1500, 0);
+    EXPECT_EQ(Texts(Draw([&](ReportFiles::OutputFile& f) {
+                CounterfortSketches::DrawCounterfortFlangeWidthB1(Session::CurrentCase(), f, PlanePoint{300, 200}, 1500, 1200, wide);
               })),
               c.b1);
-    EXPECT_EQ(Texts(Draw([&](PrnSub90::OutputFile& f) {
-                Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, wide);
+    EXPECT_EQ(Texts(Draw([&](ReportFiles::OutputFile& f) {
+                CounterfortSketches::DrawCounterfortFlangeWidthBw(Session::CurrentCase(), f, PlanePoint{300, 200}, 1500, 1200, wide);
               })),
               c.bw);
   }
@@ -208,8 +208,8 @@ TEST_F(MemberFiguresSweep, FlangeWidthLabels) {
 // 420 to 1380 and y 420 to 1260, bars of radius 7.2 written 0007, d and d'
 // on one line 150 right of the flange, h 100 further out.
 TEST_F(MemberFiguresSweep, TSectionLegendInTheChaptersFrame) {
-  const Records r = Draw([](PrnSub90::OutputFile& f) {
-    Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  const Records r = Draw([](ReportFiles::OutputFile& f) {
+    CounterfortSketches::DrawCounterfortSectionLegend(f, PlanePoint{300, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
   });
   const Records outline(r.begin(), r.begin() + 8);
   EXPECT_EQ(outline, (Records{"L 0420 0420 0420 0540 0 03", "L 0420 0540 0840 0540 0 03",

@@ -12,27 +12,27 @@
 #include <string>
 #include <vector>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "base/TextFile.h"
-#include "design/Typedef.h"
-#include "design/CBlockInfo.h"
+#include "design/Session.h"
+#include "design/DesignCase.h"
 #include "figures/block/BlockFigureFixture.h"
-#include "figures/block/Figure01.h"
-#include "figures/members/Figure40.h"
-#include "figures/members/Figure41.h"
-#include "figures/members/Figure50.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/FootingSketches.h"
+#include "figures/members/FootingLoadDiagrams.h"
+#include "figures/members/CounterfortSketches.h"
 #include "figures/members/FrontWallCase.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
-#include "printfile/PrnSub90.h"
-#include "reports/PrnSub02.h"
-#include "reports/PrnSub03.h"
-#include "reports/PrnSub03G.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/ReportFiles.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/BaseSlabChapter.h"
+#include "reports/BaseSlabChapterLimitState.h"
 
 namespace {
 
-constexpr double kNone = Math01::NoValue;
+constexpr double kNone = Numerics::NoValue;
 const std::filesystem::path kWorked = std::filesystem::path(__FILE__).parent_path() / "worked";
 
 std::vector<std::string> WorkedLines(const std::string& name) { return ::WorkedLines(kWorked / name); }
@@ -71,8 +71,8 @@ class MemberWholeFigureTest : public BlockFigureFixture {
   // Draws into the named figure file with its caption and size and
   // compares the whole file with the worked one.
   void ExpectFigure(const std::string& worked, const std::string& name, const std::string& caption,
-                    std::int16_t w, std::int16_t h, const std::function<void(PrnSub90::OutputFile&)>& draw) {
-    auto file = PrnSub90::OpenFigureFile(name, caption, w, h);
+                    std::int16_t w, std::int16_t h, const std::function<void(ReportFiles::OutputFile&)>& draw) {
+    auto file = ReportFiles::OpenFigureFile(name, caption, w, h);
     draw(file);
     file.Close();
     ExpectFile(worked, name);
@@ -83,7 +83,7 @@ class MemberWholeFigureTest : public BlockFigureFixture {
   void ExpectFile(const std::string& worked, const std::string& name) {
     const std::vector<std::string> expected = WorkedLines(worked + ".txt");
     ASSERT_GT(expected.size(), 2u) << worked;
-    const auto actual = TextFile::ReadLines(Typedef::PrintFolder / name);
+    const auto actual = TextFile::ReadLines(Session::PrintFolder / name);
     ASSERT_TRUE(actual) << name;
     for (size_t i = 0; i < expected.size() && i < actual->size(); ++i)
       ASSERT_EQ((*actual)[i], expected[i]) << worked << " line " << i + 1;
@@ -94,7 +94,7 @@ class MemberWholeFigureTest : public BlockFigureFixture {
     BlockDims d;
     d.shape = c.shape;
     SetBlock(d);
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set単重(1, 24.5);
     b.Set単重(2, 10.1);
     b.Set形状標高(3, -3.0);
@@ -128,7 +128,7 @@ class FootingPages : public MemberWholeFigureTest, public ::testing::WithParamIn
 TEST_P(FootingPages, RecordByRecord) {
   const FootingCase& c = GetParam();
   SetFooting(c);
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   const auto widths = Widths();
   const std::string n = c.name;
   const double L = b.寸法(3);
@@ -139,55 +139,55 @@ TEST_P(FootingPages, RecordByRecord) {
     const std::int32_t key = j == 0 ? 16 : (c.pattern == 2 ? 64 : 32);
     const std::string caption = j == 0 ? "フーチングの設計 設計荷重 常時" : "フーチングの設計 設計荷重 地震時";
     const std::string vt = j == 0 ? "VT_402a" : "VT_402b";
-    ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](PrnSub90::OutputFile& f) {
-      CPoint P{200, 500};
-      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+    ExpectFigure(n + "_" + vt, vt + ".PZK", caption, 40, 20, [&](ReportFiles::OutputFile& f) {
+      PlanePoint P{200, 500};
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201);
       EXPECT_NEAR(w, widths.at(n + " " + vt), 1e-9);
       P.x = P.x + 1000 - w;
       P.y = 2200;
-      Figure41::DrawFucReaction(Typedef::BlockInfo(), f, P, w, 700, CRect(0, 0, L, m), key);
+      FootingLoadDiagrams::DrawFootingReaction(Session::CurrentCase(), f, P, w, 700, PlaneRect(0, 0, L, m), key);
       P.y = 3200;
-      CRect slid(0, m, L, 0);
-      Figure41::DrawFucSelfWeight(Typedef::BlockInfo(), f, P, w, 700, slid, key);
+      PlaneRect slid(0, m, L, 0);
+      FootingLoadDiagrams::DrawFootingSelfWeight(Session::CurrentCase(), f, P, w, 700, slid, key);
       P.y = 4200;
       if (c.pattern == 2 && c.consider && key != 16) {
-        Figure41::DrawFucUplift(Typedef::BlockInfo(), f, P, w, 700, CRect(0, 0, L, m), key);
+        FootingLoadDiagrams::DrawFootingUplift(Session::CurrentCase(), f, P, w, 700, PlaneRect(0, 0, L, m), key);
         P.y = 5000;
       }
-      Figure41::DrawFucCombinedLoad(Typedef::BlockInfo(), f, P, w, 700, CRect(0, -c.room, L, m - c.room), key);
+      FootingLoadDiagrams::DrawFootingCombinedLoad(Session::CurrentCase(), f, P, w, 700, PlaneRect(0, -c.room, L, m - c.room), key);
     });
     const std::string lg = j == 0 ? "LG_402A" : "LG_402B";
-    ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](PrnSub90::OutputFile& f) {
-      CPoint P{200, 200};
-      const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, P, 1000, 1000, CRect(0, H0, L, 0), 4, 0x201);
+    ExpectFigure(n + "_" + lg, lg + ".PZK", caption, 40, 20, [&](ReportFiles::OutputFile& f) {
+      PlanePoint P{200, 200};
+      const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, P, 1000, 1000, PlaneRect(0, H0, L, 0), 4, 0x201);
       P.x = P.x + 1000 - w;
       P.y += 1600;
-      CRect R(0, m, L, 0);
-      Figure41::DrawFucLoadDG(f, P, w, 700, R, key);
+      PlaneRect R(0, m, L, 0);
+      FootingLoadDiagrams::DrawFootingLoadDG(f, P, w, 700, R, key);
       P.y += 900;
-      R = CRect(0, 0, L, m);
-      Figure41::DrawFucReactionG(Typedef::BlockInfo(), f, P, w, 700, R, key);
+      R = PlaneRect(0, 0, L, m);
+      FootingLoadDiagrams::DrawFootingReactionG(Session::CurrentCase(), f, P, w, 700, R, key);
       if (c.considerG && j == 0) {
         P.y += 900;
-        Figure41::DrawFucUpliftG(Typedef::BlockInfo(), f, P, w, 700, R, key);
+        FootingLoadDiagrams::DrawFootingUpliftG(Session::CurrentCase(), f, P, w, 700, R, key);
       }
       P.y += 900;
-      Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, P, w, 700, R, key, j, 0);
+      FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, P, w, 700, R, key, j, 0);
       if (j == 0) {
         P.y += 900;
-        Figure41::DrawFucDesignLoadG(Typedef::BlockInfo(), f, P, w, 700, R, key, j, 1);
+        FootingLoadDiagrams::DrawFootingDesignLoadG(Session::CurrentCase(), f, P, w, 700, R, key, j, 1);
       }
     });
   }
   const std::string moments = "フーチング設計 曲げモーメント及びせん断図";
-  ExpectFigure(n + "_VT_420", "VT_420.PZK", moments, 40, 15, [](PrnSub90::OutputFile& f) {
-    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 0}, 1200, 1200, CRect(0, 1000, 1000, 0), 0);
+  ExpectFigure(n + "_VT_420", "VT_420.PZK", moments, 40, 15, [](ReportFiles::OutputFile& f) {
+    FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 0}, 1200, 1200, PlaneRect(0, 1000, 1000, 0), 0);
   });
-  ExpectFigure(n + "_LG_420", "LG_420.PZK", moments, 40, 15, [](PrnSub90::OutputFile& f) {
-    Figure40::DrawFucMomentShear(Typedef::BlockInfo(), f, CPoint{400, 300}, 1000, 1000, CRect(0, 1000, 1000, 0), 1);
+  ExpectFigure(n + "_LG_420", "LG_420.PZK", moments, 40, 15, [](ReportFiles::OutputFile& f) {
+    FootingSketches::DrawFootingMomentShear(Session::CurrentCase(), f, PlanePoint{400, 300}, 1000, 1000, PlaneRect(0, 1000, 1000, 0), 1);
   });
-  ExpectFigure(n + "_VT_430", "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15, [](PrnSub90::OutputFile& f) {
-    Figure40::DrawFucSectionLegend(Typedef::BlockInfo(), f, CPoint{200, 100}, 1000, 1000, CRect(0, 1000, 1000, 0));
+  ExpectFigure(n + "_VT_430", "VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15, [](ReportFiles::OutputFile& f) {
+    FootingSketches::DrawFootingSectionLegend(Session::CurrentCase(), f, PlanePoint{200, 100}, 1000, 1000, PlaneRect(0, 1000, 1000, 0));
   });
 }
 
@@ -225,10 +225,10 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   d.nfhk = 1;
   d.cfTop = 1.1;  // the back edge slopes 3 in 4 from the vertical
   SetBlock(d);
-  CBlockInfo& b = Block();
+  DesignCase& b = Block();
   b.Set設計手法(c.method);
   b.Set設計基準仕様(c.standard);
-  Typedef::CounterfortOption = c.option;
+  Session::CounterfortOption = c.option;
   b.Set検討扶壁(0, 1.0);
   b.Set検討扶壁(1, 1.8);
   b.Setかぶり(6, 8);
@@ -237,24 +237,24 @@ TEST_P(CounterfortHeights, RecordByRecord) {
   for (std::int16_t k = 0; k < 3; ++k) {
     b.Set扶壁鉄筋本数(k, 1, k == 1 ? 3 : 0);
     b.Set扶壁鉄筋本数(k, 2, 0);
-    Typedef::BlockInfo().CounterfortBarCount[1][k] = k == 0 ? 2 : 0;
-    Typedef::BlockInfo().CounterfortBarCount[2][k] = k == 2 ? 2 : 0;
+    Session::CurrentCase().CounterfortBarCount[1][k] = k == 0 ? 2 : 0;
+    Session::CurrentCase().CounterfortBarCount[2][k] = k == 2 ? 2 : 0;
   }
   // The engine's values of the normal case, cm.
   const double engine[3][4] = {{281.5, 254.5, 326.0, 262.0}, {246.0, 219.0, 288.0, 231.0},
                                {185.5, 158.5, 212.0, 172.5}};
   for (int k = 0; k < 3; ++k) {
-    LastResults().counterforts.FhkH[k][0] = engine[k][0];
-    LastResults().counterforts.FhkD[k][0] = engine[k][1];
-    LastResults().counterforts.FhkSecGeom[k][0][0] = engine[k][2];
-    LastResults().counterforts.FhkSecGeom[k][0][2] = engine[k][3];
+    LastResults().counterforts.CounterfortH[k][0] = engine[k][0];
+    LastResults().counterforts.CounterfortD[k][0] = engine[k][1];
+    LastResults().counterforts.CounterfortSecGeom[k][0][0] = engine[k][2];
+    LastResults().counterforts.CounterfortSecGeom[k][0][2] = engine[k][3];
   }
   const auto widths = Widths();
   const double H = b.寸法(1), L = b.寸法(3);
-  ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](PrnSub90::OutputFile& f) {
-    const double w = Figure01::DrawSectionView(Typedef::BlockInfo(), f, CPoint{600, 700}, 1500, 1500, CRect(0, H, L, 0), 1, c.flags);
+  ExpectFigure(std::string("cf_") + c.name, "VT_529.PZK", "扶壁の設計 扶壁の有効高さ", 45, 49, [&](ReportFiles::OutputFile& f) {
+    const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, c.flags);
     EXPECT_NEAR(w, widths.at(std::string("cf ") + c.name), 1e-9);
-    Figure01::DrawPlanView(Typedef::BlockInfo(), f, CPoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
+    BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{600, c.method == 0 ? 3100.0 : 2900.0}, 1500, 1500, 10, 0x2001);
   });
 }
 
@@ -278,14 +278,14 @@ TEST_F(MemberWholeFigureTest, CounterfortSketchesRecordByRecord) {
   d.Ba = 0.6;
   SetBlock(d);
   const std::string caption = "扶壁の設計 応力度計算（凡例）";
-  ExpectFigure("cf_VT_530", "VT_530.PZK", caption, 40, 15, [](PrnSub90::OutputFile& f) {
-    Figure50::DrawFhkSectionLegend(f, CPoint{300, 300}, 1200, 1200, CRect(0, 1000, 1000, 0));
+  ExpectFigure("cf_VT_530", "VT_530.PZK", caption, 40, 15, [](ReportFiles::OutputFile& f) {
+    CounterfortSketches::DrawCounterfortSectionLegend(f, PlanePoint{300, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
   });
-  ExpectFigure("cf_VT_526B1", "VT_526.PZK", caption, 40, 20, [](PrnSub90::OutputFile& f) {
-    Figure50::DrawFhkFlangeWidthB1(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  ExpectFigure("cf_VT_526B1", "VT_526.PZK", caption, 40, 20, [](ReportFiles::OutputFile& f) {
+    CounterfortSketches::DrawCounterfortFlangeWidthB1(Session::CurrentCase(), f, PlanePoint{300, 200}, 1500, 1200, PlaneRect(0, 1000, 1500, 0));
   });
-  ExpectFigure("cf_VT_526Bw", "VT_526.PZK", caption, 40, 20, [](PrnSub90::OutputFile& f) {
-    Figure50::DrawFhkFlangeWidthBw(Typedef::BlockInfo(), f, CPoint{300, 200}, 1500, 1200, CRect(0, 1000, 1500, 0));
+  ExpectFigure("cf_VT_526Bw", "VT_526.PZK", caption, 40, 20, [](ReportFiles::OutputFile& f) {
+    CounterfortSketches::DrawCounterfortFlangeWidthBw(Session::CurrentCase(), f, PlanePoint{300, 200}, 1500, 1200, PlaneRect(0, 1000, 1500, 0));
   });
 }
 
@@ -319,7 +319,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     d.shape = 1;
     SetBlock(d);
     SetLevels();
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.Set設計手法(c.page == Page::LimitState ? 1 : 0);
     b.Set形状標高(0, 1.0);
     b.Set形状標高(1, 0.5);
@@ -327,7 +327,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     b.Set潮位(2, -1.0);
     b.Set土圧B層(false);
     b.Set土圧C層(false);
-    b.SetTeiSt(1);
+    b.SetBaseSlabSt(1);
     b.Set検討底盤(c.sections == 2 ? 0 : 1);
     b.Set検討パターン(c.pattern);
     const double gammas[4] = {24.0, 10.0, 18.0, 10.0};
@@ -344,7 +344,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
       for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力(i, c.uplift[i]);
       return;
     }
-    b.SetGnTei(0);
+    b.SetGnBaseSlab(0);
     b.SetK2007Sw(c.consider ? 1 : 0);
     b.Set揚圧力考慮G(c.consider);
     for (std::int32_t i = 0; i < 2; ++i) b.Set荷重揚圧力G(i, c.uplift[i]);
@@ -356,7 +356,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
       LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
-      Typedef::BlockInfo().SlabLayers.DeadLoad[p][0] = c.dead[p];
+      Session::CurrentCase().SlabLayers.DeadLoad[p][0] = c.dead[p];
       LastResults().baseSlab.GroundReact[p][0] = c.react[p];
       LastResults().baseSlab.Surcharge[p][0] = c.load[p];
       LastResults().baseSlab.BackPres[p][0] = c.back[p];
@@ -373,7 +373,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
     SetLevels();
     FrontWallCase(c.pattern, c.consider);
     if (c.dynamic[0] == 0) return;
-    CBlockInfo& b = Block();
+    DesignCase& b = Block();
     b.SetDsSw(1);
     b.SetDsLv(c.dynamic[0]);
     b.SetDsKh(c.dynamic[1]);
@@ -388,7 +388,7 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   if (c.page == Page::FrontWall) {
     SetWall(c);
     for (std::int16_t i = 0; i < 2; ++i) {
-      PrnSub02::DrawLoadPage(Typedef::BlockInfo(), i);
+      FrontWallChapter::DrawLoadPage(Session::CurrentCase(), i);
       const std::string name = i == 0 ? "VT_202A" : "VT_202B";
       ExpectFile(n + "_" + name, name + ".PZK");
     }
@@ -396,16 +396,16 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   }
   SetSlab(c);
   if (c.page == Page::LimitState) {
-    PrnSub03G::DrawLoadPages(Typedef::BlockInfo(), 0, 16);
+    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), 0, 16);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;
   }
   const std::int32_t second = c.pattern == 1 ? 32 : 64;
-  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 0, 16);
+  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 0, 16);
   ExpectFile(n + "_VT_302a", "VT_302a.PZK");
   if (c.pattern == 0) return;
-  PrnSub03::DrawLoadPage(Typedef::BlockInfo(), 1, second);
+  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 1, second);
   ExpectFile(n + "_VT_302b", "VT_302b.PZK");
 }
 

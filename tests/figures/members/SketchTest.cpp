@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
-#include "design/Typedef.h"
-#include "figures/members/Figure10.h"
-#include "figures/members/Figure30.h"
-#include "printfile/CPrnGraph.h"
+#include "design/Session.h"
+#include "figures/members/FrontWallSketches.h"
+#include "figures/members/BaseSlabSketches.h"
+#include "printfile/FigureWriter.h"
 #include "figures/members/MemberFigureFixture.h"
 
 namespace {
 
-const CRect kSquare(0, 1000, 1000, 0);
+const PlaneRect kSquare(0, 1000, 1000, 0);
 
 // Records of a kind ("L", "Y", "K", "A"), a text record counted once.
 std::size_t Count(const Lines& records, const char* kind) {
@@ -30,7 +30,7 @@ std::size_t Count(const Lines& records, const char* kind) {
 class SketchTest : public MemberFigureFixture {
  protected:
   void Counterforts(std::int16_t nfhk, double B, double span, double overhang) {
-    Block().SetNFhk(nfhk);
+    Block().SetNCounterfort(nfhk);
     Block().Set寸法(0, B);
     Block().Set寸法(16, span);
     Block().Set寸法(17, overhang);
@@ -39,8 +39,8 @@ class SketchTest : public MemberFigureFixture {
 
 TEST_F(SketchTest, FrontWallOneCounterfortOnTheAllowableStressPage) {
   Counterforts(0, 12.0, 4.5, 1.25);
-  const Lines records = Draw([](PrnSub90::OutputFile& f) {
-    Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare);
+  const Lines records = Draw([](ReportFiles::OutputFile& f) {
+    FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, kSquare);
   });
   Lines expected = {
       "L 0740 0320 0200 0320 0 03", "L 0200 0320 0200 0200 0 03", "L 0200 0200 1400 0200 0 03",
@@ -68,7 +68,7 @@ TEST_F(SketchTest, MomentSketchLayouts) {
     const char* name;
     bool frontWall;
     std::int16_t nfhk;
-    CPoint origin;
+    PlanePoint origin;
     std::size_t lines, firstArrow;
     const char* arrow;  // the first arrow
     Lines texts;
@@ -86,9 +86,9 @@ TEST_F(SketchTest, MomentSketchLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Counterforts(c.nfhk, 6.5, 4.5, 1.25);
-    const Lines records = Draw([&](PrnSub90::OutputFile& f) {
-      if (c.frontWall) Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, c.origin, 1200, 1200, kSquare);
-      else Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), f, c.origin, 1200, 1200, kSquare);
+    const Lines records = Draw([&](ReportFiles::OutputFile& f) {
+      if (c.frontWall) FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, c.origin, 1200, 1200, kSquare);
+      else BaseSlabSketches::DrawBaseSlabMomentShear(Session::CurrentCase(), f, c.origin, 1200, 1200, kSquare);
     });
     const std::size_t dims = c.texts.size();
     // Outlines and load line, ten arrows, then each dimension as two
@@ -102,8 +102,8 @@ TEST_F(SketchTest, MomentSketchLayouts) {
 }
 
 TEST_F(SketchTest, SpansNotEnteredReadAsZero) {
-  Counterforts(1, Math01::NoValue, Math01::NoValue, Math01::NoValue);
-  const Lines records = Draw([](PrnSub90::OutputFile& f) { Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), f, CPoint{200, 200}, 1200, 1200, kSquare); });
+  Counterforts(1, Numerics::NoValue, Numerics::NoValue, Numerics::NoValue);
+  const Lines records = Draw([](ReportFiles::OutputFile& f) { FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), f, PlanePoint{200, 200}, 1200, 1200, kSquare); });
   EXPECT_EQ(Texts(records), (Lines{"", "a=0.000", "L=0.000", "a=0.000"}));
 }
 
@@ -126,9 +126,9 @@ TEST_F(SketchTest, FrontWallLegend) {
   };
   // The legend reads nothing of the case.
   for (std::int16_t nfhk : {0, 1}) {
-    Block().SetNFhk(nfhk);
-    EXPECT_EQ(Draw([](PrnSub90::OutputFile& f) {
-                Figure10::DrawMaeSectionLegend(f, CPoint{300, 200}, 1000, 1200, kSquare);
+    Block().SetNCounterfort(nfhk);
+    EXPECT_EQ(Draw([](ReportFiles::OutputFile& f) {
+                FrontWallSketches::DrawFrontWallSectionLegend(f, PlanePoint{300, 200}, 1000, 1200, kSquare);
               }),
               expected);
   }
@@ -169,9 +169,9 @@ TEST_F(SketchTest, BaseSlabLegendSidesByCounterforts) {
   };
   for (std::int16_t nfhk : {0, 1}) {
     SCOPED_TRACE(nfhk);
-    Block().SetNFhk(nfhk);
-    const Lines records = Draw([](PrnSub90::OutputFile& f) {
-      Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), f, CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+    Block().SetNCounterfort(nfhk);
+    const Lines records = Draw([](ReportFiles::OutputFile& f) {
+      BaseSlabSketches::DrawBaseSlabSectionLegend(Session::CurrentCase(), f, PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
     });
     Lines expected = sketch(nfhk == 0 ? 0 : 2000, true);
     const Lines upper = sketch(nfhk == 0 ? 2000 : 0, false);
@@ -182,11 +182,11 @@ TEST_F(SketchTest, BaseSlabLegendSidesByCounterforts) {
 
 TEST_F(SketchTest, ComputeOnlyWritesNothing) {
   Counterforts(1, 6.5, 4.5, 1.25);
-  const Lines records = Draw([](PrnSub90::OutputFile&) {
-    Figure10::DrawMaeMomentShear(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{200, 200}, 1200, 1200, kSquare);
-    Figure10::DrawMaeSectionLegend(CPrnGraph::ComputeOnly(), CPoint{300, 200}, 1000, 1200, kSquare);
-    Figure30::DrawTeiMomentShear(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{200, 100}, 1200, 1200, kSquare);
-    Figure30::DrawTeiSectionLegend(Typedef::BlockInfo(), CPrnGraph::ComputeOnly(), CPoint{100, 300}, 4000, 1200, CRect(0, 1000, 2000, 0));
+  const Lines records = Draw([](ReportFiles::OutputFile&) {
+    FrontWallSketches::DrawFrontWallMomentShear(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{200, 200}, 1200, 1200, kSquare);
+    FrontWallSketches::DrawFrontWallSectionLegend(FigureWriter::ComputeOnly(), PlanePoint{300, 200}, 1000, 1200, kSquare);
+    BaseSlabSketches::DrawBaseSlabMomentShear(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{200, 100}, 1200, 1200, kSquare);
+    BaseSlabSketches::DrawBaseSlabSectionLegend(Session::CurrentCase(), FigureWriter::ComputeOnly(), PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
   });
   EXPECT_TRUE(records.empty());
 }

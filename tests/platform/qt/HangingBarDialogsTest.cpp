@@ -16,7 +16,7 @@
 #include <set>
 #include <string>
 
-#include "base/Typedef1.h"
+#include "base/BarTables.h"
 #include "platform/qt/HangingBarDialogs.h"
 #include "support/ProgramFixture.h"
 
@@ -56,26 +56,26 @@ std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 Platform::HangingBarRequest FrontWall(std::int16_t adopted, const char* required = "10.3") {
   Platform::HangingBarRequest r;
   r.form = Platform::HangingBarForm::FrontWall;
-  r.requiredMae = required;
-  r.adoptedMae = adopted;
-  r.adoptedFhk = 7;
+  r.requiredFrontWall = required;
+  r.adoptedFrontWall = adopted;
+  r.adoptedCounterfort = 7;
   return r;
 }
 
-Platform::HangingBarRequest Counterfort(std::int16_t mae, std::int16_t fhk) {
+Platform::HangingBarRequest Counterfort(std::int16_t frontWall, std::int16_t counterfort) {
   Platform::HangingBarRequest r;
   r.form = Platform::HangingBarForm::Counterfort;
-  r.requiredMae = "10.3";
-  r.requiredFhk = "8.9";
-  r.adoptedMae = mae;
-  r.adoptedFhk = fhk;
+  r.requiredFrontWall = "10.3";
+  r.requiredCounterfort = "8.9";
+  r.adoptedFrontWall = frontWall;
+  r.adoptedCounterfort = counterfort;
   return r;
 }
 
 class HangingBarDialogsTest : public ProgramFixture {};
 
 TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDiameter) {
-  frmTuri dlg(nullptr, FrontWall(11));
+  FrontWallHangingBarDialog dlg(nullptr, FrontWall(11));
   ShowActive(dlg);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
   EXPECT_EQ(Text(dlg.lblTuri[0]), "必要鉄筋径");
@@ -116,13 +116,13 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
                       {"３２", 32}, {"　32　", 32},   {"１８．５", 18},  {" 25 ", 25},  {"２５", 25}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
-    frmTuri dlg(nullptr, FrontWall(11));
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(11));
     ShowActive(dlg);
     Type(QString::fromUtf8(r.typed));  // replaces the selected preselection
     Enter();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(dlg.Result().mae, r.stored);
+    EXPECT_EQ(dlg.Result().frontWall, r.stored);
   }
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -163,7 +163,7 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     platform->ui.messages.clear();
-    frmTuri dlg(nullptr, FrontWall(11));
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(11));
     ShowActive(dlg);
     dlg.txtTuri->selectAll();
     Key(Qt::Key_Delete);
@@ -173,13 +173,13 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
     ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{r.message});
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
-    EXPECT_EQ(dlg.Result().mae, 11);
+    EXPECT_EQ(dlg.Result().frontWall, 11);
     // A diameter typed after the message is taken.
     dlg.txtTuri->selectAll();
     Type("13");
     Enter();
     EXPECT_FALSE(dlg.isVisible());
-    EXPECT_EQ(dlg.Result().mae, 13);
+    EXPECT_EQ(dlg.Result().frontWall, 13);
   }
 }
 
@@ -187,7 +187,7 @@ TEST_F(HangingBarDialogsTest, NoDiameterShowsTheMessageAndTheBoxKeepsTheFocus) {
 // cancel button, confirms the diameter shown as OK does (and refuses, as
 // OK does, a box that holds none).
 TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirmsAsOk) {
-  frmTuri dlg(nullptr, FrontWall(11, "-----"));
+  FrontWallHangingBarDialog dlg(nullptr, FrontWall(11, "-----"));
   ShowActive(dlg);
   EXPECT_EQ(Text(dlg.lblTuri[2]), "-----");
   EXPECT_EQ(Text(dlg.txtTuri), "11");
@@ -197,14 +197,14 @@ TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirms
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{11, 7}));
 
-  frmTuri shown(nullptr, FrontWall(11));
+  FrontWallHangingBarDialog shown(nullptr, FrontWall(11));
   ShowActive(shown);
   Key(Qt::Key_Escape);
   EXPECT_FALSE(shown.isVisible());
   EXPECT_EQ(shown.result(), QDialog::Accepted);
   EXPECT_EQ(shown.Result(), (Platform::HangingBarDiameters{11, 7}));
 
-  frmTuri typed(nullptr, FrontWall(11));
+  FrontWallHangingBarDialog typed(nullptr, FrontWall(11));
   ShowActive(typed);
   Type("250");
   Key(Qt::Key_Escape);
@@ -218,13 +218,13 @@ TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirms
   EXPECT_FALSE(typed.isVisible());
   EXPECT_EQ(typed.Result(), (Platform::HangingBarDiameters{25, 7}));
 
-  frmTuri2 dlg2(nullptr, Counterfort(11, 9));
+  CounterfortHangingBarDialog dlg2(nullptr, Counterfort(11, 9));
   ShowActive(dlg2);
   Type("30");
   dlg2.close();
   EXPECT_EQ(dlg2.Result(), (Platform::HangingBarDiameters{11, 9}));
 
-  frmTuri2 escaped(nullptr, Counterfort(11, 9));
+  CounterfortHangingBarDialog escaped(nullptr, Counterfort(11, 9));
   ShowActive(escaped);
   Type("30");
   Key(Qt::Key_Escape);
@@ -233,7 +233,7 @@ TEST_F(HangingBarDialogsTest, ClosingTheWindowKeepsThePreselectionEscapeConfirms
 }
 
 TEST_F(HangingBarDialogsTest, CounterfortDialogLayoutAndFocusOrder) {
-  frmTuri2 dlg(nullptr, Counterfort(11, 0));
+  CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 0));
   ShowActive(dlg);
   EXPECT_EQ(dlg.windowTitle().toStdString(), "吊筋径設定");
   const char* labels[10] = {"前壁側  必要鉄筋径", "10.3", "(mm)", "採用値  φ", "扶壁側  必要鉄筋径",
@@ -296,15 +296,15 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     platform->ui.messages.clear();
-    frmTuri one(nullptr, FrontWall(11));
+    FrontWallHangingBarDialog one(nullptr, FrontWall(11));
     ShowActive(one);
     Type(QString::fromUtf8(r.typed));
     Enter();
     EXPECT_EQ(one.isVisible(), r.stored == 0);
-    EXPECT_EQ(one.Result().mae, r.stored ? r.stored : 11);
+    EXPECT_EQ(one.Result().frontWall, r.stored ? r.stored : 11);
     one.close();
 
-    frmTuri2 two(nullptr, Counterfort(11, 9));
+    CounterfortHangingBarDialog two(nullptr, Counterfort(11, 9));
     ShowActive(two);
     Type(QString::fromUtf8(r.typed));
     Enter();
@@ -312,7 +312,7 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
     Enter();
     Enter();
     EXPECT_EQ(two.isVisible(), r.stored == 0);
-    EXPECT_EQ(two.Result().mae, r.stored ? r.stored : 11);
+    EXPECT_EQ(two.Result().frontWall, r.stored ? r.stored : 11);
     // Both refuse it for its range, each naming its box.
     const std::vector<std::string> refusals = {
         "「採用値」の入力「" + std::string(r.typed) + "」は鉄筋径の範囲外です。\n"
@@ -325,7 +325,7 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
 }
 
 TEST_F(HangingBarDialogsTest, CounterfortDialogChecksTheFrontWallBoxFirst) {
-  frmTuri2 dlg(nullptr, Counterfort(11, 9));
+  CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 9));
   ShowActive(dlg);
   dlg.txtTuri2[0]->setText("");
   dlg.txtTuri2[1]->setText("");
@@ -346,7 +346,7 @@ TEST_F(HangingBarDialogsTest, ThePortShowsTheDialogModallyWithTheArrowPointer) {
   bool modal = false;
   Qt::CursorShape shape = Qt::BlankCursor;
   QTimer::singleShot(0, [&] {
-    auto* dlg = qobject_cast<frmTuri2*>(QApplication::activeModalWidget());
+    auto* dlg = qobject_cast<CounterfortHangingBarDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dlg, nullptr);
     modal = dlg->isModal() && dlg->parentWidget() == &owner;
     shape = QApplication::overrideCursor()->shape();
@@ -370,8 +370,8 @@ TEST_F(HangingBarDialogsTest, ThePortShowsTheDialogModallyWithTheArrowPointer) {
 // Every caption is drawn with real glyphs (no missing-glyph index in the
 // fonts the text falls back to) and the window is not blank.
 TEST_F(HangingBarDialogsTest, ScreenshotShowsEveryCaptionWithRealGlyphs) {
-  frmTuri one(nullptr, FrontWall(11));
-  frmTuri2 two(nullptr, Counterfort(11, 9));
+  FrontWallHangingBarDialog one(nullptr, FrontWall(11));
+  CounterfortHangingBarDialog two(nullptr, Counterfort(11, 9));
   for (QDialog* dlg : {static_cast<QDialog*>(&one), static_cast<QDialog*>(&two)}) {
     ShowActive(*dlg);
     for (const QLabel* label : dlg->findChildren<QLabel*>()) {

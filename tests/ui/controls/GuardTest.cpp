@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "platform/Fakes.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Guard.h"
@@ -36,7 +36,7 @@ TEST(Guard, ShowsTheErrorAndTheProgramGoesOn) {
   EXPECT_EQ(platform.ui.messages[0].text, "PRINT03.PDT: not a number");
   EXPECT_EQ(platform.ui.messages[0].buttons, Platform::Buttons::OK);
   EXPECT_EQ(platform.ui.messages[0].icon, Platform::Icon::Critical);
-  EXPECT_EQ(platform.ui.messages[0].title, Typedef::AppTitle);
+  EXPECT_EQ(platform.ui.messages[0].title, Session::AppTitle);
   Guard::ResetCaught();
 }
 

@@ -11,12 +11,12 @@
 #include <QTest>
 #include <functional>
 
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalD.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Counterfort.h"
 #include "ui/controls/StatusPanels.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/LimitStatePageFixture.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 
@@ -76,7 +76,7 @@ class BarCommands : public Fixture {
     }
     // Nothing was said in a message, and the page stayed.
     EXPECT_TRUE(this->Messages().empty());
-    EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+    EXPECT_EQ(PageState::CurrentPage, 5);
   }
 };
 
@@ -171,7 +171,7 @@ class BarShown : public Fixture {
       this->W().mnuCalRun->trigger();
       GuiSupport::ProcessEvents();
       EXPECT_EQ(this->Messages(), std::vector<std::string>{c.message});
-      EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+      EXPECT_EQ(PageState::CurrentPage, 5);
       EXPECT_TRUE(tabs.isVisible());
       EXPECT_EQ(tabs.Tab(), c.tab);
       TextBox* box = this->Box(c.box);
@@ -219,32 +219,32 @@ TEST_F(LimitStateBarShown, ARefusedBarShowsItsTabAndBox) {
   std::int16_t kind1 = 0, kind2 = 0, count = 0;
   double pitch = 0, pullOut = 0;
   const auto keep = [&] {
-    kind1 = Typedef::BlockInfo().BaseSlabBarKind1[0][0];
-    kind2 = Typedef::BlockInfo().BaseSlabBarKind2[0][0];
-    count = Typedef::BlockInfo().CounterfortBarCount[0][0];
-    pitch = Typedef::BlockInfo().FrontWallBarPitch[0][1];
-    pullOut = Typedef::BlockInfo().JointBarPitch[1];
+    kind1 = Session::CurrentCase().BaseSlabBarKind1[0][0];
+    kind2 = Session::CurrentCase().BaseSlabBarKind2[0][0];
+    count = Session::CurrentCase().CounterfortBarCount[0][0];
+    pitch = Session::CurrentCase().FrontWallBarPitch[0][1];
+    pullOut = Session::CurrentCase().JointBarPitch[1];
   };
   ExpectShown(
       {
           {"the kinds of a base-slab section",
            [&] {
              keep();
-             Typedef::BlockInfo().BaseSlabBarKind1[0][0] = 0;
-             Typedef::BlockInfo().BaseSlabBarKind2[0][0] = 0;
+             Session::CurrentCase().BaseSlabBarKind1[0][0] = 0;
+             Session::CurrentCase().BaseSlabBarKind2[0][0] = 0;
            },
            [&] {
-             Typedef::BlockInfo().BaseSlabBarKind1[0][0] = kind1;
-             Typedef::BlockInfo().BaseSlabBarKind2[0][0] = kind2;
+             Session::CurrentCase().BaseSlabBarKind1[0][0] = kind1;
+             Session::CurrentCase().BaseSlabBarKind2[0][0] = kind2;
            },
            0, "底版(上側) 断面①の鉄筋種別①が未入力です！", 2, "txtFlexG_TeiS(0)"},
-          {"a counterfort count", [] { Typedef::BlockInfo().CounterfortBarCount[0][0] = 0; },
-           [&] { Typedef::BlockInfo().CounterfortBarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
+          {"a counterfort count", [] { Session::CurrentCase().CounterfortBarCount[0][0] = 0; },
+           [&] { Session::CurrentCase().CounterfortBarCount[0][0] = count; }, 0, "扶壁 断面Ａ １段目の本数が未入力です！", 5,
            "txtFlexG_Fhk(0)"},
-          {"a sea-side pitch", [] { Typedef::BlockInfo().FrontWallBarPitch[0][1] = 0; }, [&] { Typedef::BlockInfo().FrontWallBarPitch[0][1] = pitch; }, 6,
+          {"a sea-side pitch", [] { Session::CurrentCase().FrontWallBarPitch[0][1] = 0; }, [&] { Session::CurrentCase().FrontWallBarPitch[0][1] = pitch; }, 6,
            "前壁(海側) 断面①の鉄筋ピッチが未入力です！", 1, "txtFlexG_Mae2(0)"},
-          {"a pull-out pitch out of range", [] { Typedef::BlockInfo().JointBarPitch[1] = 20; },
-           [&] { Typedef::BlockInfo().JointBarPitch[1] = pullOut; }, 0,
+          {"a pull-out pitch out of range", [] { Session::CurrentCase().JointBarPitch[1] = 20; },
+           [&] { Session::CurrentCase().JointBarPitch[1] = pullOut; }, 0,
            "抜け出し 底版/扶壁の鉄筋ピッチ 20 mm は範囲外です（50～300）。", 6, "txtFlexG_Nuk(2)"},
       },
       *Pages().sstRoot[7]);

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <set>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/CaptionChecks.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ class CaptionFit : public PagesFixture {
 
 TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShapeType) {
   ASSERT_EQ(W().size(), QSize(800, 600));
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   // (tab set, tab) looked at under each method.
   std::set<std::pair<int, int>> seen[2];
   for (int method : {0, 1}) {
@@ -40,7 +40,7 @@ TEST_F(CaptionFit, EveryCaptionOfEveryPageAndTabFitsUnderBothMethodsAndEveryShap
         c.Set設計手法(method);
         c.Set形状種類(shape);
         c.Set検討パターン(pattern);
-        c.SetNFhk(pattern - 1);
+        c.SetNCounterfort(pattern - 1);
         c.Set寸法(16, 1.0);  // Bb, the distance of two counterforts
         c.Set寸法(17, 0.5);  // Ba, to a counterfort's centre: B = Bb + 2 Ba
         c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot

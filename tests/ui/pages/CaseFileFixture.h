@@ -28,8 +28,8 @@ class CaseFileFixture : public PagesFixture {
     }
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Typedef::BlockInfo(), wholeCase, BaseSlabMomentsForTextExport(Typedef::BlockInfo())));
-    Typedef::DiscardBlockInfo();
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());
   }
@@ -38,10 +38,10 @@ class CaseFileFixture : public PagesFixture {
     Choose(wholeCase);
     W().mnuOpen->trigger();
     GuiSupport::ProcessEvents();
-    ASSERT_EQ(Typedef::BlockInfo().PathName(), wholeCase);
+    ASSERT_EQ(Session::CurrentCase().PathName(), wholeCase);
   }
 
-  static CBlockInfo& B() { return Typedef::BlockInfo(); }
+  static DesignCase& B() { return Session::CurrentCase(); }
 
   // Writes value over item (from 0) of line (from 1) of the case file, as
   // a file of another origin may hold it.

@@ -11,11 +11,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/StatusPanels.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
 #include "support/ValidCase.h"
 
@@ -32,7 +32,7 @@ class ChoicesKept : public PagesFixture {
     W().setUpdatesEnabled(false);
   }
 
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 
   // The names whose texts differ, for a failure message.
   static QString Differences(const QMap<QString, QString>& a, const QMap<QString, QString>& b) {
@@ -60,7 +60,7 @@ class ChoicesKept : public PagesFixture {
     const QString shown = box->text().trimmed();
     if (barPage) {
       // Limit-state boxes: txtFlexG_<member>S for the kinds, the
-      // counterfort's txtFlexG_Fhk for its counts, the others for pitches.
+      // counterfort's txtFlexG_Counterfort for its counts, the others for pitches.
       const bool kind = name.contains("種別") || QRegularExpression("FlexG_\\w+S2?\\(").match(name).hasMatch();
       const bool count = name.contains("本数") || name.startsWith("txtFlexG_Fhk(");
       if (kind) return shown == "19" ? "22" : "19";
@@ -183,7 +183,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
     SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.index));
     ClickOption(c.group, c.index);
     EXPECT_EQ(B().形状種類(), c.shape);
-    EXPECT_EQ(B().NFhk(), c.counterforts);
+    EXPECT_EQ(B().NCounterfort(), c.counterforts);
     EXPECT_EQ(Status().toStdString(), c.refusal);
     EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty());
     for (int away : {3, 1}) {
@@ -191,7 +191,7 @@ TEST_F(ChoicesKept, EveryShapeOptionKeptAcrossAPageSwitch) {
       ShowPage(1);
       EXPECT_TRUE(Find<QAbstractButton>(QString("%1(%2)").arg(c.group).arg(c.index))->isChecked()) << away;
       EXPECT_EQ(B().形状種類(), c.shape) << away;
-      EXPECT_EQ(B().NFhk(), c.counterforts) << away;
+      EXPECT_EQ(B().NCounterfort(), c.counterforts) << away;
       EXPECT_EQ(Status().toStdString(), c.refusal) << away;
       EXPECT_EQ(CalculateOpen(), std::string(c.refusal).empty()) << away;
     }

@@ -13,8 +13,8 @@
 
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
 
 namespace {
@@ -23,11 +23,11 @@ class CounterfortHeight : public PagesFixture {
  protected:
   void SetUp() override {
     PagesFixture::SetUp();
-    ValidCase(Typedef::BlockInfo());
+    ValidCase(Session::CurrentCase());
     DataToForm(Pages());
     W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
       ++runs;
-      Typedef::BlockInfo().SetPrintFileFlag();
+      Session::CurrentCase().SetPrintFileFlag();
       return std::nullopt;
     };
     ShowPage(3);
@@ -64,7 +64,7 @@ TEST_F(CounterfortHeight, AHeightOfZeroIsToldToBeSectionAAndSixMovesUpOnlyAtCalc
   W().mnuCalRun->trigger();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
-  EXPECT_EQ(Typedef::BlockInfo().検討扶壁(0), 2.0);
+  EXPECT_EQ(Session::CurrentCase().検討扶壁(0), 2.0);
   EXPECT_EQ(Text("txt検討扶壁(0)").trimmed().toStdString(), "2.000");
   EXPECT_EQ(Text("txt検討扶壁(1)").trimmed().toStdString(), "");
   EXPECT_FALSE(Note()->isVisible());
@@ -73,8 +73,8 @@ TEST_F(CounterfortHeight, AHeightOfZeroIsToldToBeSectionAAndSixMovesUpOnlyAtCalc
 // A case opened with a height of 0 (as older files may hold one) shows the
 // word as soon as the page shows the case.
 TEST_F(CounterfortHeight, ACaseHoldingZeroShowsTheWord) {
-  Typedef::BlockInfo().Set検討扶壁(0, 0.0);
-  Typedef::BlockInfo().Set検討扶壁(1, 1.5);
+  Session::CurrentCase().Set検討扶壁(0, 0.0);
+  Session::CurrentCase().Set検討扶壁(1, 1.5);
   DataToForm(Pages());
   EXPECT_TRUE(Note()->isVisible());
   EXPECT_NE(Note()->text().indexOf("⑥を⑤として検討します"), -1);
@@ -90,7 +90,7 @@ TEST_F(CounterfortHeight, AHeightBelowZeroIsRefusedInItsBox) {
   EXPECT_EQ(runs, 0);
   EXPECT_EQ(Messages(),
             std::vector<std::string>{"扶壁検討位置⑤の高さｈｆ -1.500 m が0未満です！（ｈｆは底版上面からの高さ：0以上）"});
-  EXPECT_EQ(CtrlSub1::CurrentPage, 3);
+  EXPECT_EQ(PageState::CurrentPage, 3);
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txt検討扶壁(0)");
 }

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/pages/PagesFixture.h"
 
@@ -65,7 +65,7 @@ TEST_F(Enabling, CheckPatternOpensItsSecondCases) {
   }
   // A disabled surcharge still shows and stores its value.
   EXPECT_EQ(Text("txt上載荷重(1)"), "   5.000");
-  EXPECT_EQ(Typedef::BlockInfo().上載荷重(32), 5.0);
+  EXPECT_EQ(Session::CurrentCase().上載荷重(32), 5.0);
 }
 
 TEST_F(Enabling, DesignMethodVariantsOfTheDesignConditions) {
@@ -221,8 +221,8 @@ TEST_F(Enabling, HangingBarRules) {
     }
   }
   // The inclined front wall stores no count and no arrangement.
-  EXPECT_EQ(Typedef::BlockInfo().吊筋数(), 0);
-  EXPECT_EQ(Typedef::BlockInfo().吊筋状態(), 0);
+  EXPECT_EQ(Session::CurrentCase().吊筋数(), 0);
+  EXPECT_EQ(Session::CurrentCase().吊筋状態(), 0);
   // No sketch is installed: the picture stays empty.
   EXPECT_FALSE(Find<PictureBox>("pic吊筋")->HasPicture());
 }

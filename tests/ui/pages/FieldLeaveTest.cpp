@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/pages/PagesFixture.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST_F(FieldLeave, TheNextPageSwitchStoresTheTextAndShowsTheValue) {
   Enter("txt寸法全巾", "12345");
   Box("txt前壁鉄筋ピッチ(0)")->setText("300");
   ShowPage(3);
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   EXPECT_EQ(b.潮位(0), -0.5);
   EXPECT_EQ(b.潮位(1), 12.0);
   EXPECT_EQ(b.形状標高(5), -1000.0);

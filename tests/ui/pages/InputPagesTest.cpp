@@ -5,16 +5,16 @@
 #include <functional>
 
 #include "app/MainWindowFixture.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
 #include "support/ValidCase.h"
 
@@ -35,7 +35,7 @@ class InputPagesTest : public MainWindowFixture {
 };
 
 TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   struct Case {
     int page;
@@ -51,14 +51,14 @@ TEST_F(InputPagesTest, EachPageShowsItsTabSetOnItsFirstTab) {
     Pages().tlbItem->Button(c.page + 1)->trigger();
     EXPECT_EQ(VisibleTabSet(), c.tabSet) << c.page;
     EXPECT_EQ(Pages().sstRoot[c.page]->Tab(), 0) << c.page;
-    EXPECT_EQ(CtrlSub1::CurrentPage, c.page);
+    EXPECT_EQ(PageState::CurrentPage, c.page);
     EXPECT_TRUE(Pages().tlbItem->Pressed(c.page + 1));
   }
 }
 
 TEST_F(InputPagesTest, ThePageShownAgainKeepsItsTabAndIsNotRefreshed) {
   // A case that passes the check: the status bar names no refusal.
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   Pages().mnuInput[2]->trigger();
   Pages().sstRoot[2]->SetTab(3);
@@ -96,11 +96,11 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
     for (int p = 0; p < 5; ++p) on = on && Pages().mnuInput[p]->isEnabled();
     return on;
   };
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   DataToForm(Pages());  // as the pages show it: the switch copies them back
   Pages().mnuInput[6]->trigger();
-  ASSERT_EQ(CtrlSub1::CurrentPage, 6);
+  ASSERT_EQ(PageState::CurrentPage, 6);
   EXPECT_EQ(states(), std::vector<bool>(8, true));
 
   // A normal-case intensity missing: invalid.
@@ -108,7 +108,7 @@ TEST_F(InputPagesTest, CommandsFollowTheSilentCheckAndThePageStays) {
   Pages().UpdateCommandState();
   EXPECT_EQ(states(), std::vector<bool>(8, false));
   EXPECT_TRUE(others());
-  EXPECT_EQ(CtrlSub1::CurrentPage, 6);
+  EXPECT_EQ(PageState::CurrentPage, 6);
   EXPECT_EQ(VisibleTabSet(), 6);
 
   ValidCase(c);
@@ -125,7 +125,7 @@ TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {
   GuiSupport::ProcessEvents();
   for (int key : {97, 9, 13}) {
     int k = key;
-    CtrlSub1::EnterToTab(k);
+    PageState::EnterToTab(k);
     EXPECT_EQ(k, key == 13 ? 0 : key);
     EXPECT_EQ(second->hasFocus(), key == 13) << key;
   }
@@ -136,7 +136,7 @@ TEST_F(InputPagesTest, EnterToTabMovesTheFocusOnAndSwallowsEnterOnly) {
 // stood there before; the bar kinds the kind boxes take are their tooltip,
 // under both methods.
 TEST_F(InputPagesTest, TheRefusalStandsOnTheReinforcementPageTooAndTheBarsInTheKindBoxes) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   ValidCase(c);
   c.Set底盤鉄筋ピッチ(0, 0);
   DataToForm(Pages());

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/InputPages.h"
 #include "ui/pages/InputPlaces.h"
 #include "ui/pages/PagesFixture.h"
@@ -37,13 +37,13 @@ int PageOf(const std::string& member) {
       {"吊筋数", 4},         {"吊筋状態", 4},       {"吊筋Dptn", 4},         {"吊筋Gc", 4},
   };
   if (const auto it = pages.find(member); it != pages.end()) return it->second;
-  if (CBlockInfo::OnReinforcementPage({member})) return 5;
+  if (DesignCase::OnReinforcementPage({member})) return 5;
   return 0;
 }
 
 class InputPlacesTest : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 
   // The case: the valid case of the tests under the method, with the
   // counterfort count and the pattern, and the options that make the
@@ -51,11 +51,11 @@ class InputPlacesTest : public PagesFixture {
   // water, a traction, the uplift, the pull-back's residual water, the
   // chloride check, the hanging bars with the capacity check of 2007).
   void Set(std::int16_t method, std::int16_t nfhk, std::int16_t pattern) {
-    CBlockInfo& b = B();
+    DesignCase& b = B();
     b.FileNew();
     ValidCase(b);
     b.Set設計手法(method);
-    b.SetNFhk(nfhk);
+    b.SetNCounterfort(nfhk);
     b.Set寸法(16, 1.2);
     b.Set寸法(17, 0.4);  // B = Bb + 2 Ba
     b.Set検討パターン(pattern);
@@ -78,7 +78,7 @@ class InputPlacesTest : public PagesFixture {
   // The inputs of the check's tables for the case, and those its relations
   // and entries name.
   std::vector<CheckInput> Named() {
-    CBlockInfo& b = B();
+    DesignCase& b = B();
     std::vector<CheckInput> named;
     for (const auto& r : b.InputRanges()) named.push_back(r.input);
     for (const auto& r : b.CodeRanges()) named.push_back(r.input);
@@ -88,7 +88,7 @@ class InputPlacesTest : public PagesFixture {
       named.push_back(p.amountInput);
     }
     // The relations' inputs where the case reads them.
-    const bool allowable = b.設計手法() == 0, two = b.NFhk() != 0;
+    const bool allowable = b.設計手法() == 0, two = b.NCounterfort() != 0;
     // The factors of the limit-state method.
     if (!allowable)
       for (const auto& c : b.FactorCells()) named.push_back({c.member, c.state, c.loadCase});
@@ -144,7 +144,7 @@ TEST_F(InputPlacesTest, EveryInputTheCheckNamesOpensItsBox) {
           ASSERT_TRUE(InputPlaces::ShowInput(Pages(), in));
           // A box shown by the refresh takes the cursor as the events run.
           if (QApplication::focusWidget() == nullptr) GuiSupport::ProcessEvents();
-          EXPECT_EQ(CtrlSub1::CurrentPage, PageOf(in.member));
+          EXPECT_EQ(PageState::CurrentPage, PageOf(in.member));
           QWidget* focus = QApplication::focusWidget();
           ASSERT_NE(focus, nullptr);
           EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
@@ -184,7 +184,7 @@ TEST_F(InputPlacesTest, AShutChoiceSendsTheCursorToTheChoiceThatOpensIt) {
     if (QWidget* before = QApplication::focusWidget()) before->clearFocus();
     ASSERT_TRUE(InputPlaces::ShowInput(Pages(), r.input));
     if (QApplication::focusWidget() == nullptr) GuiSupport::ProcessEvents();
-    EXPECT_EQ(CtrlSub1::CurrentPage, r.page);
+    EXPECT_EQ(PageState::CurrentPage, r.page);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName().toStdString(), r.focus);
@@ -206,7 +206,7 @@ TEST_F(InputPlacesTest, ABarOfAHiddenPlaceOpensTheReinforcementPage) {
           SCOPED_TRACE(testing::Message() << "method " << method << ", counterforts " << nfhk + 1 << ": " << p.name);
           ShowPage(0);
           ASSERT_TRUE(InputPlaces::ShowInput(Pages(), in));
-          EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+          EXPECT_EQ(PageState::CurrentPage, 5);
           ++hidden;
         }
       }

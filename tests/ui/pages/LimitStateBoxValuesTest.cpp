@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <functional>
 
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalB.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/LimitStatePageFixture.h"
 
 namespace {
@@ -40,12 +40,12 @@ struct PitchPlace {
 };
 
 const PitchPlace kPitchPlaces[] = {
-    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", []() -> double& { return Typedef::BlockInfo().FrontWallBarPitch[0][0]; }},
-    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", []() -> double& { return Typedef::BlockInfo().FrontWallBarPitch[0][1]; }},
-    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", []() -> double& { return Typedef::BlockInfo().BaseSlabBarPitch[0][0]; }},
-    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", []() -> double& { return Typedef::BlockInfo().BaseSlabBarPitch[0][1]; }},
-    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", []() -> double& { return Typedef::BlockInfo().FootingBarPitch; }},
-    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", []() -> double& { return Typedef::BlockInfo().JointBarPitch[1]; }},
+    {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][0]; }},
+    {1, "txtFlexG_Mae2(4)", "txtFlexG_Mae2(0)", []() -> double& { return Session::CurrentCase().FrontWallBarPitch[0][1]; }},
+    {2, "txtFlexG_Tei(0)", "txtFlexG_Tei(3)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][0]; }},
+    {3, "txtFlexG_Tei2(3)", "txtFlexG_Tei2(0)", []() -> double& { return Session::CurrentCase().BaseSlabBarPitch[0][1]; }},
+    {4, "txtFlexG_Fuc(1)", "txtFlexG_Fuc(0)", []() -> double& { return Session::CurrentCase().FootingBarPitch; }},
+    {6, "txtFlexG_Nuk(2)", "txtFlexG_Nuk(3)", []() -> double& { return Session::CurrentCase().JointBarPitch[1]; }},
 };
 
 // A pitch with a fraction (a data file brings it, the input check refuses
@@ -108,10 +108,10 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
     double expected;
   };
   const Typed cases[] = {
-      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Typedef::BlockInfo().FrontWallBarPitch[0][0]; }, 175},
-      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Typedef::BlockInfo().FrontWallBarKind2[0][0]); }, 7},
-      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][0]); }, 6},
-      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Typedef::BlockInfo().JointBarPitch[0]; }, 225},
+      {0, "txtFlexG_Mae(0)", "txtFlexG_Mae(4)", "175", [] { return Session::CurrentCase().FrontWallBarPitch[0][0]; }, 175},
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "25", [] { return double(Session::CurrentCase().FrontWallBarKind2[0][0]); }, 7},
+      {5, "txtFlexG_Fhk(0)", "txtFlexG_Fhk(9)", "6", [] { return double(Session::CurrentCase().CounterfortBarCount[0][0]); }, 6},
+      {6, "txtFlexG_Nuk(0)", "txtFlexG_Nuk(1)", "225", [] { return Session::CurrentCase().JointBarPitch[0]; }, 225},
   };
   for (const Command& command : commands) {
     for (const Typed& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
       TypeInto(Box(c.box), c.typed);
       command.run();
       EXPECT_EQ(c.stored(), c.expected);
-      EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+      EXPECT_EQ(PageState::CurrentPage, 5);
       ShowTab(c.tab);
       EXPECT_EQ(BoxText(c.box), c.typed);
       EXPECT_EQ(BoxText(c.twin), c.typed);
@@ -133,7 +133,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
         // The report written from the case as the page shows it.
         EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了"});
         EXPECT_TRUE(B().PrintFileFlag());
-        EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+        EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
       } else {
         EXPECT_TRUE(B().ModifyFlag());
         EXPECT_TRUE(Messages().empty());

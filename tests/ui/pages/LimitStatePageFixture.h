@@ -11,7 +11,7 @@
 #include "limitstate/WholeCaseFooting.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/CaseFileFixture.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 
 class LimitStatePageFixture : public CaseFileFixture {
  protected:
@@ -23,7 +23,7 @@ class LimitStatePageFixture : public CaseFileFixture {
     GuiSupport::ProcessEvents();
   }
 
-  PageReinforcementG& Page() { return *Pages().rebarG; }
+  PageReinforcementLimitState& Page() { return *Pages().rebarG; }
   TabSet& Tabs() { return *Pages().sstRoot[7]; }
   FlexGrid& G(const char* name) { return *Find<FlexGrid>(name); }
   std::string Cell(const char* grid, int row, int col) { return G(grid).TextMatrix(row, col).toStdString(); }

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalC.h"
-#include "limitstate/Gen_CalD.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Footing.h"
+#include "limitstate/Counterfort.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
@@ -40,7 +40,7 @@ TEST_F(LimitStatePage, EnteringShowsEveryMember) {
     EXPECT_TRUE(Tabs().TabEnabled(t));
   }
   EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), "") << "the case passes: no refusal to show";
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   EXPECT_TRUE(Page().fra_tab7[0]->isEnabled());
   EXPECT_FALSE(Page().fra_tab7[6]->isEnabled());
 
@@ -133,7 +133,7 @@ class LimitStateEditors : public LimitStatePageFixture {
   void ExpectChanged(bool changed) {
     EXPECT_EQ(B().ModifyFlag(), changed);
     EXPECT_EQ(B().PrintFileFlag(), !changed);
-    EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
 };
 
@@ -143,7 +143,7 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
   const std::string area = Cell("GAM_fhk", 4, 1);
   Mark();
   Enter("txtFlexG_FhkS(10)", "22");
-  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarKind[1][0], 6);
+  EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[1][0], 6);
   EXPECT_EQ(BoxText("txtFlexG_FhkS(1)"), "22");
   EXPECT_EQ(BoxText("txtFlexG_FhkS(10)"), "22");
   EXPECT_TRUE(Rerun("GAM_fhk"));
@@ -165,18 +165,18 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
 // it. A text that names no kind changes nothing either and goes; an empty
 // box is no bar.
 TEST_F(LimitStateEditors, AKindTextIsItsBarNumberAndNoOtherTextStoresNoBar) {
-  ASSERT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 5);
+  ASSERT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5);
   Mark();
   for (const char* text : {"D19", " 19", "d19", "D20", "abc"}) {
     Enter("txtFlexG_MaeS(0)", text);
-    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 5) << text;
+    EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5) << text;
     EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19") << text;
     EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "19") << text;
   }
   EXPECT_FALSE(Rerun("GAM_mae"));
   ExpectChanged(false);
   Enter("txtFlexG_MaeS(8)", "");
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 0);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
   EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "");
   EXPECT_TRUE(Rerun("GAM_mae"));
   ExpectChanged(true);
@@ -198,27 +198,27 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
   };
   const Case cases[] = {
       {0, "txtFlexG_Mae(1)", "125.4", "txtFlexG_Mae(5)", "「125.4」は整数ではありません。\n50～300mmの整数を入力してください。",
-       nullptr, [] { return Typedef::BlockInfo().FrontWallBarPitch[1][0]; }},
-      {0, "txtFlexG_Mae(1)", "125", "txtFlexG_Mae(5)", nullptr, "125", [] { return Typedef::BlockInfo().FrontWallBarPitch[1][0]; }},
+       nullptr, [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
+      {0, "txtFlexG_Mae(1)", "125", "txtFlexG_Mae(5)", nullptr, "125", [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
       {0, "txtFlexG_Mae(5)", "301", "txtFlexG_Mae(1)", "「301」は範囲外です。\n50～300mmの整数を入力してください。",
-       "125", [] { return Typedef::BlockInfo().FrontWallBarPitch[1][0]; }},
+       "125", [] { return Session::CurrentCase().FrontWallBarPitch[1][0]; }},
       {6, "txtFlexG_Nuk(0)", "125.6", "txtFlexG_Nuk(1)", "「125.6」は整数ではありません。\n50～300mmの整数を入力してください。",
-       nullptr, [] { return Typedef::BlockInfo().JointBarPitch[0]; }},
-      {6, "txtFlexG_Nuk(0)", "126", "txtFlexG_Nuk(1)", nullptr, "126", [] { return Typedef::BlockInfo().JointBarPitch[0]; }},
+       nullptr, [] { return Session::CurrentCase().JointBarPitch[0]; }},
+      {6, "txtFlexG_Nuk(0)", "126", "txtFlexG_Nuk(1)", nullptr, "126", [] { return Session::CurrentCase().JointBarPitch[0]; }},
       {6, "txtFlexG_Nuk(3)", "20", "txtFlexG_Nuk(2)", "「20」は範囲外です。\n50～300mmの整数を入力してください。",
-       nullptr, [] { return Typedef::BlockInfo().JointBarPitch[1]; }},
+       nullptr, [] { return Session::CurrentCase().JointBarPitch[1]; }},
       {5, "txtFlexG_Fhk(3)", "2.5", "txtFlexG_Fhk(12)", "「2.5」は整数ではありません。\n1～10本の整数を入力してください。",
-       nullptr, [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][1]); }},
+       nullptr, [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
       {5, "txtFlexG_Fhk(3)", "0", "txtFlexG_Fhk(12)", "「0」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
-       [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][1]); }},
+       [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
       {5, "txtFlexG_Fhk(3)", "11", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
-       [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][1]); }},
+       [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
       {5, "txtFlexG_Fhk(3)", "１１", "txtFlexG_Fhk(12)", "「11」は範囲外です。\n1～10本の整数を入力してください。", nullptr,
-       [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][1]); }},
-      {5, "txtFlexG_Fhk(3)", "", "txtFlexG_Fhk(12)", nullptr, "", [] { return double(Typedef::BlockInfo().CounterfortBarCount[0][1]); }},
+       [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
+      {5, "txtFlexG_Fhk(3)", "", "txtFlexG_Fhk(12)", nullptr, "", [] { return double(Session::CurrentCase().CounterfortBarCount[0][1]); }},
       // A text that is no number is refused: the pitch held stays.
       {4, "txtFlexG_Fuc(1)", "abc", "txtFlexG_Fuc(0)", "「abc」は数値ではありません。\n数値を入力してください。", "125",
-       [] { return Typedef::BlockInfo().FootingBarPitch; }},
+       [] { return Session::CurrentCase().FootingBarPitch; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -271,14 +271,14 @@ TEST_F(LimitStateEditors, ACountOutsideTheFieldsRangeIsRefused) {
     platform->ui.messages.clear();
     Enter("txtFlexG_Fhk(0)", typed);
     EXPECT_EQ(Messages().size(), 1u) << typed;
-    EXPECT_EQ(Typedef::BlockInfo().CounterfortBarCount[0][0], 4) << typed;
+    EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][0], 4) << typed;
     EXPECT_EQ(BoxText("txtFlexG_Fhk(0)"), "4") << typed;
     EXPECT_EQ(BoxText("txtFlexG_Fhk(9)"), "4") << typed;
     EXPECT_FALSE(Rerun("GAM_fhk")) << typed;
     ExpectChanged(false);
   }
   Enter("txtFlexG_Fhk(0)", "10");
-  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarCount[0][0], 10);
+  EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][0], 10);
   ExpectChanged(true);
 }
 
@@ -289,11 +289,11 @@ TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
   Enter("txtFlexG_Mae(0)", "175");
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("前壁の計算ができません。", 0), 0u) << Messages()[0];
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[0][0], 175);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[0][0], 175);
   EXPECT_EQ(Guard::Caught(), 0);
   ExpectOnlyFiniteNumbers();
   // The stored results no longer count as the case's.
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_TRUE(B().ModifyFlag());
   EXPECT_TRUE(G("GAM_mae").Redraw());
 }
@@ -314,13 +314,13 @@ TEST_F(LimitStatePage, TheForceStageRunsOnlyForAChangedCase) {
   ShowPage(0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), "9999.000") << "checks and grids only";
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   ShowPage(0);
   ChangeCase();
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   ShowPage(5);
   EXPECT_EQ(Cell("GAM_mae", 2, 1), md) << "the force stage again";
-  EXPECT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
 }
 
 // Taking away the tab the page showed (one counterfort hides the sea side
@@ -360,25 +360,25 @@ TEST_F(LimitStatePage, TheReportAfterABarChangeTakesTheResultsOnScreen) {
   OpenWholeCase();
   ShowPage(5);
   Enter("txtFlexG_MaeS(1)", "25");
-  ASSERT_EQ(Typedef::BlockInfo().FrontWallBarKind2[0][0], 7);
-  ASSERT_EQ(Typedef::BlockInfo().ResultsValid, -1);
+  ASSERT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
+  ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
   ASSERT_FALSE(B().PrintFileFlag());
   // A force the engine would compute afresh.
-  LastResults().counterforts.NukP[0][0] = 12.5;
+  LastResults().counterforts.PullOutP[0][0] = 12.5;
   W().mnuCalRun->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_TRUE(B().PrintFileFlag()) << (Messages().empty() ? "" : Messages().back());
-  EXPECT_EQ(LastResults().counterforts.NukP[0][0], 12.5);
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind2[0][0], 7);
+  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 12.5);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind2[0][0], 7);
 }
 
 // Opening a case shows its bar choices in every box, hidden tabs and
 // positions included, as the grid steps would.
 TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
-  Typedef::BlockInfo().FrontWallBarPitch[3][1] = 225;
-  Typedef::BlockInfo().CounterfortBarCount[2][2] = 3;
-  Typedef::BlockInfo().CounterfortBarCount[1][0] = 2.5;
-  Typedef::BlockInfo().JointBarPitch[1] = 175.5;
+  Session::CurrentCase().FrontWallBarPitch[3][1] = 225;
+  Session::CurrentCase().CounterfortBarCount[2][2] = 3;
+  Session::CurrentCase().CounterfortBarCount[1][0] = 2.5;
+  Session::CurrentCase().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
   ASSERT_TRUE(SaveDataFile(B(), other, BaseSlabMomentsForTextExport(B())));
   // The window's case: the bars of a new case, and a question to answer.
@@ -409,8 +409,8 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   ShowPage(1);
   ShowPage(5);
   for (const auto& b : boxes) EXPECT_EQ(BoxText(b[0]), b[1]) << b[0] << " after a page switch";
-  EXPECT_EQ(Typedef::BlockInfo().CounterfortBarCount[1][0], 2.5);
-  EXPECT_EQ(Typedef::BlockInfo().JointBarPitch[1], 175.5);
+  EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[1][0], 2.5);
+  EXPECT_EQ(Session::CurrentCase().JointBarPitch[1], 175.5);
   EXPECT_TRUE(Messages().empty());
 }
 
@@ -511,10 +511,10 @@ TEST_F(LimitStateEditors, AKindTypedWithItsLetterIsThatKind) {
     const char* shown;
   };
   const Case cases[] = {
-      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "D16", &Typedef::BlockInfo().FrontWallBarKind2[0][0], 4, "16"},
-      {4, "txtFlexG_FucS(2)", "txtFlexG_FucS(0)", "Ｄ２２", &Typedef::BlockInfo().FootingBarKind1, 6, "22"},
-      {5, "txtFlexG_FhkS(0)", "txtFlexG_FhkS(9)", "d13", &Typedef::BlockInfo().CounterfortBarKind[0][0], 3, "13"},
-      {6, "txtFlexG_NukS(2)", "txtFlexG_NukS(3)", "ｄ２９", &Typedef::BlockInfo().JointBarKind[1], 8, "29"},
+      {0, "txtFlexG_MaeS(1)", "txtFlexG_MaeS(9)", "D16", &Session::CurrentCase().FrontWallBarKind2[0][0], 4, "16"},
+      {4, "txtFlexG_FucS(2)", "txtFlexG_FucS(0)", "Ｄ２２", &Session::CurrentCase().FootingBarKind1, 6, "22"},
+      {5, "txtFlexG_FhkS(0)", "txtFlexG_FhkS(9)", "d13", &Session::CurrentCase().CounterfortBarKind[0][0], 3, "13"},
+      {6, "txtFlexG_NukS(2)", "txtFlexG_NukS(3)", "ｄ２９", &Session::CurrentCase().JointBarKind[1], 8, "29"},
   };
   for (const Case& c : cases) {
     ShowTab(c.tab);
@@ -535,7 +535,7 @@ TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   SetFileItem(94, 0, "13");
   OpenWholeCase();
   ShowPage(5);
-  ASSERT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 13);
+  ASSERT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13);
   TextBox* box = Box("txtFlexG_MaeS(0)");
   EXPECT_EQ(box->text(), "");
   EXPECT_EQ(BoxText("txtFlexG_MaeS(8)"), "");
@@ -543,16 +543,16 @@ TEST_F(LimitStatePage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   GuiSupport::ProcessEvents();
   PressEnter(box);
   ASSERT_EQ(QApplication::focusWidget(), Box("txtFlexG_MaeS(1)"));
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 13);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13);
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();
     W().mnuCalRun->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{"前壁(陸側) 断面①の鉄筋種別 13 が異常です。"}) << run;
-    EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 13) << run;
+    EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 13) << run;
   }
   ShowPage(5);
   Enter("txtFlexG_MaeS(8)", "19");
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], 5);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 5);
   EXPECT_EQ(BoxText("txtFlexG_MaeS(0)"), "19");
   platform->ui.messages.clear();
   platform->ui.AnswerEveryHangingBar();
@@ -596,8 +596,8 @@ TEST_F(LimitStatePage, ACheckFailingOnEntryNamesItsMemberAndTheOthersGoOn) {
   OpenWholeCase();
   ShowPage(5);
   ShowPage(0);
-  LastResults().counterforts.FhkM[0][0][0] = std::numeric_limits<double>::infinity();
-  LastResults().counterforts.NukP[1][1] = 50;
+  LastResults().counterforts.CounterfortM[0][0][0] = std::numeric_limits<double>::infinity();
+  LastResults().counterforts.PullOutP[1][1] = 50;
   ShowPage(5);
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("扶壁の計算ができません。", 0), 0u) << Messages()[0];

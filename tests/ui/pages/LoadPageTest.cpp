@@ -9,17 +9,17 @@
 #include <array>
 #include <optional>
 
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/ValidCase.h"
 #include "ui/controls/Toolbar.h"
-#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/PageState.h"
 #include "ui/controls/FlexGrid.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
@@ -32,7 +32,7 @@ const char* const kCountMessage = "荷重数は、２～５箇所です";
 class LoadPage : public PagesFixture {
  protected:
   PageLoads& L() { return *Pages().loads; }
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
   std::vector<QString> Column(FlexGrid* g, int col) {
     std::vector<QString> v;
     for (int r = 0; r < g->Rows(); ++r) v.push_back(g->TextMatrix(r, col));
@@ -67,7 +67,7 @@ class LoadPage : public PagesFixture {
                             "\n" + kCountMessage);
       EXPECT_EQ(m.buttons, Platform::Buttons::OK);
       EXPECT_EQ(m.icon, Platform::Icon::None);
-      EXPECT_EQ(m.title, Typedef::AppTitle);
+      EXPECT_EQ(m.title, Session::AppTitle);
     }
   }
 };
@@ -298,7 +298,7 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   Choose(path);
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
-  CBlockInfo read;
+  DesignCase read;
   LoadDataFile(read, path);
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
@@ -412,7 +412,7 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
       platform->ui.messages.clear();
       W().mnuCalRun->trigger();
       EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << run;
-      EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+      EXPECT_EQ(PageState::CurrentPage, 2);
       EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(c.row, c.col)) << run;
       EXPECT_TRUE(editor->hasFocus()) << run;
       EXPECT_FALSE(calculate->isEnabled());
@@ -486,16 +486,16 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     // A case as the pages store it (the levels of the primed rows blank,
     // every residual-water and ground-reaction value of its pattern entered)
     // with two empty cells.
-    CBlockInfo c;
+    DesignCase c;
     ValidCase(c);
-    c.Set荷重土圧(2, 1, Math01::NoValue);
-    c.Set荷重土圧(2, 2, Math01::NoValue);
+    c.Set荷重土圧(2, 1, Numerics::NoValue);
+    c.Set荷重土圧(2, 2, Numerics::NoValue);
     for (int i = 0; i < 2; ++i)
       for (int key : {1, 128, 2, 256}) c.Set荷重残留水圧(i, key, 1.0 - i);
     for (int i = 0; i < 3; ++i)
       for (int key : {16, 32}) c.Set荷重地盤反力(i, key, 100.0 + i);
-    c.Set荷重土圧(1, 16, Math01::NoValue);
-    c.Set荷重土圧(2, 32, Math01::NoValue);
+    c.Set荷重土圧(1, 16, Numerics::NoValue);
+    c.Set荷重土圧(2, 32, Numerics::NoValue);
     c.Set荷重土圧数(0, 8);
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
@@ -512,7 +512,7 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_EQ(datafile_test::ReadBytes(path), before);
-  EXPECT_EQ(B().荷重土圧(1, 16), Math01::NoValue);
+  EXPECT_EQ(B().荷重土圧(1, 16), Numerics::NoValue);
 }
 
 }  // namespace
@@ -638,7 +638,7 @@ TEST_F(LoadGridRefusal, TheEditorAndItsCellStayOneAfterARefusal) {
       // The editor stands over ② with its old value selected, and writes
       // there.
       EXPECT_EQ(QApplication::focusWidget(), e);
-      EXPECT_EQ(CtrlSub1::CurrentPage, 2);
+      EXPECT_EQ(PageState::CurrentPage, 2);
       EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(2, 2));
       const QRect cell = g->visualRect(g->model()->index(2, 2));
       EXPECT_TRUE(cell.contains(g->viewport()->mapFrom(e->parentWidget(), e->geometry().center())));

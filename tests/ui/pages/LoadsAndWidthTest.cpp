@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageShape.h"
 #include "ui/pages/PagesFixture.h"
@@ -35,7 +35,7 @@ class LoadsAndWidth : public PagesFixture {
       return std::nullopt;
     };
   }
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
   PageLoads& L() { return *Pages().loads; }
   void Calculate() {
     platform->ui.messages.clear();
@@ -53,19 +53,19 @@ class LoadsAndWidth : public PagesFixture {
 // the cursor is in its cell or box, on its page and tab.
 TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
   struct Row {
-    void (*blank)(CBlockInfo&);
+    void (*blank)(DesignCase&);
     const char* message;
     int page, tab;
     const char* box;
     int row = -1, col = -1;  // the cell under a grid's editor
   };
   const Row rows[] = {
-      {[](CBlockInfo& b) { b.Set荷重地盤反力(0, 16, NV); }, "地盤反力（常時）の反力（①）が未入力です！", 2, 3,
+      {[](DesignCase& b) { b.Set荷重地盤反力(0, 16, NV); }, "地盤反力（常時）の反力（①）が未入力です！", 2, 3,
        "txt荷重地盤反力cell", 1, 2},
-      {[](CBlockInfo& b) { b.Set荷重残留水圧(1, 128, NV); }, "残留水圧（常時）の強度（②）が未入力です！", 2, 1,
+      {[](DesignCase& b) { b.Set荷重残留水圧(1, 128, NV); }, "残留水圧（常時）の強度（②）が未入力です！", 2, 1,
        "txt荷重残留水圧cell(0)", 2, 2},
-      {[](CBlockInfo& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！", 0, 1, "txt上載荷重(0)"},
-      {[](CBlockInfo& b) {
+      {[](DesignCase& b) { b.Set上載荷重(16, NV); }, "上載荷重（常時）が未入力です！", 0, 1, "txt上載荷重(0)"},
+      {[](DesignCase& b) {
          b.Set検討パターン(2);
          b.Set荷重引波圧(1, 128, NV);
        },
@@ -86,7 +86,7 @@ TEST_F(LoadsAndWidth, ABlankLoadIsAskedForInItsCell) {
     Calculate();
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{r.message});
-    EXPECT_EQ(CtrlSub1::CurrentPage, r.page);
+    EXPECT_EQ(PageState::CurrentPage, r.page);
     EXPECT_EQ(Pages().TabSetOf(r.page)->Tab(), r.tab);
     EXPECT_EQ(Focus(), r.box);
     if (r.row >= 0) {
@@ -158,7 +158,7 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
 TEST_F(LoadsAndWidth, TheWidthOfTwoCounterfortsNamesTheBoxTypedLast) {
   B().FileNew();
   ValidCase(B());
-  B().SetNFhk(1);
+  B().SetNCounterfort(1);
   B().Set寸法(16, 1.2);
   B().Set寸法(17, 0.4);
   DataToForm(Pages());
@@ -199,7 +199,7 @@ TEST_F(LoadsAndWidth, TheWidthOfTwoCounterfortsNamesTheBoxTypedLast) {
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{s.message});
     EXPECT_EQ(runs, before);
-    EXPECT_EQ(CtrlSub1::CurrentPage, 1);
+    EXPECT_EQ(PageState::CurrentPage, 1);
     EXPECT_EQ(Focus(), s.focus);
   }
 }

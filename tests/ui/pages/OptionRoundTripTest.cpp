@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "support/ValidCase.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 class OptionRoundTrip : public PagesFixture {
  protected:
-  static CBlockInfo& B() { return Typedef::BlockInfo(); }
+  static DesignCase& B() { return Session::CurrentCase(); }
   bool Selected(const QString& group, int index) {
     return Find<QAbstractButton>(group + "(" + QString::number(index) + ")")->isChecked();
   }
@@ -81,14 +81,14 @@ TEST_F(OptionRoundTrip, BringsBackWhatTheOptionHid) {
          Enter("txtFhkA", "0.6");
        },
        [&] { ClickOption("opt形状種類", 2); }, [&] { ClickOption("opt形状種類", 1); },
-       [&] { EXPECT_EQ(B().NFhk(), 0); },
+       [&] { EXPECT_EQ(B().NCounterfort(), 0); },
        [&] {
          EXPECT_TRUE(Selected("opt扶壁数", 1));
          EXPECT_EQ(Text("txtFhkL"), "   2.400");
          EXPECT_TRUE(Box("txtFhkL")->isEnabled());
        },
        [&] {
-         EXPECT_EQ(B().NFhk(), 1);
+         EXPECT_EQ(B().NCounterfort(), 1);
          EXPECT_EQ(B().寸法(16), 2.4);
          EXPECT_EQ(B().寸法(17), 0.6);
        }},

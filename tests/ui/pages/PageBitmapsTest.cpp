@@ -3,7 +3,7 @@
 // box the page names shows its file, filling the box.
 #include <gtest/gtest.h>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/sketch/PageBitmapNames.h"
@@ -14,13 +14,13 @@ class PageBitmapsShown : public PagesFixture {
  protected:
   void SetUp() override {
     PagesFixture::SetUp();
-    Typedef::ImageFolder = PageBitmaps::Folder();
+    Session::ImageFolder = PageBitmapFiles::Folder();
   }
 
   void ExpectShows(const char* box, const std::string& file, const std::string& at) {
     auto* p = Find<PictureBox>(box);
     ASSERT_TRUE(p->HasPicture()) << box << " " << at;
-    const QImage expected = PageBitmaps::Load(file);
+    const QImage expected = PageBitmapFiles::Load(file);
     ASSERT_FALSE(expected.isNull()) << file;
     EXPECT_TRUE(p->Picture() == expected) << box << " should show " << file << " " << at;
     EXPECT_EQ(p->Picture().size(), p->size()) << file << " fills " << box;

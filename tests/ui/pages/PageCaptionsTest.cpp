@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QSet>
 
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageTexts.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/controls/StatusPanels.h"
@@ -71,7 +71,7 @@ TEST_F(PageCaptions, ButtonsLabelsTooltipsAndPageTexts) {
 
 TEST_F(PageCaptions, CounterfortBoxesWriteTheirHintsUntilThePageIsRefreshed) {
   // A case that passes the check: the status bar names no refusal.
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   ShowPage(0, 1);
   for (const auto& h : PageTexts::kHints) {

@@ -10,7 +10,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "ui/GuiSupport.h"
-#include "design/Typedef.h"
+#include "design/Session.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/PictureBox.h"
@@ -91,10 +91,10 @@ class PagesFixture : public MainWindowFixture {
   // A bitmap in the image folder as wide as width, so that the picture a
   // box shows tells which file it loaded (PictureWidth, 0 for none).
   void Bitmap(const std::string& name, int width) {
-    std::filesystem::create_directories(Typedef::ImageFolder);
+    std::filesystem::create_directories(Session::ImageFolder);
     QImage img(width, 1, QImage::Format_RGB32);
     img.fill(Qt::white);
-    img.save(QString::fromStdString((Typedef::ImageFolder / name).string()), "BMP");
+    img.save(QString::fromStdString((Session::ImageFolder / name).string()), "BMP");
   }
   int PictureWidth(const char* box) {
     auto* p = Find<PictureBox>(box);

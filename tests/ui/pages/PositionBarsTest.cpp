@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "limitstate/Gen_CalA.h"
-#include "limitstate/Gen_CalD.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/CaseFileFixture.h"
@@ -28,8 +28,8 @@ constexpr std::int16_t kKinds[4] = {4, 3, 5, 6};
 constexpr std::int16_t kPitches[4] = {200, 250, 150, 125};
 // The first layer of counterfort sections Ａ, Ｂ (⑤) and Ｃ (⑥), in both
 // methods: 3 D22, 4 D25, 5 D19.
-constexpr std::int16_t kFhkKinds[3] = {6, 7, 5};
-constexpr std::int16_t kFhkCounts[3] = {3, 4, 5};
+constexpr std::int16_t kCounterfortKinds[3] = {6, 7, 5};
+constexpr std::int16_t kCounterfortCounts[3] = {3, 4, 5};
 
 // The boxes and the result grids of the front wall of one method; a grid's
 // position columns are 1 to 4 and, for a second group, 5 to 8, and its
@@ -54,7 +54,7 @@ const FrontWallView kLimitState = {
 // with bars of its own, that passes the check under either method.
 void BuildBarsCase(std::int16_t method) {
   WholeCaseFooting::Set(1);  // positions 0.5, 1.5, 2.5 and 3.5 m; ⑤ 1.5, ⑥ 3.0
-  CBlockInfo& b = Typedef::BlockInfo();
+  DesignCase& b = Session::CurrentCase();
   b.Set設計手法(method);
   // The allowable stress method's bars at every other place, so that the
   // case passes under it too (the limit-state ones come with the case).
@@ -63,10 +63,10 @@ void BuildBarsCase(std::int16_t method) {
     b.Set底盤鉄筋ピッチ(i, 250);
     b.Set底盤鉄筋種別下側(i, 0, 4);
     b.Set底盤鉄筋ピッチ下側(i, 250);
-    b.Set扶壁鉄筋種別(i, 0, kFhkKinds[i]);
-    b.Set扶壁鉄筋本数(i, 0, kFhkCounts[i]);
-    Typedef::BlockInfo().CounterfortBarKind[0][i] = kFhkKinds[i];
-    Typedef::BlockInfo().CounterfortBarCount[0][i] = kFhkCounts[i];
+    b.Set扶壁鉄筋種別(i, 0, kCounterfortKinds[i]);
+    b.Set扶壁鉄筋本数(i, 0, kCounterfortCounts[i]);
+    Session::CurrentCase().CounterfortBarKind[0][i] = kCounterfortKinds[i];
+    Session::CurrentCase().CounterfortBarCount[0][i] = kCounterfortCounts[i];
   }
   b.Setフーチング鉄筋種別(0, 4);
   b.Setフーチング鉄筋ピッチ(250);
@@ -82,9 +82,9 @@ void BuildBarsCase(std::int16_t method) {
     b.Set前壁鉄筋種別海側(p, 1, 0);
     b.Set前壁鉄筋ピッチ海側(p, kPitches[3 - p]);
     for (int s = 0; s <= 1; ++s) {
-      Typedef::BlockInfo().FrontWallBarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
-      Typedef::BlockInfo().FrontWallBarKind2[p][s] = 0;
-      Typedef::BlockInfo().FrontWallBarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
+      Session::CurrentCase().FrontWallBarKind1[p][s] = kKinds[s == 0 ? p : 3 - p];
+      Session::CurrentCase().FrontWallBarKind2[p][s] = 0;
+      Session::CurrentCase().FrontWallBarPitch[p][s] = kPitches[s == 0 ? p : 3 - p];
     }
   }
 }
@@ -167,7 +167,7 @@ TEST_P(PositionBars, ADeletedPositionsBarsStayBehindAndOnlyAPassedCalculationMov
   EXPECT_EQ(Text("txt検討前壁(0)").trimmed(), "");
   EXPECT_EQ(Text("txt検討前壁(1)"), "   1.500");
   EXPECT_EQ(B().前壁鉄筋ピッチ(1), 250);
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[1][0], 250);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[1][0], 250);
 
   // Mended, the case passes: the pages still show the positions where they
   // were typed. On the reinforcement page each position keeps its boxes,
@@ -234,8 +234,8 @@ TEST_P(PositionBars, ACaseSavedWithAGapOpensAsSavedAndItsCalculationMovesItsPosi
   EXPECT_EQ(Shown(), MovedUp(before));
   EXPECT_EQ(B().検討前壁(0), 1.5);
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), kPitches[1]);
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarPitch[0][0], kPitches[1]);
-  EXPECT_EQ(Typedef::BlockInfo().FrontWallBarKind1[0][0], kKinds[1]);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarPitch[0][0], kPitches[1]);
+  EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], kKinds[1]);
 }
 
 // The counterfort tab of one method: its grids, the columns of sections
@@ -247,8 +247,8 @@ struct CounterfortView {
   int boxesPerSection;
   std::vector<std::pair<std::string, std::vector<std::vector<int>>>> grids;
 };
-const CounterfortView kFhkAllowable = {3, "txt扶壁鉄筋種別", "txt扶壁鉄筋本数", 3, {{"grd鉄筋計算(3)", {{1}, {2}, {3}}}}};
-const CounterfortView kFhkLimitState = {
+const CounterfortView kCounterfortAllowable = {3, "txt扶壁鉄筋種別", "txt扶壁鉄筋本数", 3, {{"grd鉄筋計算(3)", {{1}, {2}, {3}}}}};
+const CounterfortView kCounterfortLimitState = {
     5, "txtFlexG_FhkS", "txtFlexG_Fhk", 6, {{"GAM_fhk", {{1, 4}, {2, 5}, {3, 6}}}, {"GBM_fhk", {{1}, {2}, {3}}}}};
 
 // Parameters: the method, and FGaiSw (the counterfort's loads taken down to
@@ -264,19 +264,19 @@ class CounterfortSections : public CaseFileFixture,
     B().SetFGaiSw(std::get<1>(GetParam()));
   }
 
-  const CounterfortView& Fhk() const { return std::get<0>(GetParam()) == 0 ? kFhkAllowable : kFhkLimitState; }
+  const CounterfortView& Counterfort() const { return std::get<0>(GetParam()) == 0 ? kCounterfortAllowable : kCounterfortLimitState; }
   FlexGrid& Grid(const std::string& name) { return *Find<FlexGrid>(QString::fromStdString(name)); }
 
   void ShowCounterfortTab() {
     ShowPage(5);
-    Pages().TabSetOf(5)->SetTab(Fhk().tab);
+    Pages().TabSetOf(5)->SetTab(Counterfort().tab);
     GuiSupport::ProcessEvents();
   }
 
   // The cells of section s's columns, top to bottom, column after column.
   std::vector<std::string> Column(int s) {
     std::vector<std::string> cells;
-    for (const auto& [name, sections] : Fhk().grids) {
+    for (const auto& [name, sections] : Counterfort().grids) {
       FlexGrid& g = Grid(name);
       for (int c : sections[s])
         for (int r = g.FixedRows(); r < g.Rows(); ++r) cells.push_back(g.TextMatrix(r, c).toStdString());
@@ -287,18 +287,18 @@ class CounterfortSections : public CaseFileFixture,
   // Section s's boxes: their texts, and whether they are shown.
   QTextList BoxTexts(int s) {
     QTextList texts;
-    for (int i = 0; i < Fhk().boxesPerSection; ++i) {
+    for (int i = 0; i < Counterfort().boxesPerSection; ++i) {
       const int box = i % 3 + 3 * s + 9 * (i / 3);
-      for (const std::string& a : {Fhk().kinds, Fhk().counts})
+      for (const std::string& a : {Counterfort().kinds, Counterfort().counts})
         texts.push_back(Text(QString::fromStdString(a + "(" + std::to_string(box) + ")")).trimmed());
     }
     return texts;
   }
   bool BoxesShown(int s) {
     bool shown = true, hidden = true;
-    for (int i = 0; i < Fhk().boxesPerSection; ++i) {
+    for (int i = 0; i < Counterfort().boxesPerSection; ++i) {
       const int box = i % 3 + 3 * s + 9 * (i / 3);
-      for (const std::string& a : {Fhk().kinds, Fhk().counts}) {
+      for (const std::string& a : {Counterfort().kinds, Counterfort().counts}) {
         const bool visible = !Box(QString::fromStdString(a + "(" + std::to_string(box) + ")"))->isHidden();
         shown = shown && visible;
         hidden = hidden && !visible;

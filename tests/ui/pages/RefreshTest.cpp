@@ -7,13 +7,13 @@
 #include <QScrollBar>
 #include <filesystem>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/controls/PictureBox.h"
 #include "ui/controls/StatusPanels.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageSchematic.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/sketch/CanvasWidget.h"
@@ -22,7 +22,7 @@ namespace {
 
 class Refresh : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 };
 
 TEST_F(Refresh, LoadPageTabsFollowTheDesignConditions) {
@@ -76,7 +76,7 @@ TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
   ShowPage(3);
   ShowPage(6);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
-  EXPECT_EQ(CtrlSub1::CurrentPage, 3);
+  EXPECT_EQ(PageState::CurrentPage, 3);
   EXPECT_FALSE(Pages().sstRoot[6]->isVisible());
   EXPECT_EQ(Pages().stbMain->PanelText(1), "天端高が未入力です！");
 
@@ -94,7 +94,7 @@ TEST_F(Refresh, TheSchematicPageChecksTheCaseFirst) {
     platform->ui.messages.clear();
     ShowPage(1);
     ShowPage(6);
-    ASSERT_EQ(CtrlSub1::CurrentPage, 6) << (Messages().empty() ? "" : Messages()[0]);
+    ASSERT_EQ(PageState::CurrentPage, 6) << (Messages().empty() ? "" : Messages()[0]);
     EXPECT_EQ(Pages().sstRoot[6]->TabCaption(0), "荷重模式図（常時)");
     EXPECT_EQ(Pages().sstRoot[6]->TabCaption(1), c.second);
     EXPECT_EQ(Pages().sstRoot[6]->TabEnabled(1), c.secondOpen);
@@ -118,7 +118,7 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   CanvasWidget* normal = Pages().schematic->picGeneral[0];
   CanvasWidget* second = Pages().schematic->picGeneral[1];
   ShowPage(6);
-  ASSERT_EQ(CtrlSub1::CurrentPage, 6);
+  ASSERT_EQ(PageState::CurrentPage, 6);
   EXPECT_TRUE(HasDrawing(*normal));
   EXPECT_FALSE(HasDrawing(*second)) << "the second case is drawn when its tab is shown";
   Pages().sstRoot[6]->setCurrentIndex(1);
@@ -133,7 +133,7 @@ TEST_F(Refresh, TheSchematicPageSketchesTheCaseOnTheTabShown) {
   B().Set寸法(1, 1e-10);
   DataToForm(Pages());
   ShowPage(6);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 1);
+  EXPECT_EQ(PageState::CurrentPage, 1);
   EXPECT_FALSE(HasDrawing(*normal));
 }
 

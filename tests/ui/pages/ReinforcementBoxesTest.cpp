@@ -3,9 +3,9 @@
 // to keep does.
 #include <gtest/gtest.h>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "ui/pages/FormData.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
 #include "datafile/DataFile.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 class ReinforcementBoxes : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 };
 
 TEST_F(ReinforcementBoxes, KindsPitchesAndCountsByTheirBoxes) {
@@ -75,7 +75,7 @@ TEST_F(ReinforcementBoxes, ANumberTooLargeToKeepLeavesTheStoredValueThroughASave
   EXPECT_EQ(Text("txt扶壁鉄筋本数(0)"), "4");
   EXPECT_EQ(Text("txt吊筋t"), " 3");
   // What the file holds is what the case holds.
-  CBlockInfo read;
+  DesignCase read;
   LoadDataFile(read, path);
   EXPECT_EQ(read.吊筋t(), 3);
   EXPECT_EQ(read.前壁鉄筋ピッチ(0), 125);

@@ -8,11 +8,11 @@
 
 #include "allowable/CounterfortFixture.h"
 #include "base/Format.h"
-#include "base/Math01.h"
+#include "base/Numerics.h"
 #include "ui/controls/StatusPanels.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/ReinforcementPageFixture.h"
 #include "datafile/DataFile.h"
 
@@ -37,17 +37,17 @@ class ReinforcementPage : public ReinforcementPageFixture {
 TEST_F(ReinforcementPage, TheGridsComeWithTheFirstShowingTheBarsBefore) {
   OpenWholeCase();
   for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_EQ(g, nullptr);
-  EXPECT_EQ(Pages().rebarG->GAM_mae, nullptr);
+  EXPECT_EQ(Pages().rebarG->GAM_frontWall, nullptr);
   EXPECT_EQ(Text("txt前壁鉄筋種別(0)").toStdString(), "22");
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
-  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(1)").toStdString(), FormatFixed(Var(150), "     ####  "));
+  EXPECT_EQ(Text("txt抜出鉄筋ピッチ(1)").toStdString(), FormatFixed(NumberOrText(150), "     ####  "));
   FormToData(Pages());
   EXPECT_EQ(B().前壁鉄筋種別(0, 0), 6);
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), 200);
   EXPECT_EQ(B().抜出鉄筋ピッチ(1), 150);
   ShowPage(5);
   for (FlexGrid* g : Rebar().grd鉄筋計算) EXPECT_NE(g, nullptr);
-  EXPECT_EQ(Pages().rebarG->GAM_mae, nullptr) << "the limit-state grids wait for their method";
+  EXPECT_EQ(Pages().rebarG->GAM_frontWall, nullptr) << "the limit-state grids wait for their method";
   EXPECT_EQ(Cell(0, 2, 1), "-12.569");
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(0)").toStdString(), "200");
 }
@@ -111,7 +111,7 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
 // traction force on section Ｂ.
 TEST_F(ReinforcementPage, TheCounterfortTabComputesItsForcesFirst) {
   CounterfortFixture::BuildCounterfortBlock();
-  CounterfortFixture::Apply({0, 0, false, 0, 0, 1.5, Math01::NoValue, 20.0, -1.5});
+  CounterfortFixture::Apply({0, 0, false, 0, 0, 1.5, Numerics::NoValue, 20.0, -1.5});
   B().Set扶壁モーメント(0, 2, 999.0);
   DataToForm(Pages());
   ShowPage(5, 0);
@@ -413,7 +413,7 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   Choose(wholeCase);
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
-  CBlockInfo read;
+  DesignCase read;
   LoadDataFile(read, wholeCase);
   EXPECT_EQ(read.前壁鉄筋種別(0, 0), 13);
   for (int run = 0; run < 2; ++run) {
@@ -493,7 +493,7 @@ TEST_F(ReinforcementPage, APitchOrCountWithAFractionIsRefusedNotRounded) {
     W().mnuCalRun->trigger();
     GuiSupport::ProcessEvents();
     EXPECT_EQ(Messages(), std::vector<std::string>{r.message});
-    EXPECT_EQ(CtrlSub1::CurrentPage, 5);
+    EXPECT_EQ(PageState::CurrentPage, 5);
     EXPECT_EQ(Pages().sstRoot[5]->Tab(), r.tab);
     EXPECT_EQ(QApplication::focusWidget(), Box(r.box));
     Enter(r.box, r.whole);

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
-#include "ui/pages/FormData.h"
+#include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 class ResultRowsInView : public PagesFixture {
  protected:
   void TearDown() override {
-    Typedef::FourthAllowRow = 0;
+    Session::FourthAllowRow = 0;
     PagesFixture::TearDown();
   }
 
@@ -82,7 +82,7 @@ class ResultRowsInView : public PagesFixture {
 };
 
 TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
-  CBlockInfo& c = Typedef::BlockInfo();
+  DesignCase& c = Session::CurrentCase();
   struct Options {
     bool chloride, concrete, shear, fishing, fourth;
   };
@@ -107,7 +107,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             ValidCase(c);
             c.Set設計手法(static_cast<std::int16_t>(method));
             c.Set形状種類(static_cast<std::int16_t>(shape));
-            c.SetNFhk(static_cast<std::int16_t>(counterforts - 1));
+            c.SetNCounterfort(static_cast<std::int16_t>(counterforts - 1));
             c.Set寸法(16, 1.0);  // the distance of two counterforts
             c.Set寸法(17, 0.5);  // and to their centres from the ends: B = Bb + 2 Ba
             c.Set寸法(11, 0.0);  // the inclined wall leaning from its foot
@@ -118,7 +118,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             c.SetK2007Sw(o.concrete ? 1 : 0);
             c.SetSdGsw(o.shear ? 1 : 0);
             c.Set設計基準仕様(o.fishing ? 1 : 0);
-            Typedef::FourthAllowRow = o.fourth ? 1 : 0;
+            Session::FourthAllowRow = o.fourth ? 1 : 0;
             DataToForm(Pages());
             // The option file's rows are in force from the first layout on.
             Pages().SetGridTekkin();
@@ -132,7 +132,7 @@ TEST_F(ResultRowsInView, TheLastRowOfEveryGridUnderEveryOption) {
             if (method == 1)
               EXPECT_EQ(Find<FlexGrid>("GBM_fhk")->Rows(), (o.shear ? 11 : 8) + o.chloride + o.concrete) << where;
             else
-              EXPECT_EQ(Find<FlexGrid>("grd鉄筋計算(0)")->Rows(), (c.NFhk() == 0 ? 18 : 19) + o.fourth) << where;
+              EXPECT_EQ(Find<FlexGrid>("grd鉄筋計算(0)")->Rows(), (c.NCounterfort() == 0 ? 18 : 19) + o.fourth) << where;
             ShowPage(0);
           }
         }

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "base/Math01.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/CtrlSub1.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/PageState.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
@@ -18,7 +18,7 @@ namespace {
 
 class Transfer : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
 };
 
 TEST_F(Transfer, FieldsGoToTheirKeys) {
@@ -69,9 +69,9 @@ TEST_F(Transfer, BlankNumbersAreTheNoValueMarkerAndComeBackBlank) {
   Enter("txt吊筋h2", "");
   Enter("txt吊筋t", "");
   ShowPage(1);
-  EXPECT_EQ(B().けん引力(), Math01::NoValue);
+  EXPECT_EQ(B().けん引力(), Numerics::NoValue);
   EXPECT_EQ(B().けん引位置(), 12.0);
-  EXPECT_EQ(B().吊筋入力(3), Math01::NoValue);
+  EXPECT_EQ(B().吊筋入力(3), Numerics::NoValue);
   EXPECT_EQ(B().吊筋t(), 0);
   EXPECT_EQ(Text("txtけん引力"), "        ");
   EXPECT_EQ(Text("txtけん引位置"), " +12.000");
@@ -174,16 +174,16 @@ TEST_F(Transfer, TheShapeTypeAsChosenTheFootingOfTheOthersAndTheHaunchOffset) {
       {"txt寸法扶壁背高", "0"},   {"txt寸法ハンチ厚", "0.3"}};
   for (const auto& [name, text] : dims) Enter(name, text);
   ShowPage(3);
-  EXPECT_NEAR(Typedef::OffsetX, 0.171429, 1e-6);
-  EXPECT_EQ(Typedef::OffsetXOn, 1);
+  EXPECT_NEAR(Session::OffsetX, 0.171429, 1e-6);
+  EXPECT_EQ(Session::OffsetXOn, 1);
   // No height for the slope (H - Tt - Hf = 0) with Sh above Hf: no offset,
   // and the switch completes.
   ShowPage(1);
   Enter("txt寸法全高さ", "0.5");
   ShowPage(3);
-  EXPECT_EQ(Typedef::OffsetX, 0.0);
-  EXPECT_EQ(Typedef::OffsetXOn, 0);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 3);
+  EXPECT_EQ(Session::OffsetX, 0.0);
+  EXPECT_EQ(Session::OffsetXOn, 0);
+  EXPECT_EQ(PageState::CurrentPage, 3);
 }
 
 TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
@@ -199,7 +199,7 @@ TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
   Pages().conditions->opt検討パターン->SetIndex(2);
   FormToData(Pages());
   EXPECT_EQ(B().荷重地盤反力(0, 32), 7.0);
-  EXPECT_EQ(B().荷重地盤反力(1, 32), Math01::NoValue);
+  EXPECT_EQ(B().荷重地盤反力(1, 32), Numerics::NoValue);
   EXPECT_EQ(B().検討パターン(), 2);
   DataToForm(Pages());
   EXPECT_EQ(r->TextMatrix(0, 3), "引波時");
@@ -221,11 +221,11 @@ TEST_F(Transfer, LoadGridsAndTheirSecondCase) {
   EXPECT_EQ(l.grd荷重土圧[1]->TextMatrix(2, 2), "13.000");
   // A value stored blank shows blank in a grid and is stored blank next:
   // the input check asks for it.
-  B().Set荷重残留水圧(0, 128, Math01::NoValue);
+  B().Set荷重残留水圧(0, 128, Numerics::NoValue);
   DataToForm(Pages());
   EXPECT_EQ(l.grd荷重残留水圧[0]->TextMatrix(1, 2), "");
   FormToData(Pages());
-  EXPECT_EQ(B().荷重残留水圧(0, 128), Math01::NoValue);
+  EXPECT_EQ(B().荷重残留水圧(0, 128), Numerics::NoValue);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include <QLabel>
 
-#include "design/CBlockInfo.h"
+#include "design/DesignCase.h"
 #include "ui/pages/PageHangingBars.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PageReinforcement.h"
-#include "ui/pages/PageReinforcementG.h"
+#include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/pages/TypedInput.h"
 
@@ -19,7 +19,7 @@ constexpr double NV = 1E-10;
 
 class TypedHeld : public PagesFixture {
  protected:
-  static CBlockInfo& B() { return Typedef::BlockInfo(); }
+  static DesignCase& B() { return Session::CurrentCase(); }
   // Away to another page and back: the pages go into the case and back.
   void PageSwitch(int page) {
     ShowPage(page == 0 ? 1 : 0);
@@ -181,12 +181,12 @@ TEST_F(TypedHeld, TheReinforcementPageRefreshesBeforeItsFirstShowing) {
     ASSERT_NE(g, nullptr);
     EXPECT_GT(g->Rows(), 1);
   }
-  PageReinforcementG& g = *Pages().rebarG;
-  ASSERT_EQ(g.GAM_mae, nullptr);
+  PageReinforcementLimitState& g = *Pages().rebarG;
+  ASSERT_EQ(g.GAM_frontWall, nullptr);
   ClickOption("opt設計手法", 1);
   g.Refresh();
-  ASSERT_NE(g.GAM_mae, nullptr);
-  EXPECT_GT(g.GAM_mae->Rows(), 1);
+  ASSERT_NE(g.GAM_frontWall, nullptr);
+  EXPECT_GT(g.GAM_frontWall->Rows(), 1);
 }
 
 // Saved and opened again: the file holds what the boxes showed, and the

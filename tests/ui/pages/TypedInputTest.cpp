@@ -7,15 +7,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "base/Math01.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "support/ValidCase.h"
 #include "ui/controls/StatusPanels.h"
-#include "ui/pages/CtrlSub1.h"
-#include "ui/pages/FormData.h"
-#include "ui/pages/FormValues.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/PageValues.h"
 #include "ui/pages/PageLoads.h"
 #include "ui/pages/PagesFixture.h"
 #include "ui/pages/ReinforcementPageFixture.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-TEST(FormValuesNumberIn, FullWidthFormsAndTextsThatAreNoNumber) {
+TEST(PageValuesNumberIn, FullWidthFormsAndTextsThatAreNoNumber) {
   struct Case {
     const char* text;
     std::optional<double> value;
@@ -33,19 +33,19 @@ TEST(FormValuesNumberIn, FullWidthFormsAndTextsThatAreNoNumber) {
       {" 15 ", 15.0},     {"abc", {}},        {"1,5", {}},   {"１５ｋＮ", {}}, {"1..5", {}},
       {"12abc", {}},      {"ー１", {}},       {"D16", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormValues::NumberIn(c.text), c.value) << c.text;
-  EXPECT_EQ(FormValues::NumberIn(""), Math01::NoValue);
-  EXPECT_EQ(FormValues::NumberIn("\u3000 "), Math01::NoValue);
+  for (const Case& c : cases) EXPECT_EQ(PageValues::NumberIn(c.text), c.value) << c.text;
+  EXPECT_EQ(PageValues::NumberIn(""), Numerics::NoValue);
+  EXPECT_EQ(PageValues::NumberIn("\u3000 "), Numerics::NoValue);
   // A text that is no number gives the case no value, never its digits.
-  EXPECT_EQ(FormValues::ValueIn("12abc"), Math01::NoValue);
-  EXPECT_EQ(FormValues::WholeNumberIn("１５０"), 150);
-  EXPECT_EQ(FormValues::WholeNumberIn("150mm"), std::nullopt);
-  EXPECT_EQ(FormValues::LayerCountIn("３"), 3);
+  EXPECT_EQ(PageValues::ValueIn("12abc"), Numerics::NoValue);
+  EXPECT_EQ(PageValues::WholeNumberIn("１５０"), 150);
+  EXPECT_EQ(PageValues::WholeNumberIn("150mm"), std::nullopt);
+  EXPECT_EQ(PageValues::LayerCountIn("３"), 3);
 }
 
 class TypedInput_ : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
   // Types into the box and leaves it with Tab; the message, if any.
   std::string Leave(TextBox* box, const QString& typed) {
     platform->ui.messages.clear();
@@ -63,20 +63,20 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
     const char* name;      // as the page names the box
     const char* fullWidth;
     const char* shown;
-    double (*stored)(CBlockInfo&);
+    double (*stored)(DesignCase&);
   };
   const Case cases[] = {
       {"txt形状標高(0)", 0, 0, "形状寸法(標高m) ①：天端高", "３．０", "  +3.000",
-       [](CBlockInfo& b) { return b.形状標高(0); }},
+       [](DesignCase& b) { return b.形状標高(0); }},
       {"txt上載荷重(0)", 0, 1, "上載荷重 (kN/m2) 常 時", "１５", "  15.000",
-       [](CBlockInfo& b) { return b.上載荷重(16); }},
+       [](DesignCase& b) { return b.上載荷重(16); }},
       {"txt寸法全高さ", 1, 0, "寸法 (m) 全 高 さ Ｈ", "２．５", "   2.500",
-       [](CBlockInfo& b) { return b.寸法(1); }},
+       [](DesignCase& b) { return b.寸法(1); }},
       {"txt底版前壁摩擦力常時", 2, 6, "前壁摩擦力他 ①底版に作用する前壁摩擦力(kN/m2) 常時", "－１２．５",
-       " -12.500", [](CBlockInfo& b) { return b.底版前壁摩擦力常時(); }},
+       " -12.500", [](DesignCase& b) { return b.底版前壁摩擦力常時(); }},
       {"txt検討前壁(0)", 3, 0, "前壁検討位置 ① 底版上面からの高さ ｈ (m)", "１．５", "   1.500",
-       [](CBlockInfo& b) { return b.検討前壁(0); }},
-      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](CBlockInfo& b) { return b.吊筋入力(2); }},
+       [](DesignCase& b) { return b.検討前壁(0); }},
+      {"txt吊筋h1", 4, 0, "寸法(m) ｈ１", "０．３", "   0.300", [](DesignCase& b) { return b.吊筋入力(2); }},
   };
   const char* const refused[] = {"abc", "1,5", "１５ｋＮ", "1..5", "ー１"};
   // The front-wall friction tab belongs to the limit-state method.
@@ -96,7 +96,7 @@ TEST_F(TypedInput_, ABoxOfEachPage) {
       EXPECT_EQ(Text(c.box).toStdString(), c.shown) << c.box << " " << typed;
     }
     ShowPage(c.page == 0 ? 1 : 0);
-    EXPECT_DOUBLE_EQ(c.stored(B()), FormValues::ValueIn(c.shown)) << c.box;
+    EXPECT_DOUBLE_EQ(c.stored(B()), PageValues::ValueIn(c.shown)) << c.box;
   }
 }
 
@@ -239,7 +239,7 @@ TEST_F(TypedInput_, ACommandDoesNotReadATextThatIsNoNumber) {
   Pages().tlbItem->Button(2)->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(CtrlSub1::CurrentPage, 0);
+  EXPECT_EQ(PageState::CurrentPage, 0);
   EXPECT_EQ(B().上載荷重(16), before);
 }
 
@@ -267,9 +267,9 @@ class BarBoxes : public ReinforcementPageFixture {};
 TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
   OpenWholeCase();
   ShowPage(5, 0);
-  ASSERT_EQ(CtrlSub1::CurrentPage, 5);
+  ASSERT_EQ(PageState::CurrentPage, 5);
   TextBox* box = Box("txt前壁鉄筋種別(0)");
-  const std::int16_t kind = Typedef::BlockInfo().前壁鉄筋種別(0, 0);
+  const std::int16_t kind = Session::CurrentCase().前壁鉄筋種別(0, 0);
   const QString shown = box->text();
   for (const char* typed : {"15", "D-16", "D15", "abc"}) {
     platform->ui.messages.clear();
@@ -279,7 +279,7 @@ TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
     EXPECT_NE(m.find(TypedInput::BoxName(box).toStdString()), std::string::npos) << m;
     EXPECT_NE(m.find(std::string("「") + typed + "」に当たる鉄筋はありません"), std::string::npos) << m;
     EXPECT_EQ(box->text(), shown);
-    EXPECT_EQ(Typedef::BlockInfo().前壁鉄筋種別(0, 0), kind);
+    EXPECT_EQ(Session::CurrentCase().前壁鉄筋種別(0, 0), kind);
   }
   EXPECT_EQ(TypedInput::BoxName(box).toStdString(), "前壁の設計 陸 側 断面① 鉄筋種別 ①");
   // Boxes that share a row title or a cell.
@@ -293,7 +293,7 @@ TEST_F(BarBoxes, ABarTheTableHasNotIsRefused) {
   platform->ui.messages.clear();
   Enter(box, QString::fromUtf8("Ｄ１６"));
   EXPECT_TRUE(platform->ui.messages.empty());
-  EXPECT_EQ(Typedef::BlockInfo().前壁鉄筋種別(0, 0), 4);
+  EXPECT_EQ(Session::CurrentCase().前壁鉄筋種別(0, 0), 4);
 }
 
 }  // namespace
@@ -309,7 +309,7 @@ class CommandState : public PagesFixture {
 // A value the silent check refuses closes the commands as soon as its
 // cell is left, the status bar says why, and mending it opens them again.
 TEST_F(CommandState, FollowsTheCaseWhenACellIsLeft) {
-  ValidCase(Typedef::BlockInfo());
+  ValidCase(Session::CurrentCase());
   DataToForm(Pages());
   ShowPage(2, 0);
   ASSERT_TRUE(CalOpen());

@@ -4,8 +4,8 @@
 
 #include <QMap>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/pages/PageConditions.h"
 #include "ui/pages/PageLoads.h"
@@ -15,7 +15,7 @@ namespace {
 
 class WholeCase : public PagesFixture {
  protected:
-  CBlockInfo& B() { return Typedef::BlockInfo(); }
+  DesignCase& B() { return Session::CurrentCase(); }
   PageLoads& L() { return *Pages().loads; }
 
   void Fill(const std::vector<std::pair<const char*, const char*>>& fields) {
@@ -132,7 +132,7 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   W().tlbMain->Button(W().tlbMain->IndexOf("New"))->trigger();
   GuiSupport::ProcessEvents();
-  EXPECT_EQ(Text("txt業務名称").toStdString(), CBlockInfo().業務名称());
+  EXPECT_EQ(Text("txt業務名称").toStdString(), DesignCase().業務名称());
   if (B().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
   Choose(path);
   W().tlbMain->Button(W().tlbMain->IndexOf("Open"))->trigger();

@@ -16,15 +16,15 @@
 #include "allowable/FrontWallCheck.h"
 #include "allowable/PullOutCheck.h"
 #include "allowable/WholeCaseFixture.h"
-#include "base/Math01.h"
-#include "ui/results/FillGridFhk.h"
-#include "ui/results/FillGridFuc.h"
-#include "ui/results/FillGridMae.h"
-#include "ui/results/FillGridNuk.h"
-#include "ui/results/FillGridTei.h"
+#include "base/Numerics.h"
+#include "ui/results/CounterfortGrid.h"
+#include "ui/results/FootingGrid.h"
+#include "ui/results/FrontWallGrid.h"
+#include "ui/results/PullOutGrid.h"
+#include "ui/results/BaseSlabGrid.h"
 #include "ui/results/ResultGridFixture.h"
 #include "ui/results/ShowResultGrid.h"
-#include "ui/pages/GridTekkin.h"
+#include "ui/pages/ReinforcementGridSetup.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class Fillers : public ResultGridFixture {
  protected:
   void SetUp() override {
     ResultGridFixture::SetUp();
-    Typedef::BarSizeLimit = 5;  // D19, as without an option file
+    Session::BarSizeLimit = 5;  // D19, as without an option file
     WholeCaseFixture::BuildWholeCase();
   }
 
@@ -61,11 +61,11 @@ class Fillers : public ResultGridFixture {
 // One counterfort: positions ① and ② in use, ③ and ④ blank. The section
 // and bar rows do not depend on the counterfort count.
 TEST_F(Fillers, FrontWallOneCounterfortInFixedWidthMasks) {
-  B().SetNFhk(0);
+  B().SetNCounterfort(0);
   SetGridAllow(*grid, 4, false, *note);
   PlaceGridAllow(*grid, Kinds(16), Seconds(8), 4, 1);
   FillJunk(3);
-  FillGridMae1(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall1(*grid, Kinds(16), Seconds(8));
   ExpectTexts({
       {3, 1, "        100  "}, {4, 1, "         50  "}, {5, 1, "          7  "}, {6, 1, "         43  "},
       {10, 1, "      16.84  "}, {11, 1, "      32.50  "}, {12, 1, "    0.00392  "}, {13, 1, "    0.28913  "},
@@ -93,7 +93,7 @@ TEST_F(Fillers, FrontWallOneCounterfortInFixedWidthMasks) {
 TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
   SetGridAllowSides(*grid, 4, 2, 0);
   PlaceGridAllowSides(*grid, Kinds(16), Seconds(8), 4, 2);
-  FillGridMae2(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall2(*grid, Kinds(16), Seconds(8));
   ExpectTexts({
       {2, 1, "-12.569"}, {3, 1, "-58.919"}, {4, 1, "100.0"}, {5, 1, "50.0"}, {6, 1, "7.0"}, {7, 1, "43.0"},
       {11, 1, "16.84"}, {12, 1, "32.50"}, {13, 1, "0.00392"}, {14, 1, "0.28913"}, {15, 1, "0.90362"},
@@ -124,7 +124,7 @@ TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
 TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   SetGridAllowSides(*grid, 3, 2, 1);
   PlaceGridAllowSides(*grid, Kinds(12), Seconds(6), 3, 2);
-  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
   ExpectTexts({
       {2, 1, "56.914"}, {3, 1, "106.050"}, {11, 1, "12.13"}, {16, 1, "116.3"}, {17, 1, "2.6"}, {18, 1, "0.26"},
       {2, 4, "-22.624"}, {3, 4, "-106.050"}, {16, 4, "73.0"},
@@ -138,7 +138,7 @@ TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   }
 
   B().Set検討底盤(0);
-  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
   // Section 3 with the bars of column 2: upper D16 @250, lower D19 @200.
   ExpectTexts({{2, 2, "6.176"}, {3, 2, "28.950"}, {11, 2, "7.94"}, {12, 2, "20.00"},
                {2, 5, "-15.537"}, {11, 5, "14.33"}, {12, 5, "30.00"}, {2, 1, "56.914"}});
@@ -150,19 +150,19 @@ TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   EXPECT_FALSE(seconds[1]->isHidden());
 
   B().Set検討底盤(1);
-  FillGridTei2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
   ExpectTexts({{2, 3, "6.176"}, {11, 3, "19.10"}, {2, 2, "20.689"}});
   EXPECT_FALSE(kinds[4]->isHidden());
   EXPECT_FALSE(seconds[5]->isHidden());
 }
 
 TEST_F(Fillers, BaseSlabOneCounterfortTouchesOnlyItsFace) {
-  B().SetNFhk(0);
+  B().SetNCounterfort(0);
   B().Set検討底盤(0);
   SetGridAllow(*grid, 3, false, *note);
   PlaceGridAllow(*grid, Kinds(12), Seconds(6), 3, 1);
   for (int i = 6; i < 12; ++i) kinds[i]->show();
-  FillGridTei1(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab1(*grid, Kinds(12), Seconds(6));
   // Sections 1 and 3 by their bars: entry 0 D19 + D16 @200, entry 1 D16 @250.
   ExpectTexts({{10, 1, "      12.13  "}, {10, 2, "       7.94  "}, {11, 2, "      20.00  "},
                {15, 4, "     196.0  "}});
@@ -177,7 +177,7 @@ TEST_F(Fillers, BaseSlabOneCounterfortTouchesOnlyItsFace) {
 TEST_F(Fillers, FootingTwoValueMode) {
   SetGridAllow(*grid, 1, true, *note);
   PlaceGridAllow(*grid, Kinds(4), Seconds(2), 1, 1);
-  FillGridFuc(*grid, Kinds(4), Seconds(2));
+  FillGridFooting(*grid, Kinds(4), Seconds(2));
   ExpectTexts({
       {1, 1, "     66.895  "}, {2, 1, "     87.114  "}, {3, 1, "        100  "},
       {4, 1, "         70  (  63 )"}, {5, 1, "         10  "}, {6, 1, "         60  (  53 )"},
@@ -195,7 +195,7 @@ TEST_F(Fillers, FootingTwoValueMode) {
   for (std::int16_t shape : {std::int16_t{0}, std::int16_t{1}}) {
     B().Set形状種類(shape);
     B().SetFcgSsw(shape == 0 ? 0 : 1);
-    FillGridFuc(*grid, Kinds(4), Seconds(2));
+    FillGridFooting(*grid, Kinds(4), Seconds(2));
     for (int r : {4, 6, 12, 13, 14}) EXPECT_EQ(grid->TextMatrix(r, 1).size(), 13) << shape << "/" << r;
     EXPECT_EQ(Cell(4, 1), shape == 0 ? "         70  " : "         50  ");
   }
@@ -205,12 +205,12 @@ TEST_F(Fillers, FootingTwoValueMode) {
 // their six boxes hidden, the headings stay; a second section comes back
 // with its boxes.
 TEST_F(Fillers, CounterfortSectionsInUse) {
-  SetGridAllowFhk(*grid, 3);
-  PlaceGridAllowFhk(*grid, Kinds(9), Seconds(9), 3);
+  SetGridAllowCounterfort(*grid, 3);
+  PlaceGridAllowCounterfort(*grid, Kinds(9), Seconds(9), 3);
   B().Set扶壁モーメント(0, 2, 100.0);
   B().Set扶壁せん断(0, 2, 80.0);
   FillJunk(2);
-  FillGridFhk(*grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(*grid, Kinds(9), Seconds(9));
   EXPECT_EQ(Cell(1, 1), "    100.000  ");
   EXPECT_EQ(Cell(2, 1), "     80.000  ");
   EXPECT_EQ(Cell(18, 4), "     196.0  ");
@@ -226,7 +226,7 @@ TEST_F(Fillers, CounterfortSectionsInUse) {
   }
 
   B().Set検討扶壁(0, 1.0);
-  FillGridFhk(*grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(*grid, Kinds(9), Seconds(9));
   EXPECT_NE(Cell(3, 2), "");
   ExpectEmptyColumn(3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(kinds[i]->isHidden(), i >= 6) << i;
@@ -236,10 +236,10 @@ TEST_F(Fillers, CounterfortSectionsInUse) {
 // stress against σsa; a pitch of 0 leaves no bars and a stress of 0, red.
 TEST_F(Fillers, PullOutJoints) {
   grid->SetFixedCols(2);
-  SetGridAllowNuk(*grid);
-  PlaceGridAllowNuk(*grid, Kinds(4), Seconds(2), 2, true);
+  SetGridAllowPullOut(*grid);
+  PlaceGridAllowPullOut(*grid, Kinds(4), Seconds(2), 2, true);
   for (TextBox* b : kinds) b->hide();
-  FillGridNuk(*grid, Kinds(4), Seconds(2));
+  FillGridPullOut(*grid, Kinds(4), Seconds(2));
   ExpectTexts({
       {1, 2, "     39.279  "}, {2, 2, "      2.300  "}, {3, 2, "     90.342  "}, {4, 2, "      196.0  "},
       {5, 2, "       4.61  "}, {8, 2, "          2  "}, {9, 2, "          8  "}, {10, 2, "      15.88  "},
@@ -253,7 +253,7 @@ TEST_F(Fillers, PullOutJoints) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(kinds[i]->isHidden()) << i;
 
   B().Set抜出鉄筋ピッチ(0, 0);
-  FillGridNuk(*grid, Kinds(4), Seconds(2));
+  FillGridPullOut(*grid, Kinds(4), Seconds(2));
   ExpectTexts({{9, 2, "          0  "}, {10, 2, "       0.00  "}, {11, 2, "        0.0  "}});
   EXPECT_EQ(Colour(11, 2), kRed);
 }
@@ -272,8 +272,8 @@ struct FillerCase {
   int col, sigmaRow, allowableCol;
   bool plain;          // plain masks (two counterforts)
   bool pullOut;        // one stress cell, compared with σsa only
-  std::function<void(CBlockInfo&)> noBars;
-  std::function<double(CBlockInfo&, int stress)> stress;  // 0 σs, 1 σc, 2 τ, 3 τo
+  std::function<void(DesignCase&)> noBars;
+  std::function<double(DesignCase&, int stress)> stress;  // 0 σs, 1 σc, 2 τ, 3 τo
 };
 
 }  // namespace
@@ -284,51 +284,51 @@ class FillerColours : public Fillers {
     auto g = [](Fillers& f) -> FlexGrid& { return *f.grid; };
     return {
         {"front wall, one counterfort",
-         [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 4, false, *f.note); },
-         [g](Fillers& f) { FillGridMae1(g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
-         [](CBlockInfo& b) { b.Set前壁鉄筋ピッチ(0, 0); },
-         [](CBlockInfo& b, int s) { return FrontWallCheckItem(b, 0, std::array{21, 22, 23, 41}[s]); }},
+         [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 4, false, *f.note); },
+         [g](Fillers& f) { FillGridFrontWall1(g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
+         [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 0); },
+         [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{21, 22, 23, 41}[s]); }},
         {"front wall, two counterforts, sea side",
          [g](Fillers& f) { SetGridAllowSides(g(f), 4, 2, 0); },
-         [g](Fillers& f) { FillGridMae2(g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
-         [](CBlockInfo& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return FrontWallCheckItem(b, 0, std::array{36, 37, 38, 42}[s]); }},
+         [g](Fillers& f) { FillGridFrontWall2(g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
+         [](DesignCase& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
+         [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{36, 37, 38, 42}[s]); }},
         {"base slab, one counterfort",
-         [g](Fillers& f) { B().SetNFhk(0); SetGridAllow(g(f), 3, false, *f.note); },
-         [g](Fillers& f) { FillGridTei1(g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
-         [](CBlockInfo& b) { b.Set底盤鉄筋ピッチ(1, 0); },
-         [](CBlockInfo& b, int s) { return BaseSlabCheckItem(b, 2, std::array{21, 22, 23, 41}[s]); }},
+         [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 3, false, *f.note); },
+         [g](Fillers& f) { FillGridBaseSlab1(g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
+         [](DesignCase& b) { b.Set底盤鉄筋ピッチ(1, 0); },
+         [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 2, std::array{21, 22, 23, 41}[s]); }},
         {"base slab, two counterforts, lower face",
          [g](Fillers& f) { SetGridAllowSides(g(f), 3, 2, 1); },
-         [g](Fillers& f) { FillGridTei2(g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
-         [](CBlockInfo& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return BaseSlabCheckItem(b, 1, std::array{36, 37, 38, 42}[s]); }},
+         [g](Fillers& f) { FillGridBaseSlab2(g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
+         [](DesignCase& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
+         [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 1, std::array{36, 37, 38, 42}[s]); }},
         {"footing", [g](Fillers& f) { SetGridAllow(g(f), 1, true, *f.note); },
-         [g](Fillers& f) { FillGridFuc(g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
-         [](CBlockInfo& b) {
+         [g](Fillers& f) { FillGridFooting(g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
+         [](DesignCase& b) {
            b.Setフーチング鉄筋種別(0, 0);
            b.Setフーチング鉄筋種別(1, 0);
          },
-         [](CBlockInfo& b, int s) { return FootingCheckItem(b, std::array{21, 22, 23, 25}[s]); }},
+         [](DesignCase& b, int s) { return FootingCheckItem(b, std::array{21, 22, 23, 25}[s]); }},
         {"counterfort, section Ａ",
          [g](Fillers& f) {
            B().Set扶壁モーメント(0, 2, 120.0);
            B().Set扶壁せん断(0, 2, 90.0);
            B().Set扶壁鉄筋種別(0, 0, 6);
            B().Set扶壁鉄筋本数(0, 0, 4);
-           SetGridAllowFhk(g(f), 3);
+           SetGridAllowCounterfort(g(f), 3);
          },
-         [g](Fillers& f) { FillGridFhk(g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
-         [](CBlockInfo& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
-         [](CBlockInfo& b, int s) { return CounterfortCheckItem(b, 0, std::array{16, 17, 18, 20}[s]); }},
+         [g](Fillers& f) { FillGridCounterfort(g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
+         [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
+         [](DesignCase& b, int s) { return CounterfortCheckItem(b, 0, std::array{16, 17, 18, 20}[s]); }},
         {"pull-out, joint 0",
          [g](Fillers& f) {
            g(f).SetFixedCols(2);
-           SetGridAllowNuk(g(f));
+           SetGridAllowPullOut(g(f));
          },
-         [g](Fillers& f) { FillGridNuk(g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
-         [](CBlockInfo& b) { b.Set抜出鉄筋種別(0, 0, 0); },
-         [](CBlockInfo& b, int) { return PullOutCheckItem(b, 0, 8); }},
+         [g](Fillers& f) { FillGridPullOut(g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
+         [](DesignCase& b) { b.Set抜出鉄筋種別(0, 0, 0); },
+         [](DesignCase& b, int) { return PullOutCheckItem(b, 0, 8); }},
     };
   }
 };
@@ -338,11 +338,11 @@ class FillerColours : public Fillers {
 // "0.00" in the plain masks) and every positive stress against it is red;
 // without bars σs and σc are exactly 0 and red, j is 1 and τ red.
 TEST_F(FillerColours, StressCellsByTheirChecks) {
-  Typedef::FourthAllowRow = 1;
+  Session::FourthAllowRow = 1;
   for (const FillerCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     WholeCaseFixture::BuildWholeCase();
-    B().SetNFhk(1);
+    B().SetNCounterfort(1);
     c.layOut(*this);
     const int stresses = c.pullOut ? 1 : 4;
     const int allowItems[4] = {4, 1, 2, 3};
@@ -362,7 +362,7 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "above " << s;
 
     // Allowable values not entered.
-    for (int s = 0; s < 4; ++s) B().Set許容応力度(allowItems[s], Math01::NoValue);
+    for (int s = 0; s < 4; ++s) B().Set許容応力度(allowItems[s], Numerics::NoValue);
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "none " << s;
     if (c.pullOut) {
@@ -395,14 +395,14 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
 // A position without load: σs, σc and τo exactly 0 and red, τ of 0 with
 // bars (j below 1) blue.
 TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
-  Typedef::FourthAllowRow = 1;
-  B().SetNFhk(0);
+  Session::FourthAllowRow = 1;
+  B().SetNCounterfort(0);
   B().Set検討パターン(0);
   B().Set検討前壁(2, 3.5);  // at the top of the fill: no earth pressure
   B().Set前壁鉄筋種別(2, 0, 4);
   B().Set前壁鉄筋ピッチ(2, 200);
   SetGridAllow(*grid, 4, false, *note);
-  FillGridMae1(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall1(*grid, Kinds(16), Seconds(8));
   EXPECT_EQ(Cell(1, 3), "       .000  ");
   EXPECT_EQ(Cell(17, 3), "       0.00  ");
   EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
@@ -425,9 +425,9 @@ TEST_F(Fillers, ShowResultGridDispatchesByMemberAndCount) {
   SetGridAllowSides(*grids[0], 4, 2, 0);
   SetGridAllow(*grids[1], 3, false, *note);
   SetGridAllow(*grids[2], 1, false, *note);
-  SetGridAllowFhk(*grids[3], 3);
+  SetGridAllowCounterfort(*grids[3], 3);
   grids[4]->SetFixedCols(2);
-  SetGridAllowNuk(*grids[4]);
+  SetGridAllowPullOut(*grids[4]);
   ShowResultGrid(set, 5, false);
   ShowResultGrid(set, -1, false);
   for (auto& gr : grids) EXPECT_EQ(gr->TextMatrix(gr->FixedRows() + 1, gr->Cols() - 1), "");

@@ -7,15 +7,15 @@
 #include <array>
 #include <utility>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "support/ProgramFixture.h"
 #include "ui/GuiSupport.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/results/ColumnText.h"
-#include "ui/results/GridAllow.h"
+#include "ui/results/AllowableGridLayouts.h"
 
 class ResultGridFixture : public ProgramFixture {
  protected:
@@ -24,7 +24,7 @@ class ResultGridFixture : public ProgramFixture {
     frame = std::make_unique<QWidget>();
     frame->resize(1000, 700);
     grid = new FlexGrid(frame.get());
-    GridAllow::UseResultGridText(*grid);
+    AllowableGrids::UseResultGridText(*grid);
     auto make = [this](TextBox*& b) {
       b = new TextBox(frame.get());
       Twips::SetHeight(b, 270);
@@ -42,7 +42,7 @@ class ResultGridFixture : public ProgramFixture {
 
 
  public:
-  static CBlockInfo& B() { return Typedef::BlockInfo(); }
+  static DesignCase& B() { return Session::CurrentCase(); }
   BoxArray Kinds(std::size_t n = 16) { return BoxArray(kinds.data(), n); }
   BoxArray Seconds(std::size_t n = 9) { return BoxArray(seconds.data(), n); }
 

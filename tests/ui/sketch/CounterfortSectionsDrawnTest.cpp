@@ -80,7 +80,7 @@ TEST(CounterfortSectionsDrawn, EachSectionEndsAtTheBackEdgeTheLowestAtTheHeel) {
   ASSERT_LT(BlockShapes::kCounterfortHeights[0], BlockShapes::Dims().Hf);
   ASSERT_GT(BlockShapes::kCounterfortHeights[1], BlockShapes::Dims().Hf);
   for (const char* name : {"kentou_1.bmp", "kentou_2.bmp"}) {
-    const QImage img = PageBitmaps::Load(name).convertToFormat(QImage::Format_RGB32);
+    const QImage img = PageBitmapFiles::Load(name).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(img.isNull()) << name;
     const Read r = ReadPicture(img);
     ASSERT_GT(r.heel, 60) << name;

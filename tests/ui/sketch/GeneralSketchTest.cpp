@@ -1,4 +1,4 @@
-#include "ui/sketch/General1.h"
+#include "ui/sketch/LoadSketch.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST_F(GeneralSketch, PanelsInTheirFramesAtTheirScales) {
   };
   Pattern(2);
   Surface pic;
-  General1::DrawGeneralSketch(pic, 1);
+  LoadSketch::DrawGeneralSketch(pic, 1);
   ASSERT_FALSE(pic.records.empty());
   EXPECT_EQ(pic.records[0].kind, CanvasRecord::Kind::Clear);
   EXPECT_EQ(pic.ScaleMode(), SketchCanvas::UserScale);
@@ -107,7 +107,7 @@ TEST_F(GeneralSketch, WhichPanelsEachTabShows) {
     SCOPED_TRACE(c.name);
     Pattern(c.pattern, c.residual, c.uplift);
     Surface pic;
-    General1::DrawGeneralSketch(pic, c.tab);
+    LoadSketch::DrawGeneralSketch(pic, c.tab);
     const Panels p = Classify(pic);
     EXPECT_GT(p.earth, 0);
     EXPECT_GT(p.reaction, 0);
@@ -130,7 +130,7 @@ TEST_F(GeneralSketch, BothTabsShareOnePressureScale) {
     SCOPED_TRACE(testing::Message() << c.pattern << " tab " << c.tab);
     Pattern(c.pattern);
     Surface pic;
-    General1::DrawGeneralSketch(pic, c.tab);
+    LoadSketch::DrawGeneralSketch(pic, c.tab);
     EXPECT_NEAR(Classify(pic).earthRight, c.right, 1e-3);
   }
 }
@@ -142,7 +142,7 @@ TEST_F(GeneralSketch, BasePanelsAreAsWideAsTheDrawnBlock) {
   VerticalBlock(3);
   Block().Set寸法(4, 4.0);
   Surface pic;
-  General1::DrawGeneralSketch(pic, 0);
+  LoadSketch::DrawGeneralSketch(pic, 0);
   double heel = 0;
   for (const auto& l : pic.Lines())
     if (l.colour == kRed && l.y1 >= 650) heel = std::max({heel, l.x1, l.x2});
@@ -205,13 +205,13 @@ TEST_F(GeneralSketchRendered, EveryShapeAndTabOnA900By500Canvas) {
       Pattern(t.pattern);
       CanvasWidget canvas;
       canvas.resize(900, 500);
-      General1::DrawGeneralSketch(canvas, t.tab);
+      LoadSketch::DrawGeneralSketch(canvas, t.tab);
       const std::string name =
           "sketch_" + std::to_string(shape) + "_" + std::to_string(t.pattern) + "_" + std::to_string(t.tab) + ".png";
       ASSERT_TRUE(canvas.Image().save(QString::fromStdString((tempDir / name).string())));
 
       Surface recorded;
-      General1::DrawGeneralSketch(recorded, t.tab);
+      LoadSketch::DrawGeneralSketch(recorded, t.tab);
       ASSERT_FALSE(recorded.Fills().empty());
       ExpectFilled(canvas, recorded.Fills());
       ExpectBackgroundBetweenPanels(canvas);
@@ -226,12 +226,12 @@ TEST_F(GeneralSketchRendered, DegenerateDiagramsLeaveTheirSurroundingsAlone) {
   Pattern(2);
   Block().Set荷重残留水圧(1, 1, -4.0);
   Block().Set荷重残留水圧(1, 2, -4.0);
-  Reaction(64, 120, Math01::NoValue, Math01::NoValue);
+  Reaction(64, 120, Numerics::NoValue, Numerics::NoValue);
   for (std::int32_t tab : {0, 1}) {
     SCOPED_TRACE(tab);
     CanvasWidget canvas;
     canvas.resize(900, 500);
-    General1::DrawGeneralSketch(canvas, tab);
+    LoadSketch::DrawGeneralSketch(canvas, tab);
     ASSERT_TRUE(canvas.Image().save(QString::fromStdString((tempDir / ("degenerate_" + std::to_string(tab) + ".png")).string())));
     // The panel frames in pixels: earth pressure, residual water,
     // pull-back, ground reaction and uplift.

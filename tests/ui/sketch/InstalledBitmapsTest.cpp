@@ -15,10 +15,10 @@
 namespace {
 
 TEST(InstalledBitmaps, EveryNameIsAWindowsBitmapWithADrawing) {
-  const std::vector<std::string> names = PageBitmaps::Names();
+  const std::vector<std::string> names = PageBitmapFiles::Names();
   ASSERT_EQ(names.size(), 48u);
   for (const std::string& name : names) {
-    const QString path = QString::fromStdString((PageBitmaps::Folder() / name).string());
+    const QString path = QString::fromStdString((PageBitmapFiles::Folder() / name).string());
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), "bmp") << name;  // by its content, not its name
     const QImage img = reader.read();
@@ -45,8 +45,8 @@ TEST(InstalledBitmaps, DifferentNamesDifferentDrawings) {
   // drawing.
   const std::set<std::string> same = {"TR_130D.BMP", "TR_131D.BMP"};
   std::map<QByteArray, std::string> seen;
-  for (const std::string& name : PageBitmaps::Names()) {
-    const QImage img = PageBitmaps::Load(name).convertToFormat(QImage::Format_RGB32);
+  for (const std::string& name : PageBitmapFiles::Names()) {
+    const QImage img = PageBitmapFiles::Load(name).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(img.isNull()) << name;
     const QByteArray key = QByteArray::number(img.width()) + "x" + QByteArray::number(img.height()) +
                            QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
@@ -55,7 +55,7 @@ TEST(InstalledBitmaps, DifferentNamesDifferentDrawings) {
       EXPECT_TRUE(same.count(name) && same.count(at->second)) << name << " repeats " << at->second;
     }
   }
-  EXPECT_EQ(seen.size(), PageBitmaps::Names().size() - 1);
+  EXPECT_EQ(seen.size(), PageBitmapFiles::Names().size() - 1);
 }
 
 TEST(InstalledBitmaps, RowPaddingIsClearSoTheBuildIsRepeatable) {
@@ -66,8 +66,8 @@ TEST(InstalledBitmaps, RowPaddingIsClearSoTheBuildIsRepeatable) {
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(d[at + i]);
     return v;
   };
-  for (const std::string& name : PageBitmaps::Names()) {
-    std::ifstream in(PageBitmaps::Folder() / name, std::ios::binary);
+  for (const std::string& name : PageBitmapFiles::Names()) {
+    std::ifstream in(PageBitmapFiles::Folder() / name, std::ios::binary);
     const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(d.size(), 54u) << name;
     const std::size_t offset = le(d, 10, 4), width = le(d, 18, 4), bits = le(d, 28, 2);

@@ -11,7 +11,7 @@
 
 #include "pagepictures/PictureNames.h"
 
-namespace PageBitmaps {
+namespace PageBitmapFiles {
 
 // The names of tools/pagepictures/names.txt, as the build read them.
 inline std::vector<std::string> Names() { return {std::begin(PictureNames::kAll), std::end(PictureNames::kAll)}; }
@@ -25,4 +25,4 @@ inline QImage Load(const std::string& name) {
   return img;
 }
 
-}  // namespace PageBitmaps
+}  // namespace PageBitmapFiles

@@ -8,8 +8,8 @@
 
 #include "allowable/FootingCheck.h"
 #include "allowable/FrontWallCheck.h"
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
 #include "pagepictures/BlockShapes.h"
 #include "support/ProgramFixture.h"
 
@@ -23,9 +23,9 @@ constexpr double kMm = 0.0006;
 class PagePictureGeometry : public ProgramFixture {
  protected:
   // The example block of the pictures entered as the design case.
-  static CBlockInfo& Example(Shape s) {
+  static DesignCase& Example(Shape s) {
     const Dims d;
-    CBlockInfo& b = Typedef::BlockInfo();
+    DesignCase& b = Session::CurrentCase();
     b.Set形状種類(static_cast<std::int16_t>(s));
     const std::pair<int, double> items[] = {{0, d.B},   {1, d.H},   {2, d.Tt},  {4, d.L},   {5, d.Tz},
                                             {10, d.Lz}, {11, d.HaWall}, {12, d.Tf}, {13, d.Sh},
@@ -42,12 +42,12 @@ class PagePictureGeometry : public ProgramFixture {
 
 TEST_F(PagePictureGeometry, BaseSlabSectionsWhereTheCheckTakesThem) {
   for (Shape s : {SlopedFooting, LevelFooting, InclinedWall, NoFooting}) {
-    CBlockInfo& b = Example(s);
+    DesignCase& b = Example(s);
     const Section sec = SectionOf(s, Dims());
-    for (std::int16_t teiSt : {0, 1}) {
-      b.SetTeiSt(teiSt);
-      const SlabSections drawn = BaseSlabSections(sec, Dims(), teiSt != 0);
-      const std::string at = "shape " + std::to_string(s) + " start " + std::to_string(teiSt);
+    for (std::int16_t baseSlabSt : {0, 1}) {
+      b.SetBaseSlabSt(baseSlabSt);
+      const SlabSections drawn = BaseSlabSections(sec, Dims(), baseSlabSt != 0);
+      const std::string at = "shape " + std::to_string(s) + " start " + std::to_string(baseSlabSt);
       EXPECT_NEAR(drawn.first, b.comp底盤位置(1), 1e-9) << at;
       EXPECT_NEAR(drawn.middle, b.comp底盤位置(2), 1e-9) << at;
       EXPECT_NEAR(drawn.heel, b.comp底盤位置(3), 1e-9) << at;
@@ -58,15 +58,15 @@ TEST_F(PagePictureGeometry, BaseSlabSectionsWhereTheCheckTakesThem) {
 TEST_F(PagePictureGeometry, InclinedWallFirstSlabSectionIsTheWallsCentre) {
   // Half the wall's horizontal thickness, not the toe: 0.5 / (2 cos θ),
   // θ = atan(0.65 / 1.9).
-  CBlockInfo& b = Example(InclinedWall);
-  b.SetTeiSt(0);
+  DesignCase& b = Example(InclinedWall);
+  b.SetBaseSlabSt(0);
   EXPECT_NEAR(b.comp底盤位置(1), 0.2642, 0.0001);
   EXPECT_NEAR(BaseSlabSections(SectionOf(InclinedWall, Dims()), Dims(), false).first, 0.2642, 0.0001);
 }
 
 TEST_F(PagePictureGeometry, FrontWallSectionsAtTheirLevels) {
   for (Shape s : {SlopedFooting, InclinedWall}) {
-    CBlockInfo& b = Example(s);
+    DesignCase& b = Example(s);
     for (std::int16_t no = 0; no < 4; ++no) {
       b.Set検討前壁(no, kWallHeights[no]);
       EXPECT_NEAR(FrontWallSectionLevel(b, no), Dims().Tt + kWallHeights[no], 1e-9) << no;
@@ -76,7 +76,7 @@ TEST_F(PagePictureGeometry, FrontWallSectionsAtTheirLevels) {
 
 TEST_F(PagePictureGeometry, FootingShearSections) {
   for (Shape s : {SlopedFooting, LevelFooting}) {
-    CBlockInfo& b = Example(s);
+    DesignCase& b = Example(s);
     const FootingSections drawn = FootingShearSections(s, Dims());
     EXPECT_NEAR(drawn.root, b.compフーチング位置(1), 1e-9);
     b.SetFcgSsw(1);
@@ -99,8 +99,8 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
   cases.push_back({1, 3, 0, InclinedWall});
   const BarInputs in;
   for (const Hanging& t : cases) {
-    CBlockInfo& b = Example(t.shape);
-    b.SetNFhk(static_cast<std::int16_t>(t.counterforts - 1));
+    DesignCase& b = Example(t.shape);
+    b.SetNCounterfort(static_cast<std::int16_t>(t.counterforts - 1));
     b.Set吊筋数(static_cast<std::int16_t>(t.bars == 3 ? 0 : t.bars == 4 ? 1 : 2));
     b.Set吊筋状態(static_cast<std::int16_t>(t.arrangement));
     b.Set吊筋(0, in.l);
@@ -121,7 +121,7 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
     // that shifts it by more than a few centimetres).
     double volume = 0, moment = 0;
     for (std::int16_t part = 1; part <= 14; ++part) {
-      const CBlockInfo::重心部材 m = b.comp重心値(part);
+      const DesignCase::重心部材 m = b.comp重心値(part);
       if (m.体積 <= 0) continue;
       volume += m.体積;
       moment += m.モーメント;
@@ -137,7 +137,7 @@ TEST_F(PagePictureGeometry, HangingBarsWhereTheCaseReadsThem) {
     if (b.吊筋数() == 2) front.insert(front.end(), {yC - b.吊筋(0) / 2, yC + b.吊筋(0) / 2});
     std::vector<double> rear = {yC};
     if (b.吊筋数() != 0) {
-      const double half = b.NFhk() == 0 ? b.吊筋(1) / 2 : b.寸法(16) / 2;
+      const double half = b.NCounterfort() == 0 ? b.吊筋(1) / 2 : b.寸法(16) / 2;
       rear = {yC - half, yC + half};
     }
     ASSERT_EQ(drawn.frontAlong.size(), front.size()) << at;

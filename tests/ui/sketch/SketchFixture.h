@@ -20,9 +20,9 @@
 
 #include <cstdint>
 
-#include "design/CBlockInfo.h"
-#include "design/Typedef.h"
-#include "base/Math01.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "base/Numerics.h"
 #include "support/ProgramFixture.h"
 #include "ui/sketch/RecordingCanvas.h"
 
@@ -30,13 +30,13 @@ class SketchFixture : public ProgramFixture {
  protected:
   void SetUp() override {
     ProgramFixture::SetUp();
-    Typedef::OffsetX = 0;
+    Session::OffsetX = 0;
     Levels();
     VerticalBlock(0);
     Loads();
   }
 
-  static CBlockInfo& Block() { return Typedef::BlockInfo(); }
+  static DesignCase& Block() { return Session::CurrentCase(); }
 
   // The recording surface with the sketch's scale.
   struct Surface : RecordingCanvas {
@@ -47,7 +47,7 @@ class SketchFixture : public ProgramFixture {
   };
 
   static void Levels() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状標高(3, -4.0);
     bi.Set形状標高(0, 2.0);
     bi.Set形状標高(1, 2.0);
@@ -58,7 +58,7 @@ class SketchFixture : public ProgramFixture {
 
   // Shape type 0, 1 or 3, always 5 m from toe to heel.
   static void VerticalBlock(std::int16_t shape) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(shape);
     const bool footing = shape != 3;
     bi.Set寸法(1, 6.0);
@@ -76,7 +76,7 @@ class SketchFixture : public ProgramFixture {
   // Shape type 2, 4 m deep, the front face leaning 0.75 over its upper
   // 1.0 m (a 3-4-5 slope: cos 0.8, sin 0.6), vertical up to hv.
   static void InclinedBlock(double hv = 5.0, double lean = 0.75) {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     bi.Set形状種類(2);
     bi.Set寸法(1, 6.0);
     bi.Set寸法(2, 0.8);
@@ -88,7 +88,7 @@ class SketchFixture : public ProgramFixture {
   }
 
   static void Loads() {
-    CBlockInfo& bi = Block();
+    DesignCase& bi = Block();
     // Earth pressure: points 0-3 of the normal case, 0-1 of the second.
     bi.Set荷重土圧数(0, 4);
     const double levels[4] = {2.0, 0.0, 0.0, -4.0};
@@ -117,9 +117,9 @@ class SketchFixture : public ProgramFixture {
       bi.Set荷重引波圧(i, 128, pull[i]);
     }
 
-    Reaction(16, 150, 50, Math01::NoValue);
-    Reaction(32, 120, 80, Math01::NoValue);
-    Reaction(64, 120, Math01::NoValue, 3.0);
+    Reaction(16, 150, 50, Numerics::NoValue);
+    Reaction(32, 120, 80, Numerics::NoValue);
+    Reaction(64, 120, Numerics::NoValue, 3.0);
     bi.Set荷重揚圧力(0, 20);
     bi.Set荷重揚圧力(1, 1.0);
   }

@@ -1,4 +1,4 @@
-#include "ui/sketch/Gnrl01.h"
+#include "ui/sketch/LoadSketchOutline.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,12 @@ struct Segment {
 // 5 m deep under 6 m of backfill. The common scale is the smaller of
 // 400 / 5 and 500 / 6, 80, and the window is anchored at its lower-left
 // corner: data (x, y) lands at (500 + 80 x, 600 - 80 y).
-const CRect kSection(0, 6, 5, 0);
+const PlaneRect kSection(0, 6, 5, 0);
 
 class SketchOutline : public SketchFixture {
  protected:
-  double Draw(Surface& pic, const CRect& section = kSection) {
-    return Gnrl01::DrawSketchOutline(pic, CPoint{500, 100}, 400, 500, section, 1);
+  double Draw(Surface& pic, const PlaneRect& section = kSection) {
+    return LoadSketchOutline::DrawSketchOutline(pic, PlanePoint{500, 100}, 400, 500, section, 1);
   }
 
   // The lines drawn, turned back into data coordinates of the given scale.
@@ -50,7 +50,7 @@ class SketchOutline : public SketchFixture {
 // the base and the footing's sea end.
 std::vector<Segment> Silhouette(double Lf, double Tf, double Hf) {
   const double u = Lf + 0.5;
-  const CPoint v[9] = {{Lf, Tf + Hf}, {Lf, 6}, {u + 0.3, 6}, {u + 1.0, 6}, {5, 1.8}, {5, 0.8}, {5, 0}, {0, 0}, {0, Tf}};
+  const PlanePoint v[9] = {{Lf, Tf + Hf}, {Lf, 6}, {u + 0.3, 6}, {u + 1.0, 6}, {5, 1.8}, {5, 0.8}, {5, 0}, {0, 0}, {0, Tf}};
   std::vector<Segment> s;
   for (int i = 0; i < 8; ++i) s.push_back({v[i].x, v[i].y, v[i + 1].x, v[i + 1].y, 5});
   return s;
@@ -87,7 +87,7 @@ TEST_F(SketchOutline, VerticalWallsWithTheirFootings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape);
     VerticalBlock(c.shape);
-    Typedef::OffsetX = c.offsetX;
+    Session::OffsetX = c.offsetX;
     Surface pic;
     EXPECT_NEAR(Draw(pic), 400, 1e-9);
     ExpectLines(pic, 80, c.lines);
@@ -100,10 +100,10 @@ TEST_F(SketchOutline, InclinedWall) {
   InclinedBlock();
   Surface pic;
   const double scale = 500.0 / 6;
-  EXPECT_NEAR(Draw(pic, CRect(0, 6, 4, 0)), 4 * scale, 1e-9);
-  const CPoint P3{0.75 + 0.75 * 0.8, 6 - 0.75 * 0.6};  // (1.35, 5.55)
-  const CPoint Q1{0.5 / 0.8 + 0.25 * 0.75, 1.05};       // (0.8125, 1.05)
-  const CPoint Q2{0.75 / 0.8, 0.8};                     // (0.9375, 0.8)
+  EXPECT_NEAR(Draw(pic, PlaneRect(0, 6, 4, 0)), 4 * scale, 1e-9);
+  const PlanePoint P3{0.75 + 0.75 * 0.8, 6 - 0.75 * 0.6};  // (1.35, 5.55)
+  const PlanePoint Q1{0.5 / 0.8 + 0.25 * 0.75, 1.05};       // (0.8125, 1.05)
+  const PlanePoint Q2{0.75 / 0.8, 0.8};                     // (0.9375, 0.8)
   ExpectLines(pic, scale,
               {
                   {0, 0, 0, 5, 5},
@@ -128,7 +128,7 @@ TEST_F(SketchOutline, AnInclinedWallWithoutItsInclinedPartStandsUpright) {
     SCOPED_TRACE(lean);
     InclinedBlock(6.0, lean);
     Surface pic;
-    Draw(pic, CRect(0, 6, 4, 0));
+    Draw(pic, PlaneRect(0, 6, 4, 0));
     const auto lines = pic.Lines();
     ASSERT_EQ(lines.size(), 12u);
     for (const auto& l : lines) {
@@ -156,7 +156,7 @@ TEST_F(SketchOutline, TheReturnedWidthIsTheBlockAtTheCommonScale) {
     VerticalBlock(3);
     Block().Set寸法(4, c.depth);
     Surface pic;
-    EXPECT_NEAR(Draw(pic, CRect(0, c.fill, c.depth, 0)), c.width, 1e-9);
+    EXPECT_NEAR(Draw(pic, PlaneRect(0, c.fill, c.depth, 0)), c.width, 1e-9);
   }
 }
 

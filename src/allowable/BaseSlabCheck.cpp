@@ -1,0 +1,112 @@
+// Allowable-stress check of a base-slab strip 1 m wide at one check
+// position, loaded by the net upward pressure there and carried by one or
+// two counterforts.
+#include <cmath>
+
+#include "allowable/RectSectionStress.h"
+#include "allowable/BaseSlabCheck.h"
+#include "design/DesignCase.h"
+#include "platform/Platform.h"
+
+SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) {
+  const DesignCase& bi = designCase;
+  SectionCheckValues v{};
+  const double x = bi.comp底盤位置(no);
+  const std::int16_t pattern = bi.検討パターン();
+
+  // The loads are those of the section's position number: its running
+  // number among the checked sections (0 the first, then 1, and 2 for the
+  // heel of three sections), as the report and the figures number them.
+  std::int16_t np = static_cast<std::int16_t>(no - 1);
+  if (no == 3 && bi.検討底盤() == 0) np = 1;
+  // The slab loads record their soil-layer breakdown as they compute, for
+  // the limit-state chapter; until that breakdown leaves them they are not
+  // const, and this check changes none of the case's inputs through them.
+  DesignCase& slabLoads = const_cast<DesignCase&>(designCase);
+  const double q0 = slabLoads.底盤合成荷重2007(np, x, 16);
+  const double q1 = slabLoads.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
+  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  const double q2 = RoundResult(q1 / alpha, 0.001);
+
+  // The load of larger magnitude governs, with its sign.
+  double w = q0;
+  if (pattern != 0) w = (std::fabs(q2) < std::fabs(q0)) ? q0 : q2;
+
+  const double halfB = bi.寸法(0) / 2.0;
+  double ba = 0;
+  double bb = 0;
+  double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
+  if (bi.NCounterfort() != 0) {
+    ba = bi.寸法(17);
+    bb = bi.寸法(16);
+    const bool fixedBeam = bi.扶壁二枚単純ばりSw() == 1;
+    if (w > 0) {
+      // Upward load: the span puts the upper face in tension.
+      if (fixedBeam) {
+        m0 = bb * bb * w / 24.0;
+        m1 = -w * bb * bb / 12.0;
+      } else {
+        m0 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+        m1 = -0.5 * w * ba * ba;
+      }
+      s0 = 0.5 * w * bb;
+      s1 = -0.5 * w * bb;
+    } else {
+      if (fixedBeam) {
+        m0 = -w * bb * bb / 12.0;
+        m1 = bb * bb * w / 24.0;
+      } else {
+        m0 = -0.5 * w * ba * ba;
+        m1 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+      }
+      s0 = -0.5 * w * bb;
+      s1 = 0.5 * w * bb;
+    }
+    m0 = RoundResult(m0, 0.001);
+    m1 = RoundResult(m1, 0.001);
+    s0 = RoundResult(s0, 0.001);
+    s1 = RoundResult(s1, 0.001);
+  } else {
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
+    s0 = RoundResult(halfB * w, 0.001);
+  }
+
+  // Bar entry of the section: its position number.
+  const std::int16_t entry = np;
+
+  double cover0 = bi.かぶり(2);
+  double cover1 = bi.かぶり(3);
+  if (bi.NCounterfort() == 0) {
+    // One counterfort: the cover follows the face in tension.
+    cover0 = m0 > 0 ? bi.かぶり(3) : bi.かぶり(2);
+    cover1 = m1 > 0 ? bi.かぶり(3) : bi.かぶり(2);
+  }
+
+  const double h = bi.寸法(2) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, bi.底盤鉄筋種別(entry, 0), bi.底盤鉄筋種別(entry, 1),
+                                           bi.底盤鉄筋ピッチ(entry), cover0);
+  const RectSection f1 = RectSectionStress(m1, s1, h, bi.底盤鉄筋種別下側(entry, 0),
+                                           bi.底盤鉄筋種別下側(entry, 1), bi.底盤鉄筋ピッチ下側(entry), cover1);
+
+  v[1] = halfB;
+  v[2] = q0;
+  v[3] = q1;
+  v[4] = q2;
+  v[10] = w;
+  v[11] = m0;
+  v[12] = s0;
+  PutFaceItems(v.data(), 13, 39, 41, f0, h, true);
+  v[24] = ba;
+  v[25] = bb;
+  v[26] = m1;
+  v[27] = s1;
+  PutFaceItems(v.data(), 28, 40, 42, f1, h, true);
+  return v;
+}
+
+double BaseSlabCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
+  const SectionCheckValues v = BaseSlabCheck(bi, no);
+  if (!((item >= 1 && item <= 4) || (item >= 10 && item <= 42)))
+    Platform::Stop("検討底版番号が異常です(comp検討底盤)");
+  return v[static_cast<std::size_t>(item)];
+}

@@ -1,0 +1,237 @@
+// Allowable-stress check of a counterfort section as a reinforced-concrete
+// T-section: the front wall is the compression flange, the counterfort the
+// web, and up to three layers of bars near the back edge carry the
+// tension. The section forces are those stored last for the section.
+#include <array>
+#include <cmath>
+
+#include "allowable/CounterfortGridForces.h"
+#include "allowable/CounterfortCheck.h"
+#include "allowable/RectSectionStress.h"
+#include "design/DesignCase.h"
+#include "base/Plane.h"
+#include "base/Numerics.h"
+#include "design/Session.h"
+#include "base/BarTables.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr double kModularRatio = 15.0;
+
+// a / b, and 0 where the data leave nothing to divide by.
+double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
+
+}  // namespace
+
+double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
+  const std::array<double, 31> all = CounterfortCheck(bi, no);
+  if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
+  return all[static_cast<std::size_t>(item)];
+}
+
+std::array<double, 31> CounterfortCheck(const DesignCase& designCase, std::int16_t no) {
+  const DesignCase& bi = designCase;
+  if (no < 0 || no > 2) Platform::Stop("番号が異常です");
+  const std::int16_t k = CounterfortGridForces::StoredSection(static_cast<CounterfortLoads::Section>(no));
+  const double n = kModularRatio;
+
+  // ---- 1. design forces: the second case against the normal case
+  const std::int16_t pattern = bi.検討パターン();
+  const double r = pattern == 2 ? 1.0 : 1.5;
+  const double M0 = bi.扶壁モーメント(0, k);
+  const double M1 = bi.扶壁モーメント(1, k);
+  double M = 0;
+  double S = 0;
+  if (pattern == 0 || M1 / r < M0) {
+    M = M0;
+    S = bi.扶壁せん断(0, k);
+  } else {
+    M = M1 / r;
+    S = bi.扶壁せん断(1, k) / r;
+  }
+  M = RoundResult(M, 0.001);
+  S = RoundResult(S, 0.001);
+
+  // Height of the section above the top of the base slab and of the
+  // counterfort above the section (m).
+  const double z = no == 0 ? 0.0 : bi.検討扶壁(static_cast<std::int16_t>(no - 1));
+  const double ell = bi.寸法(1) - bi.寸法(2) - z;
+
+  // ---- 2. flange width
+  double G[6] = {0, 0, 0, 0, 0, 0};
+  double b = 0;
+  if (bi.かぶり(11) >= 0.0001) {
+    b = bi.かぶり(11);
+  } else if (bi.NCounterfort() == 0) {
+    b = 100 * bi.寸法(0);
+  } else if (bi.CounterfortBe() == 1) {
+    // Slab on both sides: Tf + 2 (Sh + L'/8), at most the spacing Bb.
+    G[0] = 100 * bi.寸法(12);
+    G[1] = 100 * bi.寸法(13);
+    G[2] = 2 * 100 * ell;
+    G[3] = G[0] + 2 * (G[1] + G[2] / 8);
+    G[4] = 100 * bi.寸法(16);
+    b = G[3] > G[4] ? G[4] : G[3];
+  } else {
+    // Slab on one side: Tf/2 + Ba + (Sh + L'/8), at most half the clear
+    // distance L" on the inner side.
+    G[0] = 100 * (bi.寸法(12) * 0.5 + bi.寸法(17));
+    G[1] = 100 * bi.寸法(13);
+    G[2] = 2 * 100 * ell;
+    G[3] = G[0] + G[1] + G[2] / 8;
+    G[4] = 100 * (bi.寸法(16) - bi.寸法(12));
+    G[5] = G[0] + G[4] * 0.5;
+    b = G[3] > G[5] ? G[5] : G[3];
+  }
+  b = RoundResult(b, 0.1);
+
+  // ---- 3. effective cover by the layers in use
+  const std::int16_t n2 = bi.扶壁鉄筋本数(no, 1);
+  const std::int16_t n3 = bi.扶壁鉄筋本数(no, 2);
+  double dd = 0;
+  if (n2 == 0 && n3 == 0) {
+    dd = bi.かぶり(6);
+  } else if (n2 > 0 && n3 == 0) {
+    dd = bi.かぶり(7);
+  } else {
+    dd = bi.かぶり(9);
+  }
+
+  // ---- 4. section geometry
+  double h = 0;
+  double d = 0;
+  double t = 0;
+  double K[4] = {0, 0, 0, 0};
+  bool flangeToCentre = false;  // variant 4: d measured to the centre of the flange
+  if (bi.形状種類() == 2) {
+    // Inclined front wall: the depth square to the wall.
+    const double a = Ratio(bi.寸法(10), bi.寸法(1) - bi.寸法(11));
+    const double L0 = bi.寸法(3) - a * z;
+    h = RoundResult(100 * std::cos(std::atan(a)) * L0, 0.1);
+    d = h - dd;
+    t = 100 * bi.寸法(5);
+  } else if (bi.設計基準仕様() == 0) {
+    // The horizontal depth from the front face to the back edge.
+    PlanePoint p0, p1, pt;
+    p0.xy(bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1));
+    p1.xy(bi.寸法(3), bi.寸法(2) + bi.寸法(15));
+    pt.x = Numerics::NoValue;
+    pt.y = no == 0 ? bi.寸法(2) + bi.寸法(15) : bi.寸法(2) + z;
+    Numerics::LinePoint(p0, p1, pt);
+    // Below the lower end of the sloping edge the back is vertical: such a
+    // section ends at the back of the block, not on the edge's line.
+    if (pt.y < p1.y) pt.x = p1.x;
+    h = RoundResult(100 * (pt.x - bi.寸法(7)), 0.1);
+    if (bi.CounterfortDsw() == 1) dd = RoundResult(Ratio(dd, std::cos(bi.寸法(21))), 0.1);
+    d = h - dd;
+    t = 100 * bi.寸法(5);
+  } else if (Session::CounterfortOption == 1) {
+    // Square to the back edge, from the centre line of the front wall.
+    const double theta = bi.寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001);
+    const double tw = RoundResult(Ratio(bi.寸法(5), std::cos(theta)), 0.001);
+    t = RoundResult(100 * tw, 0.1);
+    h = RoundResult(100 * (std::cos(theta) * L1 + tw * 0.5), 0.1);
+    d = h - dd;
+    K[0] = 100 * L1;
+    K[1] = theta * 180 / Numerics::PI;
+    K[2] = 100 * tw;
+    K[3] = dd;
+  } else {
+    // Square to the back edge, from the front face of the front wall, the
+    // effective depth taken to the centre of the flange.
+    const double theta = bi.寸法(21);
+    const double L1 = RoundResult(std::tan(theta) * ell + bi.寸法(5) + bi.寸法(14), 0.001);
+    const double h0 = 100 * RoundResult(std::cos(theta) * L1, 0.001);
+    const double d0 = h0 - dd;
+    const double tw = Ratio(bi.寸法(5), std::cos(theta));
+    t = RoundResult(100 * tw, 0.1);
+    d = RoundResult(d0 - t / 2, 0.1);
+    h = d + dd;
+    K[0] = 100 * L1;
+    K[1] = h0;
+    K[2] = 100 * tw;
+    K[3] = d0;
+    flangeToCentre = true;
+  }
+
+  // ---- 5. required bar area
+  const double sigmaSa = bi.許容応力度(4);
+  const double arm = flangeToCentre ? d - 100 * bi.寸法(6) / 2 : d - t / 2;
+  const double AsReq = RoundResult(Ratio(M * 100000, sigmaSa * 100 * arm), 0.001);
+
+  // ---- 6. bars
+  double As = 0;
+  double U = 0;
+  {
+    double phi1 = 0;
+    for (std::int16_t j = 0; j <= 2; ++j) {
+      const std::int16_t kind = bi.扶壁鉄筋種別(no, j);
+      double phi = BarTables::RebarItem(kind, 1).Number();
+      if (j == 0) phi1 = phi;
+      else if (kind <= 0) phi = phi1;
+      const double count = bi.扶壁鉄筋本数(no, j);
+      As += count * (phi / 20) * (phi / 20) * Numerics::PI;
+      // Perimeters are taken bar by bar to the whole centimetre.
+      U += count * RoundResult(Numerics::PI * phi / 10, 1.0);
+    }
+  }
+  As = RoundResult(As, 0.01);
+  U = RoundResult(U, 0.01);
+
+  double rise = bi.寸法(1) - bi.寸法(2) - bi.寸法(15);
+  double run = bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14);
+  if (bi.形状種類() == 2) {
+    rise = bi.寸法(1) - bi.寸法(11);
+    run = bi.寸法(10);
+  }
+  double AsE = As;
+  if (bi.設計基準仕様() == 0 && bi.形状種類() != 2) {
+    // The bars follow the sloped back edge; resolved onto the section.
+    // A back edge without length leaves them square to it.
+    const double slope = std::sqrt(rise * rise + run * run);
+    if (slope != 0) AsE = As * rise / slope;
+  }
+  AsE = RoundResult(AsE, 0.01);
+
+  // ---- 7. neutral axis of the T-section formula
+  double x = 0;
+  {
+    const double denominator = 2 * (b * t + 15 * AsE);
+    if (!(std::fabs(denominator) < 1E-7)) x = (b * t * t + 30 * AsE * d) / denominator;
+  }
+  x = RoundResult(x, 0.01);
+
+  // ---- 8. stresses
+  double p = RoundResult(Ratio(AsE, b * d), 0.00001);
+  double kk = 0;
+  double jj = 0;
+  double sigmaS = 0;
+  double sigmaC = 0;
+  const double np = n * p;
+  if (x < t) {
+    // Neutral axis in the flange: a rectangle of width b.
+    const double radicand = np * np + 2 * np;
+    kk = RoundResult(radicand < 0 ? 0.0 : std::sqrt(radicand) - np, 0.00001);
+    jj = RoundResult(1 - kk / 3, 0.00001);
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
+    sigmaC = RoundResult(kk * jj * b * d * d == 0 ? 0.0
+                                                  : 2 * M * 1000000 / (kk * jj * 10 * b * (10 * d) * (10 * d)),
+                         0.1);
+  } else {
+    // T-section, compression in the web neglected.
+    const double td = Ratio(t, d);
+    kk = RoundResult(Ratio(np + td * td / 2, np + td), 0.00001);
+    jj = RoundResult(1 - Ratio(td * (3 * kk - 2 * td), 3 * (2 * kk - td)), 0.00001);
+    sigmaS = RoundResult(Ratio(M * 1000000, 100 * AsE * jj * 10 * d), 0.1);
+    sigmaC = RoundResult(Ratio(kk * sigmaS, n * (1 - kk)), 0.1);
+  }
+  const double bw = 100 * bi.寸法(12);
+  const double tauC = RoundResult(Ratio(S * 1000, 10 * bw * jj * 10 * d), 0.01);
+  const double tauO = RoundResult(Ratio(S * 1000, 10 * U * jj * 10 * d), 0.01);
+
+  // ---- 9. every quantity, by its item number
+  return {0, M, S, AsReq, rise, run, b, h, dd, d, As, AsE, p, kk, x, jj, std::fabs(sigmaS), std::fabs(sigmaC),
+          std::fabs(tauC), U, std::fabs(tauO), K[0], K[1], K[2], K[3], G[0], G[1], G[2], G[3], G[4], G[5]};
+}

@@ -1,0 +1,134 @@
+// Allowable-stress check of the footing: a cantilever fixed at the front
+// wall, loaded upwards by the combined load of ground reaction, self-weight
+// and uplift; bending at the root, shear at the root or half the root height
+// away from it.
+#include <cmath>
+#include <utility>
+
+#include "allowable/FootingCheck.h"
+#include "allowable/RectSectionStress.h"
+#include "design/DesignCase.h"
+#include "base/Rounding.h"
+#include "platform/Platform.h"
+
+double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
+  const DesignCase& bi = designCase;
+  const double b = 100.0;
+  const double len = bi.寸法(7);
+  const double h = bi.形状種類() == 0 ? (bi.寸法(8) + bi.寸法(9)) * 100.0 : bi.寸法(8) * 100.0;
+
+  const std::int16_t pattern = bi.検討パターン();
+  const std::int32_t key2 = pattern == 1 ? 32 : 64;
+  // The footing loads sit with the slab loads, which are not const yet (they
+  // record their soil-layer breakdown as they compute); the footing's read
+  // only the case.
+  DesignCase& slabLoads = const_cast<DesignCase&>(designCase);
+  const double q0 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), 16);
+  const double q1 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const double q2 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), key2);
+  const double q3 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), key2);
+  const double alpha = pattern == 2 ? 1.0 : 1.5;
+
+  // Root moments of the trapezoidal load.
+  const double m1 = RoundResult(len * len * (2.0 * q0 + q1) / 6.0, 0.001);
+  const double m2 = RoundResult(len * len * (2.0 * q2 + q3) / 6.0, 0.001);
+  const double m2a = RoundResult(m2 / alpha, 0.001);
+  const bool normalGoverns = pattern == 0 || m1 > m2a;
+  const double m = normalGoverns ? m1 : m2a;
+
+  // Shear forces at the check position.
+  double e = 0, xs = 0, qs1 = 0, qs2 = 0;
+  double s1 = 0, s2 = 0;
+  if (bi.FcgSsw() != 0) {
+    e = h / 2.0 / 100.0;
+    xs = len - e;
+    if (len != 0) {
+      qs1 = q1 + (q0 - q1) / len * e;
+      qs2 = q3 + (q2 - q3) / len * e;
+    } else {
+      // No footing to interpolate along (shape types without one).
+      qs1 = q1;
+      qs2 = q3;
+    }
+    s1 = (q0 + qs1) * 0.5 * xs;
+    s2 = (q2 + qs2) * 0.5 * xs;
+  } else {
+    s1 = (q0 + q1) * 0.5 * len;
+    s2 = (q2 + q3) * 0.5 * len;
+  }
+  s1 = RoundResult(s1, 0.001);
+  s2 = RoundResult(s2, 0.001);
+  const double s2a = RoundResult(s2 / alpha, 0.001);
+  // The case that governs the moment governs the shear as well.
+  const double s = normalGoverns ? s1 : s2a;
+
+  // Height at the shear check position.
+  const double hTip = bi.寸法(8) * 100.0;
+  const double lc = bi.寸法(7) * 100.0;
+  const double eOff = bi.FcgSsw() != 0 ? h * 0.5 : 0.0;
+  double hs = lc >= 0.0001 ? h + (hTip - h) / lc * eOff : 0.0;
+  hs = RoundResult(hs, 1.0);
+
+  const SlabFaceBars bars = SlabBars(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1),
+                                     bi.フーチング鉄筋ピッチ(), bi.かぶり(5));
+  const double dd = bars.dd;
+  const double d = h - dd;
+  const double ds = hs - dd;
+  const double as = bars.As;
+  const double u = bars.U;
+
+  const double p = (d * b != 0) ? RoundResult(as / (d * b), 0.00001) : 0.0;
+  const double ps = (ds * b != 0) ? RoundResult(as / (ds * b), 0.00001) : 0.0;
+  const double k = NeutralAxisRatio(p);
+  const double ks = NeutralAxisRatio(ps);
+  const double j = RoundResult(1.0 - k / 3.0, 0.00001);
+  const double js = RoundResult(1.0 - ks / 3.0, 0.00001);
+
+  double sigmaS = 0, sigmaC = 0, tau = 0, tauO = 0;
+  if (as * j * d != 0) sigmaS = RoundResult(m * 1e6 / (as * 100.0 * j * d * 10.0), 0.1);
+  if (d * d * k * j * b != 0) {
+    sigmaC = RoundResult(2.0 * m * 1e6 / ((d * 10.0) * (d * 10.0) * (k * j * b * 10.0)), 0.1);
+  }
+  if (b * js * ds != 0) tau = RoundResult(s * 1e3 / (b * 10.0 * js * ds * 10.0), 0.01);
+  if (u * js * ds != 0) tauO = RoundResult(s * 1e3 / (u * 10.0 * js * ds * 10.0), 0.01);
+
+  switch (item) {
+    case 0: return len;
+    case 1: return q0;
+    case 2: return q2;
+    case 3: return q1;
+    case 4: return q3;
+    case 5: return m1;
+    case 6: return m2;
+    case 7: return m2a;
+    case 8: return m;
+    case 9: return s1;
+    case 10: return s2;
+    case 11: return s2a;
+    case 12: return s;
+    case 13: return b;
+    case 14: return h;
+    case 15: return dd;
+    case 16: return d;
+    case 17: return as;
+    case 18: return p;
+    case 19: return k;
+    case 20: return j;
+    case 21: return std::fabs(sigmaS);
+    case 22: return std::fabs(sigmaC);
+    case 23: return std::fabs(tau);
+    case 24: return u;
+    case 25: return std::fabs(tauO);
+    case 26: return qs1;
+    case 27: return qs2;
+    case 28: return xs;
+    case 29: return e;
+    case 30: return hs;
+    case 31: return ds;
+    case 32: return ps;
+    case 33: return ks;
+    case 34: return js;
+    default: break;
+  }
+  Platform::Stop("検討前壁番号が異常です");
+}

@@ -1,0 +1,131 @@
+// Allowable-stress check of a horizontal front-wall section: the wall is a
+// strip 1 m high loaded by the pressure at the level of the section,
+// cantilevering to both sides of one counterfort or spanning between two.
+#include <cmath>
+
+#include "allowable/FrontWallCheck.h"
+#include "allowable/RectSectionStress.h"
+#include "design/DesignCase.h"
+#include "base/Numerics.h"
+#include "platform/Platform.h"
+
+double FrontWallSectionLevel(const DesignCase& designCase, std::int16_t no) {
+  const DesignCase& bi = designCase;
+  return bi.検討前壁(no) + bi.据付高() + bi.寸法(2);
+}
+
+SectionCheckValues FrontWallCheck(const DesignCase& designCase, std::int16_t no) {
+  const DesignCase& bi = designCase;
+  SectionCheckValues v{};
+  if (no < 0 || no > 3) Platform::Stop("検討前壁番号が異常です");
+
+  // A section that is not used answers with the blank marker for any item.
+  if (bi.検討前壁(no) == Numerics::NoValue) {
+    v.fill(Numerics::NoValue);
+    return v;
+  }
+
+  const double level = FrontWallSectionLevel(bi, no);
+
+  // Pressures at the level of the section.
+  const double q0 = bi.荷重土圧2(level, 16);
+  const double q1 = bi.荷重土圧2(level, 32);
+  const double q2 = bi.荷重残留水圧2(level, 16);
+  const double q3 = bi.荷重土圧2(level, 64);
+  const double q4 = bi.荷重残留水圧2(level, 64);
+  const double q5 = bi.荷重引波圧2(level);
+  double yy = 0;
+  double pdw = 0;
+  bi.DousuiK(level, yy, pdw);
+
+  const std::int16_t pattern = bi.検討パターン();
+  const double qN = q0 + q2;
+  double qE = 0;
+  if (pattern == 2) {
+    qE = bi.残留水圧考慮() ? q3 + q4 + q5 : q3 + q5;
+  } else {
+    qE = bi.DsSw() != 0 ? q1 + q4 + pdw : q1 + q4;
+  }
+
+  // Components square to the wall (the inclined wall of shape type 2).
+  double wN = qN;
+  double wE = qE;
+  if (bi.形状種類() == 2) {
+    const double theta = bi.寸法2(1);
+    wN = std::cos(theta) * qN;
+    wE = std::cos(theta) * qE;
+  }
+  wN = RoundResult(wN, 0.001);
+  wE = RoundResult(wE, 0.001);
+
+  // The second case is set against the allowable stresses of the normal case.
+  const double alpha = pattern == 2 ? 1.0 : 1.5;
+  double w = wN;
+  if (pattern != 0) w = (wE / alpha < wN) ? wN : wE / alpha;
+  w = RoundResult(w, 0.001);
+
+  const double halfB = bi.寸法(0) / 2.0;
+  double ba = 0;
+  double bb = 0;
+  double m0 = 0, m1 = 0, s0 = 0, s1 = 0;
+  if (bi.NCounterfort() == 0) {
+    m0 = RoundResult(halfB * halfB * 0.5 * w, 0.001);
+    s0 = RoundResult(halfB * w, 0.001);
+  } else {
+    ba = bi.寸法(17);
+    bb = bi.寸法(16);
+    if (bi.扶壁二枚単純ばりSw() == 1) {
+      m1 = bb * bb * w / 24.0;
+      m0 = -w * bb * bb / 12.0;
+    } else {
+      m1 = (bb * bb - 4.0 * ba * ba) * w / 8.0;
+      m0 = -0.5 * w * ba * ba;
+    }
+    // A negative span moment (long overhangs) belongs to the land side.
+    if (m1 < 0) {
+      if (m1 < m0) m0 = m1;
+      m1 = 0;
+    }
+    s1 = 0.5 * w * bb;
+    s0 = -0.5 * w * bb;
+    m0 = RoundResult(m0, 0.001);
+    m1 = RoundResult(m1, 0.001);
+    s0 = RoundResult(s0, 0.001);
+    s1 = RoundResult(s1, 0.001);
+  }
+
+  const double h = bi.寸法(5) * 100.0;
+  const RectSection f0 = RectSectionStress(m0, s0, h, bi.前壁鉄筋種別(no, 0), bi.前壁鉄筋種別(no, 1),
+                                           bi.前壁鉄筋ピッチ(no), bi.かぶり(1));
+  const RectSection f1 = RectSectionStress(m1, s1, h, bi.前壁鉄筋種別海側(no, 0),
+                                           bi.前壁鉄筋種別海側(no, 1), bi.前壁鉄筋ピッチ海側(no), bi.かぶり(0));
+
+  v[0] = level;
+  v[1] = halfB;
+  v[2] = q0;
+  v[3] = q1;
+  v[4] = q2;
+  v[5] = wN;
+  v[6] = wE;
+  v[7] = qN;
+  v[8] = qE;
+  v[10] = w;
+  v[11] = m0;
+  v[12] = s0;
+  PutFaceItems(v.data(), 13, 39, 41, f0, h, false);
+  v[24] = ba;
+  v[25] = bb;
+  v[26] = m1;
+  v[27] = s1;
+  PutFaceItems(v.data(), 28, 40, 42, f1, h, false);
+  v[43] = yy;
+  v[44] = pdw;
+  return v;
+}
+
+double FrontWallCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
+  const SectionCheckValues v = FrontWallCheck(bi, no);
+  if (bi.検討前壁(no) == Numerics::NoValue) return Numerics::NoValue;
+  if (item < 0 || item > 44 || item == 9) Platform::Stop("検討前壁番号が異常です(comp検討前壁)");
+  return v[static_cast<std::size_t>(item)];
+}

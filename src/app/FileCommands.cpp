@@ -1,0 +1,380 @@
+#include "app/FileCommands.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <QString>
+#include <optional>
+#include <utility>
+
+#include "app/MainWindow.h"
+#include "app/RecentFiles.h"
+#include "base/TextFile.h"
+#include "datafile/DataFile.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+#include "ui/pages/PageState.h"
+#include "ui/pages/PageTransfer.h"
+#include "ui/pages/InputPages.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/TypedInput.h"
+#include "program/TextExportInputs.h"
+
+namespace FileCommands {
+namespace {
+
+const char* const kUntitled = "無題";
+const char* const kOpenFilter =
+    "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
+const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
+
+// The folder the dialogs start in when they hold no name with a folder:
+// "DATA" under the program folder while the user may create files there;
+// none otherwise (an installation owned by another user, a read-only or
+// missing folder), so that the dialog starts in the user's own folder.
+std::string StartFolder() {
+  std::string folder, name;
+  SplitPath("", folder, name);
+  return TextFile::CanCreateFiles(folder) ? folder : std::string();
+}
+
+// A dialog's first folder: the folder of the name it last held, or the
+// start folder when that name has none.
+std::string DialogFolder(const std::string& lastName) {
+  std::string folder, name;
+  if (!lastName.empty()) SplitPath(lastName, folder, name);
+  return folder.empty() ? StartFolder() : folder;
+}
+
+std::string NameOf(const std::string& path) {
+  std::string folder, name;
+  SplitPath(path, folder, name);
+  return name;
+}
+
+// The name without its last four characters (the extension).
+std::string WithoutExtension(const std::string& name) {
+  return name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
+}
+
+// True when something has the name path: a file, a folder, or a symbolic
+// link, looked at itself (also one that names nothing yet).
+bool NameTaken(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The overwrite question for the data file written: "既存の [<name without
+// extension>] に上書きしますか？".
+Platform::Answer AskOverwrite(const std::string& written) {
+  return Platform::MsgBox("既存の [" + TextFile::ShownName(WithoutExtension(NameOf(written))) + "] に上書きしますか？",
+                          Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
+}
+
+// The file's name is the case's name on every report's title line, which
+// is written in the data file's code page, one line to a line: a name
+// with a line feed, a tab or another control character, or with a
+// character the code page cannot hold (it would print as "?"), is named
+// with those characters, as a text box names them, and is not taken.
+bool NamePrintable(const std::string& written) {
+  const std::string name = NameOf(written);
+  if (TextFile::HasControlCharacter(name)) {
+    Platform::MsgBox("ファイル名「" + TextFile::ShownName(WithoutExtension(name)) +
+                         "」には改行やタブなどの制御文字があるため、帳票に印字できません。\n別の名前を付けてください。",
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+    return false;
+  }
+  const QString bad = TypedInput::Unwritable(QString::fromStdString(name));
+  if (bad.isEmpty()) return true;
+  Platform::MsgBox("ファイル名「" + WithoutExtension(name) + "」の「" + bad.toStdString() +
+                       "」は帳票に印字できません。\n別の文字で名前を付けてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+  return false;
+}
+
+// The save dialog, asked again while the engineer declines to replace an
+// existing file or gives a name the reports cannot print. The chosen path, or nothing when the engineer cancels.
+std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std::string folder) {
+  Platform::UserInterface& ui = *Platform::Current().ui;
+  for (;;) {
+    Platform::FileDialogRequest r;
+    r.save = true;
+    r.filter = kSaveFilter;
+    r.initialFolder = folder;
+    r.fileName = proposed;
+    w.dlgFileName = proposed;
+    auto chosen = ui.FileDialog(r);
+    if (!chosen) return std::nullopt;
+    w.dlgFileName = chosen->fileName;
+    // The file that saving this name writes (".VT2" added or put in place
+    // of ".ZAV"), and whether anything has its name already, a link too.
+    const std::string written = DataFilePathForSave(chosen->fileName);
+    // Asked again, the dialog proposes the name chosen, in its folder.
+    proposed = WithoutExtension(NameOf(written));
+    folder = DialogFolder(chosen->fileName);
+    if (!NamePrintable(written)) continue;
+    if (!NameTaken(written)) return chosen->fileName;
+    switch (AskOverwrite(written)) {
+      case Platform::Answer::Yes:
+        return chosen->fileName;
+      case Platform::Answer::No:
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+}
+
+// The texts of the case are written in the data file's code page: a text
+// with a character the code page cannot hold (it would be written as "?")
+// is named with its characters and nothing is saved.
+bool TextsWritable(MainWindow& w) {
+  const DesignCase& c = Session::CurrentCase();
+  PageConditions& p = *w.Pages().conditions;
+  const std::pair<std::string, TextBox*> texts[] = {
+      {c.業務名称(), p.txt業務名称}, {c.鉄筋Type(0), p.txt鉄筋[0]}, {c.鉄筋Type(1), p.txt鉄筋[1]},
+      {c.STnm(0), p.txtTokusei[2]}, {c.STnm(1), p.txtTokusei[5]}};
+  for (const auto& [text, box] : texts) {
+    const QString bad = TypedInput::Unwritable(QString::fromStdString(text));
+    if (bad.isEmpty()) continue;
+    Platform::MsgBox(TypedInput::UnwritableMessage(TypedInput::BoxName(box), bad).toStdString(),
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+    return false;
+  }
+  return true;
+}
+
+// The folder of the file path, walked to and open (FileWalk.h), known by
+// the folder part of path; not open when it cannot be had.
+TextFile::Folder FolderOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  TextFile::WalkFailure failure;
+  TextFile::Folder folder = TextFile::OpenFolder(parent.empty() ? std::filesystem::path(".") : parent, failure);
+  return TextFile::Folder(folder.Release(), parent);
+}
+
+// What the status bar says of a case read from place: the file of another
+// user (named by the system's account, else by number), a symbolic link
+// of another user on its path (through which no save goes), and a file
+// name in code page 932 bytes; empty for a case that is the user's own all
+// the way, under a name of this system.
+std::string OwnerNote(const TextFile::ReadPlace& place, bool ofTheFile) {
+  std::string note;
+  if (ofTheFile && place.owner != ::geteuid()) {
+    const passwd* owner = ::getpwuid(place.owner);
+    note = "このデータファイルは他のユーザー（" +
+           (owner && owner->pw_name ? TextFile::ShownName(owner->pw_name) : std::to_string(place.owner)) +
+           "）のものです。";
+  }
+  if (!place.othersLink.empty())
+    note += TextFile::ShownName(place.othersLink.string()) + " は他のユーザーのシンボリックリンクです。";
+  // A name of the Windows era: the case is saved under its name as this
+  // system writes names, beside the old file.
+  if (!place.cp932Name.empty())
+    note += "ファイル名が Windows の文字コード（シフトJIS）で書かれています。保存すると、この名前の新しいファイルに保存します。";
+  return note;
+}
+
+// Copies the pages into the case and writes it under path (its texts were
+// found writable before the name was asked for), into the folder looked at
+// now; on success the written path enters the recent list and the
+// caption, and the folder is the case's.
+bool SaveUnder(MainWindow& w, std::string path) {
+  FormToData(w.Pages());
+  TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
+  TextFile::FileLook written;
+  if (!SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+    return false;
+  w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
+  w.caseLook = written;
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner({});
+  w.dlgFileName = path;
+  w.caseFile = path;
+  RecentFiles::AddRecentFile(w, path);
+  w.Pages().SetMainCaption(path);
+  return true;
+}
+
+// The pages show the case again and open on page 0.
+void ShowCaseAgain(MainWindow& w) { w.Pages().ShowNewCase(); }
+
+}  // namespace
+
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+  if (path.empty()) {
+    folder = (Session::ProgramFolder / "DATA").string();
+    name.clear();
+    return;
+  }
+  const size_t slash = path.rfind('/');
+  folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AskToSave(MainWindow& w) {
+  if (!Session::CurrentCase().ModifyFlag()) return true;
+  switch (Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
+                           Platform::Icon::None, Session::AppTitle)) {
+    case Platform::Answer::Yes:
+      return CmdFileSave(w);
+    case Platform::Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CmdFileNew(MainWindow& w) {
+  if (!AskToSave(w)) return;
+  DesignCase& c = Session::CurrentCase();
+  c.FileNew();
+  w.caseFile.clear();
+  w.caseFolder = {};
+  w.caseLook.reset();
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner({});
+  w.Pages().SetMainCaption(c.PathName());
+  ShowCaseAgain(w);
+  // The new case as the pages show it is the one later changes are
+  // measured against, as at start-up.
+  c.SetModifyFlag(false);
+}
+
+void CmdFileOpen(MainWindow& w) {
+  if (!AskToSave(w)) return;
+  Platform::FileDialogRequest r;
+  r.filter = kOpenFilter;
+  r.initialFolder = DialogFolder(w.dlgFileName);
+  w.dlgFileName.clear();
+  auto chosen = Platform::Current().ui->FileDialog(r);
+  if (!chosen) return;
+  const std::string path = chosen->fileName;
+  w.dlgFileName = path;
+
+  if (!TextFile::HasExtension(path, ".RQ2")) {
+    OpenDataFile(w, path);
+    return;
+  }
+  // The sibling program's file becomes a new case under the same name
+  // with this program's extension; it does not enter the recent list.
+  // Its case is kept in the folder the file was read from, through the
+  // handle the read walked.
+  std::string newPath;
+  TextFile::ReadPlace place;
+  try {
+    newPath = ImportSiblingFile(Session::CurrentCase(), path, &place);
+  } catch (const ImportError&) {
+    return;  // the import has named the file
+  }
+  w.caseFile.clear();
+  w.caseFolder = std::move(place.folder);
+  w.caseLook.reset();
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner(OwnerNote(place, false));
+  w.Pages().SetMainCaption(newPath);
+  ShowCaseAgain(w);
+}
+
+void OpenDataFile(MainWindow& w, const std::string& path) {
+  DesignCase& c = Session::CurrentCase();
+  // The file is read through the folder handle its walk opened: the case
+  // is saved into that folder, with no more rights than the file read had
+  // (what the open file told, never a second look at its name).
+  TextFile::ReadPlace place;
+  if (!LoadDataFile(c, path, &place)) return;
+  w.caseFile = c.PathName();
+  w.caseFolder = std::move(place.folder);
+  w.caseLook = place.look;
+  w.nameHeldByOther.clear();
+  w.ShowCaseOwner(OwnerNote(place, true));
+  RecentFiles::AddRecentFile(w, path);
+  w.Pages().SetMainCaption(path);
+  ShowCaseAgain(w);
+}
+
+bool CmdFileSave(MainWindow& w) {
+  FormToData(w.Pages());
+  if (!TextsWritable(w)) return false;
+  DesignCase& c = Session::CurrentCase();
+  if (c.PathName() != kUntitled) {
+    std::string path = c.PathName();
+    // A case read from another file (a sibling program's, one of the
+    // previous edition) was never kept under the data file's name: a file
+    // of that name is another case, replaced only when the engineer says
+    // so, or the case goes under a name chosen in the save dialog.
+    const std::string written = DataFilePathForSave(path);
+    // A name that only another user may replace (said once, when the save
+    // was refused): the save dialog at once, not the same refusal again.
+    if (written == w.nameHeldByOther) {
+      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+      return chosen && SaveUnder(w, *chosen);
+    }
+    if (written != w.caseFile && NameTaken(written)) {
+      switch (AskOverwrite(written)) {
+        case Platform::Answer::Yes:
+          break;
+        case Platform::Answer::No: {
+          auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+          return chosen && SaveUnder(w, *chosen);
+        }
+        default:
+          return false;
+      }
+    }
+    // Into the folder the case came from, or nowhere: a folder renamed, or
+    // another put in its place, since the case was opened or saved is no
+    // place for it.
+    const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
+    // The file last read or saved under that name, when it is the name
+    // saved now.
+    const std::optional<TextFile::FileLook> last = known && written == w.caseFile ? w.caseLook : std::nullopt;
+    // Else the folder looked at now, the one written into and kept.
+    TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
+    TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
+    TextFile::FileLook writtenLook;
+    SaveRefusal refusal;
+    if (!SaveDataFile(c, path, BaseSlabMomentsForTextExport(c), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+      if (refusal.code != TextFile::OthersNameInStickyFolder()) {
+        ShowCannotSave(written, refusal.cause);
+        return false;
+      }
+      const std::string cannot = TextFile::ShownName(written) + " ﾌｧｲﾙに保存できません。\n原因: " + refusal.cause;
+      // Another user's file in a folder with the sticky bit: no save under
+      // this name will do, so another name is offered, now and at every
+      // later save of the case (never the same refusal again).
+      w.nameHeldByOther = written;
+      if (Platform::MsgBox(cannot + "\n名前を付けて保存しますか？", Platform::Buttons::YesNo, Platform::Icon::None,
+                           Session::AppTitle) != Platform::Answer::Yes)
+        return false;
+      auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
+      return chosen && SaveUnder(w, *chosen);
+    }
+    if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
+    w.caseLook = writtenLook;
+    w.ShowCaseOwner({});
+    w.caseFile = path;
+    RecentFiles::AddRecentFile(w, path);
+    return true;
+  }
+  auto path = AskSaveName(w, kUntitled, DialogFolder(w.dlgFileName));
+  return path && SaveUnder(w, *path);
+}
+
+bool CmdFileSaveAs(MainWindow& w) {
+  if (!TextsWritable(w)) return false;
+  DesignCase& c = Session::CurrentCase();
+  if (c.PathName() != kUntitled && TextFile::HasExtension(c.PathName(), ".ZAV"))
+    c.SetPathName(DataFilePathForSave(c.PathName()));
+  std::string folder, name;
+  if (!w.dlgFileName.empty()) SplitPath(w.dlgFileName, folder, name);
+  if (TextFile::HasExtension(name, ".RQ2")) name = std::filesystem::path(name).stem().string() + ".VT2";
+  if (folder.empty()) folder = StartFolder();
+  auto path = AskSaveName(w, name, folder);
+  return path && SaveUnder(w, *path);
+}
+
+}  // namespace FileCommands

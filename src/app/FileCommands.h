@@ -1,0 +1,33 @@
+// The file commands New, Open, Save and Save As of the main window, with
+// the save question they share.
+#pragma once
+
+#include <string>
+
+class MainWindow;
+
+namespace FileCommands {
+
+// Folder and name of a path, split at its last "/" (the folder keeps the
+// "/"; a path without one has an empty folder). An empty path gives the
+// folder "DATA" under the program folder and an empty name.
+void SplitPath(const std::string& path, std::string& folder, std::string& name);
+
+// The question before a case is left: "データは変更されています。保存しますか"
+// when the case has unsaved changes. True when the command goes on: No, or
+// Yes and the case was saved; false for Cancel and for Yes when the save
+// was cancelled or failed.
+bool AskToSave(MainWindow& w);
+
+void CmdFileNew(MainWindow& w);
+void CmdFileOpen(MainWindow& w);
+// Opens the data file path (of this program or of an earlier edition) as
+// the case, puts it first in the recent list and shows it from page 0; a
+// file that cannot be read leaves the case as it was (the message has said
+// why).
+void OpenDataFile(MainWindow& w, const std::string& path);
+// Both return whether the case was saved.
+bool CmdFileSave(MainWindow& w);
+bool CmdFileSaveAs(MainWindow& w);
+
+}  // namespace FileCommands

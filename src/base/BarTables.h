@@ -1,0 +1,74 @@
+// The bar tables: deformed bars of the reinforcement by kind index 0 to 12
+// (0 for no bar) and the plain round bars from which the hanging-bar design
+// picks a diameter.
+//
+// The tables hold their values from program start; InitRebarTable and
+// InitRoundBarTable write the same values again (the main window calls them
+// when it is created).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/NumberOrText.h"
+
+namespace BarTables {
+
+// The last kind of the bar tables; kind 0 is no bar.
+constexpr std::int16_t kLastRebarKind = 12;
+
+// Names, three characters wide: "   " for kind 0, "D6 " to "D41".
+extern std::string RebarName[13];
+// Nominal diameters in mm, 0 for kind 0.
+extern double RebarDiameter[13];
+// Plain-bar diameters in mm: slots 1 to 31 from 6 to 80, slot 0 and slots
+// 32 to 40 hold 0.
+extern double RoundBarDiameter[41];
+
+// The plain-bar diameters (mm) adopted by the last hanging-bar design and
+// offered again by the next one's diameter dialog: the front-wall bars and
+// the counterfort bars. 0 when the program starts; not saved with a case.
+extern std::int16_t AdoptedDiaFrontWall;
+extern std::int16_t AdoptedDiaCounterfort;
+
+// The plain bars that exist: from the thinnest to the thickest of the
+// round-bar table (mm). A hanging bar is designed and printed with an
+// adopted diameter in this range only: a diameter typed ten times over
+// (250 for 25) or a tenth of itself lies outside it.
+constexpr std::int16_t kLeastHangingBarDiameter = 6;
+constexpr std::int16_t kMostHangingBarDiameter = 80;
+bool IsHangingBarDiameter(double d);
+
+// The diameter that OK of the hanging-bar diameter dialogs stores for the
+// text of a diameter box: its number as every number box reads it
+// (TypedText::NumberIn: full-width forms as half width, blanks around it
+// aside), rounded to a whole number with a half to the even neighbour.
+// Empty when the text is no number ("25mm") or gives none (blank), or the
+// number is no diameter of the range above: OK then refuses it, naming the
+// box (TypedText::NotANumberMessage for a text that is no number,
+// HangingBarDiameterMessage, which quotes the text as typed and says the
+// range, otherwise), and the box keeps the focus.
+std::optional<std::int16_t> HangingBarDiameterFromText(std::string_view text);
+std::string HangingBarDiameterMessage(std::string_view name, std::string_view typed);
+
+void InitRebarTable();
+void InitRoundBarTable();
+// Puts both tables back to their values and the adopted diameters to 0
+// (program reset of the tests).
+void Reset();
+
+// Item 0: the name of the bar kind; item 1: its nominal diameter. A
+// negative kind, or one above 12 (a foreign data file can hold one), counts
+// as 0, no bar. Any other item stops the program with "項目名が異常".
+NumberOrText RebarItem(std::int16_t kind, std::int32_t item);
+// The bar number (6, 10, ... 41) of kinds 1 to 12, 0 for any other kind.
+std::int16_t RebarNumber(std::int16_t kind);
+// The kind 1 to 12 of a bar-number text ("6", "10", ... "41"), compared
+// exactly; 0 for any other text.
+std::int16_t RebarIndexFromText(std::string_view text);
+// The bar-number text of kinds 1 to 12, empty for any other kind.
+std::string RebarTextFromIndex(std::int16_t kind);
+
+}  // namespace BarTables

@@ -1,0 +1,19 @@
+#include "base/Plane.h"
+
+void PlanePoint::p(const PlanePoint& other) {
+  x = other.x;
+  y = other.y;
+}
+
+void PlanePoint::xy(double vData1, double vData2) {
+  x = vData1;
+  y = vData2;
+}
+
+PlaneRect::PlaneRect() = default;
+
+PlaneRect::PlaneRect(double L, double t, double r, double B) : left(L), top(t), rihght(r), bottom(B) {}
+
+double PlaneRect::Width() const { return rihght - left; }
+
+double PlaneRect::Height() const { return bottom - top; }

@@ -1,0 +1,715 @@
+// Inside the data-file module: the layout of the data file, written once
+// and used by the writer, the reader and the commit of a case read into a
+// staging copy. Not for use outside src/datafile/.
+//
+// The layout walks the items of lines 3 to the end in file order. An "IO"
+// decides what happens to each item:
+//   bool Text(std::string&), Int(std::int16_t&), Float(double&), Bool(bool&)
+//       write the field, read it (false when the item could not be read;
+//       the field then keeps its value) or copy it;
+//   bool Amount(double&)    the same for an integer item that the case keeps
+//                           as read, a fraction too (a pitch or count of the
+//                           allowable stress method, a count of the
+//                           limit-state method): written as a float (a whole
+//                           number as an integer), read as a number within
+//                           the range of a 16-bit integer, never rounded,
+//                           for the input check to refuse a fraction;
+//   void End()              the end of a line (only the writer cares);
+//   std::int16_t Version()  the file version the gates test (the writer and
+//                           the copies say kVersion: every gate is open);
+//   bool AtEnd()            nothing left to read (never for the writer);
+//   bool PullBackLines(p)   whether the two pull-back lines follow line 56
+//                           for the pattern p.
+#pragma once
+
+#include <array>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "design/DesignCase.h"
+#include "base/FileRead.h"
+#include "base/FileWrite.h"
+#include "base/Numerics.h"
+
+// The path with the blanks at both ends removed.
+inline std::string TrimBlanks(const std::string& s) {
+  const size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return "";
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Items carried from one case to another in layout order.
+class ItemQueue {
+ public:
+  using Item = std::variant<std::string, std::int16_t, double, bool>;
+  std::vector<Item> items;
+};
+
+struct SaveRefusal;
+
+struct DataFileLayout {
+  // Version of the files this program writes (3110 + design-standard code
+  // on line 2).
+  static constexpr std::int16_t kVersion = 311;
+  // The version code of line 2 of a file this program writes for a case of
+  // the design standard `standard`.
+  static constexpr int VersionCodeFor(int standard) { return kVersion * 10 + standard; }
+
+  // The largest data file of any version, in bytes. The layout of this
+  // version under the wave pull-back pattern is the longest any version
+  // wrote (the gates of earlier versions only leave lines and items out):
+  // 168 lines of 447 items, 6 of them texts (the job title, two steel
+  // grades, two bar names, the carried pull-back text). A text holds at most
+  // the 32767 characters of an input box, each written in at most two bytes
+  // (a character of two bytes in code page 932, or a double quote, which is
+  // written twice), between its two quotes. Every other item is at most 22
+  // bytes long: a float of 15 significant digits with sign, point and a
+  // three-digit exponent ("-1.79769313486231E+308"); an integer takes 6
+  // ("-32768"), a Boolean 7 ("#FALSE#"). Each item is followed by a comma
+  // or a line end, which is one byte longer: some 394 KiB in all. A larger
+  // file is no data file and is not read.
+  static constexpr std::size_t kLines = 168;
+  static constexpr std::size_t kTextItems = 6;
+  static constexpr std::size_t kOtherItems = 441;
+  static constexpr std::size_t kLongestText = 32767;
+  static constexpr std::size_t kWidestOtherItem = 22;
+  static constexpr std::size_t kMaxFileBytes =
+      kTextItems * (2 + 2 * kLongestText + 1) + kOtherItems * (kWidestOtherItem + 1) + kLines;
+
+  // Lines 3 to the end.
+  template <class IO>
+  static void Body(IO& io, DesignCase& c);
+  // The fields of lines 1 and 2, for copying a case (the writer and the
+  // reader handle these two lines themselves).
+  template <class IO>
+  static void Header(IO& io, DesignCase& c) {
+    io.Text(c.業務名称_);
+    io.Int(c.設計基準仕様_);
+    io.Int(c.検討パターン_);
+    io.Bool(c.残留水圧考慮_);
+    io.Bool(c.揚圧力考慮_);
+  }
+
+  // Every field the data file holds, from one case to another; the fields
+  // the file does not hold are left alone.
+  static void CopyFileFields(DesignCase& from, DesignCase& to);
+
+  // The operations of the module (bodies of the DesignCase members).
+  // Both return whether the data file was written (read); a failure has
+  // shown its message and left the case, and any old file, as they were.
+  // Save writes into the folder given, when one is (TextFile::Placement),
+  // and the export beside the data file into the folder the data file's
+  // name is in, with no more permission bits than the data file.
+  static bool Save(DesignCase& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                   const TextFile::Folder* folder = nullptr,
+                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
+                   SaveRefusal* refusal = nullptr);
+  // Load and Import read the file through its folder
+  // (TextFile::ReadThroughFolder) and tell place, when given, the folder and
+  // the file they read.
+  static bool Load(DesignCase& c, const std::string& aPathName, TextFile::ReadPlace* place = nullptr);
+  static void ConvertToSI(DesignCase& c);
+  static std::string Import(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+  static void Export(DesignCase& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                     const TextFile::Placement& place = {});
+
+  // The same with the file's content in memory: the text Save and Export
+  // write (UTF-8, CR LF line ends), and the readers of the file path names
+  // (the data file's bytes as on disk, in code page 932; the sibling file's
+  // text in UTF-8). Save refuses a case FileText throws for: a
+  // design-standard code line 2 cannot carry (std::range_error), or texts
+  // so long that the file would pass kMaxFileBytes and not open again
+  // (std::length_error).
+  static std::string FileText(DesignCase& c);
+  // The case as it stands becomes the one its later changes are measured
+  // against (DesignCase::ModifyFlag): the text FileText makes of it, or
+  // none for a case the file cannot hold (every change then counts).
+  static void TakeReference(DesignCase& c);
+  static std::string ExportText(DesignCase& c, const std::array<double, 3>& baseSlabMoments);
+  // What became of the bytes given to LoadBytes: read into the case, or
+  // refused, the case unchanged, as no data file (more than kMaxFileBytes,
+  // or a head without a version code this program ever wrote), the file of
+  // a later version, or a damaged data file: a head item missing or of the
+  // wrong kind after a known version code, a file that ends before the
+  // lines and items its version wrote (inside a line, or with lines
+  // missing), or one with anything after them but line ends (CR LF, LF or
+  // CR), blanks, DOS end-of-file marks (0x1A) and bytes of zero; the last
+  // line may lack its line end. Where the end-of-file tests let a file end
+  // early, before line 57, 59 or 105, it may end there when its version has
+  // no later lines to read (a version before 303). Declined: the file held
+  // items that could not be read, and the one asked said not to open it.
+  // The caller names the file.
+  enum class LoadResult { Read, NotDataFile, LaterVersion, Damaged, Declined };
+  // An item of a data file that could not be read (no number where one
+  // belongs, one beyond its field's range, an empty item): its line and
+  // place in the line, what it held (UTF-8, control characters as "?",
+  // long ones cut) and the value its field takes instead, the new case's,
+  // as a message shows it ("空欄" for a number not entered).
+  struct UnreadItem {
+    std::size_t line = 0;
+    std::size_t item = 0;
+    std::string held;
+    std::string takes;
+  };
+  // Asked, before the case changes, whether a file with such items is to
+  // be opened with those values.
+  using TakeUnread = std::function<bool(const std::vector<UnreadItem>&)>;
+  // What LoadBytes has to say beside its result: why a damaged file is
+  // refused (the line where the trouble begins and what is there), and the
+  // characters of the texts of a UTF-8 file that the data file's code page
+  // cannot hold (each once).
+  struct LoadNotes {
+    std::string cause;
+    std::string unwritable;
+  };
+  // A file with items that could not be read is opened only when take
+  // says so; with no take it is refused as damaged, its first such item
+  // the cause. A file in UTF-8 (with its byte-order mark or without) is
+  // read as UTF-8: its texts come whole.
+  static LoadResult LoadBytes(DesignCase& c, const std::string& path, std::string bytes,
+                              const TakeUnread& take = {}, LoadNotes* notes = nullptr);
+  static std::string ImportText(DesignCase& c, const std::string& path, const std::string& content);
+
+  // The design-standard code and file version the reader takes from the
+  // version code of line 2.
+  static std::int16_t StandardOfCode(std::int16_t code);
+  static std::int16_t VersionOfCode(std::int16_t code);
+  // A version code that a data file of this program or of an earlier one
+  // carries: design standard 0 or 1 of a version from 100 (codes 0 and 1,
+  // or 1000 and 1001) to kVersion.
+  static bool IsKnownVersionCode(int code);
+};
+
+template <class IO>
+void DataFileLayout::Body(IO& io, DesignCase& c) {
+  const std::int16_t v = io.Version();
+  const double nv = Numerics::NoValue;
+
+  // 3-7: levels, tides, allowable stresses, steel grades.
+  io.Float(c.形状標高_[0]);
+  io.Float(c.形状標高_[3]);
+  io.Float(c.形状標高_[1]);
+  io.End();
+  for (double& x : c.潮位_) io.Float(x);
+  io.End();
+  for (int k = 0; k <= 3; ++k) io.Float(c.許容応力度_[k]);
+  io.End();
+  for (int k = 4; k <= 6; ++k) io.Float(c.許容応力度_[k]);
+  io.End();
+  io.Text(c.鉄筋Type_[0]);
+  io.Text(c.鉄筋Type_[1]);
+  io.End();
+
+  // 8: surcharge of keys 16, 32 and, from version 201, 64.
+  io.Float(c.上載荷重_[0]);
+  io.Float(c.上載荷重_[1]);
+  if (v >= 201) io.Float(c.上載荷重_[2]);
+  io.End();
+
+  // 9-12: covers 0-7 in pairs; the second counterfort layer from 301.
+  for (int k = 0; k <= 4; k += 2) {
+    io.Float(c.かぶり_[k]);
+    io.Float(c.かぶり_[k + 1]);
+    io.End();
+  }
+  io.Float(c.かぶり_[6]);
+  if (v >= 301) io.Float(c.かぶり_[7]);
+  io.End();
+
+  // 13-15: unit weights, shape type.
+  for (int k = 0; k <= 2; ++k) io.Float(c.単重_[k]);
+  io.End();
+  io.Float(c.単重_[3]);
+  io.Float(c.単重_[4]);
+  io.End();
+  io.Int(c.形状種類_);
+  io.End();
+
+  // 16-20: dimensions. Before version 202 the third item of line 16 is the
+  // overall depth including the footing.
+  // An overall depth that cannot be read leaves 寸法(4) as it is.
+  double overallDepth = c.寸法_[4];
+  bool haveOverallDepth = false;
+  io.Float(c.寸法_[0]);
+  io.Float(c.寸法_[1]);
+  if (v >= 202)
+    io.Float(c.寸法_[4]);
+  else
+    haveOverallDepth = io.Float(overallDepth);
+  io.End();
+  for (int k : {5, 2, 13}) io.Float(c.寸法_[k]);
+  io.End();
+  for (int k : {12, 14, 15}) io.Float(c.寸法_[k]);
+  io.End();
+  for (int k : {7, 8, 9}) io.Float(c.寸法_[k]);
+  io.End();
+  io.Float(c.寸法_[10]);
+  io.Float(c.寸法_[11]);
+  io.End();
+  if (v < 202 && haveOverallDepth)
+    c.寸法_[4] = (c.形状種類_ == 0 || c.形状種類_ == 1) ? overallDepth - c.寸法_[7] : overallDepth;
+
+  // 21-30: earth pressure. Each point: level 1, normal case, the key-32
+  // column, level 2, second case. Files before 302 kept the second case in
+  // the key-32 column and one level for both profiles.
+  // Before version 200 the file holds one count, of both profiles.
+  io.Int(c.荷重土圧数_[0]);
+  if (v >= 200)
+    io.Int(c.荷重土圧数_[1]);
+  else
+    c.荷重土圧数_[1] = c.荷重土圧数_[0];
+  io.End();
+  const bool singleProfile = v < 302 && c.検討パターン_ != 2;
+  for (auto& p : c.荷重土圧_) {
+    io.Float(p[0]);
+    io.Float(p[2]);
+    io.Float(p[3]);
+    io.Float(p[1]);
+    io.Float(p[4]);
+    io.End();
+    if (singleProfile) {
+      p[4] = p[3];
+      p[1] = p[0];
+    }
+  }
+
+  // 31-32: residual water, two points of both profiles.
+  for (auto& p : c.荷重残留水圧_) {
+    io.Float(p[0]);
+    io.Float(p[5]);
+    io.Float(p[1]);
+    io.Float(p[6]);
+    io.End();
+    if (singleProfile) {
+      p[6] = p[5];
+      p[1] = p[0];
+    }
+  }
+
+  // 33-35: wave pull-back pressure.
+  for (auto& p : c.荷重引波圧_) {
+    io.Float(p[0]);
+    io.Float(p[5]);
+    io.End();
+  }
+
+  // 36-38: ground reaction by case; the pull-back case from version 200.
+  for (auto& p : c.荷重地盤反力_) {
+    io.Float(p[2]);
+    io.Float(p[3]);
+    if (v >= 200) io.Float(p[4]);
+    io.End();
+  }
+
+  // 39-44: uplift, check positions, hanging-bar layout.
+  io.Float(c.荷重揚圧力_[0]);
+  io.Float(c.荷重揚圧力_[1]);
+  io.End();
+  for (int k = 0; k <= 3; ++k) io.Float(c.検討前壁_[k]);
+  io.End();
+  io.Int(c.検討底盤_);
+  io.End();
+  io.Float(c.検討扶壁_[0]);
+  io.End();
+  io.Int(c.吊筋数_);
+  io.Int(c.吊筋状態_);
+  io.End();
+  for (int k : {2, 3, 1, 0}) io.Float(c.吊筋_[k]);
+  io.End();
+
+  // 45-56: allowable-stress reinforcement.
+  for (int i = 0; i <= 3; ++i) {
+    io.Int(c.前壁鉄筋種別_[i][0]);
+    io.Int(c.前壁鉄筋種別_[i][1]);
+    io.Amount(c.前壁鉄筋ピッチ_[i]);
+    io.End();
+  }
+  for (int i = 0; i <= 2; ++i) {
+    io.Int(c.底盤鉄筋種別_[i][0]);
+    io.Int(c.底盤鉄筋種別_[i][1]);
+    io.Amount(c.底盤鉄筋ピッチ_[i]);
+    io.End();
+  }
+  io.Int(c.フーチング鉄筋種別_[0]);
+  io.Int(c.フーチング鉄筋種別_[1]);
+  io.Amount(c.フーチング鉄筋ピッチ_);
+  io.End();
+  for (int i = 0; i <= 1; ++i) {
+    io.Int(c.扶壁鉄筋種別_[i][0]);
+    io.Int(c.扶壁鉄筋種別_[i][1]);
+    io.Amount(c.扶壁鉄筋本数_[i][0]);
+    io.Amount(c.扶壁鉄筋本数_[i][1]);
+    io.End();
+  }
+  for (int i = 0; i <= 1; ++i) {
+    io.Int(c.抜出鉄筋種別_[i][0]);
+    io.Int(c.抜出鉄筋種別_[i][1]);
+    io.Amount(c.抜出鉄筋ピッチ_[i]);
+    io.End();
+  }
+
+  // Two carried lines under the wave pull-back pattern.
+  if (io.PullBackLines(c.検討パターン_)) {
+    io.Text(c.引波予備文字_);
+    io.End();
+    io.Float(c.引波予備数値_);
+    io.End();
+  }
+
+  // 57-58: traction.
+  if (!io.AtEnd()) {
+    io.Float(c.けん引力_);
+    io.End();
+    io.Float(c.けん引位置_);
+    io.End();
+  }
+
+  // 59-104: hanging-bar factors, method, materials, factor tables and the
+  // limit-state bar choices of the first faces.
+  if (!io.AtEnd()) {
+    io.Float(c.吊筋k_);
+    io.End();
+    io.Int(c.吊筋t_);
+    io.End();
+    io.Int(c.吊筋Dptn_);
+    io.End();
+    io.Float(c.吊筋Gb_);
+    io.End();
+    io.Float(c.吊筋Alf_);
+    io.End();
+    io.Int(c.設計手法_);
+    io.End();
+    for (double* x : {&c.Fck_, &c.Ec_, &c.Fyk1_, &c.Es_, &c.Fyk2_, &c.Fck_}) {
+      io.Float(*x);
+      io.End();
+    }
+    io.Text(c.STnm_[0]);
+    io.End();
+    io.Text(c.STnm_[1]);
+    io.End();
+    auto factorRow = [&io](double (&t)[3][2], int kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(t[k][kase]);
+      io.End();
+    };
+    factorRow(c.GmC_, 0);
+    factorRow(c.GmS_, 0);
+    if (v >= 311) {
+      factorRow(c.GmC_, 1);
+      factorRow(c.GmS_, 1);
+    } else {
+      for (int k = 0; k <= 2; ++k) {
+        c.GmC_[k][1] = c.GmC_[k][0];
+        c.GmS_[k][1] = c.GmS_[k][0];
+      }
+    }
+    for (auto* t : {&c.GfD_, &c.GfS_, &c.GfJ_, &c.GfH_, &c.GfW_, &c.GbA_}) {
+      factorRow(*t, 0);
+      factorRow(*t, 1);
+    }
+    for (double& x : c.GbB_) io.Float(x);
+    io.End();
+    for (auto* t : {&c.GbC_, &c.GiA_}) {
+      factorRow(*t, 0);
+      factorRow(*t, 1);
+    }
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(c.FrontWallBarKind1[i][0]);
+      io.Int(c.FrontWallBarKind2[i][0]);
+      io.Float(c.FrontWallBarPitch[i][0]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(c.BaseSlabBarKind1[i][0]);
+      io.Int(c.BaseSlabBarKind2[i][0]);
+      io.Float(c.BaseSlabBarPitch[i][0]);
+      io.End();
+    }
+    io.Int(c.FootingBarKind1);
+    io.Int(c.FootingBarKind2);
+    io.Float(c.FootingBarPitch);
+    io.End();
+    for (int i = 0; i <= 1; ++i) {
+      io.Int(c.CounterfortBarKind[0][i]);
+      io.Int(c.CounterfortBarKind[1][i]);
+      io.Amount(c.CounterfortBarCount[0][i]);
+      io.Amount(c.CounterfortBarCount[1][i]);
+      io.End();
+    }
+    io.Int(c.JointBarKind[0]);
+    io.Float(c.JointBarPitch[0]);
+    io.Int(c.JointBarKind[1]);
+    io.Float(c.JointBarPitch[1]);
+    io.End();
+  }
+
+  // 105-147: two counterforts, the second faces, the limit-state switches,
+  // covers and the chloride check; fixed values when the file ends before.
+  if (!io.AtEnd()) {
+    io.Int(c.NCounterfort_);
+    io.Float(c.寸法_[17]);
+    io.Float(c.寸法_[16]);
+    io.End();
+    io.Float(c.検討扶壁_[1]);
+    io.End();
+    io.Int(c.CounterfortBe_);
+    io.End();
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(c.前壁鉄筋種別海側_[i][0]);
+      io.Int(c.前壁鉄筋種別海側_[i][1]);
+      io.Amount(c.前壁鉄筋ピッチ海側_[i]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(c.底盤鉄筋種別下側_[i][0]);
+      io.Int(c.底盤鉄筋種別下側_[i][1]);
+      io.Amount(c.底盤鉄筋ピッチ下側_[i]);
+      io.End();
+    }
+    io.Int(c.扶壁鉄筋種別_[2][0]);
+    io.Int(c.扶壁鉄筋種別_[2][1]);
+    io.Amount(c.扶壁鉄筋本数_[2][0]);
+    io.Amount(c.扶壁鉄筋本数_[2][1]);
+    io.End();
+    for (int i = 0; i <= 3; ++i) {
+      io.Int(c.FrontWallBarKind1[i][1]);
+      io.Int(c.FrontWallBarKind2[i][1]);
+      io.Float(c.FrontWallBarPitch[i][1]);
+      io.End();
+    }
+    for (int i = 0; i <= 2; ++i) {
+      io.Int(c.BaseSlabBarKind1[i][1]);
+      io.Int(c.BaseSlabBarKind2[i][1]);
+      io.Float(c.BaseSlabBarPitch[i][1]);
+      io.End();
+    }
+    io.Int(c.CounterfortBarKind[0][2]);
+    io.Int(c.CounterfortBarKind[1][2]);
+    io.Amount(c.CounterfortBarCount[0][2]);
+    io.Amount(c.CounterfortBarCount[1][2]);
+    io.End();
+    io.Int(c.SwGb_);
+    io.Int(c.FGaiSw_);
+    io.End();
+    io.Int(c.DsSw_);
+    io.Float(c.DsLv_);
+    io.Float(c.DsHH_);
+    io.Float(c.DsKh_);
+    io.End();
+    for (auto* t : {&c.GfK_, &c.GfDs_}) {
+      for (int kase = 0; kase <= 1; ++kase) {
+        for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
+        io.End();
+      }
+    }
+    io.Int(c.FcgSsw_);
+    io.End();
+    io.Int(c.CounterfortDsw_);
+    io.End();
+    io.Float(c.かぶり_[8]);
+    io.End();
+    for (int k = 9; k <= 11; ++k) io.Float(c.かぶり_[k]);
+    io.End();
+    for (int i = 0; i <= 2; ++i) io.Int(c.CounterfortBarKind[2][i]);
+    for (int i = 0; i <= 2; ++i) io.Amount(c.CounterfortBarCount[2][i]);
+    io.End();
+    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別_[i][2]);
+    for (int i = 0; i <= 2; ++i) io.Amount(c.扶壁鉄筋本数_[i][2]);
+    io.End();
+    for (int kase = 0; kase <= 1; ++kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfF_[k][kase]);
+      io.End();
+    }
+    io.Float(c.単重_[5]);
+    io.Int(c.GnBaseSlab_);
+    io.End();
+    io.Int(c.BaseSlabSt_);
+    io.End();
+    io.Int(c.示方Sw_);
+    io.End();
+    io.Float(c.Clim_);
+    io.End();
+    io.Float(c.Gcl_);
+    io.End();
+    for (double& x : c.C0_) io.Float(x);
+    io.End();
+    io.Float(c.T__);
+    io.End();
+    io.Float(c.Dk_);
+    io.End();
+    io.Float(c.D0_);
+    io.End();
+    io.Int(c.吊筋Gc_);
+    io.End();
+  } else {
+    c.NCounterfort_ = 0;
+    c.寸法_[17] = nv;
+    c.寸法_[16] = nv;
+    c.検討扶壁_[1] = nv;
+    c.CounterfortBe_ = 1;
+    for (int i = 0; i <= 3; ++i) {
+      c.前壁鉄筋種別海側_[i][0] = 0;
+      c.前壁鉄筋種別海側_[i][1] = 0;
+      c.前壁鉄筋ピッチ海側_[i] = 0;
+    }
+    for (int i = 0; i <= 2; ++i) {
+      c.底盤鉄筋種別下側_[i][0] = 0;
+      c.底盤鉄筋種別下側_[i][1] = 0;
+      c.底盤鉄筋ピッチ下側_[i] = 0;
+    }
+    c.扶壁鉄筋種別_[2][0] = 0;
+    c.扶壁鉄筋種別_[2][1] = 0;
+    c.扶壁鉄筋本数_[2][0] = 0;
+    c.扶壁鉄筋本数_[2][1] = 0;
+    for (int i = 0; i <= 3; ++i) {
+      c.FrontWallBarKind1[i][1] = 0;
+      c.FrontWallBarKind2[i][1] = 0;
+      c.FrontWallBarPitch[i][1] = 0;
+    }
+    for (int i = 0; i <= 2; ++i) {
+      c.BaseSlabBarKind1[i][1] = 0;
+      c.BaseSlabBarKind2[i][1] = 0;
+      c.BaseSlabBarPitch[i][1] = 0;
+    }
+    c.CounterfortBarKind[0][2] = 0;
+    c.CounterfortBarKind[1][2] = 0;
+    c.CounterfortBarCount[0][2] = 0;
+    c.CounterfortBarCount[1][2] = 0;
+    c.SwGb_ = 0;
+    c.FGaiSw_ = 0;
+    c.DsSw_ = 0;
+    c.DsLv_ = 0;
+    c.DsHH_ = 0;
+    c.DsKh_ = 0.1;
+    for (int k = 0; k <= 2; ++k)
+      for (int kase = 0; kase <= 1; ++kase) {
+        c.GfK_[k][kase] = 1.0;
+        c.GfDs_[k][kase] = 1.0;
+      }
+    c.GfK_[0][0] = 1.2;
+    c.FcgSsw_ = 0;
+    c.CounterfortDsw_ = 0;
+    c.かぶり_[8] = 7;
+    c.BaseSlabSt_ = 0;
+    c.示方Sw_ = 1;
+    c.Clim_ = 1.2;
+    c.Gcl_ = 1.3;
+    const double c0[6] = {0, 9, 0, 9, 9, 0};
+    for (int k = 0; k < 6; ++k) c.C0_[k] = c0[k];
+    c.T__ = 30;
+    c.Dk_ = 0.1;
+    c.D0_ = 200;
+    c.吊筋Gc_ = 1;
+  }
+
+  // 148-155 (from version 303): rounding rule, base-slab friction and back
+  // earth pressure, hanging-bar factors, two factor tables.
+  if (v >= 303) {
+    io.Int(c.丸めSw_);
+    io.End();
+    io.Float(c.底版前壁摩擦力常時_);
+    io.Float(c.底版前壁摩擦力地震_);
+    if (v >= 309) io.Float(c.底版背面土圧常時_);
+    io.Float(c.底版背面土圧地震_);
+    io.End();
+    io.Float(c.吊筋γf_);
+    io.End();
+    io.Float(c.吊筋γi_);
+    io.End();
+    for (auto* t : {&c.GfDv_, &c.GfDf_}) {
+      for (int kase = 0; kase <= 1; ++kase) {
+        for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
+        io.End();
+      }
+    }
+    if (v <= 308) c.GfDv_[0][0] = 0.9;
+  } else {
+    c.丸めSw_ = 1;
+    c.底版前壁摩擦力常時_ = 0;
+    c.底版前壁摩擦力地震_ = 0;
+    c.底版背面土圧常時_ = 0;
+    c.底版背面土圧地震_ = 0;
+    for (int k = 0; k <= 2; ++k)
+      for (int kase = 0; kase <= 1; ++kase) {
+        c.GfDv_[k][kase] = 1.0;
+        c.GfDf_[k][kase] = 1.0;
+      }
+    c.GfDv_[0][0] = 0.9;
+    c.GfDf_[0][0] = 1.1;
+  }
+
+  // 156: the edition of the standard.
+  if (v >= 304) {
+    io.Int(c.K2007Sw_);
+    io.End();
+  } else {
+    c.K2007Sw_ = 0;
+  }
+
+  // 157-160: backfill layers B and C.
+  if (v >= 305) {
+    io.Bool(c.土圧B層_);
+    io.Bool(c.土圧C層_);
+    io.End();
+    io.Float(c.形状標高_[4]);
+    io.Float(c.形状標高_[5]);
+    io.End();
+    for (int k = 6; k <= 8; ++k) io.Float(c.単重_[k]);
+    io.End();
+    for (int k = 9; k <= 11; ++k) io.Float(c.単重_[k]);
+    io.End();
+  } else {
+    c.土圧B層_ = false;
+    c.土圧C層_ = false;
+    c.形状標高_[4] = c.形状標高_[3];
+    c.形状標高_[5] = c.形状標高_[3];
+    for (int k = 0; k <= 2; ++k) {
+      c.単重_[6 + k] = c.単重_[3 + k];
+      c.単重_[9 + k] = c.単重_[3 + k];
+    }
+  }
+
+  // 161-163.
+  if (v >= 306) {
+    io.Int(c.吊筋降伏強度Sw_);
+    io.End();
+  } else {
+    c.吊筋降伏強度Sw_ = 1;
+  }
+  if (v >= 307) {
+    io.Int(c.扶壁二枚単純ばりSw_);
+    io.End();
+  } else {
+    c.扶壁二枚単純ばりSw_ = 0;
+  }
+  if (v >= 308) {
+    io.Float(c.Wlim_[0]);
+    io.Float(c.Wlim_[1]);
+    io.End();
+  } else {
+    c.Wlim_[0] = 0.0035;
+    c.Wlim_[1] = 0.004;
+  }
+
+  // 164-166: negative uplift under the limit-state method.
+  if (v >= 310) {
+    io.Bool(c.揚圧力考慮G_);
+    io.Float(c.荷重揚圧力G_[0]);
+    io.Float(c.荷重揚圧力G_[1]);
+    io.End();
+    for (int kase = 0; kase <= 1; ++kase) {
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfPu_[k][kase]);
+      io.End();
+    }
+  } else {
+    c.揚圧力考慮G_ = false;
+    c.荷重揚圧力G_[0] = 0;
+    c.荷重揚圧力G_[1] = 0;
+    for (auto& row : c.GfPu_)
+      for (double& x : row) x = 1.0;
+  }
+}

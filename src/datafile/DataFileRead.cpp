@@ -1,0 +1,452 @@
+// Reading a data file of this version or an earlier one.
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
+#include "base/Rounding.h"
+#include "base/QuotedRecords.h"
+#include "base/TextChars.h"
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+
+namespace {
+
+using Place = QuotedRecords::Reader::Place;
+
+// What the refusal or the question shows of an item: its text in UTF-8
+// (in quotes when it was quoted), each control character as "?", at most
+// 24 characters ("…" after a longer one).
+std::string Shown(std::string_view bytes, bool utf8, bool quoted = false) {
+  std::string text = TextFile::ShownName(utf8 ? std::string(bytes) : TextFile::FromCp932(bytes));
+  if (quoted) text = "\"" + text + "\"";
+  constexpr std::size_t kLongest = 24;
+  if (TextChars::Count(text) > kLongest) text = std::string(TextChars::First(text, kLongest)) + "…";
+  return text;
+}
+
+// "16 行目 3 番目の項目「abc」"
+std::string ItemText(const Place& place, std::string_view held) {
+  return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の項目「" + std::string(held) + "」";
+}
+
+// The cause of a file that ends before its last item: the line where the
+// first missing item belongs.
+std::string EndsEarly(QuotedRecords::Reader& in) {
+  return std::to_string(in.MissingFromLine()) + " 行目から後の項目がなく、ファイルが途中で終わっています。";
+}
+
+// An item that could not be read: where it stands, what it held, the
+// field that kept its value and that value as it stood then (the new
+// case's, or what an earlier rule of the layout gave it).
+struct Unread {
+  Place place;
+  std::string held;
+  enum class Kind { Number, Integer, Boolean } kind;
+  void* field;
+  double number = 0;
+  std::int16_t integer = 0;
+  bool boolean = false;
+
+  // The value as the question shows it: a number not entered is a blank
+  // box.
+  std::string Takes() const {
+    switch (kind) {
+      case Kind::Number:
+        return number == Numerics::NoValue ? "空欄" : QuotedRecords::NumberText(number);
+      case Kind::Integer:
+        return std::to_string(integer);
+      case Kind::Boolean:
+        break;
+    }
+    return boolean ? "#TRUE#" : "#FALSE#";
+  }
+  // Whether the field still holds that value (no later rule of the layout
+  // set it from another item).
+  bool Kept() const {
+    switch (kind) {
+      case Kind::Number:
+        return std::memcmp(field, &number, sizeof number) == 0;
+      case Kind::Integer:
+        return *static_cast<const std::int16_t*>(field) == integer;
+      case Kind::Boolean:
+        break;
+    }
+    return *static_cast<const bool*>(field) == boolean;
+  }
+  // The value put back into the field at the same place of another object
+  // of the type of the one it was read into.
+  void PutInto(void* object, const void* readInto) const {
+    char* at = static_cast<char*>(object) + (static_cast<const char*>(field) - static_cast<const char*>(readInto));
+    switch (kind) {
+      case Kind::Number:
+        std::memcpy(at, &number, sizeof number);
+        return;
+      case Kind::Integer:
+        std::memcpy(at, &integer, sizeof integer);
+        return;
+      case Kind::Boolean:
+        std::memcpy(at, &boolean, sizeof boolean);
+        return;
+    }
+  }
+};
+
+// Reads the items one after the other; a line end separates items as a
+// comma does. An item that cannot be read (no number where one belongs,
+// one beyond its field's range, an empty item, which no writer ever wrote)
+// leaves its field as it was and is noted; a read that finds the file at
+// its end is no item and only leaves the reader's RanOut().
+class ReadIO {
+ public:
+  ReadIO(QuotedRecords::Reader& in, std::int16_t version, bool utf8) : in_(in), version_(version), utf8_(utf8) {}
+  // A text item of the file's bytes, to UTF-8 from code page 932 (or as it
+  // stands from a UTF-8 file). The items are told apart on the bytes as
+  // they stand: a comma, a quote, a blank or a line end is never a byte of
+  // a character of two or more bytes in either, so each item holds the
+  // same characters as in the converted text.
+  bool Text(std::string& s) {
+    std::string bytes;
+    if (!in_.ReadText(bytes)) return false;
+    s = utf8_ ? std::move(bytes) : TextFile::FromCp932(bytes);
+    return true;
+  }
+  bool Int(std::int16_t& i) {
+    std::int16_t v = i;
+    if (in_.ReadInt16(v) && Filled()) {
+      i = v;
+      return true;
+    }
+    return Note(Unread::Kind::Integer, &i, [&](Unread& u) { u.integer = i; });
+  }
+  bool Float(double& d) {
+    double v = d;
+    if (in_.ReadDouble(v) && Filled()) {
+      d = v;
+      return true;
+    }
+    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+  }
+  // A pitch or count as the file holds it: a fraction is kept, for the
+  // input check to refuse with the bar named; a number an integer item
+  // cannot hold (one that does not round into 16 bits) is not read.
+  bool Amount(double& d) {
+    double v = 0;
+    if (in_.ReadDouble(v) && Filled() && WholeInt16(v)) {
+      d = v;
+      return true;
+    }
+    return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
+  }
+  bool Bool(bool& b) {
+    bool v = b;
+    if (in_.ReadBool(v) && Filled()) {
+      b = v;
+      return true;
+    }
+    return Note(Unread::Kind::Boolean, &b, [&](Unread& u) { u.boolean = b; });
+  }
+  void End() {}
+  std::int16_t Version() const { return version_; }
+  bool AtEnd() { return in_.AtEnd(); }
+  bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !in_.AtEnd(); }
+  std::vector<Unread>& Unreadable() { return unread_; }
+
+ private:
+  // An item read: an empty one is not (it reads as 0).
+  bool Filled() const { return !in_.LastItem().empty() || in_.LastQuoted(); }
+  template <class Fill>
+  bool Note(Unread::Kind kind, void* field, Fill fill) {
+    if (in_.RanOut()) return false;
+    Unread u{in_.LastPlace(), Shown(in_.LastItem(), utf8_, in_.LastQuoted()), kind, field};
+    fill(u);
+    unread_.push_back(std::move(u));
+    return false;
+  }
+  QuotedRecords::Reader& in_;
+  std::int16_t version_;
+  bool utf8_;
+  std::vector<Unread> unread_;
+};
+
+// The head of a data file: the job title, then the version code,
+// 検討パターン, 残留水圧考慮 and 揚圧力考慮.
+struct Head {
+  std::string title;
+  std::int16_t code = 0;
+  std::int16_t pattern = 0;
+  bool residualWater = false;
+  bool uplift = false;
+};
+
+// An integer as a writer puts it: digits, a sign before them or none.
+bool IsWholeNumber(std::string_view item) {
+  if (!item.empty() && (item[0] == '-' || item[0] == '+')) item.remove_prefix(1);
+  return !item.empty() && item.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Reads the head from in, item by item as the rest of the file is read, so
+// however a version broke these items into lines: the title (any item),
+// then the version code, 検討パターン and two Booleans, "#TRUE#",
+// "#FALSE#" or an integer (-1 and 0 in the oldest files). The version code
+// tells a data file: a text with no version code of this program's form
+// (an integer, neither quoted nor empty, since the item reader would take
+// an empty item as 0) or of a version it never had is no data file (an
+// empty file, a picture, a text of some other kind); one of a version
+// after this program's is a later version's file, whatever follows it.
+// After a known version code, a missing item or one of the wrong kind
+// means a damaged file, whose cause names it.
+DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& head, std::string& cause) {
+  using Result = DataFileLayout::LoadResult;
+  Head h;
+  std::string title;
+  if (!in.ReadText(title)) return Result::NotDataFile;
+  h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
+  std::string code;
+  bool quoted = false;
+  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code))
+    return Result::NotDataFile;
+  if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
+  if (!DataFileLayout::IsKnownVersionCode(h.code)) return Result::NotDataFile;
+  auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
+  const struct {
+    const char* name;
+    bool isBool;
+  } items[3] = {{"検討パターン", false}, {"残留水圧考慮", true}, {"揚圧力考慮", true}};
+  std::int16_t pattern = 0;
+  bool flags[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    std::string item;
+    if (!in.ReadItem(item, quoted)) {
+      cause = EndsEarly(in);
+      return Result::Damaged;
+    }
+    const bool read = !quoted && (items[k].isBool ? isBool(item) && QuotedRecords::Reader(item).ReadBool(flags[k])
+                                                  : IsWholeNumber(item) && QuotedRecords::Reader(item).ReadInt16(pattern));
+    if (!read) {
+      cause = ItemText(in.LastPlace(), Shown(item, utf8, quoted)) + "は、" + items[k].name + "として読めません。";
+      return Result::Damaged;
+    }
+  }
+  h.pattern = pattern;
+  h.residualWater = flags[1];
+  h.uplift = flags[2];
+  head = std::move(h);
+  return Result::Read;
+}
+
+// The characters of the texts that the data file's code page cannot hold
+// (each once).
+std::string Unwritable(std::initializer_list<const std::string*> texts) {
+  std::string bad;
+  for (const std::string* text : texts) {
+    const std::string notHeld = TextFile::NotInCp932(*text);
+    for (std::string_view rest = notHeld; !rest.empty();) {
+      const std::size_t n = TextChars::Decode(rest).length;
+      if (bad.find(rest.substr(0, n)) == std::string::npos) bad += rest.substr(0, n);
+      rest.remove_prefix(n);
+    }
+  }
+  return bad;
+}
+
+// The message of a file that is not opened, naming it, and its cause on
+// the next line where it is known.
+std::string RefusalText(const std::string& path, DataFileLayout::LoadResult result, const std::string& cause) {
+  const std::string name = TextFile::ShownName(path);
+  std::string text = name;
+  switch (result) {
+    case DataFileLayout::LoadResult::NotDataFile:
+      text = name + " ﾃﾞｰﾀﾌｧｲﾙではないため開けません。";
+      break;
+    case DataFileLayout::LoadResult::LaterVersion:
+      text = name + " 新しいﾊﾞｰｼﾞｮﾝのﾌﾟﾛｸﾞﾗﾑで保存されたﾌｧｲﾙのため開けません。";
+      break;
+    case DataFileLayout::LoadResult::Damaged:
+      text = name + " ﾌｧｲﾙが壊れているため開けません。";
+      break;
+    case DataFileLayout::LoadResult::Read:
+    case DataFileLayout::LoadResult::Declined:
+      break;
+  }
+  if (!cause.empty()) text += "\n原因: " + cause;
+  return text;
+}
+
+// The items the file could not give, as the engineer is asked whether to
+// open it with the values they take: the first ten, and how many more.
+std::string UnreadQuestion(const std::string& path, const std::vector<DataFileLayout::UnreadItem>& unread) {
+  std::string text = TextFile::ShownName(path) + " には読めない項目があります。開くと、次の値になります。";
+  constexpr std::size_t kShown = 10;
+  for (std::size_t k = 0; k < unread.size() && k < kShown; ++k) {
+    const auto& u = unread[k];
+    text += "\n" + ItemText({u.line, u.item}, u.held) + "→ " + u.takes;
+  }
+  if (unread.size() > kShown) text += "\n（ほか " + std::to_string(unread.size() - kShown) + " 項目）";
+  text += "\nこのまま開きますか。";
+  return text;
+}
+
+}  // namespace
+
+bool DataFileLayout::IsKnownVersionCode(int code) {
+  if (code < std::numeric_limits<std::int16_t>::min() || code > std::numeric_limits<std::int16_t>::max())
+    return false;
+  const std::int16_t standard = StandardOfCode(static_cast<std::int16_t>(code));
+  const std::int16_t version = VersionOfCode(static_cast<std::int16_t>(code));
+  return (standard == 0 || standard == 1) && version >= 100 && version <= kVersion;
+}
+
+std::int16_t DataFileLayout::StandardOfCode(std::int16_t code) {
+  return code <= 9 ? code : static_cast<std::int16_t>(code % 10);
+}
+
+std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
+  return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
+}
+
+bool DataFileLayout::Load(DesignCase& c, const std::string& aPathName, TextFile::ReadPlace* place) {
+  const std::string path = TrimBlanks(aPathName);
+  // A file that cannot be read, one larger than any data file (not read at
+  // all) and one that is no whole data file of a version this program
+  // reads are refused, each with its message: the case stays as it was.
+  std::string bytes;
+  std::error_code why;
+  TextFile::ReadPlace read_place;
+  const TextFile::ReadOutcome read = TextFile::ReadThroughFolder(path, kMaxFileBytes, bytes, why, read_place);
+  LoadResult result = LoadResult::NotDataFile;
+  if (read == TextFile::ReadOutcome::Failed) {
+    ShowCannotOpen(path, why);
+    return false;
+  }
+  // Items the file could not give are named, with the values they take,
+  // and the case is opened with them only when the engineer says so.
+  const TakeUnread ask = [&path](const std::vector<UnreadItem>& unread) {
+    return Platform::MsgBox(UnreadQuestion(path, unread), Platform::Buttons::YesNo, Platform::Icon::Exclamation,
+                            Session::AppTitle) == Platform::Answer::Yes;
+  };
+  LoadNotes notes;
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes), ask, &notes);
+  if (result == LoadResult::Declined) return false;
+  if (result != LoadResult::Read) {
+    Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
+                     Session::AppTitle);
+    return false;
+  }
+  ShowNotInCp932(path, notes.unwritable);
+  if (place) *place = std::move(read_place);
+  return true;
+}
+
+DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, const std::string& path, std::string bytes,
+                                                     const TakeUnread& take, LoadNotes* notes) {
+  LoadNotes unused;
+  LoadNotes& said = notes ? *notes : unused;
+  said = {};
+  if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
+  // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
+  // left out; any other as code page 932.
+  const bool utf8 = TextFile::IsUtf8File(bytes);
+  if (const std::size_t mark = TextFile::Utf8MarkLength(bytes)) bytes.erase(0, mark);
+  // Nothing is read unless the file begins as a data file does. The bytes
+  // are held once, by the reader; only the texts are converted, item by
+  // item.
+  QuotedRecords::Reader in(std::move(bytes));
+  Head head;
+  if (const LoadResult result = ReadHead(in, utf8, head, said.cause); result != LoadResult::Read) return result;
+
+  // The file is read into a fresh case, so that whatever an older or short
+  // file does not hold takes the value of a new case, never that of the
+  // case open before, and a file that turns out damaged changes nothing.
+  DesignCase fresh;
+
+  fresh.業務名称_ = std::move(head.title);
+  fresh.検討パターン_ = head.pattern;
+  fresh.残留水圧考慮_ = head.residualWater;
+  fresh.揚圧力考慮_ = head.uplift;
+  fresh.設計基準仕様_ = StandardOfCode(head.code);
+  const std::int16_t version = VersionOfCode(head.code);
+  ReadIO io(in, version, utf8);
+  // Every value is stored as the file holds it, an earth-pressure point
+  // count beyond the table's nine points included: the input check refuses
+  // it before any point is read by its count.
+  Body(io, fresh);
+  // An item a later rule of the layout set from another item (the second
+  // profile of an old file from the first) is not what the case takes.
+  std::vector<Unread>& unread = io.Unreadable();
+  auto inside = [](const void* field, const auto& object) {
+    const auto* at = static_cast<const char*>(field);
+    const auto* begin = reinterpret_cast<const char*>(&object);
+    return at >= begin && at < begin + sizeof object;
+  };
+  std::erase_if(unread, [&](const Unread& u) { return inside(u.field, fresh) && !u.Kept(); });
+  // The first item that could not be read, named beside another cause:
+  // an item missing or left over often begins there.
+  const std::string firstUnread =
+      unread.empty() ? "" : "\n最初の読めない項目: " + ItemText(unread.front().place, unread.front().held);
+  // The file is taken whole or not at all. Every item its version wrote
+  // was there: none of the reads found the file at its end (the
+  // end-of-file tests only skip the groups an older file does not have,
+  // and a version with later lines reads them, so its file cannot end
+  // there either). After the last item only what editors and copy tools
+  // leave at a file's end may follow: line ends, blanks, end-of-file marks
+  // and bytes of zero; its line end may be missing. A comma after it or
+  // anything else (another line) means a damaged file.
+  if (in.RanOut()) {
+    said.cause = EndsEarly(in) + firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (in.LastClosedByComma()) {
+    said.cause = std::to_string(in.LastPlace().line) + " 行目の最後の項目の後に、余分な「,」があります。" + firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (!in.AtEnd()) {
+    const std::string_view rest = in.RestOfLine();
+    said.cause = std::to_string(in.RestLine()) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
+                 firstUnread;
+    return LoadResult::Damaged;
+  }
+  if (!unread.empty()) {
+    std::vector<UnreadItem> items;
+    for (const Unread& u : unread) items.push_back({u.place.line, u.place.item, u.held, u.Takes()});
+    if (!take) {
+      said.cause = ItemText(unread.front().place, unread.front().held) + "が読めません。";
+      return LoadResult::Damaged;
+    }
+    if (!take(items)) return LoadResult::Declined;
+  }
+
+  CopyFileFields(fresh, c);
+  c.PathName_ = path;
+  c.printFileFlag_ = false;
+  c.ResultsValid = 0;
+  // Gravitational units before version 300; the conversion rounds by the
+  // rule of the case just read. A value the file could not give is the
+  // new case's, in SI already: it stays as it is.
+  if (version < 300) {
+    ConvertGravitationalUnitsToSI(c);
+    for (const Unread& u : unread)
+      if (inside(u.field, fresh)) u.PutInto(&c, &fresh);
+  }
+  // The case as read is the one later changes are measured against; one
+  // that holds values the file could not give is not the file's, and
+  // counts as changed.
+  TakeReference(c);
+  if (!unread.empty()) {
+    c.modifyFlag_ = true;
+    c.referenceText_.clear();
+  }
+  if (utf8) said.unwritable = Unwritable({&c.業務名称_, &c.鉄筋Type_[0], &c.鉄筋Type_[1], &c.STnm_[0], &c.STnm_[1], &c.引波予備文字_});
+  return LoadResult::Read;
+}
+
+bool LoadDataFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileLayout::Load(c, path, place);
+}

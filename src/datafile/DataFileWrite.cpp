@@ -1,0 +1,205 @@
+// Writing the data file.
+#include <utility>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
+#include "base/CalcError.h"
+#include "base/QuotedRecords.h"
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// Writes each line as one comma-separated record.
+class WriteIO {
+ public:
+  explicit WriteIO(std::string& out) : out_(out) {}
+  bool Text(std::string& s) {
+    rec_.Text(s);
+    return true;
+  }
+  bool Int(std::int16_t& i) {
+    rec_.Int(i);
+    return true;
+  }
+  bool Float(double& d) {
+    rec_.Float(d);
+    return true;
+  }
+  bool Amount(double& d) { return Float(d); }
+  bool Bool(bool& b) {
+    rec_.Bool(b);
+    return true;
+  }
+  void End() {
+    out_ += rec_.Str();
+    out_ += "\r\n";
+    rec_.Clear();
+  }
+  std::int16_t Version() const { return DataFileLayout::kVersion; }
+  bool AtEnd() const { return false; }
+  bool PullBackLines(std::int16_t pattern) const { return pattern == 2; }
+
+ private:
+  std::string& out_;
+  QuotedRecords::Record rec_;
+};
+
+}  // namespace
+
+std::string DataFilePathForSave(const std::string& aPathName) {
+  std::filesystem::path p(aPathName);
+  // The name keeps what the engineer typed, dots and all ("護岸H=2.5",
+  // "Ver1.2"): the data file's extension is added unless the name ends in
+  // it already, so that every case is listed by the dialogs and its export
+  // takes a name of its own. A name of the previous edition's files or of
+  // the sibling program's takes it in place of theirs: the program writes
+  // neither kind, and a legacy file is saved beside itself.
+  if (TextFile::HasExtension(p, ".VT2")) return aPathName;
+  if (TextFile::HasExtension(p, ".ZAV") || TextFile::HasExtension(p, ".RQ2"))
+    p.replace_extension(".VT2");
+  else
+    p += ".VT2";
+  return p.string();
+}
+
+void ShowCannotOpen(const std::string& path, std::error_code why) {
+  std::string text = TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。";
+  if (why) text += "\n原因: " + TextFile::CauseText(why, path, TextFile::Operation::Read);
+  Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+}
+
+void ShowCannotOpen(const std::string& path, const std::string& cause) {
+  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙを開けません。\n原因: " + cause, Platform::Buttons::OK,
+                   Platform::Icon::None, Session::AppTitle);
+}
+
+void ShowNotInCp932(const std::string& path, const std::string& characters) {
+  if (characters.empty()) return;
+  Platform::MsgBox(TextFile::ShownName(path) + " は UTF-8 で書かれたファイルです。その文字「" + characters +
+                       "」はデータファイル（コードページ 932）に保存できないため、保存する前に別の文字に書き換えてください。",
+                   Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+}
+
+void ShowCannotSave(const std::string& path, const std::string& cause) {
+  Platform::MsgBox(TextFile::ShownName(path) + " ﾌｧｲﾙに保存できません。\n原因: " + cause, Platform::Buttons::OK,
+                   Platform::Icon::None,
+                   Session::AppTitle);
+}
+
+namespace {
+
+// The cause of the failure being handled while path was saved, in the
+// words of the report files' messages.
+std::string CauseOfFailedSave(const std::string& path) {
+  if (auto failure = TextFile::CurrentFileFailure(path)) return failure->cause;
+  try {
+    throw;
+  } catch (const TextFile::Error& e) {
+    return e.what();
+  } catch (const std::domain_error&) {
+    return kNotFiniteCause;
+  } catch (const std::exception&) {
+    // A value the file's items cannot carry (a code or a pitch out of
+    // their range, texts too long for a file that opens again).
+    return "ファイルの項目に書けない範囲の値があります。";
+  }
+}
+
+}  // namespace
+
+std::string DataFileLayout::FileText(DesignCase& c) {
+  // Line 2 carries the design-standard code as the last digit of the
+  // version code. A case of a code the reader does not take back (any but
+  // 0 and 1) would not reopen: such a case is not written.
+  const int code = VersionCodeFor(c.設計基準仕様_);
+  if (!IsKnownVersionCode(code)) throw std::range_error("the design-standard code does not fit the version code");
+  std::string text;
+  text.reserve(4096);  // a case takes some 3.5 kB
+  WriteIO io(text);
+  io.Text(c.業務名称_);
+  io.End();
+  std::int16_t versionCode = static_cast<std::int16_t>(code);
+  io.Int(versionCode);
+  io.Int(c.検討パターン_);
+  io.Bool(c.残留水圧考慮_);
+  io.Bool(c.揚圧力考慮_);
+  io.End();
+  Body(io, c);
+  // A file the reader would refuse as too large is not written: only texts
+  // beyond what an input box holds make one (a text carried in from a
+  // file). Its bytes in code page 932 are never more than its UTF-8 ones.
+  if (text.size() > kMaxFileBytes && static_cast<std::size_t>(TextFile::Cp932Length(text)) > kMaxFileBytes)
+    throw std::length_error("the data file would be larger than the reader takes");
+  return text;
+}
+
+void DataFileLayout::TakeReference(DesignCase& c) {
+  c.modifyFlag_ = false;
+  try {
+    c.referenceText_ = FileText(c);
+  } catch (const std::exception&) {
+    c.referenceText_.clear();
+  }
+}
+
+bool DataFileLayout::Save(DesignCase& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
+                          const TextFile::Folder* folder,
+                          const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
+  const std::string path = DataFilePathForSave(aPathName);
+  std::string text;
+  // The folder the data file's name is in, and the data file's bits: the
+  // export goes there, with no more rights.
+  TextFile::Folder nameFolder;
+  mode_t rights = 0;
+  try {
+    text = FileText(c);
+    // Written beside the old file and renamed over it on Close, so a failed
+    // save leaves the old file as it was.
+    TextFile::Writer out(path, TextFile::WriteMode::Atomic, {folder, 0777, last});
+    out.Write(text);
+    out.Close();
+    nameFolder = out.NameFolder().Copy();
+    rights = out.Rights();
+    if (written) *written = out.Written();
+  } catch (const std::exception& e) {
+    const std::string cause = CauseOfFailedSave(path);
+    if (refusal) {
+      const auto* fileError = dynamic_cast<const TextFile::Error*>(&e);
+      *refusal = {fileError ? fileError->code : std::error_code(), cause};
+    } else {
+      ShowCannotSave(path, cause);
+    }
+    return false;
+  }
+
+  aPathName = path;
+  c.PathName_ = path;
+  // The case as saved is the one later changes are measured against.
+  c.modifyFlag_ = false;
+  c.referenceText_ = std::move(text);
+  c.printFileFlag_ = false;
+  c.ResultsValid = 0;
+
+  const std::string exportPath = TextExportPath(path);
+  try {
+    Export(c, path, baseSlabMoments, {nameFolder.IsOpen() ? &nameFolder : nullptr, rights});
+  } catch (const std::exception&) {
+    // The case itself is saved: the message says so, below the cause.
+    Platform::MsgBox(TextFile::ShownName(exportPath) + " ﾌｧｲﾙに保存できません。\n原因: " +
+                         CauseOfFailedSave(exportPath) + "\nデータファイル " + TextFile::ShownName(path) +
+                         " は保存しました。",
+                     Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+  }
+  return true;
+}
+
+bool SaveDataFile(DesignCase& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
+                  const TextFile::Folder* folder, const TextFile::FileLook* last, TextFile::FileLook* written,
+                  SaveRefusal* refusal) {
+  return DataFileLayout::Save(c, path, baseSlabMoments, folder, last, written, refusal);
+}

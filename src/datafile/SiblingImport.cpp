@@ -1,0 +1,281 @@
+// Import of a data file of the sibling gravity quay-wall program: the
+// cross-section, levels, tides, surcharge, unit weights and load tables
+// that both programs share go into a new case.
+#include <filesystem>
+#include <vector>
+
+#include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
+#include "base/QuotedRecords.h"
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// "12 行目 3 番目の項目"
+std::string Where(const QuotedRecords::Reader::Place& place) {
+  return std::to_string(place.line) + " 行目 " + std::to_string(place.item) + " 番目の項目";
+}
+
+// The items after the title line; any item that cannot be read ends the
+// import, its cause naming where it stands in the file (the title is line
+// 1).
+class Items {
+ public:
+  explicit Items(std::string rest) : in_(std::move(rest)) {}
+  double Number() {
+    double d = 0;
+    if (!in_.ReadDouble(d)) Missing("数値");
+    return d;
+  }
+  std::int16_t Integer() {
+    std::int16_t i = 0;
+    if (!in_.ReadInt16(i)) Missing("整数");
+    return i;
+  }
+  std::string Text() {
+    std::string s;
+    if (!in_.ReadText(s)) Missing("文字列");
+    return s;
+  }
+  bool AtEnd() { return in_.AtEnd(); }
+  // Where the last item read stands.
+  std::string Last() const { return Where(Line1Below(in_.LastPlace())); }
+
+ private:
+  static QuotedRecords::Reader::Place Line1Below(QuotedRecords::Reader::Place p) { return {p.line + 1, p.item}; }
+  [[noreturn]] void Missing(const char* kind) {
+    if (in_.RanOut())
+      throw ImportError(std::to_string(in_.MissingFromLine() + 1) + " 行目から後の項目がなく、ファイルが途中で終わっています。");
+    const std::string quote = in_.LastQuoted() ? "\"" : "";
+    throw ImportError(Last() + "「" + quote + TextFile::ShownName(in_.LastItem()) + quote + "」は" + kind +
+                      "として読めません。");
+  }
+  QuotedRecords::Reader in_;
+};
+
+struct LevelAndIntensity {
+  double level;
+  double intensity;
+};
+
+// A residual-water block: point 0 takes the first pair, point 1 the
+// strongest of the others (a later pair only when stronger by more than
+// 0.0001).
+void ResidualWater(const std::vector<LevelAndIntensity>& pairs, double (&points)[2][8], int levelCol,
+                   int intensityCol) {
+  points[0][levelCol] = pairs[0].level;
+  points[0][intensityCol] = pairs[0].intensity;
+  points[1][levelCol] = pairs[1].level;
+  points[1][intensityCol] = pairs[1].intensity;
+  for (size_t k = 2; k < pairs.size(); ++k) {
+    if (pairs[k].intensity > points[1][intensityCol] + 0.0001) {
+      points[1][levelCol] = pairs[k].level;
+      points[1][intensityCol] = pairs[k].intensity;
+    }
+  }
+}
+
+// The pairs of a residual-water block, of which there must be two or more
+// (count is the count's own item, as the file holds it).
+std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
+  std::vector<LevelAndIntensity> pairs;
+  for (int k = 0; k < count; ++k) {
+    const double level = in.Number();
+    const double intensity = in.Number();
+    pairs.push_back({level, intensity});
+  }
+  return pairs;
+}
+
+}  // namespace
+
+std::string DataFileLayout::Import(DesignCase& live, const std::string& path, TextFile::ReadPlace* place) {
+  // Every failure names the file once, here, with its cause on the next
+  // line.
+  const std::string trimmed = TrimBlanks(path);
+  std::error_code why;
+  // A sibling file holds fewer items than a data file, and no longer
+  // texts: one larger than the largest data file is refused as too large
+  // before it is read. It is read through its folder, which the imported
+  // case keeps.
+  std::string bytes;
+  TextFile::ReadPlace read_place;
+  switch (TextFile::ReadThroughFolder(trimmed, kMaxFileBytes, bytes, why, read_place)) {
+    case TextFile::ReadOutcome::Read:
+      break;
+    case TextFile::ReadOutcome::TooLarge:
+      why = std::make_error_code(std::errc::file_too_large);
+      [[fallthrough]];
+    case TextFile::ReadOutcome::Failed:
+      ShowCannotOpen(trimmed, why);
+      throw ImportError("cannot open " + trimmed);
+  }
+  std::string imported;
+  try {
+    // In UTF-8 when an editor saved it so, else in code page 932.
+    imported = ImportText(live, trimmed, TextFile::FileTextAsUtf8(bytes));
+  } catch (const ImportError& e) {
+    ShowCannotOpen(trimmed, e.what());
+    throw;
+  }
+  if (TextFile::IsUtf8File(bytes))
+    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称_ + live.引波予備文字_));
+  if (place) *place = std::move(read_place);
+  return imported;
+}
+
+std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trimmed,
+                                       const std::string& content) {
+  // The import builds a new case beside the open one and replaces it only
+  // when the whole file could be read.
+  DesignCase c = live;
+  c.ResetCase();
+  {
+    // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
+    // without a byte-order mark.
+    const std::string_view text = std::string_view(content).substr(TextFile::Utf8MarkLength(content));
+    const size_t end = text.find_first_of("\r\n");
+    std::string title(text.substr(0, end));
+    size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    Items in(std::string(text.substr(next)));
+    c.業務名称_ = title;
+
+    // The sibling program's standards 1 and 2 are this program's 0 and 1.
+    // Any other code has no meaning here, and a case holding it could not
+    // be saved as it reads: the file is refused.
+    const std::int16_t standard = in.Integer();
+    if (standard != 1 && standard != 2)
+      throw ImportError(in.Last() + ": 設計基準の番号 " + std::to_string(standard) + " は、1 か 2 でなければなりません。");
+    c.設計基準仕様_ = static_cast<std::int16_t>(standard - 1);
+    for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
+    for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();
+    for (double& x : c.上載荷重_) x = in.Number();
+    for (int k : {2, 3, 4}) c.単重_[k] = in.Number();
+    const std::int16_t shape = in.Integer();
+    c.形状種類_ = shape == 3 ? 2 : shape == 1 ? 1 : 0;
+    for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) c.寸法_[k] = in.Number();
+
+    // Earth pressure: up to eight points per profile.
+    auto& earth = c.荷重土圧_;
+    // A count below zero is no table the sibling program writes; stored,
+    // it would not reopen as imported.
+    const std::int16_t e1 = in.Integer();
+    if (e1 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e1) + " が負の数です。");
+    if (e1 >= 9) {
+      Platform::MsgBox("土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ",
+                       Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      for (int k = 0; k < 3 * e1; ++k) in.Number();
+    } else {
+      for (int i = 0; i < e1; ++i) {
+        earth[i][0] = in.Number();
+        earth[i][2] = in.Number();
+        earth[i][3] = in.Number();
+      }
+    }
+    c.荷重土圧数_[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
+    const std::int16_t e2 = in.Integer();
+    if (e2 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e2) + " が負の数です。");
+    if (e2 >= 9) {
+      for (int k = 0; k < 2 * e2; ++k) in.Number();
+    } else {
+      for (int i = 0; i < e2; ++i) {
+        earth[i][1] = in.Number();
+        earth[i][4] = in.Number();
+      }
+    }
+    c.荷重土圧数_[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
+    if (e2 == 0) {
+      c.荷重土圧数_[1] = c.荷重土圧数_[0];
+      for (int i = 0; i < c.荷重土圧数_[0]; ++i) {
+        earth[i][1] = earth[i][0];
+        earth[i][4] = earth[i][3];
+      }
+    }
+    // A level repeated by the next point marks no change there.
+    for (int profile = 0; profile <= 1; ++profile) {
+      for (int i = 1; i < c.荷重土圧数_[profile]; ++i)
+        if (earth[i][profile] == earth[i - 1][profile]) earth[i][profile] = Numerics::NoValue;
+    }
+
+    // Residual water, reduced to two points per profile.
+    // Each block, when there is one, holds two points or more.
+    auto tooFew = [&in](std::int16_t count) {
+      return ImportError(in.Last() + ": 残留水圧の点の数が " + std::to_string(count) +
+                         " です。残留水圧は 2 点以上で与えてください。");
+    };
+    const std::int16_t w1 = in.Integer();
+    if (w1 < 2) throw tooFew(w1);
+    const auto pairs1 = ReadPairs(in, w1);
+    ResidualWater(pairs1, c.荷重残留水圧_, 0, 5);
+    const std::int16_t w2 = in.Integer();
+    if (w2 > 0) {
+      if (w2 < 2) throw tooFew(w2);
+      const auto pairs2 = ReadPairs(in, w2);
+      ResidualWater(pairs2, c.荷重残留水圧_, 1, 6);
+    }
+    if (e2 == 0) {
+      for (auto& p : c.荷重残留水圧_) {
+        p[1] = p[0];
+        p[6] = p[5];
+      }
+    }
+
+    // Ground reaction by case.
+    for (int col : {2, 3, 4})
+      for (auto& p : c.荷重地盤反力_) p[col] = in.Number();
+
+    // Wave pull-back pressure, up to three points.
+    const std::int16_t pullBack = in.Integer();
+    if (pullBack > 3)
+      throw ImportError(in.Last() + ": 引波圧の点の数が " + std::to_string(pullBack) + " です。引波圧は 3 点までです。");
+    for (int i = 0; i < pullBack; ++i) {
+      c.荷重引波圧_[i][0] = in.Number();
+      c.荷重引波圧_[i][5] = in.Number();
+    }
+
+    const std::int16_t uplift = in.Integer();
+    c.揚圧力考慮_ = uplift != 0;
+    if (uplift != 0) {
+      c.荷重揚圧力_[0] = in.Number();
+      c.荷重揚圧力_[1] = in.Number();
+    }
+    c.残留水圧考慮_ = in.Integer() != 0;
+    in.Integer();  // not used here
+    c.引波予備文字_ = in.Text();
+    c.引波予備数値_ = in.Number();
+
+    // Counterforts: one, or two at the spacing given.
+    std::int16_t counterforts = 1;
+    double spacing = 0;
+    if (!in.AtEnd()) {
+      counterforts = in.Integer();
+      if (counterforts != 1) spacing = in.Number();
+    }
+    if (counterforts == 1) {
+      c.NCounterfort_ = 0;
+      c.寸法_[16] = 0;
+      c.寸法_[17] = 0;
+    } else {
+      c.NCounterfort_ = 1;
+      c.寸法_[16] = spacing;
+      c.寸法_[17] = c.寸法_[0] / 2 - spacing / 2;  // halves first: no overflow
+    }
+  }
+
+  // The case as imported is the one later changes are measured against.
+  TakeReference(c);
+  c.printFileFlag_ = false;
+  c.ResultsValid = 0;
+  std::filesystem::path dataPath(trimmed);
+  if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
+  c.PathName_ = dataPath.string();
+  live = c;
+  return live.PathName_;
+}
+
+std::string ImportSiblingFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileLayout::Import(c, path, place);
+}

@@ -1,0 +1,1210 @@
+// The design case: every input of the engineer, a few stored results and
+// the flags that say whether the case changed, passed the input check and
+// still matches the report files. There is one instance, Session::CurrentCase().
+//
+// Stored inputs are read by a member with the system's name and written by
+// Set plus that name; every such setter goes through AssignIfChanged, which
+// marks the case changed. Members that take an item key stop the program
+// with the family's message for a key outside their table.
+//
+// The members are grouped by family; each family's bodies live in a file of
+// their own (named beside the group).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/NumberOrText.h"
+#include "design/SlabSoilLayers.h"
+
+// The input a refusal of the input check names: the case member the pages
+// transfer it to, by its declared name ("単位重量", "検討前壁", "寸法", …),
+// and up to two indices as its accessor takes them (-1 where unused).
+// An empty member: the refusal names no single input.
+//
+// The members named (indices as their accessors take them):
+//   寸法 (item), 吊筋 (item 0-3), かぶり (item), 単重 (item), 潮位 (item),
+//   許容応力度 (item), 形状標高 (item), 上載荷重 (key 16/32/64),
+//   荷重土圧 / 荷重残留水圧 / 荷重引波圧 / 荷重地盤反力 (point, key),
+//   荷重土圧数 (profile), 荷重揚圧力 / 荷重揚圧力G (item),
+//   けん引力, けん引位置, Fck, Ec, Fyk1, Es, Fyk2, Wlim (Sw), Clim, Gcl,
+//   T_, Dk, D0, C0 (item), DsLv, DsHH, DsKh, 吊筋k, 吊筋t, 吊筋Gb, 吊筋Alf,
+//   吊筋γi, 吊筋γf, the factor tables GmC … GiA (state, case) and GbB
+//   (state), 検討前壁 (no), 検討扶壁 (no), 検討底盤, the codes by their
+//   accessors (設計基準仕様, 検討パターン, DsSw, …), the bars of the
+//   allowable stress method by their accessors (前壁鉄筋種別 (no1, no2),
+//   前壁鉄筋ピッチ (no), 扶壁鉄筋本数 (no, no2), …) and those of the
+//   limit-state method by their tables (FrontWallBarKind1 (section,
+//   side), FrontWallBarPitch (section, side), CounterfortBarCount
+//   (layer, section), JointBarPitch (joint), …).
+struct CheckInput {
+  std::string member;
+  int index1 = -1;
+  int index2 = -1;
+};
+struct CheckRefusal {
+  std::string message;
+  CheckInput input;
+};
+// What the input check finds (DesignCase::Check): the remarks it makes on
+// its way, which refuse nothing, and its first refusal (an empty message:
+// the case passes). hard: a refusal the case cannot be calculated past (a
+// code, value, dimension or bar outside its bounds); otherwise the earth
+// pressure is incomplete.
+struct CheckFindings {
+  std::vector<std::string> remarks;
+  CheckRefusal refusal;
+  bool hard = false;
+};
+
+class DesignCase {
+ public:
+  // The earth-pressure table. The load page takes 2 to
+  // kMostEarthPressureChangePoints change points per profile; n change
+  // points make 2n - 2 points (the top and the bottom of each layer), so a
+  // profile uses at most kMostEarthPressurePoints. The table holds one
+  // point more: a point count may name one past the last filled point.
+  static constexpr std::int16_t kMostEarthPressureChangePoints = 5;
+  static constexpr std::int16_t kMostEarthPressurePoints = 2 * kMostEarthPressureChangePoints - 2;
+  static constexpr std::int16_t kEarthPressurePoints = kMostEarthPressurePoints + 1;
+  // The change points a count of the whole table's points reads as (9
+  // points: 5.5, rounded half to even, 6): the most the load page's grids
+  // are laid out for.
+  static constexpr std::int16_t kEarthPressureGridChangePoints = kMostEarthPressureChangePoints + 1;
+
+  DesignCase();
+
+  // ---------------------------------------------------------------- lifecycle
+  // (DesignCase.cpp)
+  void FileNew();
+  bool 有効() const { return 有効_; }
+  // Whether the case differs from the one it was last opened, saved or made
+  // as (its reference): the data file it would be written as differs from
+  // the one the reference would be (datafile/ChangeTracking.cpp). A
+  // setter that stores another value raises the question, which compares
+  // the two files' texts only when it is asked (the save question), so a
+  // value typed and typed back again leaves the case unchanged, as does a
+  // change of a value the file does not hold (a result the report stores).
+  bool ModifyFlag() const;
+  // true: the case may have changed where no setter sees it (the
+  // limit-state bar choices, changed by their boxes). false: the case as it
+  // stands becomes the reference (a new case as the pages first show it;
+  // opening and saving a data file do the same).
+  void SetModifyFlag(bool v);
+  bool PrintFileFlag() const { return printFileFlag_; }
+  void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
+  void SetPrintFileFlag() { printFileFlag_ = true; }
+
+  // ---------------------------------------------------------------- limit-state parameters
+  // Rounding rule of RoundToUnit mode 0: 1 half to even, otherwise half up.
+  // Survives a new case.
+  std::int16_t 丸めSw() const { return 丸めSw_; }
+  void Set丸めSw(std::int16_t v) { AssignIfChanged(丸めSw_, v); }
+
+  // ---------------------------------------------------------------- limit-state parameters
+  // (LimitStateParameters.cpp) Switches hold 0 or 1. K2007Sw,
+  // 扶壁二枚単純ばりSw and 丸めSw survive a new case.
+  std::int16_t 設計手法() const { return 設計手法_; }
+  void Set設計手法(std::int16_t v) { AssignIfChanged(設計手法_, v); }
+  std::int16_t K2007Sw() const { return K2007Sw_; }
+  void SetK2007Sw(std::int16_t v) { AssignIfChanged(K2007Sw_, v); }
+  std::int16_t 扶壁二枚単純ばりSw() const { return 扶壁二枚単純ばりSw_; }
+  void Set扶壁二枚単純ばりSw(std::int16_t v) { AssignIfChanged(扶壁二枚単純ばりSw_, v); }
+  std::int16_t 吊筋降伏強度Sw() const { return 吊筋降伏強度Sw_; }
+  void Set吊筋降伏強度Sw(std::int16_t v) { AssignIfChanged(吊筋降伏強度Sw_, v); }
+  std::int16_t 示方Sw() const { return 示方Sw_; }
+  void Set示方Sw(std::int16_t v) { AssignIfChanged(示方Sw_, v); }
+  std::int16_t SwGb() const { return SwGb_; }
+  void SetSwGb(std::int16_t v) { AssignIfChanged(SwGb_, v); }
+  std::int16_t FGaiSw() const { return FGaiSw_; }
+  void SetFGaiSw(std::int16_t v) { AssignIfChanged(FGaiSw_, v); }
+  std::int16_t DsSw() const { return DsSw_; }
+  void SetDsSw(std::int16_t v) { AssignIfChanged(DsSw_, v); }
+  // Materials: N/mm2, moduli kN/mm2.
+  double Fck() const { return Fck_; }
+  void SetFck(double v) { AssignIfChanged(Fck_, v); }
+  double Ec() const { return Ec_; }
+  void SetEc(double v) { AssignIfChanged(Ec_, v); }
+  double Fyk1() const { return Fyk1_; }
+  void SetFyk1(double v) { AssignIfChanged(Fyk1_, v); }
+  double Es() const { return Es_; }
+  void SetEs(double v) { AssignIfChanged(Es_, v); }
+  double Fyk2() const { return Fyk2_; }
+  void SetFyk2(double v) { AssignIfChanged(Fyk2_, v); }
+  // Chloride-ion concentration check.
+  double Gcl() const { return Gcl_; }
+  void SetGcl(double v) { AssignIfChanged(Gcl_, v); }
+  double Clim() const { return Clim_; }
+  void SetClim(double v) { AssignIfChanged(Clim_, v); }
+  double T_() const { return T__; }
+  void SetT_(double v) { AssignIfChanged(T__, v); }
+  double Dk() const { return Dk_; }
+  void SetDk(double v) { AssignIfChanged(Dk_, v); }
+  double D0() const { return D0_; }
+  void SetD0(double v) { AssignIfChanged(D0_, v); }
+  // Seismic dynamic water pressure.
+  double DsLv() const { return DsLv_; }
+  void SetDsLv(double v) { AssignIfChanged(DsLv_, v); }
+  double DsHH() const { return DsHH_; }
+  void SetDsHH(double v) { AssignIfChanged(DsHH_, v); }
+  double DsKh() const { return DsKh_; }
+  void SetDsKh(double v) { AssignIfChanged(DsKh_, v); }
+  // C0 by face, item 0-5; STnm item 0 main bars, 1 hanging bars; Wlim Sw 0
+  // outer (lower) bars, 1 inner (upper) bars. Other keys: "項目が異常です".
+  double C0(std::int32_t item) const;
+  void SetC0(std::int32_t item, double vData);
+  std::string STnm(std::int32_t item) const;
+  void SetSTnm(std::int32_t item, const std::string& vData);
+  double Wlim(std::int16_t Sw) const;
+  void SetWlim(std::int16_t Sw, double vData);
+
+  // ---------------------------------------------------------------- partial safety factors
+  // (SafetyFactors.cpp) item: limit state 0 ultimate, 1 serviceability,
+  // 2 fatigue; item2: case 0 normal, 1 seismic. GbB has no seismic column.
+  // Other keys: "項目が異常です".
+  double GmC(std::int32_t item, std::int32_t item2) const;
+  void SetGmC(std::int32_t item, std::int32_t item2, double vData);
+  double GmS(std::int32_t item, std::int32_t item2) const;
+  void SetGmS(std::int32_t item, std::int32_t item2, double vData);
+  double GfD(std::int32_t item, std::int32_t item2) const;
+  void SetGfD(std::int32_t item, std::int32_t item2, double vData);
+  double GfS(std::int32_t item, std::int32_t item2) const;
+  void SetGfS(std::int32_t item, std::int32_t item2, double vData);
+  double GfJ(std::int32_t item, std::int32_t item2) const;
+  void SetGfJ(std::int32_t item, std::int32_t item2, double vData);
+  double GfH(std::int32_t item, std::int32_t item2) const;
+  void SetGfH(std::int32_t item, std::int32_t item2, double vData);
+  double GfW(std::int32_t item, std::int32_t item2) const;
+  void SetGfW(std::int32_t item, std::int32_t item2, double vData);
+  double GfK(std::int32_t item, std::int32_t item2) const;
+  void SetGfK(std::int32_t item, std::int32_t item2, double vData);
+  double GfDs(std::int32_t item, std::int32_t item2) const;
+  void SetGfDs(std::int32_t item, std::int32_t item2, double vData);
+  double GfF(std::int32_t item, std::int32_t item2) const;
+  void SetGfF(std::int32_t item, std::int32_t item2, double vData);
+  double GfDv(std::int32_t item, std::int32_t item2) const;
+  void SetGfDv(std::int32_t item, std::int32_t item2, double vData);
+  double GfDf(std::int32_t item, std::int32_t item2) const;
+  void SetGfDf(std::int32_t item, std::int32_t item2, double vData);
+  double GfPu(std::int32_t item, std::int32_t item2) const;
+  void SetGfPu(std::int32_t item, std::int32_t item2, double vData);
+  double GbA(std::int32_t item, std::int32_t item2) const;
+  void SetGbA(std::int32_t item, std::int32_t item2, double vData);
+  double GbC(std::int32_t item, std::int32_t item2) const;
+  void SetGbC(std::int32_t item, std::int32_t item2, double vData);
+  double GiA(std::int32_t item, std::int32_t item2) const;
+  void SetGiA(std::int32_t item, std::int32_t item2, double vData);
+  double GbB(std::int32_t item) const;
+  void SetGbB(std::int32_t item, double vData);
+
+  // ---------------------------------------------------------------- dimensions and shape type
+  // (Dimensions.cpp) 形状種類: 0 vertical front wall with a sloped
+  // footing, 1 with a level footing, 2 inclined front wall, 3 no footing.
+  std::int16_t 形状種類() const { return 形状種類_; }
+  void Set形状種類(std::int16_t v) { AssignIfChanged(形状種類_, v); }
+  // Lengths in m by item 0-21; items 3, 6 and 18-21 are computed (21 in
+  // radians). Under shape types 2 and 3 the three footing lengths (items
+  // 7-9) read as 0; every read through a case that may change
+  // (DropFootingLengthsOfShapeWithout) also sets them to 0 in storage,
+  // without marking the case changed. The const reads (the input check)
+  // change nothing.
+  // Setting: items 0-2, 4, 5, 7-17. Other keys: "項目が異常です".
+  double 寸法(std::int32_t item);
+  double 寸法(std::int32_t item) const;
+  void Set寸法(std::int32_t item, double vData);
+  // Outline of the inclined front wall, items 0-35 (0 and 1 in radians).
+  double 寸法2(std::int32_t item);
+  double 寸法2(std::int32_t item) const;
+  // Under shape types 2 and 3 (no footing) the stored footing lengths
+  // (寸法 items 7-9) become 0, without marking the case changed.
+  void DropFootingLengthsOfShapeWithout();
+
+  // ---------------------------------------------------------------- general design conditions
+  // (Conditions.cpp) Keyed tables; other keys: "項目が異常です".
+  // 潮位 0-3 (m), 単重 0-11 (kN/m3), 許容応力度 0-6 (N/mm2), かぶり 0-11 (cm),
+  // 鉄筋Type 0-1.
+  double 潮位(std::int32_t item) const;
+  void Set潮位(std::int32_t item, double vData);
+  double 単重(std::int32_t item) const;
+  void Set単重(std::int32_t item, double vData);
+  double 許容応力度(std::int32_t item) const;
+  void Set許容応力度(std::int32_t item, double vData);
+  double かぶり(std::int32_t item) const;
+  void Setかぶり(std::int32_t item, double vData);
+  std::string 鉄筋Type(std::int32_t item) const;
+  void Set鉄筋Type(std::int32_t item, const std::string& vData);
+  // Switches.
+  std::int16_t 設計基準仕様() const { return 設計基準仕様_; }
+  void Set設計基準仕様(std::int16_t v) { AssignIfChanged(設計基準仕様_, v); }
+  std::int16_t 検討パターン() const { return 検討パターン_; }
+  void Set検討パターン(std::int16_t v) { AssignIfChanged(検討パターン_, v); }
+  std::int16_t NCounterfort() const { return NCounterfort_; }
+  void SetNCounterfort(std::int16_t v) { AssignIfChanged(NCounterfort_, v); }
+  std::int16_t CounterfortBe() const { return CounterfortBe_; }
+  void SetCounterfortBe(std::int16_t v) { AssignIfChanged(CounterfortBe_, v); }
+  std::int16_t FcgSsw() const { return FcgSsw_; }
+  void SetFcgSsw(std::int16_t v) { AssignIfChanged(FcgSsw_, v); }
+  std::int16_t CounterfortDsw() const { return CounterfortDsw_; }
+  void SetCounterfortDsw(std::int16_t v) { AssignIfChanged(CounterfortDsw_, v); }
+  std::int16_t GnBaseSlab() const { return GnBaseSlab_; }
+  void SetGnBaseSlab(std::int16_t v) { AssignIfChanged(GnBaseSlab_, v); }
+  std::int16_t BaseSlabSt() const { return BaseSlabSt_; }
+  void SetBaseSlabSt(std::int16_t v) { AssignIfChanged(BaseSlabSt_, v); }
+  // Set from the option file at start-up; not a change of the case, and a
+  // new case keeps it.
+  std::int16_t SdGsw() const { return SdGsw_; }
+  void SetSdGsw(std::int16_t v) { SdGsw_ = v; }
+  // Check boxes.
+  bool 残留水圧考慮() const { return 残留水圧考慮_; }
+  void Set残留水圧考慮(bool v) { AssignIfChanged(残留水圧考慮_, v); }
+  bool 揚圧力考慮() const { return 揚圧力考慮_; }
+  void Set揚圧力考慮(bool v) { AssignIfChanged(揚圧力考慮_, v); }
+  bool 揚圧力考慮G() const { return 揚圧力考慮G_; }
+  void Set揚圧力考慮G(bool v) { AssignIfChanged(揚圧力考慮G_, v); }
+  bool 土圧B層() const { return 土圧B層_; }
+  void Set土圧B層(bool v) { AssignIfChanged(土圧B層_, v); }
+  bool 土圧C層() const { return 土圧C層_; }
+  void Set土圧C層(bool v) { AssignIfChanged(土圧C層_, v); }
+  // Texts. PathName ("無題" while the case has no file) is not a change of
+  // the case.
+  const std::string& 業務名称() const { return 業務名称_; }
+  void Set業務名称(const std::string& v) { AssignIfChanged(業務名称_, v); }
+  const std::string& PathName() const { return PathName_; }
+  void SetPathName(const std::string& v) { PathName_ = v; }
+
+  // ---------------------------------------------------------------- display masks, slab weight
+  // (Conditions.cpp) Constant masks of each kind of quantity.
+  std::string fmt標高() const { return fmt標高_; }
+  std::string fmt荷重() const { return fmt荷重_; }
+  std::string fmt寸法() const { return fmt寸法_; }
+  std::string fmt寸法2() const { return fmt寸法2_; }
+  std::string fmtかぶり() const { return fmtかぶり_; }
+  std::string fmt許容() const { return fmt許容_; }
+  std::string fmt許容2() const { return fmt許容2_; }
+  std::string fmt単重() const { return fmt単重_; }
+  std::string fmt潮位() const { return fmt潮位_; }
+  std::string fmt吊筋k() const { return fmt吊筋k_; }
+  std::string fmt吊筋t() const { return fmt吊筋t_; }
+  // 単重(1) - 単重(2), reinforced concrete under water, as a number text.
+  std::string 盤重() const;
+
+  // ---------------------------------------------------------------- load tables
+  // (LoadTables.cpp) A load point is a record of eight numbers:
+  // columns 0-7 hold the keys 1, 2 (levels of profiles 1 and 2, m), 16, 32,
+  // 64 (normal, seismic, pull-back intensity), 128, 256 (intensities of
+  // profiles 1 and 2) and 272, kN/m2. Each table maps its keys to columns:
+  //   荷重土圧      points 0-8: 1→0, 2→1, 16→2, 32→4 (!), 64→4, 272→7
+  //   荷重残留水圧  points 0-1: 1→0, 2→1, 128→5, 256→6
+  //   荷重引波圧    points 0-2: 1→0, 128→5
+  //   荷重地盤反力  points 0-2: 16→2, 32→3, 64→4, 272→7 (point 0 p1, 1 p2,
+  //                 2 the contact length b)
+  // The earth-pressure point number may also equal the point count of the
+  // key's profile (荷重土圧数(1) for keys 2, 32, 64, else 荷重土圧数(0)).
+  // A bad point number: "荷重番号が異常です"; a bad key: "項目名が異常".
+  std::int16_t 荷重土圧数(std::int16_t no) const;
+  void Set荷重土圧数(std::int16_t no, std::int16_t vData);
+  double 荷重土圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重土圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重残留水圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重残留水圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重引波圧(std::int16_t no, std::int32_t Index) const;
+  void Set荷重引波圧(std::int16_t no, std::int32_t Index, double vData);
+  double 荷重地盤反力(std::int16_t no, std::int32_t Index) const;
+  void Set荷重地盤反力(std::int16_t no, std::int32_t Index, double vData);
+  // Negative uplift: item 0 intensity (kN/m2), 1 distance from the toe (m);
+  // 荷重揚圧力 for the allowable stress method, 荷重揚圧力G for the limit state.
+  double 荷重揚圧力(std::int32_t item) const;
+  void Set荷重揚圧力(std::int32_t item, double vData);
+  double 荷重揚圧力G(std::int32_t item) const;
+  void Set荷重揚圧力G(std::int32_t item, double vData);
+  double 底版前壁摩擦力常時() const { return 底版前壁摩擦力常時_; }
+  void Set底版前壁摩擦力常時(double v) { AssignIfChanged(底版前壁摩擦力常時_, v); }
+  double 底版前壁摩擦力地震() const { return 底版前壁摩擦力地震_; }
+  void Set底版前壁摩擦力地震(double v) { AssignIfChanged(底版前壁摩擦力地震_, v); }
+  double 底版背面土圧常時() const { return 底版背面土圧常時_; }
+  void Set底版背面土圧常時(double v) { AssignIfChanged(底版背面土圧常時_, v); }
+  double 底版背面土圧地震() const { return 底版背面土圧地震_; }
+  void Set底版背面土圧地震(double v) { AssignIfChanged(底版背面土圧地震_, v); }
+
+  // ---------------------------------------------------------------- levels, surcharge, check positions
+  // (CheckPositions.cpp)
+  // Levels, m: 0 天端高, 1 盛土高, 2 top of the block (computed, 寸法(1) +
+  // item 3), 3 ブロック据付高, 4 and 5 the backfill layer boundaries. Item 2
+  // cannot be set. Other keys: "項目名が異常".
+  double 形状標高(std::int32_t item);
+  double 形状標高(std::int32_t item) const;
+  void Set形状標高(std::int32_t item, double vData);
+  // Surcharge by load key 16, 32, 64 (kN/m2); other keys: "項目名が異常".
+  double 上載荷重(std::int32_t item) const;
+  void Set上載荷重(std::int32_t item, double vData);
+  // Front-wall check heights above the base slab, no 0-3
+  // ("検討前壁番号が異常です"); the count of those not blank.
+  double 検討前壁(std::int16_t no) const;
+  void Set検討前壁(std::int16_t no, double vData);
+  std::int16_t 検討前壁数() const;
+  // Counterfort check heights, no 0-1 ("検討扶壁番号が異常です"); the number
+  // of counterfort sections as stored, 1 to 3: the last section entered
+  // (⑥ counts where it was typed, ⑤ blank or not), so that the stored
+  // sections 0 to 検討扶壁数() - 1 hold every checked one. Once the
+  // positions moved up it is PositionsAsCalculated().counterfortCount.
+  double 検討扶壁(std::int16_t no) const;
+  void Set検討扶壁(std::int16_t no, double vData);
+  std::int16_t 検討扶壁数() const;
+  // Moves the entered front-wall check positions up over the blank ones,
+  // in their order (blank, 1.5, blank, 3.0 becomes 1.5, 3.0, blank, blank),
+  // and counterfort section ⑥ up to ⑤ where ⑥ is entered and ⑤ is not.
+  // Each section takes its bars along, of both methods: the kinds and
+  // pitches of both faces of a front-wall position, the kinds and counts of
+  // every layer of a counterfort section; the blank positions take theirs
+  // to the end. The design stays the same, so the case does not count as
+  // changed; the limit-state results, computed for the sections where they
+  // stood, are no longer valid when anything moved. The calculate command
+  // calls it once the input check has passed; until then the positions
+  // stay where they were typed, in the pages and in the saved file.
+  // Returns whether anything moved.
+  bool MoveUpFrontWallPositions();
+  // The check positions as the calculation takes them (PositionsAsCalculated):
+  // the entered front-wall positions in their order, then the blank ones;
+  // counterfort section Ａ at the foot (ｈｆ 0), then the sections whose
+  // height is entered (above 0; a height of 0 is the foot, section Ａ,
+  // checked in any case), in their order. The moving up, the text export
+  // and the pages take the positions from here.
+  struct CalculatedPositions {
+    // Front-wall position i is stored item front[i], with its height
+    // frontHeight[i] (above the base slab) and its bars; the first
+    // frontCount are entered, the others blank.
+    std::array<int, 4> front{0, 1, 2, 3};
+    std::array<double, 4> frontHeight{};
+    int frontCount = 0;
+    // Counterfort section k (0 Ａ, 1 and 2 above it) is stored section
+    // counterfort[k] (0 Ａ, 1 ⑤, 2 ⑥), with its bars and its height
+    // counterfortHeight[k] (0 for Ａ); the first counterfortCount (1 to 3)
+    // are checked.
+    std::array<int, 3> counterfort{0, 1, 2};
+    std::array<double, 3> counterfortHeight{};
+    int counterfortCount = 1;
+    // Whether a position takes another's place.
+    bool Moves() const;
+    // Whether stored counterfort section no (0 Ａ, 1 ⑤, 2 ⑥) is checked.
+    bool CounterfortChecked(int no) const;
+  };
+  // From heights as typed: front-wall items 0 to 3 and counterfort ⑤ and ⑥.
+  static CalculatedPositions PositionsAsCalculated(const std::array<double, 4>& front,
+                                                   const std::array<double, 2>& counterfort);
+  CalculatedPositions PositionsAsCalculated() const;
+  // Whether counterfort section no (0 Ａ at the foot, always; 1 ⑤, 2 ⑥) is
+  // checked as the heights stand: where its height is entered (above 0).
+  // A section not entered has no bars to check and no result to show.
+  bool CounterfortSectionChecked(std::int16_t no) const;
+  // 0 two base-slab sections, 1 three.
+  std::int16_t 検討底盤() const { return 検討底盤_; }
+  void Set検討底盤(std::int16_t v) { AssignIfChanged(検討底盤_, v); }
+
+  // ---------------------------------------------------------------- reinforcement (allowable stress)
+  // (AllowableBars.cpp) Kinds index the deformed-bar table (0 no bar),
+  // pitches in mm. Front wall: position 0-3, bar 0-1; base slab: position
+  // 0-2, bar 0-1; footing: bar 0-1; counterfort: section 0-2, layer 0-2;
+  // pull-out: joint 0-1, bar 0-1. Other indices: "番号が異常です".
+  // A pitch or count is stored as the data file held it, a fraction too:
+  // the input check refuses a fraction (RangeFault), never the reader. The
+  // members read it as a whole number (RoundHalfEven), as the calculation
+  // takes it; a case that passed the check holds whole numbers only.
+  std::int16_t 前壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set前壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 前壁鉄筋ピッチ(std::int16_t no) const;
+  void Set前壁鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  std::int16_t 前壁鉄筋種別海側(std::int16_t no1, std::int16_t no2) const;
+  void Set前壁鉄筋種別海側(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 前壁鉄筋ピッチ海側(std::int16_t no) const;
+  void Set前壁鉄筋ピッチ海側(std::int16_t no, std::int16_t vData);
+  std::int16_t 底盤鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set底盤鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 底盤鉄筋ピッチ(std::int16_t no) const;
+  void Set底盤鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  std::int16_t 底盤鉄筋種別下側(std::int16_t no1, std::int16_t no2) const;
+  void Set底盤鉄筋種別下側(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 底盤鉄筋ピッチ下側(std::int16_t no) const;
+  void Set底盤鉄筋ピッチ下側(std::int16_t no, std::int16_t vData);
+  std::int16_t フーチング鉄筋種別(std::int16_t no) const;
+  void Setフーチング鉄筋種別(std::int16_t no, std::int16_t vData);
+  std::int16_t フーチング鉄筋ピッチ() const;
+  void Setフーチング鉄筋ピッチ(std::int16_t v);
+  std::int16_t 扶壁鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set扶壁鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 扶壁鉄筋本数(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁鉄筋本数(std::int16_t no, std::int16_t no2, std::int16_t vData);
+  std::int16_t 抜出鉄筋種別(std::int16_t no1, std::int16_t no2) const;
+  void Set抜出鉄筋種別(std::int16_t no1, std::int16_t no2, std::int16_t vData);
+  std::int16_t 抜出鉄筋ピッチ(std::int16_t no) const;
+  void Set抜出鉄筋ピッチ(std::int16_t no, std::int16_t vData);
+  // The pitches and counts as stored, a fraction a data file held
+  // included: what the page shows, and what the input check names.
+  double 前壁鉄筋ピッチAsStored(std::int16_t no) const;
+  double 前壁鉄筋ピッチ海側AsStored(std::int16_t no) const;
+  double 底盤鉄筋ピッチAsStored(std::int16_t no) const;
+  double 底盤鉄筋ピッチ下側AsStored(std::int16_t no) const;
+  double フーチング鉄筋ピッチAsStored() const { return フーチング鉄筋ピッチ_; }
+  double 扶壁鉄筋本数AsStored(std::int16_t no, std::int16_t no2) const;
+  double 抜出鉄筋ピッチAsStored(std::int16_t no) const;
+
+  // ---------------------------------------------------------------- hanging bars and traction
+  // (HangingBars.cpp)
+  // Items 0-4 stored (0 l, 1 b, 2 h1, 3 h2, 4 the block's centre of gravity),
+  // 5-9 computed bar positions (5, 6 x from the toe; 7-9 heights); every
+  // item reads rounded to 0.001 by the case's rule. Read 0-9, set 0-4;
+  // other items: "項目名が異常".
+  double 吊筋(std::int32_t item);
+  double 吊筋(std::int32_t item) const;
+  void Set吊筋(std::int32_t item, double vData);
+  // Items 0-3 as the engineer entered them, unrounded (the no-value marker
+  // of a blank one included), for showing them on the input page; other
+  // items: "項目名が異常".
+  double 吊筋入力(std::int32_t item) const;
+  // 0 three bars, 1 four, 2 six.
+  std::int16_t 吊筋数() const { return 吊筋数_; }
+  void Set吊筋数(std::int16_t v) { AssignIfChanged(吊筋数_, v); }
+  // 0 bars in the counterfort, 1 holes in the counterfort.
+  std::int16_t 吊筋状態() const { return 吊筋状態_; }
+  void Set吊筋状態(std::int16_t v) { AssignIfChanged(吊筋状態_, v); }
+  // 0 front-wall side only, 1 front wall and counterfort.
+  std::int16_t 吊筋Dptn() const { return 吊筋Dptn_; }
+  void Set吊筋Dptn(std::int16_t v) { AssignIfChanged(吊筋Dptn_, v); }
+  // γc of the bond strength: 0 終局常時, 1 使用時, 2 終局地震時.
+  std::int16_t 吊筋Gc() const { return 吊筋Gc_; }
+  void Set吊筋Gc(std::int16_t v) { AssignIfChanged(吊筋Gc_, v); }
+  double 吊筋k() const { return 吊筋k_; }
+  void Set吊筋k(double v) { AssignIfChanged(吊筋k_, v); }
+  // Age of the concrete strength, weeks.
+  std::int16_t 吊筋t() const { return 吊筋t_; }
+  void Set吊筋t(std::int16_t v) { AssignIfChanged(吊筋t_, v); }
+  double 吊筋Gb() const { return 吊筋Gb_; }
+  void Set吊筋Gb(double v) { AssignIfChanged(吊筋Gb_, v); }
+  double 吊筋Alf() const { return 吊筋Alf_; }
+  void Set吊筋Alf(double v) { AssignIfChanged(吊筋Alf_, v); }
+  double 吊筋γi() const { return 吊筋γi_; }
+  void Set吊筋γi(double v) { AssignIfChanged(吊筋γi_, v); }
+  double 吊筋γf() const { return 吊筋γf_; }
+  void Set吊筋γf(double v) { AssignIfChanged(吊筋γf_, v); }
+  // Traction force, kN/m, and the level at which it acts, m.
+  double けん引力() const { return けん引力_; }
+  void Setけん引力(double v) { AssignIfChanged(けん引力_, v); }
+  double けん引位置() const { return けん引位置_; }
+  void Setけん引位置(double v) { AssignIfChanged(けん引位置_, v); }
+
+  // ---------------------------------------------------------------- limit-state bar choices
+  // The engineer's bars of the limit-state method, written by the boxes of
+  // its reinforcement page (which then say the case may have changed,
+  // SetModifyFlag(true)) and by the data file, read by the engine, the
+  // input check and the report. Kinds index the deformed-bar table (0 no
+  // bar); pitches in mm. A new case clears the cells the data file holds
+  // (check positions 0-3 of the front wall, 0-2 of the base slab, faces 0
+  // and 1, the footing, counterfort layers 1 and 2 of sections 0-2, joints
+  // 0 and 1); the other cells keep their values.
+  // Front wall: [check position 0-8][face 0 land side, 1 sea side], two
+  // kinds (the second laid beside the first) at one pitch.
+  std::int16_t FrontWallBarKind1[9][3] = {};
+  std::int16_t FrontWallBarKind2[9][3] = {};
+  double FrontWallBarPitch[9][3] = {};
+  // Base slab: [check position 0-8][face 0 upper face, 1 lower face].
+  std::int16_t BaseSlabBarKind1[9][3] = {};
+  std::int16_t BaseSlabBarKind2[9][3] = {};
+  double BaseSlabBarPitch[9][3] = {};
+  // Footing: one choice.
+  std::int16_t FootingBarKind1 = 0;
+  std::int16_t FootingBarKind2 = 0;
+  double FootingBarPitch = 0;
+  // Counterforts: [bar layer 0-2 for layers 1-3][counterfort section 0-8],
+  // a kind and a number of bars per layer. A count is kept as the data
+  // file held it, a fraction too, for the input check to refuse (as a
+  // pitch is).
+  std::int16_t CounterfortBarKind[3][9] = {};
+  double CounterfortBarCount[3][9] = {};
+  // The joint bars pulled out of a counterfort: [joint 0-2] (0 front
+  // wall/counterfort, 1 base slab/counterfort).
+  std::int16_t JointBarKind[3] = {};
+  double JointBarPitch[3] = {};
+
+  // ---------------------------------------------------------------- results
+  // True (-1) while the limit-state engine's results match the case: the
+  // engine sets it when a whole run (or the force stage of the
+  // reinforcement page) completes and clears it when a step fails; every
+  // change of the case, a new case, a data file opened, imported or saved
+  // clears it. The report run starts the engine when it is 0.
+  std::int16_t ResultsValid = 0;
+  // The base slab's loads from above, layer by layer, at each check
+  // position, as 底盤上載荷重2007 last worked them out for it.
+  SlabLayerLoads SlabLayers;
+
+  // (InputCheck.cpp) The input check, a question: what the case as it
+  // stands is refused for, changing nothing.
+  // Refused: a switch, code or bar kind outside its table, a value the
+  // case reads left blank, a value without physical sense or outside its
+  // physical range (RangedInputs), a dimension that does not fit the
+  // block, a limit-state factor not usable, a broken order of the inputs,
+  // a check position outside its member: see CodeFault, EntryFault,
+  // MagnitudeFault, RangeFault, DimensionFault, LimitStateInputFault,
+  // OrderFault, CheckPositionFault and, last of all, BarFault. Only values
+  // the case reads are looked at. Each refusal names the input as its page
+  // labels it, with the value and the limit it breaks, and its input is
+  // the one most likely typed wrongly.
+  CheckFindings Check() const;
+  // The check as the window and the calculate command make it: Check, its
+  // findings recorded (有効, Refusal()) and, with DispFlag, shown in
+  // message boxes, the remarks first; DispFlag false shows nothing. Both
+  // modes refuse the same cases with the same first refusal. Returns -1
+  // after a hard refusal (有効 false), else 0 (有効 false when the earth
+  // pressure is incomplete). Changes no input, but for the stored footing
+  // lengths of a shape without a footing, which go to 0
+  // (DropFootingLengthsOfShapeWithout). The check positions stay where
+  // they are (MoveUpFrontWallPositions), and so do the counterfort's
+  // lengths (LengthenCounterfortToHaunch).
+  std::int16_t DataCheck(bool DispFlag);
+  // The adjustment the window and the calculate command make before they
+  // check with messages: in a case that passes the check, with a footing,
+  // a counterfort top length 寸法(14) shorter than the haunch 寸法(13), and
+  // a back height 寸法(15) above 0 and below it, are lengthened to the
+  // haunch, each with its message. Returns whether a length changed.
+  bool LengthenCounterfortToHaunch();
+  // The first refusal of the last DataCheck, with messages or silent, and
+  // the input it names; an empty message when the case passed. Warnings
+  // that refuse nothing (an adjustment, a remark) are not refusals.
+  const CheckRefusal& Refusal() const { return refusal_; }
+  // The engineer typed into the box of 寸法 item (the window says so as it
+  // happens): of 全幅B, 扶壁厚Tf, 扶壁間長Bb and 張出長Ba, the one typed
+  // into last is the one a width of two counterforts that does not add up
+  // names (CounterfortWidthFault). Not part of the case: a new or opened
+  // case knows none.
+  void NoteDimensionTyped(std::int32_t item);
+  // Whether the input is a bar choice of the reinforcement page (a kind,
+  // pitch or count of either method). The check refuses the bars last, so
+  // a case whose first refusal names one is sound in every other input and
+  // the page where the bars are chosen may show it.
+  static bool OnReinforcementPage(const CheckInput& input);
+  // The places of bars of the method in use, named as the reinforcement
+  // page of that method shows them (its tab, the face where the tab shows
+  // two, the section's column and the layer: "前壁の設計 陸側 断面①",
+  // "扶壁 断面Ａ １段目"),
+  // with their kinds (each with its input) and their pitch (mm) or, for a
+  // counterfort layer, their number of bars; the footing's with a footing
+  // only.
+  // checked: a chapter of the report checks the place, so it needs its
+  // bars (see SectionBarsFault); kindNeeded false: a counterfort layer that
+  // takes the bar of the first layer without a kind of its own (the
+  // allowable stress method's second and third layers); firstKindOnly: only
+  // the first kind of the pair enters the check (the allowable stress
+  // method's joint bars).
+  struct BarPlace {
+    std::string name;
+    std::vector<std::pair<std::int16_t, CheckInput>> kinds;
+    double amount = 0;
+    CheckInput amountInput;
+    bool count = false;
+    bool checked = false;
+    bool kindNeeded = true;
+    bool firstKindOnly = false;
+  };
+  std::vector<BarPlace> BarPlaces() const;
+  // The range table (InputRanges.cpp): every input with a physical
+  // range that the case reads (by its method, pattern, shape, switches and
+  // options), named as its page names it, with its unit, range and the
+  // mask its value is shown in; the check refuses a value outside it.
+  struct RangedInput {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+    bool bar = false;  // a pitch or count of the reinforcement page
+  };
+  std::vector<RangedInput> InputRanges();
+  // The loads against the block's own physics (LoadBounds.cpp):
+  // each load intensity the case reads with the bounds the case itself
+  // gives it (an earth pressure against the vertical stress at its point,
+  // the residual water against the head below R.W.L, the pull-back and
+  // uplift against the water, the ground reaction against the weight, the
+  // dynamic water's level against the crown), and R.W.L against the
+  // residual water's top; the check refuses a value outside them.
+  std::vector<RangedInput> LoadRanges();
+  // The switches and codes the case reads, each with the values its table
+  // defines: what CodeFault holds them to.
+  std::vector<RangedInput> CodeRanges() const;
+  // A cell of a factor table the page shows and the checks read: the
+  // table as the page names it, its member, the value, and the limit state
+  // and load case (-1 for GbB, which has no load case).
+  struct FactorCellRef {
+    const char* table;
+    const char* member;
+    double value;
+    int state;
+    int loadCase;
+  };
+  std::vector<FactorCellRef> FactorCells() const;
+  // The second load case whose loads the pages show and the calculation
+  // reads, by the check pattern (0 常時のみ, 1 常時＋地震時, 2 常時＋引き波時)
+  // and the method: 2 the pull-back case; 1 the seismic case, also under
+  // the limit-state method with the normal case alone (its report prints
+  // an ultimate seismic column); 0 none.
+  static int SecondLoadCase(int pattern, bool limitState);
+  // A point of a load profile as the load page labels its row: the points
+  // of an earth-pressure profile ①, ②, ②’, ③, ③’, … (a change point
+  // has a point above and below it), those of the residual water and the
+  // pull-back pressure ①, ②, ③. point counts from 0.
+  static std::string EarthPointLabel(int point);
+  static std::string PointLabel(int point);
+  // The name of stored length item as the shape page and the messages
+  // name it ("全幅B", "ハンチ厚Sh", …); empty for an item without one.
+  static const char* DimensionName(std::int32_t item);
+  // A level of the case (tide, fill, earth-pressure point, dynamic-water
+  // level ...) lies at most this far (m) above or below the installation
+  // level of the block: the deepest quay walls stand in some 20 m of water
+  // and a block is a few metres high, so no real case comes near it. The
+  // check refuses a level beyond it, and the drawings that step through a
+  // water depth stop there instead of drawing on without end.
+  static constexpr double kMaxLevelSpan = 100.0;
+  // The cause a drawing of the dynamic water pressure names when the
+  // dynamic-water level lies more than kMaxLevelSpan above the level it
+  // steps down to (its curve has a line per 0.01 m of depth).
+  static inline const std::string kDynamicWaterTooHigh =
+      "動水圧の潮位DsLvがブロック据付高より" + std::to_string(static_cast<long long>(kMaxLevelSpan)) +
+      "mを超えて高いため、動水圧の分布を作図できません。";
+
+  // ================================================================ computed on read
+  // Nothing here is cached: every read works on the stored inputs as they
+  // are at that moment. Levels and heights are in m, horizontal positions
+  // (PosX) in m from the toe of the footing, pressures in kN/m2. Load-case
+  // keys: 16 normal, 32 seismic, 64 wave pull-back, 272 the fourth column.
+  // ---------------------------------------------------------------- levels and heights
+  // (Levels.cpp)
+  // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
+  // pattern (検討パターン 1) and 64 otherwise.
+  std::int32_t Target荷重(std::int32_t vLoadNo) const;
+  // Stored counterfort section forces of the allowable stress method:
+  // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
+  // writing them does not mark the case changed.
+  double 扶壁せん断(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁せん断(std::int16_t no, std::int16_t no2, double value);
+  double 扶壁モーメント(std::int16_t no, std::int16_t no2) const;
+  void Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value);
+  // Block installation level, 形状標高(3).
+  double 据付高() const;
+  // Highest and lowest level a load diagram of the case key has to show.
+  double 標高Max(std::int32_t item = 16);
+  double 標高Min(std::int32_t item = 16);
+  // Level differences against the residual water level: 0 crown, 1 fill,
+  // 2 water above the top of the base slab.
+  double 高さ(std::int32_t item);
+  // Level of the ground surface over the base slab at PosX; 0 outside the
+  // base slab. The 0 is no level: whether PosX has ground over the slab is
+  // 地表面上(PosX).
+  double 地表面高さ(double PosX);
+  // Whether PosX lies under the ground surface over the base slab (from the
+  // front face of the front wall to the heel), at any level.
+  bool 地表面上(double PosX);
+  // Number of layer boundaries of earth-pressure profile no (0 or 1); the
+  // setter stores the matching point count (two points per layer).
+  std::int16_t 土圧荷重変化点数(std::int16_t no) const;
+  void Set土圧荷重変化点数(std::int16_t no, std::int16_t value);
+  // Number of layers of earth-pressure profile no.
+  double 土圧荷重層数(std::int16_t no) const;
+  // Level of layer boundary v標高番号 (0 the top) of the profile of the key.
+  double 土圧標高(double v標高番号, std::int32_t item = 16) const;
+
+  // ---------------------------------------------------------------- load profiles
+  // (PressureProfiles.cpp)
+  // Earth pressure at a level; keys 16, 32, 64 and 272.
+  double 荷重土圧2(double v標高, std::int32_t item) const;
+  // Residual water pressure at a level: profile 1 for key 16, else profile 2.
+  double 荷重残留水圧2(double v標高, std::int32_t item = 16) const;
+  // Wave pull-back pressure at a level.
+  double 荷重引波圧2(double v標高) const;
+  // Largest earth-pressure intensity of the key's profile, at least 0.
+  double 荷重土圧Max(std::int32_t item);
+  double 荷重残留水圧Max();
+  double 荷重引波圧Max();
+  // Scale value of the screen load sketch.
+  double 荷重土圧Max模式図(std::int32_t item);
+  // Largest toe value of the ground reaction among the normal case and the
+  // chosen second case.
+  double 荷重地盤max();
+
+  // ---------------------------------------------------------------- base-slab and footing loads
+  // (SlabLoads.cpp)
+  double フーチング自重(double PosX);
+  // Uplift from 荷重揚圧力 (allowable stress) and 荷重揚圧力G (limit state).
+  double 揚圧力(double PosX);
+  double 揚圧力G(double PosX);
+  // Ground reaction of the key's column; 0 for any other key.
+  double 地盤反力(double PosX, std::int32_t item);
+  // Net upward load on the footing.
+  double フーチング合成荷重(double PosX, std::int32_t item);
+  // Load from above on the base slab at check position NP (0-8), negative
+  // downward; records its layer-by-layer breakdown in SlabLayers.
+  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item);
+  // Net upward load on the base slab.
+  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item);
+
+  // ---------------------------------------------------------------- dynamic water pressure
+  // (DynamicWaterPressure.cpp)
+  // Depth yy of Level below DsLv and the pressure intensity Pdw there.
+  void DousuiK(double Level, double& yy, double& Pdw) const;
+  // Resultant Pdw (kN/m) from DsLv down to Level, the width bb that one
+  // counterfort carries, the factored force Hdw on it, the height Gy of the
+  // resultant above Level and the moment Mdw about Level.
+  void Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy, double& Mdw,
+              double Gf = 1.0) const;
+
+  // ================================================================ block geometry of the checks
+  // (src/allowable/) Computed on every call; nothing is stored. The
+  // allowable-stress checks themselves are free functions of src/allowable/.
+  // ---- footing positions (SlabPositions.cpp)
+  // Position no (0 toe, 1 root, 2 heel) along the base, m from the toe.
+  double compフーチング位置(std::int16_t no) const;
+
+  // ---- weights (WeightsAndCentroids.cpp)
+  // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
+  // text, 3 centroid distance from the toe (m), 4 their product (m4).
+  NumberOrText comp重心(std::int16_t no, std::int32_t item);
+  // Every item of part no at once (the same values and texts as items 0 to
+  // 4 above), for the page that prints them all.
+  struct 重心部材 {
+    std::string 体積式;
+    double 体積 = 0;
+    std::string 位置式;
+    double 位置 = 0;
+    double モーメント = 0;
+  };
+  重心部材 comp重心値(std::int16_t no);
+
+  // ---- base-slab check positions (SlabPositions.cpp)
+  // Horizontal position in m from the toe of base-slab check section no:
+  // 0 the toe, 1 the start of the checks (front face or centre line of the
+  // front wall, by BaseSlabSt), 2 midway to the heel, 3 the heel.
+  double comp底盤位置(std::int16_t no) const;
+
+ private:
+  // The one write path of the stored-input setters: stores the value and,
+  // when it differs from the stored one, marks the case changed.
+  void AssignIfChanged(std::int16_t& field, std::int16_t value);
+  void AssignIfChanged(double& field, double value);
+  void AssignIfChanged(bool& field, bool value);
+  void AssignIfChanged(std::string& field, const std::string& value);
+  void MarkChanged();
+
+  // The reset of a fresh case, family by family in the order below.
+  void ResetCase();
+  // The first limit-state input the engine cannot use (a factor not
+  // entered, 0 or less or out of range, named by its table and cell; γcl
+  // of 0 or less), or none (always none under the allowable stress method).
+  CheckRefusal LimitStateInputFault() const;
+  static CheckRefusal FactorFault(const FactorCellRef& cell);
+  // The text of a value refused against the range low to high, in mask,
+  // with as many more decimals as it takes to show it outside the range
+  // (0.2999 against 0.3 prints "0.2999", not "0.30"), and no more.
+  static std::string PastBoundText(double value, const std::string& mask, double low, double high);
+  // The first switch or code outside the values its table defines (only a
+  // data file brings one), or none. Codes the case reads only.
+  CheckRefusal CodeFault() const;
+  // The first value without physical sense for a block of a few metres
+  // that has no range of its own (a dimension, a level far from the
+  // block), or none. Only what the case reads.
+  CheckRefusal MagnitudeFault() const;
+  // The bar places are those of BarPlaces(), built once per check.
+  std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places) const;
+  // The first of the ranged inputs (RangedInputs, built once per check)
+  // outside its range, or none: the bars' pitches and counts (bars true) or
+  // every other input.
+  static CheckRefusal RangeFault(const std::vector<RangedInput>& ranged, bool bars);
+  // The first bar kind outside the bar table, section a chapter checks
+  // without its bars (SectionBarsFault), or pitch or count of a place with
+  // a bar outside its range, or none.
+  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const;
+  // The first order or relation among inputs that is broken (σca below
+  // σck and τa at most σck / 10, the backfill's unit weights against each
+  // other and the sea water, tides, the dynamic-water level and depth, the
+  // crown against the block's top, the fill and the backfill boundaries,
+  // every level of the load profiles against the block, a triangular
+  // ground reaction's width against the depth, the uplift's start, the
+  // traction level, the counterfort's covers), named with the input and
+  // the limit it breaks, or none. Only relations whose every value the
+  // case reads.
+  CheckRefusal OrderFault(const std::vector<BarPlace>& places) const;
+  // The covers of each member against its thickness: both faces' clear
+  // covers and room for the bars within the front wall, the base slab
+  // and the footing, the counterfort's clear cover on both its faces
+  // within its thickness.
+  CheckRefusal CoverFault() const;
+  // The first dimension of the shape type that does not fit the block it
+  // belongs to (not entered, 0 or less where a length is needed, negative,
+  // too large for what holds it, a block out of proportion, two
+  // counterforts out of step with the width), or none; the hanging-bar
+  // dimensions of the layout included.
+  CheckRefusal DimensionFault() const;
+  // The first check position outside its member (the front wall from the
+  // top of the base slab to its top, the counterfort up to its top), named
+  // by the box it was typed into, or counterfort sections out of order.
+  CheckRefusal CheckPositionFault() const;
+  // Whether the case's shape type and counterfort count read 寸法(item).
+  bool ReadsDimension(std::int32_t item) const;
+  // Which parts of the case its calculation reads: the method, the second
+  // case of the pattern, the second residual-water profile (the seismic
+  // case, and the pull-back case with residual water added), the dynamic
+  // water (the seismic case alone), the footing, the chloride check and
+  // the backfill layers in use.
+  // Under the limit-state method the second case's loads enter the
+  // printed ultimate seismic column in every pattern: with the normal case
+  // alone (normalOnlyLimitState) they are read where entered, and its
+  // earth-pressure and residual-water profiles count as read
+  // (secondEarth, secondResidual) once they carry a load.
+  // loadCases: the cases 常時, 地震時 and 引波時 whose surcharge and
+  // ground reaction are read (under the limit-state method the seismic
+  // column in every pattern), keyed as their inputs are (kLoadCaseKeys).
+  // saturated: the backfill below the water weighs its saturated weight
+  // (the limit-state method with 自重・静水圧に分けて計算); otherwise its
+  // submerged weight.
+  struct CaseReads {
+    bool allowable, second, seismic, pullBack, secondResidual, dynamicWater, footing, chloride;
+    int backfillLayers;
+    bool normalOnlyLimitState, secondEarth;
+    std::array<bool, 3> loadCases;
+    bool saturated;
+  };
+  CaseReads Reads() const;
+  static constexpr std::int32_t kLoadCaseKeys[3] = {16, 32, 64};
+  // The cases as the ground-reaction grid heads its columns.
+  static const char* const kReactionCaseNames[3];
+  // A load case whose surcharge and ground reaction the case reads: its
+  // column (0 常時, 1 地震時, 2 引波時), its key (kLoadCaseKeys) and its name
+  // as the ground-reaction grid heads it. CasesRead lists them in that
+  // order, from reads.loadCases.
+  struct CaseRead {
+    int column;
+    std::int32_t key;
+    const char* name;
+  };
+  static std::vector<CaseRead> CasesRead(const CaseReads& reads);
+  // A load profile the case reads, as the load page shows it: its name
+  // ("土圧荷重（常時）", "残留水圧（地震時）", "引き波波圧"), its table and the
+  // keys of a point's level and intensity, its points, and whether they
+  // are labelled as earth-pressure points (①, ②, ②’ …) or plainly (①,
+  // ②, ③). ProfilesRead lists them in the order of the page: both
+  // earth-pressure profiles, both residual-water profiles, the pull-back
+  // pressure, each where the case reads it.
+  struct ProfileRead {
+    std::string name;
+    const char* member;
+    const double (*table)[8];
+    int levelColumn, intensityColumn;
+    std::int32_t levelKey, intensityKey;
+    int points;
+    bool earth;
+    double Level(int i) const { return table[i][levelColumn]; }
+    double Intensity(int i) const { return table[i][intensityColumn]; }
+    std::string Label(int i) const { return earth ? EarthPointLabel(i) : PointLabel(i); }
+  };
+  std::vector<ProfileRead> ProfilesRead(const CaseReads& reads) const;
+  // Sums and differences of inputs typed to 0.1 cm, 0.01 or 0.001 m,
+  // compared with a bound: a value on the bound passes however its binary
+  // form rounds.
+  static constexpr double kInputTolerance = 1E-9;
+  // The first input the case reads that is not entered (a level of the
+  // block or of the backfill layers in use, R.W.L, the traction's level
+  // where a traction is entered, the dynamic water's level, depth and
+  // coefficient where it acts, a triangular ground reaction's width, the
+  // uplift's start, the levels of the residual water that carries a
+  // pressure and of the pull-back pressure), or one that must be above 0
+  // and is not.
+  CheckRefusal EntryFault(const CaseReads& reads) const;
+  // The first cell or box of a load the case reads that is left blank,
+  // where blank would be calculated as no load (the surcharge, the
+  // residual water and pull-back pressures, the ground reaction at the toe,
+  // the uplift, the base slab's friction and back pressure, the chloride
+  // concentrations C0 and D0): named as its page labels it. A blank with a
+  // meaning of its own is not one (the ground reaction's ②: a triangle; a
+  // traction not entered: none).
+  CheckRefusal BlankLoadFault(const CaseReads& reads) const;
+  // The backfill's unit weights of each layer in use against each other
+  // and the sea water's, by the weights the case reads.
+  CheckRefusal UnitWeightFault(const CaseReads& reads) const;
+  // The levels of the fill and of the backfill layers' boundaries, each
+  // between the slab's top and the one above it.
+  CheckRefusal BackfillLevelFault(const CaseReads& reads) const;
+  // With two counterforts, the width against the spacing and the two
+  // overhangs, each to a counterfort's centre line; an overhang measured
+  // to the counterfort's outer face is refused by that reading.
+  CheckRefusal CounterfortWidthFault() const;
+  // A load bound of LoadBounds: the limits as the message words them;
+  // mirror: the other side of a relation (R.W.L against the residual
+  // water's top), for LoadRanges only.
+  struct LoadBound {
+    std::string name;
+    const char* unit;
+    double low, high;
+    std::string mask;
+    double value;
+    CheckInput input;
+    std::string lowText, highText;
+    bool mirror = false;
+  };
+  std::vector<LoadBound> LoadBounds() const;
+  // The first load intensity outside its bounds (LoadBounds), or none.
+  CheckRefusal LoadFault() const;
+  // Whether R.W.L, with its sign back or its decimal point moved, would put
+  // every load bound and the tides' order right (the residual water was
+  // drawn from the R.W.L typed wrongly).
+  bool RwlSlipped() const;
+  // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
+  // where a tide set against it breaks an order.
+  bool ResidualTopAt(double rwl) const;
+  // Whether every load bound (LoadBounds) and the tides' order hold.
+  bool LoadBoundsHold() const;
+  // Whether the field, with its sign back or its decimal point moved
+  // (within low to high), would make every load bound hold; the field is
+  // left as it was.
+  bool SlipMends(const double& field, double low, double high) const;
+  // The counterfort's thickness and its effective width where entered
+  // against the block.
+  CheckRefusal MemberBoundFault() const;
+  // The vertical effective stress (kN/m2) at level z in the backfill under
+  // the surcharge: the layers in use from the fill's top down, wet above
+  // R.W.L and buoyant below it.
+  double FillStress(double z, double surcharge, const CaseReads& reads) const;
+  // The concrete volume of the block (m3), the sum of its parts.
+  double BlockVolume() const;
+  // Whether the crown stands on a block of height H set at base: at its top
+  // (to the centimetre) or on a cap of it (OrderFault).
+  static bool CrownOnBlock(double crown, double base, double H);
+  // Whether the installation level, rather than the crown, is the level
+  // typed wrongly when the crown does not stand on the block: the crown
+  // stands on it once the base has its sign back or its decimal point
+  // where it belongs, and not once the crown has; or either will do and
+  // the fill or the top of the earth pressure lies at the crown.
+  bool BaseSlipped() const;
+  // Whether the height is the value typed wrongly (its decimal point)
+  // rather than a length set against it: the crown stands on the block
+  // only with the height put right.
+  static bool HeightSlipped(double crown, double base, double H);
+  // The hanging bars' dimension l as the hanging-bar page labels its box:
+  // "b1" for two counterforts with six bars, else "l".
+  std::string HangingBarLName() const;
+  // The second case as the load page names its second earth-pressure and
+  // residual-water grids: "引き波時" under the pull-back pattern, else
+  // "地震時".
+  const char* SecondCaseName() const;
+  // The backfill layers' names, "Ａ層" to "Ｃ層".
+  static const char* const kBackfillLayerNames[3];
+  // The covers' names as the conditions page labels them, by item.
+  static const char* const kCoverNames[10];
+  // Which hanging-bar dimensions the hanging-bar design of the case reads:
+  // none unless the bars are designed (h1 reads above 0); then b, h2 in the
+  // layouts that place the counterfort-side bar by height, l where it is
+  // placed from the back end and as the spacing of the six-bar layout.
+  struct HangingBarReads {
+    bool designed = false;
+    bool h2 = false;
+    bool lFromBack = false;
+    bool lSpacing = false;
+  };
+  HangingBarReads HangingBarsRead() const;
+  // The first place that a chapter checks without the bars its check reads
+  // (InputCheckBars.cpp): a front-wall section at each check position
+  // entered (the sea side with two counterforts), the base slab's sections
+  // (the lower face with two counterforts), the footing of shape types 0
+  // and 1, the counterfort sections in each layer in use and both joints of
+  // the joint bars; the bars are those of the method in use. A face needs a
+  // bar kind and a pitch above 0, a layer a count above 0 and, where
+  // kindNeeded, a kind. Named by the place, with the input to enter.
+  CheckRefusal SectionBarsFault(const std::vector<BarPlace>& places) const;
+  // Which of the counterfort's three bar layers some checked section uses
+  // (the first always), among places.
+  static std::array<bool, 3> CounterfortLayersInUse(const std::vector<BarPlace>& places);
+  // Shows text (OK button, no icon, the application's title) when show is set.
+  void ShowCheckMessage(const std::string& text, bool show);
+
+  bool 有効_ = false;
+  CheckRefusal refusal_;
+  // Of the width's inputs (寸法 items 0, 12, 16, 17), the one the engineer
+  // typed into last; -1 for none since the case was made or opened.
+  std::int32_t widthInputTyped_ = -1;
+  // A setter stored another value since the reference was taken.
+  bool modifyFlag_ = false;
+  // The data file's text of the reference; empty while the case has none
+  // (a case reset and not yet shown, or one the file cannot hold): every
+  // change then counts.
+  std::string referenceText_;
+  bool printFileFlag_ = false;
+
+  std::int16_t 丸めSw_ = 0;
+
+  // Shows message and ends the program unless ok (keyed access guard).
+  static void Guard(bool ok, const char* message);
+  // The cell of a factor table after the key check.
+  static double& FactorCell(double (&table)[3][2], std::int32_t item, std::int32_t item2);
+  static double FactorCell(const double (&table)[3][2], std::int32_t item, std::int32_t item2);
+
+  // Limit-state parameters (丸めSw_ above).
+  std::int16_t 設計手法_ = 0;
+  std::int16_t K2007Sw_ = 0;
+  std::int16_t 扶壁二枚単純ばりSw_ = 0;
+  std::int16_t 吊筋降伏強度Sw_ = 0;
+  std::int16_t 示方Sw_ = 0;
+  std::int16_t SwGb_ = 0;
+  std::int16_t FGaiSw_ = 0;
+  std::int16_t DsSw_ = 0;
+  double Fck_ = 0;
+  double Ec_ = 0;
+  double Fyk1_ = 0;
+  double Es_ = 0;
+  double Fyk2_ = 0;
+  double Gcl_ = 0;
+  double Clim_ = 0;
+  double T__ = 0;
+  double Dk_ = 0;
+  double D0_ = 0;
+  double DsLv_ = 0;
+  double DsHH_ = 0;
+  double DsKh_ = 0;
+  double C0_[6] = {};
+  std::string STnm_[2];
+  double Wlim_[2] = {};
+
+  // Partial safety factors, [limit state 0-2][case 0-1].
+  double GmC_[3][2] = {};
+  double GmS_[3][2] = {};
+  double GfD_[3][2] = {};
+  double GfS_[3][2] = {};
+  double GfJ_[3][2] = {};
+  double GfH_[3][2] = {};
+  double GfW_[3][2] = {};
+  double GfK_[3][2] = {};
+  double GfDs_[3][2] = {};
+  double GfF_[3][2] = {};
+  double GfDv_[3][2] = {};
+  double GfDf_[3][2] = {};
+  double GfPu_[3][2] = {};
+  double GbA_[3][2] = {};
+  double GbC_[3][2] = {};
+  double GiA_[3][2] = {};
+  double GbB_[3] = {};
+
+  // Shape type and the stored lengths, indexed by the item key of 寸法
+  // (items 3 and 6 are computed and have no storage in use).
+  std::int16_t 形状種類_ = 0;
+  double 寸法_[18] = {};
+
+  // General design conditions.
+  double 潮位_[4] = {};
+  double 単重_[12] = {};
+  double 許容応力度_[7] = {};
+  double かぶり_[12] = {};
+  std::string 鉄筋Type_[2];
+  std::int16_t 設計基準仕様_ = 0;
+  std::int16_t 検討パターン_ = 0;
+  std::int16_t NCounterfort_ = 0;
+  std::int16_t CounterfortBe_ = 0;
+  std::int16_t FcgSsw_ = 0;
+  std::int16_t CounterfortDsw_ = 0;
+  std::int16_t GnBaseSlab_ = 0;
+  std::int16_t BaseSlabSt_ = 0;
+  std::int16_t SdGsw_ = 0;
+  bool 残留水圧考慮_ = false;
+  bool 揚圧力考慮_ = false;
+  bool 揚圧力考慮G_ = false;
+  bool 土圧B層_ = false;
+  bool 土圧C層_ = false;
+  std::string 業務名称_;
+  std::string PathName_;
+
+  // Display masks.
+  std::string fmt標高_;
+  std::string fmt荷重_;
+  std::string fmt寸法_;
+  std::string fmt寸法2_;
+  std::string fmtかぶり_;
+  std::string fmt許容_;
+  std::string fmt許容2_;
+  std::string fmt単重_;
+  std::string fmt潮位_;
+  std::string fmt吊筋k_;
+  std::string fmt吊筋t_;
+
+  // Load tables: [point][column 0-7] (columns: see the load tables above).
+  double 荷重土圧_[kEarthPressurePoints][8] = {};
+  std::int16_t 荷重土圧数_[3] = {};
+  double 荷重残留水圧_[2][8] = {};
+  double 荷重引波圧_[3][8] = {};
+  double 荷重地盤反力_[3][8] = {};
+  double 荷重揚圧力_[2] = {};
+  double 荷重揚圧力G_[2] = {};
+  double 底版前壁摩擦力常時_ = 0;
+  double 底版前壁摩擦力地震_ = 0;
+  double 底版背面土圧常時_ = 0;
+  double 底版背面土圧地震_ = 0;
+  // The column of an earth-pressure key after the point check; stops on a
+  // bad point number or key.
+  int 荷重土圧列(std::int16_t no, std::int32_t Index) const;
+
+  // Levels ([2] is spare: item 2 is computed), surcharge [16, 32, 64],
+  // check positions (items 0-3 and 0-1 in use).
+  double 形状標高_[6] = {};
+  double 上載荷重_[3] = {};
+  double 検討前壁_[5] = {};
+  double 検討扶壁_[3] = {};
+  std::int16_t 検討底盤_ = 0;
+
+  // Allowable-stress reinforcement, [first index][second index] with one
+  // spare row and column beyond the accessors' ranges (counterfort 3 x 3).
+  // Pitches and counts as read or set (a fraction of a file kept for the
+  // input check), each within the range of a 16-bit integer.
+  std::int16_t 前壁鉄筋種別_[5][3] = {};
+  double 前壁鉄筋ピッチ_[5] = {};
+  std::int16_t 前壁鉄筋種別海側_[5][3] = {};
+  double 前壁鉄筋ピッチ海側_[5] = {};
+  std::int16_t 底盤鉄筋種別_[4][3] = {};
+  double 底盤鉄筋ピッチ_[4] = {};
+  std::int16_t 底盤鉄筋種別下側_[4][3] = {};
+  double 底盤鉄筋ピッチ下側_[4] = {};
+  std::int16_t フーチング鉄筋種別_[3] = {};
+  double フーチング鉄筋ピッチ_ = 0;
+  std::int16_t 扶壁鉄筋種別_[3][3] = {};
+  double 扶壁鉄筋本数_[3][3] = {};
+  std::int16_t 抜出鉄筋種別_[3][3] = {};
+  double 抜出鉄筋ピッチ_[3] = {};
+
+  // Hanging bars and traction; 吊筋_ holds items 0-4.
+  std::int16_t 吊筋数_ = 0;
+  std::int16_t 吊筋状態_ = 0;
+  std::int16_t 吊筋Dptn_ = 0;
+  std::int16_t 吊筋Gc_ = 0;
+  double 吊筋k_ = 0;
+  std::int16_t 吊筋t_ = 0;
+  double 吊筋Gb_ = 0;
+  double 吊筋Alf_ = 0;
+  double 吊筋γi_ = 0;
+  double 吊筋γf_ = 0;
+  double けん引力_ = 0;
+  double けん引位置_ = 0;
+  double 吊筋_[5] = {};
+  // 吊筋 items 5-9 before rounding.
+  double 吊筋位置(std::int32_t item);
+  double 吊筋位置(std::int32_t item) const;
+  // Whether the layout of a vertical wall places the counterfort-side
+  // hanging bar at the height h2 (rather than l from the back end).
+  bool HangingBarsByHeight() const;
+
+
+  // Stored counterfort section forces [load case][section].
+  double 扶壁せん断_[3][4] = {};
+  double 扶壁モーメント_[3][4] = {};
+
+  // The data-file module reads and writes the stored fields directly.
+  friend struct DataFileLayout;
+  // The test that holds the input check's page of docs/ to the range table.
+  friend struct CheckTableAccess;
+  // Carried by the data file under the pull-back pattern only.
+  std::string 引波予備文字_;
+  double 引波予備数値_ = 0;
+};

@@ -1,0 +1,47 @@
+// Seismic dynamic water pressure on the front wall (Westergaard's formula):
+// intensity at a depth y below the check water level
+//   p = 7/8 · kh · γw · √(H · y),
+// resultant down to that depth 7/12 · kh · γw · √H · y^1.5, acting 0.4·y
+// above the section.
+#include <cmath>
+
+#include "design/DesignCase.h"
+#include "base/Rounding.h"
+
+namespace {
+
+// √H of the water depth; a negative depth carries no pressure.
+double RootOfDepth(double h) { return h < 0 ? 0 : std::sqrt(h); }
+
+}  // namespace
+
+void DesignCase::DousuiK(double Level, double& yy, double& Pdw) const {
+  const double y = DsLv() - Level;
+  yy = y;
+  if (y < 0.0001) {
+    yy = 0;
+    Pdw = 0;
+    return;
+  }
+  const double h = DsHH();
+  const double root = h < 0 ? 0 : std::sqrt(h * y);
+  Pdw = RoundResult(7.0 / 8.0 * DsKh() * 単重(2) * root, 0.001);
+}
+
+void DesignCase::Dousui(double Level, double& Pdw, double& Hdw, double& bb, double& Gy,
+                        double& Mdw, double Gf) const {
+  const double y = DsLv() - Level;
+  if (y < 0.0001) {
+    Pdw = 0;
+    Hdw = 0;
+    bb = 0;
+    Gy = 0;
+    Mdw = 0;
+    return;
+  }
+  Pdw = RoundResult(7.0 / 12.0 * DsKh() * 単重(2) * RootOfDepth(DsHH()) * std::pow(y, 1.5), 0.001);
+  bb = NCounterfort() == 0 ? 寸法(0) : 寸法(0) * 0.5;
+  Hdw = RoundResult(Pdw * bb * Gf, 0.001);
+  Gy = RoundResult(2.0 / 5.0 * y, 0.001);
+  Mdw = RoundResult(Hdw * Gy, 0.001);
+}

@@ -1,0 +1,871 @@
+// The input check: whether the case can be calculated.
+//
+// With messages, each value is first checked by itself (a code within its
+// table, a magnitude within reason, a dimension within the block it
+// belongs to), then against the others; the two counterfort lengths are
+// lengthened to the haunch only once every value has passed, so that no
+// value the check refuses is ever copied into another.
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/DesignCase.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
+
+namespace {
+
+constexpr double kBlank = Numerics::NoValue;
+
+// The bound of the lengths the check accepts, m: far beyond every block
+// that can be cast, lifted and set (a precast block is a few metres in
+// every direction). A length past it is a damaged file or a unit slip (a
+// metre typed as millimetres, twice over), never a design.
+constexpr double kMaxLength = 100.0;
+
+// A precast block is cast, lifted and set in one piece: a compact body.
+// None of its height, width along the wall and depth exceeds this many
+// times the larger of the other two (a block of 5 m x 4 m x 4 m may be
+// 20 m long before it is refused). A dimension typed ten times over, or
+// in centimetres, breaks it long before any block does.
+constexpr double kMostAspect = 5.0;
+// The hook that lifts the block hangs at most this high (m) above the
+// wall, whatever the block: a small block may hang from long slings, but a
+// sling longer than this lifts no block, and its steepness would
+// understate the bar forces.
+constexpr double kMostLiftingHeight = 10.0;
+// Room (cm) for the bars between the clear covers of a member's two faces.
+constexpr double kLeastBarRoom = 2.0;
+// The depth L of a block is at most this many times its height (the slab
+// behind a wall of 4.5 m reaches 13.5 m back at most); its width, with
+// one counterfort, at most this many times the larger of its height and
+// depth. A length typed ten times over breaks these bounds on every real
+// block; no precast block comes near them.
+constexpr double kMostDepthPerHeight = 3.0;
+constexpr double kMostWidthPerSize = 3.0;
+// A front wall is far thinner than the block is high: one at least this
+// share of the height is the wall typed wrongly rather than the depth set
+// against it.
+constexpr double kMostWallPerHeight = 0.5;
+// No member of a precast block is thinner than this (m): one that is, is
+// the thickness typed wrongly rather than the covers set against it.
+constexpr double kLeastMemberThickness = 0.1;
+// With two counterforts the width is the spacing of their centres and the
+// two overhangs to those centres, within this (m), the centimetre of the
+// drawings.
+constexpr double kWidthTolerance = 0.01;
+// A length up to this (m) shows as 0.000 or 0.001 in its field: not
+// entered.
+constexpr double kLeastLength = 0.001;
+
+bool Blank(double v) { return v == kBlank; }
+
+// A digit in full width, as the result grids title a layer ("１段目").
+std::string FullWidthDigit(int d) {
+  static const char* const digits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  return d >= 0 && d <= 9 ? digits[d] : std::to_string(d);
+}
+
+std::string Text(double v) {
+  // The bounds are whole numbers.
+  return std::to_string(static_cast<long long>(v));
+}
+
+// A length (m) and a cover (cm) as the messages show them; a value past
+// any box's width (a damaged file) in exponent form.
+std::string Metres(double v) {
+  if (std::fabs(v) < 1E9) return MessageNumber(v, "#0.000");
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+std::string Centimetres(double v) { return MessageNumber(v, "#0.0"); }
+
+// The name of a length the block needs, and what is wrong with v: entered
+// as 0 or less, or not entered (blank, or too small to show), said by
+// notEntered where given, else by the name.
+std::string NeededLengthFault(const std::string& name, double v, const char* notEntered = nullptr) {
+  if (v <= 0) return name + "が0以下です！";
+  if (!(v > kLeastLength)) return notEntered != nullptr ? std::string(notEntered) : name + "が未入力です！";
+  return {};
+}
+
+}  // namespace
+
+CheckRefusal DesignCase::LimitStateInputFault() const {
+  if (設計手法_ == 0) return {};
+  // Every factor the page shows, and the structure factors γi the checks
+  // apply, must be entered (an emptied box holds the no-value marker) and
+  // within the range of a factor of the design; each is named by its table
+  // and its cell.
+  for (const FactorCellRef& cell : FactorCells())
+    if (CheckRefusal r = FactorFault(cell); !r.message.empty()) return r;
+  return {};
+}
+
+CheckFindings DesignCase::Check() const {
+  CheckFindings findings;
+  // The first refusal ends the check.
+  auto refuse = [&](CheckRefusal r, std::int16_t result) -> CheckFindings {
+    findings.refusal = std::move(r);
+    findings.hard = result < 0;
+    return std::move(findings);
+  };
+
+  // A point count the tables cannot hold (only a data file brings one) is
+  // refused before any point is read.
+  for (int profile = 0; profile <= 1; ++profile) {
+    const std::int16_t count = 荷重土圧数_[profile];
+    if (count >= 0 && count <= kMostEarthPressurePoints) continue;
+    const char* load = profile == 0           ? "土圧荷重（常時）"
+                       : 検討パターン_ == 1 ? "土圧荷重（地震時）"
+                       : 検討パターン_ == 2 ? "土圧荷重（引波時）"
+                                             : "土圧荷重（地震時・引波時）";
+    return refuse({std::string(load) + "の点数 " + std::to_string(count) + " が異常です。", {"荷重土圧数", profile}},
+                  -1);
+  }
+  // The base slab is checked at two sections (0) or three (1); the slab
+  // tables hold no other number of sections.
+  if (検討底盤_ != 0 && 検討底盤_ != 1)
+    return refuse({"底版検討位置の箇所数の指定 " + std::to_string(検討底盤_) + " が異常です。", {"検討底盤"}}, -1);
+
+  // Earth pressure, each profile read (profile 1, and the second case's,
+  // also under the limit-state method with the normal case alone once it
+  // carries a load): a blank level is allowed only at an even point from 2
+  // on (the top of a lower layer takes the level above); the page shows a
+  // level never entered as an empty cell, which would otherwise be
+  // calculated as a level of 0. Every intensity is entered.
+  for (const ProfileRead& p : ProfilesRead(Reads())) {
+    if (!p.earth) continue;
+    const char* kase = p.intensityKey == 16 ? "常時" : p.intensityKey == 32 ? "地震時" : "引波時";
+    // A profile read holds one layer at least, a top and a bottom point
+    // (the page takes no fewer); without them the earth pressure of the
+    // case would be left out unseen.
+    if (p.points < 2)
+      return refuse({std::string("土圧荷重（") + kase + "）の点数 " + std::to_string(p.points) + " が異常です。",
+                     {"荷重土圧数", p.levelKey - 1}},
+                    -1);
+    for (int i = 0; i < p.points; ++i) {
+      if (Blank(p.Level(i)) && (i <= 1 || i % 2 == 1))
+        return refuse({"土圧荷重（標高）が不正です。", {p.member, i, p.levelKey}}, 0);
+      if (Blank(p.Intensity(i)))
+        return refuse({std::string("土圧荷重（") + kase + "）が入力不足です。", {p.member, i, p.intensityKey}}, 0);
+    }
+  }
+
+  // A blank or zero horizontal run of the inclined wall is worth a word; a
+  // negative one is refused below.
+  if (形状種類_ == 2 && !(寸法(10) > kBlank) && 寸法(10) >= 0) findings.remarks.push_back("前壁水平距離が異常です。");
+
+  // Hard checks: the first that fails ends the check.
+  auto fail = [&](CheckRefusal r) { return refuse(std::move(r), -1); };
+
+  // A code outside its table would give a report half of one case and
+  // half of another: none is calculated.
+  if (CheckRefusal r = CodeFault(); !r.message.empty()) return fail(std::move(r));
+  // A value without physical sense is named before the checks that compare
+  // it with another value (a slab 1E300 m thick would otherwise be taken
+  // for a haunch too thick); then each value against the range of its
+  // physics.
+  // The places of the bars, once for every check that reads them.
+  const std::vector<BarPlace> places = BarPlaces();
+  if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
+  const std::vector<RangedInput> ranged = RangedInputs(places);
+  if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
+  // Every level and magnitude the case reads is entered.
+  if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
+  // So is every load: a blank one would be calculated as none.
+  if (CheckRefusal r = BlankLoadFault(Reads()); !r.message.empty()) return fail(std::move(r));
+
+  if (!(形状標高(0) - 形状標高(3) >= 0.001)) {
+    // The crown, unless the installation level was typed wrongly (a base
+    // below the datum typed without its minus sign).
+    const double crown = 形状標高_[0], base = 形状標高_[3];
+    return fail({"天端高≦ﾌﾞﾛｯｸ据付高です！（天端高 " + Metres(crown) + " m ≦ ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m）",
+                 {"形状標高", BaseSlipped() ? 3 : 0}});
+  }
+
+  // The dimensions, before the covers are set against the thicknesses: a
+  // thickness typed wrongly is named itself, not as a cover too large.
+  // The counterfort's thickness against its own bound first: typed ten
+  // times over it breaks the relations of the width too.
+  if (CheckRefusal r = MemberBoundFault(); !r.message.empty()) return fail(std::move(r));
+  if (CheckRefusal r = DimensionFault(); !r.message.empty()) return fail(std::move(r));
+
+  // Covers (cm) against member thickness (m).
+  if (CheckRefusal r = CoverFault(); !r.message.empty()) return fail(std::move(r));
+
+  if (CheckRefusal r = LimitStateInputFault(); !r.message.empty()) return fail(std::move(r));
+  // Orders and relations of values that passed each by itself.
+  if (CheckRefusal r = OrderFault(places); !r.message.empty()) return fail(std::move(r));
+  // The loads against the block's own physics.
+  if (CheckRefusal r = LoadFault(); !r.message.empty()) return fail(std::move(r));
+
+  // The positions against the member they cut, once its height is known
+  // sound, and their order.
+  if (CheckRefusal r = CheckPositionFault(); !r.message.empty()) return fail(std::move(r));
+  // The bars last: a case refused only for its bars is sound in every
+  // other input, and the reinforcement page, where the bars are chosen,
+  // can show it (OnReinforcementPage).
+  if (CheckRefusal r = BarFault(places, ranged); !r.message.empty()) return fail(std::move(r));
+  return findings;
+}
+
+std::int16_t DesignCase::DataCheck(bool DispFlag) {
+  // Under a shape without a footing the stored footing lengths go to 0, as
+  // every read of 寸法 through a case that may change does.
+  DropFootingLengthsOfShapeWithout();
+  CheckFindings findings = Check();
+  for (const std::string& remark : findings.remarks) ShowCheckMessage(remark, DispFlag);
+  refusal_ = std::move(findings.refusal);
+  有効_ = refusal_.message.empty();
+  if (有効_) return 0;
+  ShowCheckMessage(refusal_.message, DispFlag);
+  return findings.hard ? -1 : 0;
+}
+
+bool DesignCase::LengthenCounterfortToHaunch() {
+  // Only a case that passes the check: the haunch has then passed every
+  // check, and so has each length. The shapes with a footing only.
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  if (!footing) return false;
+  if (!Check().refusal.message.empty()) return false;
+  bool lengthened = false;
+  if (寸法(14) < 寸法(13)) {
+    ShowCheckMessage("扶壁頂長さがハンチ厚より短い！\n長さをハンチ厚に調整します", true);
+    Set寸法(14, 寸法(13));
+    lengthened = true;
+  }
+  if (寸法(15) > 0.00001 && 寸法(15) < 寸法(13)) {
+    ShowCheckMessage("扶壁背面高さは0.0またはハンチ厚より高くなければなりません\n高さをハンチ厚に調整します", true);
+    Set寸法(15, 寸法(13));
+    lengthened = true;
+  }
+  return lengthened;
+}
+
+bool DesignCase::ReadsDimension(std::int32_t item) const {
+  switch (item) {
+    // The footing: the shape types with one.
+    case 7:
+    case 8:
+    case 9: return 形状種類_ == 0 || 形状種類_ == 1;
+    // The inclined front wall's run and vertical part.
+    case 10:
+    case 11: return 形状種類_ == 2;
+    // The counterfort's top length and back height of the vertical walls.
+    // The inclined wall's counterfort has neither, but the limit-state
+    // counterfort chapter prints the lengths of the sloping back edge from
+    // them and the layer span takes its slope from them, whatever the
+    // shape.
+    case 14:
+    case 15: return 形状種類_ != 2 || 設計手法_ != 0;
+    // The spacing and the overhang of two counterforts.
+    case 16:
+    case 17: return NCounterfort_ != 0;
+    default: return true;
+  }
+}
+
+DesignCase::HangingBarReads DesignCase::HangingBarsRead() const {
+  HangingBarReads r;
+  // A height h1 that reads as 0 leaves the hanging bars out of the report.
+  r.designed = 吊筋(2) >= 0.001;
+  if (!r.designed) return r;
+  const bool inclined = 形状種類_ == 2;
+  // The layouts whose counterfort-side bar sits at the height h2.
+  const bool byHeight = HangingBarsByHeight();
+  r.h2 = inclined || byHeight;
+  // Otherwise, or through holes in the counterfort, that bar stands l from
+  // the back end; the six-bar layout spaces its inner front-wall bars l
+  // apart.
+  r.lFromBack = inclined || !byHeight || 吊筋状態_ == 1;
+  r.lSpacing = !inclined && 吊筋数_ == 2;
+  return r;
+}
+
+CheckRefusal DesignCase::DimensionFault() const {
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const bool inclined = 形状種類_ == 2;
+  const bool two = NCounterfort_ != 0;
+  const double B = 寸法(0), H = 寸法(1), Tt = 寸法(2), D = 寸法(3), L = 寸法(4), Tz = 寸法(5);
+  const double La = 寸法(7), Ha = 寸法(8), Sa = 寸法(9), Lz = 寸法(10), Hv = 寸法(11);
+  const double Tf = 寸法(12), Sh = 寸法(13), Lf = 寸法(14), Hf = 寸法(15), Bb = 寸法(16), Ba = 寸法(17);
+
+  // Each length by itself. The lengths the block needs are entered and
+  // positive; those that may be 0 (no haunch, no back height, a
+  // counterfort at the edge, a wall leaning from its foot) are entered and
+  // not negative. A dimension the shape type does not read is not looked
+  // at.
+  struct Length {
+    std::int32_t item;
+    bool needed;             // false: 0 is a length
+    const char* notEntered;  // the message of a needed length not entered, where it names it otherwise
+  };
+  const Length lengths[] = {
+      {1, true, nullptr},   {0, true, nullptr},  {2, true, nullptr},
+      {5, true, nullptr},   {12, true, nullptr}, {4, true, nullptr},
+      {7, true, "フーチング長が未入力です！"}, {8, true, "フーチング厚が未入力です！"},
+      {16, true, nullptr},  {9, false, nullptr}, {10, false, nullptr},
+      {11, false, nullptr}, {13, false, nullptr}, {14, false, nullptr},
+      {15, false, nullptr}, {17, false, nullptr},
+  };
+  for (const Length& d : lengths) {
+    if (!ReadsDimension(d.item)) continue;
+    const double v = 寸法(d.item);
+    const std::string name = DimensionName(d.item);
+    if (!d.needed) {
+      // Blank is no length of 0 either; the inclined wall's run left blank
+      // has had its word above (a wall leaning from its foot).
+      if (Blank(v) && d.item != 10) return {name + "が未入力です！", {"寸法", d.item}};
+      if (v < 0) return {name + "が0未満です！", {"寸法", d.item}};
+    } else if (std::string f = NeededLengthFault(name, v, d.notEntered); !f.empty()) {
+      return {std::move(f), {"寸法", d.item}};
+    }
+  }
+
+  // The block as a whole: a compact body (kMostAspect), no deeper than
+  // kMostDepthPerHeight times its height and, with one counterfort, no
+  // wider than kMostWidthPerSize times its height or depth (two
+  // counterforts tie the width to their spacing: CounterfortWidthFault).
+  auto aspect = [](const char* name, double v, const char* others, double larger) -> std::string {
+    const double limit = kMostAspect * larger;
+    return std::string(name) + " " + PastBoundText(v, "#0.000", 0, limit) + " m が" + others +
+           "に対して大きすぎます！（" + Text(kMostAspect) + "×" + others + "の大きい方 = " + Metres(limit) + " m 以下）";
+  };
+  if (!(H <= kMostAspect * std::max(B, D))) return {aspect("全高さH", H, "全幅B・奥行", std::max(B, D)), {"寸法", 1}};
+  if (!(B <= kMostAspect * std::max(H, D))) return {aspect("全幅B", B, "全高さH・奥行", std::max(H, D)), {"寸法", 0}};
+  if (!(L <= kMostAspect * std::max(H, B))) return {aspect("奥行長L", L, "全高さH・全幅B", std::max(H, B)), {"寸法", 4}};
+  // The height, where the crown stands on the block only with it put
+  // right, rather than the length set against it.
+  const bool heightWrong = HeightSlipped(形状標高_[0], 形状標高_[3], H);
+  if (!(L <= kMostDepthPerHeight * H + kInputTolerance))
+    return {"奥行長L " + PastBoundText(L, "#0.000", 0, kMostDepthPerHeight * H) + " m が全高さHに対して大きすぎます！（" +
+                Text(kMostDepthPerHeight) + "×全高さH = " + Metres(kMostDepthPerHeight * H) + " m 以下）",
+            {"寸法", heightWrong ? 1 : 4}};
+  if (!two && !(B <= kMostWidthPerSize * std::max(H, L) + kInputTolerance))
+    return {"全幅B " + PastBoundText(B, "#0.000", 0, kMostWidthPerSize * std::max(H, L)) +
+                " m が全高さH・奥行長Lに対して大きすぎます！（" + Text(kMostWidthPerSize) + "×全高さH・奥行長Lの大きい方 = " +
+                Metres(kMostWidthPerSize * std::max(H, L)) + " m 以下）",
+            {"寸法", 0}};
+
+  // A length refused against the one that holds it: its value and the
+  // bound (below: strictly less, else at most).
+  auto within = [](const char* name, double v, const char* holderName, double holder, bool below) -> std::string {
+    // Strictly below: the holder's own value is past the bound.
+    const double high = below ? std::nextafter(holder, -HUGE_VAL) : holder;
+    return std::string(name) + " " + PastBoundText(v, "#0.000", -1E300, high) + " m が" + holderName +
+           "に対して大きすぎます！（" + holderName + " = " + Metres(holder) + (below ? " m 未満）" : " m 以下）");
+  };
+  // A message kept word for word as the program has always given it, with
+  // the values after it.
+  auto less = [](const char* text, const char* name, double v, const char* boundName, double bound) -> std::string {
+    return std::string(text) + "（" + name + " " + Metres(v) + " m ＜ " + boundName + " = " + Metres(bound) + " m）";
+  };
+
+  // The members within the block. The base slab lies under the wall, which
+  // rises above it; the front wall stands on the base slab and leaves the
+  // slab behind it for the counterfort.
+  if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? 1 : 2}};
+  if (!(Tz < L))
+    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", Tz < kMostWallPerHeight * H ? 4 : 5}};
+  // The haunch fills the corners of the wall, the slab and the
+  // counterfort: below the top and before the back end (and on both sides
+  // of a counterfort, below).
+  if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", 13}};
+  if (!(L - Tz > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", 13}};
+  if (footing) {
+    // The footing reaches out in front of the wall no farther than the
+    // base slab reaches behind it, and stays below the wall's top.
+    if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", 7}};
+    if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", 8}};
+  }
+  if (inclined) {
+    // The inclined face leans back over the base, from the top of its
+    // vertical part to the top of the block.
+    if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", 10}};
+    if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", 11}};
+  }
+  // One counterfort stands within the block's width; two stand apart, their
+  // spacing and overhangs within the width and in step with it.
+  if (!two) {
+    // A counterfort as thick as half the block is high is the thickness
+    // typed wrongly, else the width.
+    if (!(Tf < B))
+      return {within("扶壁厚Tf", Tf, "全幅B", B, true), {"寸法", Tf < kMostWallPerHeight * H ? 0 : 12}};
+  } else {
+    if (CheckRefusal r = CounterfortWidthFault(); !r.message.empty()) return r;
+    if (!(Tf < Bb)) return {within("扶壁厚Tf", Tf, "扶壁間長Bb", Bb, true), {"寸法", 12}};
+    if (!(B + 0.001 - Tf > Bb))
+      return {less("扶壁間長Bbが大きすぎます！", "扶壁間長Bb", Bb, "全幅B－扶壁厚Tf", B - Tf), {"寸法", 16}};
+    if (!((B - Tf) / 2 > Ba))
+      return {less("張出長Baが大きすぎます！", "張出長Ba", Ba, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2), {"寸法", 17}};
+  }
+  // The haunches on both sides of a counterfort lie within the width;
+  // between two counterforts, within their clear distance.
+  if (!two && !(2 * Sh <= B - Tf))
+    return {within("ハンチ厚Sh", Sh, "(全幅B－扶壁厚Tf)／2", (B - Tf) / 2, false), {"寸法", 13}};
+  if (two && !(2 * Sh <= Bb - Tf))
+    return {within("ハンチ厚Sh", Sh, "(扶壁間長Bb－扶壁厚Tf)／2", (Bb - Tf) / 2, false), {"寸法", 13}};
+  if (footing) {
+    // The haunch that fits the thickness is no haunch typed too large: the
+    // length is the one typed wrongly. A thickness that cannot hold its
+    // covers is the thickness typed wrongly.
+    if (!(Sa < La))
+      return {less("フーチングハンチが大きすぎます！", "フーチングハンチSa", Sa, "フーチング長La", La),
+              {"寸法", Sa < Ha ? 7 : 9}};
+    const bool thin = Ha * 100 < かぶり_[4] + かぶり_[5] + kLeastBarRoom;
+    if (!(Sa < Ha))
+      return {less("フーチング厚が大きすぎます！", "フーチングハンチSa", Sa, "フーチング厚Ha", Ha), {"寸法", thin ? 8 : 9}};
+  }
+  if (ReadsDimension(14)) {
+    // The counterfort's top runs from the back of the wall to the end of
+    // the base slab at most; its back edge ends on the slab at most as high
+    // as the wall's top (a rectangular counterfort).
+    if (!(Lf <= L - Tz)) return {within("扶壁頂長さLf", Lf, "奥行長L－前壁厚Tz", L - Tz, false), {"寸法", 14}};
+    if (!(Hf <= H - Tt)) return {within("扶壁背面高さHf", Hf, "全高さH－底版厚Tt", H - Tt, false), {"寸法", 15}};
+  }
+
+  // The hanging bars, when they are designed and as far as their layout
+  // reads them. h1 of 0 leaves them out; a negative one is a slip.
+  if (吊筋_[2] < 0) return {"吊鉄筋の寸法ｈ１が0未満です！", {"吊筋", 2}};
+  const HangingBarReads hang = HangingBarsRead();
+  if (!hang.designed) return {};
+  if (!(吊筋_[2] <= kMostLiftingHeight))
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", 0, kMostLiftingHeight) + " m が大きすぎます！（" +
+                Text(kMostLiftingHeight) + " m 以下）",
+            {"吊筋", 2}};
+  // The front-wall bars stand b apart within the width.
+  if (std::string f = NeededLengthFault("吊鉄筋の寸法ｂ", 吊筋_[1]); !f.empty()) return {std::move(f), {"吊筋", 1}};
+  if (!(吊筋_[1] < B)) return {within("吊鉄筋の寸法ｂ", 吊筋_[1], "全幅B", B, true), {"吊筋", 1}};
+  const std::string l = HangingBarLName();
+  if (hang.lFromBack || hang.lSpacing) {
+    if (std::string f = NeededLengthFault(l, 吊筋_[0]); !f.empty()) return {std::move(f), {"吊筋", 0}};
+  }
+  // Measured from the back end, l places the bar behind the front wall.
+  if (hang.lFromBack && inclined && !(吊筋_[0] < L))
+    return {within(l.c_str(), 吊筋_[0], "奥行長L", L, true), {"吊筋", 0}};
+  if (hang.lFromBack && !inclined && !(吊筋_[0] < L - Tz))
+    return {within(l.c_str(), 吊筋_[0], "奥行長L－前壁厚Tz", L - Tz, true), {"吊筋", 0}};
+  if (hang.lSpacing && !(吊筋_[0] < B)) return {within(l.c_str(), 吊筋_[0], "全幅B", B, true), {"吊筋", 0}};
+  // The counterfort-side bar sits in the block, below its top.
+  if (hang.h2) {
+    if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", 吊筋_[3]); !f.empty()) return {std::move(f), {"吊筋", 3}};
+    if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
+  }
+  return {};
+}
+
+void DesignCase::NoteDimensionTyped(std::int32_t item) {
+  if (item == 0 || item == 12 || item == 16 || item == 17) widthInputTyped_ = item;
+}
+
+CheckRefusal DesignCase::CounterfortWidthFault() const {
+  // Two counterforts Bb apart (centre to centre), each Tf thick, their
+  // centres Ba from the block's ends: the width is Bb + 2 Ba. Every member
+  // reads Ba so: the front wall and the slabs span Bb between the
+  // counterforts' centres and overhang Ba beyond them, the counterfort's
+  // effective width reaches Tf / 2 + Ba from its web to the block's end,
+  // the figures put the centres at Ba and Ba + Bb.
+  const double B = 寸法(0), Tf = 寸法(12), Bb = 寸法(16), Ba = 寸法(17);
+  const double tolerance = kWidthTolerance + kInputTolerance;
+  const std::string centreLine = "張出長Baはブロックの端から扶壁の中心線までの長さです";
+  if (std::fabs(B - (Bb + 2 * Ba)) > tolerance) {
+    // An overhang measured to the counterfort's outer face would leave
+    // every member Tf / 2 short of its overhang: named with the value Ba
+    // takes.
+    if (std::fabs(B - (Bb + Tf + 2 * Ba)) <= tolerance)
+      return {"張出長Ba " + Metres(Ba) + " m が扶壁の外面までの長さになっています！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
+                  Metres((B - Bb) / 2) + " m）",
+              {"寸法", 17}};
+    // A width that does not add up: the box typed into last (not the
+    // thickness, which takes no part in the width and cannot mend it);
+    // where none was typed (a case opened), an overhang that would put the
+    // counterfort outside the block, or the spacing or the overhang that
+    // is the others' value typed ten times over, a tenth of it or with its
+    // sign dropped; else the width.
+    auto slip = [](double typed, double fits) {
+      if (!(std::fabs(fits) > kLeastLength)) return false;
+      for (double f : {10.0, 0.1, 100.0, 0.01, -1.0})
+        if (std::fabs(typed - f * fits) <= kWidthTolerance * std::fabs(f)) return true;
+      return false;
+    };
+    std::int32_t named = widthInputTyped_;
+    if (named != 0 && named != 16 && named != 17 && !slip(B, Bb + 2 * Ba)) {
+      if (!(Ba >= Tf / 2 - kInputTolerance))
+        named = 17;
+      else if (slip(Bb, B - 2 * Ba))
+        named = 16;
+      else if (slip(Ba, (B - Bb) / 2))
+        named = 17;
+    }
+    switch (named) {
+      case 16:
+        return {"扶壁間長Bb " + Metres(Bb) + " m が全幅B・張出長Baと合いません！（全幅B－2×張出長Ba = " +
+                    Metres(B - 2 * Ba) + " m）",
+                {"寸法", 16}};
+      case 17:
+        return {"張出長Ba " + Metres(Ba) + " m が全幅B・扶壁間長Bbと合いません！" + centreLine + "（(全幅B－扶壁間長Bb)／2 = " +
+                    Metres((B - Bb) / 2) + " m）",
+                {"寸法", 17}};
+      default:
+        return {"全幅B " + Metres(B) + " m が扶壁間長Bb・張出長Baと合いません！（扶壁間長Bb " + Metres(Bb) +
+                    " m＋2×張出長Ba " + Metres(Ba) + " m = " + Metres(Bb + 2 * Ba) + " m）",
+                {"寸法", 0}};
+    }
+  }
+  // The counterforts stand within the block: each centre at least half a
+  // thickness from the end (a thickness as wide as the spacing is the
+  // thickness typed wrongly: named by the spacing's check).
+  if (!(Ba >= Tf / 2 - kInputTolerance) && Tf < Bb)
+    return {"張出長Ba " + PastBoundText(Ba, "#0.000", Tf / 2, 1E300) + " m では扶壁がブロックの外に出ます！" + centreLine +
+                "（扶壁厚Tf／2 = " + Metres(Tf / 2) + " m 以上）",
+            {"寸法", 17}};
+  return {};
+}
+
+std::string DesignCase::HangingBarLName() const {
+  // The six-bar layout of two counterforts spaces its inner front-wall
+  // bars by the box the page labels b1.
+  const bool b1 = 形状種類_ != 2 && NCounterfort_ != 0 && 吊筋数_ == 2;
+  return b1 ? "吊鉄筋の寸法b1" : "吊鉄筋の寸法l";
+}
+
+std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
+  std::vector<BarPlace> places;
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  // With one counterfort the front wall's sea side has no moment and the
+  // base slab's one bar set serves whichever face is in tension: only two
+  // counterforts check the sea side and the lower face.
+  const bool two = NCounterfort_ != 0;
+  // The base slab's two (the front one and the heel) or three sections.
+  const int slabSections = 検討底盤_ == 1 ? 3 : 2;
+  // A front-wall section is checked where its position is entered, a
+  // counterfort section at the foot and where its height is entered, each
+  // as typed (the positions move up with their bars only after the check).
+  auto frontWallChecked = [&](int i) { return 検討前壁_[i] != kBlank; };
+  auto counterfortChecked = [&](int i) { return CounterfortSectionChecked(static_cast<std::int16_t>(i)); };
+  // A further counterfort layer is in use when it holds bars or names
+  // their kind; the first always.
+  auto layerInUse = [](int j, std::int16_t kind, double count) { return j == 0 || kind >= 1 || count != 0; };
+  using Kinds = std::vector<std::pair<std::int16_t, CheckInput>>;
+  auto pitch = [&](std::string name, Kinds kinds, double value, CheckInput input, bool checked) -> BarPlace& {
+    places.push_back({std::move(name), std::move(kinds), value, std::move(input), false, checked});
+    return places.back();
+  };
+  auto count = [&](std::string name, Kinds kinds, double value, CheckInput input, bool checked) -> BarPlace& {
+    places.push_back({std::move(name), std::move(kinds), value, std::move(input), true, checked});
+    return places.back();
+  };
+  // A place as the reinforcement page of the method shows it: the tab,
+  // the face where the tab shows two, the section's column and the layer.
+  const auto maru = [](int n) { return MaruNum(static_cast<std::int16_t>(n)); };
+  static const char* const letters[3] = {"Ａ", "Ｂ", "Ｃ"};
+  const auto section = [&](int i) { return " 断面" + maru(i + 1); };
+  const auto layer = [](int i, int j) {
+    return std::string(" 断面") + letters[i] + " " + FullWidthDigit(j + 1) + "段目";
+  };
+  if (設計手法_ == 0) {
+    // The front wall and the base slab show their faces side by side with
+    // two counterforts only.
+    const auto face = [&](const char* tab, const char* name) {
+      return std::string(tab) + (two ? std::string(" ") + name : std::string());
+    };
+    for (int i = 0; i <= 3; ++i) {
+      pitch(face("前壁の設計", "陸側") + section(i),
+            {{前壁鉄筋種別_[i][0], {"前壁鉄筋種別", i, 0}}, {前壁鉄筋種別_[i][1], {"前壁鉄筋種別", i, 1}}},
+            前壁鉄筋ピッチ_[i], {"前壁鉄筋ピッチ", i}, frontWallChecked(i));
+      pitch("前壁の設計 海側" + section(i),
+            {{前壁鉄筋種別海側_[i][0], {"前壁鉄筋種別海側", i, 0}}, {前壁鉄筋種別海側_[i][1], {"前壁鉄筋種別海側", i, 1}}},
+            前壁鉄筋ピッチ海側_[i], {"前壁鉄筋ピッチ海側", i}, two && frontWallChecked(i));
+    }
+    for (int i = 0; i <= 2; ++i) {
+      pitch(face("底版の設計", "上側") + section(i),
+            {{底盤鉄筋種別_[i][0], {"底盤鉄筋種別", i, 0}}, {底盤鉄筋種別_[i][1], {"底盤鉄筋種別", i, 1}}},
+            底盤鉄筋ピッチ_[i], {"底盤鉄筋ピッチ", i}, i < slabSections);
+      pitch("底版の設計 下側" + section(i),
+            {{底盤鉄筋種別下側_[i][0], {"底盤鉄筋種別下側", i, 0}}, {底盤鉄筋種別下側_[i][1], {"底盤鉄筋種別下側", i, 1}}},
+            底盤鉄筋ピッチ下側_[i], {"底盤鉄筋ピッチ下側", i}, two && i < slabSections);
+    }
+    if (footing)
+      pitch("フーチングの設計",
+            {{フーチング鉄筋種別_[0], {"フーチング鉄筋種別", 0}}, {フーチング鉄筋種別_[1], {"フーチング鉄筋種別", 1}}},
+            フーチング鉄筋ピッチ_, {"フーチング鉄筋ピッチ"}, true);
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 2; ++j)
+        count("扶壁の設計" + layer(i, j), {{扶壁鉄筋種別_[i][j], {"扶壁鉄筋種別", i, j}}}, 扶壁鉄筋本数_[i][j],
+              {"扶壁鉄筋本数", i, j}, counterfortChecked(i) && layerInUse(j, 扶壁鉄筋種別_[i][j], 扶壁鉄筋本数_[i][j]))
+            // The second and third layers without a kind take the bar of
+            // the first.
+            .kindNeeded = j == 0;
+    for (int i = 0; i <= 1; ++i)
+      pitch(i == 0 ? "抜け出しの検討 前壁と扶壁" : "抜け出しの検討 底盤と扶壁",
+            {{抜出鉄筋種別_[i][0], {"抜出鉄筋種別", i, 0}}, {抜出鉄筋種別_[i][1], {"抜出鉄筋種別", i, 1}}},
+            抜出鉄筋ピッチ_[i], {"抜出鉄筋ピッチ", i}, true)
+          .firstKindOnly = true;
+  } else {
+    // The limit-state method's own bar choices, on the tabs of its page;
+    // with one counterfort the front wall and the base slab have one tab
+    // each.
+    const auto tab = [&](const char* member, int side) {
+      static const char* const faces[2][2] = {{"(陸側)", "(海側)"}, {"(上側)", "(下側)"}};
+      const bool wall = std::string(member) == "前壁";
+      return std::string(member) + (two || side == 1 ? faces[wall ? 0 : 1][side] : "");
+    };
+    for (int i = 0; i <= 3; ++i)
+      for (int side = 0; side <= 1; ++side)
+        pitch(tab("前壁", side) + section(i),
+              {{FrontWallBarKind1[i][side], {"FrontWallBarKind1", i, side}},
+               {FrontWallBarKind2[i][side], {"FrontWallBarKind2", i, side}}},
+              FrontWallBarPitch[i][side], {"FrontWallBarPitch", i, side},
+              (side == 0 || two) && frontWallChecked(i));
+    for (int i = 0; i <= 2; ++i)
+      for (int side = 0; side <= 1; ++side)
+        pitch(tab("底版", side) + section(i),
+              {{BaseSlabBarKind1[i][side], {"BaseSlabBarKind1", i, side}},
+               {BaseSlabBarKind2[i][side], {"BaseSlabBarKind2", i, side}}},
+              BaseSlabBarPitch[i][side], {"BaseSlabBarPitch", i, side}, (side == 0 || two) && i < slabSections);
+    if (footing)
+      pitch("フーチング",
+            {{FootingBarKind1, {"FootingBarKind1"}}, {FootingBarKind2, {"FootingBarKind2"}}},
+            FootingBarPitch, {"FootingBarPitch"}, true);
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 2; ++j)
+        // Every layer in use counts the area of its own bar.
+        count("扶壁" + layer(i, j), {{CounterfortBarKind[j][i], {"CounterfortBarKind", j, i}}},
+              CounterfortBarCount[j][i], {"CounterfortBarCount", j, i},
+              counterfortChecked(i) && layerInUse(j, CounterfortBarKind[j][i], CounterfortBarCount[j][i]));
+    for (int i = 0; i <= 1; ++i)
+      pitch(i == 0 ? "抜け出し 前壁/扶壁" : "抜け出し 底版/扶壁", {{JointBarKind[i], {"JointBarKind", i}}},
+            JointBarPitch[i], {"JointBarPitch", i}, true);
+  }
+  return places;
+}
+
+std::vector<DesignCase::RangedInput> DesignCase::CodeRanges() const {
+  // Switches and codes, in the order of the pages; the value range each
+  // table defines. Only the codes the case reads (the dynamic water
+  // pressure in the seismic pattern, the limit-state codes under that
+  // method, among them the standard of 2007, and the yield strength of T1d
+  // with its capacity check; the span's options with two counterforts).
+  const bool limitState = 設計手法_ != 0, two = NCounterfort_ != 0;
+  struct Code {
+    bool read;
+    const char* name;
+    std::int16_t value, low, high;
+    const char* member;
+  };
+  const Code codes[] = {
+      {true, "設計基準", 設計基準仕様_, 0, 1, "設計基準仕様"},
+      {true, "検討パターン", 検討パターン_, 0, 2, "検討パターン"},
+      {検討パターン_ == 1, "地震時動水圧", DsSw_, 0, 1, "DsSw"},
+      {true, "設計法", 設計手法_, 0, 1, "設計手法"},
+      {limitState, "2007年基準の採用", K2007Sw_, 0, 1, "K2007Sw"},
+      {true, "丸めの方法", 丸めSw_, 0, 1, "丸めSw"},
+      {limitState && K2007Sw_ != 0, "T1dに使用する降伏強度", 吊筋降伏強度Sw_, 0, 1, "吊筋降伏強度Sw"},
+      {two, "扶壁二枚時の固定ばりの使用", 扶壁二枚単純ばりSw_, 0, 1, "扶壁二枚単純ばりSw"},
+      {limitState, "終局限界/地震時のγb", SwGb_, 0, 1, "SwGb"},
+      {limitState, "底版設計荷重", GnBaseSlab_, 0, 1, "GnTei"},
+      {limitState, "塩化物イオンの検討", 示方Sw_, 0, 1, "示方Sw"},
+      {true, "形状の種類", 形状種類_, 0, 3, "形状種類"},
+      {true, "扶壁数", NCounterfort_, 0, 1, "NFhk"},
+      {true, "底版検討開始位置", BaseSlabSt_, 0, 1, "TeiSt"},
+      {true, "ﾌｰﾁﾝｸﾞせん断力の照査位置", FcgSsw_, 0, 1, "FcgSsw"},
+      {true, "扶壁かぶり、二段配筋間隔の換算", CounterfortDsw_, 0, 1, "FhkDsw"},
+      {true, "扶壁検討時外力", FGaiSw_, 0, 1, "FGaiSw"},
+      {two, "扶壁有効幅(扶壁2枚時)", CounterfortBe_, 0, 1, "FhkBe"},
+      {true, "吊鉄筋数", 吊筋数_, 0, 2, "吊筋数"},
+      {true, "吊鉄筋の状態", 吊筋状態_, 0, 1, "吊筋状態"},
+      {true, "吊鉄筋の計算側", 吊筋Dptn_, 0, 1, "吊筋Dptn"},
+      {limitState, "埋込長計算のfbodのγc", 吊筋Gc_, 0, 2, "吊筋Gc"},
+  };
+  std::vector<RangedInput> rows;
+  for (const Code& c : codes)
+    if (c.read) rows.push_back({c.name, "", double(c.low), double(c.high), "0", double(c.value), {c.member}});
+  return rows;
+}
+
+CheckRefusal DesignCase::CodeFault() const {
+  for (const RangedInput& c : CodeRanges())
+    if (c.value < c.low || c.value > c.high)
+      return {c.name + "の指定 " + std::to_string(static_cast<int>(c.value)) + " が異常です。", c.input};
+  return {};
+}
+
+CheckRefusal DesignCase::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const {
+  // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
+  // Each method reads its own bar choices only, and only its own page
+  // shows them: the other method's are not looked at.
+  for (const BarPlace& place : places)
+    for (const auto& [k, input] : place.kinds)
+      if (k > BarTables::kLastRebarKind) return {place.name + "の鉄筋種別 " + std::to_string(k) + " が異常です。", input};
+  // A checked section without its bars is named as such before a pitch or
+  // count is ranged: a pitch of 0 was never entered.
+  if (CheckRefusal r = SectionBarsFault(places); !r.message.empty()) return r;
+  // The pitch or count of a place with a bar.
+  return RangeFault(ranged, true);
+}
+
+bool DesignCase::OnReinforcementPage(const CheckInput& input) {
+  static const char* const members[] = {
+      "前壁鉄筋種別",   "前壁鉄筋種別海側", "前壁鉄筋ピッチ",     "前壁鉄筋ピッチ海側", "底盤鉄筋種別",
+      "底盤鉄筋種別下側", "底盤鉄筋ピッチ",   "底盤鉄筋ピッチ下側", "フーチング鉄筋種別", "フーチング鉄筋ピッチ",
+      "扶壁鉄筋種別",   "扶壁鉄筋本数",     "抜出鉄筋種別",       "抜出鉄筋ピッチ",
+      // The limit-state method's bar tables.
+      "FrontWallBarKind1", "FrontWallBarKind2", "FrontWallBarPitch", "BaseSlabBarKind1", "BaseSlabBarKind2",
+      "BaseSlabBarPitch", "FootingBarKind1", "FootingBarKind2", "FootingBarPitch", "CounterfortBarKind",
+      "CounterfortBarCount", "JointBarKind", "JointBarPitch",
+  };
+  for (const char* m : members)
+    if (input.member == m) return true;
+  return false;
+}
+
+CheckRefusal DesignCase::MagnitudeFault() const {
+  CheckRefusal fault;
+  auto bound = [&](const std::string& name, double v, double limit, const char* unit, CheckInput input) {
+    if (fault.message.empty() && !(std::fabs(v) <= limit))
+      fault = {name + " " + (std::fabs(v) < 1E9 ? PastBoundText(v, "#0.000", -limit, limit) : Metres(v)) + " " + unit +
+                   " の絶対値が" + Text(limit) + unit + "を超えています！",
+               std::move(input)};
+  };
+
+  // Which values the case reads. The values with a range of their own are
+  // ranged by RangeFault.
+  const CaseReads reads = Reads();
+  const HangingBarReads hang = HangingBarsRead();
+
+  // Dimensions, m, those of the shape type.
+  for (std::int32_t item : {0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
+    if (ReadsDimension(item)) bound(DimensionName(item), 寸法(item), kMaxLength, "m", {"寸法", item});
+  // The hanging bars as far as their layout reads them.
+  bound("吊鉄筋の寸法ｈ１", 吊筋_[2], kMaxLength, "m", {"吊筋", 2});
+  if (hang.designed) bound("吊鉄筋の寸法ｂ", 吊筋_[1], kMaxLength, "m", {"吊筋", 1});
+  if (hang.lFromBack || hang.lSpacing) bound(HangingBarLName(), 吊筋_[0], kMaxLength, "m", {"吊筋", 0});
+  if (hang.h2) bound("吊鉄筋の寸法ｈ２", 吊筋_[3], kMaxLength, "m", {"吊筋", 3});
+  // The ground reaction's contact width where the far end is left blank (a
+  // triangular reaction), in each case in use.
+  for (const CaseRead& c : CasesRead(reads))
+    if (荷重地盤反力_[1][2 + c.column] <= kBlank)
+      bound(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 荷重地盤反力_[2][2 + c.column],
+            kMaxLength, "m", {"荷重地盤反力", 2, c.key});
+  if (!fault.message.empty()) return fault;
+
+  // Levels: free in themselves (any datum), but each within reach of the
+  // block's installation level. A blank level is not entered; a level no
+  // calculation of the case reads is not looked at, nor the fourth tide,
+  // which no field shows.
+  const double base = 形状標高_[3];
+  // The installation level itself far from the crown and the fill, which
+  // lie together: the base was typed wrongly.
+  const double crown = 形状標高_[0], fill = 形状標高_[1];
+  if (!(std::fabs(crown - base) <= kMaxLevelSpan) && std::fabs(crown - fill) <= kMaxLevelSpan)
+    return {"ﾌﾞﾛｯｸ据付高 " + Metres(base) + " m と天端高 " + Metres(crown) + " m の差が" + Text(kMaxLevelSpan) +
+                "mを超えています！",
+            {"形状標高", 3}};
+  auto level = [&](const std::string& name, double v, CheckInput input) {
+    if (fault.message.empty() && v != kBlank && !(std::fabs(v - base) <= kMaxLevelSpan))
+      fault = {name + " " + Metres(v) + " m とﾌﾞﾛｯｸ据付高 " + Metres(base) + " m の差が" + Text(kMaxLevelSpan) +
+                   "mを超えています！",
+               std::move(input)};
+  };
+  level("天端高", 形状標高_[0], {"形状標高", 0});
+  level("盛土高", 形状標高_[1], {"形状標高", 1});
+  if (reads.backfillLayers >= 2) level("裏込土境界線１", 形状標高_[4], {"形状標高", 4});
+  if (reads.backfillLayers >= 3) level("裏込土境界線２", 形状標高_[5], {"形状標高", 5});
+  const char* const tides[3] = {"H.W.L", "L.W.L", "R.W.L"};
+  for (int i = 0; i <= 2; ++i) level(tides[i], 潮位_[i], {"潮位", i});
+  // Every point of the profiles read, by its case and the row the load
+  // page gives it.
+  for (const ProfileRead& p : ProfilesRead(reads))
+    for (int i = 0; i < p.points; ++i)
+      level(p.name + "の標高（" + p.Label(i) + "）", p.Level(i), {p.member, i, p.levelKey});
+  // The traction acts at its level only where it is entered.
+  if (けん引力_ > kBlank) level("けん引力の作用位置", けん引位置_, {"けん引位置"});
+  if (reads.dynamicWater) level("動水圧検討潮位", DsLv_, {"DsLv"});
+  return fault;
+}
+
+CheckRefusal DesignCase::CheckPositionFault() const {
+  // Check positions are heights above the top of the base slab. The front
+  // wall rises from there (0) to its top; a counterfort section lies from
+  // there to at most the counterfort's top (0 is the foot, section Ａ,
+  // checked in any case: it adds no section). Behind a vertical wall the counterfort's top is the wall's;
+  // behind the inclined wall, whose top is cut square to its face, the
+  // counterfort's top runs level from the haunch line's upper end, lower
+  // than the crest. The positions are still where they were typed (blank
+  // boxes between them), so each is named by its box.
+  const double top = 寸法(1) - 寸法(2);
+  for (int i = 0; i <= 3; ++i)
+    if (検討前壁_[i] != kBlank && !(検討前壁_[i] >= 0 && 検討前壁_[i] <= top))
+      return {"前壁検討位置" + MaruNum(static_cast<std::int16_t>(i + 1)) + "の高さｈ " +
+                  PastBoundText(検討前壁_[i], "#0.000", 0, top) +
+                  " m が前壁の範囲（0～全高さH－底版厚Tt = 0.000～" + Metres(top) + " m）を外れています！",
+              {"検討前壁", i}};
+  const bool inclined = 形状種類_ == 2;
+  const double counterfortTop = inclined ? 寸法2(29) - 寸法(2) : top;
+  // A height below the slab's top is no height above it (an elevation
+  // typed for the height, say).
+  for (int i = 0; i <= 1; ++i)
+    if (検討扶壁_[i] != kBlank && 検討扶壁_[i] < 0)
+      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " + Metres(検討扶壁_[i]) +
+                  " m が0未満です！（ｈｆは底版上面からの高さ：0以上）",
+              {"検討扶壁", i}};
+  for (int i = 0; i <= 1; ++i)
+    if (検討扶壁_[i] > kBlank && !(検討扶壁_[i] <= counterfortTop))
+      return {"扶壁検討位置" + MaruNum(static_cast<std::int16_t>(5 + i)) + "の高さｈｆ " +
+                  PastBoundText(検討扶壁_[i], "#0.000", 0, counterfortTop) + " m が扶壁の天端" +
+                  (inclined ? "（底版上面から " + Metres(counterfortTop) + " m）"
+                            : "（全高さH－底版厚Tt = " + Metres(counterfortTop) + " m）") +
+                  "を超えています！",
+              {"検討扶壁", i}};
+  // The counterfort forces are summed from the top down, through section ⑥
+  // before section ⑤; equal heights are one level.
+  if (検討扶壁_[0] > kBlank && 検討扶壁_[1] > kBlank && 検討扶壁_[1] < 検討扶壁_[0])
+    return {"扶壁検討位置⑥は⑤より高くしてください！（⑥の高さｈｆ " + PastBoundText(検討扶壁_[1], "#0.000", 検討扶壁_[0], 1E300) +
+                " m ＜ ⑤の高さｈｆ " + Metres(検討扶壁_[0]) + " m）",
+            {"検討扶壁", 1}};
+  return {};
+}
+
+CheckRefusal DesignCase::CoverFault() const {
+  // Both faces' clear covers (cm) of a member and room for its bars lie
+  // within its thickness (m): a cover typed too large, or in millimetres,
+  // would put the bars of one face beyond those of the other. The larger
+  // cover is named.
+  const bool footing = 形状種類_ == 0 || 形状種類_ == 1;
+  const struct {
+    int first, second, thickness;
+    const char* member;
+  } pairs[] = {
+      {0, 1, 5, "前壁厚"},
+      {2, 3, 2, "底版厚"},
+      {4, 5, 8, "フーチング厚"},
+  };
+  for (const auto& p : pairs) {
+    if (p.first >= 4 && !footing) continue;
+    const double a = かぶり_[p.first], b = かぶり_[p.second];
+    const double room = 寸法_[p.thickness] * 100;
+    if (a + b + kLeastBarRoom <= room + kInputTolerance) continue;
+    // A thickness no member has (a tenth of itself) is the one typed
+    // wrongly; else the larger cover.
+    const int named = b > a ? p.second : p.first;
+    const bool thin = 寸法_[p.thickness] < kLeastMemberThickness;
+    return {std::string(kCoverNames[named]) + "が" + p.member + "に対して大きすぎます！（" + kCoverNames[p.first] +
+                " " + Centimetres(a) + " cm＋" + kCoverNames[p.second] + " " + Centimetres(b) + " cm＋" + Text(kLeastBarRoom) +
+                "cm ≦ " + DimensionName(p.thickness) + " = " + Centimetres(room) + " cm）",
+            thin ? CheckInput{"寸法", p.thickness} : CheckInput{"かぶり", named}};
+  }
+  // The counterfort's clear cover on both its faces.
+  const double clear = かぶり_[8], room = 寸法_[12] * 100;
+  if (!(2 * clear + kLeastBarRoom <= room + kInputTolerance))
+    return {std::string(kCoverNames[8]) + "が扶壁厚に対して大きすぎます！（" + kCoverNames[8] + " " +
+                Centimetres(clear) + " cm×2＋" +
+                Text(kLeastBarRoom) + "cm ≦ " + DimensionName(12) + " = " + Centimetres(room) + " cm）",
+            寸法_[12] < kLeastMemberThickness ? CheckInput{"寸法", 12} : CheckInput{"かぶり", 8}};
+  return {};
+}

@@ -1,0 +1,819 @@
+// The physical range of each input, the names of the dimensions, and the
+// orders and relations the inputs keep among themselves: what the input
+// check holds every value of a case against.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/DesignCase.h"
+#include "design/BarAmounts.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
+
+namespace {
+
+constexpr double kBlank = Numerics::NoValue;
+
+bool Blank(double v) { return v == kBlank; }
+
+// A bound as an engineer writes it: 15, 0.3, 0.001.
+std::string BoundText(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+// Which cells of a 3 x 2 factor table the safety-factor page has a box
+// for. The fatigue row and the seismic serviceability cells have none; a
+// data file may hold anything there, and a value the engineer cannot see
+// or mend refuses nothing.
+enum class FactorBoxes {
+  Four,     // 終局常時, 使用限界, 終局地震時
+  Normal,   // 終局常時, 使用限界 (no seismic box)
+  Dynamic,  // 終局地震時, 使用限界 (the dynamic water pressure acts in the seismic case)
+};
+bool FactorCellShown(FactorBoxes boxes, int state, int loadCase) {
+  if (state == 2 || (state == 1 && loadCase == 1)) return false;
+  if (boxes == FactorBoxes::Normal) return loadCase == 0;
+  if (boxes == FactorBoxes::Dynamic) return !(state == 0 && loadCase == 0);
+  return true;
+}
+
+// A cell of a factor table as its page heads it.
+const char* FactorCellName(int state, int loadCase) {
+  if (state == 0) return loadCase == 0 ? "終局常時" : "終局地震時";
+  return state == 1 ? "使用限界" : "疲労限界";
+}
+
+// The range of every partial and structure factor and of the factors of
+// the hanging bars: a factor of the design lies near 1.
+constexpr double kLeastFactor = 0.3;
+constexpr double kMostFactor = 5.0;
+constexpr const char* kFactorMask = "#0.00";
+
+// Levels and lengths in the messages of the relations, m.
+constexpr const char* kLevelMask = "#0.000";
+// The backfill's unit weights. A soil of porosity n and degree of
+// saturation S weighs below the water its saturated weight γsat and,
+// submerged, γsat − γw; above the water it weighs its wet weight, which
+// lies n (1 − S) γw below the saturated one. So the wet weight exceeds the
+// submerged one by γw (1 − n (1 − S)), at least (1 − n) γw, and falls
+// short of the saturated one by at most n γw. A fill of a porosity up to
+// kMostPorosity (light-weight fills included) keeps within these bounds;
+// a weight typed into another's box, or a tenth of itself, breaks them.
+// The sea water's weight stands for γw, with kMostBuoyancyGap (kN/m3) of
+// room above it for weights rounded as tables give them.
+constexpr double kMostPorosity = 0.6;
+constexpr double kMostBuoyancyGap = 2.5;
+// The block's top may stand this much (m) above the crown, for levels
+// rounded to the centimetre; a cap of at most kMostCap (m) may stand on it.
+constexpr double kCrownTolerance = 0.01;
+constexpr double kMostCap = 3.0;
+// The concrete's allowable shear stress τa lies far below its strength:
+// at most this share of σck (the tables give some 1/25 to 1/50).
+constexpr double kMostShearShare = 0.1;
+// The water in front of the wall is at least this share of the height
+// from the dynamic water pressure's level down to the block's base (the
+// rest a base set below the seabed).
+constexpr double kLeastWaterShare = 0.5;
+// The surcharge of a port apron (kN/m2), normal, seismic and pull-back
+// case: the port standards take some 10 to 20 for a quay and up to some
+// 50 for heavy cargo and container stacks; the seismic case usually takes
+// half of it, but a design may carry it whole. The usual 10 typed ten
+// times over is past it.
+constexpr double kMostSurcharge[3] = {80, 80, 80};
+// The dynamic water pressure: the water in front of the deepest berths of
+// a port is some 20 m deep, and a design seismic coefficient (with the
+// importance factor) stays below 0.5.
+constexpr double kMostWaterDepth = 25;
+// A ground reaction (kN/m2): the rubble mound under a block bears some 500
+// to 600 at most.
+constexpr double kMostReaction = 1000;
+constexpr double kMostSeismicCoefficient = 0.5;
+// The age (weeks) at which the hanging bars take the concrete's strength:
+// the strength of the 13th week (91 days) is the last a design takes.
+constexpr double kMostStrengthWeeks = 13;
+
+}  // namespace
+
+const char* DesignCase::DimensionName(std::int32_t item) {
+  // The stored lengths as the shape page and the messages name them; items
+  // 3 and 6 are computed.
+  static const char* const names[18] = {
+      "全幅B",          "全高さH",        "底版厚Tt",          "奥行",          "奥行長L",
+      "前壁厚Tz",       "",               "フーチング長La",    "フーチング厚Ha", "フーチングハンチSa",
+      "前壁水平距離Lz", "前壁鉛直部高Ha", "扶壁厚Tf",          "ハンチ厚Sh",    "扶壁頂長さLf",
+      "扶壁背面高さHf", "扶壁間長Bb",     "張出長Ba",
+  };
+  return item >= 0 && item < 18 ? names[item] : "";
+}
+
+std::vector<DesignCase::FactorCellRef> DesignCase::FactorCells() const {
+  std::vector<FactorCellRef> cells;
+  struct Table {
+    const char* name;
+    const char* member;
+    const double (*cells)[2];
+    FactorBoxes boxes;
+  };
+  constexpr FactorBoxes four = FactorBoxes::Four;
+  const Table tables[] = {
+      {"材料係数γc（コンクリート）", "GmC", GmC_, four},
+      {"材料係数γs（鉄筋）", "GmS", GmS_, four},
+      {"荷重係数γf（土圧）", "GfD", GfD_, four},
+      {"荷重係数γf（残留水圧）", "GfS", GfS_, four},
+      {"荷重係数γf（自重）", "GfJ", GfJ_, four},
+      {"荷重係数γf（底版反力）", "GfH", GfH_, four},
+      {"荷重係数γf（上載荷重）", "GfW", GfW_, four},
+      {"荷重係数γf（けん引力）", "GfK", GfK_, FactorBoxes::Normal},
+      {"荷重係数γf（動水圧）", "GfDs", GfDs_, FactorBoxes::Dynamic},
+      {"荷重係数γf（静水圧）", "GfF", GfF_, four},
+      {"荷重係数γf（背面土圧）", "GfDv", GfDv_, four},
+      {"荷重係数γf（前壁摩擦力）", "GfDf", GfDf_, four},
+      {"負の揚圧力(限界)の荷重係数", "GfPu", GfPu_, FactorBoxes::Normal},
+      {"部材係数γb（曲げ･軸方向耐力）", "GbA", GbA_, four},
+      {"部材係数γb（せん断耐力）", "GbC", GbC_, four},
+  };
+  for (const Table& t : tables)
+    for (int i = 0; i <= 2; ++i)
+      for (int j = 0; j <= 1; ++j)
+        if (FactorCellShown(t.boxes, i, j)) cells.push_back({t.name, t.member, t.cells[i][j], i, j});
+  // Axial compression: the ultimate and the serviceability box.
+  for (int i = 0; i <= 1; ++i) cells.push_back({"部材係数γb（軸方向圧縮力）", "GbB", GbB_[i], i, -1});
+  // The structure factors the checks apply.
+  for (const auto& [i, j] : {std::pair{0, 0}, std::pair{0, 1}, std::pair{1, 0}})
+    cells.push_back({"構造物係数γi", "GiA", GiA_[i][j], i, j});
+  return cells;
+}
+
+CheckRefusal DesignCase::FactorFault(const FactorCellRef& cell) {
+  const std::string name = std::string(cell.table) + "（" + FactorCellName(cell.state, std::max(cell.loadCase, 0)) + "）";
+  CheckInput input{cell.member, cell.state, cell.loadCase};
+  // The engine multiplies and divides by every factor: a factor not
+  // entered, 0 or negative is named as such.
+  if (Blank(cell.value)) return {name + "が未入力です！", input};
+  if (!(cell.value > 0)) return {name + "が0または負です！", input};
+  if (!(cell.value >= kLeastFactor && cell.value <= kMostFactor))
+    return {name + " " + PastBoundText(cell.value, kFactorMask, kLeastFactor, kMostFactor) + " は範囲外です（" +
+                BoundText(kLeastFactor) + "～" +
+                BoundText(kMostFactor) + "）。",
+            input};
+  return {};
+}
+
+const char* const DesignCase::kBackfillLayerNames[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
+const char* const DesignCase::kCoverNames[10] = {
+    "前壁外かぶり",       "前壁内かぶり",       "底版上かぶり",           "底版下かぶり",
+    "フーチング上かぶり", "フーチング下かぶり", "扶壁(有効かぶり)１段目", "扶壁(有効かぶり)２段目",
+    "扶壁(純かぶり)",     "扶壁(有効かぶり)３段目",
+};
+
+DesignCase::CaseReads DesignCase::Reads() const {
+  const bool seismic = 検討パターン_ == 1;
+  const bool pullBack = 検討パターン_ == 2;
+  const bool allowable = 設計手法_ == 0;
+  // The limit-state engine works out and prints the ultimate seismic case
+  // with the normal case alone too, from the second case's loads: a
+  // profile that carries a load there is read as in the seismic pattern.
+  const bool normalOnlyLimitState = !allowable && !seismic && !pullBack;
+  auto carries = [](double q) { return !Blank(q) && q != 0; };
+  bool earthLoad = false;
+  const int points = std::clamp<int>(荷重土圧数_[1], 0, kMostEarthPressurePoints);
+  for (int i = 0; i < points; ++i) earthLoad = earthLoad || carries(荷重土圧_[i][4]);
+  const bool residualLoad = carries(荷重残留水圧_[0][6]) || carries(荷重残留水圧_[1][6]);
+  return {allowable,
+          seismic || pullBack,
+          seismic,
+          pullBack,
+          seismic || (pullBack && 残留水圧考慮_) || (normalOnlyLimitState && residualLoad),
+          DsSw_ == 1 && seismic,
+          形状種類_ == 0 || 形状種類_ == 1,
+          !allowable && 示方Sw_ == 1,
+          !土圧B層_ ? 1 : !土圧C層_ ? 2 : 3,
+          normalOnlyLimitState,
+          seismic || pullBack || (normalOnlyLimitState && earthLoad),
+          {true, SecondLoadCase(検討パターン_, !allowable) == 1, pullBack},
+          !allowable && GnBaseSlab_ != 0};
+}
+
+std::vector<DesignCase::CaseRead> DesignCase::CasesRead(const CaseReads& reads) {
+  std::vector<CaseRead> cases;
+  for (int k = 0; k <= 2; ++k)
+    if (reads.loadCases[k]) cases.push_back({k, kLoadCaseKeys[k], kReactionCaseNames[k]});
+  return cases;
+}
+
+std::vector<DesignCase::ProfileRead> DesignCase::ProfilesRead(const CaseReads& reads) const {
+  const std::string second = SecondCaseName();
+  // The counts are those the check has found the tables can hold.
+  auto count = [](std::int16_t n) { return std::clamp<int>(n, 0, kMostEarthPressurePoints); };
+  std::vector<ProfileRead> profiles;
+  profiles.push_back({"土圧荷重（常時）", "荷重土圧", 荷重土圧_, 0, 2, 1, 16, count(荷重土圧数_[0]), true});
+  if (reads.secondEarth)
+    profiles.push_back({"土圧荷重（" + second + "）", "荷重土圧", 荷重土圧_, 1, 4, 2, reads.pullBack ? 64 : 32,
+                        count(荷重土圧数_[1]), true});
+  profiles.push_back({"残留水圧（常時）", "荷重残留水圧", 荷重残留水圧_, 0, 5, 1, 128, 2, false});
+  if (reads.secondResidual)
+    profiles.push_back({"残留水圧（" + second + "）", "荷重残留水圧", 荷重残留水圧_, 1, 6, 2, 256, 2, false});
+  if (reads.pullBack) profiles.push_back({"引き波波圧", "荷重引波圧", 荷重引波圧_, 0, 5, 1, 128, 3, false});
+  return profiles;
+}
+
+int DesignCase::SecondLoadCase(int pattern, bool limitState) {
+  if (pattern == 2) return 2;
+  return pattern == 1 || limitState ? 1 : 0;
+}
+
+const char* const DesignCase::kReactionCaseNames[3] = {"常時", "地震時", "引波時"};
+
+const char* DesignCase::SecondCaseName() const { return 検討パターン_ == 2 ? "引き波時" : "地震時"; }
+
+std::string DesignCase::EarthPointLabel(int point) {
+  const int row = point + 1;
+  return MaruNum(static_cast<std::int16_t>(row / 2 + 1)) + (row % 2 == 1 && row >= 3 ? "’" : "");
+}
+
+std::string DesignCase::PointLabel(int point) { return MaruNum(static_cast<std::int16_t>(point + 1)); }
+
+std::string DesignCase::PastBoundText(double value, const std::string& mask, double low, double high) {
+  std::string m = mask;
+  std::string text = FormatNumber(value, m);
+  // One decimal more at a time, while the text reads as a value within
+  // the range; the mask formatting keeps 15 significant digits at most.
+  for (int more = 0; more < 15; ++more) {
+    double shown = 0;
+    if (!ReadsAsNumber(text, shown) || !(shown >= low && shown <= high)) break;
+    m += m.find('.') == std::string::npos ? ".0" : "0";
+    text = FormatNumber(value, m);
+  }
+  return text;
+}
+
+std::vector<DesignCase::RangedInput> DesignCase::InputRanges() { return RangedInputs(BarPlaces()); }
+
+std::vector<DesignCase::RangedInput> DesignCase::RangedInputs(const std::vector<BarPlace>& places) const {
+  // Which values the case reads, and the hanging bars' design.
+  const CaseReads reads = Reads();
+  const bool allowable = reads.allowable, footing = reads.footing, chloride = reads.chloride;
+  const bool hanging = HangingBarsRead().designed;
+
+  std::vector<RangedInput> rows;
+  auto row = [&](bool read, std::string name, const char* unit, double low, double high, std::string mask,
+                 double value, CheckInput input) {
+    if (read) rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input)});
+  };
+
+  // Unit weights, kN/m3: concrete, sea water, each backfill layer in use
+  // (the layer's weights against each other: see UnitWeightFault).
+  row(true, "無筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[0], {"単重", 0});
+  row(true, "鉄筋コンクリートの単位体積重量", "kN/m3", 15, 35, fmt単重_, 単重_[1], {"単重", 1});
+  row(true, "海水の単位体積重量", "kN/m3", 9, 12, fmt単重_, 単重_[2], {"単重", 2});
+  static const char* const states[3] = {"湿潤", "水中", "飽和"};
+  for (int layer = 0; layer < reads.backfillLayers; ++layer)
+    for (int state = 0; state <= 2; ++state) {
+      const int item = 3 + 3 * layer + state;
+      const std::string name = std::string("裏込土") + kBackfillLayerNames[layer] + "（" + states[state] + "）の単位体積重量";
+      // Light-weight fills (treated or foamed soils) weigh from some 8
+      // kN/m3 wet and 1.5 kN/m3 submerged.
+      if (state == 1) row(true, name, "kN/m3", 0.5, 20, fmt単重_, 単重_[item], {"単重", item});
+      else row(true, name, "kN/m3", 5, 30, fmt単重_, 単重_[item], {"単重", item});
+    }
+
+  // Materials: the allowable stresses of the one method, the material
+  // values of the other (each method reads, prints and shows its own only).
+  row(allowable, "設計基準強度σck", "N/mm2", 10, 150, fmt許容_, 許容応力度_[0], {"許容応力度", 0});
+  row(allowable, "許容圧縮応力度σca", "N/mm2", 1, 100, fmt許容_, 許容応力度_[1], {"許容応力度", 1});
+  row(allowable, "コンクリートの許容せん断応力度τa", "N/mm2", 0.1, 4, fmt許容2_, 許容応力度_[2], {"許容応力度", 2});
+  row(allowable, "許容付着応力度τoa", "N/mm2", 0.2, 8, fmt許容2_, 許容応力度_[3], {"許容応力度", 3});
+  row(allowable, "主鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[4], {"許容応力度", 4});
+  row(allowable, "吊鉄筋の許容引張応力度σsa", "N/mm2", 50, 600, fmt許容_, 許容応力度_[5], {"許容応力度", 5});
+  row(allowable, "吊鉄筋の許容せん断応力度τa", "N/mm2", 10, 300, fmt許容_, 許容応力度_[6], {"許容応力度", 6});
+  row(!allowable, "設計基準強度f'ck", "N/mm2", 10, 150, "#0.0", Fck_, {"Fck"});
+  row(!allowable, "ヤング係数Ec", "kN/mm2", 10, 60, "#0.0", Ec_, {"Ec"});
+  row(!allowable, "主鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk1_, {"Fyk1"});
+  row(!allowable, "ヤング係数Es", "kN/mm2", 180, 220, "#0.0", Es_, {"Es"});
+  row(!allowable, "吊鉄筋の引張降伏強度fyk", "N/mm2", 150, 1000, "#0.0", Fyk2_, {"Fyk2"});
+  // The coefficient of the cover in the permitted crack width (0.005c for
+  // a corrosive environment, 0.0035c for a severe one).
+  row(!allowable, "許容ひび割れ幅Wlimの係数（下(外)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[0], {"Wlim", 0});
+  row(!allowable, "許容ひび割れ幅Wlimの係数（上(内)筋）", "", 0.001, 0.01, "#0.0000", Wlim_[1], {"Wlim", 1});
+
+  // The hanging bars, where they are designed; their factors under the
+  // limit-state method. The age is whole weeks (a number of days typed
+  // into it would be taken for weeks).
+  row(hanging, "吊鉄筋の不均等係数k", "", 1, 5, fmt吊筋k_, 吊筋k_, {"吊筋k"});
+  row(hanging, "吊鉄筋のｺﾝｸﾘｰﾄ強度(週間強度)", "週", 1, kMostStrengthWeeks, fmt吊筋t_, 吊筋t_, {"吊筋t"});
+  row(hanging && !allowable, "吊鉄筋の鉄筋径計算γb", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Gb_, {"吊筋Gb"});
+  row(hanging && !allowable, "吊鉄筋の埋込長計算α", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋Alf_, {"吊筋Alf"});
+  row(hanging && !allowable, "吊鉄筋の構造物係数γi", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γi_, {"吊筋γi"});
+  row(hanging && !allowable, "吊鉄筋のPdに使用する荷重係数", "", kLeastFactor, kMostFactor, kFactorMask, 吊筋γf_,
+      {"吊筋γf"});
+
+  // The dynamic water pressure of the seismic case (above 0 and entered:
+  // see EntryFault).
+  row(reads.dynamicWater, "動水圧の設計震度", "", 0, kMostSeismicCoefficient, "#0.00", DsKh_, {"DsKh"});
+  row(reads.dynamicWater, "動水圧の水深Ｈ", "m", 0, kMostWaterDepth, fmt寸法_, DsHH_, {"DsHH"});
+
+  // Loads of the cases and options in use; 0 is no load.
+  // The surcharges as the conditions page labels their boxes.
+  static const char* const surcharges[3] = {"常時", "地震時", "引き波時"};
+  for (const CaseRead& c : CasesRead(reads))
+    row(true, std::string("上載荷重（") + surcharges[c.column] + "）", "kN/m2", 0, kMostSurcharge[c.column], fmt荷重_,
+        上載荷重_[c.column],
+        {"上載荷重", c.key});
+  // An intensity by its profile and the row the load page gives its point.
+  // Under the limit-state method with the normal case alone the second
+  // case's intensities are ranged whether they carry a load or not (a
+  // blank or 0 is no load; a level is read where they do).
+  CaseReads intensities = reads;
+  intensities.secondEarth = reads.secondEarth || reads.normalOnlyLimitState;
+  intensities.secondResidual = reads.secondResidual || reads.normalOnlyLimitState;
+  for (const ProfileRead& p : ProfilesRead(intensities)) {
+    const double high = p.earth ? 1000 : 500;
+    for (int i = 0; i < p.points; ++i)
+      row(true, p.name + "の強度（" + p.Label(i) + "）", "kN/m2", 0, high, fmt荷重_, p.Intensity(i),
+          {p.member, i, p.intensityKey});
+  }
+  // The ground reaction of each case by the row of its grid.
+  for (const CaseRead& c : CasesRead(reads))
+    for (int i = 0; i <= 1; ++i)
+      row(true, std::string("地盤反力（") + c.name + "）の反力（" + PointLabel(i) + "）", "kN/m2", 0, kMostReaction, fmt荷重_,
+          荷重地盤反力_[i][2 + c.column], {"荷重地盤反力", i, c.key});
+  row(allowable && reads.pullBack && 揚圧力考慮_, "負の揚圧力強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力_[0],
+      {"荷重揚圧力", 0});
+  row(!allowable && 揚圧力考慮G_, "負の揚圧力(限界)強度", "kN/m2", 0, 1000, fmt荷重_, 荷重揚圧力G_[0],
+      {"荷重揚圧力G", 0});
+  row(true, "けん引力", "kN/m", 0, 2000, fmt荷重_, けん引力_, {"けん引力"});
+  // The loads on the base slab of the limit-state method, whose ultimate
+  // seismic column is worked out in every pattern.
+  row(!allowable, "底版前壁摩擦力（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力常時_, {"底版前壁摩擦力常時"});
+  row(!allowable, "底版背面土圧（常時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧常時_, {"底版背面土圧常時"});
+  row(!allowable, "底版前壁摩擦力（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版前壁摩擦力地震_, {"底版前壁摩擦力地震"});
+  row(!allowable, "底版背面土圧（地震時）", "kN/m2", 0, 1000, fmt荷重_, 底版背面土圧地震_, {"底版背面土圧地震"});
+
+  // Covers, cm: the footing's with a footing (against the thicknesses: see
+  // CoverFault); the counterfort's effective and clear covers; the bar
+  // spacing Cφ (limit-state method) and the effective width where entered
+  // (0: computed).
+  // The effective covers of the counterfort's second and third layers are
+  // read only where a section has bars in that layer.
+  const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
+  for (int i = 0; i <= 9; ++i) {
+    // A clear cover of less than 2 cm leaves the bars bare; the effective
+    // covers reach the bars' centres.
+    const bool clear = i < 6 || i == 8;
+    row((i < 4 || i > 5 || footing) && (i != 7 || inUse[1]) && (i != 9 || inUse[2]), kCoverNames[i], "cm",
+        clear ? 2 : 1, i < 6 ? 30 : 60, "###0.0", かぶり_[i], {"かぶり", i});
+  }
+  auto entered = [](double v) { return v != 0 && !Blank(v); };
+  row(!allowable && entered(かぶり_[10]), "扶壁の中心間隔Cφ", "cm", 1, 200, fmt単重_, かぶり_[10], {"かぶり", 10});
+  row(entered(かぶり_[11]), "扶壁の有効幅", "cm", 5, 10000, "#####0.0", かぶり_[11], {"かぶり", 11});
+
+  // Bars of the method in use, at each place a chapter checks (a checked
+  // place without its bars is refused before the ranges): its pitch, mm,
+  // or the bars of its counterfort layer, also of a layer that takes the
+  // bar of the first.
+  for (const BarPlace& place : places) {
+    const std::size_t before = rows.size();
+    const BarAmounts::Range& r = place.count ? BarAmounts::kCount : BarAmounts::kPitch;
+    row(place.checked, place.name + (place.count ? "の本数" : "の鉄筋ピッチ"), r.unit, r.low, r.high, "#0", place.amount,
+        place.amountInput);
+    if (rows.size() > before) rows.back().bar = true;
+  }
+
+  // The chloride check of the limit-state method; C0 of 0 leaves a face
+  // out, the footing's is read with a footing.
+  row(chloride, "鋼材腐食発生限界濃度Clim", "kg/m3", 0.3, 10, "0.000", Clim_, {"Clim"});
+  // The safety factor on the design concentration, a factor as the others.
+  row(chloride, "ばらつきを考慮した安全係数γcl", "", kLeastFactor, kMostFactor, kFactorMask, Gcl_, {"Gcl"});
+  static const char* const faces[6] = {"前壁内", "前壁外", "底版上", "底版下", "フーチング", "扶壁"};
+  for (int i = 0; i <= 5; ++i)
+    row(chloride && (i != 4 || footing), std::string("塩化物イオン濃度C0（") + faces[i] + "）", "kg/m3", 0, 30,
+        "0.000", C0_[i], {"C0", i});
+  row(chloride, "拡散係数の特性値Dk", "cm2/年", 0.001, 20, "0.000", Dk_, {"Dk"});
+  // D0 adds to the diffusion coefficient whose root the check takes: never
+  // negative; real values stay below a few hundred.
+  row(chloride, "ひび割れの影響を表す定数D0", "cm2/年", 0, 2000, "0.000", D0_, {"D0"});
+  row(chloride, "設計耐用年数t", "年", 1, 200, "0", T__, {"T_"});
+  return rows;
+}
+
+CheckRefusal DesignCase::RangeFault(const std::vector<RangedInput>& ranged, bool bars) {
+  for (const RangedInput& r : ranged) {
+    if (r.bar != bars) continue;
+    if (r.value >= r.low && r.value <= r.high) {
+      // A pitch or count is a whole number, as its box takes it: a fraction
+      // (a file of another origin) would show and print rounded and
+      // calculate unrounded.
+      if (!r.bar || std::floor(r.value) == r.value) continue;
+      return {r.name + " " + FormatNumber(r.value, "") + " " + r.unit + " は整数ではありません（" + BoundText(r.low) + "～" +
+                  BoundText(r.high) + "）。",
+              r.input};
+    }
+    if (Blank(r.value)) return {r.name + "が未入力です！", r.input};
+    // A value past any box's width (a damaged file) in exponent form.
+    const bool wide = !(std::fabs(r.value) < 1E9);
+    std::string text = r.name + " " + (wide ? BoundText(r.value) : PastBoundText(r.value, r.mask, r.low, r.high));
+    if (*r.unit != '\0') text += std::string(" ") + r.unit;
+    return {text + " は範囲外です（" + BoundText(r.low) + "～" + BoundText(r.high) + "）。", r.input};
+  }
+  return {};
+}
+
+bool DesignCase::CrownOnBlock(double crown, double base, double H) {
+  return crown >= base + H - kCrownTolerance - kInputTolerance && crown <= base + H + kMostCap + kInputTolerance;
+}
+
+bool DesignCase::BaseSlipped() const {
+  const double crown = 形状標高_[0], base = 形状標高_[3], H = 寸法_[1];
+  auto fits = [&](double c, double b) { return CrownOnBlock(c, b, H); };
+  auto mended = [&](auto fitsWith) {
+    for (double f : {-1.0, 10.0, 0.1})
+      if (fitsWith(f)) return true;
+    return false;
+  };
+  if (fits(crown, base) || !mended([&](double f) { return fits(crown, base * f); })) return false;
+  if (!mended([&](double f) { return fits(crown * f, base); })) return true;
+  // Either will do: the crown the fill or the earth pressure's top bears
+  // out is as typed.
+  auto at = [&](double v) { return !Blank(v) && std::fabs(v - crown) <= kCrownTolerance + kInputTolerance; };
+  return at(形状標高_[1]) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
+}
+
+bool DesignCase::HeightSlipped(double crown, double base, double H) {
+  auto fits = [&](double h) { return CrownOnBlock(crown, base, h); };
+  return !fits(H) && (fits(H * 10) || fits(H / 10));
+}
+
+CheckRefusal DesignCase::EntryFault(const CaseReads& reads) const {
+  // Each of these the calculation reads as a level or a magnitude: left
+  // blank it would be taken as 0.
+  struct Entry {
+    bool read;
+    const char* name;
+    double value;
+    CheckInput input;
+    bool positive;  // 0 and below are no value either
+  };
+  const Entry entries[] = {
+      {true, "天端高", 形状標高_[0], {"形状標高", 0}, false},
+      {true, "ﾌﾞﾛｯｸ据付高", 形状標高_[3], {"形状標高", 3}, false},
+      {true, "盛土高", 形状標高_[1], {"形状標高", 1}, false},
+      {reads.backfillLayers >= 2, "裏込土境界線１", 形状標高_[4], {"形状標高", 4}, false},
+      {reads.backfillLayers >= 3, "裏込土境界線２", 形状標高_[5], {"形状標高", 5}, false},
+      {true, "R.W.L", 潮位_[2], {"潮位", 2}, false},
+      // A traction acts at its level only where it is entered.
+      {けん引力_ > kBlank, "けん引力の作用位置", けん引位置_, {"けん引位置"}, false},
+      // The dynamic water pressure grows with the root of the depth and
+      // with the coefficient: either at 0 leaves it out unseen.
+      {reads.dynamicWater, "動水圧検討潮位", DsLv_, {"DsLv"}, false},
+      {reads.dynamicWater, "動水圧の水深Ｈ", DsHH_, {"DsHH"}, true},
+      {reads.dynamicWater, "動水圧の設計震度", DsKh_, {"DsKh"}, true},
+  };
+  for (const Entry& e : entries) {
+    if (!e.read) continue;
+    if (Blank(e.value)) return {std::string(e.name) + "が未入力です！", e.input};
+    if (e.positive && !(e.value > 0)) return {std::string(e.name) + "が0以下です！", e.input};
+  }
+  // A triangular ground reaction (its far intensity left blank, its
+  // intensity at the toe entered) runs out over its width: entered and
+  // above 0. The uplift starts where it is entered.
+  for (const CaseRead& c : CasesRead(reads)) {
+    const double width = 荷重地盤反力_[2][2 + c.column];
+    const double toe = 荷重地盤反力_[0][2 + c.column];
+    if (!(荷重地盤反力_[1][2 + c.column] <= kBlank) || Blank(toe) || toe == 0) continue;
+    const std::string name = std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）";
+    if (Blank(width)) return {name + "が未入力です！", {"荷重地盤反力", 2, c.key}};
+    if (!(width > 0)) return {name + "が0以下です！", {"荷重地盤反力", 2, c.key}};
+  }
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_ && Blank(荷重揚圧力_[1]))
+    return {"負の揚圧力のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力", 1}};
+  if (!reads.allowable && 揚圧力考慮G_ && Blank(荷重揚圧力G_[1]))
+    return {"負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離が未入力です！", {"荷重揚圧力G", 1}};
+  // Every level of the residual water where it carries a pressure, and of
+  // the pull-back pressure, whose levels cut the counterfort's load faces
+  // whatever it carries (an earth-pressure level left blank at the top of
+  // a lower layer takes the level above: see DataCheck).
+  for (const ProfileRead& p : ProfilesRead(reads)) {
+    bool loaded = p.member == std::string("荷重引波圧");
+    for (int i = 0; i < p.points; ++i) loaded = loaded || (!Blank(p.Intensity(i)) && p.Intensity(i) != 0);
+    for (int i = 0; loaded && !p.earth && i < p.points; ++i)
+      if (Blank(p.Level(i))) return {p.name + "の標高（" + p.Label(i) + "）が未入力です！", {p.member, i, p.levelKey}};
+  }
+  return {};
+}
+
+CheckRefusal DesignCase::UnitWeightFault(const CaseReads& reads) const {
+  const double water = 単重_[2];
+  auto weight = [&](double v) { return MessageNumber(v, fmt単重_); };
+  for (int layer = 0; layer < reads.backfillLayers; ++layer) {
+    const std::string name = std::string("裏込土") + kBackfillLayerNames[layer];
+    const std::string wetName = std::string(kBackfillLayerNames[layer]) + "（湿潤）";
+    const double wet = 単重_[3 + 3 * layer], submerged = 単重_[4 + 3 * layer], saturated = 単重_[5 + 3 * layer];
+    if (reads.saturated) {
+      // The fill weighs its saturated weight below the water and its wet
+      // weight above it; its submerged weight is not read.
+      const double low = wet, high = wet + kMostPorosity * water;
+      if (!(saturated >= low - kInputTolerance && saturated <= high + kInputTolerance))
+        return {name + "（飽和）の単位体積重量 " + PastBoundText(saturated, fmt単重_, low, high) + " kN/m3 が" + wetName +
+                    "と合いません！（" + wetName + "～" + wetName + "＋海水×" + BoundText(kMostPorosity) + " = " +
+                    weight(low) + "～" + weight(high) + " kN/m3）",
+                {"単重", 5 + 3 * layer}};
+    } else {
+      // The fill weighs its submerged weight below the water and its wet
+      // weight above it; its saturated weight is not read.
+      const double low = (1 - kMostPorosity) * water, high = water + kMostBuoyancyGap;
+      const double gap = wet - submerged;
+      if (!(gap >= low - kInputTolerance && gap <= high + kInputTolerance))
+        return {name + "の湿潤－水中の単位体積重量 " + PastBoundText(gap, fmt単重_, low, high) +
+                    " kN/m3 が海水の単位体積重量と合いません！（海水×" + BoundText(1 - kMostPorosity) + "～海水＋" +
+                    BoundText(kMostBuoyancyGap) + " = " + weight(low) + "～" + weight(high) + " kN/m3）",
+                {"単重", 4 + 3 * layer}};
+    }
+  }
+  return {};
+}
+
+bool DesignCase::ResidualTopAt(double rwl) const {
+  // Within the 5 cm the residual water's top is held to (LoadBounds).
+  for (int profile = 0; profile <= 1; ++profile) {
+    const double top = 荷重残留水圧_[0][profile];
+    if (!Blank(top) && std::fabs(top - rwl) <= 0.05) return true;
+  }
+  return false;
+}
+
+CheckRefusal DesignCase::BackfillLevelFault(const CaseReads& reads) const {
+  auto m = [](double v) { return MessageNumber(v, kLevelMask); };
+  auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
+  // The fill behind the wall lies on the base slab, at most the block's
+  // height above the crown; every boundary of the backfill layers in use
+  // lies on the slab and below the level above it.
+  const double slabTop = 形状標高_[3] + 寸法(2);
+  const double highest = 形状標高_[0] + 寸法(1);
+  const std::string onSlab = "が底版上面より低くなっています！（ﾌﾞﾛｯｸ据付高＋底版厚Tt = ";
+  const double fill = 形状標高_[1];
+  if (!(fill >= slabTop - kInputTolerance))
+    return {"盛土高 " + past(fill, slabTop, highest) + " m " + onSlab + m(slabTop) + " m 以上）", {"形状標高", 1}};
+  if (!(fill <= highest + kInputTolerance))
+    return {"盛土高 " + past(fill, slabTop, highest) + " m が天端高より高すぎます！（天端高＋全高さH = " + m(highest) +
+                " m 以下）",
+            {"形状標高", 1}};
+  static const char* const boundaries[2] = {"裏込土境界線１", "裏込土境界線２"};
+  std::string aboveName = "盛土高";
+  double above = fill;
+  for (int b = 0; b + 1 < reads.backfillLayers; ++b) {
+    const double v = 形状標高_[4 + b];
+    const CheckInput input{"形状標高", 4 + b};
+    if (!(v <= above + kInputTolerance))
+      return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m が" + aboveName + "より高くなっています！（" +
+                  aboveName + " = " + m(above) + " m 以下）",
+              input};
+    if (!(v >= slabTop - kInputTolerance))
+      return {std::string(boundaries[b]) + " " + past(v, slabTop, above) + " m " + onSlab + m(slabTop) + " m 以上）", input};
+    above = v;
+    aboveName = boundaries[b];
+  }
+  return {};
+}
+
+CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
+  const CaseReads reads = Reads();
+  const bool allowable = reads.allowable, pullBack = reads.pullBack;
+  // A level or length as the messages show it, m.
+  auto m = [](double v) { return MessageNumber(v, kLevelMask); };
+  // The value refused against the limits low to high, with the digits that
+  // show it past them.
+  auto past = [](double v, double low, double high) { return PastBoundText(v, kLevelMask, low, high); };
+
+  // Materials: the allowable stresses below the strength.
+  if (allowable) {
+    const double ck = 許容応力度_[0], ca = 許容応力度_[1], ta = 許容応力度_[2];
+    auto stress = [](double v, const char* mask) { return MessageNumber(v, mask) + " N/mm2"; };
+    if (!(ca < ck))
+      return {"許容圧縮応力度σca " + stress(ca, "#0.0") + " が設計基準強度σck以上です！（σck = " + stress(ck, "#0.0") +
+                  " 未満）",
+              {"許容応力度", 1}};
+    const double mostShear = kMostShearShare * ck;
+    if (!(ta <= mostShear + kInputTolerance))
+      return {"コンクリートの許容せん断応力度τa " + PastBoundText(ta, "#0.00", 0, mostShear) +
+                  " N/mm2 が設計基準強度σckに対して大きすぎます！（σck／" + BoundText(1 / kMostShearShare) + " = " +
+                  stress(mostShear, "#0.00") + " 以下）",
+              {"許容応力度", 2}};
+  }
+  // The backfill's unit weights against each other and the sea water's.
+  if (CheckRefusal r = UnitWeightFault(reads); !r.message.empty()) return r;
+
+  // The crown: the wall's top stands on the block (a blank or a sign slip
+  // in the installation level leaves the block above it), with at most a
+  // cap of kMostCap on it.
+  const double base = 形状標高_[3];
+  const double H = 寸法(1);
+  const double crown = 形状標高_[0], top = 形状標高(2);
+  const CheckInput crownOrBase{"形状標高", BaseSlipped() ? 3 : 0};
+  if (!(top <= crown + kCrownTolerance + kInputTolerance))
+    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
+                " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + m(top) + " m 以上）",
+            crownOrBase};
+  if (!(crown <= top + kMostCap + kInputTolerance))
+    return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) + " m がブロックの天端より" +
+                BoundText(kMostCap) + "mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋" + BoundText(kMostCap) +
+                "m = " + m(top + kMostCap) + " m 以下）",
+            crownOrBase};
+  // Tides: L.W.L not above H.W.L, within a tidal range of 10 m; R.W.L not
+  // below L.W.L and at most 1 m above H.W.L; the level of the dynamic water
+  // pressure at the block or above, at most 1 m above H.W.L, and its water
+  // deep enough to reach the block's base.
+  const double hwl = 潮位_[0], lwl = 潮位_[1], rwl = 潮位_[2];
+  if (!Blank(hwl) && !Blank(lwl)) {
+    // The tide that breaks R.W.L's relations too is the one typed wrongly.
+    if (!(lwl <= hwl))
+      return {"L.W.L " + past(lwl, -1E300, hwl) + " m がH.W.Lより高くなっています！（H.W.L = " + m(hwl) + " m 以下）",
+              {"潮位", rwl > hwl + 1 + kInputTolerance && !(rwl < lwl) ? 0 : 1}};
+    if (!(hwl - lwl <= 10 + kInputTolerance))
+      // A tide typed ten times over stands farther from the datum than the
+      // other.
+      return {"H.W.LとL.W.Lの差（潮差）が10mを超えています！（H.W.L " + m(hwl) + " m－L.W.L " + m(lwl) + " m = " +
+                  past(hwl - lwl, -1E300, 10) + " m）",
+              {"潮位", std::fabs(hwl) > std::fabs(lwl) ? 0 : 1}};
+  }
+  if (!Blank(lwl) && !(rwl >= lwl))
+    return {"R.W.L " + past(rwl, lwl, 1E300) + " m がL.W.Lより低くなっています！（L.W.L = " + m(lwl) + " m 以上）",
+            {"潮位", ResidualTopAt(rwl) ? 1 : 2}};
+  if (!Blank(hwl) && !(rwl <= hwl + 1 + kInputTolerance))
+    return {"R.W.L " + past(rwl, -1E300, hwl + 1) + " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " +
+                m(hwl + 1) + " m 以下）",
+            {"潮位", 2}};
+  if (reads.dynamicWater) {
+    if (!(DsLv_ >= base))
+      return {"動水圧検討潮位 " + past(DsLv_, base, 1E300) + " m がﾌﾞﾛｯｸ据付高より低くなっています！（ﾌﾞﾛｯｸ据付高 = " +
+                  m(base) + " m 以上）",
+              {"DsLv"}};
+    if (!Blank(hwl) && !(DsLv_ <= hwl + 1 + kInputTolerance))
+      return {"動水圧検討潮位 " + past(DsLv_, base, hwl + 1) +
+                  " m がH.W.Lより1mを超えて高くなっています！（H.W.L＋1m = " + m(hwl + 1) + " m 以下）",
+              {"DsLv"}};
+    // The pressure acts from the level of the check down to the base, in
+    // water as deep as the sea in front of the wall: a block may stand
+    // with its base below the seabed, but the water reaches at least
+    // kLeastWaterShare of that height (a depth typed as a tenth of itself
+    // does not).
+    // A level of the check above the block's top is the level typed
+    // wrongly rather than the depth.
+    const double least = kLeastWaterShare * (DsLv_ - base);
+    if (!(DsHH_ >= least - kInputTolerance))
+      return {"動水圧の水深Ｈ " + past(DsHH_, least, 1E300) +
+                  " m が動水圧検討潮位からﾌﾞﾛｯｸ据付高までの深さに対して浅すぎます！（(動水圧検討潮位－ﾌﾞﾛｯｸ据付高)×" +
+                  BoundText(kLeastWaterShare) + " = " + m(least) + " m 以上）",
+              {DsLv_ > std::max(crown, top) ? "DsLv" : "DsHH"}};
+  }
+
+  // The fill and the backfill layers' boundaries.
+  if (CheckRefusal r = BackfillLevelFault(reads); !r.message.empty()) return r;
+
+  // Every level of a load profile lies within the block's height below
+  // its base and above the crown: the loads act on the block, and a level
+  // typed ten times over or with its sign dropped moves a load off it.
+  // The levels of each profile fall with the point number (a blank level
+  // takes the level above).
+  const double lowest = base - H, highest = crown + H;
+  const std::vector<ProfileRead> profiles = ProfilesRead(reads);
+  for (const ProfileRead& p : profiles)
+    for (int i = 0; i < p.points; ++i) {
+      const double v = p.Level(i);
+      const CheckInput input{p.member, i, p.levelKey};
+      const std::string name = p.name + "の標高（" + p.Label(i) + "）";
+      if (Blank(v) || (v >= lowest - kInputTolerance && v <= highest + kInputTolerance)) continue;
+      if (v < lowest)
+        return {name + " " + past(v, lowest, highest) + " m がブロックの下に離れすぎています！（ﾌﾞﾛｯｸ据付高－全高さH = " +
+                    m(lowest) + " m 以上）",
+                input};
+      return {name + " " + past(v, lowest, highest) + " m がブロックの上に離れすぎています！（天端高＋全高さH = " +
+                  m(highest) + " m 以下）",
+              input};
+    }
+  for (const ProfileRead& p : profiles) {
+    // The entered levels, from the top.
+    std::vector<int> entered;
+    for (int i = 0; i < p.points; ++i)
+      if (!Blank(p.Level(i))) entered.push_back(i);
+    for (std::size_t k = 1; k < entered.size(); ++k) {
+      const int i = entered[k], above = entered[k - 1];
+      if (!(p.Level(i) > p.Level(above))) continue;
+      // The point typed wrongly: the one without which the profile falls;
+      // where either will do, the one that parts from its pair (the two
+      // points of an earth-pressure boundary share its level), else the
+      // one whose level with its sign back or its decimal point moved lies
+      // between its neighbours, else the lower one.
+      auto fallsWithout = [&](std::size_t skip) {
+        double prev = HUGE_VAL;
+        for (std::size_t n = 0; n < entered.size(); ++n) {
+          if (n == skip) continue;
+          if (p.Level(entered[n]) > prev) return false;
+          prev = p.Level(entered[n]);
+        }
+        return true;
+      };
+      auto partsFromPair = [&](std::size_t n) {
+        const int point = entered[n];
+        const int pair = point % 2 == 1 ? point + 1 : point - 1;
+        return p.earth && point >= 1 && pair >= 1 && pair < p.points && !Blank(p.Level(pair)) &&
+               p.Level(pair) != p.Level(point);
+      };
+      auto slipped = [&](std::size_t n) {
+        const double high = n == 0 ? HUGE_VAL : p.Level(entered[n - 1]);
+        const double low = n + 1 == entered.size() ? -HUGE_VAL : p.Level(entered[n + 1]);
+        const double v = p.Level(entered[n]);
+        for (double w : {-v, 10 * v, v / 10})
+          if (w >= low && w <= high) return true;
+        return false;
+      };
+      bool upperWrong = false;
+      if (fallsWithout(k - 1) != fallsWithout(k)) upperWrong = fallsWithout(k - 1);
+      else if (partsFromPair(k - 1) != partsFromPair(k)) upperWrong = partsFromPair(k - 1);
+      else upperWrong = slipped(k - 1) && !slipped(k);
+      return {p.name + "の標高が" + p.Label(i) + "で" + p.Label(above) + "より高くなっています！（" + p.Label(i) + " " +
+                  m(p.Level(i)) + " m ＞ " + p.Label(above) + " " + m(p.Level(above)) + " m：上から順に入力してください）",
+              {p.member, upperWrong ? above : i, p.levelKey}};
+    }
+  }
+  // A pull-back profile reaches the block.
+  const double crownOrTop = std::max(crown, 形状標高(2));
+  if (pullBack) {
+    double low = 0;
+    bool any = false;
+    for (int i = 0; i <= 2; ++i)
+      if (!Blank(荷重引波圧_[i][0])) low = any ? std::min(low, 荷重引波圧_[i][0]) : 荷重引波圧_[i][0], any = true;
+    if (any && low > crownOrTop)
+      return {"引き波波圧の標高が全て天端高より上にあります！（最も低い標高 " + m(low) + " m ＞ 天端高 " + m(crownOrTop) +
+                  " m）",
+              {"荷重引波圧", 0, 1}};
+  }
+
+  // A triangular ground reaction (its far intensity left blank) runs out
+  // within the block's depth, in each case read.
+  const double depth = 寸法(3);
+  for (const CaseRead& c : CasesRead(reads)) {
+    const double width = 荷重地盤反力_[2][2 + c.column];
+    if (荷重地盤反力_[1][2 + c.column] <= kBlank && !Blank(width) && !(width <= depth + kInputTolerance))
+      return {std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "） " + past(width, -1E300, depth) +
+                  " m が奥行より大きくなっています！（奥行 = " + m(depth) + " m 以下）",
+              {"荷重地盤反力", 2, c.key}};
+  }
+
+  // The uplift starts between the toe and the heel.
+  auto upliftStart = [&](double x, const char* name, const char* member) -> CheckRefusal {
+    if (!(x >= 0 && x <= depth))
+      return {std::string(name) + " " + past(x, 0, depth) + " m がブロックの範囲を外れています！（0～奥行 " + m(depth) +
+                  " m）",
+              {member, 1}};
+    return {};
+  };
+  if (allowable && pullBack && 揚圧力考慮_)
+    if (CheckRefusal u = upliftStart(荷重揚圧力_[1], "負の揚圧力のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力"); !u.message.empty())
+      return u;
+  if (!allowable && 揚圧力考慮G_)
+    if (CheckRefusal u = upliftStart(荷重揚圧力G_[1], "負の揚圧力(限界)のﾌｰﾁﾝｸﾞからの距離", "荷重揚圧力G");
+        !u.message.empty())
+      return u;
+
+  // A traction acts between the block's base and 2 m above its crown.
+  if (けん引力_ > kBlank && !(けん引位置_ >= base && けん引位置_ <= crownOrTop + 2 + kInputTolerance))
+    return {"けん引力の作用位置 " + past(けん引位置_, base, crownOrTop + 2) +
+                " m がﾌﾞﾛｯｸ据付高から天端高＋2mの範囲を外れています！（" + m(base) + "～" + m(crownOrTop + 2) + " m）",
+            {"けん引位置"}};
+
+  // The counterfort's effective covers grow with the layers in use.
+  const std::array<bool, 3> inUse = CounterfortLayersInUse(places);
+  auto cm = [](double v) { return MessageNumber(v, "#0.0") + " cm"; };
+  auto growing = [&](int item, int belowItem, const char* name, const char* belowName) -> CheckRefusal {
+    if (かぶり_[belowItem] <= かぶり_[item]) return {};
+    return {std::string("扶壁(有効かぶり)") + name + "が" + belowName + "より小さくなっています！（" + name + " " +
+                cm(かぶり_[item]) + " ＜ " + belowName + " " + cm(かぶり_[belowItem]) + "）",
+            {"かぶり", item}};
+  };
+  if (inUse[1])
+    if (CheckRefusal r = growing(7, 6, "２段目", "１段目"); !r.message.empty()) return r;
+  if (inUse[2])
+    if (CheckRefusal r = inUse[1] ? growing(9, 7, "３段目", "２段目") : growing(9, 6, "３段目", "１段目");
+        !r.message.empty())
+      return r;
+  return {};
+}
+
+std::array<bool, 3> DesignCase::CounterfortLayersInUse(const std::vector<BarPlace>& places) {
+  std::array<bool, 3> used{true, false, false};
+  for (const BarPlace& p : places) {
+    if (!p.count || !p.checked) continue;
+    // The allowable stress method's counts are [section][layer], the
+    // limit-state method's [layer][section].
+    const int j = p.amountInput.member == "扶壁鉄筋本数" ? p.amountInput.index2 : p.amountInput.index1;
+    if (j >= 0 && j <= 2) used[j] = true;
+  }
+  return used;
+}

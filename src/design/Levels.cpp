@@ -1,0 +1,113 @@
+// Levels and heights computed on read, the earth-pressure layer structure,
+// and the stored counterfort section forces.
+#include <cmath>
+
+#include "design/DesignCase.h"
+#include "base/Plane.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "platform/Platform.h"
+
+namespace {
+
+bool CounterfortCell(std::int16_t no, std::int16_t no2) {
+  return no >= 0 && no <= 2 && no2 >= 0 && no2 <= 3;
+}
+
+}  // namespace
+
+std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
+  if (vLoadNo == 0) return 16;
+  return 検討パターン() == 1 ? 32 : 64;
+}
+
+double DesignCase::扶壁せん断(std::int16_t no, std::int16_t no2) const {
+  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
+  return 扶壁せん断_[no][no2];
+}
+
+void DesignCase::Set扶壁せん断(std::int16_t no, std::int16_t no2, double value) {
+  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
+  扶壁せん断_[no][no2] = value;
+}
+
+double DesignCase::扶壁モーメント(std::int16_t no, std::int16_t no2) const {
+  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
+  return 扶壁モーメント_[no][no2];
+}
+
+void DesignCase::Set扶壁モーメント(std::int16_t no, std::int16_t no2, double value) {
+  if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
+  扶壁モーメント_[no][no2] = value;
+}
+
+double DesignCase::据付高() const { return 形状標高(3); }
+
+double DesignCase::標高Max(std::int32_t item) {
+  double v = 据付高() + 寸法(1);
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    const double w = 据付高() + 寸法(2) + 検討前壁(i);
+    if (v < w) v = w;
+  }
+  const std::int16_t n = 土圧荷重変化点数(item == 16 ? 0 : 1);
+  for (std::int16_t i = 0; i <= n - 1; ++i) {
+    const double w = 土圧標高(i, item);
+    if (v < w) v = w;
+  }
+  return v;
+}
+
+double DesignCase::標高Min(std::int32_t item) {
+  double v = 据付高();
+  for (std::int16_t i = 0; i <= 3; ++i) {
+    const double w = 据付高() + 寸法(2) + 検討前壁(i);
+    if (v > w) v = w;
+  }
+  const long n = static_cast<long>(RoundHalfEven(土圧荷重層数(item == 16 ? 0 : 1)));
+  for (long i = 0; i <= n; ++i) {
+    const double w = 土圧標高(static_cast<double>(i), item);
+    if (v > w) v = w;
+  }
+  return v;
+}
+
+double DesignCase::高さ(std::int32_t item) {
+  switch (item) {
+    case 0: return 形状標高(0) - 潮位(2);
+    case 1: return 形状標高(1) - 潮位(2);
+    case 2: return 潮位(2) - 形状標高(3) - 寸法(2);
+    default: Platform::Stop("項目名が異常");
+  }
+}
+
+bool DesignCase::地表面上(double PosX) { return 寸法(7) <= PosX && PosX <= 寸法(3); }
+
+double DesignCase::地表面高さ(double PosX) {
+  double level = 0;
+  if (地表面上(PosX)) {
+    PlanePoint p1, p2, pt;
+    p1.xy(寸法(7), 形状標高(0));
+    p2.xy(寸法(3), 形状標高(1));
+    pt.x = PosX;
+    Numerics::LinePoint(p1, p2, pt);
+    level = pt.y;
+  }
+  return RoundToUnit(level, 0.001, 0);
+}
+
+std::int16_t DesignCase::土圧荷重変化点数(std::int16_t no) const {
+  const double v = (荷重土圧数(no) - 2) / 2.0 + 2;
+  return static_cast<std::int16_t>(RoundHalfEven(v));
+}
+
+void DesignCase::Set土圧荷重変化点数(std::int16_t no, std::int16_t value) {
+  Set荷重土圧数(no, static_cast<std::int16_t>(2 * value - 2));
+}
+
+double DesignCase::土圧荷重層数(std::int16_t no) const { return 土圧荷重変化点数(no) - 1; }
+
+double DesignCase::土圧標高(double v標高番号, std::int32_t item) const {
+  std::int16_t index = 0;
+  if (v標高番号 != 0) index = static_cast<std::int16_t>(RoundHalfEven((v標高番号 - 1) * 2 + 1));
+  return 荷重土圧(index, item == 16 ? 1 : 2);
+}

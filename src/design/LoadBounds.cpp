@@ -1,0 +1,454 @@
+// The loads against the block's own physics: each intensity the engineer
+// enters is held to what the case itself gives at that place (the weight
+// of the fill and the surcharge over an earth-pressure point, the head of
+// the residual water below R.W.L, the water over the base, the weight the
+// ground carries), with bounds wide enough for every real design and
+// narrow enough that a decimal point slipped where the physics allows it
+// to be seen is refused by name. And the few members bounded by the block
+// rather than by a constant (the counterfort's thickness and effective
+// width).
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "design/DesignCase.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+
+namespace {
+
+constexpr double kBlank = Numerics::NoValue;
+bool Blank(double v) { return v == kBlank; }
+
+// Earth pressure against the vertical stress at the deepest point of a
+// profile: the horizontal component of the coefficient of a real backfill
+// lies from some 0.08 (Ka 0.1 of a well-graded fill at a wall friction
+// angle up to 35°) to 1.2 (a seismic coefficient by the apparent seismic
+// intensity below the water, near the friction angle). kEarthSlack (kN/m2)
+// covers values rounded to the kN at a point of small stress.
+// The seismic profile reaches further: below the water the apparent seismic
+// coefficient is about twice the design one, and at kh 0.3 the coefficient
+// (Ka cos δ) comes to some 1.6, 1/(cos θ cos(δ + θ)) cos δ ≈ 1.83 at most
+// for θ 35°, δ 15°.
+constexpr double kLeastEarthRatio = 0.08;
+constexpr double kMostEarthRatio = 1.2;
+constexpr double kMostSeismicEarthRatio = 2.0;
+constexpr double kEarthSlack = 1.0;
+// Below this vertical stress (kN/m2) there is nothing to compare with.
+constexpr double kLeastStress = 5.0;
+// The residual water's top lies at R.W.L, within this (m) either way for a
+// level rounded to 5 cm (no residual water stands above the water behind
+// the wall, and a profile drawn from the crown well above R.W.L loads the
+// front wall with water that is not there); its
+// pressure at most kMostHeadShare times the head of water
+// from R.W.L down to the point (to L.W.L at most, below which the water
+// in front balances it), with kWaterSlack (kN/m2) for rounding, and where
+// L.W.L lies below R.W.L, the full pressure (the value the profile keeps
+// from its lower point down) at least kLeastHeadShare of that head.
+constexpr double kTopReach = 0.05;
+constexpr double kMostHeadShare = 1.1;
+constexpr double kLeastHeadShare = 0.5;
+constexpr double kWaterSlack = 0.5;
+// The negative uplift is at most the head of water over the base, from
+// H.W.L (the crown where no H.W.L is entered) and this much above it for a
+// wave (m).
+constexpr double kUpliftWave = 1.0;
+// The ground reaction's resultant against the vertical loads the case
+// carries (the block's weight, buoyant below R.W.L, the fill and the
+// surcharge over the heel): a cap, a crane's rail on it, the vertical part
+// of the earth pressure and the moment that leans the reaction to the toe
+// leave it within these factors.
+constexpr double kLeastReactionShare = 0.1;
+constexpr double kMostReactionFactor = 5.0;
+// A counterfort of a precast block is some 0.2 to 0.8 m thick.
+constexpr double kMostCounterfortThickness = 1.5;
+
+std::string Bound(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+// A point's level as the load page labels it, from its intensity's name
+// ("土圧荷重（常時）の強度（③）" gives "土圧荷重（常時）の標高（③）").
+std::string LevelNameOf(std::string name) {
+  const std::string from = "の強度（", to = "の標高（";
+  if (const auto at = name.find(from); at != std::string::npos) name.replace(at, from.size(), to);
+  return name;
+}
+std::string Kn(double v) { return FormatNumber(v, "#0.00"); }
+std::string M(double v) { return FormatNumber(v, "#0.000"); }
+
+}  // namespace
+
+double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads) const {
+  // The vertical effective stress at level z in the backfill: the
+  // surcharge, and each layer's weight from the fill's top down, wet above
+  // R.W.L and buoyant below it (saturated less the water where the case
+  // reads the saturated weight).
+  const double fill = 形状標高_[1], rwl = 潮位_[2], water = 単重_[2];
+  double sigma = surcharge;
+  if (!(z < fill)) return sigma;
+  double top = fill;
+  for (int layer = 0; layer < reads.backfillLayers && top > z; ++layer) {
+    const bool last = layer + 1 == reads.backfillLayers;
+    const double bottom = last ? z : std::max(z, std::min(top, 形状標高_[4 + layer]));
+    const double wet = 単重_[3 + 3 * layer];
+    const double buoyant =
+        std::max(0.0, reads.saturated ? 単重_[5 + 3 * layer] - water : 単重_[4 + 3 * layer]);
+    const double dry = std::max(0.0, top - std::max(bottom, rwl));
+    const double wetBelow = std::max(0.0, std::min(top, rwl) - bottom);
+    sigma += wet * dry + buoyant * wetBelow;
+    top = bottom;
+  }
+  return sigma;
+}
+
+double DesignCase::BlockVolume() const {
+  double v = 0;
+  // comp重心値 (allowable/) reads 寸法 through the case that may change:
+  // under a shape without a footing it sets the stored footing lengths to
+  // 0, as they read in any case, and changes nothing else.
+  auto& parts = const_cast<DesignCase&>(*this);
+  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, parts.comp重心値(part).体積);
+  return v;
+}
+
+std::vector<DesignCase::LoadBound> DesignCase::LoadBounds() const {
+  std::vector<LoadBound> rows;
+  const CaseReads reads = Reads();
+  const double water = 単重_[2];
+  const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
+  const double base = 形状標高_[3], H = 寸法(1);
+  const double crownOrTop = std::max(形状標高_[0], 形状標高(2));
+  auto add = [&](std::string name, double low, double high, double value, CheckInput input, std::string lowText,
+                 std::string highText, const char* unit = "kN/m2", std::string mask = "#0.000") {
+    rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input), std::move(lowText),
+                    std::move(highText)});
+  };
+
+  // R.W.L, the water behind the wall, stands on the block: not above its
+  // crown, and not farther below its base than the block is high (lower
+  // it acts on nothing, and a level typed ten times over lies there).
+  if (!Blank(rwl) && H > 0)
+    add("R.W.L", base - H, crownOrTop, rwl, {"潮位", 2}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
+  for (const ProfileRead& p : ProfilesRead(reads)) {
+    if (p.earth) {
+      // Earth pressure at the deepest point (the lowest level entered)
+      // against the vertical stress there.
+      const int column = p.intensityKey == 16 ? 0 : p.intensityKey == 32 ? 1 : 2;
+      const double q = 上載荷重_[column];
+      double level = kBlank;
+      for (int i = 0; i < p.points; ++i)
+        if (!Blank(p.Level(i))) level = p.Level(i);
+      const int i = p.points - 1;
+      if (i < 0 || Blank(level) || Blank(p.Intensity(i))) continue;
+      const double sigma = FillStress(level, q, reads);
+      if (sigma < kLeastStress) continue;
+      const std::string s = "鉛直応力σv " + Kn(sigma) + " kN/m2";
+      const double most = column == 1 ? kMostSeismicEarthRatio : kMostEarthRatio;
+      add(p.name + "の強度（" + p.Label(i) + "）", kLeastEarthRatio * sigma, most * sigma + kEarthSlack,
+          p.Intensity(i), {p.member, i, p.intensityKey}, s + "×" + Bound(kLeastEarthRatio),
+          s + "×" + Bound(most) + "＋" + Bound(kEarthSlack));
+      continue;
+    }
+    bool carries = false;
+    for (int i = 0; i < p.points; ++i) carries = carries || (!Blank(p.Intensity(i)) && p.Intensity(i) != 0);
+    if (!carries || Blank(rwl)) continue;
+    const bool pullBackWave = p.member == std::string("荷重引波圧");
+    if (pullBackWave) {
+      // The pull-back pressure: the water drawn down in front of the wall,
+      // at most a head of the block's height.
+      for (int i = 0; i < p.points; ++i)
+        add(p.name + "の強度（" + p.Label(i) + "）", 0, water * H, p.Intensity(i), {p.member, i, p.intensityKey}, "",
+            "海水の単位体積重量×全高さH");
+      continue;
+    }
+    // The residual water: its top at R.W.L; its pressure the head below
+    // R.W.L, down to L.W.L where the water in front balances the rest (not
+    // in the pull-back case, whose water in front is drawn below L.W.L).
+    const bool inPullBack = p.intensityKey == 256 && reads.pullBack;
+    const bool front = !Blank(lwl) && lwl < rwl && !inPullBack;
+    const double top = p.Level(0);
+    if (!Blank(top)) {
+      add(p.name + "の標高（" + p.Label(0) + "）", rwl - kTopReach, rwl + kTopReach, top, {p.member, 0, p.levelKey},
+          "R.W.L－" + Bound(kTopReach) + "m", "R.W.L＋" + Bound(kTopReach) + "m", "m");
+      // The other side of the relation, for R.W.L.
+      add("R.W.L", top - kTopReach, top + kTopReach, rwl, {"潮位", 2}, "", "", "m");
+      rows.back().mirror = true;
+    }
+    for (int i = 0; i < p.points; ++i) {
+      const double z = p.Level(i);
+      if (Blank(z)) continue;
+      const double head = std::max(0.0, rwl - (front ? std::max(z, lwl) : z));
+      const std::string headText =
+          front && lwl > z ? "海水の単位体積重量×(R.W.L－L.W.L)" : "海水の単位体積重量×(R.W.L－標高)";
+      const bool full = front && i + 1 == p.points;
+      add(p.name + "の強度（" + p.Label(i) + "）", full ? kLeastHeadShare * water * head - kWaterSlack : 0,
+          kMostHeadShare * water * head + kWaterSlack, p.Intensity(i), {p.member, i, p.intensityKey},
+          headText + "×" + Bound(kLeastHeadShare) + "－" + Bound(kWaterSlack),
+          headText + "×" + Bound(kMostHeadShare) + "＋" + Bound(kWaterSlack));
+    }
+  }
+
+  // The negative uplift: at most the head of water over the base.
+  const double surface = (Blank(hwl) ? crownOrTop : hwl) + kUpliftWave;
+  const std::string surfaceText = std::string(Blank(hwl) ? "天端高" : "H.W.L") + "＋" + Bound(kUpliftWave) + "m";
+  const double upliftHigh = water * std::max(0.0, surface - base);
+  if (reads.allowable && reads.pullBack && 揚圧力考慮_)
+    add("負の揚圧力強度", 0, upliftHigh, 荷重揚圧力_[0], {"荷重揚圧力", 0}, "",
+        "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
+  if (!reads.allowable && 揚圧力考慮G_)
+    add("負の揚圧力(限界)強度", 0, upliftHigh, 荷重揚圧力G_[0], {"荷重揚圧力G", 0}, "",
+        "海水の単位体積重量×(" + surfaceText + "－ﾌﾞﾛｯｸ据付高)");
+
+  // The ground reaction's resultant against the vertical loads, per metre
+  // of the block's width.
+  const double B = 寸法(0), depth = 寸法(3), heel = 寸法(4) - 寸法(5);
+  const double slabTop = base + 寸法(2);
+  if (B > 0 && depth > 0 && H > 0) {
+    const double volume = BlockVolume();
+    const double submerged = std::clamp((rwl - base) / H, 0.0, 1.0);
+    for (const CaseRead& c : CasesRead(reads)) {
+      const double p1 = 荷重地盤反力_[0][2 + c.column], p2 = 荷重地盤反力_[1][2 + c.column];
+      const double width = 荷重地盤反力_[2][2 + c.column];
+      if (Blank(p1)) continue;
+      const bool triangle = p2 <= kBlank;
+      const double run = triangle ? width : depth;
+      if (Blank(run) || !(run > 0)) continue;
+      const double block = (単重_[1] - water * submerged) * volume / B;
+      const double fill = std::max(0.0, FillStress(slabTop, 上載荷重_[c.column], reads)) * std::max(0.0, heel);
+      const double weight = block + fill;
+      const double rLow = kLeastReactionShare * weight, rHigh = kMostReactionFactor * weight;
+      const std::string w = "鉛直荷重 " + FormatNumber(weight, "#0.0") + " kN/m";
+      const std::string name = std::string("地盤反力（") + c.name + "）の反力（";
+      const std::string least = "合力≧" + w + "×" + Bound(kLeastReactionShare) + "となる値";
+      const std::string most = "合力≦" + w + "×" + Bound(kMostReactionFactor) + "となる値";
+      // Each point's bounds with the other as it stands: the resultant is
+      // (① + ②) / 2 × 奥行, or ① × 作用幅 / 2 for a triangle.
+      const double other = triangle ? 0 : p2;
+      add(name + PointLabel(0) + "）", 2 * rLow / run - other, 2 * rHigh / run - other, p1, {"荷重地盤反力", 0, c.key},
+          least, most);
+      if (!triangle)
+        add(name + PointLabel(1) + "）", 2 * rLow / run - p1, 2 * rHigh / run - p1, p2, {"荷重地盤反力", 1, c.key},
+            least, most);
+      else if (p1 > 0)
+        add(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 2 * rLow / p1, 2 * rHigh / p1,
+            width, {"荷重地盤反力", 2, c.key}, least, most, "m");
+    }
+  }
+
+  // The dynamic water's level, where no H.W.L holds it, at most the crown
+  // (or the block's top).
+  if (reads.dynamicWater && Blank(hwl))
+    add("動水圧検討潮位", -1E300, crownOrTop, DsLv_, {"DsLv"}, "", "天端高", "m");
+  return rows;
+}
+
+std::vector<DesignCase::RangedInput> DesignCase::LoadRanges() {
+  std::vector<RangedInput> rows;
+  for (const LoadBound& b : LoadBounds()) rows.push_back({b.name, b.unit, b.low, b.high, b.mask, b.value, b.input});
+  return rows;
+}
+
+CheckRefusal DesignCase::LoadFault() const {
+  const std::vector<LoadBound> rows = LoadBounds();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const LoadBound& b = rows[k];
+    if (b.mirror) continue;
+    const bool high = b.value > b.high + kInputTolerance;
+    const bool low = b.value < b.low - kInputTolerance;
+    if (!high && !low) continue;
+    CheckInput input = b.input;
+    std::string unit = std::string(" ") + b.unit;
+    // The residual water's top against R.W.L: R.W.L is the one typed
+    // wrongly where another residual-water profile's top agrees with this
+    // one (both drawn from the level R.W.L once held).
+    if (k + 1 < rows.size() && rows[k + 1].mirror) {
+      const double top = b.value;
+      for (int profile = 0; profile <= 1; ++profile) {
+        const double other = 荷重残留水圧_[0][profile];
+        if (profile == b.input.index2 - 1 || Blank(other)) continue;
+        if (std::fabs(other - top) <= kTopReach) input = rows[k + 1].input;
+      }
+      if (input.member == "潮位")
+        return {"R.W.L " + M(潮位_[2]) + " m が残留水圧の上端の標高と合いません！（" + b.name + " " + M(top) +
+                    " m±" + Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
+                input};
+      return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m がR.W.Lと合いません！（R.W.L " +
+                  M(潮位_[2]) + " m±" + Bound(kTopReach) + "m = " + M(b.low) + "～" + M(b.high) + " m）",
+              input};
+    }
+    // A ground reaction out of step with the weight: the far point where
+    // it alone, put back from a slip, makes the resultant fit; where
+    // either will, the larger of the two for a resultant too large (the
+    // one typed ten times over), the smaller for one too small.
+    if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
+        rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 2 &&
+        rows[k + 1].input.index2 == b.input.index2) {
+      // A triangle: its width where it alone, put back from a slip, fits.
+      const int column = b.input.index2 == 16 ? 2 : b.input.index2 == 32 ? 3 : 4;
+      if (SlipMends(荷重地盤反力_[2][column], 0, 寸法(3)))
+        return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
+                    (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
+                    " m）",
+                rows[k + 1].input};
+    }
+    if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
+        rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 1 &&
+        rows[k + 1].input.index2 == b.input.index2) {
+      auto mends = [](const LoadBound& r) {
+        for (double f : {0.1, 10.0, -1.0})
+          if (r.value * f >= r.low - kInputTolerance && r.value * f <= r.high + kInputTolerance) return true;
+        return false;
+      };
+      const LoadBound& far0 = rows[k + 1];
+      const bool farWrong = mends(far0) && (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
+      if (farWrong) {
+        const LoadBound& far = rows[k + 1];
+        const bool farHigh = far.value > far.high;
+        return {far.name + " " + PastBoundText(far.value, far.mask, far.low, far.high) + unit + " が" +
+                    (farHigh ? "大きすぎます！（" : "小さすぎます！（") + (farHigh ? far.highText : far.lowText) +
+                    " = " + FormatNumber(farHigh ? far.high : far.low, "#0.00") + unit + (farHigh ? " 以下）" : " 以上）"),
+                far.input};
+      }
+    }
+    // An intensity refused for a level typed wrongly: the level named
+    // where it alone, with its sign back or its decimal point moved, puts
+    // every bound right (the point's own level, the fill's level over an
+    // earth pressure, L.W.L under a residual water).
+    auto otherNamed = [&](const std::string& name, double v, CheckInput in) -> CheckRefusal {
+      return {name + " " + M(v) + " m が" + b.name + "と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+                  " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
+                  " kN/m2 " + (high ? "以下）" : "以上）"),
+              std::move(in)};
+    };
+    const bool residual = b.input.member == "荷重残留水圧", earth = b.input.member == "荷重土圧";
+    if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
+      const int point = b.input.index1;
+      const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
+      const double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      // Whether v, once put back from a slip, lies at one of the levels it
+      // is drawn from (and does not now): the other profile's level of the
+      // point, the slab's top, the block's base, the earth pressure's top.
+      const double slabTop = 形状標高_[3] + 寸法(2);
+      auto putBackAt = [](double v, std::initializer_list<double> refs) {
+        auto at = [&](double w) {
+          for (double r : refs)
+            if (!Blank(r) && std::fabs(w - r) <= kTopReach) return true;
+          return false;
+        };
+        if (at(v)) return false;
+        for (double f : {-1.0, 10.0, 0.1})
+          if (at(v * f)) return true;
+        return false;
+      };
+      const double otherLevel = residual ? 荷重残留水圧_[point][1 - column] : 荷重土圧_[point][1 - column];
+      const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
+                                     : 形状標高_[0] + 寸法(1);
+      if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
+          SlipMends(level, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+        return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
+      // The fill's level against the earth pressure's top.
+      if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
+          SlipMends(形状標高_[1], slabTop, 形状標高_[0] + 寸法(1)))
+        return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
+    }
+    if (residual && !Blank(潮位_[1]) && !RwlSlipped() && SlipMends(潮位_[1], -1E300, 1E300))
+      return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
+    // A residual-water pressure out of step with R.W.L: R.W.L where it
+    // alone, with its sign back or its decimal point moved, puts every
+    // load bound right.
+    if (residual && RwlSlipped())
+      return {"R.W.L " + M(潮位_[2]) + " m が残留水圧と合いません！（" + b.name + " " + FormatNumber(b.value, "#0.00") +
+                  " kN/m2：" + (high ? b.highText : b.lowText) + " = " + FormatNumber(high ? b.high : b.low, "#0.00") +
+                  " kN/m2 " + (high ? "以下）" : "以上）"),
+              {"潮位", 2}};
+    const double limit = high ? b.high : b.low;
+    const std::string mask = b.unit == std::string("m") ? "#0.000" : "#0.00";
+    return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + unit + " が" +
+                (high ? "大きすぎます！（" : "小さすぎます！（") + (high ? b.highText : b.lowText) + " = " +
+                FormatNumber(limit, mask) + unit + (high ? " 以下）" : " 以上）"),
+            input};
+  }
+  return {};
+}
+
+bool DesignCase::LoadBoundsHold() const {
+  for (const LoadBound& b : LoadBounds())
+    if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
+  // The tides' own order holds too.
+  if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
+  if (!Blank(潮位_[0]) && !Blank(潮位_[2]) && 潮位_[2] > 潮位_[0] + 1 + kInputTolerance) return false;
+  if (!Blank(潮位_[0]) && !Blank(潮位_[1]) && 潮位_[1] > 潮位_[0]) return false;
+  return true;
+}
+
+bool DesignCase::SlipMends(const double& input, double low, double high) const {
+  // A trial: the input takes each mended value in turn and is given back
+  // its own before the answer, so the case is as it was (the one case
+  // lives in writable storage; no case is ever made const).
+  double& field = const_cast<double&>(input);
+  const double v = field;
+  if (Blank(v)) return false;
+  bool mended = false;
+  for (double f : {-1.0, 10.0, 0.1}) {
+    field = v * f;
+    if (field >= low - kInputTolerance && field <= high + kInputTolerance && LoadBoundsHold()) mended = true;
+  }
+  field = v;
+  return mended;
+}
+
+bool DesignCase::RwlSlipped() const {
+  const double rwl = 潮位_[2];
+  if (Blank(rwl)) return false;
+  // R.W.L where a residual water's top lies is as typed; and so is it
+  // where a residual-water profile that carries a pressure keeps every
+  // bound with it.
+  for (int profile = 0; profile <= 1; ++profile) {
+    const double top = 荷重残留水圧_[0][profile];
+    if (!Blank(top) && std::fabs(top - rwl) <= kTopReach) return false;
+  }
+  const std::vector<LoadBound> rows = LoadBounds();
+  for (int column = 0; column <= 1; ++column) {
+    bool read = false, fits = true;
+    for (const LoadBound& b : rows) {
+      if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? 128 : 256)) continue;
+      read = true;
+      if (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance) fits = false;
+    }
+    if (read && fits) return false;
+  }
+  const double H = 寸法(1);
+  return SlipMends(潮位_[2], 形状標高_[3] - H, std::max(形状標高_[0], 形状標高(2)));
+}
+
+CheckRefusal DesignCase::MemberBoundFault() const {
+  // The counterfort's thickness, one or two of them: a thickness typed ten
+  // times over may still lie within a wide block.
+  const double Tf = 寸法(12);
+  if (Tf > kMostCounterfortThickness + kInputTolerance)
+    return {"扶壁厚Tf " + PastBoundText(Tf, "#0.000", 0, kMostCounterfortThickness) + " m が大きすぎます！（" +
+                Bound(kMostCounterfortThickness) + " m 以下）",
+            {"寸法", 12}};
+  // The counterfort's effective width, where entered (cm): within the
+  // block's width with one counterfort; with two, within the spacing where
+  // the slab acts on both sides, and within the overhang and half the
+  // spacing (the flange from the block's end to mid-span) where it acts on
+  // one side.
+  const double b = かぶり_[11];
+  if (b != 0 && !Blank(b)) {
+    const bool two = NCounterfort_ != 0;
+    const bool bothSides = CounterfortBe() == 1;
+    const double most = 100 * (!two ? 寸法(0) : bothSides ? 寸法(16) : 寸法(17) + 寸法(16) / 2);
+    const std::string what = !two ? "全幅B" : bothSides ? "扶壁間長Bb" : "張出長Ba＋扶壁間長Bb／2";
+    if (b > most + kInputTolerance)
+      return {"扶壁の有効幅 " + PastBoundText(b, "#####0.0", 0, most) + " cm が" + what + "に対して大きすぎます！（" +
+                  what + " = " + FormatNumber(most, "#0.0") + " cm 以下）",
+              {"かぶり", 11}};
+  }
+  return {};
+}

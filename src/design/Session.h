@@ -1,0 +1,123 @@
+// Program-wide module data: the application title, the folders every
+// subsystem writes to, and the single design case.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "base/FileWalk.h"
+#include "platform/Platform.h"
+
+class DesignCase;
+
+namespace Session {
+
+// Title of the message boxes, the window captions and the About window:
+// the platform's, whose message boxes default to it.
+inline const std::string& AppTitle = Platform::AppTitle;
+// Name under which the settings store keeps this program's values.
+inline const std::string AppName = "Vantor2";
+
+// Folder of the executable; tests point it at a temporary folder.
+extern std::filesystem::path ProgramFolder;
+// The folder of the report files: "print" under the program folder when
+// the user who runs the program owns the program folder, may write there
+// and owns "print" there, a real folder (not a link to one); otherwise
+// the user's print folder (UserPrintFolder()), so that no two users, and
+// no two machines of one user, ever write into one print folder.
+extern std::filesystem::path PrintFolder;
+// "images" under the program folder.
+extern std::filesystem::path ImageFolder;
+
+// Why the print folder is not the one beside the program.
+enum class PrintFolderReason {
+  BesideTheProgram,         // it is
+  ProgramFolderNotTheUsers, // the program folder is another user's (root's installation, a group's)
+  ProgramFolderNotWritable, // the user may not make files there, or "print" cannot be a folder
+  PrintFolderNotTheUsers,   // "print" there is a symbolic link or another user's folder
+};
+// The reason of the last choice of the print folder.
+extern PrintFolderReason PrintFolderWhy;
+
+// Sets the program folder (made when it is missing) and the two folders
+// under it. The print folder beside the program is created when it is
+// missing and used when the user owns the program folder and the print
+// folder there, a real folder looked at without following a link, and may
+// make files in it; otherwise the user's print folder is created (as far
+// as it can be) and used, also when no file can be made there: the
+// calculate command then names it and the cause. Only without a user's
+// folder (no home folder) does the print folder stay beside the program.
+void SetProgramFolder(const std::filesystem::path& folder);
+// The print folder, open, looked at again each time: "print" beside the
+// program is opened from the program folder as it was opened at the start
+// (ProgramFolderOpen), without following a link, and taken only as a
+// folder of the user's own; where it is no longer one (replaced by a link
+// or by another user's folder since the start), the user's print folder
+// takes its place, with its reason in PrintFolderWhy. The user's print
+// folder is walked to (FileWalk.h) and made where it is missing. Not open when the
+// folder cannot be had, with the reason in failure (a link of another
+// user on the way: OthersLink() with the link).
+TextFile::Folder OpenPrintFolder(TextFile::WalkFailure& failure);
+// The program folder as SetProgramFolder walked to it and opened; not open
+// when it could not be (a symbolic link of another user on the way, a
+// folder that is not there).
+const TextFile::Folder& ProgramFolderOpen();
+// The print folder beside the program: "print" under the program folder
+// (the folder of the report viewer that comes with the installation).
+std::filesystem::path ProgramPrintFolder();
+// The user's data folder of this program: "Vantor2" under XDG_DATA_HOME
+// when it is an absolute path, otherwise under .local/share in the user's
+// home folder (Platform::UserHome(): HOME, or the password database's);
+// empty when there is no home folder either.
+std::filesystem::path UserDataFolder();
+// The user's print folder on this machine: "print/<machine>" in the user's
+// data folder (Platform::MachineName(), as the single-instance lock names
+// the machine), so that two machines that share the home folder never
+// write into one; empty without a user's data folder.
+std::filesystem::path UserPrintFolder();
+
+// Installation options read from the option file at start-up (all 0 until
+// then): 1 the counterfort check variant that also uses 寸法 item 21; not 0
+// the hanging-bar load variant; 1 a fourth allowable-stress row; the
+// bar-kind index against which a section's bar kind is compared for the
+// distance to the bar centre.
+extern std::int16_t CounterfortOption;
+extern std::int16_t HangingBarOption;
+extern std::int16_t FourthAllowRow;
+extern std::int16_t BarSizeLimit;
+// The options back to 0, as before the option file is read.
+void ResetOptions();
+
+// The horizontal distance (m) by which the sloping back of the counterfort
+// shortens the upper edge of the haunches along the base slab, and 1 while
+// it applies (both 0 otherwise); recomputed from the dimensions each time
+// the input pages are copied into the design case.
+extern double OffsetX;
+extern std::int16_t OffsetXOn;
+// Both back to 0, as before the first copy.
+void ResetOffsetX();
+// Computes both from the dimensions of the design case: with
+//   a = L - Tz - Lf (寸法 3 - 寸法 7 - 寸法 5 - 寸法 14),
+//   b = H - Tt - Hf (寸法 1 - 寸法 2 - 寸法 15),
+//   c = Sh - Hf     (寸法 13 - 寸法 15),
+// OffsetX = (a / b) * c and OffsetXOn = 1 while c > 0.00001; otherwise, and
+// when b is 0 (no height for the slope), both are 0. Not rounded.
+void ComputeOffsetX();
+
+namespace detail {
+// The case while there is one (kept beside its owner for CurrentCase's
+// quick way to it).
+inline constinit DesignCase* currentCase = nullptr;
+DesignCase& MakeCurrentCase();
+}  // namespace detail
+// The one design case, created (and reset) on first use.
+inline DesignCase& CurrentCase() {
+  if (DesignCase* current = detail::currentCase) return *current;
+  return detail::MakeCurrentCase();
+}
+// Drops the design case so that the next use creates a fresh one, as in a
+// newly started program. Only the program reset of the tests calls it.
+void DiscardCurrentCase();
+
+}  // namespace Session

@@ -1,0 +1,199 @@
+#include "figures/CounterfortOverlays.h"
+#include "allowable/CounterfortCheck.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/FigureLabels.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/FigureWriter.h"
+
+namespace CounterfortOverlays {
+
+namespace {
+
+// A length in cm with one decimal in its six-character field.
+std::string Centimetres(double metres) { return FormatFixed(metres * 100, "###0.0"); }
+
+// The counterfort of the section and its check sections, in metres.
+struct Counterfort {
+  double xE = 0, xF = 0, xW = 0, xC = 0, Lt = 0, H = 0, Tt = 0, yH = 0, Hb = 0, Sh = 0, Tz = 0;
+  double theta = 0, phi = 0;  // back edge from the vertical and from the horizontal
+  double c[3] = {0, 0, 0};    // effective covers for one, two and three layers
+  double e[3] = {0, 0, 0};    // drawn offsets of the three layers from the back edge
+  std::int16_t n = 1;         // check sections drawn
+  double K0 = 0, K1 = 0;      // heights of the second and third section above the slab
+  bool layer2 = false, layer3 = false;
+  bool allowable = true;
+
+  double Level(int k) const { return k == 0 ? Tt : Tt + (k == 1 ? K0 : K1); }
+  // The y where the parallel to the back edge at the inward distance off
+  // meets the vertical x = xE - off.
+  double BackFoot(double off) const { return Tt + Hb + off * std::tan(phi) - off / std::cos(phi); }
+  // The x of that parallel at the height y.
+  double EdgeAt(double off, double y) const {
+    return xW + Lt + (H - y) * std::tan(theta) - off / std::cos(theta);
+  }
+};
+
+Counterfort Read(DesignCase& bi) {
+  Counterfort f;
+  f.xE = bi.寸法(3);
+  f.xF = bi.寸法(7);
+  f.xW = bi.寸法(7) + bi.寸法(5);
+  f.xC = (f.xF + f.xW) / 2;
+  f.Lt = bi.寸法(14);
+  f.H = bi.寸法(1);
+  f.Tt = bi.寸法(2);
+  f.yH = bi.寸法(8) + bi.寸法(9);
+  f.Hb = bi.寸法(15);
+  f.Sh = bi.寸法(13);
+  f.Tz = bi.寸法(5);
+  f.theta = bi.寸法(21);
+  // The program's circle constant: with it the two terms of BackFoot
+  // cancel for a vertical back edge.
+  f.phi = Numerics::PI / 2 - f.theta;
+  f.allowable = bi.設計手法() == 0;
+  for (std::int16_t k = 0; k < 3; ++k) {
+    const double second = f.allowable ? bi.扶壁鉄筋本数(k, 1) : Session::CurrentCase().CounterfortBarCount[1][k];
+    const double third = f.allowable ? bi.扶壁鉄筋本数(k, 2) : Session::CurrentCase().CounterfortBarCount[2][k];
+    f.layer2 = f.layer2 || second > 0;
+    f.layer3 = f.layer3 || third > 0;
+  }
+  f.n = bi.検討扶壁数();
+  f.K0 = bi.検討扶壁(0);
+  f.K1 = bi.検討扶壁(1);
+  f.c[0] = bi.かぶり(6) / 100;
+  f.c[1] = bi.かぶり(7) / 100;
+  f.c[2] = bi.かぶり(9) / 100;
+  f.e[0] = f.c[0];
+  f.e[1] = f.c[1] + (f.c[1] - f.c[0]);
+  f.e[2] = f.c[2] + (f.c[2] - f.c[0]);
+  return f;
+}
+
+// A check value of section k in m: the allowable-stress check's item, or
+// the engine's value of the normal case.
+double Value(const Counterfort& f, std::int16_t k, std::int32_t item, double engine) {
+  return (f.allowable ? CounterfortCheckItem(Session::CurrentCase(), k, item) : engine) / 100;
+}
+
+// The bar layers, the centre line of the front wall, its sea face from
+// the top of the footing down to faceBottom and the top of the base slab
+// across the wall to the end of the haunch. The third layer's bottom hook
+// starts hook3 offsets of the first layer in from the land-side face.
+void SharedGeometry(FigureWriter& g, const Counterfort& f, double hook3, double faceBottom) {
+  const double e1 = f.e[0];
+  const PlanePoint first[6] = {{f.xF + e1, f.H - 5 * e1},
+                           {f.xF + e1, f.H - e1},
+                           {f.xW + f.Lt + e1 * std::tan(f.theta) - e1 / std::cos(f.theta), f.H - e1},
+                           {f.xE - e1, f.BackFoot(e1)},
+                           {f.xE - e1, e1},
+                           {f.xE - 5 * e1, e1}};
+  g.PolylineD(first, 6, false, 0, 2);
+  // The inner layers run up to the third check section's height.
+  const double top = f.Tt + f.K1;
+  const auto inner = [&](double e, double hook) {
+    const PlanePoint bar[4] = {{f.xE - hook * e1, e1}, {f.xE - e, e1}, {f.xE - e, f.BackFoot(e)},
+                           {f.EdgeAt(e, top + e), top + e}};
+    g.PolylineD(bar, 4, false, 0, 2);
+  };
+  if (f.layer2) {
+    inner(f.e[1], 5);
+    const double c2 = f.c[1];
+    const PlanePoint centroid[2] = {{f.xE - c2, f.BackFoot(c2)}, {f.EdgeAt(c2, top), top}};
+    g.PolylineD(centroid, 2, false, 3, 2);
+  }
+  if (f.layer3) inner(f.e[2], hook3);
+  g.LineD(PlanePoint{f.xC, f.H}, PlanePoint{f.xC, 0}, 1, 1);
+  g.LineD(PlanePoint{f.xF, f.yH}, PlanePoint{f.xF, faceBottom}, 0, 1);
+  g.LineD(PlanePoint{f.xF, f.Tt}, PlanePoint{f.xW + f.Sh, f.Tt}, 0, 1);
+}
+
+// Section k square to the back edge from its corner (x, Y): the right
+// triangle with the horizontal a, the unlabelled angle mark aAlpha from
+// the corner with its "α", and the length label "prefix" a ")".
+void SectionTriangle(FigureWriter& g, const Counterfort& f, double x, double Y, double a, double aAlpha,
+                     const std::string& prefix) {
+  const double cs = std::cos(f.theta), sn = std::sin(f.theta);
+  const PlanePoint triangle[3] = {{x, Y}, {x + a, Y}, {x + a * cs * cs, Y + a * cs * sn}};
+  g.PolylineD(triangle, 3, true, 0, 1);
+  const PlanePoint mark[2] = {{x + aAlpha, Y}, {x + aAlpha * cs, Y + aAlpha * sn}};
+  g.MeasureO(mark[0], mark[1], 0, "", 0);
+  PlanePoint middle;
+  Numerics::CenterPoint(mark, 2, middle);
+  g.TextD("α", middle, 2, 0, 70, false, 0);
+  g.TextD(prefix + FigureLabels::Trim(Centimetres(a)) + ")", PlanePoint{x, Y}, 3, 0, 70, false, 0);
+}
+
+// The section number k + 1 of the labels.
+std::string Number(int k) { return FigureLabels::Number(k + 1); }
+
+}  // namespace
+
+void DrawCounterfortSection(DesignCase& bi, FigureWriter& Graph) {
+  const Counterfort f = Read(bi);
+  double a[3], d[3];
+  for (std::int16_t k = 0; k < 3; ++k) {
+    a[k] = Value(f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
+    d[k] = Value(f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+  }
+  const double aAlpha = a[f.n - 1] / 2;
+  SharedGeometry(Graph, f, 5, 0);
+  const double cs = std::cos(f.theta), sn = std::sin(f.theta);
+  for (int k = 0; k < f.n && k < 3; ++k) {
+    const double Y = f.Level(k);
+    SectionTriangle(Graph, f, f.xC, Y, a[k], aAlpha, " (a" + Number(k) + "=");
+    // The section carried on to the sea face of the front wall, and the
+    // effective depth along it from there.
+    const double y0 = Y - std::tan(f.theta) * f.Tz * 0.5;
+    Graph.LineD(PlanePoint{f.xC, Y}, PlanePoint{f.xF, y0}, 0, 1);
+    Graph.MeasureO(PlanePoint{f.xF, y0}, PlanePoint{f.xF + d[k] * cs, y0 + d[k] * sn}, 50,
+                   "d" + Number(k) + "=" + Centimetres(d[k]), 4);
+  }
+}
+
+void DrawCounterfortHeights(DesignCase& bi, FigureWriter& Graph) {
+  const Counterfort f = Read(bi);
+  double h[3];
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, LastResults().counterforts.CounterfortH[k][0]);
+  SharedGeometry(Graph, f, 10, 0);
+  for (int k = 0; k < f.n && k < 3; ++k) {
+    const double Y = f.Level(k);
+    // A closed polyline of two points: the line there and back.
+    const PlanePoint line[2] = {{f.xF, Y}, {f.xF + h[k], Y}};
+    Graph.PolylineD(line, 2, true, 0, 1);
+    Graph.TextD(" (h" + Number(k) + "=" + FigureLabels::Trim(Centimetres(h[k])) + ")", PlanePoint{f.xC, Y}, 3, 0, 70, false, 0);
+  }
+}
+
+void DrawCounterfortDepths(DesignCase& bi, FigureWriter& Graph) {
+  const Counterfort f = Read(bi);
+  double a[3], fk[3], d[3];
+  for (std::int16_t k = 0; k < 3; ++k) {
+    a[k] = Value(f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
+    fk[k] = Value(f, k, 24, LastResults().counterforts.CounterfortSecGeom[k][0][2]);
+    d[k] = Value(f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+  }
+  const double aAlpha = a[f.n - 1] / 2;
+  // The standard layout adds the depth from the middle of the front wall.
+  const bool standard = Session::CounterfortOption == 0;
+  SharedGeometry(Graph, f, 5, f.Tt);
+  const double cs = std::cos(f.theta), sn = std::sin(f.theta);
+  for (int k = 0; k < f.n && k < 3; ++k) {
+    const double Y = f.Level(k);
+    SectionTriangle(Graph, f, f.xF, Y, a[k], aAlpha, " (");
+    const PlanePoint P{f.xF, Y};
+    const PlanePoint Q{f.xF + fk[k] * cs, Y + fk[k] * sn};
+    Graph.MeasureO(P, Q, standard ? 120 : 30, "d" + Number(k) + "=" + Centimetres(fk[k]), 4);
+    if (standard) Graph.MeasureO(Q, PlanePoint{Q.x - d[k] * cs, Q.y - d[k] * sn}, 30, "d=" + Centimetres(d[k]), 4);
+  }
+}
+
+}  // namespace CounterfortOverlays

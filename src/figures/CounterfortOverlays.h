@@ -1,0 +1,26 @@
+// The counterfort overlays of the cross-section of the block: the bar
+// layers along the counterfort's sloping back edge with, for each
+// counterfort check section, its inclined section with the angle, length
+// and effective depth (DrawCounterfortSection), its height (DrawCounterfortHeights) or its
+// effective height and depth measured from the sea face of the front wall
+// (DrawCounterfortDepths).
+//
+// Each draws with the section view's own drawing object, in its data
+// coordinates (m, x from the toe landwards, y up from the underside, one
+// scale for both axes), and leaves its output file, frame, data window and
+// scale as it found them. The check values come from the allowable-stress
+// check or, under the limit-state method, from the engine's arrays of the
+// normal case; none is computed here. They sit in figures/ itself, below
+// both figures/block (whose section view draws them) and figures/members.
+#pragma once
+
+class DesignCase;
+class FigureWriter;
+
+namespace CounterfortOverlays {
+
+void DrawCounterfortSection(DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortHeights(DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortDepths(DesignCase& bi, FigureWriter& Graph);
+
+}  // namespace CounterfortOverlays

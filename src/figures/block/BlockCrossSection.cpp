@@ -1,0 +1,307 @@
+// The cross-section of the shape types with a vertical front wall: the
+// outline of the block seen along its length (the counterfort its land-side
+// part), the inner edges of the front wall, base slab and haunches, and the
+// overlays that the flag word selects, in a fixed order.
+#include <string>
+
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
+#include "design/Session.h"
+#include "figures/block/SectionOverlays.h"
+#include "figures/block/BlockViews.h"
+#include "figures/block/WeightPieces.h"
+#include "figures/CounterfortOverlays.h"
+#include "printfile/FigureWriter.h"
+
+namespace BlockViews {
+
+namespace {
+
+constexpr double kNone = Numerics::NoValue;
+
+// Bit 0x8000 taken as a 16-bit constant widened with its sign: bit 15 or
+// any higher bit.
+constexpr std::int32_t kCounterfortDepths = static_cast<std::int32_t>(static_cast<std::int16_t>(0x8000));
+
+// The set-up values and named points of the section (data coordinates).
+struct Section {
+  double endX = 0, frontX = 0, backX = 0, topY = 0, slabY = 0, toeTopY = 0, wallFootY = 0;
+
+  PlanePoint ToeBottom() const { return {0, 0}; }
+  PlanePoint ToeTop() const { return {0, toeTopY}; }
+  PlanePoint WallFoot() const { return {frontX, wallFootY}; }
+  PlanePoint WallTopFront() const { return {frontX, topY}; }
+  PlanePoint WallTopBack() const { return {backX, topY}; }
+  PlanePoint HeelTop() const { return {endX, slabY}; }
+  PlanePoint HeelBottom() const { return {endX, 0}; }
+};
+
+std::string Label(double value, const std::string& mask) { return FormatFixed(value, mask); }
+
+// ------------------------------------------------------------ dimensions
+
+// The overall height on the sea side, the rows above the top and below the
+// underside, the slab thickness and the counterfort's land-side height.
+void MainDimensions(FigureWriter& g, DesignCase& bi) {
+  const std::string m = bi.fmt寸法2();
+  const PlanePoint toeBottom{0, 0};
+  const PlanePoint wallTopFront{bi.寸法(7), bi.寸法(1)};
+  const PlanePoint wallTopBack{bi.寸法(7) + bi.寸法(5), bi.寸法(1)};
+  const PlanePoint cfTopEnd{bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1)};
+  const PlanePoint cfBackTop{bi.寸法(3), bi.寸法(2) + bi.寸法(15)};
+  const PlanePoint heelTop{bi.寸法(3), bi.寸法(2)};
+  const PlanePoint heelBottom{bi.寸法(3), 0};
+  const PlanePoint frontBottom{bi.寸法(7), 0};
+  const PlanePoint backBottom{bi.寸法(7) + bi.寸法(5), 0};
+
+  const bool noFooting = bi.形状種類() == 3;
+  g.MeasureH(toeBottom, wallTopFront, noFooting ? -100 : -200, Label(bi.寸法(1), m), 2, kNone, 70);
+  g.MeasureW(wallTopFront, cfBackTop, 200, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
+  g.MeasureW(wallTopFront, wallTopBack, 100, Label(bi.寸法(5), m), 4, kNone, 70);
+  g.MeasureW(wallTopBack, cfTopEnd, 100, Label(bi.寸法(14), m), 8, kNone, 70);
+  g.MeasureW(cfBackTop, cfTopEnd, 100, Label(bi.寸法(3) - bi.寸法(7) - bi.寸法(5) - bi.寸法(14), m), 4, kNone,
+             70);
+  if (bi.形状種類() == 3) {
+    g.MeasureW(toeBottom, heelBottom, -200, Label(bi.寸法(3), m), 4, kNone, 70);
+  } else {
+    g.MeasureW(toeBottom, heelBottom, -300, Label(bi.寸法(3), m), 4, kNone, 70);
+    g.MeasureW(toeBottom, frontBottom, -200, Label(bi.寸法(7), m), 4, kNone, 70);
+    g.MeasureW(frontBottom, heelBottom, -200, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
+  }
+  g.MeasureW(frontBottom, backBottom, -100, Label(bi.寸法(5), m), 4, kNone, 70);
+  g.MeasureW(backBottom, heelBottom, -100, Label(bi.寸法(3) - bi.寸法(7) - bi.寸法(5), m), 4, kNone, 70);
+  g.MeasureH(heelBottom, heelTop, 100, Label(bi.寸法(2), m), 2, kNone, 70);
+  if (bi.寸法(15) > 0.0001) g.MeasureH(heelTop, cfBackTop, 100, Label(bi.寸法(15), m), 6, kNone, 70);
+}
+
+// The footing column on the sea side and the haunch thickness twice.
+void DetailDimensions(FigureWriter& g, DesignCase& bi) {
+  const std::string m = bi.fmt寸法2();
+  if (bi.形状種類() != 3) {
+    const PlanePoint toeBottom{0, 0}, toeTop{0, bi.寸法(8)};
+    const PlanePoint wallFoot{bi.寸法(7), bi.寸法(8) + bi.寸法(9)};
+    const PlanePoint wallTopFront{bi.寸法(7), bi.寸法(1)};
+    g.MeasureH(toeBottom, toeTop, -100, Label(bi.寸法(8), m), 2, kNone, 70);
+    // The base of the footing column, so the rest of the front face stands
+    // on the same line.
+    const double base = g.MeasureH(wallFoot, toeTop, -100, Label(bi.寸法(9), m), 6, kNone, 70);
+    g.MeasureH(wallFoot, wallTopFront, -100, Label(bi.寸法(1) - bi.寸法(8) - bi.寸法(9), m), 6, base, 70);
+  }
+  const double backX = bi.寸法(7) + bi.寸法(5);
+  g.MeasureW(PlanePoint{backX, bi.寸法(1) / 3}, PlanePoint{backX + bi.寸法(13), bi.寸法(1) / 3}, 0,
+             Label(bi.寸法(13), m), 4, kNone, 70);
+  const double x = 2 * bi.寸法(3) / 3;
+  g.MeasureH(PlanePoint{x, bi.寸法(2)}, PlanePoint{x, bi.寸法(2) + bi.寸法(13)}, 0, Label(bi.寸法(13), m), 2, kNone,
+             70);
+}
+
+// The counterfort check sections: in one column left of the toe the slab
+// thickness and the height ranges (Ａ) to (Ｃ) between the top of the slab,
+// the check levels and the top, each range marked beside the front face;
+// then the one counterfort overlay the flag word asks for.
+void CounterfortSectionMarks(FigureWriter& g, DesignCase& bi, std::int32_t DrawFlags) {
+  const std::string m = bi.fmt寸法2();
+  const double topY = bi.寸法(1);
+  const double slabY = bi.寸法(2);
+  const double frontX = bi.寸法(7);
+  const double level0 = slabY + bi.検討扶壁(0);
+  const double level1 = slabY + bi.検討扶壁(1);
+  g.MeasureH(PlanePoint{0, 0}, PlanePoint{frontX, slabY}, -100, Label(bi.寸法(2), m), 2, kNone, 70);
+
+  // The range from lower to upper, on the column of the first range, and
+  // its mark ending 80 units left of the front face at its mid-height.
+  double xRef = 0;
+  bool first = true;
+  const auto range = [&](double lower, double upper, const char* mark) {
+    const double base = g.MeasureH(PlanePoint{frontX, lower}, PlanePoint{0, upper}, -100, Label(upper - lower, m), 6,
+                                   first ? kNone : xRef, 70);
+    if (first) xRef = base;
+    first = false;
+    PlanePoint anchor;
+    g.GraphPoint(PlanePoint{frontX, (lower + upper) / 2}, anchor);
+    g.TextG(mark, PlanePoint{anchor.x - 80, anchor.y}, 6, 0, g.FontSize(), false);
+  };
+  const std::int16_t n = bi.検討扶壁数();
+  range(slabY, n < 2 ? topY : level0, "(Ａ)");
+  if (n > 1) range(level0, n == 3 ? level1 : topY, "(Ｂ)");
+  if (n == 3) range(level1, topY, "(Ｃ)");
+
+  if ((DrawFlags & 0x2000) != 0) {
+    CounterfortOverlays::DrawCounterfortSection(bi, g);
+  } else if ((DrawFlags & 0x4000) != 0) {
+    CounterfortOverlays::DrawCounterfortHeights(bi, g);
+  } else {
+    CounterfortOverlays::DrawCounterfortDepths(bi, g);
+  }
+}
+
+// The footing chapter: thickness and haunch left of the toe, the footing
+// length and the rest of the base below, the whole base further down.
+void FootingDimensions(FigureWriter& g, DesignCase& bi, const Section& s) {
+  const std::string m = bi.fmt寸法2();
+  g.MeasureH(s.ToeBottom(), s.ToeTop(), -100, Label(bi.寸法(8), m), 2, kNone, 70);
+  g.MeasureH(s.WallFoot(), s.ToeTop(), -100, Label(bi.寸法(9), m), 6, kNone, 70);
+  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(3), m), 4, kNone, 70);
+  const double footing = bi.寸法(7);
+  const PlanePoint faceBottom{0 + footing, 0};
+  g.MeasureW(s.ToeBottom(), faceBottom, -100, Label(footing, m), 8, kNone, 70);
+  g.MeasureW(faceBottom, s.HeelBottom(), -100, Label(bi.寸法(3) - bi.寸法(7), m), 4, kNone, 70);
+}
+
+// The base-slab chapter: crown, surcharge, crown and fill elevations, the
+// residual water level, the backfill layers and the check positions.
+void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s) {
+  const double crownH = bi.形状標高(0) - bi.据付高();
+  const double fillH = bi.形状標高(1) - bi.据付高();
+  const double waterH = bi.潮位(2) - bi.据付高();
+  const double x1 = bi.BaseSlabSt() != 0 ? bi.寸法(7) : bi.寸法(18);
+  const double x2 = x1 + bi.寸法(19);
+
+  const PlanePoint crownFront{s.frontX, crownH};
+  const PlanePoint fillEnd{s.endX, fillH};
+  const PlanePoint waterEnd{s.endX, waterH};
+  const PlanePoint crownEnd{s.endX, crownH};
+  const PlanePoint crown[5] = {s.WallTopFront(), crownFront, {s.frontX + 0.5, crownH},
+                           {s.frontX + 0.5 + (crownH - s.topY + 0.2) * 0.3, s.topY - 0.2},
+                           {s.frontX + bi.寸法(5), s.topY - 0.2}};
+  g.PolylineD(crown, 5, false, 0, 5);
+  SectionOverlays::DrawSurcharge(g, crownFront, fillEnd);
+  g.TextD(FormatFixed(bi.形状標高(0), bi.fmt潮位()), PlanePoint{0, crownH}, 7, 0, g.FontSize(), true, -50);
+  g.TextD(FormatFixed(bi.形状標高(1), bi.fmt潮位()), fillEnd, 1, 0, g.FontSize(), true, 50);
+  g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
+
+  const std::string m = bi.fmt寸法2();
+  const std::int16_t layers = SlabSoilLayers::EarthLayerCount();
+  if (layers >= 2) {
+    const int p = bi.検討底盤() + 1;
+    const auto layer = [&](double yTop, double h, std::int32_t pos) {
+      g.MeasureH(PlanePoint{s.endX, yTop - h}, PlanePoint{s.endX, yTop}, 400, Label(h, m), pos, kNone, 70);
+    };
+    layer(fillH, bi.SlabLayers.LayerHeight[p][0][1], 2);
+    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi.形状標高(1), bi.潮位(2), 1, 1);
+    std::int32_t t = 2;
+    const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
+    const int n = layers == 3 ? 5 : 3;
+    for (int i = 0; i < n; ++i) {
+      const double h = bi.SlabLayers.LayerHeight[p][parts[i][0]][parts[i][1]];
+      if (h > 0) {
+        t = t == 2 ? 6 : 2;
+        layer(y, h, t);
+        y = y - h;
+      }
+    }
+  }
+
+  const std::string w = bi.fmt寸法();
+  g.MeasureH(s.HeelBottom(), fillEnd, 300, Label(bi.形状標高(1) - bi.据付高(), m), 2, kNone, 70);
+  g.MeasureH(s.HeelBottom(), s.HeelTop(), 200, Label(bi.寸法(2), m), 6, kNone, 70);
+  g.MeasureH(s.HeelTop(), waterEnd, 200, Label(bi.潮位(2) - bi.据付高() - bi.寸法(2), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, fillEnd, 200, Label(bi.形状標高(1) - bi.潮位(2), m), 2, kNone, 70);
+  g.MeasureH(waterEnd, crownEnd, 100, Label(bi.形状標高(0) - bi.潮位(2), m), 2, kNone, 70);
+  g.MeasureW(s.ToeBottom(), s.HeelBottom(), -200, Label(bi.寸法(3), m), 4, kNone, 70);
+  const PlanePoint check1{x1, 0}, check2{x2, 0};
+  g.MeasureW(s.ToeBottom(), check1, -100, Label(x1, w), 8, kNone, 70);
+  if (bi.検討底盤() == 1) {
+    g.MeasureW(check1, check2, -100, Label(bi.寸法(19), w), 4, kNone, 70);
+    g.MeasureW(check2, s.HeelBottom(), -100, Label(bi.寸法(19), w), 4, kNone, 70);
+  } else {
+    g.MeasureW(check1, s.HeelBottom(), -100, Label(s.endX - x1, w), 4, kNone, 70);
+  }
+}
+
+// The lifting arrangement: the hole, the slings from the lifting points to
+// the hook, their dimensions and the lifting angles.
+void HangingBars(FigureWriter& g, DesignCase& bi, const Section& s) {
+  const PlanePoint front{bi.吊筋(5), bi.吊筋(8)};
+  const PlanePoint hook{bi.吊筋(4), bi.吊筋(7)};
+  const PlanePoint rear{bi.吊筋(6), bi.吊筋(9)};
+  if (bi.吊筋状態() == 1) g.CircleD(rear, bi.寸法(13) / 2, 1);
+  const PlanePoint slings[3] = {front, hook, rear};
+  g.PolylineD(slings, 3, false, 0, 5);
+
+  const std::string h = bi.fmt寸法2(), w = bi.fmt寸法();
+  const PlanePoint cfBackTop{bi.寸法(3), bi.寸法(2) + bi.寸法(15)};
+  const PlanePoint frontCrest{bi.吊筋(5), bi.寸法(1)};
+  const PlanePoint frontHookLevel{bi.吊筋(5), bi.吊筋(7)};
+  const double R1 = g.MeasureH(s.ToeBottom(), s.WallTopFront(), -200, Label(bi.寸法(1), h), 2, kNone, 70);
+  g.MeasureH(s.WallTopFront(), hook, -200, Label(bi.吊筋(2), h), 2, R1, 70);
+  const double R2 = g.MeasureH(s.HeelBottom(), rear, 200, Label(bi.吊筋(9), h), 2, kNone, 70);
+  g.MeasureH(rear, hook, 200, Label(bi.吊筋(7) - bi.吊筋(9), h), 2, R2, 70);
+  g.MeasureW(s.ToeTop(), hook, 200, Label(bi.吊筋(4), w), 4, kNone, 70);
+  g.MeasureW(hook, cfBackTop, 200, Label(bi.寸法(3) - bi.吊筋(4), w), 4, kNone, 70);
+  const double R3 = g.MeasureW(frontCrest, hook, 100, Label(bi.吊筋(4) - bi.吊筋(5), w), 4, kNone, 70);
+  g.MeasureW(s.ToeTop(), frontHookLevel, 100, Label(bi.吊筋(5) - 0, w), 8, R3, 70);
+  g.MeasureW(hook, rear, 100, Label(bi.吊筋(6) - bi.吊筋(4), w), 8, R3, 70);
+  g.MeasureW(rear, cfBackTop, 100, Label(bi.寸法(3) - bi.吊筋(6), w), 4, R3, 70);
+
+  SectionOverlays::DrawLiftingAngles(g, hook, front, rear, bi.寸法(1), bi.吊筋(2), bi.吊筋数() != 0);
+}
+
+}  // namespace
+
+double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
+                               std::int32_t DrawFlags) {
+  FigureWriter g;
+  g.SetOutput(Out);
+  g.SetFrame(Origin, FrameWidth, FrameHeight);
+  g.SetDataRect(DataRect.left, DataRect.top, DataRect.rihght, DataRect.bottom);
+  g.GraphFrameAdjust(AdjustType, DrawScale);
+  g.Drawframe(false);
+
+  Section s;
+  s.endX = bi.寸法(3);
+  s.frontX = bi.寸法(7);
+  s.backX = s.frontX + bi.寸法(5);
+  s.topY = bi.寸法(1);
+  s.slabY = bi.寸法(2);
+  s.toeTopY = bi.寸法(8);
+  s.wallFootY = bi.寸法(8) + bi.寸法(9);
+
+  const double Sh = bi.寸法(13);
+  const PlanePoint haunchLineTop{s.backX + Sh, s.topY};
+  const PlanePoint cfTopEnd{s.backX + bi.寸法(14), s.topY};
+  const PlanePoint cfBackTop{s.endX, s.slabY + bi.寸法(15)};
+  const PlanePoint innerHaunchTop{s.backX, s.slabY + Sh};
+  const PlanePoint innerHaunchFoot{s.backX + Sh, s.slabY};
+  const PlanePoint footingHaunchStart{s.frontX - Sh, s.toeTopY};
+  const PlanePoint haunchEdgeEnd{s.endX - Session::OffsetX, s.slabY + Sh};
+
+  const PlanePoint outline[9] = {s.WallFoot(),  s.WallTopFront(), haunchLineTop, cfTopEnd,   cfBackTop,
+                             s.HeelTop(),   s.HeelBottom(),   s.ToeBottom(), s.ToeTop()};
+  g.PolylineD(outline, 9, false, 0, 5);
+  const std::int16_t shape = bi.形状種類();
+  if (shape == 0) {
+    g.LineD(s.ToeTop(), s.WallFoot(), 0, 5);
+  } else if (shape == 1) {
+    g.LineD(s.ToeTop(), footingHaunchStart, 0, 5);
+    g.LineD(footingHaunchStart, s.WallFoot(), 0, 5);
+  }
+  const PlanePoint corner[4] = {s.WallTopBack(), innerHaunchTop, innerHaunchFoot, s.HeelTop()};
+  for (int i = 0; i < 3; ++i) g.LineD(corner[i], corner[i + 1], 0, 4);
+  g.LineD(haunchLineTop, innerHaunchFoot, 0, 3);
+  g.LineD(innerHaunchTop, haunchEdgeEnd, 0, 3);
+
+  std::int16_t leftClearance = 0;
+  const std::int16_t rightClearance = 0;
+  const bool counterfort = (DrawFlags & (0x2000 | 0x4000)) != 0 || (DrawFlags & kCounterfortDepths) != 0;
+  if ((DrawFlags & 0x0002) != 0 || counterfort) {
+    MainDimensions(g, bi);
+    leftClearance += 250;
+  }
+  if ((DrawFlags & 0x0002) != 0) DetailDimensions(g, bi);
+  if (counterfort) CounterfortSectionMarks(g, bi, DrawFlags);
+  if ((DrawFlags & 0x1000) != 0) SectionOverlays::DrawResidualWaterLevel(bi, g, 0, 9, leftClearance);
+  if ((DrawFlags & 0x0004) != 0) SectionOverlays::DrawLevelMarks(bi, g, 0, 9, leftClearance);
+  if ((DrawFlags & 0x0008) != 0) SectionOverlays::DrawLevelText(bi, g, s.endX, 10, rightClearance);
+  if ((DrawFlags & 0x0100) != 0) BaseSlabOverlay(g, bi, s);
+  if ((DrawFlags & 0x0200) != 0) FootingDimensions(g, bi, s);
+  if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsSection(bi, g);
+  if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);
+
+  return g.GraphX(bi.寸法(3));
+}
+
+}  // namespace BlockViews

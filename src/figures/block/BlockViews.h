@@ -1,0 +1,59 @@
+// The views of the block: cross-section, front view and plan view, each
+// dispatched by the shape type (the inclined front wall has views of its
+// own, InclinedBlockViews), and the views of the shape types with a vertical front
+// wall. A view draws into the open figure file Out within the frame at
+// Origin (its top-left corner, figure units) of FrameWidth by FrameHeight,
+// fitted by FigureWriter::GraphFrameAdjust with AdjustType; DrawFlags selects
+// the overlays. No view opens or closes the file.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Plane.h"
+#include "printfile/ReportFiles.h"
+
+class DesignCase;
+
+namespace BlockViews {
+
+// The common scale (figure units per metre) of the views of one figure: the
+// cross-section, drawn first with an adjust type without the value 8,
+// stores it; the front and plan views drawn after it with the value 8 set
+// read it. 0 when the program starts.
+extern double DrawScale;
+
+// The cross-section over DataRect (m: x from the toe, y from the underside
+// of the block). Returns the drawn width, in figure units, of the block's
+// depth (寸法 item 3).
+double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                       double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
+                       std::int32_t DrawFlags);
+// The front view; its data window is (0, H, B, 0).
+void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+// The plan view; its data window is (0, B, depth, 0).
+void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                  double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+
+// The views of the shape types 0, 1 and 3, which the dispatchers call.
+// Section flags: 0x0002 main and detail dimensions; 0x2000, 0x4000 and
+// 0x8000 (or any higher bit) the main dimensions with the counterfort
+// check sections; 0x0004 the elevations of the underside and the top;
+// 0x0008 those of the front-wall check positions; 0x0100 the base-slab
+// overlay; 0x0200 the footing dimensions; 0x0400 the numbered weight
+// pieces; 0x0800 the hanging bars with their lifting angles; 0x1000 the
+// residual water level. Front and plan flags: 0x0002 the centre line and
+// the dimension lines; plan only: 0x2000 the counterfort dimensions,
+// 0x0800 the hanging-bar positions.
+double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
+                               std::int32_t DrawFlags);
+void DrawFrontViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+void DrawPlanViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+
+// Back to the state of a freshly started program.
+void Reset();
+
+}  // namespace BlockViews

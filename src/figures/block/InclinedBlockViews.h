@@ -1,0 +1,45 @@
+// The three views of the block with an inclined front wall (shape type 2),
+// which the dispatchers of BlockViews call with their arguments unchanged.
+// The block has one counterfort, at the middle of its width.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Plane.h"
+#include "printfile/ReportFiles.h"
+
+class DesignCase;
+
+namespace InclinedBlockViews {
+
+// The common scale (figure units per metre) of the three views of one
+// figure, as BlockViews::DrawScale is for the other shape types: the
+// cross-section, drawn first with an adjust type without the value 8,
+// stores it; the front and plan views drawn after it read it. 0 when the
+// program starts.
+extern double DrawScale;
+
+// The inclination of the inclined part of the front face from the
+// vertical, atan(Lz / (H - Ha)) in radians; 0 for a front face without an
+// inclined part (H = Ha).
+double FrontFaceTilt(DesignCase& bi);
+
+// The cross-section; flags 0x0002 the main dimensions, 0x1000 the residual
+// water level, 0x0004 and 0x0008 the elevations, 0x0100 the base-slab
+// overlay, 0x0400 the weight pieces, 0x0800 the hanging bars. Returns the
+// drawn width of the block's depth in figure units.
+double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                               double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
+                               std::int32_t DrawFlags);
+// The front view; flag 0x0002 the centre line and the dimension lines.
+void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+// The plan view; flag 0x0002 the centre line and the dimension lines,
+// 0x0800 the hanging bars.
+void DrawPlanViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+                          double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
+
+// Back to the state of a freshly started program.
+void Reset();
+
+}  // namespace InclinedBlockViews

@@ -1,0 +1,48 @@
+// Overlays that annotate the cross-section of the block beside or above it:
+// elevations as short level lines with their texts, the residual water
+// level with its mark, and the surcharge band on the ground surface. They
+// draw through the caller's FigureWriter, already framed and scaled, in its
+// data coordinates (m: x from the toe, y up from the underside of the
+// block), and change neither the graph's frame nor the design case.
+//
+// A level line stands in a slot beside an edge of the section: edgeX is
+// the data x of the edge, side 9 puts the slot left of it (any other value
+// right of it), and clearance is the room in figure units that the caller's
+// dimension lines already take beside that edge. The slot begins 50 units
+// beyond the clearance and is 4 text sizes long (the width of an
+// eight-character elevation text).
+#pragma once
+
+#include <cstdint>
+
+#include "base/Plane.h"
+#include "printfile/FigureWriter.h"
+
+class DesignCase;
+
+namespace SectionOverlays {
+
+// The residual water level (R.W.L.): a line 5.5 text sizes long, the level
+// followed by "RWL" underlined on it, and the water-level mark half a text
+// size beyond its outer end. The mark is written only when the graph
+// writes (not for the compute-only output).
+void DrawResidualWaterLevel(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// The elevations of the underside and of the top of the block.
+void DrawLevelMarks(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// The elevations of the four check positions of the front wall, entered or
+// not (a blank position stands on the top of the base slab).
+void DrawLevelText(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+// The surcharge on the ground line p1 (left) to p2: a band 100 figure units
+// high and arrows 70 long every 50 figure units, from 25 inside its left
+// end up to 25 inside its right end.
+void DrawSurcharge(FigureWriter& graph, const PlanePoint& p1, const PlanePoint& p2);
+
+// The lifting angles at the hook above the centre of gravity: a line on the
+// vertical through the hook from 10 % to 80 % of the way down to the crest
+// (crestY), arrows from the vertical to the slings to the front and rear
+// lifting points at 0.7 hookHeight from the hook, and the labels "θ1",
+// "θ2", "θ3" and, with rearLabel, "θ4".
+void DrawLiftingAngles(FigureWriter& graph, const PlanePoint& hook, const PlanePoint& front, const PlanePoint& rear,
+                       double crestY, double hookHeight, bool rearLabel);
+
+}  // namespace SectionOverlays

@@ -1,0 +1,196 @@
+#include "figures/members/CounterfortLoadFigure.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/FigureLabels.h"
+#include "figures/members/MemberFrame.h"
+#include "printfile/FigureWriter.h"
+#include "printfile/DynamicWaterCurve.h"
+
+namespace {
+
+using CounterfortLoads::FacePair;
+
+constexpr std::int16_t kTextSize = 70;
+
+using FigureLabels::Trim;
+
+std::string VarText(double value, std::string_view mask) { return FormatVar(value, mask).Text(); }
+
+}  // namespace
+
+namespace CounterfortLoadFigure {
+
+void DrawCounterfortLoads(DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
+                  double FrameWidth, double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadNo) {
+  const std::int32_t key = faces.key;
+  const std::int16_t pattern = bi.検討パターン();
+  const double base = bi.据付高();
+  const CounterfortLoads::SectionLevels& sections = faces.sections;
+  const std::vector<double>& levels = faces.levels;
+  const bool hasTraction = LoadNo == 0 && bi.けん引力() > Numerics::NoValue;
+  const double tractionLevel = bi.けん引位置();
+  const double residualTop = bi.荷重残留水圧(0, 1);  // the dimension chains start here
+
+  // ---- frame, overall height, section marks, dimensions
+  FigureWriter g;
+  MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
+  const std::int16_t fs = g.FontSize();
+  const std::string fmtLength = bi.fmt寸法();
+  const std::string fmtLevel = bi.fmt標高();
+  const std::string fmtLoad = bi.fmt荷重();
+  auto Wall = [&](double level) { return PlanePoint{0, level - base}; };
+  auto Dimension = [&](double upper, double lower, std::int16_t len1, const std::string& text) {
+    g.MeasureH(Wall(upper), Wall(lower), len1, text, 2, Numerics::NoValue, kTextSize);
+  };
+
+  g.MeasureH(PlanePoint{0, DataRect.top}, PlanePoint{0, DataRect.bottom}, -600,
+             FormatFixed(DataRect.top - DataRect.bottom, fmtLength), 2, Numerics::NoValue, kTextSize);
+
+  const char* const marks[3] = {"(Ａ)", "(Ｂ)", "(Ｃ)"};
+  for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
+    if (!sections.entered[s]) continue;
+    PlanePoint P;
+    g.GraphPoint(Wall(sections.level[s]), P);
+    g.TextG(marks[s], PlanePoint{P.x - 700, P.y}, 6, 0, fs, false);
+  }
+
+  for (std::int16_t i = 0; i < faces.layers; ++i) {
+    const double upper = bi.土圧標高(i, key);
+    const double lower = bi.土圧標高(i + 1, key);
+    Dimension(upper, lower, -500, FormatFixed(upper - lower, fmtLength));
+  }
+
+  for (const CounterfortLoads::Interval& v : faces.intervals) {
+    const double T = v.top;
+    const double B = v.bottom;
+    if (T > residualTop) continue;
+    if (hasTraction && T >= tractionLevel && tractionLevel > B) {
+      Dimension(T, tractionLevel, -400, VarText((T - base) - (tractionLevel - base), "#0.000"));
+      Dimension(tractionLevel, B, -400, VarText((tractionLevel - base) - (B - base), "#0.000"));
+    } else {
+      Dimension(T, B, -400, VarText((T - base) - (B - base), "#0.000"));
+    }
+  }
+
+  if (hasTraction) {
+    if (tractionLevel > residualTop) {
+      Dimension(tractionLevel, residualTop, -400, VarText((tractionLevel - base) - (residualTop - base), "#0.000"));
+    }
+    PlanePoint P;
+    g.GraphPoint(Wall(tractionLevel), P);
+    g.LineYaG(P, PlanePoint{P.x - 300, P.y}, 1);
+    g.TextG("P=" + Trim(VarText(bi.けん引力(), fmtLoad)), P, 1, 0, fs, false);
+  }
+
+  for (double L : levels) {
+    PlanePoint P;
+    g.GraphPoint(Wall(L), P);
+    g.TextG(FormatFixed(L, fmtLevel), PlanePoint{P.x - 380, P.y}, 1, 0, fs, true);
+  }
+
+  // ---- the diagrams, interval by interval from the top, each face
+  // numbered at the centre of its corners in the order the faces were added
+  std::int16_t number = 0;
+  auto Number = [&](std::span<const PlanePoint> corners) {
+    ++number;
+    PlanePoint centre;
+    Numerics::CenterPoint(corners, static_cast<std::int16_t>(corners.size()), centre);
+    g.MaruNumD(number, centre, g.FontSize());
+  };
+  const bool residualUnderPullBack = bi.残留水圧考慮();
+  for (std::size_t i = 0; i < faces.intervals.size(); ++i) {
+    const CounterfortLoads::Interval& v = faces.intervals[i];
+    const double T = v.top;
+    const double B = v.bottom;
+    const double Tp = T - base;  // levels of the figure
+    const double Bp = B - base;
+
+    // Earth pressure.
+    {
+      const double pT = v.earthTop;
+      const double pB = v.earthBottom;
+      const PlanePoint outline[4] = {{pT, Tp}, {pB, Bp}, {0, Bp}, {0, Tp}};
+      g.PolylineD(outline, 4, true, 0, 1);
+      g.TextD(" " + Trim(FormatFixed(pT, fmtLoad)), PlanePoint{0, Tp}, 3, 0, kTextSize, false, 0);
+      if (v.earthJump || i + 1 == faces.intervals.size())
+        g.TextD(" " + Trim(FormatFixed(pB, fmtLoad)), PlanePoint{0, Bp}, 1, 0, kTextSize, false, 0);
+      if (v.earthFaces == FacePair::kTwoTriangles) {
+        g.LineD(PlanePoint{pT, Tp}, PlanePoint{0, Bp}, 3, 1);
+        const PlanePoint upper[3] = {{pT, Tp}, {0, Bp}, {0, Tp}};
+        Number(upper);
+        const PlanePoint lower[3] = {{pT, Tp}, {pB, Bp}, {0, Bp}};
+        Number(lower);
+      }
+    }
+
+    // Residual water pressure, drawn on top of the earth pressure.
+    if (v.residual) {
+      const double wT = v.residualTop;
+      const double wB = v.residualBottom;
+      const double eT = v.earthTop;
+      const double eB = v.earthAtBottom;
+      const PlanePoint outline[4] = {{eT, Tp}, {eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
+      g.PolylineD(outline, 4, false, 0, 1);
+      g.TextD(FormatFixed(wB, fmtLoad), PlanePoint{eB, Bp}, 1, 0, kTextSize, false, 0);
+      if (v.residualFaces == FacePair::kTwoTriangles) {
+        g.LineD(PlanePoint{eB, Bp}, PlanePoint{eT + wT, Tp}, 3, 1);
+        const PlanePoint upper[3] = {{eT, Tp}, {eT + wT, Tp}, {eB, Bp}};
+        Number(upper);
+      }
+      if (v.residualFaces == FacePair::kTwoTriangles || v.residualFaces == FacePair::kBottomTriangle) {
+        const PlanePoint lower[3] = {{eT + wT, Tp}, {eB + wB, Bp}, {eB, Bp}};
+        Number(lower);
+      } else if (v.residualFaces == FacePair::kRectangle) {
+        Number(outline);
+      }
+    }
+
+    // Wave pull-back pressure, drawn on top of both.
+    if (v.pullBack) {
+      const double qT = v.pullBackTop;
+      const double qB = v.pullBackBottom;
+      auto Residual = [&](double z) { return residualUnderPullBack ? bi.荷重残留水圧2(z, 64) : 0.0; };
+      const double bT = Residual(T) + bi.荷重土圧2(T, key);
+      const double bB = Residual(B) + bi.荷重土圧2(B + 0.0001, key);
+      const PlanePoint outline[4] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}, {bT, Tp}};
+      g.PolylineD(outline, 4, true, 0, 1);
+      g.TextD(FormatFixed(qB, fmtLoad), PlanePoint{bB, Bp}, 1, 0, kTextSize, false, 0);
+      if (v.pullBackFaces == FacePair::kTwoTriangles) {
+        g.LineD(PlanePoint{bT + qT, Tp}, PlanePoint{bB, Bp}, 3, 1);
+        const PlanePoint upper[3] = {{bT + qT, Tp}, {bB, Bp}, {bT, Tp}};
+        Number(upper);
+      }
+      if (v.pullBackFaces == FacePair::kTwoTriangles || v.pullBackFaces == FacePair::kBottomTriangle) {
+        const PlanePoint lower[3] = {{bT + qT, Tp}, {bB + qB, Bp}, {bB, Bp}};
+        Number(lower);
+      } else if (v.pullBackFaces == FacePair::kRectangle) {
+        Number(outline);
+      }
+    }
+  }
+
+  // ---- dynamic water pressure of the seismic case, at each section
+  if (pattern == 1 && LoadNo == 1 && bi.DsSw() == 1) {
+    const double x0 = bi.荷重土圧2(base, key) + bi.荷重残留水圧2(base, 16);
+    DrawDynamicWaterCurve(g, bi, x0, base);
+    double yy = 0, pdw = 0;
+    for (CounterfortLoads::Section s : {CounterfortLoads::kSectionA, CounterfortLoads::kSectionB, CounterfortLoads::kSectionC}) {
+      if (!sections.entered[s]) continue;
+      const double z = sections.level[s];
+      bi.DousuiK(z, yy, pdw);
+      PlanePoint P;
+      g.GraphPoint(PlanePoint{x0, z - base}, P);
+      g.TextG(" " + VarText(pdw, "#0.000"), P, 1, 0, kTextSize, true);
+      g.LineYaD(PlanePoint{x0 + pdw, z - base}, PlanePoint{x0, z - base}, 1);
+    }
+  }
+}
+
+}  // namespace CounterfortLoadFigure

@@ -1,0 +1,143 @@
+// The limit-state checks of the base slab: ultimate bending, the
+// serviceability checks of the normal case and shear, at every check
+// section and face. The second case always takes the seismic member
+// factors here.
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/SlabSectionChecks.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/FrontWall.h"
+
+namespace LimitStateBaseSlab {
+
+namespace {
+
+SlabSectionChecks::BendingArrays BendingOf(BaseSlabResults& sb) {
+  return {"Gen_CalB", sb.SecB, sb.SecH, sb.SecDc, sb.SecD, sb.As, sb.PRatio, sb.Mud, sb.BendAux, sb.BendRatio,
+                                      sb.BendJudge};
+}
+SlabSectionChecks::ShearArrays ShearOf(BaseSlabResults& sb) {
+  return {"Gen_CalB", sb.BetaD, sb.BetaP, sb.BetaN, sb.Fvcd, sb.Vcd, sb.ShearAux, sb.ShearRatio, sb.ShearJudge};
+}
+
+SlabSectionChecks::ServiceArrays ServiceOf(BaseSlabResults& sb) {
+  return {
+    {sb.CrackK1, "Gen_CalB.CrackK1"},     {sb.Cover, "Gen_CalB.Cover"},         {sb.CrackPitch, "Gen_CalB.CrackPitch"},
+    {sb.SrvBarDia, "Gen_CalB.SrvBarDia"}, {sb.K, "Gen_CalB.K"},                 {sb.J, "Gen_CalB.J"},
+    {sb.SigmaSe, "Gen_CalB.SigmaSe"},     {sb.EpsCsd, "Gen_CalB.EpsCsd"},       {sb.CrackK2, "Gen_CalB.CrackK2"},
+    sb.BarLayers,                         {sb.CrackK3, "Gen_CalB.CrackK3"},     {sb.CrackW, "Gen_CalB.CrackW"},
+    {sb.CrackCoef, "Gen_CalB.CrackCoef"}, {sb.CrackWlim, "Gen_CalB.CrackWlim"}, sb.CrackJudge,
+    {sb.WL, "Gen_CalB.WL"},               {sb.Dd, "Gen_CalB.Dd"},               {sb.ChlorideCd, "Gen_CalB.ChlorideCd"},
+    {sb.ChlorideRatio, "Gen_CalB.ChlorideRatio"}, sb.ChlorideJudge,             {sb.SigmaC, "Gen_CalB.SigmaC"},
+    {sb.SigmaCFactored, "Gen_CalB.SigmaCFactored"}, {sb.SigmaCLimit, "Gen_CalB.SigmaCLimit"},
+    {sb.SigmaCFlag, "Gen_CalB.SigmaCFlag"}, sb.SigmaCJudge};
+}
+
+int LastFace(DesignCase& bi) { return bi.NCounterfort() != 0 ? 1 : 0; }
+
+// The positions of the check sections: 0 and 1 with two (the front section
+// and the heel), 0 to 2 with three; any section code but 0 counts as three.
+int LastPosition(DesignCase& bi) { return bi.検討底盤() != 0 ? 2 : 1; }
+
+// The section mark ①, ② or ③ of position p.
+const char* Mark(DesignCase& bi, int p) {
+  static const char* const marks[3] = {"①", "②", "③"};
+  return marks[p == 1 && bi.検討底盤() == 0 ? 2 : p];
+}
+
+}  // namespace
+
+void GenBaseSlabBending(LimitStateResults& results) {
+  constexpr const char* kStep = "GenTeiBending";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
+  DesignCase& bi = Session::CurrentCase();
+  const bool two = bi.NCounterfort() != 0;
+  for (int f = 0; f <= LastFace(bi); ++f) {
+    for (int i = 0; i <= LastPosition(bi); ++i) {
+      for (int c = 0; c <= 1; ++c) {
+        // Two counterforts: 底版上 for the upper face, 底版下 for the lower.
+        // One: the tension face of the cantilever moment.
+        const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
+        SlabSectionChecks::BendingInput in;
+        in.h = bi.寸法(2) * 100;
+        in.cover = bi.かぶり(lower ? 3 : 2);
+        in.kind1 = Session::CurrentCase().BaseSlabBarKind1[i][f];
+        in.kind2 = Session::CurrentCase().BaseSlabBarKind2[i][f];
+        in.pitch = Session::CurrentCase().BaseSlabBarPitch[i][f];
+        in.fyd = m.Fyd[c];
+        in.fcd = m.Fcd[c];
+        in.gb = bi.GbA(0, c);
+        in.gi = bi.GiA(0, c);
+        in.Md = sb.MdUlt[i][c][f];
+        const std::string section = std::string("底版 断面") + Mark(bi, i) + (lower ? " 下側" : " 上側");
+        SlabSectionChecks::StoreBending(BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(in, kStep, section));
+      }
+    }
+  }
+}
+
+void GenBaseSlabShear(LimitStateResults& results) {
+  constexpr const char* kStep = "GenTeiShear";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
+  DesignCase& bi = Session::CurrentCase();
+  // [state][case]; the serviceability state has the normal case only.
+  const double gb[2][2] = {{bi.GbC(0, 0), bi.GbC(0, 1)}, {bi.GbC(1, 0), 0}};
+  for (int f = 0; f <= LastFace(bi); ++f) {
+    for (int i = 0; i <= LastPosition(bi); ++i) {
+      for (int t = 0; t <= 1; ++t) {
+        for (int c = 0; c <= 1 - t; ++c) {
+          SlabSectionChecks::ShearInput in;
+          in.b = sb.SecB[i][c][f];
+          in.d = sb.SecD[i][c][f];
+          in.p = sb.PRatio[i][c][f];
+          in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
+          in.gb = gb[t][c];
+          in.gi = bi.GiA(t, c);
+          in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
+          in.serviceability = t == 1;
+          SlabSectionChecks::StoreShear(ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in));
+        }
+      }
+    }
+  }
+}
+
+void GenBaseSlabService(LimitStateResults& results) {
+  constexpr const char* kStep = "GenTeiService";
+  const MaterialValues& m = results.materials;
+  BaseSlabResults& sb = results.baseSlab;
+  DesignCase& bi = Session::CurrentCase();
+  const bool two = bi.NCounterfort() != 0;
+  constexpr int c = 0;
+  for (int f = 0; f <= LastFace(bi); ++f) {
+    for (int p = 0; p <= LastPosition(bi); ++p) {
+      const double Md = sb.MdSrv[p][c][f];
+      bool upper = false;
+      if (!two) upper = !(Md > 0);
+      else if (f == 0) upper = Md >= 0;
+      else upper = Md > 0;
+      SlabSectionChecks::ServiceInput in;
+      in.b = sb.SecB[p][c][f];
+      in.d = sb.SecD[p][c][f];
+      in.As = sb.As[p][c][f];
+      in.p = sb.PRatio[p][c][f];
+      in.n = m.ModRatio;
+      in.Md = Md;
+      // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
+      in.cover = bi.かぶり(upper ? 2 : 3);
+      in.coef = bi.Wlim(upper ? 1 : 0);
+      in.C0 = bi.C0(upper ? 2 : 3);
+      in.kind1 = Session::CurrentCase().BaseSlabBarKind1[p][f];
+      in.kind2 = Session::CurrentCase().BaseSlabBarKind2[p][f];
+      in.pitch = Session::CurrentCase().BaseSlabBarPitch[p][f];
+      const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(in);
+      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
+      SlabSectionChecks::StoreService(ServiceOf(sb), kStep, p, f, r);
+    }
+  }
+}
+
+}  // namespace LimitStateBaseSlab

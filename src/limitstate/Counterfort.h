@@ -1,0 +1,75 @@
+// Limit-state engine: the counterforts and the pull-out of the joint bars.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "limitstate/EngineStore.h"
+#include "limitstate/LimitStateResults.h"
+
+namespace LimitStateCounterfort {
+
+// ---- counterfort section forces (GenCounterfortForces); the results of every step
+// below are in results.counterforts (LimitStateResults.h).
+// Columns of the load table, one per face row of (s, c).
+enum CounterfortCoefColumn : int {
+  kCoefP = 0,    // intensity, kN/m2 (kN for the concentrated traction face)
+  kCoefH = 1,    // height, m (1.0 for the concentrated face)
+  kCoefKei = 2,  // shape factor 係数: 1.0 rectangle or concentrated, 0.5 triangle
+  kCoefGf = 3,   // load factor γf of the face for (s, c)
+  kCoefS = 4,    // factored shear, kN
+  kCoefY = 5,    // lever arm above the section next below, m
+  kCoefM = 6,    // factored moment, kN·m
+};
+// The mark of a section Ｂ or Ｃ the last run did not record
+// (CounterfortResults::CounterfortSecRow).
+constexpr std::int16_t kSecNotReached = -2;
+
+// The counterfort section forces of the three combinations, from the load
+// faces of the allowable-stress forces with the load factors of each
+// combination, and the lines of their coefficient trace (CounterfortTrace).
+void GenCounterfortForces(LimitStateResults& results);
+
+// The effective flange width b of section k (cm, to 0.1) with the terms of
+// its rule in aux (items 0 to 5; those the rule does not compute keep what
+// aux held).
+void GenCounterfortFlangeWidth(std::int16_t k, double& b, double (&aux)[11]);
+// Height h, d' (dc), effective depth d of section k, and by the variant of
+// the section: dc0 (d' before the 1/cos θ conversion) and the inclined
+// section's g0 to g3. Outputs the variant does not compute are left as
+// passed.
+void GenCounterfortSectionDepth(std::int16_t k, double& h, double& dc, double& d, double& dc0, double& g0,
+                        double& g1, double& g2, double& g3);
+
+// The checks of every counterfort section, in this order.
+void GenCounterfortBending(LimitStateResults& results);
+void GenCounterfortService(LimitStateResults& results);
+void GenCounterfortShear(LimitStateResults& results);
+
+// Shows the counterfort results and bar choices in the counterfort grids of
+// the reinforcement page (ResultGridSteps.h); a section not entered
+// (DesignCase::CounterfortSectionChecked) has empty columns and hidden
+// boxes.
+void GenCounterfortShowGrid(const LimitStateResults& results);
+
+// The pull-out loads from the design loads of the front wall (the largest
+// at an entered check position) and of the base slab (the most negative at
+// its check sections).
+void GenPullOutLoad(LimitStateResults& results);
+// The pull-out check of both joints with the engineer's joint bars.
+void GenPullOutCheck(LimitStateResults& results);
+
+// Shows the pull-out results of both joints and their bar choices in the
+// pull-out grid of the reinforcement page (ResultGridSteps.h).
+void GenPullOutShowGrid(const LimitStateResults& results);
+
+// Every value of the module above, in order, for the two uses besides its
+// declaration: Counterfort.cpp defines each one value-initialised (0, the
+// empty text) and Reset gives each that value again.
+#define GEN_CALD_DATA(X)        \
+
+
+void Reset();
+
+}  // namespace LimitStateCounterfort

@@ -1,0 +1,164 @@
+// Counterfort section forces under the limit-state method: the load faces
+// of the counterfort, each with the load factor of its load type for the
+// limit state and case, summed from the top down to the check sections Ｃ,
+// Ｂ and Ａ, and the lines of the coefficient trace of the sums.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Rounding.h"
+#include "base/QuotedRecords.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/Counterfort.h"
+#include "loads/LoadFaces.h"
+#include "loads/CounterfortLoads.h"
+
+namespace LimitStateCounterfort {
+
+namespace {
+
+constexpr const char* kStep = "GenFhkForces";
+
+double Checked(double v, const char* array, std::initializer_list<int> indices) {
+  return EngineStore::Finite(v, kStep, array, indices);
+}
+
+// The combinations (limit state, case) that the checks use.
+struct Combination {
+  std::int16_t s, c;
+};
+constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
+
+// The lines of the coefficient trace, from the load table and the section
+// forces the step has just stored.
+std::vector<std::string> TraceLines(const CounterfortResults& cf) {
+  using QuotedRecords::Record;
+  std::vector<std::string> lines;
+  auto Line = [&](const Record& r) { lines.push_back(r.Str()); };
+  // One record serves every line: emptied for the next, it keeps its room.
+  Record record;
+  auto Fresh = [&record]() -> Record& {
+    record.Clear();
+    return record;
+  };
+  auto SectionLines = [&](std::int16_t s, std::int16_t c, std::int16_t k, const char* label) {
+    Line(Fresh().Text(label).Float(cf.CounterfortS[s][c][k]).Float(cf.CounterfortArm[s][c][k]).Float(cf.CounterfortM[s][c][k]));
+    Line(Fresh().Float(cf.CounterfortSDown[s][c][k]).Float(cf.CounterfortArmDown[s][c][k]).Float(cf.CounterfortMDown[s][c][k]));
+  };
+  // Section lines follow the last row summed into the section.
+  auto SectionsAfter = [&](std::int16_t s, std::int16_t c, std::int16_t row) {
+    if (cf.CounterfortSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
+    if (cf.CounterfortSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
+  };
+  // The second block keeps its seismic title under the pull-back pattern.
+  const char* titles[] = {"終局限界状態／常  時", "終局限界状態／地震時", "使用限界状態／常  時"};
+  for (int i = 0; i < 3; ++i) {
+    const std::int16_t s = kCombinations[i].s;
+    const std::int16_t c = kCombinations[i].c;
+    Line(Fresh().Text(titles[i]));
+    Line(Fresh().Text("係数").Text("P").Text("γf").Text("H").Text("S").Text("Y").Text("M"));
+    SectionsAfter(s, c, -1);
+    for (std::int16_t r = 0; r < cf.CounterfortRowCount[s][c]; ++r) {
+      const auto Col = [&](int column) { return cf.CounterfortCoef[column][s][c][static_cast<std::size_t>(r)]; };
+      Line(Fresh()
+               .Float(Col(kCoefKei))
+               .Float(Col(kCoefP))
+               .Float(Col(kCoefGf))
+               .Float(Col(kCoefH))
+               .Float(Col(kCoefS))
+               .Float(Col(kCoefY))
+               .Float(Col(kCoefM)));
+      SectionsAfter(s, c, r);
+    }
+    Line(Fresh().Text("A断面").Float(cf.CounterfortS[s][c][0]).Float(cf.CounterfortM[s][c][0]));
+    Line(Fresh());
+  }
+  return lines;
+}
+
+}  // namespace
+
+void GenCounterfortForces(LimitStateResults& results) {
+  CounterfortResults& cf = results.counterforts;
+  DesignCase& bi = Session::CurrentCase();
+  const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
+
+  LoadFaceList list;
+  for (const Combination& comb : kCombinations) {
+    const std::int16_t s = comb.s;
+    const std::int16_t c = comb.c;
+    const double dwFactor = s == 0 ? bi.GfDs(0, 1) : 1.0;
+    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(bi, s, c);
+    const CounterfortLoads::SectionLevels sections = CounterfortLoads::BuildFaces(bi, list, c).sections;
+    const auto n = static_cast<std::int16_t>(list.Count());
+    cf.CounterfortRowCount[s][c] = n;
+    for (auto& column : cf.CounterfortCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
+    cf.CounterfortTp[s][c].assign(static_cast<std::size_t>(n), 0);
+    cf.CounterfortSecRow[s][c][1] = kSecNotReached;
+    cf.CounterfortSecRow[s][c][2] = kSecNotReached;
+
+    // A section gets the dynamic water pressure above its own level; the
+    // running sums never carry it.
+    auto StoreSection = [&](std::int16_t k, double S, double M) {
+      auto Put = [&](double* array, const char* name, double v) {
+        array[k] = Checked(v, name, {s, c, k});
+      };
+      Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S);
+      Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M);
+      if (!(dynamicWater && c == 1)) return;
+      double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
+      bi.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
+      cf.CounterfortPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
+      cf.CounterfortDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
+      cf.CounterfortDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
+      cf.CounterfortHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
+      cf.CounterfortDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
+      cf.CounterfortMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
+      if (Pdw > 0.001) {
+        Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S + Hdw);
+        Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M + Mdw);
+      }
+    };
+
+    double S = 0;
+    double M = 0;
+    CounterfortLoads::WalkFaces(
+        list, sections,
+        [&](std::int16_t r) {
+          const auto row = static_cast<std::size_t>(r);
+          const double values[7] = {list.Width(r), list.Height(r),       list.Kei(r),
+                                    list.Gbf(r, factors), list.G_Sendan(r, factors), list.y(r),
+                                    list.G_Moment(r, factors)};
+          for (int column = 0; column < 7; ++column)
+            cf.CounterfortCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
+          cf.CounterfortTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
+          S += cf.CounterfortCoef[kCoefS][s][c][row];
+          M += cf.CounterfortCoef[kCoefM][s][c][row];
+        },
+        [&](CounterfortLoads::Section k, std::int16_t r) {
+          StoreSection(k, S, M);
+          if (k == CounterfortLoads::kSectionA) return;
+          cf.CounterfortSecRow[s][c][k] = r;
+          auto Put = [&](double* array, const char* name, double v) {
+            array[k] = Checked(v, name, {s, c, k});
+          };
+          Put(cf.CounterfortS0[s][c], "Gen_CalD.FhkS0", S);
+          Put(cf.CounterfortM0[s][c], "Gen_CalD.FhkM0", M);
+          Put(cf.CounterfortArm[s][c], "Gen_CalD.FhkArm", RoundResult(S > 0.0001 ? M / S : 0.0, 0.001));
+          // The resultant's height above the next lower section (Ａ below
+          // Ｃ where Ｂ is not entered).
+          Put(cf.CounterfortArmDown[s][c], "Gen_CalD.FhkArmDown", sections.CarriedArm(k, cf.CounterfortArm[s][c][k]));
+          Put(cf.CounterfortSDown[s][c], "Gen_CalD.FhkSDown", S);
+          Put(cf.CounterfortMDown[s][c], "Gen_CalD.FhkMDown", RoundResult(cf.CounterfortArmDown[s][c][k] * S, 0.001));
+          // From here the running moment is taken about the next lower
+          // section, from which the arms of the faces below are measured.
+          M = cf.CounterfortMDown[s][c][k];
+        });
+  }
+
+  cf.CounterfortTrace = TraceLines(cf);
+}
+
+}  // namespace LimitStateCounterfort

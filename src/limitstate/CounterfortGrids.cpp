@@ -1,0 +1,105 @@
+// The counterfort and pull-out result grids of the reinforcement page.
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/ResultGridFill.h"
+#include "limitstate/Counterfort.h"
+
+namespace ResultGridSteps {
+
+void CounterfortBoxTexts(View& view) {
+  using namespace LimitStateCounterfort;
+  for (int k = 0; k <= 2; ++k) {
+    for (int L = 0; L <= 2; ++L)
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_CounterfortS, i, KindText(Session::CurrentCase().CounterfortBarKind[L][k]));
+    for (int L = 0; L <= 2; ++L)
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Counterfort, i, CountText(Session::CurrentCase().CounterfortBarCount[L][k]));
+  }
+}
+
+void PullOutBoxTexts(View& view) {
+  using namespace LimitStateCounterfort;
+  for (int j = 0; j <= 1; ++j) {
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOutS, i, KindText(Session::CurrentCase().JointBarKind[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOut, i, PitchText(Session::CurrentCase().JointBarPitch[j]));
+  }
+}
+
+}  // namespace ResultGridSteps
+
+namespace LimitStateCounterfort {
+
+void GenCounterfortShowGrid(const LimitStateResults& results) {
+  const CounterfortResults& cf = results.counterforts;
+  using namespace ResultGridSteps;
+  View* view = Current();
+  if (!view) return;
+  const DesignCase& bi = Session::CurrentCase();
+  const Switches sw = CaseSwitches();
+
+  {
+    Fill f(*view, Grid::GAM_counterfort);
+    for (int k = 0; k <= 2; ++k) {
+      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
+      for (int c = 0; c <= 1; ++c) {
+        UltimateColumn v;
+        if (checked) {
+          v = {cf.CounterfortM[0][c][k],           cf.CounterfortD[k][c],
+               cf.CounterfortAs[k][c],             cf.CounterfortMud[k][c],
+               cf.CounterfortBendRatio[k][c],      cf.CounterfortBendJudge[k][c],
+               cf.CounterfortS[0][c][k],           cf.CounterfortVcd[k][c][0],
+               cf.CounterfortShearRatio[k][c][0],  cf.CounterfortShearJudge[k][c][0]};
+        }
+        // The bar boxes take rows 7 and 8 of the layout with shear rows.
+        UltimateRows(f, 3 * c + k + 1, checked, v, sw.shear, 9);
+      }
+      for (Boxes b : {Boxes::txtFlexG_CounterfortS, Boxes::txtFlexG_Counterfort})
+        for (int L = 0; L <= 2; ++L)
+          for (int i : {3 * k + L, 3 * k + L + 9}) view->SetBoxVisible(b, i, checked);
+    }
+    CounterfortBoxTexts(*view);
+  }
+  {
+    Fill f(*view, Grid::GBM_counterfort);
+    for (int k = 0; k <= 2; ++k) {
+      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
+      ServiceColumn v;
+      if (checked) {
+        v = {cf.CounterfortM[1][0][k],          cf.CounterfortSigmaSe[k][0],      cf.CounterfortCrackW[k][0],
+             cf.CounterfortCrackCoef[k][0],     cf.CounterfortCrackWlim[k][0],    cf.CounterfortCrackJudge[k][0],
+             cf.CounterfortS[1][0][k],          cf.CounterfortVcd[k][0][1],       cf.CounterfortShearJudge[k][0][1],
+             bi.C0(5),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
+             cf.CounterfortSigmaCJudgeVal[k][0]};
+        v.bars = cf.CounterfortAs[k][0] > 0;
+      }
+      ServiceRows(f, k + 1, checked, v, sw);
+    }
+  }
+}
+
+void GenPullOutShowGrid(const LimitStateResults& results) {
+  const CounterfortResults& cf = results.counterforts;
+  using namespace ResultGridSteps;
+  View* view = Current();
+  if (!view) return;
+  const DesignCase& bi = Session::CurrentCase();
+  // The member factor the check takes: the seismic one only under SwGb.
+  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+
+  Fill f(*view, Grid::GAM_pullOut);
+  for (int j = 0; j <= 1; ++j) {
+    for (int c = 0; c <= 1; ++c) {
+      const int col = 2 * j + c + 1;
+      f.Number(2, col, cf.PullOutP[j][c], "#0.000");
+      f.Number(3, col, cf.PullOutB[j][c], "#0.000");
+      f.Number(4, col, cf.PullOutTd[j][c], "#0.000");
+      f.Number(5, col, cf.PullOutAs[j][c], "#0.000");
+      f.Number(6, col, gb[c], "#0.00");
+      f.Number(7, col, cf.PullOutGb[j][c], "#0.000");
+      f.Number(8, col, bi.GiA(0, c), "#0.000");
+      f.Ratio(9, col, cf.PullOutAs[j][c] > 0, cf.PullOutNud[j][c], cf.PullOutJudge[j][c]);
+    }
+  }
+  PullOutBoxTexts(*view);
+}
+
+}  // namespace LimitStateCounterfort

@@ -1,0 +1,22 @@
+// Design material values of the limit-state checks.
+#include <cmath>
+
+#include "design/DesignCase.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/FrontWall.h"
+
+namespace LimitStateFrontWall {
+
+void GenMaterial(const DesignCase& bi, LimitStateResults& results) {
+  constexpr const char* kStep = "GenMaterial";
+  MaterialValues& m = results.materials;
+  for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(bi.Fck() / bi.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
+  for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(bi.Fyk1() / bi.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
+  m.ModRatio = EngineStore::Finite(bi.Es() / bi.Ec(), kStep, "Gen_CalA.ModRatio", {});
+  m.FcdShear = EngineStore::Finite(bi.Fck() / bi.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
+  m.FydShear = EngineStore::Finite(bi.Fyk1() / bi.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
+  m.FykHang = EngineStore::Finite(bi.Fyk2(), kStep, "Gen_CalA.FykHang", {});
+  m.FykHangShear = EngineStore::Finite(m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
+}
+
+}  // namespace LimitStateFrontWall

@@ -1,0 +1,197 @@
+#include "limitstate/EngineStore.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/CalcError.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+
+namespace EngineStore {
+
+namespace {
+
+// The members of the engine by the names of their steps.
+enum class Member { Material, FrontWall, BaseSlab, Footing, Counterfort, PullOut };
+
+Member MemberOf(const std::string& step) {
+  if (step.rfind("GenMae", 0) == 0) return Member::FrontWall;
+  if (step.rfind("GenTei", 0) == 0) return Member::BaseSlab;
+  if (step.rfind("GenFuc", 0) == 0) return Member::Footing;
+  if (step.rfind("GenFhk", 0) == 0) return Member::Counterfort;
+  if (step.rfind("GenNuk", 0) == 0) return Member::PullOut;
+  return Member::Material;
+}
+
+const char* MemberName(Member m) {
+  switch (m) {
+    case Member::FrontWall: return "前壁";
+    case Member::BaseSlab: return "底版";
+    case Member::Footing: return "フーチング";
+    case Member::Counterfort: return "扶壁";
+    case Member::PullOut: return "抜け出しの検討";
+    case Member::Material: break;
+  }
+  return "設計材料値";
+}
+
+// What a step computes; the serviceability step by the entry it stores.
+enum class Check { Material, Forces, Bending, Shear, Crack, Chloride, ConcreteStress, PullOutLoad, PullOut };
+
+bool EndsWith(const std::string& s, const char* tail) {
+  const std::string t = tail;
+  return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// The entry's own name, without its module and the counterfort's prefix.
+std::string EntryName(const std::string& array) {
+  std::string name = array.substr(array.find('.') == std::string::npos ? 0 : array.find('.') + 1);
+  if (name.rfind("Fhk", 0) == 0) name = name.substr(3);
+  return name;
+}
+
+Check CheckOfStep(const std::string& step, const std::string& array) {
+  if (EndsWith(step, "Forces")) return Check::Forces;
+  if (EndsWith(step, "Bending")) return Check::Bending;
+  if (EndsWith(step, "Shear")) return Check::Shear;
+  if (step == "GenNukLoad") return Check::PullOutLoad;
+  if (step == "GenNukCheck") return Check::PullOut;
+  if (EndsWith(step, "Service")) {
+    const std::string name = EntryName(array);
+    static const char* const chloride[] = {"WL", "Dd", "Cd", "Cd2", "ChlorideCd", "ChlorideRatio", "ChlorideC0",
+                                           "IonRatio"};
+    for (const char* c : chloride)
+      if (name == c) return Check::Chloride;
+    if (name.rfind("SigmaC", 0) == 0 || name.rfind("GiSigmaC", 0) == 0) return Check::ConcreteStress;
+    return Check::Crack;
+  }
+  return Check::Material;
+}
+
+// The limit state of a shear entry: its state index (0 ultimate, 1
+// serviceability), or -1 where the entry does not name one.
+int ShearState(Member m, const std::vector<int>& ix) {
+  switch (m) {
+    case Member::FrontWall:
+    case Member::BaseSlab: return ix.size() >= 4 ? ix[3] : -1;
+    case Member::Footing: return ix.size() >= 2 ? ix[1] : -1;
+    case Member::Counterfort: return ix.size() >= 3 ? ix[2] : -1;
+    default: return -1;
+  }
+}
+
+std::string CheckName(Check c, int state) {
+  switch (c) {
+    case Check::Material: return "";
+    case Check::Forces: return "断面力";
+    case Check::Bending: return "終局限界状態（曲げ）";
+    case Check::Shear:
+      return state == 0 ? "終局限界状態（せん断）" : state == 1 ? "使用限界状態（せん断）" : "せん断";
+    case Check::Crack: return "使用限界状態（ひび割れ幅）";
+    case Check::Chloride: return "塩化物イオン濃度";
+    case Check::ConcreteStress: return "使用限界状態（コンクリートの圧縮応力度）";
+    case Check::PullOutLoad: return "設計荷重";
+    case Check::PullOut: return "";
+  }
+  return "";
+}
+
+// The section of a check's entry, as the engine's own messages name it;
+// the forces and the materials name none.
+std::string SectionName(Member m, Check c, const std::vector<int>& ix) {
+  if (c == Check::Material || c == Check::Forces || ix.empty()) return "";
+  DesignCase& bi = Session::CurrentCase();
+  static const char* const marks[3] = {"①", "②", "③"};
+  const int first = ix[0];
+  switch (m) {
+    case Member::FrontWall: {
+      if (ix.size() < 3) return "";
+      return "検討位置" + std::to_string(first + 1) + (ix[2] == 0 ? " 陸側" : " 海側");
+    }
+    case Member::BaseSlab: {
+      if (ix.size() < 3 || first < 0 || first > 2) return "";
+      // Of two sections the second is the heel, ③.
+      std::string name = std::string("断面") + marks[first == 1 && bi.検討底盤() == 0 ? 2 : first];
+      if (bi.NCounterfort() != 0) name += ix[2] == 0 ? " 上側" : " 下側";
+      return name;
+    }
+    case Member::Footing: return c == Check::Shear ? "せん断照査断面" : "付け根";
+    case Member::Counterfort: {
+      static const char* const names[3] = {"A断面", "B断面", "C断面"};
+      return first >= 0 && first < 3 ? names[first] : "";
+    }
+    case Member::PullOut: return first == 0 ? "前壁/扶壁" : first == 1 ? "底版/扶壁" : "";
+    case Member::Material: break;
+  }
+  return "";
+}
+
+// The inputs the check reads that can leave it without a finite number,
+// as the pages name them.
+std::string InputsOf(Member m, Check c) {
+  const bool counterfort = m == Member::Counterfort;
+  const std::string bars = counterfort ? "鉄筋、本数、扶壁の有効幅" : "鉄筋、鉄筋ピッチ";
+  switch (c) {
+    case Check::Material: return "f'ck、fyk、Ec、Es、材料係数";
+    case Check::Forces:
+    case Check::PullOutLoad: return "寸法、単位体積重量、荷重、荷重係数";
+    case Check::Bending: return "部材厚、かぶり、" + bars + "、f'ck、fyk、材料係数、部材係数γb、構造物係数γi";
+    case Check::Shear: return "部材厚、かぶり、" + bars + "、f'ck、材料係数、部材係数γb、構造物係数γi";
+    case Check::Crack:
+      return counterfort ? "扶壁(純かぶり)、" + bars + "、扶壁の中心間隔Cφ、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数"
+                         : "かぶり、" + bars + "、f'ck、Ec、Es、許容ひび割れ幅Wlimの係数";
+    case Check::Chloride:
+      return std::string(counterfort ? "扶壁(純かぶり)" : "かぶり") +
+             "、許容ひび割れ幅Wlimの係数、C0、Dk、D0、γcl、Clim、設計耐用年数t";
+    case Check::ConcreteStress: return "部材厚、かぶり、" + bars + "、f'ck、Ec、Es";
+    case Check::PullOut: return "抜出鉄筋の鉄筋、鉄筋ピッチ、fyk、材料係数、部材係数γb、構造物係数γi";
+  }
+  return "";
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+  std::string s;
+  for (const std::string& p : parts) {
+    if (p.empty()) continue;
+    if (!s.empty()) s += ' ';
+    s += p;
+  }
+  return s;
+}
+
+}  // namespace
+
+Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices) {
+  const std::string step = procedure;
+  const std::vector<int> ix(indices);
+  const Member m = MemberOf(step);
+  const Check c = CheckOfStep(step, array);
+  const std::string check = CheckName(c, c == Check::Shear ? ShearState(m, ix) : -1);
+  return {Join({MemberName(m), SectionName(m, c, ix), check}), InputsOf(m, c)};
+}
+
+std::string CheckOf(const char* procedure) {
+  const Check c = CheckOfStep(procedure, "");
+  return CheckName(c, -1);
+}
+
+double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices) {
+  if (std::isfinite(v)) return v;
+  const Words w = WordsOf(procedure, array, indices);
+  Fail(procedure, w.subject + "の計算結果が有限の数値になりません（" + (std::isnan(v) ? "非数" : "無限大") + "）。" +
+                      w.inputs + "を確認してください。");
+}
+
+double Finite(double v, const char* procedure, const char* module, const char* name,
+              std::initializer_list<int> indices) {
+  if (std::isfinite(v)) return v;
+  return Finite(v, procedure, (std::string(module) + "." + name).c_str(), indices);
+}
+
+void Fail(const char* procedure, const std::string& detail) {
+  Session::CurrentCase().ResultsValid = 0;
+  throw CalcError::InProcedure(procedure, detail);
+}
+
+}  // namespace EngineStore

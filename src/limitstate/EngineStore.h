@@ -1,0 +1,73 @@
+// The one way the limit-state engine stores a number: every value it keeps
+// is finite. A value that is not, or a section the formulas cannot take, is
+// a calculation error; the run stops there and the results no longer count
+// as matching the case, so the next calculate command meets the error
+// again. What was stored before the error stays, the engineer's bar choices
+// among it. The error's message is the engineer's: the member, the section
+// and the check, and the inputs to look at, never the step or the array
+// (the step stays in the error for the program).
+#pragma once
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+
+namespace EngineStore {
+
+// v itself when it is finite; otherwise clears the case's ResultsValid and
+// throws CalcError of procedure whose message names the entry
+// array(indices) in the engineer's words (WordsOf).
+double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
+// The same for the array module.name, whose name is joined only when v is
+// not finite (the slab checks store thousands of values a run).
+double Finite(double v, const char* procedure, const char* module, const char* name,
+              std::initializer_list<int> indices);
+
+// Clears the case's ResultsValid and throws CalcError for procedure with
+// detail, the whole message.
+[[noreturn]] void Fail(const char* procedure, const std::string& detail);
+
+// An entry of an engine step in the engineer's words: the member, the
+// section where the entry names one and the check ("前壁 検討位置2 海側
+// 塩化物イオン濃度"), and the inputs of the case that the check reads
+// and that can leave it without a number ("かぶり、許容ひび割れ幅Wlimの係数、
+// ..."). procedure is the step (GenFrontWallService ...), array the entry's
+// "module.name" and indices its indices, as the step stores it.
+struct Words {
+  std::string subject;
+  std::string inputs;
+};
+Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices);
+// The check of a step alone ("終局限界状態（曲げ）"; "" for the materials),
+// for a message that names its section itself.
+std::string CheckOf(const char* procedure);
+
+// Every element of a (multi-dimensional) array back to its value-initialized
+// state: 0 for numbers, the empty text for texts (the module resets).
+template <class T>
+void Clear(T& v) {
+  if constexpr (std::is_array_v<T> && std::is_arithmetic_v<std::remove_all_extents_t<T>>) {
+    std::memset(&v, 0, sizeof v);  // 0, 0.0 and false are all zero bits
+  } else if constexpr (std::is_array_v<T>) {
+    for (auto& e : v) Clear(e);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v.clear();  // the text's room stays for the next run
+  } else {
+    v = T{};
+  }
+}
+
+}  // namespace EngineStore
+
+// The engine's module data, each value written once. A module lists its
+// values in its header as X(type, name, extents), extents empty for a
+// single value, and hands the list to one of these:
+//   GEN_DECLARE  the declarations, in the header;
+//   GEN_DEFINE   the definitions, in the module's source, each value
+//                starting value-initialised (0, the empty text, no rows:
+//                module data are zero-initialised before anything runs);
+//   GEN_RESET    back to that state, in the module's Reset.
+#define GEN_DECLARE(type, name, extents) extern type name extents;
+#define GEN_DEFINE(type, name, extents) type name extents;
+#define GEN_RESET(type, name, extents) EngineStore::Clear(name);

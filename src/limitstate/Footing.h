@@ -1,0 +1,34 @@
+// Limit-state engine: the footing, a cantilever fixed at the face of the
+// front wall (shape types 0 and 1).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "limitstate/EngineStore.h"
+#include "limitstate/LimitStateResults.h"
+
+namespace LimitStateFooting {
+
+// The results of the steps are in results.footing (LimitStateResults.h).
+
+
+// The steps of the footing, in the order the engine runs them.
+void GenFootingForces(LimitStateResults& results);
+void GenFootingBending(LimitStateResults& results);
+void GenFootingService(LimitStateResults& results);
+void GenFootingShear(LimitStateResults& results);
+
+// Shows the footing results and bar choice in the four footing grids of
+// the reinforcement page (ResultGridSteps.h).
+void GenFootingShowGrid(const LimitStateResults& results);
+
+// Every value of the module above, in order, for the two uses besides its
+// declaration: Footing.cpp defines each one value-initialised (0, the
+// empty text) and Reset gives each that value again.
+#define GEN_CALC_DATA(X) \
+
+
+void Reset();
+
+}  // namespace LimitStateFooting

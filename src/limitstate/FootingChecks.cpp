@@ -1,0 +1,171 @@
+// The limit-state checks of the footing on a strip one metre wide: ultimate
+// bending at the root, the serviceability checks of the normal case there,
+// and shear at the shear check section. The second case always takes the
+// seismic member factors.
+#include <cmath>
+#include <string>
+
+#include "base/Rounding.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/SlabSectionChecks.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Footing.h"
+#include "limitstate/SectionFormulas.h"
+
+namespace LimitStateFooting {
+
+namespace {
+
+// Thickness at the root (cm); the sloped footing adds its haunch.
+double RootThickness(DesignCase& bi) {
+  switch (bi.形状種類()) {
+    case 0: return (bi.寸法(8) + bi.寸法(9)) * 100;
+    case 1: return bi.寸法(8) * 100;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void GenFootingBending(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
+  constexpr const char* kStep = "GenFucBending";
+  DesignCase& bi = Session::CurrentCase();
+  for (int k = 0; k <= 1; ++k) {
+    // A positive moment puts the lower face in tension.
+    SlabSectionChecks::BendingInput in;
+    in.h = RootThickness(bi);
+    in.cover = bi.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
+    in.kind1 = Session::CurrentCase().FootingBarKind1;
+    in.kind2 = Session::CurrentCase().FootingBarKind2;
+    in.pitch = Session::CurrentCase().FootingBarPitch;
+    in.fyd = m.Fyd[k];
+    in.fcd = m.Fcd[k];
+    in.gb = bi.GbA(0, k);
+    in.gi = bi.GiA(0, k);
+    in.Md = ft.MdUlt[k];
+    const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, "フーチング 付け根");
+    auto Put = [&](double (&array)[5], const char* name, double v) {
+      array[k] = EngineStore::Finite(v, kStep, name, {k});
+    };
+    Put(ft.SecB, "Gen_CalC.SecB", r.b);
+    Put(ft.SecH, "Gen_CalC.SecH", r.h);
+    Put(ft.SecDc, "Gen_CalC.SecDc", r.dc);
+    Put(ft.SecD, "Gen_CalC.SecD", r.d);
+    Put(ft.As, "Gen_CalC.As", r.As);
+    Put(ft.PRatio, "Gen_CalC.PRatio", r.p);
+    Put(ft.Mud, "Gen_CalC.Mud", r.Mud);
+    Put(ft.BendAux, "Gen_CalC.BendAux", r.aux);
+    Put(ft.BendRatio, "Gen_CalC.BendRatio", r.ratio);
+    ft.BendJudge[k] = r.judge;
+  }
+}
+
+void GenFootingService(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
+  constexpr const char* kStep = "GenFucService";
+  DesignCase& bi = Session::CurrentCase();
+  // The face in tension under the serviceability moment.
+  const bool lower = ft.MdSrv[0] > 0;
+  SlabSectionChecks::ServiceInput in;
+  in.b = ft.SecB[0];
+  in.d = ft.SecD[0];
+  in.As = ft.As[0];
+  in.p = ft.PRatio[0];
+  in.n = m.ModRatio;
+  in.Md = ft.MdSrv[0];
+  in.cover = bi.かぶり(lower ? 5 : 4);
+  in.coef = bi.Wlim(lower ? 0 : 1);
+  in.C0 = bi.C0(4);
+  in.kind1 = Session::CurrentCase().FootingBarKind1;
+  in.kind2 = Session::CurrentCase().FootingBarKind2;
+  in.pitch = Session::CurrentCase().FootingBarPitch;
+  const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(in);
+  auto Put = [&](double (&array)[5], const char* name, double v) {
+    array[0] = EngineStore::Finite(v, kStep, name, {0});
+  };
+  Put(ft.SrvAux1, "Gen_CalC.SrvAux1", r.k1);
+  Put(ft.CrackCover, "Gen_CalC.CrackCover", r.cover);
+  Put(ft.CrackPitch, "Gen_CalC.CrackPitch", r.pitch);
+  Put(ft.SrvBarDia, "Gen_CalC.SrvBarDia", r.phi);
+  Put(ft.K, "Gen_CalC.K", r.k);
+  Put(ft.J, "Gen_CalC.J", r.j);
+  Put(ft.SigmaSe, "Gen_CalC.SigmaSe", r.sse);
+  Put(ft.CrackEcsd, "Gen_CalC.CrackEcsd", r.ecsd);
+  if (r.form2007) {
+    Put(ft.CrackK2, "Gen_CalC.CrackK2", r.k2);
+    ft.SrvFlag[0] = r.layers;
+    Put(ft.CrackK3, "Gen_CalC.CrackK3", r.k3);
+  }
+  Put(ft.CrackW, "Gen_CalC.CrackW", r.w);
+  Put(ft.CrackCoef, "Gen_CalC.CrackCoef", r.coef);
+  Put(ft.CrackWlim, "Gen_CalC.CrackWlim", r.wlim);
+  ft.CrackJudge[0] = r.crackJudge;
+  if (r.chloride) {
+    Put(ft.WL, "Gen_CalC.WL", r.wl);
+    Put(ft.Dd, "Gen_CalC.Dd", r.Dd);
+    Put(ft.Cd2, "Gen_CalC.Cd2", r.Cd);
+    Put(ft.Cd, "Gen_CalC.Cd", r.ratio);
+    ft.ChlorideJudge[0] = r.chlorideJudge;
+  }
+  if (r.concrete) {
+    Put(ft.SigmaC, "Gen_CalC.SigmaC", r.sc);
+    Put(ft.SigmaCRatio, "Gen_CalC.SigmaCRatio", r.gsc);
+    Put(ft.SigmaCLimit, "Gen_CalC.SigmaCLimit", r.limit);
+    Put(ft.SigmaCJudgeVal, "Gen_CalC.SigmaCJudgeVal", r.flag);
+    ft.ConcreteStressJudge[0] = r.concreteJudge;
+  }
+}
+
+void GenFootingShear(LimitStateResults& results) {
+  const MaterialValues& m = results.materials;
+  FootingResults& ft = results.footing;
+  constexpr const char* kStep = "GenFucShear";
+  DesignCase& bi = Session::CurrentCase();
+  const double hT = bi.寸法(8) * 100;
+  const double Lc = bi.寸法(7) * 100;
+  const double hR = RootThickness(bi);
+  // The section at the root, or at half the root thickness from it, with
+  // the thickness interpolated between root and tip.
+  const double s = bi.FcgSsw() != 0 ? 0.5 * hR : 0.0;
+  const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1);
+  // The normal case's d' of the root in both cases and states.
+  const double d = h - ft.SecDc[0];
+  SlabSectionChecks::RequireEffectiveDepth(kStep, "フーチング せん断照査断面", d, h, ft.SecDc[0]);
+  const double p = RoundResult(SectionFormulas::SteelRatio(ft.As[0], ft.SecB[0], d), 0.000001);
+  for (int k = 0; k <= 1; ++k) {
+    for (int t = 0; t <= 1; ++t) {
+      if (k == 1 && t == 1) continue;
+      auto Put = [&](double (&array)[5][3], const char* name, double v) {
+        array[k][t] = EngineStore::Finite(v, kStep, name, {k, t});
+      };
+      Put(ft.ShearH, "Gen_CalC.ShearH", h);
+      Put(ft.ShearD, "Gen_CalC.ShearD", d);
+      Put(ft.ShearP, "Gen_CalC.ShearP", p);
+      SlabSectionChecks::ShearInput in;
+      in.b = ft.SecB[k];
+      in.d = d;
+      in.p = p;
+      in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
+      in.gb = bi.GbC(t, k);
+      in.gi = bi.GiA(t, k);
+      in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
+      in.serviceability = t == 1;
+      const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
+      Put(ft.BetaD, "Gen_CalC.BetaD", r.betaD);
+      Put(ft.BetaP, "Gen_CalC.BetaP", r.betaP);
+      Put(ft.BetaN, "Gen_CalC.BetaN", r.betaN);
+      Put(ft.Fvcd, "Gen_CalC.Fvcd", r.fvcd);
+      Put(ft.Vcd, "Gen_CalC.Vcd", r.Vcd);
+      Put(ft.ShearAux, "Gen_CalC.ShearAux", r.aux);
+      Put(ft.ShearRatio, "Gen_CalC.ShearRatio", r.ratio);
+      ft.ShearJudge[k][t] = r.judge;
+    }
+  }
+}
+
+}  // namespace LimitStateFooting

@@ -1,0 +1,92 @@
+// The footing's four result grids on the reinforcement page: ultimate and
+// serviceability bending with the bar boxes, ultimate and serviceability
+// shear. The footing has one section, always checked: no column is
+// emptied and no box hidden.
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/ResultGridFill.h"
+#include "limitstate/Footing.h"
+
+namespace ResultGridSteps {
+
+void FootingBoxTexts(View& view) {
+  using namespace LimitStateFooting;
+  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(Session::CurrentCase().FootingBarKind1));
+  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(Session::CurrentCase().FootingBarKind2));
+  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Footing, i, PitchText(Session::CurrentCase().FootingBarPitch));
+}
+
+}  // namespace ResultGridSteps
+
+namespace LimitStateFooting {
+
+void GenFootingShowGrid(const LimitStateResults& results) {
+  const FootingResults& ft = results.footing;
+  using namespace ResultGridSteps;
+  View* view = Current();
+  if (!view) return;
+  const DesignCase& bi = Session::CurrentCase();
+
+  {
+    Fill f(*view, Grid::GAM_footing);
+    for (int k = 0; k <= 1; ++k) {
+      UltimateColumn v;
+      v.Md = ft.MdUlt[k];
+      v.d = ft.SecD[k];
+      v.As = ft.As[k];
+      v.Mud = ft.Mud[k];
+      v.ratio = ft.BendRatio[k];
+      v.judge = ft.BendJudge[k];
+      UltimateRows(f, k + 1, true, v, false, 0);
+    }
+    FootingBoxTexts(*view);
+  }
+  {
+    // The bending grid of the serviceability state has no shear rows: the
+    // footing's shear has grids of its own.
+    Switches sw = CaseSwitches();
+    sw.shear = false;
+    Fill f(*view, Grid::GBM_footing);
+    ServiceColumn v;
+    v.Md = ft.MdSrv[0];
+    v.sse = ft.SigmaSe[0];
+    v.w = ft.CrackW[0];
+    v.coef = ft.CrackCoef[0];
+    v.wlim = ft.CrackWlim[0];
+    v.crack = ft.CrackJudge[0];
+    v.surface = bi.C0(4);
+    v.chloride = ft.ChlorideJudge[0];
+    v.concrete = ft.ConcreteStressJudge[0];
+    v.concreteCode = ft.SigmaCJudgeVal[0];
+    v.bars = ft.As[0] > 0;
+    ServiceRows(f, 1, true, v, sw);
+  }
+  auto ShearRows = [&ft](Fill& f, int col, int k, int t, double Vd, double gb) {
+    f.Number(2, col, Vd, "#0.000");
+    f.Number(3, col, ft.BetaD[k][t], "#0.000");
+    f.Number(4, col, ft.BetaP[k][t], "#0.000");
+    f.Number(5, col, ft.BetaN[k][t], "#0.000");
+    f.Number(6, col, ft.Fvcd[k][t], "#0.000");
+    f.Number(7, col, gb, "#0.00");
+    f.Number(8, col, ft.Vcd[k][t], "#0.000");
+  };
+  {
+    Fill f(*view, Grid::GAS_footing);
+    for (int k = 0; k <= 1; ++k) {
+      ShearRows(f, k + 1, k, 0, ft.VdUlt[k], bi.GbC(0, k));
+      f.Ratio(9, k + 1, ft.As[k] > 0, ft.ShearRatio[k][0], ft.ShearJudge[k][0]);
+    }
+  }
+  {
+    Fill f(*view, Grid::GBS_footing);
+    ShearRows(f, 1, 0, 1, ft.VdSrv[0], bi.GbC(1, 0));
+    // 0.7·Vcd from the stored capacity, formatted without rounding first.
+    f.Number(9, 1, 0.7 * ft.Vcd[0][1], "#0.000");
+    if (ft.As[0] > 0)
+      f.Judgement(10, 1, ft.ShearJudge[0][1]);
+    else
+      f.Empty(10, 1);
+  }
+}
+
+}  // namespace LimitStateFooting

@@ -1,0 +1,46 @@
+// Limit-state engine: design material values and the front wall; their
+// results are in LimitStateResults.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "design/DesignCase.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/LimitStateResults.h"
+
+namespace LimitStateFrontWall {
+
+// ---------------------------------------------------------------- the steps
+// Each fills its part of results (LimitStateResults.h) and reads the parts
+// the steps before it filled; GenMaterial computes from the design case it
+// is given, the others still read the case of the session (their accessors
+// of the case are not yet const).
+
+// Design strengths and modular ratio from the materials and material
+// factors of the case (results.materials).
+void GenMaterial(const DesignCase& bi, LimitStateResults& results);
+
+// Design loads and member forces of the front wall (results.frontWall).
+void GenFrontWallForces(LimitStateResults& results);
+
+// The checks of the front wall, in the order the engine runs them.
+void GenFrontWallBending(LimitStateResults& results);
+void GenFrontWallService(LimitStateResults& results);
+void GenFrontWallShear(LimitStateResults& results);
+
+// Shows the front-wall results and bar choices in the result grids of the
+// reinforcement page (ResultGridSteps.h): both sides' ultimate grids with their
+// boxes, then both serviceability grids.
+void GenFrontWallShowGrid(const LimitStateResults& results);
+
+// Every value of the module above, in order, for the two uses besides its
+// declaration: FrontWall.cpp defines each one value-initialised (0, the
+// empty text) and Reset gives each that value again.
+#define GEN_CALA_DATA(X)      \
+
+
+// Back to the state of a freshly started program.
+void Reset();
+
+}  // namespace LimitStateFrontWall

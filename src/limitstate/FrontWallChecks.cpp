@@ -1,0 +1,136 @@
+// The limit-state checks of the front wall: ultimate bending, the
+// serviceability checks of the normal case and shear, at every entered
+// check position and face. With one counterfort only the land side (face 0)
+// carries forces and is checked.
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/SlabSectionChecks.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/FrontWall.h"
+
+namespace LimitStateFrontWall {
+
+namespace {
+
+int LastFace(DesignCase& bi) { return bi.NCounterfort() != 0 ? 1 : 0; }
+
+bool Entered(DesignCase& bi, int p) { return bi.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; }
+
+// Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
+double FaceCover(DesignCase& bi, int s) { return bi.かぶり(s == 0 ? 1 : 0); }
+
+SlabSectionChecks::BendingArrays BendingOf(FrontWallResults& fw) {
+  return {"Gen_CalA", fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
+          fw.BendJudge};
+}
+SlabSectionChecks::ShearArrays ShearOf(FrontWallResults& fw) {
+  return {"Gen_CalA", fw.BetaD, fw.BetaP, fw.BetaN, fw.Fvcd, fw.Vcd, fw.ShearAux, fw.ShearRatio, fw.ShearJudge};
+}
+
+SlabSectionChecks::ServiceArrays ServiceOf(FrontWallResults& fw) {
+  return {
+    {fw.SrvAux1, "Gen_CalA.SrvAux1"},   {fw.CrackCover, "Gen_CalA.CrackCover"}, {fw.CrackPitch, "Gen_CalA.CrackPitch"},
+    {fw.SrvBarDia, "Gen_CalA.SrvBarDia"}, {fw.K, "Gen_CalA.K"},                 {fw.J, "Gen_CalA.J"},
+    {fw.SigmaSe, "Gen_CalA.SigmaSe"},   {fw.CrackEcsd, "Gen_CalA.CrackEcsd"},   {fw.CrackK2, "Gen_CalA.CrackK2"},
+    fw.SrvFlag,                         {fw.CrackK3, "Gen_CalA.CrackK3"},       {fw.CrackW, "Gen_CalA.CrackW"},
+    {fw.CrackCoef, "Gen_CalA.CrackCoef"}, {fw.CrackWlim, "Gen_CalA.CrackWlim"}, fw.CrackJudge,
+    {fw.WL, "Gen_CalA.WL"},             {fw.Dd, "Gen_CalA.Dd"},                 {fw.Cd2, "Gen_CalA.Cd2"},
+    {fw.Cd, "Gen_CalA.Cd"},             fw.ChlorideJudge,                       {fw.SigmaC, "Gen_CalA.SigmaC"},
+    {fw.SigmaCRatio, "Gen_CalA.SigmaCRatio"}, {fw.SigmaCLimit, "Gen_CalA.SigmaCLimit"},
+    {fw.SigmaCJudgeVal, "Gen_CalA.SigmaCJudgeVal"}, fw.ConcreteStressJudge};
+}
+
+std::string SectionName(int p, int s) {
+  return "前壁 検討位置" + std::to_string(p + 1) + (s == 0 ? " 陸側" : " 海側");
+}
+
+}  // namespace
+
+void GenFrontWallBending(LimitStateResults& results) {
+  constexpr const char* kStep = "GenMaeBending";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
+  DesignCase& bi = Session::CurrentCase();
+  // The seismic member factor applies to the front wall only with SwGb.
+  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      for (int c = 0; c <= 1; ++c) {
+        SlabSectionChecks::BendingInput in;
+        in.h = bi.寸法(5) * 100;
+        in.cover = FaceCover(bi, s);
+        in.kind1 = Session::CurrentCase().FrontWallBarKind1[p][s];
+        in.kind2 = Session::CurrentCase().FrontWallBarKind2[p][s];
+        in.pitch = Session::CurrentCase().FrontWallBarPitch[p][s];
+        in.fyd = m.Fyd[c];
+        in.fcd = m.Fcd[c];
+        in.gb = gb[c];
+        in.gi = bi.GiA(0, c);
+        in.Md = fw.MdUlt[p][c][s];
+        const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, SectionName(p, s));
+        SlabSectionChecks::StoreBending(BendingOf(fw), kStep, p, c, s, r);
+      }
+    }
+  }
+}
+
+void GenFrontWallShear(LimitStateResults& results) {
+  constexpr const char* kStep = "GenMaeShear";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
+  DesignCase& bi = Session::CurrentCase();
+  // [state][case]; the serviceability state has the normal case only.
+  const double gb[2][2] = {{bi.GbC(0, 0), bi.SwGb() != 0 ? bi.GbC(0, 1) : bi.GbC(0, 0)}, {bi.GbC(1, 0), 0}};
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      for (int t = 0; t <= 1; ++t) {
+        for (int c = 0; c <= 1 - t; ++c) {
+          SlabSectionChecks::ShearInput in;
+          in.b = fw.SecB[p][c][s];
+          in.d = fw.SecD[p][c][s];
+          in.p = fw.PRatio[p][c][s];
+          in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
+          in.gb = gb[t][c];
+          in.gi = bi.GiA(t, c);
+          in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
+          in.serviceability = t == 1;
+          const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
+          SlabSectionChecks::StoreShear(ShearOf(fw), kStep, p, c, s, t, r);
+        }
+      }
+    }
+  }
+}
+
+void GenFrontWallService(LimitStateResults& results) {
+  constexpr const char* kStep = "GenMaeService";
+  const MaterialValues& m = results.materials;
+  FrontWallResults& fw = results.frontWall;
+  DesignCase& bi = Session::CurrentCase();
+  constexpr int c = 0;
+  for (int s = 0; s <= LastFace(bi); ++s) {
+    for (int p = 0; p <= 3; ++p) {
+      if (!Entered(bi, p)) continue;
+      SlabSectionChecks::ServiceInput in;
+      in.b = fw.SecB[p][c][s];
+      in.d = fw.SecD[p][c][s];
+      in.As = fw.As[p][c][s];
+      in.p = fw.PRatio[p][c][s];
+      in.n = m.ModRatio;
+      in.Md = fw.MdSrv[p][c][s];
+      in.cover = FaceCover(bi, s);
+      // 上(内)筋 on the land side, 下(外)筋 on the sea side.
+      in.coef = bi.Wlim(s == 0 ? 1 : 0);
+      in.C0 = bi.C0(s);
+      in.kind1 = Session::CurrentCase().FrontWallBarKind1[p][s];
+      in.kind2 = Session::CurrentCase().FrontWallBarKind2[p][s];
+      in.pitch = Session::CurrentCase().FrontWallBarPitch[p][s];
+      SlabSectionChecks::StoreService(ServiceOf(fw), kStep, p, s, SlabSectionChecks::CheckService(in));
+    }
+  }
+}
+
+}  // namespace LimitStateFrontWall

@@ -1,0 +1,58 @@
+// The front-wall result grids of the reinforcement page: both sides'
+// ultimate grids with the bar boxes over them, then both serviceability
+// grids.
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/ResultGridFill.h"
+#include "limitstate/FrontWall.h"
+
+namespace ResultGridSteps {
+
+namespace {
+
+// The engineer's bars, read from the case each time it is asked.
+SlabBars FrontWallBars() {
+  const DesignCase& b = Session::CurrentCase();
+  return SlabBars{b.FrontWallBarKind1, b.FrontWallBarKind2, b.FrontWallBarPitch};
+}
+
+const SlabFace kFrontWallFaces[2] = {
+    {Grid::GAM_frontWall, Grid::GBM_frontWall, Boxes::txtFlexG_FrontWallS, Boxes::txtFlexG_FrontWall},
+    {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexG_FrontWallS2, Boxes::txtFlexG_FrontWall2}};
+
+void ShowFrontWall(View& view, const FrontWallResults& fw) {
+  const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,
+                            fw.BendRatio, fw.BendJudge,  fw.VdUlt, fw.Vcd,
+                            fw.ShearRatio, fw.ShearJudge, fw.MdSrv, fw.SigmaSe,
+                            fw.CrackW,    fw.CrackCoef,  fw.CrackWlim, fw.CrackJudge,
+                            fw.VdSrv,     fw.ChlorideJudge, fw.ConcreteStressJudge, fw.SigmaCJudgeVal};
+  const SlabMember member{
+      4,
+      results,
+      FrontWallBars,
+      {kFrontWallFaces[0], kFrontWallFaces[1]},
+      // A position is checked when its level is entered.
+      [](int p) { return Session::CurrentCase().検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; },
+      // The surface chloride of the face: item 0 the land side, 1 the sea side.
+      [](int, int s) { return Session::CurrentCase().C0(s); },
+      [](View& v, const SlabFace& face, int p, bool checked) {
+        for (int k : {2 * p, 2 * p + 1, 2 * p + 8, 2 * p + 9}) v.SetBoxVisible(face.kinds, k, checked);
+        for (int k : {p, p + 4}) v.SetBoxVisible(face.pitches, k, checked);
+      }};
+  ShowSlabGrids(view, member);
+}
+
+}  // namespace
+
+void FrontWallBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWallBars(), kFrontWallFaces); }
+
+}  // namespace ResultGridSteps
+
+namespace LimitStateFrontWall {
+
+void GenFrontWallShowGrid(const LimitStateResults& results) {
+  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowFrontWall(*view, results.frontWall);
+}
+
+}  // namespace LimitStateFrontWall

@@ -1,0 +1,93 @@
+// How the grid steps of the limit-state engine reach the result grids and
+// the bar boxes of the reinforcement page. The engine declares what it
+// needs of them (cell texts, the current cell with its text colour and
+// centring, redraw, box texts and visibility); the window implements it over
+// its grid and text-box controls and installs it. Without a view installed
+// (the calculate command, the core tests) the grid steps do nothing.
+//
+// The rules every grid step follows:
+// - a grid's redrawing is off while the step fills it;
+// - numbers are written with their row's display mask ("#0.000" ...), no
+//   blanks around them;
+// - a judgement cell is blue for "OK" and red for any other text, three
+//   blanks included; a "---" cell is black; the concrete-stress row is red
+//   when its code is 1.0 or more;
+// - the chloride and concrete-stress rows are centred;
+// - a position or section not checked gets the empty text in its value
+//   cells (colours stay) and its boxes are hidden; the box texts are set all
+//   the same;
+// - a column of a section without bars (鉄筋量 0) shows no verdict: its
+//   ratio and judgement cells get the empty text, whatever the checks made
+//   of a section with no steel;
+// - a step writes only rows its grid has: a row that the current layout
+//   did not make is left alone;
+// - a step computes, stores and reports nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ResultGridSteps {
+
+// The result grids of the limit-state tabs of the reinforcement page.
+enum class Grid {
+  GAM_frontWall, GAM_frontWall2, GBM_frontWall, GBM_frontWall2,   // front wall: ultimate and serviceability, land and sea side
+  GAM_baseSlab, GAM_baseSlab2, GBM_baseSlab, GBM_baseSlab2,   // base slab: upper and lower face
+  GAM_footing, GBM_footing, GAS_footing, GBS_footing,     // footing: bending and shear
+  GAM_counterfort, GBM_counterfort,                       // counterfort
+  GAM_pullOut,                                // pull-out
+};
+constexpr int kGridCount = 15;
+
+// The arrays of bar boxes laid over the ultimate grids.
+enum class Boxes {
+  txtFlexG_FrontWallS, txtFlexG_FrontWall, txtFlexG_FrontWallS2, txtFlexG_FrontWall2,
+  txtFlexG_BaseSlabS, txtFlexG_BaseSlab, txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2,
+  txtFlexG_FootingS, txtFlexG_Footing,
+  txtFlexG_CounterfortS, txtFlexG_Counterfort,
+  txtFlexG_PullOutS, txtFlexG_PullOut,
+};
+constexpr int kBoxesCount = 14;
+
+struct Colour {
+  int red = 0, green = 0, blue = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
+};
+constexpr Colour kBlue{0, 0, 255};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kBlack{0, 0, 0};
+
+class View {
+ public:
+  virtual ~View() = default;
+  // Rows of the grid as its layout made them, fixed rows included.
+  virtual int Rows(Grid g) const = 0;
+  virtual void SetRedraw(Grid g, bool on) = 0;
+  virtual void SetTextMatrix(Grid g, int row, int col, const std::string& text) = 0;
+  // Makes the cell current; the two operations after it act on that cell.
+  virtual void SetCurrentCell(Grid g, int row, int col) = 0;
+  virtual void SetCellForeColor(Grid g, Colour c) = 0;
+  virtual void CenterCell(Grid g) = 0;
+  virtual void SetBoxText(Boxes b, int index, const std::string& text) = 0;
+  virtual void SetBoxVisible(Boxes b, int index, bool visible) = 0;
+};
+
+// The view the grid steps write to; null when none is installed.
+View* Current();
+void Install(View* view);
+
+// Writes every bar box of the five members from the stored bar choices,
+// as the grid steps write them (the copy of the case into the pages ends
+// with it); visibility and grids stay as they are.
+void ShowBarChoices();
+
+// Box texts of a bar choice: the bar number ("6" ... "41", empty for no
+// bar), a pitch in whole millimetres ("#0", empty for 0: no pitch, as
+// BarAmounts::PitchText shows it) and a bar count ("##", empty for 0); a
+// pitch or count with a fraction (a data file's, which the input check
+// refuses) as stored (BarAmounts::AmountText).
+std::string KindText(std::int16_t kind);
+std::string PitchText(double pitch);
+std::string CountText(double count);
+
+}  // namespace ResultGridSteps

@@ -1,0 +1,204 @@
+#include "limitstate/SlabSectionChecks.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/Rounding.h"
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/EngineStore.h"
+#include "limitstate/SectionFormulas.h"
+
+namespace SlabSectionChecks {
+
+namespace {
+
+double Diameter(std::int16_t kind) { return BarTables::RebarItem(kind, 1).Number(); }
+
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+
+}  // namespace
+
+std::string RatioJudge(double ratio) {
+  if (ratio == 0) return "   ";
+  return ratio > 1.0 ? "OUT" : "OK";
+}
+
+double CheckRatio(double factored, double capacity) {
+  if (capacity < 0.000001) return 0;
+  return RoundToUnit(factored / capacity, 0.001, 2);
+}
+
+Bending CheckBending(const BendingInput& in, const char* procedure, const std::string& section) {
+  Bending r;
+  r.b = 100;
+  r.h = in.h;
+  const std::int16_t kg = in.kind1 > in.kind2 ? in.kind1 : in.kind2;
+  const double dc = kg <= Session::BarSizeLimit ? in.cover + 1.0 : in.cover + 0.05 * Diameter(kg);
+  r.dc = RoundToUnit(dc, 1.0, 2);
+  r.d = r.h - r.dc;
+  RequireEffectiveDepth(procedure, section, r.d, r.h, r.dc);
+  r.As = RoundResult(SectionFormulas::BarAreaPitch(Diameter(in.kind1), Diameter(in.kind2), in.pitch), 0.01);
+  r.p = RoundResult(SectionFormulas::SteelRatio(r.As, r.b, r.d), 0.000001);
+  r.Mud = RoundResult(SectionFormulas::CalcMud(r.As, in.fyd, in.fcd, r.p, r.d, in.gb), 0.001);
+  r.aux = in.gi * std::fabs(in.Md);
+  r.ratio = CheckRatio(r.aux, r.Mud);
+  r.judge = RatioJudge(r.ratio);
+  return r;
+}
+
+void RequireEffectiveDepth(const char* procedure, const std::string& section, double d, double h, double dc) {
+  if (d > 0) return;
+  // The section as the engine names it, then the check that needs it.
+  EngineStore::Fail(procedure, section + " " + EngineStore::CheckOf(procedure) + ": 有効高 d = " + Number(d) +
+                                " cm が0以下です（部材厚 " + Number(h) + " cm、鉄筋中心までのかぶり d' " + Number(dc) +
+                                " cm）。部材厚、かぶり、鉄筋を確認してください。");
+}
+
+Shear CheckShear(const ShearInput& in) {
+  Shear r;
+  r.betaD = RoundResult(SectionFormulas::CalcBetaD(in.d), 0.001);
+  r.betaP = RoundResult(SectionFormulas::CalcBetaP(in.p), 0.001);
+  r.betaN = RoundResult(SectionFormulas::CalcBetaN(0, 1, 0), 0.001);
+  r.fvcd = RoundResult(SectionFormulas::CalcFvcd(in.fcd), 0.001);
+  r.Vcd = RoundResult(SectionFormulas::CalcVcd(r.betaD, r.betaP, r.betaN, r.fvcd, in.b, in.d, in.gb), 0.001);
+  const double capacity = in.serviceability ? RoundResult(0.7 * r.Vcd, 0.001) : r.Vcd;
+  r.aux = in.gi * std::fabs(in.Vd);
+  r.ratio = CheckRatio(r.aux, capacity);
+  r.judge = RatioJudge(r.ratio);
+  return r;
+}
+
+double CrackBarDiameter(std::int16_t kind1, std::int16_t kind2) {
+  // A blank kind (diameter 0) is no bar.
+  const double d1 = Diameter(kind1), d2 = Diameter(kind2);
+  if (d2 == 0) return d1;
+  if (d1 == 0) return d2;
+  return d1 < d2 ? d1 : d2;
+}
+
+Service CheckService(const ServiceInput& in) {
+  DesignCase& bi = Session::CurrentCase();
+  Service r;
+  r.k1 = 1.0;
+  r.cover = in.cover;
+  r.pitch = in.pitch;
+  r.phi = CrackBarDiameter(in.kind1, in.kind2);
+  r.k = RoundResult(SectionFormulas::CalcK(in.n, in.p), 0.000001);
+  r.j = RoundResult(SectionFormulas::CalcJ(r.k), 0.000001);
+  const double M = std::fabs(in.Md);
+  r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001);
+  r.ecsd = 0;
+
+  const double gc = bi.GmC(1, 0);
+  r.form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
+  if (r.form2007) {
+    const double fc = bi.Fck() / gc;
+    r.k2 = RoundResult(15 / (fc + 20) + 0.7, 0.001);
+    r.layers = 1;
+    r.k3 = RoundResult(5.0 * (r.layers + 2) / (7.0 * r.layers + 8), 0.001);
+    r.w = SectionFormulas::CalcCrackW2007(r.k1, r.cover, r.pitch, r.phi, r.sse, bi.Es(), r.ecsd, r.k2, r.k3);
+  } else {
+    r.w = SectionFormulas::CalcCrackW(r.k1, r.cover, r.pitch, r.phi, r.sse, bi.Es(), r.ecsd);
+  }
+  r.w = RoundResult(r.w, 0.000001);
+  r.coef = in.coef;
+  r.wlim = RoundResult(r.cover * r.coef, 0.000001);
+  r.crackJudge = r.w < 0.000001 || r.wlim >= r.w ? "OK" : "OUT";
+
+  const double gi = bi.GiA(1, 0);
+  r.chloride = bi.示方Sw() == 1;
+  if (r.chloride) {
+    r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, bi.Es() * 1000, r.ecsd), 0.000001);
+    r.Dd = RoundResult(SectionFormulas::CalcDd(gc, bi.Dk(), r.wl, r.w * 10, r.wlim * 10, bi.D0()), 0.001);
+    r.Cd = RoundResult(SectionFormulas::CalcCd(bi.Gcl(), in.C0, r.cover * 10, r.Dd, bi.T_()), 0.001);
+    r.ratio = RoundResult(gi * r.Cd / bi.Clim(), 0.000001);
+    r.chlorideJudge = r.ratio > 1.0 ? "OUT" : "OK";
+  }
+
+  r.concrete = bi.K2007Sw() == 1;
+  if (r.concrete) {
+    r.sc = RoundResult(SectionFormulas::CalcSigmaC(M, r.k, r.j, in.b, in.d), 0.1);
+    r.gsc = RoundResult(gi * r.sc, 0.1);
+    r.limit = 0.4 * bi.Fck();
+    const bool out = r.gsc > r.limit;
+    r.flag = out ? 2 : 0;
+    r.concreteJudge = out ? "OUT" : "OK";
+  }
+  return r;
+}
+
+void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
+  auto put = [&](SlabArray& array, const char* name, double v) {
+    array[p][c][s] = EngineStore::Finite(v, procedure, a.module, name, {p, c, s});
+  };
+  put(a.SecB, "SecB", r.b);
+  put(a.SecH, "SecH", r.h);
+  put(a.SecDc, "SecDc", r.dc);
+  put(a.SecD, "SecD", r.d);
+  put(a.As, "As", r.As);
+  put(a.PRatio, "PRatio", r.p);
+  put(a.Mud, "Mud", r.Mud);
+  put(a.BendAux, "BendAux", r.aux);
+  put(a.BendRatio, "BendRatio", r.ratio);
+  a.BendJudge[p][c][s] = r.judge;
+}
+
+void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
+  auto put = [&](ShearArray& array, const char* name, double v) {
+    array[p][c][s][t] = EngineStore::Finite(v, procedure, a.module, name, {p, c, s, t});
+  };
+  put(a.BetaD, "BetaD", r.betaD);
+  put(a.BetaP, "BetaP", r.betaP);
+  put(a.BetaN, "BetaN", r.betaN);
+  put(a.Fvcd, "Fvcd", r.fvcd);
+  put(a.Vcd, "Vcd", r.Vcd);
+  put(a.ShearAux, "ShearAux", r.aux);
+  put(a.ShearRatio, "ShearRatio", r.ratio);
+  a.ShearJudge[p][c][s][t] = r.judge;
+}
+
+void StoreService(const ServiceArrays& a, const char* procedure, int p, int s, const Service& r) {
+  constexpr int c = 0;
+  auto put = [&](const Named& to, double v) {
+    to.array[p][c][s] = EngineStore::Finite(v, procedure, to.name, {p, c, s});
+  };
+  put(a.k1, r.k1);
+  put(a.cover, r.cover);
+  put(a.pitch, r.pitch);
+  put(a.phi, r.phi);
+  put(a.k, r.k);
+  put(a.j, r.j);
+  put(a.sse, r.sse);
+  put(a.ecsd, r.ecsd);
+  if (r.form2007) {
+    put(a.k2, r.k2);
+    a.layers[p][c][s] = r.layers;
+    put(a.k3, r.k3);
+  }
+  put(a.w, r.w);
+  put(a.coef, r.coef);
+  put(a.wlim, r.wlim);
+  a.crackJudge[p][c][s] = r.crackJudge;
+  if (r.chloride) {
+    put(a.wl, r.wl);
+    put(a.Dd, r.Dd);
+    put(a.Cd, r.Cd);
+    put(a.ratio, r.ratio);
+    a.chlorideJudge[p][c][s] = r.chlorideJudge;
+  }
+  if (r.concrete) {
+    put(a.sc, r.sc);
+    put(a.gsc, r.gsc);
+    put(a.limit, r.limit);
+    put(a.flag, r.flag);
+    a.concreteJudge[p][c][s] = r.concreteJudge;
+  }
+}
+
+}  // namespace SlabSectionChecks

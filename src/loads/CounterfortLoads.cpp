@@ -1,0 +1,203 @@
+#include "loads/CounterfortLoads.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "base/LevelSeries.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+
+namespace CounterfortLoads {
+
+SectionLevels Sections(const DesignCase& designCase) {
+  const DesignCase& bi = designCase;
+  const double base = bi.据付高();
+  const double tt = bi.寸法(2);
+  const double slabTop = base + tt;
+  const double hf0 = bi.検討扶壁(0);
+  const double hf1 = bi.検討扶壁(1);
+  const bool toUnderside = bi.FGaiSw() != 0;
+  // From Ｂ (or from Ｃ straight to Ａ) a resultant also crosses the base
+  // slab when the loads are taken down to its underside.
+  const double slabDrop = toUnderside ? tt : 0.0;
+
+  SectionLevels s;
+  s.entered[kSectionB] = hf0 > Numerics::NoValue;
+  s.entered[kSectionC] = hf1 > Numerics::NoValue;
+  s.level[kSectionA] = toUnderside ? base : slabTop;
+  if (s.entered[kSectionB]) s.level[kSectionB] = slabTop + hf0;
+  if (s.entered[kSectionC]) s.level[kSectionC] = slabTop + hf1;
+  s.drop[kSectionB] = hf0 + slabDrop;
+  s.drop[kSectionC] = s.entered[kSectionB] ? hf1 - hf0 : hf1 + slabDrop;
+  return s;
+}
+
+namespace {
+
+// The faces of one pressure in an interval with the intensities top and
+// bottom at its ends (bottom above 0.001 where there are any).
+FacePair PairOf(double top, double bottom) {
+  if (top == bottom) return FacePair::kRectangle;
+  return top > 0.001 ? FacePair::kTwoTriangles : FacePair::kBottomTriangle;
+}
+
+// Adds the faces of pair for the interval from T down to B, the
+// intensities top and bottom at its ends; returns the number added.
+std::int16_t AddPair(LoadFaceList& list, FacePair pair, double top, double bottom, double T, double B,
+                     std::int16_t type) {
+  switch (pair) {
+    case FacePair::kNone:
+      return 0;
+    case FacePair::kRectangle:
+      list.faceAdd(LoadFaceList::kRectangle, bottom, B, T, type);
+      return 1;
+    case FacePair::kTwoTriangles:
+      list.faceAdd(LoadFaceList::kTriangle, top, T, B, type);
+      list.faceAdd(LoadFaceList::kTriangle, bottom, B, T, type);
+      return 2;
+    case FacePair::kBottomTriangle:
+      list.faceAdd(LoadFaceList::kTriangle, bottom, B, T, type);
+      return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+CaseFaces BuildFaces(const DesignCase& designCase, LoadFaceList& list, std::int32_t loadNo) {
+  const DesignCase& bi = designCase;
+  CaseFaces c;
+  c.key = bi.Target荷重(loadNo);
+  c.sections = Sections(bi);
+  c.bb = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  const std::int16_t pattern = bi.検討パターン();
+  const double base = bi.据付高();
+  const double Ha = c.sections.level[kSectionA];
+  const double Hb = c.sections.level[kSectionB];
+  const double Hc = c.sections.level[kSectionC];
+
+  // Which profiles the case uses.
+  const bool secondResidual = loadNo == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
+  const std::int32_t residualItem = secondResidual ? 2 : 1;
+  const std::int32_t residualKey = secondResidual ? 64 : 16;
+  const bool residualFaces = !(pattern == 2 && !bi.残留水圧考慮() && loadNo != 0);
+  const bool pullBack = pattern == 2 && loadNo == 1;
+  c.layers = static_cast<std::int16_t>(bi.土圧荷重変化点数(loadNo == 1 ? 1 : 0) - 1);
+
+  // The change levels of the profiles, from the highest down.
+  LevelSeries levels;
+  levels.Clear();
+  levels.DatAdd(bi.土圧標高(0, c.key));
+  for (std::int16_t i = 0; i < c.layers; ++i) levels.DatAdd(bi.土圧標高(i + 1, c.key));
+  levels.DatAdd(base);
+  levels.DatAdd(bi.荷重残留水圧(1, residualItem));
+  if (pullBack) {
+    levels.DatAdd(bi.荷重引波圧(0, 1));
+    levels.DatAdd(bi.荷重引波圧(1, 1));
+  }
+  levels.DatAdd(Ha);
+  if (c.sections.entered[kSectionB]) levels.DatAdd(Hb);
+  if (c.sections.entered[kSectionC]) levels.DatAdd(Hc);
+  levels.DatSort(true);
+  // The other kinks of the profiles in use: where the residual water
+  // pressure begins and the last pull-back point. Each becomes a level of
+  // its own when it lies inside the series, so that every face follows its
+  // profile instead of spreading the kink over a whole interval.
+  {
+    double kinks[2];
+    int kinkCount = 0;
+    if (residualFaces) kinks[kinkCount++] = bi.荷重残留水圧(0, residualItem);
+    if (pullBack) kinks[kinkCount++] = bi.荷重引波圧(2, 1);
+    const auto n = static_cast<std::int16_t>(levels.Count());
+    if (n >= 2) {
+      const double highest = levels.Data(0);
+      const double lowest = levels.Data(static_cast<std::int16_t>(n - 1));
+      bool added = false;
+      for (int k = 0; k < kinkCount; ++k) {
+        if (kinks[k] < highest && kinks[k] > lowest) {
+          levels.DatAdd(kinks[k]);
+          added = true;
+        }
+      }
+      if (added) levels.DatSort(true);
+    }
+  }
+  const auto levelCount = static_cast<std::int16_t>(levels.Count());
+  c.levels.reserve(static_cast<std::size_t>(levelCount));
+  for (std::int16_t i = 0; i < levelCount; ++i) c.levels.push_back(levels.Data(i));
+
+  // ---- the faces, interval by interval from the top
+  list.Clear(c.bb, Ha, Hb, Hc);
+  const double tractionLevel = bi.けん引位置();
+  bool tractionPending = loadNo == 0 && bi.けん引力() > Numerics::NoValue;
+  auto AddTraction = [&]() {
+    list.faceAdd(LoadFaceList::kConcentrated, bi.けん引力(), tractionLevel, tractionLevel - 1, kTraction);
+    tractionPending = false;
+  };
+
+  if (levelCount >= 2) c.intervals.reserve(static_cast<std::size_t>(levelCount - 1));
+  for (std::int16_t i = 0; i + 1 < levelCount; ++i) {
+    Interval v;
+    const double T = c.levels[static_cast<std::size_t>(i)];
+    const double B = c.levels[static_cast<std::size_t>(i) + 1];
+    v.top = T;
+    v.bottom = B;
+    v.loads = T - 0.000001 > Ha;
+
+    // The traction force comes after every face above the highest section
+    // at or under its point of action.
+    if (tractionPending) {
+      for (Section s : {kSectionC, kSectionB, kSectionA}) {
+        if (T <= c.sections.level[s] + 0.00001 && tractionLevel >= c.sections.level[s]) {
+          AddTraction();
+          break;
+        }
+      }
+    }
+
+    // Earth pressure; a jump at the bottom of less than 0.001001 is none.
+    v.earthTop = bi.荷重土圧2(T, c.key);
+    v.earthAtBottom = bi.荷重土圧2(B, c.key);
+    v.earthBottom = bi.荷重土圧2(B + 0.00000001, c.key);
+    v.earthJump = !(std::fabs(v.earthBottom - v.earthAtBottom) <= 0.001001);
+    if (!v.earthJump) v.earthBottom = v.earthAtBottom;
+    if (v.loads) v.earthFaces = FacePair::kTwoTriangles;
+    c.areaFaces += AddPair(list, v.earthFaces, v.earthTop, v.earthBottom, T, B, kEarth);
+
+    // Residual water pressure.
+    if (residualFaces) {
+      v.residualTop = bi.荷重残留水圧2(T, residualKey);
+      v.residualBottom = bi.荷重残留水圧2(B, residualKey);
+      v.residual = v.residualBottom > 0.001;
+      if (v.residual && v.loads) v.residualFaces = PairOf(v.residualTop, v.residualBottom);
+      c.areaFaces += AddPair(list, v.residualFaces, v.residualTop, v.residualBottom, T, B, kResidual);
+    }
+
+    // Wave pull-back pressure.
+    if (pullBack && B < bi.荷重引波圧(0, 1)) {
+      v.pullBack = true;
+      v.pullBackTop = bi.荷重引波圧2(T);
+      v.pullBackBottom = bi.荷重引波圧2(B + 0.0001);
+      if (v.loads) v.pullBackFaces = PairOf(v.pullBackTop, v.pullBackBottom);
+      c.areaFaces += AddPair(list, v.pullBackFaces, v.pullBackTop, v.pullBackBottom, T, B, kPullBack);
+    }
+    c.intervals.push_back(v);
+  }
+  // A traction force whose nearest section below is the lowest level of
+  // the series (loads taken down to the underside of the base slab) meets
+  // no interval under that level: it comes last, after every face above
+  // the section. One acting at or below Ａ is no load of the counterfort
+  // and the list refuses it.
+  if (tractionPending) AddTraction();
+  return c;
+}
+
+LoadFaceList::LoadFactors FaceLoadFactors(const DesignCase& bi, std::int32_t item1, std::int32_t item2) {
+  LoadFaceList::LoadFactors f;
+  f.earth = bi.GfD(item1, item2);
+  f.residual = bi.GfS(item1, item2);
+  f.traction = bi.GfK(item1, item2);
+  return f;
+}
+
+}  // namespace CounterfortLoads

@@ -1,0 +1,399 @@
+#include "printfile/FigureWriter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "base/Format.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "base/TextFile.h"
+#include "printfile/ReportFiles.h"
+
+namespace {
+
+// A figure record: its key, then " " and the figure field of `places`
+// zeros for each number ("0000": a coordinate or radius), and its
+// literals. Each record writer checks its numbers first (RequireFinite),
+// so a record is written whole or not at all. The record is set on the
+// stack while every field takes the short path of the figure field
+// (ReportFiles::ShortFigureField), the common case, and then goes into the
+// file's text with its line end at once: a record is ASCII, its own bytes
+// in code page 932. A field the short path cannot take moves the record
+// into a string and takes the general formatter.
+class Record {
+ public:
+  explicit Record(char key) { text_[0] = key; }
+  [[gnu::always_inline]] Record& Field(double v, std::size_t places) {
+    // The blank, a minus sign and the digits (seven at most) or places.
+    if (!long_ && n_ + 2 + std::max<std::size_t>(places, 7) <= kRoom) {
+      text_[n_] = ' ';
+      if (const std::size_t w = ReportFiles::ShortFigureField(text_ + n_ + 1, v, places)) {
+        n_ += 1 + w;
+        return *this;
+      }
+    }
+    return LongField(v, places);
+  }
+  [[gnu::always_inline]] Record& Literal(std::string_view s) {
+    if (!long_ && n_ + s.size() <= kRoom) {
+      std::memcpy(text_ + n_, s.data(), s.size());
+      n_ += s.size();
+    } else {
+      Long() += s;
+    }
+    return *this;
+  }
+  // The characters set from position from on, while the record is still
+  // on the stack (empty once it has moved into a string).
+  std::size_t Size() const { return long_ ? 0 : n_; }
+  std::string_view Since(std::size_t from) const {
+    return long_ ? std::string_view() : std::string_view(text_ + from, n_ - from);
+  }
+  // Writes the record as a line of out.
+  void WriteTo(ReportFiles::OutputFile& out) {
+    if (long_) return ReportFiles::WriteLine(out, *long_);
+    text_[n_] = '\r';
+    text_[n_ + 1] = '\n';
+    out.Writer().WriteBytes(std::string_view(text_, n_ + 2));
+  }
+
+ private:
+  // A field by the general formatter (rare: kept out of the short path).
+  [[gnu::cold]] Record& LongField(double v, std::size_t places) {
+    Long() += ' ';
+    ReportFiles::AppendFigureField(*long_, v, std::string_view("0000000000000000", places));
+    return *this;
+  }
+
+  // The record so far as a string, from the first field the stack does not
+  // take on.
+  std::string& Long() {
+    if (!long_) long_.emplace(text_, n_);
+    return *long_;
+  }
+
+  // The fields take up to kRoom characters; the line end follows them.
+  static constexpr std::size_t kRoom = 96;
+  char text_[kRoom + 2];
+  std::size_t n_ = 1;
+  std::optional<std::string> long_;
+};
+
+std::string Trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = s.find_last_not_of(' ');
+  return std::string(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+void FigureWriter::ThrowNoOutput() { throw TextFile::Error("図の出力ファイルがありません。"); }
+
+void FigureWriter::Drawframe(bool flag) {
+  if (!flag) return;
+  const PlaneRect& r = GraphRect;
+  const PlanePoint upperLeft{r.left, r.top}, upperRight{r.rihght, r.top};
+  const PlanePoint lowerRight{r.rihght, r.bottom}, lowerLeft{r.left, r.bottom};
+  LineG(upperLeft, upperRight, 1, 1);
+  LineG(upperRight, lowerRight, 1, 1);
+  LineG(lowerRight, lowerLeft, 1, 1);
+  LineG(lowerLeft, upperLeft, 1, 1);
+}
+
+void FigureWriter::LineD2(double x1, double y1, double x2, double y2, std::int32_t vLineType,
+                       std::int16_t vLineWidth) {
+  LineD(PlanePoint{x1, y1}, PlanePoint{x2, y2}, vLineType, vLineWidth);
+}
+
+void FigureWriter::LineD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType,
+                      std::int16_t vLineWidth) {
+  PlanePoint p1, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(EndPoint, p2);
+  LineG(p1, p2, vLineType, vLineWidth);
+}
+
+void FigureWriter::PolylineD(const PlanePoint* rPoint, std::int16_t point_N, bool fClose,
+                          std::int32_t vLineType, std::int16_t vLineWidth) {
+  for (int i = 0; i <= point_N - 2; ++i) LineD(rPoint[i], rPoint[i + 1], vLineType, vLineWidth);
+  if (fClose && point_N >= 1) LineD(rPoint[point_N - 1], rPoint[0], vLineType, vLineWidth);
+}
+
+void FigureWriter::PolylineG(const PlanePoint* rPoint, std::int16_t point_N, bool fClose,
+                          std::int32_t vLineType, std::int16_t vLineWidth) {
+  for (int i = 0; i <= point_N - 2; ++i) LineG(rPoint[i], rPoint[i + 1], vLineType, vLineWidth);
+  if (fClose && point_N >= 1) LineG(rPoint[point_N - 1], rPoint[0], vLineType, vLineWidth);
+}
+
+void FigureWriter::LineG2(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+                       std::int32_t vLineType, std::int16_t vLineWidth) {
+  LineG(PlanePoint{double(x1), double(y1)}, PlanePoint{double(x2), double(y2)}, vLineType, vLineWidth);
+}
+
+void FigureWriter::LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType,
+                      std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  Record line('L');
+  // A line that starts where the last one ended (the next line of a
+  // polyline or curve) takes that point's fields as they were written.
+  if (lastEnd_.size != 0 && std::bit_cast<std::uint64_t>(StartPoint.x) == std::bit_cast<std::uint64_t>(lastEndX_) &&
+      std::bit_cast<std::uint64_t>(StartPoint.y) == std::bit_cast<std::uint64_t>(lastEndY_))
+    line.Literal(lastEnd_.Text());
+  else
+    line.Field(StartPoint.x, 4).Field(StartPoint.y, 4);
+  const std::size_t endFrom = line.Size();
+  line.Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  lastEnd_.Keep(line.Since(endFrom));
+  lastEndX_ = EndPoint.x;
+  lastEndY_ = EndPoint.y;
+  if (lastStyle_.size != 0 && lastType_ == vLineType && lastWidth_ == vLineWidth) {
+    line.Literal(lastStyle_.Text());
+  } else {
+    const std::size_t styleFrom = line.Size();
+    line.Field(vLineType, 1).Field(vLineWidth, 2);
+    lastStyle_.Keep(line.Since(styleFrom));
+    lastType_ = vLineType;
+    lastWidth_ = vLineWidth;
+  }
+  line.WriteTo(Output());
+}
+
+void FigureWriter::LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType) {
+  PlanePoint p1, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(EndPoint, p2);
+  LineYaG(p1, p2, ArrowType);
+}
+
+void FigureWriter::LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType) {
+  if (!Writes()) return;
+  if (StartPoint.x == EndPoint.x && StartPoint.y == EndPoint.y) return;
+  ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, EndPoint.x, EndPoint.y});
+  const double dx = EndPoint.x - StartPoint.x;
+  const double dy = EndPoint.y - StartPoint.y;
+  // Too short for an arrowhead: a plain line.
+  const bool plain = std::sqrt(dx * dx + dy * dy) < 60;
+  Record arrow(plain ? 'L' : 'Y');
+  arrow.Field(StartPoint.x, 4).Field(StartPoint.y, 4).Field(EndPoint.x, 4).Field(EndPoint.y, 4);
+  if (plain)
+    arrow.Literal(" 0 1");
+  else
+    arrow.Literal(" 30 20").Field(ArrowType, 1);
+  arrow.WriteTo(Output());
+}
+
+void FigureWriter::MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize) {
+  if (vNum >= 1 && vNum <= 20) {
+    TextD(MaruNum(vNum), vPoint, 0, 0, TxtSize, false, 0);
+    return;
+  }
+  PlanePoint centre;
+  GraphPoint(vPoint, centre);
+  CircleG(centre, TxtSize / 2.0, 1);
+  const auto smallSize = static_cast<std::int16_t>(RoundHalfEven(TxtSize / 1.3));
+  TextD(FormatVar(vNum, "00").Text(), vPoint, 0, 0, smallSize, false, 0);
+}
+
+void FigureWriter::TextD(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                      std::int16_t TxtSize, bool UnderLine, double OffX) {
+  PlanePoint p;
+  GraphPoint(vPoint, p);
+  p.x += OffX;
+  TextG(vStr, p, vPosType, vRotate, TxtSize, UnderLine);
+}
+
+void FigureWriter::TextG(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType, double vRotate,
+                      std::int16_t TxtSize, bool UnderLine) {
+  if (!Writes()) return;
+  // Box size; the byte count times the size is formed in 32 bits, so a
+  // long text cannot overflow.
+  const double h = TxtSize;
+  const double w = static_cast<std::int32_t>(LenAnsi(vStr)) * static_cast<std::int32_t>(TxtSize) / 2.0;
+  const double x = vPoint.x, y = vPoint.y;
+  PlanePoint corner;  // lower left corner of the unturned box
+  switch (vPosType) {
+    case 0: corner.xy(x - w / 2, y + h / 2); break;
+    case 2: corner.xy(x, y + h / 2); break;
+    case 3: corner.xy(x, y + h); break;
+    case 4: corner.xy(x - w / 2, y + h); break;
+    case 5: corner.xy(x - w, y + h); break;
+    case 6: corner.xy(x - w, y + h / 2); break;
+    case 7: corner.xy(x - w, y); break;
+    case 8: corner.xy(x - w / 2, y); break;
+    default: corner.xy(x, y); break;
+  }
+  PlanePoint turned;
+  Numerics::RotatePoint(turned, corner, vPoint, vRotate);
+  ReportFiles::RequireFinite(Output(), {turned.x, turned.y, vRotate});
+  Record('K')
+      .Field(turned.x, 4)
+      .Field(turned.y, 4)
+      .Field(TxtSize, 3)
+      .Field(TxtSize, 3)
+      .Field(vRotate, 3)
+      .Literal(" 1")
+      .WriteTo(Output());
+  ReportFiles::WriteLine(Output(), vStr);
+  if (UnderLine) {
+    PlanePoint end, lineStart, lineEnd;
+    end.xy(corner.x + w, corner.y);
+    Numerics::RotatePoint(lineStart, corner, vPoint, vRotate);
+    Numerics::RotatePoint(lineEnd, end, vPoint, vRotate);
+    LineG(lineStart, lineEnd, 0, 1);
+  }
+}
+
+void FigureWriter::CircleD(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
+  PlanePoint centre;
+  GraphPoint(CenterPoint, centre);
+  CircleG(centre, Radius * std::sqrt(std::fabs(ScaleX) * std::fabs(ScaleY)), vLineWidth);
+}
+
+void FigureWriter::CircleG(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  ReportFiles::RequireFinite(Output(), {CenterPoint.x, CenterPoint.y, Radius});
+  Record('A').Field(CenterPoint.x, 4).Field(CenterPoint.y, 4).Field(Radius, 4).Field(vLineWidth, 2).WriteTo(Output());
+}
+
+void FigureWriter::CircularD(const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                          std::int16_t vLineWidth) {
+  PlanePoint p1, pc, p2;
+  GraphPoint(StartPoint, p1);
+  GraphPoint(CenterPoint, pc);
+  GraphPoint(EndPoint, p2);
+  CircularG(p1, pc, p2, vLineWidth);
+}
+
+void FigureWriter::CircularG(const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                          std::int16_t vLineWidth) {
+  if (!Writes()) return;
+  ReportFiles::RequireFinite(Output(), {StartPoint.x, StartPoint.y, CenterPoint.x, CenterPoint.y, EndPoint.x,
+                                    EndPoint.y});
+  Record('P')
+      .Field(StartPoint.x, 4)
+      .Field(StartPoint.y, 4)
+      .Field(CenterPoint.x, 4)
+      .Field(CenterPoint.y, 4)
+      .Field(EndPoint.x, 4)
+      .Field(EndPoint.y, 4)
+      .Field(vLineWidth, 2)
+      .WriteTo(Output());
+}
+
+// ---------------------------------------------------------------- dimension lines
+
+namespace {
+// A dimension line longer than this takes arrow type 2, a shorter one 3.
+constexpr double kArrowThreshold = 70;
+// An extension line starts this far from its point and runs this far past
+// the dimension line.
+constexpr double kGap = 20;
+}  // namespace
+
+double FigureWriter::MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                           std::int32_t PosType, double PosX, std::int16_t TxtSize) {
+  PlanePoint p1, p2;
+  GraphPoint(pos1, p1);
+  GraphPoint(pos2, p2);
+  const bool left = len1 < 0;
+  const double g = left ? -kGap : kGap;
+  const double extreme = left ? std::fmin(p1.x, p2.x) : std::fmax(p1.x, p2.x);
+  const double b = PosX != Numerics::NoValue ? PosX : extreme;
+  const double xd = b + len1;
+
+  LineG(PlanePoint{p1.x + g, p1.y}, PlanePoint{xd + g, p1.y}, 0, 1);
+  LineG(PlanePoint{p2.x + g, p2.y}, PlanePoint{xd + g, p2.y}, 0, 1);
+
+  const PlanePoint d1{xd, std::fmin(p1.y, p2.y)};
+  const PlanePoint d2{xd, std::fmax(p1.y, p2.y)};
+  const PlanePoint m{xd, (p1.y + p2.y) / 2};
+  LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+
+  const std::string text = Trimmed(MeasStr);
+  switch (PosType) {
+    case 1: TextG(text, d1, 7, 90.0, TxtSize, false); break;
+    case 2: TextG(text, m, 8, 90.0, TxtSize, false); break;
+    case 3: TextG(text, d2, 1, 90.0, TxtSize, false); break;
+    case 5: TextG(text, d2, 3, 90.0, TxtSize, false); break;
+    case 6: TextG(text, m, 4, 90.0, TxtSize, false); break;
+    case 7: TextG(text, d1, 5, 90.0, TxtSize, false); break;
+    default: break;
+  }
+  return b;
+}
+
+namespace {
+// The text of MeasureW and MeasureO: the point of the dimension line and
+// the box point that lies on it, by PosType; false for no text.
+bool WidthTextPlace(std::int32_t PosType, const PlanePoint& d1, const PlanePoint& d2, const PlanePoint& m, PlanePoint& at,
+                    std::int32_t& vPosType) {
+  switch (PosType) {
+    case 1: at = d1; vPosType = 5; return true;
+    case 3: at = d1; vPosType = 7; return true;
+    case 4: at = m; vPosType = 8; return true;
+    case 7: at = d2; vPosType = 3; return true;
+    case 8: at = m; vPosType = 4; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+double FigureWriter::MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                           std::int32_t PosType, double PosY, std::int16_t TxtSize) {
+  PlanePoint p1, p2;
+  GraphPoint(pos1, p1);
+  GraphPoint(pos2, p2);
+  const bool above = len1 > 0;
+  const double g = above ? -kGap : kGap;
+  const double extreme = above ? std::fmin(p1.y, p2.y) : std::fmax(p1.y, p2.y);
+  const double b = PosY != Numerics::NoValue ? PosY : extreme;
+  const double yd = b - len1;
+
+  LineG(PlanePoint{p1.x, p1.y + g}, PlanePoint{p1.x, yd + g}, 0, 1);
+  LineG(PlanePoint{p2.x, p2.y + g}, PlanePoint{p2.x, yd + g}, 0, 1);
+
+  const PlanePoint d1{std::fmin(p1.x, p2.x), yd};
+  const PlanePoint d2{std::fmax(p1.x, p2.x), yd};
+  const PlanePoint m{(p1.x + p2.x) / 2, yd};
+  LineYaG(d1, d2, Numerics::PointDistance(d1, d2) > kArrowThreshold ? 2 : 3);
+
+  PlanePoint at;
+  std::int32_t vPosType = 0;
+  if (WidthTextPlace(PosType, d1, d2, m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, 0.0, TxtSize, false);
+  return b;
+}
+
+void FigureWriter::MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                         std::int32_t PosType) {
+  const double theta =
+      pos1.x == pos2.x ? 90.0 : std::atan((pos2.y - pos1.y) / (pos2.x - pos1.x)) * 180 / Numerics::PI;
+  PlanePoint p[2];
+  GraphPoint(pos1, p[0]);
+  GraphPoint(pos2, p[1]);
+
+  // Extension start S, extension end F and dimension-line end D of each
+  // point: set off upwards from the point, then turned about it by theta.
+  PlanePoint s[2], f[2], d[2];
+  for (int i = 0; i < 2; ++i) {
+    Numerics::RotatePoint(s[i], PlanePoint{p[i].x, p[i].y - kGap}, p[i], theta);
+    Numerics::RotatePoint(f[i], PlanePoint{p[i].x, p[i].y - kGap - len1}, p[i], theta);
+    Numerics::RotatePoint(d[i], PlanePoint{p[i].x, p[i].y - len1}, p[i], theta);
+  }
+  PlanePoint m;
+  Numerics::CenterPoint(d, 2, m);
+
+  LineG(s[0], f[0], 0, 1);
+  LineG(s[1], f[1], 0, 1);
+  LineYaG(d[0], d[1], Numerics::PointDistance(s[0], s[1]) > kArrowThreshold ? 2 : 3);
+
+  PlanePoint at;
+  std::int32_t vPosType = 0;
+  if (WidthTextPlace(PosType, d[0], d[1], m, at, vPosType)) TextG(Trimmed(MeasStr), at, vPosType, theta, 70, false);
+}

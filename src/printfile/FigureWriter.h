@@ -1,0 +1,146 @@
+// The figure writer: draws one view or diagram into an open figure file as
+// line, arrow, text, circle and arc records in figure coordinates (whole
+// units, origin top left, y downwards). Operations ending in D take data
+// coordinates and map them through the frame and data window of
+// GraphFrame; those ending in G take figure coordinates.
+//
+// With the compute-only output (ComputeOnly()) nothing is written while
+// scales and mapped points are still computed. A number that is not finite is never written:
+// the record writers throw CalcError.
+//
+// Record layouts, each field after one blank:
+//   L x1 y1 x2 y2 type width        line
+//   Y x1 y1 x2 y2 30 20 arrowType   arrow
+//   K x y size size rotation 1      text, the text itself on the next line;
+//                                   x y the lower left corner of its box,
+//                                   turned with the box
+//   A x y radius width              circle
+//   P x1 y1 xc yc x2 y2 width       arc, counterclockwise on the page
+// Every field but the literals (30 20, the text's 1) is a figure field
+// (ReportFiles::FigureField: a whole number, halves away from zero, a small
+// negative value written as zero) with the mask "0000" for coordinates and
+// the radius, "000" for size and rotation, "00" for width and "0" for type
+// and arrowType; only the plain line of a short arrow ends " 0 1", its
+// width in one digit.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/Plane.h"
+#include "base/Numerics.h"
+#include "printfile/GraphFrame.h"
+#include "printfile/ReportFiles.h"
+
+class FigureWriter : public GraphFrame {
+ public:
+  // The output that receives no record (ReportFiles::OutputFile::ComputeOnlyOutput).
+  static ReportFiles::OutputFile& ComputeOnly() { return ReportFiles::OutputFile::ComputeOnlyOutput(); }
+
+  // The file the records go to; the graph keeps a reference, so the file
+  // must outlive the drawing.
+  void SetOutput(ReportFiles::OutputFile& out) { out_ = &out; }
+  bool HasOutput() const { return out_ != nullptr; }
+  // The file the records go to; throws TextFile::Error when none was set.
+  ReportFiles::OutputFile& Output() const {
+    if (out_ == nullptr) ThrowNoOutput();
+    return *out_;
+  }
+  // The name of that file for messages (ReportFiles::OutputFile::Name); the
+  // name of an unopened file when none was set.
+  std::string OutputName() const { return out_ == nullptr ? ReportFiles::OutputFile().Name() : out_->Name(); }
+  // Label size the callers read for their own texts.
+  std::int16_t FontSize() const { return fontSize_; }
+  void SetFontSize(std::int16_t v) { fontSize_ = v; }
+
+  // Four frame lines (type 1) around GraphRect when flag is set.
+  void Drawframe(bool flag = false);
+
+  void LineD2(double x1, double y1, double x2, double y2, std::int32_t vLineType = 0,
+              std::int16_t vLineWidth = 1);
+  void LineD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType = 0,
+             std::int16_t vLineWidth = 1);
+  // Lines between consecutive points 0 .. point_N - 1, and back to point 0
+  // when fClose is set (no points: nothing to close).
+  void PolylineD(const PlanePoint* rPoint, std::int16_t point_N, bool fClose = false,
+                 std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void PolylineG(const PlanePoint* rPoint, std::int16_t point_N, bool fClose = false,
+                 std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void LineG2(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2,
+              std::int32_t vLineType = 0, std::int16_t vLineWidth = 1);
+  void LineG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t vLineType = 0,
+             std::int16_t vLineWidth = 1);
+  // An arrow record; nothing for equal points, a plain line (width written
+  // "1") when shorter than 60 figure units.
+  void LineYaD(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType = 2);
+  void LineYaG(const PlanePoint& StartPoint, const PlanePoint& EndPoint, std::int32_t ArrowType = 2);
+  // A circled number ①..⑳ centred at a data point; any other number as
+  // two digits in a circle.
+  void MaruNumD(std::int16_t vNum, const PlanePoint& vPoint, std::int16_t TxtSize = 70);
+  // TextG at the mapped point shifted OffX figure units to the right.
+  void TextD(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType = 1,
+             double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false,
+             double OffX = 0);
+  // A text record. vPosType names the point of the text box (TxtSize high,
+  // code page 932 bytes x TxtSize / 2 wide) that lies on vPoint:
+  // 0 centre, 1 lower left, 2 left middle, 3 upper left, 4 top middle,
+  // 5 upper right, 6 right middle, 7 lower right, 8 bottom middle (any
+  // other: lower left). The box turns about vPoint by vRotate degrees,
+  // counterclockwise on the page. UnderLine adds a line record (type 0,
+  // width 1) along the box's lower edge.
+  void TextG(std::string_view vStr, const PlanePoint& vPoint, std::int32_t vPosType = 1,
+             double vRotate = 0, std::int16_t TxtSize = 70, bool UnderLine = false);
+  // The radius scales by the geometric mean of the two scales.
+  void CircleD(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
+  void CircleG(const PlanePoint& CenterPoint, double Radius, std::int16_t vLineWidth = 1);
+  void CircularD(const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                 std::int16_t vLineWidth = 1);
+  void CircularG(const PlanePoint& StartPoint, const PlanePoint& CenterPoint, const PlanePoint& EndPoint,
+                 std::int16_t vLineWidth = 1);
+
+  // Dimension lines between two data points: extension lines, the
+  // dimension line as an arrow, then the trimmed text. MeasureH dimensions
+  // a height (len1 < 0: left of the points), MeasureW a width (len1 > 0:
+  // above), MeasureO the true distance (dimension line on the upper side).
+  // MeasureH and MeasureW return the base the dimension line was set off
+  // from; pass it as PosX/PosY to chain dimensions on one base. MeasureO
+  // writes its text 70 high, turned with the line.
+  double MeasureH(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                  std::int32_t PosType = 2, double PosX = Numerics::NoValue, std::int16_t TxtSize = 70);
+  double MeasureW(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                  std::int32_t PosType = 4, double PosY = Numerics::NoValue, std::int16_t TxtSize = 70);
+  void MeasureO(const PlanePoint& pos1, const PlanePoint& pos2, std::int16_t len1, std::string_view MeasStr,
+                std::int32_t PosType = 4);
+
+ private:
+  bool Writes() const { return out_ == nullptr || !out_->ComputeOnly(); }
+  [[noreturn]] static void ThrowNoOutput();
+
+  ReportFiles::OutputFile* out_ = nullptr;
+  std::int16_t fontSize_ = 70;
+  // Fields of the last line as its record wrote them, kept with the
+  // numbers they were written from: the text of the same numbers is the
+  // same, so the next line takes it as it stands.
+  struct KeptFields {
+    std::uint8_t size = 0;  // 0: none kept
+    char text[2 * 17];
+    std::string_view Text() const { return {text, size}; }
+    // Keeps fields (nothing when there are none: a record that went the
+    // long way).
+    void Keep(std::string_view fields) {
+      size = fields.empty() || fields.size() > sizeof text ? 0 : static_cast<std::uint8_t>(fields.size());
+      if (size != 0) std::memcpy(text, fields.data(), size);
+    }
+  };
+  // The end point of the last line and its two fields (" x y"): the next
+  // line of a polyline starts there.
+  double lastEndX_ = 0, lastEndY_ = 0;
+  KeptFields lastEnd_;
+  // The type and width of the last line and their fields (" t ww"): most
+  // lines of a figure share them.
+  std::int32_t lastType_ = 0;
+  std::int16_t lastWidth_ = 0;
+  KeptFields lastStyle_;
+};

@@ -1,0 +1,228 @@
+// Chapter 3 "底版の設計" under the limit-state method, its design loads: per
+// load case one or two value pages whose template name is assembled from
+// the switches, the load D of every check position written out as slab
+// weight and backfill layers, the load factors and loads of the positions
+// (ground reaction, surcharge, uplift, back earth pressure, friction) with
+// the design loads, and the load figures under the cross-section. Every
+// load comes from the engine's base-slab arrays; the pages that follow are
+// those the front-wall chapter shares (MemberClosingPagesLimitState.cpp).
+#include "reports/BaseSlabChapterLimitState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "design/DesignCase.h"
+#include "design/SlabSoilLayers.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/BaseSlabLoadDiagrams.h"
+#include "limitstate/LimitStateResults.h"
+#include "printfile/ReportFiles.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/BaseSlabChapter.h"
+
+namespace BaseSlabChapterLimitState {
+
+using ReportFiles::PlainText;
+using ReportFiles::WriteLine;
+
+namespace {
+
+
+// A value line of these pages: the key Format(key, "00  ") and the value
+// in the plain format of the mask.
+void Plain(ReportFiles::OutputFile& f, int key, const char* mask, double value) { ReportFiles::PrintPlainLine(f, key, mask, value); }
+
+// The surcharge of position p in parentheses.
+std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "(" + PlainText(f, value, "0.000") + ")"; }
+
+// Step B: the load D of each position as slab weight and backfill layers,
+// keys from 02 on, one key skipped after every position.
+void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+  const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
+  const double slabGamma = bi.GnBaseSlab() != 0 ? bi.単重(1) : ValText(bi.盤重());
+  const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
+  int n = 2;
+  auto Line = [&](const std::string& text) { WriteLine(f, BaseSlabChapter::TwoDigitText(n++) + "  " + text); };
+  for (std::int16_t p = 0; p <= last; ++p) {
+    if (bi.形状種類() == 2 && bi.検討底盤() == 1 && p == 1) {
+      Line("D2 = (D1 + D3) / 2");
+    } else {
+      for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(); ++j) {
+        std::string text = j == 0 ? "D" + std::to_string(p + 1) + " = " + slab : "   ";
+        bool parts = j == 0;
+        for (std::int16_t part : {1, 0}) {
+          const double h = bi.SlabLayers.LayerHeight[p][j][part];
+          if (h <= 0.0001) continue;
+          text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, bi.SlabLayers.LayerGamma[p][j][part], "#0.00");
+          parts = true;
+        }
+        if (parts) Line(text);
+      }
+    }
+    Line("   = " + PlainText(f, bi.SlabLayers.DeadLoad[p][i], "###0.000"));
+    ++n;
+  }
+}
+
+// The factors and loads of the positions shared by both value pages.
+void PositionLoads(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
+  const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
+  Plain(f, 21, "0.00", bi.GfJ(0, i));
+  Plain(f, 22, "0.00", bi.GfH(0, i));
+  Plain(f, 23, "0.00", bi.GfW(0, i));
+  Plain(f, 63, "0.00", bi.GfF(0, i));
+  for (std::int16_t p = 0; p <= last; ++p) {
+    Plain(f, 24 + 4 * p, "###0.000", bi.SlabLayers.DeadLoad[p][i]);
+    Plain(f, 25 + 4 * p, "##0.000", LastResults().baseSlab.GroundReact[p][i]);
+    // The first page shows no surcharge over the inclined wall's foot.
+    const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : LastResults().baseSlab.Surcharge[p][i];
+    WriteLine(f, ReportFiles::Key2(26 + 4 * p) + SurchargeText(f, q));
+    Plain(f, 27 + 4 * p, "###0.000", LastResults().baseSlab.PdUlt[p][i]);
+  }
+  if (i == 0) {
+    Plain(f, 41, "0.00", bi.GfJ(1, 0));
+    Plain(f, 42, "0.00", bi.GfH(1, 0));
+    Plain(f, 43, "0.00", bi.GfW(1, 0));
+    Plain(f, 64, "0.00", bi.GfF(1, 0));
+    for (std::int16_t p = 0; p <= last; ++p) Plain(f, 44 + p, "###0.000", LastResults().baseSlab.PdSrv[p][i]);
+  }
+}
+
+void WaterLines(ReportFiles::OutputFile& f) {
+  Plain(f, 61, "#0.000", LastResults().baseSlab.WaterPres[0][1]);
+  Plain(f, 62, "##0.000", LastResults().baseSlab.WaterPres[0][0]);
+}
+
+// Step C: the rest of the first page.
+void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+  PositionLoads(bi, f, i, false);
+  // The ground reaction of the column the engine computed the case from.
+  Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
+  Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
+  Plain(f, 52, "0.000", bi.荷重地盤反力(2, key));
+  Plain(f, 53, "0.000", bi.comp底盤位置(1));
+  Plain(f, 54, "##0.000", LastResults().baseSlab.GroundReact[0][i]);
+  if (bi.検討底盤() == 1) {
+    Plain(f, 55, "0.000", bi.comp底盤位置(2));
+    Plain(f, 56, "##0.000", LastResults().baseSlab.GroundReact[1][i]);
+  }
+  if (bi.GnBaseSlab() == 1) {
+    Plain(f, 60, "#0.0", bi.単重(2));
+    WaterLines(f);
+    Plain(f, 70, "##0.000", LastResults().baseSlab.Surcharge[0][i]);
+  }
+}
+
+// Step D: the second page of the newer standard.
+void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base) {
+  const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
+  if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
+  else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
+  Plain(f, 75, "0.00", bi.GfPu(0, i));
+  Plain(f, 76, "0.00", bi.GfPu(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 70 + p, "###0.000", LastResults().baseSlab.Uplift[p][i]);
+  Plain(f, 83, "0.00", bi.GfDv(0, i));
+  Plain(f, 95, "0.00", bi.GfDv(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", LastResults().baseSlab.BackPres[p][i]);
+  Plain(f, 93, "0.00", bi.GfDf(0, i));
+  Plain(f, 94, "0.00", bi.GfDf(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
+  PositionLoads(bi, f, i, true);
+  if (bi.GnBaseSlab() == 1) WaterLines(f);
+}
+
+// Step E: the cross-section with the load figures under it; with the
+// newer standard the loads Dv, Df and Pu go into a second figure file.
+void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key) {
+  const double depth = bi.寸法(3);
+  PlanePoint point{200, 400};
+  const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
+                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
+  point.x = point.x + 1000 - w;
+  point.y += 1600;
+  const double reach = bi.荷重地盤max();
+  PlaneRect down(0, reach, depth, 0);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, fig, point, w, 500, down);
+  point.y += 800;
+  BaseSlabLoadDiagrams::DrawBaseSlabReactionG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), key);
+  point.y += 800;
+  if (bi.GnBaseSlab() != 0) {
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadListG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), i);
+  } else {
+    PlaneRect table(0, reach, depth, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(bi, fig, point, w, 500, table, i);
+  }
+  if (bi.K2007Sw() == 1) {
+    fig.Close();
+    fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302C.PZK", "底版の設計 設計荷重２ 常時", 40, 20)
+                 : ReportFiles::OpenFigureFile("LG_302D.PZK", "底版の設計 設計荷重２ 地震時", 40, 20);
+    point.y = 200;
+    PlaneRect back(0, reach, depth, 0);
+    BaseSlabLoadDiagrams::DrawBaseSlabBackPressureG(bi, fig, point, w, 700, back, key, i);
+    point.y += 800;
+    BaseSlabLoadDiagrams::DrawBaseSlabFrictionG(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key, i);
+    point.y += 800;
+    if (bi.揚圧力考慮G() && i == 0) {
+      BaseSlabLoadDiagrams::DrawBaseSlabUpliftG(bi, fig, point, w, 700, PlaneRect(0, 0, depth, reach), key);
+      point.y += 800;
+    }
+  } else {
+    point.y += 800;
+  }
+  // The reach of the design-load figures.
+  double m = -99999;
+  for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
+    for (double v : {bi.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
+  if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
+  BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
+  if (i == 0) {
+    if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
+    else point.y += 800;
+    // Refreshes the engine's load tables of the last position, as every
+    // such request does; the value is not used.
+    bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key);
+    BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0, 1);
+  }
+  fig.Close();
+}
+
+void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+  const std::int32_t key = bi.Target荷重(i);
+  const bool second = bi.K2007Sw() == 1;
+  // Step A: page line, figure file, case and surcharge.
+  const std::string base = std::string(bi.GnBaseSlab() != 0 ? "LG_304" : "LG_302") + (bi.検討底盤() == 0 ? "2" : "3") +
+                           (i == 0 ? "A" : "B");
+  WriteLine(f, "$0  " + base + (second ? "C" : "") + (i == 0 ? ".PFM    LG_302A.PZK" : ".PFM    LG_302B.PZK"));
+  if (i == 0) WriteLine(f, "001 a) 常  時");
+  else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
+  WriteLine(f, "050 W=" + ReportFiles::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
+  BreakdownLines(bi, f, i);
+  FirstPage(bi, f, i, key);
+  if (second) SecondPage(bi, f, i, base);
+  DrawLoadPages(bi, i, key);
+}
+
+}  // namespace
+
+void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key) {
+  ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
+                                  : ReportFiles::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
+  LoadFigures(bi, fig, i, key);
+}
+
+void PrintBaseSlabG(DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "$M1 設計荷重");
+  WriteLine(f, "$0  1行.pfm");
+  const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i);
+  FrontWallChapterLimitState::PrintBaseSlabChecksG(bi, chapter);
+}
+
+}  // namespace BaseSlabChapterLimitState

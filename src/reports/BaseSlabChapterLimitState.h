@@ -1,0 +1,20 @@
+// Report chapter 3, the base slab, under the limit-state method.
+#pragma once
+
+#include <cstdint>
+
+class DesignCase;
+
+namespace BaseSlabChapterLimitState {
+
+// Writes "PRINT03G.PDT" with its figure files from the result arrays of
+// the limit-state engine.
+void PrintBaseSlabG(DesignCase& bi);
+
+// The design-load figures of case i (key its load-case key) from the
+// engine's arrays: "LG_302A.PZK" or "LG_302B.PZK", the cross-section with
+// the load diagrams under it, and with the newer standard "LG_302C.PZK" or
+// "LG_302D.PZK" for the back pressure, friction, uplift and design loads.
+void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key);
+
+}  // namespace BaseSlabChapterLimitState

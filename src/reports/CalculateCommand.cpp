@@ -1,0 +1,42 @@
+// The calculate command's core: adjust, check, move the check positions up, write.
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "reports/ReportRun.h"
+
+namespace ReportRun {
+
+Outcome Calculate(const Writer& write) {
+  DesignCase& bi = Session::CurrentCase();
+  Outcome o;
+  bi.LengthenCounterfortToHaunch();
+  if (bi.DataCheck(true) < 0) {
+    o.step = Outcome::Step::Refused;
+    o.input = bi.Refusal().input;
+    return o;
+  }
+  if (!bi.有効()) {
+    o.step = Outcome::Step::Invalid;
+    o.input = bi.Refusal().input;
+    return o;
+  }
+  // The report numbers the sections in order: the entered positions move
+  // up over the blank ones once the case has passed.
+  o.moved = bi.MoveUpFrontWallPositions();
+  // A report held as current is written again when its files are no longer
+  // those this program wrote.
+  if (bi.PrintFileFlag() && ReportInPlace()) {
+    o.step = Outcome::Step::Current;
+    return o;
+  }
+  bi.SetPrintFileFlag(false);
+  o.failure = write();
+  if (o.failure) {
+    bi.SetPrintFileFlag(false);
+    o.step = Outcome::Step::Failed;
+    return o;
+  }
+  o.step = Outcome::Step::Written;
+  return o;
+}
+
+}  // namespace ReportRun

@@ -1,0 +1,225 @@
+#include "reports/ConditionsChapter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "printfile/ReportFiles.h"
+
+namespace ConditionsChapter {
+
+namespace {
+
+using ReportFiles::PrintTextLine;
+using ReportFiles::PrintValueLine;
+using ReportFiles::WriteLine;
+
+// A key of two digits and two blanks followed by the number as the mask
+// gives it, without a fixed width.
+void FreeNumberLine(ReportFiles::OutputFile& out, std::int16_t key, double value, std::string_view mask) {
+  ReportFiles::RequireFinite(out, {value});
+  WriteLine(out, FormatVar(key, "00  ").Text() + FormatVar(value, mask).Text());
+}
+
+void SectionNumberLine(ReportFiles::OutputFile& out, std::int16_t section) {
+  WriteLine(out, "00  1-" + FormatVar(section, "0").Text());
+}
+
+// The three cells of a factor table that the report shows, under three
+// consecutive keys: ultimate normal, ultimate seismic, serviceability.
+template <typename Table>
+void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, Table table) {
+  FreeNumberLine(out, firstKey, table(0, 0), "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 1), table(0, 1), "0.00");
+  FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
+}
+
+void WriteLevels(ReportFiles::OutputFile& f, DesignCase& bi) {
+  WriteLine(f, "$M1 形状寸法");
+  WriteLine(f, "$0  VT_101.PFM");
+  for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.形状標高(i));
+
+  WriteLine(f, "$M1 潮位");
+  WriteLine(f, "$0  VT_102.PFM");
+  for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.潮位(i));
+}
+
+void WriteUnitWeights(ReportFiles::OutputFile& f, DesignCase& bi) {
+  WriteLine(f, "$M1 単位体積重量");
+  WriteLine(f, "$0  VT_103.PFM");
+  const std::string mask = bi.fmt単重();
+  PrintValueLine(f, 1, mask, bi.単重(1));
+  PrintValueLine(f, 2, mask, bi.単重(0));
+  PrintValueLine(f, 3, mask, bi.単重(3));
+  PrintValueLine(f, 4, mask, bi.単重(4));
+  PrintValueLine(f, 5, mask, bi.単重(2));
+  PrintValueLine(f, 6, mask, bi.単重(1) - bi.単重(2));
+  PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
+}
+
+void WriteSurcharge(ReportFiles::OutputFile& f, DesignCase& bi) {
+  WriteLine(f, "$M1 上載荷重");
+  const std::string mask = bi.fmt荷重();
+  switch (bi.検討パターン()) {
+    case 0:
+      WriteLine(f, "$0  VT_104a.PFM");
+      PrintValueLine(f, 1, mask, bi.上載荷重(16));
+      break;
+    case 1:
+      WriteLine(f, "$0  VT_104b.PFM");
+      PrintValueLine(f, 1, mask, bi.上載荷重(16));
+      PrintValueLine(f, 2, mask, bi.上載荷重(32));
+      PrintTextLine(f, 3, "地震時");
+      break;
+    default:
+      WriteLine(f, "$0  VT_104b.PFM");
+      PrintValueLine(f, 1, mask, bi.上載荷重(16));
+      PrintValueLine(f, 2, mask, bi.上載荷重(64));
+      PrintTextLine(f, 3, "引き波時");
+      break;
+  }
+}
+
+// Returns the number of the first numbered section that follows.
+std::int16_t WriteTraction(ReportFiles::OutputFile& f, DesignCase& bi) {
+  if (bi.けん引力() < 0.0001) return 5;
+  WriteLine(f, "$M1 けん引力");
+  WriteLine(f, "$0  VT_109.PFM");
+  PrintValueLine(f, 1, "###0.000", bi.けん引力());
+  PrintValueLine(f, 2, bi.fmt標高(), bi.けん引位置());
+  return 6;
+}
+
+void WriteMaterials(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t section) {
+  if (bi.設計手法() != 0) {
+    WriteLine(f, "$M1 材料の特性値");
+    WriteLine(f, "$1  LG_105.PFM");
+    SectionNumberLine(f, section);
+    FreeNumberLine(f, 1, bi.Fck(), "###0.0");
+    FreeNumberLine(f, 2, bi.Ec(), "###0.0");
+    FreeNumberLine(f, 3, bi.Fyk1(), "###0.0");
+    FreeNumberLine(f, 4, bi.Es(), "###0.0");
+    FreeNumberLine(f, 5, bi.Fyk2(), "###0.0");
+    WriteLine(f, "06  " + bi.STnm(0));
+    WriteLine(f, "07  " + bi.STnm(1));
+  } else {
+    WriteLine(f, "$M1 許容応力度");
+    WriteLine(f, "$1  VT_105.PFM");
+    SectionNumberLine(f, section);
+    for (std::int16_t item = 0; item < 7; ++item) {
+      const std::string mask = (item == 2 || item == 3) ? bi.fmt許容2() : bi.fmt許容();
+      PrintValueLine(f, item + 1, mask, bi.許容応力度(item));
+    }
+    PrintTextLine(f, 8, bi.鉄筋Type(0));
+    PrintTextLine(f, 9, bi.鉄筋Type(1));
+  }
+}
+
+void WriteCovers(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t section) {
+  WriteLine(f, "$M1 主鉄筋純被り");
+  const std::string mask = bi.fmtかぶり();
+  if (bi.形状種類() >= 2) {
+    WriteLine(f, "$0  VT_106b.PFM");
+    SectionNumberLine(f, section);
+    const std::int32_t items[] = {0, 1, 6, 3, 2};
+    for (std::int16_t k = 0; k < 5; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
+  } else {
+    WriteLine(f, "$0  VT_106a.PFM");
+    SectionNumberLine(f, section);
+    const std::int32_t items[] = {0, 1, 8, 3, 2, 5, 4};
+    for (std::int16_t k = 0; k < 7; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
+  }
+}
+
+void WriteSafetyFactors(ReportFiles::OutputFile& f, DesignCase& bi) {
+  WriteLine(f, "$M1 安全係数");
+  WriteLine(f, "$1  2行.pfm");
+  auto table = [&bi](double (DesignCase::*member)(std::int32_t, std::int32_t) const) {
+    return [&bi, member](std::int32_t state, std::int32_t loadCase) { return (bi.*member)(state, loadCase); };
+  };
+
+  WriteLine(f, "01    a) 材料係数 γm");
+  WriteLine(f, "$0  LG_109a.pfm");
+  FactorTriple(f, 0, table(&DesignCase::GmC));
+  FactorTriple(f, 10, table(&DesignCase::GmS));
+
+  WriteLine(f, "$0  3行.pfm");
+  WriteLine(f, "02    b) 荷重係数 γf");
+  WriteLine(f, "$0  LG_109b.pfm");
+  FactorTriple(f, 4, table(&DesignCase::GfD));
+  FactorTriple(f, 7, table(&DesignCase::GfS));
+  FactorTriple(f, 10, table(&DesignCase::GfJ));
+  FactorTriple(f, 13, table(&DesignCase::GfH));
+  FactorTriple(f, 16, table(&DesignCase::GfW));
+  FreeNumberLine(f, 19, bi.GfK(0, 0), "0.00");
+  FreeNumberLine(f, 21, bi.GfK(1, 0), "0.00");
+  FreeNumberLine(f, 23, bi.GfDs(0, 1), "0.00");
+  FreeNumberLine(f, 24, bi.GfDs(1, 0), "0.00");
+  FactorTriple(f, 25, table(&DesignCase::GfF));
+  FactorTriple(f, 28, table(&DesignCase::GfDv));
+  FactorTriple(f, 31, table(&DesignCase::GfDf));
+
+  WriteLine(f, "$0  3行.pfm");
+  WriteLine(f, "02    c) 部材係数 γb");
+  WriteLine(f, "$0  LG_109c.pfm");
+  FactorTriple(f, 19, table(&DesignCase::GbA));
+  FreeNumberLine(f, 22, bi.GbB(0), "0.00");
+  FreeNumberLine(f, 24, bi.GbB(1), "0.00");
+  FactorTriple(f, 25, table(&DesignCase::GbC));
+
+  WriteLine(f, "$0  3行.pfm");
+  WriteLine(f, "02    d) 構造物係数 γi");
+  WriteLine(f, "$0  LG_109d.pfm");
+  FactorTriple(f, 28, table(&DesignCase::GiA));
+}
+
+// The general drawing: cross-section, front view and plan view at the
+// scale the cross-section chooses.
+void WriteGeneralDrawing(DesignCase& bi) {
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58);
+  ReportFiles::OutputFile& g = fig;
+  PlanePoint origin;
+  origin.xy(2500, 600);
+  const PlaneRect section(0, bi.寸法(1), std::max(bi.寸法(0), bi.寸法(3)), 0);
+  BlockViews::DrawSectionView(bi, g, origin, 1500, 1800, section, 1, 7);
+  origin.xy(300, 600);
+  BlockViews::DrawFrontView(bi, g, origin, 1500, 1800, 12, 7);
+  origin.xy(2500, 3300);
+  BlockViews::DrawPlanView(bi, g, origin, 1500, 1800, 10, 7);
+  fig.Close();
+}
+
+}  // namespace
+
+void PrintDesignConditions(DesignCase& bi) {
+  ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT01.PDT");
+  ReportFiles::OutputFile& f = file;
+  WriteLine(f, "設計条件");
+  WriteLine(f, ReportFiles::GetStampLine(bi));
+  WriteLine(f, "$M0 設計条件");
+  WriteLine(f, "$1  2行.pfm");
+
+  WriteLevels(f, bi);
+  WriteUnitWeights(f, bi);
+  WriteSurcharge(f, bi);
+  std::int16_t section = WriteTraction(f, bi);
+  WriteMaterials(f, bi, section++);
+  WriteCovers(f, bi, section++);
+  if (bi.設計手法() == 1) WriteSafetyFactors(f, bi);
+
+  WriteLine(f, "$M1 形状図");
+  WriteLine(f, "$1  1行.pfm");
+  WriteLine(f, "$0                  VT_108.PZK");
+  WriteGeneralDrawing(bi);
+
+  WriteLine(f, "$E");
+  file.Close();
+}
+
+}  // namespace ConditionsChapter

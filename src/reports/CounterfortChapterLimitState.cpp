@@ -1,0 +1,357 @@
+// Chapter 5 "扶壁の設計" under the limit-state method: per load case the load
+// figure of a counterfort and, per limit state, the table of its load faces
+// with the forces carried down to the check sections; the effective height
+// and width of the T-section; the member-check preamble; the bars, steel
+// area and neutral axis of each check section; the ultimate bending and
+// shear checks, the serviceability checks (crack width, shear against
+// 0.7·Vcd), the chloride check and the concrete stress. Every value is the
+// engine's (LimitStateCounterfort).
+#include "reports/CounterfortChapterLimitState.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/members/CounterfortLoadFigure.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/LimitStateResults.h"
+#include "limitstate/Counterfort.h"
+#include "loads/LoadFaces.h"
+#include "loads/CounterfortLoads.h"
+#include "printfile/ReportFiles.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/FrontWallChapterLimitState.h"
+#include "reports/FootingChapterLimitState.h"
+#include "reports/CounterfortChapter.h"
+
+namespace CounterfortChapterLimitState {
+
+using ReportFiles::Key2;
+using ReportFiles::PlainText;
+using ReportFiles::PrintPlainLine;
+using ReportFiles::PrintValueLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+namespace D = LimitStateCounterfort;
+
+// Key Format(key, "00  ") and the value in the plain format of the mask,
+// followed by tail.
+void PlainWith(ReportFiles::OutputFile& f, int key, const char* mask, double value, const char* tail) {
+  std::string line = Key2(key);
+  line += PlainText(f, value, mask);
+  line += tail;
+  WriteLine(f, line);
+}
+
+// The dynamic water pressure applies to section s in the seismic case.
+bool DynamicWater(DesignCase& bi, std::int16_t i, std::int16_t s) {
+  return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && LastResults().counterforts.CounterfortPdw[s] > 0.001;
+}
+
+void DynamicWaterRow(ReportFiles::OutputFile& f, std::int16_t s) {
+  WriteLine(f, "$0  LG_510B.PFM");
+  WriteLine(f, "01  Ｐdw");
+  WriteLine(f, "02      ");
+  PlainWith(f, 3, "##0.000", LastResults().counterforts.CounterfortPdw[s], " x ");
+  PlainWith(f, 4, "0.00", LastResults().counterforts.CounterfortDwGf[s], " x");
+  PrintPlainLine(f, 5, "##0.000", LastResults().counterforts.CounterfortDwBb[s]);
+  WriteLine(f, "06  ");
+  PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.CounterfortHdw[s]);
+  PrintPlainLine(f, 8, "###0.000", LastResults().counterforts.CounterfortDwGy[s]);
+  PrintPlainLine(f, 9, "#####0.000", LastResults().counterforts.CounterfortMdw[s]);
+}
+
+// The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
+// and what they carry to the section below.
+void SectionBlock(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
+  if (DynamicWater(bi, i, s)) {
+    DynamicWaterRow(f, s);
+    WriteLine(f, "$0  LG_510G.PFM");
+    PrintPlainLine(f, 7, "###0.000", LastResults().counterforts.CounterfortS[a][i][s]);
+    PrintPlainLine(f, 8, "#####0.000", LastResults().counterforts.CounterfortM[a][i][s]);
+  } else {
+    WriteLine(f, "$0  LG_510C.PFM");
+  }
+  WriteLine(f, s == 2 ? "00  Ｃ " : "00  Ｂ ");
+  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.CounterfortS0[a][i][s]);
+  PrintPlainLine(f, 2, "###0.000", LastResults().counterforts.CounterfortArm[a][i][s]);
+  PrintPlainLine(f, 3, "#####0.000", LastResults().counterforts.CounterfortM0[a][i][s]);
+  PrintPlainLine(f, 5, "###0.000", LastResults().counterforts.CounterfortArmDown[a][i][s]);
+  PrintPlainLine(f, 6, "#####0.000", LastResults().counterforts.CounterfortMDown[a][i][s]);
+}
+
+// The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
+// first row).
+void SectionsAfter(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
+  for (std::int16_t s : {2, 1})
+    if (LastResults().counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
+}
+
+// The load table of limit state a, case i.
+void LoadTable(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i) {
+  WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
+  WriteLine(f, a == 0 ? "00  終局" : "00  使用");
+  const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
+  int offset = 0;
+  SectionsAfter(bi, f, a, i, -1);
+  for (int r = 0; r < LastResults().counterforts.CounterfortRowCount[a][i]; ++r) {
+    auto Col = [&](int column) { return LastResults().counterforts.CounterfortCoef[column][a][i][r]; };
+    const bool traction = LastResults().counterforts.CounterfortTp[a][i][r] == 2;
+    WriteLine(f, "$0  LG_510B.PFM");
+    if (traction) {
+      WriteLine(f, "01    P");
+      offset = -1;
+    } else {
+      PrintPlainLine(f, 1, "##0", r + 1 + offset);
+    }
+    if (Col(D::kCoefKei) != 1.0) PlainWith(f, 2, "0.0", Col(D::kCoefKei), " x");
+    else WriteLine(f, "02       ");
+    PlainWith(f, 3, "##0.000", Col(D::kCoefP), " x ");
+    PlainWith(f, 4, "0.00", Col(D::kCoefGf), " x");
+    if (!traction) PlainWith(f, 5, "##0.000", Col(D::kCoefH), " x");
+    PrintPlainLine(f, 6, "#0.000", width);
+    PrintPlainLine(f, 7, "###0.000", Col(D::kCoefS));
+    PrintPlainLine(f, 8, "###0.000", Col(D::kCoefY));
+    PrintPlainLine(f, 9, "#####0.000", Col(D::kCoefM));
+    SectionsAfter(bi, f, a, i, r);
+  }
+  if (DynamicWater(bi, i, 0)) DynamicWaterRow(f, 0);
+  WriteLine(f, "$0  LG_510D.PFM");
+  PrintPlainLine(f, 1, "###0.000", LastResults().counterforts.CounterfortS[a][i][0]);
+  PrintPlainLine(f, 2, "#####0.000", LastResults().counterforts.CounterfortM[a][i][0]);
+}
+
+void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, LoadFaceList& list) {
+  ReportFiles::OutputFile fig;
+  if (i == 0) {
+    WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
+    fig = ReportFiles::OpenFigureFile("LG_502A.PZK", "扶壁の設計 設計荷重 常時", 40, 21);
+    WriteLine(f, "01  a) 常  時");
+  } else {
+    WriteLine(f, "$1  LG_502.PFM      LG_502B.PZK");
+    fig = ReportFiles::OpenFigureFile("LG_502B.PZK", "扶壁の設計 設計荷重 地震時", 40, 21);
+    WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
+  }
+  const std::int32_t key = bi.Target荷重(i);
+  const PlaneRect rect(0, bi.標高Max(key) - bi.据付高(), FrontWallChapter::LoadFigureReach(bi, false), bi.標高Min(key) - bi.据付高());
+  CounterfortLoadFigure::DrawCounterfortLoads(bi, fig, CounterfortLoads::BuildFaces(bi, list, i), PlanePoint{1000, 500}, 2500, 1500, rect, i);
+  fig.Close();
+  LoadTable(bi, f, 0, i);
+  if (i == 0) LoadTable(bi, f, 1, 0);
+}
+
+// ------------------------------------------------------------------ check sections
+
+// The template letter of the per-section pages: A for one section, B for
+// two, C for three.
+std::string Letter(DesignCase& bi) {
+  const std::int16_t n = bi.検討扶壁数();
+  return n == 1 ? "A" : n == 2 ? "B" : "C";
+}
+
+double Width(std::int16_t i, std::int16_t c) { return LastResults().counterforts.CounterfortSecGeom[i][c][4]; }
+
+// The bars of layer (0 to 2) of section i: the name after nameMask's key
+// and the count, or the dash lines of an empty layer (layers 1 and 2).
+void LayerLines(ReportFiles::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
+                const char* countMask, const char* dash1, const char* dash2) {
+  const double count = Session::CurrentCase().CounterfortBarCount[layer][i];
+  if (layer > 0 && count <= 0) {
+    WriteLine(f, FormatVar(nameKey, dash1).Text());
+    WriteLine(f, FormatVar(nameKey + 1, dash2).Text());
+    return;
+  }
+  WriteLine(f, FormatVar(nameKey, nameMask).Text() + BarTables::RebarItem(Session::CurrentCase().CounterfortBarKind[layer][i], 0).Text());
+  PrintValueLine(f, nameKey + 1, countMask, count);
+}
+
+const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
+
+void SectionPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+  const std::int16_t n = bi.検討扶壁数();
+  const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
+  WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
+  const double Lh = (bi.寸法(4) - bi.寸法(5) - bi.寸法(14)) * 100;
+  const double Lv = (bi.寸法(1) - bi.寸法(2) - bi.寸法(15)) * 100;
+  const char* area = "   ##0.00  ";
+  for (std::int16_t j = 0; j < n; ++j) {
+    const int k = 20 * j;
+    LayerLines(f, j, 0, k, "00   ", "##0", "", "");
+    LayerLines(f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
+    LayerLines(f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
+    PrintValueLine(f, k + 2, area, LastResults().counterforts.CounterfortAsBar[j][0]);
+    PrintValueLine(f, k + 3, area, Lh);
+    PrintValueLine(f, k + 4, area, Lv);
+    PrintValueLine(f, k + 5, area, LastResults().counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k + 6, area, LastResults().materials.Fyd[0]);
+    PrintValueLine(f, k + 15, area, LastResults().materials.Fyd[1]);
+    PrintValueLine(f, k + 7, area, LastResults().materials.Fcd[0]);
+    PrintValueLine(f, k + 16, area, LastResults().materials.Fcd[1]);
+    PrintValueLine(f, k + 8, area, Width(j, 0));
+    PrintValueLine(f, k + 9, area, LastResults().counterforts.CounterfortX[j][0]);
+    PrintValueLine(f, k + 10, area, LastResults().counterforts.CounterfortT[j][0]);
+  }
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, kNote);
+  WriteLine(f, "$0  LG_533" + Letter(bi) + ".PFM");
+  for (std::int16_t j = 0; j < n; ++j) {
+    const int k = 10 * j;
+    PrintValueLine(f, k, area, LastResults().counterforts.CounterfortAs[j][0]);
+    PrintValueLine(f, k + 1, area, Width(j, 0));
+    PrintValueLine(f, k + 2, "   ###.00  ", LastResults().counterforts.CounterfortD[j][0]);
+    PrintValueLine(f, k + 3, " 0.000000  ", LastResults().counterforts.CounterfortPRatio[j][0]);
+    PrintValueLine(f, k + 4, " 0.000000  ", LastResults().counterforts.CounterfortKT[j][0]);
+    PrintValueLine(f, k + 5, "   ###.00  ", LastResults().counterforts.CounterfortNeutralXT[j][0]);
+    PrintValueLine(f, k + 6, area, LastResults().counterforts.CounterfortT[j][0]);
+  }
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, kNote);
+}
+
+const char* CaseLine(std::int16_t j) { return j == 0 ? "99  常  時" : "99  地震時"; }
+
+// "Ａ" to "Ｃ", the letter of section i.
+std::string SectionLetter(std::int16_t i) {
+  static const char* const kLetters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ", "Ｅ"};
+  return kLetters[i];
+}
+
+void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+  const std::int16_t n = bi.検討扶壁数();
+  // The seismic member factors hold for the counterforts only with SwGb,
+  // as the engine took them.
+  const bool seismicGb = bi.SwGb() != 0;
+  const double gbBend[2] = {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  const double gbShear[2] = {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)};
+  WriteLine(f, "$1  LG_240.PFM");
+  for (std::int16_t j = 0; j <= 1; ++j) {
+    WriteLine(f, "$0  LG_541" + Letter(bi) + ".PFM");
+    WriteLine(f, CaseLine(j));
+    for (std::int16_t i = 0; i < n; ++i) {
+      const int k = 20 * i;
+      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortM[0][j][i]);
+      PrintValueLine(f, k + 1, "   ###0.0  ", Width(i, j));
+      PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().counterforts.CounterfortH[i][j]);
+      PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.CounterfortDc[i][j]);
+      PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.CounterfortD[i][j]);
+      LayerLines(f, i, 0, k + 5, "00  ", "##0  ", "", "");
+      LayerLines(f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
+      LayerLines(f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
+      PrintValueLine(f, k + 7, "   ###.00  ", LastResults().counterforts.CounterfortAs[i][j]);
+      PrintValueLine(f, k + 8, "#0.000000  ", LastResults().counterforts.CounterfortPRatio[i][j]);
+      PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
+      PrintValueLine(f, k + 10, " ###0.000  ", LastResults().counterforts.CounterfortMud[i][j]);
+      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, j));
+      WriteLine(f, Key2(k + 12) + LastResults().counterforts.CounterfortBendJudge[i][j]);
+      PrintValueLine(f, k + 13, "   #0.000  ", LastResults().counterforts.CounterfortBendRatio[i][j]);
+    }
+  }
+  if (bi.SdGsw() != 1) return;
+  WriteLine(f, "$0  LG_246.PFM");
+  for (std::int16_t j = 0; j <= 1; ++j) {
+    WriteLine(f, "$0  LG_245" + Letter(bi) + ".PFM");
+    WriteLine(f, CaseLine(j));
+    for (std::int16_t i = 0; i < n; ++i) {
+      const int k = 20 * i;
+      WriteLine(f, Key2(95 + i) + SectionLetter(i));
+      PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortS[0][j][i]);
+      PrintValueLine(f, k + 1, "####0.000  ", LastResults().counterforts.CounterfortBetaD[i][j][0]);
+      PrintValueLine(f, k + 2, "####0.000  ", LastResults().counterforts.CounterfortBetaP[i][j][0]);
+      PrintValueLine(f, k + 3, "####0.000  ", LastResults().counterforts.CounterfortBetaN[i][j][0]);
+      PrintValueLine(f, k + 4, "####0.000  ", LastResults().counterforts.CounterfortFvcd[i][j][0]);
+      PrintValueLine(f, k + 5, "    #0.00  ", gbShear[j]);
+      PrintValueLine(f, k + 6, "####0.000  ", LastResults().counterforts.CounterfortVcd[i][j][0]);
+      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, j));
+      PrintValueLine(f, k + 16, "####0.000  ", LastResults().counterforts.CounterfortShearRatio[i][j][0]);
+      WriteLine(f, Key2(k + 8) + LastResults().counterforts.CounterfortShearJudge[i][j][0]);
+    }
+  }
+}
+
+void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+  const std::int16_t n = bi.検討扶壁数();
+  WriteLine(f, "$0  LG_560" + Letter(bi) + (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
+  for (std::int16_t i = 0; i < n; ++i) {
+    const int k = 20 * i;
+    PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortM[1][0][i]);
+    PrintValueLine(f, k + 1, "    #0.00  ", LastResults().counterforts.CounterfortCrackK1[i][0]);
+    PrintValueLine(f, k + 2, "     #0.0  ", LastResults().counterforts.CounterfortCrackCover[i][0]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.CounterfortCrackSpacing[i][0]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.CounterfortSrvBarDia[i][0]);
+    PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
+    PrintValueLine(f, k + 6, "#0.000000  ", LastResults().counterforts.CounterfortK[i][0]);
+    PrintValueLine(f, k + 7, "#0.000000  ", LastResults().counterforts.CounterfortJ[i][0]);
+    PrintValueLine(f, k + 8, "####0.000  ", LastResults().counterforts.CounterfortNeutralX[i][0]);
+    PrintValueLine(f, k + 9, "####0.000  ", LastResults().counterforts.CounterfortSigmaS[i][0]);
+    PrintValueLine(f, k + 10, "####0.000  ", LastResults().counterforts.CounterfortLayerSpan[i][0]);
+    PrintValueLine(f, k + 11, "####0.000  ", LastResults().counterforts.CounterfortSigmaSe[i][0]);
+    PrintValueLine(f, k + 12, "  ###0.00  ", bi.Es());
+    PrintValueLine(f, k + 13, "   ##0.00  ", LastResults().counterforts.CounterfortShrinkStrain[i][0]);
+    PrintValueLine(f, k + 14, "#0.000000  ", LastResults().counterforts.CounterfortCrackW[i][0]);
+    PrintValueLine(f, k + 15, "  #0.0000  ", LastResults().counterforts.CounterfortCrackCoef[i][0]);
+    PrintValueLine(f, k + 16, "#0.000000  ", LastResults().counterforts.CounterfortCrackWlim[i][0]);
+    WriteLine(f, Key2(k + 17) + LastResults().counterforts.CounterfortCrackJudge[i][0]);
+    PrintValueLine(f, k + 18, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, LastResults().counterforts.CounterfortCrackK2[i][0]));
+    PrintValueLine(f, k + 19, "   #0.000  ", FrontWallChapterLimitState::CrackCoefficient(bi, LastResults().counterforts.CounterfortCrackK3[i][0]));
+  }
+  if (bi.SdGsw() == 1) {
+    WriteLine(f, "$0  LG_247" + Letter(bi) + ".PFM");
+    for (std::int16_t i = 0; i < n; ++i) {
+      WriteLine(f, Key2(95 + i) + SectionLetter(i));
+      const double Vcd = LastResults().counterforts.CounterfortVcd[i][0][1];
+      FrontWallChapterLimitState::ServiceShearLines(bi, f, 20 * i,
+                                   {LastResults().counterforts.CounterfortS[1][0][i], LastResults().counterforts.CounterfortBetaD[i][0][1], LastResults().counterforts.CounterfortBetaP[i][0][1], LastResults().counterforts.CounterfortBetaN[i][0][1],
+                                    LastResults().counterforts.CounterfortFvcd[i][0][1], Vcd, Vcd * 0.7, LastResults().counterforts.CounterfortShearJudge[i][0][1]},
+                                   false);
+    }
+  }
+  if (bi.示方Sw() == 1 && bi.C0(5) > 0.0001) {
+    WriteLine(f, "$0  LG_561" + Letter(bi) + ".PFM");
+    for (std::int16_t i = 0; i < n; ++i)
+      FrontWallChapterLimitState::ChlorideLines(bi, f, 20 * i,
+                               {bi.C0(5), LastResults().counterforts.CounterfortSigmaS[i][0], LastResults().counterforts.CounterfortShrinkStrain[i][0], LastResults().counterforts.CounterfortCrackW[i][0],
+                                LastResults().counterforts.CounterfortCrackWlim[i][0], LastResults().counterforts.CounterfortWL[i][0], LastResults().counterforts.CounterfortCrackCover[i][0], LastResults().counterforts.CounterfortDd[i][0],
+                                LastResults().counterforts.CounterfortCd[i][0], LastResults().counterforts.CounterfortIonRatio[i][0], LastResults().counterforts.CounterfortIonJudge[i][0]},
+                               false);
+  }
+}
+
+void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
+  if (bi.K2007Sw() != 1) return;
+  const std::int16_t n = bi.検討扶壁数();
+  WriteLine(f, "$1  LG_253.PFM");
+  WriteLine(f, std::string("$0  LG_253I") + (n == 1 ? "1" : n == 2 ? "2" : "3") + ".PFM");
+  for (std::int16_t s = 0; s < n; ++s)
+    FrontWallChapterLimitState::ConcreteLines(bi, f, 20 * s, "断 面 " + SectionLetter(s),
+                             {LastResults().counterforts.CounterfortM[1][0][s], LastResults().counterforts.CounterfortK[s][0], LastResults().counterforts.CounterfortJ[s][0], Width(s, 0), LastResults().counterforts.CounterfortD[s][0],
+                              LastResults().counterforts.CounterfortSigmaC[s][0], LastResults().counterforts.CounterfortSigmaCLimit[s][0], LastResults().counterforts.CounterfortSigmaCJudge[s][0]});
+}
+
+}  // namespace
+
+void PrintCounterfortG(DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "$M1 設計断面力");
+  WriteLine(f, "$0  1行.pfm");
+  std::int16_t section = 2;
+  LoadFaceList list;
+  const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) LoadCase(bi, f, i, list);
+  CounterfortChapter::EffectiveHeightG(bi, f, section);
+  CounterfortChapter::EffectiveWidthG(bi, f, section);
+  FootingChapterLimitState::MemberPreambleG(bi, f, true);
+  SectionPages(bi, f);
+  UltimateChecks(bi, f);
+  ServiceabilityChecks(bi, f);
+  ConcreteStress(bi, f);
+  chapter.Close();
+}
+
+}  // namespace CounterfortChapterLimitState

@@ -1,0 +1,11 @@
+// Report chapter 5, the counterforts, under the limit-state method.
+#pragma once
+
+class DesignCase;
+
+namespace CounterfortChapterLimitState {
+
+// Writes "PRINT05G.PDT" with its figure files.
+void PrintCounterfortG(DesignCase& bi);
+
+}  // namespace CounterfortChapterLimitState

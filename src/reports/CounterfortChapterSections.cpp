@@ -1,0 +1,318 @@
+// Chapter 5 "扶壁の設計" under the allowable stress method, the sections
+// after the section forces: how the effective height of each check section
+// of the T-section is found, the effective width of its flange with two
+// counterforts, and the stress calculation with its bars and the choice
+// between a rectangular and a T-section. Every number comes from the
+// counterfort check comp検討扶壁.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "allowable/CounterfortCheck.h"
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/CounterfortSketches.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/FigureSymbols.h"
+#include "reports/CounterfortChapter.h"
+
+namespace CounterfortChapter {
+
+using ReportFiles::FixedText;
+using ReportFiles::Key3;
+using ReportFiles::PrintFixedLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+double Item(std::int16_t i, std::int32_t item) { return CounterfortCheckItem(Session::CurrentCase(), i, item); }
+
+// Value lines of section i: key base + offset, the check's item, the mask.
+struct ItemRow {
+  int offset;
+  std::int32_t item;
+  const char* mask;
+};
+
+void ItemLines(ReportFiles::OutputFile& f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
+  const std::array<double, 31> all = CounterfortCheck(Session::CurrentCase(), i);
+  for (const ItemRow& row : rows)
+    PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
+}
+
+// The cross-section of the block for the effective-height figures.
+ReportFiles::OutputFile HeightFigure(DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags) {
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
+  BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
+                            flags);
+  return fig;
+}
+
+// The bar name and count of layer L of section i: keys nameKey and
+// nameKey + 1, or "---" on both when the layer holds no bars (layer 0 is
+// always written).
+void LayerLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
+  const std::int16_t count = bi.扶壁鉄筋本数(i, layer);
+  if (layer > 0 && count <= 0) {
+    WriteLine(f, FormatVar(nameKey, "000 ---").Text());
+    WriteLine(f, FormatVar(nameKey + 1, "000 ---").Text());
+    return;
+  }
+  WriteLine(f, Key3(nameKey) + BarTables::RebarItem(bi.扶壁鉄筋種別(i, layer), 0).Text());
+  PrintFixedLine(f, Key3(nameKey + 1), "##0", count);
+}
+
+}  // namespace
+
+namespace {
+
+// The geometry of a check section that the effective-height and
+// effective-width pages print, by its meaning.
+enum class Geo {
+  kH,       // section height h
+  kDc,      // cover d'
+  kD,       // effective height d
+  kEll,     // ℓ (angle pages): centre line of the wall to the back edge
+  kAlpha,   // α in degrees
+  kTAlong,  // t' of the angle pages: Tz / cos α
+  kH1,      // h1: front face to the back edge
+  kH1Cos,   // h1·cos α
+  kD1,      // d1 = h1·cos α − d'
+  kTPrime,  // t' of the VT_529B page
+  kBe,      // effective flange width be
+};
+
+// The two copies of the sections: the allowable-stress chapter asks the
+// counterfort check, the limit-state chapter reads the engine's arrays.
+struct Copy {
+  bool limitState;
+  std::int16_t* section;  // the limit-state chapter's section counter
+};
+
+double Geometry(const Copy& c, std::int16_t i, Geo g) {
+  if (!c.limitState) {
+    switch (g) {
+      case Geo::kH: return Item(i, 7);
+      case Geo::kDc: return Item(i, 8);
+      case Geo::kD: return Item(i, 9);
+      case Geo::kEll: case Geo::kH1: return Item(i, 21);
+      case Geo::kAlpha: case Geo::kH1Cos: return Item(i, 22);
+      case Geo::kTAlong: case Geo::kTPrime: return Item(i, 23);
+      case Geo::kD1: return Item(i, 24);
+      case Geo::kBe: return Item(i, 6);
+    }
+  }
+  switch (g) {
+    case Geo::kH: return LastResults().counterforts.CounterfortH[i][0];
+    case Geo::kDc: return LastResults().counterforts.CounterfortDc[i][0];
+    case Geo::kD: return LastResults().counterforts.CounterfortD[i][0];
+    case Geo::kEll: case Geo::kH1: return LastResults().counterforts.CounterfortSecGeom[i][0][0];
+    case Geo::kAlpha: case Geo::kH1Cos: return LastResults().counterforts.CounterfortSecGeom[i][0][1];
+    case Geo::kTAlong: case Geo::kD1: return LastResults().counterforts.CounterfortSecGeom[i][0][2];
+    case Geo::kTPrime: return LastResults().counterforts.CounterfortSecGeom[i][0][3];
+    case Geo::kBe: return LastResults().counterforts.CounterfortSecGeom[i][0][4];
+  }
+  return 0;
+}
+
+// Term t (0 to 5) of the effective-width rule of section i.
+double WidthTerm(const Copy& c, std::int16_t i, int t) {
+  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : Item(i, 25 + t);
+}
+
+void Height(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+  const std::int16_t n = bi.検討扶壁数();
+  const double alpha = bi.寸法(21);
+  const double alphaDeg = alpha * 180 / Numerics::PI;
+  const bool angled = bi.形状種類() != 2 && bi.設計基準仕様() == 1;
+  // The limit-state chapter has the section only for a vertical front wall
+  // under the port or the fishing-port standard.
+  if (c.limitState && !(bi.形状種類() != 2 && (bi.設計基準仕様() == 0 || bi.設計基準仕様() == 1))) return;
+  auto G = [&](std::int16_t i, Geo g) { return Geometry(c, i, g); };
+  WriteLine(f, "$M1 扶壁の有効高さ");
+  if (angled && Session::CounterfortOption == 1) {
+    WriteLine(f, "$1  VT_525A.PFM     VT_525.PZK");
+    HeightFigure(bi, "VT_525.PZK", c.limitState ? 15 : 27, 0x2001).Close();
+    PrintFixedLine(f, "002 ", "#0.000", alphaDeg);
+    WriteLine(f, "003 " + ReportFiles::PlainText(f, bi.寸法(5), "0.000"));
+    double tw = bi.寸法(5) / std::cos(alpha);
+    if (!c.limitState) tw = RoundResult(tw, 0.001);
+    WriteLine(f, "004 " + ReportFiles::PlainText(f, tw, "0.000"));
+    WriteLine(f, "$0  VT_525B.PFM");
+    for (std::int16_t i = 0; i < n; ++i) {
+      WriteLine(f, "$0  VT_525C.PFM");
+      WriteLine(f, "000 d" + FormatVar(i + 1, "# ").Text());
+      PrintFixedLine(f, "001 ", "##0.0", G(i, Geo::kEll));
+      PrintFixedLine(f, "002 ", "#0.000", G(i, Geo::kAlpha));
+      PrintFixedLine(f, "003 ", "#0.0", G(i, Geo::kTAlong));
+      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : Item(i, 24));
+      PrintFixedLine(f, "005 ", "##0.0", G(i, Geo::kD));
+    }
+  } else if (angled) {
+    WriteLine(f, "$1  VT_529B.PFM     VT_529.PZK");
+    {
+      ReportFiles::OutputFile fig = HeightFigure(bi, "VT_529.PZK", 49, 0x8001);
+      BlockViews::DrawPlanView(bi, fig, PlanePoint{600, c.limitState ? 2900.0 : 3100.0}, 1500, 1500, 10, 0x2001);
+      fig.Close();
+    }
+    PrintFixedLine(f, "002 ", "#0.000°", alphaDeg);
+    for (std::int16_t i = 0; i < n; ++i) {
+      const std::string m = std::to_string(i + 1);
+      auto Key = [&](int k) { return FormatVar(10 * i + k, "00  ").Text(); };
+      const double d1 = G(i, Geo::kD1);
+      WriteLine(f, Key(11) + "d" + m + " =" + FixedText(f, G(i, Geo::kH1), "###0.0") + " x cosα - d" + m + "'");
+      WriteLine(f, Key(12) + "=" + FixedText(f, G(i, Geo::kH1Cos), "###0.0") + " - " +
+                       FixedText(f, G(i, Geo::kDc), "##0.0") + "  =" + FixedText(f, d1, "###0.0") + " (cm)");
+      WriteLine(f, Key(13) + "(有効高さ)");
+      WriteLine(f, Key(14) + "d = d" + m + " - t'/2");
+      WriteLine(f, Key(15) + "=" + FixedText(f, d1, "###0.0") + " -" + FixedText(f, G(i, Geo::kTPrime), "##0.0") +
+                       "/2 =" + FixedText(f, G(i, Geo::kD), "###0.0") + " (cm)");
+    }
+  } else {
+    WriteLine(f, "$1  VT_527A.PFM     VT_527.PZK");
+    HeightFigure(bi, "VT_527.PZK", c.limitState ? 15 : 26, 0x4001).Close();
+    for (std::int16_t i = 0; i < n; ++i) {
+      WriteLine(f, Key3(i + 2) + "d" + std::to_string(i + 1) + " = " + FixedText(f, G(i, Geo::kH), "##0.0") + " - " +
+                       FixedText(f, G(i, Geo::kDc), "#0.0") + " = " + FixedText(f, G(i, Geo::kD), "##0.0") +
+                       (c.limitState ? " (cm)" : "  (cm)"));
+    }
+  }
+  if (c.section) ++*c.section;
+}
+
+void Width(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+  if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
+  const std::int16_t n = bi.検討扶壁数();
+  const bool oneSide = bi.CounterfortBe() == 0;
+  WriteLine(f, c.limitState ? "$0  2行.pfm" : "$0  2行.PFM");
+  WriteLine(f, "$M1 扶壁の有効幅");
+  if (oneSide) {
+    WriteLine(f, "$0  VT_526D.PFM     VT_526.PZK");
+    if (c.limitState) PrintFixedLine(f, "03  ", "##0.0", WidthTerm(c, 0, 4));
+  } else {
+    WriteLine(f, "$0  VT_526B.PFM     VT_526.PZK");
+    if (c.limitState)
+      WriteLine(f, std::string("001 ") + (bi.形状種類() < 2 ? "5" : "4") + "-" + FormatVar(*c.section, "#").Text() +
+                       ".扶壁の有効幅");
+    PrintFixedLine(f, "002 ", "##0.0", bi.寸法(16) * 100);
+  }
+  {
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_526.PZK", "扶壁の設計 応力度計算（凡例）", 40, 20);
+    const PlaneRect rect(0, 1000, 1500, 0);
+    if (oneSide) CounterfortSketches::DrawCounterfortFlangeWidthB1(bi, fig, PlanePoint{300, 200}, 1500, 1200, rect);
+    else CounterfortSketches::DrawCounterfortFlangeWidthBw(bi, fig, PlanePoint{300, 200}, 1500, 1200, rect);
+    fig.Close();
+  }
+  for (std::int16_t i = 0; i < n; ++i) {
+    const std::string be = "be" + std::to_string(i + 1);
+    auto T = [&](int t) { return WidthTerm(c, i, t); };
+    if (oneSide) {
+      WriteLine(f, "$0  VT_526E.PFM");
+      WriteLine(f, "00  " + be);
+      PrintFixedLine(f, "02  ", c.limitState ? "###0.0" : "##0.0", T(2));
+      PrintFixedLine(f, "03  ", "##0.0", T(4));
+      PrintFixedLine(f, "04  ", "##0.0", T(0));
+      PrintFixedLine(f, "05  ", "#0.0", T(1));
+      PrintFixedLine(f, "06  ", "##0.0", T(3));
+      PrintFixedLine(f, "07  ", "##0.0", T(5));
+      PrintFixedLine(f, "08  ", "##0.0", Geometry(c, i, Geo::kBe));
+    } else {
+      WriteLine(f, "$0  VT_526C.PFM");
+      WriteLine(f, "000 " + be);
+      PrintFixedLine(f, "001 ", "#0.0", T(0));
+      PrintFixedLine(f, "002 ", "#0.0", T(1));
+      PrintFixedLine(f, "003 ", "###0.0", T(2));
+      PrintFixedLine(f, "004 ", "##0.0", T(3));
+      PrintFixedLine(f, "005 ", "##0.0", Geometry(c, i, Geo::kBe));
+    }
+  }
+  if (c.section) ++*c.section;
+}
+
+}  // namespace
+
+void EffectiveHeight(DesignCase& bi, ReportFiles::OutputFile& f) { Height(bi, f, {false, nullptr}); }
+
+void EffectiveWidth(DesignCase& bi, ReportFiles::OutputFile& f) { Width(bi, f, {false, nullptr}); }
+
+void EffectiveHeightG(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Height(bi, f, {true, &section}); }
+
+void EffectiveWidthG(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Width(bi, f, {true, &section}); }
+
+void StressCalculation(DesignCase& bi, ReportFiles::OutputFile& chapter) {
+  ReportFiles::OutputFile& f = chapter;
+  const std::int16_t n = bi.検討扶壁数();
+  const bool fourth = Session::FourthAllowRow == 1;
+  // The fishing-port standard or the inclined wall: the section square to
+  // the back edge, the bars counted whole.
+  const bool square = bi.設計基準仕様() != 0 || bi.形状種類() == 2;
+  const std::string letter = n == 3 ? "A" : n == 2 ? "B" : "C";
+  const double t = bi.寸法(6) * 100;
+
+  WriteLine(f, "$M1 応力度計算");
+  WriteLine(f, std::string(fourth ? "$1  VT_530" : "$1  VT_531") + (square ? "B" : "A") + ".PFM     VT_530.PZK");
+  {
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_530.PZK", "扶壁の設計 応力度計算（凡例）", 40, square ? 50 : 15);
+    CounterfortSketches::DrawCounterfortSectionLegend(fig, PlanePoint{300, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
+    FigureSymbols::DrawArcSymbol(fig, PlanePoint{1075, 2300}, 450, 300);
+    if (square) {
+      FigureSymbols::DrawArcSymbol(fig, PlanePoint{1075, 4100}, 150, 300);
+    } else {
+      FigureSymbols::DrawArcSymbol(fig, PlanePoint{1075, 4200}, 150, 300);
+      FigureSymbols::DrawRootSign(fig, PlanePoint{3100, 2100}, 550, 120);
+    }
+    fig.Close();
+  }
+
+  // The neutral axis, the bars and the choice of the section.
+  WriteLine(f, std::string(square ? "$1  VT_541" : "$1  VT_540") + letter + ".PFM");
+  PrintFixedLine(f, "012 ", "   ###0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "014 ", "   ###0.0", t);
+  for (std::int16_t i = 0; i < n; ++i) {
+    const int k = 20 * i;
+    ItemLines(f, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
+    LayerLines(bi, f, i, 0, k + 16);
+    LayerLines(bi, f, i, 1, k + 26);
+    LayerLines(bi, f, i, 2, k + 28);
+    ItemLines(f, i, k,
+              {{18, 10, "   ##0.00"}, {19, 4, "   ##0.00"}, {20, 5, "   ##0.00"}, {21, 11, "  ##0.000"},
+               {22, 6, "   ####.0"}});
+    const double x = Item(i, 14);
+    PrintFixedLine(f, Key3(k + 24), "##0.00", x);
+    // The flange thickness against the depth of the neutral axis.
+    const double e = t - x;
+    WriteLine(f, Key3(k + 25) + (e < 0 ? "＞" : e > 0 ? "＜" : "＝"));
+  }
+
+  // The stresses beside the allowable stresses.
+  WriteLine(f, std::string(fourth ? "$1  VT_550" : "$1  VT_551") + letter + ".PFM");
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+  for (std::int16_t i = 0; i < n; ++i) {
+    const int k = 30 * i;
+    ItemLines(f, i, k, {{11, 1, "#####.000"}, {12, 2, "#####.000"}, {13, 6, "  ####0.0"}});
+    PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
+    PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
+    ItemLines(f, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
+    LayerLines(bi, f, i, 0, k + 17);
+    LayerLines(bi, f, i, 1, k + 30);
+    LayerLines(bi, f, i, 2, k + 32);
+    ItemLines(f, i, k,
+              {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
+               {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});
+    if (fourth) ItemLines(f, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
+  }
+  chapter.Close();
+}
+
+}  // namespace CounterfortChapter

@@ -1,0 +1,211 @@
+// Chapter 4 "フーチングの設計" under the allowable stress method (shape types
+// 0 and 1): the design loads on the footing per case with their figure,
+// the bending moment and shear force of the footing as a cantilever fixed
+// at the front wall with the sentence that names the governing case, and
+// the stress check of its root section.
+#include "allowable/FootingCheck.h"
+#include "reports/FootingChapter.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/FootingSketches.h"
+#include "figures/members/FootingLoadDiagrams.h"
+#include "printfile/ReportFiles.h"
+#include "printfile/FigureSymbols.h"
+#include "reports/FrontWallChapter.h"
+
+namespace FootingChapter {
+
+using ReportFiles::PrintFixedLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+bool PullBackUplift(DesignCase& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
+
+// The design loads of one case: page, value lines and load figure.
+void LoadPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
+  const std::int16_t pattern = bi.検討パターン();
+  std::int32_t key = 16;
+  ReportFiles::OutputFile fig;
+  if (i == 0) {
+    WriteLine(f, "$0  VT_402a.PFM      VT_402a.PZK");
+    fig = ReportFiles::OpenFigureFile("VT_402a.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
+    WriteLine(f, "001 ａ）常時");
+  } else {
+    WriteLine(f, PullBackUplift(bi) ? "$1  VT_402b.PFM      VT_402b.PZK" : "$1  VT_402a.PFM      VT_402b.PZK");
+    fig = ReportFiles::OpenFigureFile("VT_402b.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    WriteLine(f, std::string("001 ") + (pattern == 2 ? "ｂ）引き波時" : "ｂ）地震時"));
+    key = pattern == 2 ? 64 : 32;
+  }
+  const bool uplift = i == 1 && PullBackUplift(bi);
+
+  const std::string load = bi.fmt荷重();
+  PrintFixedLine(f, "002 ", load, bi.地盤反力(x[0], key));
+  PrintFixedLine(f, "003 ", load, bi.地盤反力(x[1], key));
+  PrintFixedLine(f, "004 ", load, bi.地盤反力(x[2], key));
+  PrintFixedLine(f, "005 ", "#0.00", ValText(bi.盤重()));
+  PrintFixedLine(f, "006 ", "#0.00", bi.寸法(8));
+  PrintFixedLine(f, "007 ", "#0.00", bi.寸法(8) + bi.寸法(9));
+  PrintFixedLine(f, "008 ", load, bi.フーチング自重(x[0]));
+  PrintFixedLine(f, "009 ", load, bi.フーチング自重(x[1]));
+  if (uplift) {
+    PrintFixedLine(f, "031 ", load, bi.揚圧力(x[0]));
+    PrintFixedLine(f, "032 ", load, bi.揚圧力(x[1]));
+  }
+  PrintFixedLine(f, "010 ", load, bi.フーチング合成荷重(x[0], key));
+  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[1], key));
+
+  // The cross-section, and under it the diagrams at the scale of its base.
+  const double depth = bi.寸法(3);
+  PlanePoint origin{200, 500};
+  const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
+                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
+  origin.x = origin.x + 1000 - w;
+  const double pmax = bi.荷重地盤max();
+  origin.y += 1700;
+  FootingLoadDiagrams::DrawFootingReaction(bi, fig, origin, w, 700, PlaneRect(0, 0, depth, pmax), key);
+  origin.y += 1000;
+  PlaneRect selfWeight(0, pmax, depth, 0);
+  FootingLoadDiagrams::DrawFootingSelfWeight(bi, fig, origin, w, 700, selfWeight, key);
+  if (uplift) {
+    origin.y += 1000;
+    FootingLoadDiagrams::DrawFootingUplift(bi, fig, origin, w, 700, PlaneRect(0, 0, depth, pmax), key);
+    origin.y -= 200;
+  }
+  origin.y += 1000;
+  const double qb =
+      std::fabs(bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key));
+  FootingLoadDiagrams::DrawFootingCombinedLoad(bi, fig, origin, w, 700, PlaneRect(0, -qb, depth, pmax - qb), key);
+  fig.Close();
+}
+
+// The sentence that names the case the stress calculation is made for:
+// the normal case when its moment exceeds the reduced second-case moment
+// or when the case has no second case.
+std::string GoverningCase(DesignCase& bi) {
+  const std::int16_t pattern = bi.検討パターン();
+  if (pattern == 0 || FootingCheckItem(bi, 5) > FootingCheckItem(bi, 7)) return "※ 以上により常時で検討する。";
+  if (pattern == 1) return "※ 以上により地震時で検討する。";
+  return "※ 以上により引き波時で検討する。";
+}
+
+void MomentPage(DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]) {
+  const std::int16_t pattern = bi.検討パターン();
+  const bool atHalfDepth = bi.FcgSsw() != 0;
+  WriteLine(f, "$M1 曲げモーメント及びせん断力");
+  WriteLine(f, "$0  VT_420.pfm       VT_420.PZK");
+  if (atHalfDepth) {
+    WriteLine(f, "00  ｐ6");
+    WriteLine(f, "01  '");
+  } else {
+    WriteLine(f, "00  ｐ5");
+  }
+  const char* letter = pattern == 1 ? (atHalfDepth ? "D" : "A")
+                       : pattern == 2 ? (atHalfDepth ? "F" : "C")
+                                      : (atHalfDepth ? "E" : "B");
+  WriteLine(f, std::string("$0  VT_420") + letter + ".PFM");
+
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
+  FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 0}, 1200, 1200, PlaneRect(0, 1000, 1000, 0), 0);
+  fig.Close();
+
+  if (pattern == 1) WriteLine(f, "040 地   震   時");
+  if (pattern == 2) WriteLine(f, "040 引   波   時");
+  const std::string load = bi.fmt荷重();
+  PrintFixedLine(f, "011 ", load, bi.フーチング合成荷重(x[0], 16));
+  PrintFixedLine(f, "012 ", load, bi.フーチング合成荷重(x[1], 16));
+  if (pattern == 1 || pattern == 2) {
+    const std::int32_t key = pattern == 1 ? 32 : 64;
+    PrintFixedLine(f, "021 ", load, bi.フーチング合成荷重(x[0], key));
+    PrintFixedLine(f, "022 ", load, bi.フーチング合成荷重(x[1], key));
+  }
+  PrintFixedLine(f, "013 ", bi.fmt寸法(), FootingCheckItem(bi, 0));
+  PrintFixedLine(f, "014 ", load, FootingCheckItem(bi, 5));
+  PrintFixedLine(f, "015 ", load, FootingCheckItem(bi, 9));
+  PrintFixedLine(f, "024 ", load, FootingCheckItem(bi, 6));
+  PrintFixedLine(f, "025 ", load, FootingCheckItem(bi, 10));
+  PrintFixedLine(f, "026 ", load, FootingCheckItem(bi, 7));
+  PrintFixedLine(f, "027 ", load, FootingCheckItem(bi, 11));
+  if (bi.FcgSsw() == 1) {
+    PrintFixedLine(f, "018 ", load, FootingCheckItem(bi, 28));
+    PrintFixedLine(f, "019 ", load, FootingCheckItem(bi, 26));
+    PrintFixedLine(f, "029 ", load, FootingCheckItem(bi, 27));
+  }
+  WriteLine(f, "030 " + GoverningCase(bi));
+}
+
+void StressPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+  const bool fourth = Session::FourthAllowRow == 1;
+  WriteLine(f, "$M1 応力度計算");
+  WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
+  {
+    ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_430.PZK", "フーチングの設計 応力度計算（凡例）", 40, 15);
+    FootingSketches::DrawFootingSectionLegend(bi, fig, PlanePoint{200, 100}, 1000, 1000, PlaneRect(0, 1000, 1000, 0));
+    FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3000}, 800, 120);
+    fig.Close();
+  }
+  WriteLine(f, fourth ? "$1  VT_440B.PFM" : "$1  VT_441B.PFM");
+  PrintFixedLine(f, "001 ", "   ##0.0", bi.許容応力度(4));
+  PrintFixedLine(f, "002 ", "   ##0.0", bi.許容応力度(1));
+  PrintFixedLine(f, "003 ", "  ##0.00", bi.許容応力度(2));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
+
+  const struct {
+    const char* key;
+    std::int32_t item;
+    const char* mask;
+  } rows[] = {
+      {"011 ", 8, "#####.000"}, {"012 ", 12, "#####.000"}, {"013 ", 13, "   ######"}, {"014 ", 14, "   ######"},
+      {"015 ", 15, "   ######"}, {"016 ", 16, "   ######"}, {"019 ", 17, "   ###.00"}, {"020 ", 18, " #0.00000"},
+      {"021 ", 19, " #0.00000"}, {"022 ", 20, " #0.00000"}, {"023 ", 21, "   ###0.0"}, {"024 ", 22, "   ###0.0"},
+      {"025 ", 23, "   ##0.00"}, {"026 ", 24, "   ###.00"}, {"027 ", 25, "   ##0.00"},
+  };
+  for (const auto& row : rows) {
+    if (row.item >= 24 && !fourth) break;
+    PrintFixedLine(f, row.key, row.mask, FootingCheckItem(bi, row.item));
+    if (row.item == 16) {
+      WriteLine(f, "017 " + FrontWallChapter::BarPairText(bi.フーチング鉄筋種別(0), bi.フーチング鉄筋種別(1)));
+      PrintFixedLine(f, "018 ", "    ####0", bi.フーチング鉄筋ピッチ());
+    }
+  }
+
+  // A sloped footing checked for shear at h/2 from the root: the section
+  // there, in parentheses.
+  if (bi.形状種類() == 0 && bi.FcgSsw() == 1) {
+    const struct {
+      const char* key;
+      std::int32_t item;
+      const char* mask;
+    } shear[] = {{"28  (", 30, "######"}, {"29  (", 31, "######"}, {"30  (", 32, "#0.00000"},
+                 {"31  (", 33, "#0.00000"}, {"32  (", 34, "#0.00000"}};
+    for (const auto& row : shear)
+      WriteLine(f, row.key + ReportFiles::PlainText(f, FootingCheckItem(bi, row.item), row.mask) + ")");
+    WriteLine(f, "00  ()内はせん断力照査位置での数値");
+  }
+}
+
+}  // namespace
+
+void PrintFooting(DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
+  ReportFiles::OutputFile& f = chapter;
+  double x[3];
+  for (std::int16_t n = 0; n <= 2; ++n) x[n] = bi.compフーチング位置(n);
+  WriteLine(f, "$M1 設計荷重");
+  WriteLine(f, "$0  0行.pfm");
+  const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) LoadPage(bi, f, i, x);
+  MomentPage(bi, f, x);
+  StressPages(bi, f);
+  chapter.Close();
+}
+
+}  // namespace FootingChapter

@@ -1,0 +1,324 @@
+// Chapter 4 "フーチングの設計" under the limit-state method: per load case the
+// loads at the tip and the root of the footing with their factors and the
+// design loads (at the shear check section as a formula), the design
+// section forces with their sketch, the member-check preamble, the
+// ultimate bending and shear checks, the serviceability checks (crack
+// width, shear against 0.7·Vcd), the chloride check and the concrete
+// stress. Every value is the engine's (LimitStateFooting).
+#include "reports/FootingChapterLimitState.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Rounding.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/block/BlockViews.h"
+#include "figures/members/FootingSketches.h"
+#include "figures/members/FootingLoadDiagrams.h"
+#include "limitstate/Footing.h"
+#include "printfile/ReportFiles.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/FrontWallChapterLimitState.h"
+
+namespace FootingChapterLimitState {
+
+using ReportFiles::Key2;
+using ReportFiles::PlainText;
+using ReportFiles::PrintPlainLine;
+using ReportFiles::PrintValueLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+namespace C = LimitStateFooting;
+
+// "Pd3 = (" ... the design load at the shear check section interpolated
+// between the tip and the root.
+std::string SectionFormula(ReportFiles::OutputFile& f, const char* name, double tip, double root) {
+  auto F = [&](double v) { return PlainText(f, v, "###0.000"); };
+  return std::string(name) + " = (" + F(tip) + "-" + F(root) + ")/" + PlainText(f, LastResults().footing.FootLen, "0.000") + "x" +
+         PlainText(f, LastResults().footing.ShearSecDist, "0.00") + "+" + F(root);
+}
+
+// The figure of case j: the cross-section with the load diagrams under it.
+void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t j, std::int32_t key) {
+  const double depth = bi.寸法(3);
+  PlanePoint p{200, 200};
+  const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
+                                             PlaneRect(0, bi.形状標高(2) - bi.据付高(), depth, 0), 4, 0x201);
+  p.x = p.x + 1000 - w;
+  const double reach = bi.荷重地盤max();
+  p.y += 1600;
+  PlaneRect down(0, reach, depth, 0);
+  FootingLoadDiagrams::DrawFootingLoadDG(fig, p, w, 700, down, key);
+  const PlaneRect up(0, 0, depth, reach);
+  p.y += 900;
+  FootingLoadDiagrams::DrawFootingReactionG(bi, fig, p, w, 700, up, key);
+  if (bi.揚圧力考慮G() && j == 0) {
+    p.y += 900;
+    FootingLoadDiagrams::DrawFootingUpliftG(bi, fig, p, w, 700, up, key);
+  }
+  p.y += 900;
+  FootingLoadDiagrams::DrawFootingDesignLoadG(bi, fig, p, w, 700, up, key, j, 0);
+  if (j == 0) {
+    p.y += 900;
+    FootingLoadDiagrams::DrawFootingDesignLoadG(bi, fig, p, w, 700, up, key, j, 1);
+  }
+}
+
+// The design-load page of case j with its figure file.
+void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) {
+  const std::int32_t key = bi.Target荷重(j);
+  const bool uplift = bi.揚圧力考慮G() && j == 0;
+  ReportFiles::OutputFile fig;
+  if (j == 0) {
+    WriteLine(f, bi.揚圧力考慮G() ? "$0  LG_402E.PFM      LG_402A.PZK" : "$0  LG_402A.PFM      LG_402A.PZK");
+    fig = ReportFiles::OpenFigureFile("LG_402A.PZK", "フーチングの設計 設計荷重 常時", 40, 20);
+    WriteLine(f, "01  a) 常  時");
+  } else {
+    WriteLine(f, "$1  LG_402B.PFM      LG_402B.PZK");
+    fig = ReportFiles::OpenFigureFile("LG_402B.PZK", "フーチングの設計 設計荷重 地震時", 40, 20);
+    WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
+  }
+  PrintPlainLine(f, 10, "#0.00", ValText(bi.盤重()));
+  PrintPlainLine(f, 11, "#0.00", bi.寸法(8));
+  PrintPlainLine(f, 12, "#0.00", bi.形状種類() == 0 ? bi.寸法(8) + bi.寸法(9) : bi.寸法(8));
+  PrintPlainLine(f, 13, "###0.000", LastResults().footing.LoadSelf[0]);
+  PrintPlainLine(f, 14, "###0.000", LastResults().footing.LoadSelf[1]);
+  PrintPlainLine(f, 20, "0.00", bi.GfJ(0, j));
+  PrintPlainLine(f, 21, "0.00", bi.GfH(0, j));
+  PrintPlainLine(f, 22, "###0.000", LastResults().footing.LoadReaction[0][j]);
+  PrintPlainLine(f, 23, "###0.000", LastResults().footing.LoadUlt[0][j]);
+  PrintPlainLine(f, 24, "###0.000", LastResults().footing.LoadReaction[1][j]);
+  PrintPlainLine(f, 25, "###0.000", LastResults().footing.LoadUlt[1][j]);
+  if (j == 0) {
+    PrintPlainLine(f, 26, "0.00", bi.GfJ(1, 0));
+    PrintPlainLine(f, 27, "0.00", bi.GfH(1, 0));
+    PrintPlainLine(f, 28, "###0.000", LastResults().footing.LoadSrv[0][0]);
+    PrintPlainLine(f, 29, "###0.000", LastResults().footing.LoadSrv[1][0]);
+  }
+  // The ground reaction of the column the engine computed the case from.
+  PrintPlainLine(f, 40, "##0.000", bi.荷重地盤反力(1, key));
+  PrintPlainLine(f, 41, "##0.000", bi.荷重地盤反力(0, key));
+  PrintPlainLine(f, 42, "0.000", bi.荷重地盤反力(2, key));
+  PrintPlainLine(f, 43, "0.00", bi.compフーチング位置(1));
+  PrintPlainLine(f, 44, "##0.000", LastResults().footing.LoadReaction[1][j]);
+  if (uplift) {
+    PrintPlainLine(f, 75, "0.00", bi.GfPu(0, 0));
+    PrintPlainLine(f, 76, "0.00", bi.GfPu(1, 0));
+    PrintPlainLine(f, 70, "###0.000", LastResults().footing.LoadUplift[0][0]);
+    PrintPlainLine(f, 71, "###0.000", LastResults().footing.LoadUplift[1][0]);
+  }
+  if (bi.FcgSsw() == 1) {
+    WriteLine(f, "50  " + SectionFormula(f, "Pd3", LastResults().footing.LoadUlt[0][j], LastResults().footing.LoadUlt[1][j]));
+    WriteLine(f, "51  = " + PlainText(f, LastResults().footing.LoadUlt[2][j], "###0.000"));
+    if (j == 0) {
+      WriteLine(f, "52  " + SectionFormula(f, "Ps3", LastResults().footing.LoadSrv[0][0], LastResults().footing.LoadSrv[1][0]));
+      WriteLine(f, "53  = " + PlainText(f, LastResults().footing.LoadSrv[2][0], "###0.000"));
+    }
+  }
+  LoadFigure(bi, fig, j, key);
+  fig.Close();
+}
+
+// The design section forces: the sketch and the values of the ultimate
+// (both cases) and the serviceability limit state.
+void SectionForces(DesignCase& bi, ReportFiles::OutputFile& f) {
+  const bool root = bi.FcgSsw() == 0;
+  WriteLine(f, "$M1 設計断面力");
+  WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
+  if (!root) {
+    WriteLine(f, "01  p3)");
+    WriteLine(f, "02  せん断力の照査位置は、外壁面よりｈ／２の位置で行う");
+    WriteLine(f, "03  Ｌ'");
+  } else {
+    WriteLine(f, "01  p2)");
+    WriteLine(f, "03  Ｌ");
+  }
+  {
+    ReportFiles::OutputFile fig =
+        ReportFiles::OpenFigureFile("LG_420.PZK", "フーチング設計 曲げモーメント及びせん断図", 40, 15);
+    FootingSketches::DrawFootingMomentShear(bi, fig, PlanePoint{400, 300}, 1000, 1000, PlaneRect(0, 1000, 1000, 0), 1);
+    fig.Close();
+  }
+  auto Values = [&](const double (&load)[9][5], std::int16_t i, double Md, double Vd, bool section) {
+    PrintPlainLine(f, 1, "###0.000", load[0][i]);
+    PrintPlainLine(f, 2, "###0.000", load[1][i]);
+    PrintPlainLine(f, 3, "###0.000", bi.寸法(7));
+    PrintPlainLine(f, 4, "#####0.000", Md);
+    PrintPlainLine(f, 5, "#####0.000", Vd);
+    if (section) {
+      PrintPlainLine(f, 6, "###0.000", load[2][i]);
+      PrintPlainLine(f, 7, "#0.000", LastResults().footing.ShearSpan);
+    }
+  };
+  WriteLine(f, "$0  LG_421A.PFM");
+  WriteLine(f, "00  終局");
+  WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
+    WriteLine(f, i == 0 ? "00  常  時" : "00  地震時");
+    Values(LastResults().footing.LoadUlt, i, LastResults().footing.MdUlt[i], LastResults().footing.VdUlt[i], true);
+  }
+  WriteLine(f, "$0  LG_421A.PFM");
+  WriteLine(f, "00  使用");
+  WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
+  WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
+  WriteLine(f, "00        ");
+  Values(LastResults().footing.LoadSrv, 0, LastResults().footing.MdSrv[0], LastResults().footing.VdSrv[0], !root);
+}
+
+// The chosen bars: the larger kind, then the smaller one when it differs,
+// each name followed by two blanks.
+std::string BarText() { return FrontWallChapter::BarPairText(Session::CurrentCase().FootingBarKind1, Session::CurrentCase().FootingBarKind2) + "  "; }
+
+// The section at the shear check position of state t, case i: keys from
+// base on (h with the mask of the page).
+void ShearSectionLines(ReportFiles::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
+  PrintValueLine(f, k, hMask, LastResults().footing.ShearH[i][t]);
+  PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecDc[i]);
+  PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.ShearD[i][t]);
+  WriteLine(f, Key2(k + 3) + BarText());
+  PrintValueLine(f, k + 4, "    ####0  ", Session::CurrentCase().FootingBarPitch);
+  PrintValueLine(f, k + 5, "   ###.00  ", LastResults().footing.As[i]);
+  PrintValueLine(f, k + 6, "#0.000000  ", LastResults().footing.ShearP[i][t]);
+}
+
+void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+  WriteLine(f, "$1  LG_431A.PFM");
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    const int k = 20 * i;
+    PrintValueLine(f, k, "####0.000  ", LastResults().footing.MdUlt[i]);
+    PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecB[i]);
+    PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.SecH[i]);
+    PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().footing.SecDc[i]);
+    PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().footing.SecD[i]);
+    WriteLine(f, Key2(k + 5) + BarText());
+    PrintValueLine(f, k + 6, "    ####0  ", Session::CurrentCase().FootingBarPitch);
+    PrintValueLine(f, k + 7, "   ###.00  ", LastResults().footing.As[i]);
+    PrintValueLine(f, k + 8, "#0.000000  ", LastResults().footing.PRatio[i]);
+    PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
+    PrintValueLine(f, k + 10, " ###0.000  ", LastResults().footing.Mud[i]);
+    PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, i));
+    WriteLine(f, Key2(k + 12) + LastResults().footing.BendJudge[i]);
+    PrintValueLine(f, k + 13, " ###0.000  ", LastResults().footing.BendRatio[i]);
+  }
+  WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_431B.PFM" : "$0  LG_431C.PFM");
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    const int k = 20 * i;
+    PrintValueLine(f, k, "####0.000  ", LastResults().footing.VdUlt[i]);
+    PrintValueLine(f, k + 1, "####0.000  ", LastResults().footing.BetaD[i][0]);
+    PrintValueLine(f, k + 2, "####0.000  ", LastResults().footing.BetaP[i][0]);
+    PrintValueLine(f, k + 3, "####0.000  ", LastResults().footing.BetaN[i][0]);
+    PrintValueLine(f, k + 4, "####0.000  ", LastResults().footing.Fvcd[i][0]);
+    PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(0, i));
+    PrintValueLine(f, k + 6, "####0.000  ", LastResults().footing.Vcd[i][0]);
+    PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, i));
+    WriteLine(f, Key2(k + 8) + LastResults().footing.ShearJudge[i][0]);
+    PrintValueLine(f, k + 16, "####0.000  ", LastResults().footing.ShearRatio[i][0]);
+  }
+  if (bi.FcgSsw() == 1)
+    for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(f, 20 * i + 9, i, 0, "   ###0.0  ");
+}
+
+void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+  WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
+  FrontWallChapterLimitState::CrackLines(bi, f, 0,
+                        {LastResults().footing.MdSrv[0], LastResults().footing.SrvAux1[0], LastResults().footing.CrackCover[0], LastResults().footing.CrackPitch[0], LastResults().footing.SrvBarDia[0], LastResults().footing.K[0],
+                         LastResults().footing.J[0], LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackCoef[0], LastResults().footing.CrackWlim[0],
+                         LastResults().footing.CrackJudge[0], LastResults().footing.CrackK2[0], LastResults().footing.CrackK3[0]},
+                        false);
+  WriteLine(f, bi.FcgSsw() == 0 ? "$0  LG_432B.PFM" : "$0  LG_432C.PFM");
+  const double Vcd = LastResults().footing.Vcd[0][1];
+  FrontWallChapterLimitState::ServiceShearLines(bi, f, 0,
+                               {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
+                                RoundResult(Vcd * 0.7, 0.001), LastResults().footing.ShearJudge[0][1]},
+                               false);
+  if (bi.FcgSsw() == 1) ShearSectionLines(f, 10, 0, 1, "####0.000  ");
+}
+
+void ChlorideCheck(DesignCase& bi, ReportFiles::OutputFile& f) {
+  if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
+  WriteLine(f, "$1  LG_433i.PFM");
+  FrontWallChapterLimitState::ChlorideLines(bi, f, 0,
+                           {bi.C0(4), LastResults().footing.SigmaSe[0], LastResults().footing.CrackEcsd[0], LastResults().footing.CrackW[0], LastResults().footing.CrackWlim[0], LastResults().footing.WL[0],
+                            LastResults().footing.CrackCover[0], LastResults().footing.Dd[0], LastResults().footing.Cd2[0], LastResults().footing.Cd[0], LastResults().footing.ChlorideJudge[0]},
+                           false);
+}
+
+void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
+  if (bi.K2007Sw() != 1) return;
+  WriteLine(f, "$0  LG_253.PFM");
+  WriteLine(f, "$0  1行.pfm");
+  WriteLine(f, "$0  LG_253I1.PFM");
+  FrontWallChapterLimitState::ConcreteLines(bi, f, 0, "",
+                           {LastResults().footing.MdSrv[0], LastResults().footing.K[0], LastResults().footing.J[0], LastResults().footing.SecB[0], LastResults().footing.SecD[0], LastResults().footing.SigmaC[0], LastResults().footing.SigmaCLimit[0],
+                            LastResults().footing.ConcreteStressJudge[0]});
+}
+
+}  // namespace
+
+void MemberPreambleG(DesignCase& bi, ReportFiles::OutputFile& f, bool counterfort) {
+  // The explanation pages of the counterfort carry the section numbers
+  // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
+  const bool shear = counterfort && bi.SdGsw() != 0;
+  static const char* const kRoman[] = {"ⅰ)", "ⅱ)", "ⅲ)", "ⅳ)", "ⅴ)", "ⅵ)"};
+  int next = 2;  // index of the next section number
+  WriteLine(f, "$M1 部材の検討");
+  WriteLine(f, counterfort ? "$1  1行.pfm" : "$1  0行.pfm");
+  WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
+  FrontWallChapterLimitState::MaterialLines(bi, f);
+  if (counterfort) {
+    next = shear ? 2 : 1;
+    if (shear) WriteLine(f, "$0  LG_230B.PFM");
+    WriteLine(f, "$0  LG_530A.PFM");
+    WriteLine(f, std::string("00  ") + kRoman[next]);
+  } else {
+    WriteLine(f, "$0  LG_230B.PFM");
+  }
+  const char* cmd = counterfort ? "$0  " : "$1  ";
+  WriteLine(f, std::string(cmd) +
+                   (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "CW_DKG17.PFM    CW_DKG17.PZK" : "LG_230C.PFM     LG_230C.PZK"));
+  FrontWallChapterLimitState::CrackLimitLines(bi, f);
+  if (counterfort) {
+    if (shear) WriteLine(f, "$0  LG_230D.PFM");
+    WriteLine(f, "$0  LG_530B.PFM");
+    WriteLine(f, std::string("00  ") + kRoman[next]);
+    WriteLine(f, std::string("01  ") + kRoman[next + 1]);
+    next += 2;
+  } else {
+    WriteLine(f, "$0  LG_230D.PFM");
+  }
+  if (bi.示方Sw() == 1 && bi.C0(counterfort ? 5 : 4) > 0.0001) {
+    WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
+    WriteLine(f, std::string("00  ") + kRoman[next]);
+    WriteLine(f, "$0  RCF_HGK52.PFM");
+    WriteLine(f, "$0  RCF_HGK53.PFM   RCF_HGK53.PZK");
+    ++next;
+  }
+  if (bi.K2007Sw() == 1) {
+    WriteLine(f, "$0  LG_SCEX.PFM");
+    WriteLine(f, std::string("00  ") + kRoman[next]);
+  }
+}
+
+void PrintFootingG(DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "$M1 設計荷重");
+  WriteLine(f, "$0  1行.pfm");
+  const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j);
+  SectionForces(bi, f);
+  MemberPreambleG(bi, f, false);
+  UltimateChecks(bi, f);
+  ServiceabilityChecks(bi, f);
+  ChlorideCheck(bi, f);
+  ConcreteStress(bi, f);
+  chapter.Close();
+}
+
+}  // namespace FootingChapterLimitState

@@ -1,0 +1,22 @@
+// Report chapter 4, the footing, under the limit-state method (shape types 0
+// and 1 only), and the member-check preamble it shares with chapter 5.
+#pragma once
+
+#include <cstdint>
+#include "printfile/ReportFiles.h"
+
+class DesignCase;
+
+namespace FootingChapterLimitState {
+
+// Writes "PRINT04G.PDT" with its figure files from the footing arrays of
+// the limit-state engine.
+void PrintFootingG(DesignCase& bi);
+
+// The member-check preamble of the footing (Counterfort false) or the
+// counterfort chapter: materials, explanation pages with the section
+// numbers of the chapter, crack-width limits, chloride pages (for the
+// member's own surface concentration) and the page of the newer standard.
+void MemberPreambleG(DesignCase& bi, ReportFiles::OutputFile& Out, bool Counterfort);
+
+}  // namespace FootingChapterLimitState

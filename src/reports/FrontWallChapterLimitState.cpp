@@ -1,0 +1,157 @@
+// Chapter 2 "前壁の設計" under the limit-state method, its design loads: per
+// load case a figure of the block with its load diagram, the earth pressure
+// of every check position interpolated in its layer, the dynamic water
+// pressure of the seismic case, and the factored loads of the ultimate and
+// the serviceability limit state (for the inclined wall also square to the
+// wall). Every load comes from the engine's front-wall arrays; the pages
+// that follow are those the base-slab chapter shares
+// (MemberClosingPagesLimitState.cpp).
+#include "allowable/FrontWallCheck.h"
+#include "reports/FrontWallChapterLimitState.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/LimitStateResults.h"
+#include "printfile/FigureSymbols.h"
+#include "reports/FrontWallChapter.h"
+
+namespace FrontWallChapterLimitState {
+
+using ReportFiles::PrintFixedLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+bool Entered(DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
+
+// "P" and the circled number of position k.
+std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std::int16_t>(k + 1)); }
+
+// The dynamic water pressure acts on the front wall only in the seismic
+// case, as the engine applies it.
+bool DynamicWater(DesignCase& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
+
+// Step A: the load figure of pass i, the cross-section with the load diagram.
+void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+  if (i == 0) {
+    WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
+    WriteLine(f, "01  a) 常  時");
+  } else {
+    WriteLine(f, "$1  VT_202.PFM      VT_202B.PZK");
+    WriteLine(f, std::string("01  ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
+  }
+  FrontWallChapter::DrawLoadPage(bi, i);
+}
+
+// Step B: the earth pressure of each position, within the layer whose top
+// it lies below (b < y <= t).
+void EarthPressurePages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+  WriteLine(f, "$0  LG_203.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, "$0  LG_204.PFM");
+    WriteLine(f, "01  PE" + std::to_string(k + 1) + " ＝ ");
+    const double layers = bi.土圧荷重層数(i == 1 ? 1 : 0);
+    const double y = FrontWallSectionLevel(bi, k);
+    for (std::int16_t j = 0; j < layers; ++j) {
+      const double t = bi.土圧標高(j, key);
+      const double b = bi.土圧標高(j + 1, key);
+      if (!(b < y && y <= t)) continue;
+      const double atTop = bi.荷重土圧2(t, key);
+      PrintFixedLine(f, "02  ", "#0.000", t - b);
+      PrintFixedLine(f, "03  ", "##0.000", bi.荷重土圧2(b + 0.0001, key));
+      PrintFixedLine(f, "04  ", "##0.000", atTop);
+      PrintFixedLine(f, "05  ", "#0.000", t - y);
+      PrintFixedLine(f, "06  ", "##0.000", atTop);
+      PrintFixedLine(f, "07  ", "##0.000", bi.荷重土圧2(y, key));
+    }
+  }
+}
+
+// Step C: the dynamic water pressure of each position and the radical
+// sign of its formula.
+void DynamicWaterPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+  WriteLine(f, "$0  LG_205E.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, "$0  LG_206E.PFM        LG_206E.PZK");
+    WriteLine(f, "001  Pdw" + std::to_string(k + 1));
+    WriteLine(f, "002 " + ReportFiles::PlainText(f, bi.DsKh(), "0.00"));
+    PrintFixedLine(f, "003 ", "#0.00", bi.単重(2));
+    PrintFixedLine(f, "004 ", "#0.000", bi.DsHH());
+    PrintFixedLine(f, "005 ", "#0.000", LastResults().frontWall.FrontWallLevelLoads[6][k]);
+    PrintFixedLine(f, "006 ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[5][k]);
+  }
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_206E.PZK", "動水圧算定式", 45, 1);
+  FigureSymbols::DrawRootSign(fig, PlanePoint{1750, 100}, 800, 100);
+  fig.Close();
+}
+
+// The load before the wall's inclination and square to the wall, for the
+// inclined front wall: table "before" and table "normal" of FrontWallLoad.
+void InclinedWallPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int before, int normal) {
+  const double theta = bi.寸法2(1) * 180 / Numerics::PI;
+  WriteLine(f, "$0  LG_207.PFM");
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, "$0  LG_208.PFM");
+    WriteLine(f, "01  " + PositionName(k));
+    PrintFixedLine(f, "02  ", "##0.000", LastResults().frontWall.FrontWallLoad[before][k][i]);
+    PrintFixedLine(f, "03  ", "#0.000", theta);
+    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.FrontWallLoad[normal][k][i]);
+  }
+}
+
+// Steps D and E: the factored loads of a limit state (0 ultimate in pass
+// i, 1 serviceability in the normal case).
+void DesignLoadPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
+  WriteLine(f, "$0  LG_205A.PFM");
+  WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
+  const bool dynamic = state == 0 && DynamicWater(bi, i);
+  for (std::int16_t k = 0; k <= 3; ++k) {
+    if (!Entered(bi, k)) continue;
+    WriteLine(f, dynamic ? "$0  LG_206D.PFM" : "$0  LG_206A.PFM");
+    WriteLine(f, "01  " + PositionName(k));
+    PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
+    PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
+    PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
+    PrintFixedLine(f, "05  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k]);
+    PrintFixedLine(f, "06  ", "##0.000", LastResults().frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
+    if (state == 0) {
+      PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
+      PrintFixedLine(f, "08  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[5][k]);
+    }
+  }
+  if (bi.形状種類() == 2) InclinedWallPages(bi, f, i, state == 0 ? 2 : 3, state == 0 ? 0 : 1);
+}
+
+}  // namespace
+
+void PrintFrontWallG(DesignCase& bi) {
+  ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "$M1 設計荷重");
+  WriteLine(f, "$0  1行.pfm");
+
+  const std::int16_t pattern = bi.検討パターン();
+  const std::int16_t last = pattern == 0 ? 0 : 1;
+  for (std::int16_t i = 0; i <= last; ++i) {
+    const std::int32_t key = bi.Target荷重(i);
+    LoadFigure(bi, f, i);
+    EarthPressurePages(bi, f, i, key);
+    if (DynamicWater(bi, i)) DynamicWaterPages(bi, f);
+    // Under the pull-back pattern the second case has no design-load pages.
+    if (pattern != 2 || i == 0) DesignLoadPages(bi, f, i, 0);
+    if (i == 0) DesignLoadPages(bi, f, 0, 1);
+  }
+  PrintFrontWallChecksG(bi, chapter);
+}
+
+}  // namespace FrontWallChapterLimitState

@@ -1,0 +1,285 @@
+// The closing pages of the allowable-stress front-wall and base-slab
+// chapters: the comparison that names the governing case, the moment and
+// shear pages with their sketch, and the stress page of each face with the
+// legend of the stress calculation. The two members share the layout; the
+// Member record below holds everything in which they differ.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "allowable/BaseSlabCheck.h"
+#include "allowable/FrontWallCheck.h"
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Rounding.h"
+#include "base/Numerics.h"
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/CompareSign.h"
+#include "design/Session.h"
+#include "figures/members/FrontWallSketches.h"
+#include "figures/members/BaseSlabSketches.h"
+#include "printfile/FigureSymbols.h"
+#include "reports/FrontWallChapter.h"
+
+namespace FrontWallChapter {
+
+using ReportFiles::Key3;
+using ReportFiles::PrintFixedLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+// One printed column: its number c on the pages and the position (front
+// wall, 0 to 3) or section (base slab, 1 to 3) the check members are asked
+// for.
+struct Column {
+  std::int16_t c;
+  std::int16_t no;
+};
+
+struct Member {
+  bool slab;
+  std::vector<Column> columns;
+};
+
+Member FrontWall(DesignCase& bi) {
+  Member m{false, {}};
+  for (std::int16_t i = 0; i <= 3; ++i)
+    if (bi.検討前壁(i) != Numerics::NoValue) m.columns.push_back({i, i});
+  return m;
+}
+
+Member BaseSlab(DesignCase& bi) {
+  Member m{true, {}};
+  std::int16_t c = 0;
+  for (std::int16_t n = 1; n <= 3; ++n) {
+    if (n == 2 && bi.検討底盤() == 0) continue;
+    m.columns.push_back({c++, n});
+  }
+  return m;
+}
+
+// Every item of the check at position or section no, computed once for the
+// lines of a column.
+SectionCheckValues Values(DesignCase& bi, const Member& m, std::int16_t no) {
+  return m.slab ? BaseSlabCheck(bi, no) : FrontWallCheck(bi, no);
+}
+
+// "001 断面" and the circled digit of column c.
+std::string SectionLine(std::int16_t c) {
+  static const char* const kCircled[] = {"①", "②", "③", "④", "⑤"};
+  return std::string("001 断面") + kCircled[c];
+}
+
+// The comparison of the normal-case load with the second-case load divided
+// by the factor of its case (1.5 seismic, 1 wave pull-back).
+void ComparisonPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+  const bool seismic = bi.検討パターン() == 1;
+  const std::string load = bi.fmt荷重();
+  if (m.slab) WriteLine(f, seismic ? "$1  VT_310.PFM" : "$1  VT_313.PFM");
+  else WriteLine(f, seismic ? "$1  VT_210.PFM" : "$1  VT_213.PFM");
+  for (const Column& col : m.columns) {
+    double pn = 0;
+    double ps = 0;
+    if (m.slab) {
+      // The net loads of the section's own position number, as the check takes them.
+      const double x = bi.comp底盤位置(col.no);
+      pn = bi.底盤合成荷重2007(col.c, x, 16);
+      ps = bi.底盤合成荷重2007(col.c, x, seismic ? 32 : 64);
+    } else {
+      const SectionCheckValues v = FrontWallCheck(bi, col.no);
+      pn = v[5];
+      ps = v[6];
+    }
+    const double pr = RoundResult(seismic ? ps / 1.5 : ps, 0.001);
+    if (m.slab) WriteLine(f, seismic ? "$0  VT_311.PFM" : "$0  VT_314.PFM");
+    else WriteLine(f, seismic ? "$0  VT_211.PFM" : "$0  VT_214.PFM");
+    WriteLine(f, SectionLine(col.c));
+    PrintFixedLine(f, "002 ", load, pn);
+    ReportFiles::RequireFinite(f, {pr});
+    WriteLine(f, "003 " + (m.slab ? CompareSign(std::fabs(pn), std::fabs(pr)) : CompareSign(pn, pr)));
+    PrintFixedLine(f, "004 ", load, ps);
+    PrintFixedLine(f, "005 ", load, pr);
+  }
+  WriteLine(f, m.slab ? "$0  VT_312.PFM" : "$0  VT_212.PFM");
+}
+
+// The heading of the moment section and the page line of its sketch.
+void MomentHeading(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+  const bool second = bi.検討パターン() != 0;
+  WriteLine(f, "$0  2行.pfm");
+  WriteLine(f, "$M1 曲げモーメント及びせん断力");
+  const std::string page = m.slab ? "VT_315" : "VT_215";
+  const std::string figure = page + ".PZK";
+  if (bi.NCounterfort() != 0) {
+    const std::string letter = bi.扶壁二枚単純ばりSw() == 1 ? "C" : "B";
+    if (m.slab && second) WriteLine(f, "00  上側");
+    // The base slab's page opens a new sheet when no comparison came before.
+    const std::string command = (m.slab && !second) ? "$1  " : "$0  ";
+    WriteLine(f, command + page + letter + ".PFM     " + figure);
+  } else {
+    if (m.slab && second) WriteLine(f, "00  下側");
+    WriteLine(f, (second ? "$0  " : "$1  ") + page + ".PFM      " + figure);
+  }
+}
+
+void MomentFigure(DesignCase& bi, const Member& m) {
+  ReportFiles::OutputFile fig;
+  const PlaneRect rect(0, 1000, 1000, 0);
+  if (m.slab) {
+    fig = ReportFiles::OpenFigureFile("VT_315.PZK", "底版の設計 曲げモーメント及びせん断図", 40, 18);
+    BaseSlabSketches::DrawBaseSlabMomentShear(bi, fig, PlanePoint{200, 100}, 1200, 1200, rect);
+  } else {
+    fig = ReportFiles::OpenFigureFile("VT_215.PZK", "前壁の設計 曲げモーメント及びせん断図", 40, 18);
+    FrontWallSketches::DrawFrontWallMomentShear(bi, fig, PlanePoint{200, 200}, 1200, 1200, rect);
+  }
+  fig.Close();
+}
+
+void MomentPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+  const std::string load = bi.fmt荷重();
+  const std::string length = bi.fmt寸法();
+  const bool two = bi.NCounterfort() != 0;
+  const std::string head = std::string(m.slab ? "VT_320" : "VT_220") + (two ? "B" : "") + ".PFM";
+  const std::string block = std::string(m.slab ? "VT_321" : "VT_221") + (two ? "B" : "") + ".PFM";
+  WriteLine(f, "$0  " + head);
+  WriteLine(f, "$H  " + head);
+  for (const Column& col : m.columns) {
+    WriteLine(f, "$0  " + block);
+    WriteLine(f, SectionLine(col.c));
+    const SectionCheckValues v = Values(bi, m, col.no);
+    PrintFixedLine(f, "002 ", load, v[10]);
+    if (two) {
+      PrintFixedLine(f, "003 ", length, v[24]);
+      PrintFixedLine(f, "004 ", length, v[25]);
+      PrintFixedLine(f, "005 ", load, v[11]);
+      PrintFixedLine(f, "006 ", load, v[12]);
+      PrintFixedLine(f, "007 ", load, v[26]);
+      PrintFixedLine(f, "008 ", load, v[27]);
+    } else {
+      PrintFixedLine(f, "003 ", length, v[1]);
+      PrintFixedLine(f, "004 ", load, v[11]);
+      PrintFixedLine(f, "005 ", load, v[12]);
+    }
+  }
+  WriteLine(f, "$H");
+}
+
+void LegendFigure(DesignCase& bi, const Member& m) {
+  ReportFiles::OutputFile fig;
+  if (m.slab) {
+    fig = ReportFiles::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
+    BaseSlabSketches::DrawBaseSlabSectionLegend(bi, fig, PlanePoint{100, 300}, 4000, 1200, PlaneRect(0, 1000, 2000, 0));
+    FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3300}, 800, 120);
+  } else {
+    fig = ReportFiles::OpenFigureFile("VT_230.pzk", "前壁の設計 応力度計算（凡例）", 40, 15);
+    FrontWallSketches::DrawFrontWallSectionLegend(fig, PlanePoint{300, 200}, 1000, 1200, PlaneRect(0, 1000, 1000, 0));
+    FigureSymbols::DrawRootSign(fig, PlanePoint{600, 3200}, 800, 120);
+  }
+  fig.Close();
+}
+
+struct Bars {
+  std::int16_t kind1, kind2, pitch;
+};
+
+// The bars of column col on face (0 land side / upper face, 1 sea side /
+// lower face); the base slab's bar set is the column number.
+Bars BarsOf(DesignCase& bi, const Member& m, const Column& col, std::int16_t face) {
+  if (m.slab) {
+    const std::int16_t s = col.c;
+    if (face == 0) return {bi.底盤鉄筋種別(s, 0), bi.底盤鉄筋種別(s, 1), bi.底盤鉄筋ピッチ(s)};
+    return {bi.底盤鉄筋種別下側(s, 0), bi.底盤鉄筋種別下側(s, 1), bi.底盤鉄筋ピッチ下側(s)};
+  }
+  const std::int16_t i = col.no;
+  if (face == 0) return {bi.前壁鉄筋種別(i, 0), bi.前壁鉄筋種別(i, 1), bi.前壁鉄筋ピッチ(i)};
+  return {bi.前壁鉄筋種別海側(i, 0), bi.前壁鉄筋種別海側(i, 1), bi.前壁鉄筋ピッチ海側(i)};
+}
+
+// The template letter: the number of columns the page lays out.
+std::string PageLetter(DesignCase& bi, const Member& m) {
+  if (m.slab) return bi.検討底盤() == 1 ? "C" : "B";
+  if (bi.検討前壁(3) != Numerics::NoValue) return "D";
+  if (bi.検討前壁(2) != Numerics::NoValue) return "C";
+  if (bi.検討前壁(1) != Numerics::NoValue) return "B";
+  return "A";
+}
+
+void StressPage(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
+  const bool fourth = Session::FourthAllowRow == 1;
+  WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
+  if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
+  else if (bi.NCounterfort() != 0) WriteLine(f, m.slab ? "010 《 上 側 》" : "010 《 陸 側 》");
+  PrintFixedLine(f, "001 ", "   ##0.0  ", bi.許容応力度(4));
+  PrintFixedLine(f, "002 ", "   ##0.0  ", bi.許容応力度(1));
+  PrintFixedLine(f, "003 ", "  ##0.00  ", bi.許容応力度(2));
+  if (fourth) PrintFixedLine(f, "004 ", "  ##0.00  ", bi.許容応力度(3));
+
+  // Rows 11 to 27 of a column: the item code of face 0 (face 1 adds 15 to
+  // codes 11 to 23, and takes 40 and 42 for U and τo) and the mask.
+  struct Row {
+    int r;
+    std::int32_t code0, code1;
+    const char* mask;
+  };
+  static const Row kRows[] = {
+      {11, 11, 26, "#####.000  "}, {12, 12, 27, "#####.000  "}, {13, 13, 28, "   ######  "},
+      {14, 14, 29, "   ######  "}, {15, 15, 30, "   ######  "}, {16, 16, 31, "   ######  "},
+      {19, 17, 32, "   ###.00  "}, {20, 18, 33, " #0.00000  "}, {21, 19, 34, " #0.00000  "},
+      {22, 20, 35, " #0.00000  "}, {23, 21, 36, "   ###0.0  "}, {24, 22, 37, "   ###0.0  "},
+      {25, 23, 38, "   ##0.00  "}, {26, 39, 40, "   ###.00  "}, {27, 41, 42, "   ##0.00  "},
+  };
+  for (const Column& col : m.columns) {
+    const int base = 20 * col.c;
+    const Bars bars = BarsOf(bi, m, col, face);
+    const SectionCheckValues v = Values(bi, m, col.no);
+    for (const Row& row : kRows) {
+      if (row.r >= 26 && !fourth) break;
+      const auto code = static_cast<std::size_t>(face == 0 ? row.code0 : row.code1);
+      PrintFixedLine(f, Key3(base + row.r), row.mask, v[code]);
+      if (row.r == 16) {
+        WriteLine(f, Key3(base + 17) + BarPairText(bars.kind1, bars.kind2) + "  ");
+        const char* pitchMask = (!m.slab && face == 1) ? "####0  " : "    ####0  ";
+        PrintFixedLine(f, Key3(base + 18), pitchMask, bars.pitch);
+      }
+    }
+  }
+}
+
+void PrintChecks(DesignCase& bi, ReportFiles::OutputFile& chapter, const Member& m) {
+  ReportFiles::OutputFile& f = chapter;
+  if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
+  MomentHeading(bi, f, m);
+  MomentFigure(bi, m);
+  MomentPages(bi, f, m);
+  if (m.slab) {
+    WriteLine(f, Session::FourthAllowRow == 1 ? "$1  VT_330.PFM      VT_330.PZK"
+                                              : "$1  VT_331.PFM      VT_330.PZK");
+  } else {
+    WriteLine(f, "$M1 応力度計算");
+    WriteLine(f, Session::FourthAllowRow == 1 ? "$1  VT_230.PFM      VT_230.pzk"
+                                              : "$1  VT_231.PFM      VT_230.pzk");
+  }
+  LegendFigure(bi, m);
+  StressPage(bi, f, m, 0);
+  if (bi.NCounterfort() != 0) StressPage(bi, f, m, 1);
+  chapter.Close();
+}
+
+}  // namespace
+
+std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
+  if (Kind1 < Kind2) std::swap(Kind1, Kind2);
+  std::string text = BarTables::RebarItem(Kind1, 0).Text();
+  if (Kind1 != Kind2 && Kind2 >= 1) text += "  " + BarTables::RebarItem(Kind2, 0).Text();
+  return text;
+}
+
+void PrintFrontWallChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+
+void PrintBaseSlabChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+
+}  // namespace FrontWallChapter

@@ -1,0 +1,480 @@
+// The pages that close the limit-state front-wall and base-slab chapters:
+// the design section forces with the moment and shear sketch, the
+// member-check preamble (materials, explanation pages, crack-width limits,
+// chloride pages), and for each reinforcement face the ultimate bending and
+// shear-capacity pages and the serviceability pages (crack width, shear
+// against 0.7·Vcd, chloride ions, concrete stress). The two members share
+// the layout; the SlabMember record holds everything in which they differ,
+// the engine's arrays of the member first of all. Every value is the
+// engine's; the pages compute only 0.7·Vcd and the bar texts.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Plane.h"
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "figures/members/FrontWallSketches.h"
+#include "figures/members/BaseSlabSketches.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/LimitStateResults.h"
+#include "limitstate/BaseSlab.h"
+#include "reports/FrontWallChapter.h"
+#include "reports/FrontWallChapterLimitState.h"
+
+namespace FrontWallChapterLimitState {
+
+using ReportFiles::Key2;
+using ReportFiles::PrintJudgeLine;
+using ReportFiles::PrintValueLine;
+using ReportFiles::WriteLine;
+
+namespace {
+
+using Slab = double[9][5][3];
+using SlabTexts = std::string[9][5][3];
+using Shear = double[5][3][3][3];
+using ShearTexts = std::string[5][3][3][3];
+using Loads = double[9][5];
+using Bars = std::int16_t[9][3];
+using Pitches = double[9][3];
+
+using SketchFn = void (*)(DesignCase&, ReportFiles::OutputFile&, const PlanePoint&, double, double, const PlaneRect&);
+
+// Families of the serviceability pages of a face.
+enum class Family { kCrack, kServiceShear, kChloride, kConcrete };
+
+struct SlabMember {
+  bool slab;
+  // The check positions written, ascending.
+  std::vector<std::int16_t> positions;
+  // Page letter (number of position columns) and number of the position pages.
+  std::string letter;
+  std::string number;
+  const char* faceLabel[2];
+  const char* faceHeading[2];
+  const char* stem;      // figure page template stem, "LG_220"
+  const char* figure;    // "LG_220.PZK"
+  const char* caption;
+  std::int16_t figureWidth;
+  SketchFn sketch;
+  // The engine's arrays of the member.
+  const Loads& loadUlt;
+  const Loads& loadSrv;
+  const Slab &MdUlt, &VdUlt, &MdSrv, &VdSrv;
+  const Slab &SecB, &SecH, &SecDc, &SecD, &As, &PRatio, &Mud, &BendRatio;
+  const SlabTexts& BendJudge;
+  const Bars &kind1, &kind2;
+  const Pitches& pitch;
+  const Shear &BetaD, &BetaP, &BetaN, &Fvcd, &Vcd, &ShearRatio;
+  const ShearTexts& ShearJudge;
+  const Slab &k1, &cover, &spacing, &phi, &K, &J, &sse, &ecsd, &w, &coef, &wlim;
+  const SlabTexts& crackJudge;
+  const Slab &k2, &k3, &WL, &Dd, &Cd, &chlorideRatio;
+  const SlabTexts& chlorideJudge;
+  const Slab &sigmaC, &sigmaCLimit;
+  const SlabTexts& concreteJudge;
+  // Surface chloride of each face: the design case's C0 item (front wall)
+  // or the engine's concentration of the section (base slab).
+  const Slab* chlorideC0;
+  // γb of bending and shear, case 0 and 1, as the engine took them.
+  double gbBend[2];
+  double gbShear[2];
+  Family families[4];
+};
+
+std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p + 1)); }
+
+SlabMember FrontWall(DesignCase& bi) {
+  namespace A = LimitStateFrontWall;
+  const FrontWallResults& W = LastResults().frontWall;
+  std::vector<std::int16_t> positions;
+  for (std::int16_t p = 0; p <= 3; ++p)
+    if (bi.検討前壁(p) != Numerics::NoValue) positions.push_back(p);
+  // The page variant follows the highest position set, not their number.
+  std::int16_t top = 0;
+  for (std::int16_t p = 3; p >= 1; --p)
+    if (bi.検討前壁(p) != Numerics::NoValue) {
+      top = p;
+      break;
+    }
+  // The seismic member factors hold for the front wall only with SwGb.
+  const bool seismicGb = bi.SwGb() != 0;
+  return SlabMember{
+      false, positions, std::string(1, static_cast<char>('A' + top)), std::to_string(top + 1),
+      {"陸側", "海側"}, {"01  【陸側鉄筋】", "01  【海側鉄筋】"}, "LG_220", "LG_220.PZK",
+      "前壁の設計 曲げモーメント及びせん断図", 40, FrontWallSketches::DrawFrontWallMomentShear,
+      W.FrontWallLoad[0], W.FrontWallLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
+      W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
+      Session::CurrentCase().FrontWallBarKind1, Session::CurrentCase().FrontWallBarKind2, Session::CurrentCase().FrontWallBarPitch,
+      W.BetaD, W.BetaP, W.BetaN, W.Fvcd, W.Vcd, W.ShearRatio, W.ShearJudge,
+      W.SrvAux1, W.CrackCover, W.CrackPitch, W.SrvBarDia, W.K, W.J, W.SigmaSe, W.CrackEcsd, W.CrackW,
+      W.CrackCoef, W.CrackWlim, W.CrackJudge, W.CrackK2, W.CrackK3, W.WL, W.Dd, W.Cd2, W.Cd,
+      W.ChlorideJudge, W.SigmaC, W.SigmaCLimit, W.ConcreteStressJudge, nullptr,
+      {bi.GbA(0, 0), seismicGb ? bi.GbA(0, 1) : bi.GbA(0, 0)},
+      {bi.GbC(0, 0), seismicGb ? bi.GbC(0, 1) : bi.GbC(0, 0)},
+      {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
+}
+
+SlabMember BaseSlab(DesignCase& bi) {
+  namespace B = LimitStateBaseSlab;
+  const BaseSlabResults& S = LastResults().baseSlab;
+  std::vector<std::int16_t> positions;
+  for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p) positions.push_back(p);
+  const bool three = bi.検討底盤() != 0;
+  return SlabMember{
+      true, positions, three ? "C" : "B", three ? "3" : "2",
+      {"上側", "下側"}, {"01  【上側鉄筋】", "01  【下側鉄筋】"}, "LG_315", "LG_315.PZK",
+      "底版の設計 曲げモーメント及びせん断図", 45, BaseSlabSketches::DrawBaseSlabMomentShear,
+      S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
+      S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
+      Session::CurrentCase().BaseSlabBarKind1, Session::CurrentCase().BaseSlabBarKind2, Session::CurrentCase().BaseSlabBarPitch,
+      S.BetaD, S.BetaP, S.BetaN, S.Fvcd, S.Vcd, S.ShearRatio, S.ShearJudge,
+      S.CrackK1, S.Cover, S.CrackPitch, S.SrvBarDia, S.K, S.J, S.SigmaSe, S.EpsCsd, S.CrackW,
+      S.CrackCoef, S.CrackWlim, S.CrackJudge, S.CrackK2, S.CrackK3, S.WL, S.Dd, S.ChlorideCd,
+      S.ChlorideRatio, S.ChlorideJudge, S.SigmaC, S.SigmaCLimit, S.SigmaCJudge, &S.ChlorideC0,
+      // The base slab always takes the seismic member factors.
+      {bi.GbA(0, 0), bi.GbA(0, 1)},
+      {bi.GbC(0, 0), bi.GbC(0, 1)},
+      {Family::kCrack, Family::kChloride, Family::kConcrete, Family::kServiceShear}};
+}
+
+// ------------------------------------------------------------------ section forces
+
+void ForceFigure(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+  const bool sd = bi.SdGsw() != 0;
+  std::string page = m.stem;
+  if (bi.NCounterfort() == 0) page += sd ? "C" : "";
+  else if (bi.扶壁二枚単純ばりSw() == 1) page += sd ? "F" : "E";
+  else page += sd ? "D" : "B";
+  page += ".PFM";
+  page.resize(16, ' ');
+  WriteLine(f, "$1  " + page + m.figure);
+  ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(m.figure, m.caption, m.figureWidth, 15);
+  m.sketch(bi, fig, PlanePoint{200, 300}, 1200, 1200, PlaneRect(0, 1000, 1000, 0));
+  fig.Close();
+}
+
+// The blocks of one limit state: ultimate (both cases) or serviceability.
+void ForceBlocks(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, bool ultimate) {
+  const bool sd = bi.SdGsw() != 0;
+  const bool two = bi.NCounterfort() != 0;
+  WriteLine(f, "$0  LG_221.PFM");
+  WriteLine(f, ultimate ? "00  終局" : "00  使用");
+  const std::int16_t lastCase = ultimate ? 1 : 0;
+  for (std::int16_t c = 0; c <= lastCase; ++c) {
+    const Loads& load = ultimate ? m.loadUlt : m.loadSrv;
+    const Slab& Md = ultimate ? m.MdUlt : m.MdSrv;
+    const Slab& Vd = ultimate ? m.VdUlt : m.VdSrv;
+    if (two) {
+      if (ultimate) {
+        WriteLine(f, sd ? "$0  LG_224F.PFM" : "$0  LG_224A.PFM");
+        WriteLine(f, c == 0 ? "00  〔常  時〕" : "00  〔地震時〕");
+      } else {
+        WriteLine(f, sd ? "$0  LG_224J.PFM" : "$0  LG_224E.PFM");
+      }
+      WriteLine(f, sd ? "$0  LG_224G.PFM" : "$0  LG_224B.PFM");
+      WriteLine(f, std::string("01  ") + m.faceLabel[0]);
+      WriteLine(f, std::string("02  ") + m.faceLabel[1]);
+      for (std::int16_t p : m.positions) {
+        WriteLine(f, sd ? "$0  LG_224H.PFM" : "$0  LG_224C.PFM");
+        WriteLine(f, "01  断面" + Circled(p));
+        PrintValueLine(f, 2, "###0.000", load[p][c]);
+        PrintValueLine(f, 3, "###0.000", bi.寸法(17));
+        PrintValueLine(f, 4, "###0.000", bi.寸法(16));
+        PrintValueLine(f, 5, "###0.000", Md[p][c][0]);
+        PrintValueLine(f, 6, "###0.000", Md[p][c][1]);
+        PrintValueLine(f, 7, "###0.000", Vd[p][c][0]);
+        PrintValueLine(f, 8, "###0.000", Vd[p][c][1]);
+        WriteLine(f, std::string("11  ") + m.faceLabel[0]);
+        WriteLine(f, std::string("12  ") + m.faceLabel[1]);
+      }
+    } else {
+      if (ultimate) {
+        WriteLine(f, sd ? "$0  LG_222C.PFM" : "$0  LG_222A.PFM");
+        WriteLine(f, c == 0 ? "00  常  時" : "00  地震時");
+      } else {
+        WriteLine(f, sd ? "$0  LG_222D.PFM" : "$0  LG_222B.PFM");
+      }
+      WriteLine(f, sd ? "$0  LG_223D.PFM" : "$0  LG_223A.PFM");
+      for (std::int16_t p : m.positions) {
+        WriteLine(f, sd ? "$0  LG_223E.PFM" : "$0  LG_223B.PFM");
+        WriteLine(f, "01  断面" + Circled(p));
+        PrintValueLine(f, 2, "#####0.000", load[p][c]);
+        PrintValueLine(f, 3, "#####0.000", bi.寸法(0) * 0.5);
+        PrintValueLine(f, 4, "#####0.000", Md[p][c][0]);
+        PrintValueLine(f, 5, "#####0.000", Vd[p][c][0]);
+      }
+    }
+  }
+}
+
+// ------------------------------------------------------------------ preamble
+
+void Preamble(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+  WriteLine(f, "$M1 部材の検討");
+  WriteLine(f, "$1  0行.pfm");
+  WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
+  MaterialLines(bi, f);
+  if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230B.PFM");
+  WriteLine(f, NewerCrackFormula(bi) ? "$0  CW_DKG17.PFM    CW_DKG17.PZK" : "$0  LG_230C.PFM     LG_230C.PZK");
+  CrackLimitLines(bi, f);
+  if (bi.SdGsw() == 1) WriteLine(f, "$0  LG_230D.PFM");
+  const std::int32_t item = m.slab ? 2 : 0;
+  std::string next = "ⅱ)";
+  if (bi.示方Sw() == 1 && (bi.C0(item) > 0.0001 || bi.C0(item + 1) > 0.0001)) {
+    WriteLine(f, "$0  RCF_HGK32.PFM   RCF_HGK32.PZK");
+    WriteLine(f, "00  ⅱ)");
+    WriteLine(f, "$0  RCF_HGK52.PFM");
+    WriteLine(f, "$0  RCF_HGK53.PFM   RCF_HGK53.PZK");
+    next = "ⅲ)";
+  }
+  if (bi.K2007Sw() == 1) {
+    WriteLine(f, "$0  LG_SCEX.PFM");
+    WriteLine(f, "00  " + next);
+  }
+}
+
+// ------------------------------------------------------------------ ultimate pages
+
+const char* CaseLine(std::int16_t c) { return c == 0 ? "99  常  時" : "99  地震時"; }
+
+void BendingPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  for (std::int16_t c = 0; c <= 1; ++c) {
+    WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
+    WriteLine(f, CaseLine(c));
+    for (std::int16_t p : m.positions) {
+      const int k = 20 * p;
+      PrintValueLine(f, k, "####0.000  ", m.MdUlt[p][c][s]);
+      PrintValueLine(f, k + 1, "   ###0.0  ", m.SecB[p][c][s]);
+      PrintValueLine(f, k + 2, "   ###0.0  ", m.SecH[p][c][s]);
+      PrintValueLine(f, k + 3, "   ###0.0  ", m.SecDc[p][c][s]);
+      PrintValueLine(f, k + 4, "   ###0.0  ", m.SecD[p][c][s]);
+      std::string bars = FrontWallChapter::BarPairText(m.kind1[p][s], m.kind2[p][s]);
+      if (bars.size() < 9) bars.insert(0, 9 - bars.size(), ' ');
+      WriteLine(f, Key2(k + 5) + bars);
+      PrintValueLine(f, k + 6, "    ####0", m.pitch[p][s]);
+      PrintValueLine(f, k + 7, "   ###.00  ", m.As[p][c][s]);
+      PrintValueLine(f, k + 8, "#0.000000  ", m.PRatio[p][c][s]);
+      PrintValueLine(f, k + 9, "    #0.00  ", m.gbBend[c]);
+      PrintValueLine(f, k + 10, " ###0.000  ", m.Mud[p][c][s]);
+      PrintValueLine(f, k + 11, "    #0.00  ", bi.GiA(0, c));
+      PrintJudgeLine(f, k + 12, m.BendJudge[p][c][s]);
+      PrintValueLine(f, k + 13, "   #0.000  ", m.BendRatio[p][c][s]);
+    }
+  }
+}
+
+void ShearCapacityPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  WriteLine(f, "$0  LG_246.PFM");
+  for (std::int16_t c = 0; c <= 1; ++c) {
+    WriteLine(f, "$0  LG_245" + m.letter + ".PFM");
+    WriteLine(f, CaseLine(c));
+    for (std::int16_t p : m.positions) {
+      const int k = 20 * p;
+      WriteLine(f, Key2(95 + p) + Circled(p));
+      PrintValueLine(f, k, "####0.000  ", m.VdUlt[p][c][s]);
+      PrintValueLine(f, k + 1, "####0.000  ", m.BetaD[p][c][s][0]);
+      PrintValueLine(f, k + 2, "####0.000  ", m.BetaP[p][c][s][0]);
+      PrintValueLine(f, k + 3, "####0.000  ", m.BetaN[p][c][s][0]);
+      PrintValueLine(f, k + 4, "####0.000  ", m.Fvcd[p][c][s][0]);
+      PrintValueLine(f, k + 5, "    #0.00  ", m.gbShear[c]);
+      PrintValueLine(f, k + 6, "####0.000  ", m.Vcd[p][c][s][0]);
+      PrintValueLine(f, k + 7, "    #0.00  ", bi.GiA(0, c));
+      PrintValueLine(f, k + 16, "####0.000  ", m.ShearRatio[p][c][s][0]);
+      PrintJudgeLine(f, k + 8, m.ShearJudge[p][c][s][0]);
+    }
+  }
+}
+
+// ------------------------------------------------------------------ serviceability pages
+
+void CrackPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  WriteLine(f, "$1  LG_242.PFM");
+  WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
+  for (std::int16_t p : m.positions) {
+    CrackLines(bi, f, 20 * p,
+               {m.MdSrv[p][0][s], m.k1[p][0][s], m.cover[p][0][s], m.spacing[p][0][s], m.phi[p][0][s],
+                m.K[p][0][s], m.J[p][0][s], m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s], m.coef[p][0][s],
+                m.wlim[p][0][s], m.crackJudge[p][0][s], m.k2[p][0][s], m.k3[p][0][s]},
+               true);
+  }
+}
+
+void ServiceShearPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  if (bi.SdGsw() != 1) return;
+  WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
+  for (std::int16_t p : m.positions) {
+    WriteLine(f, Key2(95 + p) + Circled(p));
+    const double Vcd = m.Vcd[p][0][s][1];
+    ServiceShearLines(bi, f, 20 * p,
+                      {m.VdSrv[p][0][s], m.BetaD[p][0][s][1], m.BetaP[p][0][s][1], m.BetaN[p][0][s][1],
+                       m.Fvcd[p][0][s][1], Vcd, Vcd * 0.7, m.ShearJudge[p][0][s][1]},
+                      true);
+  }
+}
+
+void ChloridePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  if (bi.示方Sw() != 1) return;
+  // The front wall asks for each face on its own; the base slab writes both
+  // faces as soon as one of them has a concentration.
+  const bool entered = m.slab ? bi.C0(2) > 0.0001 || bi.C0(3) > 0.0001 : bi.C0(s) > 0.0001;
+  if (!entered) return;
+  WriteLine(f, "$0  LG_243.PFM");
+  WriteLine(f, "$0  LG_243I" + m.number + ".PFM");
+  for (std::int16_t p : m.positions) {
+    ChlorideLines(bi, f, 20 * p,
+                  {m.chlorideC0 ? (*m.chlorideC0)[p][0][s] : bi.C0(s), m.sse[p][0][s], m.ecsd[p][0][s], m.w[p][0][s],
+                   m.wlim[p][0][s], m.WL[p][0][s], m.cover[p][0][s], m.Dd[p][0][s], m.Cd[p][0][s],
+                   m.chlorideRatio[p][0][s], m.chlorideJudge[p][0][s]},
+                  true);
+  }
+}
+
+void ConcretePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+  if (bi.K2007Sw() != 1) return;
+  static const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
+  WriteLine(f, "$0  LG_253.PFM");
+  WriteLine(f, "$0  LG_253I" + m.number + ".PFM");
+  for (std::int16_t p : m.positions) {
+    ConcreteLines(bi, f, 20 * p, kLabels[p],
+                  {m.MdSrv[p][0][s], m.K[p][0][s], m.J[p][0][s], m.SecB[p][0][s], m.SecD[p][0][s], m.sigmaC[p][0][s],
+                   m.sigmaCLimit[p][0][s], m.concreteJudge[p][0][s]});
+  }
+}
+
+void PrintChecks(DesignCase& bi, ReportFiles::OutputFile& chapter, const SlabMember& m) {
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "$M1 設計断面力");
+  ForceFigure(bi, f, m);
+  ForceBlocks(bi, f, m, true);
+  ForceBlocks(bi, f, m, false);
+  Preamble(bi, f, m);
+  const std::int16_t lastFace = bi.NCounterfort() != 0 ? 1 : 0;
+  for (std::int16_t s = 0; s <= lastFace; ++s) {
+    if (bi.NCounterfort() != 0) {
+      WriteLine(f, "$1  LG_244.PFM");
+      WriteLine(f, m.faceHeading[s]);
+      WriteLine(f, "$0  LG_240.PFM");
+    } else {
+      WriteLine(f, "$1  LG_240.PFM");
+    }
+    BendingPages(bi, f, m, s);
+    if (bi.SdGsw() == 1) ShearCapacityPages(bi, f, m, s);
+    for (Family family : m.families) {
+      switch (family) {
+        case Family::kCrack: CrackPage(bi, f, m, s); break;
+        case Family::kServiceShear: ServiceShearPage(bi, f, m, s); break;
+        case Family::kChloride: ChloridePage(bi, f, m, s); break;
+        case Family::kConcrete: ConcretePage(bi, f, m, s); break;
+      }
+    }
+  }
+  chapter.Close();
+}
+
+}  // namespace
+
+void JudgeLine(ReportFiles::OutputFile& f, int key, const std::string& judge, bool indent) {
+  if (indent) PrintJudgeLine(f, key, judge);
+  else WriteLine(f, Key2(key) + judge);
+}
+
+void CrackLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const CrackRows& r, bool indent) {
+  PrintValueLine(f, k, "####0.000  ", r.Md);
+  PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
+  PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
+  PrintValueLine(f, k + 3, "   ###0.0  ", r.spacing);
+  PrintValueLine(f, k + 4, "   ###0.0  ", r.phi);
+  PrintValueLine(f, k + 5, "####0.000  ", LastResults().materials.ModRatio);
+  PrintValueLine(f, k + 6, "#0.000000  ", r.K);
+  PrintValueLine(f, k + 7, "#0.000000  ", r.J);
+  PrintValueLine(f, k + 8, "####0.000  ", r.sse);
+  PrintValueLine(f, k + 9, "  ###0.00  ", bi.Es());
+  PrintValueLine(f, k + 10, "   ##0.00  ", r.ecsd);
+  PrintValueLine(f, k + 11, "#0.000000  ", r.w);
+  PrintValueLine(f, k + 12, "  #0.0000  ", r.coef);
+  PrintValueLine(f, k + 13, "#0.000000  ", r.wlim);
+  JudgeLine(f, k + 14, r.judge, indent);
+  PrintValueLine(f, k + 15, "   #0.000  ", CrackCoefficient(bi, r.k2));
+  PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(bi, r.k3));
+}
+
+void ServiceShearLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
+  PrintValueLine(f, k, "####0.000  ", r.Vd);
+  PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
+  PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
+  PrintValueLine(f, k + 3, "####0.000  ", r.betaN);
+  PrintValueLine(f, k + 4, "####0.000  ", r.fvcd);
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GbC(1, 0));
+  PrintValueLine(f, k + 6, "####0.000  ", r.Vcd);
+  PrintValueLine(f, k + 7, "####0.000  ", r.Vcd07);
+  JudgeLine(f, k + 9, r.judge, indent);
+}
+
+void ChlorideLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const ChlorideRows& r, bool indent) {
+  PrintValueLine(f, k, "      ###  ", bi.T_());
+  PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
+  PrintValueLine(f, k + 15, "  ##0.000  ", r.C0);
+  PrintValueLine(f, k + 16, "    #0.00  ", bi.Gcl());
+  PrintValueLine(f, k + 2, "   #0.000  ", bi.Dk());
+  PrintValueLine(f, k + 3, "####0.000  ", r.sse);
+  PrintValueLine(f, k + 4, "  ###0.00  ", bi.Es());
+  PrintValueLine(f, k + 5, "   ##0.00  ", r.ecsd);
+  PrintValueLine(f, k + 6, "#0.000000  ", r.w);
+  PrintValueLine(f, k + 7, "#0.000000  ", r.wlim);
+  PrintValueLine(f, k + 8, "#0.000000  ", r.WL);
+  PrintValueLine(f, k + 9, "   #0.000  ", r.cover);
+  PrintValueLine(f, k + 10, "   #0.000  ", r.Dd);
+  PrintValueLine(f, k + 11, "   #0.000  ", r.Cd);
+  PrintValueLine(f, k + 12, "   #0.000  ", bi.Clim());
+  PrintValueLine(f, k + 13, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 17, "#0.000000  ", r.ratio);
+  JudgeLine(f, k + 18, r.judge, indent);
+}
+
+void ConcreteLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const std::string& label, const ConcreteRows& r) {
+  if (!label.empty()) WriteLine(f, Key2(k + 9) + label);
+  PrintValueLine(f, k, "####0.000  ", r.M);
+  PrintValueLine(f, k + 1, "  ##0.000  ", r.K);
+  PrintValueLine(f, k + 2, " #0.00000  ", r.J);
+  PrintValueLine(f, k + 3, "   ###0.0  ", r.b);
+  PrintValueLine(f, k + 4, "   ###0.0  ", r.d);
+  PrintValueLine(f, k + 5, "    #0.00  ", bi.GiA(1, 0));
+  PrintValueLine(f, k + 6, "   ###0.0  ", r.sigma);
+  PrintValueLine(f, k + 7, "   ###0.0  ", r.limit);
+  PrintJudgeLine(f, k + 8, r.judge);
+}
+
+void MaterialLines(DesignCase& bi, ReportFiles::OutputFile& f) {
+  PrintValueLine(f, 0, "##0.0", bi.Fyk1());
+  PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
+  PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
+  PrintValueLine(f, 2, "##0.0", LastResults().materials.Fyd[0]);
+  PrintValueLine(f, 12, "##0.0", LastResults().materials.Fyd[1]);
+  PrintValueLine(f, 3, "#0.0", bi.Fck());
+  PrintValueLine(f, 4, "0.00", bi.GmC(0, 0));
+  PrintValueLine(f, 14, "0.00", bi.GmC(0, 1));
+  PrintValueLine(f, 5, "#0.0", LastResults().materials.Fcd[0]);
+  PrintValueLine(f, 15, "#0.0", LastResults().materials.Fcd[1]);
+}
+
+void CrackLimitLines(DesignCase& bi, ReportFiles::OutputFile& f) {
+  WriteLine(f, "$0  LG_230Wlim表.pfm");
+  PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
+  PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
+}
+
+bool NewerCrackFormula(DesignCase& bi) {
+  return bi.示方Sw() != 0 || bi.K2007Sw() != 0;
+}
+
+double CrackCoefficient(DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
+
+void PrintFrontWallChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+
+void PrintBaseSlabChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+
+}  // namespace FrontWallChapterLimitState

@@ -1,0 +1,12 @@
+// Report chapter 6, the pull-out of the joint bars, under the allowable
+// stress method.
+#pragma once
+
+class DesignCase;
+
+namespace PullOutChapter {
+
+// Writes "PRINT06.PDT".
+void PrintPullOut(DesignCase& bi);
+
+}  // namespace PullOutChapter

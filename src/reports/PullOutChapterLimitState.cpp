@@ -1,0 +1,56 @@
+// Chapter 6 "抜け出しに対する検討" under the limit-state method: for each
+// joint of a counterfort (with the front wall, with the base slab) and
+// each load case the design tension of the joint bars, their design
+// tensile capacity and the ratio of the two with its judgement, as the
+// engine computed them (LimitStateCounterfort).
+#include "reports/PullOutChapterLimitState.h"
+
+#include <cstdint>
+
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "limitstate/Counterfort.h"
+#include "printfile/ReportFiles.h"
+
+namespace PullOutChapterLimitState {
+
+using ReportFiles::Key2;
+using ReportFiles::PrintValueLine;
+using ReportFiles::WriteLine;
+
+void PrintPullOutG(DesignCase& bi) {
+  namespace D = LimitStateCounterfort;
+  // The member factor of the capacity as the engine took it: the seismic
+  // one only with SwGb.
+  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  ReportFiles::OutputFile chapter = ReportFiles::OpenOutput("PRINT06G.PDT");
+  ReportFiles::OutputFile& f = chapter;
+  WriteLine(f, "抜け出しの検討");
+  WriteLine(f, ReportFiles::GetStampLine(bi));
+  WriteLine(f, "$M0 抜け出しに対する検討");
+  WriteLine(f, "$1  LG_601.PFM");
+  WriteLine(f, "$0  LG_602.PFM");
+  for (std::int16_t k = 0; k <= 1; ++k) {
+    for (std::int16_t j = 0; j <= 1; ++j) {
+      const int r = 20 * (2 * k + j);
+      PrintValueLine(f, r, "####0.000 ", LastResults().counterforts.PullOutP[k][j]);
+      PrintValueLine(f, r + 1, "####0.000 ", LastResults().counterforts.PullOutB[k][j]);
+      PrintValueLine(f, r + 2, "####0.000 ", LastResults().counterforts.PullOutTd[k][j]);
+      WriteLine(f, Key2(r + 3) + BarTables::RebarItem(Session::CurrentCase().JointBarKind[k], 0).Text() + " ");
+      PrintValueLine(f, r + 4, "########0 ", Session::CurrentCase().JointBarPitch[k]);
+      PrintValueLine(f, r + 5, "########0 ", 2);
+      PrintValueLine(f, r + 6, "########0 ", LastResults().counterforts.PullOutBarCount[k]);
+      PrintValueLine(f, r + 7, "#####0.00 ", LastResults().counterforts.PullOutAs[k][j]);
+      PrintValueLine(f, r + 8, "#####0.00 ", gb[j]);
+      // Nud, the capacity, and the ratio γi·Td/Nud.
+      PrintValueLine(f, r + 9, "####0.000 ", LastResults().counterforts.PullOutGb[k][j]);
+      PrintValueLine(f, r + 10, "#####0.00 ", bi.GiA(0, j));
+      WriteLine(f, Key2(r + 11) + LastResults().counterforts.PullOutJudge[k][j]);
+      PrintValueLine(f, r + 12, "####0.000 ", LastResults().counterforts.PullOutNud[k][j]);
+    }
+  }
+  chapter.Close();
+}
+
+}  // namespace PullOutChapterLimitState

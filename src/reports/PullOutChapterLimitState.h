@@ -1,0 +1,12 @@
+// Report chapter 6, the pull-out of the joint bars, under the limit-state
+// method.
+#pragma once
+
+class DesignCase;
+
+namespace PullOutChapterLimitState {
+
+// Writes "PRINT06G.PDT".
+void PrintPullOutG(DesignCase& bi);
+
+}  // namespace PullOutChapterLimitState

@@ -1,0 +1,12 @@
+// Report chapter 8: the concrete quantities of the block.
+#pragma once
+
+class DesignCase;
+
+namespace QuantitiesChapter {
+
+// Writes "PRINT08.PDT" with the figures "VT_803B1.PZK" to "VT_803B5.PZK"
+// and "VT_803D.PZK"; writes nothing for shape type 2.
+void PrintQuantities(DesignCase& bi);
+
+}  // namespace QuantitiesChapter

@@ -1,0 +1,152 @@
+#include "ui/pages/ChlorideDialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "ui/controls/Guard.h"
+#include "ui/controls/TextBox.h"
+#include "ui/controls/Twips.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageBuild.h"
+#include "ui/pages/TypedInput.h"
+
+using namespace PageBuild;
+
+namespace {
+
+// The mask of each box: concentrations and diffusion constants three
+// decimals, γcl two, the service life whole years.
+const char* MaskI(int i) { return i == 1 ? "0.00" : i == 3 ? "0" : "0.000"; }
+constexpr const char* kMaskC0 = "0.000";
+
+// An empty box is 0, as the case keeps a value not entered here.
+double Read(const TextBox* box) {
+  const double v = PageValues::ValueIn(Str(box->text()));
+  return v == Numerics::NoValue ? 0 : v;
+}
+
+}  // namespace
+
+ChlorideDialog::ChlorideDialog(QWidget* owner) : QDialog(owner) {
+  setObjectName("ChlorideDialog");
+  setWindowTitle("2002年制定詳細設定");
+  setFixedSize(Twips::ToPixelsX(8310), Twips::ToPixelsY(5070));
+
+  // The long captions take two lines, broken between words.
+  QGroupBox* fr = Frame(this, "使用時－塩化物イオン濃度に関して", 120, 90, 6780, 4890, "FFF(67)");
+  auto box = [&](QWidget* parent, int left, int top, const QString& name, const char* mask) {
+    TextBox* b = Field(parent, left, top, 900, name);
+    const std::string m = mask;
+    b->onKeyPress = [this](int& key) {
+      // Enter presses OK, the dialog's default button.
+      if (key == 13) {
+        key = 0;
+        cmdOK->click();
+      }
+    };
+    TypedInput::DecimalsRule(b, [m] { return m; });
+    Guard::On(b, &TextBox::LostFocus, b, [b, m] { b->setText(Q(FormatNumber(Read(b), m))); });
+    return b;
+  };
+
+  Label(fr, "鋼材腐食発生限界濃度：Clim(kg/m3)", 120, 300, 4650, 240);
+  txt_I[0] = box(fr, 4850, 280, "txt_I(0)", MaskI(0));
+  Label(fr, "鋼材位置における塩化物イオン濃度の設計値Cdの\nばらつきを考慮した安全係数：γcl", 120, 560, 4650,
+        480);
+  txt_I[1] = box(fr, 4850, 640, "txt_I(1)", MaskI(1));
+
+  QGroupBox* c0 = Frame(fr, "コンクリート表面における塩化物イオン濃度：C0(kg/m3)", 120, 1100, 6540, 1950,
+                        "FFF(68)");
+  struct Row {
+    const char* label;
+    const char* second;  // label of the second column, if any
+  };
+  const Row rows[4] = {{"前 壁    内", "外"}, {"底 版    上", "下"}, {"ﾌｰﾁﾝｸﾞ", nullptr}, {"扶 壁", nullptr}};
+  int k = 0;
+  for (int r = 0; r < 4; ++r) {
+    const int y = 300 + 300 * r;
+    Label(c0, rows[r].label, 120, y + 20, 900);
+    txtC0[k] = box(c0, 1050, y, Indexed("txtC0", k), kMaskC0);
+    ++k;
+    if (rows[r].second) {
+      Label(c0, rows[r].second, 1980, y + 20, 270);
+      txtC0[k] = box(c0, 2250, y, Indexed("txtC0", k), kMaskC0);
+      ++k;
+    }
+  }
+  Label(c0, "※部材を検討しない場合は0を入力します", 120, 1560, 4000, 240, "LblC0(7)");
+  // The surface concentrations by the distance from the coast, for
+  // reference: the splash zone on its own, then the distances.
+  Label(c0, "飛沫帯", 3240, 520, 660)->setAlignment(Qt::AlignCenter);
+  Label(c0, "13.0", 3240, 820, 660)->setAlignment(Qt::AlignCenter);
+  Label(c0, "海岸からの距離(km)", 3900, 300, 2640)->setAlignment(Qt::AlignCenter);
+  static const char* const places[5] = {"汀線付近", "0.1", "0.25", "0.5", "1.0"};
+  static const char* const values[5] = {"9.0", "4.5", "3.0", "2.0", "1.5"};
+  static const int left[6] = {3900, 4740, 5190, 5640, 6090, 6540};
+  for (int i = 0; i < 5; ++i) {
+    Label(c0, places[i], left[i], 600, left[i + 1] - left[i])->setAlignment(Qt::AlignCenter);
+    Label(c0, values[i], left[i], 900, left[i + 1] - left[i])->setAlignment(Qt::AlignCenter);
+  }
+
+  Label(fr, "設計耐用年数(一般に100年を上限とする)：ｔ(年)", 120, 3150, 4650, 240);
+  txt_I[3] = box(fr, 4850, 3130, "txt_I(3)", MaskI(3));
+  Label(fr, "コンクリートの塩化物イオンに対する\n拡散係数の特性値：Dk(cm2/年)", 120, 3420, 4650, 480);
+  txt_I[4] = box(fr, 4850, 3500, "txt_I(4)", MaskI(4));
+  Label(fr, "コンクリート中の塩化物イオンの移動に及ぼす\nひび割れの影響を表す定数：D0(cm2/年)", 120, 3930, 4650,
+        480);
+  txt_I[5] = box(fr, 4850, 4010, "txt_I(5)", MaskI(5));
+  Label(fr, "※γi、γcに関しては設計条件③タブの値を使用します", 120, 4440, 6400, 240, "Lbl_I(1)");
+
+  cmdOK = new QPushButton("OK", this);
+  cmdOK->setObjectName("cmdOK");
+  Twips::Move(cmdOK, 6950, 3950, 1250, 420);
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton("ｷｬﾝｾﾙ", this);
+  cmdCancel->setObjectName("cmdCancel");
+  Twips::Move(cmdCancel, 6950, 4500, 1250, 420);
+  Guard::On(cmdOK, &QPushButton::clicked, this, [this] {
+    // Enter in a box presses OK without leaving the box.
+    if (!TypedInput::FocusedInputAccepted()) return;
+    Store();
+    accept();
+  });
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  Load();
+}
+
+void ChlorideDialog::Show(QWidget* owner) {
+  ChlorideDialog dialog(owner);
+  if (const QScreen* screen = owner ? owner->screen() : nullptr) {
+    QRect r = dialog.frameGeometry();
+    r.moveCenter(screen->availableGeometry().center());
+    dialog.move(r.topLeft());
+  }
+  dialog.exec();
+}
+
+void ChlorideDialog::Load() {
+  const DesignCase& b = Session::CurrentCase();
+  txt_I[0]->setText(Q(FormatNumber(b.Clim(), MaskI(0))));
+  txt_I[1]->setText(Q(FormatNumber(b.Gcl(), MaskI(1))));
+  for (int i = 0; i < 6; ++i) txtC0[i]->setText(Q(FormatNumber(b.C0(i), kMaskC0)));
+  txt_I[3]->setText(Q(FormatNumber(b.T_(), MaskI(3))));
+  txt_I[4]->setText(Q(FormatNumber(b.Dk(), MaskI(4))));
+  txt_I[5]->setText(Q(FormatNumber(b.D0(), MaskI(5))));
+}
+
+void ChlorideDialog::Store() {
+  DesignCase& b = Session::CurrentCase();
+  b.SetClim(Read(txt_I[0]));
+  b.SetGcl(Read(txt_I[1]));
+  for (int i = 0; i < 6; ++i) b.SetC0(i, Read(txtC0[i]));
+  b.SetT_(Read(txt_I[3]));
+  b.SetDk(Read(txt_I[4]));
+  b.SetD0(Read(txt_I[5]));
+}

@@ -1,0 +1,139 @@
+#include "ui/pages/PageHelpers.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "base/TextChars.h"
+#include "base/BarTables.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/PageValues.h"
+#include "ui/pages/PageHost.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PageBitmaps.h"
+
+std::int16_t GetOptIndex(const OptionGroup* group, std::int16_t stored) {
+  return group->HasSelection() ? static_cast<std::int16_t>(group->Index()) : stored;
+}
+
+void SetOptIndex(OptionGroup* group, int index) { group->SetIndex(index); }
+
+std::int16_t KindInBox(const TextBox* box, std::int16_t stored) {
+  const std::string typed = box->text().toStdString();
+  if (!box->isModified() && TextChars::TrimBlanks(typed) == BarTables::RebarTextFromIndex(stored)) return stored;
+  return PageValues::BarKindIn(typed).value_or(stored);
+}
+
+void RestoreOptIndex(OptionGroup* group, int chosen) {
+  if (chosen >= 0 && !group->Value(chosen)) SetOptIndex(group, chosen);
+}
+
+int SecondLoadCase(const PageHost& f) {
+  const PageConditions& c = *f.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  return DesignCase::SecondLoadCase(p->HasSelection() ? p->Index() : -1, c.opt設計手法->Value(1));
+}
+
+void EnablePatternControls(PageHost& f) {
+  PageConditions& c = *f.conditions;
+  PageLoads& l = *f.loads;
+  const OptionGroup* p = c.opt検討パターン;
+  const bool pullBack = p->Value(2);
+  c.fra引波考慮0->setEnabled(pullBack);
+  c.chk残留水圧考慮->setEnabled(pullBack);
+  c.chk負の揚圧考慮->setEnabled(pullBack);
+  // The second case's grids wherever its loads are read; no selection at
+  // all (a code only a data file brings) keeps them as under a pattern
+  // with a second case.
+  const int secondCase = SecondLoadCase(f);
+  const bool second = secondCase != 0 || !p->Value(0);
+  l.fra引波考慮[1]->setEnabled(second);
+  l.fra引波考慮[1]->setVisible(second);
+  const bool residual = secondCase == 1 || !(p->Value(0) || (pullBack && c.chk残留水圧考慮->Value() != 1));
+  l.fra引波考慮[2]->setVisible(residual);
+  l.fra引波考慮[2]->setEnabled(residual);
+  const bool seismic = p->Value(1);
+  c.fra1101_4->setEnabled(seismic);
+  c.opt_dsu->Button(0)->setEnabled(seismic);
+  c.opt_dsu->Button(1)->setEnabled(seismic);
+}
+
+void EnableSurchargeFields(PageHost& f) {
+  PageConditions& c = *f.conditions;
+  const OptionGroup* p = c.opt検討パターン;
+  bool on[3] = {true, false, false};
+  const int secondCase = SecondLoadCase(f);
+  if (secondCase != 0) {
+    on[secondCase] = true;
+  } else if (!p->Value(0)) {
+    on[2] = true;
+  }
+  for (int k = 0; k < 3; ++k) {
+    c.txt上載荷重[k]->setEnabled(on[k]);
+    c.lb上載荷重[k]->setEnabled(on[k]);
+  }
+}
+
+void SetHangingBarControls(PageHost& f) {
+  PageHangingBars& h = *f.hanging;
+  const bool two = Session::CurrentCase().NCounterfort() != 0;
+  auto enableCount = [&](bool on) {
+    h.fra吊筋数->setEnabled(on);
+    h.opt吊筋数->Button(0)->setEnabled(on);
+    h.opt吊筋数->Button(1)->setEnabled(on);
+  };
+  auto enableState = [&](bool on) {
+    h.fra吊筋状態0->setEnabled(on);
+    h.Opt吊筋状態->Button(0)->setEnabled(on);
+    h.Opt吊筋状態->Button(1)->setEnabled(on);
+  };
+  auto enableSide = [&](bool on) {
+    h.fra5101_2->setEnabled(on);
+    h.opt吊筋Dptn->Button(0)->setEnabled(on);
+    h.opt吊筋Dptn->Button(1)->setEnabled(on);
+  };
+  if (f.shape->opt形状種類->Value(2)) {
+    // Inclined front wall: three bars, front-wall side only.
+    SetOptIndex(h.opt吊筋数, 0);
+    enableCount(false);
+    enableState(false);
+    enableSide(false);
+    SetOptIndex(h.opt吊筋Dptn, 0);
+    h.fra吊筋状態1->show();
+    h.fra吊筋状態2->show();
+    h.NameLengthBox("l");
+  } else {
+    enableCount(true);
+    enableSide(true);
+    if (two && h.opt吊筋数->Value(2)) {
+      enableState(false);
+      SetOptIndex(h.Opt吊筋状態, 0);
+      enableSide(false);
+      SetOptIndex(h.opt吊筋Dptn, 0);
+      h.fra吊筋状態1->show();
+      h.fra吊筋状態2->show();
+      h.NameLengthBox("b1");
+    } else if ((!two && h.opt吊筋数->Value(0)) || (two && h.opt吊筋数->Value(1))) {
+      enableState(true);
+      h.fra吊筋状態1->setVisible(h.Opt吊筋状態->Value(1));
+      h.fra吊筋状態2->show();
+      h.NameLengthBox("l");
+    } else {
+      h.fra吊筋状態0->setEnabled(false);
+      h.fra吊筋状態1->show();
+      h.fra吊筋状態2->hide();
+      SetOptIndex(h.Opt吊筋状態, 0);
+      h.Opt吊筋状態->Button(0)->setEnabled(false);
+      h.Opt吊筋状態->Button(1)->setEnabled(false);
+      h.NameLengthBox("l");
+    }
+  }
+  const DesignCase& b = Session::CurrentCase();
+  PageBitmaps::ShowTuriPicture(h.pic吊筋, b.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, b.形状種類());
+}

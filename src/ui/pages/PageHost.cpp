@@ -1,0 +1,66 @@
+#include "ui/pages/PageHost.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVariant>
+
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "ui/controls/StatusPanels.h"
+#include "ui/controls/Toolbar.h"
+
+namespace {
+
+// The property of a command button that keeps its own tooltip.
+constexpr const char* kOwnTip = "ownToolTip";
+
+}  // namespace
+
+void PageHost::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal) {
+  tlbMain_ = tlbMain;
+  mnuPrint_ = mnuPrint;
+  mnuCal_ = mnuCal;
+}
+
+void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
+
+void PageHost::UpdateCommandState() {
+  DesignCase& c = Session::CurrentCase();
+  c.DataCheck(false);
+  const bool valid = c.有効();
+  // A case refused for its bars alone keeps the reinforcement page open:
+  // the bars are chosen there.
+  const bool rebar = valid || DesignCase::OnReinforcementPage(c.Refusal().input);
+  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
+  if (tlbMain_) {
+    // A closed button's tooltip says why, below its own words.
+    for (const char* key : {"Cal", "Print"}) {
+      const int index = tlbMain_->IndexOf(key);
+      QAction* button = tlbMain_->Button(index);
+      if (!button->property(kOwnTip).isValid()) button->setProperty(kOwnTip, button->toolTip());
+      const QString own = button->property(kOwnTip).toString();
+      button->setToolTip(refusal.isEmpty() ? own : own + "\n" + refusal);
+      tlbMain_->SetButtonEnabled(index, valid);
+    }
+  }
+  tlbItem->SetButtonEnabled(6, rebar);
+  tlbItem->SetButtonEnabled(7, valid);
+  mnuInput[5]->setEnabled(rebar);
+  mnuInput[6]->setEnabled(valid);
+  if (mnuPrint_) mnuPrint_->setEnabled(valid);
+  if (mnuCal_) {
+    mnuCal_->setEnabled(valid);
+    mnuCal_->menuAction()->setEnabled(valid);
+  }
+  // The status bar says why the commands are closed, in the words of the
+  // check with messages, when that changes; the text goes when the case
+  // passes. A box's hint written over it stays until the next refresh of a
+  // page shows the refusal again.
+  if (refusal != refusalShown_) {
+    if (!refusal.isEmpty())
+      SetStatusText(refusal);
+    else if (stbMain->PanelText(1) == refusalShown_)
+      SetStatusText("");
+  }
+  refusalShown_ = refusal;
+}

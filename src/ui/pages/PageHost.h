@@ -1,0 +1,116 @@
+// The main window's controls as the input pages see them: the tab sets of
+// the seven pages, the page toolbar, the data-input menu, the status bar,
+// the commands whose state follows the input check, every page, and what a
+// page asks of the window.
+//
+// The window's input pages (InputPages.h) build it and sit above it. The
+// pages, the two transfers between the pages and the case (PageTransfer.h) and
+// the procedures the pages share (PageState.h, PageHelpers.h) reach one
+// another through it and never call the window: a page that needs the
+// window to act (a grid layout owed, a value changed, a bar box left) calls
+// the request the window put here.
+//
+// Page p shows tab set sstRoot[p], except page 5, which shows sstRoot[5]
+// under the allowable stress method and sstRoot[7] under the limit-state
+// method.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+class StatusPanels;
+class TabSet;
+class Toolbar;
+class PageConditions;
+class PageShape;
+class PageLoads;
+class PagePositions;
+class PageHangingBars;
+class PageReinforcement;
+class PageReinforcementLimitState;
+class PageSchematic;
+
+class PageHost {
+ public:
+  static constexpr int kPages = 7;
+  static constexpr int kTabSets = 8;
+
+  std::array<TabSet*, kTabSets> sstRoot{};
+  Toolbar* tlbItem = nullptr;
+  StatusPanels* stbMain = nullptr;
+  // The data-input menu "データ入力(&I)" and its items for pages 0 to 6.
+  QMenu* mnuDataInput = nullptr;
+  std::array<QAction*, kPages> mnuInput{};
+  // The note under the limit-state member factors on the design-conditions
+  // page; the window sets its text while it loads.
+  QLabel* LblGb = nullptr;
+  // The window's client area below the tab sets (the controls that stand
+  // outside every tab), and the parent of the pages' dialogs.
+  QWidget* client = nullptr;
+  QWidget* dialogParent = nullptr;
+
+  // The pages, owned by the window.
+  PageConditions* conditions = nullptr;
+  PageShape* shape = nullptr;
+  PageLoads* loads = nullptr;
+  PagePositions* positions = nullptr;
+  PageHangingBars* hanging = nullptr;
+  PageReinforcement* rebar = nullptr;
+  PageReinforcementLimitState* rebarG = nullptr;
+  PageSchematic* schematic = nullptr;
+
+  // Set while a case just made, opened or imported is copied into the
+  // pages (NewCaseToForm, PageTransfer.h). Between two such copies the pages
+  // keep what the engineer typed or chose where an option chosen later
+  // hides it: the footing of a shape without one, the counterfort count of
+  // the inclined front wall, the check pattern under the limit-state
+  // method, the hanging-bar choices a shape or count decides; choosing the
+  // option back brings it back. A new case's copy shows the case's own
+  // values in every box and forgets what was kept.
+  bool showingNewCase = false;
+
+  // What a page asks of the window.
+  // The reinforcement page's result grids are to be laid out again (a
+  // shape, count or option they follow was chosen).
+  std::function<void()> layOutResultGrids;
+  // An option or check box was clicked, a box left, a dialog closed: the
+  // case takes the pages' values and the command state follows it.
+  std::function<void()> valueChanged;
+  // An allowable-stress bar box was left: the whole form goes into the
+  // case and the page shown is refreshed (its member checked again).
+  std::function<void()> barBoxLeft;
+
+  // The commands whose state follows the input check: the main toolbar's
+  // "Cal" and "Print" buttons, the print item of the File menu and the
+  // calculate menu (null until the window names them).
+  void SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal);
+  // Runs the silent input check for its verdict alone (the check positions
+  // stay as the pages hold them) and enables the calculate and print
+  // commands and the reinforcement and schematic pages exactly when the
+  // case passes. While they are closed, the status bar and the tooltips of
+  // the calculate and print buttons say why: the check's first refusal;
+  // the text goes when the case passes.
+  void UpdateCommandState();
+  // The text of the status bar's first panel (field hints).
+  void SetStatusText(const QString& text);
+  // The refusal the status bar shows while the commands are closed; empty
+  // when it shows none. Every page refresh shows it again.
+  const QString& RefusalShown() const { return refusalShown_; }
+
+ protected:
+  PageHost() = default;
+  ~PageHost() = default;
+  PageHost(const PageHost&) = delete;
+  PageHost& operator=(const PageHost&) = delete;
+
+ private:
+  Toolbar* tlbMain_ = nullptr;
+  QAction* mnuPrint_ = nullptr;
+  QMenu* mnuCal_ = nullptr;
+  QString refusalShown_;
+};

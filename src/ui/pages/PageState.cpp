@@ -1,0 +1,112 @@
+#include "ui/pages/PageState.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "ui/controls/FlexGrid.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/TextBox.h"
+#include "ui/pages/PageHelpers.h"
+#include "ui/pages/LoadGrids.h"
+#include "ui/pages/PageHost.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageShape.h"
+#include "ui/sketch/PageBitmaps.h"
+
+namespace PageState {
+
+std::int16_t CurrentPage = -1;
+
+void EnterToTab(int& keyAscii) {
+  if (keyAscii != 13) return;
+  keyAscii = 0;
+  if (QWidget* field = QApplication::focusWidget()) TextBox::MoveFocusOn(field);
+}
+
+void UpdateShapeControls(PageHost& f) {
+  PageShape& s = *f.shape;
+  // The inclined front wall has one counterfort (its handling runs first).
+  if (s.opt形状種類->Value(2)) SetOptIndex(s.opt扶壁数, 0);
+  const bool footing = s.opt形状種類->Value(0) || s.opt形状種類->Value(1);
+  const bool inclined = s.opt形状種類->Value(2);
+  const bool two = s.opt扶壁数->Value(1);
+  const bool span = !inclined && two;
+  for (int i : {9, 10, 11}) s.lbl寸法名称[i]->setEnabled(footing);
+  s.txt寸法フーチング長->setEnabled(footing);
+  s.txt寸法フーチング厚->setEnabled(footing);
+  s.txt寸法フーチングハンチ->setEnabled(footing);
+  for (int i : {14, 15}) s.lbl寸法名称[i]->setEnabled(span);
+  s.txtCounterfortL->setEnabled(span);
+  s.txtCounterfortA->setEnabled(span);
+  for (int i : {12, 13}) s.lbl寸法名称[i]->setEnabled(inclined);
+  s.txt寸法前壁水平距離->setEnabled(inclined);
+  s.txt寸法前壁鉛直部高->setEnabled(inclined);
+  s.fra扶壁数->setEnabled(!inclined);
+  s.opt扶壁数->Button(0)->setEnabled(!inclined);
+  s.opt扶壁数->Button(1)->setEnabled(!inclined);
+  PagePositions& p = *f.positions;
+  p.fra4101[4]->setEnabled(two);
+  p.optCounterfortBeSW->Button(0)->setEnabled(two);
+  p.optCounterfortBeSW->Button(1)->setEnabled(two);
+  f.hanging->opt吊筋数->Button(2)->setEnabled(two);
+  PageBitmaps::ShowBlockShapePicture(s.pic一般形状, s.opt扶壁数, s.opt形状種類);
+}
+
+void SetupDoatuGrids(PageHost& f, int first, int second) {
+  PageLoads& l = *f.loads;
+  if (first >= 2) LoadGrids::SetGridDoatu(l.grd荷重土圧[0], first);
+  if (second >= 2) LoadGrids::SetGridDoatu2(l.grd荷重土圧[1], second);
+  PageBitmaps::ShowDoatuPicture(l.picKajyu[0], static_cast<std::int16_t>(first));
+  if (first >= 2) EditDoatuCell(f, 0, 1, 1);
+  if (second >= 2) EditDoatuCell(f, 1, 1, 1);
+}
+
+namespace {
+
+void EditCell(FlexGrid* g, TextBox* editor, int row, int col) {
+  g->SetRow(std::clamp(row, 0, g->Rows() - 1));
+  g->SetCol(std::clamp(col, 0, g->Cols() - 1));
+  LoadGrids::GridEditBoxMove(g, editor);
+}
+
+}  // namespace
+
+void EditDoatuCell(PageHost& f, int index, int row, int col) {
+  EditCell(f.loads->grd荷重土圧[index], f.loads->txt荷重土圧cell[index], row, col);
+}
+
+void SetupZanryuGrids(PageHost& f) {
+  for (int i = 0; i < 2; ++i) {
+    LoadGrids::SetGridZanryu(f.loads->grd荷重残留水圧[i]);
+    EditZanryuCell(f, i, 1, 1);
+  }
+}
+
+void EditZanryuCell(PageHost& f, int index, int row, int col) {
+  EditCell(f.loads->grd荷重残留水圧[index], f.loads->txt荷重残留水圧cell[index], row, col);
+}
+
+void SetupHikinamiGrid(PageHost& f) {
+  LoadGrids::SetGridHikinami(f.loads->grd荷重引波圧);
+  EditHikinamiCell(f, 1, 1);
+}
+
+void EditHikinamiCell(PageHost& f, int row, int col) {
+  EditCell(f.loads->grd荷重引波圧, f.loads->txt荷重引波圧cell, row, col);
+}
+
+void SetupHanryokuGrid(PageHost& f) {
+  LoadGrids::SetGridHanryoku(f.loads->grd荷重地盤反力, SecondLoadCase(f));
+  EditHanryokuCell(f, 1, 2);
+}
+
+void EditHanryokuCell(PageHost& f, int row, int col) {
+  EditCell(f.loads->grd荷重地盤反力, f.loads->txt荷重地盤反力cell, row, col);
+}
+
+}  // namespace PageState

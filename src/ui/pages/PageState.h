@@ -1,0 +1,42 @@
+// Module data of the input pages and the Enter key rule of every field;
+// page procedures shared by the handlers and the transfer: the shape
+// page's enabling, and the set-up of the load grids with the moves of their
+// cell editors (rows and columns count from 0, the fixed cells included).
+#pragma once
+
+#include <cstdint>
+
+class PageHost;
+
+namespace PageState {
+
+// The input page shown, 0 to 6; -1 before the first switch. A caller that
+// wants ShowInputPage to switch and refresh in full even when the page is
+// shown already stores another value first.
+extern std::int16_t CurrentPage;
+
+// Enter (13) moves the focus from the control that has it to the next
+// enabled, visible control in tab order and is swallowed (keyAscii becomes
+// 0); any other key passes unchanged.
+void EnterToTab(int& keyAscii);
+
+// The dimension fields and options the selected shape type and
+// counterfort count have (the inclined front wall forces one
+// counterfort), the two-counterfort controls of pages 3 and 4, and the
+// block picture.
+void UpdateShapeControls(PageHost& f);
+
+// The earth-pressure grids for their layer counts, each editor on row 1,
+// column 1, and the layer sketch of the first count. A count below 2 lays
+// its grid out not at all.
+void SetupDoatuGrids(PageHost& f, int first, int second);
+void EditDoatuCell(PageHost& f, int index, int row, int col);
+void SetupZanryuGrids(PageHost& f);
+void EditZanryuCell(PageHost& f, int index, int row, int col);
+void SetupHikinamiGrid(PageHost& f);
+void EditHikinamiCell(PageHost& f, int row, int col);
+// The ground-reaction editor starts in column 2, the first that is not fixed.
+void SetupHanryokuGrid(PageHost& f);
+void EditHanryokuCell(PageHost& f, int row, int col);
+
+}  // namespace PageState

@@ -1,0 +1,51 @@
+#include "ui/pages/PageTransfer.h"
+
+#include "design/Session.h"
+#include "ui/pages/PageHost.h"
+#include "ui/pages/PageConditions.h"
+#include "ui/pages/PageHangingBars.h"
+#include "ui/pages/PageLoads.h"
+#include "ui/pages/PagePositions.h"
+#include "ui/pages/PageReinforcement.h"
+#include "ui/pages/PageReinforcementLimitState.h"
+#include "ui/pages/PageShape.h"
+
+void FormValuesToData(PageHost& pages) {
+  pages.conditions->SwitchesToData();   // groups 1 to 4
+  pages.conditions->LevelsToData();     // 5
+  pages.shape->ShapeToData();           // 6
+  pages.loads->LoadsToData();           // 7
+  pages.positions->PositionsToData();   // 8
+  pages.conditions->SurchargeToData();  // 9
+  pages.hanging->HangingBarsToData();   // 10
+  pages.rebar->RebarToData();
+  pages.rebarG->TypedChoicesToData();
+  Session::ComputeOffsetX();
+}
+
+void FormToData(PageHost& pages) {
+  FormValuesToData(pages);
+  pages.loads->EditorsHome();
+}
+
+void DataToForm(PageHost& pages) {
+  pages.conditions->SwitchesToForm();
+  pages.conditions->LevelsToForm();
+  pages.shape->ShapeToForm();
+  pages.loads->LoadsToForm();
+  pages.positions->PositionsToForm();
+  pages.conditions->SurchargeToForm();
+  pages.hanging->HangingBarsToForm();
+  pages.rebar->RebarToForm();
+  pages.rebarG->ChoicesToForm();
+  pages.UpdateCommandState();
+}
+
+void NewCaseToForm(PageHost& pages) {
+  struct Showing {
+    bool& flag;
+    explicit Showing(bool& f) : flag(f) { flag = true; }
+    ~Showing() { flag = false; }
+  } showing(pages.showingNewCase);
+  DataToForm(pages);
+}

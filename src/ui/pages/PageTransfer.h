@@ -1,0 +1,40 @@
+// The two transfers between the input pages and the design case.
+//
+// FormToData copies every input control into the design case through its
+// setters (so a value that differs marks the case changed) and ends with
+// the drawing offset step; DataToForm copies every stored input back into
+// the controls in their display forms, then the limit-state bar choices,
+// and ends with UpdateCommandState. Both go through the groups in one fixed
+// order:
+//   1 job title, standard, check pattern, residual-water and negative-uplift
+//     switches, design method          (design-conditions page)
+//   2 material values, crack-width coefficient, switches
+//   3 partial safety factors
+//   4 option groups and dynamic water
+//   5 elevations, tide levels, unit weights, allowable stresses, bar grades,
+//     covers
+//   6 shape type, counterfort count, dimensions   (shape page)
+//   7 loads                                       (load page)
+//   8 check positions                             (check-position page)
+//   9 surcharge and traction                      (design-conditions page)
+//  10 hanging bars, then the allowable-stress reinforcement
+//                                         (hanging-bar and reinforcement pages)
+//     and, into the case, a limit-state bar box typed into and not left
+// Each group is a function of its page's unit in src/ui/pages, called from
+// PageTransfer.cpp in this order. The transfers reach the pages through the
+// main window's controls (MainForm.h) and sit below the window's input
+// pages, which call them.
+// FormToData then puts the load grids' editors back on their first cells;
+// FormValuesToData copies the same values and leaves the editors where
+// they are (a value changed while the engineer works on a page).
+#pragma once
+
+class PageHost;
+
+void FormToData(PageHost& pages);
+void FormValuesToData(PageHost& pages);
+void DataToForm(PageHost& pages);
+// DataToForm for a case just made, opened or imported: every box shows the
+// case's value, also a box the chosen options hide, and what the pages kept
+// of the case before is forgotten (PageHost::showingNewCase).
+void NewCaseToForm(PageHost& pages);

@@ -1,0 +1,12 @@
+// Footing result grid: the root section of the footing in column 1, the
+// allowable stresses in column 2, fixed-width masks. With a sloped footing
+// (shape type 0) checked in shear half the footing height from the root,
+// the rows of h, d, p, k and j also show the value at the shear position in
+// parentheses. The three bar boxes are shown at every fill.
+#pragma once
+
+#include "ui/results/AllowableGridLayouts.h"
+
+class FlexGrid;
+
+void FillGridFooting(FlexGrid& g, BoxArray kinds, BoxArray pitches);

@@ -1,0 +1,111 @@
+#include "ui/sketch/LoadSketchOutline.h"
+
+#include <cmath>
+
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "ui/sketch/ScreenGraph.h"
+
+namespace {
+
+// Grey levels of the outline.
+constexpr std::int32_t kSilhouette = 5;
+constexpr std::int32_t kInnerFace = 4;
+constexpr std::int32_t kHaunch = 3;
+
+// The graph of the outline: bound to the picture box, framed, one common
+// scale anchored as vAdjustType says, no frame line.
+void SetUp(ScreenGraph& g, SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
+           std::int32_t vAdjustType) {
+  g.SetPicBox(pic);
+  g.SetFrame(origin, width, height);
+  g.SetDataRect(rect.left, rect.top, rect.rihght, rect.bottom);
+  double scale = 0;
+  g.GraphFrameAdjust(vAdjustType, scale);
+  g.Drawframe(pic, false);
+}
+
+}  // namespace
+
+namespace LoadSketchOutline {
+
+double DrawSketchOutline(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
+                         std::int32_t vAdjustType) {
+  if (Session::CurrentCase().形状種類() == 2)
+    return DrawSketchOutlineInclined(pic, origin, width, height, rect, vAdjustType);
+  return DrawSketchOutlineVertical(pic, origin, width, height, rect, vAdjustType);
+}
+
+double DrawSketchOutlineVertical(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                                 const PlaneRect& rect, std::int32_t vAdjustType) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g;
+  SetUp(g, pic, origin, width, height, rect, vAdjustType);
+
+  const double B3 = bi.寸法(3), H = bi.寸法(1), Tt = bi.寸法(2), Tz = bi.寸法(5);
+  const double Lf = bi.寸法(7), Tf = bi.寸法(8), Hf = bi.寸法(9);
+  const double Sh = bi.寸法(13), Lt = bi.寸法(14), Hb = bi.寸法(15);
+  const double Xo = Session::OffsetX;
+  const double u = Lf + Tz;  // land face of the front wall
+
+  const PlanePoint silhouette[9] = {{Lf, Tf + Hf}, {Lf, H},       {u + Sh, H}, {u + Lt, H}, {B3, Tt + Hb},
+                                {B3, Tt},      {B3, 0},       {0, 0},      {0, Tf}};
+  g.PolylineD(pic, silhouette, 9, false, 0, kSilhouette, -1);
+
+  switch (bi.形状種類()) {
+    case 0:  // sloped footing
+      g.LineD2(pic, 0, Tf, Lf, Tf + Hf, 0, kSilhouette);
+      break;
+    case 1:  // level footing with a haunch into the front wall
+      g.LineD2(pic, 0, Tf, Lf - Sh, Tf, 0, kSilhouette);
+      g.LineD2(pic, Lf - Sh, Tf, Lf, Tf + Hf, 0, kSilhouette);
+      break;
+    default:
+      break;
+  }
+
+  g.LineD2(pic, u, H, u, Tt + Sh, 0, kInnerFace);
+  g.LineD2(pic, u, Tt + Sh, u + Sh, Tt, 0, kInnerFace);
+  g.LineD2(pic, u + Sh, Tt, B3, Tt, 0, kInnerFace);
+
+  g.LineD2(pic, u + Sh, H, u + Sh, Tt, 0, kHaunch);
+  g.LineD2(pic, u, Tt + Sh, B3 - Xo, Tt + Sh, 0, kHaunch);
+
+  return g.GraphX(bi.寸法(3));
+}
+
+double DrawSketchOutlineInclined(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                                 const PlaneRect& rect, std::int32_t vAdjustType) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g;
+  SetUp(g, pic, origin, width, height, rect, vAdjustType);
+
+  const double B3 = bi.寸法(3), H = bi.寸法(1), Tt = bi.寸法(2), Tz = bi.寸法(5);
+  const double Dh = bi.寸法(10), Hv = bi.寸法(11), Sh = bi.寸法(13);
+  // Inclination of the front face from the vertical; a wall without an
+  // inclined part (H = Hv) stands upright, as the dimensions take it.
+  const double theta = H - Hv > 0 ? std::atan(Dh / (H - Hv)) : 0.0;
+  const double c = std::cos(theta), s = std::sin(theta);
+
+  const PlanePoint P[7] = {{0, 0},
+                       {0, Hv},
+                       {Dh, H},
+                       {Dh + (Tz + Sh) * c, H - (Tz + Sh) * s},
+                       {B3, H - (Tz + Sh) * s},
+                       {B3, 0},
+                       {0, 0}};
+  for (int i = 0; i <= 6; ++i) g.LineD(pic, P[i], P[(i + 1) % 7], 0, kSilhouette);
+
+  const PlanePoint Q[4] = {{Dh + Tz * c, H - Tz * s},
+                       {Tz / c + Sh * std::tan(theta), Tt + Sh},
+                       {(Tz + Sh) / c, Tt},
+                       {B3, Tt}};
+  g.PolylineD(pic, Q, 4, false, 0, kSilhouette, -1);
+
+  g.LineD(pic, P[3], Q[2], 0, kHaunch);
+  g.LineD(pic, Q[1], PlanePoint{B3, Tt + Sh}, 0, kHaunch);
+
+  return g.GraphX(bi.寸法(3));
+}
+
+}  // namespace LoadSketchOutline

@@ -1,0 +1,159 @@
+#include "ui/sketch/LoadSketchPanels.h"
+
+#include <string>
+
+#include "base/Format.h"
+#include "base/Numerics.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+
+namespace {
+
+constexpr std::int32_t kEarthLine = RGB(255, 0, 0);
+constexpr std::int32_t kEarthFill = RGB(128, 0, 0);
+constexpr std::int32_t kWaterLine = RGB(0, 255, 255);
+constexpr std::int32_t kWaterFill = RGB(0, 128, 128);
+constexpr std::int16_t kLabelSize = 9;
+// Masks of the base labels: intensities and lengths.
+constexpr const char* kIntensityMask = "##0.000";
+constexpr const char* kLengthMask = "##0.00";
+
+// The graph of a load panel: framed, independent scales, no frame line.
+ScreenGraph Panel(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect) {
+  ScreenGraph g;
+  g.SetFrame(origin, width, height);
+  g.SetDataRect(rect.left, rect.top, rect.rihght, rect.bottom);
+  g.Drawframe(pic, false);
+  return g;
+}
+
+void Diagram(ScreenGraph& g, SketchCanvas& pic, const PlanePoint* points, std::int16_t n, std::int32_t line,
+             std::int32_t fill) {
+  g.PolylineD(pic, points, n, true, 0, line, fill);
+}
+
+void Label(ScreenGraph& g, SketchCanvas& pic, const std::string& text, const PlanePoint& at, std::int32_t anchor,
+           double rotate = 0) {
+  g.TextD(pic, text, at, anchor, rotate, kLabelSize, false, 0);
+}
+
+std::string Trimmed(const std::string& s) {
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+namespace LoadSketchPanels {
+
+void DrawSketchTideLevels(SketchCanvas& pic, ScreenGraph& graph) {
+  DesignCase& bi = Session::CurrentCase();
+  const struct {
+    std::int32_t item;
+    const char* name;
+  } levels[] = {{0, "H.W.L "}, {2, "R.W.L "}, {1, "L.W.L "}};
+  for (const auto& level : levels) {
+    const PlanePoint at{0, bi.潮位(level.item) - bi.据付高()};
+    const std::string text = level.name + FormatFixed(bi.潮位(level.item), bi.fmt潮位()) + " ";
+    graph.TextD(pic, text, at, 7, 0, graph.FontSize(), true, 0);
+  }
+}
+
+void DrawSketchEarthPressure(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                             const PlaneRect& rect, std::int32_t tabIndex) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g = Panel(pic, origin, width, height, rect);
+  const std::int32_t key = bi.Target荷重(tabIndex);
+  const double base = bi.据付高();
+  const double layers = bi.土圧荷重層数(tabIndex == 1 ? 1 : 0);
+  for (int i = 0; i < layers; ++i) {
+    const double Lu = bi.土圧標高(i, key);
+    const double Ll = bi.土圧標高(i + 1, key);
+    const double pu = bi.荷重土圧2(Lu, key);
+    // Just above the lower boundary: the value of this layer where the
+    // pressure jumps there.
+    const double pl = bi.荷重土圧2(Ll + 0.0000001, key);
+    const PlanePoint layer[4] = {{pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}, {0, Lu - base}};
+    Diagram(g, pic, layer, 4, kEarthLine, kEarthFill);
+    Label(g, pic, Trimmed(FormatFixed(pu, bi.fmt荷重())), PlanePoint{0, Lu - base}, 3);
+    Label(g, pic, Trimmed(FormatFixed(pl, bi.fmt荷重())), PlanePoint{0, Ll - base}, 1);
+  }
+}
+
+void DrawSketchResidualWater(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                             const PlaneRect& rect, std::int32_t tabIndex) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g = Panel(pic, origin, width, height, rect);
+  const std::int16_t pattern = bi.検討パターン();
+  if (pattern == 2 && !bi.残留水圧考慮() && tabIndex != 0) return;
+  const double base = bi.据付高();
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    const bool second = tabIndex == 1 && (pattern == 1 || (pattern == 2 && bi.残留水圧考慮()));
+    const std::int32_t levelItem = second ? 2 : 1;
+    const std::int32_t key = second ? 64 : 16;
+    const double Lu = bi.荷重残留水圧(i, levelItem);
+    const double Ll = i == 0 ? bi.荷重残留水圧(1, levelItem) : bi.据付高();
+    const double pu = bi.荷重残留水圧2(Lu, key);
+    const double pl = bi.荷重残留水圧2(Ll, key);
+    if (pu < 0.0001 && pl < 0.0001) return;
+    const PlanePoint segment[4] = {{0, Lu - base}, {pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}};
+    Diagram(g, pic, segment, 4, kWaterLine, kWaterFill);
+    Label(g, pic, FormatFixed(pl, bi.fmt荷重()), PlanePoint{0, Ll - base}, 1);
+  }
+}
+
+void DrawSketchPullBack(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
+                        std::int32_t tabIndex) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g = Panel(pic, origin, width, height, rect);
+  if (bi.検討パターン() != 2 || tabIndex != 1) return;
+  const double base = bi.据付高();
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    const double Lu = bi.荷重引波圧(i, 1);
+    const double Ll = bi.荷重引波圧(static_cast<std::int16_t>(i + 1), 1);
+    const double pu = bi.荷重引波圧2(Lu);
+    const double pl = bi.荷重引波圧2(Ll);
+    const PlanePoint segment[4] = {{0, Lu - base}, {pu, Lu - base}, {pl, Ll - base}, {0, Ll - base}};
+    Diagram(g, pic, segment, 4, kWaterLine, kWaterFill);
+    Label(g, pic, FormatFixed(pl, bi.fmt荷重()), PlanePoint{0, Ll - base}, 7);
+  }
+}
+
+void DrawSketchGroundReaction(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                              const PlaneRect& rect, std::int32_t tabIndex) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g = Panel(pic, origin, width, height, rect);
+  const std::int32_t key = bi.Target荷重(tabIndex);
+  const double x0 = bi.comp底盤位置(0);
+  const double x3 = bi.comp底盤位置(3);
+  const double xc = bi.荷重地盤反力(2, key);
+  const double r0 = bi.地盤反力(x0, key);
+  if (bi.荷重地盤反力(1, key) > Numerics::NoValue) {
+    const double r3 = bi.地盤反力(x3, key);
+    const PlanePoint trapezoid[4] = {{x0, 0}, {x3, 0}, {x3, r3}, {x0, r0}};
+    Diagram(g, pic, trapezoid, 4, kEarthLine, kEarthFill);
+    Label(g, pic, FormatFixed(r0, kIntensityMask), PlanePoint{x0, 0}, 7, 90);
+    Label(g, pic, FormatFixed(r3, kIntensityMask), PlanePoint{x3, 0}, 5, 90);
+  } else {
+    const PlanePoint triangle[3] = {{x0, 0}, {xc, 0}, {x0, r0}};
+    Diagram(g, pic, triangle, 3, kEarthLine, kEarthFill);
+    Label(g, pic, FormatFixed(r0, kIntensityMask), PlanePoint{x0, 0}, 7, 90);
+    Label(g, pic, FormatFixed(xc, kLengthMask), PlanePoint{(x0 + xc) / 2, 0}, 8);
+  }
+}
+
+void DrawSketchUplift(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
+                      std::int32_t) {
+  DesignCase& bi = Session::CurrentCase();
+  ScreenGraph g = Panel(pic, origin, width, height, rect);
+  const double x3 = bi.comp底盤位置(3);
+  const double xu = bi.荷重揚圧力(1);
+  const double u = bi.荷重揚圧力(0);
+  const PlanePoint triangle[3] = {{xu, 0}, {x3, 0}, {xu, u}};
+  Diagram(g, pic, triangle, 3, kWaterLine, kWaterFill);
+  Label(g, pic, FormatFixed(u, kIntensityMask), PlanePoint{xu, 0}, 7, 90);
+  Label(g, pic, FormatFixed(xu, kLengthMask), PlanePoint{xu / 2, 0}, 8);
+}
+
+}  // namespace LoadSketchPanels

@@ -1,0 +1,82 @@
+#include "ui/sketch/PageBitmaps.h"
+
+#include <QString>
+
+#include "design/Session.h"
+#include "ui/controls/OptionGroup.h"
+#include "ui/controls/PictureBox.h"
+
+namespace PageBitmaps {
+
+namespace {
+
+// The number of a shape family's bitmap: 2 for the level footing, 3 for the
+// inclined front wall, 1 otherwise.
+int Selected(const OptionGroup* g) { return g->HasSelection() ? g->Index() : -1; }
+
+void Load(PictureBox* box, const std::string& name) {
+  box->LoadPicture(QString::fromStdString((Session::ImageFolder / name).string()));
+}
+
+char ShapeDigit(int shapeSelected) {
+  if (shapeSelected == 1) return '2';
+  if (shapeSelected == 2) return '3';
+  return '1';
+}
+
+}  // namespace
+
+std::string KeijyoFileName(int shapeSelected) {
+  return std::string("keijyo_") + ShapeDigit(shapeSelected) + ".bmp";
+}
+
+std::string KentouFileName(int shapeSelected) {
+  return std::string("kentou_") + ShapeDigit(shapeSelected) + ".bmp";
+}
+
+std::string DoatuFileName(std::int16_t count) {
+  const int n = count >= 2 && count <= 5 ? count : 2;
+  return "doatu_" + std::to_string(n) + ".bmp";
+}
+
+std::string BlockShapeFileName(int counterfortSelected, int shapeSelected) {
+  static const char* const one[] = {"VTLK_1.bmp", "VTLK_2.bmp", "VTLK_3.bmp", "VTLK_4.bmp"};
+  static const char* const two[] = {"VTLK_5.bmp", "VTLK_6.bmp", "VTLK_3.bmp", "VTLK_7.bmp"};
+  const int s = shapeSelected >= 0 && shapeSelected <= 2 ? shapeSelected : 3;
+  return counterfortSelected == 0 ? one[s] : two[s];
+}
+
+std::string TuriFileName(std::int16_t nfhk, int barCountSelected, int stateSelected,
+                         std::int16_t shapeType) {
+  std::string name = "TR_";
+  name += nfhk != 0 ? '2' : '1';
+  name += barCountSelected == 0 ? '3' : barCountSelected == 1 ? '4' : '6';
+  name += stateSelected == 0 ? '0' : '1';
+  name += shapeType == 0 ? 'A' : shapeType == 1 ? 'B' : shapeType == 3 ? 'C' : 'D';
+  return name + ".BMP";
+}
+
+std::string KajyuFileName(int n) { return "kajyu_" + std::to_string(n) + ".bmp"; }
+
+void ShowKeijyoPicture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, KeijyoFileName(Selected(shape)));
+}
+
+void ShowKentouPicture(PictureBox* box, const OptionGroup* shape) {
+  Load(box, KentouFileName(Selected(shape)));
+}
+
+void ShowDoatuPicture(PictureBox* box, std::int16_t count) { Load(box, DoatuFileName(count)); }
+
+void ShowBlockShapePicture(PictureBox* box, const OptionGroup* counterforts, const OptionGroup* shape) {
+  Load(box, BlockShapeFileName(Selected(counterforts), Selected(shape)));
+}
+
+void ShowTuriPicture(PictureBox* box, std::int16_t nfhk, const OptionGroup* barCount,
+                     const OptionGroup* state, std::int16_t shapeType) {
+  Load(box, TuriFileName(nfhk, Selected(barCount), Selected(state), shapeType));
+}
+
+void ShowKajyuPicture(PictureBox* box, int n) { Load(box, KajyuFileName(n)); }
+
+}  // namespace PageBitmaps

@@ -1,0 +1,202 @@
+// The dimensions of the block: stored lengths, the items computed from them
+// and the outline of the inclined front wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+class DesignCaseShape : public ProgramFixture {
+ protected:
+};
+
+TEST_F(DesignCaseShape, OverallDepthAddsTheFootingOnlyWhereThereIsOne) {
+  DesignCase& b = Session::CurrentCase();
+  b.Set形状種類(0);
+  b.Set寸法(4, 3.5);
+  b.Set寸法(7, 1.5);
+  EXPECT_DOUBLE_EQ(b.寸法(3), 5.0);
+
+  b.Set形状種類(2);
+  b.SetModifyFlag(false);
+  EXPECT_DOUBLE_EQ(b.寸法(3), 3.5);
+  EXPECT_EQ(b.寸法(7), 0.0);
+  EXPECT_FALSE(b.ModifyFlag());
+  // The cleared length stays 0 when the footing comes back.
+  b.Set形状種類(0);
+  EXPECT_EQ(b.寸法(7), 0.0);
+  EXPECT_DOUBLE_EQ(b.寸法(3), 3.5);
+}
+
+TEST_F(DesignCaseShape, FootingLengthsAreStoredForEveryShapeButReadZeroWithoutFooting) {
+  DesignCase& b = Session::CurrentCase();
+  b.Set形状種類(2);
+  b.SetModifyFlag(false);
+  b.Set寸法(7, 1.5);
+  b.Set寸法(8, 0.6);
+  b.Set寸法(9, 0.2);
+  EXPECT_TRUE(b.ModifyFlag());
+  b.SetModifyFlag(false);
+  b.寸法(1);  // any read
+  b.Set形状種類(1);
+  EXPECT_EQ(b.寸法(7), 0.0);
+  EXPECT_EQ(b.寸法(8), 0.0);
+  EXPECT_EQ(b.寸法(9), 0.0);
+}
+
+// A vertical front wall with a footing: La 1.0, L 3.0, Tz 0.5, Lf 1.5,
+// H 5.0, Tt 0.6, Hf 0.4, so the back edge runs 1.0 over a rise of 4.0.
+void VerticalWall(DesignCase& b) {
+  b.Set形状種類(0);
+  b.Set寸法(7, 1.0);
+  b.Set寸法(4, 3.0);
+  b.Set寸法(5, 0.5);
+  b.Set寸法(14, 1.5);
+  b.Set寸法(1, 5.0);
+  b.Set寸法(2, 0.6);
+  b.Set寸法(15, 0.4);
+  b.Set寸法(13, 0.3);
+}
+
+TEST_F(DesignCaseShape, ComputedItemsOfAVerticalWall) {
+  DesignCase& b = Session::CurrentCase();
+  VerticalWall(b);
+  EXPECT_NEAR(b.寸法(21), std::atan(0.25), 1e-12);
+  EXPECT_DOUBLE_EQ(b.寸法(18), 1.25);           // 0.5 / 2 + 1.0
+  EXPECT_DOUBLE_EQ(b.寸法(19), (4.0 - 1.25) / 2);  // from the wall centre to the heel
+  EXPECT_DOUBLE_EQ(b.寸法(20), 5.0);
+  EXPECT_EQ(b.寸法(6), 0.5);  // port standard: the thickness itself
+  b.SetBaseSlabSt(1);
+  EXPECT_DOUBLE_EQ(b.寸法(19), 1.5);
+}
+
+TEST_F(DesignCaseShape, FishingPortThicknessIsMeasuredAcrossTheSlopedEdge) {
+  DesignCase& b = Session::CurrentCase();
+  VerticalWall(b);
+  b.Set設計基準仕様(1);
+  // Rise 1.0 and a run of tan 0.3 give an edge slope of 0.3 rad:
+  // 0.5 / cos 0.3 = 0.52338 -> 0.523.
+  b.Set寸法(15, 5.0 - 0.6 - 1.0);
+  b.Set寸法(4, 0.5 + 1.5 + std::tan(0.3));
+  EXPECT_NEAR(b.寸法(21), 0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(b.寸法(6), 0.523);
+  // Not for the inclined wall.
+  b.Set形状種類(2);
+  EXPECT_EQ(b.寸法(6), 0.5);
+}
+
+TEST_F(DesignCaseShape, EdgeSlopeIsOneWithoutARise) {
+  DesignCase& b = Session::CurrentCase();
+  VerticalWall(b);
+  b.Set寸法(15, 4.4);  // H = Tt + Hf
+  EXPECT_EQ(b.寸法(21), 1.0);
+  b.Set寸法(15, 6.0);
+  EXPECT_EQ(b.寸法(21), 1.0);
+}
+
+// The inclined wall of the worked example: H 5, Ha 2, Lz 1, Tz 0.5, Sh 0.3.
+void InclinedWall(DesignCase& b) {
+  b.Set形状種類(2);
+  b.Set寸法(1, 5.0);
+  b.Set寸法(11, 2.0);
+  b.Set寸法(10, 1.0);
+  b.Set寸法(5, 0.5);
+  b.Set寸法(13, 0.3);
+  b.Set寸法(2, 0.6);
+  b.Set寸法(4, 4.0);
+  b.Set寸法(0, 2.0);
+  b.Set寸法(12, 0.4);
+}
+
+TEST_F(DesignCaseShape, OutlineOfTheInclinedWall) {
+  DesignCase& b = Session::CurrentCase();
+  InclinedWall(b);
+  const double r10 = std::sqrt(10.0);  // sin θ = 3/√10, cos θ = 1/√10
+  EXPECT_NEAR(b.寸法2(0), 1.2490458, 1e-7);
+  EXPECT_NEAR(b.寸法2(1), std::atan(1.0 / 3), 1e-9);
+  EXPECT_NEAR(b.寸法2(2), 0.5270463, 1e-7);
+  EXPECT_NEAR(b.寸法2(3), 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.寸法2(17), 0.1666667, 1e-7);
+  EXPECT_NEAR(b.寸法2(18), 0.8, 1e-12);
+  EXPECT_NEAR(b.寸法2(19), 2.0 - 0.4 - 0.6, 1e-12);
+  EXPECT_NEAR(b.寸法2(29), 5.0 - 0.8 / r10, 1e-9);
+  // Pa two thirds up the face; Pb the wall thickness square to it.
+  EXPECT_NEAR(b.寸法2(30), 0.6666667, 1e-7);
+  EXPECT_NEAR(b.寸法2(33), 4.0, 1e-9);
+  EXPECT_NEAR(b.寸法2(31), 2.0 / 3 + 1.5 / r10, 1e-9);
+  EXPECT_NEAR(b.寸法2(34), 4.0 - 0.5 / r10, 1e-9);
+  EXPECT_NEAR(b.寸法2(32), 2.0 / 3 + 2.4 / r10, 1e-9);
+  EXPECT_NEAR(b.寸法2(35), 4.0 - 0.8 / r10, 1e-9);
+  // Items of 寸法 that follow the inclination.
+  EXPECT_NEAR(b.寸法(18), 0.5270463 / 2, 1e-7);
+  EXPECT_NEAR(b.寸法(19), (4.0 - 0.5270463 / 2) / 2, 1e-7);
+  EXPECT_NEAR(b.寸法(20), 5.0 - 0.8 / r10, 1e-9);  // sin φ = 1/√10
+  EXPECT_DOUBLE_EQ(b.寸法(3), 4.0);
+}
+
+// The corner and haunch points of the inclined wall, worked out by hand
+// with sin θ = 3/√10, cos θ = 1/√10, tan θ = 3 and tan ψ = 1/3, on both
+// sides of the rule "Tt + Sh < Ha" (the haunch below or above the foot of
+// the inclined face). ψ comes from the program's eleven-digit π, which
+// leaves residues of about 2E-11 in the terms with tan ψ.
+TEST_F(DesignCaseShape, CornersOfTheInclinedWall) {
+  DesignCase& b = Session::CurrentCase();
+  const double r = std::sqrt(10.0);
+  struct Item {
+    int item;
+    double expected;
+  };
+
+  // Ha 2 > Tt + Sh = 0.9: the haunch lies on the vertical part.
+  InclinedWall(b);
+  const Item low[] = {
+      {6, 4.0 - (1.0 + 1.4 / r)},                      // D - [26]
+      {7, (1.0 + 1.4 / r) - (1.0 + 1.5 / r - 4.4 / 3 + 0.5 / (3 * r))},  // D - [6] - [24]
+      {13, 5.0 - 0.8 / r - 0.6},                        // H - [12] - Tt
+      {14, r - 0.5 / 3},                                // S - Tz / t
+      {15, r - 0.5 / 3 - 0.3 * r / 3 - 0.1 / 3},        // S - Tz/t - Sh/s - Sh/t/3
+      {16, 4.0 - 0.8 - 0.1},                            // D - (Tz + Sh) - Sh / t
+      {20, 0.1},
+      {21, 1.0},
+      {22, 1.0 + 1.5 / r},
+      {23, 1.0 + 2.4 / r},
+      {24, 1.0 + 1.5 / r - (4.4 - 0.5 / r) / 3},        // [22] - ([28] - Tt) tan ψ
+      {25, 0.8},                                        // Tz + Sh
+      {26, 1.0 + 1.4 / r},                              // [23] - Sh / s (Sh / s = 1 / √10)
+      {27, 0.5 * r / 3},                                // Tz / s
+      {28, 5.0 - 0.5 / r},
+  };
+  for (const Item& c : low) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 2, item " << c.item;
+
+  // Ha 0.8 <= 0.9 with the same slope (4.2 over 1.4): the haunch reaches
+  // the inclined face.
+  b.Set寸法(11, 0.8);
+  b.Set寸法(10, 1.4);
+  const Item high[] = {
+      {25, 1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3},  // [23] - ([29] - Tt) tan ψ
+      {27, 1.4 + 1.5 / r - (4.1 - 0.5 / r) / 3},  // [22] - ([28] - Sh - Tt) tan ψ
+      {16, 4.0 - (1.4 + 2.4 / r - (4.4 - 0.8 / r) / 3) - 0.1},
+  };
+  for (const Item& c : high) EXPECT_NEAR(b.寸法2(c.item), c.expected, 1e-10) << "Ha 0.8, item " << c.item;
+}
+
+TEST_F(DesignCaseShape, DegenerateInclinedWalls) {
+  DesignCase& b = Session::CurrentCase();
+  InclinedWall(b);
+  b.Set寸法(10, 0.0);
+  EXPECT_EQ(b.寸法(18), 0.0);  // although 寸法2(2) would give half the thickness
+  EXPECT_NEAR(b.寸法2(2), 0.25 * 2, 1e-9);
+
+  // A face that does not rise: θ = 0 and the outline is all 0, whatever the key.
+  b.Set寸法(10, 1.0);
+  b.Set寸法(11, 5.0);
+  for (int item : {0, 2, 14, 17, 35, 99}) EXPECT_EQ(b.寸法2(item), 0.0) << item;
+  EXPECT_EQ(b.寸法(20), 5.0);
+  EXPECT_TRUE(std::isfinite(b.寸法(18)));
+}
+
+}  // namespace

@@ -1,0 +1,398 @@
+// Where the program keeps its report files: the print folder beside the
+// program, or the user's own when the program may not write beside itself
+// (an installed program started by a user who does not own its folder).
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "platform/Platform.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "support/NormalUser.h"
+#include "support/ScopedEnv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// text as a regular expression that matches it literally, whatever the
+// folder of the test holds ('.', '+', brackets).
+std::string Literal(const std::string& text) {
+  std::string out;
+  for (const char ch : text) {
+    if (std::string_view(".^$|()[]{}*+?\\").find(ch) != std::string_view::npos) out += '\\';
+    out += ch;
+  }
+  return out;
+}
+
+// The name the tests give this machine.
+constexpr const char* kMachine = "machine-a";
+
+class SessionFolders : public ReportFixture {
+ protected:
+  void SetUp() override {
+    ReportFixture::SetUp();
+    machineBefore = Platform::SetMachineNameForTests(kMachine);
+  }
+  void TearDown() override {
+    Platform::SetMachineNameForTests(machineBefore);
+    ReportFixture::TearDown();
+  }
+  // The user's print folder of "nobody" without HOME: under the home folder
+  // of the password database.
+  static fs::path NobodysPrintFolder() {
+    const passwd* nobody = ::getpwnam("nobody");
+    return fs::path(nobody ? nobody->pw_dir : "/nonexistent") / ".local" / "share" / "Vantor2" / "print" / kMachine;
+  }
+  fs::path Program() { return tempDir / "program"; }
+  fs::path Data() { return tempDir / "data"; }
+  // The user's print folder on this machine with XDG_DATA_HOME at data.
+  static fs::path UsersPrint(const fs::path& data, const char* machine = kMachine) {
+    return data / "Vantor2" / "print" / machine;
+  }
+  std::string machineBefore;
+
+  // A case of a read-only program folder (the tests below).
+  struct ReadOnlyProgramCase {
+    const char* what;
+    bool installedPrintFolder;
+    std::optional<fs::path> dataHome;  // XDG_DATA_HOME; none: no user's folder at all
+    std::function<void()> plant;       // makes the user's folder unusable
+    fs::path expected;                 // the print folder
+    std::string cause;                 // empty: the report is written
+  };
+  // The report of the case as the user nobody (nullptr: this process's
+  // user) makes it.
+  void ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c);
+};
+
+// The user's data folder: XDG_DATA_HOME when it is absolute, otherwise the
+// home folder's ".local/share"; the home folder is HOME, or, when HOME is
+// unset or empty, the password database's home of the user.
+TEST_F(SessionFolders, TheUsersDataFolderFollowsXdgDataHomeOrTheHomeFolder) {
+  const passwd* user = ::getpwuid(::geteuid());
+  ASSERT_TRUE(user != nullptr && user->pw_dir != nullptr);
+  const fs::path database = fs::path(user->pw_dir) / ".local" / "share" / "Vantor2";
+  const struct {
+    std::optional<std::string> data, home;
+    fs::path expected;
+  } cases[] = {
+      {"/srv/u/data", "/home/u", "/srv/u/data/Vantor2"},
+      {std::nullopt, "/home/u", "/home/u/.local/share/Vantor2"},
+      {"", "/home/u", "/home/u/.local/share/Vantor2"},
+      {"relative/data", "/home/u", "/home/u/.local/share/Vantor2"},
+      {std::nullopt, std::nullopt, database},
+      {std::nullopt, "", database},
+      {"/srv/u/data", std::nullopt, "/srv/u/data/Vantor2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected.string());
+    ScopedEnv data("XDG_DATA_HOME", c.data), home("HOME", c.home);
+    EXPECT_EQ(Session::UserDataFolder(), c.expected);
+    EXPECT_EQ(Platform::UserHome(), c.home && !c.home->empty() ? *c.home : std::string(user->pw_dir));
+  }
+}
+
+// A program folder that the user does not own gives the user's own print
+// folder, however open it is: a folder a group shares, one any user may
+// write, one only read. Two users never write into one print folder. Only
+// the superuser can give the folder to another user ("nobody").
+TEST_F(SessionFolders, AProgramFolderOfAnotherUserSendsTheReportToTheUsersPrintFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the program folder to another user";
+  for (const mode_t mode : {0775, 0777, 0755}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(Program());
+    fs::remove_all(Data());
+    fs::create_directories(Program() / "print");
+    ASSERT_EQ(::chown(Program().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(Program().c_str(), mode), 0);
+    ASSERT_EQ(::chmod((Program() / "print").c_str(), mode), 0);
+    ScopedEnv data("XDG_DATA_HOME", Data().string());
+    Session::SetProgramFolder(Program());
+    EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
+    EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::ProgramFolderNotTheUsers);
+    EXPECT_TRUE(fs::is_directory(Session::PrintFolder));
+    EXPECT_TRUE(fs::is_empty(Program() / "print"));
+  }
+  // The user's own program folder keeps the print folder beside it.
+  ASSERT_EQ(::chown(Program().c_str(), ::geteuid(), ::getegid()), 0);
+  Session::SetProgramFolder(Program());
+  EXPECT_EQ(Session::PrintFolder, Program() / "print");
+}
+
+// The folders chosen for program folders the user can and cannot write.
+// A "print" that is a file cannot become the print folder even for the
+// superuser, so these cases hold for every user.
+TEST_F(SessionFolders, ThePrintFolderIsBesideTheProgramWhereItCanBeWrittenOtherwiseTheUsers) {
+  struct Case {
+    const char* kind;
+    std::function<void(const fs::path& program)> plant;
+    bool hasHome;
+    bool besideTheProgram;
+  };
+  const Case cases[] = {
+      {"a program folder of the user's own", [](const fs::path&) {}, true, true},
+      {"a print folder there already", [](const fs::path& p) { fs::create_directories(p / "print"); }, true, true},
+      {"a file in place of the print folder", [](const fs::path& p) { std::ofstream(p / "print") << "x"; }, true,
+       false},
+      {"a file in place of the program folder",
+       [](const fs::path& p) {
+         fs::remove_all(p);
+         std::ofstream(p) << "x";
+       },
+       true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(Program());
+    fs::remove_all(Data());
+    fs::create_directories(Program());
+    c.plant(Program());
+    ScopedEnv data("XDG_DATA_HOME", c.hasHome ? std::optional(Data().string()) : std::nullopt);
+    ScopedEnv home("HOME", c.hasHome ? std::optional(tempDir.string()) : std::nullopt);
+    Session::SetProgramFolder(Program());
+    EXPECT_EQ(Session::ProgramFolder, Program());
+    EXPECT_EQ(Session::ImageFolder, Program() / "images");
+    EXPECT_EQ(Session::ProgramPrintFolder(), Program() / "print");
+    if (c.besideTheProgram) {
+      EXPECT_EQ(Session::PrintFolder, Program() / "print");
+      EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::BesideTheProgram);
+    } else {
+      EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
+      EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::ProgramFolderNotWritable);
+      EXPECT_TRUE(fs::is_directory(Session::PrintFolder));
+    }
+    // The test of the folder leaves nothing in it.
+    if (fs::is_directory(Session::PrintFolder)) {
+      EXPECT_TRUE(fs::is_empty(Session::PrintFolder));
+    }
+  }
+}
+
+// "print" beside the program of the user's own is looked at without
+// following a link: a link in its place (to a folder of the user's, or to
+// none), and, for the superuser, a folder of another user's (one a group
+// member made in a program folder the group may write) send the report to
+// the user's print folder. The folder the link leads to keeps its files
+// (the clearing of the old report does not reach them) and takes none,
+// and a link that leads nowhere makes no folder there.
+TEST_F(SessionFolders, APrintFolderThatIsALinkOrAnotherUsersSendsTheReportToTheUsersPrintFolder) {
+  const fs::path elsewhere = tempDir / "elsewhere";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link to a folder of the user's",
+       [&] { fs::create_directory_symlink(elsewhere, Program() / "print"); }},
+      {"a link that leads nowhere", [&] { fs::create_directory_symlink(tempDir / "nowhere", Program() / "print"); }},
+      {"a folder of another user's", [&] {
+         fs::create_directories(Program() / "print");
+         fs::permissions(Program() / "print", fs::perms::all);
+         ASSERT_EQ(::lchown((Program() / "print").c_str(), 65534, 65534), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string_view(c.what) == "a folder of another user's" && ::geteuid() != 0) continue;
+    fs::remove_all(Program());
+    fs::remove_all(Data());
+    fs::remove_all(elsewhere);
+    fs::create_directories(Program());
+    fs::create_directories(elsewhere);
+    std::ofstream(elsewhere / "OLD.PDT") << "old";
+    c.plant();
+    ScopedEnv data("XDG_DATA_HOME", Data().string());
+    Session::SetProgramFolder(Program());
+    EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
+    EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
+    MakeValidCase({0, 0, 1, 0});
+    const auto failure = ReportRun::WriteReport();
+    EXPECT_FALSE(failure) << failure->Message();
+    EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+    EXPECT_TRUE(fs::exists(elsewhere / "OLD.PDT"));
+    EXPECT_FALSE(fs::exists(tempDir / "nowhere"));
+    if (fs::is_directory(fs::symlink_status(Program() / "print"))) {
+      EXPECT_TRUE(fs::is_empty(Program() / "print"));
+    }
+  }
+}
+
+// The choice made at the start is looked at again before each report: a
+// link put in place of the print folder beside the program since then
+// sends the next report to the user's print folder, never into the folder
+// it leads to.
+TEST_F(SessionFolders, ALinkPutInPlaceOfThePrintFolderAfterTheStartIsFoundBeforeTheNextReport) {
+  const fs::path elsewhere = tempDir / "elsewhere";
+  fs::create_directories(Program());
+  fs::create_directories(elsewhere);
+  std::ofstream(elsewhere / "OLD.PDT") << "old";
+  ScopedEnv data("XDG_DATA_HOME", Data().string());
+  Session::SetProgramFolder(Program());
+  ASSERT_EQ(Session::PrintFolder, Program() / "print");
+  MakeValidCase({0, 0, 1, 0});
+  ASSERT_FALSE(ReportRun::WriteReport());
+  ASSERT_TRUE(fs::exists(Program() / "print" / "PRINT01.PDT"));
+
+  fs::rename(Program() / "print", tempDir / "the first report");
+  fs::create_directory_symlink(elsewhere, Program() / "print");
+  const auto failure = ReportRun::WriteReport();
+  EXPECT_FALSE(failure) << failure->Message();
+  EXPECT_EQ(Session::PrintFolder, UsersPrint(Data()));
+  EXPECT_EQ(Session::PrintFolderWhy, Session::PrintFolderReason::PrintFolderNotTheUsers);
+  EXPECT_TRUE(fs::exists(UsersPrint(Data()) / "PRINT01.PDT"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1);
+  EXPECT_TRUE(fs::exists(elsewhere / "OLD.PDT"));
+}
+
+// One user on two machines that share the home folder: each machine has a
+// print folder of its own in the user's data folder, named after it, so
+// the report of one never replaces the other's. A report is held as
+// current only while its files are the ones its run wrote.
+TEST_F(SessionFolders, TwoMachinesSharingTheHomeWriteTheirReportsApart) {
+  fs::create_directories(Program());
+  std::ofstream(Program() / "print") << "x";  // the user's print folder is used
+  ScopedEnv data("XDG_DATA_HOME", Data().string());
+  Session::SetProgramFolder(Program());
+  ASSERT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-a"));
+  MakeValidCase({0, 0, 1, 0});
+  ASSERT_FALSE(ReportRun::WriteReport());
+  const fs::path first = UsersPrint(Data(), "machine-a") / "PRINT01.PDT";
+  ASSERT_TRUE(fs::exists(first));
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  struct stat before {};
+  ASSERT_EQ(::stat(first.c_str(), &before), 0);
+  const std::string bytes = Bytes("PRINT01.PDT");
+
+  Platform::SetMachineNameForTests("machine-b");
+  Session::SetProgramFolder(Program());
+  EXPECT_EQ(Session::PrintFolder, UsersPrint(Data(), "machine-b"));
+  EXPECT_FALSE(ReportRun::ReportInPlace()) << "the report is in another folder";
+  Block().Set業務名称("二台目");
+  ASSERT_FALSE(ReportRun::WriteReport());
+  EXPECT_TRUE(fs::exists(UsersPrint(Data(), "machine-b") / "PRINT01.PDT"));
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+  struct stat after {};
+  ASSERT_EQ(::stat(first.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  std::ostringstream now;
+  now << std::ifstream(first, std::ios::binary).rdbuf();
+  EXPECT_EQ(now.str(), bytes);
+
+  // Another program of the user's that wrote its report into the same
+  // folder (one started where no lock could be made): the report is no
+  // longer this run's.
+  const fs::path ours = UsersPrint(Data(), "machine-b") / "PRINT01.PDT";
+  fs::remove(ours);
+  std::ofstream(ours) << "another report";
+  EXPECT_FALSE(ReportRun::ReportInPlace());
+  ASSERT_FALSE(ReportRun::WriteReport());
+  EXPECT_TRUE(ReportRun::ReportInPlace());
+}
+
+void SessionFolders::ReadOnlyProgramFolder(const passwd* nobody, const ReadOnlyProgramCase& c) {
+  SCOPED_TRACE(c.what);
+  fs::remove_all(Program());
+  fs::remove_all(Data());
+  fs::create_directories(Program() / "images");
+  if (c.installedPrintFolder) {
+    fs::create_directories(Program() / "print");
+    std::ofstream(Program() / "print" / "VT_101.PFM") << "template";
+    fs::permissions(Program() / "print", fs::perms(0555));
+  }
+  fs::permissions(Program(), fs::perms(0555));
+  // The user's folders: any user may make its own folder in them.
+  fs::create_directories(Data());
+  fs::permissions(Data(), fs::perms::all);
+  c.plant();
+  ScopedEnv data("XDG_DATA_HOME", c.dataHome ? std::optional(c.dataHome->string()) : std::nullopt);
+  ScopedEnv home("HOME", std::nullopt);
+  MakeValidCase({0, 0, 1, 0});
+  EXPECT_EXIT(
+      {
+        if (!NormalUser::BecomeIfGiven(nobody)) {
+          std::fprintf(stderr, "cannot become nobody\n");
+          ::_exit(2);
+        }
+        Session::SetProgramFolder(Program());
+        if (Session::PrintFolder != c.expected) {
+          std::fprintf(stderr, "print folder %s\n", Session::PrintFolder.c_str());
+          ::_exit(2);
+        }
+        const auto failure = ReportRun::WriteReport();
+        if (failure) std::fprintf(stderr, "%s\n", failure->Message().c_str());
+        ::_exit(failure ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(c.cause.empty() ? 0 : 1), Literal(c.cause.empty() ? "" : "原因: " + c.cause));
+  if (c.cause.empty()) {
+    EXPECT_TRUE(fs::exists(c.expected / "PRINT01.PDT"));
+    EXPECT_TRUE(fs::exists(c.expected / "VT_108.PZK"));
+  }
+  EXPECT_EQ(TextFile::ReadAll(Program() / "print" / "VT_101.PFM"),
+            c.installedPrintFolder ? std::optional<std::string>("template") : std::nullopt);
+  EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Program()), {}), c.installedPrintFolder ? 3 : 1);
+  fs::permissions(Program(), fs::perms(0755));
+  if (c.installedPrintFolder) fs::permissions(Program() / "print", fs::perms(0755));
+  fs::permissions(Data(), fs::perms::all);
+}
+
+// An installed program: its folder (and the print folder the installation
+// may have made in it) belongs to another user and allows no new file.
+// The report goes to the user's print folder, and nothing is written
+// beside the program. Where the user's folder cannot be used either (a
+// read-only data folder, a file in its place, a name too long), the
+// calculation stops naming that folder, the one tried last, with the
+// cause in Japanese; only without any user's folder does it name the
+// installation's. The superuser writes into any folder, so as the
+// superuser the check runs in a child process that has given up its
+// rights for those of the user "nobody".
+TEST_F(SessionFolders, AReadOnlyProgramFolderSendsTheReportToTheUsersPrintFolder) {
+  UseThreadsafeDeathTests();
+  const passwd* nobody = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, nobody))
+    GTEST_SKIP() << "no user without rights to run the check as, or the test folder is private";
+  const fs::path longName = Data() / std::string(300, 'x');
+  const ReadOnlyProgramCase cases[] = {
+      {"no print folder yet", false, Data(), [] {}, UsersPrint(Data()), ""},
+      {"an installed print folder", true, Data(), [] {}, UsersPrint(Data()), ""},
+      {"a read-only data folder", true, Data(), [this] { fs::permissions(Data(), fs::perms(0555)); },
+       UsersPrint(Data()), UsersPrint(Data()).string() + " を作成・変更する権限がありません。"},
+      {"a file in place of the user's folder", true, Data(),
+       [this] { std::ofstream(Data() / "Vantor2") << "x"; }, UsersPrint(Data()),
+       UsersPrint(Data()).string() + " の途中に、フォルダーではなくファイルがあります。"},
+      {"a name too long", true, longName, [] {}, UsersPrint(longName),
+       UsersPrint(longName).string() + " は名前が長すぎます。"},
+  };
+  for (const auto& c : cases) ReadOnlyProgramFolder(nobody, c);
+}
+
+// Without HOME the user's folder is under the home folder of the password
+// database, where "nobody" has none to write. A normal user running the
+// tests would write into the own home: the case runs as "nobody" only.
+TEST_F(SessionFolders, AReadOnlyProgramFolderWithoutHomeNamesTheFolderUnderThePasswordDatabasesHome) {
+  UseThreadsafeDeathTests();
+  const passwd* nobody = nullptr;
+  if (!NormalUser::UserToRunAs(tempDir, nobody) || nobody == nullptr)
+    GTEST_SKIP() << "runs only as the superuser, which can give up its rights for those of \"nobody\"";
+  ReadOnlyProgramFolder(nobody, {"no HOME", true, std::nullopt, [] {}, NobodysPrintFolder(),
+                                 NobodysPrintFolder().string() + " を作成・変更する権限がありません。"});
+}
+
+}  // namespace

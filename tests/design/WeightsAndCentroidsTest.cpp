@@ -1,0 +1,169 @@
+#include <string>
+
+#include "allowable/AllowableFixture.h"
+
+namespace {
+
+class AllowableGravity : public AllowableFixture {
+ protected:
+  static std::string Text(std::int16_t no, std::int32_t item) {
+    return Block().comp重心(no, item).Text();
+  }
+  static double Num(std::int16_t no, std::int32_t item) {
+    return Block().comp重心(no, item).Number();
+  }
+  // A block without footing: B 5.0, H 3.0, Tt 0.5, depth 3.0, Tz 0.5,
+  // Tf 0.4, Sh 0.3, counterfort top 0.6, back height 0.5.
+  static DesignCase& Vertical() {
+    DesignCase& bi = Block();
+    bi.Set形状種類(3);
+    bi.Set寸法(0, 5.0);
+    bi.Set寸法(1, 3.0);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(4, 3.0);
+    bi.Set寸法(5, 0.5);
+    bi.Set寸法(12, 0.4);
+    bi.Set寸法(13, 0.3);
+    bi.Set寸法(14, 0.6);
+    bi.Set寸法(15, 0.5);
+    return bi;
+  }
+};
+
+TEST_F(AllowableGravity, HaunchPiecesByCounterfortLayout) {
+  DesignCase& bi = Vertical();
+  // One counterfort: two haunch pieces, two corners, haunch along the
+  // width 5.0 - (0.6 + 0.4) = 4.0.
+  EXPECT_EQ(Text(6, 0), "1/2x0.30$U2$Zx2.50x2");
+  EXPECT_NEAR(Num(6, 1), 0.225, 1e-12);
+  EXPECT_EQ(Text(3, 0), "0.60x0.40x2.50");
+  EXPECT_EQ(Text(9, 0), "1/3x0.30$U3$Zx2");
+  EXPECT_EQ(Text(8, 0), "1/2x0.30$U2$Zx4.000");
+  // Two counterforts at the sides (B - Bb - Tf = 0): haunches on their
+  // inner side only, width 5.0 - 2 x (0.4 + 0.3) = 3.6.
+  bi.SetNCounterfort(1);
+  bi.Set寸法(16, 4.6);
+  bi.Set寸法(17, 0.2);
+  EXPECT_EQ(Text(6, 0), "1/2x0.30$U2$Zx2.50x2");
+  EXPECT_EQ(Text(7, 0), "1/2x0.30$U2$Zx2.20x2");
+  EXPECT_EQ(Text(9, 0), "1/3x0.30$U3$Zx2");
+  EXPECT_EQ(Text(8, 0), "1/2x0.30$U2$Zx3.600");
+  EXPECT_NEAR(Num(8, 1), 0.162, 1e-12);  // 0.5 x 0.09 x 3.6
+  EXPECT_EQ(Text(3, 0), "0.60x0.40x2.50x2");
+  // Two counterforts standing inside: four pieces and four corners.
+  bi.Set寸法(16, 3.0);
+  EXPECT_EQ(Text(6, 0), "1/2x0.30$U2$Zx2.50x4");
+  EXPECT_EQ(Text(9, 0), "1/3x0.30$U3$Zx4");
+  EXPECT_EQ(Text(8, 0), "1/2x0.30$U2$Zx3.000");
+  EXPECT_EQ(Text(4, 0), "1/2x2.00x1.90x0.40x2");
+  EXPECT_EQ(Text(5, 0), "0.50x0.40x1.90x2");
+}
+
+TEST_F(AllowableGravity, WedgeHaunchUnderASlopingCounterfort) {
+  DesignCase& bi = Vertical();
+  bi.Set形状種類(0);
+  bi.Set寸法(1, 4.0);
+  bi.Set寸法(5, 0.4);
+  bi.Set寸法(7, 1.0);
+  bi.Set寸法(8, 0.5);
+  bi.Set寸法(9, 0.2);
+  Session::OffsetXOn = 1;
+  Session::OffsetX = 0.2;
+  // a = 3.0 - 0.4 - 0.3 = 2.3, a' = 2.1; V = 0.09 / 6 x 6.7 x 2 = 0.201;
+  // e = (4.4^2 + 2 x 2.3^2) / (4 x 6.7) = 1.117164; X = 1.7 + e = 2.817.
+  EXPECT_EQ(Text(7, 0), "1/6x0.30$U2$Zx(2x2.30+2.100)x2");
+  EXPECT_NEAR(Num(7, 1), 0.201, 1e-12);
+  EXPECT_EQ(Text(7, 2), "1.70+1.117");
+  EXPECT_NEAR(Num(7, 3), 2.817, 1e-12);
+  EXPECT_NEAR(Num(7, 4), 0.566, 1e-12);
+  // A degenerate wedge (2a + a' = 0: a = 3.0 - 0.5 - 0.5 = 2, a' = -4)
+  // has no volume and its centroid offset counts as 0.
+  bi.Set寸法(5, 0.5);
+  bi.Set寸法(13, 0.5);
+  Session::OffsetX = 6.0;
+  EXPECT_NEAR(Num(7, 1), 0.0, 1e-12);
+  EXPECT_NEAR(Num(7, 3), 2.0, 1e-12);
+}
+
+TEST_F(AllowableGravity, FootingPartsByShapeType) {
+  DesignCase& bi = Vertical();
+  // Level footing with the haunch at its root: X = 0.7 + 2/3 x 0.3 = 0.9.
+  bi.Set形状種類(1);
+  bi.Set寸法(7, 1.0);
+  bi.Set寸法(8, 0.5);
+  bi.Set寸法(9, 0.3);
+  EXPECT_EQ(Text(11, 0), "1/2x0.30x0.30x5.00");
+  EXPECT_NEAR(Num(11, 1), 0.225, 1e-12);
+  EXPECT_EQ(Text(11, 2), "0.70+0.30x2/3");
+  EXPECT_NEAR(Num(11, 3), 0.9, 1e-12);
+  EXPECT_EQ(Text(10, 0), "1.00x0.50x5.00");
+  EXPECT_EQ(Text(10, 2), "1/2x1.00");
+  // No footing: both parts empty.
+  bi.Set形状種類(3);
+  for (std::int16_t no : {10, 11, 12, 13, 14}) {
+    EXPECT_EQ(Text(no, 0), "") << no;
+    EXPECT_EQ(Text(no, 2), "") << no;
+    EXPECT_EQ(Num(no, 1), 0) << no;
+    EXPECT_EQ(Num(no, 3), 0) << no;
+    EXPECT_EQ(Num(no, 4), 0) << no;
+  }
+}
+
+TEST_F(AllowableGravity, InclinedFrontWallParts) {
+  DesignCase& bi = Block();
+  bi.Set形状種類(2);
+  bi.Set寸法(0, 4.0);
+  bi.Set寸法(1, 5.0);
+  bi.Set寸法(2, 0.5);
+  bi.Set寸法(4, 4.0);
+  bi.Set寸法(5, 0.5);
+  bi.Set寸法(10, 1.0);
+  bi.Set寸法(11, 2.0);
+  bi.Set寸法(12, 0.4);
+  bi.Set寸法(13, 0.3);
+  // Face at atan 3 from the horizontal: Q3 = 0.474342, Q4 = 0.052705,
+  // Q5 = 0.316228, Q6 = 2.557281, Q7 = 1.415673, Q13 = 4.247018,
+  // Q14 = 2.995611, Q16 = 3.1, Q17 = 0.166667, Q19 = 3.0, Q20 = 0.1,
+  // Q22 = 1.474342, Q23 = 1.758947, Q24 = 0.027046, Q25 = Tz + Sh = 0.8
+  // (Tt + Sh below Hv), Q26 = 1.442719; Tz / cos(theta1) = 0.527046.
+  const struct {
+    std::int16_t no;
+    const char* text;
+    double v, x, vx;
+  } rows[] = {
+      {1, "0.500x2.996x4.000", 5.991, 0.737, 4.415},
+      {2, "1/2x0.500x0.167x4.000", 0.167, 1.141, 0.191},
+      {3, "4.000x0.500x4.000", 8.0, 2.0, 16.0},
+      {4, "1/2x0.300x0.100x0.400", 0.006, 1.559, 0.009},
+      {5, "1/2x1.416x4.247x0.400", 1.202, 0.971, 1.167},
+      {6, "2.557x4.247x0.400", 4.344, 2.721, 11.82},
+      {7, "1/2x0.316x0.300x4.247x2", 0.403, 0.84, 0.339},
+      {8, "1/3x0.300x0.300x0.100x2", 0.006, 1.534, 0.009},
+      {9, "1/2x3.100x0.300^2 x2", 0.279, 2.45, 0.684},
+      {10, "1/3x0.100x0.300^2 x2", 0.006, 0.863, 0.005},
+      {11, "1/2x0.316x3.000x0.300", 0.142, 0.166, 0.024},
+      {12, "1/3x0.316x0.300^2 x2", 0.019, 0.262, 0.005},
+      {13, "1/2x0.027x1.500x4.000", 0.081, 0.009, 0.001},
+      {14, "1/2x0.527x1.500x4.000", 1.581, 0.185, 0.292},
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(Text(r.no, 0), r.text) << r.no;
+    EXPECT_NEAR(Num(r.no, 1), r.v, 1e-12) << r.no;
+    EXPECT_NEAR(Num(r.no, 3), r.x, 1e-12) << r.no;
+    EXPECT_NEAR(Num(r.no, 4), r.vx, 1e-12) << r.no;
+  }
+  for (std::int16_t no = 1; no <= 14; ++no) EXPECT_EQ(Text(no, 2), "") << no;
+  // A vertical part no higher than the slab: parts 13 and 14 vanish.
+  bi.Set寸法(11, 0.5);
+  EXPECT_EQ(Text(13, 0), "");
+  EXPECT_EQ(Num(14, 1), 0);
+  EXPECT_EQ(Text(15, 0), "");
+}
+
+TEST_F(AllowableGravity, BadItemStops) {
+  UseThreadsafeDeathTests();
+  EXPECT_DEATH(Vertical().comp重心(1, 5), "重心番号が異常です");
+  EXPECT_DEATH(Vertical().comp重心(99, -1), "重心番号が異常です");
+}
+
+}  // namespace

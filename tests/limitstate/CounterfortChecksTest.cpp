@@ -1,0 +1,400 @@
+// Counterfort check sections and the checks of the counterfort as a
+// T-section. Expected values were worked out by hand (and with a small
+// independent computation of the section formulas) from the numbers in the
+// comments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "allowable/CounterfortFixture.h"
+#include "limitstate/ExpectCalcError.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/Counterfort.h"
+
+using namespace LimitStateCounterfort;
+
+class GenCounterfortChecksTest : public CounterfortFixture {
+ protected:
+  void SetUp() override {
+    CounterfortFixture::SetUp();
+    Block().Set設計手法(1);
+  }
+
+  // A block whose sloping back edge leans 0.3 rad from the vertical: H 2.5,
+  // Tt 0.5, no vertical back face, Tz 0.42, counterfort top 0.5, footing
+  // 1.0, so that 2.0 m of counterfort stand above section Ａ; B 3.5, Tf 0.5.
+  static void TiltedBlock(std::int16_t standard) {
+    DesignCase& bi = Block();
+    bi.Set設計基準仕様(standard);
+    bi.Set寸法(0, 3.5);
+    bi.Set寸法(1, 2.5);
+    bi.Set寸法(2, 0.5);
+    bi.Set寸法(15, 0.0);
+    bi.Set寸法(5, 0.42);
+    bi.Set寸法(14, 0.5);
+    bi.Set寸法(7, 1.0);
+    bi.Set寸法(4, 0.92 + 2.0 * std::tan(0.3));
+    bi.Set寸法(12, 0.5);
+  }
+
+  static void Bars(int k, std::int16_t kind, std::int16_t n1, std::int16_t n2, std::int16_t n3) {
+    for (int j = 0; j < 3; ++j) Session::CurrentCase().CounterfortBarKind[j][k] = kind;
+    Session::CurrentCase().CounterfortBarCount[0][k] = n1;
+    Session::CurrentCase().CounterfortBarCount[1][k] = n2;
+    Session::CurrentCase().CounterfortBarCount[2][k] = n3;
+  }
+
+  struct Depth {
+    double h = -1, dc = -1, d = -1, dc0 = -1, g[4] = {-1, -1, -1, -1};
+  };
+  static Depth SectionDepth(std::int16_t k) {
+    Depth r;
+    GenCounterfortSectionDepth(k, r.h, r.dc, r.d, r.dc0, r.g[0], r.g[1], r.g[2], r.g[3]);
+    return r;
+  }
+};
+
+// One counterfort: the block width unless a width is entered. Two: Tf 0.5,
+// overhang 0.4, haunch 0.2, Bb 2.0 and 3.0 m above section Ａ.
+TEST_F(GenCounterfortChecksTest, FlangeWidth) {
+  struct Case {
+    std::int16_t nfhk, counterfortBe;
+    double entered, b, aux[6];
+  };
+  const Case cases[] = {
+      {0, 0, 0, 350.0, {0, 0, 0, 0, 0, 0}},
+      {0, 0, 180, 180.0, {0, 0, 0, 0, 0, 0}},
+      {1, 1, 180, 180.0, {0, 0, 0, 0, 0, 0}},
+      {1, 0, 0, 140.0, {65, 20, 600, 160, 150, 140}},
+      {1, 1, 0, 200.0, {50, 20, 600, 240, 200, 0}},
+  };
+  DesignCase& bi = Block();
+  bi.Set寸法(0, 3.5);
+  bi.Set寸法(1, 3.6);
+  bi.Set寸法(12, 0.5);
+  bi.Set寸法(17, 0.4);
+  bi.Set寸法(13, 0.2);
+  bi.Set寸法(16, 2.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    bi.SetNCounterfort(c.nfhk);
+    bi.SetCounterfortBe(c.counterfortBe);
+    bi.Setかぶり(11, c.entered);
+    double b = 0;
+    double aux[11] = {};
+    GenCounterfortFlangeWidth(0, b, aux);
+    EXPECT_DOUBLE_EQ(b, c.b);
+    for (int j = 0; j < 6; ++j) EXPECT_DOUBLE_EQ(aux[j], c.aux[j]) << j;
+  }
+}
+
+// d' by the layers that hold bars: (layer 2, layer 3) = (0, 0), (3, 0),
+// (3, 2), (0, 2).
+TEST_F(GenCounterfortChecksTest, CoverToTheBarCentroid) {
+  struct Case {
+    std::int16_t n2, n3;
+    double dc;
+  };
+  for (const Case& c : {Case{0, 0, 8}, Case{3, 0, 12}, Case{3, 2, 16}, Case{0, 2, 16}}) {
+    Bars(0, 7, 4, c.n2, c.n3);
+    EXPECT_DOUBLE_EQ(SectionDepth(0).dc, c.dc) << c.n2 << c.n3;
+  }
+}
+
+// The four section variants. Port standard on the fixture's block (back
+// edge from (2.1, 4.2) to (4.0, 1.1), θ = atan(1.9/3.1)): section Ａ is the
+// base length 300 cm; Ｂ at 1.2 m lies on the edge, 257.1 cm; a section
+// below the edge's lower end (0.3 m, and on it, 0.5 m) ends at the back of
+// the block. Inclined front wall (offset 0.4 over 3.0 m): Ｂ 281.5 cm; a
+// wall without an inclined part has no slope. Fishing-port standard at θ
+// 0.3 with l = 2.0 from the centre line (variant C) and the front face (D).
+TEST_F(GenCounterfortChecksTest, SectionVariants) {
+  DesignCase& bi = Block();
+  Bars(0, 7, 4, 0, 0);
+  Bars(1, 7, 4, 0, 0);
+  struct Case {
+    const char* name;
+    std::int16_t k;
+    double hf0, h, d;
+  };
+  const Case port[] = {{"Ａ", 0, 1.2, 300.0, 292.0},
+                       {"Ｂ on the edge", 1, 1.2, 257.1, 249.1},
+                       {"Ｂ below the edge", 1, 0.3, 300.0, 292.0},
+                       {"Ｂ at the edge's end", 1, 0.5, 300.0, 292.0}};
+  for (const Case& c : port) {
+    SCOPED_TRACE(c.name);
+    bi.Set検討扶壁(0, c.hf0);
+    const Depth r = SectionDepth(c.k);
+    EXPECT_DOUBLE_EQ(r.h, c.h);
+    EXPECT_DOUBLE_EQ(r.d, c.d);
+    EXPECT_EQ(r.dc0, -1);
+    EXPECT_EQ(r.g[0], -1);
+  }
+  // The cover converted by the slope: 8 / cos(atan(1.9/3.1)) = 9.386 -> 9.4.
+  bi.SetCounterfortDsw(1);
+  bi.Set検討扶壁(0, 1.2);
+  Depth r = SectionDepth(1);
+  EXPECT_DOUBLE_EQ(r.dc0, 8.0);
+  EXPECT_DOUBLE_EQ(r.dc, 9.4);
+  EXPECT_DOUBLE_EQ(r.d, 257.1 - 9.4);
+  bi.SetCounterfortDsw(0);
+
+  bi.Set形状種類(2);
+  r = SectionDepth(1);
+  EXPECT_DOUBLE_EQ(r.h, 281.5);
+  EXPECT_DOUBLE_EQ(r.d, 273.5);
+  bi.Set寸法(11, 4.2);
+  r = SectionDepth(1);
+  EXPECT_DOUBLE_EQ(r.h, 300.0);
+
+  bi.Set形状種類(0);
+  TiltedBlock(1);
+  Session::CounterfortOption = 1;
+  r = SectionDepth(0);
+  EXPECT_DOUBLE_EQ(r.h, 149.0);
+  EXPECT_DOUBLE_EQ(r.d, 141.0);
+  EXPECT_NEAR(r.g[0], 132.9, 1e-9);
+  EXPECT_NEAR(r.g[1], 0.3 * 180 / Numerics::PI, 1e-9);
+  EXPECT_NEAR(r.g[2], 44.0, 1e-9);
+  EXPECT_EQ(r.g[3], -1);
+  Session::CounterfortOption = 0;
+  r = SectionDepth(0);
+  EXPECT_NEAR(r.g[0], 153.9, 1e-9);
+  EXPECT_NEAR(r.g[1], 147.0, 1e-9);
+  EXPECT_NEAR(r.g[2], 139.0, 1e-9);
+  EXPECT_NEAR(r.g[3], 43.9636, 1e-4);
+  EXPECT_DOUBLE_EQ(r.d, 117.0);
+  EXPECT_DOUBLE_EQ(r.h, 125.0);
+  EXPECT_EQ(r.dc0, -1);
+}
+
+// Bending of section Ａ (variant C: b 350, t 44, d 141) with four D25:
+// As 20.27, p 0.000411, x 1.59 (1.22 with f'cd 24) within the flange: a
+// rectangle, Mud 892.345
+// (f'cd 24/1.3) and 893.279 (24), γb 1.1. The moments 500 and -600 are
+// checked by their magnitudes: 1.1 x 500 / 892.345 and 600 / 893.279.
+TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
+  TiltedBlock(1);
+  Session::CounterfortOption = 1;
+  Bars(0, 7, 4, 0, 0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LastResults().counterforts.CounterfortM[0][0][0] = 500;
+  LastResults().counterforts.CounterfortM[0][1][0] = -600;
+  GenCounterfortBending(LastResults());
+  for (int c = 0; c <= 1; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortT[0][c], 44.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBw[0][c], 50.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSecGeom[0][c][4], 350.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortD[0][c], 141.0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAsBar[0][c], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][c], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortPRatio[0][c], 0.000411);
+  }
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 1.59);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][1], 1.22);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][0], 892.345);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][1], 893.279);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][0], 550.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][1], 600.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBendRatio[0][0], 0.617);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBendRatio[0][1], 0.672);
+  EXPECT_EQ(LastResults().counterforts.CounterfortBendJudge[0][1], "OK");
+  EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
+}
+
+// Port standard at θ 0.3: the bars along the back edge count with cos θ in
+// the horizontal section, 20.27 x cos 0.3 = 19.36; not so under the
+// fishing-port standard or for the inclined front wall.
+TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
+  struct Case {
+    std::int16_t standard, shape;
+    double As;
+  };
+  Bars(0, 7, 4, 0, 0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
+    TiltedBlock(c.standard);
+    Block().Set形状種類(c.shape);
+    GenCounterfortBending(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAsBar[0][0], 20.27);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], c.As) << c.standard << c.shape;
+  }
+}
+
+// The stress block: x equal to t is a rectangle (fyd 9537.7 puts x at
+// 44.00); ten D41 in a flange of 60 cm reach below it (x 61.36), a
+// T-section with x 62.63, y 24.596 and Mud 4890.680.
+TEST_F(GenCounterfortChecksTest, TSection) {
+  TiltedBlock(1);
+  Session::CounterfortOption = 1;
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  Bars(0, 7, 4, 0, 0);
+  LastResults().materials.Fyd[0] = 9537.7;
+  GenCounterfortBending(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 44.0);
+  EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
+
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  Block().Setかぶり(11, 60);
+  Bars(0, 12, 10, 0, 0);
+  GenCounterfortBending(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], 133.96);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 62.63);
+  EXPECT_NEAR(LastResults().counterforts.CounterfortY[0][0], 24.596045, 1e-6);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortMud[0][0], 4890.68);
+}
+
+// The member factor of the second case follows SwGb; the structure factor
+// is always the case's own.
+TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
+  TiltedBlock(1);
+  Session::CounterfortOption = 1;
+  Bars(0, 7, 4, 0, 0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  DesignCase& bi = Block();
+  bi.SetGbA(0, 1, 1.0);
+  bi.SetGiA(0, 1, 1.2);
+  LastResults().counterforts.CounterfortM[0][1][0] = 100;
+  GenCounterfortBending(LastResults());
+  const double withNormal = LastResults().counterforts.CounterfortMud[0][1];
+  bi.SetSwGb(1);
+  GenCounterfortBending(LastResults());
+  EXPECT_NEAR(LastResults().counterforts.CounterfortMud[0][1], withNormal * 1.1, 0.002);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][1], 120.0);
+}
+
+// A section whose effective depth is 0 or less is a calculation error named
+// by member and section: section Ｃ 0.1 m below the top of the fixture's
+// block is 116.1 cm deep, d' of 99 cm converted by the slope 116.2 cm.
+TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
+  DesignCase& bi = Block();
+  SectionsBC();
+  bi.Set検討扶壁(1, 3.5);
+  bi.Setかぶり(6, 99);
+  bi.SetCounterfortDsw(1);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  ExpectCalcError([] { GenCounterfortBending(LastResults()); }, "GenFhkBending", "扶壁 C断面");
+}
+
+// Serviceability of section Ａ (variant C) under 300 kN·m: the T-section
+// formula puts the neutral axis at 23.24 cm, inside the 44 cm flange, so
+// the rectangle's k 0.077871, j 0.974043 and x 10.98 hold; σs = σse =
+// 107.763 with one layer; w = (4 x 7 + 0.7 (11.3333 - 2.54)) σse / Es.
+TEST_F(GenCounterfortChecksTest, Serviceability) {
+  TiltedBlock(1);
+  Session::CounterfortOption = 1;
+  Bars(0, 7, 4, 0, 0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LastResults().counterforts.CounterfortM[1][0][0] = 300;
+  GenCounterfortBending(LastResults());
+  GenCounterfortService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackCover[0][0], 7.0);
+  EXPECT_NEAR(LastResults().counterforts.CounterfortCrackSpacing[0][0], 340.0 / 3, 1e-9);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSrvBarDia[0][0], 25.4);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortKT[0][0], 0.164828);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortNeutralXT[0][0], 23.24);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortK[0][0], 0.077871);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortJ[0][0], 0.974043);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortNeutralX[0][0], 10.98);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortLayerSpan[0][0], 0.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaS[0][0], 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaSe[0][0], 107.763);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackW[0][0], 0.018403);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackWlim[0][0], 0.028);
+  EXPECT_EQ(LastResults().counterforts.CounterfortCrackJudge[0][0], "OK");
+
+  // The 2007 rules (k2 1.041, k3 1.0), chloride from the stress at the bar
+  // centroid with C0 9.0 (Dd 0.1 + (w/wa)² x 3 σs/Es x 200 = 0.283), the
+  // concrete stress 2M/(k j b d²).
+  DesignCase& bi = Block();
+  bi.Set示方Sw(1);
+  bi.SetK2007Sw(1);
+  bi.SetC0(5, 9.0);
+  GenCounterfortService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK2[0][0], 1.041);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK3[0][0], 1.0);
+  EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], 1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackW[0][0], 0.021074);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortWL[0][0], 0.001616);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDd[0][0], 0.283);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCd[0][0], 1.046);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortIonRatio[0][0], 0.871667);
+  EXPECT_EQ(LastResults().counterforts.CounterfortIonJudge[0][0], "OK");
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaC[0][0], 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiSigmaC[0][0], 1.1);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSigmaCLimit[0][0], 9.6);
+  EXPECT_EQ(LastResults().counterforts.CounterfortSigmaCJudge[0][0], "OK");
+
+  // An entered bar spacing holds whatever the bar count.
+  Block().Setかぶり(10, 12.5);
+  GenCounterfortService(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackSpacing[0][0], 125.0);
+}
+
+// The span of the bar layers and the layer count of k3: one layer, two,
+// three, and layers 1 and 3 alone (outermost layer 3), converted by
+// 1/cos θ with CounterfortDsw 1 (8 / cos 0.3 = 8.37 -> 8.4).
+TEST_F(GenCounterfortChecksTest, LayerSpan) {
+  struct Case {
+    std::int16_t n2, n3, dsw;
+    double span;
+    std::int16_t layers;
+  };
+  const Case cases[] = {{0, 0, 0, 0, 1}, {3, 0, 0, 8, 2}, {3, 2, 0, 16, 3}, {0, 2, 0, 16, 3},
+                        {3, 0, 1, 8.4, 2}};
+  TiltedBlock(0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  Block().SetK2007Sw(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
+    Block().SetCounterfortDsw(c.dsw);
+    Bars(0, 7, 4, c.n2, c.n3);
+    GenCounterfortBending(LastResults());
+    GenCounterfortService(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortLayerSpan[0][0], c.span);
+    EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], c.layers);
+  }
+}
+
+// Shear of the web (As 20.27, d 101, bw 40, f'cd 24/1.3, γb 1.3): pw
+// 0.005017, βd 0.998, βp 0.795, fvcd 0.529, Vcd 130.434, whatever the
+// flange (140 cm would give 300.327). The serviceability state compares
+// with 0.7 Vcd; a negative force counts by its magnitude.
+TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
+  DesignCase& bi = Block();
+  bi.SetGiA(0, 0, 1.1);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  LastResults().counterforts.CounterfortBw[0][0] = 40;
+  LastResults().counterforts.CounterfortD[0][0] = 101;
+  LastResults().counterforts.CounterfortAs[0][0] = 20.27;
+  LastResults().counterforts.CounterfortSecGeom[0][0][4] = 140;
+  LastResults().counterforts.CounterfortPRatio[0][0] = 0.001434;
+  LastResults().counterforts.CounterfortS[0][0][0] = -50;
+  GenCounterfortShear(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearP[0][0][0], 0.005017);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaD[0][0][0], 0.998);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaP[0][0][0], 0.795);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaN[0][0][0], 1.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortFvcd[0][0][0], 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortVcd[0][0][0], 130.434);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiVd[0][0][0], 55.0);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][0], 0.422);
+  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][0], "OK");
+
+  // Serviceability: f'cd 24, γb 1.0: fvcd 0.577, Vcd 0.998 x 0.795 x 0.577
+  // x 404 = 184.950; Vd 130 against 0.7 Vcd = 129.465.
+  LastResults().counterforts.CounterfortS[1][0][0] = 130;
+  GenCounterfortShear(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortVcd[0][0][1], 184.95);
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][1], 1.005);
+  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][1], "OUT");
+  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][1][1], "");
+
+  // No shear force, no judgement.
+  LastResults().counterforts.CounterfortS[0][0][0] = 0;
+  GenCounterfortShear(LastResults());
+  EXPECT_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][0], "   ");
+}

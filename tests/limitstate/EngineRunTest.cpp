@@ -1,0 +1,228 @@
+// The engine as a whole: the calculate command's order and the
+// reinforcement page's force stage followed by the checks give the same
+// arrays; a second run and a run after another case give what a fresh
+// program gives; a sweep over shapes, patterns, counterforts, sections and
+// switches stores only finite values or ends in a calculation error.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "base/CalcError.h"
+#include "base/Numerics.h"
+#include "limitstate/EngineEntriesSecondHalf.h"
+#include "limitstate/EngineRun.h"
+#include "limitstate/LimitStateFixture.h"
+#include "limitstate/WholeCaseFooting.h"
+#include "program/ProgramState.h"
+
+namespace {
+
+using EngineEntries::Entries;
+
+constexpr double kNone = Numerics::NoValue;
+
+Entries All() {
+  Entries e = EngineEntries::Selected();
+  e.merge(EngineEntries::SecondHalf());
+  return e;
+}
+
+// The reinforcement page: the force stage, then every member's checks.
+void PageOrder() {
+  EngineRun::RunForceStage();
+  LimitStateFrontWall::GenFrontWallBending(LastResults());
+  LimitStateFrontWall::GenFrontWallService(LastResults());
+  LimitStateFrontWall::GenFrontWallShear(LastResults());
+  LimitStateBaseSlab::GenBaseSlabBending(LastResults());
+  LimitStateBaseSlab::GenBaseSlabService(LastResults());
+  LimitStateBaseSlab::GenBaseSlabShear(LastResults());
+  const std::int16_t shape = Session::CurrentCase().形状種類();
+  if (shape == 0 || shape == 1) {
+    LimitStateFooting::GenFootingBending(LastResults());
+    LimitStateFooting::GenFootingService(LastResults());
+    LimitStateFooting::GenFootingShear(LastResults());
+  }
+  LimitStateCounterfort::GenCounterfortBending(LastResults());
+  LimitStateCounterfort::GenCounterfortService(LastResults());
+  LimitStateCounterfort::GenCounterfortShear(LastResults());
+  LimitStateCounterfort::GenPullOutCheck(LastResults());
+}
+
+class EngineRunTest : public LimitStateFixture {};
+
+TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
+  for (std::int16_t pattern : {1, 2}) {
+    SCOPED_TRACE(pattern);
+    ProgramState::ResetProgram();
+    Session::BarSizeLimit = 5;
+    WholeCaseFooting::Set(pattern);
+    ASSERT_EQ(Block().DataCheck(true), 0);
+    EngineRun::RunAll();
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    // The engine writes no file: the trace's lines are in its results.
+    EXPECT_FALSE(LastResults().counterforts.CounterfortTrace.empty());
+    EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "FUHEKI_K.CSV"));
+    const Entries calculate = All();
+    ASSERT_GT(calculate.size(), 800u);
+
+    ProgramState::ResetProgram();
+    Session::BarSizeLimit = 5;
+    WholeCaseFooting::Set(pattern);
+    PageOrder();
+    EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+    EXPECT_EQ(All(), calculate);
+  }
+}
+
+// The footing runs for the shape types that have one; a failing step
+// leaves the results invalid and the engineer's bars as they were.
+TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid) {
+  WholeCaseFooting::Set(1);
+  Block().Set形状種類(3);
+  LastResults().footing.MdUlt[0] = 999;
+  EngineRun::RunAll();
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
+  EngineRun::RunForceStage();
+  EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
+
+  Block().Set形状種類(0);
+  Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
+  Session::CurrentCase().ResultsValid = -1;
+  EXPECT_THROW(EngineRun::RunAll(), CalcError);
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+  EXPECT_EQ(Session::CurrentCase().FootingBarKind1, 5);
+  EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][2], 4);
+}
+
+// Cases that differ in the second half's members and switches.
+const std::function<void()> kCases[] = {
+    [] { WholeCaseFooting::Set(1); },
+    [] {
+      WholeCaseFooting::Set(2);
+      DesignCase& b = Session::CurrentCase();
+      b.Set形状種類(1);
+      b.SetFcgSsw(0);
+      b.SetNCounterfort(0);
+      b.Set検討扶壁(1, kNone);
+      b.SetCounterfortDsw(1);
+      b.SetFGaiSw(1);
+      b.Set示方Sw(0);
+      Session::CurrentCase().CounterfortBarKind[2][0] = 5;
+      Session::CurrentCase().CounterfortBarCount[2][0] = 3;
+      Session::CurrentCase().JointBarPitch[0] = 300;
+    },
+    [] {
+      WholeCaseFooting::Set(0);
+      DesignCase& b = Session::CurrentCase();
+      b.Set設計基準仕様(1);
+      b.Set検討扶壁(0, kNone);
+      b.Set検討扶壁(1, kNone);
+      b.SetCounterfortBe(1);
+      b.SetK2007Sw(0);
+      b.SetSwGb(1);
+      b.Setけん引力(30.0);
+      b.Setけん引位置(-1.0);
+      Session::CurrentCase().FootingBarKind2 = 7;
+    },
+};
+
+TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
+  const int n = static_cast<int>(std::size(kCases));
+  auto RunCase = [&](int k) {
+    kCases[k]();
+    EXPECT_EQ(Block().DataCheck(true), 0) << k;
+    EngineRun::RunAll();
+    return All();
+  };
+  for (int a = 0; a < n; ++a) {
+    for (int other = 0; other < n; ++other) {
+      if (other == a) continue;
+      SCOPED_TRACE("case " + std::to_string(a) + " after case " + std::to_string(other));
+      ProgramState::ResetProgram();
+      Session::BarSizeLimit = 5;
+      const Entries fresh = RunCase(a);
+      EngineRun::RunAll();
+      EXPECT_EQ(All(), fresh) << "second run";
+      Session::DiscardCurrentCase();
+      RunCase(other);
+      Session::DiscardCurrentCase();
+      EXPECT_EQ(RunCase(a), fresh) << "after another case";
+    }
+  }
+}
+
+TEST_F(EngineRunTest, ProgramResetClearsEveryResult) {
+  kCases[0]();
+  EngineRun::RunAll();
+  ProgramState::ResetProgram();
+  kCases[0]();
+  const Entries after = EngineEntries::SecondHalf();
+  ASSERT_GT(after.size(), 300u);
+  for (const auto& [key, text] : after) EXPECT_TRUE(text == "0" || text == "''") << key << " " << text;
+}
+
+TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
+  const double sections[3][2] = {{1.5, 3.0}, {2.0, kNone}, {kNone, kNone}};
+  int runs = 0;
+  for (std::int16_t shape = 0; shape <= 3; ++shape) {
+    for (std::int16_t pattern = 0; pattern <= 2; ++pattern) {
+      for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk) {
+        for (const auto& cf : sections) {
+          // Eight on/off switches in eight combinations that hold every
+          // pair of values of every two of the first three, and their
+          // exclusive or's.
+          for (int abc = 0; abc < 8; ++abc) {
+            const int a = abc & 1, bb = (abc >> 1) & 1, c = (abc >> 2) & 1;
+            const int bits = a | bb << 1 | c << 2 | (a ^ bb) << 3 | (a ^ c) << 4 | (bb ^ c) << 5 |
+                             (a ^ bb ^ c) << 6 | (1 - a) << 7;
+            Session::DiscardCurrentCase();
+            WholeCaseFooting::Set(pattern);
+            DesignCase& b = Block();
+            b.Set形状種類(shape);
+            if (shape == 1) b.Set寸法(9, 0.0);
+            if (shape == 2) {
+              b.Set寸法(10, 1.0);
+              b.Set寸法(11, 2.0);
+            }
+            b.SetNCounterfort(nfhk);
+            b.Set検討扶壁(0, cf[0]);
+            b.Set検討扶壁(1, cf[1]);
+            b.SetFGaiSw(bits & 1);
+            b.SetFcgSsw((bits >> 1) & 1);
+            b.SetCounterfortBe((bits >> 2) & 1);
+            b.SetCounterfortDsw((bits >> 3) & 1);
+            b.Set設計基準仕様((bits >> 4) & 1);
+            Session::CounterfortOption = (bits >> 5) & 1;
+            b.Set示方Sw((bits >> 6) & 1);
+            b.SetK2007Sw((bits >> 7) & 1);
+            const std::string trace = "shape " + std::to_string(shape) + " pattern " + std::to_string(pattern) +
+                                      " nfhk " + std::to_string(nfhk) + " sections " + std::to_string(cf[0]) +
+                                      " bits " + std::to_string(bits);
+            ASSERT_EQ(b.DataCheck(true), 0) << trace;
+            ++runs;
+            try {
+              EngineRun::RunAll();
+            } catch (const CalcError& e) {
+              // Only a named step may stop the run.
+              EXPECT_FALSE(e.Procedure().empty()) << trace;
+              EXPECT_EQ(Session::CurrentCase().ResultsValid, 0) << trace;
+              continue;
+            }
+            for (const auto& [key, text] : All()) {
+              if (text.front() == '\'') continue;
+              ASSERT_TRUE(std::isfinite(std::strtod(text.c_str(), nullptr))) << trace << " " << key;
+            }
+          }
+        }
+      }
+    }
+  }
+  Session::CounterfortOption = 0;
+  EXPECT_EQ(runs, 4 * 3 * 2 * 3 * 8);
+}
+
+}  // namespace

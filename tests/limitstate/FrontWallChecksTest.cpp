@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "base/CalcError.h"
+#include "base/Numerics.h"
+#include "limitstate/SlabSectionChecks.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/LimitStateFixture.h"
+
+namespace {
+
+constexpr double kNone = Numerics::NoValue;
+constexpr double kStale = 777.0;
+
+class GenFrontWallChecksTest : public LimitStateFixture {
+ protected:
+  // Front wall 0.4 thick, sections 0 and 2 entered; D19 at 125 on both
+  // faces; the same forces in every entry.
+  void SetUp() override {
+    LimitStateFixture::SetUp();
+    SlabOnlyBlock();
+    FrontSections(1.0, 2.0, kNone, kNone);
+    for (int p = 0; p <= 3; ++p) {
+      for (int s = 0; s <= 1; ++s) {
+        Session::CurrentCase().FrontWallBarKind1[p][s] = 5;
+        Session::CurrentCase().FrontWallBarPitch[p][s] = 125;
+        for (int c = 0; c <= 1; ++c) {
+          LastResults().frontWall.MdUlt[p][c][s] = 40;
+          LastResults().frontWall.VdUlt[p][c][s] = -60;
+        }
+        LastResults().frontWall.MdSrv[p][0][s] = 30;
+        LastResults().frontWall.VdSrv[p][0][s] = 45;
+      }
+    }
+    LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  }
+  static void RunChecks() {
+    LimitStateFrontWall::GenFrontWallBending(LastResults());
+    LimitStateFrontWall::GenFrontWallService(LastResults());
+    LimitStateFrontWall::GenFrontWallShear(LastResults());
+  }
+};
+
+TEST_F(GenFrontWallChecksTest, FacesCoversAndFactors) {
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
+  bi.Setかぶり(1, 5.0);  // land side
+  bi.Setかぶり(0, 8.0);  // sea side
+  bi.SetGbA(0, 1, 1.2);
+  bi.SetGbC(0, 1, 1.5);
+  bi.SetGbC(1, 0, 1.1);
+  for (std::int16_t swGb : {0, 1}) {
+    bi.SetSwGb(swGb);
+    RunChecks();
+    for (int p : {0, 1}) {
+      const double dc[2] = {6, 9};
+      const double coef[2] = {0.004, 0.0035};
+      for (int s = 0; s <= 1; ++s) {
+        SlabSectionChecks::BendingInput in;
+        in.h = 40;
+        in.cover = s == 0 ? 5.0 : 8.0;
+        in.kind1 = 5;
+        in.pitch = 125;
+        for (int c = 0; c <= 1; ++c) {
+          in.fyd = 345;
+          in.fcd = c == 0 ? 24 / 1.3 : 24;
+          in.gb = c == 1 && swGb != 0 ? 1.2 : 1.1;
+          in.gi = c == 0 ? 1.1 : 1.0;
+          in.Md = 40;
+          const SlabSectionChecks::Bending b = SlabSectionChecks::CheckBending(in, "", "");
+          EXPECT_EQ(LastResults().frontWall.SecDc[p][c][s], dc[s]);
+          EXPECT_EQ(LastResults().frontWall.SecD[p][c][s], 40 - dc[s]);
+          EXPECT_EQ(LastResults().frontWall.Mud[p][c][s], b.Mud) << swGb << " " << p << c << s;
+          EXPECT_EQ(LastResults().frontWall.BendRatio[p][c][s], b.ratio);
+        }
+        EXPECT_EQ(LastResults().frontWall.CrackCover[p][0][s], s == 0 ? 5.0 : 8.0);
+        EXPECT_EQ(LastResults().frontWall.CrackCoef[p][0][s], coef[s]);
+        EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackWlim[p][0][s], (s == 0 ? 5.0 : 8.0) * coef[s]);
+        // Shear: γb 1.3 normal, 1.5 seismic only with SwGb, 1.1 in service;
+        // the serviceability force and strength.
+        const double gb[3] = {1.3, swGb != 0 ? 1.5 : 1.3, 1.1};
+        const int tc[3][2] = {{0, 0}, {0, 1}, {1, 0}};
+        for (int k = 0; k <= 2; ++k) {
+          const int t = tc[k][0], c = tc[k][1];
+          SlabSectionChecks::ShearInput sh;
+          sh.b = 100;
+          sh.d = 40 - dc[s];
+          sh.p = LastResults().frontWall.PRatio[p][c][s];
+          sh.fcd = t == 1 ? 24.0 : LastResults().materials.Fcd[c];
+          sh.gb = gb[k];
+          sh.gi = bi.GiA(t, c);
+          sh.Vd = t == 1 ? 45 : -60;
+          sh.serviceability = t == 1;
+          const SlabSectionChecks::Shear v = SlabSectionChecks::CheckShear(sh);
+          EXPECT_EQ(LastResults().frontWall.Vcd[p][c][s][t], v.Vcd) << swGb << " " << k;
+          EXPECT_EQ(LastResults().frontWall.ShearRatio[p][c][s][t], v.ratio) << swGb << " " << k;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(GenFrontWallChecksTest, SurfaceChlorideOfEachFace) {
+  // The same moment on both faces: the outer face's larger C0 gives the
+  // larger concentration at the bars.
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
+  bi.Setかぶり(0, 5.0);
+  bi.Setかぶり(1, 5.0);
+  bi.SetWlim(0, 0.004);
+  bi.Set示方Sw(1);
+  bi.SetC0(0, 0.0);
+  bi.SetC0(1, 9.0);
+  RunChecks();
+  EXPECT_EQ(LastResults().frontWall.Cd2[0][0][0], 0.0);
+  EXPECT_GT(LastResults().frontWall.Cd2[0][0][1], 0.0);
+  EXPECT_EQ(LastResults().frontWall.ChlorideJudge[0][0][0], "OK");
+}
+
+TEST_F(GenFrontWallChecksTest, OneCounterfortChecksTheLandSideOnly) {
+  // Stale sea-side bars from a case with two counterforts would leave no
+  // effective depth (cover 38 with D41 in a 0.4 m wall); nobody reads that
+  // face with one counterfort, and the run goes to the end.
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(0);
+  bi.Setかぶり(0, 38.0);
+  for (int p = 0; p <= 3; ++p) Session::CurrentCase().FrontWallBarKind1[p][1] = 12;
+  LastResults().frontWall.SecD[0][0][1] = LastResults().frontWall.Mud[0][0][1] = kStale;
+  LastResults().frontWall.Vcd[0][0][1][0] = LastResults().frontWall.CrackW[0][0][1] = kStale;
+  Session::CurrentCase().ResultsValid = -1;
+  EXPECT_NO_THROW(RunChecks());
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
+  EXPECT_EQ(LastResults().frontWall.SecD[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.Mud[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.Vcd[0][0][1][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackW[0][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.SecD[0][0][0], 34.0);
+
+  // With two counterforts the same face stops the run, named.
+  bi.SetNCounterfort(1);
+  try {
+    RunChecks();
+    FAIL();
+  } catch (const CalcError& e) {
+    EXPECT_EQ(e.Procedure(), "GenMaeBending");
+    EXPECT_NE(std::string(e.what()).find("前壁 検討位置1 海側"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
+}
+
+TEST_F(GenFrontWallChecksTest, BlankPositionsAndOtherCasesKeepTheirEntries) {
+  LastResults().frontWall.Mud[2][0][0] = LastResults().frontWall.Mud[0][2][0] = kStale;
+  LastResults().frontWall.BendJudge[2][0][0] = "old";
+  LastResults().frontWall.Vcd[0][1][0][1] = kStale;   // serviceability has no second case
+  LastResults().frontWall.CrackW[0][1][0] = kStale;   // nor the crack check
+  LastResults().frontWall.CrackK2[0][0][0] = kStale;  // 1999 rules: k2 not written
+  LastResults().frontWall.Cd[0][0][0] = kStale;       // no chloride check
+  LastResults().frontWall.SigmaC[0][0][0] = kStale;   // no concrete-stress check
+  RunChecks();
+  EXPECT_EQ(LastResults().frontWall.Mud[2][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.BendJudge[2][0][0], "old");
+  EXPECT_EQ(LastResults().frontWall.Mud[0][2][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.Vcd[0][1][0][1], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackW[0][1][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.CrackK2[0][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.Cd[0][0][0], kStale);
+  EXPECT_EQ(LastResults().frontWall.SigmaC[0][0][0], kStale);
+  EXPECT_NE(LastResults().frontWall.Mud[1][0][0], 0.0);
+}
+
+TEST_F(GenFrontWallChecksTest, BarTwoAloneUsesItsDiameterForTheCrackWidth) {
+  Session::CurrentCase().FrontWallBarKind1[0][0] = 0;
+  Session::CurrentCase().FrontWallBarKind2[0][0] = 5;
+  RunChecks();
+  EXPECT_EQ(LastResults().frontWall.SrvBarDia[0][0][0], 19.1);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.As[0][0][0], 22.92);  // eight D19 per metre
+}
+
+// The land side of section 0 under the normal case, worked by hand: eight
+// D19 per metre, 22.92 cm2, d = 40 - 6 = 34 cm, p 0.006741; Mud =
+// As fyd d (1 - p fyd/(1.7 f'cd))/1.1 = 226.299 kN·m against 1.1 x 40;
+// βd 1.310, βp 0.877, fvcd 0.529, Vcd 158.951 kN against 1.1 x 60; k
+// 0.278885, j 0.907038, σse 42.443 N/mm2 under 30 kN·m and w =
+// (4 x 5 + 0.7 (12.5 - 1.91)) σse/200000.
+TEST_F(GenFrontWallChecksTest, WorkedSection) {
+  DesignCase& bi = Block();
+  bi.SetNCounterfort(1);
+  bi.Setかぶり(1, 5.0);
+  bi.SetGbA(0, 0, 1.1);
+  bi.SetGiA(0, 0, 1.1);
+  bi.SetGbC(0, 0, 1.3);
+  bi.Set示方Sw(0);
+  bi.SetK2007Sw(0);
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  RunChecks();
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.PRatio[0][0][0], 0.006741);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Mud[0][0][0], 226.299);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BendRatio[0][0][0], 0.195);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaD[0][0][0][0], 1.31);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.BetaP[0][0][0][0], 0.877);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Fvcd[0][0][0][0], 0.529);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.Vcd[0][0][0][0], 158.951);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.ShearRatio[0][0][0][0], 0.416);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.K[0][0][0], 0.278885);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.J[0][0][0], 0.907038);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.SigmaSe[0][0][0], 42.443);
+  EXPECT_DOUBLE_EQ(LastResults().frontWall.CrackW[0][0][0], 0.005817);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Pull-out load and check of the joint bars.
+#include <gtest/gtest.h>
+
+#include "base/Numerics.h"
+#include "limitstate/FrontWall.h"
+#include "limitstate/BaseSlab.h"
+#include "limitstate/Counterfort.h"
+#include "limitstate/LimitStateFixture.h"
+
+using namespace LimitStateCounterfort;
+
+class GenPullOutTest : public LimitStateFixture {};
+
+// The front-wall load is the largest at an entered check position, the
+// base-slab load the most negative at the slab's check sections; positions
+// no run of this case wrote (stale 99 and -99) do not count.
+TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
+  DesignCase& bi = Block();
+  FrontSections(1.0, 2.0, Numerics::NoValue, Numerics::NoValue);
+  const double frontWall[4] = {30.0, 45.0, 99.0, 99.0};
+  const double baseSlab[3] = {-5.0, 3.0, -99.0};
+  for (int c = 0; c <= 1; ++c) {
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = baseSlab[p] - c;
+  }
+  struct Case {
+    std::int16_t slabCode;
+    double front[2], slab[2];
+  };
+  const Case cases[] = {{0, {45.0, 35.0}, {5.0, 6.0}}, {1, {45.0, 35.0}, {99.0, 100.0}}, {5, {45.0, 35.0}, {99.0, 100.0}}};
+  for (const Case& c : cases) {
+    bi.Set検討底盤(c.slabCode);
+    GenPullOutLoad(LastResults());
+    for (int lc = 0; lc <= 1; ++lc) {
+      EXPECT_EQ(LastResults().counterforts.PullOutP[0][lc], c.front[lc]) << c.slabCode;
+      EXPECT_EQ(LastResults().counterforts.PullOutP[1][lc], c.slab[lc]) << c.slabCode;
+    }
+  }
+  // Loads that pull nothing: front-wall loads not above 0, slab loads not
+  // below 0.
+  for (int c = 0; c <= 1; ++c) {
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = -1.0;
+    for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
+  }
+  GenPullOutLoad(LastResults());
+  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.PullOutP[1][1], 0.0);
+}
+
+// A section entered at the top of the base slab (height 0) is entered:
+// its load, the largest of the wall, governs the joint.
+TEST_F(GenPullOutTest, SectionAtTheSlabTopCounts) {
+  FrontSections(0.0, 2.0, Numerics::NoValue, Numerics::NoValue);
+  const double frontWall[4] = {60.0, 45.0, 99.0, 99.0};
+  for (int c = 0; c <= 1; ++c)
+    for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
+  GenPullOutLoad(LastResults());
+  EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 60.0);
+  EXPECT_EQ(LastResults().counterforts.PullOutP[0][1], 50.0);
+}
+
+// Bars per metre: twice 1000/pitch to the nearest whole number, halves to
+// even; every pitch from 0.0001 mm on has its count.
+TEST_F(GenPullOutTest, BarCounts) {
+  struct Case {
+    double pitch;
+    std::int32_t count;
+  };
+  const Case cases[] = {{125, 16}, {400, 4}, {300, 6}, {0.05, 40000}, {0.0001, 20000000},
+                        {0.00009, 0}, {0, 0}, {-125, 0}};
+  Session::CurrentCase().JointBarKind[0] = 5;
+  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
+  for (const Case& c : cases) {
+    Session::CurrentCase().JointBarPitch[0] = c.pitch;
+    GenPullOutCheck(LastResults());
+    EXPECT_EQ(LastResults().counterforts.PullOutBarCount[0], c.count) << c.pitch;
+    if (c.count == 0) {
+      EXPECT_EQ(LastResults().counterforts.PullOutAs[0][0], 0.0);
+      EXPECT_EQ(LastResults().counterforts.PullOutJudge[0][0], "   ");
+    }
+  }
+  // D19 (19.1 mm) at 0.05 mm: 40000 x π x 1.91²/4.
+  Session::CurrentCase().JointBarPitch[0] = 0.05;
+  GenPullOutCheck(LastResults());
+  EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[0][0], 114608.44);
+}
+
+// Nud = As fyd / 10 / γb with As 45.84 cm2 (16 D19 per metre), fyd 400 and
+// γb 4.584: 400 kN/m; the ratio γi·p·B/Nud is rounded up to 0.001.
+TEST_F(GenPullOutTest, RatiosAndJudgements) {
+  DesignCase& bi = Block();
+  bi.Set寸法(0, 4.0);
+  bi.SetGbA(0, 0, 4.584);
+  bi.SetGbA(0, 1, 9.168);
+  bi.SetGiA(0, 0, 1.0);
+  bi.SetGiA(0, 1, 1.0);
+  LastResults().materials.Fyd[0] = 400;
+  LastResults().materials.Fyd[1] = 400;
+  Session::CurrentCase().JointBarKind[1] = 5;
+  Session::CurrentCase().JointBarPitch[1] = 125;
+  struct Case {
+    const char* name;
+    std::int16_t nfhk, swGb;
+    double p;
+    double B, As, Nud0, Nud1, ratio0, ratio1;
+    const char *judge0, *judge1;
+  };
+  const Case cases[] = {
+      {"exactly 1", 0, 0, 100.0, 4.0, 45.84, 400, 400, 1.0, 1.0, "OK", "OK"},
+      {"a little above 1", 0, 0, 100.01, 4.0, 45.84, 400, 400, 1.001, 1.001, "OUT", "OUT"},
+      {"seismic member factor", 0, 1, 100.0, 4.0, 45.84, 400, 200, 1.0, 2.0, "OK", "OUT"},
+      {"two counterforts", 1, 0, 100.0, 2.0, 45.84, 400, 400, 0.5, 0.5, "OK", "OK"},
+      {"no load", 0, 0, 0.0, 4.0, 45.84, 400, 400, 0.0, 0.0, "   ", "   "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bi.SetNCounterfort(c.nfhk);
+    bi.SetSwGb(c.swGb);
+    LastResults().counterforts.PullOutP[1][0] = c.p;
+    LastResults().counterforts.PullOutP[1][1] = c.p;
+    GenPullOutCheck(LastResults());
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutB[1][0], c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutTd[1][0], c.p * c.B);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[1][1], c.As);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutGb[1][0], c.Nud0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutGb[1][1], c.Nud1);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutNud[1][0], c.ratio0);
+    EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutNud[1][1], c.ratio1);
+    EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][0], c.judge0);
+    EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][1], c.judge1);
+  }
+  // A blank bar kind carries nothing.
+  Session::CurrentCase().JointBarKind[1] = 0;
+  GenPullOutCheck(LastResults());
+  EXPECT_EQ(LastResults().counterforts.PullOutGb[1][0], 0.0);
+  EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][0], "   ");
+}

@@ -1,0 +1,416 @@
+#include "printfile/FigureWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "base/CalcError.h"
+#include "printfile/ReportFiles.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+// Draws into a fresh figure file and returns its records (the lines after
+// the caption and size lines).
+class FigureWriterRecords : public ProgramFixture {
+ protected:
+  Lines Draw(const std::function<void(FigureWriter&)>& draw,
+             const std::function<void(FigureWriter&)>& frame = nullptr) {
+    auto file = ReportFiles::OpenFigureFile("T.PZK", "試験", 40, 58);
+    FigureWriter g;
+    g.SetOutput(file);
+    if (frame) frame(g);
+    draw(g);
+    file.Close();
+    auto lines = TextFile::ReadLines(Session::PrintFolder / "T.PZK");
+    EXPECT_TRUE(lines && lines->size() >= 2);
+    if (!lines || lines->size() < 2) return {};
+    return Lines(lines->begin() + 2, lines->end());
+  }
+
+  // Figure coordinates equal data coordinates.
+  static void Identity(FigureWriter& g) {
+    g.SetFrame(PlanePoint{0, 0}, 1000, 1000);
+    g.SetDataRect(0, 0, 1000, 1000);
+  }
+  // The block view of the general drawing: ScaleX 300, ScaleY -180.
+  static void BlockView(FigureWriter& g) {
+    g.SetFrame(PlanePoint{300, 600}, 1500, 1800);
+    g.SetDataRect(0, 10, 5, 0);
+  }
+  // The data point (0, 1) maps to (500, 500).
+  static void Unit(FigureWriter& g) {
+    g.SetFrame(PlanePoint{500, 500}, 1000, 1000);
+    g.SetDataRect(0, 1, 1, 0);
+  }
+};
+
+struct RecordCase {
+  const char* name;
+  std::function<void(FigureWriter&)> draw;
+  Lines expected;
+};
+
+TEST_F(FigureWriterRecords, StartsWithItsState) {
+  FigureWriter g;
+  EXPECT_FALSE(g.HasOutput());
+  EXPECT_EQ(g.FontSize(), 70);
+  EXPECT_EQ(g.ScaleX, 0);
+  g.SetFontSize(60);
+  EXPECT_EQ(g.FontSize(), 60);
+}
+
+TEST_F(FigureWriterRecords, LineRecords) {
+  const RecordCase cases[] = {
+      {"rounded fields", [](FigureWriter& g) { g.LineG(PlanePoint{100.4, 200.6}, PlanePoint{300, 400}); },
+       {"L 0100 0201 0300 0400 0 01"}},
+      {"negative and wide", [](FigureWriter& g) { g.LineG(PlanePoint{-12, -0.3}, PlanePoint{12345, -0.5}); },
+       {"L -0012 0000 12345 -0001 0 01"}},
+      {"type and width", [](FigureWriter& g) { g.LineG(PlanePoint{1, 2}, PlanePoint{1, 2}, 3, 5); },
+       {"L 0001 0002 0001 0002 3 05"}},
+      {"LineG2", [](FigureWriter& g) { g.LineG2(10, 20, -30, 40, 2, 4); }, {"L 0010 0020 -0030 0040 2 04"}},
+      {"LineD maps", [](FigureWriter& g) { BlockView(g); g.LineD(PlanePoint{0, 0}, PlanePoint{5, 10}); },
+       {"L 0300 2400 1800 0600 0 01"}},
+      {"LineD2 maps", [](FigureWriter& g) { BlockView(g); g.LineD2(0, 10, 2.5, 5, 1, 2); },
+       {"L 0300 0600 1050 1500 1 02"}},
+      {"frame", [](FigureWriter& g) { BlockView(g); g.Drawframe(true); },
+       {"L 0300 0600 1800 0600 1 01", "L 1800 0600 1800 2400 1 01", "L 1800 2400 0300 2400 1 01",
+        "L 0300 2400 0300 0600 1 01"}},
+      {"no frame", [](FigureWriter& g) { BlockView(g); g.Drawframe(false); g.Drawframe(); }, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(FigureWriterRecords, PolylinesJoinConsecutivePoints) {
+  const PlanePoint data[] = {{0, 10}, {5, 10}, {5, 0}, {0, 0}};
+  const Lines open = {"L 0300 0600 1800 0600 0 01", "L 1800 0600 1800 2400 0 01", "L 1800 2400 0300 2400 0 01"};
+  Lines closed = open;
+  closed.push_back("L 0300 2400 0300 0600 0 01");
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineD(data, 4); }, BlockView), open);
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineD(data, 4, true); }, BlockView), closed);
+
+  const PlanePoint figure[] = {{1, 2}, {3, 4}};
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineG(figure, 2, false, 1, 3); }),
+            (Lines{"L 0001 0002 0003 0004 1 03"}));
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineG(figure, 1); }), Lines{});
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineG(figure, 1, true); }), (Lines{"L 0001 0002 0001 0002 0 01"}));
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.PolylineG(figure, 0, true); }), Lines{});
+}
+
+TEST_F(FigureWriterRecords, ArrowRecords) {
+  const RecordCase cases[] = {
+      {"below 60: plain line", [](FigureWriter& g) { g.LineYaG(PlanePoint{100, 100}, PlanePoint{100, 159.9}); },
+       {"L 0100 0100 0100 0160 0 1"}},
+      {"60: arrow", [](FigureWriter& g) { g.LineYaG(PlanePoint{100, 100}, PlanePoint{100, 160}); },
+       {"Y 0100 0100 0100 0160 30 20 2"}},
+      {"arrow type", [](FigureWriter& g) { g.LineYaG(PlanePoint{0, 0}, PlanePoint{-100, 0}, 1); },
+       {"Y 0000 0000 -0100 0000 30 20 1"}},
+      {"equal points", [](FigureWriter& g) { g.LineYaG(PlanePoint{100, 100}, PlanePoint{100, 100}); }, {}},
+      {"LineYaD measures in figure units",
+       [](FigureWriter& g) { BlockView(g); g.LineYaD(PlanePoint{0, 0}, PlanePoint{0.25, 0}, 3); },  // 75 units
+       {"Y 0300 2400 0375 2400 30 20 3"}},
+      {"LineYaD short", [](FigureWriter& g) { BlockView(g); g.LineYaD(PlanePoint{0, 0}, PlanePoint{0, 0.3}); },  // 54 units
+       {"L 0300 2400 0300 2346 0 1"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(FigureWriterRecords, TextRecordsAnchorTheBox) {
+  const RecordCase cases[] = {
+      {"centre", [](FigureWriter& g) { g.TextG("前壁", PlanePoint{1000, 1000}, 0); }, {"K 0930 1035 070 070 000 1", "前壁"}},
+      {"upper right", [](FigureWriter& g) { g.TextG("前壁", PlanePoint{1000, 1000}, 5); },
+       {"K 0860 1070 070 070 000 1", "前壁"}},
+      {"lower right turned 90", [](FigureWriter& g) { g.TextG("前壁", PlanePoint{1000, 1000}, 7, 90); },
+       {"K 1000 1140 070 070 090 1", "前壁"}},
+      // "AB" at size 60: a box 60 wide and 60 high.
+      {"1", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 1, 0, 60); }, {"K 1000 1000 060 060 000 1", "AB"}},
+      {"2", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 2, 0, 60); }, {"K 1000 1030 060 060 000 1", "AB"}},
+      {"3", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 3, 0, 60); }, {"K 1000 1060 060 060 000 1", "AB"}},
+      {"4", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 4, 0, 60); }, {"K 0970 1060 060 060 000 1", "AB"}},
+      {"6", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 6, 0, 60); }, {"K 0940 1030 060 060 000 1", "AB"}},
+      {"8", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 8, 0, 60); }, {"K 0970 1000 060 060 000 1", "AB"}},
+      {"other as 1", [](FigureWriter& g) { g.TextG("AB", PlanePoint{1000, 1000}, 9, 0, 60); },
+       {"K 1000 1000 060 060 000 1", "AB"}},
+      {"half-width and full-width mixed", [](FigureWriter& g) { g.TextG("Ｐ=1", PlanePoint{1000, 1000}, 0, 0, 100); },
+       {"K 0900 1050 100 100 000 1", "Ｐ=1"}},
+      {"negative rotation", [](FigureWriter& g) { g.TextG("A", PlanePoint{1000, 1000}, 1, -34); },
+       {"K 1000 1000 070 070 -034 1", "A"}},
+      {"rotation rounding to zero", [](FigureWriter& g) { g.TextG("A", PlanePoint{1000, 1000}, 1, -0.2); },
+       {"K 1000 1000 070 070 000 1", "A"}},
+      {"empty text", [](FigureWriter& g) { g.TextG("", PlanePoint{1000, 1000}, 5); }, {"K 1000 1070 070 070 000 1", ""}},
+      {"underline", [](FigureWriter& g) { g.TextG("前壁", PlanePoint{1000, 1000}, 1, 0, 70, true); },
+       {"K 1000 1000 070 070 000 1", "前壁", "L 1000 1000 1140 1000 0 01"}},
+      {"underline turned", [](FigureWriter& g) { g.TextG("前壁", PlanePoint{1000, 1000}, 1, 90, 70, true); },
+       {"K 1000 1000 070 070 090 1", "前壁", "L 1000 1000 1000 0860 0 01"}},
+      {"TextD maps and shifts", [](FigureWriter& g) { BlockView(g); g.TextD("AB", PlanePoint{0, 0}, 1, 0, 70, false, 25.4); },
+       {"K 0325 2400 070 070 000 1", "AB"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+// A byte count times the size above 32767 is placed all the same.
+TEST_F(FigureWriterRecords, LongTextsDoNotOverflowTheBoxWidth) {
+  const std::string ascii(500, 'x');  // 500 x 70 = 35000
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.TextG(ascii, PlanePoint{20000, 1000}, 5); }),
+            (Lines{"K 2500 1070 070 070 000 1", ascii}));
+  std::string wide;
+  for (int i = 0; i < 300; ++i) wide += "あ";  // 600 bytes x 100 = 60000
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.TextG(wide, PlanePoint{40000, 0}, 7, 0, 100); }),
+            (Lines{"K 10000 0000 100 100 000 1", wide}));
+}
+
+TEST_F(FigureWriterRecords, CircledNumbers) {
+  const RecordCase cases[] = {
+      {"3", [](FigureWriter& g) { Unit(g); g.MaruNumD(3, PlanePoint{0, 1}); }, {"K 0465 0535 070 070 000 1", "③"}},
+      {"20", [](FigureWriter& g) { Unit(g); g.MaruNumD(20, PlanePoint{0, 1}, 50); }, {"K 0475 0525 050 050 000 1", "⑳"}},
+      {"0", [](FigureWriter& g) { Unit(g); g.MaruNumD(0, PlanePoint{0, 1}); },
+       {"A 0500 0500 0035 01", "K 0473 0527 054 054 000 1", "00"}},
+      {"21 at 100", [](FigureWriter& g) { Unit(g); g.MaruNumD(21, PlanePoint{0, 1}, 100); },
+       {"A 0500 0500 0050 01", "K 0462 0539 077 077 000 1", "21"}},
+      {"-5 at 50", [](FigureWriter& g) { Unit(g); g.MaruNumD(-5, PlanePoint{0, 1}, 50); },
+       {"A 0500 0500 0025 01", "K 0472 0519 038 038 000 1", "-05"}},
+      {"123", [](FigureWriter& g) { Unit(g); g.MaruNumD(123, PlanePoint{0, 1}); },
+       {"A 0500 0500 0035 01", "K 0460 0527 054 054 000 1", "123"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(FigureWriterRecords, CircleAndArcRecords) {
+  const RecordCase cases[] = {
+      {"CircleD geometric mean", [](FigureWriter& g) { BlockView(g); g.CircleD(PlanePoint{0, 0}, 0.5); },
+       {"A 0300 2400 0116 01"}},
+      {"CircleG", [](FigureWriter& g) { g.CircleG(PlanePoint{10, -20}, 35.5, 2); }, {"A 0010 -0020 0036 02"}},
+      // A field wider than a million, and one next to a half: the general
+      // formatter, for them and the fields after them.
+      {"CircleG wide and near a half",
+       [](FigureWriter& g) { g.CircleG(PlanePoint{2000000, 12.5}, 2.4999995, 2); }, {"A 2000000 0013 0002 02"}},
+      {"CircularG", [](FigureWriter& g) { g.CircularG(PlanePoint{1075, 1980}, PlanePoint{1375, 2150}, PlanePoint{1075, 2320}, 3); },
+       {"P 1075 1980 1375 2150 1075 2320 03"}},
+      {"CircularD maps", [](FigureWriter& g) { BlockView(g); g.CircularD(PlanePoint{1, 0}, PlanePoint{0, 0}, PlanePoint{0, 1}); },
+       {"P 0600 2400 0300 2400 0300 2220 01"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Draw(c.draw), c.expected) << c.name;
+}
+
+TEST_F(FigureWriterRecords, ComputeOnlyNumberWritesNothing) {
+  auto file = ReportFiles::OpenFigureFile("T.PZK", "試験", 40, 58);
+  FigureWriter g;
+  g.SetOutput(FigureWriter::ComputeOnly());
+  BlockView(g);
+  g.Drawframe(true);
+  g.LineD2(0, 0, 1, 1);
+  g.LineG2(0, 0, 1, 1);
+  const PlanePoint pts[] = {{0, 0}, {1, 1}};
+  g.PolylineD(pts, 2, true);
+  g.PolylineG(pts, 2, true);
+  g.LineYaD(PlanePoint{0, 0}, PlanePoint{5, 5});
+  g.MaruNumD(0, PlanePoint{1, 1});
+  g.MaruNumD(1, PlanePoint{1, 1});
+  g.TextD("x", PlanePoint{1, 1}, 1, 0, 70, true);
+  g.CircleD(PlanePoint{1, 1}, 1);
+  g.CircularD(PlanePoint{1, 0}, PlanePoint{0, 0}, PlanePoint{0, 1});
+  g.LineG(PlanePoint{std::nan(""), 0}, PlanePoint{0, 0});  // not even checked
+  EXPECT_DOUBLE_EQ(g.MeasureH(PlanePoint{0, 0}, PlanePoint{0, 10}, -200, "10.000"), 300);
+  EXPECT_DOUBLE_EQ(g.MeasureW(PlanePoint{0, 0}, PlanePoint{5, 0}, 100, "5.000"), 2400);
+  g.MeasureO(PlanePoint{0, 0}, PlanePoint{5, 10}, 50, "x");
+  PlanePoint p;
+  g.GraphPoint(PlanePoint{5, 10}, p);  // mapping still works
+  EXPECT_NEAR(p.x, 1800, 1e-9);
+  file.Close();
+  EXPECT_EQ(TextFile::ReadLines(Session::PrintFolder / "T.PZK")->size(), 2u);
+}
+
+TEST_F(FigureWriterRecords, NonFiniteNumbersAreCalcErrorsAndNeverWritten) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::function<void(FigureWriter&)> bad[] = {
+      [&](FigureWriter& g) { g.LineG(PlanePoint{nan, 0}, PlanePoint{0, 0}); },
+      [&](FigureWriter& g) { g.LineYaG(PlanePoint{0, 0}, PlanePoint{inf, 0}); },
+      [&](FigureWriter& g) { g.TextG("x", PlanePoint{0, nan}); },
+      [&](FigureWriter& g) { g.TextG("x", PlanePoint{0, 0}, 1, inf); },
+      [&](FigureWriter& g) { g.CircleG(PlanePoint{0, 0}, inf); },
+      [&](FigureWriter& g) { g.CircularG(PlanePoint{0, 0}, PlanePoint{0, 0}, PlanePoint{0, -inf}); },
+  };
+  for (const auto& draw : bad) {
+    auto file = ReportFiles::OpenFigureFile("VT_202A.PZK", "c", 40, 18);
+    FigureWriter g;
+    g.SetOutput(file);
+    try {
+      draw(g);
+      ADD_FAILURE() << "no error";
+    } catch (const CalcError& e) {
+      EXPECT_EQ(e.FileName(), "VT_202A.PZK");
+    }
+    file.Close();
+    EXPECT_EQ(TextFile::ReadLines(Session::PrintFolder / "VT_202A.PZK")->size(), 2u);
+  }
+}
+
+TEST_F(FigureWriterRecords, WritingWithoutAFileNumberFails) {
+  FigureWriter g;
+  EXPECT_THROW(g.LineG(PlanePoint{0, 0}, PlanePoint{1, 1}), TextFile::Error);
+}
+
+// ---------------------------------------------------------------- dimension lines
+
+TEST_F(FigureWriterRecords, MeasureHWorkedExampleAndTextPlaces) {
+  double result = 0;
+  EXPECT_EQ(Draw([&](FigureWriter& g) { result = g.MeasureH(PlanePoint{400, 300}, PlanePoint{400, 800}, -200, " 5.000 "); },
+                 Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0800 0180 0800 0 01", "Y 0200 0300 0200 0800 30 20 2",
+                   "K 0200 0638 070 070 090 1", "5.000"}));
+  EXPECT_DOUBLE_EQ(result, 400);
+
+  // len1 100: right of the points, line at x 500; "AB" is a 70 by 70 box.
+  struct Case {
+    int posType;
+    const char* text;  // nullptr: no text record
+  };
+  const Case places[] = {
+      {1, "K 0500 0370 070 070 090 1"}, {2, "K 0500 0585 070 070 090 1"}, {3, "K 0500 0800 070 070 090 1"},
+      {5, "K 0570 0800 070 070 090 1"}, {6, "K 0570 0585 070 070 090 1"}, {7, "K 0570 0370 070 070 090 1"},
+      {4, nullptr},                     {0, nullptr},                     {8, nullptr},
+  };
+  for (const auto& c : places) {
+    Lines expected = {"L 0420 0800 0520 0800 0 01", "L 0420 0300 0520 0300 0 01", "Y 0500 0300 0500 0800 30 20 2"};
+    if (c.text) {
+      expected.push_back(c.text);
+      expected.push_back("AB");
+    }
+    EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureH(PlanePoint{400, 800}, PlanePoint{400, 300}, 100, "AB", c.posType); },
+                   Identity),
+              expected)
+        << c.posType;
+  }
+}
+
+TEST_F(FigureWriterRecords, MeasureHChainsOnAGivenBase) {
+  double first = 0, second = 0;
+  EXPECT_EQ(Draw(
+                [&](FigureWriter& g) {
+                  first = g.MeasureH(PlanePoint{400, 300}, PlanePoint{400, 800}, -200, "", 4);
+                  second = g.MeasureH(PlanePoint{700, 300}, PlanePoint{700, 350}, -300, "", 4, first);
+                },
+                Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0800 0180 0800 0 01", "Y 0200 0300 0200 0800 30 20 2",
+                   "L 0680 0300 0080 0300 0 01", "L 0680 0350 0080 0350 0 01", "L 0100 0300 0100 0350 0 1"}));
+  EXPECT_DOUBLE_EQ(first, 400);
+  EXPECT_DOUBLE_EQ(second, 400);
+
+  // len1 0: through the rightmost point, gap to the right; 1E-10 counts as not given.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { first = g.MeasureH(PlanePoint{400, 300}, PlanePoint{300, 400}, 0, "", 4, 1E-10); },
+                 Identity),
+            (Lines{"L 0420 0300 0420 0300 0 01", "L 0320 0400 0420 0400 0 01", "Y 0400 0300 0400 0400 30 20 2"}));
+  EXPECT_DOUBLE_EQ(first, 400);
+}
+
+TEST_F(FigureWriterRecords, MeasureHWithEqualPointsWritesNoDimensionLine) {
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureH(PlanePoint{400, 300}, PlanePoint{400, 300}, -200, "AB"); }, Identity),
+            (Lines{"L 0380 0300 0180 0300 0 01", "L 0380 0300 0180 0300 0 01", "K 0200 0335 070 070 090 1", "AB"}));
+}
+
+TEST_F(FigureWriterRecords, MeasureWWorkedExamplesAndTextPlaces) {
+  double result = 0;
+  EXPECT_EQ(Draw([&](FigureWriter& g) { result = g.MeasureW(PlanePoint{200, 700}, PlanePoint{600, 650}, 100, "AB"); },
+                 Identity),
+            (Lines{"L 0200 0680 0200 0530 0 01", "L 0600 0630 0600 0530 0 01", "Y 0200 0550 0600 0550 30 20 2",
+                   "K 0365 0550 070 070 000 1", "AB"}));
+  EXPECT_DOUBLE_EQ(result, 650);
+
+  EXPECT_EQ(Draw([&](FigureWriter& g) { result = g.MeasureW(PlanePoint{200, 700}, PlanePoint{265, 700}, -80, "AB"); },
+                 Identity),
+            (Lines{"L 0200 0720 0200 0800 0 01", "L 0265 0720 0265 0800 0 01", "Y 0200 0780 0265 0780 30 20 3",
+                   "K 0198 0780 070 070 000 1", "AB"}));
+  EXPECT_DOUBLE_EQ(result, 700);
+
+  struct Case {
+    int posType;
+    const char* text;
+  };
+  const Case places[] = {
+      {1, "K 0130 0620 070 070 000 1"}, {3, "K 0130 0550 070 070 000 1"}, {4, "K 0365 0550 070 070 000 1"},
+      {7, "K 0600 0620 070 070 000 1"}, {8, "K 0365 0620 070 070 000 1"}, {2, nullptr},
+      {5, nullptr},                     {6, nullptr},                     {0, nullptr},
+  };
+  for (const auto& c : places) {
+    Lines expected = {"L 0600 0630 0600 0530 0 01", "L 0200 0680 0200 0530 0 01", "Y 0200 0550 0600 0550 30 20 2"};
+    if (c.text) {
+      expected.push_back(c.text);
+      expected.push_back("AB");
+    }
+    EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureW(PlanePoint{600, 650}, PlanePoint{200, 700}, 100, "AB", c.posType); },
+                   Identity),
+              expected)
+        << c.posType;
+  }
+}
+
+TEST_F(FigureWriterRecords, MeasureWArrowTypeByLength) {
+  struct Case {
+    double x2;
+    const char* line;
+  };
+  const Case cases[] = {
+      {170, "Y 0100 0550 0170 0550 30 20 3"},    // exactly 70
+      {170.5, "Y 0100 0550 0171 0550 30 20 2"},  // a little over
+      {160, "Y 0100 0550 0160 0550 30 20 3"},    // 60 up to 70
+      {159, "L 0100 0550 0159 0550 0 1"},        // below 60
+  };
+  for (const auto& c : cases) {
+    const Lines lines =
+        Draw([&](FigureWriter& g) { g.MeasureW(PlanePoint{100, 500}, PlanePoint{c.x2, 500}, -50, "", 0, 1E-10, 60); }, Identity);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "L 0100 0520 0100 0570 0 01");
+    EXPECT_EQ(lines[2], c.line) << c.x2;
+  }
+}
+
+TEST_F(FigureWriterRecords, MeasureOAlongTheSegment) {
+  // Vertical: 90 degrees, the dimension line on the left, text reading upwards.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{500, 900}, PlanePoint{500, 400}, 100, "AB"); }, Identity),
+            (Lines{"L 0480 0900 0380 0900 0 01", "L 0480 0400 0380 0400 0 01", "Y 0400 0900 0400 0400 30 20 2",
+                   "K 0400 0685 070 070 090 1", "AB"}));
+  // Level: the dimension line len1 above the points; PosType 0 writes no text.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{100, 500}, PlanePoint{400, 500}, 50, "AB", 0); }, Identity),
+            (Lines{"L 0100 0480 0100 0430 0 01", "L 0400 0480 0400 0430 0 01", "Y 0100 0450 0400 0450 30 20 2"}));
+  // 45 degrees with len1 0 and no text: the callers' bare arrow.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{0, 0}, PlanePoint{100, 100}, 0, "", 0); }, Identity),
+            (Lines{"L -0014 -0014 -0014 -0014 0 01", "L 0086 0086 0086 0086 0 01", "Y 0000 0000 0100 0100 30 20 2"}));
+  // A negative angle (-45 degrees from the data): the text at the second
+  // end, the box's upper left corner on D2, turned with the segment.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{0, 200}, PlanePoint{50, 150}, 0, "AB", 7); }, Identity),
+            (Lines{"L 0014 0186 0014 0186 0 01", "L 0064 0136 0064 0136 0 01", "Y 0000 0200 0050 0150 30 20 2",
+                   "K 0001 0199 070 070 -045 1", "AB"}));
+  // The level segment with its points exchanged: the same lines, the arrow
+  // reversed, and text position 7 at the other end (now the left one).
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{400, 500}, PlanePoint{100, 500}, 50, "AB", 7); }, Identity),
+            (Lines{"L 0400 0480 0400 0430 0 01", "L 0100 0480 0100 0430 0 01", "Y 0400 0450 0100 0450 30 20 2",
+                   "K 0100 0520 070 070 000 1", "AB"}));
+  // Nearly vertical, falling: close to -90 degrees, the dimension line on
+  // the right and the text reading downwards.
+  EXPECT_EQ(Draw([&](FigureWriter& g) { g.MeasureO(PlanePoint{500, 900}, PlanePoint{500.001, 400}, 100, "AB"); }, Identity),
+            (Lines{"L 0520 0900 0620 0900 0 01", "L 0520 0400 0620 0400 0 01", "Y 0600 0900 0600 0400 30 20 2",
+                   "K 0600 0615 070 070 -090 1", "AB"}));
+}
+
+TEST_F(FigureWriterRecords, AFrameOfZeroSizeKeepsItsScalesAndWritesFiniteRecords) {
+  // No common scale fits a frame of zero size: the scales stay as computed
+  // (0 along both axes) and every point lands on the frame's origin.
+  const Lines lines = Draw([](FigureWriter& g) {
+    g.SetFrame(PlanePoint{40, 60}, 0, 0);
+    g.SetDataRect(0, 10, 5, 0);
+    g.ScaleAdjust(1);
+    g.LineD2(0, 0, 5, 10);
+  });
+  EXPECT_EQ(lines, Lines{"L 0040 0060 0040 0060 0 01"});
+}

@@ -1,0 +1,189 @@
+// Report chapter 1: the design conditions and the general drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Numerics.h"
+#include "design/Session.h"
+#include "reports/ConditionsChapter.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+
+namespace {
+
+class ConditionsChapterTest : public ReportFixture {
+ protected:
+  std::vector<std::string> Write() {
+    ConditionsChapter::PrintDesignConditions(Session::CurrentCase());
+    return Lines("PRINT01.PDT");
+  }
+};
+
+// The lines that start with prefix, in file order.
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
+
+TEST_F(ConditionsChapterTest, SectionNumbersFollowTheTractionForce) {
+  struct Row {
+    double traction;
+    std::vector<std::string> sections;
+    bool tractionSection;
+  };
+  const Row rows[] = {
+      {0.0, {"00  1-5", "00  1-6"}, false},
+      {-3.0, {"00  1-5", "00  1-6"}, false},
+      {Numerics::NoValue, {"00  1-5", "00  1-6"}, false},
+      {0.0001, {"00  1-6", "00  1-7"}, true},
+      {25.0, {"00  1-6", "00  1-7"}, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.traction);
+    // The input check refuses a negative traction; the chapter still
+    // takes one for none.
+    Block().Setけん引力(0.0);
+    MakeValidCase();
+    Block().Setけん引力(r.traction);
+    Block().Setけん引位置(-1.25);
+    const auto lines = Write();
+    EXPECT_EQ(Starting(lines, "00  1-"), r.sections);
+    EXPECT_EQ(HasLine(lines, "$M1 けん引力"), r.tractionSection);
+    if (r.tractionSection) {
+      const auto after = LinesAfter(lines, "$0  VT_109.PFM");
+      ASSERT_GE(after.size(), 2u);
+      // "###0.000" and the level mask "+##0.000".
+      EXPECT_EQ(after[0].substr(0, 4), "01  ");
+      EXPECT_EQ(after[1], "02    -1.250");
+    }
+  }
+}
+
+TEST_F(ConditionsChapterTest, SurchargeBySecondCase) {
+  struct Row {
+    std::int16_t pattern;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {0, {"$0  VT_104a.PFM", "01    10.000", "$M1 材料の特性値"}},
+      {1, {"$0  VT_104b.PFM", "01    10.000", "02     5.500", "003 地震時", "$M1 材料の特性値"}},
+      {2, {"$0  VT_104b.PFM", "01    10.000", "02     7.250", "003 引き波時", "$M1 材料の特性値"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.pattern);
+    MakeValidCase({0, 0, r.pattern, 1});
+    Block().Set上載荷重(16, 10.0);
+    Block().Set上載荷重(32, 5.5);
+    Block().Set上載荷重(64, 7.25);
+    const auto after = LinesAfter(Write(), "$M1 上載荷重");
+    ASSERT_GE(after.size(), r.lines.size());
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + r.lines.size()), r.lines);
+  }
+}
+
+TEST_F(ConditionsChapterTest, LevelsWithTheirSign) {
+  struct Row {
+    double level;
+    const char* line;
+  };
+  const Row rows[] = {{3.5, "01    +3.500"}, {-2.0, "01    -2.000"}, {0.0, "01     0.000"}, {123.25, "01  +123.250"}};
+  for (const Row& r : rows) {
+    MakeValidCase();
+    Block().Set形状標高(0, r.level);
+    const auto after = LinesAfter(Write(), "$0  VT_101.PFM");
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0], r.line);
+  }
+}
+
+TEST_F(ConditionsChapterTest, AllowableStressSectionAndCovers) {
+  MakeValidCase({0, 0, 1, 0});
+  const double allowable[7] = {24.0, 9.0, 0.39, 1.6, 180.0, 140.0, 80.0};
+  for (int i = 0; i < 7; ++i) Block().Set許容応力度(i, allowable[i]);
+  Block().Set鉄筋Type(0, "SD345");
+  Block().Set鉄筋Type(1, "SR235");
+  const double covers[12] = {7, 9, 6, 8, 10, 11, 12, 13, 5, 14, 0, 0};
+  for (int i = 0; i < 12; ++i) Block().Setかぶり(i, covers[i]);
+  const auto lines = Write();
+  EXPECT_FALSE(HasLine(lines, "$M1 材料の特性値"));
+  EXPECT_FALSE(HasLine(lines, "$M1 安全係数"));
+  const std::vector<std::string> expected = {
+      "$1  VT_105.PFM", "00  1-5",     "01      24.0", "02       9.0", "03      0.39",
+      "04      1.60",   "05     180.0", "06     140.0", "07      80.0", "008 SD345",
+      "009 SR235",      "$M1 主鉄筋純被り", "$0  VT_106a.PFM", "00  1-6", "01     7",
+      "02     9",       "03     5",     "04     8",     "05     6",     "06    11",
+      "07    10",       "$M1 形状図"};
+  const auto after = LinesAfter(lines, "$M1 許容応力度");
+  ASSERT_GE(after.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + expected.size()), expected);
+
+  // Without a footing: five covers, the counterfort's first layer third.
+  Block().Set形状種類(3);
+  const auto noFooting = LinesAfter(Write(), "$0  VT_106b.PFM");
+  const std::vector<std::string> five = {"00  1-6", "01     7", "02     9", "03    12", "04     8", "05     6",
+                                         "$M1 形状図"};
+  ASSERT_GE(noFooting.size(), five.size());
+  EXPECT_EQ(std::vector<std::string>(noFooting.begin(), noFooting.begin() + five.size()), five);
+}
+
+TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod) {
+  MakeValidCase({0, 0, 1, 1});
+  Block().SetFck(30);
+  Block().SetGmC(0, 0, 1.3);
+  Block().SetGmC(0, 1, 1.25);
+  Block().SetGmC(1, 0, 1.0);
+  Block().SetGiA(1, 0, 1.15);
+  auto lines = Write();
+  const auto materials = LinesAfter(lines, "$1  LG_105.PFM");
+  ASSERT_GE(materials.size(), 2u);
+  EXPECT_EQ(materials[0], "00  1-5");
+  EXPECT_EQ(materials[1], "01  30.0");
+  const auto factors = LinesAfter(lines, "$0  LG_109a.pfm");
+  ASSERT_GE(factors.size(), 3u);
+  EXPECT_EQ(factors[0], "00  1.30");
+  EXPECT_EQ(factors[1], "01  1.25");
+  EXPECT_EQ(factors[2], "02  1.00");
+  const auto structure = LinesAfter(lines, "$0  LG_109d.pfm");
+  ASSERT_GE(structure.size(), 4u);
+  EXPECT_EQ(structure[2], "30  1.15");
+  EXPECT_EQ(structure[3], "$M1 形状図");
+  // Keys 20 and 22 of the load factors are never written.
+  const auto loads = LinesAfter(lines, "$0  LG_109b.pfm");
+  EXPECT_EQ(Starting(std::vector<std::string>(loads.begin(), loads.begin() + 24), "20  ").size(), 0u);
+  EXPECT_EQ(Starting(std::vector<std::string>(loads.begin(), loads.begin() + 24), "22  ").size(), 0u);
+
+  // A method code other than 0 and 1: the materials, but no safety factors.
+  Block().Set設計手法(2);
+  lines = Write();
+  EXPECT_TRUE(HasLine(lines, "$M1 材料の特性値"));
+  EXPECT_FALSE(HasLine(lines, "$M1 安全係数"));
+}
+
+TEST_F(ConditionsChapterTest, EndMarkGeneralDrawingAndStampLine) {
+  MakeValidCase();
+  ASSERT_FALSE(ReportRun::WriteReport().has_value());
+  const auto lines = Lines("PRINT01.PDT");
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "設計条件");
+  EXPECT_EQ(lines[1], "  26  12  12  09  05  07        無題");
+  const std::vector<std::string> tail = {"$M1 形状図", "$1  1行.pfm", "$0                  VT_108.PZK", "$E"};
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), tail);
+  for (const std::string& name : AllFiles()) {
+    if (name != "PRINT01.PDT") {
+      EXPECT_FALSE(HasLine(Lines(name), "$E")) << name;
+    }
+  }
+  const auto drawing = Lines("VT_108.PZK");
+  ASSERT_GE(drawing.size(), 2u);
+  EXPECT_EQ(drawing[0], "一般形状図");
+  EXPECT_EQ(drawing[1], "40 58");
+
+  // A saved case carries its data file's name.
+  Block().SetPathName("/home/engineer/DATA/岸壁A.VT2");
+  EXPECT_EQ(Write()[1], "  26  12  12  09  05  07        岸壁A");
+}
+
+}  // namespace

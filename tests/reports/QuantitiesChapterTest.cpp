@@ -1,0 +1,171 @@
+// Report chapter 8: concrete volumes, formwork areas and the plan area,
+// worked out by hand for small blocks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design/Session.h"
+#include "reports/QuantitiesChapter.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+
+namespace {
+
+class QuantitiesChapterTest : public ReportFixture {
+ protected:
+  // Shape type 3, one counterfort: B 4.0, H 5.0, Tt 0.5, L 4.0, Tz 0.4,
+  // Tf 0.4, Sh 0.2, Ct 0.5, Cb 0.5.
+  void WorkedCase() { MakeValidCase({3, 0, 1, 0}); }
+  std::vector<std::string> Run() {
+    const auto failure = ReportRun::WriteReport();
+    EXPECT_FALSE(failure.has_value()) << failure->Message();
+    return Lines("PRINT08.PDT");
+  }
+};
+
+std::vector<std::string> Take(const std::vector<std::string>& lines, std::size_t n) {
+  return std::vector<std::string>(lines.begin(), lines.begin() + std::min(n, lines.size()));
+}
+
+// The value lines of one key, in file order.
+std::vector<std::string> Keyed(const std::vector<std::string>& lines, const std::string& key) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.rfind(key, 0) == 0) found.push_back(line.substr(key.size()));
+  return found;
+}
+
+// The lines of the formwork item named name: page, name, formula, area.
+std::vector<std::string> Item(const std::vector<std::string>& lines, const std::string& name) {
+  for (std::size_t i = 1; i + 2 < lines.size(); ++i)
+    if (lines[i] == "00  " + name) return {lines[i - 1], lines[i], lines[i + 1], lines[i + 2]};
+  return {};
+}
+
+TEST_F(QuantitiesChapterTest, VolumesOfTheWorkedBlock) {
+  WorkedCase();
+  const auto lines = Run();
+  // Lt 4.0, Lc 3.1, Hc 4.0, Lh 3.4, Bh 3.2; corner haunch 0.2^3 / 3 x 2.
+  const std::vector<std::string> volumes = {"   8.000", "   7.200", "   0.900", "   2.480", "   0.620",
+                                            "   0.180", "   0.136", "   0.064", "   0.005"};
+  const auto volumeSection = LinesAfter(lines, "$0  VT_802A.PFM");
+  const auto beforeFormwork = Take(volumeSection, 9 * 8);
+  EXPECT_EQ(Keyed(beforeFormwork, "06  "), volumes);
+  EXPECT_EQ(LinesAfter(lines, "$0  VT_802C.PFM").front(), "00    19.585");
+  const std::vector<std::string> first = {"$0  VT_802B.PFM", "00  底  版          ", "01   4.000", "02   0.500",
+                                          "03   4.000",      "04       ",            "05     ",    "06     8.000"};
+  EXPECT_EQ(Take(volumeSection, 8), first);
+  const auto corner = LinesAfter(lines, "00  隅角部ハンチ    ");
+  ASSERT_GE(corner.size(), 5u);
+  EXPECT_EQ(corner[3], "04  x 1/3");
+  EXPECT_EQ(corner[4], "05  x 2");
+  EXPECT_FALSE(HasLine(lines, "00  フーチング      "));
+}
+
+TEST_F(QuantitiesChapterTest, FormworkAndPlanAreaOfTheWorkedBlock) {
+  WorkedCase();
+  const auto lines = Run();
+  const std::string first = " ( 3.10$U2$Z + 4.00$U2$Z)$U0.5$Z";
+  const std::string sloped = first + " x 0.40";
+  EXPECT_EQ(Item(lines, "扶壁(背面:傾斜)"),
+            (std::vector<std::string>{"$0  VT_803D.PFM", "00  扶壁(背面:傾斜)",
+                                      "01  " + sloped + std::string(46 - sloped.size() + 8, ' '), "02     2.024"}));
+  EXPECT_EQ(Item(lines, "底版(側面)")[2], "01  4.00 x 0.50 x 2" + std::string(31, ' '));
+  EXPECT_EQ(Item(lines, "扶壁(側面:三角)")[2].substr(0, 28), "01  1/2 x 3.100 x 4.00 x 2  ");
+  EXPECT_EQ(Item(lines, "扶壁(側面:三角)")[3], "02    12.400");
+  EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(側面)")[3], "02     1.923");
+  EXPECT_TRUE(Item(lines, "ﾌｰﾁﾝｸﾞ(側面)").empty());
+  EXPECT_EQ(LinesAfter(lines, "$0  VT_803C.PFM").front(), "00    67.833");
+  const auto plan = LinesAfter(lines, "$0  VT_804.PFM");
+  EXPECT_EQ(plan, (std::vector<std::string>{"01  4.00 x 4.00" + std::string(35, ' '), "02    16.000"}));
+
+  const auto root = Lines("VT_803D.PZK");
+  ASSERT_EQ(root.size(), 6u);
+  EXPECT_EQ(root.back(), "L 1395 -0005 2550 -0005 0 3");
+  EXPECT_EQ(Lines("VT_803B1.PZK"),
+            (std::vector<std::string>{"重心位置", "45 01", "L 1350 0070 1365 0065 0 3", "L 1365 0065 1380 0100 0 3",
+                                      "L 1380 0100 1395 -0005 0 3", "L 1395 -0005 1450 -0005 0 3"}));
+  for (const char* name : {"VT_803B2.PZK", "VT_803B3.PZK", "VT_803B4.PZK"})
+    EXPECT_EQ(Lines(name).size(), 6u) << name;
+  EXPECT_FALSE(std::filesystem::exists(PrintPath("VT_803B5.PZK")));
+}
+
+// Without a counterfort back face the haunch along the counterfort is cut
+// short by the sloping back edge: OffsetX = 0.2 x 3.1 / 4.5 = 0.13778.
+TEST_F(QuantitiesChapterTest, HaunchOffsetOfTheCaseBeingReported) {
+  WorkedCase();
+  Block().Set寸法(15, 0.0);
+  ASSERT_EQ(Block().DataCheck(true), 0);
+  const auto lines = Run();
+  const auto haunch = LinesAfter(lines, "00  水平ハンチ横断側");
+  ASSERT_GE(haunch.size(), 6u);
+  EXPECT_EQ(haunch[0], "01  10.062");  // 3.4 x 2 + 3.26222
+  EXPECT_EQ(haunch[3], "04  x 1/6");
+  EXPECT_EQ(haunch[5], "06     0.134");
+  EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(側面)")[2], "01   2$U0.5$Z x 0.20 x (3.40 + 3.262) x 1/2 x 2   ");
+  EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(側面)")[3], "02     1.884");
+  EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(背面)")[2].substr(0, 26), "01  1/2 x 0.20 x 0.243 x 2");
+  EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(背面)")[3], "02     0.049");
+  EXPECT_EQ(Item(lines, "扶壁(側面:三角)")[2].substr(0, 26), "01  1/2 x 2.962 x 4.30 x 2");
+  // No back face: its volume row, its side item and its back item go.
+  EXPECT_FALSE(HasLine(lines, "00  扶  壁    （横）"));
+  EXPECT_TRUE(Item(lines, "扶壁(側面:横)").empty());
+  EXPECT_TRUE(Item(lines, "扶壁(背面)").empty());
+}
+
+TEST_F(QuantitiesChapterTest, FootingRowsAndItemsByShapeType) {
+  struct Row {
+    std::int16_t shape;
+    std::string footingHaunchA;
+    std::string sideFormula;
+    bool front;
+  };
+  // Fl 1.0, Fh 0.2.
+  const Row rows[] = {{0, "01   1.000", "01  1/2 x 1.00 x 0.20 x 2" + std::string(25, ' '), false},
+                      {1, "01   0.200", "01  1/2 x 0.20 x 0.20 x 2" + std::string(25, ' '), true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.shape);
+    std::filesystem::remove_all(Session::PrintFolder);
+    MakeValidCase({r.shape, 1, 1, 0});
+    const auto lines = Run();
+    EXPECT_EQ(LinesAfter(lines, "00  フーチングハンチ").front(), r.footingHaunchA);
+    EXPECT_EQ(Item(lines, "ﾌｰﾁﾝｸﾞﾊﾝﾁ(側面)")[2], r.sideFormula);
+    EXPECT_EQ(Item(lines, "ﾌｰﾁﾝｸﾞﾊﾝﾁ(前面)").empty(), !r.front);
+    EXPECT_EQ(std::filesystem::exists(PrintPath("VT_803B5.PZK")), r.front);
+    // Two counterforts: rows 2 to 4 counted twice, the haunches four times.
+    EXPECT_EQ(Item(lines, "扶壁(背面)")[2].substr(0, 19), "01  0.40 x 0.50 x 2");
+    EXPECT_EQ(LinesAfter(lines, "00  扶  壁    （縦）")[3], "04  x 2  ");
+  }
+  EXPECT_EQ(Item(Lines("PRINT08.PDT"), "ﾌｰﾁﾝｸﾞﾊﾝﾁ(前面)"),
+            (std::vector<std::string>{"$0  VT_803B.PFM     VT_803B5.PZK", "00  ﾌｰﾁﾝｸﾞﾊﾝﾁ(前面)",
+                                      "01   2 x 0.20 x 4.00" + std::string(30, ' '), "02     1.131"}));
+}
+
+TEST_F(QuantitiesChapterTest, NothingForTheInclinedFrontWall) {
+  MakeValidCase({2, 0, 1, 0});
+  Run();
+  for (const std::string& name : AllFiles()) EXPECT_EQ(name.find("VT_80"), std::string::npos) << name;
+  EXPECT_FALSE(std::filesystem::exists(PrintPath("PRINT08.PDT")));
+}
+
+// A value wider than its mask is written whole; a formula wider than its
+// field is written without padding.
+TEST_F(QuantitiesChapterTest, WideNumbersAreNeverCut) {
+  WorkedCase();
+  Block().Set寸法(4, 100.0);
+  Session::ComputeOffsetX();
+  QuantitiesChapter::PrintQuantities(Session::CurrentCase());
+  auto lines = Lines("PRINT08.PDT");
+  EXPECT_EQ(LinesAfter(lines, "00  底  版          ").front(), "01  100.000");
+
+  Block().Set寸法(4, 1.0e9);
+  Session::ComputeOffsetX();
+  QuantitiesChapter::PrintQuantities(Session::CurrentCase());
+  lines = Lines("PRINT08.PDT");
+  // Lc = 999999999.1, Hc = 4.0: the two pieces take 47 characters.
+  EXPECT_EQ(Item(lines, "扶壁(背面:傾斜)")[2], "01   ( 999999999.10$U2$Z + 4.00$U2$Z)$U0.5$Z x 0.40");
+}
+
+}  // namespace
