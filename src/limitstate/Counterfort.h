@@ -64,12 +64,4 @@ void GenPullOutCheck(LimitStateResults& results);
 // pull-out grid of the reinforcement page (ResultGridSteps.h).
 void GenPullOutShowGrid(const LimitStateResults& results);
 
-// Every value of the module above, in order, for the two uses besides its
-// declaration: Counterfort.cpp defines each one value-initialised (0, the
-// empty text) and Reset gives each that value again.
-#define GEN_CALD_DATA(X)        \
-
-
-void Reset();
-
 }  // namespace LimitStateCounterfort

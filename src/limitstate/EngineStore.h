@@ -60,14 +60,3 @@ void Clear(T& v) {
 
 }  // namespace EngineStore
 
-// The engine's module data, each value written once. A module lists its
-// values in its header as X(type, name, extents), extents empty for a
-// single value, and hands the list to one of these:
-//   GEN_DECLARE  the declarations, in the header;
-//   GEN_DEFINE   the definitions, in the module's source, each value
-//                starting value-initialised (0, the empty text, no rows:
-//                module data are zero-initialised before anything runs);
-//   GEN_RESET    back to that state, in the module's Reset.
-#define GEN_DECLARE(type, name, extents) extern type name extents;
-#define GEN_DEFINE(type, name, extents) type name extents;
-#define GEN_RESET(type, name, extents) EngineStore::Clear(name);

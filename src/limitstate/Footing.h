@@ -23,12 +23,4 @@ void GenFootingShear(LimitStateResults& results);
 // the reinforcement page (ResultGridSteps.h).
 void GenFootingShowGrid(const LimitStateResults& results);
 
-// Every value of the module above, in order, for the two uses besides its
-// declaration: Footing.cpp defines each one value-initialised (0, the
-// empty text) and Reset gives each that value again.
-#define GEN_CALC_DATA(X) \
-
-
-void Reset();
-
 }  // namespace LimitStateFooting

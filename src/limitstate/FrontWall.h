@@ -34,13 +34,4 @@ void GenFrontWallShear(LimitStateResults& results);
 // boxes, then both serviceability grids.
 void GenFrontWallShowGrid(const LimitStateResults& results);
 
-// Every value of the module above, in order, for the two uses besides its
-// declaration: FrontWall.cpp defines each one value-initialised (0, the
-// empty text) and Reset gives each that value again.
-#define GEN_CALA_DATA(X)      \
-
-
-// Back to the state of a freshly started program.
-void Reset();
-
 }  // namespace LimitStateFrontWall

@@ -15,9 +15,6 @@
 namespace ProgramState {
 
 void ResetProgram() {
-  LimitStateFrontWall::Reset();
-  LimitStateFooting::Reset();
-  LimitStateCounterfort::Reset();
   ResetLastResults();
   BarTables::Reset();
   ReportFiles::Reset();

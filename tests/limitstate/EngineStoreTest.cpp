@@ -128,10 +128,9 @@ TEST_F(EngineStoreTest, ClearGivesValueInitializedEntriesOfEveryKind) {
   EXPECT_TRUE(v[0].empty() && v[1].empty());
 }
 
-// Each module's Reset reaches the whole of its list, first value to last,
-// whatever the kind: single numbers, arrays of numbers, of texts and of
-// series; the reset of the last results reaches every member's.
-TEST_F(EngineStoreTest, ModuleResetsReachEveryValueOfTheirList) {
+// The reset of the last results reaches every member's values, whatever
+// the kind: single numbers, arrays of numbers, of texts and of series.
+TEST_F(EngineStoreTest, TheResetOfTheLastResultsReachesEveryMember) {
   LastResults().materials.ModRatio = 8.0;
   LastResults().frontWall.ConcreteStressJudge[8][4][2] = "OUT";
   LastResults().baseSlab.SigmaCLimit[8][4][2] = 9.6;
@@ -140,9 +139,6 @@ TEST_F(EngineStoreTest, ModuleResetsReachEveryValueOfTheirList) {
   LastResults().counterforts.CounterfortCoef[6][2][2] = {1.0, 2.0};
   LastResults().counterforts.PullOutJudge[2][2] = "OK";
 
-  LimitStateFrontWall::Reset();
-  LimitStateFooting::Reset();
-  LimitStateCounterfort::Reset();
   ResetLastResults();
 
   EXPECT_EQ(LastResults().materials.ModRatio, 0.0);
