@@ -19,12 +19,8 @@ SectionCheckValues BaseSlabCheck(const DesignCase& designCase, std::int16_t no) 
   // heel of three sections), as the report and the figures number them.
   std::int16_t np = static_cast<std::int16_t>(no - 1);
   if (no == 3 && bi.検討底盤() == 0) np = 1;
-  // The slab loads record their soil-layer breakdown as they compute, for
-  // the limit-state chapter; until that breakdown leaves them they are not
-  // const, and this check changes none of the case's inputs through them.
-  DesignCase& slabLoads = const_cast<DesignCase&>(designCase);
-  const double q0 = slabLoads.底盤合成荷重2007(np, x, 16);
-  const double q1 = slabLoads.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
+  const double q0 = bi.底盤合成荷重2007(np, x, 16);
+  const double q1 = bi.底盤合成荷重2007(np, x, pattern == 2 ? 64 : 32);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
   const double q2 = RoundResult(q1 / alpha, 0.001);
 

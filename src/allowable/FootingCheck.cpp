@@ -19,14 +19,10 @@ double FootingCheckItem(const DesignCase& designCase, std::int32_t item) {
 
   const std::int16_t pattern = bi.検討パターン();
   const std::int32_t key2 = pattern == 1 ? 32 : 64;
-  // The footing loads sit with the slab loads, which are not const yet (they
-  // record their soil-layer breakdown as they compute); the footing's read
-  // only the case.
-  DesignCase& slabLoads = const_cast<DesignCase&>(designCase);
-  const double q0 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), 16);
-  const double q1 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), 16);
-  const double q2 = slabLoads.フーチング合成荷重(bi.compフーチング位置(0), key2);
-  const double q3 = slabLoads.フーチング合成荷重(bi.compフーチング位置(1), key2);
+  const double q0 = bi.フーチング合成荷重(bi.compフーチング位置(0), 16);
+  const double q1 = bi.フーチング合成荷重(bi.compフーチング位置(1), 16);
+  const double q2 = bi.フーチング合成荷重(bi.compフーチング位置(0), key2);
+  const double q3 = bi.フーチング合成荷重(bi.compフーチング位置(1), key2);
   const double alpha = pattern == 2 ? 1.0 : 1.5;
 
   // Root moments of the trapezoidal load.

@@ -534,9 +534,6 @@ class DesignCase {
   // change of the case, a new case, a data file opened, imported or saved
   // clears it. The report run starts the engine when it is 0.
   std::int16_t ResultsValid = 0;
-  // The base slab's loads from above, layer by layer, at each check
-  // position, as 底盤上載荷重2007 last worked them out for it.
-  SlabLayerLoads SlabLayers;
 
   // (InputCheck.cpp) The input check, a question: what the case as it
   // stands is refused for, changing nothing.
@@ -700,10 +697,10 @@ class DesignCase {
   // Level of the ground surface over the base slab at PosX; 0 outside the
   // base slab. The 0 is no level: whether PosX has ground over the slab is
   // 地表面上(PosX).
-  double 地表面高さ(double PosX);
+  double 地表面高さ(double PosX) const;
   // Whether PosX lies under the ground surface over the base slab (from the
   // front face of the front wall to the heel), at any level.
-  bool 地表面上(double PosX);
+  bool 地表面上(double PosX) const;
   // Number of layer boundaries of earth-pressure profile no (0 or 1); the
   // setter stores the matching point count (two points per layer).
   std::int16_t 土圧荷重変化点数(std::int16_t no) const;
@@ -733,19 +730,23 @@ class DesignCase {
 
   // ---------------------------------------------------------------- base-slab and footing loads
   // (SlabLoads.cpp)
-  double フーチング自重(double PosX);
+  double フーチング自重(double PosX) const;
   // Uplift from 荷重揚圧力 (allowable stress) and 荷重揚圧力G (limit state).
-  double 揚圧力(double PosX);
-  double 揚圧力G(double PosX);
+  double 揚圧力(double PosX) const;
+  double 揚圧力G(double PosX) const;
   // Ground reaction of the key's column; 0 for any other key.
-  double 地盤反力(double PosX, std::int32_t item);
+  double 地盤反力(double PosX, std::int32_t item) const;
   // Net upward load on the footing.
-  double フーチング合成荷重(double PosX, std::int32_t item);
+  double フーチング合成荷重(double PosX, std::int32_t item) const;
   // Load from above on the base slab at check position NP (0-8), negative
-  // downward; records its layer-by-layer breakdown in SlabLayers.
-  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item);
-  // Net upward load on the base slab.
-  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item);
+  // downward. The first form records its layer-by-layer breakdown in
+  // layers at NP (position 3 also at the first section and the heel,
+  // through which it is drawn), for the caller that prints or draws it.
+  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
+  double 底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) const;
+  // Net upward load on the base slab; layers as for 底盤上載荷重2007.
+  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const;
+  double 底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) const;
 
   // ---------------------------------------------------------------- dynamic water pressure
   // (DynamicWaterPressure.cpp)

@@ -80,9 +80,9 @@ double DesignCase::高さ(std::int32_t item) {
   }
 }
 
-bool DesignCase::地表面上(double PosX) { return 寸法(7) <= PosX && PosX <= 寸法(3); }
+bool DesignCase::地表面上(double PosX) const { return 寸法(7) <= PosX && PosX <= 寸法(3); }
 
-double DesignCase::地表面高さ(double PosX) {
+double DesignCase::地表面高さ(double PosX) const {
   double level = 0;
   if (地表面上(PosX)) {
     PlanePoint p1, p2, pt;

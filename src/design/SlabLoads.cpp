@@ -24,7 +24,7 @@ double UpliftAt(double PosX, double p, double d, double L) {
 
 }  // namespace
 
-double DesignCase::フーチング自重(double PosX) {
+double DesignCase::フーチング自重(double PosX) const {
   const double gamma = ValText(盤重());
   double w = 0;
   if (0 <= PosX && PosX <= 寸法(7)) {
@@ -33,15 +33,15 @@ double DesignCase::フーチング自重(double PosX) {
   return RoundResult(w, 0.001);
 }
 
-double DesignCase::揚圧力(double PosX) {
+double DesignCase::揚圧力(double PosX) const {
   return RoundResult(UpliftAt(PosX, 荷重揚圧力(0), 荷重揚圧力(1), 寸法(3)), 0.001);
 }
 
-double DesignCase::揚圧力G(double PosX) {
+double DesignCase::揚圧力G(double PosX) const {
   return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001);
 }
 
-double DesignCase::地盤反力(double PosX, std::int32_t item) {
+double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   if (item != 16 && item != 32 && item != 64 && item != 272) return 0;
   const double q1 = 荷重地盤反力(0, item);
   const double q2 = 荷重地盤反力(1, item);
@@ -53,13 +53,13 @@ double DesignCase::地盤反力(double PosX, std::int32_t item) {
   return RoundResult(q, 0.001);
 }
 
-double DesignCase::フーチング合成荷重(double PosX, std::int32_t item) {
+double DesignCase::フーチング合成荷重(double PosX, std::int32_t item) const {
   double q = 地盤反力(PosX, item) - フーチング自重(PosX);
   if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
   return RoundResult(q, 0.001);
 }
 
-double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
+double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& SlabLayers) const {
   if (NP < 0 || NP > 8) Platform::Stop("番号が異常です");
   const int c = item > 16 ? 1 : 0;
 
@@ -72,7 +72,7 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   }
 
   double slabGamma = 0;
-  const double s = -SlabSoilLayers::BaseSlabWeight(slabGamma);
+  const double s = -SlabSoilLayers::BaseSlabWeight(*this, slabGamma);
 
   // The surcharge enters here under the allowable stress method only; the
   // limit-state engine takes it as a load of its own. An inclined front
@@ -86,7 +86,7 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
     else q = item == 32 ? -上載荷重(32) : -上載荷重(16);
   }
 
-  const std::int16_t layers = SlabSoilLayers::EarthLayerCount();
+  const std::int16_t layers = SlabSoilLayers::EarthLayerCount(*this);
   for (std::int16_t i = 0; i < layers; ++i) {
     // The top layer begins at the ground surface, which the inclined wall
     // takes level at the fill; a position beyond the ground over the slab
@@ -113,9 +113,9 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
 
     double h1 = 0, w1 = 0, h0 = 0, w0 = 0;
     const double above =
-        SlabSoilLayers::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 1, h1, w1);
     const double below =
-        SlabSoilLayers::SoilLayerLoad(top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
+        SlabSoilLayers::SoilLayerLoad(*this, top, 潮位(2), static_cast<std::int16_t>(i + 1), 0, h0, w0);
     SlabLayers.LayerHeight[NP][i][1] = h1;
     SlabLayers.LayerGamma[NP][i][1] = w1;
     SlabLayers.LayerHeight[NP][i][0] = h0;
@@ -137,11 +137,11 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   if (NP == 3) {
     const double x0 = comp底盤位置(1);
     const double x1 = comp底盤位置(3);
-    const double v0 = 底盤上載荷重2007(0, x0, item);
+    const double v0 = 底盤上載荷重2007(0, x0, item, SlabLayers);
     // The heel's own position: 1 with two check sections, 2 with three (a
     // code other than 0 from a foreign file counts as three).
     const std::int16_t heel = 検討底盤() == 0 ? 1 : 2;
-    const double v1 = 底盤上載荷重2007(heel, x1, item);
+    const double v1 = 底盤上載荷重2007(heel, x1, item, SlabLayers);
     SlabLayers.DeadLoad[3][c] = Numerics::OnLine(x0, v0, x1, v1, PosX);
   }
 
@@ -149,8 +149,18 @@ double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int
   return SlabLayers.DeadLoad[NP][c];
 }
 
-double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) {
-  double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item));
+double DesignCase::底盤上載荷重2007(std::int16_t NP, double PosX, std::int32_t item) const {
+  SlabLayerLoads layers;
+  return 底盤上載荷重2007(NP, PosX, item, layers);
+}
+
+double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item, SlabLayerLoads& layers) const {
+  double q = 地盤反力(PosX, item) - std::fabs(底盤上載荷重2007(NP, PosX, item, layers));
   if (検討パターン() == 2 && 揚圧力考慮() && item == 64) q -= 揚圧力(PosX);
   return RoundResult(q, 0.001);
+}
+
+double DesignCase::底盤合成荷重2007(std::int16_t NP, double PosX, std::int32_t item) const {
+  SlabLayerLoads layers;
+  return 底盤合成荷重2007(NP, PosX, item, layers);
 }

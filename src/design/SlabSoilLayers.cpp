@@ -4,7 +4,6 @@
 
 #include "design/DesignCase.h"
 #include "base/Format.h"
-#include "design/Session.h"
 
 namespace SlabSoilLayers {
 
@@ -14,12 +13,11 @@ namespace {
 // weight) apply only under the limit-state method with the design-load
 // option "自重、静水圧に分けて計算"; otherwise buoyancy is taken through the
 // submerged weights.
-bool FullSelfWeights(DesignCase& bi) { return bi.設計手法() != 0 && bi.GnBaseSlab() != 0; }
+bool FullSelfWeights(const DesignCase& bi) { return bi.設計手法() != 0 && bi.GnBaseSlab() != 0; }
 
 }  // namespace
 
-std::int16_t EarthLayerCount() {
-  DesignCase& bi = Session::CurrentCase();
+std::int16_t EarthLayerCount(const DesignCase& bi) {
   std::int16_t n = 1;
   if (bi.土圧B層()) {
     n = 2;
@@ -28,28 +26,26 @@ std::int16_t EarthLayerCount() {
   return n;
 }
 
-double SoilLayerBottom(std::int16_t layer) {
-  DesignCase& bi = Session::CurrentCase();
-  const std::int16_t n = EarthLayerCount();
+double SoilLayerBottom(const DesignCase& bi, std::int16_t layer) {
+  const std::int16_t n = EarthLayerCount(bi);
   if (layer == n || layer == 3) return bi.形状標高(3) + bi.寸法(2);
   if (layer == 1) return bi.形状標高(4);
   if (layer == 2) return bi.形状標高(5);
   return 0;
 }
 
-double SoilLayerHeight(double top, double waterLevel, std::int16_t layer, std::int16_t part) {
+double SoilLayerHeight(const DesignCase& bi, double top, double waterLevel, std::int16_t layer, std::int16_t part) {
   double h = 0;
   if (part == 1 && top >= waterLevel) {
-    const double b = SoilLayerBottom(layer);
+    const double b = SoilLayerBottom(bi, layer);
     h = b > waterLevel ? top - b : top - waterLevel;
   }
   if (h < 0.0001) h = 0;
   return h;
 }
 
-double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int16_t part,
-                     double& height, double& unitWeight) {
-  DesignCase& bi = Session::CurrentCase();
+double SoilLayerLoad(const DesignCase& bi, double top, double waterLevel, std::int16_t layer,
+                     std::int16_t part, double& height, double& unitWeight) {
   std::int32_t first = 9;  // soil C
   if (layer == 1) first = 3;
   else if (layer == 2) first = 6;
@@ -58,10 +54,10 @@ double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int
   const double saturated = bi.単重(first + 2);
 
   if (part == 1) {
-    height = SoilLayerHeight(top, waterLevel, layer, 1);
+    height = SoilLayerHeight(bi, top, waterLevel, layer, 1);
     unitWeight = wet;
   } else {
-    const double b = SoilLayerBottom(layer);
+    const double b = SoilLayerBottom(bi, layer);
     if (b >= waterLevel) height = 0;
     else if (waterLevel > top) height = top - b;
     else height = waterLevel - b;
@@ -70,8 +66,7 @@ double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int
   return -height * unitWeight;
 }
 
-double BaseSlabWeight(double& unitWeight) {
-  DesignCase& bi = Session::CurrentCase();
+double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
   unitWeight = FullSelfWeights(bi) ? bi.単重(1) : ValText(bi.盤重());
   return bi.寸法(2) * unitWeight;
 }

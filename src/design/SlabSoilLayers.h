@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
-// Loads from above on the base slab at check position p (0-8), filled by
-// DesignCase::底盤上載荷重2007 on every call for its position and read by the
-// engine's base-slab forces, the chapters and the block figures. Layer 0-2
-// is soil A, B, C; part 0 the part below and 1 the part above the residual
-// water level; case 0 the normal case and 1 the second case.
+// Loads from above on the base slab at check position p (0-8), a record
+// its owner keeps: DesignCase::底盤上載荷重2007 fills the entry of the
+// position it works out in the record it is given. The engine's base-slab
+// forces keep theirs in the run's results; the base-slab chapters print and
+// draw from their own. Layer 0-2 is soil A, B, C; part 0 the part below and
+// 1 the part above the residual water level; case 0 the normal case and 1
+// the second case.
 struct SlabLayerLoads {
   // [p] sum of the three layer loads, kN/m2.
   double SoilLoad[9] = {};
@@ -23,22 +25,24 @@ struct SlabLayerLoads {
   double LayerGamma[9][3][2] = {};
 };
 
-// The layers and the slab's weight of the session's case. They read the
-// case afresh on every call and change nothing.
+class DesignCase;
+
+// The layers and the slab's weight of a case. They read the case afresh on
+// every call and change nothing.
 namespace SlabSoilLayers {
 
 // Number of backfill layers: 1, 2 with soil B, 3 with soil B and C.
-std::int16_t EarthLayerCount();
+std::int16_t EarthLayerCount(const DesignCase& designCase);
 // Level of the bottom of layer 1-3; 0 for any other number.
-double SoilLayerBottom(std::int16_t layer);
+double SoilLayerBottom(const DesignCase& designCase, std::int16_t layer);
 // Height of the layer above waterLevel (part 1); never below 0.
-double SoilLayerHeight(double top, double waterLevel, std::int16_t layer, std::int16_t part);
+double SoilLayerHeight(const DesignCase& designCase, double top, double waterLevel, std::int16_t layer, std::int16_t part);
 // Pressure of the part above (part 1) or below (any other part) waterLevel
 // of the layer whose top is at top: -height * unitWeight, kN/m2; hands back
 // the height and unit weight it used.
-double SoilLayerLoad(double top, double waterLevel, std::int16_t layer, std::int16_t part,
-                     double& height, double& unitWeight);
+double SoilLayerLoad(const DesignCase& designCase, double top, double waterLevel, std::int16_t layer,
+                     std::int16_t part, double& height, double& unitWeight);
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
-double BaseSlabWeight(double& unitWeight);
+double BaseSlabWeight(const DesignCase& designCase, double& unitWeight);
 
 }  // namespace SlabSoilLayers

@@ -103,7 +103,7 @@ void GenBaseSlabForces(LimitStateResults& results) {
   }
 
   double slabGamma = 0;
-  const double slab = -SlabSoilLayers::BaseSlabWeight(slabGamma);
+  const double slab = -SlabSoilLayers::BaseSlabWeight(bi, slabGamma);
   const double xFront = bi.comp底盤位置(1);
   const double xHeel = bi.comp底盤位置(3);
 
@@ -127,10 +127,10 @@ void GenBaseSlabForces(LimitStateResults& results) {
     sb.WaterPres[s][1] = Checked(bi.高さ(2) + bi.寸法(2), "Gen_CalB.WaterPres", {s, 1});
     sb.WaterPres[s][0] = Checked(RoundResult(bi.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
-      bi.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c]);
-      Checked(bi.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
+      bi.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
+      Checked(sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
     }
-    Checked(bi.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
+    Checked(sb.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
 
     // Back pressure, friction and uplift exist at the sections only; the
     // end of the ground reaction takes them from the line through the front
@@ -152,7 +152,7 @@ void GenBaseSlabForces(LimitStateResults& results) {
     // pressure of the normal case and no uplift.
     const bool water = bi.GnBaseSlab() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
-      double w = bi.GfJ(t, c) * bi.SlabLayers.DeadLoad[s][c];
+      double w = bi.GfJ(t, c) * sb.SlabLayers.DeadLoad[s][c];
       w += bi.GfW(t, c) * sb.Surcharge[s][c];
       w += bi.GfH(t, c) * sb.GroundReact[s][c];
       if (water) w += bi.GfF(t, c) * sb.WaterPres[s][0];

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "design/SlabSoilLayers.h"
+
 // ---------------------------------------------------------------- design material values
 // Filled by LimitStateFrontWall::GenMaterial, not rounded. Case 0 the normal case, 1
 // the second case (seismic or wave pull-back, from the second column of the
@@ -133,6 +135,9 @@ struct BaseSlabResults : SlabBendingResults, SlabShearResults {
   double BackPres[9][3] = {};         // [p][case] back earth pressure "Dv"
   double Friction[9][3] = {};         // [p][case] front-wall friction "Df"
   double Uplift[9][3] = {};           // [p][case] −negative uplift (case 1 always 0)
+  // [p] the loads from above, layer by layer, as the force step worked
+  // them out at each section (its second case last).
+  SlabLayerLoads SlabLayers;
   double GroundReact[9][3] = {};      // [p][case] ground reaction
   double PdUlt[9][5] = {};            // [p][case] ultimate design load "Pd"
   double PdSrv[9][5] = {};            // [p][case 0] serviceability design load "Ps"

@@ -31,7 +31,7 @@ namespace {
 // The sections in the order they are checked: position number NP 0, 1 (2)
 // and the heel; section 2 only with three sections.
 template <typename Fn>
-void ForEachSection(DesignCase& bi, Fn fn) {
+void ForEachSection(const DesignCase& bi, Fn fn) {
   std::int16_t np = 0;
   for (std::int16_t n = 1; n <= 3; ++n) {
     if (n == 2 && bi.検討底盤() == 0) continue;
@@ -44,7 +44,8 @@ bool PullBackUplift(DesignCase& bi, std::int32_t key) {
 }
 
 // Step C: the formula lines of q, keys from 60 on.
-void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
+                  const SlabLayerLoads& layers) {
   const double tt = bi.寸法(2);
   const double slabGamma = ValText(bi.盤重());
   const std::string slabPart =
@@ -58,7 +59,7 @@ void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, st
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && n == 1) {
       Line("q2 = (q1 + q3) / 2");
     } else {
-      for (std::int16_t layer = 0; layer < SlabSoilLayers::EarthLayerCount(); ++layer) {
+      for (std::int16_t layer = 0; layer < SlabSoilLayers::EarthLayerCount(bi); ++layer) {
         if (layer == 0) {
           std::string text = "q" + std::to_string(n + 1) + " = ";
           if (bi.形状種類() == 2 && n == 0) text += slabPart;
@@ -66,10 +67,10 @@ void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, st
           Line(text);
         }
         auto Part = [&](int part) {
-          const double h = bi.SlabLayers.LayerHeight[n][layer][part];
+          const double h = layers.LayerHeight[n][layer][part];
           if (!(h > 0.0001)) return std::string();
           return " + " + ReportFiles::PlainText(f, h, "#0.000") + "x" +
-                 ReportFiles::PlainText(f, bi.SlabLayers.LayerGamma[n][layer][part], "#0.00");
+                 ReportFiles::PlainText(f, layers.LayerGamma[n][layer][part], "#0.00");
         };
         const std::string above = Part(1);
         const std::string below = Part(0);
@@ -77,17 +78,17 @@ void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, st
       }
     }
     WriteLine(f, TwoDigitText(m) + "  " + "   = " +
-                     ReportFiles::PlainText(f, bi.SlabLayers.DeadLoad[n][i], "###0.000") + "   (kN/m$U2$Z)");
+                     ReportFiles::PlainText(f, layers.DeadLoad[n][i], "###0.000") + "   (kN/m$U2$Z)");
     m += 2;
   }
 }
 
 // Step E: the cross-section with the load diagrams under it.
-void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key) {
+void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key, const SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
+                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers);
   origin.x = origin.x + 1000 - w;
   origin.y += 1700;
   const double r = bi.荷重地盤max();
@@ -124,7 +125,8 @@ void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const 
 
   // Step B: the loads of the sections; q and its parts are recorded by
   // position number as they are computed.
-  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { bi.底盤上載荷重2007(np, pos[n], key); });
+  SlabLayerLoads layers;
+  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { bi.底盤上載荷重2007(np, pos[n], key, layers); });
   for (std::int16_t k = 0; k <= 3; ++k)
     PrintFixedLine(f, ReportFiles::Key3(2 + k), load, bi.地盤反力(pos[k], key));
   PrintFixedLine(f, "006 ", "##0.000", bi.上載荷重(key));
@@ -138,33 +140,33 @@ void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const 
   PrintFixedLine(f, "024 ", "#0.000", bi.地表面高さ(pos[3]) - bi.潮位(2));
 
   // Step C.
-  FormulaLines(bi, f, i, key);
+  FormulaLines(bi, f, i, key, layers);
 
   // Step D: summary values.
-  PrintFixedLine(f, "021 ", load, std::fabs(bi.SlabLayers.DeadLoad[0][i]));
-  PrintFixedLine(f, "023 ", load, std::fabs(bi.SlabLayers.DeadLoad[1][i]));
-  PrintFixedLine(f, "025 ", load, std::fabs(bi.SlabLayers.DeadLoad[bi.検討底盤() + 1][i]));
+  PrintFixedLine(f, "021 ", load, std::fabs(layers.DeadLoad[0][i]));
+  PrintFixedLine(f, "023 ", load, std::fabs(layers.DeadLoad[1][i]));
+  PrintFixedLine(f, "025 ", load, std::fabs(layers.DeadLoad[bi.検討底盤() + 1][i]));
   if (PullBackUplift(bi, key)) {
     PrintFixedLine(f, "031 ", load, bi.揚圧力(pos[1]));
     PrintFixedLine(f, "032 ", load, bi.揚圧力(pos[2]));
     PrintFixedLine(f, "033 ", load, bi.揚圧力(pos[3]));
   }
   double net[4] = {0, 0, 0, 0};
-  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { net[n] = bi.底盤合成荷重2007(np, pos[n], key); });
+  ForEachSection(bi, [&](std::int16_t np, std::int16_t n) { net[n] = bi.底盤合成荷重2007(np, pos[n], key, layers); });
   PrintFixedLine(f, "026 ", load, net[1]);
   PrintFixedLine(f, "027 ", load, net[2]);
   PrintFixedLine(f, "028 ", load, net[3]);
 
   // Step E.
-  DrawLoadPage(bi, i, key);
+  DrawLoadPage(bi, i, key, layers);
 }
 
 }  // namespace
 
-void DrawLoadPage(DesignCase& bi, std::int16_t i, std::int32_t key) {
+void DrawLoadPage(DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigure(bi, fig, key);
+  LoadFigure(bi, fig, key, layers);
   fig.Close();
 }
 

@@ -42,7 +42,7 @@ std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "("
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
-void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = bi.GnBaseSlab() != 0 ? bi.単重(1) : ValText(bi.盤重());
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
@@ -52,32 +52,33 @@ void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) 
     if (bi.形状種類() == 2 && bi.検討底盤() == 1 && p == 1) {
       Line("D2 = (D1 + D3) / 2");
     } else {
-      for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(); ++j) {
+      for (std::int16_t j = 0; j < SlabSoilLayers::EarthLayerCount(bi); ++j) {
         std::string text = j == 0 ? "D" + std::to_string(p + 1) + " = " + slab : "   ";
         bool parts = j == 0;
         for (std::int16_t part : {1, 0}) {
-          const double h = bi.SlabLayers.LayerHeight[p][j][part];
+          const double h = layers.LayerHeight[p][j][part];
           if (h <= 0.0001) continue;
-          text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, bi.SlabLayers.LayerGamma[p][j][part], "#0.00");
+          text += " + " + PlainText(f, h, "#0.000") + "x" + PlainText(f, layers.LayerGamma[p][j][part], "#0.00");
           parts = true;
         }
         if (parts) Line(text);
       }
     }
-    Line("   = " + PlainText(f, bi.SlabLayers.DeadLoad[p][i], "###0.000"));
+    Line("   = " + PlainText(f, layers.DeadLoad[p][i], "###0.000"));
     ++n;
   }
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall) {
+void PositionLoads(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall,
+                   const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
   Plain(f, 22, "0.00", bi.GfH(0, i));
   Plain(f, 23, "0.00", bi.GfW(0, i));
   Plain(f, 63, "0.00", bi.GfF(0, i));
   for (std::int16_t p = 0; p <= last; ++p) {
-    Plain(f, 24 + 4 * p, "###0.000", bi.SlabLayers.DeadLoad[p][i]);
+    Plain(f, 24 + 4 * p, "###0.000", layers.DeadLoad[p][i]);
     Plain(f, 25 + 4 * p, "##0.000", LastResults().baseSlab.GroundReact[p][i]);
     // The first page shows no surcharge over the inclined wall's foot.
     const double q = !surchargeAtWall && bi.形状種類() == 2 && p == 0 ? 0.0 : LastResults().baseSlab.Surcharge[p][i];
@@ -99,8 +100,9 @@ void WaterLines(ReportFiles::OutputFile& f) {
 }
 
 // Step C: the rest of the first page.
-void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
-  PositionLoads(bi, f, i, false);
+void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
+               const SlabLayerLoads& layers) {
+  PositionLoads(bi, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
   Plain(f, 50, "##0.000", bi.荷重地盤反力(1, key));
   Plain(f, 51, "##0.000", bi.荷重地盤反力(0, key));
@@ -119,7 +121,8 @@ void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base) {
+void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
+                const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
@@ -132,22 +135,23 @@ void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, cons
   Plain(f, 93, "0.00", bi.GfDf(0, i));
   Plain(f, 94, "0.00", bi.GfDf(1, i));
   for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
-  PositionLoads(bi, f, i, true);
+  PositionLoads(bi, f, i, true, layers);
   if (bi.GnBaseSlab() == 1) WaterLines(f);
 }
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key) {
+void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key,
+                 SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint point{200, 400};
   const double w = BlockViews::DrawSectionView(bi, fig, point, 1000, 1000,
-                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357);
+                                             PlaneRect(0, bi.形状標高(1) - bi.据付高(), depth, 0), 4, 4357, &layers);
   point.x = point.x + 1000 - w;
   point.y += 1600;
   const double reach = bi.荷重地盤max();
   PlaneRect down(0, reach, depth, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, fig, point, w, 500, down);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(bi, fig, point, w, 500, down, layers);
   point.y += 800;
   BaseSlabLoadDiagrams::DrawBaseSlabReactionG(bi, fig, point, w, 500, PlaneRect(0, 0, depth, reach), key);
   point.y += 800;
@@ -177,21 +181,22 @@ void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, s
   // The reach of the design-load figures.
   double m = -99999;
   for (std::int16_t p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {bi.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
+    for (double v : {layers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]}) m = std::max(m, std::fabs(v));
   if (bi.GnBaseSlab() == 1) m = std::max(m, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
   BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, i, 0);
   if (i == 0) {
     if (bi.K2007Sw() == 1) point.y += bi.検討底盤() == 1 ? 1500 : 1100;
     else point.y += 800;
-    // Refreshes the engine's load tables of the last position, as every
-    // such request does; the value is not used.
-    bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key);
+    // Refreshes the record's loads of the last position at the block's
+    // depth, which the second case's figures then draw; the value itself
+    // is not used.
+    bi.底盤上載荷重2007(static_cast<std::int16_t>(bi.検討底盤() + 1), depth, key, layers);
     BaseSlabLoadDiagrams::DrawBaseSlabDesignLoadG(bi, fig, point, w, 500, PlaneRect(0, -m, depth, m), key, 0, 1);
   }
   fig.Close();
 }
 
-void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, SlabLayerLoads& layers) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -201,18 +206,18 @@ void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   if (i == 0) WriteLine(f, "001 a) 常  時");
   else WriteLine(f, std::string("001 ") + (bi.検討パターン() == 2 ? "b) 引き波時" : "b) 地震時"));
   WriteLine(f, "050 W=" + ReportFiles::FixedText(f, bi.上載荷重(key), bi.fmt荷重()));
-  BreakdownLines(bi, f, i);
-  FirstPage(bi, f, i, key);
-  if (second) SecondPage(bi, f, i, base);
-  DrawLoadPages(bi, i, key);
+  BreakdownLines(bi, f, i, layers);
+  FirstPage(bi, f, i, key, layers);
+  if (second) SecondPage(bi, f, i, base, layers);
+  DrawLoadPages(bi, i, key, layers);
 }
 
 }  // namespace
 
-void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key) {
+void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
-  LoadFigures(bi, fig, i, key);
+  LoadFigures(bi, fig, i, key, layers);
 }
 
 void PrintBaseSlabG(DesignCase& bi) {
@@ -220,8 +225,11 @@ void PrintBaseSlabG(DesignCase& bi) {
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");
   WriteLine(f, "$0  1行.pfm");
+  // The slab's loads from above as the engine worked them out; the figures
+  // refresh the heel's entry as they draw.
+  SlabLayerLoads layers = LastResults().baseSlab.SlabLayers;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i);
+  for (std::int16_t i = 0; i <= last; ++i) LoadPass(bi, f, i, layers);
   FrontWallChapterLimitState::PrintBaseSlabChecksG(bi, chapter);
 }
 

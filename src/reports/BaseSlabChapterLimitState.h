@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class DesignCase;
+struct SlabLayerLoads;
 
 namespace BaseSlabChapterLimitState {
 
@@ -15,6 +16,9 @@ void PrintBaseSlabG(DesignCase& bi);
 // engine's arrays: "LG_302A.PZK" or "LG_302B.PZK", the cross-section with
 // the load diagrams under it, and with the newer standard "LG_302C.PZK" or
 // "LG_302D.PZK" for the back pressure, friction, uplift and design loads.
-void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key);
+// layers: the chapter's record of the slab's loads from above, which the
+// figures draw and the design-load figure of the normal case refreshes at
+// the block's depth for the heel.
+void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers);
 
 }  // namespace BaseSlabChapterLimitState

@@ -145,6 +145,7 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
     for (double v : {yy, k, p, h, b, g, m}) EXPECT_FINITE(v);
   }
 
+  SlabLayerLoads layers;
   for (double x : {-0.5, 0.0, kNone, 1.0, 2.0, 2.25, 3.0, 5.0, 8.0, 9.0}) {
     where = "x " + std::to_string(x);
     EXPECT_FINITE(bi.地表面高さ(x));
@@ -157,8 +158,8 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
     }
     for (std::int16_t np = 0; np <= 3; ++np) {
       for (std::int32_t key : {16, second}) {
-        EXPECT_FINITE(bi.底盤上載荷重2007(np, x, key));
-        EXPECT_FINITE(bi.底盤合成荷重2007(np, x, key));
+        EXPECT_FINITE(bi.底盤上載荷重2007(np, x, key, layers));
+        EXPECT_FINITE(bi.底盤合成荷重2007(np, x, key, layers));
       }
     }
   }
@@ -166,13 +167,13 @@ TEST_P(DesignCaseSlabLoadsFinite, EveryComputedValueIsFinite) {
 
   where = "Gen_CalB";
   for (int p = 0; p < 9; ++p) {
-    EXPECT_FINITE(Session::CurrentCase().SlabLayers.SoilLoad[p]);
+    EXPECT_FINITE(layers.SoilLoad[p]);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_FINITE(Session::CurrentCase().SlabLayers.DeadLoad[p][i]);
-      EXPECT_FINITE(Session::CurrentCase().SlabLayers.LayerLoad[p][i]);
+      EXPECT_FINITE(layers.DeadLoad[p][i]);
+      EXPECT_FINITE(layers.LayerLoad[p][i]);
       for (int part = 0; part < 2; ++part) {
-        EXPECT_FINITE(Session::CurrentCase().SlabLayers.LayerHeight[p][i][part]);
-        EXPECT_FINITE(Session::CurrentCase().SlabLayers.LayerGamma[p][i][part]);
+        EXPECT_FINITE(layers.LayerHeight[p][i][part]);
+        EXPECT_FINITE(layers.LayerGamma[p][i][part]);
       }
     }
   }

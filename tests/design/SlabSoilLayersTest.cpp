@@ -3,7 +3,6 @@
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
 #include "design/Session.h"
-#include "program/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -42,16 +41,16 @@ TEST_F(SlabSoilLayersTest, LayerCountAndBottoms) {
   for (const auto& r : rows) {
     bi.Set土圧B層(r.b);
     bi.Set土圧C層(r.c);
-    EXPECT_EQ(SlabSoilLayers::EarthLayerCount(), r.count);
-    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(1), r.bottom1) << r.count;
-    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(2), r.bottom2) << r.count;
-    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(3), r.bottom3) << r.count;
-    EXPECT_EQ(SlabSoilLayers::SoilLayerBottom(0), 0.0);
+    EXPECT_EQ(SlabSoilLayers::EarthLayerCount(bi), r.count);
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(bi, 1), r.bottom1) << r.count;
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(bi, 2), r.bottom2) << r.count;
+    EXPECT_DOUBLE_EQ(SlabSoilLayers::SoilLayerBottom(bi, 3), r.bottom3) << r.count;
+    EXPECT_EQ(SlabSoilLayers::SoilLayerBottom(bi, 0), 0.0);
   }
 }
 
 TEST_F(SlabSoilLayersTest, HeightAboveTheWater) {
-  Case();  // one layer, bottom -3.5
+  const DesignCase& bi = Case();  // one layer, bottom -3.5
   const struct {
     double top, water, height;
   } rows[] = {
@@ -64,7 +63,7 @@ TEST_F(SlabSoilLayersTest, HeightAboveTheWater) {
       {-4.0, -5.0, 0.0},      // top below the bottom
   };
   for (const auto& r : rows) {
-    EXPECT_NEAR(SlabSoilLayers::SoilLayerHeight(r.top, r.water, 1, 1), r.height, kTol) << r.top;
+    EXPECT_NEAR(SlabSoilLayers::SoilLayerHeight(bi, r.top, r.water, 1, 1), r.height, kTol) << r.top;
   }
 }
 
@@ -89,7 +88,7 @@ TEST_F(SlabSoilLayersTest, LoadsOfThePartsAboveAndBelowTheWater) {
   };
   for (const auto& r : rows) {
     double h = -1, g = -1;
-    const double load = SlabSoilLayers::SoilLayerLoad(r.top, r.water, r.layer, r.part, h, g);
+    const double load = SlabSoilLayers::SoilLayerLoad(bi, r.top, r.water, r.layer, r.part, h, g);
     EXPECT_NEAR(h, r.height, kTol) << r.layer << "/" << r.part << " top " << r.top;
     EXPECT_NEAR(g, r.gamma, kTol) << r.layer << "/" << r.part;
     EXPECT_NEAR(load, -r.height * r.gamma, kTol) << r.layer << "/" << r.part;
@@ -111,17 +110,17 @@ TEST_F(SlabSoilLayersTest, UnitWeightsByMethodAndDesignLoadOption) {
     bi.Set設計手法(r.method);
     bi.SetGnBaseSlab(r.gnBaseSlab);
     double h = 0, g = 0;
-    SlabSoilLayers::SoilLayerLoad(2.5, 0.0, 1, 0, h, g);
+    SlabSoilLayers::SoilLayerLoad(bi, 2.5, 0.0, 1, 0, h, g);
     EXPECT_DOUBLE_EQ(g, r.soilBelow) << r.method << r.gnBaseSlab;
     double slabGamma = 0;
-    EXPECT_NEAR(SlabSoilLayers::BaseSlabWeight(slabGamma), 0.5 * r.slab, kTol);
+    EXPECT_NEAR(SlabSoilLayers::BaseSlabWeight(bi, slabGamma), 0.5 * r.slab, kTol);
     EXPECT_NEAR(slabGamma, r.slab, kTol);
   }
 }
 
-// The rows belong to the case: the program reset, which discards the case,
-// leaves none of them behind.
-TEST_F(SlabSoilLayersTest, ProgramResetClearsTheLoadRows) {
+// Position 3 lies on the line through the first section and the heel: its
+// load records theirs too, in the record it is given.
+TEST_F(SlabSoilLayersTest, PositionThreeRecordsTheEndsOfItsLine) {
   DesignCase& bi = Case();
   bi.Set形状種類(0);
   bi.Set寸法(4, 6.0);
@@ -130,21 +129,12 @@ TEST_F(SlabSoilLayersTest, ProgramResetClearsTheLoadRows) {
   bi.Set形状標高(0, 3.0);
   bi.Set形状標高(1, 2.0);
   bi.Set潮位(2, 0.0);
-  bi.底盤上載荷重2007(3, 5.0, 32);
-  ASSERT_NE(Session::CurrentCase().SlabLayers.DeadLoad[3][1], 0.0);
-  ASSERT_NE(Session::CurrentCase().SlabLayers.LayerHeight[0][0][0], 0.0);
-  ProgramState::ResetProgram();
-  for (int p = 0; p < 9; ++p) {
-    EXPECT_EQ(Session::CurrentCase().SlabLayers.SoilLoad[p], 0.0);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Session::CurrentCase().SlabLayers.DeadLoad[p][i], 0.0);
-      EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerLoad[p][i], 0.0);
-      for (int part = 0; part < 2; ++part) {
-        EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerHeight[p][i][part], 0.0);
-        EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[p][i][part], 0.0);
-      }
-    }
-  }
+  SlabLayerLoads layers;
+  const double q = bi.底盤上載荷重2007(3, 5.0, 32, layers);
+  EXPECT_EQ(layers.DeadLoad[3][1], q);
+  EXPECT_NE(layers.DeadLoad[0][1], 0.0);
+  EXPECT_NE(layers.LayerHeight[0][0][0], 0.0);
+  EXPECT_EQ(layers.DeadLoad[3][0], 0.0);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
     // Front section x = 0.5: uplift 4·2/2.5 = 3.2.
     const double slab = gnBaseSlab ? -0.5 * 24.0 : -0.5 * 13.9;
     EXPECT_NEAR(LastResults().baseSlab.SlabWeight[0], slab, 1e-12);
-    EXPECT_NEAR(Session::CurrentCase().SlabLayers.DeadLoad[0][0], slab, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.SlabLayers.DeadLoad[0][0], slab, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][1], 3.0, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[0][0], 30.3, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.Uplift[0][0], -3.2, 1e-12);

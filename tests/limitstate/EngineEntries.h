@@ -122,22 +122,22 @@ inline Entries Selected() {
 
   namespace B = LimitStateBaseSlab;
   const bool three = bi.検討底盤() != 0;
-  const int layers = SlabSoilLayers::EarthLayerCount();
+  const int layers = SlabSoilLayers::EarthLayerCount(bi);
   for (int s : {0, 1, 2, 3}) {
     if (s == 2 && !three) continue;
     Put(e, Key("PosX", {s}), LastResults().baseSlab.PosX[s]);
     Put(e, Key("SlabWeight", {s}), LastResults().baseSlab.SlabWeight[s]);
-    Put(e, Key("SoilLoad", {s}), Session::CurrentCase().SlabLayers.SoilLoad[s]);
+    Put(e, Key("SoilLoad", {s}), LastResults().baseSlab.SlabLayers.SoilLoad[s]);
     for (int l = 0; l < layers; ++l) {
-      Put(e, Key("LayerLoad", {s, l}), Session::CurrentCase().SlabLayers.LayerLoad[s][l]);
+      Put(e, Key("LayerLoad", {s, l}), LastResults().baseSlab.SlabLayers.LayerLoad[s][l]);
       for (int part = 0; part <= 1; ++part) {
-        Put(e, Key("LayerHeight", {s, l, part}), Session::CurrentCase().SlabLayers.LayerHeight[s][l][part]);
-        Put(e, Key("LayerGamma", {s, l, part}), Session::CurrentCase().SlabLayers.LayerGamma[s][l][part]);
+        Put(e, Key("LayerHeight", {s, l, part}), LastResults().baseSlab.SlabLayers.LayerHeight[s][l][part]);
+        Put(e, Key("LayerGamma", {s, l, part}), LastResults().baseSlab.SlabLayers.LayerGamma[s][l][part]);
       }
     }
     for (int w = 0; w <= 1; ++w) Put(e, Key("WaterPres", {s, w}), LastResults().baseSlab.WaterPres[s][w]);
     for (int c = 0; c <= 1; ++c) {
-      Put(e, Key("DeadLoad", {s, c}), Session::CurrentCase().SlabLayers.DeadLoad[s][c]);
+      Put(e, Key("DeadLoad", {s, c}), LastResults().baseSlab.SlabLayers.DeadLoad[s][c]);
       Put(e, Key("Surcharge", {s, c}), LastResults().baseSlab.Surcharge[s][c]);
       Put(e, Key("BackPres", {s, c}), LastResults().baseSlab.BackPres[s][c]);
       Put(e, Key("Friction", {s, c}), LastResults().baseSlab.Friction[s][c]);

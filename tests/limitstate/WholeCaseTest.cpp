@@ -239,14 +239,14 @@ TEST_P(WholeCaseTest, EveryArray) {
     EXPECT_DOUBLE_EQ(LastResults().baseSlab.SlabWeight[s], -12.0);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][1], 5.0, 1e-12);
     EXPECT_NEAR(LastResults().baseSlab.WaterPres[s][0], water, 1e-9);
-    EXPECT_NEAR(Session::CurrentCase().SlabLayers.SoilLoad[s], -90.0, 1e-9);
-    EXPECT_NEAR(Session::CurrentCase().SlabLayers.LayerHeight[s][0][1], 0.0, 1e-12);
-    EXPECT_NEAR(Session::CurrentCase().SlabLayers.LayerHeight[s][0][0], 4.5, 1e-12);
-    EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[s][0][1], 18.0);
-    EXPECT_EQ(Session::CurrentCase().SlabLayers.LayerGamma[s][0][0], 20.0);
+    EXPECT_NEAR(LastResults().baseSlab.SlabLayers.SoilLoad[s], -90.0, 1e-9);
+    EXPECT_NEAR(LastResults().baseSlab.SlabLayers.LayerHeight[s][0][1], 0.0, 1e-12);
+    EXPECT_NEAR(LastResults().baseSlab.SlabLayers.LayerHeight[s][0][0], 4.5, 1e-12);
+    EXPECT_EQ(LastResults().baseSlab.SlabLayers.LayerGamma[s][0][1], 18.0);
+    EXPECT_EQ(LastResults().baseSlab.SlabLayers.LayerGamma[s][0][0], 20.0);
     double bp[2], fr[2], up[2];
     for (int c = 0; c <= 1; ++c) {
-      EXPECT_NEAR(Session::CurrentCase().SlabLayers.DeadLoad[s][c], dead, 1e-9);
+      EXPECT_NEAR(LastResults().baseSlab.SlabLayers.DeadLoad[s][c], dead, 1e-9);
       EXPECT_EQ(LastResults().baseSlab.Surcharge[s][c], surcharge[c]);
       EXPECT_NEAR(LastResults().baseSlab.GroundReact[s][c], reaction(c, xc[c]), 1e-9) << c;
       if (s < 3) {

@@ -503,11 +503,11 @@ TEST_F(SlabChaptersG, BaseSlabLoadBreakdown) {
   for (int p = 0; p <= 1; ++p)
     for (int j = 0; j <= 1; ++j)
       for (int t = 0; t <= 1; ++t) {
-        Session::CurrentCase().SlabLayers.LayerHeight[p][j][t] = height[p][j][t];
-        Session::CurrentCase().SlabLayers.LayerGamma[p][j][t] = gamma[j][t];
+        LastResults().baseSlab.SlabLayers.LayerHeight[p][j][t] = height[p][j][t];
+        LastResults().baseSlab.SlabLayers.LayerGamma[p][j][t] = gamma[j][t];
       }
-  Session::CurrentCase().SlabLayers.DeadLoad[0][0] = -(0.5 * 13.9 + 1.5 * 18 + 0.5 * 17 + 2.0 * 19);
-  Session::CurrentCase().SlabLayers.DeadLoad[1][0] = -(0.5 * 13.9 + 1.5 * 18);
+  LastResults().baseSlab.SlabLayers.DeadLoad[0][0] = -(0.5 * 13.9 + 1.5 * 18 + 0.5 * 17 + 2.0 * 19);
+  LastResults().baseSlab.SlabLayers.DeadLoad[1][0] = -(0.5 * 13.9 + 1.5 * 18);
   const std::vector<std::string> lines = BaseSlab();
   ExpectLines(Between(lines, "$0  LG_3022A.PFM    LG_302A.PZK", "21  0.90"),
               {"$0  LG_3022A.PFM    LG_302A.PZK", "001 a) 常  時", "050 W=  10.000",

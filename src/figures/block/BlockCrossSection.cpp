@@ -152,7 +152,7 @@ void FootingDimensions(FigureWriter& g, DesignCase& bi, const Section& s) {
 
 // The base-slab chapter: crown, surcharge, crown and fill elevations, the
 // residual water level, the backfill layers and the check positions.
-void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s) {
+void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s, const SlabLayerLoads* slabLayers) {
   const double crownH = bi.形状標高(0) - bi.据付高();
   const double fillH = bi.形状標高(1) - bi.据付高();
   const double waterH = bi.潮位(2) - bi.据付高();
@@ -173,19 +173,19 @@ void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s) {
   g.LineD(PlanePoint{0, waterH}, waterEnd, 0, 1);
 
   const std::string m = bi.fmt寸法2();
-  const std::int16_t layers = SlabSoilLayers::EarthLayerCount();
-  if (layers >= 2) {
+  const std::int16_t layers = SlabSoilLayers::EarthLayerCount(bi);
+  if (slabLayers != nullptr && layers >= 2) {
     const int p = bi.検討底盤() + 1;
     const auto layer = [&](double yTop, double h, std::int32_t pos) {
       g.MeasureH(PlanePoint{s.endX, yTop - h}, PlanePoint{s.endX, yTop}, 400, Label(h, m), pos, kNone, 70);
     };
-    layer(fillH, bi.SlabLayers.LayerHeight[p][0][1], 2);
-    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi.形状標高(1), bi.潮位(2), 1, 1);
+    layer(fillH, slabLayers->LayerHeight[p][0][1], 2);
+    double y = fillH - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(1), bi.潮位(2), 1, 1);
     std::int32_t t = 2;
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
     const int n = layers == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
-      const double h = bi.SlabLayers.LayerHeight[p][parts[i][0]][parts[i][1]];
+      const double h = slabLayers->LayerHeight[p][parts[i][0]][parts[i][1]];
       if (h > 0) {
         t = t == 2 ? 6 : 2;
         layer(y, h, t);
@@ -243,7 +243,7 @@ void HangingBars(FigureWriter& g, DesignCase& bi, const Section& s) {
 
 double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags) {
+                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;
   g.SetOutput(Out);
   g.SetFrame(Origin, FrameWidth, FrameHeight);
@@ -296,7 +296,7 @@ double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, con
   if ((DrawFlags & 0x1000) != 0) SectionOverlays::DrawResidualWaterLevel(bi, g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0004) != 0) SectionOverlays::DrawLevelMarks(bi, g, 0, 9, leftClearance);
   if ((DrawFlags & 0x0008) != 0) SectionOverlays::DrawLevelText(bi, g, s.endX, 10, rightClearance);
-  if ((DrawFlags & 0x0100) != 0) BaseSlabOverlay(g, bi, s);
+  if ((DrawFlags & 0x0100) != 0) BaseSlabOverlay(g, bi, s, slabLayers);
   if ((DrawFlags & 0x0200) != 0) FootingDimensions(g, bi, s);
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsSection(bi, g);
   if ((DrawFlags & 0x0800) != 0) HangingBars(g, bi, s);

@@ -262,11 +262,12 @@ void PlanHangingBars(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
 }  // namespace
 
 double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
-                       const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags) {
+                       const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags,
+                       const SlabLayerLoads* slabLayers) {
   if (bi.形状種類() == 2)
     return InclinedBlockViews::DrawSectionViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType,
-                                             DrawFlags);
-  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags);
+                                             DrawFlags, slabLayers);
+  return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags, slabLayers);
 }
 
 void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,

@@ -13,6 +13,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct SlabLayerLoads;
 
 namespace BlockViews {
 
@@ -24,10 +25,12 @@ extern double DrawScale;
 
 // The cross-section over DataRect (m: x from the toe, y from the underside
 // of the block). Returns the drawn width, in figure units, of the block's
-// depth (寸法 item 3).
+// depth (寸法 item 3). slabLayers: the base slab's loads from above as the
+// chapter worked them out, whose heel entry dimensions the backfill layers
+// under flag 0x0100 (none: no layer dimensions).
 double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                        double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                       std::int32_t DrawFlags);
+                       std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr);
 // The front view; its data window is (0, H, B, 0).
 void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
@@ -47,7 +50,7 @@ void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint
 // 0x0800 the hanging-bar positions.
 double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags);
+                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
 void DrawFrontViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 void DrawPlanViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,

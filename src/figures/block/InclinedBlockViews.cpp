@@ -65,7 +65,7 @@ void SectionDimensions(FigureWriter& g, DesignCase& bi) {
 
 // The base-slab chapter: crown, surcharge, crown elevation, water level,
 // backfill layers, heights at the back end and the check positions.
-void SectionBaseSlab(FigureWriter& g, DesignCase& bi) {
+void SectionBaseSlab(FigureWriter& g, DesignCase& bi, const SlabLayerLoads* slabLayers) {
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5), Lz = bi.寸法(10);
   const double Hc = bi.形状標高(0) - bi.据付高();
   const double Hw = bi.潮位(2) - bi.据付高();
@@ -82,7 +82,7 @@ void SectionBaseSlab(FigureWriter& g, DesignCase& bi) {
   g.LineD(PlanePoint{0, Hw}, PlanePoint{L, Hw}, 0, 1);
 
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
-  if (SlabSoilLayers::EarthLayerCount() >= 2) {
+  if (slabLayers != nullptr && SlabSoilLayers::EarthLayerCount(bi) >= 2) {
     const int p = bi.検討底盤() + 1;
     std::int32_t P = 2;
     const auto layer = [&](double y, double t) {
@@ -90,12 +90,12 @@ void SectionBaseSlab(FigureWriter& g, DesignCase& bi) {
     };
     // Soil A above the water as the load computation measured it, from the
     // fill surface; the chain below goes on from its lower end.
-    layer(bi.形状標高(1) - bi.据付高(), bi.SlabLayers.LayerHeight[p][0][1]);
-    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi.形状標高(0), bi.潮位(2), 1, 1);
+    layer(bi.形状標高(1) - bi.据付高(), slabLayers->LayerHeight[p][0][1]);
+    double y = Hc - SlabSoilLayers::SoilLayerHeight(bi, bi.形状標高(0), bi.潮位(2), 1, 1);
     const int parts[5][2] = {{0, 0}, {1, 1}, {1, 0}, {2, 1}, {2, 0}};
-    const int n = SlabSoilLayers::EarthLayerCount() == 3 ? 5 : 3;
+    const int n = SlabSoilLayers::EarthLayerCount(bi) == 3 ? 5 : 3;
     for (int i = 0; i < n; ++i) {
-      const double t = bi.SlabLayers.LayerHeight[p][parts[i][0]][parts[i][1]];
+      const double t = slabLayers->LayerHeight[p][parts[i][0]][parts[i][1]];
       if (t > 0) {
         P = P == 2 ? 6 : 2;
         layer(y, t);
@@ -211,7 +211,7 @@ void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const P
 
 double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags) {
+                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;
   SetUp(g, Out, Origin, FrameWidth, FrameHeight, DataRect.left, DataRect.top, DataRect.rihght,
         DataRect.bottom, AdjustType);
@@ -243,7 +243,7 @@ double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, con
   if ((DrawFlags & 0x1000) != 0) SectionOverlays::DrawResidualWaterLevel(bi, g, 0, 9, levelOffset);
   if ((DrawFlags & 0x0004) != 0) SectionOverlays::DrawLevelMarks(bi, g, 0, 9, levelOffset);
   if ((DrawFlags & 0x0008) != 0) SectionOverlays::DrawLevelText(bi, g, L, 10, levelTextOffset);
-  if ((DrawFlags & 0x0100) != 0) SectionBaseSlab(g, bi);
+  if ((DrawFlags & 0x0100) != 0) SectionBaseSlab(g, bi, slabLayers);
   if ((DrawFlags & 0x0400) != 0) WeightPieces::DrawCgPartsInclined(bi, g);
   if ((DrawFlags & 0x0800) != 0) SectionHangingBars(g, bi, H, L);
 

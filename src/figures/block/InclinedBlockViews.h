@@ -9,6 +9,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct SlabLayerLoads;
 
 namespace InclinedBlockViews {
 
@@ -30,7 +31,7 @@ double FrontFaceTilt(DesignCase& bi);
 // drawn width of the block's depth in figure units.
 double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
-                               std::int32_t DrawFlags);
+                               std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
 // The front view; flag 0x0002 the centre line and the dimension lines.
 void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);

@@ -347,9 +347,9 @@ void DrawBaseSlabDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const
 }
 
 void DrawBaseSlabLoadDG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                   double FrameHeight, PlaneRect& DataRect) {
+                   double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers) {
   DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
-                   [&bi](std::int16_t p) { return bi.SlabLayers.DeadLoad[p][0]; }, true);
+                   [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
 }
 
 void DrawBaseSlabLoadTableG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,

@@ -14,6 +14,7 @@
 #include "printfile/ReportFiles.h"
 
 class DesignCase;
+struct SlabLayerLoads;
 
 namespace BaseSlabLoadDiagrams {
 
@@ -36,7 +37,7 @@ void DrawBaseSlabCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, cons
 
 // Dead load D, limit state. Moves DataRect (its top and bottom).
 void DrawBaseSlabLoadDG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
-                   double FrameHeight, PlaneRect& DataRect);
+                   double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers);
 
 // Ground reaction, limit state.
 void DrawBaseSlabReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,

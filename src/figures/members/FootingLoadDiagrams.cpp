@@ -20,7 +20,7 @@ constexpr double kNone = Numerics::NoValue;
 constexpr const char* kLoadMask = "##0.000 ";
 
 // The load intensity at a position along the footing.
-using LoadAt = double (DesignCase::*)(double);
+using LoadAt = double (DesignCase::*)(double) const;
 
 // The figure point of the data point (x, y).
 PlanePoint At(const FigureWriter& g, double x, double y) {

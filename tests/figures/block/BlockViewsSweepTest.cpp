@@ -39,7 +39,7 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     BlockViews::DrawFrontView(Session::CurrentCase(), f, PlanePoint{300, 600}, 1500, 1800, 12, 7);
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{2500, 3300}, 1500, 1800, 10, 7);
     widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 300}, 1400, 1400, PlaneRect(0, H + 1, L, -0.5), 4, 0x100D));
-    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, L, 0), 4, 0x1105));
+    widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, L, 0), 4, 0x1105, &layers_));
     widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, H, L, 0), 4, 0x0201));
     for (std::int32_t flags : {0x2001, 0x4001, -32767}) {
       widths.push_back(BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, H, L, 0), 1, flags));
@@ -51,6 +51,10 @@ class BlockViewsSweepTest : public BlockFigureFixture {
     BlockViews::DrawPlanView(Session::CurrentCase(), f, PlanePoint{500, 3500}, 1200, 1200, 10, 0x801);
     return widths;
   }
+
+  // The base slab's loads at the back end, as the base-slab chapter works
+  // them out before its figure.
+  SlabLayerLoads layers_;
 };
 
 TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
@@ -63,7 +67,7 @@ TEST_F(BlockViewsSweepTest, ComputeOnlyFileNumberWritesNothing) {
     b.Set土圧B層(true);
     b.Set吊筋状態(1);
     b.Set吊筋数(1);
-    b.底盤上載荷重2007(1, b.寸法(3), 16);
+    b.底盤上載荷重2007(1, b.寸法(3), 16, layers_);
     std::vector<double> written;
     const Records r = Draw([&](ReportFiles::OutputFile& f) { written = DrawAll(f); });
     ASSERT_GT(r.size(), 300u) << shape;
@@ -99,7 +103,7 @@ TEST_F(BlockViewsSweepTest, EveryShapeAndSwitchGivesFiniteRecords) {
                 b.Set検討底盤(positions);
                 b.Set土圧B層(layers >= 2);
                 b.Set土圧C層(layers == 3);
-                b.底盤上載荷重2007(static_cast<std::int16_t>(positions + 1), b.寸法(3), 16);
+                b.底盤上載荷重2007(static_cast<std::int16_t>(positions + 1), b.寸法(3), 16, layers_);
                 const std::string what = "shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                                          " bars " + std::to_string(bars) + " hole " + std::to_string(hole) +
                                          " teiSt " + std::to_string(baseSlabSt) + " positions " +

@@ -143,9 +143,11 @@ TEST_F(InclinedViewTest, BackfillChainHasNoGapBelowItsFirstLine) {
   b.Set土圧B層(true);
   b.Set形状標高(4, -0.5);
   b.Set検討底盤(0);
-  b.底盤上載荷重2007(1, b.寸法(3), 16);
+  SlabLayerLoads layers;
+  b.底盤上載荷重2007(1, b.寸法(3), 16, layers);
   const Records r = Draw([&](ReportFiles::OutputFile& f) {
-    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 3.5, 0), 4, 0x1105);
+    BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000, PlaneRect(0, 4.5, 3.5, 0), 4, 0x1105,
+                                &layers);
   });
   // Extension lines of the chain 400 right of the back end (figure x 1200).
   std::vector<long> ends;

@@ -65,8 +65,10 @@ class WholeFigureTest : public BlockFigureFixture, public ::testing::WithParamIn
     StoreCentreOfGravity();
     // The loads on the slab at its back end, as the base-slab chapter
     // computes them before its figure.
-    b.底盤上載荷重2007(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16);
+    b.底盤上載荷重2007(static_cast<std::int16_t>(c.positions + 1), b.寸法(3), 16, layers_);
   }
+
+  SlabLayerLoads layers_;
 
   void ExpectFile(const std::string& caseName, const std::string& name, const Records& head) {
     const std::vector<std::string> expected = WorkedLines(caseName + "_" + name.substr(0, name.find('.')) + ".txt");
@@ -119,7 +121,7 @@ TEST_P(WholeFigureTest, FiguresRecordByRecord) {
   });
   figure("CH3.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {
     widths["CH3.PZK"] = BlockViews::DrawSectionView(Session::CurrentCase(), f, PlanePoint{200, 500}, 1000, 1000,
-                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105);
+                                                  PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4, 0x1105, &layers_);
   });
   if (b.形状種類() <= 1) {
     figure("CH4.PZK", "試験", 40, 58, [&](ReportFiles::OutputFile& f) {

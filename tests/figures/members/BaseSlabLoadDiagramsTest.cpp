@@ -287,10 +287,10 @@ TEST_F(BaseSlabLoadDiagramsTest, DeadLoadMovesTheRectangle) {
     SlabCase(2, 3.5, 5.5);
     LastResults().baseSlab.PosX[0] = 2.0;
     LastResults().baseSlab.PosX[1] = 6.0;
-    Session::CurrentCase().SlabLayers.DeadLoad[0][0] = c.d0;
-    Session::CurrentCase().SlabLayers.DeadLoad[1][0] = c.d1;
+    LastResults().baseSlab.SlabLayers.DeadLoad[0][0] = c.d0;
+    LastResults().baseSlab.SlabLayers.DeadLoad[1][0] = c.d1;
     PlaneRect rect(0, 100, kDepth, 0);
-    EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, kW, 500, rect); }),
+    EXPECT_EQ(Draw([&](ReportFiles::OutputFile& f) { BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, kW, 500, rect, LastResults().baseSlab.SlabLayers); }),
               c.expected);
     EXPECT_EQ(rect.top, c.moved.top);
     EXPECT_EQ(rect.bottom, c.moved.bottom);
@@ -436,12 +436,12 @@ TEST_F(BaseSlabLoadDiagramsTest, LabelTexts) {
        [] {
          for (int p = 0; p < 3; ++p) {
            LastResults().baseSlab.PosX[p] = 2.0 * (p + 1);
-           Session::CurrentCase().SlabLayers.DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
+           LastResults().baseSlab.SlabLayers.DeadLoad[p][0] = -45.6 - 1000 * (p == 2);
          }
        },
        [=](ReportFiles::OutputFile& f) {
          PlaneRect up(0, 140, kDepth, 0);
-         BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, o, kW, 500, up);
+         BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, o, kW, 500, up, LastResults().baseSlab.SlabLayers);
        },
        {"D1  -45.600 ", "D2  -45.600 ", "D3 -1045.600 "}, "060"},
   };

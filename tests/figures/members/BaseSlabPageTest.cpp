@@ -112,7 +112,7 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   Block().SetK2007Sw(0);
   Block().SetGnBaseSlab(0);
   Reaction(16, 100, Numerics::NoValue, 4.0);
-  EngineColumn(Session::CurrentCase().SlabLayers.DeadLoad, {-30, -40});
+  EngineColumn(LastResults().baseSlab.SlabLayers.DeadLoad, {-30, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10});
   const double x[4] = {2.0, 6.0, 0, 4.0};
@@ -123,7 +123,7 @@ TEST_F(BaseSlabPageTest, LimitStateFirstPageWithItsDesignLoads) {
   const Lines records = Draw([](ReportFiles::OutputFile& f) {
     const double D = Block().寸法(3), L = Block().荷重地盤max();
     PlaneRect dead(0, L, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, kW, 500, dead);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, kW, 500, dead, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, kW, 500, PlaneRect(0, 0, D, L), 16);
     PlaneRect surcharge(0, L, D, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{600, 3600}, kW, 500, surcharge, 0);
@@ -184,7 +184,7 @@ TEST_F(BaseSlabPageTest, LimitStateSecondPageWithUplift) {
   Reaction(16, 100, Numerics::NoValue, 4.0);
   EngineColumn(LastResults().baseSlab.BackPres, {0, -15, -30});
   EngineColumn(LastResults().baseSlab.Friction, {40, 20, 0});
-  EngineColumn(Session::CurrentCase().SlabLayers.DeadLoad, {-30, -35, -40});
+  EngineColumn(LastResults().baseSlab.SlabLayers.DeadLoad, {-30, -35, -40});
   EngineColumn(LastResults().baseSlab.GroundReact, {50, 25, 0});
   EngineColumn(LastResults().baseSlab.Surcharge, {-10, -10, -10});
   const double x[4] = {2.0, 4.0, 6.0, 4.0};

@@ -42,7 +42,7 @@ inline double DesignReach(std::int16_t i) {
   DesignCase& bi = Session::CurrentCase();
   double M = -99999;
   for (int p = 0; p <= bi.検討底盤() + 1; ++p)
-    for (double v : {Session::CurrentCase().SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]})
+    for (double v : {LastResults().baseSlab.SlabLayers.DeadLoad[p][i], LastResults().baseSlab.GroundReact[p][i], LastResults().baseSlab.Surcharge[p][i]})
       M = std::max(M, std::fabs(v));
   if (bi.GnBaseSlab() == 1) M = std::max(M, std::fabs(LastResults().baseSlab.WaterPres[0][0]));
   return M;
@@ -55,7 +55,7 @@ inline void LimitStateSlabPages(ReportFiles::OutputFile& f, std::int32_t key, st
   const double D = bi.寸法(3), L = bi.荷重地盤max();
   PlanePoint o{1200 - W, 2000};
   PlaneRect dead(0, L, D, 0);
-  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, o, W, 500, dead);
+  BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, o, W, 500, dead, LastResults().baseSlab.SlabLayers);
   o.y += 800;
   BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, o, W, 500, PlaneRect(0, 0, D, L), key);
   o.y += 800;

@@ -25,6 +25,7 @@
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
+#include "limitstate/LimitStateResults.h"
 #include "printfile/ReportFiles.h"
 #include "reports/FrontWallChapter.h"
 #include "reports/BaseSlabChapter.h"
@@ -356,7 +357,7 @@ class SlabAndWallPages : public MemberWholeFigureTest, public ::testing::WithPar
       LastResults().baseSlab.PdSrv[p][0] = c.srv[p];
     }
     for (int p = 0; p < 3; ++p) {
-      Session::CurrentCase().SlabLayers.DeadLoad[p][0] = c.dead[p];
+      LastResults().baseSlab.SlabLayers.DeadLoad[p][0] = c.dead[p];
       LastResults().baseSlab.GroundReact[p][0] = c.react[p];
       LastResults().baseSlab.Surcharge[p][0] = c.load[p];
       LastResults().baseSlab.BackPres[p][0] = c.back[p];
@@ -396,16 +397,18 @@ TEST_P(SlabAndWallPages, RecordByRecord) {
   }
   SetSlab(c);
   if (c.page == Page::LimitState) {
-    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), 0, 16);
+    SlabLayerLoads layers = LastResults().baseSlab.SlabLayers;
+    BaseSlabChapterLimitState::DrawLoadPages(Session::CurrentCase(), 0, 16, layers);
     ExpectFile(n + "_LG_302A", "LG_302A.PZK");
     if (c.consider) ExpectFile(n + "_LG_302C", "LG_302C.PZK");
     return;
   }
   const std::int32_t second = c.pattern == 1 ? 32 : 64;
-  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 0, 16);
+  const SlabLayerLoads layers;
+  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 0, 16, layers);
   ExpectFile(n + "_VT_302a", "VT_302a.PZK");
   if (c.pattern == 0) return;
-  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 1, second);
+  BaseSlabChapter::DrawLoadPage(Session::CurrentCase(), 1, second, layers);
   ExpectFile(n + "_VT_302b", "VT_302b.PZK");
 }
 
