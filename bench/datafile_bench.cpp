@@ -18,6 +18,7 @@
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
 #include "program/TextExportInputs.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 
 namespace {
@@ -35,7 +36,7 @@ class CaseFolder {
     c.Set形状種類(0);
     for (int k : {0, 1, 2, 4, 5, 7, 8, 9, 12, 13, 14, 15}) c.Set寸法(k, 0.5 + 0.25 * k);
     std::string target = DataFile().string();
-    SaveDataFile(c, target, BaseSlabMomentsForTextExport(c));
+    SaveDataFile(c, changes, target, BaseSlabMomentsForTextExport(c));
   }
   ~CaseFolder() {
     ProgramState::ResetProgram();
@@ -45,6 +46,9 @@ class CaseFolder {
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path DataFile() const { return folder_ / "case.VT2"; }
   std::filesystem::path Export() const { return folder_ / "case.LDW"; }
+  // Whether the session's case differs from the file it was read from or
+  // saved as.
+  ChangeTracking changes;
 
  private:
   Platform::FakePlatform fake_;
@@ -56,9 +60,9 @@ void BM_DataFileLoadAndSave(benchmark::State& state) {
   const std::string path = folder.DataFile().string();
   std::string target;
   for (auto _ : state) {
-    LoadDataFile(Session::CurrentCase(), path);
+    LoadDataFile(Session::CurrentCase(), folder.changes, path);
     target = path;
-    SaveDataFile(Session::CurrentCase(), target, BaseSlabMomentsForTextExport(Session::CurrentCase()));
+    SaveDataFile(Session::CurrentCase(), folder.changes, target, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   }
 }
 BENCHMARK(BM_DataFileLoadAndSave)->Unit(benchmark::kMicrosecond);
@@ -103,9 +107,9 @@ BENCHMARK(BM_StoreTypedValue)->Unit(benchmark::kNanosecond);
 void BM_SaveQuestionAsked(benchmark::State& state) {
   CaseFolder folder;
   DesignCase& c = Session::CurrentCase();
-  LoadDataFile(c, folder.DataFile().string());
+  LoadDataFile(c, folder.changes, folder.DataFile().string());
   c.Set寸法(1, c.寸法(1) + 0.5);
-  for (auto _ : state) benchmark::DoNotOptimize(c.ModifyFlag());
+  for (auto _ : state) benchmark::DoNotOptimize(folder.changes.Modified(c));
 }
 BENCHMARK(BM_SaveQuestionAsked)->Unit(benchmark::kMicrosecond);
 

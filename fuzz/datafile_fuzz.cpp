@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
 #include "datafile/OptionFile.h"
@@ -45,6 +46,10 @@
 #include "program/TextExportInputs.h"
 
 namespace {
+
+// The readers take the case as read as the one its changes are measured
+// against; nothing here asks.
+ChangeTracking changes;
 
 [[noreturn]] void Finding(const std::string& what) {
   std::fprintf(stderr, "%s\n", what.c_str());
@@ -98,7 +103,7 @@ void SaveReopenSave(const char* what) {
   } catch (const std::exception&) {
   }
   ProgramState::ResetProgram();
-  if (DataFileLayout::LoadBytes(Session::CurrentCase(), "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
+  if (DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
     Finding(std::string(what) + ": the saved file is refused");
   const auto second = SavedBytes();
   if (second != first) Finding(std::string(what) + ": saved, reopened and saved again, the bytes differ");
@@ -128,10 +133,10 @@ void SaveReopenSave(const char* what) {
   spoilt.push_back({*first + other[(hash >> 24) % sizeof other], true, false});
   for (const Spoilt& s : spoilt) {
     ProgramState::ResetProgram();
-    if (DataFileLayout::LoadBytes(Session::CurrentCase(), "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
+    if (DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "saved.VT2", *first) != DataFileLayout::LoadResult::Read)
       Finding(std::string(what) + ": the saved file is refused");
     const bool read =
-        DataFileLayout::LoadBytes(Session::CurrentCase(), "spoilt.VT2", s.bytes) == DataFileLayout::LoadResult::Read;
+        DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "spoilt.VT2", s.bytes) == DataFileLayout::LoadResult::Read;
     if (s.refused && read) Finding(std::string(what) + ": a saved file cut short or run on is read as a case");
     if (s.same && (!read || SavedBytes() != first))
       Finding(std::string(what) + ": a saved file without its last line end or with a tail is not the same case");
@@ -166,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // leaves the fresh case as it was.
       static const std::string freshCase = DataFileLayout::FileText(Session::CurrentCase());
       const DataFileLayout::TakeUnread takeThem = [](const std::vector<DataFileLayout::UnreadItem>&) { return true; };
-      if (DataFileLayout::LoadBytes(Session::CurrentCase(), "input.VT2", bytes, takeThem) !=
+      if (DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "input.VT2", bytes, takeThem) !=
           DataFileLayout::LoadResult::Read) {
         if (DataFileLayout::FileText(Session::CurrentCase()) != freshCase ||
             Session::CurrentCase().PathName() != "無題")
@@ -179,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1:
       try {
-        DataFileLayout::ImportText(Session::CurrentCase(), "input.RQ2", text);
+        DataFileLayout::ImportText(Session::CurrentCase(), changes, "input.RQ2", text);
       } catch (const ImportError&) {
         break;
       }

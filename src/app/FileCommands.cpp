@@ -186,7 +186,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
-  if (!SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+  if (!SaveDataFile(Session::CurrentCase(), w.caseChanges, path, BaseSlabMomentsForTextExport(Session::CurrentCase()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.caseLook = written;
@@ -216,7 +216,7 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
 }
 
 bool AskToSave(MainWindow& w) {
-  if (!Session::CurrentCase().ModifyFlag()) return true;
+  if (!w.caseChanges.Modified(Session::CurrentCase())) return true;
   switch (Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
                            Platform::Icon::None, Session::AppTitle)) {
     case Platform::Answer::Yes:
@@ -241,7 +241,7 @@ void CmdFileNew(MainWindow& w) {
   ShowCaseAgain(w);
   // The new case as the pages show it is the one later changes are
   // measured against, as at start-up.
-  c.SetModifyFlag(false);
+  w.caseChanges.TakeReference(c);
 }
 
 void CmdFileOpen(MainWindow& w) {
@@ -266,7 +266,7 @@ void CmdFileOpen(MainWindow& w) {
   std::string newPath;
   TextFile::ReadPlace place;
   try {
-    newPath = ImportSiblingFile(Session::CurrentCase(), path, &place);
+    newPath = ImportSiblingFile(Session::CurrentCase(), w.caseChanges, path, &place);
   } catch (const ImportError&) {
     return;  // the import has named the file
   }
@@ -285,7 +285,7 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   // is saved into that folder, with no more rights than the file read had
   // (what the open file told, never a second look at its name).
   TextFile::ReadPlace place;
-  if (!LoadDataFile(c, path, &place)) return;
+  if (!LoadDataFile(c, w.caseChanges, path, &place)) return;
   w.caseFile = c.PathName();
   w.caseFolder = std::move(place.folder);
   w.caseLook = place.look;
@@ -337,7 +337,7 @@ bool CmdFileSave(MainWindow& w) {
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
     TextFile::FileLook writtenLook;
     SaveRefusal refusal;
-    if (!SaveDataFile(c, path, BaseSlabMomentsForTextExport(c), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
+    if (!SaveDataFile(c, w.caseChanges, path, BaseSlabMomentsForTextExport(c), into, last ? &*last : nullptr, &writtenLook, &refusal)) {
       if (refusal.code != TextFile::OthersNameInStickyFolder()) {
         ShowCannotSave(written, refusal.cause);
         return false;

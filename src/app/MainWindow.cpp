@@ -203,7 +203,7 @@ void MainWindow::Load() {
   PageBitmaps::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
   DesignCase& c = Session::CurrentCase();
   p.SetMainCaption(c.PathName());
-  c.SetModifyFlag(false);
+  caseChanges.TakeReference(c);
 
   RecentFiles::LoadRecentFileMenu(*this);
 

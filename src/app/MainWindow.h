@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/FileWalk.h"
+#include "datafile/ChangeTracking.h"
 #include "reports/ReportRun.h"
 
 class InputPages;
@@ -58,6 +59,10 @@ class MainWindow : public QMainWindow {
 
   // The name the file dialogs last held: their first folder comes from it.
   std::string dlgFileName;
+  // Whether the open case differs from the file it was read from, saved to
+  // or imported from, or from the new case the pages first showed: the
+  // save question is asked when it does.
+  ChangeTracking caseChanges;
   // The data file the open case was read from or last saved to; empty for
   // a new case and for one imported from a sibling program's file. Save
   // asks before it replaces a file of the case's name that is not this one.

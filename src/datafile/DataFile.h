@@ -24,6 +24,7 @@ struct ImportError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class ChangeTracking;
 class DesignCase;
 
 // The data file read into the case (LoadDataFile) and written from it
@@ -44,13 +45,16 @@ class DesignCase;
 // file the case was last read from or saved to under that name) gives the
 // data file and its export no more rights than that file had when another
 // file has the name by then, or none does. written, when given, is told
-// the file a save wrote.
+// the file a save wrote. The case as read or saved becomes the reference of
+// changes; a case opened with values its file could not give has none and
+// counts as changed.
 // Load and import read the file through the folder handle of one walk
 // (TextFile::ReadThroughFolder): place, when given, is told that folder and
 // what the file read was (its identity, rights and owner, and a link of
 // another user on the way), for the case to be saved into that folder with
 // no more rights than that file had.
-bool LoadDataFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+bool LoadDataFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                  TextFile::ReadPlace* place = nullptr);
 // A failed save given refusal shows no message of the data file: refusal
 // is told the writer's reason (empty when the failure is none of a file)
 // and the cause in words, for the caller to say. An export that fails
@@ -62,15 +66,17 @@ struct SaveRefusal {
 };
 // baseSlabMoments: what the text export prints the base slab's bars by
 // (BaseSlabMomentsForTextExport, program/TextExportInputs.h).
-bool SaveDataFile(DesignCase& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
-                  const TextFile::Folder* folder = nullptr,
+bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
+                  const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder = nullptr,
                   const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                   SaveRefusal* refusal = nullptr);
 
 // The sibling program's file imported as the case (
 // its data file's path returned; ImportError when it cannot be), telling
-// place as LoadDataFile does.
-std::string ImportSiblingFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+// place as LoadDataFile does; the case as imported becomes the reference
+// of changes.
+std::string ImportSiblingFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                              TextFile::ReadPlace* place = nullptr);
 
 // The labelled text export for the data file dataFilePath, written beside
 // it (TextExportPath); with one counterfort the sign of the base-slab

@@ -6,11 +6,11 @@ namespace {
 class CollectIO {
  public:
   explicit CollectIO(ItemQueue& q) : q_(q) {}
-  bool Text(std::string& s) { return Put(s); }
-  bool Int(std::int16_t& i) { return Put(i); }
-  bool Float(double& d) { return Put(d); }
-  bool Amount(double& d) { return Put(d); }
-  bool Bool(bool& b) { return Put(b); }
+  bool Text(const std::string& s) { return Put(s); }
+  bool Int(const std::int16_t& i) { return Put(i); }
+  bool Float(const double& d) { return Put(d); }
+  bool Amount(const double& d) { return Put(d); }
+  bool Bool(const bool& b) { return Put(b); }
   void End() {}
   std::int16_t Version() const { return DataFileLayout::kVersion; }
   bool AtEnd() const { return false; }
@@ -53,15 +53,17 @@ class ReplayIO {
 
 }  // namespace
 
-void DataFileLayout::CopyFileFields(DesignCase& from, DesignCase& to) {
+void DataFileLayout::CopyFileFields(const DesignCase& from, DesignCase& to) {
   // One queue for every copy, so that its room (some 450 items) is taken
   // once.
   thread_local ItemQueue q;
   q.items.clear();
   CollectIO collect(q);
-  Header(collect, from);
-  Body(collect, from);
+  const DesignCase::ConstFileFields source = from.StoredFields();
+  Header(collect, source);
+  Body(collect, source);
   ReplayIO replay(q);
-  Header(replay, to);
-  Body(replay, to);
+  const DesignCase::FileFields target = to.StoredFields();
+  Header(replay, target);
+  Body(replay, target);
 }

@@ -2,10 +2,12 @@
 // and used by the writer, the reader and the commit of a case read into a
 // staging copy. Not for use outside src/datafile/.
 //
-// The layout walks the items of lines 3 to the end in file order. An "IO"
-// decides what happens to each item:
+// The layout walks the items of lines 3 to the end in file order, over the
+// fields of a case (DesignCase::StoredFields()). An "IO" decides what
+// happens to each item:
 //   bool Text(std::string&), Int(std::int16_t&), Float(double&), Bool(bool&)
-//       write the field, read it (false when the item could not be read;
+//       write the field (the writer's take const references: it walks the
+//       read-only fields), read it (false when the item could not be read;
 //       the field then keeps its value) or copy it;
 //   bool Amount(double&)    the same for an integer item that the case keeps
 //                           as read, a fraction too (a pitch or count of the
@@ -31,6 +33,7 @@
 #include <variant>
 #include <vector>
 
+#include "datafile/ChangeTracking.h"
 #include "design/DesignCase.h"
 #include "base/FileRead.h"
 #include "base/FileWrite.h"
@@ -81,40 +84,46 @@ struct DataFileLayout {
   static constexpr std::size_t kMaxFileBytes =
       kTextItems * (2 + 2 * kLongestText + 1) + kOtherItems * (kWidestOtherItem + 1) + kLines;
 
-  // Lines 3 to the end.
-  template <class IO>
-  static void Body(IO& io, DesignCase& c);
+  // Lines 3 to the end, over the fields of a case
+  // (DesignCase::StoredFields()): the writer's read-only, whose version
+  // opens every gate, so that the values an older file leaves out are set
+  // only where the fields may be written.
+  template <class IO, class Fields>
+  static void Body(IO& io, const Fields& c);
   // The fields of lines 1 and 2, for copying a case (the writer and the
   // reader handle these two lines themselves).
-  template <class IO>
-  static void Header(IO& io, DesignCase& c) {
-    io.Text(c.業務名称_);
-    io.Int(c.設計基準仕様_);
-    io.Int(c.検討パターン_);
-    io.Bool(c.残留水圧考慮_);
-    io.Bool(c.揚圧力考慮_);
+  template <class IO, class Fields>
+  static void Header(IO& io, const Fields& c) {
+    io.Text(c.業務名称);
+    io.Int(c.設計基準仕様);
+    io.Int(c.検討パターン);
+    io.Bool(c.残留水圧考慮);
+    io.Bool(c.揚圧力考慮);
   }
 
   // Every field the data file holds, from one case to another; the fields
   // the file does not hold are left alone.
-  static void CopyFileFields(DesignCase& from, DesignCase& to);
+  static void CopyFileFields(const DesignCase& from, DesignCase& to);
 
-  // The operations of the module (bodies of the DesignCase members).
-  // Both return whether the data file was written (read); a failure has
-  // shown its message and left the case, and any old file, as they were.
+  // The operations of the module. Both return whether the data file was
+  // written (read); a failure has shown its message and left the case, its
+  // changes, and any old file, as they were. The case as saved, read or
+  // imported becomes the reference of changes (ChangeTracking).
   // Save writes into the folder given, when one is (TextFile::Placement),
   // and the export beside the data file into the folder the data file's
   // name is in, with no more permission bits than the data file.
-  static bool Save(DesignCase& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
-                   const TextFile::Folder* folder = nullptr,
+  static bool Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+                   const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder = nullptr,
                    const TextFile::FileLook* last = nullptr, TextFile::FileLook* written = nullptr,
                    SaveRefusal* refusal = nullptr);
   // Load and Import read the file through its folder
   // (TextFile::ReadThroughFolder) and tell place, when given, the folder and
   // the file they read.
-  static bool Load(DesignCase& c, const std::string& aPathName, TextFile::ReadPlace* place = nullptr);
+  static bool Load(DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
+                   TextFile::ReadPlace* place = nullptr);
   static void ConvertToSI(DesignCase& c);
-  static std::string Import(DesignCase& c, const std::string& path, TextFile::ReadPlace* place = nullptr);
+  static std::string Import(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                            TextFile::ReadPlace* place = nullptr);
   static void Export(DesignCase& c, const std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
                      const TextFile::Placement& place = {});
 
@@ -125,11 +134,7 @@ struct DataFileLayout {
   // design-standard code line 2 cannot carry (std::range_error), or texts
   // so long that the file would pass kMaxFileBytes and not open again
   // (std::length_error).
-  static std::string FileText(DesignCase& c);
-  // The case as it stands becomes the one its later changes are measured
-  // against (DesignCase::ModifyFlag): the text FileText makes of it, or
-  // none for a case the file cannot hold (every change then counts).
-  static void TakeReference(DesignCase& c);
+  static std::string FileText(const DesignCase& c);
   static std::string ExportText(DesignCase& c, const std::array<double, 3>& baseSlabMoments);
   // What became of the bytes given to LoadBytes: read into the case, or
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,
@@ -171,9 +176,10 @@ struct DataFileLayout {
   // says so; with no take it is refused as damaged, its first such item
   // the cause. A file in UTF-8 (with its byte-order mark or without) is
   // read as UTF-8: its texts come whole.
-  static LoadResult LoadBytes(DesignCase& c, const std::string& path, std::string bytes,
+  static LoadResult LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path, std::string bytes,
                               const TakeUnread& take = {}, LoadNotes* notes = nullptr);
-  static std::string ImportText(DesignCase& c, const std::string& path, const std::string& content);
+  static std::string ImportText(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                                const std::string& content);
 
   // The design-standard code and file version the reader takes from the
   // version code of line 2.
@@ -185,121 +191,127 @@ struct DataFileLayout {
   static bool IsKnownVersionCode(int code);
 };
 
-template <class IO>
-void DataFileLayout::Body(IO& io, DesignCase& c) {
+template <class IO, class Fields>
+void DataFileLayout::Body(IO& io, const Fields& c) {
   const std::int16_t v = io.Version();
-  const double nv = Numerics::NoValue;
+  [[maybe_unused]] const double nv = Numerics::NoValue;
 
   // 3-7: levels, tides, allowable stresses, steel grades.
-  io.Float(c.形状標高_[0]);
-  io.Float(c.形状標高_[3]);
-  io.Float(c.形状標高_[1]);
+  io.Float(c.形状標高[0]);
+  io.Float(c.形状標高[3]);
+  io.Float(c.形状標高[1]);
   io.End();
-  for (double& x : c.潮位_) io.Float(x);
+  for (auto& x : c.潮位) io.Float(x);
   io.End();
-  for (int k = 0; k <= 3; ++k) io.Float(c.許容応力度_[k]);
+  for (int k = 0; k <= 3; ++k) io.Float(c.許容応力度[k]);
   io.End();
-  for (int k = 4; k <= 6; ++k) io.Float(c.許容応力度_[k]);
+  for (int k = 4; k <= 6; ++k) io.Float(c.許容応力度[k]);
   io.End();
-  io.Text(c.鉄筋Type_[0]);
-  io.Text(c.鉄筋Type_[1]);
+  io.Text(c.鉄筋Type[0]);
+  io.Text(c.鉄筋Type[1]);
   io.End();
 
   // 8: surcharge of keys 16, 32 and, from version 201, 64.
-  io.Float(c.上載荷重_[0]);
-  io.Float(c.上載荷重_[1]);
-  if (v >= 201) io.Float(c.上載荷重_[2]);
+  io.Float(c.上載荷重[0]);
+  io.Float(c.上載荷重[1]);
+  if (v >= 201) io.Float(c.上載荷重[2]);
   io.End();
 
   // 9-12: covers 0-7 in pairs; the second counterfort layer from 301.
   for (int k = 0; k <= 4; k += 2) {
-    io.Float(c.かぶり_[k]);
-    io.Float(c.かぶり_[k + 1]);
+    io.Float(c.かぶり[k]);
+    io.Float(c.かぶり[k + 1]);
     io.End();
   }
-  io.Float(c.かぶり_[6]);
-  if (v >= 301) io.Float(c.かぶり_[7]);
+  io.Float(c.かぶり[6]);
+  if (v >= 301) io.Float(c.かぶり[7]);
   io.End();
 
   // 13-15: unit weights, shape type.
-  for (int k = 0; k <= 2; ++k) io.Float(c.単重_[k]);
+  for (int k = 0; k <= 2; ++k) io.Float(c.単重[k]);
   io.End();
-  io.Float(c.単重_[3]);
-  io.Float(c.単重_[4]);
+  io.Float(c.単重[3]);
+  io.Float(c.単重[4]);
   io.End();
-  io.Int(c.形状種類_);
+  io.Int(c.形状種類);
   io.End();
 
   // 16-20: dimensions. Before version 202 the third item of line 16 is the
   // overall depth including the footing.
   // An overall depth that cannot be read leaves 寸法(4) as it is.
-  double overallDepth = c.寸法_[4];
+  double overallDepth = c.寸法[4];
   bool haveOverallDepth = false;
-  io.Float(c.寸法_[0]);
-  io.Float(c.寸法_[1]);
+  io.Float(c.寸法[0]);
+  io.Float(c.寸法[1]);
   if (v >= 202)
-    io.Float(c.寸法_[4]);
+    io.Float(c.寸法[4]);
   else
     haveOverallDepth = io.Float(overallDepth);
   io.End();
-  for (int k : {5, 2, 13}) io.Float(c.寸法_[k]);
+  for (int k : {5, 2, 13}) io.Float(c.寸法[k]);
   io.End();
-  for (int k : {12, 14, 15}) io.Float(c.寸法_[k]);
+  for (int k : {12, 14, 15}) io.Float(c.寸法[k]);
   io.End();
-  for (int k : {7, 8, 9}) io.Float(c.寸法_[k]);
+  for (int k : {7, 8, 9}) io.Float(c.寸法[k]);
   io.End();
-  io.Float(c.寸法_[10]);
-  io.Float(c.寸法_[11]);
+  io.Float(c.寸法[10]);
+  io.Float(c.寸法[11]);
   io.End();
-  if (v < 202 && haveOverallDepth)
-    c.寸法_[4] = (c.形状種類_ == 0 || c.形状種類_ == 1) ? overallDepth - c.寸法_[7] : overallDepth;
+  if constexpr (Fields::kWritable) {
+    if (v < 202 && haveOverallDepth)
+      c.寸法[4] = (c.形状種類 == 0 || c.形状種類 == 1) ? overallDepth - c.寸法[7] : overallDepth;
+  }
 
   // 21-30: earth pressure. Each point: level 1, normal case, the key-32
   // column, level 2, second case. Files before 302 kept the second case in
   // the key-32 column and one level for both profiles.
   // Before version 200 the file holds one count, of both profiles.
-  io.Int(c.荷重土圧数_[0]);
+  io.Int(c.荷重土圧数[0]);
   if (v >= 200)
-    io.Int(c.荷重土圧数_[1]);
-  else
-    c.荷重土圧数_[1] = c.荷重土圧数_[0];
+    io.Int(c.荷重土圧数[1]);
+  else if constexpr (Fields::kWritable)
+    c.荷重土圧数[1] = c.荷重土圧数[0];
   io.End();
-  const bool singleProfile = v < 302 && c.検討パターン_ != 2;
-  for (auto& p : c.荷重土圧_) {
+  const bool singleProfile = v < 302 && c.検討パターン != 2;
+  for (auto& p : c.荷重土圧) {
     io.Float(p[0]);
     io.Float(p[2]);
     io.Float(p[3]);
     io.Float(p[1]);
     io.Float(p[4]);
     io.End();
-    if (singleProfile) {
-      p[4] = p[3];
-      p[1] = p[0];
+    if constexpr (Fields::kWritable) {
+      if (singleProfile) {
+        p[4] = p[3];
+        p[1] = p[0];
+      }
     }
   }
 
   // 31-32: residual water, two points of both profiles.
-  for (auto& p : c.荷重残留水圧_) {
+  for (auto& p : c.荷重残留水圧) {
     io.Float(p[0]);
     io.Float(p[5]);
     io.Float(p[1]);
     io.Float(p[6]);
     io.End();
-    if (singleProfile) {
-      p[6] = p[5];
-      p[1] = p[0];
+    if constexpr (Fields::kWritable) {
+      if (singleProfile) {
+        p[6] = p[5];
+        p[1] = p[0];
+      }
     }
   }
 
   // 33-35: wave pull-back pressure.
-  for (auto& p : c.荷重引波圧_) {
+  for (auto& p : c.荷重引波圧) {
     io.Float(p[0]);
     io.Float(p[5]);
     io.End();
   }
 
   // 36-38: ground reaction by case; the pull-back case from version 200.
-  for (auto& p : c.荷重地盤反力_) {
+  for (auto& p : c.荷重地盤反力) {
     io.Float(p[2]);
     io.Float(p[3]);
     if (v >= 200) io.Float(p[4]);
@@ -307,113 +319,113 @@ void DataFileLayout::Body(IO& io, DesignCase& c) {
   }
 
   // 39-44: uplift, check positions, hanging-bar layout.
-  io.Float(c.荷重揚圧力_[0]);
-  io.Float(c.荷重揚圧力_[1]);
+  io.Float(c.荷重揚圧力[0]);
+  io.Float(c.荷重揚圧力[1]);
   io.End();
-  for (int k = 0; k <= 3; ++k) io.Float(c.検討前壁_[k]);
+  for (int k = 0; k <= 3; ++k) io.Float(c.検討前壁[k]);
   io.End();
-  io.Int(c.検討底盤_);
+  io.Int(c.検討底盤);
   io.End();
-  io.Float(c.検討扶壁_[0]);
+  io.Float(c.検討扶壁[0]);
   io.End();
-  io.Int(c.吊筋数_);
-  io.Int(c.吊筋状態_);
+  io.Int(c.吊筋数);
+  io.Int(c.吊筋状態);
   io.End();
-  for (int k : {2, 3, 1, 0}) io.Float(c.吊筋_[k]);
+  for (int k : {2, 3, 1, 0}) io.Float(c.吊筋[k]);
   io.End();
 
   // 45-56: allowable-stress reinforcement.
   for (int i = 0; i <= 3; ++i) {
-    io.Int(c.前壁鉄筋種別_[i][0]);
-    io.Int(c.前壁鉄筋種別_[i][1]);
-    io.Amount(c.前壁鉄筋ピッチ_[i]);
+    io.Int(c.前壁鉄筋種別[i][0]);
+    io.Int(c.前壁鉄筋種別[i][1]);
+    io.Amount(c.前壁鉄筋ピッチ[i]);
     io.End();
   }
   for (int i = 0; i <= 2; ++i) {
-    io.Int(c.底盤鉄筋種別_[i][0]);
-    io.Int(c.底盤鉄筋種別_[i][1]);
-    io.Amount(c.底盤鉄筋ピッチ_[i]);
+    io.Int(c.底盤鉄筋種別[i][0]);
+    io.Int(c.底盤鉄筋種別[i][1]);
+    io.Amount(c.底盤鉄筋ピッチ[i]);
     io.End();
   }
-  io.Int(c.フーチング鉄筋種別_[0]);
-  io.Int(c.フーチング鉄筋種別_[1]);
-  io.Amount(c.フーチング鉄筋ピッチ_);
+  io.Int(c.フーチング鉄筋種別[0]);
+  io.Int(c.フーチング鉄筋種別[1]);
+  io.Amount(c.フーチング鉄筋ピッチ);
   io.End();
   for (int i = 0; i <= 1; ++i) {
-    io.Int(c.扶壁鉄筋種別_[i][0]);
-    io.Int(c.扶壁鉄筋種別_[i][1]);
-    io.Amount(c.扶壁鉄筋本数_[i][0]);
-    io.Amount(c.扶壁鉄筋本数_[i][1]);
+    io.Int(c.扶壁鉄筋種別[i][0]);
+    io.Int(c.扶壁鉄筋種別[i][1]);
+    io.Amount(c.扶壁鉄筋本数[i][0]);
+    io.Amount(c.扶壁鉄筋本数[i][1]);
     io.End();
   }
   for (int i = 0; i <= 1; ++i) {
-    io.Int(c.抜出鉄筋種別_[i][0]);
-    io.Int(c.抜出鉄筋種別_[i][1]);
-    io.Amount(c.抜出鉄筋ピッチ_[i]);
+    io.Int(c.抜出鉄筋種別[i][0]);
+    io.Int(c.抜出鉄筋種別[i][1]);
+    io.Amount(c.抜出鉄筋ピッチ[i]);
     io.End();
   }
 
   // Two carried lines under the wave pull-back pattern.
-  if (io.PullBackLines(c.検討パターン_)) {
-    io.Text(c.引波予備文字_);
+  if (io.PullBackLines(c.検討パターン)) {
+    io.Text(c.引波予備文字);
     io.End();
-    io.Float(c.引波予備数値_);
+    io.Float(c.引波予備数値);
     io.End();
   }
 
   // 57-58: traction.
   if (!io.AtEnd()) {
-    io.Float(c.けん引力_);
+    io.Float(c.けん引力);
     io.End();
-    io.Float(c.けん引位置_);
+    io.Float(c.けん引位置);
     io.End();
   }
 
   // 59-104: hanging-bar factors, method, materials, factor tables and the
   // limit-state bar choices of the first faces.
   if (!io.AtEnd()) {
-    io.Float(c.吊筋k_);
+    io.Float(c.吊筋k);
     io.End();
-    io.Int(c.吊筋t_);
+    io.Int(c.吊筋t);
     io.End();
-    io.Int(c.吊筋Dptn_);
+    io.Int(c.吊筋Dptn);
     io.End();
-    io.Float(c.吊筋Gb_);
+    io.Float(c.吊筋Gb);
     io.End();
-    io.Float(c.吊筋Alf_);
+    io.Float(c.吊筋Alf);
     io.End();
-    io.Int(c.設計手法_);
+    io.Int(c.設計手法);
     io.End();
-    for (double* x : {&c.Fck_, &c.Ec_, &c.Fyk1_, &c.Es_, &c.Fyk2_, &c.Fck_}) {
+    for (auto* x : {&c.Fck, &c.Ec, &c.Fyk1, &c.Es, &c.Fyk2, &c.Fck}) {
       io.Float(*x);
       io.End();
     }
-    io.Text(c.STnm_[0]);
+    io.Text(c.STnm[0]);
     io.End();
-    io.Text(c.STnm_[1]);
+    io.Text(c.STnm[1]);
     io.End();
-    auto factorRow = [&io](double (&t)[3][2], int kase) {
+    auto factorRow = [&io](auto& t, int kase) {
       for (int k = 0; k <= 2; ++k) io.Float(t[k][kase]);
       io.End();
     };
-    factorRow(c.GmC_, 0);
-    factorRow(c.GmS_, 0);
+    factorRow(c.GmC, 0);
+    factorRow(c.GmS, 0);
     if (v >= 311) {
-      factorRow(c.GmC_, 1);
-      factorRow(c.GmS_, 1);
-    } else {
+      factorRow(c.GmC, 1);
+      factorRow(c.GmS, 1);
+    } else if constexpr (Fields::kWritable) {
       for (int k = 0; k <= 2; ++k) {
-        c.GmC_[k][1] = c.GmC_[k][0];
-        c.GmS_[k][1] = c.GmS_[k][0];
+        c.GmC[k][1] = c.GmC[k][0];
+        c.GmS[k][1] = c.GmS[k][0];
       }
     }
-    for (auto* t : {&c.GfD_, &c.GfS_, &c.GfJ_, &c.GfH_, &c.GfW_, &c.GbA_}) {
+    for (auto* t : {&c.GfD, &c.GfS, &c.GfJ, &c.GfH, &c.GfW, &c.GbA}) {
       factorRow(*t, 0);
       factorRow(*t, 1);
     }
-    for (double& x : c.GbB_) io.Float(x);
+    for (auto& x : c.GbB) io.Float(x);
     io.End();
-    for (auto* t : {&c.GbC_, &c.GiA_}) {
+    for (auto* t : {&c.GbC, &c.GiA}) {
       factorRow(*t, 0);
       factorRow(*t, 1);
     }
@@ -450,30 +462,30 @@ void DataFileLayout::Body(IO& io, DesignCase& c) {
   // 105-147: two counterforts, the second faces, the limit-state switches,
   // covers and the chloride check; fixed values when the file ends before.
   if (!io.AtEnd()) {
-    io.Int(c.NCounterfort_);
-    io.Float(c.寸法_[17]);
-    io.Float(c.寸法_[16]);
+    io.Int(c.NCounterfort);
+    io.Float(c.寸法[17]);
+    io.Float(c.寸法[16]);
     io.End();
-    io.Float(c.検討扶壁_[1]);
+    io.Float(c.検討扶壁[1]);
     io.End();
-    io.Int(c.CounterfortBe_);
+    io.Int(c.CounterfortBe);
     io.End();
     for (int i = 0; i <= 3; ++i) {
-      io.Int(c.前壁鉄筋種別海側_[i][0]);
-      io.Int(c.前壁鉄筋種別海側_[i][1]);
-      io.Amount(c.前壁鉄筋ピッチ海側_[i]);
+      io.Int(c.前壁鉄筋種別海側[i][0]);
+      io.Int(c.前壁鉄筋種別海側[i][1]);
+      io.Amount(c.前壁鉄筋ピッチ海側[i]);
       io.End();
     }
     for (int i = 0; i <= 2; ++i) {
-      io.Int(c.底盤鉄筋種別下側_[i][0]);
-      io.Int(c.底盤鉄筋種別下側_[i][1]);
-      io.Amount(c.底盤鉄筋ピッチ下側_[i]);
+      io.Int(c.底盤鉄筋種別下側[i][0]);
+      io.Int(c.底盤鉄筋種別下側[i][1]);
+      io.Amount(c.底盤鉄筋ピッチ下側[i]);
       io.End();
     }
-    io.Int(c.扶壁鉄筋種別_[2][0]);
-    io.Int(c.扶壁鉄筋種別_[2][1]);
-    io.Amount(c.扶壁鉄筋本数_[2][0]);
-    io.Amount(c.扶壁鉄筋本数_[2][1]);
+    io.Int(c.扶壁鉄筋種別[2][0]);
+    io.Int(c.扶壁鉄筋種別[2][1]);
+    io.Amount(c.扶壁鉄筋本数[2][0]);
+    io.Amount(c.扶壁鉄筋本数[2][1]);
     io.End();
     for (int i = 0; i <= 3; ++i) {
       io.Int(c.FrontWallBarKind1[i][1]);
@@ -492,79 +504,79 @@ void DataFileLayout::Body(IO& io, DesignCase& c) {
     io.Amount(c.CounterfortBarCount[0][2]);
     io.Amount(c.CounterfortBarCount[1][2]);
     io.End();
-    io.Int(c.SwGb_);
-    io.Int(c.FGaiSw_);
+    io.Int(c.SwGb);
+    io.Int(c.FGaiSw);
     io.End();
-    io.Int(c.DsSw_);
-    io.Float(c.DsLv_);
-    io.Float(c.DsHH_);
-    io.Float(c.DsKh_);
+    io.Int(c.DsSw);
+    io.Float(c.DsLv);
+    io.Float(c.DsHH);
+    io.Float(c.DsKh);
     io.End();
-    for (auto* t : {&c.GfK_, &c.GfDs_}) {
+    for (auto* t : {&c.GfK, &c.GfDs}) {
       for (int kase = 0; kase <= 1; ++kase) {
         for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
         io.End();
       }
     }
-    io.Int(c.FcgSsw_);
+    io.Int(c.FcgSsw);
     io.End();
-    io.Int(c.CounterfortDsw_);
+    io.Int(c.CounterfortDsw);
     io.End();
-    io.Float(c.かぶり_[8]);
+    io.Float(c.かぶり[8]);
     io.End();
-    for (int k = 9; k <= 11; ++k) io.Float(c.かぶり_[k]);
+    for (int k = 9; k <= 11; ++k) io.Float(c.かぶり[k]);
     io.End();
     for (int i = 0; i <= 2; ++i) io.Int(c.CounterfortBarKind[2][i]);
     for (int i = 0; i <= 2; ++i) io.Amount(c.CounterfortBarCount[2][i]);
     io.End();
-    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別_[i][2]);
-    for (int i = 0; i <= 2; ++i) io.Amount(c.扶壁鉄筋本数_[i][2]);
+    for (int i = 0; i <= 2; ++i) io.Int(c.扶壁鉄筋種別[i][2]);
+    for (int i = 0; i <= 2; ++i) io.Amount(c.扶壁鉄筋本数[i][2]);
     io.End();
     for (int kase = 0; kase <= 1; ++kase) {
-      for (int k = 0; k <= 2; ++k) io.Float(c.GfF_[k][kase]);
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfF[k][kase]);
       io.End();
     }
-    io.Float(c.単重_[5]);
-    io.Int(c.GnBaseSlab_);
+    io.Float(c.単重[5]);
+    io.Int(c.GnBaseSlab);
     io.End();
-    io.Int(c.BaseSlabSt_);
+    io.Int(c.BaseSlabSt);
     io.End();
-    io.Int(c.示方Sw_);
+    io.Int(c.示方Sw);
     io.End();
-    io.Float(c.Clim_);
+    io.Float(c.Clim);
     io.End();
-    io.Float(c.Gcl_);
+    io.Float(c.Gcl);
     io.End();
-    for (double& x : c.C0_) io.Float(x);
+    for (auto& x : c.C0) io.Float(x);
     io.End();
-    io.Float(c.T__);
+    io.Float(c.T_);
     io.End();
-    io.Float(c.Dk_);
+    io.Float(c.Dk);
     io.End();
-    io.Float(c.D0_);
+    io.Float(c.D0);
     io.End();
-    io.Int(c.吊筋Gc_);
+    io.Int(c.吊筋Gc);
     io.End();
-  } else {
-    c.NCounterfort_ = 0;
-    c.寸法_[17] = nv;
-    c.寸法_[16] = nv;
-    c.検討扶壁_[1] = nv;
-    c.CounterfortBe_ = 1;
+  } else if constexpr (Fields::kWritable) {
+    c.NCounterfort = 0;
+    c.寸法[17] = nv;
+    c.寸法[16] = nv;
+    c.検討扶壁[1] = nv;
+    c.CounterfortBe = 1;
     for (int i = 0; i <= 3; ++i) {
-      c.前壁鉄筋種別海側_[i][0] = 0;
-      c.前壁鉄筋種別海側_[i][1] = 0;
-      c.前壁鉄筋ピッチ海側_[i] = 0;
+      c.前壁鉄筋種別海側[i][0] = 0;
+      c.前壁鉄筋種別海側[i][1] = 0;
+      c.前壁鉄筋ピッチ海側[i] = 0;
     }
     for (int i = 0; i <= 2; ++i) {
-      c.底盤鉄筋種別下側_[i][0] = 0;
-      c.底盤鉄筋種別下側_[i][1] = 0;
-      c.底盤鉄筋ピッチ下側_[i] = 0;
+      c.底盤鉄筋種別下側[i][0] = 0;
+      c.底盤鉄筋種別下側[i][1] = 0;
+      c.底盤鉄筋ピッチ下側[i] = 0;
     }
-    c.扶壁鉄筋種別_[2][0] = 0;
-    c.扶壁鉄筋種別_[2][1] = 0;
-    c.扶壁鉄筋本数_[2][0] = 0;
-    c.扶壁鉄筋本数_[2][1] = 0;
+    c.扶壁鉄筋種別[2][0] = 0;
+    c.扶壁鉄筋種別[2][1] = 0;
+    c.扶壁鉄筋本数[2][0] = 0;
+    c.扶壁鉄筋本数[2][1] = 0;
     for (int i = 0; i <= 3; ++i) {
       c.FrontWallBarKind1[i][1] = 0;
       c.FrontWallBarKind2[i][1] = 0;
@@ -579,137 +591,139 @@ void DataFileLayout::Body(IO& io, DesignCase& c) {
     c.CounterfortBarKind[1][2] = 0;
     c.CounterfortBarCount[0][2] = 0;
     c.CounterfortBarCount[1][2] = 0;
-    c.SwGb_ = 0;
-    c.FGaiSw_ = 0;
-    c.DsSw_ = 0;
-    c.DsLv_ = 0;
-    c.DsHH_ = 0;
-    c.DsKh_ = 0.1;
+    c.SwGb = 0;
+    c.FGaiSw = 0;
+    c.DsSw = 0;
+    c.DsLv = 0;
+    c.DsHH = 0;
+    c.DsKh = 0.1;
     for (int k = 0; k <= 2; ++k)
       for (int kase = 0; kase <= 1; ++kase) {
-        c.GfK_[k][kase] = 1.0;
-        c.GfDs_[k][kase] = 1.0;
+        c.GfK[k][kase] = 1.0;
+        c.GfDs[k][kase] = 1.0;
       }
-    c.GfK_[0][0] = 1.2;
-    c.FcgSsw_ = 0;
-    c.CounterfortDsw_ = 0;
-    c.かぶり_[8] = 7;
-    c.BaseSlabSt_ = 0;
-    c.示方Sw_ = 1;
-    c.Clim_ = 1.2;
-    c.Gcl_ = 1.3;
+    c.GfK[0][0] = 1.2;
+    c.FcgSsw = 0;
+    c.CounterfortDsw = 0;
+    c.かぶり[8] = 7;
+    c.BaseSlabSt = 0;
+    c.示方Sw = 1;
+    c.Clim = 1.2;
+    c.Gcl = 1.3;
     const double c0[6] = {0, 9, 0, 9, 9, 0};
-    for (int k = 0; k < 6; ++k) c.C0_[k] = c0[k];
-    c.T__ = 30;
-    c.Dk_ = 0.1;
-    c.D0_ = 200;
-    c.吊筋Gc_ = 1;
+    for (int k = 0; k < 6; ++k) c.C0[k] = c0[k];
+    c.T_ = 30;
+    c.Dk = 0.1;
+    c.D0 = 200;
+    c.吊筋Gc = 1;
   }
 
   // 148-155 (from version 303): rounding rule, base-slab friction and back
   // earth pressure, hanging-bar factors, two factor tables.
   if (v >= 303) {
-    io.Int(c.丸めSw_);
+    io.Int(c.丸めSw);
     io.End();
-    io.Float(c.底版前壁摩擦力常時_);
-    io.Float(c.底版前壁摩擦力地震_);
-    if (v >= 309) io.Float(c.底版背面土圧常時_);
-    io.Float(c.底版背面土圧地震_);
+    io.Float(c.底版前壁摩擦力常時);
+    io.Float(c.底版前壁摩擦力地震);
+    if (v >= 309) io.Float(c.底版背面土圧常時);
+    io.Float(c.底版背面土圧地震);
     io.End();
-    io.Float(c.吊筋γf_);
+    io.Float(c.吊筋γf);
     io.End();
-    io.Float(c.吊筋γi_);
+    io.Float(c.吊筋γi);
     io.End();
-    for (auto* t : {&c.GfDv_, &c.GfDf_}) {
+    for (auto* t : {&c.GfDv, &c.GfDf}) {
       for (int kase = 0; kase <= 1; ++kase) {
         for (int k = 0; k <= 2; ++k) io.Float((*t)[k][kase]);
         io.End();
       }
     }
-    if (v <= 308) c.GfDv_[0][0] = 0.9;
-  } else {
-    c.丸めSw_ = 1;
-    c.底版前壁摩擦力常時_ = 0;
-    c.底版前壁摩擦力地震_ = 0;
-    c.底版背面土圧常時_ = 0;
-    c.底版背面土圧地震_ = 0;
+    if constexpr (Fields::kWritable) {
+      if (v <= 308) c.GfDv[0][0] = 0.9;
+    }
+  } else if constexpr (Fields::kWritable) {
+    c.丸めSw = 1;
+    c.底版前壁摩擦力常時 = 0;
+    c.底版前壁摩擦力地震 = 0;
+    c.底版背面土圧常時 = 0;
+    c.底版背面土圧地震 = 0;
     for (int k = 0; k <= 2; ++k)
       for (int kase = 0; kase <= 1; ++kase) {
-        c.GfDv_[k][kase] = 1.0;
-        c.GfDf_[k][kase] = 1.0;
+        c.GfDv[k][kase] = 1.0;
+        c.GfDf[k][kase] = 1.0;
       }
-    c.GfDv_[0][0] = 0.9;
-    c.GfDf_[0][0] = 1.1;
+    c.GfDv[0][0] = 0.9;
+    c.GfDf[0][0] = 1.1;
   }
 
   // 156: the edition of the standard.
   if (v >= 304) {
-    io.Int(c.K2007Sw_);
+    io.Int(c.K2007Sw);
     io.End();
-  } else {
-    c.K2007Sw_ = 0;
+  } else if constexpr (Fields::kWritable) {
+    c.K2007Sw = 0;
   }
 
   // 157-160: backfill layers B and C.
   if (v >= 305) {
-    io.Bool(c.土圧B層_);
-    io.Bool(c.土圧C層_);
+    io.Bool(c.土圧B層);
+    io.Bool(c.土圧C層);
     io.End();
-    io.Float(c.形状標高_[4]);
-    io.Float(c.形状標高_[5]);
+    io.Float(c.形状標高[4]);
+    io.Float(c.形状標高[5]);
     io.End();
-    for (int k = 6; k <= 8; ++k) io.Float(c.単重_[k]);
+    for (int k = 6; k <= 8; ++k) io.Float(c.単重[k]);
     io.End();
-    for (int k = 9; k <= 11; ++k) io.Float(c.単重_[k]);
+    for (int k = 9; k <= 11; ++k) io.Float(c.単重[k]);
     io.End();
-  } else {
-    c.土圧B層_ = false;
-    c.土圧C層_ = false;
-    c.形状標高_[4] = c.形状標高_[3];
-    c.形状標高_[5] = c.形状標高_[3];
+  } else if constexpr (Fields::kWritable) {
+    c.土圧B層 = false;
+    c.土圧C層 = false;
+    c.形状標高[4] = c.形状標高[3];
+    c.形状標高[5] = c.形状標高[3];
     for (int k = 0; k <= 2; ++k) {
-      c.単重_[6 + k] = c.単重_[3 + k];
-      c.単重_[9 + k] = c.単重_[3 + k];
+      c.単重[6 + k] = c.単重[3 + k];
+      c.単重[9 + k] = c.単重[3 + k];
     }
   }
 
   // 161-163.
   if (v >= 306) {
-    io.Int(c.吊筋降伏強度Sw_);
+    io.Int(c.吊筋降伏強度Sw);
     io.End();
-  } else {
-    c.吊筋降伏強度Sw_ = 1;
+  } else if constexpr (Fields::kWritable) {
+    c.吊筋降伏強度Sw = 1;
   }
   if (v >= 307) {
-    io.Int(c.扶壁二枚単純ばりSw_);
+    io.Int(c.扶壁二枚単純ばりSw);
     io.End();
-  } else {
-    c.扶壁二枚単純ばりSw_ = 0;
+  } else if constexpr (Fields::kWritable) {
+    c.扶壁二枚単純ばりSw = 0;
   }
   if (v >= 308) {
-    io.Float(c.Wlim_[0]);
-    io.Float(c.Wlim_[1]);
+    io.Float(c.Wlim[0]);
+    io.Float(c.Wlim[1]);
     io.End();
-  } else {
-    c.Wlim_[0] = 0.0035;
-    c.Wlim_[1] = 0.004;
+  } else if constexpr (Fields::kWritable) {
+    c.Wlim[0] = 0.0035;
+    c.Wlim[1] = 0.004;
   }
 
   // 164-166: negative uplift under the limit-state method.
   if (v >= 310) {
-    io.Bool(c.揚圧力考慮G_);
-    io.Float(c.荷重揚圧力G_[0]);
-    io.Float(c.荷重揚圧力G_[1]);
+    io.Bool(c.揚圧力考慮G);
+    io.Float(c.荷重揚圧力G[0]);
+    io.Float(c.荷重揚圧力G[1]);
     io.End();
     for (int kase = 0; kase <= 1; ++kase) {
-      for (int k = 0; k <= 2; ++k) io.Float(c.GfPu_[k][kase]);
+      for (int k = 0; k <= 2; ++k) io.Float(c.GfPu[k][kase]);
       io.End();
     }
-  } else {
-    c.揚圧力考慮G_ = false;
-    c.荷重揚圧力G_[0] = 0;
-    c.荷重揚圧力G_[1] = 0;
-    for (auto& row : c.GfPu_)
+  } else if constexpr (Fields::kWritable) {
+    c.揚圧力考慮G = false;
+    c.荷重揚圧力G[0] = 0;
+    c.荷重揚圧力G[1] = 0;
+    for (auto& row : c.GfPu)
       for (double& x : row) x = 1.0;
   }
 }

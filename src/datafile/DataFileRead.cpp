@@ -312,7 +312,8 @@ std::int16_t DataFileLayout::VersionOfCode(std::int16_t code) {
   return code <= 9 ? 100 : static_cast<std::int16_t>(RoundHalfEven(code / 10.0));
 }
 
-bool DataFileLayout::Load(DesignCase& c, const std::string& aPathName, TextFile::ReadPlace* place) {
+bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::string& aPathName,
+                          TextFile::ReadPlace* place) {
   const std::string path = TrimBlanks(aPathName);
   // A file that cannot be read, one larger than any data file (not read at
   // all) and one that is no whole data file of a version this program
@@ -333,7 +334,7 @@ bool DataFileLayout::Load(DesignCase& c, const std::string& aPathName, TextFile:
                             Session::AppTitle) == Platform::Answer::Yes;
   };
   LoadNotes notes;
-  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, path, std::move(bytes), ask, &notes);
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes);
   if (result == LoadResult::Declined) return false;
   if (result != LoadResult::Read) {
     Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
@@ -345,8 +346,8 @@ bool DataFileLayout::Load(DesignCase& c, const std::string& aPathName, TextFile:
   return true;
 }
 
-DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, const std::string& path, std::string bytes,
-                                                     const TakeUnread& take, LoadNotes* notes) {
+DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                                                     std::string bytes, const TakeUnread& take, LoadNotes* notes) {
   LoadNotes unused;
   LoadNotes& said = notes ? *notes : unused;
   said = {};
@@ -366,18 +367,19 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, const std::s
   // file does not hold takes the value of a new case, never that of the
   // case open before, and a file that turns out damaged changes nothing.
   DesignCase fresh;
+  const DesignCase::FileFields freshFields = fresh.StoredFields();
 
-  fresh.業務名称_ = std::move(head.title);
-  fresh.検討パターン_ = head.pattern;
-  fresh.残留水圧考慮_ = head.residualWater;
-  fresh.揚圧力考慮_ = head.uplift;
-  fresh.設計基準仕様_ = StandardOfCode(head.code);
+  freshFields.業務名称 = std::move(head.title);
+  freshFields.検討パターン = head.pattern;
+  freshFields.残留水圧考慮 = head.residualWater;
+  freshFields.揚圧力考慮 = head.uplift;
+  freshFields.設計基準仕様 = StandardOfCode(head.code);
   const std::int16_t version = VersionOfCode(head.code);
   ReadIO io(in, version, utf8);
   // Every value is stored as the file holds it, an earth-pressure point
   // count beyond the table's nine points included: the input check refuses
   // it before any point is read by its count.
-  Body(io, fresh);
+  Body(io, freshFields);
   // An item a later rule of the layout set from another item (the second
   // profile of an old file from the first) is not what the case takes.
   std::vector<Unread>& unread = io.Unreadable();
@@ -424,8 +426,8 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, const std::s
   }
 
   CopyFileFields(fresh, c);
-  c.PathName_ = path;
-  c.printFileFlag_ = false;
+  c.SetPathName(path);
+  c.SetPrintFileFlag(false);
   c.ResultsValid = 0;
   // Gravitational units before version 300; the conversion rounds by the
   // rule of the case just read. A value the file could not give is the
@@ -438,15 +440,18 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, const std::s
   // The case as read is the one later changes are measured against; one
   // that holds values the file could not give is not the file's, and
   // counts as changed.
-  TakeReference(c);
-  if (!unread.empty()) {
-    c.modifyFlag_ = true;
-    c.referenceText_.clear();
+  if (unread.empty())
+    changes.TakeReference(c);
+  else
+    changes.DropReference(c);
+  if (utf8) {
+    const DesignCase::FileFields opened = c.StoredFields();
+    said.unwritable = Unwritable({&opened.業務名称, &opened.鉄筋Type[0], &opened.鉄筋Type[1], &opened.STnm[0], &opened.STnm[1],
+                                  &opened.引波予備文字});
   }
-  if (utf8) said.unwritable = Unwritable({&c.業務名称_, &c.鉄筋Type_[0], &c.鉄筋Type_[1], &c.STnm_[0], &c.STnm_[1], &c.引波予備文字_});
   return LoadResult::Read;
 }
 
-bool LoadDataFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place) {
-  return DataFileLayout::Load(c, path, place);
+bool LoadDataFile(DesignCase& c, ChangeTracking& changes, const std::string& path, TextFile::ReadPlace* place) {
+  return DataFileLayout::Load(c, changes, path, place);
 }

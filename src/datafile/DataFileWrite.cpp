@@ -18,20 +18,20 @@ namespace {
 class WriteIO {
  public:
   explicit WriteIO(std::string& out) : out_(out) {}
-  bool Text(std::string& s) {
+  bool Text(const std::string& s) {
     rec_.Text(s);
     return true;
   }
-  bool Int(std::int16_t& i) {
+  bool Int(const std::int16_t& i) {
     rec_.Int(i);
     return true;
   }
-  bool Float(double& d) {
+  bool Float(const double& d) {
     rec_.Float(d);
     return true;
   }
-  bool Amount(double& d) { return Float(d); }
-  bool Bool(bool& b) {
+  bool Amount(const double& d) { return Float(d); }
+  bool Bool(const bool& b) {
     rec_.Bool(b);
     return true;
   }
@@ -112,24 +112,25 @@ std::string CauseOfFailedSave(const std::string& path) {
 
 }  // namespace
 
-std::string DataFileLayout::FileText(DesignCase& c) {
+std::string DataFileLayout::FileText(const DesignCase& c) {
+  const DesignCase::ConstFileFields f = c.StoredFields();
   // Line 2 carries the design-standard code as the last digit of the
   // version code. A case of a code the reader does not take back (any but
   // 0 and 1) would not reopen: such a case is not written.
-  const int code = VersionCodeFor(c.設計基準仕様_);
+  const int code = VersionCodeFor(f.設計基準仕様);
   if (!IsKnownVersionCode(code)) throw std::range_error("the design-standard code does not fit the version code");
   std::string text;
   text.reserve(4096);  // a case takes some 3.5 kB
   WriteIO io(text);
-  io.Text(c.業務名称_);
+  io.Text(f.業務名称);
   io.End();
-  std::int16_t versionCode = static_cast<std::int16_t>(code);
+  const std::int16_t versionCode = static_cast<std::int16_t>(code);
   io.Int(versionCode);
-  io.Int(c.検討パターン_);
-  io.Bool(c.残留水圧考慮_);
-  io.Bool(c.揚圧力考慮_);
+  io.Int(f.検討パターン);
+  io.Bool(f.残留水圧考慮);
+  io.Bool(f.揚圧力考慮);
   io.End();
-  Body(io, c);
+  Body(io, f);
   // A file the reader would refuse as too large is not written: only texts
   // beyond what an input box holds make one (a text carried in from a
   // file). Its bytes in code page 932 are never more than its UTF-8 ones.
@@ -138,17 +139,8 @@ std::string DataFileLayout::FileText(DesignCase& c) {
   return text;
 }
 
-void DataFileLayout::TakeReference(DesignCase& c) {
-  c.modifyFlag_ = false;
-  try {
-    c.referenceText_ = FileText(c);
-  } catch (const std::exception&) {
-    c.referenceText_.clear();
-  }
-}
-
-bool DataFileLayout::Save(DesignCase& c, std::string& aPathName, const std::array<double, 3>& baseSlabMoments,
-                          const TextFile::Folder* folder,
+bool DataFileLayout::Save(DesignCase& c, ChangeTracking& changes, std::string& aPathName,
+                          const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder,
                           const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
   const std::string path = DataFilePathForSave(aPathName);
   std::string text;
@@ -178,11 +170,10 @@ bool DataFileLayout::Save(DesignCase& c, std::string& aPathName, const std::arra
   }
 
   aPathName = path;
-  c.PathName_ = path;
+  c.SetPathName(path);
   // The case as saved is the one later changes are measured against.
-  c.modifyFlag_ = false;
-  c.referenceText_ = std::move(text);
-  c.printFileFlag_ = false;
+  changes.TakeReference(c);
+  c.SetPrintFileFlag(false);
   c.ResultsValid = 0;
 
   const std::string exportPath = TextExportPath(path);
@@ -198,8 +189,8 @@ bool DataFileLayout::Save(DesignCase& c, std::string& aPathName, const std::arra
   return true;
 }
 
-bool SaveDataFile(DesignCase& c, std::string& path, const std::array<double, 3>& baseSlabMoments,
-                  const TextFile::Folder* folder, const TextFile::FileLook* last, TextFile::FileLook* written,
-                  SaveRefusal* refusal) {
-  return DataFileLayout::Save(c, path, baseSlabMoments, folder, last, written, refusal);
+bool SaveDataFile(DesignCase& c, ChangeTracking& changes, std::string& path,
+                  const std::array<double, 3>& baseSlabMoments, const TextFile::Folder* folder,
+                  const TextFile::FileLook* last, TextFile::FileLook* written, SaveRefusal* refusal) {
+  return DataFileLayout::Save(c, changes, path, baseSlabMoments, folder, last, written, refusal);
 }

@@ -91,7 +91,8 @@ std::vector<LevelAndIntensity> ReadPairs(Items& in, std::int16_t count) {
 
 }  // namespace
 
-std::string DataFileLayout::Import(DesignCase& live, const std::string& path, TextFile::ReadPlace* place) {
+std::string DataFileLayout::Import(DesignCase& live, ChangeTracking& changes, const std::string& path,
+                                   TextFile::ReadPlace* place) {
   // Every failure names the file once, here, with its cause on the next
   // line.
   const std::string trimmed = TrimBlanks(path);
@@ -115,23 +116,24 @@ std::string DataFileLayout::Import(DesignCase& live, const std::string& path, Te
   std::string imported;
   try {
     // In UTF-8 when an editor saved it so, else in code page 932.
-    imported = ImportText(live, trimmed, TextFile::FileTextAsUtf8(bytes));
+    imported = ImportText(live, changes, trimmed, TextFile::FileTextAsUtf8(bytes));
   } catch (const ImportError& e) {
     ShowCannotOpen(trimmed, e.what());
     throw;
   }
   if (TextFile::IsUtf8File(bytes))
-    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称_ + live.引波予備文字_));
+    ShowNotInCp932(trimmed, TextFile::NotInCp932(live.業務名称() + live.StoredFields().引波予備文字));
   if (place) *place = std::move(read_place);
   return imported;
 }
 
-std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trimmed,
+std::string DataFileLayout::ImportText(DesignCase& live, ChangeTracking& changes, const std::string& trimmed,
                                        const std::string& content) {
   // The import builds a new case beside the open one and replaces it only
   // when the whole file could be read.
   DesignCase c = live;
-  c.ResetCase();
+  c.FileNew();
+  const DesignCase::FileFields f = c.StoredFields();
   {
     // Line 1, whole, is the title: ended by CR LF, LF or CR alone, and
     // without a byte-order mark.
@@ -141,7 +143,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
     size_t next = end == std::string_view::npos ? text.size() : end + 1;
     if (end != std::string_view::npos && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
     Items in(std::string(text.substr(next)));
-    c.業務名称_ = title;
+    f.業務名称 = title;
 
     // The sibling program's standards 1 and 2 are this program's 0 and 1.
     // Any other code has no meaning here, and a case holding it could not
@@ -149,17 +151,17 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
     const std::int16_t standard = in.Integer();
     if (standard != 1 && standard != 2)
       throw ImportError(in.Last() + ": 設計基準の番号 " + std::to_string(standard) + " は、1 か 2 でなければなりません。");
-    c.設計基準仕様_ = static_cast<std::int16_t>(standard - 1);
-    for (int k : {0, 3, 1}) c.形状標高_[k] = in.Number();
-    for (int k : {0, 1, 2}) c.潮位_[k] = in.Number();
-    for (double& x : c.上載荷重_) x = in.Number();
-    for (int k : {2, 3, 4}) c.単重_[k] = in.Number();
+    f.設計基準仕様 = static_cast<std::int16_t>(standard - 1);
+    for (int k : {0, 3, 1}) f.形状標高[k] = in.Number();
+    for (int k : {0, 1, 2}) f.潮位[k] = in.Number();
+    for (double& x : f.上載荷重) x = in.Number();
+    for (int k : {2, 3, 4}) f.単重[k] = in.Number();
     const std::int16_t shape = in.Integer();
-    c.形状種類_ = shape == 3 ? 2 : shape == 1 ? 1 : 0;
-    for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) c.寸法_[k] = in.Number();
+    f.形状種類 = shape == 3 ? 2 : shape == 1 ? 1 : 0;
+    for (int k : {4, 1, 0, 5, 2, 12, 14, 15, 13, 7, 8, 9, 10, 11}) f.寸法[k] = in.Number();
 
     // Earth pressure: up to eight points per profile.
-    auto& earth = c.荷重土圧_;
+    auto& earth = f.荷重土圧;
     // A count below zero is no table the sibling program writes; stored,
     // it would not reopen as imported.
     const std::int16_t e1 = in.Integer();
@@ -175,7 +177,7 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
         earth[i][3] = in.Number();
       }
     }
-    c.荷重土圧数_[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
+    f.荷重土圧数[0] = (e1 == 0 || e1 >= 9) ? 2 : e1;
     const std::int16_t e2 = in.Integer();
     if (e2 < 0) throw ImportError(in.Last() + ": 土圧の点の数 " + std::to_string(e2) + " が負の数です。");
     if (e2 >= 9) {
@@ -186,17 +188,17 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
         earth[i][4] = in.Number();
       }
     }
-    c.荷重土圧数_[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
+    f.荷重土圧数[1] = (e2 == 0 || e2 >= 9) ? 2 : e2;
     if (e2 == 0) {
-      c.荷重土圧数_[1] = c.荷重土圧数_[0];
-      for (int i = 0; i < c.荷重土圧数_[0]; ++i) {
+      f.荷重土圧数[1] = f.荷重土圧数[0];
+      for (int i = 0; i < f.荷重土圧数[0]; ++i) {
         earth[i][1] = earth[i][0];
         earth[i][4] = earth[i][3];
       }
     }
     // A level repeated by the next point marks no change there.
     for (int profile = 0; profile <= 1; ++profile) {
-      for (int i = 1; i < c.荷重土圧数_[profile]; ++i)
+      for (int i = 1; i < f.荷重土圧数[profile]; ++i)
         if (earth[i][profile] == earth[i - 1][profile]) earth[i][profile] = Numerics::NoValue;
     }
 
@@ -209,15 +211,15 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
     const std::int16_t w1 = in.Integer();
     if (w1 < 2) throw tooFew(w1);
     const auto pairs1 = ReadPairs(in, w1);
-    ResidualWater(pairs1, c.荷重残留水圧_, 0, 5);
+    ResidualWater(pairs1, f.荷重残留水圧, 0, 5);
     const std::int16_t w2 = in.Integer();
     if (w2 > 0) {
       if (w2 < 2) throw tooFew(w2);
       const auto pairs2 = ReadPairs(in, w2);
-      ResidualWater(pairs2, c.荷重残留水圧_, 1, 6);
+      ResidualWater(pairs2, f.荷重残留水圧, 1, 6);
     }
     if (e2 == 0) {
-      for (auto& p : c.荷重残留水圧_) {
+      for (auto& p : f.荷重残留水圧) {
         p[1] = p[0];
         p[6] = p[5];
       }
@@ -225,27 +227,27 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
 
     // Ground reaction by case.
     for (int col : {2, 3, 4})
-      for (auto& p : c.荷重地盤反力_) p[col] = in.Number();
+      for (auto& p : f.荷重地盤反力) p[col] = in.Number();
 
     // Wave pull-back pressure, up to three points.
     const std::int16_t pullBack = in.Integer();
     if (pullBack > 3)
       throw ImportError(in.Last() + ": 引波圧の点の数が " + std::to_string(pullBack) + " です。引波圧は 3 点までです。");
     for (int i = 0; i < pullBack; ++i) {
-      c.荷重引波圧_[i][0] = in.Number();
-      c.荷重引波圧_[i][5] = in.Number();
+      f.荷重引波圧[i][0] = in.Number();
+      f.荷重引波圧[i][5] = in.Number();
     }
 
     const std::int16_t uplift = in.Integer();
-    c.揚圧力考慮_ = uplift != 0;
+    f.揚圧力考慮 = uplift != 0;
     if (uplift != 0) {
-      c.荷重揚圧力_[0] = in.Number();
-      c.荷重揚圧力_[1] = in.Number();
+      f.荷重揚圧力[0] = in.Number();
+      f.荷重揚圧力[1] = in.Number();
     }
-    c.残留水圧考慮_ = in.Integer() != 0;
+    f.残留水圧考慮 = in.Integer() != 0;
     in.Integer();  // not used here
-    c.引波予備文字_ = in.Text();
-    c.引波予備数値_ = in.Number();
+    f.引波予備文字 = in.Text();
+    f.引波予備数値 = in.Number();
 
     // Counterforts: one, or two at the spacing given.
     std::int16_t counterforts = 1;
@@ -255,27 +257,28 @@ std::string DataFileLayout::ImportText(DesignCase& live, const std::string& trim
       if (counterforts != 1) spacing = in.Number();
     }
     if (counterforts == 1) {
-      c.NCounterfort_ = 0;
-      c.寸法_[16] = 0;
-      c.寸法_[17] = 0;
+      f.NCounterfort = 0;
+      f.寸法[16] = 0;
+      f.寸法[17] = 0;
     } else {
-      c.NCounterfort_ = 1;
-      c.寸法_[16] = spacing;
-      c.寸法_[17] = c.寸法_[0] / 2 - spacing / 2;  // halves first: no overflow
+      f.NCounterfort = 1;
+      f.寸法[16] = spacing;
+      f.寸法[17] = f.寸法[0] / 2 - spacing / 2;  // halves first: no overflow
     }
   }
 
   // The case as imported is the one later changes are measured against.
-  TakeReference(c);
-  c.printFileFlag_ = false;
+  changes.TakeReference(c);
+  c.SetPrintFileFlag(false);
   c.ResultsValid = 0;
   std::filesystem::path dataPath(trimmed);
   if (TextFile::HasExtension(dataPath, ".RQ2")) dataPath.replace_extension(".VT2");
-  c.PathName_ = dataPath.string();
+  c.SetPathName(dataPath.string());
   live = c;
-  return live.PathName_;
+  return live.PathName();
 }
 
-std::string ImportSiblingFile(DesignCase& c, const std::string& path, TextFile::ReadPlace* place) {
-  return DataFileLayout::Import(c, path, place);
+std::string ImportSiblingFile(DesignCase& c, ChangeTracking& changes, const std::string& path,
+                              TextFile::ReadPlace* place) {
+  return DataFileLayout::Import(c, changes, path, place);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "datafile/DataFile.h"
 #include "datafile/DataFileLayout.h"
@@ -56,6 +57,7 @@ struct BarRow {
 }  // namespace
 
 std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3>& baseSlabMoments) {
+  const DesignCase::ConstFileFields f = std::as_const(c).StoredFields();
   std::string text;
   auto put = [&text](std::string_view s) {
     text += s;
@@ -69,12 +71,12 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
     return rec;
   };
   auto header = [&put, &next](const char* title) { put(next().Text(title).Str()); };
-  const bool limitState = c.設計手法_ != 0;
+  const bool limitState = f.設計手法 != 0;
 
   line(next().Int(1));
   header("形状寸法-----------------------------------------------------");
-  line(next().Int(c.形状種類_).Text("形状種類"));
-  line(next().Int(c.NCounterfort_).Text("扶壁枚数"));
+  line(next().Int(f.形状種類).Text("形状種類"));
+  line(next().Int(f.NCounterfort).Text("扶壁枚数"));
   const struct {
     int item;
     const char* label;
@@ -82,26 +84,26 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
               {4, "奥行長"},         {5, "前壁厚"},         {13, "ハンチ厚"},    {14, "扶壁頂長さ"},
               {15, "扶壁背面高さ"},  {7, "フーチング長"},   {8, "フーチング厚"}, {9, "フーチングハンチ"},
               {16, "扶壁間長"},      {17, "張出長"}};
-  for (const auto& d : dims) line(next().Float(c.寸法_[d.item]).Text(d.label));
+  for (const auto& d : dims) line(next().Float(f.寸法[d.item]).Text(d.label));
 
   // Hanging-bar layout: a code for the counterforts and bars, and the
   // placement values it uses (the stored items 3 h2, 0 l and 1 b).
   header("吊筋設置位置-------------------------------------------------");
-  const double h2 = c.吊筋_[3], l = c.吊筋_[0], bLarge = c.吊筋_[1];
+  const double h2 = f.吊筋[3], l = f.吊筋[0], bLarge = f.吊筋[1];
   long code;
   double place[4];
-  if (c.NCounterfort_ == 0) {
-    if (c.吊筋数_ == 0) {
+  if (f.NCounterfort == 0) {
+    if (f.吊筋数 == 0) {
       code = 0;
       place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = 0;
     } else {
       code = 1;
       place[0] = 0, place[1] = l, place[2] = bLarge, place[3] = 0;
     }
-  } else if (c.吊筋数_ == 0) {
+  } else if (f.吊筋数 == 0) {
     code = 2;
     place[0] = 0, place[1] = l, place[2] = bLarge, place[3] = 0;
-  } else if (c.吊筋数_ == 1) {
+  } else if (f.吊筋数 == 1) {
     code = 3;
     place[0] = h2, place[1] = 0, place[2] = bLarge, place[3] = 0;
   } else {
@@ -128,11 +130,11 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
     put("," + next().Text("許容付着応力度").Str());
     put("," + next().Text("許容引張応力度").Str());
   } else {
-    line(next().Float(c.許容応力度_[3]).Text("許容付着応力度"));
-    line(next().Float(c.許容応力度_[4]).Text("許容引張応力度"));
+    line(next().Float(f.許容応力度[3]).Text("許容付着応力度"));
+    line(next().Float(f.許容応力度[4]).Text("許容引張応力度"));
   }
-  line(next().Text(limitState ? c.STnm_[0] : c.鉄筋Type_[0]).Text("主鉄筋名"));
-  line(next().Text(limitState ? c.STnm_[1] : c.鉄筋Type_[1]).Text("吊鉄筋名"));
+  line(next().Text(limitState ? f.STnm[0] : f.鉄筋Type[0]).Text("主鉄筋名"));
+  line(next().Text(limitState ? f.STnm[1] : f.鉄筋Type[1]).Text("吊鉄筋名"));
 
   header("かぶり(cm)-------------------------------------------------------");
   const struct {
@@ -141,7 +143,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
   } covers[] = {{0, "前壁外（純）"},       {1, "前壁内（純）"},       {2, "底盤上（純）"},
                 {3, "底盤下（純）"},       {4, "フーチング上（純）"}, {5, "フーチング下（純）"},
                 {6, "扶壁１段目（有効）"}, {7, "扶壁２段目（有効）"}, {9, "扶壁３段目（有効）"}};
-  for (const auto& cv : covers) line(next().Float(c.かぶり_[cv.item]).Text(cv.label));
+  for (const auto& cv : covers) line(next().Float(f.かぶり[cv.item]).Text(cv.label));
 
   // Check positions as heights above the underside: the stored heights
   // above the base slab plus its thickness. A case saved before its
@@ -149,7 +151,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
   // lists them, and their bars, as the calculation numbers them (the
   // entered ones moved up over the blank ones).
   header("検討位置-------------------------------------------------------");
-  const double slab = c.寸法_[2];
+  const double slab = f.寸法[2];
   const DesignCase::CalculatedPositions positions = c.PositionsAsCalculated();
   // The bars of front-wall position i are those of item front[i], of
   // counterfort section k those of section cf[k].
@@ -168,7 +170,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
     for (int k = 0; k < positions.counterfortCount; ++k) r.Float(positions.counterfortHeight[k] + slab);
     line(r.Text("扶壁"));
   }
-  line(next().Int(c.検討底盤_).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
+  line(next().Int(f.検討底盤).Text("底版検討個所  0:２箇所検討  1:３箇所検討"));
 
   header("配筋情報-------------------------------------------------------");
   auto rows = [&](const char* label, const BarRow* r, int count) {
@@ -184,8 +186,8 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
       inner[row] = {Bar(c.FrontWallBarKind1[i][0]), Bar(c.FrontWallBarKind2[i][0]), c.FrontWallBarPitch[i][0]};
       outer[row] = {Bar(c.FrontWallBarKind1[i][1]), Bar(c.FrontWallBarKind2[i][1]), c.FrontWallBarPitch[i][1]};
     } else {
-      inner[row] = {Bar(c.前壁鉄筋種別_[i][0]), Bar(c.前壁鉄筋種別_[i][1]), c.前壁鉄筋ピッチ_[i]};
-      outer[row] = {Bar(c.前壁鉄筋種別海側_[i][0]), Bar(c.前壁鉄筋種別海側_[i][1]), c.前壁鉄筋ピッチ海側_[i]};
+      inner[row] = {Bar(f.前壁鉄筋種別[i][0]), Bar(f.前壁鉄筋種別[i][1]), f.前壁鉄筋ピッチ[i]};
+      outer[row] = {Bar(f.前壁鉄筋種別海側[i][0]), Bar(f.前壁鉄筋種別海側[i][1]), f.前壁鉄筋ピッチ海側[i]};
     }
   }
   rows("前壁内側水平", inner, 4);
@@ -196,20 +198,20 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
   // tension (a positive moment: the lower face).
   BarRow upper[3], lower[3];
   for (int i = 0; i <= 2; ++i) {
-    if (c.NCounterfort_ != 0) {
+    if (f.NCounterfort != 0) {
       if (limitState) {
         upper[i] = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), c.BaseSlabBarPitch[i][0]};
         lower[i] = {Bar(c.BaseSlabBarKind1[i][1]), Bar(c.BaseSlabBarKind2[i][1]), c.BaseSlabBarPitch[i][1]};
       } else {
-        upper[i] = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
-        lower[i] = {Bar(c.底盤鉄筋種別下側_[i][0]), Bar(c.底盤鉄筋種別下側_[i][1]), c.底盤鉄筋ピッチ下側_[i]};
+        upper[i] = {Bar(f.底盤鉄筋種別[i][0]), Bar(f.底盤鉄筋種別[i][1]), f.底盤鉄筋ピッチ[i]};
+        lower[i] = {Bar(f.底盤鉄筋種別下側[i][0]), Bar(f.底盤鉄筋種別下側[i][1]), f.底盤鉄筋ピッチ下側[i]};
       }
     } else {
       BarRow row;
       if (limitState)
         row = {Bar(c.BaseSlabBarKind1[i][0]), Bar(c.BaseSlabBarKind2[i][0]), double(WholePitch(c.BaseSlabBarPitch[i][0]))};
       else
-        row = {Bar(c.底盤鉄筋種別_[i][0]), Bar(c.底盤鉄筋種別_[i][1]), c.底盤鉄筋ピッチ_[i]};
+        row = {Bar(f.底盤鉄筋種別[i][0]), Bar(f.底盤鉄筋種別[i][1]), f.底盤鉄筋ピッチ[i]};
       (baseSlabMoments[i] > 0 ? lower : upper)[i] = row;
     }
   }
@@ -220,7 +222,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
   if (limitState)
     footing[0] = {Bar(c.FootingBarKind1), Bar(c.FootingBarKind2), c.FootingBarPitch};
   else
-    footing[0] = {Bar(c.フーチング鉄筋種別_[0]), Bar(c.フーチング鉄筋種別_[1]), c.フーチング鉄筋ピッチ_};
+    footing[0] = {Bar(f.フーチング鉄筋種別[0]), Bar(f.フーチング鉄筋種別[1]), f.フーチング鉄筋ピッチ};
   rows("フーチング下側法直", footing, 1);
 
   // Counterfort: kind and count of the three layers per section.
@@ -232,7 +234,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
       if (limitState)
         r.Int(Bar(c.CounterfortBarKind[layer][i])).Float(c.CounterfortBarCount[layer][i]);
       else
-        r.Int(Bar(c.扶壁鉄筋種別_[i][layer])).Float(c.扶壁鉄筋本数_[i][layer]);
+        r.Int(Bar(f.扶壁鉄筋種別[i][layer])).Float(f.扶壁鉄筋本数[i][layer]);
     }
     line(r);
   }
@@ -245,7 +247,7 @@ std::string DataFileLayout::ExportText(DesignCase& c, const std::array<double, 3
     if (limitState)
       line(next().Int(Bar(c.JointBarKind[j])).Float(c.JointBarPitch[j]));
     else
-      line(next().Int(Bar(c.抜出鉄筋種別_[j][0])).Float(c.抜出鉄筋ピッチ_[j]));
+      line(next().Int(Bar(f.抜出鉄筋種別[j][0])).Float(f.抜出鉄筋ピッチ[j]));
   }
 
   return text;

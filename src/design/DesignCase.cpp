@@ -12,7 +12,7 @@ DesignCase::DesignCase() { ResetCase(); }
 void DesignCase::FileNew() { ResetCase(); }
 
 void DesignCase::MarkChanged() {
-  modifyFlag_ = true;
+  edited_ = true;
   printFileFlag_ = false;
   ResultsValid = 0;
 }
@@ -50,8 +50,7 @@ void DesignCase::ShowCheckMessage(const std::string& text, bool show) {
 void DesignCase::ResetCase() {
   有効_ = false;
   widthInputTyped_ = -1;
-  modifyFlag_ = false;
-  referenceText_.clear();
+  edited_ = false;
   printFileFlag_ = false;
   ResultsValid = 0;
   const double nv = Numerics::NoValue;

@@ -1,10 +1,10 @@
 // The design case: every input of the engineer, a few stored results and
-// the flags that say whether the case changed, passed the input check and
+// the flags that say whether the case was edited, passed the input check and
 // still matches the report files. There is one instance, Session::CurrentCase().
 //
 // Stored inputs are read by a member with the system's name and written by
 // Set plus that name; every such setter goes through AssignIfChanged, which
-// marks the case changed. Members that take an item key stop the program
+// marks the case edited. Members that take an item key stop the program
 // with the family's message for a key outside their table.
 //
 // The members are grouped by family; each family's bodies live in a file of
@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -81,19 +82,14 @@ class DesignCase {
   // (DesignCase.cpp)
   void FileNew();
   bool 有効() const { return 有効_; }
-  // Whether the case differs from the one it was last opened, saved or made
-  // as (its reference): the data file it would be written as differs from
-  // the one the reference would be (datafile/ChangeTracking.cpp). A
-  // setter that stores another value raises the question, which compares
-  // the two files' texts only when it is asked (the save question), so a
-  // value typed and typed back again leaves the case unchanged, as does a
-  // change of a value the file does not hold (a result the report stores).
-  bool ModifyFlag() const;
-  // true: the case may have changed where no setter sees it (the
-  // limit-state bar choices, changed by their boxes). false: the case as it
-  // stands becomes the reference (a new case as the pages first show it;
-  // opening and saving a data file do the same).
-  void SetModifyFlag(bool v);
+  // Whether a setter stored another value since SetEdited(false), or
+  // SetEdited(true) said the case may have changed where no setter sees it
+  // (the limit-state bar choices, changed by their boxes). Whether the case
+  // differs from the data file it was opened from, saved as or made as is
+  // the data file's question (datafile/ChangeTracking.h), asked only of an
+  // edited case.
+  bool Edited() const { return edited_; }
+  void SetEdited(bool v) { edited_ = v; }
   bool PrintFileFlag() const { return printFileFlag_; }
   void SetPrintFileFlag(bool v) { printFileFlag_ = v; }
   void SetPrintFileFlag() { printFileFlag_ = true; }
@@ -497,7 +493,7 @@ class DesignCase {
   // ---------------------------------------------------------------- limit-state bar choices
   // The engineer's bars of the limit-state method, written by the boxes of
   // its reinforcement page (which then say the case may have changed,
-  // SetModifyFlag(true)) and by the data file, read by the engine, the
+  // SetEdited(true)) and by the data file, read by the engine, the
   // input check and the report. Kinds index the deformed-bar table (0 no
   // bar); pitches in mm. A new case clears the cells the data file holds
   // (check positions 0-3 of the front wall, 0-2 of the base slab, faces 0
@@ -786,7 +782,153 @@ class DesignCase {
   // front wall, by BaseSlabSt), 2 midway to the heel, 3 the heel.
   double comp底盤位置(std::int16_t no) const;
 
+  // ---------------------------------------------------------------- the data file's fields
+  // (FileFields.cpp) Every field the data file holds, by reference to the
+  // case's own storage, for the data file's reading and writing, its
+  // conversion of gravitational units, the sibling program's import and
+  // the text export: each is read and written as stored, never rounded,
+  // clamped, computed or counted as an edit, so that a file reads back
+  // exactly as it was written (the reader fills a staging case and takes
+  // it whole). Named as the fields without their trailing underscore (T_
+  // for T__); arrays whole, with their spare cells. The pages, the check
+  // and the engines go through the members above.
+  template <bool ReadOnly>
+  struct FileFieldsOf {
+    // Whether the fields may be written (false for the writer's view).
+    static constexpr bool kWritable = !ReadOnly;
+    template <class T>
+    using Ref = std::conditional_t<ReadOnly, const T, T>&;
+    Ref<std::int16_t[9][3]> FrontWallBarKind1;
+    Ref<std::int16_t[9][3]> FrontWallBarKind2;
+    Ref<double[9][3]> FrontWallBarPitch;
+    Ref<std::int16_t[9][3]> BaseSlabBarKind1;
+    Ref<std::int16_t[9][3]> BaseSlabBarKind2;
+    Ref<double[9][3]> BaseSlabBarPitch;
+    Ref<std::int16_t> FootingBarKind1;
+    Ref<std::int16_t> FootingBarKind2;
+    Ref<double> FootingBarPitch;
+    Ref<std::int16_t[3][9]> CounterfortBarKind;
+    Ref<double[3][9]> CounterfortBarCount;
+    Ref<std::int16_t[3]> JointBarKind;
+    Ref<double[3]> JointBarPitch;
+    Ref<std::int16_t> 丸めSw;
+    Ref<std::int16_t> 設計手法;
+    Ref<std::int16_t> K2007Sw;
+    Ref<std::int16_t> 扶壁二枚単純ばりSw;
+    Ref<std::int16_t> 吊筋降伏強度Sw;
+    Ref<std::int16_t> 示方Sw;
+    Ref<std::int16_t> SwGb;
+    Ref<std::int16_t> FGaiSw;
+    Ref<std::int16_t> DsSw;
+    Ref<double> Fck;
+    Ref<double> Ec;
+    Ref<double> Fyk1;
+    Ref<double> Es;
+    Ref<double> Fyk2;
+    Ref<double> Gcl;
+    Ref<double> Clim;
+    Ref<double> T_;
+    Ref<double> Dk;
+    Ref<double> D0;
+    Ref<double> DsLv;
+    Ref<double> DsHH;
+    Ref<double> DsKh;
+    Ref<double[6]> C0;
+    Ref<std::string[2]> STnm;
+    Ref<double[2]> Wlim;
+    Ref<double[3][2]> GmC;
+    Ref<double[3][2]> GmS;
+    Ref<double[3][2]> GfD;
+    Ref<double[3][2]> GfS;
+    Ref<double[3][2]> GfJ;
+    Ref<double[3][2]> GfH;
+    Ref<double[3][2]> GfW;
+    Ref<double[3][2]> GfK;
+    Ref<double[3][2]> GfDs;
+    Ref<double[3][2]> GfF;
+    Ref<double[3][2]> GfDv;
+    Ref<double[3][2]> GfDf;
+    Ref<double[3][2]> GfPu;
+    Ref<double[3][2]> GbA;
+    Ref<double[3][2]> GbC;
+    Ref<double[3][2]> GiA;
+    Ref<double[3]> GbB;
+    Ref<std::int16_t> 形状種類;
+    Ref<double[18]> 寸法;
+    Ref<double[4]> 潮位;
+    Ref<double[12]> 単重;
+    Ref<double[7]> 許容応力度;
+    Ref<double[12]> かぶり;
+    Ref<std::string[2]> 鉄筋Type;
+    Ref<std::int16_t> 設計基準仕様;
+    Ref<std::int16_t> 検討パターン;
+    Ref<std::int16_t> NCounterfort;
+    Ref<std::int16_t> CounterfortBe;
+    Ref<std::int16_t> FcgSsw;
+    Ref<std::int16_t> CounterfortDsw;
+    Ref<std::int16_t> GnBaseSlab;
+    Ref<std::int16_t> BaseSlabSt;
+    Ref<bool> 残留水圧考慮;
+    Ref<bool> 揚圧力考慮;
+    Ref<bool> 揚圧力考慮G;
+    Ref<bool> 土圧B層;
+    Ref<bool> 土圧C層;
+    Ref<std::string> 業務名称;
+    Ref<double[kEarthPressurePoints][8]> 荷重土圧;
+    Ref<std::int16_t[3]> 荷重土圧数;
+    Ref<double[2][8]> 荷重残留水圧;
+    Ref<double[3][8]> 荷重引波圧;
+    Ref<double[3][8]> 荷重地盤反力;
+    Ref<double[2]> 荷重揚圧力;
+    Ref<double[2]> 荷重揚圧力G;
+    Ref<double> 底版前壁摩擦力常時;
+    Ref<double> 底版前壁摩擦力地震;
+    Ref<double> 底版背面土圧常時;
+    Ref<double> 底版背面土圧地震;
+    Ref<double[6]> 形状標高;
+    Ref<double[3]> 上載荷重;
+    Ref<double[5]> 検討前壁;
+    Ref<double[3]> 検討扶壁;
+    Ref<std::int16_t> 検討底盤;
+    Ref<std::int16_t[5][3]> 前壁鉄筋種別;
+    Ref<double[5]> 前壁鉄筋ピッチ;
+    Ref<std::int16_t[5][3]> 前壁鉄筋種別海側;
+    Ref<double[5]> 前壁鉄筋ピッチ海側;
+    Ref<std::int16_t[4][3]> 底盤鉄筋種別;
+    Ref<double[4]> 底盤鉄筋ピッチ;
+    Ref<std::int16_t[4][3]> 底盤鉄筋種別下側;
+    Ref<double[4]> 底盤鉄筋ピッチ下側;
+    Ref<std::int16_t[3]> フーチング鉄筋種別;
+    Ref<double> フーチング鉄筋ピッチ;
+    Ref<std::int16_t[3][3]> 扶壁鉄筋種別;
+    Ref<double[3][3]> 扶壁鉄筋本数;
+    Ref<std::int16_t[3][3]> 抜出鉄筋種別;
+    Ref<double[3]> 抜出鉄筋ピッチ;
+    Ref<std::int16_t> 吊筋数;
+    Ref<std::int16_t> 吊筋状態;
+    Ref<std::int16_t> 吊筋Dptn;
+    Ref<std::int16_t> 吊筋Gc;
+    Ref<double> 吊筋k;
+    Ref<std::int16_t> 吊筋t;
+    Ref<double> 吊筋Gb;
+    Ref<double> 吊筋Alf;
+    Ref<double> 吊筋γi;
+    Ref<double> 吊筋γf;
+    Ref<double> けん引力;
+    Ref<double> けん引位置;
+    Ref<double[5]> 吊筋;
+    Ref<std::string> 引波予備文字;
+    Ref<double> 引波予備数値;
+  };
+  using FileFields = FileFieldsOf<false>;
+  using ConstFileFields = FileFieldsOf<true>;
+  FileFields StoredFields();
+  ConstFileFields StoredFields() const;
+
  private:
+  // Either view of the fields of c.
+  template <class View, class Case>
+  static View FileFieldsView(Case& c);
   // The one write path of the stored-input setters: stores the value and,
   // when it differs from the stored one, marks the case changed.
   void AssignIfChanged(std::int16_t& field, std::int16_t value);
@@ -1030,12 +1172,8 @@ class DesignCase {
   // Of the width's inputs (寸法 items 0, 12, 16, 17), the one the engineer
   // typed into last; -1 for none since the case was made or opened.
   std::int32_t widthInputTyped_ = -1;
-  // A setter stored another value since the reference was taken.
-  bool modifyFlag_ = false;
-  // The data file's text of the reference; empty while the case has none
-  // (a case reset and not yet shown, or one the file cannot hold): every
-  // change then counts.
-  std::string referenceText_;
+  // A setter stored another value (Edited).
+  bool edited_ = false;
   bool printFileFlag_ = false;
 
   std::int16_t 丸めSw_ = 0;
@@ -1201,8 +1339,6 @@ class DesignCase {
   double 扶壁せん断_[3][4] = {};
   double 扶壁モーメント_[3][4] = {};
 
-  // The data-file module reads and writes the stored fields directly.
-  friend struct DataFileLayout;
   // The test that holds the input check's page of docs/ to the range table.
   friend struct CheckTableAccess;
   // Carried by the data file under the pull-back pattern only.

@@ -160,7 +160,7 @@ TEST_F(AllowableWholeCase, TheTextExportPlacesBaseSlabBarsByTheMomentSign) {
   ASSERT_GT(BaseSlabCheckItem(bi, 2, 11), 0);
   ASSERT_LT(BaseSlabCheckItem(bi, 3, 11), 0);
   std::string path = (tempDir / "case.VT2").string();
-  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, path, BaseSlabMomentsForTextExport(bi));
   auto lines = TextFile::ReadLines(tempDir / "case.LDW");
   ASSERT_TRUE(lines);
   const std::vector<std::string> expected = {"\"底版上側法平\"", "0,0,0",     "0,0,0",     "22,0,300",
@@ -182,7 +182,7 @@ class AllowableSectionValues : public WholeCaseFixture {
     const std::filesystem::path folder = tempDir / folderName;
     std::filesystem::create_directories(folder);
     std::string path = (folder / "case.VT2").string();
-    SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block()));
+    SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block()));
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       std::ifstream in(entry.path(), std::ios::binary);
@@ -245,10 +245,10 @@ TEST_F(AllowableSectionValues, AskingStoresNothingInTheCase) {
   Block().Set検討前壁(3, 1.2);
   const auto before = SavedFiles("before");
   ASSERT_TRUE(before.count("case.VT2") && !before.at("case.VT2").empty());
-  const bool modified = Block().ModifyFlag();
+  const bool modified = changes.Modified(Block());
   for (std::int16_t no = 0; no <= 3; ++no) FrontWallCheck(Block(), no);
   for (std::int16_t no = 1; no <= 3; ++no) BaseSlabCheck(Block(), no);
-  EXPECT_EQ(Block().ModifyFlag(), modified);
+  EXPECT_EQ(changes.Modified(Block()), modified);
   EXPECT_TRUE(SavedFiles("after") == before) << "the case saves differently after the members were asked";
 }
 

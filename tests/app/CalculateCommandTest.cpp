@@ -8,6 +8,7 @@
 
 #include "app/MainWindowFixture.h"
 #include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
@@ -385,9 +386,10 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
     DesignCase protectedCase;
     ValidCase(protectedCase);
     std::string path = (tempDir / "秘密の護岸.VT2").string();
-    ASSERT_TRUE(SaveDataFile(protectedCase, path, BaseSlabMomentsForTextExport(protectedCase)));
+    ChangeTracking changes;
+    ASSERT_TRUE(SaveDataFile(protectedCase, changes, path, BaseSlabMomentsForTextExport(protectedCase)));
     ASSERT_EQ(::chmod(path.c_str(), c.caseRights), 0);
-    if (Session::CurrentCase().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
+    if (W().caseChanges.Modified(Session::CurrentCase())) platform->ui.Answer(Platform::Answer::No);
     Choose(path);
     W().mnuOpen->trigger();
     ::umask(c.mask);
@@ -590,7 +592,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       platform->ui.AnswerEveryHangingBar();  // the adopted diameters as proposed
       DataToForm(Pages());
       std::string path = (tempDir / "outside.VT2").string();
-      ASSERT_TRUE(SaveDataFile(b, path, BaseSlabMomentsForTextExport(b)));
+      ASSERT_TRUE(SaveDataFile(b, W().caseChanges, path, BaseSlabMomentsForTextExport(b)));
       auto lines = TextFile::ReadLines(path).value();
       std::vector<std::string> items;
       std::stringstream s(lines[r.line - 1]);
@@ -606,7 +608,7 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       }
       // What the pages hold is the case as it stands: no question to save it.
       FormToData(Pages());
-      b.SetModifyFlag(false);
+      W().caseChanges.TakeReference(b);
       Choose(path);
       W().mnuOpen->trigger();
       ASSERT_EQ(b.PathName(), path);

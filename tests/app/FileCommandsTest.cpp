@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAsChosenAndShowsPageZero) {
   EXPECT_EQ(Caption(), CaptionOf("Mixed Case"));
   EXPECT_EQ(PageState::CurrentPage, 0);
   EXPECT_TRUE(Pages().sstRoot[0]->isVisible());
-  EXPECT_FALSE(Bi().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
   EXPECT_EQ(W().dlgFileName, path);
 
   // A cancelled Open empties the dialog's name: the next one starts in DATA.
@@ -273,7 +273,7 @@ TEST_F(FileCommandsTest, AFileThatIsNoDataFileIsRefusedBeforeAnythingChanges) {
       EXPECT_EQ(Messages(), (std::vector<std::string>{kPrompt, bad + f.says}));
       EXPECT_EQ(Title(), "編集中");
       EXPECT_EQ(Bi().丸めSw(), 0);
-      EXPECT_TRUE(Bi().ModifyFlag());
+      EXPECT_TRUE(W().caseChanges.Modified(Bi()));
       EXPECT_EQ(Bi().PathName(), good);
       EXPECT_EQ(Caption(), CaptionOf("good"));
       EXPECT_EQ(StoredRecent(), list);
@@ -296,7 +296,7 @@ TEST_F(FileCommandsTest, TheSiblingFileIsImportedByItsExtensionInAnyLetterCase) 
     Choose(c.chosen);
     // An imported case reads as changed once page 0 shows it: its blank
     // loads come back from the load grids as 0.
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     W().mnuOpen->trigger();
     const std::filesystem::path chosen(c.chosen);
     if (c.imported) {
@@ -347,7 +347,7 @@ TEST_F(FileCommandsTest, AnItemThatCannotBeReadIsNamedAndTheEngineerChooses) {
   EXPECT_EQ(Title(), "護岸");
   EXPECT_EQ(Bi().形状種類(), 3);
   EXPECT_EQ(Caption(), CaptionOf("odd"));
-  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
   platform->ui.messages.clear();
   platform->ui.Answer(Answer::Cancel);
   W().mnuNew->trigger();
@@ -406,7 +406,7 @@ TEST_F(FileCommandsTest, SaveAsProposesTheDataFileNameOfASiblingFile) {
   const Case cases[] = {{"A.RQ2", "A.VT2"}, {"b.rq2", "b.VT2"}};
   for (const Case& c : cases) {
     Choose(WriteSibling(c.sibling));
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);  // the import before
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);  // the import before
     W().mnuOpen->trigger();
     CancelDialog();
     W().mnuCreateNewFile->trigger();
@@ -435,7 +435,9 @@ TEST_F(FileCommandsTest, SaveWritesTheNamedCaseAndSaveAsAsksBeforeReplacingAFile
                         {"unnamed, cancel", false, {Answer::Cancel}, false}};
   for (const Case& c : cases) {
     WriteCase("exists.VT2", "古い");
+    // A new case, with no file to compare with: every change counts.
     Bi().FileNew();
+    W().caseChanges.DropReference(Bi());
     ChangeCase("新しい");
     platform->ui.messages.clear();
     platform->ui.fileDialogs.clear();
@@ -454,7 +456,7 @@ TEST_F(FileCommandsTest, SaveWritesTheNamedCaseAndSaveAsAsksBeforeReplacingAFile
     EXPECT_EQ(q.buttons, Platform::Buttons::YesNoCancel);
     EXPECT_EQ(FirstLine(existing), c.written ? "\"新しい\"" : "\"古い\"") << c.name;
     EXPECT_EQ(Bi().PathName(), c.written ? existing : "無題") << c.name;
-    EXPECT_EQ(Bi().ModifyFlag(), !c.written) << c.name;
+    EXPECT_EQ(W().caseChanges.Modified(Bi()), !c.written) << c.name;
     if (c.answers.back() == Answer::No) {
       ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
       EXPECT_EQ(platform->ui.fileDialogs[1].fileName, "exists") << "asked again without the extension";
@@ -502,7 +504,7 @@ TEST_F(FileCommandsTest, NewGivesAFreshUntitledCaseOnPageZero) {
   // The switch to page 0 stores the blank loads of the new case as the 0
   // the load grids show; the new case as the pages show it is the one
   // later changes are measured against, so it reads as unchanged.
-  EXPECT_FALSE(Bi().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
 }
 
 // The question before a case is left: New, Open, a recent file, Exit and
@@ -562,7 +564,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       } else {
         EXPECT_EQ(Title(), edited) << what;
         EXPECT_EQ(Bi().PathName(), "無題") << what;
-        EXPECT_TRUE(Bi().ModifyFlag()) << what;
+        EXPECT_TRUE(W().caseChanges.Modified(Bi())) << what;
       }
     }
   }
@@ -652,7 +654,7 @@ TEST_F(FileCommandsTest, SaveAsKeepsTheNameAsTypedAndGivesEachCaseItsOwnExport) 
     EXPECT_EQ(Bi().PathName(), file);
     EXPECT_EQ(StoredRecent().at(0), file);
     EXPECT_EQ(Caption(), CaptionOf(c.caption));
-    EXPECT_FALSE(Bi().ModifyFlag());
+    EXPECT_FALSE(W().caseChanges.Modified(Bi()));
   }
   // Every case in a file of its own and an export of its own; nothing asked.
   EXPECT_EQ(std::distance(fs::directory_iterator(tempDir / "DATA"), {}), 16);
@@ -689,7 +691,7 @@ TEST_F(FileCommandsTest, AWriteProtectedCaseIsNotReplaced) {
   EXPECT_EQ(datafile_test::ReadBytes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
   EXPECT_EQ(Title(), "変更後");
-  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
   EXPECT_EQ(Bi().PathName(), path);
   EXPECT_EQ(Caption(), CaptionOf("signed"));
 }
@@ -749,7 +751,7 @@ TEST_F(FileCommandsTest, ASaveNeverFollowsAColleaguesLink) {
   EXPECT_EQ(Messages(), std::vector<std::string>{refused(shared)});
   EXPECT_TRUE(fs::is_symlink(shared));
   EXPECT_FALSE(fs::exists(fs::symlink_status(tempDir / "共有.LDW"))) << "no export of a case not saved";
-  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
   EXPECT_EQ(Bi().PathName(), shared);
   mineUnchanged();
 
@@ -804,7 +806,7 @@ TEST_F(FileCommandsTest, AnImportAsksBeforeItReplacesACaseOfItsName) {
       opened = WriteSibling("取込.RQ2");
     }
     if (c.caseThere) WriteCase("取込.VT2", "同僚");
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);  // the case before
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);  // the case before
     Choose(opened);
     W().mnuOpen->trigger();
     ChangeCase("取り込んだ");
@@ -820,7 +822,7 @@ TEST_F(FileCommandsTest, AnImportAsksBeforeItReplacesACaseOfItsName) {
       EXPECT_TRUE(Messages().empty());
     }
     EXPECT_EQ(FirstLine(vt2), c.replaced ? "\"取り込んだ\"" : "\"同僚\"");
-    EXPECT_EQ(Bi().ModifyFlag(), !c.replaced);
+    EXPECT_EQ(W().caseChanges.Modified(Bi()), !c.replaced);
     if (dialog) {
       ASSERT_EQ(platform->ui.fileDialogs.size(), 1u);
       EXPECT_TRUE(platform->ui.fileDialogs[0].save);
@@ -895,12 +897,12 @@ TEST_F(FileCommandsTest, ASaveAfterTheCasesFolderWasReplacedWritesNothing) {
                                                  " は、開いた後で移動されたか、別のフォルダーに置き換えられています。"});
   EXPECT_TRUE(fs::is_empty(proj));
   EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"壁\"");
-  EXPECT_TRUE(Bi().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(Bi()));
   // Save As takes the folder the engineer chooses.
   Choose(wall.string());
   W().mnuCreateNewFile->trigger();
   EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
-  EXPECT_FALSE(Bi().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(Bi()));
 }
 
 // The case "proj/wall.VT2" open from a folder a group shares (2770): the
@@ -926,7 +928,7 @@ TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
     Colleague::SharedFolder(proj, 02770);
     fs::rename(WriteCase("wall.VT2", "共有の壁"), wall);
     fs::rename(tempDir / "wall.LDW", proj / "wall.LDW");
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(wall.string());
     W().mnuOpen->trigger();
     ChangeCase("保存");
@@ -943,7 +945,7 @@ TEST_F(FileCommandsTest, AColleaguesSwapOfTheCasesFolderReceivesNothing) {
     if (!link) {
       EXPECT_TRUE(fs::is_empty(proj));
     }
-    EXPECT_TRUE(Bi().ModifyFlag());
+    EXPECT_TRUE(W().caseChanges.Modified(Bi()));
   }
 }
 
@@ -970,7 +972,7 @@ TEST_F(FileCommandsTest, AProtectedCaseStaysProtectedWhateverTheColleaguePutsInI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     Choose(wall.string());
     W().mnuOpen->trigger();
     ChangeCase("保存");
@@ -1102,7 +1104,7 @@ TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSav
   for (const bool folderSwapped : {false, true}) {
     SCOPED_TRACE(folderSwapped ? "the folder swapped between the walk and the read" : "his file renamed over hers");
     ASSERT_NO_FATAL_FAILURE(LayProtectedCase(shared, proj, wall, exported));
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
       ColleagueAtTheRead race([&](TextFile::ReadStep step) {
         if (step != (folderSwapped ? TextFile::ReadStep::Walked : TextFile::ReadStep::Read)) return;
@@ -1130,7 +1132,7 @@ TEST_F(FileCommandsTest, ARaceAgainstTheOpenNeitherWidensHerRightsNorMovesHerSav
       EXPECT_EQ(datafile_test::ReadBytes(wall.string()), "his\n");
       EXPECT_EQ(std::distance(fs::directory_iterator(proj), {}), 1);
       EXPECT_EQ(FirstLine((moved / "wall.VT2").string()), "\"秘密の壁\"");
-      EXPECT_TRUE(Bi().ModifyFlag());
+      EXPECT_TRUE(W().caseChanges.Modified(Bi()));
     } else {
       EXPECT_TRUE(Messages().empty());
       EXPECT_EQ(FirstLine(wall.string()), "\"保存\"");
@@ -1158,7 +1160,7 @@ TEST_F(FileCommandsTest, AFolderSwappedDuringAnImportReceivesNoSave) {
     Colleague::SharedFolder(shared, 02770);
     Colleague::SharedFolder(proj, 02770);
     fs::rename(WriteSibling("取込.RQ2"), proj / "取込.RQ2");
-    if (Bi().ModifyFlag()) platform->ui.Answer(Answer::No);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
     {
       ColleagueAtTheRead race([&](TextFile::ReadStep step) {
         if (step != at) return;
@@ -1282,7 +1284,7 @@ class SaveOfHisCaseInAStickyFolder : public FileCommandsTest {
     platform->ui.Answer(Answer::No);
     W().mnuUpdate->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{refused});
-    EXPECT_TRUE(Bi().ModifyFlag());
+    EXPECT_TRUE(W().caseChanges.Modified(Bi()));
     // Later: the save dialog at once, proposing the case's name in its
     // folder; cancelled, nothing more is said.
     for (const bool beforeNew : {false, true}) {
@@ -1303,7 +1305,7 @@ class SaveOfHisCaseInAStickyFolder : public FileCommandsTest {
       EXPECT_EQ(platform->ui.fileDialogs[0].fileName, "his");
       EXPECT_EQ(platform->ui.fileDialogs[0].initialFolder, shared.string() + "/");
       EXPECT_EQ(Bi().PathName(), hisCase.string());
-      EXPECT_TRUE(Bi().ModifyFlag());
+      EXPECT_TRUE(W().caseChanges.Modified(Bi()));
     }
     // Opened again and saved, Yes to the offer: saved under her name.
     platform->ui.Answer(Answer::No);
@@ -1316,7 +1318,7 @@ class SaveOfHisCaseInAStickyFolder : public FileCommandsTest {
     W().mnuUpdate->trigger();
     EXPECT_EQ(Messages(), std::vector<std::string>{refused});
     EXPECT_EQ(Bi().PathName(), mine.string());
-    EXPECT_FALSE(Bi().ModifyFlag());
+    EXPECT_FALSE(W().caseChanges.Modified(Bi()));
     EXPECT_EQ(FirstLine(mine.string()), "\"私の壁\"");
     EXPECT_EQ(FirstLine(hisCase.string()), "\"彼の壁\"");
   }

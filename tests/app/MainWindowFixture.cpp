@@ -4,6 +4,7 @@
 
 #include "app/AppMain.h"
 #include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
@@ -48,7 +49,8 @@ std::string MainWindowFixture::WriteCase(const std::string& name, const std::str
   for (int p = 0; p < 2; ++p)
     for (int i = 2; i < c.荷重土圧数(p); i += 2) c.Set荷重土圧(i, p + 1, 1e-10);
   std::string path = (tempDir / name).string();
-  EXPECT_TRUE(SaveDataFile(c, path, BaseSlabMomentsForTextExport(c)));
+  ChangeTracking changes;
+  EXPECT_TRUE(SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c)));
   return path;
 }
 

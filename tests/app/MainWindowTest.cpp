@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, OpensOnPageZeroWithAFreshUnchangedCase) {
   EXPECT_EQ(Pages().sstRoot[0]->Tab(), 0);
   EXPECT_EQ(PageState::CurrentPage, 0);
   EXPECT_TRUE(Pages().tlbItem->Pressed(1));
-  EXPECT_FALSE(Session::CurrentCase().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(Session::CurrentCase()));
   EXPECT_EQ(W().windowTitle().toStdString(), Session::AppTitle + " - 無題");
   EXPECT_EQ(W().size(), QSize(800, 600));
   EXPECT_EQ(Pages().LblGb->text().split('\n'),

@@ -259,7 +259,7 @@ TEST_F(StartupTest, TheOptionFileIsInForceFromTheFirstTransferOnAndANewCaseKeeps
   EXPECT_EQ(Session::FourthAllowRow, 1);
   EXPECT_EQ(Session::BarSizeLimit, 6);
   EXPECT_EQ(Session::CurrentCase().SdGsw(), 1);
-  EXPECT_FALSE(Session::CurrentCase().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(Session::CurrentCase()));
   W().mnuNew->trigger();
   EXPECT_EQ(Session::CurrentCase().SdGsw(), 1);
 }

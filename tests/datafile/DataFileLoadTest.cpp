@@ -71,7 +71,7 @@ class DataFileLoad : public ProgramFixture {
     return path.string();
   }
   DesignCase& Load(const std::string& path) {
-    LoadDataFile(Session::CurrentCase(), path);
+    LoadDataFile(Session::CurrentCase(), changes, path);
     return Session::CurrentCase();
   }
   // A freshly started program with a case titled "open case" and no
@@ -91,7 +91,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   bi.SetPathName("/work/open.VT2");
   Session::CurrentCase().FrontWallBarKind1[0][0] = 4;
   const std::string missing = (tempDir / "missing.VT2").string();
-  EXPECT_FALSE(LoadDataFile(bi, "  " + missing + " "));
+  EXPECT_FALSE(LoadDataFile(bi, changes, "  " + missing + " "));
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text, missing + " ﾌｧｲﾙを開けません。\n原因: " + missing + " がありません。");
   EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::OK);
@@ -99,13 +99,13 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
   EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
   EXPECT_EQ(bi.業務名称(), "open case");
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
-  EXPECT_TRUE(bi.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(bi));
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 4);
 
   // A folder of that name cannot be read either.
   const std::string folder = (tempDir / "folder.VT2").string();
   std::filesystem::create_directory(folder);
-  LoadDataFile(bi, folder);
+  LoadDataFile(bi, changes, folder);
   ASSERT_EQ(platform->ui.messages.size(), 2u);
   EXPECT_EQ(platform->ui.messages[1].text, folder + " ﾌｧｲﾙを開けません。\n原因: " + folder + " はフォルダーです。");
   EXPECT_EQ(bi.業務名称(), "open case");
@@ -122,7 +122,7 @@ TEST_F(DataFileLoad, AFileThatCannotBeOpenedIsReportedAndChangesNothing) {
         platform->ui.messages.clear();
         bool refused = true;
         for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-          refused = refused && !LoadDataFile(bi, path) && !LoadDataFile(bi, path) &&
+          refused = refused && !LoadDataFile(bi, changes, path) && !LoadDataFile(bi, changes, path) &&
                     platform->ui.Texts() == std::vector<std::string>(2, path + " ﾌｧｲﾙを開けません。\n原因: " + path +
                                                                                  " はファイルではなく、パイプまたはデバイスです。") &&
                     bi.業務名称() == "open case";
@@ -138,7 +138,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   Session::CurrentCase().Set検討パターン(2);
   const std::string first = (tempDir / "first.VT2").string();
   std::string path = first;
-  SaveDataFile(Session::CurrentCase(), path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
+  SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   // The key-32 column of the earth pressure and the two pull-back values
   // are reached through the file only.
   auto lines = ReadLinesOf(first);
@@ -151,11 +151,11 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
 
   ProgramState::ResetProgram();
   DesignCase& bi = Session::CurrentCase();
-  bi.SetModifyFlag(true);
+  bi.SetEdited(true);
   bi.SetPrintFileFlag(true);
   Session::CurrentCase().ResultsValid = -1;
-  LoadDataFile(bi, first);
-  EXPECT_FALSE(bi.ModifyFlag());
+  LoadDataFile(bi, changes, first);
+  EXPECT_FALSE(changes.Modified(bi));
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_EQ(bi.PathName(), first);
@@ -163,7 +163,7 @@ TEST_F(DataFileLoad, ARoundTripKeepsEveryStoredFieldAndClearsTheFlags) {
   EXPECT_EQ(Session::CurrentCase().CounterfortBarKind[2][1], 5);
 
   path = (tempDir / "second.VT2").string();
-  SaveDataFile(bi, path, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, path, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadBytes(path), bytes);
   EXPECT_TRUE(platform->ui.messages.empty());
 }
@@ -317,12 +317,12 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     Session::CurrentCase().CounterfortBarKind[2][0] = 5;
     open.Set検討パターン(2);
     std::string keep = (tempDir / "carried.VT2").string();
-    SaveDataFile(open, keep, BaseSlabMomentsForTextExport(open));
+    SaveDataFile(open, changes, keep, BaseSlabMomentsForTextExport(open));
     auto carried = ReadLinesOf(keep);
     carried[57 - 1] = "\"carried\"";
     carried[58 - 1] = "7";
     WriteLines(keep, carried);
-    LoadDataFile(open, keep);
+    LoadDataFile(open, changes, keep);
 
     auto l = OlderFile(FreshCaseLines(), version, version * 10);
     l.resize(58);
@@ -344,7 +344,7 @@ TEST_F(DataFileLoad, AFileEndingAfterLine58TakesTheDefaultsNotTheOpenCase) {
     // The two carried pull-back values are those of a new case too.
     c.Set検討パターン(2);
     std::string path = (tempDir / "again.VT2").string();
-    SaveDataFile(c, path, BaseSlabMomentsForTextExport(c));
+    SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c));
     const auto again = ReadLinesOf(path);
     EXPECT_EQ(again[57 - 1], "\"\"");
     EXPECT_EQ(again[58 - 1], "0");
@@ -545,7 +545,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     Session::CurrentCase().ResultsValid = -1;
     const auto path = tempDir / "not data.VT2";
     WriteBytes(path, bytes);
-    EXPECT_FALSE(LoadDataFile(bi, " " + path.string()));
+    EXPECT_FALSE(LoadDataFile(bi, changes, " " + path.string()));
     EXPECT_EQ(platform->ui.Texts(),
               std::vector<std::string>{path.string() + texts[kind] + (cause.empty() ? "" : "\n原因: " + cause)});
     ASSERT_EQ(platform->ui.messages.size(), 1u);
@@ -557,7 +557,7 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
     EXPECT_EQ(bi.Fck(), 24);
     EXPECT_EQ(bi.Fyk1(), 300);
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
-    EXPECT_TRUE(bi.ModifyFlag());
+    EXPECT_TRUE(changes.Modified(bi));
     EXPECT_TRUE(bi.PrintFileFlag());
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 4);
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
@@ -586,7 +586,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
                                                "16 行目 3 番目の項目「nan」→ 空欄", "41 行目 1 番目の項目「#TRUE#」→ 1"});
   DesignCase& open = OpenCase();
   platform->ui.Answer(Platform::Answer::No);
-  EXPECT_FALSE(LoadDataFile(open, path));
+  EXPECT_FALSE(LoadDataFile(open, changes, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(platform->ui.messages.at(0).buttons, Platform::Buttons::YesNo);
   EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Exclamation);
@@ -594,10 +594,10 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
 
   DesignCase& c = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(c, path));
+  EXPECT_TRUE(LoadDataFile(c, changes, path));
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
   EXPECT_EQ(c.PathName(), path);
-  EXPECT_TRUE(c.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(c));
   EXPECT_EQ(c.形状種類(), 3);
   EXPECT_EQ(c.寸法(0), NV);
   EXPECT_EQ(c.寸法(1), 6.5);
@@ -613,7 +613,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
   // the cause.
   DesignCase& unasked = OpenCase();
   DataFileLayout::LoadNotes notes;
-  EXPECT_EQ(DataFileLayout::LoadBytes(unasked, path, ReadBytes(path), {}, &notes), DataFileLayout::LoadResult::Damaged);
+  EXPECT_EQ(DataFileLayout::LoadBytes(unasked, changes, path, ReadBytes(path), {}, &notes), DataFileLayout::LoadResult::Damaged);
   EXPECT_EQ(notes.cause, "15 行目 1 番目の項目「40000」が読めません。");
   EXPECT_EQ(unasked.業務名称(), "open case");
 
@@ -627,7 +627,7 @@ TEST_F(DataFileLoad, ItemsThatCannotBeReadAreNamedAndTheRestIsRead) {
       listed.push_back(std::to_string(line) + " 行目 " + std::to_string(item) + " 番目の項目「x」→ 空欄");
   OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(Session::CurrentCase(), many));
+  EXPECT_TRUE(LoadDataFile(Session::CurrentCase(), changes, many));
   const std::string listedQuestion = Question(many, listed);
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{listedQuestion.substr(0, listedQuestion.rfind('\n')) + "\n（ほか 2 項目）\nこのまま開きますか。"});
@@ -693,16 +693,16 @@ TEST_F(DataFileLoad, EachItemThatCannotBeReadIsNamedInEveryVersion) {
     const std::string path = Write("item.VT2", r.version == 311 ? l : OlderFile(l, r.version, r.code));
     DesignCase& declined = OpenCase();
     platform->ui.Answer(Platform::Answer::No);
-    EXPECT_FALSE(LoadDataFile(declined, path));
+    EXPECT_FALSE(LoadDataFile(declined, changes, path));
     EXPECT_EQ(declined.業務名称(), "open case");
     DesignCase& c = OpenCase();
     Session::CurrentCase().FrontWallBarPitch[0][0] = 125;
     platform->ui.Answer(Platform::Answer::Yes);
-    EXPECT_TRUE(LoadDataFile(c, path));
+    EXPECT_TRUE(LoadDataFile(c, changes, path));
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{Question(path, {r.shown})});
     EXPECT_EQ(c.業務名称(), "無題業務名称");
     EXPECT_EQ(c.形状種類() == 1, std::string(r.shown).rfind("15 行目", 0) != 0) << "the rest is read";
-    EXPECT_TRUE(c.ModifyFlag());
+    EXPECT_TRUE(changes.Modified(c));
     r.check(c);
   }
 }
@@ -757,16 +757,16 @@ TEST_F(DataFileLoad, ATailAnEditorLeftIsNoDamage) {
     DesignCase& clean = OpenCase();
     const auto path = tempDir / "tail.VT2";
     WriteBytes(path, f);
-    ASSERT_TRUE(LoadDataFile(clean, path.string())) << v.what;
+    ASSERT_TRUE(LoadDataFile(clean, changes, path.string())) << v.what;
     const std::string expected = DataFileLayout::FileText(clean);
     for (const auto& [what, bytes] : tails) {
       SCOPED_TRACE(std::string(v.what) + ", " + what);
       DesignCase& c = OpenCase();
       WriteBytes(path, bytes);
-      EXPECT_TRUE(LoadDataFile(c, path.string()));
+      EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
       EXPECT_TRUE(platform->ui.messages.empty());
       EXPECT_EQ(c.形状種類(), 1);
-      EXPECT_FALSE(c.ModifyFlag());
+      EXPECT_FALSE(changes.Modified(c));
       EXPECT_EQ(DataFileLayout::FileText(c), expected);
     }
   }
@@ -820,7 +820,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // item as wide as a number is written; line 2 as it is, to be read.
   Session::CurrentCase().Set検討パターン(2);
   std::string saved = (tempDir / "layout.VT2").string();
-  SaveDataFile(Session::CurrentCase(), saved, BaseSlabMomentsForTextExport(Session::CurrentCase()));
+  SaveDataFile(Session::CurrentCase(), changes, saved, BaseSlabMomentsForTextExport(Session::CurrentCase()));
   auto lines = ReadLinesOf(saved);
   ASSERT_EQ(lines.size(), DataFileLayout::kLines);
   std::string longText;
@@ -846,7 +846,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   // goes on when told to.
   DesignCase& bi = OpenCase();
   platform->ui.Answer(Platform::Answer::Yes);
-  EXPECT_TRUE(LoadDataFile(bi, widest.string()));
+  EXPECT_TRUE(LoadDataFile(bi, changes, widest.string()));
   EXPECT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(TextFile::Cp932Length(bi.業務名称()), static_cast<int>(2 * DataFileLayout::kLongestText));
 
@@ -859,7 +859,7 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
     WriteBytes(path, "\"" + std::string(size - bytes.size(), 'a') + bytes.substr(1));
     ASSERT_EQ(std::filesystem::file_size(path), size);
     if (size == DataFileLayout::kMaxFileBytes) platform->ui.Answer(Platform::Answer::Yes);
-    const bool read = LoadDataFile(open, path.string());
+    const bool read = LoadDataFile(open, changes, path.string());
     EXPECT_EQ(read, size == DataFileLayout::kMaxFileBytes);
     if (!read) {
       EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path.string() + notData});
@@ -881,13 +881,13 @@ TEST_F(DataFileLoad, AFileLargerThanAnyDataFileIsNotRead) {
   }
   struct rusage before;
   ::getrusage(RUSAGE_SELF, &before);
-  EXPECT_FALSE(LoadDataFile(open, huge.string()));
+  EXPECT_FALSE(LoadDataFile(open, changes, huge.string()));
   struct rusage after;
   ::getrusage(RUSAGE_SELF, &after);
   std::filesystem::remove(huge);
   EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{huge.string() + notData});
   EXPECT_EQ(open.業務名称(), "open case");
-  EXPECT_TRUE(open.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(open));
   EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB taken at the most";
 }
 
@@ -914,7 +914,7 @@ TEST_F(DataFileLoad, ATitleCutInsideACharacterOpensWithTheRestOfTheCase) {
     l[0] = "";
     const auto path = tempDir / "cut.VT2";
     WriteBytes(path, c.line1 + TextFile::ToCp932(Text(l)));
-    EXPECT_TRUE(LoadDataFile(bi, path.string()));
+    EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(bi.業務名称(), c.title);
     EXPECT_EQ(bi.検討パターン(), 1);
@@ -981,13 +981,13 @@ TEST_F(DataFileLoad, EveryVersionLineOfAKnownVersionOpens) {
     DesignCase& bi = OpenCase();
     const auto path = tempDir / "known.VT2";
     WriteBytes(path, TextFile::ToCp932(c.bytes));
-    EXPECT_TRUE(LoadDataFile(bi, path.string()));
+    EXPECT_TRUE(LoadDataFile(bi, changes, path.string()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(bi.業務名称(), c.title);
     EXPECT_EQ(bi.設計基準仕様(), c.standard);
     EXPECT_EQ(bi.検討パターン(), 1);
     EXPECT_EQ(bi.PathName(), path.string());
-    EXPECT_FALSE(bi.ModifyFlag());
+    EXPECT_FALSE(changes.Modified(bi));
     EXPECT_EQ(bi.形状種類(), 1) << "the items after the head are read";
   }
 }
@@ -1024,7 +1024,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     made.Set設計手法(r.method);
     ASSERT_EQ(made.DataCheck(false), 0) << made.Refusal().message;
     std::string path = (tempDir / "fraction.VT2").string();
-    ASSERT_TRUE(SaveDataFile(made, path, BaseSlabMomentsForTextExport(made)));
+    ASSERT_TRUE(SaveDataFile(made, changes, path, BaseSlabMomentsForTextExport(made)));
     auto lines = ReadLinesOf(path);
     auto items = Split(lines.at(r.line - 1));
     items.at(r.item) = r.value;
@@ -1037,7 +1037,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     if (unread) platform->ui.Answer(Platform::Answer::Yes);
     Load(path);
     EXPECT_EQ(c.PathName(), path);
-    EXPECT_EQ(c.ModifyFlag(), unread);
+    EXPECT_EQ(changes.Modified(c), unread);
     EXPECT_EQ(c.DataCheck(true), -1);
     std::vector<std::string> texts{r.message};
     if (unread)
@@ -1048,7 +1048,7 @@ TEST_F(DataFileLoad, APitchOrCountWithAFractionIsKeptForTheInputCheck) {
     EXPECT_EQ(c.Refusal().input.index2, r.input.index2);
     if (unread) continue;
     std::string again = (tempDir / "again.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, again, BaseSlabMomentsForTextExport(c)));
+    ASSERT_TRUE(SaveDataFile(c, changes, again, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(Split(ReadLinesOf(again).at(r.line - 1)).at(r.item), r.value);
   }
 }
@@ -1066,14 +1066,14 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
     DesignCase& c = OpenCase();
     const auto path = tempDir / "utf8.VT2";
     WriteBytes(path, mark + Text(l));
-    EXPECT_TRUE(LoadDataFile(c, path.string()));
+    EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
     EXPECT_TRUE(platform->ui.messages.empty());
     EXPECT_EQ(c.業務名称(), "岸壁 第1案");
     EXPECT_EQ(c.STnm(0), "ＳＤ３４５");
     EXPECT_EQ(c.形状種類(), 1);
-    EXPECT_FALSE(c.ModifyFlag());
+    EXPECT_FALSE(changes.Modified(c));
     std::string saved = (tempDir / "saved.VT2").string();
-    ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
+    ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c)));
     EXPECT_EQ(ReadBytes(saved), TextFile::ToCp932(Text(l)));
     std::filesystem::remove(TextExportPath(saved));
   }
@@ -1082,7 +1082,7 @@ TEST_F(DataFileLoad, AFileInUtf8IsReadAsUtf8) {
   DesignCase& c = OpenCase();
   const auto path = tempDir / "utf8.VT2";
   WriteBytes(path, Text(l));
-  EXPECT_TRUE(LoadDataFile(c, path.string()));
+  EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +
                                      " は UTF-8 で書かれたファイルです。その文字「𠮷」はデータファイル（コードページ "
@@ -1103,7 +1103,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   DesignCase& c = OpenCase();
   const auto path = tempDir / "kana.VT2";
   WriteBytes(path, bytes);
-  EXPECT_TRUE(LoadDataFile(c, path.string()));
+  EXPECT_TRUE(LoadDataFile(c, changes, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
 
@@ -1116,7 +1116,7 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   l[1 - 1] = "\"" + title + "\"";
   DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
-  EXPECT_TRUE(LoadDataFile(again, path.string()));
+  EXPECT_TRUE(LoadDataFile(again, changes, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(again.業務名称(), title);
 }

@@ -16,9 +16,9 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   DesignCase& c = Session::CurrentCase();
   c.Set業務名称("元");
   std::string saved = (tempDir / "case").string();
-  ASSERT_TRUE(SaveDataFile(c, saved, BaseSlabMomentsForTextExport(c)));
+  ASSERT_TRUE(SaveDataFile(c, changes, saved, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(saved, (tempDir / "case.VT2").string()) << "the name written";
-  EXPECT_FALSE(c.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(c));
 
   std::filesystem::create_directories(tempDir / "folder.VT2");
   struct Case {
@@ -29,7 +29,7 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
   for (const Case& r : reads) {
     platform->ui.messages.clear();
     c.Set業務名称("途中");
-    EXPECT_EQ(LoadDataFile(c, r.path), r.read) << r.path;
+    EXPECT_EQ(LoadDataFile(c, changes, r.path), r.read) << r.path;
     EXPECT_EQ(c.業務名称(), r.read ? "元" : "途中") << r.path;
     EXPECT_EQ(c.PathName(), saved) << r.path;
     EXPECT_EQ(platform->ui.messages.size(), r.read ? 0u : 1u) << r.path;
@@ -37,9 +37,9 @@ TEST_F(DataFileOutcome, ReadAndWriteTellWhetherTheyHappened) {
 
   c.Set業務名称("新");
   std::string nowhere = (tempDir / "no such folder" / "x.VT2").string();
-  EXPECT_FALSE(SaveDataFile(c, nowhere, BaseSlabMomentsForTextExport(c)));
+  EXPECT_FALSE(SaveDataFile(c, changes, nowhere, BaseSlabMomentsForTextExport(c)));
   EXPECT_EQ(c.PathName(), saved);
-  EXPECT_TRUE(c.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(c));
   EXPECT_EQ(platform->ui.Texts().back(),
             nowhere + " ﾌｧｲﾙに保存できません。\n原因: " + nowhere + " を置くフォルダーがありません。");
 }

@@ -128,14 +128,14 @@ TEST_F(SIConv, AnOldFileIsConvertedAfterReadingWithItsOwnRoundingRule) {
   const auto path = tempDir / "old.ZAV";
   WriteLines(path, l);
   DesignCase& bi = Session::CurrentCase();
-  LoadDataFile(bi, path.string());
+  LoadDataFile(bi, changes, path.string());
   EXPECT_EQ(bi.丸めSw(), 1);
   EXPECT_NEAR(bi.荷重土圧(0, 16), 98.066, 1e-9);
   EXPECT_NEAR(bi.荷重土圧(0, 32), 68.647, 1e-9);
   EXPECT_EQ(bi.荷重土圧(0, 2), 2.5);
   // The saved file holds the SI values.
   std::string saved = path.string();
-  SaveDataFile(bi, saved, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, saved, BaseSlabMomentsForTextExport(bi));
   EXPECT_EQ(ReadLinesOf(saved)[22 - 1], "2.5,98.066,68.647,2.5,68.647");
 }
 

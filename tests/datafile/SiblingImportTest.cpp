@@ -57,14 +57,14 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   DesignCase& bi = Session::CurrentCase();
   bi.SetFck(40);
   bi.SetK2007Sw(1);  // survives a new case
-  bi.SetModifyFlag(true);
+  bi.SetEdited(true);
   Session::CurrentCase().FrontWallBarKind1[0][0] = 5;
   Session::CurrentCase().ResultsValid = -1;
   const std::string path = Write(SiblingFile());
-  EXPECT_EQ(ImportSiblingFile(bi, path), (tempDir / "A.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(bi, changes, path), (tempDir / "A.VT2").string());
 
   EXPECT_EQ(bi.PathName(), (tempDir / "A.VT2").string());
-  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(bi));
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[0][0], 0);
@@ -129,7 +129,7 @@ TEST_F(SiblingImport, TheSharedMembersAreTakenIntoANewCase) {
   const std::string before = ReadBytes(path);
   bi.Set検討パターン(2);
   std::string data = bi.PathName();
-  SaveDataFile(bi, data, BaseSlabMomentsForTextExport(bi));
+  SaveDataFile(bi, changes, data, BaseSlabMomentsForTextExport(bi));
   const auto lines = ReadLinesOf(data);
   ASSERT_EQ(lines.size(), 168u);
   EXPECT_EQ(lines[57 - 1], "\"memo, 1\"");
@@ -149,7 +149,7 @@ TEST_F(SiblingImport, CodesOfStandardAndShape) {
     f.shape = c.shape;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.設計基準仕様(), c.設計基準仕様) << c.standard;
     EXPECT_EQ(bi.形状種類(), c.形状種類) << c.shape;
   }
@@ -164,7 +164,7 @@ TEST_F(SiblingImport, AFileLargerThanTheLargestDataFileIsRefusedAsTooLarge) {
   bi.Set業務名称("open case");
   const std::string path = Write(SiblingFile());
   std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
-  EXPECT_THROW(ImportSiblingFile(bi, path), ImportError);
+  EXPECT_THROW(ImportSiblingFile(bi, changes, path), ImportError);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
   EXPECT_EQ(platform->ui.messages[0].text,
             path + " ﾌｧｲﾙを開けません。\n原因: " + path + " はファイルが大きすぎます。");
@@ -184,7 +184,7 @@ TEST_F(SiblingImport, AStandardCodeOtherThanOneOrTwoIsRefusedWithAMessage) {
     SiblingFile f;
     f.standard = code;
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(bi, " " + path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(bi, changes, " " + path), ImportError);
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text, path + " ﾌｧｲﾙを開けません。\n原因: 2 行目 1 番目の項目: 設計基準の番号 " +
                                                  code + " は、1 か 2 でなければなりません。");
@@ -203,7 +203,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     f.earth1 = "0";
     f.earth2 = "2\r\n1,5\r\n0,6";
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.荷重土圧数(0), 2);
     EXPECT_EQ(bi.荷重土圧(0, 1), 0);
     EXPECT_EQ(bi.荷重土圧数(1), 2);
@@ -219,7 +219,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     for (int i = 0; i < 9; ++i) f.earth2 += "\r\n8,8";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     ASSERT_EQ(platform->ui.messages.size(), 1u);
     EXPECT_EQ(platform->ui.messages[0].text,
               "土層数の制限(4)を超えたため、土圧が正しく読み込めませんでした｡ ");
@@ -236,7 +236,7 @@ TEST_F(SiblingImport, EarthPressureCounts) {
     f.earth1 = "3\r\n5,1,1\r\n5,2,2\r\n5,3,3";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.荷重土圧(0, 1), 5);
     EXPECT_EQ(bi.荷重土圧(1, 1), NV);
     EXPECT_EQ(bi.荷重土圧(2, 1), 5);
@@ -259,7 +259,7 @@ TEST_F(SiblingImport, ResidualWaterKeepsTheFirstAndTheStrongestPair) {
     f.water2 = "2\r\n1,3\r\n0,4";
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.荷重残留水圧(0, 1), 0) << c.block;
     EXPECT_EQ(bi.荷重残留水圧(1, 1), c.level1) << c.block;
     EXPECT_EQ(bi.荷重残留水圧(1, 128), c.intensity1) << c.block;
@@ -274,7 +274,7 @@ TEST_F(SiblingImport, OneCounterfortWhenTheCodeIsOneOrTheFileEnds) {
     f.counterforts = code;
     ProgramState::ResetProgram();
     DesignCase& bi = Session::CurrentCase();
-    ImportSiblingFile(bi, Write(f));
+    ImportSiblingFile(bi, changes, Write(f));
     EXPECT_EQ(bi.NCounterfort(), 0) << code;
     EXPECT_EQ(bi.寸法(16), 0) << code;
     EXPECT_EQ(bi.寸法(17), 0) << code;
@@ -330,27 +330,27 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
     SiblingFile f;
     c.change(f);
     const std::string path = Write(f);
-    EXPECT_THROW(ImportSiblingFile(bi, path), ImportError);
+    EXPECT_THROW(ImportSiblingFile(bi, changes, path), ImportError);
     EXPECT_EQ(platform->ui.Texts(), std::vector<std::string>{path + " ﾌｧｲﾙを開けません。\n原因: " + c.cause});
     EXPECT_EQ(bi.業務名称(), "open case");
     EXPECT_EQ(bi.PathName(), "/work/open.VT2");
-    EXPECT_TRUE(bi.ModifyFlag());
+    EXPECT_TRUE(changes.Modified(bi));
     EXPECT_EQ(bi.SdGsw(), 1);
     EXPECT_EQ(bi.形状種類(), 3);
     EXPECT_EQ(Session::CurrentCase().FrontWallBarKind1[1][0], 3);
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
   DesignCase& bi = Session::CurrentCase();
-  EXPECT_THROW(ImportSiblingFile(bi, (tempDir / "missing.RQ2").string()), ImportError);
+  EXPECT_THROW(ImportSiblingFile(bi, changes, (tempDir / "missing.RQ2").string()), ImportError);
   EXPECT_EQ(bi.PathName(), "/work/open.VT2");
 }
 
 TEST_F(SiblingImport, TheDataPathTakesTheDataFileExtensionInAnyLetterCase) {
   DesignCase& bi = Session::CurrentCase();
-  EXPECT_EQ(ImportSiblingFile(bi, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
-  EXPECT_EQ(ImportSiblingFile(bi, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(bi, changes, Write(SiblingFile(), "b.rq2")), (tempDir / "b.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(bi, changes, " " + Write(SiblingFile(), "c.RQ2") + " "), (tempDir / "c.VT2").string());
   std::filesystem::create_directories(tempDir / "x.RQ2");
-  EXPECT_EQ(ImportSiblingFile(bi, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(bi, changes, Write(SiblingFile(), "x.RQ2/d.RQ2")), (tempDir / "x.RQ2" / "d.VT2").string());
 }
 
 // A sibling file in UTF-8 is read as UTF-8, and its byte-order mark
@@ -363,7 +363,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
     const auto path = tempDir / "u.RQ2";
     WriteBytes(path, text);
     DesignCase& bi = Session::CurrentCase();
-    EXPECT_EQ(ImportSiblingFile(bi, path.string()), (tempDir / "u.VT2").string());
+    EXPECT_EQ(ImportSiblingFile(bi, changes, path.string()), (tempDir / "u.VT2").string());
     EXPECT_EQ(bi.業務名称(), "\"岸壁 A\"");
     EXPECT_EQ(bi.設計基準仕様(), 1);
     EXPECT_EQ(bi.潮位(0), 1.8);
@@ -376,7 +376,7 @@ TEST_F(SiblingImport, AFileInUtf8IsReadAsUtf8) {
   for (const auto& line : f.Lines()) text += line + "\r\n";
   const auto path = tempDir / "v.RQ2";
   WriteBytes(path, text);
-  EXPECT_EQ(ImportSiblingFile(Session::CurrentCase(), path.string()), (tempDir / "v.VT2").string());
+  EXPECT_EQ(ImportSiblingFile(Session::CurrentCase(), changes, path.string()), (tempDir / "v.VT2").string());
   EXPECT_EQ(Session::CurrentCase().業務名称(), "\"𠮷野家の岸壁 A\"");
   EXPECT_EQ(platform->ui.Texts(),
             std::vector<std::string>{path.string() +

@@ -37,7 +37,7 @@ std::vector<Expect> Defaults() {
 
   // Flags.
   add("有効", [](DesignCase& b) { return B(b.有効()); }, 0.0);
-  add("ModifyFlag", [](DesignCase& b) { return B(b.ModifyFlag()); }, 0.0);
+  add("Edited", [](DesignCase& b) { return B(b.Edited()); }, 0.0);
   add("PrintFileFlag", [](DesignCase& b) { return B(b.PrintFileFlag()); }, 0.0);
 
   // Limit-state parameters.

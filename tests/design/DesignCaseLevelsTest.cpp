@@ -74,10 +74,10 @@ TEST_F(DesignCaseLevels, ChangePointsAndLayersOfTheEarthPressureProfiles) {
   DesignCase& bi = Session::CurrentCase();
   EXPECT_EQ(bi.土圧荷重変化点数(0), 3);  // four points, two layers
   EXPECT_DOUBLE_EQ(bi.土圧荷重層数(0), 2.0);
-  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(bi));
   bi.Set土圧荷重変化点数(1, 4);
   EXPECT_EQ(bi.荷重土圧数(1), 6);
-  EXPECT_TRUE(bi.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(bi));
   EXPECT_EQ(bi.土圧荷重変化点数(1), 4);
   EXPECT_DOUBLE_EQ(bi.土圧荷重層数(1), 3.0);
   EXPECT_EQ(bi.荷重土圧数(0), 4);
@@ -127,7 +127,7 @@ TEST_F(DesignCaseLevels, CounterfortForcesAreStoredWithoutMarkingAChange) {
   EXPECT_DOUBLE_EQ(bi.扶壁せん断(1, 2), 12.5);
   EXPECT_DOUBLE_EQ(bi.扶壁モーメント(0, 0), -7.25);
   EXPECT_DOUBLE_EQ(bi.扶壁モーメント(1, 2), 0.0);
-  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(bi));
   bi.FileNew();  // a new case keeps them
   EXPECT_DOUBLE_EQ(bi.扶壁せん断(1, 2), 12.5);
 }

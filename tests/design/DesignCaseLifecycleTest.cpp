@@ -14,7 +14,7 @@ TEST_F(DesignCaseLifecycle, OneInstanceCreatedOnFirstUse) {
   DesignCase& b = Session::CurrentCase();
   EXPECT_EQ(&a, &b);
   EXPECT_FALSE(a.有効());
-  EXPECT_FALSE(a.ModifyFlag());
+  EXPECT_FALSE(a.Edited());
   EXPECT_FALSE(a.PrintFileFlag());
 }
 
@@ -23,12 +23,12 @@ TEST_F(DesignCaseLifecycle, AChangedValueMarksTheCaseChangedAnEqualOneDoesNot) {
   bi.SetPrintFileFlag();
   Session::CurrentCase().ResultsValid = -1;
   bi.Set丸めSw(bi.丸めSw());
-  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(bi.Edited());
   EXPECT_TRUE(bi.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
 
   bi.Set丸めSw(1);
-  EXPECT_TRUE(bi.ModifyFlag());
+  EXPECT_TRUE(bi.Edited());
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 }
@@ -36,12 +36,12 @@ TEST_F(DesignCaseLifecycle, AChangedValueMarksTheCaseChangedAnEqualOneDoesNot) {
 TEST_F(DesignCaseLifecycle, FlagWritesHaveNoOtherEffect) {
   DesignCase& bi = Session::CurrentCase();
   Session::CurrentCase().ResultsValid = -1;
-  bi.SetModifyFlag(true);
+  bi.SetEdited(true);
   bi.SetPrintFileFlag(true);
   EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   EXPECT_TRUE(bi.PrintFileFlag());
   bi.FileNew();
-  EXPECT_FALSE(bi.ModifyFlag());
+  EXPECT_FALSE(bi.Edited());
   EXPECT_FALSE(bi.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 }

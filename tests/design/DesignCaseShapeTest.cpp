@@ -22,10 +22,10 @@ TEST_F(DesignCaseShape, OverallDepthAddsTheFootingOnlyWhereThereIsOne) {
   EXPECT_DOUBLE_EQ(b.寸法(3), 5.0);
 
   b.Set形状種類(2);
-  b.SetModifyFlag(false);
+  changes.TakeReference(b);
   EXPECT_DOUBLE_EQ(b.寸法(3), 3.5);
   EXPECT_EQ(b.寸法(7), 0.0);
-  EXPECT_FALSE(b.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(b));
   // The cleared length stays 0 when the footing comes back.
   b.Set形状種類(0);
   EXPECT_EQ(b.寸法(7), 0.0);
@@ -35,12 +35,12 @@ TEST_F(DesignCaseShape, OverallDepthAddsTheFootingOnlyWhereThereIsOne) {
 TEST_F(DesignCaseShape, FootingLengthsAreStoredForEveryShapeButReadZeroWithoutFooting) {
   DesignCase& b = Session::CurrentCase();
   b.Set形状種類(2);
-  b.SetModifyFlag(false);
+  changes.TakeReference(b);
   b.Set寸法(7, 1.5);
   b.Set寸法(8, 0.6);
   b.Set寸法(9, 0.2);
-  EXPECT_TRUE(b.ModifyFlag());
-  b.SetModifyFlag(false);
+  EXPECT_TRUE(changes.Modified(b));
+  changes.TakeReference(b);
   b.寸法(1);  // any read
   b.Set形状種類(1);
   EXPECT_EQ(b.寸法(7), 0.0);

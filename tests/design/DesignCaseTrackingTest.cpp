@@ -169,18 +169,18 @@ std::vector<Setter> Setters() {
 class DesignCaseTracking : public ProgramFixture {
  protected:
   // A case whose reports are written and whose engine results are valid.
-  static void Settle(DesignCase& b) {
-    b.SetModifyFlag(false);
+  void Settle(DesignCase& b) {
+    changes.TakeReference(b);
     b.SetPrintFileFlag();
     Session::CurrentCase().ResultsValid = -1;
   }
-  static void ExpectUnchanged(DesignCase& b, const std::string& what) {
-    EXPECT_FALSE(b.ModifyFlag()) << what;
+  void ExpectUnchanged(DesignCase& b, const std::string& what) {
+    EXPECT_FALSE(changes.Modified(b)) << what;
     EXPECT_TRUE(b.PrintFileFlag()) << what;
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1) << what;
   }
-  static void ExpectChanged(DesignCase& b, const std::string& what) {
-    EXPECT_TRUE(b.ModifyFlag()) << what;
+  void ExpectChanged(DesignCase& b, const std::string& what) {
+    EXPECT_TRUE(changes.Modified(b)) << what;
     EXPECT_FALSE(b.PrintFileFlag()) << what;
     EXPECT_EQ(Session::CurrentCase().ResultsValid, 0) << what;
   }
@@ -236,13 +236,13 @@ TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   b.Set寸法(1, 5.5);
   ExpectChanged(b, "H 5.5");
   b.Set寸法(1, 5.0);
-  EXPECT_FALSE(b.ModifyFlag()) << "H back to 5.0";
+  EXPECT_FALSE(changes.Modified(b)) << "H back to 5.0";
   EXPECT_FALSE(b.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 
   Settle(b);
   b.Set吊筋(4, 1.35);
-  EXPECT_FALSE(b.ModifyFlag()) << "the centre of gravity";
+  EXPECT_FALSE(changes.Modified(b)) << "the centre of gravity";
   EXPECT_FALSE(b.PrintFileFlag());
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 
@@ -251,17 +251,17 @@ TEST_F(DesignCaseTracking, ChangedMeansTheDataFileWouldDiffer) {
   Settle(b);
   const double pitch = Session::CurrentCase().FrontWallBarPitch[0][0];
   Session::CurrentCase().FrontWallBarPitch[0][0] = pitch + 125;
-  b.SetModifyFlag(true);
-  EXPECT_TRUE(b.ModifyFlag());
+  b.SetEdited(true);
+  EXPECT_TRUE(changes.Modified(b));
   Session::CurrentCase().FrontWallBarPitch[0][0] = pitch;
-  EXPECT_FALSE(b.ModifyFlag());
+  EXPECT_FALSE(changes.Modified(b));
 
   // A fresh case has no file to compare with until it is taken as one:
   // every change counts.
   b.FileNew();
   b.Set寸法(1, 5.0);
   b.Set寸法(1, 1e-10);
-  EXPECT_TRUE(b.ModifyFlag());
+  EXPECT_TRUE(changes.Modified(b));
 }
 
 TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
@@ -282,7 +282,7 @@ TEST_F(DesignCaseTracking, WhatIsNotPartOfTheCaseIsNeverAChange) {
   ExpectUnchanged(b, "a read that clears the footing lengths");
 
   // The flags themselves change nothing else.
-  b.SetModifyFlag(true);
+  b.SetEdited(true);
   b.SetPrintFileFlag(false);
   EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
 }

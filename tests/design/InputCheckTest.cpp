@@ -460,7 +460,7 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     b.Set形状種類(c.shape);
     b.Set寸法(14, c.lf);
     b.Set寸法(15, c.hf);
-    b.SetModifyFlag(false);
+    changes.TakeReference(b);
     platform->ui.messages.clear();
     // The check itself, a question, passes the case and changes nothing;
     // the window's and the calculate command's adjustment, with messages,
@@ -473,7 +473,7 @@ TEST_F(DesignCaseCheck, ShortCounterfortLengthsAreLengthenedToTheHaunch) {
     EXPECT_EQ(platform->ui.Texts(), c.messages);
     EXPECT_EQ(b.寸法(14), c.lfAfter);
     EXPECT_EQ(b.寸法(15), c.hfAfter);
-    EXPECT_EQ(b.ModifyFlag(), c.lfAfter != c.lf || c.hfAfter != c.hf);
+    EXPECT_EQ(changes.Modified(b), c.lfAfter != c.lf || c.hfAfter != c.hf);
   }
 }
 
@@ -500,7 +500,7 @@ TEST_F(DesignCaseCheck, EnteredCheckPositionsMoveToTheFront) {
       for (int i = 0; i < 4; ++i) b.Set検討前壁(i, c.front[i]);
       b.Set検討扶壁(0, c.cf[0]);
       b.Set検討扶壁(1, c.cf[1]);
-      b.SetModifyFlag(false);
+      changes.TakeReference(b);
       EXPECT_EQ(b.DataCheck(disp), 0);
       EXPECT_TRUE(b.有効());
       for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.front[i]) << "checked, item " << i;
@@ -510,7 +510,7 @@ TEST_F(DesignCaseCheck, EnteredCheckPositionsMoveToTheFront) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(b.検討前壁(i), c.frontAfter[i]) << "moved, item " << i;
       EXPECT_EQ(b.検討扶壁(0), c.cfAfter[0]);
       EXPECT_EQ(b.検討扶壁(1), c.cfAfter[1]);
-      EXPECT_FALSE(b.ModifyFlag());
+      EXPECT_FALSE(changes.Modified(b));
     }
   }
 }
@@ -591,7 +591,7 @@ TEST_F(DesignCaseCheck, PositionsMoveUpWithTheirBars) {
         std::vector<double> front[4], cf[3];
         for (std::int16_t i = 0; i <= 3; ++i) front[i] = FrontWallBars(b, i);
         for (std::int16_t k = 0; k <= 2; ++k) cf[k] = CounterfortBars(b, k);
-        b.SetModifyFlag(false);
+        changes.TakeReference(b);
         Session::CurrentCase().ResultsValid = -1;
 
         b.MoveUpFrontWallPositions();
@@ -600,7 +600,7 @@ TEST_F(DesignCaseCheck, PositionsMoveUpWithTheirBars) {
         if (c.cfFrom[1] == 2) {
           EXPECT_EQ(b.検討扶壁(0), c.cf[1]);
         }
-        EXPECT_FALSE(b.ModifyFlag());
+        EXPECT_FALSE(changes.Modified(b));
         const bool moved = c.from[1] != 1 || c.cfFrom[1] != 1;
         EXPECT_EQ(Session::CurrentCase().ResultsValid, moved ? 0 : -1);
       }

@@ -39,7 +39,7 @@ class CaseDataCheck : public ReportFixture {
     Session::SetProgramFolder(tempDir);
     MakeValidCase(shape);
     std::string path = (tempDir / "case.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block())));
+    ASSERT_TRUE(SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block())));
     auto lines = ReadLinesOf(path);
     for (const ItemEdit& e : edits) {
       ASSERT_GE(lines.size(), static_cast<std::size_t>(e.line));
@@ -53,7 +53,7 @@ class CaseDataCheck : public ReportFixture {
       lines[e.line - 1] = edited;
     }
     WriteLines(path, lines);
-    ASSERT_TRUE(LoadDataFile(Block(), path));
+    ASSERT_TRUE(LoadDataFile(Block(), changes, path));
     platform->ui.messages.clear();
   }
   // The check before the calculation passes the case open: valid, and no

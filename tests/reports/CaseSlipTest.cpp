@@ -237,12 +237,12 @@ TEST_F(CaseSlip, AHaunchInMillimetresLeavesTheCounterfortLengthsAsEntered) {
     SCOPED_TRACE(r.sh);
     Fresh([&] { MakeValidCase({0, 0, 1, 0}); });
     Block().Set寸法(13, r.sh);
-    Block().SetModifyFlag(false);
+    changes.TakeReference(Block());
     EXPECT_FALSE(Calculate());
     EXPECT_EQ(Texts(), std::vector<std::string>{r.message});
     EXPECT_EQ(Block().寸法(14), 0.5);
     EXPECT_EQ(Block().寸法(15), 0.5);
-    EXPECT_FALSE(Block().ModifyFlag());
+    EXPECT_FALSE(changes.Modified(Block()));
   }
 }
 

@@ -275,10 +275,11 @@ class CaseSweep : public ReportFixture {
     ASSERT_TRUE(baseline.has_value());
 
     Walk walk;
+    const DesignCase::FileFields stored = b.StoredFields();
     walk.StartAt(1);
-    DataFileLayout::Header(walk, b);
+    DataFileLayout::Header(walk, stored);
     walk.StartAt(3);
-    DataFileLayout::Body(walk, b);
+    DataFileLayout::Body(walk, stored);
     const std::vector<CheckInput> all = check_input_value::AllInputs();
 
     const std::vector<double> values = Values(walk.fields);

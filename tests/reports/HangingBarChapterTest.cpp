@@ -331,7 +331,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋k(0.001);
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
-    Block().SetModifyFlag(false);
+    changes.TakeReference(Block());
     const auto failure = ReportRun::WriteReport();
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
@@ -344,7 +344,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     EXPECT_EQ(Dialogs().size(), r.chapter ? 1u : 0u);
     if (!r.chapter) {
       EXPECT_DOUBLE_EQ(Block().吊筋(4), 9.999);
-      EXPECT_FALSE(Block().ModifyFlag());
+      EXPECT_FALSE(changes.Modified(Block()));
       EXPECT_FALSE(std::filesystem::exists(PrintPath("VT_702.PZK")));
     }
   }
@@ -433,16 +433,16 @@ TEST_F(HangingBarChapterTest, StoringTheCentreOfGravityMarksTheCaseChangedOnce) 
   Run();
   // The first calculation stores 1.265 over 0: a change of the case.
   EXPECT_DOUBLE_EQ(Block().吊筋(4), 1.265);
-  EXPECT_TRUE(Block().ModifyFlag());
+  EXPECT_TRUE(changes.Modified(Block()));
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   // The calculate command marks the report current at its end.
   EXPECT_TRUE(Block().PrintFileFlag());
 
-  Block().SetModifyFlag(false);
+  changes.TakeReference(Block());
   Session::CurrentCase().ResultsValid = -1;
   Block().SetPrintFileFlag(false);
   Run();
-  EXPECT_FALSE(Block().ModifyFlag());
+  EXPECT_FALSE(changes.Modified(Block()));
   EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   EXPECT_TRUE(Block().PrintFileFlag());
 }
@@ -458,7 +458,7 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
   Block().Set吊筋(2, 0);
   Run();
   std::string path = (tempDir / "second.VT2").string();
-  SaveDataFile(Block(), path, BaseSlabMomentsForTextExport(Block()));
+  SaveDataFile(Block(), changes, path, BaseSlabMomentsForTextExport(Block()));
   const auto lines = TextFile::ReadLines(tempDir / "second.LDW");
   ASSERT_TRUE(lines.has_value());
   EXPECT_TRUE(HasLine(*lines, "0,0,\"前壁側－径、埋込長(cm)\""));

@@ -89,7 +89,7 @@ void ReportFixture::MakeValidCase(const CaseShape& c) {
   ASSERT_EQ(b.DataCheck(true), 0);
   ASSERT_TRUE(b.有効());
   ASSERT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();
-  b.SetModifyFlag(false);
+  changes.TakeReference(b);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
 }
 

@@ -294,7 +294,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   for (const std::string& part : {failure->step, failure->file, failure->cause})
     EXPECT_NE(message.find(part), std::string::npos) << message;
   EXPECT_FALSE(Block().PrintFileFlag());
-  EXPECT_FALSE(Block().ModifyFlag());
+  EXPECT_FALSE(changes.Modified(Block()));
   EXPECT_DOUBLE_EQ(Block().寸法(0), 4.0);
   // What was written before the failure stays; nothing after it is written.
   EXPECT_EQ(PdtFiles(), (std::set<std::string>{"PRINT01.PDT"}));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "datafile/ChangeTracking.h"
 #include "platform/Fakes.h"
 
 class ProgramFixture : public ::testing::Test {
@@ -17,6 +18,10 @@ class ProgramFixture : public ::testing::Test {
 
   std::filesystem::path tempDir;
   std::unique_ptr<Platform::FakePlatform> platform;
+  // Whether the case under test differs from the file it was read from,
+  // saved as or taken as (the main window keeps the one of the session's
+  // case).
+  ChangeTracking changes;
 };
 
 // Death tests in the same binary must use the thread-safe style.

@@ -320,7 +320,7 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
     }
   }
   // The results stay valid: the member is checked again at once.
-  B().SetModifyFlag(true);
+  B().SetEdited(true);
   B().SetPrintFileFlag(false);
   Recheck(static_cast<int>(e.member));
 }

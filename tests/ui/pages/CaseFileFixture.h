@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/TextFile.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "ui/pages/PagesFixture.h"
 #include "program/TextExportInputs.h"
@@ -28,7 +29,8 @@ class CaseFileFixture : public PagesFixture {
     }
     BuildCase();
     wholeCase = (tempDir / "whole.VT2").string();
-    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+    ChangeTracking changes;
+    ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, wholeCase, BaseSlabMomentsForTextExport(Session::CurrentCase())));
     Session::DiscardCurrentCase();
     StartWindow();
     GuiSupport::ShowActive(W());

@@ -29,7 +29,7 @@ class Frm2002 : public PagesFixture {
     b.SetT_(100);
     b.SetDk(0.5);
     b.SetD0(200);
-    b.SetModifyFlag(false);
+    W().caseChanges.TakeReference(b);
   }
   DesignCase& B() { return Session::CurrentCase(); }
   // The dialog shown as the button shows it, but without waiting in it.
@@ -78,7 +78,7 @@ TEST_F(Frm2002, LeavingABoxShowsANumberInItsMask) {
   EXPECT_EQ(B().T_(), 100.0);
   EXPECT_EQ(B().C0(2), 2.5);
   EXPECT_EQ(B().Dk(), 0.5) << "a text that is no number is refused and changes nothing";
-  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(B()));
   EXPECT_EQ(d->result(), QDialog::Accepted);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Frm2002, EnterStoresWhatStandsAndCloses) {
 TEST_F(Frm2002, OkWithoutEditsChangesNothing) {
   auto d = Open();
   Click(d->cmdOK);
-  EXPECT_FALSE(B().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
 
 TEST_F(Frm2002, EscapeFromTheButtonOfPageZeroChangesNothing) {
@@ -102,7 +102,7 @@ TEST_F(Frm2002, EscapeFromTheButtonOfPageZeroChangesNothing) {
   ClickOption("opt設計手法", 1);
   ShowPage(0, 2);
   ClickOption("O2002", 1);
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   bool seen = false;
   QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<ChlorideDialog*>(QApplication::activeModalWidget());
@@ -118,7 +118,7 @@ TEST_F(Frm2002, EscapeFromTheButtonOfPageZeroChangesNothing) {
   Click(Find<QPushButton>("cmd2002"));
   EXPECT_TRUE(seen);
   EXPECT_EQ(B().Clim(), 1.2);
-  EXPECT_FALSE(B().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ class LimitStateBoxValues : public LimitStatePageFixture {
   }
   // The case as saved: unchanged, its report written.
   void Unchanged() {
-    B().SetModifyFlag(false);
+    W().caseChanges.TakeReference(B());
     B().SetPrintFileFlag(true);
   }
 };
@@ -70,7 +70,7 @@ TEST_F(LimitStateBoxValues, PassingThroughAPitchBoxStoresNothing) {
     EXPECT_EQ(p.stored(), 175.5);
     EXPECT_EQ(BoxText(p.box), "175.5");
     EXPECT_EQ(BoxText(p.twin), "175.5");
-    EXPECT_FALSE(B().ModifyFlag());
+    EXPECT_FALSE(W().caseChanges.Modified(B()));
     EXPECT_TRUE(B().PrintFileFlag());
     EXPECT_TRUE(Messages().empty());
     p.stored() = held;
@@ -135,7 +135,7 @@ TEST_F(LimitStateBoxValues, ATypedValueNotLeftIsWhatTheCommandsTake) {
         EXPECT_TRUE(B().PrintFileFlag());
         EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
       } else {
-        EXPECT_TRUE(B().ModifyFlag());
+        EXPECT_TRUE(W().caseChanges.Modified(B()));
         EXPECT_TRUE(Messages().empty());
       }
     }

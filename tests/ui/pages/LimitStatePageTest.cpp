@@ -121,7 +121,7 @@ class LimitStateEditors : public LimitStatePageFixture {
     OpenWholeCase();
     ShowPage(5);
     ASSERT_TRUE(Tabs().isVisible());
-    B().SetModifyFlag(false);
+    W().caseChanges.TakeReference(B());
     B().SetPrintFileFlag(true);
   }
   // A mark in a value cell of each grid that a re-run of its member
@@ -131,7 +131,7 @@ class LimitStateEditors : public LimitStatePageFixture {
   }
   bool Rerun(const char* grid) { return Cell(grid, 2, 1) != "mark"; }
   void ExpectChanged(bool changed) {
-    EXPECT_EQ(B().ModifyFlag(), changed);
+    EXPECT_EQ(W().caseChanges.Modified(B()), changed);
     EXPECT_EQ(B().PrintFileFlag(), !changed);
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
   }
@@ -152,7 +152,7 @@ TEST_F(LimitStateEditors, CounterfortKindStoredInBothTwinsAndRechecked) {
   ExpectChanged(true);
 
   // The stored kind typed again changes nothing.
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   B().SetPrintFileFlag(true);
   Mark();
   Enter("txtFlexG_FhkS(1)", "22");
@@ -252,13 +252,13 @@ TEST_F(LimitStateEditors, PitchesAndCounts) {
   ExpectChanged(true);
 
   // A pitch typed as stored changes nothing and runs nothing.
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   ShowTab(0);
   Mark();
   Enter("txtFlexG_Mae(4)", "150");
   EXPECT_EQ(BoxText("txtFlexG_Mae(0)"), "150");
   EXPECT_FALSE(Rerun("GAM_mae"));
-  EXPECT_FALSE(B().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
 
 // A count past any layer's bars (and past the count field's 16-bit range)
@@ -294,7 +294,7 @@ TEST_F(LimitStateEditors, ACalculationErrorNamesTheMember) {
   ExpectOnlyFiniteNumbers();
   // The stored results no longer count as the case's.
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
-  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(B()));
   EXPECT_TRUE(G("GAM_mae").Redraw());
 }
 
@@ -380,10 +380,10 @@ TEST_F(LimitStatePage, OpeningACaseShowsItsBarChoices) {
   Session::CurrentCase().CounterfortBarCount[1][0] = 2.5;
   Session::CurrentCase().JointBarPitch[1] = 175.5;
   std::string other = (tempDir / "other.VT2").string();
-  ASSERT_TRUE(SaveDataFile(B(), other, BaseSlabMomentsForTextExport(B())));
+  ASSERT_TRUE(SaveDataFile(B(), W().caseChanges, other, BaseSlabMomentsForTextExport(B())));
   // The window's case: the bars of a new case, and a question to answer.
   WholeCaseFooting::Set(1);
-  B().SetModifyFlag(true);
+  B().SetEdited(true);
   platform->ui.Answer(Platform::Answer::No);
   Choose(other);
   W().mnuOpen->trigger();

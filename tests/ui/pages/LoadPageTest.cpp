@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/Numerics.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 #include "datafile/DataFileTestSupport.h"
 #include "design/DesignCase.h"
@@ -299,7 +300,8 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   DesignCase read;
-  LoadDataFile(read, path);
+  ChangeTracking changes;
+  LoadDataFile(read, changes, path);
   EXPECT_EQ(read.荷重土圧数(0), 4);
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(read.荷重土圧(i, 16), value[i]) << i;
@@ -499,7 +501,8 @@ TEST_F(LoadPage, ACaseWithAnEmptyCellIsSavedAsItWasOpened) {
     c.Set荷重土圧数(0, 8);
     c.Set荷重土圧(6, 16, 7.5);
     c.Set荷重土圧数(0, 4);
-    ASSERT_TRUE(SaveDataFile(c, path, BaseSlabMomentsForTextExport(c)));
+    ChangeTracking changes;
+    ASSERT_TRUE(SaveDataFile(c, changes, path, BaseSlabMomentsForTextExport(c)));
   }
   const std::string before = datafile_test::ReadBytes(path);
   Choose(path);

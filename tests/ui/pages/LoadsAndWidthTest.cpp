@@ -125,7 +125,7 @@ TEST_F(LoadsAndWidth, ABlankReactionIsShownSavedAndOpenedBlank) {
   GuiSupport::ProcessEvents();
   // Every page shown once: each copies the pages into the case and back.
   for (int page : {2, 1, 0, 3, 2}) ShowPage(page, page == 2 ? 3 : -1);
-  EXPECT_FALSE(B().ModifyFlag()) << "opening and showing the case changes nothing it holds";
+  EXPECT_FALSE(W().caseChanges.Modified(B())) << "opening and showing the case changes nothing it holds";
   // (The cell under a grid's editor shows the editor's text, padded.)
   FlexGrid* r = L().grd荷重地盤反力;
   auto cell = [](const FlexGrid* g, int row, int col) { return g->TextMatrix(row, col).trimmed().toStdString(); };

@@ -7,6 +7,7 @@
 #include "design/Session.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PagesFixture.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST_F(ReinforcementBoxes, ANumberTooLargeToKeepLeavesTheStoredValueThroughASave
   EXPECT_EQ(Text("txt吊筋t"), " 3");
   // What the file holds is what the case holds.
   DesignCase read;
-  LoadDataFile(read, path);
+  ChangeTracking changes;
+  LoadDataFile(read, changes, path);
   EXPECT_EQ(read.吊筋t(), 3);
   EXPECT_EQ(read.前壁鉄筋ピッチ(0), 125);
 }

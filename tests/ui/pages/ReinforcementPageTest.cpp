@@ -14,6 +14,7 @@
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/ReinforcementPageFixture.h"
+#include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
 
 namespace {
@@ -314,11 +315,11 @@ TEST_F(ReinforcementPage, StoringMarksOnlyWhatChanged) {
   ShowPage(1);
   ClickOption("opt扶壁数", 0);
   ShowPage(5);
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   Enter("txt前壁鉄筋ピッチ(0)", "200");
-  EXPECT_FALSE(B().ModifyFlag()) << "left unchanged";
+  EXPECT_FALSE(W().caseChanges.Modified(B())) << "left unchanged";
   Enter("txt前壁鉄筋ピッチ(0)", "180");
-  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(B()));
   EXPECT_EQ(B().前壁鉄筋ピッチ(0), 180);
   EXPECT_EQ(B().前壁鉄筋ピッチ海側(0), 250);
   EXPECT_EQ(Text("txt前壁鉄筋ピッチ(4)").toStdString(), "250");
@@ -414,7 +415,8 @@ TEST_F(ReinforcementPage, AKindTheBoxCannotShowStaysUntilABarIsChosen) {
   W().tlbMain->Button(W().tlbMain->IndexOf("Save"))->trigger();
   GuiSupport::ProcessEvents();
   DesignCase read;
-  LoadDataFile(read, wholeCase);
+  ChangeTracking changes;
+  LoadDataFile(read, changes, wholeCase);
   EXPECT_EQ(read.前壁鉄筋種別(0, 0), 13);
   for (int run = 0; run < 2; ++run) {
     platform->ui.messages.clear();

@@ -83,17 +83,17 @@ TEST_F(Transfer, AValueBeyondItsMaskIsStoredAsShownAndMarksTheCaseChanged) {
   B().SetFck(24.06);
   B().Set形状標高(0, 1.23456);
   DataToForm(Pages());
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   EXPECT_EQ(Text("txtTokusei(0)"), "24.1");
   EXPECT_EQ(Text("txt形状標高(0)"), "  +1.235");
   ShowPage(1);
   EXPECT_EQ(B().Fck(), 24.1);
   EXPECT_EQ(B().形状標高(0), 1.235);
-  EXPECT_TRUE(B().ModifyFlag());
+  EXPECT_TRUE(W().caseChanges.Modified(B()));
   // Unchanged controls change nothing at the next switch.
-  B().SetModifyFlag(false);
+  W().caseChanges.TakeReference(B());
   ShowPage(3);
-  EXPECT_FALSE(B().ModifyFlag());
+  EXPECT_FALSE(W().caseChanges.Modified(B()));
 }
 
 TEST_F(Transfer, FatigueAndOtherBoxlessFactorsPassThrough) {

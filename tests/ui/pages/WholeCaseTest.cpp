@@ -133,11 +133,11 @@ TEST_F(WholeCase, SavedOpenedAndShownAgain) {
   W().tlbMain->Button(W().tlbMain->IndexOf("New"))->trigger();
   GuiSupport::ProcessEvents();
   EXPECT_EQ(Text("txt業務名称").toStdString(), DesignCase().業務名称());
-  if (B().ModifyFlag()) platform->ui.Answer(Platform::Answer::No);
+  if (W().caseChanges.Modified(B())) platform->ui.Answer(Platform::Answer::No);
   Choose(path);
   W().tlbMain->Button(W().tlbMain->IndexOf("Open"))->trigger();
   ShowPage(3);
-  EXPECT_FALSE(B().ModifyFlag()) << "a case saved from the pages reopens unchanged";
+  EXPECT_FALSE(W().caseChanges.Modified(B())) << "a case saved from the pages reopens unchanged";
 
   const QMap<QString, QString> after = Shown();
   for (auto it = before.begin(); it != before.end(); ++it)

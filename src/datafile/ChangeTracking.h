@@ -1,0 +1,32 @@
+// Whether a case differs from the data file it was opened from, saved as
+// or made as (its reference): the data file the case would be written as
+// differs from the reference's. An edit of the case (DesignCase::Edited)
+// raises the question, which compares the two files' texts only when it is
+// asked (the save question), so a value typed and typed back again leaves
+// the case unchanged, as does a change of a value the file does not hold
+// (a result the report stores).
+//
+// One instance goes with each case whose changes matter: the main window
+// keeps the one of the session's case beside the case's file.
+#pragma once
+
+#include <string>
+
+class DesignCase;
+
+class ChangeTracking {
+ public:
+  // The case as it stands becomes the reference and its edits are
+  // forgotten (a new case as the pages first show it; opening, saving and
+  // importing a file do the same). A case the file cannot hold has no
+  // reference: every edit then counts.
+  void TakeReference(DesignCase& c);
+  // The case counts as changed and has no reference (a case opened with
+  // values its file could not give, which is not the file's).
+  void DropReference(DesignCase& c);
+  bool Modified(const DesignCase& c) const;
+
+ private:
+  // The data file's text of the reference; empty while there is none.
+  std::string referenceText_;
+};
