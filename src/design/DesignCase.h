@@ -722,14 +722,14 @@ class DesignCase {
   // Wave pull-back pressure at a level.
   double 荷重引波圧2(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
-  double 荷重土圧Max(std::int32_t item);
-  double 荷重残留水圧Max();
-  double 荷重引波圧Max();
+  double 荷重土圧Max(std::int32_t item) const;
+  double 荷重残留水圧Max() const;
+  double 荷重引波圧Max() const;
   // Scale value of the screen load sketch.
-  double 荷重土圧Max模式図(std::int32_t item);
+  double 荷重土圧Max模式図(std::int32_t item) const;
   // Largest toe value of the ground reaction among the normal case and the
   // chosen second case.
-  double 荷重地盤max();
+  double 荷重地盤max() const;
 
   // ---------------------------------------------------------------- base-slab and footing loads
   // (SlabLoads.cpp)
@@ -738,7 +738,7 @@ class DesignCase {
   double 揚圧力(double PosX);
   double 揚圧力G(double PosX);
   // Ground reaction of the key's column; 0 for any other key.
-  double 地盤反力(double PosX, std::int32_t item);
+  double 地盤反力(double PosX, std::int32_t item) const;
   // Net upward load on the footing.
   double フーチング合成荷重(double PosX, std::int32_t item);
   // Load from above on the base slab at check position NP (0-8), negative

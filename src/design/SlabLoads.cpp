@@ -41,7 +41,7 @@ double DesignCase::揚圧力G(double PosX) {
   return RoundResult(UpliftAt(PosX, 荷重揚圧力G(0), 荷重揚圧力G(1), 寸法(3)), 0.001);
 }
 
-double DesignCase::地盤反力(double PosX, std::int32_t item) {
+double DesignCase::地盤反力(double PosX, std::int32_t item) const {
   if (item != 16 && item != 32 && item != 64 && item != 272) return 0;
   const double q1 = 荷重地盤反力(0, item);
   const double q2 = 荷重地盤反力(1, item);
