@@ -59,7 +59,7 @@ void BM_DrawGeneralSketch(benchmark::State& state) {
   PullBackCase();
   CanvasWidget canvas;
   canvas.resize(900, 500);
-  for (auto _ : state) LoadSketch::DrawGeneralSketch(canvas, 1);
+  for (auto _ : state) LoadSketch::DrawGeneralSketch(Session::CurrentCase(), canvas, 1);
   ProgramState::ResetProgram();
 }
 BENCHMARK(BM_DrawGeneralSketch)->Unit(benchmark::kMillisecond);

@@ -132,7 +132,7 @@ std::optional<std::string> AskSaveName(MainWindow& w, std::string proposed, std:
 // with a character the code page cannot hold (it would be written as "?")
 // is named with its characters and nothing is saved.
 bool TextsWritable(MainWindow& w) {
-  const DesignCase& c = Session::CurrentCase();
+  const DesignCase& c = w.Case();
   PageConditions& p = *w.Pages().conditions;
   const std::pair<std::string, TextBox*> texts[] = {
       {c.業務名称(), p.txt業務名称}, {c.鉄筋Type(0), p.txt鉄筋[0]}, {c.鉄筋Type(1), p.txt鉄筋[1]},
@@ -186,7 +186,7 @@ bool SaveUnder(MainWindow& w, std::string path) {
   FormToData(w.Pages());
   TextFile::Folder folder = FolderOf(DataFilePathForSave(path));
   TextFile::FileLook written;
-  if (!SaveDataFile(Session::CurrentCase(), w.caseChanges, path, BaseSlabMomentsForTextExport(Session::CurrentCase()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
+  if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
   w.caseLook = written;
@@ -216,7 +216,7 @@ void SplitPath(const std::string& path, std::string& folder, std::string& name) 
 }
 
 bool AskToSave(MainWindow& w) {
-  if (!w.caseChanges.Modified(Session::CurrentCase())) return true;
+  if (!w.caseChanges.Modified(w.Case())) return true;
   switch (Platform::MsgBox("データは変更されています。保存しますか", Platform::Buttons::YesNoCancel,
                            Platform::Icon::None, Session::AppTitle)) {
     case Platform::Answer::Yes:
@@ -230,7 +230,7 @@ bool AskToSave(MainWindow& w) {
 
 void CmdFileNew(MainWindow& w) {
   if (!AskToSave(w)) return;
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = w.Case();
   c.FileNew();
   w.caseFile.clear();
   w.caseFolder = {};
@@ -266,7 +266,7 @@ void CmdFileOpen(MainWindow& w) {
   std::string newPath;
   TextFile::ReadPlace place;
   try {
-    newPath = ImportSiblingFile(Session::CurrentCase(), w.caseChanges, path, &place);
+    newPath = ImportSiblingFile(w.Case(), w.caseChanges, path, &place);
   } catch (const ImportError&) {
     return;  // the import has named the file
   }
@@ -280,7 +280,7 @@ void CmdFileOpen(MainWindow& w) {
 }
 
 void OpenDataFile(MainWindow& w, const std::string& path) {
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = w.Case();
   // The file is read through the folder handle its walk opened: the case
   // is saved into that folder, with no more rights than the file read had
   // (what the open file told, never a second look at its name).
@@ -299,7 +299,7 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
 bool CmdFileSave(MainWindow& w) {
   FormToData(w.Pages());
   if (!TextsWritable(w)) return false;
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = w.Case();
   if (c.PathName() != kUntitled) {
     std::string path = c.PathName();
     // A case read from another file (a sibling program's, one of the
@@ -366,7 +366,7 @@ bool CmdFileSave(MainWindow& w) {
 
 bool CmdFileSaveAs(MainWindow& w) {
   if (!TextsWritable(w)) return false;
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = w.Case();
   if (c.PathName() != kUntitled && TextFile::HasExtension(c.PathName(), ".ZAV"))
     c.SetPathName(DataFilePathForSave(c.PathName()));
   std::string folder, name;

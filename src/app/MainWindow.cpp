@@ -55,7 +55,7 @@ class BusyPointer {
 
 }  // namespace
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : case_(Session::CurrentCase()) {
   setObjectName("frmMain");
   setWindowTitle(QString::fromStdString(Session::AppTitle));
   PageState::CurrentPage = -1;
@@ -64,7 +64,7 @@ MainWindow::MainWindow() {
   Numerics::MathInit();
 
   BuildMainToolbar();
-  pages_ = new InputPages(this);
+  pages_ = new InputPages(this, case_);
   BuildMenus();
   pages_->SetCommandTargets(tlbMain, mnuPrint, mnuCal);
   pages_->ShowRefusedInput = [this](const CheckInput& input) { return InputPlaces::ShowInput(*pages_, input); };
@@ -170,7 +170,7 @@ void MainWindow::Load() {
   splash.show();
   splash.repaint();
 
-  Session::CurrentCase().ResultsValid = 0;
+  case_.ResultsValid = 0;
 
   // 800 x 600 pixels, centred on the screen.
   resize(800, 600);
@@ -201,7 +201,7 @@ void MainWindow::Load() {
   // Page 0 is shown without its refresh; its picture is shown with it, for
   // the shape type the transfer selected.
   PageBitmaps::ShowKeijyoPicture(p.conditions->pic形状寸法, p.shape->opt形状種類);
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = case_;
   p.SetMainCaption(c.PathName());
   caseChanges.TakeReference(c);
 
@@ -277,7 +277,7 @@ void MainWindow::mnuPrint_Click() { PrintCommand::OpenPrintViewer(*this); }
 void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = case_;
   c.LengthenCounterfortToHaunch();
   c.DataCheck(true);
   DataToForm(*pages_);
@@ -389,7 +389,7 @@ void MainWindow::mnuCalRun_Click() {
   }
   // A case name with characters the report cannot print is printed with
   // their codes: said once for each name.
-  const std::string& pathName = Session::CurrentCase().PathName();
+  const std::string& pathName = case_.PathName();
   const std::string printed = ReportFiles::ReportTitleOf(pathName);
   if (printed != ReportFiles::DataTitleOf(pathName) && toldUnprintableName_ != pathName) {
     toldUnprintableName_ = pathName;

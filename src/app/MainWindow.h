@@ -12,6 +12,7 @@
 #include "datafile/ChangeTracking.h"
 #include "reports/ReportRun.h"
 
+class DesignCase;
 class InputPages;
 class QAction;
 class QMenu;
@@ -35,6 +36,9 @@ class MainWindow : public QMainWindow {
   void Load();
 
   InputPages& Pages() { return *pages_; }
+  // The session's one design case, which the window holds and hands down
+  // to its pages, grids and sketches and to the file commands.
+  DesignCase& Case() { return case_; }
 
   // The status bar says for as long as the program runs that it holds no
   // single-instance lock (no place for one could be had): a second start
@@ -122,6 +126,7 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  DesignCase& case_;
   void BuildMenus();
   void BuildMainToolbar();
   void tlbMain_ButtonClick(const QString& key);

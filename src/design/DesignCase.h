@@ -715,14 +715,14 @@ class DesignCase {
   // Wave pull-back pressure at a level.
   double 荷重引波圧2(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
-  double 荷重土圧Max(std::int32_t item);
-  double 荷重残留水圧Max();
-  double 荷重引波圧Max();
+  double 荷重土圧Max(std::int32_t item) const;
+  double 荷重残留水圧Max() const;
+  double 荷重引波圧Max() const;
   // Scale value of the screen load sketch.
-  double 荷重土圧Max模式図(std::int32_t item);
+  double 荷重土圧Max模式図(std::int32_t item) const;
   // Largest toe value of the ground reaction among the normal case and the
   // chosen second case.
-  double 荷重地盤max();
+  double 荷重地盤max() const;
 
   // ---------------------------------------------------------------- base-slab and footing loads
   // (SlabLoads.cpp)

@@ -39,8 +39,9 @@ void ResetOffsetX() {
   OffsetXOn = 0;
 }
 
-void ComputeOffsetX() {
-  DesignCase& b = CurrentCase();
+void ComputeOffsetX() { ComputeOffsetX(CurrentCase()); }
+
+void ComputeOffsetX(const DesignCase& b) {
   const double a = b.寸法(3) - b.寸法(7) - b.寸法(5) - b.寸法(14);
   const double h = b.寸法(1) - b.寸法(2) - b.寸法(15);
   const double c = b.寸法(13) - b.寸法(15);

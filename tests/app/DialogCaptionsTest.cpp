@@ -39,7 +39,7 @@ TEST_F(DialogCaptions, EveryCaptionOfEveryDialogFits) {
     std::unique_ptr<QDialog> dialog;
   };
   std::vector<Shown> dialogs;
-  dialogs.push_back({"ChlorideDialog", std::make_unique<ChlorideDialog>(&W())});
+  dialogs.push_back({"ChlorideDialog", std::make_unique<ChlorideDialog>(&W(), W().Case())});
   dialogs.push_back({"FrontWallHangingBarDialog", std::make_unique<FrontWallHangingBarDialog>(&W(), wall)});
   dialogs.push_back({"CounterfortHangingBarDialog", std::make_unique<CounterfortHangingBarDialog>(&W(), both)});
   dialogs.push_back({"AboutWindow", std::make_unique<AboutWindow>(&W())});

@@ -8,7 +8,6 @@
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
@@ -33,7 +32,7 @@ double Read(const TextBox* box) {
 
 }  // namespace
 
-ChlorideDialog::ChlorideDialog(QWidget* owner) : QDialog(owner) {
+ChlorideDialog::ChlorideDialog(QWidget* owner, DesignCase& designCase) : QDialog(owner), case_(designCase) {
   setObjectName("ChlorideDialog");
   setWindowTitle("2002年制定詳細設定");
   setFixedSize(Twips::ToPixelsX(8310), Twips::ToPixelsY(5070));
@@ -121,8 +120,8 @@ ChlorideDialog::ChlorideDialog(QWidget* owner) : QDialog(owner) {
   Load();
 }
 
-void ChlorideDialog::Show(QWidget* owner) {
-  ChlorideDialog dialog(owner);
+void ChlorideDialog::Show(QWidget* owner, DesignCase& designCase) {
+  ChlorideDialog dialog(owner, designCase);
   if (const QScreen* screen = owner ? owner->screen() : nullptr) {
     QRect r = dialog.frameGeometry();
     r.moveCenter(screen->availableGeometry().center());
@@ -132,7 +131,7 @@ void ChlorideDialog::Show(QWidget* owner) {
 }
 
 void ChlorideDialog::Load() {
-  const DesignCase& b = Session::CurrentCase();
+  const DesignCase& b = case_;
   txt_I[0]->setText(Q(FormatNumber(b.Clim(), MaskI(0))));
   txt_I[1]->setText(Q(FormatNumber(b.Gcl(), MaskI(1))));
   for (int i = 0; i < 6; ++i) txtC0[i]->setText(Q(FormatNumber(b.C0(i), kMaskC0)));
@@ -142,7 +141,7 @@ void ChlorideDialog::Load() {
 }
 
 void ChlorideDialog::Store() {
-  DesignCase& b = Session::CurrentCase();
+  DesignCase& b = case_;
   b.SetClim(Read(txt_I[0]));
   b.SetGcl(Read(txt_I[1]));
   for (int i = 0; i < 6; ++i) b.SetC0(i, Read(txtC0[i]));

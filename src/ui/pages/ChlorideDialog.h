@@ -7,16 +7,18 @@
 #include <QDialog>
 #include <array>
 
+class DesignCase;
 class QPushButton;
 class TextBox;
 
 class ChlorideDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ChlorideDialog(QWidget* owner);
+  ChlorideDialog(QWidget* owner, DesignCase& designCase);
 
-  // Opens the dialog modally over owner, centred on owner's screen.
-  static void Show(QWidget* owner);
+  // Opens the dialog for designCase modally over owner, centred on owner's
+  // screen.
+  static void Show(QWidget* owner, DesignCase& designCase);
 
   // txt_I: 0 Clim, 1 γcl, 3 t, 4 Dk, 5 D0 (there is no box 2).
   std::array<TextBox*, 6> txt_I{};
@@ -27,4 +29,5 @@ class ChlorideDialog : public QDialog {
  private:
   void Load();
   void Store();
+  DesignCase& case_;
 };

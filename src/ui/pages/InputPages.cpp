@@ -74,7 +74,8 @@ const PageEntry kPageEntries[InputPages::kPages] = {
 
 }  // namespace
 
-InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
+InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
+    : QWidget(window), PageHost(designCase), window_(window) {
   // The pages and the panel below them in a frame that scrolls when the
   // window is lower (or narrower) than they are: on a laptop's screen the
   // panel is reached by scrolling, never cut off.
@@ -138,14 +139,14 @@ InputPages::InputPages(QMainWindow* window) : QWidget(window), window_(window) {
   // Every page exists before any handler runs: the handlers of one page
   // reach the controls of others.
   PageHost& form = *this;
-  conditions_ = std::make_unique<PageConditions>(form);
-  shape_ = std::make_unique<PageShape>(form);
-  loads_ = std::make_unique<PageLoads>(form);
-  positions_ = std::make_unique<PagePositions>(form);
-  hanging_ = std::make_unique<PageHangingBars>(form);
-  rebar_ = std::make_unique<PageReinforcement>(form);
-  rebarG_ = std::make_unique<PageReinforcementLimitState>(form);
-  schematic_ = std::make_unique<PageSchematic>(form);
+  conditions_ = std::make_unique<PageConditions>(form, designCase);
+  shape_ = std::make_unique<PageShape>(form, designCase);
+  loads_ = std::make_unique<PageLoads>(form, designCase);
+  positions_ = std::make_unique<PagePositions>(form, designCase);
+  hanging_ = std::make_unique<PageHangingBars>(form, designCase);
+  rebar_ = std::make_unique<PageReinforcement>(form, designCase);
+  rebarG_ = std::make_unique<PageReinforcementLimitState>(form, designCase);
+  schematic_ = std::make_unique<PageSchematic>(form, designCase);
   conditions = conditions_.get();
   shape = shape_.get();
   loads = loads_.get();
@@ -376,7 +377,7 @@ void InputPages::ShowCalculatedCase() {
     case 6:
       // The check has spoken already: a case it refused has been sent to
       // the input it named.
-      if (Session::CurrentCase().有効()) schematic->Refresh();
+      if (Case().有効()) schematic->Refresh();
       break;
     default:
       break;
@@ -384,7 +385,7 @@ void InputPages::ShowCalculatedCase() {
 }
 
 void InputPages::RefreshSchematic() {
-  DesignCase& b = Session::CurrentCase();
+  DesignCase& b = Case();
   // The verdict of the check with messages decides, taken before the copy
   // into the pages: the copy renews the command state with the silent
   // check, the same whole input check without its messages, which gives

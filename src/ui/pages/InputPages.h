@@ -32,8 +32,9 @@ class InputPages : public QWidget, public PageHost {
   // Becomes the central widget of window, in a frame that scrolls when the
   // window is lower or narrower than the pages and the panel below them
   // (the focus scrolls into view with it); adds the page toolbar below the
-  // window's toolbars and the status bar.
-  explicit InputPages(QMainWindow* window);
+  // window's toolbars and the status bar. The pages show and edit
+  // designCase, which the window holds and which outlives them.
+  InputPages(QMainWindow* window, DesignCase& designCase);
   ~InputPages() override;
 
   // Switches to page (0 to 6), see ShowInputPage in InputPages.cpp. A

@@ -271,7 +271,7 @@ const std::map<std::string, Finder>& Table() {
     auto hanging = [&t](const char* member, OptionGroup* PageHangingBars::* group) {
       t[member] = [group](InputPages& f, int, int) {
         // As the page shows them for the case.
-        SetHangingBarControls(f);
+        SetHangingBarControls(f, f.Case());
         for (OptionGroup* g : {(*f.hanging).*group, f.hanging->opt吊筋数})
           if (!Shut(f, 4, g)) return Place{4, 0, First(g), {}};
         return Place{1, 0, First(f.shape->opt形状種類), {}};

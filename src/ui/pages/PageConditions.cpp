@@ -6,7 +6,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
@@ -31,19 +30,17 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
-
 // The display masks of the page, read from the design case when used.
-std::string Mask標高() { return B().fmt標高(); }
-std::string Mask潮位() { return B().fmt潮位(); }
-std::string Mask単重() { return B().fmt単重(); }
-std::string Mask許容() { return B().fmt許容(); }
-std::string Mask許容2() { return B().fmt許容2(); }
-std::string Maskかぶり() { return B().fmtかぶり(); }
-std::string Mask荷重() { return B().fmt荷重(); }
-std::string Mask寸法() { return B().fmt寸法(); }
+std::string Mask標高(const DesignCase& b) { return b.fmt標高(); }
+std::string Mask潮位(const DesignCase& b) { return b.fmt潮位(); }
+std::string Mask単重(const DesignCase& b) { return b.fmt単重(); }
+std::string Mask許容(const DesignCase& b) { return b.fmt許容(); }
+std::string Mask許容2(const DesignCase& b) { return b.fmt許容2(); }
+std::string Maskかぶり(const DesignCase& b) { return b.fmtかぶり(); }
+std::string Mask荷重(const DesignCase& b) { return b.fmt荷重(); }
+std::string Mask寸法(const DesignCase& b) { return b.fmt寸法(); }
 // The effective width of the counterfort keeps one decimal.
-std::string Mask有効幅() { return "#####0.0"; }
+std::string Mask有効幅(const DesignCase&) { return "#####0.0"; }
 
 // The factor boxes and the limit-state material values: pattern form.
 constexpr const char* kFactorMask = "#0.00";
@@ -53,10 +50,10 @@ double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
 void OutFixed(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
 void OutPattern(TextBox* box, double v, const char* mask) { box->setText(Q(FormatNumber(v, mask))); }
 
-TextBox* FixedField(QWidget* parent, int left, int top, int width, const QString& name,
-                    std::string (*mask)()) {
+TextBox* FixedField(const DesignCase& c, QWidget* parent, int left, int top, int width, const QString& name,
+                    std::string (*mask)(const DesignCase&)) {
   TextBox* box = Field(parent, left, top, width, name);
-  FixedOnLeave(box, mask);
+  FixedOnLeave(box, [&c, mask] { return mask(c); });
   return box;
 }
 
@@ -69,7 +66,7 @@ int FactorColumn(int box) {
 
 }  // namespace
 
-PageConditions::PageConditions(PageHost& form) : f_(form) {}
+PageConditions::PageConditions(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageConditions::Build() {
   TabSet* tabs = f_.sstRoot[0];
@@ -101,7 +98,7 @@ void PageConditions::BuildTab1(QWidget* tab) {
       ChkDC->setToolTip("裏込土が３層以上の場合はチェックしてください");
     }
     Label(fr, levelLabels[i], 360, y + 20, 2000);
-    txt形状標高[i] = FixedField(fr, 2450, y, 1300, Indexed("txt形状標高", i), Mask標高);
+    txt形状標高[i] = FixedField(case_, fr, 2450, y, 1300, Indexed("txt形状標高", i), Mask標高);
   }
   txt形状標高[3]->setToolTip("裏込土が２層以上ある場合に境界位置を指定します");
   txt形状標高[4]->setToolTip("裏込土が３層以上ある場合に境界位置を指定します");
@@ -112,7 +109,7 @@ void PageConditions::BuildTab1(QWidget* tab) {
   static const char* const tideNames[3] = {"txt潮位HWL", "txt潮位LWL", "txt潮位RWL"};
   for (int i = 0; i < 3; ++i) {
     Label(fr, tideLabels[i], 360, 280 + 320 * i, 2000);
-    *tides[i] = FixedField(fr, 2450, 260 + 320 * i, 1300, tideNames[i], Mask潮位);
+    *tides[i] = FixedField(case_, fr, 2450, 260 + 320 * i, 1300, tideNames[i], Mask潮位);
   }
 
   fr = Frame(tab, "設計基準", 120, 760, 3000, 620, "fra1101(0)");
@@ -182,7 +179,7 @@ void PageConditions::BuildTab2(QWidget* tab) {
     const char* label;
     TextBox** box;
     const char* name;
-    std::string (*mask)();
+    std::string (*mask)(const DesignCase&);
   };
   const Row concrete[4] = {
       {"設計基準強度              σck", &txt許容コンクリ設計強度, "txt許容コンクリ設計強度", Mask許容},
@@ -192,17 +189,17 @@ void PageConditions::BuildTab2(QWidget* tab) {
   };
   for (int i = 0; i < 4; ++i) {
     Label(fr, concrete[i].label, 240, 540 + 320 * i, 2300);
-    *concrete[i].box = FixedField(fr, 2600, 520 + 320 * i, 1050, concrete[i].name, concrete[i].mask);
+    *concrete[i].box = FixedField(case_, fr, 2600, 520 + 320 * i, 1050, concrete[i].name, concrete[i].mask);
   }
   Label(fr, "○ 鉄筋", 120, 1840, 2000);
   txt鉄筋[0] = TextField(fr, 240, 2100, 1300, "txt鉄筋(0)");
   Label(fr, "許容引張応力度        σsa", 240, 2440, 2300);
-  txt許容鉄筋1引張 = FixedField(fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
+  txt許容鉄筋1引張 = FixedField(case_, fr, 2600, 2420, 1050, "txt許容鉄筋1引張", Mask許容);
   txt鉄筋[1] = TextField(fr, 240, 2740, 1300, "txt鉄筋(1)");
   Label(fr, "許容引張応力度        σsa", 240, 3080, 2300);
-  txt許容鉄筋2引張 = FixedField(fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
+  txt許容鉄筋2引張 = FixedField(case_, fr, 2600, 3060, 1050, "txt許容鉄筋2引張", Mask許容);
   Label(fr, "許容せん断応力度     τa", 240, 3400, 2300);
-  txt許容鉄筋2せん断 = FixedField(fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
+  txt許容鉄筋2せん断 = FixedField(case_, fr, 2600, 3380, 1050, "txt許容鉄筋2せん断", Mask許容);
 
   fra1201_1 = Frame(tab, "材料の特性値", 120, 60, 3900, 3900, "fra1201(1)");
   fr = fra1201_1;
@@ -239,7 +236,7 @@ void PageConditions::BuildTab2(QWidget* tab) {
   static const char* const surchargeLabels[3] = {"常   時", "地震時", "引き波時"};
   for (int i = 0; i < 3; ++i) {
     lb上載荷重[i] = Label(fr, surchargeLabels[i], 240, 280 + 320 * i, 1200, 240, Indexed("lb上載荷重", i));
-    txt上載荷重[i] = FixedField(fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
+    txt上載荷重[i] = FixedField(case_, fr, 1500, 260 + 320 * i, 1100, Indexed("txt上載荷重", i), Mask荷重);
   }
 
   fr = Frame(tab, "主鉄筋のかぶり（純かぶり） (cm)", 4050, 60, 4200, 3700, "fra1202(0)");
@@ -260,19 +257,19 @@ void PageConditions::BuildTab2(QWidget* tab) {
   for (int r = 0; r < 3; ++r) {
     const int y = 260 + 320 * r;
     Label(fr, covers[r].label, 120, y + 20, 2200);
-    *covers[r].a = FixedField(fr, 2350, y, 600, covers[r].aName, Maskかぶり);
+    *covers[r].a = FixedField(case_, fr, 2350, y, 600, covers[r].aName, Maskかぶり);
     Label(fr, covers[r].second, 3050, y + 20, 350);
-    *covers[r].b = FixedField(fr, 3400, y, 600, covers[r].bName, Maskかぶり);
+    *covers[r].b = FixedField(case_, fr, 3400, y, 600, covers[r].bName, Maskかぶり);
   }
   Label(fr, "扶　 壁（純かぶり）", 120, 1240, 2200);
-  txtかぶり扶壁[2] = FixedField(fr, 2350, 1220, 600, "txtかぶり扶壁(2)", Maskかぶり);
+  txtかぶり扶壁[2] = FixedField(case_, fr, 2350, 1220, 600, "txtかぶり扶壁(2)", Maskかぶり);
   Label(fr, "扶　 壁（有効かぶり）", 120, 1560, 2200);
   static const char* const tiers[3] = {"1段", "2段", "3段"};
   static const int tierBox[3] = {0, 1, 3};
   for (int k = 0; k < 3; ++k) {
     Label(fr, tiers[k], 400 + 1250 * k, 1880, 400);
     const int i = tierBox[k];
-    txtかぶり扶壁[i] = FixedField(fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
+    txtかぶり扶壁[i] = FixedField(case_, fr, 800 + 1250 * k, 1860, 600, Indexed("txtかぶり扶壁", i), Maskかぶり);
   }
   // The first line of the note is broken between words.
   static const char* const notes[5] = {"※斜め筋が3段あり10cm,20cm,30cmで\n施工される場合", "1段目 10cm",
@@ -283,30 +280,30 @@ void PageConditions::BuildTab2(QWidget* tab) {
 
   fr = Frame(tab, "単位体積重量 (kN/m3)", 8400, 60, 3450, 2650, "fra1202(1)");
   Label(fr, "鉄筋ｺﾝｸﾘｰﾄ", 120, 240, 1050);
-  txt単重鉄筋コンクリ = FixedField(fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
+  txt単重鉄筋コンクリ = FixedField(case_, fr, 120, 480, 1000, "txt単重鉄筋コンクリ", Mask単重);
   Label(fr, "無筋ｺﾝｸﾘｰﾄ", 1220, 240, 1050);
-  txt単重無筋コンクリ = FixedField(fr, 1220, 480, 1000, "txt単重無筋コンクリ", Mask単重);
+  txt単重無筋コンクリ = FixedField(case_, fr, 1220, 480, 1000, "txt単重無筋コンクリ", Mask単重);
   Label(fr, "海 水  ", 2320, 240, 1000);
-  txt単重海水 = FixedField(fr, 2320, 480, 1000, "txt単重海水", Mask単重);
+  txt単重海水 = FixedField(case_, fr, 2320, 480, 1000, "txt単重海水", Mask単重);
   static const char* const layers[3] = {"Ａ層", "Ｂ層", "Ｃ層"};
   static const char* const states[3] = {"裏込土  湿潤", "裏込土  水中", "裏込土  飽和"};
   for (int c = 0; c < 3; ++c) Label(fr, layers[c], 1300 + 700 * c, 900, 650);
   for (int r = 0; r < 3; ++r) Label(fr, states[r], 120, 1160 + 320 * r, 1150);
   for (int i = 0; i < 9; ++i)
-    txt単重土砂[i] = FixedField(fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
+    txt単重土砂[i] = FixedField(case_, fr, 1250 + 700 * (i / 3), 1140 + 320 * (i % 3), 680,
                                  Indexed("txt単重土砂", i), Mask単重);
 
   fr = Frame(tab, "けん引力", 8400, 2800, 3450, 950, "fra1202(2)");
   Label(fr, "作用力  (kN/m)", 120, 280, 1700);
-  txtけん引力 = FixedField(fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
+  txtけん引力 = FixedField(case_, fr, 1900, 260, 1200, "txtけん引力", Mask荷重);
   Label(fr, "作用位置(標高)", 120, 600, 1700);
-  txtけん引位置 = FixedField(fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
+  txtけん引位置 = FixedField(case_, fr, 1900, 580, 1200, "txtけん引位置", Mask標高);
 
   fr = Frame(tab, "扶壁", 4050, 3850, 4200, 950, "fra1202(4)");
   Label(fr, "中心間隔 Cφ(cm)", 120, 280, 1900);
-  Txt扶壁[0] = FixedField(fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
+  Txt扶壁[0] = FixedField(case_, fr, 2100, 260, 1200, "Txt扶壁(0)", Mask単重);
   Label(fr, "有効幅  (cm)", 120, 600, 1900);
-  Txt扶壁[1] = FixedField(fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
+  Txt扶壁[1] = FixedField(case_, fr, 2100, 580, 1200, "Txt扶壁(1)", Mask有効幅);
 
   fra1202_5 = Frame(tab, "許容ひび割れ幅Wlimの係数", 4050, 4900, 4200, 950, "fra1202(5)");
   static const char* const wlimLabels[2] = {"下(外)筋", "上(内)筋"};
@@ -460,7 +457,7 @@ void PageConditions::BuildTab3(QWidget* tab) {
     cmd2002->setEnabled(i != 0);
   });
   Guard::On(cmd2002, &QPushButton::clicked, tab, [this] {
-    ChlorideDialog::Show(f_.dialogParent);
+    ChlorideDialog::Show(f_.dialogParent, case_);
     f_.valueChanged();
   });
 }
@@ -484,9 +481,9 @@ void PageConditions::BuildOutside(QWidget* client) {
   }
   chk負の揚圧考慮G = Check(fr, "負の揚圧力考慮", 120, 260, 2500, "chk負の揚圧考慮G");
   Label(fr, "揚圧力強度(kN/m2)", 120, 640, 2000);
-  txt荷重揚圧力強度G = FixedField(fr, 2150, 620, 1200, "txt荷重揚圧力強度G", Mask荷重);
+  txt荷重揚圧力強度G = FixedField(case_, fr, 2150, 620, 1200, "txt荷重揚圧力強度G", Mask荷重);
   Label(fr, "ﾌｰﾁﾝｸﾞからの距離(m)", 120, 980, 2000);
-  txt荷重揚圧力距離G = FixedField(fr, 2150, 960, 1200, "txt荷重揚圧力距離G", Mask寸法);
+  txt荷重揚圧力距離G = FixedField(case_, fr, 2150, 960, 1200, "txt荷重揚圧力距離G", Mask寸法);
 
   chk扶壁二枚単純ばりSw = Check(client, "扶壁二枚時、前壁／底版のモーメント計算に固定ばりを使用", 210,
                                10700, 7500, "chk扶壁二枚単純ばりSw");
@@ -519,7 +516,7 @@ void PageConditions::DesignMethodClick() {
 // ---------------------------------------------------------------- transfer
 
 void PageConditions::SwitchesToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   b.Set業務名称(Str(txt業務名称->text()));
   b.Set設計基準仕様(GetOptIndex(opt設計基準, b.設計基準仕様()));
   b.Set検討パターン(GetOptIndex(opt検討パターン, b.検討パターン()));
@@ -588,7 +585,7 @@ void PageConditions::SwitchesToData() {
 }
 
 void PageConditions::SwitchesToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   if (f_.showingNewCase) chosenPattern_ = -1;
   txt業務名称->setText(Q(b.業務名称()));
   SetOptIndex(opt設計基準, b.設計基準仕様());
@@ -669,7 +666,7 @@ void PageConditions::SwitchesToForm() {
 }
 
 void PageConditions::LevelsToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) b.Set形状標高(levelKey[i], In(txt形状標高[i]));
   b.Set潮位(0, In(txt潮位HWL));
@@ -700,7 +697,7 @@ void PageConditions::LevelsToData() {
 }
 
 void PageConditions::LevelsToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   static const int levelKey[5] = {0, 3, 1, 4, 5};
   for (int i = 0; i < 5; ++i) OutFixed(txt形状標高[i], b.形状標高(levelKey[i]), b.fmt標高());
   OutFixed(txt潮位HWL, b.潮位(0), b.fmt潮位());
@@ -727,11 +724,11 @@ void PageConditions::LevelsToForm() {
   OutFixed(txtかぶりフーチング下, b.かぶり(5), b.fmtかぶり());
   for (int i = 0; i < 4; ++i) OutFixed(txtかぶり扶壁[i], b.かぶり(i + 6), b.fmtかぶり());
   OutFixed(Txt扶壁[0], b.かぶり(10), b.fmt単重());
-  OutFixed(Txt扶壁[1], b.かぶり(11), Mask有効幅());
+  OutFixed(Txt扶壁[1], b.かぶり(11), Mask有効幅(b));
 }
 
 void PageConditions::SurchargeToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   static const int key[3] = {16, 32, 64};
   for (int i = 0; i < 3; ++i) b.Set上載荷重(key[i], In(txt上載荷重[i]));
   b.Setけん引力(In(txtけん引力));
@@ -739,7 +736,7 @@ void PageConditions::SurchargeToData() {
 }
 
 void PageConditions::SurchargeToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   static const int key[3] = {16, 32, 64};
   for (int i = 0; i < 3; ++i) OutFixed(txt上載荷重[i], b.上載荷重(key[i]), b.fmt荷重());
   OutFixed(txtけん引力, b.けん引力(), b.fmt荷重());

@@ -10,6 +10,7 @@
 #include <array>
 
 class CheckBox;
+class DesignCase;
 class OptionGroup;
 class PictureBox;
 class QFrame;
@@ -22,7 +23,7 @@ class PageHost;
 
 class PageConditions {
  public:
-  explicit PageConditions(PageHost& form);
+  PageConditions(PageHost& form, DesignCase& designCase);
   void Build();
 
   // Job title, switches, materials, factors, dynamic water, rounding.
@@ -124,4 +125,5 @@ class PageConditions {
   // left the choice; -1 for none (PageHost::showingNewCase).
   int chosenPattern_ = -1;
   PageHost& f_;
+  DesignCase& case_;
 };

@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
@@ -21,19 +20,18 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 double In(const TextBox* box) { return PageValues::ValueIn(Str(box->text())); }
 void Out(TextBox* box, double v, const std::string& mask) { box->setText(Q(FormatFixed(NumberOrText(v), mask))); }
 
-TextBox* DimensionField(QWidget* parent, int left, int top, const QString& name) {
+TextBox* DimensionField(const DesignCase& c, QWidget* parent, int left, int top, const QString& name) {
   TextBox* box = Field(parent, left, top, 1100, name);
-  FixedOnLeave(box, [] { return B().fmt寸法(); });
+  FixedOnLeave(box, [&c] { return c.fmt寸法(); });
   return box;
 }
 
 }  // namespace
 
-PageHangingBars::PageHangingBars(PageHost& form) : f_(form) {}
+PageHangingBars::PageHangingBars(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageHangingBars::Build() {
   QWidget* tab = Panel(f_.sstRoot[4]->Page(0), 0, 0, 12000, 7000, "fra5000");
@@ -58,15 +56,15 @@ void PageHangingBars::Build() {
 
   QGroupBox* fr = Frame(tab, "寸法(m)", 120, 2810, 3400, 1950, "fra5101(1)");
   Label(fr, "ｈ１", 120, 280, 500, 240, "lbl6101(0)");
-  txt吊筋h1 = DimensionField(fr, 700, 260, "txt吊筋h1");
+  txt吊筋h1 = DimensionField(case_, fr, 700, 260, "txt吊筋h1");
   fra吊筋状態2 = Panel(fr, 0, 580, 2000, 300, "fra吊筋状態(2)");
   Label(fra吊筋状態2, "ｈ２", 120, 20, 500, 240, "lbl6101(1)");
-  txt吊筋h2 = DimensionField(fra吊筋状態2, 700, 0, "txt吊筋h2");
+  txt吊筋h2 = DimensionField(case_, fra吊筋状態2, 700, 0, "txt吊筋h2");
   Label(fr, "ｂ", 120, 920, 500, 240, "lbl6101(2)");
-  txt吊筋b = DimensionField(fr, 700, 900, "txt吊筋b");
+  txt吊筋b = DimensionField(case_, fr, 700, 900, "txt吊筋b");
   fra吊筋状態1 = Panel(fr, 0, 1220, 2000, 300, "fra吊筋状態(1)");
   lbl6101_3 = Label(fra吊筋状態1, "b1", 120, 20, 500, 240, "lbl6101(3)");
-  txt吊筋l = DimensionField(fra吊筋状態1, 700, 0, "txt吊筋l");
+  txt吊筋l = DimensionField(case_, fra吊筋状態1, 700, 0, "txt吊筋l");
   QLabel* note = Label(fr, "※ｈ１=0なら吊筋の検討を省略します", 120, 1600, 3200);
   note->setStyleSheet("color: blue");
 
@@ -91,11 +89,12 @@ void PageHangingBars::Build() {
   }
   // The age is counted in whole weeks: the unit beside its box.
   Label(fr, "週", 3850, 200 + 320 * 1, 300, 240, "lbl吊筋t単位");
-  FixedOnLeave(txt吊筋k, [] { return B().fmt吊筋k(); });
-  FixedOnLeave(txt吊筋t, [] { return B().fmt吊筋t(); });
+  FixedOnLeave(txt吊筋k, [&c = case_] { return c.fmt吊筋k(); });
+  FixedOnLeave(txt吊筋t, [&c = case_] { return c.fmt吊筋t(); });
   // The factors in the width of their mask, as k and as the copy into the
   // page shows them.
-  for (TextBox* box : {txt吊筋Gb, txt吊筋Alf, txt吊筋γi, txt吊筋γf}) FixedOnLeave(box, [] { return B().fmt吊筋k(); });
+  for (TextBox* box : {txt吊筋Gb, txt吊筋Alf, txt吊筋γi, txt吊筋γf})
+    FixedOnLeave(box, [&c = case_] { return c.fmt吊筋k(); });
   lbl_tk[5] = Label(fr, "埋込長計算のfbodのγc", 120, 2140, 3000, 240, "lbl_tk(5)");
   OTuri = Group(tab, "OTuri");
   Option(OTuri, fr, "終局常時", 240, 2440, 1400);
@@ -120,18 +119,18 @@ void PageHangingBars::Build() {
 bool PageHangingBars::CountFree() const { return !f_.shape->opt形状種類->Value(2); }
 
 bool PageHangingBars::StateFree() const {
-  const bool two = B().NCounterfort() != 0;
+  const bool two = case_.NCounterfort() != 0;
   return CountFree() && ((!two && opt吊筋数->Value(0)) || (two && opt吊筋数->Value(1)));
 }
 
 bool PageHangingBars::SideFree() const {
-  const bool two = B().NCounterfort() != 0;
+  const bool two = case_.NCounterfort() != 0;
   return CountFree() && !(two && opt吊筋数->Value(2));
 }
 
 void PageHangingBars::UpdateControls() {
   RestoreChosen();
-  SetHangingBarControls(f_);
+  SetHangingBarControls(f_, case_);
 }
 
 void PageHangingBars::RestoreChosen() {
@@ -158,7 +157,7 @@ void PageHangingBars::EnableLimitStateInputs(bool on) {
 }
 
 void PageHangingBars::HangingBarsToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   // The inclined front wall has no choice of count or arrangement.
   const bool inclined = b.形状種類() == 2;
   b.Set吊筋数(inclined ? 0 : GetOptIndex(opt吊筋数, b.吊筋数()));
@@ -178,7 +177,7 @@ void PageHangingBars::HangingBarsToData() {
 }
 
 void PageHangingBars::HangingBarsToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   if (f_.showingNewCase) {
     chosenCount_ = chosenState_ = chosenSide_ = -1;
     keptLength_[0].clear();

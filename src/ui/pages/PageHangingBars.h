@@ -11,11 +11,12 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class TextBox;
+class DesignCase;
 class PageHost;
 
 class PageHangingBars {
  public:
-  explicit PageHangingBars(PageHost& form);
+  PageHangingBars(PageHost& form, DesignCase& designCase);
   void Build();
 
   void HangingBarsToData();
@@ -80,4 +81,5 @@ class PageHangingBars {
   // the other name.
   QString keptLength_[2];
   PageHost& f_;
+  DesignCase& case_;
 };

@@ -6,7 +6,6 @@
 #include "base/TextChars.h"
 #include "base/BarTables.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/TextBox.h"
@@ -80,9 +79,9 @@ void EnableSurchargeFields(PageHost& f) {
   }
 }
 
-void SetHangingBarControls(PageHost& f) {
+void SetHangingBarControls(PageHost& f, const DesignCase& bi) {
   PageHangingBars& h = *f.hanging;
-  const bool two = Session::CurrentCase().NCounterfort() != 0;
+  const bool two = bi.NCounterfort() != 0;
   auto enableCount = [&](bool on) {
     h.fra吊筋数->setEnabled(on);
     h.opt吊筋数->Button(0)->setEnabled(on);
@@ -134,6 +133,5 @@ void SetHangingBarControls(PageHost& f) {
       h.NameLengthBox("l");
     }
   }
-  const DesignCase& b = Session::CurrentCase();
-  PageBitmaps::ShowTuriPicture(h.pic吊筋, b.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, b.形状種類());
+  PageBitmaps::ShowTuriPicture(h.pic吊筋, bi.NCounterfort(), h.opt吊筋数, h.Opt吊筋状態, bi.形状種類());
 }

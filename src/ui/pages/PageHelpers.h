@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class DesignCase;
 class OptionGroup;
 class PageHost;
 class TextBox;
@@ -42,4 +43,4 @@ void EnablePatternControls(PageHost& f);
 void EnableSurchargeFields(PageHost& f);
 // The hanging-bar page by the shape type, the stored counterfort count and
 // the selected bar count and arrangement; ends with the page's sketch.
-void SetHangingBarControls(PageHost& f);
+void SetHangingBarControls(PageHost& f, const DesignCase& bi);

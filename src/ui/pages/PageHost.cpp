@@ -5,7 +5,6 @@
 #include <QVariant>
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/Toolbar.h"
 
@@ -25,7 +24,7 @@ void PageHost::SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnu
 void PageHost::SetStatusText(const QString& text) { stbMain->SetPanelText(1, text); }
 
 void PageHost::UpdateCommandState() {
-  DesignCase& c = Session::CurrentCase();
+  DesignCase& c = case_;
   c.DataCheck(false);
   const bool valid = c.有効();
   // A case refused for its bars alone keeps the reinforcement page open:

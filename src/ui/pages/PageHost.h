@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 
+class DesignCase;
 class QAction;
 class QLabel;
 class QMenu;
@@ -39,6 +40,10 @@ class PageHost {
  public:
   static constexpr int kPages = 7;
   static constexpr int kTabSets = 8;
+
+  // The design case the pages show and edit (the window's, given to every
+  // page it makes).
+  DesignCase& Case() const { return case_; }
 
   std::array<TabSet*, kTabSets> sstRoot{};
   Toolbar* tlbItem = nullptr;
@@ -103,12 +108,13 @@ class PageHost {
   const QString& RefusalShown() const { return refusalShown_; }
 
  protected:
-  PageHost() = default;
+  explicit PageHost(DesignCase& designCase) : case_(designCase) {}
   ~PageHost() = default;
   PageHost(const PageHost&) = delete;
   PageHost& operator=(const PageHost&) = delete;
 
  private:
+  DesignCase& case_;
   Toolbar* tlbMain_ = nullptr;
   QAction* mnuPrint_ = nullptr;
   QMenu* mnuCal_ = nullptr;

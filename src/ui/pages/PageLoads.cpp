@@ -32,7 +32,6 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 
 enum EditorKind { kEarth, kResidual, kPullBack, kReaction };
 
@@ -73,7 +72,7 @@ PictureBox* NewPicture(QWidget* parent, int i) { return Picture(parent, 6400, 12
 
 }  // namespace
 
-PageLoads::PageLoads(PageHost& form) : f_(form) {}
+PageLoads::PageLoads(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageLoads::Build() {
   TabSet* tabs = f_.sstRoot[2];
@@ -95,10 +94,10 @@ void PageLoads::Build() {
   QWidget* tab = fra3000[4];
   Label(tab, "① 揚圧力強度(kN/m2)", 120, 320, 2700);
   txt荷重揚圧力強度 = Field(tab, 2900, 300, 1200, "txt荷重揚圧力強度");
-  FixedOnLeave(txt荷重揚圧力強度, [] { return B().fmt荷重(); });
+  FixedOnLeave(txt荷重揚圧力強度, [&c = case_] { return c.fmt荷重(); });
   Label(tab, "② ﾌｰﾁﾝｸﾞからの距離(m)", 120, 670, 2700);
   txt荷重揚圧力距離 = Field(tab, 2900, 650, 1200, "txt荷重揚圧力距離");
-  FixedOnLeave(txt荷重揚圧力距離, [] { return B().fmt寸法(); });
+  FixedOnLeave(txt荷重揚圧力距離, [&c = case_] { return c.fmt寸法(); });
   picKajyu[4] = NewPicture(tab, 4);
 
   tab = fra3000[5];
@@ -119,7 +118,7 @@ void PageLoads::Build() {
   txt底版背面土圧常時 = Field(tab, 4400, 850, 1200, "txt底版背面土圧常時");
   txt底版背面土圧地震 = Field(tab, 5700, 850, 1200, "txt底版背面土圧地震");
   for (TextBox* box : {txt底版前壁摩擦力常時, txt底版前壁摩擦力地震, txt底版背面土圧常時, txt底版背面土圧地震})
-    FixedOnLeave(box, [] { return B().fmt荷重(); });
+    FixedOnLeave(box, [&c = case_] { return c.fmt荷重(); });
   picKajyu[5] = NewPicture(tab, 5);
   Twips::SetLeft(picKajyu[5], 7100);
   Twips::SetWidth(picKajyu[5], 4700);
@@ -238,14 +237,14 @@ void PageLoads::WireEditor(TextBox* editor, FlexGrid* grid, int kind, int index)
   // A cell takes a number or nothing, as a number box does.
   TypedInput::NumberRule(editor);
   // ... with no more decimals than the cell shows.
-  TypedInput::DecimalsRule(editor, [kind] { return kind == kEarth ? std::string(kGridMask) : B().fmt荷重(); });
+  TypedInput::DecimalsRule(editor, [&c = case_, kind] { return kind == kEarth ? std::string(kGridMask) : c.fmt荷重(); });
   // Every change writes the editor's text into the current cell.
-  Guard::On(editor, &TextBox::Change, editor, [editor, grid, kind] {
+  Guard::On(editor, &TextBox::Change, editor, [&c = case_, editor, grid, kind] {
     const std::string text = Str(editor->text());
     if (kind == kEarth)
       grid->SetText(Q(FormatText(NumberOrText(text), kGridMask)));
     else
-      grid->SetText(Q(FormatFixed(NumberOrText(text), B().fmt荷重())));
+      grid->SetText(Q(FormatFixed(NumberOrText(text), c.fmt荷重())));
   });
   // Left, the editor shows the cell as the grid holds it.
   QObject::connect(editor, &TextBox::LostFocus, editor, [editor, grid] {
@@ -316,7 +315,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
     // Past the last cell: back to the first, and on to the next control
     // where the grid is the last of its case.
     place(1, 1);
-    if (kind == kEarth || (kind == kResidual && B().検討パターン() == 2)) TextBox::MoveFocusOn(editor);
+    if (kind == kEarth || (kind == kResidual && case_.検討パターン() == 2)) TextBox::MoveFocusOn(editor);
     return;
   }
   if (kind == kEarth) LoadGrids::SkipGridCell(g);
@@ -326,7 +325,7 @@ void PageLoads::EditorKey(int kind, int index, int& key) {
 // ---------------------------------------------------------------- transfer
 
 void PageLoads::LoadsToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   // A count field that holds no count from 2 to 5 keeps the stored points.
   const std::optional<std::int16_t> counts[2] = {PageValues::LayerCountIn(Str(txt荷重土圧層数[0]->text())),
                                                  PageValues::LayerCountIn(Str(txt荷重土圧層数[1]->text()))};
@@ -385,7 +384,7 @@ void PageLoads::EditorsHome() {
 }
 
 void PageLoads::LoadsToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   // A data file may hold a point count beyond the table's points (the
   // count field shows it and the input check refuses it): the grids are
   // laid out for at most the change points whose rows the table's points

@@ -15,11 +15,12 @@ class QFrame;
 class QLabel;
 class QWidget;
 class TextBox;
+class DesignCase;
 class PageHost;
 
 class PageLoads {
  public:
-  explicit PageLoads(PageHost& form);
+  PageLoads(PageHost& form, DesignCase& designCase);
   void Build();
 
   // Reads the grids' cells by address: the current cells and the editors
@@ -77,4 +78,5 @@ class PageLoads {
   // The editor of the grid of that kind laid over the cell.
   void PlaceEditor(int kind, int index, int row, int col);
   PageHost& f_;
+  DesignCase& case_;
 };

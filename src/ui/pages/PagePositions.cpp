@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
@@ -23,11 +22,10 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 
-TextBox* HeightField(QWidget* parent, int left, int top, const QString& name) {
+TextBox* HeightField(const DesignCase& c, QWidget* parent, int left, int top, const QString& name) {
   TextBox* box = Field(parent, left, top, 1100, name);
-  FixedOnLeave(box, [] { return B().fmt寸法(); });
+  FixedOnLeave(box, [&c] { return c.fmt寸法(); });
   return box;
 }
 
@@ -41,7 +39,7 @@ OptionGroup* TwoOptions(QWidget* owner, QGroupBox* fr, const QString& name, cons
 
 }  // namespace
 
-PagePositions::PagePositions(PageHost& form) : f_(form) {}
+PagePositions::PagePositions(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PagePositions::Build() {
   QWidget* tab = Panel(f_.sstRoot[3]->Page(0), 0, 0, 12000, 7000, "fra4000");
@@ -54,7 +52,7 @@ void PagePositions::Build() {
   Label(fr, "底版上面からの高さ ｈ (m)", 120, 260, 3300, 240, "lbl4101(0)");
   for (int i = 0; i < 4; ++i) {
     Label(fr, QStringLiteral("①②③④").mid(i, 1), 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 1));
-    txt検討前壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討前壁", i));
+    txt検討前壁[i] = HeightField(case_, fr, 900, 540 + 290 * i, Indexed("txt検討前壁", i));
   }
 
   fr = fra4101[1] = Frame(tab, "底版検討位置", 4650, 1950, 3500, 900, "fra4101(1)");
@@ -65,7 +63,7 @@ void PagePositions::Build() {
   Label(fr, "底版上面からの高さ ｈｆ (m)", 120, 260, 3300, 240, "lbl4101(6)");
   for (int i = 0; i < 2; ++i) {
     Label(fr, i == 0 ? "⑤" : "⑥", 400, 560 + 290 * i, 400, 240, Indexed("lbl4101", i + 7));
-    txt検討扶壁[i] = HeightField(fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
+    txt検討扶壁[i] = HeightField(case_, fr, 900, 540 + 290 * i, Indexed("txt検討扶壁", i));
   }
   Label(fr, "ｈｆ = 0.0 は無条件に検討", 120, 1180, 3300, 240, "lbl4101(9)");
   for (TextBox* box : txt検討扶壁) QObject::connect(box, &TextBox::LostFocus, box, [this] { ShowCounterfortNote(); });
@@ -94,7 +92,7 @@ void PagePositions::Build() {
 }
 
 void PagePositions::PositionsToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   for (int i = 0; i < 4; ++i) b.Set検討前壁(i, PageValues::ValueIn(Str(txt検討前壁[i]->text())));
   b.Set検討底盤(GetOptIndex(opt検討底盤, b.検討底盤()));
   for (int i = 0; i < 2; ++i) b.Set検討扶壁(i, PageValues::ValueIn(Str(txt検討扶壁[i]->text())));
@@ -105,7 +103,7 @@ void PagePositions::PositionsToData() {
 }
 
 void PagePositions::PositionsToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   for (int i = 0; i < 4; ++i) txt検討前壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討前壁(i)), b.fmt寸法())));
   SetOptIndex(opt検討底盤, b.検討底盤());
   for (int i = 0; i < 2; ++i) txt検討扶壁[i]->setText(Q(FormatFixed(NumberOrText(b.検討扶壁(i)), b.fmt寸法())));

@@ -10,11 +10,12 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
+class DesignCase;
 class PageHost;
 
 class PagePositions {
  public:
-  explicit PagePositions(PageHost& form);
+  PagePositions(PageHost& form, DesignCase& designCase);
   void Build();
 
   void PositionsToData();
@@ -39,4 +40,5 @@ class PagePositions {
 
  private:
   PageHost& f_;
+  DesignCase& case_;
 };

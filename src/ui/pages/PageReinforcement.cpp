@@ -33,7 +33,6 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 
 // A member's kind boxes and its pitch (or count) boxes, created in the
 // order Tab and Enter walk them: column by column, and in a column from the
@@ -94,7 +93,7 @@ QString AmountText(double v, QString (*form)(double, const char*), const char* m
 
 }  // namespace
 
-PageReinforcement::PageReinforcement(PageHost& form) : f_(form) {}
+PageReinforcement::PageReinforcement(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageReinforcement::Build() {
   TabSet* tabs = f_.sstRoot[5];
@@ -154,8 +153,8 @@ void PageReinforcement::Refresh() {
   if (grd鉄筋計算[0] == nullptr) SetGridTekkinAllow(f_);
   try {
     // The counterfort checks take the section forces stored last.
-    if (tab == 3) CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
-    ShowResultGrid(Grids(), tab, f_.shape->opt扶壁数->Value(0));
+    if (tab == 3) CounterfortGridForces::CompCounterfortForces(case_);
+    ShowResultGrid(case_, Grids(), tab, f_.shape->opt扶壁数->Value(0));
   } catch (const std::exception& e) {
     // A check that meets a number it cannot use: the engineer learns which
     // member, and the program goes on.
@@ -251,12 +250,12 @@ void PageReinforcement::StoreAndRefresh(TextBox* box, const char* mask, bool fix
 std::optional<std::int16_t> PageReinforcement::StoredKind(const TextBox* box) const {
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k)
-      if (a.boxes[k] == box) return a.KindAt(B(), k);
+      if (a.boxes[k] == box) return a.KindAt(case_, k);
   return std::nullopt;
 }
 
 void PageReinforcement::RebarToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.SetKindAt(b, k, KindInBox(a.boxes[k], a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {
@@ -276,7 +275,7 @@ void PageReinforcement::RebarToData() {
 }
 
 void PageReinforcement::RebarToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   for (const KindBoxes& a : KindFields())
     for (int k = 0; k < a.Count(); ++k) a.boxes[k]->setText(KindText(a.KindAt(b, k)));
   for (int i = 0; i < 4; ++i) {

@@ -32,7 +32,7 @@ class PageHost;
 
 class PageReinforcement {
  public:
-  explicit PageReinforcement(PageHost& form);
+  PageReinforcement(PageHost& form, DesignCase& designCase);
   void Build();
   // Builds the result grids (below the boxes) unless they are built.
   void BuildGrids();
@@ -101,4 +101,5 @@ class PageReinforcement {
   std::array<KindBoxes, 5> KindFields() const;
 
   PageHost& f_;
+  DesignCase& case_;
 };

@@ -43,7 +43,6 @@ using EngineRun::Member;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 
 const char* const kMemberNames[5] = {"前壁", "底版", "フーチング", "扶壁", "抜け出し"};
 
@@ -132,7 +131,8 @@ struct PageReinforcementLimitState::Editor {
   std::function<double&(int)> pitch;        // pitches and counts
 };
 
-PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form) : f_(form) {}
+PageReinforcementLimitState::PageReinforcementLimitState(PageHost& form, DesignCase& designCase)
+    : f_(form), case_(designCase) {}
 
 PageReinforcementLimitState::~PageReinforcementLimitState() {
   if (view_ && ResultGridSteps::Current() == view_.get()) ResultGridSteps::Install(nullptr);
@@ -227,34 +227,34 @@ void PageReinforcementLimitState::WireEditors() {
   for (int side = 0; side <= 1; ++side) {
     const Member wall = Member::FrontWall, slab = Member::BaseSlab;
     editors_.push_back({BoxField::Kind, wall, span(side == 0 ? txtFlexG_FrontWallS : txtFlexG_FrontWallS2), halves(8),
-                        [side](int i) -> std::int16_t& {
-                          return (i % 2 == 0 ? Session::CurrentCase().FrontWallBarKind1 : Session::CurrentCase().FrontWallBarKind2)[(i % 8) / 2][side];
+                        [&c = case_, side](int i) -> std::int16_t& {
+                          return (i % 2 == 0 ? c.FrontWallBarKind1 : c.FrontWallBarKind2)[(i % 8) / 2][side];
                         },
                         {}});
     editors_.push_back({BoxField::Pitch, wall, span(side == 0 ? txtFlexG_FrontWall : txtFlexG_FrontWall2), halves(4), {},
-                        [side](int i) -> double& { return Session::CurrentCase().FrontWallBarPitch[i % 4][side]; }});
+                        [&c = case_, side](int i) -> double& { return c.FrontWallBarPitch[i % 4][side]; }});
     editors_.push_back({BoxField::Kind, slab, span(side == 0 ? txtFlexG_BaseSlabS : txtFlexG_BaseSlabS2), halves(6),
-                        [side](int i) -> std::int16_t& {
-                          return (i % 2 == 0 ? Session::CurrentCase().BaseSlabBarKind1 : Session::CurrentCase().BaseSlabBarKind2)[(i % 6) / 2][side];
+                        [&c = case_, side](int i) -> std::int16_t& {
+                          return (i % 2 == 0 ? c.BaseSlabBarKind1 : c.BaseSlabBarKind2)[(i % 6) / 2][side];
                         },
                         {}});
     editors_.push_back({BoxField::Pitch, slab, span(side == 0 ? txtFlexG_BaseSlab : txtFlexG_BaseSlab2), halves(3), {},
-                        [side](int i) -> double& { return Session::CurrentCase().BaseSlabBarPitch[i % 3][side]; }});
+                        [&c = case_, side](int i) -> double& { return c.BaseSlabBarPitch[i % 3][side]; }});
   }
   editors_.push_back({BoxField::Kind, Member::Footing, span(txtFlexG_FootingS), halves(2),
-                      [](int i) -> std::int16_t& { return i % 2 == 0 ? Session::CurrentCase().FootingBarKind1 : Session::CurrentCase().FootingBarKind2; }, {}});
+                      [&c = case_](int i) -> std::int16_t& { return i % 2 == 0 ? c.FootingBarKind1 : c.FootingBarKind2; }, {}});
   editors_.push_back({BoxField::Pitch, Member::Footing, span(txtFlexG_Footing), halves(1), {},
-                      [](int) -> double& { return Session::CurrentCase().FootingBarPitch; }});
+                      [&c = case_](int) -> double& { return c.FootingBarPitch; }});
   editors_.push_back({BoxField::Kind, Member::Counterfort, span(txtFlexG_CounterfortS), halves(9),
-                      [](int i) -> std::int16_t& { return Session::CurrentCase().CounterfortBarKind[i % 3][(i % 9) / 3]; }, {}});
+                      [&c = case_](int i) -> std::int16_t& { return c.CounterfortBarKind[i % 3][(i % 9) / 3]; }, {}});
   editors_.push_back({BoxField::Count, Member::Counterfort, span(txtFlexG_Counterfort), halves(9), {},
-                      [](int i) -> double& { return Session::CurrentCase().CounterfortBarCount[i % 3][(i % 9) / 3]; }});
+                      [&c = case_](int i) -> double& { return c.CounterfortBarCount[i % 3][(i % 9) / 3]; }});
   // The pull-out boxes of a joint are neighbours: 0 and 1, 2 and 3.
   auto pair = [](int i) { return i ^ 1; };
   editors_.push_back({BoxField::Kind, Member::PullOut, span(txtFlexG_PullOutS), pair,
-                      [](int i) -> std::int16_t& { return Session::CurrentCase().JointBarKind[i / 2]; }, {}});
+                      [&c = case_](int i) -> std::int16_t& { return c.JointBarKind[i / 2]; }, {}});
   editors_.push_back({BoxField::Pitch, Member::PullOut, span(txtFlexG_PullOut), pair, {},
-                      [](int i) -> double& { return Session::CurrentCase().JointBarPitch[i / 2]; }});
+                      [&c = case_](int i) -> double& { return c.JointBarPitch[i / 2]; }});
   for (std::size_t e = 0; e < editors_.size(); ++e) {
     for (int i = 0; i < static_cast<int>(editors_[e].boxes.size()); ++i) {
       TextBox* box = editors_[e].boxes[static_cast<std::size_t>(i)];
@@ -320,8 +320,8 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
     }
   }
   // The results stay valid: the member is checked again at once.
-  B().SetEdited(true);
-  B().SetPrintFileFlag(false);
+  case_.SetEdited(true);
+  case_.SetPrintFileFlag(false);
   Recheck(static_cast<int>(e.member));
 }
 
@@ -341,13 +341,13 @@ void PageReinforcementLimitState::LayOutGrids() {
   BuildGrids();
   const LimitStateGridLayouts::Options o{f_.conditions->O2002->Value(1), f_.conditions->ChkK2007->Value() == 1};
   using LimitStateGridLayouts::SetGridGenSlab;
-  SetGridGenSlab(*GAM_frontWall, txtFlexG_FrontWallS, txtFlexG_FrontWall, *GBM_frontWall, 4, true, o);
-  SetGridGenSlab(*GAM_frontWall2, txtFlexG_FrontWallS2, txtFlexG_FrontWall2, *GBM_frontWall2, 4, true, o);
-  SetGridGenSlab(*GAM_baseSlab, txtFlexG_BaseSlabS, txtFlexG_BaseSlab, *GBM_baseSlab, 3, true, o);
-  SetGridGenSlab(*GAM_baseSlab2, txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2, *GBM_baseSlab2, 3, true, o);
-  SetGridGenSlab(*GAM_footing, txtFlexG_FootingS, txtFlexG_Footing, *GBM_footing, 1, false, o);
+  SetGridGenSlab(case_, *GAM_frontWall, txtFlexG_FrontWallS, txtFlexG_FrontWall, *GBM_frontWall, 4, true, o);
+  SetGridGenSlab(case_, *GAM_frontWall2, txtFlexG_FrontWallS2, txtFlexG_FrontWall2, *GBM_frontWall2, 4, true, o);
+  SetGridGenSlab(case_, *GAM_baseSlab, txtFlexG_BaseSlabS, txtFlexG_BaseSlab, *GBM_baseSlab, 3, true, o);
+  SetGridGenSlab(case_, *GAM_baseSlab2, txtFlexG_BaseSlabS2, txtFlexG_BaseSlab2, *GBM_baseSlab2, 3, true, o);
+  SetGridGenSlab(case_, *GAM_footing, txtFlexG_FootingS, txtFlexG_Footing, *GBM_footing, 1, false, o);
   LimitStateGridLayouts::SetGridGenShear(*GAS_footing, *GBS_footing, 1);
-  if (B().SdGsw() != 0)
+  if (case_.SdGsw() != 0)
     LimitStateGridLayouts::SetGridGenCounterfortShear(*GAM_counterfort, txtFlexG_CounterfortS, txtFlexG_Counterfort, *GBM_counterfort, 3, o);
   else
     LimitStateGridLayouts::SetGridGenCounterfort(*GAM_counterfort, txtFlexG_CounterfortS, txtFlexG_Counterfort, *GBM_counterfort, 3, o);
@@ -384,7 +384,7 @@ void PageReinforcementLimitState::Refresh() {
   if (GAM_frontWall == nullptr) LayOutGrids();
 
   bool forces = true;
-  if (Session::CurrentCase().ResultsValid == 0) {
+  if (case_.ResultsValid == 0) {
     // The counterfort trace goes out as soon as the stage is done, before
     // the failure of a step after its own is shown.
     bool ran = false;
@@ -404,7 +404,7 @@ void PageReinforcementLimitState::Refresh() {
   }
   if (forces) {
     for (int m = 0; m < 5; ++m) {
-      if (static_cast<Member>(m) == Member::Footing && B().形状種類() >= 2) continue;
+      if (static_cast<Member>(m) == Member::Footing && case_.形状種類() >= 2) continue;
       Recheck(m);
     }
   }

@@ -26,6 +26,7 @@
 #include "limitstate/ResultGridSteps.h"
 
 class FlexGrid;
+class DesignCase;
 class PageHost;
 class QFrame;
 class QLabel;
@@ -33,7 +34,7 @@ class TextBox;
 
 class PageReinforcementLimitState {
  public:
-  explicit PageReinforcementLimitState(PageHost& form);
+  PageReinforcementLimitState(PageHost& form, DesignCase& designCase);
   ~PageReinforcementLimitState();
   // The frames, notes and bar boxes (inputs, there from the start); the
   // result grids are built on their first layout or use.
@@ -103,6 +104,7 @@ class PageReinforcementLimitState {
   bool Recheck(int member);
 
   PageHost& f_;
+  DesignCase& case_;
   std::unique_ptr<View> view_;
   std::vector<Editor> editors_;
   bool refreshing_ = false;

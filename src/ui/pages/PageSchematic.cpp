@@ -1,7 +1,6 @@
 #include "ui/pages/PageSchematic.h"
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/Twips.h"
 #include "ui/controls/TabSet.h"
 #include "ui/pages/PageHost.h"
@@ -9,7 +8,7 @@
 #include "ui/sketch/CanvasWidget.h"
 #include "ui/sketch/LoadSketch.h"
 
-PageSchematic::PageSchematic(PageHost& form) : f_(form) {}
+PageSchematic::PageSchematic(PageHost& form, const DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageSchematic::Build() {
   for (int t = 0; t < 2; ++t) {
@@ -20,7 +19,7 @@ void PageSchematic::Build() {
 }
 
 void PageSchematic::Refresh() {
-  DesignCase& b = Session::CurrentCase();
+  const DesignCase& b = case_;
   TabSet* tabs = f_.sstRoot[6];
   tabs->SetTabCaption(0, "荷重模式図（常時)");
   const std::int16_t pattern = b.検討パターン();
@@ -35,5 +34,5 @@ void PageSchematic::Refresh() {
     tabs->SetTabEnabled(1, false);
   }
   const int tab = tabs->Tab() == 1 ? 1 : 0;
-  LoadSketch::DrawGeneralSketch(*picGeneral[tab], tab);
+  LoadSketch::DrawGeneralSketch(b, *picGeneral[tab], tab);
 }

@@ -5,11 +5,12 @@
 #include <array>
 
 class CanvasWidget;
+class DesignCase;
 class PageHost;
 
 class PageSchematic {
  public:
-  explicit PageSchematic(PageHost& form);
+  PageSchematic(PageHost& form, const DesignCase& designCase);
   void Build();
   // The refresh of a case that passed the check: the captions of the two
   // tabs by the check pattern and the sketch of the tab shown.
@@ -20,4 +21,5 @@ class PageSchematic {
 
  private:
   PageHost& f_;
+  const DesignCase& case_;
 };

@@ -5,7 +5,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/OptionGroup.h"
 #include "ui/controls/PictureBox.h"
@@ -22,7 +21,6 @@ using namespace PageBuild;
 
 namespace {
 
-DesignCase& B() { return Session::CurrentCase(); }
 
 struct DimensionField {
   TextBox* PageShape::*box;
@@ -58,7 +56,7 @@ const int kTransferOrder[16] = {1, 0, 4, 5, 2, 6, 3, 7, 8, 9, 10, 11, 14, 15, 12
 
 }  // namespace
 
-PageShape::PageShape(PageHost& form) : f_(form) {}
+PageShape::PageShape(PageHost& form, DesignCase& designCase) : f_(form), case_(designCase) {}
 
 void PageShape::Build() {
   QWidget* tab = Panel(f_.sstRoot[1]->Page(0), 0, 0, 12000, 7000, "fra2000");
@@ -86,11 +84,11 @@ void PageShape::Build() {
     const int y = 280 + 310 * row;
     lbl寸法名称[d.label] = Label(fr, d.caption, x, y + 20, 1750, 240, Indexed("lbl寸法名称", d.label));
     TextBox* box = Field(fr, x + 1800, y, 1050, d.name);
-    FixedOnLeave(box, [] { return B().fmt寸法(); });
+    FixedOnLeave(box, [&c = case_] { return c.fmt寸法(); });
     // The input check names the box of the width typed into last where
     // the width of two counterforts does not add up.
     const int item = d.item;
-    QObject::connect(box, &QLineEdit::textEdited, box, [item] { B().NoteDimensionTyped(item); });
+    QObject::connect(box, &QLineEdit::textEdited, box, [&c = case_, item] { c.NoteDimensionTyped(item); });
     this->*d.box = box;
   }
 
@@ -124,7 +122,7 @@ bool IsFootingItem(int item) { return item >= 7 && item <= 9; }
 }  // namespace
 
 void PageShape::ShapeToData() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   b.Set形状種類(GetOptIndex(opt形状種類, b.形状種類()));
   b.SetNCounterfort(GetOptIndex(opt扶壁数, b.NCounterfort()));
   for (int k : kTransferOrder) {
@@ -142,7 +140,7 @@ void PageShape::ShapeToData() {
 }
 
 void PageShape::ShapeToForm() {
-  DesignCase& b = B();
+  DesignCase& b = case_;
   if (f_.showingNewCase) chosenCount_ = -1;
   SetOptIndex(opt形状種類, b.形状種類());
   SetOptIndex(opt扶壁数, b.NCounterfort());

@@ -7,11 +7,12 @@ class PictureBox;
 class QGroupBox;
 class QLabel;
 class TextBox;
+class DesignCase;
 class PageHost;
 
 class PageShape {
  public:
-  explicit PageShape(PageHost& form);
+  PageShape(PageHost& form, DesignCase& designCase);
   void Build();
 
   // Shape type, counterfort count and dimensions; the shape types without
@@ -52,4 +53,5 @@ class PageShape {
   // The count chosen for a shape that has the choice; -1 for none.
   int chosenCount_ = -1;
   PageHost& f_;
+  DesignCase& case_;
 };

@@ -20,7 +20,7 @@ void FormValuesToData(PageHost& pages) {
   pages.hanging->HangingBarsToData();   // 10
   pages.rebar->RebarToData();
   pages.rebarG->TypedChoicesToData();
-  Session::ComputeOffsetX();
+  Session::ComputeOffsetX(pages.Case());
 }
 
 void FormToData(PageHost& pages) {

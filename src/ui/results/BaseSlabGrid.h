@@ -7,11 +7,12 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
 // One counterfort: one face in columns 1 to 3, allowable stresses in
 // column 4, fixed-width masks.
-void FillGridBaseSlab1(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridBaseSlab1(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);
 // Two counterforts: the upper face in columns 1 to 3, the lower face in
 // columns 4 to 6, allowable stresses in column 7, plain masks.
-void FillGridBaseSlab2(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridBaseSlab2(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);

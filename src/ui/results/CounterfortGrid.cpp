@@ -2,7 +2,6 @@
 #include "ui/results/CounterfortGrid.h"
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/results/ResultFrame.h"
 
@@ -23,21 +22,20 @@ const int kStresses[4] = {16, 17, 18, 20};
 
 }  // namespace
 
-void FillGridCounterfort(FlexGrid& g, BoxArray kinds, BoxArray counts) {
-  DesignCase& b = Session::CurrentCase();
+void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray counts) {
   HoldRedraw hold(g);
   const int fr = g.FixedRows();
-  const Allowable a = WriteAllowable(g, fr + 17, 4, Style::Fixed);
+  const Allowable a = WriteAllowable(bi, g, fr + 17, 4, Style::Fixed);
   for (std::int16_t i = 0; i < 3; ++i) {
     const int col = i + 1;
     const auto boxes = {kinds[3 * i], kinds[3 * i + 1], kinds[3 * i + 2],
                         counts[3 * i], counts[3 * i + 1], counts[3 * i + 2]};
-    if (!b.CounterfortSectionChecked(i)) {
+    if (!bi.CounterfortSectionChecked(i)) {
       EmptyColumn(g, col);
       ShowBoxes(boxes, false);
       continue;
     }
-    const Check check = [&b, i](int item) { return CounterfortCheckItem(b, i, item); };
+    const Check check = [&bi, i](int item) { return CounterfortCheckItem(bi, i, item); };
     const std::vector<double> v = WriteValues(g, col, kRows, check, Style::Fixed);
     WriteStresses(g, fr + 17, col, kStresses, a, v[10], check, Style::Fixed);
     ShowBoxes(boxes, true);

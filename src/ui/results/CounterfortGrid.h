@@ -8,6 +8,7 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
-void FillGridCounterfort(FlexGrid& g, BoxArray kinds, BoxArray counts);
+void FillGridCounterfort(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray counts);

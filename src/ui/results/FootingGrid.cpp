@@ -3,7 +3,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/results/ResultFrame.h"
 
@@ -42,18 +41,17 @@ QString Fixed(double v, const char* mask) { return QString::fromStdString(Format
 
 }  // namespace
 
-void FillGridFooting(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
-  DesignCase& b = Session::CurrentCase();
+void FillGridFooting(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches) {
   {
     HoldRedraw hold(g);
-    const bool twoValues = b.形状種類() == 0 && b.FcgSsw() == 1;
+    const bool twoValues = bi.形状種類() == 0 && bi.FcgSsw() == 1;
     const int fr = g.FixedRows();
-    const Allowable a = WriteAllowable(g, fr + 14, 2, Style::Fixed);
+    const Allowable a = WriteAllowable(bi, g, fr + 14, 2, Style::Fixed);
     for (const FootingRow& r : kRows) {
-      const double v = FootingCheckItem(b, r.item);
+      const double v = FootingCheckItem(bi, r.item);
       QString text;
       if (twoValues && r.shearItem != 0) {
-        const double second = FootingCheckItem(b, r.shearItem);
+        const double second = FootingCheckItem(bi, r.shearItem);
         const QString shown = r.ratio ? QString::fromStdString(FormatVar(NumberOrText(second), "0.00000").Text())
                                       : Fixed(second, "#### ");
         text = Fixed(v, r.firstMask) + " (" + shown + ")";
@@ -62,8 +60,8 @@ void FillGridFooting(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
       }
       g.SetTextMatrix(fr + r.k, 1, text);
     }
-    const double j = FootingCheckItem(b, 20);
-    WriteStresses(g, fr + 14, 1, kStresses, a, j, [&b](int item) { return FootingCheckItem(b, item); },
+    const double j = FootingCheckItem(bi, 20);
+    WriteStresses(g, fr + 14, 1, kStresses, a, j, [&bi](int item) { return FootingCheckItem(bi, item); },
                   Style::Fixed);
   }
   ShowBoxes({kinds[0], kinds[1], pitches[0]}, true);

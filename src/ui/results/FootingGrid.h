@@ -7,6 +7,7 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
-void FillGridFooting(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridFooting(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);

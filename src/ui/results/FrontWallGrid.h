@@ -7,11 +7,12 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
 // One counterfort: the land side of positions ① to ④ in columns 1 to 4,
 // allowable stresses in column 5, fixed-width masks.
-void FillGridFrontWall1(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridFrontWall1(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);
 // Two counterforts: the land side in columns 1 to 4, the sea side in
 // columns 5 to 8, allowable stresses in column 9, plain masks.
-void FillGridFrontWall2(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridFrontWall2(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);

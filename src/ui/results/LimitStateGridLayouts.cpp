@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 #include "ui/controls/Twips.h"
@@ -57,8 +56,6 @@ const char* const kCounterfortBars[] = {
     " 鉄筋 ２段目 本数  (本)  ", " 鉄筋 ３段目 種別", " 鉄筋 ３段目 本数  (本)  ",
 };
 const char* const kCounterfortBarsShear[] = {" 鉄筋 種別 ①段目,②段目,③段目", " 鉄筋 本数 ①段目,②段目,③段目"};
-
-bool ShearSwitch() { return Session::CurrentCase().SdGsw() != 0; }
 
 template <std::size_t N>
 void Titles(FlexGrid& g, int firstRow, const char* const (&titles)[N]) {
@@ -155,13 +152,13 @@ void ServiceTitles(FlexGrid& g, bool shear, const Options& options) {
 
 }  // namespace
 
-void SetGridGenSlab(FlexGrid& ultimate, BoxArray kinds, BoxArray pitches, FlexGrid& service, int n,
-                    bool shear, const Options& options) {
-  const bool S = ShearSwitch() && shear;
+void SetGridGenSlab(const DesignCase& bi, FlexGrid& ultimate, BoxArray kinds, BoxArray pitches, FlexGrid& service,
+                    int n, bool shear, const Options& options) {
+  const bool S = bi.SdGsw() != 0 && shear;
   FlexGrid& u = ultimate;
   u.SetRedraw(false);
   Frame(u, 2 * n + 1, S ? 13 : 10);
-  u.SetTop(S || Session::CurrentCase().示方Sw() == 1 ? 30 : 300);
+  u.SetTop(S || bi.示方Sw() == 1 ? 30 : 300);
   AllRows(u, 260);
   Title(u, S ? "《 終局限界状態 》" : "《 終局限界状態：曲げ 》");
   Titles(u, 2, kSlabUltimate);

@@ -9,13 +9,15 @@
 // the column widths + 30, Height = 6 pixels + the row heights + 30.
 //
 // The shear rows come with DesignCase::SdGsw not 0, on members that take
-// them, and always with their titles. The chloride and concrete-stress
+// them, and always with their titles; the slab layouts read the switch
+// (and the standard, 示方Sw) from the case passed to them. The chloride and concrete-stress
 // rows of the serviceability grids follow the page's options, which the
 // caller passes.
 #pragma once
 
 #include <span>
 
+class DesignCase;
 class FlexGrid;
 class TextBox;
 
@@ -35,8 +37,8 @@ using BoxArray = std::span<TextBox* const>;
 // slab 3, footing bending 1) with the bar-kind boxes 2(c - 1), 2(c - 1) + 1
 // and the pitch box c - 1 over rows 7, 8 and 9 of data column c. shear: the
 // member may take the shear rows (not the footing's bending grids).
-void SetGridGenSlab(FlexGrid& ultimate, BoxArray kinds, BoxArray pitches, FlexGrid& service, int n,
-                    bool shear, const Options& options);
+void SetGridGenSlab(const DesignCase& bi, FlexGrid& ultimate, BoxArray kinds, BoxArray pitches, FlexGrid& service,
+                    int n, bool shear, const Options& options);
 
 // The footing's pair of shear grids (n = 1); no boxes.
 void SetGridGenShear(FlexGrid& ultimate, FlexGrid& service, int n);

@@ -2,7 +2,6 @@
 #include "ui/results/PullOutGrid.h"
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/results/ResultFrame.h"
 
@@ -26,10 +25,9 @@ const char* const kAllowableMask = "     ###0.0  ";
 
 }  // namespace
 
-void FillGridPullOut(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
-  DesignCase& b = Session::CurrentCase();
+void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches) {
   HoldRedraw hold(g);
-  const double sa = b.許容応力度(4);
+  const double sa = bi.許容応力度(4);
   const QString allowable = Format(sa, kAllowableMask, Style::Fixed);
   for (int col : {2, 3}) {
     g.SetTextMatrix(4, col, allowable);
@@ -39,7 +37,7 @@ void FillGridPullOut(FlexGrid& g, BoxArray kinds, BoxArray pitches) {
     const int col = j + 2;
     double stress = 0;
     for (const JointRow& r : kRows) {
-      const double v = PullOutCheckItem(b, j, r.item);
+      const double v = PullOutCheckItem(bi, j, r.item);
       g.SetTextMatrix(r.row, col, Format(v, r.mask, Style::Fixed));
       stress = v;  // the last row is the bar stress
     }

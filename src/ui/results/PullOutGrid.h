@@ -7,6 +7,7 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
-void FillGridPullOut(FlexGrid& g, BoxArray kinds, BoxArray pitches);
+void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray pitches);

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/controls/FlexGrid.h"
 #include "ui/controls/TextBox.h"
 
@@ -28,18 +27,17 @@ const char* const kStressPlain[4] = {"0.0", "0.0", "0.00", "0.00"};
 
 }  // namespace
 
-Allowable WriteAllowable(FlexGrid& g, int row, int col, Style style) {
-  DesignCase& b = Session::CurrentCase();
+Allowable WriteAllowable(const DesignCase& bi, FlexGrid& g, int row, int col, Style style) {
   const char* const* masks = style == Style::Fixed ? kAllowableFixed : kStressPlain;
   Allowable a;
-  a.sa = b.許容応力度(4);
-  a.ca = b.許容応力度(1);
-  a.ta = b.許容応力度(2);
+  a.sa = bi.許容応力度(4);
+  a.ca = bi.許容応力度(1);
+  a.ta = bi.許容応力度(2);
   g.SetTextMatrix(row, col, Format(a.sa, masks[0], style));
   g.SetTextMatrix(row + 1, col, Format(a.ca, masks[1], style));
   g.SetTextMatrix(row + 2, col, Format(a.ta, masks[2], style));
   if (AllowableGrids::FourthRow()) {
-    a.toa = b.許容応力度(3);
+    a.toa = bi.許容応力度(3);
     g.SetTextMatrix(row + 3, col, Format(a.toa, masks[3], style));
   }
   return a;

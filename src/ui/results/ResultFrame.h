@@ -19,6 +19,7 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
 namespace ResultFrame {
@@ -47,9 +48,9 @@ struct Allowable {
   double sa = 0, ca = 0, ta = 0, toa = 0;
 };
 
-// Reads the allowable stresses and writes them into rows row to row + 2
-// (row + 3 for τoa with the fourth row) of column col.
-Allowable WriteAllowable(FlexGrid& g, int row, int col, Style style);
+// Reads the allowable stresses of bi and writes them into rows row to
+// row + 2 (row + 3 for τoa with the fourth row) of column col.
+Allowable WriteAllowable(const DesignCase& bi, FlexGrid& g, int row, int col, Style style);
 
 // One value cell of a column: the row (first data row + k), the check's
 // item and the mask of each style.

@@ -6,24 +6,24 @@
 #include "ui/results/PullOutGrid.h"
 #include "ui/results/BaseSlabGrid.h"
 
-void ShowResultGrid(std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort) {
+void ShowResultGrid(const DesignCase& bi, std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort) {
   if (member < 0 || member > 4) return;
   const MemberGrid& m = grids[member];
   switch (member) {
     case 0:
       if (oneCounterfort)
-        FillGridFrontWall1(*m.grid, m.kinds, m.seconds);
+        FillGridFrontWall1(bi, *m.grid, m.kinds, m.seconds);
       else
-        FillGridFrontWall2(*m.grid, m.kinds, m.seconds);
+        FillGridFrontWall2(bi, *m.grid, m.kinds, m.seconds);
       break;
     case 1:
       if (oneCounterfort)
-        FillGridBaseSlab1(*m.grid, m.kinds, m.seconds);
+        FillGridBaseSlab1(bi, *m.grid, m.kinds, m.seconds);
       else
-        FillGridBaseSlab2(*m.grid, m.kinds, m.seconds);
+        FillGridBaseSlab2(bi, *m.grid, m.kinds, m.seconds);
       break;
-    case 2: FillGridFooting(*m.grid, m.kinds, m.seconds); break;
-    case 3: FillGridCounterfort(*m.grid, m.kinds, m.seconds); break;
-    default: FillGridPullOut(*m.grid, m.kinds, m.seconds); break;
+    case 2: FillGridFooting(bi, *m.grid, m.kinds, m.seconds); break;
+    case 3: FillGridCounterfort(bi, *m.grid, m.kinds, m.seconds); break;
+    default: FillGridPullOut(bi, *m.grid, m.kinds, m.seconds); break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "ui/results/AllowableGridLayouts.h"
 
+class DesignCase;
 class FlexGrid;
 
 // One member's grid with its two box arrays (bar kinds; pitches, or the
@@ -17,7 +18,8 @@ struct MemberGrid {
   BoxArray seconds;
 };
 
-// Members 0 front wall, 1 base slab, 2 footing, 3 counterfort, 4 pull-out;
-// oneCounterfort chooses the fillers of the front wall and the base slab,
-// as it chose their layouts. Any other member does nothing.
-void ShowResultGrid(std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort);
+// The check results of bi. Members 0 front wall, 1 base slab, 2 footing,
+// 3 counterfort, 4 pull-out; oneCounterfort chooses the fillers of the
+// front wall and the base slab, as it chose their layouts. Any other member
+// does nothing.
+void ShowResultGrid(const DesignCase& bi, std::span<const MemberGrid, 5> grids, int member, bool oneCounterfort);

@@ -2,15 +2,13 @@
 
 #include "base/Plane.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "ui/sketch/ScreenGraph.h"
 #include "ui/sketch/LoadSketchOutline.h"
 #include "ui/sketch/LoadSketchPanels.h"
 
 namespace LoadSketch {
 
-void DrawGeneralSketch(SketchCanvas& pic, std::int32_t tabIndex) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawGeneralSketch(const DesignCase& bi, SketchCanvas& pic, std::int32_t tabIndex) {
   pic.Cls();
   pic.SetScaleHeight(1000);
   pic.SetScaleWidth(1800);
@@ -21,7 +19,7 @@ void DrawGeneralSketch(SketchCanvas& pic, std::int32_t tabIndex) {
   const double depth = bi.寸法(3);
   const PlaneRect section(0, fill, depth, 0);
 
-  const double blockWidth = LoadSketchOutline::DrawSketchOutline(pic, PlanePoint{500, 100}, 400, 500, section, 1);
+  const double blockWidth = LoadSketchOutline::DrawSketchOutline(bi, pic, PlanePoint{500, 100}, 400, 500, section, 1);
 
   ScreenGraph tide;
   tide.SetPicBox(pic);
@@ -29,19 +27,19 @@ void DrawGeneralSketch(SketchCanvas& pic, std::int32_t tabIndex) {
   tide.SetDataRect(section.left, section.top, section.rihght, section.bottom);
   double tideScale = 0;
   tide.GraphFrameAdjust(1, tideScale);
-  LoadSketchPanels::DrawSketchTideLevels(pic, tide);
+  LoadSketchPanels::DrawSketchTideLevels(bi, pic, tide);
 
   const std::int16_t pattern = bi.検討パターン();
   const std::int32_t key = pattern == 0 ? 16 : pattern == 1 ? 32 : 64;
   const double pressure = bi.荷重土圧Max模式図(key);
-  LoadSketchPanels::DrawSketchEarthPressure(pic, PlanePoint{950, 100}, 400, 500, PlaneRect(0, fill, pressure, 0), tabIndex);
-  LoadSketchPanels::DrawSketchResidualWater(pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, fill, pressure / 2, 0), tabIndex);
-  LoadSketchPanels::DrawSketchPullBack(pic, PlanePoint{100, 100}, 200, 500, PlaneRect(pressure / 2, fill, 0, 0), tabIndex);
+  LoadSketchPanels::DrawSketchEarthPressure(bi, pic, PlanePoint{950, 100}, 400, 500, PlaneRect(0, fill, pressure, 0), tabIndex);
+  LoadSketchPanels::DrawSketchResidualWater(bi, pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, fill, pressure / 2, 0), tabIndex);
+  LoadSketchPanels::DrawSketchPullBack(bi, pic, PlanePoint{100, 100}, 200, 500, PlaneRect(pressure / 2, fill, 0, 0), tabIndex);
 
   const PlaneRect base(0, 0, depth, bi.荷重地盤max());
-  LoadSketchPanels::DrawSketchGroundReaction(pic, PlanePoint{500, 650}, blockWidth, 150, base, tabIndex);
+  LoadSketchPanels::DrawSketchGroundReaction(bi, pic, PlanePoint{500, 650}, blockWidth, 150, base, tabIndex);
   if (pattern == 2 && bi.揚圧力考慮() && tabIndex == 1)
-    LoadSketchPanels::DrawSketchUplift(pic, PlanePoint{500, 850}, blockWidth, 150, base, tabIndex);
+    LoadSketchPanels::DrawSketchUplift(bi, pic, PlanePoint{500, 850}, blockWidth, 150, base, tabIndex);
 }
 
 }  // namespace LoadSketch

@@ -7,12 +7,14 @@
 
 #include "ui/sketch/SketchCanvas.h"
 
+class DesignCase;
+
 namespace LoadSketch {
 
 // Clears the picture box, scales it to 1800 by 1000 units and draws the
-// sketch of the normal case (tab index 0) or of the second case (1). The
+// sketch of bi's normal case (tab index 0) or of its second case (1). The
 // pressure scale is that of the second case whenever one is examined, so
 // both tabs draw the wall-side diagrams at one scale.
-void DrawGeneralSketch(SketchCanvas& pic, std::int32_t tabIndex);
+void DrawGeneralSketch(const DesignCase& bi, SketchCanvas& pic, std::int32_t tabIndex);
 
 }  // namespace LoadSketch

@@ -29,16 +29,15 @@ void SetUp(ScreenGraph& g, SketchCanvas& pic, const PlanePoint& origin, double w
 
 namespace LoadSketchOutline {
 
-double DrawSketchOutline(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                         std::int32_t vAdjustType) {
-  if (Session::CurrentCase().形状種類() == 2)
-    return DrawSketchOutlineInclined(pic, origin, width, height, rect, vAdjustType);
-  return DrawSketchOutlineVertical(pic, origin, width, height, rect, vAdjustType);
+double DrawSketchOutline(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                         const PlaneRect& rect, std::int32_t vAdjustType) {
+  if (bi.形状種類() == 2)
+    return DrawSketchOutlineInclined(bi, pic, origin, width, height, rect, vAdjustType);
+  return DrawSketchOutlineVertical(bi, pic, origin, width, height, rect, vAdjustType);
 }
 
-double DrawSketchOutlineVertical(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                                 const PlaneRect& rect, std::int32_t vAdjustType) {
-  DesignCase& bi = Session::CurrentCase();
+double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                                 double height, const PlaneRect& rect, std::int32_t vAdjustType) {
   ScreenGraph g;
   SetUp(g, pic, origin, width, height, rect, vAdjustType);
 
@@ -74,9 +73,8 @@ double DrawSketchOutlineVertical(SketchCanvas& pic, const PlanePoint& origin, do
   return g.GraphX(bi.寸法(3));
 }
 
-double DrawSketchOutlineInclined(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                                 const PlaneRect& rect, std::int32_t vAdjustType) {
-  DesignCase& bi = Session::CurrentCase();
+double DrawSketchOutlineInclined(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                                 double height, const PlaneRect& rect, std::int32_t vAdjustType) {
   ScreenGraph g;
   SetUp(g, pic, origin, width, height, rect, vAdjustType);
 

@@ -8,6 +8,8 @@
 #include "base/Plane.h"
 #include "ui/sketch/SketchCanvas.h"
 
+class DesignCase;
+
 namespace LoadSketchOutline {
 
 // Draws the outline in the frame at origin (picture units) over the data
@@ -15,11 +17,11 @@ namespace LoadSketchOutline {
 // and y fitted by vAdjustType, and returns the drawn width of the block
 // (寸法(3) at that scale, picture units). The shape type chooses the
 // drawing: the inclined front wall (type 2) or the vertical one.
-double DrawSketchOutline(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                         std::int32_t vAdjustType);
-double DrawSketchOutlineVertical(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                                 const PlaneRect& rect, std::int32_t vAdjustType);
-double DrawSketchOutlineInclined(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                                 const PlaneRect& rect, std::int32_t vAdjustType);
+double DrawSketchOutline(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                         const PlaneRect& rect, std::int32_t vAdjustType);
+double DrawSketchOutlineVertical(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                                 double height, const PlaneRect& rect, std::int32_t vAdjustType);
+double DrawSketchOutlineInclined(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                                 double height, const PlaneRect& rect, std::int32_t vAdjustType);
 
 }  // namespace LoadSketchOutline

@@ -5,7 +5,6 @@
 #include "base/Format.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ std::string Trimmed(const std::string& s) {
 
 namespace LoadSketchPanels {
 
-void DrawSketchTideLevels(SketchCanvas& pic, ScreenGraph& graph) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& graph) {
   const struct {
     std::int32_t item;
     const char* name;
@@ -60,9 +58,8 @@ void DrawSketchTideLevels(SketchCanvas& pic, ScreenGraph& graph) {
   }
 }
 
-void DrawSketchEarthPressure(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                             const PlaneRect& rect, std::int32_t tabIndex) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                             double height, const PlaneRect& rect, std::int32_t tabIndex) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const std::int32_t key = bi.Target荷重(tabIndex);
   const double base = bi.据付高();
@@ -81,9 +78,8 @@ void DrawSketchEarthPressure(SketchCanvas& pic, const PlanePoint& origin, double
   }
 }
 
-void DrawSketchResidualWater(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                             const PlaneRect& rect, std::int32_t tabIndex) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchResidualWater(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                             double height, const PlaneRect& rect, std::int32_t tabIndex) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 2 && !bi.残留水圧考慮() && tabIndex != 0) return;
@@ -103,9 +99,8 @@ void DrawSketchResidualWater(SketchCanvas& pic, const PlanePoint& origin, double
   }
 }
 
-void DrawSketchPullBack(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                        std::int32_t tabIndex) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchPullBack(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                        const PlaneRect& rect, std::int32_t tabIndex) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   if (bi.検討パターン() != 2 || tabIndex != 1) return;
   const double base = bi.据付高();
@@ -120,9 +115,8 @@ void DrawSketchPullBack(SketchCanvas& pic, const PlanePoint& origin, double widt
   }
 }
 
-void DrawSketchGroundReaction(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                              const PlaneRect& rect, std::int32_t tabIndex) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchGroundReaction(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                              double height, const PlaneRect& rect, std::int32_t tabIndex) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const std::int32_t key = bi.Target荷重(tabIndex);
   const double x0 = bi.comp底盤位置(0);
@@ -143,9 +137,8 @@ void DrawSketchGroundReaction(SketchCanvas& pic, const PlanePoint& origin, doubl
   }
 }
 
-void DrawSketchUplift(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                      std::int32_t) {
-  DesignCase& bi = Session::CurrentCase();
+void DrawSketchUplift(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                      const PlaneRect& rect, std::int32_t) {
   ScreenGraph g = Panel(pic, origin, width, height, rect);
   const double x3 = bi.comp底盤位置(3);
   const double xu = bi.荷重揚圧力(1);

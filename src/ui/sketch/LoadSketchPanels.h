@@ -16,29 +16,31 @@
 #include "ui/sketch/ScreenGraph.h"
 #include "ui/sketch/SketchCanvas.h"
 
+class DesignCase;
+
 namespace LoadSketchPanels {
 
 // H.W.L, R.W.L and L.W.L as underlined labels that end at x = 0 of the
 // prepared graph, on their levels.
-void DrawSketchTideLevels(SketchCanvas& pic, ScreenGraph& graph);
+void DrawSketchTideLevels(const DesignCase& bi, SketchCanvas& pic, ScreenGraph& graph);
 // One filled trapezoid per earth-pressure layer of the tab's case, both
 // ends labelled at the wall line.
-void DrawSketchEarthPressure(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                             const PlaneRect& rect, std::int32_t tabIndex);
+void DrawSketchEarthPressure(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                             double height, const PlaneRect& rect, std::int32_t tabIndex);
 // The residual water pressure down to the block base, each segment's lower
 // value labelled; nothing on the pull-back tab without residual water.
-void DrawSketchResidualWater(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                             const PlaneRect& rect, std::int32_t tabIndex);
+void DrawSketchResidualWater(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                             double height, const PlaneRect& rect, std::int32_t tabIndex);
 // The wave pull-back pressure, on the pull-back tab only.
-void DrawSketchPullBack(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                        std::int32_t tabIndex);
+void DrawSketchPullBack(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                        const PlaneRect& rect, std::int32_t tabIndex);
 // The ground reaction along the base: a trapezoid with both end values, or
 // a triangle over the contact length with the toe value and that length.
-void DrawSketchGroundReaction(SketchCanvas& pic, const PlanePoint& origin, double width, double height,
-                              const PlaneRect& rect, std::int32_t tabIndex);
+void DrawSketchGroundReaction(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width,
+                              double height, const PlaneRect& rect, std::int32_t tabIndex);
 // The uplift triangle from its start to the heel, with its value and the
 // distance of its start from the toe.
-void DrawSketchUplift(SketchCanvas& pic, const PlanePoint& origin, double width, double height, const PlaneRect& rect,
-                      std::int32_t tabIndex);
+void DrawSketchUplift(const DesignCase& bi, SketchCanvas& pic, const PlanePoint& origin, double width, double height,
+                      const PlaneRect& rect, std::int32_t tabIndex);
 
 }  // namespace LoadSketchPanels

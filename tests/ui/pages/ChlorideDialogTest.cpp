@@ -34,7 +34,7 @@ class Frm2002 : public PagesFixture {
   DesignCase& B() { return Session::CurrentCase(); }
   // The dialog shown as the button shows it, but without waiting in it.
   std::unique_ptr<ChlorideDialog> Open() {
-    auto d = std::make_unique<ChlorideDialog>(&W());
+    auto d = std::make_unique<ChlorideDialog>(&W(), B());
     GuiSupport::ShowActive(*d);
     return d;
   }

@@ -65,7 +65,7 @@ TEST_F(Fillers, FrontWallOneCounterfortInFixedWidthMasks) {
   SetGridAllow(*grid, 4, false, *note);
   PlaceGridAllow(*grid, Kinds(16), Seconds(8), 4, 1);
   FillJunk(3);
-  FillGridFrontWall1(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
   ExpectTexts({
       {3, 1, "        100  "}, {4, 1, "         50  "}, {5, 1, "          7  "}, {6, 1, "         43  "},
       {10, 1, "      16.84  "}, {11, 1, "      32.50  "}, {12, 1, "    0.00392  "}, {13, 1, "    0.28913  "},
@@ -93,7 +93,7 @@ TEST_F(Fillers, FrontWallOneCounterfortInFixedWidthMasks) {
 TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
   SetGridAllowSides(*grid, 4, 2, 0);
   PlaceGridAllowSides(*grid, Kinds(16), Seconds(8), 4, 2);
-  FillGridFrontWall2(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall2(B(), *grid, Kinds(16), Seconds(8));
   ExpectTexts({
       {2, 1, "-12.569"}, {3, 1, "-58.919"}, {4, 1, "100.0"}, {5, 1, "50.0"}, {6, 1, "7.0"}, {7, 1, "43.0"},
       {11, 1, "16.84"}, {12, 1, "32.50"}, {13, 1, "0.00392"}, {14, 1, "0.28913"}, {15, 1, "0.90362"},
@@ -124,7 +124,7 @@ TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
 TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   SetGridAllowSides(*grid, 3, 2, 1);
   PlaceGridAllowSides(*grid, Kinds(12), Seconds(6), 3, 2);
-  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(B(), *grid, Kinds(12), Seconds(6));
   ExpectTexts({
       {2, 1, "56.914"}, {3, 1, "106.050"}, {11, 1, "12.13"}, {16, 1, "116.3"}, {17, 1, "2.6"}, {18, 1, "0.26"},
       {2, 4, "-22.624"}, {3, 4, "-106.050"}, {16, 4, "73.0"},
@@ -138,7 +138,7 @@ TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   }
 
   B().Set検討底盤(0);
-  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(B(), *grid, Kinds(12), Seconds(6));
   // Section 3 with the bars of column 2: upper D16 @250, lower D19 @200.
   ExpectTexts({{2, 2, "6.176"}, {3, 2, "28.950"}, {11, 2, "7.94"}, {12, 2, "20.00"},
                {2, 5, "-15.537"}, {11, 5, "14.33"}, {12, 5, "30.00"}, {2, 1, "56.914"}});
@@ -150,7 +150,7 @@ TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   EXPECT_FALSE(seconds[1]->isHidden());
 
   B().Set検討底盤(1);
-  FillGridBaseSlab2(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab2(B(), *grid, Kinds(12), Seconds(6));
   ExpectTexts({{2, 3, "6.176"}, {11, 3, "19.10"}, {2, 2, "20.689"}});
   EXPECT_FALSE(kinds[4]->isHidden());
   EXPECT_FALSE(seconds[5]->isHidden());
@@ -162,7 +162,7 @@ TEST_F(Fillers, BaseSlabOneCounterfortTouchesOnlyItsFace) {
   SetGridAllow(*grid, 3, false, *note);
   PlaceGridAllow(*grid, Kinds(12), Seconds(6), 3, 1);
   for (int i = 6; i < 12; ++i) kinds[i]->show();
-  FillGridBaseSlab1(*grid, Kinds(12), Seconds(6));
+  FillGridBaseSlab1(B(), *grid, Kinds(12), Seconds(6));
   // Sections 1 and 3 by their bars: entry 0 D19 + D16 @200, entry 1 D16 @250.
   ExpectTexts({{10, 1, "      12.13  "}, {10, 2, "       7.94  "}, {11, 2, "      20.00  "},
                {15, 4, "     196.0  "}});
@@ -177,7 +177,7 @@ TEST_F(Fillers, BaseSlabOneCounterfortTouchesOnlyItsFace) {
 TEST_F(Fillers, FootingTwoValueMode) {
   SetGridAllow(*grid, 1, true, *note);
   PlaceGridAllow(*grid, Kinds(4), Seconds(2), 1, 1);
-  FillGridFooting(*grid, Kinds(4), Seconds(2));
+  FillGridFooting(B(), *grid, Kinds(4), Seconds(2));
   ExpectTexts({
       {1, 1, "     66.895  "}, {2, 1, "     87.114  "}, {3, 1, "        100  "},
       {4, 1, "         70  (  63 )"}, {5, 1, "         10  "}, {6, 1, "         60  (  53 )"},
@@ -195,7 +195,7 @@ TEST_F(Fillers, FootingTwoValueMode) {
   for (std::int16_t shape : {std::int16_t{0}, std::int16_t{1}}) {
     B().Set形状種類(shape);
     B().SetFcgSsw(shape == 0 ? 0 : 1);
-    FillGridFooting(*grid, Kinds(4), Seconds(2));
+    FillGridFooting(B(), *grid, Kinds(4), Seconds(2));
     for (int r : {4, 6, 12, 13, 14}) EXPECT_EQ(grid->TextMatrix(r, 1).size(), 13) << shape << "/" << r;
     EXPECT_EQ(Cell(4, 1), shape == 0 ? "         70  " : "         50  ");
   }
@@ -210,7 +210,7 @@ TEST_F(Fillers, CounterfortSectionsInUse) {
   B().Set扶壁モーメント(0, 2, 100.0);
   B().Set扶壁せん断(0, 2, 80.0);
   FillJunk(2);
-  FillGridCounterfort(*grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(B(), *grid, Kinds(9), Seconds(9));
   EXPECT_EQ(Cell(1, 1), "    100.000  ");
   EXPECT_EQ(Cell(2, 1), "     80.000  ");
   EXPECT_EQ(Cell(18, 4), "     196.0  ");
@@ -226,7 +226,7 @@ TEST_F(Fillers, CounterfortSectionsInUse) {
   }
 
   B().Set検討扶壁(0, 1.0);
-  FillGridCounterfort(*grid, Kinds(9), Seconds(9));
+  FillGridCounterfort(B(), *grid, Kinds(9), Seconds(9));
   EXPECT_NE(Cell(3, 2), "");
   ExpectEmptyColumn(3);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(kinds[i]->isHidden(), i >= 6) << i;
@@ -239,7 +239,7 @@ TEST_F(Fillers, PullOutJoints) {
   SetGridAllowPullOut(*grid);
   PlaceGridAllowPullOut(*grid, Kinds(4), Seconds(2), 2, true);
   for (TextBox* b : kinds) b->hide();
-  FillGridPullOut(*grid, Kinds(4), Seconds(2));
+  FillGridPullOut(B(), *grid, Kinds(4), Seconds(2));
   ExpectTexts({
       {1, 2, "     39.279  "}, {2, 2, "      2.300  "}, {3, 2, "     90.342  "}, {4, 2, "      196.0  "},
       {5, 2, "       4.61  "}, {8, 2, "          2  "}, {9, 2, "          8  "}, {10, 2, "      15.88  "},
@@ -253,7 +253,7 @@ TEST_F(Fillers, PullOutJoints) {
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(kinds[i]->isHidden()) << i;
 
   B().Set抜出鉄筋ピッチ(0, 0);
-  FillGridPullOut(*grid, Kinds(4), Seconds(2));
+  FillGridPullOut(B(), *grid, Kinds(4), Seconds(2));
   ExpectTexts({{9, 2, "          0  "}, {10, 2, "       0.00  "}, {11, 2, "        0.0  "}});
   EXPECT_EQ(Colour(11, 2), kRed);
 }
@@ -285,26 +285,26 @@ class FillerColours : public Fillers {
     return {
         {"front wall, one counterfort",
          [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 4, false, *f.note); },
-         [g](Fillers& f) { FillGridFrontWall1(g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
+         [g](Fillers& f) { FillGridFrontWall1(B(), g(f), f.Kinds(16), f.Seconds(8)); }, 1, 15, 5, false, false,
          [](DesignCase& b) { b.Set前壁鉄筋ピッチ(0, 0); },
          [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{21, 22, 23, 41}[s]); }},
         {"front wall, two counterforts, sea side",
          [g](Fillers& f) { SetGridAllowSides(g(f), 4, 2, 0); },
-         [g](Fillers& f) { FillGridFrontWall2(g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
+         [g](Fillers& f) { FillGridFrontWall2(B(), g(f), f.Kinds(16), f.Seconds(8)); }, 5, 16, 9, true, false,
          [](DesignCase& b) { b.Set前壁鉄筋種別海側(0, 0, 0); },
          [](DesignCase& b, int s) { return FrontWallCheckItem(b, 0, std::array{36, 37, 38, 42}[s]); }},
         {"base slab, one counterfort",
          [g](Fillers& f) { B().SetNCounterfort(0); SetGridAllow(g(f), 3, false, *f.note); },
-         [g](Fillers& f) { FillGridBaseSlab1(g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
+         [g](Fillers& f) { FillGridBaseSlab1(B(), g(f), f.Kinds(12), f.Seconds(6)); }, 2, 15, 4, false, false,
          [](DesignCase& b) { b.Set底盤鉄筋ピッチ(1, 0); },
          [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 2, std::array{21, 22, 23, 41}[s]); }},
         {"base slab, two counterforts, lower face",
          [g](Fillers& f) { SetGridAllowSides(g(f), 3, 2, 1); },
-         [g](Fillers& f) { FillGridBaseSlab2(g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
+         [g](Fillers& f) { FillGridBaseSlab2(B(), g(f), f.Kinds(12), f.Seconds(6)); }, 4, 16, 7, true, false,
          [](DesignCase& b) { b.Set底盤鉄筋種別下側(0, 0, 0); },
          [](DesignCase& b, int s) { return BaseSlabCheckItem(b, 1, std::array{36, 37, 38, 42}[s]); }},
         {"footing", [g](Fillers& f) { SetGridAllow(g(f), 1, true, *f.note); },
-         [g](Fillers& f) { FillGridFooting(g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
+         [g](Fillers& f) { FillGridFooting(B(), g(f), f.Kinds(4), f.Seconds(2)); }, 1, 15, 2, false, false,
          [](DesignCase& b) {
            b.Setフーチング鉄筋種別(0, 0);
            b.Setフーチング鉄筋種別(1, 0);
@@ -318,7 +318,7 @@ class FillerColours : public Fillers {
            B().Set扶壁鉄筋本数(0, 0, 4);
            SetGridAllowCounterfort(g(f), 3);
          },
-         [g](Fillers& f) { FillGridCounterfort(g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
+         [g](Fillers& f) { FillGridCounterfort(B(), g(f), f.Kinds(9), f.Seconds(9)); }, 1, 18, 4, false, false,
          [](DesignCase& b) { b.Set扶壁鉄筋本数(0, 0, 0); },
          [](DesignCase& b, int s) { return CounterfortCheckItem(b, 0, std::array{16, 17, 18, 20}[s]); }},
         {"pull-out, joint 0",
@@ -326,7 +326,7 @@ class FillerColours : public Fillers {
            g(f).SetFixedCols(2);
            SetGridAllowPullOut(g(f));
          },
-         [g](Fillers& f) { FillGridPullOut(g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
+         [g](Fillers& f) { FillGridPullOut(B(), g(f), f.Kinds(4), f.Seconds(2)); }, 2, 11, -1, false, true,
          [](DesignCase& b) { b.Set抜出鉄筋種別(0, 0, 0); },
          [](DesignCase& b, int) { return PullOutCheckItem(b, 0, 8); }},
     };
@@ -402,7 +402,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   B().Set前壁鉄筋種別(2, 0, 4);
   B().Set前壁鉄筋ピッチ(2, 200);
   SetGridAllow(*grid, 4, false, *note);
-  FillGridFrontWall1(*grid, Kinds(16), Seconds(8));
+  FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
   EXPECT_EQ(Cell(1, 3), "       .000  ");
   EXPECT_EQ(Cell(17, 3), "       0.00  ");
   EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
@@ -428,17 +428,17 @@ TEST_F(Fillers, ShowResultGridDispatchesByMemberAndCount) {
   SetGridAllowCounterfort(*grids[3], 3);
   grids[4]->SetFixedCols(2);
   SetGridAllowPullOut(*grids[4]);
-  ShowResultGrid(set, 5, false);
-  ShowResultGrid(set, -1, false);
+  ShowResultGrid(B(), set, 5, false);
+  ShowResultGrid(B(), set, -1, false);
   for (auto& gr : grids) EXPECT_EQ(gr->TextMatrix(gr->FixedRows() + 1, gr->Cols() - 1), "");
-  ShowResultGrid(set, 0, false);
+  ShowResultGrid(B(), set, 0, false);
   EXPECT_EQ(grids[0]->TextMatrix(16, 9), "196.0");
-  ShowResultGrid(set, 1, true);
+  ShowResultGrid(B(), set, 1, true);
   EXPECT_EQ(grids[1]->TextMatrix(15, 4), "     196.0  ");
-  ShowResultGrid(set, 2, true);
+  ShowResultGrid(B(), set, 2, true);
   EXPECT_EQ(grids[2]->TextMatrix(15, 2), "     196.0  ");
-  ShowResultGrid(set, 3, true);
+  ShowResultGrid(B(), set, 3, true);
   EXPECT_EQ(grids[3]->TextMatrix(18, 4), "     196.0  ");
-  ShowResultGrid(set, 4, true);
+  ShowResultGrid(B(), set, 4, true);
   EXPECT_EQ(grids[4]->TextMatrix(12, 2), "      196.0  ");
 }

@@ -52,7 +52,7 @@ class LimitStateGridLayoutsTest : public ProgramFixture {
     ua.SetLeft(120);
   }
   static DesignCase& Block() { return Session::CurrentCase(); }
-  void FrontWall(const Options& o = {}) { LimitStateGridLayouts::SetGridGenSlab(ua, kinds.owned, pitches.owned, sa, 4, true, o); }
+  void FrontWall(const Options& o = {}) { LimitStateGridLayouts::SetGridGenSlab(Block(), ua, kinds.owned, pitches.owned, sa, 4, true, o); }
 
   // Where a box stands over a cell: the cell's edges in the box's
   // container, in whole pixels, and the box's own.
@@ -201,7 +201,7 @@ TEST_F(LimitStateGridLayoutsTest, ChlorideCheckOfTheCaseMovesTheUltimateGridUp) 
 
 TEST_F(LimitStateGridLayoutsTest, BaseSlabAndFootingPairs) {
   Block().SetSdGsw(1);
-  LimitStateGridLayouts::SetGridGenSlab(ua, kinds.owned, pitches.owned, sa, 3, true, {});
+  LimitStateGridLayouts::SetGridGenSlab(Block(), ua, kinds.owned, pitches.owned, sa, 3, true, {});
   EXPECT_EQ(ua.Cols(), 7);
   EXPECT_EQ(ua.Rows(), 13);
   EXPECT_EQ(S(ua.TextMatrix(0, 0)), "《 終局限界状態 》");
@@ -212,7 +212,7 @@ TEST_F(LimitStateGridLayoutsTest, BaseSlabAndFootingPairs) {
   EXPECT_DOUBLE_EQ(sa.Top(), ua.Top() + ua.Height() + 30);
 
   // The footing's bending pair never takes shear rows.
-  LimitStateGridLayouts::SetGridGenSlab(ub, kinds.owned, pitches.owned, sb, 1, false, {});
+  LimitStateGridLayouts::SetGridGenSlab(Block(), ub, kinds.owned, pitches.owned, sb, 1, false, {});
   EXPECT_EQ(ub.Cols(), 3);
   EXPECT_EQ(ub.Rows(), 10);
   EXPECT_EQ(S(ub.TextMatrix(0, 0)), "《 終局限界状態：曲げ 》");

@@ -62,7 +62,7 @@ TEST_F(GeneralSketch, PanelsInTheirFramesAtTheirScales) {
   };
   Pattern(2);
   Surface pic;
-  LoadSketch::DrawGeneralSketch(pic, 1);
+  LoadSketch::DrawGeneralSketch(Block(), pic, 1);
   ASSERT_FALSE(pic.records.empty());
   EXPECT_EQ(pic.records[0].kind, CanvasRecord::Kind::Clear);
   EXPECT_EQ(pic.ScaleMode(), SketchCanvas::UserScale);
@@ -107,7 +107,7 @@ TEST_F(GeneralSketch, WhichPanelsEachTabShows) {
     SCOPED_TRACE(c.name);
     Pattern(c.pattern, c.residual, c.uplift);
     Surface pic;
-    LoadSketch::DrawGeneralSketch(pic, c.tab);
+    LoadSketch::DrawGeneralSketch(Block(), pic, c.tab);
     const Panels p = Classify(pic);
     EXPECT_GT(p.earth, 0);
     EXPECT_GT(p.reaction, 0);
@@ -130,7 +130,7 @@ TEST_F(GeneralSketch, BothTabsShareOnePressureScale) {
     SCOPED_TRACE(testing::Message() << c.pattern << " tab " << c.tab);
     Pattern(c.pattern);
     Surface pic;
-    LoadSketch::DrawGeneralSketch(pic, c.tab);
+    LoadSketch::DrawGeneralSketch(Block(), pic, c.tab);
     EXPECT_NEAR(Classify(pic).earthRight, c.right, 1e-3);
   }
 }
@@ -142,7 +142,7 @@ TEST_F(GeneralSketch, BasePanelsAreAsWideAsTheDrawnBlock) {
   VerticalBlock(3);
   Block().Set寸法(4, 4.0);
   Surface pic;
-  LoadSketch::DrawGeneralSketch(pic, 0);
+  LoadSketch::DrawGeneralSketch(Block(), pic, 0);
   double heel = 0;
   for (const auto& l : pic.Lines())
     if (l.colour == kRed && l.y1 >= 650) heel = std::max({heel, l.x1, l.x2});
@@ -205,13 +205,13 @@ TEST_F(GeneralSketchRendered, EveryShapeAndTabOnA900By500Canvas) {
       Pattern(t.pattern);
       CanvasWidget canvas;
       canvas.resize(900, 500);
-      LoadSketch::DrawGeneralSketch(canvas, t.tab);
+      LoadSketch::DrawGeneralSketch(Block(), canvas, t.tab);
       const std::string name =
           "sketch_" + std::to_string(shape) + "_" + std::to_string(t.pattern) + "_" + std::to_string(t.tab) + ".png";
       ASSERT_TRUE(canvas.Image().save(QString::fromStdString((tempDir / name).string())));
 
       Surface recorded;
-      LoadSketch::DrawGeneralSketch(recorded, t.tab);
+      LoadSketch::DrawGeneralSketch(Block(), recorded, t.tab);
       ASSERT_FALSE(recorded.Fills().empty());
       ExpectFilled(canvas, recorded.Fills());
       ExpectBackgroundBetweenPanels(canvas);
@@ -231,7 +231,7 @@ TEST_F(GeneralSketchRendered, DegenerateDiagramsLeaveTheirSurroundingsAlone) {
     SCOPED_TRACE(tab);
     CanvasWidget canvas;
     canvas.resize(900, 500);
-    LoadSketch::DrawGeneralSketch(canvas, tab);
+    LoadSketch::DrawGeneralSketch(Block(), canvas, tab);
     ASSERT_TRUE(canvas.Image().save(QString::fromStdString((tempDir / ("degenerate_" + std::to_string(tab) + ".png")).string())));
     // The panel frames in pixels: earth pressure, residual water,
     // pull-back, ground reaction and uplift.

@@ -23,7 +23,7 @@ const PlaneRect kSection(0, 6, 5, 0);
 class SketchOutline : public SketchFixture {
  protected:
   double Draw(Surface& pic, const PlaneRect& section = kSection) {
-    return LoadSketchOutline::DrawSketchOutline(pic, PlanePoint{500, 100}, 400, 500, section, 1);
+    return LoadSketchOutline::DrawSketchOutline(Block(), pic, PlanePoint{500, 100}, 400, 500, section, 1);
   }
 
   // The lines drawn, turned back into data coordinates of the given scale.

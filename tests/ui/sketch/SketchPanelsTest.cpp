@@ -80,7 +80,7 @@ TEST_F(SketchPanels, TideLevelsEndAtTheToeUnderlinedOnTheirLevels) {
     tide.SetDataRect(0, 6, 5, 0);
     double scale = 0;
     tide.GraphFrameAdjust(1, scale);
-    LoadSketchPanels::DrawSketchTideLevels(pic, tide);
+    LoadSketchPanels::DrawSketchTideLevels(Block(), pic, tide);
 
     const double k = 500.0 / 6;
     const double yH = 600 - 5.5 * k, yR = 600 - 4.5 * k, yL = 600 - (low + 4) * k;
@@ -102,7 +102,7 @@ TEST_F(SketchPanels, TideLevelsEndAtTheToeUnderlinedOnTheirLevels) {
 TEST_F(SketchPanels, EarthPressureLayersWithAJumpAtTheirBoundary) {
   // Scale 30 over 400 units (13.33 a kN/m2), 6 m over 500 units.
   Surface pic;
-  LoadSketchPanels::DrawSketchEarthPressure(pic, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 30, 0), 0);
+  LoadSketchPanels::DrawSketchEarthPressure(Block(), pic, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 30, 0), 0);
   const double y4 = 600 - 4 * 500.0 / 6;  // 0.0 m, 4 m above the base
   const auto lines = pic.Lines();
   ASSERT_EQ(lines.size(), 8u);
@@ -118,14 +118,14 @@ TEST_F(SketchPanels, EarthPressureLayersWithAJumpAtTheirBoundary) {
   // The second case on tab 1: one layer of its own profile.
   Pattern(1);
   Surface second;
-  LoadSketchPanels::DrawSketchEarthPressure(second, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 36, 0), 1);
+  LoadSketchPanels::DrawSketchEarthPressure(Block(), second, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 36, 0), 1);
   ExpectPolygon(second.Lines(), 0, {{950, 100}, {1350, 600}, {950, 600}, {950, 100}}, kEarthLine);
   ExpectTexts(second, {{"0.000", 950, 100, 0}, {"36.000", 950, 576, 0}});
 
   // No layer: nothing.
   Block().Set荷重土圧数(0, 0);
   Surface none;
-  LoadSketchPanels::DrawSketchEarthPressure(none, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 30, 0), 0);
+  LoadSketchPanels::DrawSketchEarthPressure(Block(), none, PlanePoint{950, 100}, 400, 500, PlaneRect(0, 6, 30, 0), 0);
   EXPECT_TRUE(none.records.empty());
 }
 
@@ -146,7 +146,7 @@ TEST_F(SketchPanels, ResidualWaterOfTheProfileTheTabAndPatternChoose) {
     SCOPED_TRACE(testing::Message() << c.pattern << c.residual << c.tab);
     Pattern(c.pattern, c.residual);
     Surface pic;
-    LoadSketchPanels::DrawSketchResidualWater(pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), c.tab);
+    LoadSketchPanels::DrawSketchResidualWater(Block(), pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), c.tab);
     if (c.value == 0) {
       EXPECT_TRUE(pic.records.empty());
       continue;
@@ -163,7 +163,7 @@ TEST_F(SketchPanels, ResidualWaterOfTheProfileTheTabAndPatternChoose) {
   Pattern(0);
   Block().Set荷重残留水圧(1, 128, 0.00005);
   Surface none;
-  LoadSketchPanels::DrawSketchResidualWater(none, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), 0);
+  LoadSketchPanels::DrawSketchResidualWater(Block(), none, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), 0);
   EXPECT_TRUE(none.records.empty());
 }
 
@@ -172,7 +172,7 @@ TEST_F(SketchPanels, AResidualWaterSegmentOfNoHeightIsOutlinedNotFilled) {
   // height: its flood would start on its own outline.
   Block().Set荷重残留水圧(1, 1, -4.0);
   Surface pic;
-  LoadSketchPanels::DrawSketchResidualWater(pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), 0);
+  LoadSketchPanels::DrawSketchResidualWater(Block(), pic, PlanePoint{1400, 100}, 200, 500, PlaneRect(0, 6, 10, 0), 0);
   const double y5 = 600 - 5 * 500.0 / 6;
   ExpectPolygon(pic.Lines(), 0, {{1400, y5}, {1400, y5}, {1500, 600}, {1400, 600}}, kWaterLine);
   ExpectPolygon(pic.Lines(), 4, {{1400, 600}, {1500, 600}, {1500, 600}, {1400, 600}}, kWaterLine);
@@ -193,7 +193,7 @@ TEST_F(SketchPanels, PullBackOnlyOnThePullBackTabGrowingSeawards) {
     SCOPED_TRACE(testing::Message() << c.pattern << c.tab);
     Pattern(c.pattern);
     Surface pic;
-    LoadSketchPanels::DrawSketchPullBack(pic, PlanePoint{100, 100}, 200, 500, PlaneRect(12, 6, 0, 0), c.tab);
+    LoadSketchPanels::DrawSketchPullBack(Block(), pic, PlanePoint{100, 100}, 200, 500, PlaneRect(12, 6, 0, 0), c.tab);
     if (!c.drawn) {
       EXPECT_TRUE(pic.records.empty());
       continue;
@@ -213,14 +213,14 @@ TEST_F(SketchPanels, GroundReactionAsTrapezoidOrTriangle) {
   // upper-left corner at (500 - 24, 650 + 84).
   const PlaneRect rect(0, 0, 5, 150);
   Surface trapezoid;
-  LoadSketchPanels::DrawSketchGroundReaction(trapezoid, PlanePoint{500, 650}, 400, 150, rect, 0);
+  LoadSketchPanels::DrawSketchGroundReaction(Block(), trapezoid, PlanePoint{500, 650}, 400, 150, rect, 0);
   ExpectPolygon(trapezoid.Lines(), 0, {{500, 650}, {900, 650}, {900, 700}, {500, 800}}, kEarthLine);
   EXPECT_EQ(FillColours(trapezoid), std::vector<std::int32_t>{kEarthFill});
   ExpectTexts(trapezoid, {{"150.000", 476, 734, 90}, {" 50.000", 900, 734, 90}});
 
   Pattern(2);
   Surface triangle;
-  LoadSketchPanels::DrawSketchGroundReaction(triangle, PlanePoint{500, 650}, 400, 150, rect, 1);
+  LoadSketchPanels::DrawSketchGroundReaction(Block(), triangle, PlanePoint{500, 650}, 400, 150, rect, 1);
   ExpectPolygon(triangle.Lines(), 0, {{500, 650}, {740, 650}, {500, 770}}, kEarthLine);
   EXPECT_EQ(FillColours(triangle), std::vector<std::int32_t>{kEarthFill});
   // The contact length, 6 bytes, level and centred over the middle of the contact.
@@ -244,7 +244,7 @@ TEST_F(SketchPanels, BaseLabelsCarryTheirWholeNumberAndSign) {
     SCOPED_TRACE(c.toeLabel);
     Reaction(16, c.toe, c.heel, Numerics::NoValue);
     Surface pic;
-    LoadSketchPanels::DrawSketchGroundReaction(pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 1500), 0);
+    LoadSketchPanels::DrawSketchGroundReaction(Block(), pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 1500), 0);
     const auto texts = pic.Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, c.toeLabel);
@@ -252,14 +252,14 @@ TEST_F(SketchPanels, BaseLabelsCarryTheirWholeNumberAndSign) {
   }
   Reaction(16, 1200, 50, Numerics::NoValue);
   Surface pic;
-  LoadSketchPanels::DrawSketchGroundReaction(pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 1500), 0);
+  LoadSketchPanels::DrawSketchGroundReaction(Block(), pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 1500), 0);
   ExpectTexts(pic, {{"1200.000", 476, 746, 90}, {" 50.000", 900, 734, 90}});
 
   Pattern(2);
   Block().Set荷重揚圧力(0, -100);
   Block().Set荷重揚圧力(1, 1000);
   Surface uplift;
-  LoadSketchPanels::DrawSketchUplift(uplift, PlanePoint{500, 850}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
+  LoadSketchPanels::DrawSketchUplift(Block(), uplift, PlanePoint{500, 850}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
   ASSERT_EQ(uplift.Texts().size(), 2u);
   EXPECT_EQ(uplift.Texts()[0].text, "-100.000");
   EXPECT_EQ(uplift.Texts()[1].text, "1000.00");
@@ -269,7 +269,7 @@ TEST_F(SketchPanels, ATriangularReactionWithoutContactLengthIsOutlinedNotFilled)
   Pattern(2);
   Reaction(64, 120, Numerics::NoValue, Numerics::NoValue);
   Surface pic;
-  LoadSketchPanels::DrawSketchGroundReaction(pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
+  LoadSketchPanels::DrawSketchGroundReaction(Block(), pic, PlanePoint{500, 650}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
   ExpectPolygon(pic.Lines(), 0, {{500, 650}, {500, 650}, {500, 770}}, kEarthLine);
   EXPECT_TRUE(pic.Fills().empty());
   ExpectTexts(pic, {{"120.000", 476, 734, 90}, {"      ", 464, 626, 0}});
@@ -278,7 +278,7 @@ TEST_F(SketchPanels, ATriangularReactionWithoutContactLengthIsOutlinedNotFilled)
 TEST_F(SketchPanels, UpliftFromItsStartToTheHeel) {
   Pattern(2);
   Surface pic;
-  LoadSketchPanels::DrawSketchUplift(pic, PlanePoint{500, 850}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
+  LoadSketchPanels::DrawSketchUplift(Block(), pic, PlanePoint{500, 850}, 400, 150, PlaneRect(0, 0, 5, 150), 1);
   ExpectPolygon(pic.Lines(), 0, {{580, 850}, {900, 850}, {580, 870}}, kWaterLine);
   EXPECT_EQ(FillColours(pic), std::vector<std::int32_t>{kWaterFill});
   ExpectTexts(pic, {{" 20.000", 556, 934, 90}, {"  1.00", 504, 826, 0}});
