@@ -689,7 +689,7 @@ class DesignCase {
   double 標高Min(std::int32_t item = 16);
   // Level differences against the residual water level: 0 crown, 1 fill,
   // 2 water above the top of the base slab.
-  double 高さ(std::int32_t item);
+  double 高さ(std::int32_t item) const;
   // Level of the ground surface over the base slab at PosX; 0 outside the
   // base slab. The 0 is no level: whether PosX has ground over the slab is
   // 地表面上(PosX).

@@ -71,7 +71,7 @@ double DesignCase::標高Min(std::int32_t item) {
   return v;
 }
 
-double DesignCase::高さ(std::int32_t item) {
+double DesignCase::高さ(std::int32_t item) const {
   switch (item) {
     case 0: return 形状標高(0) - 潮位(2);
     case 1: return 形状標高(1) - 潮位(2);

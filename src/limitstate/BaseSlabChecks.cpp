@@ -3,7 +3,6 @@
 // section and face. The second case always takes the seismic member
 // factors here.
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/BaseSlab.h"
@@ -34,59 +33,57 @@ SlabSectionChecks::ServiceArrays ServiceOf(BaseSlabResults& sb) {
     {sb.SigmaCFlag, "Gen_CalB.SigmaCFlag"}, sb.SigmaCJudge};
 }
 
-int LastFace(DesignCase& bi) { return bi.NCounterfort() != 0 ? 1 : 0; }
+int LastFace(const DesignCase& designCase) { return designCase.NCounterfort() != 0 ? 1 : 0; }
 
 // The positions of the check sections: 0 and 1 with two (the front section
 // and the heel), 0 to 2 with three; any section code but 0 counts as three.
-int LastPosition(DesignCase& bi) { return bi.検討底盤() != 0 ? 2 : 1; }
+int LastPosition(const DesignCase& designCase) { return designCase.検討底盤() != 0 ? 2 : 1; }
 
 // The section mark ①, ② or ③ of position p.
-const char* Mark(DesignCase& bi, int p) {
+const char* Mark(const DesignCase& designCase, int p) {
   static const char* const marks[3] = {"①", "②", "③"};
-  return marks[p == 1 && bi.検討底盤() == 0 ? 2 : p];
+  return marks[p == 1 && designCase.検討底盤() == 0 ? 2 : p];
 }
 
 }  // namespace
 
-void GenBaseSlabBending(LimitStateResults& results) {
+void GenBaseSlabBending(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiBending";
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
-  DesignCase& bi = Session::CurrentCase();
-  const bool two = bi.NCounterfort() != 0;
-  for (int f = 0; f <= LastFace(bi); ++f) {
-    for (int i = 0; i <= LastPosition(bi); ++i) {
+  const bool two = designCase.NCounterfort() != 0;
+  for (int f = 0; f <= LastFace(designCase); ++f) {
+    for (int i = 0; i <= LastPosition(designCase); ++i) {
       for (int c = 0; c <= 1; ++c) {
         // Two counterforts: 底版上 for the upper face, 底版下 for the lower.
         // One: the tension face of the cantilever moment.
         const bool lower = two ? f == 1 : sb.MdUlt[i][c][f] > 0;
         SlabSectionChecks::BendingInput in;
-        in.h = bi.寸法(2) * 100;
-        in.cover = bi.かぶり(lower ? 3 : 2);
-        in.kind1 = Session::CurrentCase().BaseSlabBarKind1[i][f];
-        in.kind2 = Session::CurrentCase().BaseSlabBarKind2[i][f];
-        in.pitch = Session::CurrentCase().BaseSlabBarPitch[i][f];
+        in.h = designCase.寸法(2) * 100;
+        in.cover = designCase.かぶり(lower ? 3 : 2);
+        in.kind1 = designCase.BaseSlabBarKind1[i][f];
+        in.kind2 = designCase.BaseSlabBarKind2[i][f];
+        in.pitch = designCase.BaseSlabBarPitch[i][f];
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
-        in.gb = bi.GbA(0, c);
-        in.gi = bi.GiA(0, c);
+        in.gb = designCase.GbA(0, c);
+        in.gi = designCase.GiA(0, c);
         in.Md = sb.MdUlt[i][c][f];
-        const std::string section = std::string("底版 断面") + Mark(bi, i) + (lower ? " 下側" : " 上側");
-        SlabSectionChecks::StoreBending(BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(in, kStep, section));
+        const std::string section = std::string("底版 断面") + Mark(designCase, i) + (lower ? " 下側" : " 上側");
+        SlabSectionChecks::StoreBending(designCase, BendingOf(sb), kStep, i, c, f, SlabSectionChecks::CheckBending(in, kStep, section));
       }
     }
   }
 }
 
-void GenBaseSlabShear(LimitStateResults& results) {
+void GenBaseSlabShear(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiShear";
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
-  DesignCase& bi = Session::CurrentCase();
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{bi.GbC(0, 0), bi.GbC(0, 1)}, {bi.GbC(1, 0), 0}};
-  for (int f = 0; f <= LastFace(bi); ++f) {
-    for (int i = 0; i <= LastPosition(bi); ++i) {
+  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.GbC(0, 1)}, {designCase.GbC(1, 0), 0}};
+  for (int f = 0; f <= LastFace(designCase); ++f) {
+    for (int i = 0; i <= LastPosition(designCase); ++i) {
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
           SlabSectionChecks::ShearInput in;
@@ -95,25 +92,24 @@ void GenBaseSlabShear(LimitStateResults& results) {
           in.p = sb.PRatio[i][c][f];
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
-          in.gi = bi.GiA(t, c);
+          in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? sb.VdUlt[i][c][f] : sb.VdSrv[i][c][f];
           in.serviceability = t == 1;
-          SlabSectionChecks::StoreShear(ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in));
+          SlabSectionChecks::StoreShear(designCase, ShearOf(sb), kStep, i, c, f, t, SlabSectionChecks::CheckShear(in));
         }
       }
     }
   }
 }
 
-void GenBaseSlabService(LimitStateResults& results) {
+void GenBaseSlabService(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenTeiService";
   const MaterialValues& m = results.materials;
   BaseSlabResults& sb = results.baseSlab;
-  DesignCase& bi = Session::CurrentCase();
-  const bool two = bi.NCounterfort() != 0;
+  const bool two = designCase.NCounterfort() != 0;
   constexpr int c = 0;
-  for (int f = 0; f <= LastFace(bi); ++f) {
-    for (int p = 0; p <= LastPosition(bi); ++p) {
+  for (int f = 0; f <= LastFace(designCase); ++f) {
+    for (int p = 0; p <= LastPosition(designCase); ++p) {
       const double Md = sb.MdSrv[p][c][f];
       bool upper = false;
       if (!two) upper = !(Md > 0);
@@ -127,15 +123,15 @@ void GenBaseSlabService(LimitStateResults& results) {
       in.n = m.ModRatio;
       in.Md = Md;
       // 底版上 with 上(内)筋 and 底版上側, or 底版下 with 下(外)筋 and 底版下側.
-      in.cover = bi.かぶり(upper ? 2 : 3);
-      in.coef = bi.Wlim(upper ? 1 : 0);
-      in.C0 = bi.C0(upper ? 2 : 3);
-      in.kind1 = Session::CurrentCase().BaseSlabBarKind1[p][f];
-      in.kind2 = Session::CurrentCase().BaseSlabBarKind2[p][f];
-      in.pitch = Session::CurrentCase().BaseSlabBarPitch[p][f];
-      const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(in);
-      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
-      SlabSectionChecks::StoreService(ServiceOf(sb), kStep, p, f, r);
+      in.cover = designCase.かぶり(upper ? 2 : 3);
+      in.coef = designCase.Wlim(upper ? 1 : 0);
+      in.C0 = designCase.C0(upper ? 2 : 3);
+      in.kind1 = designCase.BaseSlabBarKind1[p][f];
+      in.kind2 = designCase.BaseSlabBarKind2[p][f];
+      in.pitch = designCase.BaseSlabBarPitch[p][f];
+      const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
+      if (r.chloride) sb.ChlorideC0[p][c][f] = EngineStore::Finite(designCase, in.C0, kStep, "Gen_CalB.ChlorideC0", {p, c, f});
+      SlabSectionChecks::StoreService(designCase, ServiceOf(sb), kStep, p, f, r);
     }
   }
 }

@@ -5,7 +5,6 @@
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
 #include "design/SlabSoilLayers.h"
-#include "design/Session.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/BaseSlab.h"
 
@@ -15,17 +14,17 @@ namespace {
 
 constexpr const char* kStep = "GenTeiForces";
 
-double Checked(double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(v, kStep, array, indices);
+double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, kStep, array, indices);
 }
 
 // Where the ground reaction of the key's case ends: point 2 for a
 // triangular reaction (far-end value not entered) whose point 2 is
 // entered, the heel otherwise.
-double ReactionEnd(DesignCase& bi, std::int32_t key) {
-  const bool triangular = bi.荷重地盤反力(1, key) <= Numerics::NoValue;
-  const double contact = bi.荷重地盤反力(2, key);
-  return triangular && contact > Numerics::NoValue ? contact : bi.寸法(3);
+double ReactionEnd(const DesignCase& designCase, std::int32_t key) {
+  const bool triangular = designCase.荷重地盤反力(1, key) <= Numerics::NoValue;
+  const double contact = designCase.荷重地盤反力(2, key);
+  return triangular && contact > Numerics::NoValue ? contact : designCase.寸法(3);
 }
 
 struct SlabForces {
@@ -61,21 +60,20 @@ SlabForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
 
 }  // namespace
 
-void GenBaseSlabForces(LimitStateResults& results) {
+void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results) {
   BaseSlabResults& sb = results.baseSlab;
-  DesignCase& bi = Session::CurrentCase();
-  const bool two = bi.NCounterfort() != 0;
-  const bool fixedEnds = bi.扶壁二枚単純ばりSw() == 1;
-  const double L = two ? bi.寸法(16) : bi.寸法(0) / 2;
-  const double a = two ? bi.寸法(17) : 0;
+  const bool two = designCase.NCounterfort() != 0;
+  const bool fixedEnds = designCase.扶壁二枚単純ばりSw() == 1;
+  const double L = two ? designCase.寸法(16) : designCase.寸法(0) / 2;
+  const double a = two ? designCase.寸法(17) : 0;
   // Any section code but 0 counts as three sections.
-  const bool three = bi.検討底盤() != 0;
+  const bool three = designCase.検討底盤() != 0;
   const int heel = three ? 2 : 1;
   // The second case reads the inputs of its own pattern: the pull-back
   // values under 常時＋引き波時, the seismic ones otherwise.
-  const std::int32_t key[2] = {16, bi.検討パターン() == 2 ? 64 : 32};
-  const double Pv[2] = {bi.底版背面土圧常時(), bi.底版背面土圧地震()};
-  const double Pf[2] = {bi.底版前壁摩擦力常時(), bi.底版前壁摩擦力地震()};
+  const std::int32_t key[2] = {16, designCase.検討パターン() == 2 ? 64 : 32};
+  const double Pv[2] = {designCase.底版背面土圧常時(), designCase.底版背面土圧地震()};
+  const double Pf[2] = {designCase.底版前壁摩擦力常時(), designCase.底版前壁摩擦力地震()};
 
   // Back earth pressure and friction at the sections: the back pressure
   // grows from 0 at the front section to its full value at the heel, the
@@ -85,52 +83,52 @@ void GenBaseSlabForces(LimitStateResults& results) {
   }
   for (int c = 0; c <= 1; ++c) {
     sb.BackPres[0][c] = 0;
-    sb.BackPres[heel][c] = Checked(-Pv[c], "Gen_CalB.BackPres", {heel, c});
-    sb.Friction[0][c] = Checked(Pf[c], "Gen_CalB.Friction", {0, c});
+    sb.BackPres[heel][c] = Checked(designCase, -Pv[c], "Gen_CalB.BackPres", {heel, c});
+    sb.Friction[0][c] = Checked(designCase, Pf[c], "Gen_CalB.Friction", {0, c});
     sb.Friction[heel][c] = 0;
     if (three) {
-      sb.BackPres[1][c] = Checked(RoundToUnit(-Pv[c] / 2, 0.001, 0), "Gen_CalB.BackPres", {1, c});
-      sb.Friction[1][c] = Checked(RoundToUnit(Pf[c] / 2, 0.001, 0), "Gen_CalB.Friction", {1, c});
+      sb.BackPres[1][c] = Checked(designCase, RoundToUnit(-Pv[c] / 2, 0.001, 0), "Gen_CalB.BackPres", {1, c});
+      sb.Friction[1][c] = Checked(designCase, RoundToUnit(Pf[c] / 2, 0.001, 0), "Gen_CalB.Friction", {1, c});
     }
   }
   // Negative uplift, normal case only.
-  if (bi.揚圧力考慮G()) {
+  if (designCase.揚圧力考慮G()) {
     for (int k = 1; k <= 3; ++k) {
       if (k == 2 && !three) continue;
       const int p = k == 3 ? heel : k - 1;
-      sb.Uplift[p][0] = Checked(-bi.揚圧力G(bi.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
+      sb.Uplift[p][0] = Checked(designCase, -designCase.揚圧力G(designCase.comp底盤位置(static_cast<std::int16_t>(k))), "Gen_CalB.Uplift", {p, 0});
     }
   }
 
   double slabGamma = 0;
-  const double slab = -SlabSoilLayers::BaseSlabWeight(bi, slabGamma);
-  const double xFront = bi.comp底盤位置(1);
-  const double xHeel = bi.comp底盤位置(3);
+  const double slab = -SlabSoilLayers::BaseSlabWeight(designCase, slabGamma);
+  const double xFront = designCase.comp底盤位置(1);
+  const double xHeel = designCase.comp底盤位置(3);
 
   for (int k = 0; k <= 3; ++k) {
     if (k == 1 && !three) continue;
     const int s = k == 3 ? 3 : (k == 2 ? heel : k);
     double x[2];
     for (int c = 0; c <= 1; ++c) {
-      x[c] = k < 3 ? bi.comp底盤位置(static_cast<std::int16_t>(k + 1)) : ReactionEnd(bi, key[c]);
+      x[c] = k < 3 ? designCase.comp底盤位置(static_cast<std::int16_t>(k + 1)) : ReactionEnd(designCase, key[c]);
     }
 
-    sb.PosX[s] = Checked(x[0], "Gen_CalB.PosX", {s});
+    sb.PosX[s] = Checked(designCase, x[0], "Gen_CalB.PosX", {s});
     for (int c = 0; c <= 1; ++c) {
-      sb.GroundReact[s][c] = Checked(bi.地盤反力(x[c], key[c]), "Gen_CalB.GroundReact", {s, c});
+      sb.GroundReact[s][c] = Checked(designCase, designCase.地盤反力(x[c], key[c]), "Gen_CalB.GroundReact", {s, c});
     }
     for (int c = 0; c <= 1; ++c) {
-      const double q = bi.形状種類() == 2 && s == 0 ? 0 : -bi.上載荷重(key[c]);
-      sb.Surcharge[s][c] = Checked(q, "Gen_CalB.Surcharge", {s, c});
+      const double q = designCase.形状種類() == 2 && s == 0 ? 0 : -designCase.上載荷重(key[c]);
+      sb.Surcharge[s][c] = Checked(designCase, q, "Gen_CalB.Surcharge", {s, c});
     }
-    sb.SlabWeight[s] = Checked(slab, "Gen_CalB.SlabWeight", {s});
-    sb.WaterPres[s][1] = Checked(bi.高さ(2) + bi.寸法(2), "Gen_CalB.WaterPres", {s, 1});
-    sb.WaterPres[s][0] = Checked(RoundResult(bi.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
+    sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
+    sb.WaterPres[s][1] = Checked(designCase, designCase.高さ(2) + designCase.寸法(2), "Gen_CalB.WaterPres", {s, 1});
+    sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
-      bi.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
-      Checked(sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
+      designCase.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);
+      Checked(designCase, sb.SlabLayers.DeadLoad[s][c], "Gen_CalB.DeadLoad", {s, c});
     }
-    Checked(sb.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
+    Checked(designCase, sb.SlabLayers.SoilLoad[s], "Gen_CalB.SoilLoad", {s});
 
     // Back pressure, friction and uplift exist at the sections only; the
     // end of the ground reaction takes them from the line through the front
@@ -138,32 +136,32 @@ void GenBaseSlabForces(LimitStateResults& results) {
     if (s == 3) {
       for (int c = 0; c <= 1; ++c) {
         sb.BackPres[3][c] =
-            Checked(Numerics::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
+            Checked(designCase, Numerics::OnLine(xFront, sb.BackPres[0][c], xHeel, sb.BackPres[heel][c], x[c]), "Gen_CalB.BackPres", {3, c});
       }
       for (int c = 0; c <= 1; ++c) {
         sb.Friction[3][c] =
-            Checked(Numerics::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
+            Checked(designCase, Numerics::OnLine(xFront, sb.Friction[0][c], xHeel, sb.Friction[heel][c], x[c]), "Gen_CalB.Friction", {3, c});
       }
-      sb.Uplift[3][0] = Checked(Numerics::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
+      sb.Uplift[3][0] = Checked(designCase, Numerics::OnLine(xFront, sb.Uplift[0][0], xHeel, sb.Uplift[heel][0], x[0]), "Gen_CalB.Uplift", {3, 0});
     }
 
     // Design loads: ultimate normal (0, 0), ultimate second case (0, 1),
     // serviceability normal (1, 0). The second case takes the hydrostatic
     // pressure of the normal case and no uplift.
-    const bool water = bi.GnBaseSlab() != 0;
+    const bool water = designCase.GnBaseSlab() != 0;
     auto design = [&](std::int32_t t, std::int32_t c) {
-      double w = bi.GfJ(t, c) * sb.SlabLayers.DeadLoad[s][c];
-      w += bi.GfW(t, c) * sb.Surcharge[s][c];
-      w += bi.GfH(t, c) * sb.GroundReact[s][c];
-      if (water) w += bi.GfF(t, c) * sb.WaterPres[s][0];
-      w += bi.GfDf(t, c) * sb.Friction[s][c];
-      w += bi.GfDv(t, c) * sb.BackPres[s][c];
-      if (c == 0) w += bi.GfPu(t, c) * sb.Uplift[s][0];
+      double w = designCase.GfJ(t, c) * sb.SlabLayers.DeadLoad[s][c];
+      w += designCase.GfW(t, c) * sb.Surcharge[s][c];
+      w += designCase.GfH(t, c) * sb.GroundReact[s][c];
+      if (water) w += designCase.GfF(t, c) * sb.WaterPres[s][0];
+      w += designCase.GfDf(t, c) * sb.Friction[s][c];
+      w += designCase.GfDv(t, c) * sb.BackPres[s][c];
+      if (c == 0) w += designCase.GfPu(t, c) * sb.Uplift[s][0];
       return RoundResult(w, 0.001);
     };
-    sb.PdUlt[s][0] = Checked(design(0, 0), "Gen_CalB.PdUlt", {s, 0});
-    sb.PdUlt[s][1] = Checked(design(0, 1), "Gen_CalB.PdUlt", {s, 1});
-    sb.PdSrv[s][0] = Checked(design(1, 0), "Gen_CalB.PdSrv", {s, 0});
+    sb.PdUlt[s][0] = Checked(designCase, design(0, 0), "Gen_CalB.PdUlt", {s, 0});
+    sb.PdUlt[s][1] = Checked(designCase, design(0, 1), "Gen_CalB.PdUlt", {s, 1});
+    sb.PdSrv[s][0] = Checked(designCase, design(1, 0), "Gen_CalB.PdSrv", {s, 0});
 
     const int faces = two ? 2 : 1;
     const double load[3] = {sb.PdUlt[s][0], sb.PdUlt[s][1], sb.PdSrv[s][0]};
@@ -174,9 +172,9 @@ void GenBaseSlabForces(LimitStateResults& results) {
       double(&vd)[9][5][3] = t == 2 ? sb.VdSrv : sb.VdUlt;
       for (int face = 0; face < faces; ++face) {
         md[s][c][face] =
-            Checked(RoundResult(f.md[face], 0.001), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.md[face], 0.001), t == 2 ? "Gen_CalB.MdSrv" : "Gen_CalB.MdUlt", {s, c, face});
         vd[s][c][face] =
-            Checked(RoundResult(f.vd[face], 0.001), t == 2 ? "Gen_CalB.VdSrv" : "Gen_CalB.VdUlt", {s, c, face});
+            Checked(designCase, RoundResult(f.vd[face], 0.001), t == 2 ? "Gen_CalB.VdSrv" : "Gen_CalB.VdUlt", {s, c, face});
       }
     }
   }

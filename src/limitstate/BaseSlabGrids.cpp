@@ -2,7 +2,6 @@
 // ultimate grids with the bar boxes over them, then both serviceability
 // grids. Both faces are shown whatever the number of counterforts.
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/ResultGridFill.h"
 #include "limitstate/BaseSlab.h"
 
@@ -11,26 +10,25 @@ namespace ResultGridSteps {
 namespace {
 
 // The engineer's bars, read from the case each time it is asked.
-SlabBars BaseSlabBars() {
-  const DesignCase& b = Session::CurrentCase();
-  return SlabBars{b.BaseSlabBarKind1, b.BaseSlabBarKind2, b.BaseSlabBarPitch};
+SlabBars BaseSlabBars(const DesignCase& designCase) {
+  return SlabBars{designCase.BaseSlabBarKind1, designCase.BaseSlabBarKind2, designCase.BaseSlabBarPitch};
 }
 
 const SlabFace kBaseSlabFaces[2] = {
     {Grid::GAM_baseSlab, Grid::GBM_baseSlab, Boxes::txtFlexG_BaseSlabS, Boxes::txtFlexG_BaseSlab},
     {Grid::GAM_baseSlab2, Grid::GBM_baseSlab2, Boxes::txtFlexG_BaseSlabS2, Boxes::txtFlexG_BaseSlab2}};
 
-void ShowBaseSlab(View& view, const BaseSlabResults& sb) {
+void ShowBaseSlab(const DesignCase& designCase, View& view, const BaseSlabResults& sb) {
   const SlabResults results{sb.MdUlt,      sb.SecD,       sb.As,      sb.Mud,       sb.BendRatio,  sb.BendJudge,  sb.VdUlt,
                             sb.Vcd,        sb.ShearRatio, sb.ShearJudge, sb.MdSrv,  sb.SigmaSe,    sb.CrackW,     sb.CrackCoef,
                             sb.CrackWlim,  sb.CrackJudge, sb.VdSrv,   sb.ChlorideJudge, sb.SigmaCJudge, sb.SigmaCFlag};
   const SlabMember member{
       3,
       results,
-      BaseSlabBars,
+      [&designCase] { return BaseSlabBars(designCase); },
       {kBaseSlabFaces[0], kBaseSlabFaces[1]},
       // Two check sections (検討底盤 0) leave position 2 out.
-      [](int p) { return p <= Session::CurrentCase().検討底盤() + 1; },
+      [&designCase](int p) { return p <= designCase.検討底盤() + 1; },
       // The surface chloride the check took for the section's exposure face.
       [&sb](int p, int s) { return sb.ChlorideC0[p][0][s]; },
       // Only position 2 comes and goes with the number of sections; the
@@ -40,19 +38,21 @@ void ShowBaseSlab(View& view, const BaseSlabResults& sb) {
         for (int k : {4, 5, 10, 11}) v.SetBoxVisible(face.kinds, k, checked);
         for (int k : {2, 5}) v.SetBoxVisible(face.pitches, k, checked);
       }};
-  ShowSlabGrids(view, member);
+  ShowSlabGrids(designCase, view, member);
 }
 
 }  // namespace
 
-void BaseSlabBoxTexts(View& view) { SlabBoxTexts(view, 3, BaseSlabBars(), kBaseSlabFaces); }
+void BaseSlabBoxTexts(const DesignCase& designCase, View& view) {
+  SlabBoxTexts(view, 3, BaseSlabBars(designCase), kBaseSlabFaces);
+}
 
 }  // namespace ResultGridSteps
 
 namespace LimitStateBaseSlab {
 
-void GenBaseSlabShowGrid(const LimitStateResults& results) {
-  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowBaseSlab(*view, results.baseSlab);
+void GenBaseSlabShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
+  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowBaseSlab(designCase, *view, results.baseSlab);
 }
 
 }  // namespace LimitStateBaseSlab

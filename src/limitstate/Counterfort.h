@@ -8,6 +8,8 @@
 #include "limitstate/EngineStore.h"
 #include "limitstate/LimitStateResults.h"
 
+class DesignCase;
+
 namespace LimitStateCounterfort {
 
 // ---- counterfort section forces (GenCounterfortForces); the results of every step
@@ -29,39 +31,39 @@ constexpr std::int16_t kSecNotReached = -2;
 // The counterfort section forces of the three combinations, from the load
 // faces of the allowable-stress forces with the load factors of each
 // combination, and the lines of their coefficient trace (CounterfortTrace).
-void GenCounterfortForces(LimitStateResults& results);
+void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& results);
 
 // The effective flange width b of section k (cm, to 0.1) with the terms of
 // its rule in aux (items 0 to 5; those the rule does not compute keep what
 // aux held).
-void GenCounterfortFlangeWidth(std::int16_t k, double& b, double (&aux)[11]);
+void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]);
 // Height h, d' (dc), effective depth d of section k, and by the variant of
 // the section: dc0 (d' before the 1/cos θ conversion) and the inclined
 // section's g0 to g3. Outputs the variant does not compute are left as
 // passed.
-void GenCounterfortSectionDepth(std::int16_t k, double& h, double& dc, double& d, double& dc0, double& g0,
-                        double& g1, double& g2, double& g3);
+void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
+                                double& dc0, double& g0, double& g1, double& g2, double& g3);
 
 // The checks of every counterfort section, in this order.
-void GenCounterfortBending(LimitStateResults& results);
-void GenCounterfortService(LimitStateResults& results);
-void GenCounterfortShear(LimitStateResults& results);
+void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& results);
+void GenCounterfortService(const DesignCase& designCase, LimitStateResults& results);
+void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the counterfort results and bar choices in the counterfort grids of
 // the reinforcement page (ResultGridSteps.h); a section not entered
 // (DesignCase::CounterfortSectionChecked) has empty columns and hidden
 // boxes.
-void GenCounterfortShowGrid(const LimitStateResults& results);
+void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results);
 
 // The pull-out loads from the design loads of the front wall (the largest
 // at an entered check position) and of the base slab (the most negative at
 // its check sections).
-void GenPullOutLoad(LimitStateResults& results);
+void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results);
 // The pull-out check of both joints with the engineer's joint bars.
-void GenPullOutCheck(LimitStateResults& results);
+void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the pull-out results of both joints and their bar choices in the
 // pull-out grid of the reinforcement page (ResultGridSteps.h).
-void GenPullOutShowGrid(const LimitStateResults& results);
+void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results);
 
 }  // namespace LimitStateCounterfort

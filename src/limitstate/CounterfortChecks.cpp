@@ -7,7 +7,6 @@
 #include "base/Rounding.h"
 #include "base/BarTables.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/FrontWall.h"
@@ -27,112 +26,110 @@ std::string SectionName(int k) {
 
 // Stores v in array[k][c] through the finite test of step.
 template <std::size_t N>
-void Put(const char* step, double (&array)[9][N], const char* name, int k, int c, double v) {
-  array[k][c] = EngineStore::Finite(v, step, name, {k, c});
+void Put(const DesignCase& designCase, const char* step, double (&array)[9][N], const char* name, int k, int c, double v) {
+  array[k][c] = EngineStore::Finite(designCase, v, step, name, {k, c});
 }
 
 }  // namespace
 
-void GenCounterfortBending(LimitStateResults& results) {
+void GenCounterfortBending(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenFhkBending";
-  DesignCase& bi = Session::CurrentCase();
-  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  const double t = bi.寸法(6) * 100;
-  const double bw = bi.寸法(12) * 100;
+  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double t = designCase.寸法(6) * 100;
+  const double bw = designCase.寸法(12) * 100;
   // The bars follow the sloping back edge; the horizontal section of the
   // port standard counts them resolved onto it.
-  const bool horizontal = bi.設計基準仕様() == 0 && bi.形状種類() != 2;
+  const bool horizontal = designCase.設計基準仕様() == 0 && designCase.形状種類() != 2;
   double aux[11] = {};
-  for (int k = 0; k < bi.検討扶壁数(); ++k) {
+  for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     const auto sk = static_cast<std::int16_t>(k);
     for (int c = 0; c <= 1; ++c) {
-      Put(kStep, cf.CounterfortT, "Gen_CalD.FhkT", k, c, t);
-      Put(kStep, cf.CounterfortBw, "Gen_CalD.FhkBw", k, c, bw);
+      Put(designCase, kStep, cf.CounterfortT, "Gen_CalD.FhkT", k, c, t);
+      Put(designCase, kStep, cf.CounterfortBw, "Gen_CalD.FhkBw", k, c, bw);
       // The section builders leave what they do not compute as they find
       // it; every value is tested before it is stored.
       double b = cf.CounterfortSecGeom[k][c][4];
-      GenCounterfortFlangeWidth(sk, b, aux);
+      GenCounterfortFlangeWidth(designCase, sk, b, aux);
       double h = cf.CounterfortH[k][c], dc = cf.CounterfortDc[k][c], d = cf.CounterfortD[k][c], dc0 = cf.CounterfortDc0[k][c];
       double g[4] = {cf.CounterfortSecGeom[k][c][0], cf.CounterfortSecGeom[k][c][1], cf.CounterfortSecGeom[k][c][2], cf.CounterfortSecGeom[k][c][3]};
-      GenCounterfortSectionDepth(sk, h, dc, d, dc0, g[0], g[1], g[2], g[3]);
-      cf.CounterfortSecGeom[k][c][4] = EngineStore::Finite(b, kStep, "Gen_CalD.FhkSecGeom", {k, c, 4});
+      GenCounterfortSectionDepth(designCase, sk, h, dc, d, dc0, g[0], g[1], g[2], g[3]);
+      cf.CounterfortSecGeom[k][c][4] = EngineStore::Finite(designCase, b, kStep, "Gen_CalD.FhkSecGeom", {k, c, 4});
       for (int j = 0; j <= 9; ++j)
-        cf.CounterfortWidthAux[k][c][j] = EngineStore::Finite(aux[j], kStep, "Gen_CalD.FhkWidthAux", {k, c, j});
+        cf.CounterfortWidthAux[k][c][j] = EngineStore::Finite(designCase, aux[j], kStep, "Gen_CalD.FhkWidthAux", {k, c, j});
       for (int j = 0; j <= 3; ++j)
-        cf.CounterfortSecGeom[k][c][j] = EngineStore::Finite(g[j], kStep, "Gen_CalD.FhkSecGeom", {k, c, j});
-      Put(kStep, cf.CounterfortDc0, "Gen_CalD.FhkDc0", k, c, dc0);
-      Put(kStep, cf.CounterfortH, "Gen_CalD.FhkH", k, c, h);
-      Put(kStep, cf.CounterfortDc, "Gen_CalD.FhkDc", k, c, dc);
+        cf.CounterfortSecGeom[k][c][j] = EngineStore::Finite(designCase, g[j], kStep, "Gen_CalD.FhkSecGeom", {k, c, j});
+      Put(designCase, kStep, cf.CounterfortDc0, "Gen_CalD.FhkDc0", k, c, dc0);
+      Put(designCase, kStep, cf.CounterfortH, "Gen_CalD.FhkH", k, c, h);
+      Put(designCase, kStep, cf.CounterfortDc, "Gen_CalD.FhkDc", k, c, dc);
       SlabSectionChecks::RequireEffectiveDepth(kStep, SectionName(k), d, h, dc);
-      Put(kStep, cf.CounterfortD, "Gen_CalD.FhkD", k, c, d);
+      Put(designCase, kStep, cf.CounterfortD, "Gen_CalD.FhkD", k, c, d);
 
-      const double As0 = SectionFormulas::BarArea(Diameter(Session::CurrentCase().CounterfortBarKind[0][k]), Diameter(Session::CurrentCase().CounterfortBarKind[1][k]),
-                                           Diameter(Session::CurrentCase().CounterfortBarKind[2][k]), Session::CurrentCase().CounterfortBarCount[0][k],
-                                           Session::CurrentCase().CounterfortBarCount[1][k], Session::CurrentCase().CounterfortBarCount[2][k]);
-      Put(kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01));
-      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(bi.寸法(21)) : cf.CounterfortAsBar[k][c];
-      Put(kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01));
-      Put(kStep, cf.CounterfortPRatio, "Gen_CalD.FhkPRatio", k, c,
+      const double As0 = SectionFormulas::BarArea(Diameter(designCase.CounterfortBarKind[0][k]), Diameter(designCase.CounterfortBarKind[1][k]),
+                                           Diameter(designCase.CounterfortBarKind[2][k]), designCase.CounterfortBarCount[0][k],
+                                           designCase.CounterfortBarCount[1][k], designCase.CounterfortBarCount[2][k]);
+      Put(designCase, kStep, cf.CounterfortAsBar, "Gen_CalD.FhkAsBar", k, c, RoundResult(As0, 0.01));
+      const double As = horizontal ? cf.CounterfortAsBar[k][c] * std::cos(designCase.寸法(21)) : cf.CounterfortAsBar[k][c];
+      Put(designCase, kStep, cf.CounterfortAs, "Gen_CalD.FhkAs", k, c, RoundResult(As, 0.01));
+      Put(designCase, kStep, cf.CounterfortPRatio, "Gen_CalD.FhkPRatio", k, c,
           RoundResult(SectionFormulas::SteelRatio(cf.CounterfortAs[k][c], b, d), 0.000001));
 
       const double fyd = m.Fyd[c];
       const double fcd = m.Fcd[c];
-      Put(kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c, RoundResult(SectionFormulas::BlockDepth(cf.CounterfortAs[k][c], fyd, fcd, b), 0.01));
+      Put(designCase, kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c, RoundResult(SectionFormulas::BlockDepth(cf.CounterfortAs[k][c], fyd, fcd, b), 0.01));
       double Mud = 0;
       if (cf.CounterfortX[k][c] > t) {
         // The stress block reaches below the flange: a T-section.
-        Put(kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c,
+        Put(designCase, kStep, cf.CounterfortX, "Gen_CalD.FhkX", k, c,
             RoundResult(SectionFormulas::BlockDepthT(cf.CounterfortAs[k][c], fyd, fcd, b, bw, t), 0.01));
-        Put(kStep, cf.CounterfortY, "Gen_CalD.FhkY", k, c, SectionFormulas::LeverArmT(cf.CounterfortX[k][c], b, bw, t));
+        Put(designCase, kStep, cf.CounterfortY, "Gen_CalD.FhkY", k, c, SectionFormulas::LeverArmT(cf.CounterfortX[k][c], b, bw, t));
         Mud = SectionFormulas::CalcMudT(cf.CounterfortAs[k][c], fyd, d, cf.CounterfortY[k][c], gb[c]);
       } else {
         Mud = SectionFormulas::CalcMud(cf.CounterfortAs[k][c], fyd, fcd, cf.CounterfortPRatio[k][c], d, gb[c]);
       }
-      Put(kStep, cf.CounterfortMud, "Gen_CalD.FhkMud", k, c, RoundResult(Mud, 0.001));
-      Put(kStep, cf.CounterfortGiMd, "Gen_CalD.FhkGiMd", k, c, bi.GiA(0, c) * std::fabs(cf.CounterfortM[0][c][k]));
-      Put(kStep, cf.CounterfortBendRatio, "Gen_CalD.FhkBendRatio", k, c, SlabSectionChecks::CheckRatio(cf.CounterfortGiMd[k][c], cf.CounterfortMud[k][c]));
+      Put(designCase, kStep, cf.CounterfortMud, "Gen_CalD.FhkMud", k, c, RoundResult(Mud, 0.001));
+      Put(designCase, kStep, cf.CounterfortGiMd, "Gen_CalD.FhkGiMd", k, c, designCase.GiA(0, c) * std::fabs(cf.CounterfortM[0][c][k]));
+      Put(designCase, kStep, cf.CounterfortBendRatio, "Gen_CalD.FhkBendRatio", k, c, SlabSectionChecks::CheckRatio(cf.CounterfortGiMd[k][c], cf.CounterfortMud[k][c]));
       cf.CounterfortBendJudge[k][c] = SlabSectionChecks::RatioJudge(cf.CounterfortBendRatio[k][c]);
     }
   }
 }
 
-void GenCounterfortService(LimitStateResults& results) {
+void GenCounterfortService(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenFhkService";
-  DesignCase& bi = Session::CurrentCase();
   const double n = m.ModRatio;
-  const double theta = bi.寸法(21);
-  const double gc = bi.GmC(1, 0);
-  const double gi = bi.GiA(1, 0);
-  const bool form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
+  const double theta = designCase.寸法(21);
+  const double gc = designCase.GmC(1, 0);
+  const double gi = designCase.GiA(1, 0);
+  const bool form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   const int c = 0;
-  for (int k = 0; k < bi.検討扶壁数(); ++k) {
-    auto P = [&](double (&array)[9][5], const char* name, double v) { Put(kStep, array, name, k, c, v); };
+  for (int k = 0; k < designCase.検討扶壁数(); ++k) {
+    auto P = [&](double (&array)[9][5], const char* name, double v) { Put(designCase, kStep, array, name, k, c, v); };
     const double b = cf.CounterfortSecGeom[k][c][4];
     const double t = cf.CounterfortT[k][c];
     const double d = cf.CounterfortD[k][c];
     const double As = cf.CounterfortAs[k][c];
     const double p = cf.CounterfortPRatio[k][c];
-    const double m1 = Session::CurrentCase().CounterfortBarCount[0][k];
-    const double m2 = Session::CurrentCase().CounterfortBarCount[1][k];
-    const double m3 = Session::CurrentCase().CounterfortBarCount[2][k];
+    const double m1 = designCase.CounterfortBarCount[0][k];
+    const double m2 = designCase.CounterfortBarCount[1][k];
+    const double m3 = designCase.CounterfortBarCount[2][k];
     const double M = std::fabs(cf.CounterfortM[1][0][k]);
 
     // Crack geometry: the cover itself and the spacing of the layer-1 bars
     // across the web, unless the spacing is entered.
     const double k1 = 1.0;
-    const double cover = bi.かぶり(8);
+    const double cover = designCase.かぶり(8);
     double cs = 0;
-    if (bi.かぶり(10) >= 0.0001) {
-      cs = bi.かぶり(10) * 10;
+    if (designCase.かぶり(10) >= 0.0001) {
+      cs = designCase.かぶり(10) * 10;
     } else if (m1 > 1) {
-      const double edge = RoundHalfEven(bi.かぶり(6) * 10);
-      cs = (bi.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
+      const double edge = RoundHalfEven(designCase.かぶり(6) * 10);
+      cs = (designCase.寸法(12) * 1000 - 2 * edge) / (m1 - 1);
     }
-    const double phi = Diameter(Session::CurrentCase().CounterfortBarKind[0][k]);
+    const double phi = Diameter(designCase.CounterfortBarKind[0][k]);
     P(cf.CounterfortCrackK1, "Gen_CalD.FhkCrackK1", k1);
     P(cf.CounterfortCrackCover, "Gen_CalD.FhkCrackCover", cover);
     P(cf.CounterfortCrackSpacing, "Gen_CalD.FhkCrackSpacing", cs);
@@ -157,11 +154,11 @@ void GenCounterfortService(LimitStateResults& results) {
     // bars.
     double span = 0;
     if (m3 > 0) {
-      span = 2 * (bi.かぶり(9) - bi.かぶり(6));
+      span = 2 * (designCase.かぶり(9) - designCase.かぶり(6));
     } else if (m2 > 0) {
-      span = 2 * (bi.かぶり(7) - bi.かぶり(6));
+      span = 2 * (designCase.かぶり(7) - designCase.かぶり(6));
     }
-    if (span != 0 && bi.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1);
+    if (span != 0 && designCase.CounterfortDsw() == 1) span = RoundResult(span / std::cos(theta), 0.1);
     P(cf.CounterfortLayerSpan, "Gen_CalD.FhkLayerSpan", span);
 
     P(cf.CounterfortSigmaS, "Gen_CalD.FhkSigmaS", RoundResult(SectionFormulas::CalcSigmaS(M, As, cf.CounterfortJ[k][c], d), 0.001));
@@ -175,41 +172,41 @@ void GenCounterfortService(LimitStateResults& results) {
 
     double w = 0;
     if (form2007) {
-      P(cf.CounterfortCrackK2, "Gen_CalD.FhkCrackK2", RoundResult(15 / (bi.Fck() / gc + 20) + 0.7, 0.001));
+      P(cf.CounterfortCrackK2, "Gen_CalD.FhkCrackK2", RoundResult(15 / (designCase.Fck() / gc + 20) + 0.7, 0.001));
       std::int16_t layers = 1;
       if (m2 > 0) layers = 2;
       if (m3 > 0) layers = 3;
       cf.CounterfortLayerCount[k][c] = layers;
       P(cf.CounterfortCrackK3, "Gen_CalD.FhkCrackK3", RoundResult(5.0 * (layers + 2) / (7.0 * layers + 8), 0.001));
-      w = SectionFormulas::CalcCrackW2007(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], bi.Es(), ecsd, cf.CounterfortCrackK2[k][c],
+      w = SectionFormulas::CalcCrackW2007(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], designCase.Es(), ecsd, cf.CounterfortCrackK2[k][c],
                                    cf.CounterfortCrackK3[k][c]);
     } else {
-      w = SectionFormulas::CalcCrackW(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], bi.Es(), ecsd);
+      w = SectionFormulas::CalcCrackW(k1, cover, cs, phi, cf.CounterfortSigmaSe[k][c], designCase.Es(), ecsd);
     }
     P(cf.CounterfortCrackW, "Gen_CalD.FhkCrackW", RoundResult(w, 0.000001));
-    P(cf.CounterfortCrackCoef, "Gen_CalD.FhkCrackCoef", bi.Wlim(1));
-    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * bi.Wlim(1), 0.000001));
+    P(cf.CounterfortCrackCoef, "Gen_CalD.FhkCrackCoef", designCase.Wlim(1));
+    P(cf.CounterfortCrackWlim, "Gen_CalD.FhkCrackWlim", RoundResult(cover * designCase.Wlim(1), 0.000001));
     w = cf.CounterfortCrackW[k][c];
     const double wa = cf.CounterfortCrackWlim[k][c];
     cf.CounterfortCrackJudge[k][c] = w < 0.000001 || wa >= w ? "OK" : "OUT";
 
-    if (bi.示方Sw() == 1) {
+    if (designCase.示方Sw() == 1) {
       // The chloride diffusion through the crack follows the stress at the
       // bar centroid.
-      P(cf.CounterfortWL, "Gen_CalD.FhkWL", RoundResult(SectionFormulas::CalcWL(sigmaS, bi.Es() * 1000, ecsd), 0.000001));
+      P(cf.CounterfortWL, "Gen_CalD.FhkWL", RoundResult(SectionFormulas::CalcWL(sigmaS, designCase.Es() * 1000, ecsd), 0.000001));
       P(cf.CounterfortDd, "Gen_CalD.FhkDd",
-        RoundResult(SectionFormulas::CalcDd(gc, bi.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, bi.D0()), 0.001));
+        RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), cf.CounterfortWL[k][c], w * 10, wa * 10, designCase.D0()), 0.001));
       P(cf.CounterfortCd, "Gen_CalD.FhkCd",
-        RoundResult(SectionFormulas::CalcCd(bi.Gcl(), bi.C0(5), cover * 10, cf.CounterfortDd[k][c], bi.T_()), 0.001));
-      P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / bi.Clim(), 0.000001));
+        RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), designCase.C0(5), cover * 10, cf.CounterfortDd[k][c], designCase.T_()), 0.001));
+      P(cf.CounterfortIonRatio, "Gen_CalD.FhkIonRatio", RoundResult(gi * cf.CounterfortCd[k][c] / designCase.Clim(), 0.000001));
       cf.CounterfortIonJudge[k][c] = cf.CounterfortIonRatio[k][c] > 1.0 ? "OUT" : "OK";
     }
 
-    if (bi.K2007Sw() == 1) {
+    if (designCase.K2007Sw() == 1) {
       P(cf.CounterfortSigmaC, "Gen_CalD.FhkSigmaC",
         RoundResult(SectionFormulas::CalcSigmaC(M, cf.CounterfortK[k][c], cf.CounterfortJ[k][c], b, d), 0.1));
       P(cf.CounterfortGiSigmaC, "Gen_CalD.FhkGiSigmaC", RoundResult(gi * cf.CounterfortSigmaC[k][c], 0.1));
-      P(cf.CounterfortSigmaCLimit, "Gen_CalD.FhkSigmaCLimit", 0.4 * bi.Fck());
+      P(cf.CounterfortSigmaCLimit, "Gen_CalD.FhkSigmaCLimit", 0.4 * designCase.Fck());
       const bool out = cf.CounterfortGiSigmaC[k][c] > cf.CounterfortSigmaCLimit[k][c];
       cf.CounterfortSigmaCJudgeVal[k][c] = out ? 2 : 0;
       cf.CounterfortSigmaCJudge[k][c] = out ? "OUT" : "OK";
@@ -217,19 +214,18 @@ void GenCounterfortService(LimitStateResults& results) {
   }
 }
 
-void GenCounterfortShear(LimitStateResults& results) {
+void GenCounterfortShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenFhkShear";
-  DesignCase& bi = Session::CurrentCase();
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{bi.GbC(0, 0), bi.SwGb() != 0 ? bi.GbC(0, 1) : bi.GbC(0, 0)}, {bi.GbC(1, 0), 0}};
-  for (int k = 0; k < bi.検討扶壁数(); ++k) {
+  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
+  for (int k = 0; k < designCase.検討扶壁数(); ++k) {
     for (int c = 0; c <= 1; ++c) {
       for (int s = 0; s <= 1; ++s) {
         if (c == 1 && s == 1) continue;
         auto P = [&](double (&array)[5][3][3], const char* name, double v) {
-          array[k][c][s] = EngineStore::Finite(v, kStep, name, {k, c, s});
+          array[k][c][s] = EngineStore::Finite(designCase, v, kStep, name, {k, c, s});
         };
         // The web carries the shear: its width and its steel ratio.
         const double bw = cf.CounterfortBw[k][c];
@@ -241,7 +237,7 @@ void GenCounterfortShear(LimitStateResults& results) {
         in.p = cf.CounterfortShearP[k][c][s];
         in.fcd = s == 0 ? m.Fcd[c] : m.FcdShear;
         in.gb = gb[s][c];
-        in.gi = bi.GiA(s, c);
+        in.gi = designCase.GiA(s, c);
         in.Vd = cf.CounterfortS[s][c][k];
         in.serviceability = s == 1;
         const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);

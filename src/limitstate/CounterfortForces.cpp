@@ -9,7 +9,6 @@
 #include "base/Rounding.h"
 #include "base/QuotedRecords.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/Counterfort.h"
 #include "loads/LoadFaces.h"
@@ -21,8 +20,8 @@ namespace {
 
 constexpr const char* kStep = "GenFhkForces";
 
-double Checked(double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(v, kStep, array, indices);
+double Checked(const DesignCase& designCase, double v, const char* array, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, kStep, array, indices);
 }
 
 // The combinations (limit state, case) that the checks use.
@@ -80,18 +79,17 @@ std::vector<std::string> TraceLines(const CounterfortResults& cf) {
 
 }  // namespace
 
-void GenCounterfortForces(LimitStateResults& results) {
+void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
-  DesignCase& bi = Session::CurrentCase();
-  const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
+  const bool dynamicWater = designCase.DsSw() == 1 && designCase.検討パターン() == 1;
 
   LoadFaceList list;
   for (const Combination& comb : kCombinations) {
     const std::int16_t s = comb.s;
     const std::int16_t c = comb.c;
-    const double dwFactor = s == 0 ? bi.GfDs(0, 1) : 1.0;
-    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(bi, s, c);
-    const CounterfortLoads::SectionLevels sections = CounterfortLoads::BuildFaces(bi, list, c).sections;
+    const double dwFactor = s == 0 ? designCase.GfDs(0, 1) : 1.0;
+    const LoadFaceList::LoadFactors factors = CounterfortLoads::FaceLoadFactors(designCase, s, c);
+    const CounterfortLoads::SectionLevels sections = CounterfortLoads::BuildFaces(designCase, list, c).sections;
     const auto n = static_cast<std::int16_t>(list.Count());
     cf.CounterfortRowCount[s][c] = n;
     for (auto& column : cf.CounterfortCoef) column[s][c].assign(static_cast<std::size_t>(n), 0.0);
@@ -103,19 +101,19 @@ void GenCounterfortForces(LimitStateResults& results) {
     // running sums never carry it.
     auto StoreSection = [&](std::int16_t k, double S, double M) {
       auto Put = [&](double* array, const char* name, double v) {
-        array[k] = Checked(v, name, {s, c, k});
+        array[k] = Checked(designCase, v, name, {s, c, k});
       };
       Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S);
       Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M);
       if (!(dynamicWater && c == 1)) return;
       double Pdw = 0, Hdw = 0, bb = 0, Gy = 0, Mdw = 0;
-      bi.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
-      cf.CounterfortPdw[k] = Checked(Pdw, "Gen_CalD.FhkPdw", {k});
-      cf.CounterfortDwBb[k] = Checked(bb, "Gen_CalD.FhkDwBb", {k});
-      cf.CounterfortDwGf[k] = Checked(dwFactor, "Gen_CalD.FhkDwGf", {k});
-      cf.CounterfortHdw[k] = Checked(Hdw, "Gen_CalD.FhkHdw", {k});
-      cf.CounterfortDwGy[k] = Checked(Gy, "Gen_CalD.FhkDwGy", {k});
-      cf.CounterfortMdw[k] = Checked(Mdw, "Gen_CalD.FhkMdw", {k});
+      designCase.Dousui(sections.level[k], Pdw, Hdw, bb, Gy, Mdw, dwFactor);
+      cf.CounterfortPdw[k] = Checked(designCase, Pdw, "Gen_CalD.FhkPdw", {k});
+      cf.CounterfortDwBb[k] = Checked(designCase, bb, "Gen_CalD.FhkDwBb", {k});
+      cf.CounterfortDwGf[k] = Checked(designCase, dwFactor, "Gen_CalD.FhkDwGf", {k});
+      cf.CounterfortHdw[k] = Checked(designCase, Hdw, "Gen_CalD.FhkHdw", {k});
+      cf.CounterfortDwGy[k] = Checked(designCase, Gy, "Gen_CalD.FhkDwGy", {k});
+      cf.CounterfortMdw[k] = Checked(designCase, Mdw, "Gen_CalD.FhkMdw", {k});
       if (Pdw > 0.001) {
         Put(cf.CounterfortS[s][c], "Gen_CalD.FhkS", S + Hdw);
         Put(cf.CounterfortM[s][c], "Gen_CalD.FhkM", M + Mdw);
@@ -132,7 +130,7 @@ void GenCounterfortForces(LimitStateResults& results) {
                                     list.Gbf(r, factors), list.G_Sendan(r, factors), list.y(r),
                                     list.G_Moment(r, factors)};
           for (int column = 0; column < 7; ++column)
-            cf.CounterfortCoef[column][s][c][row] = Checked(values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
+            cf.CounterfortCoef[column][s][c][row] = Checked(designCase, values[column], "Gen_CalD.FhkCoef", {column, s, c, r});
           cf.CounterfortTp[s][c][row] = static_cast<std::int16_t>(list.Tp(r));
           S += cf.CounterfortCoef[kCoefS][s][c][row];
           M += cf.CounterfortCoef[kCoefM][s][c][row];
@@ -142,7 +140,7 @@ void GenCounterfortForces(LimitStateResults& results) {
           if (k == CounterfortLoads::kSectionA) return;
           cf.CounterfortSecRow[s][c][k] = r;
           auto Put = [&](double* array, const char* name, double v) {
-            array[k] = Checked(v, name, {s, c, k});
+            array[k] = Checked(designCase, v, name, {s, c, k});
           };
           Put(cf.CounterfortS0[s][c], "Gen_CalD.FhkS0", S);
           Put(cf.CounterfortM0[s][c], "Gen_CalD.FhkM0", M);

@@ -1,26 +1,25 @@
 // The counterfort and pull-out result grids of the reinforcement page.
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/ResultGridFill.h"
 #include "limitstate/Counterfort.h"
 
 namespace ResultGridSteps {
 
-void CounterfortBoxTexts(View& view) {
+void CounterfortBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateCounterfort;
   for (int k = 0; k <= 2; ++k) {
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_CounterfortS, i, KindText(Session::CurrentCase().CounterfortBarKind[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_CounterfortS, i, KindText(designCase.CounterfortBarKind[L][k]));
     for (int L = 0; L <= 2; ++L)
-      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Counterfort, i, CountText(Session::CurrentCase().CounterfortBarCount[L][k]));
+      for (int i : {3 * k + L, 3 * k + L + 9}) view.SetBoxText(Boxes::txtFlexG_Counterfort, i, CountText(designCase.CounterfortBarCount[L][k]));
   }
 }
 
-void PullOutBoxTexts(View& view) {
+void PullOutBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateCounterfort;
   for (int j = 0; j <= 1; ++j) {
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOutS, i, KindText(Session::CurrentCase().JointBarKind[j]));
-    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOut, i, PitchText(Session::CurrentCase().JointBarPitch[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOutS, i, KindText(designCase.JointBarKind[j]));
+    for (int i : {2 * j, 2 * j + 1}) view.SetBoxText(Boxes::txtFlexG_PullOut, i, PitchText(designCase.JointBarPitch[j]));
   }
 }
 
@@ -28,18 +27,17 @@ void PullOutBoxTexts(View& view) {
 
 namespace LimitStateCounterfort {
 
-void GenCounterfortShowGrid(const LimitStateResults& results) {
+void GenCounterfortShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
   const CounterfortResults& cf = results.counterforts;
   using namespace ResultGridSteps;
   View* view = Current();
   if (!view) return;
-  const DesignCase& bi = Session::CurrentCase();
-  const Switches sw = CaseSwitches();
+  const Switches sw = CaseSwitches(designCase);
 
   {
     Fill f(*view, Grid::GAM_counterfort);
     for (int k = 0; k <= 2; ++k) {
-      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
+      const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       for (int c = 0; c <= 1; ++c) {
         UltimateColumn v;
         if (checked) {
@@ -56,18 +54,18 @@ void GenCounterfortShowGrid(const LimitStateResults& results) {
         for (int L = 0; L <= 2; ++L)
           for (int i : {3 * k + L, 3 * k + L + 9}) view->SetBoxVisible(b, i, checked);
     }
-    CounterfortBoxTexts(*view);
+    CounterfortBoxTexts(designCase, *view);
   }
   {
     Fill f(*view, Grid::GBM_counterfort);
     for (int k = 0; k <= 2; ++k) {
-      const bool checked = bi.CounterfortSectionChecked(static_cast<std::int16_t>(k));
+      const bool checked = designCase.CounterfortSectionChecked(static_cast<std::int16_t>(k));
       ServiceColumn v;
       if (checked) {
         v = {cf.CounterfortM[1][0][k],          cf.CounterfortSigmaSe[k][0],      cf.CounterfortCrackW[k][0],
              cf.CounterfortCrackCoef[k][0],     cf.CounterfortCrackWlim[k][0],    cf.CounterfortCrackJudge[k][0],
              cf.CounterfortS[1][0][k],          cf.CounterfortVcd[k][0][1],       cf.CounterfortShearJudge[k][0][1],
-             bi.C0(5),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
+             designCase.C0(5),               cf.CounterfortIonJudge[k][0],     cf.CounterfortSigmaCJudge[k][0],
              cf.CounterfortSigmaCJudgeVal[k][0]};
         v.bars = cf.CounterfortAs[k][0] > 0;
       }
@@ -76,14 +74,13 @@ void GenCounterfortShowGrid(const LimitStateResults& results) {
   }
 }
 
-void GenPullOutShowGrid(const LimitStateResults& results) {
+void GenPullOutShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
   const CounterfortResults& cf = results.counterforts;
   using namespace ResultGridSteps;
   View* view = Current();
   if (!view) return;
-  const DesignCase& bi = Session::CurrentCase();
   // The member factor the check takes: the seismic one only under SwGb.
-  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
+  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
 
   Fill f(*view, Grid::GAM_pullOut);
   for (int j = 0; j <= 1; ++j) {
@@ -95,11 +92,11 @@ void GenPullOutShowGrid(const LimitStateResults& results) {
       f.Number(5, col, cf.PullOutAs[j][c], "#0.000");
       f.Number(6, col, gb[c], "#0.00");
       f.Number(7, col, cf.PullOutGb[j][c], "#0.000");
-      f.Number(8, col, bi.GiA(0, c), "#0.000");
+      f.Number(8, col, designCase.GiA(0, c), "#0.000");
       f.Ratio(9, col, cf.PullOutAs[j][c] > 0, cf.PullOutNud[j][c], cf.PullOutJudge[j][c]);
     }
   }
-  PullOutBoxTexts(*view);
+  PullOutBoxTexts(designCase, *view);
 }
 
 }  // namespace LimitStateCounterfort

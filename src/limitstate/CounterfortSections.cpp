@@ -15,87 +15,85 @@ namespace LimitStateCounterfort {
 namespace {
 
 // Height (m) of section k above the top of the base slab.
-double SectionHeight(DesignCase& bi, std::int16_t k) {
+double SectionHeight(const DesignCase& designCase, std::int16_t k) {
   if (k == 0) return 0;
-  return bi.検討扶壁(k == 1 ? 0 : 1);
+  return designCase.検討扶壁(k == 1 ? 0 : 1);
 }
 
 // Height (m) of the counterfort above section k.
-double HeightAbove(DesignCase& bi, std::int16_t k) { return bi.寸法(1) - bi.寸法(2) - SectionHeight(bi, k); }
+double HeightAbove(const DesignCase& designCase, std::int16_t k) { return designCase.寸法(1) - designCase.寸法(2) - SectionHeight(designCase, k); }
 
 // d' from the back edge to the centroid of the layers that hold bars.
-double CoverToCentroid(DesignCase& bi, std::int16_t k) {
-  const double m2 = Session::CurrentCase().CounterfortBarCount[1][k];
-  const double m3 = Session::CurrentCase().CounterfortBarCount[2][k];
-  if (m2 == 0 && m3 == 0) return bi.かぶり(6);
-  if (m2 > 0 && m3 == 0) return bi.かぶり(7);
-  return bi.かぶり(9);
+double CoverToCentroid(const DesignCase& designCase, std::int16_t k) {
+  const double m2 = designCase.CounterfortBarCount[1][k];
+  const double m3 = designCase.CounterfortBarCount[2][k];
+  if (m2 == 0 && m3 == 0) return designCase.かぶり(6);
+  if (m2 > 0 && m3 == 0) return designCase.かぶり(7);
+  return designCase.かぶり(9);
 }
 
 }  // namespace
 
-void GenCounterfortFlangeWidth(std::int16_t k, double& b, double (&aux)[11]) {
-  DesignCase& bi = Session::CurrentCase();
-  if (bi.かぶり(11) >= 0.0001) {
-    b = bi.かぶり(11);
-  } else if (bi.NCounterfort() == 0) {
-    b = bi.寸法(0) * 100;
-  } else if (bi.CounterfortBe() == 0) {
+void GenCounterfortFlangeWidth(const DesignCase& designCase, std::int16_t k, double& b, double (&aux)[11]) {
+  if (designCase.かぶり(11) >= 0.0001) {
+    b = designCase.かぶり(11);
+  } else if (designCase.NCounterfort() == 0) {
+    b = designCase.寸法(0) * 100;
+  } else if (designCase.CounterfortBe() == 0) {
     // Slab on one side: half the web and the overhang, plus the haunch and
     // an eighth of the span 2l, at most half the clear distance inwards.
-    aux[0] = (bi.寸法(12) * 0.5 + bi.寸法(17)) * 100;
-    aux[1] = bi.寸法(13) * 100;
-    aux[2] = 2 * HeightAbove(bi, k) * 100;
+    aux[0] = (designCase.寸法(12) * 0.5 + designCase.寸法(17)) * 100;
+    aux[1] = designCase.寸法(13) * 100;
+    aux[2] = 2 * HeightAbove(designCase, k) * 100;
     aux[3] = aux[0] + aux[1] + aux[2] / 8;
-    aux[4] = (bi.寸法(16) - bi.寸法(12)) * 100;
+    aux[4] = (designCase.寸法(16) - designCase.寸法(12)) * 100;
     aux[5] = aux[4] * 0.5 + aux[0];
     b = aux[3] > aux[5] ? aux[5] : aux[3];
   } else {
     // Slabs on both sides: bw + 2 (bs + L'/8), at most the spacing.
-    aux[0] = bi.寸法(12) * 100;
-    aux[1] = bi.寸法(13) * 100;
-    aux[2] = 2 * HeightAbove(bi, k) * 100;
+    aux[0] = designCase.寸法(12) * 100;
+    aux[1] = designCase.寸法(13) * 100;
+    aux[2] = 2 * HeightAbove(designCase, k) * 100;
     aux[3] = (aux[2] / 8 + aux[1]) * 2 + aux[0];
-    aux[4] = bi.寸法(16) * 100;
+    aux[4] = designCase.寸法(16) * 100;
     b = aux[3] > aux[4] ? aux[4] : aux[3];
   }
   b = RoundResult(b, 0.1);
 }
 
-void GenCounterfortSectionDepth(std::int16_t k, double& h, double& dc, double& d, double& dc0, double& g0,
-                        double& g1, double& g2, double& g3) {
-  DesignCase& bi = Session::CurrentCase();
-  dc = CoverToCentroid(bi, k);
-  if (bi.形状種類() == 2) {
+void GenCounterfortSectionDepth(const DesignCase& designCase, std::int16_t k, double& h, double& dc, double& d,
+                                double& dc0, double& g0, double& g1, double& g2, double& g3) {
+  dc = CoverToCentroid(designCase, k);
+  if (designCase.形状種類() == 2) {
     // Inclined front wall: square to the wall. A wall without an inclined
     // part has no slope.
-    const double rise = bi.寸法(1) - bi.寸法(11);
-    const double s = rise == 0 ? 0.0 : bi.寸法(10) / rise;
-    const double a = bi.寸法(3) - SectionHeight(bi, k) * s;
+    const double rise = designCase.寸法(1) - designCase.寸法(11);
+    const double s = rise == 0 ? 0.0 : designCase.寸法(10) / rise;
+    const double a = designCase.寸法(3) - SectionHeight(designCase, k) * s;
     h = RoundResult(std::cos(std::atan(s)) * a * 100, 0.1);
     d = h - dc;
-  } else if (bi.設計基準仕様() == 0) {
+  } else if (designCase.設計基準仕様() == 0) {
     // Port standard: the horizontal section from the front face to the
     // back edge, which is vertical below the lower end of its slope.
     PlanePoint p0, p1, p2;
-    p0.xy(bi.寸法(7) + bi.寸法(5) + bi.寸法(14), bi.寸法(1));
-    p1.xy(bi.寸法(3), bi.寸法(2) + bi.寸法(15));
+    p0.xy(designCase.寸法(7) + designCase.寸法(5) + designCase.寸法(14), designCase.寸法(1));
+    p1.xy(designCase.寸法(3), designCase.寸法(2) + designCase.寸法(15));
     p2.x = Numerics::NoValue;
-    p2.y = k == 0 ? bi.寸法(2) + bi.寸法(15) : bi.寸法(2) + SectionHeight(bi, k);
+    p2.y = k == 0 ? designCase.寸法(2) + designCase.寸法(15) : designCase.寸法(2) + SectionHeight(designCase, k);
     Numerics::LinePoint(p0, p1, p2);
     if (p2.y < p1.y) p2.x = p1.x;
-    h = RoundResult((p2.x - bi.寸法(7)) * 100, 0.1);
-    if (bi.CounterfortDsw() == 1) {
+    h = RoundResult((p2.x - designCase.寸法(7)) * 100, 0.1);
+    if (designCase.CounterfortDsw() == 1) {
       dc0 = dc;
-      dc = RoundResult(dc / std::cos(bi.寸法(21)), 0.1);
+      dc = RoundResult(dc / std::cos(designCase.寸法(21)), 0.1);
     }
     d = h - dc;
   } else if (Session::CounterfortOption == 1) {
     // Fishing-port standard, square to the back edge from the centre line
     // of the front wall.
-    const double theta = bi.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(bi, k) + bi.寸法(14) + bi.寸法(5) * 0.5, 0.001);
-    const double tw = RoundResult(bi.寸法(5) / std::cos(theta), 0.001);
+    const double theta = designCase.寸法(21);
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(14) + designCase.寸法(5) * 0.5, 0.001);
+    const double tw = RoundResult(designCase.寸法(5) / std::cos(theta), 0.001);
     h = RoundResult((std::cos(theta) * e + tw * 0.5) * 100, 0.1);
     d = h - dc;
     g0 = e * 100;
@@ -104,10 +102,10 @@ void GenCounterfortSectionDepth(std::int16_t k, double& h, double& dc, double& d
   } else {
     // Fishing-port standard, square to the back edge from the front face,
     // the effective depth taken to the middle of the wall's thickness.
-    const double theta = bi.寸法(21);
-    const double e = RoundResult(std::tan(theta) * HeightAbove(bi, k) + bi.寸法(5) + bi.寸法(14), 0.001);
+    const double theta = designCase.寸法(21);
+    const double e = RoundResult(std::tan(theta) * HeightAbove(designCase, k) + designCase.寸法(5) + designCase.寸法(14), 0.001);
     const double f = RoundResult(std::cos(theta) * e, 0.001) * 100;
-    const double tw = bi.寸法(5) / std::cos(theta);
+    const double tw = designCase.寸法(5) / std::cos(theta);
     const double u = RoundResult(tw * 100, 0.1);
     const double q = f - dc;
     d = RoundResult(q - u / 2, 0.1);

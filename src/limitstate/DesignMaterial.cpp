@@ -7,16 +7,16 @@
 
 namespace LimitStateFrontWall {
 
-void GenMaterial(const DesignCase& bi, LimitStateResults& results) {
+void GenMaterial(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaterial";
   MaterialValues& m = results.materials;
-  for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(bi.Fck() / bi.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
-  for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(bi.Fyk1() / bi.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
-  m.ModRatio = EngineStore::Finite(bi.Es() / bi.Ec(), kStep, "Gen_CalA.ModRatio", {});
-  m.FcdShear = EngineStore::Finite(bi.Fck() / bi.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
-  m.FydShear = EngineStore::Finite(bi.Fyk1() / bi.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
-  m.FykHang = EngineStore::Finite(bi.Fyk2(), kStep, "Gen_CalA.FykHang", {});
-  m.FykHangShear = EngineStore::Finite(m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
+  for (int c = 0; c <= 1; ++c) m.Fcd[c] = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(0, c), kStep, "Gen_CalA.Fcd", {c});
+  for (int c = 0; c <= 1; ++c) m.Fyd[c] = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(0, c), kStep, "Gen_CalA.Fyd", {c});
+  m.ModRatio = EngineStore::Finite(designCase, designCase.Es() / designCase.Ec(), kStep, "Gen_CalA.ModRatio", {});
+  m.FcdShear = EngineStore::Finite(designCase, designCase.Fck() / designCase.GmC(1, 0), kStep, "Gen_CalA.FcdShear", {});
+  m.FydShear = EngineStore::Finite(designCase, designCase.Fyk1() / designCase.GmS(1, 0), kStep, "Gen_CalA.FydShear", {});
+  m.FykHang = EngineStore::Finite(designCase, designCase.Fyk2(), kStep, "Gen_CalA.FykHang", {});
+  m.FykHangShear = EngineStore::Finite(designCase, m.FykHang / std::sqrt(3.0), kStep, "Gen_CalA.FykHangShear", {});
 }
 
 }  // namespace LimitStateFrontWall

@@ -1,7 +1,6 @@
 #include "limitstate/EngineRun.h"
 
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
@@ -13,86 +12,82 @@ namespace EngineRun {
 namespace {
 
 // Only the shape types with a footing check it.
-bool HasFooting() {
-  const std::int16_t shape = Session::CurrentCase().形状種類();
+bool HasFooting(const DesignCase& designCase) {
+  const std::int16_t shape = designCase.形状種類();
   return shape == 0 || shape == 1;
 }
 
 }  // namespace
 
-void RunAll() {
+void RunAll(const DesignCase& designCase) {
   LimitStateResults& results = LastResults();
-  Session::CurrentCase().ResultsValid = 0;
   results.counterforts.CounterfortTrace.clear();
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), results);
-  LimitStateFrontWall::GenFrontWallForces(results);
-  LimitStateFrontWall::GenFrontWallBending(results);
-  LimitStateFrontWall::GenFrontWallService(results);
-  LimitStateFrontWall::GenFrontWallShear(results);
-  LimitStateBaseSlab::GenBaseSlabForces(results);
-  LimitStateBaseSlab::GenBaseSlabBending(results);
-  LimitStateBaseSlab::GenBaseSlabService(results);
-  LimitStateBaseSlab::GenBaseSlabShear(results);
-  if (HasFooting()) {
-    LimitStateFooting::GenFootingForces(results);
-    LimitStateFooting::GenFootingBending(results);
-    LimitStateFooting::GenFootingService(results);
-    LimitStateFooting::GenFootingShear(results);
+  LimitStateFrontWall::GenMaterial(designCase, results);
+  LimitStateFrontWall::GenFrontWallForces(designCase, results);
+  LimitStateFrontWall::GenFrontWallBending(designCase, results);
+  LimitStateFrontWall::GenFrontWallService(designCase, results);
+  LimitStateFrontWall::GenFrontWallShear(designCase, results);
+  LimitStateBaseSlab::GenBaseSlabForces(designCase, results);
+  LimitStateBaseSlab::GenBaseSlabBending(designCase, results);
+  LimitStateBaseSlab::GenBaseSlabService(designCase, results);
+  LimitStateBaseSlab::GenBaseSlabShear(designCase, results);
+  if (HasFooting(designCase)) {
+    LimitStateFooting::GenFootingForces(designCase, results);
+    LimitStateFooting::GenFootingBending(designCase, results);
+    LimitStateFooting::GenFootingService(designCase, results);
+    LimitStateFooting::GenFootingShear(designCase, results);
   }
-  LimitStateCounterfort::GenCounterfortForces(results);
-  LimitStateCounterfort::GenCounterfortBending(results);
-  LimitStateCounterfort::GenCounterfortService(results);
-  LimitStateCounterfort::GenCounterfortShear(results);
-  LimitStateCounterfort::GenPullOutLoad(results);
-  LimitStateCounterfort::GenPullOutCheck(results);
-  Session::CurrentCase().ResultsValid = -1;
+  LimitStateCounterfort::GenCounterfortForces(designCase, results);
+  LimitStateCounterfort::GenCounterfortBending(designCase, results);
+  LimitStateCounterfort::GenCounterfortService(designCase, results);
+  LimitStateCounterfort::GenCounterfortShear(designCase, results);
+  LimitStateCounterfort::GenPullOutLoad(designCase, results);
+  LimitStateCounterfort::GenPullOutCheck(designCase, results);
 }
 
-void RecheckMember(Member member) {
+void RecheckMember(const DesignCase& designCase, Member member) {
   LimitStateResults& results = LastResults();
   switch (member) {
     case Member::FrontWall:
-      LimitStateFrontWall::GenFrontWallBending(results);
-      LimitStateFrontWall::GenFrontWallService(results);
-      LimitStateFrontWall::GenFrontWallShear(results);
-      LimitStateFrontWall::GenFrontWallShowGrid(results);
+      LimitStateFrontWall::GenFrontWallBending(designCase, results);
+      LimitStateFrontWall::GenFrontWallService(designCase, results);
+      LimitStateFrontWall::GenFrontWallShear(designCase, results);
+      LimitStateFrontWall::GenFrontWallShowGrid(designCase, results);
       break;
     case Member::BaseSlab:
-      LimitStateBaseSlab::GenBaseSlabBending(results);
-      LimitStateBaseSlab::GenBaseSlabService(results);
-      LimitStateBaseSlab::GenBaseSlabShear(results);
-      LimitStateBaseSlab::GenBaseSlabShowGrid(results);
+      LimitStateBaseSlab::GenBaseSlabBending(designCase, results);
+      LimitStateBaseSlab::GenBaseSlabService(designCase, results);
+      LimitStateBaseSlab::GenBaseSlabShear(designCase, results);
+      LimitStateBaseSlab::GenBaseSlabShowGrid(designCase, results);
       break;
     case Member::Footing:
-      LimitStateFooting::GenFootingBending(results);
-      LimitStateFooting::GenFootingService(results);
-      LimitStateFooting::GenFootingShear(results);
-      LimitStateFooting::GenFootingShowGrid(results);
+      LimitStateFooting::GenFootingBending(designCase, results);
+      LimitStateFooting::GenFootingService(designCase, results);
+      LimitStateFooting::GenFootingShear(designCase, results);
+      LimitStateFooting::GenFootingShowGrid(designCase, results);
       break;
     case Member::Counterfort:
-      LimitStateCounterfort::GenCounterfortBending(results);
-      LimitStateCounterfort::GenCounterfortService(results);
-      LimitStateCounterfort::GenCounterfortShear(results);
-      LimitStateCounterfort::GenCounterfortShowGrid(results);
+      LimitStateCounterfort::GenCounterfortBending(designCase, results);
+      LimitStateCounterfort::GenCounterfortService(designCase, results);
+      LimitStateCounterfort::GenCounterfortShear(designCase, results);
+      LimitStateCounterfort::GenCounterfortShowGrid(designCase, results);
       break;
     case Member::PullOut:
-      LimitStateCounterfort::GenPullOutCheck(results);
-      LimitStateCounterfort::GenPullOutShowGrid(results);
+      LimitStateCounterfort::GenPullOutCheck(designCase, results);
+      LimitStateCounterfort::GenPullOutShowGrid(designCase, results);
       break;
   }
 }
 
-void RunForceStage() {
+void RunForceStage(const DesignCase& designCase) {
   LimitStateResults& results = LastResults();
-  Session::CurrentCase().ResultsValid = 0;
   results.counterforts.CounterfortTrace.clear();
-  LimitStateFrontWall::GenMaterial(Session::CurrentCase(), results);
-  LimitStateFrontWall::GenFrontWallForces(results);
-  LimitStateBaseSlab::GenBaseSlabForces(results);
-  if (HasFooting()) LimitStateFooting::GenFootingForces(results);
-  LimitStateCounterfort::GenCounterfortForces(results);
-  LimitStateCounterfort::GenPullOutLoad(results);
-  Session::CurrentCase().ResultsValid = -1;
+  LimitStateFrontWall::GenMaterial(designCase, results);
+  LimitStateFrontWall::GenFrontWallForces(designCase, results);
+  LimitStateBaseSlab::GenBaseSlabForces(designCase, results);
+  if (HasFooting(designCase)) LimitStateFooting::GenFootingForces(designCase, results);
+  LimitStateCounterfort::GenCounterfortForces(designCase, results);
+  LimitStateCounterfort::GenPullOutLoad(designCase, results);
 }
 
 }  // namespace EngineRun

@@ -5,7 +5,6 @@
 
 #include "base/CalcError.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/FrontWall.h"
 
 namespace EngineStore {
@@ -99,9 +98,8 @@ std::string CheckName(Check c, int state) {
 
 // The section of a check's entry, as the engine's own messages name it;
 // the forces and the materials name none.
-std::string SectionName(Member m, Check c, const std::vector<int>& ix) {
+std::string SectionName(const DesignCase& designCase, Member m, Check c, const std::vector<int>& ix) {
   if (c == Check::Material || c == Check::Forces || ix.empty()) return "";
-  DesignCase& bi = Session::CurrentCase();
   static const char* const marks[3] = {"①", "②", "③"};
   const int first = ix[0];
   switch (m) {
@@ -112,8 +110,8 @@ std::string SectionName(Member m, Check c, const std::vector<int>& ix) {
     case Member::BaseSlab: {
       if (ix.size() < 3 || first < 0 || first > 2) return "";
       // Of two sections the second is the heel, ③.
-      std::string name = std::string("断面") + marks[first == 1 && bi.検討底盤() == 0 ? 2 : first];
-      if (bi.NCounterfort() != 0) name += ix[2] == 0 ? " 上側" : " 下側";
+      std::string name = std::string("断面") + marks[first == 1 && designCase.検討底盤() == 0 ? 2 : first];
+      if (designCase.NCounterfort() != 0) name += ix[2] == 0 ? " 上側" : " 下側";
       return name;
     }
     case Member::Footing: return c == Check::Shear ? "せん断照査断面" : "付け根";
@@ -162,13 +160,13 @@ std::string Join(std::initializer_list<std::string> parts) {
 
 }  // namespace
 
-Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices) {
+Words WordsOf(const DesignCase& designCase, const char* procedure, const char* array, std::initializer_list<int> indices) {
   const std::string step = procedure;
   const std::vector<int> ix(indices);
   const Member m = MemberOf(step);
   const Check c = CheckOfStep(step, array);
   const std::string check = CheckName(c, c == Check::Shear ? ShearState(m, ix) : -1);
-  return {Join({MemberName(m), SectionName(m, c, ix), check}), InputsOf(m, c)};
+  return {Join({MemberName(m), SectionName(designCase, m, c, ix), check}), InputsOf(m, c)};
 }
 
 std::string CheckOf(const char* procedure) {
@@ -176,21 +174,21 @@ std::string CheckOf(const char* procedure) {
   return CheckName(c, -1);
 }
 
-double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices) {
+double Finite(const DesignCase& designCase, double v, const char* procedure, const char* array,
+              std::initializer_list<int> indices) {
   if (std::isfinite(v)) return v;
-  const Words w = WordsOf(procedure, array, indices);
+  const Words w = WordsOf(designCase, procedure, array, indices);
   Fail(procedure, w.subject + "の計算結果が有限の数値になりません（" + (std::isnan(v) ? "非数" : "無限大") + "）。" +
                       w.inputs + "を確認してください。");
 }
 
-double Finite(double v, const char* procedure, const char* module, const char* name,
-              std::initializer_list<int> indices) {
+double Finite(const DesignCase& designCase, double v, const char* procedure, const char* module,
+              const char* name, std::initializer_list<int> indices) {
   if (std::isfinite(v)) return v;
-  return Finite(v, procedure, (std::string(module) + "." + name).c_str(), indices);
+  return Finite(designCase, v, procedure, (std::string(module) + "." + name).c_str(), indices);
 }
 
 void Fail(const char* procedure, const std::string& detail) {
-  Session::CurrentCase().ResultsValid = 0;
   throw CalcError::InProcedure(procedure, detail);
 }
 

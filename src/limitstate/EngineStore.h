@@ -1,8 +1,8 @@
 // The one way the limit-state engine stores a number: every value it keeps
 // is finite. A value that is not, or a section the formulas cannot take, is
-// a calculation error; the run stops there and the results no longer count
-// as matching the case, so the next calculate command meets the error
-// again. What was stored before the error stays, the engineer's bar choices
+// a calculation error; the run stops there, and its caller no longer counts
+// the results as matching the case, so the next calculate command meets
+// the error again. What was stored before the error stays, the engineer's bar choices
 // among it. The error's message is the engineer's: the member, the section
 // and the check, and the inputs to look at, never the step or the array
 // (the step stays in the error for the program).
@@ -13,19 +13,20 @@
 #include <string>
 #include <type_traits>
 
+class DesignCase;
+
 namespace EngineStore {
 
-// v itself when it is finite; otherwise clears the case's ResultsValid and
-// throws CalcError of procedure whose message names the entry
-// array(indices) in the engineer's words (WordsOf).
-double Finite(double v, const char* procedure, const char* array, std::initializer_list<int> indices);
+// v itself when it is finite; otherwise throws CalcError of procedure whose
+// message names the entry array(indices) of the run on designCase in the
+// engineer's words (WordsOf).
+double Finite(const DesignCase& designCase, double v, const char* procedure, const char* array, std::initializer_list<int> indices);
 // The same for the array module.name, whose name is joined only when v is
 // not finite (the slab checks store thousands of values a run).
-double Finite(double v, const char* procedure, const char* module, const char* name,
-              std::initializer_list<int> indices);
+double Finite(const DesignCase& designCase, double v, const char* procedure, const char* module,
+              const char* name, std::initializer_list<int> indices);
 
-// Clears the case's ResultsValid and throws CalcError for procedure with
-// detail, the whole message.
+// Throws CalcError for procedure with detail, the whole message.
 [[noreturn]] void Fail(const char* procedure, const std::string& detail);
 
 // An entry of an engine step in the engineer's words: the member, the
@@ -38,7 +39,7 @@ struct Words {
   std::string subject;
   std::string inputs;
 };
-Words WordsOf(const char* procedure, const char* array, std::initializer_list<int> indices);
+Words WordsOf(const DesignCase& designCase, const char* procedure, const char* array, std::initializer_list<int> indices);
 // The check of a step alone ("終局限界状態（曲げ）"; "" for the materials),
 // for a message that names its section itself.
 std::string CheckOf(const char* procedure);

@@ -8,19 +8,21 @@
 #include "limitstate/EngineStore.h"
 #include "limitstate/LimitStateResults.h"
 
+class DesignCase;
+
 namespace LimitStateFooting {
 
 // The results of the steps are in results.footing (LimitStateResults.h).
 
 
 // The steps of the footing, in the order the engine runs them.
-void GenFootingForces(LimitStateResults& results);
-void GenFootingBending(LimitStateResults& results);
-void GenFootingService(LimitStateResults& results);
-void GenFootingShear(LimitStateResults& results);
+void GenFootingForces(const DesignCase& designCase, LimitStateResults& results);
+void GenFootingBending(const DesignCase& designCase, LimitStateResults& results);
+void GenFootingService(const DesignCase& designCase, LimitStateResults& results);
+void GenFootingShear(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the footing results and bar choice in the four footing grids of
 // the reinforcement page (ResultGridSteps.h).
-void GenFootingShowGrid(const LimitStateResults& results);
+void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results);
 
 }  // namespace LimitStateFooting

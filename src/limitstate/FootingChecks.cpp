@@ -7,7 +7,6 @@
 
 #include "base/Rounding.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/FrontWall.h"
@@ -19,37 +18,36 @@ namespace LimitStateFooting {
 namespace {
 
 // Thickness at the root (cm); the sloped footing adds its haunch.
-double RootThickness(DesignCase& bi) {
-  switch (bi.形状種類()) {
-    case 0: return (bi.寸法(8) + bi.寸法(9)) * 100;
-    case 1: return bi.寸法(8) * 100;
+double RootThickness(const DesignCase& designCase) {
+  switch (designCase.形状種類()) {
+    case 0: return (designCase.寸法(8) + designCase.寸法(9)) * 100;
+    case 1: return designCase.寸法(8) * 100;
     default: return 0;
   }
 }
 
 }  // namespace
 
-void GenFootingBending(LimitStateResults& results) {
+void GenFootingBending(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucBending";
-  DesignCase& bi = Session::CurrentCase();
   for (int k = 0; k <= 1; ++k) {
     // A positive moment puts the lower face in tension.
     SlabSectionChecks::BendingInput in;
-    in.h = RootThickness(bi);
-    in.cover = bi.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
-    in.kind1 = Session::CurrentCase().FootingBarKind1;
-    in.kind2 = Session::CurrentCase().FootingBarKind2;
-    in.pitch = Session::CurrentCase().FootingBarPitch;
+    in.h = RootThickness(designCase);
+    in.cover = designCase.かぶり(ft.MdUlt[k] > 0 ? 5 : 4);
+    in.kind1 = designCase.FootingBarKind1;
+    in.kind2 = designCase.FootingBarKind2;
+    in.pitch = designCase.FootingBarPitch;
     in.fyd = m.Fyd[k];
     in.fcd = m.Fcd[k];
-    in.gb = bi.GbA(0, k);
-    in.gi = bi.GiA(0, k);
+    in.gb = designCase.GbA(0, k);
+    in.gi = designCase.GiA(0, k);
     in.Md = ft.MdUlt[k];
     const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, "フーチング 付け根");
     auto Put = [&](double (&array)[5], const char* name, double v) {
-      array[k] = EngineStore::Finite(v, kStep, name, {k});
+      array[k] = EngineStore::Finite(designCase, v, kStep, name, {k});
     };
     Put(ft.SecB, "Gen_CalC.SecB", r.b);
     Put(ft.SecH, "Gen_CalC.SecH", r.h);
@@ -64,11 +62,10 @@ void GenFootingBending(LimitStateResults& results) {
   }
 }
 
-void GenFootingService(LimitStateResults& results) {
+void GenFootingService(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucService";
-  DesignCase& bi = Session::CurrentCase();
   // The face in tension under the serviceability moment.
   const bool lower = ft.MdSrv[0] > 0;
   SlabSectionChecks::ServiceInput in;
@@ -78,15 +75,15 @@ void GenFootingService(LimitStateResults& results) {
   in.p = ft.PRatio[0];
   in.n = m.ModRatio;
   in.Md = ft.MdSrv[0];
-  in.cover = bi.かぶり(lower ? 5 : 4);
-  in.coef = bi.Wlim(lower ? 0 : 1);
-  in.C0 = bi.C0(4);
-  in.kind1 = Session::CurrentCase().FootingBarKind1;
-  in.kind2 = Session::CurrentCase().FootingBarKind2;
-  in.pitch = Session::CurrentCase().FootingBarPitch;
-  const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(in);
+  in.cover = designCase.かぶり(lower ? 5 : 4);
+  in.coef = designCase.Wlim(lower ? 0 : 1);
+  in.C0 = designCase.C0(4);
+  in.kind1 = designCase.FootingBarKind1;
+  in.kind2 = designCase.FootingBarKind2;
+  in.pitch = designCase.FootingBarPitch;
+  const SlabSectionChecks::Service r = SlabSectionChecks::CheckService(designCase, in);
   auto Put = [&](double (&array)[5], const char* name, double v) {
-    array[0] = EngineStore::Finite(v, kStep, name, {0});
+    array[0] = EngineStore::Finite(designCase, v, kStep, name, {0});
   };
   Put(ft.SrvAux1, "Gen_CalC.SrvAux1", r.k1);
   Put(ft.CrackCover, "Gen_CalC.CrackCover", r.cover);
@@ -121,17 +118,16 @@ void GenFootingService(LimitStateResults& results) {
   }
 }
 
-void GenFootingShear(LimitStateResults& results) {
+void GenFootingShear(const DesignCase& designCase, LimitStateResults& results) {
   const MaterialValues& m = results.materials;
   FootingResults& ft = results.footing;
   constexpr const char* kStep = "GenFucShear";
-  DesignCase& bi = Session::CurrentCase();
-  const double hT = bi.寸法(8) * 100;
-  const double Lc = bi.寸法(7) * 100;
-  const double hR = RootThickness(bi);
+  const double hT = designCase.寸法(8) * 100;
+  const double Lc = designCase.寸法(7) * 100;
+  const double hR = RootThickness(designCase);
   // The section at the root, or at half the root thickness from it, with
   // the thickness interpolated between root and tip.
-  const double s = bi.FcgSsw() != 0 ? 0.5 * hR : 0.0;
+  const double s = designCase.FcgSsw() != 0 ? 0.5 * hR : 0.0;
   const double h = RoundResult(Lc >= 0.0001 ? (hT - hR) / Lc * s + hR : 0.0, 0.1);
   // The normal case's d' of the root in both cases and states.
   const double d = h - ft.SecDc[0];
@@ -141,7 +137,7 @@ void GenFootingShear(LimitStateResults& results) {
     for (int t = 0; t <= 1; ++t) {
       if (k == 1 && t == 1) continue;
       auto Put = [&](double (&array)[5][3], const char* name, double v) {
-        array[k][t] = EngineStore::Finite(v, kStep, name, {k, t});
+        array[k][t] = EngineStore::Finite(designCase, v, kStep, name, {k, t});
       };
       Put(ft.ShearH, "Gen_CalC.ShearH", h);
       Put(ft.ShearD, "Gen_CalC.ShearD", d);
@@ -151,8 +147,8 @@ void GenFootingShear(LimitStateResults& results) {
       in.d = d;
       in.p = p;
       in.fcd = t == 0 ? m.Fcd[k] : m.FcdShear;
-      in.gb = bi.GbC(t, k);
-      in.gi = bi.GiA(t, k);
+      in.gb = designCase.GbC(t, k);
+      in.gi = designCase.GiA(t, k);
       in.Vd = t == 0 ? ft.VdUlt[k] : ft.VdSrv[k];
       in.serviceability = t == 1;
       const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);

@@ -3,29 +3,27 @@
 // shear. The footing has one section, always checked: no column is
 // emptied and no box hidden.
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/ResultGridFill.h"
 #include "limitstate/Footing.h"
 
 namespace ResultGridSteps {
 
-void FootingBoxTexts(View& view) {
+void FootingBoxTexts(const DesignCase& designCase, View& view) {
   using namespace LimitStateFooting;
-  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(Session::CurrentCase().FootingBarKind1));
-  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(Session::CurrentCase().FootingBarKind2));
-  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Footing, i, PitchText(Session::CurrentCase().FootingBarPitch));
+  for (int i : {0, 2}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(designCase.FootingBarKind1));
+  for (int i : {1, 3}) view.SetBoxText(Boxes::txtFlexG_FootingS, i, KindText(designCase.FootingBarKind2));
+  for (int i : {0, 1}) view.SetBoxText(Boxes::txtFlexG_Footing, i, PitchText(designCase.FootingBarPitch));
 }
 
 }  // namespace ResultGridSteps
 
 namespace LimitStateFooting {
 
-void GenFootingShowGrid(const LimitStateResults& results) {
+void GenFootingShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
   const FootingResults& ft = results.footing;
   using namespace ResultGridSteps;
   View* view = Current();
   if (!view) return;
-  const DesignCase& bi = Session::CurrentCase();
 
   {
     Fill f(*view, Grid::GAM_footing);
@@ -39,12 +37,12 @@ void GenFootingShowGrid(const LimitStateResults& results) {
       v.judge = ft.BendJudge[k];
       UltimateRows(f, k + 1, true, v, false, 0);
     }
-    FootingBoxTexts(*view);
+    FootingBoxTexts(designCase, *view);
   }
   {
     // The bending grid of the serviceability state has no shear rows: the
     // footing's shear has grids of its own.
-    Switches sw = CaseSwitches();
+    Switches sw = CaseSwitches(designCase);
     sw.shear = false;
     Fill f(*view, Grid::GBM_footing);
     ServiceColumn v;
@@ -54,7 +52,7 @@ void GenFootingShowGrid(const LimitStateResults& results) {
     v.coef = ft.CrackCoef[0];
     v.wlim = ft.CrackWlim[0];
     v.crack = ft.CrackJudge[0];
-    v.surface = bi.C0(4);
+    v.surface = designCase.C0(4);
     v.chloride = ft.ChlorideJudge[0];
     v.concrete = ft.ConcreteStressJudge[0];
     v.concreteCode = ft.SigmaCJudgeVal[0];
@@ -73,13 +71,13 @@ void GenFootingShowGrid(const LimitStateResults& results) {
   {
     Fill f(*view, Grid::GAS_footing);
     for (int k = 0; k <= 1; ++k) {
-      ShearRows(f, k + 1, k, 0, ft.VdUlt[k], bi.GbC(0, k));
+      ShearRows(f, k + 1, k, 0, ft.VdUlt[k], designCase.GbC(0, k));
       f.Ratio(9, k + 1, ft.As[k] > 0, ft.ShearRatio[k][0], ft.ShearJudge[k][0]);
     }
   }
   {
     Fill f(*view, Grid::GBS_footing);
-    ShearRows(f, 1, 0, 1, ft.VdSrv[0], bi.GbC(1, 0));
+    ShearRows(f, 1, 0, 1, ft.VdSrv[0], designCase.GbC(1, 0));
     // 0.7·Vcd from the stored capacity, formatted without rounding first.
     f.Number(9, 1, 0.7 * ft.Vcd[0][1], "#0.000");
     if (ft.As[0] > 0)

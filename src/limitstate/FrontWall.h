@@ -19,19 +19,19 @@ namespace LimitStateFrontWall {
 
 // Design strengths and modular ratio from the materials and material
 // factors of the case (results.materials).
-void GenMaterial(const DesignCase& bi, LimitStateResults& results);
+void GenMaterial(const DesignCase& designCase, LimitStateResults& results);
 
 // Design loads and member forces of the front wall (results.frontWall).
-void GenFrontWallForces(LimitStateResults& results);
+void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results);
 
 // The checks of the front wall, in the order the engine runs them.
-void GenFrontWallBending(LimitStateResults& results);
-void GenFrontWallService(LimitStateResults& results);
-void GenFrontWallShear(LimitStateResults& results);
+void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& results);
+void GenFrontWallService(const DesignCase& designCase, LimitStateResults& results);
+void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results);
 
 // Shows the front-wall results and bar choices in the result grids of the
 // reinforcement page (ResultGridSteps.h): both sides' ultimate grids with their
 // boxes, then both serviceability grids.
-void GenFrontWallShowGrid(const LimitStateResults& results);
+void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results);
 
 }  // namespace LimitStateFrontWall

@@ -4,7 +4,6 @@
 // carries forces and is checked.
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/SlabSectionChecks.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/FrontWall.h"
@@ -13,12 +12,12 @@ namespace LimitStateFrontWall {
 
 namespace {
 
-int LastFace(DesignCase& bi) { return bi.NCounterfort() != 0 ? 1 : 0; }
+int LastFace(const DesignCase& designCase) { return designCase.NCounterfort() != 0 ? 1 : 0; }
 
-bool Entered(DesignCase& bi, int p) { return bi.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; }
+bool Entered(const DesignCase& designCase, int p) { return designCase.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; }
 
 // Cover of the face: 前壁内 on the land side, 前壁外 on the sea side.
-double FaceCover(DesignCase& bi, int s) { return bi.かぶり(s == 0 ? 1 : 0); }
+double FaceCover(const DesignCase& designCase, int s) { return designCase.かぶり(s == 0 ? 1 : 0); }
 
 SlabSectionChecks::BendingArrays BendingOf(FrontWallResults& fw) {
   return {"Gen_CalA", fw.SecB, fw.SecH, fw.SecDc, fw.SecD, fw.As, fw.PRatio, fw.Mud, fw.BendAux, fw.BendRatio,
@@ -47,45 +46,43 @@ std::string SectionName(int p, int s) {
 
 }  // namespace
 
-void GenFrontWallBending(LimitStateResults& results) {
+void GenFrontWallBending(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeBending";
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
-  DesignCase& bi = Session::CurrentCase();
   // The seismic member factor applies to the front wall only with SwGb.
-  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  for (int s = 0; s <= LastFace(bi); ++s) {
+  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
-      if (!Entered(bi, p)) continue;
+      if (!Entered(designCase, p)) continue;
       for (int c = 0; c <= 1; ++c) {
         SlabSectionChecks::BendingInput in;
-        in.h = bi.寸法(5) * 100;
-        in.cover = FaceCover(bi, s);
-        in.kind1 = Session::CurrentCase().FrontWallBarKind1[p][s];
-        in.kind2 = Session::CurrentCase().FrontWallBarKind2[p][s];
-        in.pitch = Session::CurrentCase().FrontWallBarPitch[p][s];
+        in.h = designCase.寸法(5) * 100;
+        in.cover = FaceCover(designCase, s);
+        in.kind1 = designCase.FrontWallBarKind1[p][s];
+        in.kind2 = designCase.FrontWallBarKind2[p][s];
+        in.pitch = designCase.FrontWallBarPitch[p][s];
         in.fyd = m.Fyd[c];
         in.fcd = m.Fcd[c];
         in.gb = gb[c];
-        in.gi = bi.GiA(0, c);
+        in.gi = designCase.GiA(0, c);
         in.Md = fw.MdUlt[p][c][s];
         const SlabSectionChecks::Bending r = SlabSectionChecks::CheckBending(in, kStep, SectionName(p, s));
-        SlabSectionChecks::StoreBending(BendingOf(fw), kStep, p, c, s, r);
+        SlabSectionChecks::StoreBending(designCase, BendingOf(fw), kStep, p, c, s, r);
       }
     }
   }
 }
 
-void GenFrontWallShear(LimitStateResults& results) {
+void GenFrontWallShear(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeShear";
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
-  DesignCase& bi = Session::CurrentCase();
   // [state][case]; the serviceability state has the normal case only.
-  const double gb[2][2] = {{bi.GbC(0, 0), bi.SwGb() != 0 ? bi.GbC(0, 1) : bi.GbC(0, 0)}, {bi.GbC(1, 0), 0}};
-  for (int s = 0; s <= LastFace(bi); ++s) {
+  const double gb[2][2] = {{designCase.GbC(0, 0), designCase.SwGb() != 0 ? designCase.GbC(0, 1) : designCase.GbC(0, 0)}, {designCase.GbC(1, 0), 0}};
+  for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
-      if (!Entered(bi, p)) continue;
+      if (!Entered(designCase, p)) continue;
       for (int t = 0; t <= 1; ++t) {
         for (int c = 0; c <= 1 - t; ++c) {
           SlabSectionChecks::ShearInput in;
@@ -94,26 +91,25 @@ void GenFrontWallShear(LimitStateResults& results) {
           in.p = fw.PRatio[p][c][s];
           in.fcd = t == 0 ? m.Fcd[c] : m.FcdShear;
           in.gb = gb[t][c];
-          in.gi = bi.GiA(t, c);
+          in.gi = designCase.GiA(t, c);
           in.Vd = t == 0 ? fw.VdUlt[p][c][s] : fw.VdSrv[p][0][s];
           in.serviceability = t == 1;
           const SlabSectionChecks::Shear r = SlabSectionChecks::CheckShear(in);
-          SlabSectionChecks::StoreShear(ShearOf(fw), kStep, p, c, s, t, r);
+          SlabSectionChecks::StoreShear(designCase, ShearOf(fw), kStep, p, c, s, t, r);
         }
       }
     }
   }
 }
 
-void GenFrontWallService(LimitStateResults& results) {
+void GenFrontWallService(const DesignCase& designCase, LimitStateResults& results) {
   constexpr const char* kStep = "GenMaeService";
   const MaterialValues& m = results.materials;
   FrontWallResults& fw = results.frontWall;
-  DesignCase& bi = Session::CurrentCase();
   constexpr int c = 0;
-  for (int s = 0; s <= LastFace(bi); ++s) {
+  for (int s = 0; s <= LastFace(designCase); ++s) {
     for (int p = 0; p <= 3; ++p) {
-      if (!Entered(bi, p)) continue;
+      if (!Entered(designCase, p)) continue;
       SlabSectionChecks::ServiceInput in;
       in.b = fw.SecB[p][c][s];
       in.d = fw.SecD[p][c][s];
@@ -121,14 +117,14 @@ void GenFrontWallService(LimitStateResults& results) {
       in.p = fw.PRatio[p][c][s];
       in.n = m.ModRatio;
       in.Md = fw.MdSrv[p][c][s];
-      in.cover = FaceCover(bi, s);
+      in.cover = FaceCover(designCase, s);
       // 上(内)筋 on the land side, 下(外)筋 on the sea side.
-      in.coef = bi.Wlim(s == 0 ? 1 : 0);
-      in.C0 = bi.C0(s);
-      in.kind1 = Session::CurrentCase().FrontWallBarKind1[p][s];
-      in.kind2 = Session::CurrentCase().FrontWallBarKind2[p][s];
-      in.pitch = Session::CurrentCase().FrontWallBarPitch[p][s];
-      SlabSectionChecks::StoreService(ServiceOf(fw), kStep, p, s, SlabSectionChecks::CheckService(in));
+      in.coef = designCase.Wlim(s == 0 ? 1 : 0);
+      in.C0 = designCase.C0(s);
+      in.kind1 = designCase.FrontWallBarKind1[p][s];
+      in.kind2 = designCase.FrontWallBarKind2[p][s];
+      in.pitch = designCase.FrontWallBarPitch[p][s];
+      SlabSectionChecks::StoreService(designCase, ServiceOf(fw), kStep, p, s, SlabSectionChecks::CheckService(designCase, in));
     }
   }
 }

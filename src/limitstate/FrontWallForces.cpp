@@ -6,7 +6,6 @@
 #include "base/Rounding.h"
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/FrontWall.h"
 
@@ -49,61 +48,60 @@ StripForces Strip(double w, bool two, bool fixedEnds, double L, double a) {
   return f;
 }
 
-void Store(double (&arr)[9][5][3], const char* name, int p, int c, int face, double v) {
-  arr[p][c][face] = EngineStore::Finite(RoundResult(v, 0.001), kStep, name, {p, c, face});
+void Store(const DesignCase& designCase, double (&arr)[9][5][3], const char* name, int p, int c, int face, double v) {
+  arr[p][c][face] = EngineStore::Finite(designCase, RoundResult(v, 0.001), kStep, name, {p, c, face});
 }
 
 }  // namespace
 
-void GenFrontWallForces(LimitStateResults& results) {
+void GenFrontWallForces(const DesignCase& designCase, LimitStateResults& results) {
   FrontWallResults& fw = results.frontWall;
-  DesignCase& bi = Session::CurrentCase();
-  const bool two = bi.NCounterfort() != 0;
-  const bool fixedEnds = bi.扶壁二枚単純ばりSw() == 1;
-  const double L = two ? bi.寸法(16) : bi.寸法(0) / 2;
-  const double a = two ? bi.寸法(17) : 0;
+  const bool two = designCase.NCounterfort() != 0;
+  const bool fixedEnds = designCase.扶壁二枚単純ばりSw() == 1;
+  const double L = two ? designCase.寸法(16) : designCase.寸法(0) / 2;
+  const double a = two ? designCase.寸法(17) : 0;
   // The dynamic water pressure belongs to the seismic case alone. The wave
   // pull-back case carries the pull-back pressure, and the residual water
   // only where the engineer adds it to the pull-back (残留水圧考慮), as the
   // counterforts and the load figure take them.
-  const bool dynamicWater = bi.DsSw() == 1 && bi.検討パターン() == 1;
-  const bool pullBack = bi.検討パターン() == 2;
-  const bool secondResidual = !pullBack || bi.残留水圧考慮();
+  const bool dynamicWater = designCase.DsSw() == 1 && designCase.検討パターン() == 1;
+  const bool pullBack = designCase.検討パターン() == 2;
+  const bool secondResidual = !pullBack || designCase.残留水圧考慮();
 
   for (int i = 0; i <= 3; ++i) {
-    const double h = bi.検討前壁(static_cast<std::int16_t>(i));
+    const double h = designCase.検討前壁(static_cast<std::int16_t>(i));
     if (h == Numerics::NoValue) continue;
-    const double z = h + bi.据付高() + bi.寸法(2);
+    const double z = h + designCase.据付高() + designCase.寸法(2);
 
     double col[7];
-    col[0] = bi.荷重土圧2(z, 272);
-    col[1] = bi.荷重土圧2(z, 16);
-    col[2] = bi.荷重土圧2(z, 32);
-    col[3] = bi.荷重残留水圧2(z, 16);
-    col[4] = bi.荷重残留水圧2(z, 32);
-    bi.DousuiK(z, col[6], col[5]);
+    col[0] = designCase.荷重土圧2(z, 272);
+    col[1] = designCase.荷重土圧2(z, 16);
+    col[2] = designCase.荷重土圧2(z, 32);
+    col[3] = designCase.荷重残留水圧2(z, 16);
+    col[4] = designCase.荷重残留水圧2(z, 32);
+    designCase.DousuiK(z, col[6], col[5]);
     for (int k = 0; k <= 6; ++k) {
-      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
+      fw.FrontWallLevelLoads[k][i] = EngineStore::Finite(designCase, col[k], kStep, "Gen_CalA.MaeLevelLoads", {k, i});
     }
 
     // Ultimate normal, ultimate second case, serviceability normal.
     double p[3];
-    p[0] = bi.GfD(0, 0) * col[1] + bi.GfS(0, 0) * col[3];
-    p[1] = bi.GfD(0, 1) * col[2] + (secondResidual ? bi.GfS(0, 1) * col[4] : 0.0);
-    if (dynamicWater) p[1] = bi.GfDs(0, 1) * col[5] + p[1];
-    if (pullBack) p[1] += bi.荷重引波圧2(z);
-    p[2] = bi.GfD(1, 0) * col[1] + bi.GfS(1, 0) * col[3];
+    p[0] = designCase.GfD(0, 0) * col[1] + designCase.GfS(0, 0) * col[3];
+    p[1] = designCase.GfD(0, 1) * col[2] + (secondResidual ? designCase.GfS(0, 1) * col[4] : 0.0);
+    if (dynamicWater) p[1] = designCase.GfDs(0, 1) * col[5] + p[1];
+    if (pullBack) p[1] += designCase.荷重引波圧2(z);
+    p[2] = designCase.GfD(1, 0) * col[1] + designCase.GfS(1, 0) * col[3];
     const int table[3] = {0, 0, 1};
     const int kase[3] = {0, 1, 0};
     for (int k = 0; k <= 2; ++k) {
-      p[k] = EngineStore::Finite(RoundResult(p[k], 0.001), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
+      p[k] = EngineStore::Finite(designCase, RoundResult(p[k], 0.001), kStep, "Gen_CalA.MaeLoad", {table[k], i, kase[k]});
       fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       fw.FrontWallLoad[table[k] + 2][i][kase[k]] = p[k];
     }
-    if (bi.形状種類() == 2) {
-      const double cosine = std::cos(bi.寸法2(1));
+    if (designCase.形状種類() == 2) {
+      const double cosine = std::cos(designCase.寸法2(1));
       for (int k = 0; k <= 2; ++k) {
-        p[k] = EngineStore::Finite(RoundResult(p[k] * cosine, 0.001), kStep, "Gen_CalA.MaeLoad",
+        p[k] = EngineStore::Finite(designCase, RoundResult(p[k] * cosine, 0.001), kStep, "Gen_CalA.MaeLoad",
                                 {table[k], i, kase[k]});
         fw.FrontWallLoad[table[k]][i][kase[k]] = p[k];
       }
@@ -115,8 +113,8 @@ void GenFrontWallForces(LimitStateResults& results) {
       double(&md)[9][5][3] = k == 2 ? fw.MdSrv : fw.MdUlt;
       double(&vd)[9][5][3] = k == 2 ? fw.VdSrv : fw.VdUlt;
       for (int face = 0; face < faces; ++face) {
-        Store(md, k == 2 ? "Gen_CalA.MdSrv" : "Gen_CalA.MdUlt", i, kase[k], face, f.md[face]);
-        Store(vd, k == 2 ? "Gen_CalA.VdSrv" : "Gen_CalA.VdUlt", i, kase[k], face, f.vd[face]);
+        Store(designCase, md, k == 2 ? "Gen_CalA.MdSrv" : "Gen_CalA.MdUlt", i, kase[k], face, f.md[face]);
+        Store(designCase, vd, k == 2 ? "Gen_CalA.VdSrv" : "Gen_CalA.VdUlt", i, kase[k], face, f.vd[face]);
       }
     }
   }

@@ -3,7 +3,6 @@
 // grids.
 #include "base/Numerics.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/ResultGridFill.h"
 #include "limitstate/FrontWall.h"
 
@@ -12,16 +11,15 @@ namespace ResultGridSteps {
 namespace {
 
 // The engineer's bars, read from the case each time it is asked.
-SlabBars FrontWallBars() {
-  const DesignCase& b = Session::CurrentCase();
-  return SlabBars{b.FrontWallBarKind1, b.FrontWallBarKind2, b.FrontWallBarPitch};
+SlabBars FrontWallBars(const DesignCase& designCase) {
+  return SlabBars{designCase.FrontWallBarKind1, designCase.FrontWallBarKind2, designCase.FrontWallBarPitch};
 }
 
 const SlabFace kFrontWallFaces[2] = {
     {Grid::GAM_frontWall, Grid::GBM_frontWall, Boxes::txtFlexG_FrontWallS, Boxes::txtFlexG_FrontWall},
     {Grid::GAM_frontWall2, Grid::GBM_frontWall2, Boxes::txtFlexG_FrontWallS2, Boxes::txtFlexG_FrontWall2}};
 
-void ShowFrontWall(View& view, const FrontWallResults& fw) {
+void ShowFrontWall(const DesignCase& designCase, View& view, const FrontWallResults& fw) {
   const SlabResults results{fw.MdUlt,     fw.SecD,       fw.As,    fw.Mud,
                             fw.BendRatio, fw.BendJudge,  fw.VdUlt, fw.Vcd,
                             fw.ShearRatio, fw.ShearJudge, fw.MdSrv, fw.SigmaSe,
@@ -30,29 +28,31 @@ void ShowFrontWall(View& view, const FrontWallResults& fw) {
   const SlabMember member{
       4,
       results,
-      FrontWallBars,
+      [&designCase] { return FrontWallBars(designCase); },
       {kFrontWallFaces[0], kFrontWallFaces[1]},
       // A position is checked when its level is entered.
-      [](int p) { return Session::CurrentCase().検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; },
+      [&designCase](int p) { return designCase.検討前壁(static_cast<std::int16_t>(p)) != Numerics::NoValue; },
       // The surface chloride of the face: item 0 the land side, 1 the sea side.
-      [](int, int s) { return Session::CurrentCase().C0(s); },
+      [&designCase](int, int s) { return designCase.C0(s); },
       [](View& v, const SlabFace& face, int p, bool checked) {
         for (int k : {2 * p, 2 * p + 1, 2 * p + 8, 2 * p + 9}) v.SetBoxVisible(face.kinds, k, checked);
         for (int k : {p, p + 4}) v.SetBoxVisible(face.pitches, k, checked);
       }};
-  ShowSlabGrids(view, member);
+  ShowSlabGrids(designCase, view, member);
 }
 
 }  // namespace
 
-void FrontWallBoxTexts(View& view) { SlabBoxTexts(view, 4, FrontWallBars(), kFrontWallFaces); }
+void FrontWallBoxTexts(const DesignCase& designCase, View& view) {
+  SlabBoxTexts(view, 4, FrontWallBars(designCase), kFrontWallFaces);
+}
 
 }  // namespace ResultGridSteps
 
 namespace LimitStateFrontWall {
 
-void GenFrontWallShowGrid(const LimitStateResults& results) {
-  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowFrontWall(*view, results.frontWall);
+void GenFrontWallShowGrid(const DesignCase& designCase, const LimitStateResults& results) {
+  if (ResultGridSteps::View* view = ResultGridSteps::Current()) ResultGridSteps::ShowFrontWall(designCase, *view, results.frontWall);
 }
 
 }  // namespace LimitStateFrontWall

@@ -5,7 +5,6 @@
 #include "base/Numerics.h"
 #include "base/BarTables.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/EngineStore.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
@@ -16,57 +15,55 @@ namespace LimitStateCounterfort {
 
 namespace {
 
-double Checked(const char* step, double v, const char* array, std::initializer_list<int> indices) {
-  return EngineStore::Finite(v, step, array, indices);
+double Checked(const DesignCase& designCase, const char* step, double v, const char* array, std::initializer_list<int> indices) {
+  return EngineStore::Finite(designCase, v, step, array, indices);
 }
 
 }  // namespace
 
-void GenPullOutLoad(LimitStateResults& results) {
+void GenPullOutLoad(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenNukLoad";
-  DesignCase& bi = Session::CurrentCase();
   // Only the positions the force steps computed for this case.
-  const int slabSections = bi.検討底盤() == 0 ? 2 : 3;
+  const int slabSections = designCase.検討底盤() == 0 ? 2 : 3;
   for (int c = 0; c <= 1; ++c) {
     double pmax = 0;
     for (std::int16_t p = 0; p <= 3; ++p) {
-      if (bi.検討前壁(p) == Numerics::NoValue) continue;
+      if (designCase.検討前壁(p) == Numerics::NoValue) continue;
       if (results.frontWall.FrontWallLoad[0][p][c] > pmax) pmax = results.frontWall.FrontWallLoad[0][p][c];
     }
     double pmin = 0;
     for (int p = 0; p < slabSections; ++p)
       if (results.baseSlab.PdUlt[p][c] < pmin) pmin = results.baseSlab.PdUlt[p][c];
-    cf.PullOutP[0][c] = Checked(kStep, pmax, "Gen_CalD.NukP", {0, c});
-    cf.PullOutP[1][c] = Checked(kStep, -pmin, "Gen_CalD.NukP", {1, c});
+    cf.PullOutP[0][c] = Checked(designCase, kStep, pmax, "Gen_CalD.NukP", {0, c});
+    cf.PullOutP[1][c] = Checked(designCase, kStep, -pmin, "Gen_CalD.NukP", {1, c});
   }
 }
 
-void GenPullOutCheck(LimitStateResults& results) {
+void GenPullOutCheck(const DesignCase& designCase, LimitStateResults& results) {
   CounterfortResults& cf = results.counterforts;
   constexpr const char* kStep = "GenNukCheck";
-  DesignCase& bi = Session::CurrentCase();
-  const double gb[2] = {bi.GbA(0, 0), bi.SwGb() != 0 ? bi.GbA(0, 1) : bi.GbA(0, 0)};
-  const double width = bi.NCounterfort() != 0 ? bi.寸法(0) * 0.5 : bi.寸法(0);
+  const double gb[2] = {designCase.GbA(0, 0), designCase.SwGb() != 0 ? designCase.GbA(0, 1) : designCase.GbA(0, 0)};
+  const double width = designCase.NCounterfort() != 0 ? designCase.寸法(0) * 0.5 : designCase.寸法(0);
   for (int i = 0; i <= 1; ++i) {
     for (int c = 0; c <= 1; ++c) {
       auto Put = [&](double (&array)[3][3], const char* name, double v) {
-        array[i][c] = Checked(kStep, v, name, {i, c});
+        array[i][c] = Checked(designCase, kStep, v, name, {i, c});
       };
       Put(cf.PullOutB, "Gen_CalD.NukB", width);
       Put(cf.PullOutTd, "Gen_CalD.NukTd", RoundResult(cf.PullOutP[i][c] * cf.PullOutB[i][c], 0.001));
-      const double pitch = Session::CurrentCase().JointBarPitch[i];
+      const double pitch = designCase.JointBarPitch[i];
       if (pitch >= 0.0001) {
         // Two bars at each pitch; 1000/pitch to the nearest whole number.
         cf.PullOutBarCount[i] = static_cast<std::int32_t>(RoundHalfEven(1000 / pitch)) * 2;
-        const double phi = BarTables::RebarItem(Session::CurrentCase().JointBarKind[i], 1).Number();
+        const double phi = BarTables::RebarItem(designCase.JointBarKind[i], 1).Number();
         Put(cf.PullOutAs, "Gen_CalD.NukAs", RoundResult(SectionFormulas::BarArea(phi, 0, 0, cf.PullOutBarCount[i], 0, 0), 0.01));
       } else {
         cf.PullOutBarCount[i] = 0;
         cf.PullOutAs[i][c] = 0;
       }
       Put(cf.PullOutGb, "Gen_CalD.NukGb", RoundResult(SectionFormulas::CalcNud(cf.PullOutAs[i][c], results.materials.Fyd[c], gb[c]), 0.001));
-      Put(cf.PullOutGiTd, "Gen_CalD.NukGiTd", bi.GiA(0, c) * cf.PullOutTd[i][c]);
+      Put(cf.PullOutGiTd, "Gen_CalD.NukGiTd", designCase.GiA(0, c) * cf.PullOutTd[i][c]);
       Put(cf.PullOutNud, "Gen_CalD.NukNud",
           cf.PullOutGb[i][c] >= 0.000001 ? RoundToUnit(cf.PullOutGiTd[i][c] / cf.PullOutGb[i][c], 0.001, 2) : 0.0);
       cf.PullOutJudge[i][c] = cf.PullOutNud[i][c] == 0 ? "   " : cf.PullOutNud[i][c] > 1.0 ? "OUT" : "OK";

@@ -53,7 +53,7 @@ struct Switches {
   bool chloride = false;
   bool concrete = false;
 };
-Switches CaseSwitches();
+Switches CaseSwitches(const DesignCase& designCase);
 
 // One column of an ultimate grid: Md, d, As, Mud and the bending ratio in
 // rows 2 to 6, and with the shear rows Vd, Vcd and the shear ratio from
@@ -127,17 +127,17 @@ struct SlabMember {
   std::function<double(int p, int s)> surface;
   std::function<void(View& view, const SlabFace& face, int p, bool checked)> showBoxes;
 };
-void ShowSlabGrids(View& view, const SlabMember& m);
+void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m);
 // The bar boxes of both faces: kinds 2p and 2p + 1 with their twins 2n
 // further on, pitch p with its twin n further on.
 void SlabBoxTexts(View& view, int n, const SlabBars& bars, const SlabFace (&faces)[2]);
 
 // The bar boxes of one member from its stored choices, the box of the
 // normal-case column first, then its twin.
-void FrontWallBoxTexts(View& view);
-void BaseSlabBoxTexts(View& view);
-void FootingBoxTexts(View& view);
-void CounterfortBoxTexts(View& view);
-void PullOutBoxTexts(View& view);
+void FrontWallBoxTexts(const DesignCase& designCase, View& view);
+void BaseSlabBoxTexts(const DesignCase& designCase, View& view);
+void FootingBoxTexts(const DesignCase& designCase, View& view);
+void CounterfortBoxTexts(const DesignCase& designCase, View& view);
+void PullOutBoxTexts(const DesignCase& designCase, View& view);
 
 }  // namespace ResultGridSteps

@@ -4,7 +4,6 @@
 #include "base/BarTables.h"
 #include "design/BarAmounts.h"
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "limitstate/ResultGridFill.h"
 
 namespace ResultGridSteps {
@@ -24,14 +23,14 @@ std::string CountText(double count) {
   return BarAmounts::AmountText(count, [](double c) { return FormatNumber(c, "##"); });
 }
 
-void ShowBarChoices() {
+void ShowBarChoices(const DesignCase& designCase) {
   View* view = Current();
   if (!view) return;
-  FrontWallBoxTexts(*view);
-  BaseSlabBoxTexts(*view);
-  FootingBoxTexts(*view);
-  CounterfortBoxTexts(*view);
-  PullOutBoxTexts(*view);
+  FrontWallBoxTexts(designCase, *view);
+  BaseSlabBoxTexts(designCase, *view);
+  FootingBoxTexts(designCase, *view);
+  CounterfortBoxTexts(designCase, *view);
+  PullOutBoxTexts(designCase, *view);
 }
 
 Fill::Fill(View& view, Grid grid) : view_(view), grid_(grid), rows_(view.Rows(grid)) {
@@ -85,9 +84,8 @@ void Fill::Concrete(int row, int col, const std::string& judge, double code) {
   view_.SetCellForeColor(grid_, code >= 1.0 ? kRed : kBlue);
 }
 
-Switches CaseSwitches() {
-  const DesignCase& bi = Session::CurrentCase();
-  return {bi.SdGsw() != 0, bi.示方Sw() == 1, bi.K2007Sw() == 1};
+Switches CaseSwitches(const DesignCase& designCase) {
+  return {designCase.SdGsw() != 0, designCase.示方Sw() == 1, designCase.K2007Sw() == 1};
 }
 
 void UltimateRows(Fill& f, int col, bool checked, const UltimateColumn& v, bool shear, int shearRow) {
@@ -162,8 +160,8 @@ void SlabBoxTexts(View& view, int n, const SlabBars& bars, const SlabFace (&face
   }
 }
 
-void ShowSlabGrids(View& view, const SlabMember& m) {
-  const Switches sw = CaseSwitches();
+void ShowSlabGrids(const DesignCase& designCase, View& view, const SlabMember& m) {
+  const Switches sw = CaseSwitches(designCase);
   const SlabResults& r = m.results;
   for (int s = 0; s <= 1; ++s) {
     Fill f(view, m.faces[s].ultimate);

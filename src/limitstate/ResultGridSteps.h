@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <string>
 
+class DesignCase;
+
 namespace ResultGridSteps {
 
 // The result grids of the limit-state tabs of the reinforcement page.
@@ -79,7 +81,7 @@ void Install(View* view);
 // Writes every bar box of the five members from the stored bar choices,
 // as the grid steps write them (the copy of the case into the pages ends
 // with it); visibility and grids stay as they are.
-void ShowBarChoices();
+void ShowBarChoices(const DesignCase& designCase);
 
 // Box texts of a bar choice: the bar number ("6" ... "41", empty for no
 // bar), a pitch in whole millimetres ("#0", empty for 0: no pitch, as

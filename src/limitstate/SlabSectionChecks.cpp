@@ -82,8 +82,7 @@ double CrackBarDiameter(std::int16_t kind1, std::int16_t kind2) {
   return d1 < d2 ? d1 : d2;
 }
 
-Service CheckService(const ServiceInput& in) {
-  DesignCase& bi = Session::CurrentCase();
+Service CheckService(const DesignCase& designCase, const ServiceInput& in) {
   Service r;
   r.k1 = 1.0;
   r.cover = in.cover;
@@ -95,37 +94,37 @@ Service CheckService(const ServiceInput& in) {
   r.sse = RoundResult(SectionFormulas::CalcSigmaS(M, in.As, r.j, in.d), 0.001);
   r.ecsd = 0;
 
-  const double gc = bi.GmC(1, 0);
-  r.form2007 = bi.示方Sw() != 0 || bi.K2007Sw() != 0;
+  const double gc = designCase.GmC(1, 0);
+  r.form2007 = designCase.示方Sw() != 0 || designCase.K2007Sw() != 0;
   if (r.form2007) {
-    const double fc = bi.Fck() / gc;
+    const double fc = designCase.Fck() / gc;
     r.k2 = RoundResult(15 / (fc + 20) + 0.7, 0.001);
     r.layers = 1;
     r.k3 = RoundResult(5.0 * (r.layers + 2) / (7.0 * r.layers + 8), 0.001);
-    r.w = SectionFormulas::CalcCrackW2007(r.k1, r.cover, r.pitch, r.phi, r.sse, bi.Es(), r.ecsd, r.k2, r.k3);
+    r.w = SectionFormulas::CalcCrackW2007(r.k1, r.cover, r.pitch, r.phi, r.sse, designCase.Es(), r.ecsd, r.k2, r.k3);
   } else {
-    r.w = SectionFormulas::CalcCrackW(r.k1, r.cover, r.pitch, r.phi, r.sse, bi.Es(), r.ecsd);
+    r.w = SectionFormulas::CalcCrackW(r.k1, r.cover, r.pitch, r.phi, r.sse, designCase.Es(), r.ecsd);
   }
   r.w = RoundResult(r.w, 0.000001);
   r.coef = in.coef;
   r.wlim = RoundResult(r.cover * r.coef, 0.000001);
   r.crackJudge = r.w < 0.000001 || r.wlim >= r.w ? "OK" : "OUT";
 
-  const double gi = bi.GiA(1, 0);
-  r.chloride = bi.示方Sw() == 1;
+  const double gi = designCase.GiA(1, 0);
+  r.chloride = designCase.示方Sw() == 1;
   if (r.chloride) {
-    r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, bi.Es() * 1000, r.ecsd), 0.000001);
-    r.Dd = RoundResult(SectionFormulas::CalcDd(gc, bi.Dk(), r.wl, r.w * 10, r.wlim * 10, bi.D0()), 0.001);
-    r.Cd = RoundResult(SectionFormulas::CalcCd(bi.Gcl(), in.C0, r.cover * 10, r.Dd, bi.T_()), 0.001);
-    r.ratio = RoundResult(gi * r.Cd / bi.Clim(), 0.000001);
+    r.wl = RoundResult(SectionFormulas::CalcWL(r.sse, designCase.Es() * 1000, r.ecsd), 0.000001);
+    r.Dd = RoundResult(SectionFormulas::CalcDd(gc, designCase.Dk(), r.wl, r.w * 10, r.wlim * 10, designCase.D0()), 0.001);
+    r.Cd = RoundResult(SectionFormulas::CalcCd(designCase.Gcl(), in.C0, r.cover * 10, r.Dd, designCase.T_()), 0.001);
+    r.ratio = RoundResult(gi * r.Cd / designCase.Clim(), 0.000001);
     r.chlorideJudge = r.ratio > 1.0 ? "OUT" : "OK";
   }
 
-  r.concrete = bi.K2007Sw() == 1;
+  r.concrete = designCase.K2007Sw() == 1;
   if (r.concrete) {
     r.sc = RoundResult(SectionFormulas::CalcSigmaC(M, r.k, r.j, in.b, in.d), 0.1);
     r.gsc = RoundResult(gi * r.sc, 0.1);
-    r.limit = 0.4 * bi.Fck();
+    r.limit = 0.4 * designCase.Fck();
     const bool out = r.gsc > r.limit;
     r.flag = out ? 2 : 0;
     r.concreteJudge = out ? "OUT" : "OK";
@@ -133,9 +132,9 @@ Service CheckService(const ServiceInput& in) {
   return r;
 }
 
-void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
+void StoreBending(const DesignCase& designCase, const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r) {
   auto put = [&](SlabArray& array, const char* name, double v) {
-    array[p][c][s] = EngineStore::Finite(v, procedure, a.module, name, {p, c, s});
+    array[p][c][s] = EngineStore::Finite(designCase, v, procedure, a.module, name, {p, c, s});
   };
   put(a.SecB, "SecB", r.b);
   put(a.SecH, "SecH", r.h);
@@ -149,9 +148,9 @@ void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, i
   a.BendJudge[p][c][s] = r.judge;
 }
 
-void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
+void StoreShear(const DesignCase& designCase, const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r) {
   auto put = [&](ShearArray& array, const char* name, double v) {
-    array[p][c][s][t] = EngineStore::Finite(v, procedure, a.module, name, {p, c, s, t});
+    array[p][c][s][t] = EngineStore::Finite(designCase, v, procedure, a.module, name, {p, c, s, t});
   };
   put(a.BetaD, "BetaD", r.betaD);
   put(a.BetaP, "BetaP", r.betaP);
@@ -163,10 +162,10 @@ void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s
   a.ShearJudge[p][c][s][t] = r.judge;
 }
 
-void StoreService(const ServiceArrays& a, const char* procedure, int p, int s, const Service& r) {
+void StoreService(const DesignCase& designCase, const ServiceArrays& a, const char* procedure, int p, int s, const Service& r) {
   constexpr int c = 0;
   auto put = [&](const Named& to, double v) {
-    to.array[p][c][s] = EngineStore::Finite(v, procedure, to.name, {p, c, s});
+    to.array[p][c][s] = EngineStore::Finite(designCase, v, procedure, to.name, {p, c, s});
   };
   put(a.k1, r.k1);
   put(a.cover, r.cover);

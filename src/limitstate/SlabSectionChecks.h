@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+class DesignCase;
+
 namespace SlabSectionChecks {
 
 // "OK", "OUT" or three blanks for a ratio of 0 (no capacity or no action).
@@ -99,7 +101,7 @@ struct Service {
 
 // The serviceability checks of the normal case with the switches, material
 // values and chloride inputs of the design case.
-Service CheckService(const ServiceInput& in);
+Service CheckService(const DesignCase& designCase, const ServiceInput& in);
 
 // The arrays of a slab member's checks: [position][case][face], the shear
 // arrays [position][case][face][state]. module names them in errors.
@@ -140,11 +142,11 @@ struct ServiceArrays {
 
 // Store one result in its entries, each number tested by EngineStore::Finite
 // in the order of computation.
-void StoreBending(const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r);
-void StoreShear(const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r);
+void StoreBending(const DesignCase& designCase, const BendingArrays& a, const char* procedure, int p, int c, int s, const Bending& r);
+void StoreShear(const DesignCase& designCase, const ShearArrays& a, const char* procedure, int p, int c, int s, int t, const Shear& r);
 // Case 0 only; the 2007, chloride and concrete-stress entries only when
 // computed.
-void StoreService(const ServiceArrays& a, const char* procedure, int p, int s, const Service& r);
+void StoreService(const DesignCase& designCase, const ServiceArrays& a, const char* procedure, int p, int s, const Service& r);
 
 // Diameter φ (mm) of the crack-width formula: the one kind given, the
 // smaller when both are; 0 without bars.

@@ -181,7 +181,10 @@ std::optional<Failure> WriteReport() {
     // when a step after its own failed (EngineRun::RunAll).
     bool ran = false;
     try {
-      EngineRun::RunAll();
+      // ResultsValid is 0 here: it counts the results as the case's only
+      // once the run has completed.
+      EngineRun::RunAll(bi);
+      bi.ResultsValid = -1;
       ran = true;
       CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
     } catch (...) {

@@ -33,7 +33,8 @@ struct Failure {
 // print folder that was renamed or replaced while the run wrote fails it
 // at the end). The case
 // must have passed the input check (有効). Under the limit-state method the
-// engine runs first when the case's ResultsValid is 0. The chapters follow:
+// engine runs first when the case's ResultsValid is 0, which becomes -1
+// when the run completes. The chapters follow:
 // 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8
 // and 9. Last, PrintFileFlag is set.
 //

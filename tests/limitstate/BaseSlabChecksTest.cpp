@@ -35,9 +35,9 @@ class GenBaseSlabChecksTest : public LimitStateFixture {
     }
   }
   static void RunChecks() {
-    LimitStateBaseSlab::GenBaseSlabBending(LastResults());
-    LimitStateBaseSlab::GenBaseSlabService(LastResults());
-    LimitStateBaseSlab::GenBaseSlabShear(LastResults());
+    LimitStateBaseSlab::GenBaseSlabBending(Session::CurrentCase(), LastResults());
+    LimitStateBaseSlab::GenBaseSlabService(Session::CurrentCase(), LastResults());
+    LimitStateBaseSlab::GenBaseSlabShear(Session::CurrentCase(), LastResults());
   }
 };
 
@@ -152,7 +152,6 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
     bi.Setかぶり(2, r.cover2);
     bi.Setかぶり(3, r.cover3);
     for (int p = 0; p <= 2; ++p) Session::CurrentCase().BaseSlabBarKind1[p][r.face] = r.kind;
-    Session::CurrentCase().ResultsValid = -1;
     try {
       RunChecks();
       FAIL() << r.where;
@@ -160,7 +159,6 @@ TEST_F(GenBaseSlabChecksTest, ThinSlabSectionsStopTheRun) {
       EXPECT_EQ(e.Procedure(), "GenTeiBending");
       EXPECT_NE(std::string(e.what()).find(r.where), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
     EXPECT_EQ(Session::CurrentCase().BaseSlabBarKind1[0][r.face], r.kind);  // the bar choice stays
     for (int p = 0; p <= 2; ++p) Session::CurrentCase().BaseSlabBarKind1[p][r.face] = 5;
   }

@@ -37,7 +37,7 @@ TEST_F(GenBaseSlabForcesTest, BackPressureAndFrictionAtTheSections) {
   bi.Set底版前壁摩擦力常時(8.0);
   bi.Set底版背面土圧地震(3.0);
   bi.Set底版前壁摩擦力地震(0.001);
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   const double back[3] = {0, -5, -10}, friction[3] = {8, 4, 0};
   for (int p = 0; p <= 2; ++p) {
     EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[p][0], back[p]) << p;
@@ -50,7 +50,7 @@ TEST_F(GenBaseSlabForcesTest, BackPressureAndFrictionAtTheSections) {
   // loads and forces is left as it was.
   bi.Set検討底盤(0);
   LastResults().baseSlab.PdUlt[2][0] = LastResults().baseSlab.MdUlt[2][0][0] = LastResults().baseSlab.GroundReact[2][0] = kStale;
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[0][0], 0.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -10.0);
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.Friction[0][0], 8.0);
@@ -85,7 +85,7 @@ TEST_F(GenBaseSlabForcesTest, EndOfTheGroundReaction) {
     bi.Set荷重地盤反力(0, 16, r.p1);
     bi.Set荷重地盤反力(1, 16, r.p2);
     bi.Set荷重地盤反力(2, 16, r.contact);
-    LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+    LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[3], r.x) << r.contact;
     EXPECT_NEAR(LastResults().baseSlab.BackPres[3][0], r.back, 1e-12) << r.contact;
     EXPECT_NEAR(LastResults().baseSlab.Friction[3][0], r.friction, 1e-12) << r.contact;
@@ -121,7 +121,7 @@ TEST_F(GenBaseSlabForcesTest, SpanModels) {
     }
     for (int p = 0; p <= 3; ++p)
       for (int c = 0; c <= 1; ++c) LastResults().baseSlab.MdUlt[p][c][1] = LastResults().baseSlab.VdUlt[p][c][1] = kStale;
-    LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+    LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     for (int p = 0; p <= 2; ++p) {
       for (int c = 0; c <= 1; ++c) {
         EXPECT_DOUBLE_EQ(LastResults().baseSlab.PdUlt[p][c], r.w);
@@ -161,7 +161,7 @@ TEST_F(GenBaseSlabForcesTest, DesignLoadTerms) {
   bi.SetGfW(1, 0, 0.5);
   for (std::int16_t gnBaseSlab : {0, 1}) {
     bi.SetGnBaseSlab(gnBaseSlab);
-    LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+    LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
     // Front section x = 0.5: uplift 4·2/2.5 = 3.2.
     const double slab = gnBaseSlab ? -0.5 * 24.0 : -0.5 * 13.9;
     EXPECT_NEAR(LastResults().baseSlab.SlabWeight[0], slab, 1e-12);
@@ -188,7 +188,7 @@ TEST_F(GenBaseSlabForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   bi.Set上載荷重(32, 25.0);
   bi.Set上載荷重(64, 5.0);
   bi.Set検討パターン(2);
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 40.0 * 1.5 / 2.0, 1e-12);
   EXPECT_NEAR(LastResults().baseSlab.GroundReact[2][1], 0.0, 1e-12);
   EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -5.0, 1e-12);
@@ -196,7 +196,7 @@ TEST_F(GenBaseSlabForcesTest, PullBackCaseReadsItsOwnReactionAndSurcharge) {
   EXPECT_NEAR(LastResults().baseSlab.PdUlt[0][1], 30.0 - 5.0, 1e-12);
 
   bi.Set検討パターン(1);
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   EXPECT_NEAR(LastResults().baseSlab.GroundReact[0][1], 90.0, 1e-12);
   EXPECT_NEAR(LastResults().baseSlab.Surcharge[0][1], -25.0, 1e-12);
 }
@@ -205,7 +205,7 @@ TEST_F(GenBaseSlabForcesTest, AnySectionCodeButZeroIsThreeSections) {
   DesignCase& bi = Block();
   bi.Set底版背面土圧常時(10.0);
   bi.Set検討底盤(5);
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   const double x[4] = {0.5, 1.5, 2.5, 2.5};
   for (int p = 0; p <= 3; ++p) EXPECT_DOUBLE_EQ(LastResults().baseSlab.PosX[p], x[p]) << p;
   EXPECT_DOUBLE_EQ(LastResults().baseSlab.BackPres[1][0], -5.0);
@@ -220,7 +220,7 @@ TEST_F(GenBaseSlabForcesTest, InclinedWallHasNoSurchargeOverTheFrontSection) {
   bi.Set寸法(11, 2.0);
   bi.Set上載荷重(16, 10.0);
   bi.Set上載荷重(32, 20.0);
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().baseSlab.Surcharge[0][0], 0.0);
   EXPECT_EQ(LastResults().baseSlab.Surcharge[0][1], 0.0);
   for (int p = 1; p <= 3; ++p) {

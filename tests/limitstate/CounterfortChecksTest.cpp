@@ -50,7 +50,7 @@ class GenCounterfortChecksTest : public CounterfortFixture {
   };
   static Depth SectionDepth(std::int16_t k) {
     Depth r;
-    GenCounterfortSectionDepth(k, r.h, r.dc, r.d, r.dc0, r.g[0], r.g[1], r.g[2], r.g[3]);
+    GenCounterfortSectionDepth(Session::CurrentCase(), k, r.h, r.dc, r.d, r.dc0, r.g[0], r.g[1], r.g[2], r.g[3]);
     return r;
   }
 };
@@ -83,7 +83,7 @@ TEST_F(GenCounterfortChecksTest, FlangeWidth) {
     bi.Setかぶり(11, c.entered);
     double b = 0;
     double aux[11] = {};
-    GenCounterfortFlangeWidth(0, b, aux);
+    GenCounterfortFlangeWidth(Session::CurrentCase(), 0, b, aux);
     EXPECT_DOUBLE_EQ(b, c.b);
     for (int j = 0; j < 6; ++j) EXPECT_DOUBLE_EQ(aux[j], c.aux[j]) << j;
   }
@@ -181,7 +181,7 @@ TEST_F(GenCounterfortChecksTest, BendingOfARectangle) {
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[0][0][0] = 500;
   LastResults().counterforts.CounterfortM[0][1][0] = -600;
-  GenCounterfortBending(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
   for (int c = 0; c <= 1; ++c) {
     SCOPED_TRACE(c);
     EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortT[0][c], 44.0);
@@ -217,7 +217,7 @@ TEST_F(GenCounterfortChecksTest, BarsResolvedOntoTheHorizontalSection) {
   for (const Case& c : {Case{0, 0, 19.36}, Case{1, 0, 20.27}, Case{0, 2, 20.27}}) {
     TiltedBlock(c.standard);
     Block().Set形状種類(c.shape);
-    GenCounterfortBending(LastResults());
+    GenCounterfortBending(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAsBar[0][0], 20.27);
     EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], c.As) << c.standard << c.shape;
   }
@@ -232,14 +232,14 @@ TEST_F(GenCounterfortChecksTest, TSection) {
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   Bars(0, 7, 4, 0, 0);
   LastResults().materials.Fyd[0] = 9537.7;
-  GenCounterfortBending(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 44.0);
   EXPECT_EQ(LastResults().counterforts.CounterfortY[0][0], 0.0);
 
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   Block().Setかぶり(11, 60);
   Bars(0, 12, 10, 0, 0);
-  GenCounterfortBending(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortAs[0][0], 133.96);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortX[0][0], 62.63);
   EXPECT_NEAR(LastResults().counterforts.CounterfortY[0][0], 24.596045, 1e-6);
@@ -257,10 +257,10 @@ TEST_F(GenCounterfortChecksTest, SecondCaseMemberFactor) {
   bi.SetGbA(0, 1, 1.0);
   bi.SetGiA(0, 1, 1.2);
   LastResults().counterforts.CounterfortM[0][1][0] = 100;
-  GenCounterfortBending(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
   const double withNormal = LastResults().counterforts.CounterfortMud[0][1];
   bi.SetSwGb(1);
-  GenCounterfortBending(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
   EXPECT_NEAR(LastResults().counterforts.CounterfortMud[0][1], withNormal * 1.1, 0.002);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortGiMd[0][1], 120.0);
 }
@@ -275,7 +275,7 @@ TEST_F(GenCounterfortChecksTest, SectionWithoutEffectiveDepthIsAnError) {
   bi.Setかぶり(6, 99);
   bi.SetCounterfortDsw(1);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
-  ExpectCalcError([] { GenCounterfortBending(LastResults()); }, "GenFhkBending", "扶壁 C断面");
+  ExpectCalcError([] { GenCounterfortBending(Session::CurrentCase(), LastResults()); }, "GenFhkBending", "扶壁 C断面");
 }
 
 // Serviceability of section Ａ (variant C) under 300 kN·m: the T-section
@@ -288,8 +288,8 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   Bars(0, 7, 4, 0, 0);
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   LastResults().counterforts.CounterfortM[1][0][0] = 300;
-  GenCounterfortBending(LastResults());
-  GenCounterfortService(LastResults());
+  GenCounterfortBending(Session::CurrentCase(), LastResults());
+  GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackCover[0][0], 7.0);
   EXPECT_NEAR(LastResults().counterforts.CounterfortCrackSpacing[0][0], 340.0 / 3, 1e-9);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortSrvBarDia[0][0], 25.4);
@@ -312,7 +312,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
   bi.Set示方Sw(1);
   bi.SetK2007Sw(1);
   bi.SetC0(5, 9.0);
-  GenCounterfortService(LastResults());
+  GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK2[0][0], 1.041);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackK3[0][0], 1.0);
   EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], 1);
@@ -329,7 +329,7 @@ TEST_F(GenCounterfortChecksTest, Serviceability) {
 
   // An entered bar spacing holds whatever the bar count.
   Block().Setかぶり(10, 12.5);
-  GenCounterfortService(LastResults());
+  GenCounterfortService(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortCrackSpacing[0][0], 125.0);
 }
 
@@ -351,8 +351,8 @@ TEST_F(GenCounterfortChecksTest, LayerSpan) {
     SCOPED_TRACE(testing::Message() << c.n2 << c.n3 << c.dsw);
     Block().SetCounterfortDsw(c.dsw);
     Bars(0, 7, 4, c.n2, c.n3);
-    GenCounterfortBending(LastResults());
-    GenCounterfortService(LastResults());
+    GenCounterfortBending(Session::CurrentCase(), LastResults());
+    GenCounterfortService(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortLayerSpan[0][0], c.span);
     EXPECT_EQ(LastResults().counterforts.CounterfortLayerCount[0][0], c.layers);
   }
@@ -372,7 +372,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   LastResults().counterforts.CounterfortSecGeom[0][0][4] = 140;
   LastResults().counterforts.CounterfortPRatio[0][0] = 0.001434;
   LastResults().counterforts.CounterfortS[0][0][0] = -50;
-  GenCounterfortShear(LastResults());
+  GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearP[0][0][0], 0.005017);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaD[0][0][0], 0.998);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortBetaP[0][0][0], 0.795);
@@ -386,7 +386,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
   // Serviceability: f'cd 24, γb 1.0: fvcd 0.577, Vcd 0.998 x 0.795 x 0.577
   // x 404 = 184.950; Vd 130 against 0.7 Vcd = 129.465.
   LastResults().counterforts.CounterfortS[1][0][0] = 130;
-  GenCounterfortShear(LastResults());
+  GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortVcd[0][0][1], 184.95);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][1], 1.005);
   EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][1], "OUT");
@@ -394,7 +394,7 @@ TEST_F(GenCounterfortChecksTest, ShearOfTheWeb) {
 
   // No shear force, no judgement.
   LastResults().counterforts.CounterfortS[0][0][0] = 0;
-  GenCounterfortShear(LastResults());
+  GenCounterfortShear(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.CounterfortShearRatio[0][0][0], 0.0);
   EXPECT_EQ(LastResults().counterforts.CounterfortShearJudge[0][0][0], "   ");
 }

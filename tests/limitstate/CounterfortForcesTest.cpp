@@ -67,7 +67,7 @@ TEST_F(GenCounterfortForcesTest, TraceOfASmallCase) {
   NoResidualWater();
   bi.Set検討パターン(1);
   bi.Set検討扶壁(0, 1.5);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   const std::vector<std::string> expected = {
       "\"終局限界状態／常  時\"",
       "\"係数\",\"P\",\"γf\",\"H\",\"S\",\"Y\",\"M\"",
@@ -110,7 +110,7 @@ TEST_F(GenCounterfortForcesTest, TraceOfASmallCase) {
 
   // The pull-back case keeps the seismic title of the second block.
   bi.Set検討パターン(2);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(TraceLines(Session::PrintFolder)[10], "\"終局限界状態／地震時\"");
 }
 
@@ -126,7 +126,7 @@ TEST_F(GenCounterfortForcesTest, SectionsTracedAfterTheirLastRow) {
   bi.Set検討扶壁(0, 1.5);
   bi.Set検討扶壁(1, 3.5);
   Traction(20.0, 1.0);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][2], 0);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortS[0][0][2], 120.0);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortM[0][0][2], 60.0);
@@ -155,7 +155,7 @@ TEST_F(GenCounterfortForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
   bi.Set荷重土圧(0, 16, 10.0);
   bi.Set検討扶壁(0, 1.2);
   bi.Set検討扶壁(1, 3.0);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[0][0][2], -1);
   EXPECT_EQ(LastResults().counterforts.CounterfortS[0][0][2], 0.0);
   EXPECT_EQ(LastResults().counterforts.CounterfortM[0][0][2], 0.0);
@@ -170,12 +170,12 @@ TEST_F(GenCounterfortForcesTest, SectionAtTheTopOfTheLoadsCarriesNothing) {
 TEST_F(GenCounterfortForcesTest, SectionMarksBelongToTheRun) {
   DesignCase& bi = Block();
   SectionsBC();
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_GT(LastResults().counterforts.CounterfortSecRow[0][0][1], 0);
   EXPECT_GT(LastResults().counterforts.CounterfortSecRow[1][0][2], 0);
   bi.Set検討扶壁(0, kNone);
   bi.Set検討扶壁(1, kNone);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   for (int i = 0; i < 3; ++i)
     for (std::int16_t k = 1; k <= 2; ++k)
       EXPECT_EQ(LastResults().counterforts.CounterfortSecRow[i == 2 ? 1 : 0][i == 1 ? 1 : 0][k], kSecNotReached);
@@ -219,7 +219,7 @@ TEST_F(GenCounterfortForcesTest, UnitFactorsGiveTheAllowableStressForces) {
       }
     }
     CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
-    GenCounterfortForces(LastResults());
+    GenCounterfortForces(Session::CurrentCase(), LastResults());
     if (c.manyLayers) {
       EXPECT_GT(LastResults().counterforts.CounterfortRowCount[0][1], 31);
     }
@@ -259,12 +259,12 @@ TEST_F(GenCounterfortForcesTest, UnitFactorsGiveTheAllowableStressForces) {
 TEST_F(GenCounterfortForcesTest, DynamicWaterWithItsLoadFactor) {
   DesignCase& bi = Block();
   bi.Set検討パターン(1);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   const double S = LastResults().counterforts.CounterfortS[0][1][0];
   const double M = LastResults().counterforts.CounterfortM[0][1][0];
   bi.SetDsSw(1);
   bi.SetGfDs(0, 1, 1.2);
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortPdw[0], 9.681);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwGf[0], 1.2);
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortDwBb[0], 5.0);
@@ -282,7 +282,7 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
   const auto blocked = Session::PrintFolder / "FUHEKI_K.CSV";
   std::filesystem::create_directories(blocked);
   SectionsBC();
-  GenCounterfortForces(LastResults());
+  GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_TRUE(platform->ui.messages.empty());
   CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
@@ -296,7 +296,7 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
 // calculation error naming the member's forces; no trace is written.
 TEST_F(GenCounterfortForcesTest, NonFiniteForceIsACalculationError) {
   Traction(1e308, 1.0);
-  ExpectCalcError([] { GenCounterfortForces(LastResults()); }, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
+  ExpectCalcError([] { GenCounterfortForces(Session::CurrentCase(), LastResults()); }, "GenFhkForces", "扶壁 断面力の計算結果が有限の数値になりません（無限大）。");
   EXPECT_TRUE(LastResults().counterforts.CounterfortTrace.empty());
   CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
   EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "FUHEKI_K.CSV"));
@@ -398,7 +398,7 @@ TEST_F(CounterfortHandCase, AllowableStressSectionForces) {
 // 0.976 kN·m; Ａ 11.805 kN, 11.333 kN·m).
 TEST_F(CounterfortHandCase, LimitStateSectionForces) {
   Block().Set設計手法(1);
-  LimitStateCounterfort::GenCounterfortForces(LastResults());
+  LimitStateCounterfort::GenCounterfortForces(Session::CurrentCase(), LastResults());
   const struct {
     int s, c;
     double S[3], M[3];  // Ａ, Ｂ, Ｃ
@@ -469,7 +469,7 @@ TEST_F(CounterfortHandCase, PullBackSectionForcesUnderBothMethods) {
     }
 
   bi.Set設計手法(1);
-  LimitStateCounterfort::GenCounterfortForces(LastResults());
+  LimitStateCounterfort::GenCounterfortForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.CounterfortRowCount[0][1], 29);
   // Ａ, Ｂ, Ｃ of the ultimate second case; Ｂ carries 65.293 at 1.5 + 0.96.
   const double S[3] = {149.345, 65.293, 14.7}, M[3] = {218.504, 62.673, 6.865};

@@ -14,7 +14,7 @@
 #include "base/CalcError.h"
 #include "base/Numerics.h"
 #include "limitstate/EngineEntriesSecondHalf.h"
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseFooting.h"
 #include "program/ProgramState.h"
@@ -33,23 +33,23 @@ Entries All() {
 
 // The reinforcement page: the force stage, then every member's checks.
 void PageOrder() {
-  EngineRun::RunForceStage();
-  LimitStateFrontWall::GenFrontWallBending(LastResults());
-  LimitStateFrontWall::GenFrontWallService(LastResults());
-  LimitStateFrontWall::GenFrontWallShear(LastResults());
-  LimitStateBaseSlab::GenBaseSlabBending(LastResults());
-  LimitStateBaseSlab::GenBaseSlabService(LastResults());
-  LimitStateBaseSlab::GenBaseSlabShear(LastResults());
+  RunEngineForceStage();
+  LimitStateFrontWall::GenFrontWallBending(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallService(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallShear(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabBending(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabService(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabShear(Session::CurrentCase(), LastResults());
   const std::int16_t shape = Session::CurrentCase().形状種類();
   if (shape == 0 || shape == 1) {
-    LimitStateFooting::GenFootingBending(LastResults());
-    LimitStateFooting::GenFootingService(LastResults());
-    LimitStateFooting::GenFootingShear(LastResults());
+    LimitStateFooting::GenFootingBending(Session::CurrentCase(), LastResults());
+    LimitStateFooting::GenFootingService(Session::CurrentCase(), LastResults());
+    LimitStateFooting::GenFootingShear(Session::CurrentCase(), LastResults());
   }
-  LimitStateCounterfort::GenCounterfortBending(LastResults());
-  LimitStateCounterfort::GenCounterfortService(LastResults());
-  LimitStateCounterfort::GenCounterfortShear(LastResults());
-  LimitStateCounterfort::GenPullOutCheck(LastResults());
+  LimitStateCounterfort::GenCounterfortBending(Session::CurrentCase(), LastResults());
+  LimitStateCounterfort::GenCounterfortService(Session::CurrentCase(), LastResults());
+  LimitStateCounterfort::GenCounterfortShear(Session::CurrentCase(), LastResults());
+  LimitStateCounterfort::GenPullOutCheck(Session::CurrentCase(), LastResults());
 }
 
 class EngineRunTest : public LimitStateFixture {};
@@ -61,7 +61,7 @@ TEST_F(EngineRunTest, BothOrdersGiveTheSameArrays) {
     Session::BarSizeLimit = 5;
     WholeCaseFooting::Set(pattern);
     ASSERT_EQ(Block().DataCheck(true), 0);
-    EngineRun::RunAll();
+    RunEngine();
     EXPECT_EQ(Session::CurrentCase().ResultsValid, -1);
     // The engine writes no file: the trace's lines are in its results.
     EXPECT_FALSE(LastResults().counterforts.CounterfortTrace.empty());
@@ -84,15 +84,15 @@ TEST_F(EngineRunTest, FootingOnlyWithAFootingAndAFailureLeavesTheResultsInvalid)
   WholeCaseFooting::Set(1);
   Block().Set形状種類(3);
   LastResults().footing.MdUlt[0] = 999;
-  EngineRun::RunAll();
+  RunEngine();
   EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
-  EngineRun::RunForceStage();
+  RunEngineForceStage();
   EXPECT_EQ(LastResults().footing.MdUlt[0], 999.0);
 
   Block().Set形状種類(0);
   Block().Setかぶり(5, 79.5);  // no effective depth left in the root's 80 cm
   Session::CurrentCase().ResultsValid = -1;
-  EXPECT_THROW(EngineRun::RunAll(), CalcError);
+  EXPECT_THROW(RunEngine(), CalcError);
   EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   EXPECT_EQ(Session::CurrentCase().FootingBarKind1, 5);
   EXPECT_EQ(Session::CurrentCase().CounterfortBarCount[0][2], 4);
@@ -135,7 +135,7 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
   auto RunCase = [&](int k) {
     kCases[k]();
     EXPECT_EQ(Block().DataCheck(true), 0) << k;
-    EngineRun::RunAll();
+    RunEngine();
     return All();
   };
   for (int a = 0; a < n; ++a) {
@@ -145,7 +145,7 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
       ProgramState::ResetProgram();
       Session::BarSizeLimit = 5;
       const Entries fresh = RunCase(a);
-      EngineRun::RunAll();
+      RunEngine();
       EXPECT_EQ(All(), fresh) << "second run";
       Session::DiscardCurrentCase();
       RunCase(other);
@@ -157,7 +157,7 @@ TEST_F(EngineRunTest, SecondRunAndRunAfterAnotherCaseMatchAFreshProgram) {
 
 TEST_F(EngineRunTest, ProgramResetClearsEveryResult) {
   kCases[0]();
-  EngineRun::RunAll();
+  RunEngine();
   ProgramState::ResetProgram();
   kCases[0]();
   const Entries after = EngineEntries::SecondHalf();
@@ -205,7 +205,7 @@ TEST_F(EngineRunTest, SweepStoresFiniteValuesOrEndsInACalculationError) {
             ASSERT_EQ(b.DataCheck(true), 0) << trace;
             ++runs;
             try {
-              EngineRun::RunAll();
+              RunEngine();
             } catch (const CalcError& e) {
               // Only a named step may stop the run.
               EXPECT_FALSE(e.Procedure().empty()) << trace;

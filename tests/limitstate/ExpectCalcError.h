@@ -1,6 +1,6 @@
-// Runs an engine step on results counted as valid and expects it to stop
-// with a calculation error of step whose message contains fragment, and
-// the results no longer counted as valid.
+// Runs an engine step and expects it to stop with a calculation error of
+// step whose message contains fragment. (The step only reads the case: its
+// caller no longer counts the results as valid, EngineRun.h.)
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +9,8 @@
 #include <string>
 
 #include "base/CalcError.h"
-#include "design/DesignCase.h"
-#include "design/Session.h"
 
 inline void ExpectCalcError(const std::function<void()>& run, const std::string& step, const std::string& fragment) {
-  Session::CurrentCase().ResultsValid = -1;
   try {
     run();
     ADD_FAILURE() << step << " ran through";
@@ -21,5 +18,4 @@ inline void ExpectCalcError(const std::function<void()>& run, const std::string&
     EXPECT_EQ(e.Procedure(), step);
     EXPECT_NE(std::string(e.what()).find(fragment), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
 }

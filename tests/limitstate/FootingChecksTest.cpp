@@ -23,10 +23,10 @@ class GenFootingChecksTest : public FootingFixture {
   }
   static void RunAll() {
     LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
-    GenFootingForces(LastResults());
-    GenFootingBending(LastResults());
-    GenFootingService(LastResults());
-    GenFootingShear(LastResults());
+    GenFootingForces(Session::CurrentCase(), LastResults());
+    GenFootingBending(Session::CurrentCase(), LastResults());
+    GenFootingService(Session::CurrentCase(), LastResults());
+    GenFootingShear(Session::CurrentCase(), LastResults());
   }
 };
 
@@ -158,12 +158,12 @@ TEST_F(GenFootingChecksTest, Shear) {
 TEST_F(GenFootingChecksTest, NegativeShearByItsMagnitude) {
   RunAll();
   LastResults().footing.VdUlt[0] = -50;
-  GenFootingShear(LastResults());
+  GenFootingShear(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.ShearAux[0][0], 55.0);
   EXPECT_DOUBLE_EQ(LastResults().footing.ShearRatio[0][0], 0.272);
   LastResults().footing.BendAux[0] = 0;
   LastResults().footing.MdUlt[0] = -40.43;
-  GenFootingBending(LastResults());
+  GenFootingBending(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.BendAux[0], 44.473);
 }
 

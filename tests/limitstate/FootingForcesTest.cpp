@@ -30,7 +30,7 @@ TEST_F(GenFootingForcesTest, LoadsAndForcesOfBothShearSections) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fcgSsw);
     Block().SetFcgSsw(c.fcgSsw);
-    GenFootingForces(LastResults());
+    GenFootingForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[0], -7.0);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadSelf[1], -9.8);
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][0], 90.0);
@@ -66,9 +66,9 @@ TEST_F(GenFootingForcesTest, LoadsAndForcesOfBothShearSections) {
 // those of the root, not the earlier run's.
 TEST_F(GenFootingForcesTest, RootSectionOverwritesAnEarlierHalfDepthRun) {
   Block().SetFcgSsw(1);
-  GenFootingForces(LastResults());
+  GenFootingForces(Session::CurrentCase(), LastResults());
   Block().SetFcgSsw(0);
-  GenFootingForces(LastResults());
+  GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().footing.ShearSecDist, 0.0);
   EXPECT_EQ(LastResults().footing.FootLen, 1.0);
   EXPECT_EQ(LastResults().footing.ShearSpan, 1.0);
@@ -87,7 +87,7 @@ TEST_F(GenFootingForcesTest, SecondCaseReactionOfItsPattern) {
   };
   for (const Case& c : {Case{1, 80.0, 70.0}, Case{2, 50.0, 45.0}, Case{0, 80.0, 70.0}}) {
     Block().Set検討パターン(c.pattern);
-    GenFootingForces(LastResults());
+    GenFootingForces(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[0][1], c.tip) << c.pattern;
     EXPECT_DOUBLE_EQ(LastResults().footing.LoadReaction[1][1], c.root) << c.pattern;
   }
@@ -102,13 +102,13 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
   bi.Set寸法(7, 2.0);
   bi.Set揚圧力考慮G(false);
   Reaction(16, 50.0, 50.0);
-  GenFootingForces(LastResults());
+  GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[0][0], 48.7);
   EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[1][0], 48.7);
   EXPECT_DOUBLE_EQ(LastResults().footing.MdUlt[0], 97.4);
   EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 97.4);
   bi.SetFcgSsw(1);
-  GenFootingForces(LastResults());
+  GenFootingForces(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().footing.ShearSecDist, 0.25);
   EXPECT_DOUBLE_EQ(LastResults().footing.LoadUlt[2][0], 48.7);
   EXPECT_DOUBLE_EQ(LastResults().footing.VdUlt[0], 85.225);
@@ -118,6 +118,6 @@ TEST_F(GenFootingForcesTest, UniformLoad) {
 // error naming the member, what it computes and the inputs to look at.
 TEST_F(GenFootingForcesTest, NonFiniteLoadIsACalculationError) {
   Reaction(16, 1e308, 1e308);
-  ExpectCalcError([] { GenFootingForces(LastResults()); }, "GenFucForces",
+  ExpectCalcError([] { GenFootingForces(Session::CurrentCase(), LastResults()); }, "GenFucForces",
                   "フーチング 断面力の計算結果が有限の数値になりません（無限大）。寸法、単位体積重量、荷重、荷重係数を確認してください。");
 }

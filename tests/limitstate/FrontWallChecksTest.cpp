@@ -34,9 +34,9 @@ class GenFrontWallChecksTest : public LimitStateFixture {
     LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   }
   static void RunChecks() {
-    LimitStateFrontWall::GenFrontWallBending(LastResults());
-    LimitStateFrontWall::GenFrontWallService(LastResults());
-    LimitStateFrontWall::GenFrontWallShear(LastResults());
+    LimitStateFrontWall::GenFrontWallBending(Session::CurrentCase(), LastResults());
+    LimitStateFrontWall::GenFrontWallService(Session::CurrentCase(), LastResults());
+    LimitStateFrontWall::GenFrontWallShear(Session::CurrentCase(), LastResults());
   }
 };
 

@@ -54,7 +54,7 @@ TEST_F(GenFrontWallForcesTest, SpanModels) {
     ConstantEarthPressure(r.w, r.w);
     FrontSections(1.0, kNone, kNone, kNone);
     MarkStale();
-    LimitStateFrontWall::GenFrontWallForces(LastResults());
+    LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
     for (int c = 0; c <= 1; ++c) {
       EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][0], r.md0, 1e-9) << r.Bb << " " << r.a << " case " << c;
       EXPECT_NEAR(LastResults().frontWall.MdUlt[0][c][1], r.md1, 1e-9) << r.Bb << " " << r.a << " case " << c;
@@ -70,7 +70,7 @@ TEST_F(GenFrontWallForcesTest, BlankSectionsKeepTheirEntries) {
   FrontSections(1.0, kNone, 2.0, kNone);
   MarkStale();
   LastResults().frontWall.FrontWallLoad[0][1][0] = kStale;
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   EXPECT_NEAR(LastResults().frontWall.MdUlt[0][0][0], 20.0, 1e-9);
   EXPECT_NEAR(LastResults().frontWall.MdUlt[2][0][0], 20.0, 1e-9);
   EXPECT_EQ(LastResults().frontWall.MdUlt[1][0][0], kStale);
@@ -94,7 +94,7 @@ TEST_F(GenFrontWallForcesTest, LevelLoadsAndDesignLoads) {
   bi.SetGfDs(0, 1, 1.5);
   bi.SetGfD(1, 0, 0.9);
   FrontSections(1.0, kNone, kNone, kNone);
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   // Pdw = 7/8 · 0.1 · 10.1 · √(9 · 3.5), to 0.001.
   const double pdw = std::round(7.0 / 8 * 0.1 * 10.1 * std::sqrt(9 * 3.5) * 1000) / 1000;
   const double level[7] = {0, 10, 15, 4, 6, pdw, 3.5};
@@ -116,13 +116,13 @@ TEST_F(GenFrontWallForcesTest, DynamicWaterOnlyInTheSeismicCase) {
   FrontSections(1.0, kNone, kNone, kNone);
   for (std::int16_t pattern : {0, 2}) {
     bi.Set検討パターン(pattern);
-    LimitStateFrontWall::GenFrontWallForces(LastResults());
+    LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
     EXPECT_GT(LastResults().frontWall.FrontWallLevelLoads[5][0], 1.0);
     EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], 10.0, 1e-9) << pattern;
     EXPECT_NEAR(LastResults().frontWall.MdUlt[0][1][0], 20.0, 1e-9) << pattern;
   }
   bi.Set検討パターン(1);
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], 10.0 + LastResults().frontWall.FrontWallLevelLoads[5][0], 1e-9);
 }
 
@@ -146,7 +146,7 @@ TEST_F(GenFrontWallForcesTest, PullBackCaseTakesThePullBackPressure) {
   for (const auto& r : rows) {
     bi.Set検討パターン(r.pattern);
     bi.Set残留水圧考慮(r.residual);
-    LimitStateFrontWall::GenFrontWallForces(LastResults());
+    LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
     EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[4][0], 6.0, 1e-9) << r.pattern << r.residual;
     EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][1], r.w, 1e-9) << r.pattern << r.residual;
     EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[0][0][0], 14.0, 1e-9) << r.pattern << r.residual;
@@ -161,7 +161,7 @@ TEST_F(GenFrontWallForcesTest, InclinedWallTakesTheCosine) {
   bi.Set寸法(10, 1.0);
   bi.Set寸法(11, 2.0);
   FrontSections(1.0, kNone, kNone, kNone);
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   const double cosine = std::cos(std::atan(1.0 / 3.0));  // the slope from the vertical
   EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[2][0][0], 10.0, 1e-9);
   EXPECT_NEAR(LastResults().frontWall.FrontWallLoad[3][0][0], 10.0, 1e-9);
@@ -186,7 +186,7 @@ TEST_F(GenFrontWallForcesTest, ProfilesOfSixAndFourPoints) {
     bi.Set荷重土圧(i, 64, 4.0 * i);
   }
   FrontSections(0.5, 1.5, 2.5, 3.5);  // levels -4.0, -3.0, -2.0, -1.0
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
   // Profile 1 at -4.0: layer 3 from 20 at -2.0 to 25 at -6.0: 22.5;
   // profile 2 at -4.0: layer 2 from 8 at -2.0 to 12 at -6.0: 10.
   EXPECT_NEAR(LastResults().frontWall.FrontWallLevelLoads[1][0], 22.5, 1e-9);

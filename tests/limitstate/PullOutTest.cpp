@@ -30,7 +30,7 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
   const Case cases[] = {{0, {45.0, 35.0}, {5.0, 6.0}}, {1, {45.0, 35.0}, {99.0, 100.0}}, {5, {45.0, 35.0}, {99.0, 100.0}}};
   for (const Case& c : cases) {
     bi.Set検討底盤(c.slabCode);
-    GenPullOutLoad(LastResults());
+    GenPullOutLoad(Session::CurrentCase(), LastResults());
     for (int lc = 0; lc <= 1; ++lc) {
       EXPECT_EQ(LastResults().counterforts.PullOutP[0][lc], c.front[lc]) << c.slabCode;
       EXPECT_EQ(LastResults().counterforts.PullOutP[1][lc], c.slab[lc]) << c.slabCode;
@@ -42,7 +42,7 @@ TEST_F(GenPullOutTest, LoadsFromThePositionsOfTheCase) {
     for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = -1.0;
     for (int p = 0; p < 3; ++p) LastResults().baseSlab.PdUlt[p][c] = 2.0;
   }
-  GenPullOutLoad(LastResults());
+  GenPullOutLoad(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 0.0);
   EXPECT_EQ(LastResults().counterforts.PullOutP[1][1], 0.0);
 }
@@ -54,7 +54,7 @@ TEST_F(GenPullOutTest, SectionAtTheSlabTopCounts) {
   const double frontWall[4] = {60.0, 45.0, 99.0, 99.0};
   for (int c = 0; c <= 1; ++c)
     for (int p = 0; p < 4; ++p) LastResults().frontWall.FrontWallLoad[0][p][c] = frontWall[p] - 10 * c;
-  GenPullOutLoad(LastResults());
+  GenPullOutLoad(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.PullOutP[0][0], 60.0);
   EXPECT_EQ(LastResults().counterforts.PullOutP[0][1], 50.0);
 }
@@ -72,7 +72,7 @@ TEST_F(GenPullOutTest, BarCounts) {
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
   for (const Case& c : cases) {
     Session::CurrentCase().JointBarPitch[0] = c.pitch;
-    GenPullOutCheck(LastResults());
+    GenPullOutCheck(Session::CurrentCase(), LastResults());
     EXPECT_EQ(LastResults().counterforts.PullOutBarCount[0], c.count) << c.pitch;
     if (c.count == 0) {
       EXPECT_EQ(LastResults().counterforts.PullOutAs[0][0], 0.0);
@@ -81,7 +81,7 @@ TEST_F(GenPullOutTest, BarCounts) {
   }
   // D19 (19.1 mm) at 0.05 mm: 40000 x π x 1.91²/4.
   Session::CurrentCase().JointBarPitch[0] = 0.05;
-  GenPullOutCheck(LastResults());
+  GenPullOutCheck(Session::CurrentCase(), LastResults());
   EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[0][0], 114608.44);
 }
 
@@ -118,7 +118,7 @@ TEST_F(GenPullOutTest, RatiosAndJudgements) {
     bi.SetSwGb(c.swGb);
     LastResults().counterforts.PullOutP[1][0] = c.p;
     LastResults().counterforts.PullOutP[1][1] = c.p;
-    GenPullOutCheck(LastResults());
+    GenPullOutCheck(Session::CurrentCase(), LastResults());
     EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutB[1][0], c.B);
     EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutTd[1][0], c.p * c.B);
     EXPECT_DOUBLE_EQ(LastResults().counterforts.PullOutAs[1][1], c.As);
@@ -131,7 +131,7 @@ TEST_F(GenPullOutTest, RatiosAndJudgements) {
   }
   // A blank bar kind carries nothing.
   Session::CurrentCase().JointBarKind[1] = 0;
-  GenPullOutCheck(LastResults());
+  GenPullOutCheck(Session::CurrentCase(), LastResults());
   EXPECT_EQ(LastResults().counterforts.PullOutGb[1][0], 0.0);
   EXPECT_EQ(LastResults().counterforts.PullOutJudge[1][0], "   ");
 }

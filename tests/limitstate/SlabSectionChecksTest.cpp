@@ -116,7 +116,6 @@ TEST_F(SlabSectionChecksTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
     in.fyd = 345;
     in.fcd = 24;
     in.gb = 1.1;
-    Session::CurrentCase().ResultsValid = -1;
     try {
       SlabSectionChecks::CheckBending(in, "GenTeiBending", "底版 断面③ 下側");
       FAIL() << r.cover;
@@ -126,7 +125,6 @@ TEST_F(SlabSectionChecksTest, EffectiveDepthOfZeroOrLessIsACalculationError) {
       EXPECT_NE(what.find("底版 断面③ 下側"), std::string::npos) << what;
       EXPECT_NE(what.find(r.depth), std::string::npos) << what;
     }
-    EXPECT_EQ(Session::CurrentCase().ResultsValid, 0);
   }
 }
 
@@ -191,7 +189,7 @@ TEST_F(SlabSectionChecksTest, ServiceabilityBySwitches) {
   for (const auto& r : rows) {
     Block().Set示方Sw(r.shiho);
     Block().SetK2007Sw(r.k2007);
-    const SlabSectionChecks::Service v = SlabSectionChecks::CheckService(in);
+    const SlabSectionChecks::Service v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
     EXPECT_DOUBLE_EQ(v.k, k);
     EXPECT_DOUBLE_EQ(v.j, j);
     EXPECT_DOUBLE_EQ(v.sse, sse);
@@ -240,7 +238,7 @@ TEST_F(SlabSectionChecksTest, CrackJudgementsAtTheirLimits) {
   in.pitch = 125;
   // No bars: no stress, no crack, "OK" whatever the limit.
   in.coef = 0;
-  SlabSectionChecks::Service v = SlabSectionChecks::CheckService(in);
+  SlabSectionChecks::Service v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
   EXPECT_EQ(v.sse, 0.0);
   EXPECT_EQ(v.w, 0.0);
   EXPECT_EQ(v.crackJudge, "OK");
@@ -250,13 +248,13 @@ TEST_F(SlabSectionChecksTest, CrackJudgementsAtTheirLimits) {
   in.kind1 = 5;
   in.Md = 60;
   in.coef = 1;
-  const double w = SlabSectionChecks::CheckService(in).w;
+  const double w = SlabSectionChecks::CheckService(Session::CurrentCase(), in).w;
   in.coef = w / 5;
-  v = SlabSectionChecks::CheckService(in);
+  v = SlabSectionChecks::CheckService(Session::CurrentCase(), in);
   ASSERT_DOUBLE_EQ(v.wlim, v.w);
   EXPECT_EQ(v.crackJudge, "OK");
   in.coef = (w - 0.00001) / 5;
-  EXPECT_EQ(SlabSectionChecks::CheckService(in).crackJudge, "OUT");
+  EXPECT_EQ(SlabSectionChecks::CheckService(Session::CurrentCase(), in).crackJudge, "OUT");
 }
 
 TEST_F(SlabSectionChecksTest, CrackBarDiameter) {

@@ -141,14 +141,14 @@ inline void Set(std::int16_t pattern) {
 // The engine's first half in the calculate command's order.
 inline void Run() {
   LimitStateFrontWall::GenMaterial(Session::CurrentCase(), LastResults());
-  LimitStateFrontWall::GenFrontWallForces(LastResults());
-  LimitStateFrontWall::GenFrontWallBending(LastResults());
-  LimitStateFrontWall::GenFrontWallService(LastResults());
-  LimitStateFrontWall::GenFrontWallShear(LastResults());
-  LimitStateBaseSlab::GenBaseSlabForces(LastResults());
-  LimitStateBaseSlab::GenBaseSlabBending(LastResults());
-  LimitStateBaseSlab::GenBaseSlabService(LastResults());
-  LimitStateBaseSlab::GenBaseSlabShear(LastResults());
+  LimitStateFrontWall::GenFrontWallForces(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallBending(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallService(Session::CurrentCase(), LastResults());
+  LimitStateFrontWall::GenFrontWallShear(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabForces(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabBending(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabService(Session::CurrentCase(), LastResults());
+  LimitStateBaseSlab::GenBaseSlabShear(Session::CurrentCase(), LastResults());
 }
 
 }  // namespace WholeCase

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
 #include "limitstate/WholeCaseCounterfortFaces.h"
 #include "limitstate/WholeCaseFooting.h"
@@ -67,7 +67,7 @@ TEST_P(WholeCaseFootingTest, EveryArrayOfTheSecondHalf) {
   const bool seismic = pattern == 1;
   WholeCaseFooting::Set(pattern);
   ASSERT_EQ(Block().DataCheck(true), 0);
-  EngineRun::RunAll();
+  RunEngine();
   ASSERT_EQ(Session::CurrentCase().ResultsValid, -1);
   const double fcd[2] = {24 / 1.3, 24.0};
 

@@ -11,7 +11,7 @@
 #include "allowable/CounterfortFixture.h"
 #include "base/Numerics.h"
 #include "design/Session.h"
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/Footing.h"
 #include "limitstate/Counterfort.h"
 #include "limitstate/WholeCaseFooting.h"
@@ -157,11 +157,11 @@ TEST_F(FootingCounterfortG, FootingSectionForces) {
 TEST_F(FootingCounterfortG, FootingRootVariantAfterTheHalfDepthVariant) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
-  EngineRun::RunAll();
+  RunEngine();
   std::vector<std::string> lines = Footing();
   EXPECT_EQ(Between(lines, "$0  LG_421F.PFM", "").at(8), "07  0.600");
   Block().SetFcgSsw(0);
-  EngineRun::RunAll();
+  RunEngine();
   lines = Footing();
   for (const char* head : {"00  常  時", "00  地震時"}) {
     const std::vector<std::string> block = Between(lines, head, "");
@@ -366,10 +366,10 @@ TEST_F(FootingCounterfortG, MemberCheckPreambleSectionNumbers) {
 TEST_F(FootingCounterfortG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
-  EngineRun::RunAll();
+  RunEngine();
   Block().Set示方Sw(0);
   Block().SetK2007Sw(0);
-  EngineRun::RunAll();
+  RunEngine();
   ASSERT_NE(LastResults().footing.CrackK2[0], 0.0);
   ASSERT_NE(LastResults().counterforts.CounterfortCrackK3[1][0], 0.0);
   const std::vector<std::string> footing = Between(Footing(), "$1  LG_432A.PFM", "$0  LG_432C.PFM");
@@ -647,7 +647,7 @@ TEST_F(FootingCounterfortG, CounterfortServiceabilityPages) {
 TEST_F(FootingCounterfortG, CounterfortConcreteStressOfThreeSections) {
   WholeCaseFooting::Set(1);
   ASSERT_EQ(Block().DataCheck(true), 0);
-  EngineRun::RunAll();
+  RunEngine();
   const std::vector<std::string> lines = Between(Counterfort(), "$1  LG_253.PFM");
   ASSERT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines[1], "$0  LG_253I3.PFM");
@@ -667,7 +667,7 @@ class CounterfortLoadTables : public CounterfortFixture {
     Block().Set設計手法(1);
   }
   std::vector<std::string> Chapter() {
-    EngineRun::RunAll();
+    RunEngine();
     CounterfortChapterLimitState::PrintCounterfortG(Session::CurrentCase());
     return ChapterTest::Lines("PRINT05G.PDT");
   }
@@ -785,7 +785,7 @@ TEST_F(FootingCounterfortG, PullOutPage) {
   EXPECT_TRUE(Contains(lines, "48       1.10 "));
   // No joint bars: no capacity, no ratio, no judgement.
   Session::CurrentCase().JointBarPitch[1] = 0;
-  EngineRun::RunAll();
+  RunEngine();
   lines = PullOut();
   for (int r : {2, 3}) {
     EXPECT_TRUE(Contains(lines, std::to_string(2 * r) + "6          0 "));

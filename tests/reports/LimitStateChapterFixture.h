@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design/Session.h"
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "reports/ChapterTestSupport.h"
 #include "reports/ReportFixture.h"
 
@@ -18,7 +18,7 @@ class LimitStateChapters : public ReportFixture {
   void Case(CaseShape c) {
     c.method = 1;
     MakeValidCase(c);
-    EngineRun::RunAll();
+    RunEngine();
   }
   // The inputs of the serviceability pages that come from the design case:
   // Es 200, γb 1.0 and γi 1.0 of the serviceability state, and the chloride

@@ -12,7 +12,7 @@
 #include "base/Numerics.h"
 #include "base/TextFile.h"
 #include "design/Session.h"
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/FrontWall.h"
 #include "limitstate/BaseSlab.h"
 #include "limitstate/Footing.h"
@@ -30,7 +30,7 @@ namespace {
 
 // The engine and the limit-state chapters in the order of the report run.
 void WriteChapters() {
-  EngineRun::RunAll();
+  RunEngine();
   FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
   BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
   if (Session::CurrentCase().形状種類() < 2) FootingChapterLimitState::PrintFootingG(Session::CurrentCase());

@@ -11,6 +11,7 @@
 #include "base/Numerics.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/BaseSlab.h"
 #include "reports/LimitStateChapterFixture.h"
 #include "reports/FrontWallChapterLimitState.h"
@@ -313,7 +314,7 @@ TEST_F(SlabChaptersG, UltimateShearCapacityPages) {
   Case({0, 0, 1});
   DesignCase& bi = Block();
   bi.Set検討底盤(0);
-  EngineRun::RunAll();
+  RunEngine();
   bi.SetSdGsw(1);
   bi.SetSwGb(0);
   bi.SetGbC(0, 0, 1.3);
@@ -463,14 +464,14 @@ TEST_F(SlabChaptersG, CrackCoefficientsOfAnEarlierCaseAreNotShown) {
   bi.Set検討底盤(0);
   bi.Set示方Sw(1);
   bi.SetK2007Sw(0);
-  EngineRun::RunAll();
+  RunEngine();
   std::vector<std::string> wall = FrontWall();
   std::vector<std::string> slab = BaseSlab();
   EXPECT_NE(Between(wall, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
   EXPECT_NE(Between(slab, "$0  LG_243B2.PFM", "").at(16), "15      0.000  ");
 
   bi.Set示方Sw(0);
-  EngineRun::RunAll();
+  RunEngine();
   ASSERT_NE(LastResults().frontWall.CrackK2[0][0][0], 0.0);
   ASSERT_NE(LastResults().baseSlab.CrackK3[1][0][0], 0.0);
   wall = FrontWall();
@@ -520,7 +521,7 @@ TEST_F(SlabChaptersG, BaseSlabLoadBreakdown) {
 TEST_F(SlabChaptersG, BaseSlabOfTheInclinedWall) {
   Case({2, 0, 0});
   Block().Set検討底盤(1);
-  EngineRun::RunAll();
+  RunEngine();
   LastResults().baseSlab.Surcharge[0][0] = -10.0;
   const std::vector<std::string> lines = BaseSlab();
   EXPECT_TRUE(Contains(lines, "05  D2 = (D1 + D3) / 2"));

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "limitstate/EngineRun.h"
+#include "limitstate/RunEngine.h"
 #include "limitstate/LimitStateFixture.h"
 
 // The test's parameter names the pattern (and, in a tuple, what else the
@@ -18,7 +18,7 @@ class WholeCaseFixtureBase : public LimitStateFixture, public ::testing::WithPar
   void Calculate(void (*setCase)(std::int16_t), int pattern) {
     setCase(static_cast<std::int16_t>(pattern));
     ASSERT_EQ(Block().DataCheck(true), 0);
-    EngineRun::RunAll();
+    RunEngine();
   }
 };
 
