@@ -27,8 +27,9 @@ class ReportFixture : public ProgramFixture {
   // for shape types 0 and 1, two earth-pressure layers in each profile,
   // residual water, ground reaction and pull-back pressure; then runs the
   // input check with messages and expects it to pass silently. The case
-  // is left unchanged (ModifyFlag cleared). The limit-state material values
-  // are set from it, as the engine's first step sets them.
+  // is left unchanged (its change tracking takes it as the reference). The
+  // limit-state material values are set from it, as the engine's first
+  // step sets them.
   void MakeValidCase(const CaseShape& c = {});
   // The lines of a file of the print folder, decoded to UTF-8.
   std::vector<std::string> Lines(const std::string& name) const;

@@ -327,11 +327,11 @@ void PageReinforcementLimitState::BoxLeft(const Editor& e, int index) {
 
 bool PageReinforcementLimitState::Recheck(int member) {
   try {
-    EngineRun::RecheckMember(B(), static_cast<Member>(member));
+    EngineRun::RecheckMember(case_, static_cast<Member>(member));
     return true;
   } catch (const CalcError& e) {
     // A check that stopped: the results no longer count as the case's.
-    B().ResultsValid = 0;
+    case_.ResultsValid = 0;
     ShowFailure(kMemberNames[member], e);
     return false;
   } catch (const std::exception& e) {
@@ -394,8 +394,8 @@ void PageReinforcementLimitState::Refresh() {
     // the failure of a step after its own is shown.
     bool ran = false;
     try {
-      EngineRun::RunForceStage(B());
-      B().ResultsValid = -1;
+      EngineRun::RunForceStage(case_);
+      case_.ResultsValid = -1;
       ran = true;
       CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
     } catch (const CalcError& e) {
@@ -424,4 +424,4 @@ void PageReinforcementLimitState::TypedChoicesToData() {
     for (int i = 0; i < static_cast<int>(e.boxes.size()); ++i) BoxLeft(e, i);
 }
 
-void PageReinforcementLimitState::ChoicesToForm() { ResultGridSteps::ShowBarChoices(B()); }
+void PageReinforcementLimitState::ChoicesToForm() { ResultGridSteps::ShowBarChoices(case_); }
