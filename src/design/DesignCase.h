@@ -777,7 +777,7 @@ class DesignCase {
     double 位置 = 0;
     double モーメント = 0;
   };
-  重心部材 comp重心値(std::int16_t no);
+  重心部材 comp重心値(std::int16_t no) const;
 
   // ---- base-slab check positions (SlabPositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:
