@@ -108,11 +108,7 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
 
 double DesignCase::BlockVolume() const {
   double v = 0;
-  // comp重心値 (allowable/) reads 寸法 through the case that may change:
-  // under a shape without a footing it sets the stored footing lengths to
-  // 0, as they read in any case, and changes nothing else.
-  auto& parts = const_cast<DesignCase&>(*this);
-  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, parts.comp重心値(part).体積);
+  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, comp重心値(part).体積);
   return v;
 }
 
