@@ -112,8 +112,8 @@ double DesignCase::BlockVolume() const {
   return v;
 }
 
-std::vector<DesignCase::LoadBound> DesignCase::LoadBounds() const {
-  std::vector<LoadBound> rows;
+std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
+  std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
   const double water = 単重_[2];
   const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
@@ -243,16 +243,10 @@ std::vector<DesignCase::LoadBound> DesignCase::LoadBounds() const {
   return rows;
 }
 
-std::vector<DesignCase::RangedInput> DesignCase::LoadRanges() {
-  std::vector<RangedInput> rows;
-  for (const LoadBound& b : LoadBounds()) rows.push_back({b.name, b.unit, b.low, b.high, b.mask, b.value, b.input});
-  return rows;
-}
-
 CheckRefusal DesignCase::LoadFault() const {
-  const std::vector<LoadBound> rows = LoadBounds();
+  const std::vector<BoundedInput> rows = LoadRanges();
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const LoadBound& b = rows[k];
+    const BoundedInput& b = rows[k];
     if (b.mirror) continue;
     const bool high = b.value > b.high + kInputTolerance;
     const bool low = b.value < b.low - kInputTolerance;
@@ -295,15 +289,15 @@ CheckRefusal DesignCase::LoadFault() const {
     if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
         rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 1 &&
         rows[k + 1].input.index2 == b.input.index2) {
-      auto mends = [](const LoadBound& r) {
+      auto mends = [](const BoundedInput& r) {
         for (double f : {0.1, 10.0, -1.0})
           if (r.value * f >= r.low - kInputTolerance && r.value * f <= r.high + kInputTolerance) return true;
         return false;
       };
-      const LoadBound& far0 = rows[k + 1];
+      const BoundedInput& far0 = rows[k + 1];
       const bool farWrong = mends(far0) && (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
       if (farWrong) {
-        const LoadBound& far = rows[k + 1];
+        const BoundedInput& far = rows[k + 1];
         const bool farHigh = far.value > far.high;
         return {far.name + " " + PastBoundText(far.value, far.mask, far.low, far.high) + unit + " が" +
                     (farHigh ? "大きすぎます！（" : "小さすぎます！（") + (farHigh ? far.highText : far.lowText) +
@@ -373,7 +367,7 @@ CheckRefusal DesignCase::LoadFault() const {
 }
 
 bool DesignCase::LoadBoundsHold() const {
-  for (const LoadBound& b : LoadBounds())
+  for (const BoundedInput& b : LoadRanges())
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
   if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
@@ -408,10 +402,10 @@ bool DesignCase::RwlSlipped() const {
     const double top = 荷重残留水圧_[0][profile];
     if (!Blank(top) && std::fabs(top - rwl) <= kTopReach) return false;
   }
-  const std::vector<LoadBound> rows = LoadBounds();
+  const std::vector<BoundedInput> rows = LoadRanges();
   for (int column = 0; column <= 1; ++column) {
     bool read = false, fits = true;
-    for (const LoadBound& b : rows) {
+    for (const BoundedInput& b : rows) {
       if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? 128 : 256)) continue;
       read = true;
       if (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance) fits = false;
