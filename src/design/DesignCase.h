@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -955,10 +956,10 @@ class DesignCase {
   bool ResidualTopAt(double rwl) const;
   // Whether every load bound (LoadRanges) and the tides' order hold.
   bool LoadBoundsHold() const;
-  // Whether the field, with its sign back or its decimal point moved
-  // (within low to high), would make every load bound hold; the field is
-  // left as it was.
-  bool SlipMends(const double& field, double low, double high) const;
+  // Whether the input that field picks out of a case, with its sign back
+  // or its decimal point moved (within low to high), would make every load
+  // bound hold: tried on a copy of the case.
+  bool SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const;
   // The counterfort's thickness and its effective width where entered
   // against the block.
   CheckRefusal MemberBoundFault() const;

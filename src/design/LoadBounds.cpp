@@ -280,7 +280,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
       const int column = b.input.index2 == 16 ? 2 : b.input.index2 == 32 ? 3 : 4;
-      if (SlipMends(荷重地盤反力_[2][column], 0, 寸法(3)))
+      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(3)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
                     " m）",
@@ -319,7 +319,10 @@ CheckRefusal DesignCase::LoadFault() const {
     if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
       const int point = b.input.index1;
       const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
-      const double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      const double level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      auto levelOf = [&](DesignCase& c) -> double& {
+        return residual ? c.荷重残留水圧_[point][column] : c.荷重土圧_[point][column];
+      };
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
@@ -339,14 +342,15 @@ CheckRefusal DesignCase::LoadFault() const {
       const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
                                      : 形状標高_[0] + 寸法(1);
       if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
-          SlipMends(level, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+          SlipMends(levelOf, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The fill's level against the earth pressure's top.
       if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
-          SlipMends(形状標高_[1], slabTop, 形状標高_[0] + 寸法(1)))
+          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(1)))
         return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
     }
-    if (residual && !Blank(潮位_[1]) && !RwlSlipped() && SlipMends(潮位_[1], -1E300, 1E300))
+    if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
+        SlipMends([](DesignCase& c) -> double& { return c.潮位_[1]; }, -1E300, 1E300))
       return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
@@ -376,19 +380,18 @@ bool DesignCase::LoadBoundsHold() const {
   return true;
 }
 
-bool DesignCase::SlipMends(const double& input, double low, double high) const {
-  // A trial: the input takes each mended value in turn and is given back
-  // its own before the answer, so the case is as it was (the one case
-  // lives in writable storage; no case is ever made const).
-  double& field = const_cast<double&>(input);
-  const double v = field;
+bool DesignCase::SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const {
+  // A trial on a copy: its input takes each mended value in turn; this
+  // case is not touched.
+  DesignCase trial = *this;
+  double& input = field(trial);
+  const double v = input;
   if (Blank(v)) return false;
   bool mended = false;
   for (double f : {-1.0, 10.0, 0.1}) {
-    field = v * f;
-    if (field >= low - kInputTolerance && field <= high + kInputTolerance && LoadBoundsHold()) mended = true;
+    input = v * f;
+    if (input >= low - kInputTolerance && input <= high + kInputTolerance && trial.LoadBoundsHold()) mended = true;
   }
-  field = v;
   return mended;
 }
 
@@ -413,7 +416,8 @@ bool DesignCase::RwlSlipped() const {
     if (read && fits) return false;
   }
   const double H = 寸法(1);
-  return SlipMends(潮位_[2], 形状標高_[3] - H, std::max(形状標高_[0], 形状標高(2)));
+  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, 形状標高_[3] - H,
+                   std::max(形状標高_[0], 形状標高(2)));
 }
 
 CheckRefusal DesignCase::MemberBoundFault() const {
