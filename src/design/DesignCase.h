@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -600,20 +601,28 @@ class DesignCase {
     bool firstKindOnly = false;
   };
   std::vector<BarPlace> BarPlaces() const;
-  // The range table (InputRanges.cpp): every input with a physical
-  // range that the case reads (by its method, pattern, shape, switches and
-  // options), named as its page names it, with its unit, range and the
-  // mask its value is shown in; the check refuses a value outside it.
-  struct RangedInput {
+  // An input the check holds within bounds: named as its page names it,
+  // with its unit, its bounds low to high, the mask its value is shown in,
+  // its value and the input. lowText, highText: the bounds as a load's
+  // refusal words them (what the case works them out from; empty for a
+  // range of its own); bar: a pitch or count of the reinforcement page;
+  // mirror: the other side of a relation (R.W.L against the residual
+  // water's top), refused with the input it follows.
+  struct BoundedInput {
     std::string name;
     const char* unit;
     double low, high;
     std::string mask;
     double value;
     CheckInput input;
-    bool bar = false;  // a pitch or count of the reinforcement page
+    std::string lowText = {}, highText = {};
+    bool bar = false;
+    bool mirror = false;
   };
-  std::vector<RangedInput> InputRanges();
+  // The range table (InputRanges.cpp): every input with a physical
+  // range that the case reads (by its method, pattern, shape, switches and
+  // options); the check refuses a value outside it.
+  std::vector<BoundedInput> InputRanges() const;
   // The loads against the block's own physics (LoadBounds.cpp):
   // each load intensity the case reads with the bounds the case itself
   // gives it (an earth pressure against the vertical stress at its point,
@@ -621,10 +630,10 @@ class DesignCase {
   // uplift against the water, the ground reaction against the weight, the
   // dynamic water's level against the crown), and R.W.L against the
   // residual water's top; the check refuses a value outside them.
-  std::vector<RangedInput> LoadRanges();
+  std::vector<BoundedInput> LoadRanges() const;
   // The switches and codes the case reads, each with the values its table
   // defines: what CodeFault holds them to.
-  std::vector<RangedInput> CodeRanges() const;
+  std::vector<BoundedInput> CodeRanges() const;
   // A cell of a factor table the page shows and the checks read: the
   // table as the page names it, its member, the value, and the limit state
   // and load case (-1 for GbB, which has no load case).
@@ -774,7 +783,7 @@ class DesignCase {
     double 位置 = 0;
     double モーメント = 0;
   };
-  重心部材 comp重心値(std::int16_t no);
+  重心部材 comp重心値(std::int16_t no) const;
 
   // ---- base-slab check positions (SlabPositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:
@@ -956,15 +965,15 @@ class DesignCase {
   // block), or none. Only what the case reads.
   CheckRefusal MagnitudeFault() const;
   // The bar places are those of BarPlaces(), built once per check.
-  std::vector<RangedInput> RangedInputs(const std::vector<BarPlace>& places) const;
+  std::vector<BoundedInput> RangedInputs(const std::vector<BarPlace>& places) const;
   // The first of the ranged inputs (RangedInputs, built once per check)
   // outside its range, or none: the bars' pitches and counts (bars true) or
   // every other input.
-  static CheckRefusal RangeFault(const std::vector<RangedInput>& ranged, bool bars);
+  static CheckRefusal RangeFault(const std::vector<BoundedInput>& ranged, bool bars);
   // The first bar kind outside the bar table, section a chapter checks
   // without its bars (SectionBarsFault), or pitch or count of a place with
   // a bar outside its range, or none.
-  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const;
+  CheckRefusal BarFault(const std::vector<BarPlace>& places, const std::vector<BoundedInput>& ranged) const;
   // The first order or relation among inputs that is broken (σca below
   // σck and τa at most σck / 10, the backfill's unit weights against each
   // other and the sea water, tides, the dynamic-water level and depth, the
@@ -1079,21 +1088,7 @@ class DesignCase {
   // overhangs, each to a counterfort's centre line; an overhang measured
   // to the counterfort's outer face is refused by that reading.
   CheckRefusal CounterfortWidthFault() const;
-  // A load bound of LoadBounds: the limits as the message words them;
-  // mirror: the other side of a relation (R.W.L against the residual
-  // water's top), for LoadRanges only.
-  struct LoadBound {
-    std::string name;
-    const char* unit;
-    double low, high;
-    std::string mask;
-    double value;
-    CheckInput input;
-    std::string lowText, highText;
-    bool mirror = false;
-  };
-  std::vector<LoadBound> LoadBounds() const;
-  // The first load intensity outside its bounds (LoadBounds), or none.
+  // The first load intensity outside its bounds (LoadRanges), or none.
   CheckRefusal LoadFault() const;
   // Whether R.W.L, with its sign back or its decimal point moved, would put
   // every load bound and the tides' order right (the residual water was
@@ -1102,12 +1097,12 @@ class DesignCase {
   // Whether a residual-water profile's top lies at rwl: R.W.L as typed,
   // where a tide set against it breaks an order.
   bool ResidualTopAt(double rwl) const;
-  // Whether every load bound (LoadBounds) and the tides' order hold.
+  // Whether every load bound (LoadRanges) and the tides' order hold.
   bool LoadBoundsHold() const;
-  // Whether the field, with its sign back or its decimal point moved
-  // (within low to high), would make every load bound hold; the field is
-  // left as it was.
-  bool SlipMends(const double& field, double low, double high) const;
+  // Whether the input that field picks out of a case, with its sign back
+  // or its decimal point moved (within low to high), would make every load
+  // bound hold: tried on a copy of the case.
+  bool SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const;
   // The counterfort's thickness and its effective width where entered
   // against the block.
   CheckRefusal MemberBoundFault() const;

@@ -174,7 +174,7 @@ CheckFindings DesignCase::Check() const {
   // The places of the bars, once for every check that reads them.
   const std::vector<BarPlace> places = BarPlaces();
   if (CheckRefusal r = MagnitudeFault(); !r.message.empty()) return fail(std::move(r));
-  const std::vector<RangedInput> ranged = RangedInputs(places);
+  const std::vector<BoundedInput> ranged = RangedInputs(places);
   if (CheckRefusal r = RangeFault(ranged, false); !r.message.empty()) return fail(std::move(r));
   // Every level and magnitude the case reads is entered.
   if (CheckRefusal r = EntryFault(Reads()); !r.message.empty()) return fail(std::move(r));
@@ -646,7 +646,7 @@ std::vector<DesignCase::BarPlace> DesignCase::BarPlaces() const {
   return places;
 }
 
-std::vector<DesignCase::RangedInput> DesignCase::CodeRanges() const {
+std::vector<DesignCase::BoundedInput> DesignCase::CodeRanges() const {
   // Switches and codes, in the order of the pages; the value range each
   // table defines. Only the codes the case reads (the dynamic water
   // pressure in the seismic pattern, the limit-state codes under that
@@ -683,20 +683,20 @@ std::vector<DesignCase::RangedInput> DesignCase::CodeRanges() const {
       {true, "吊鉄筋の計算側", 吊筋Dptn_, 0, 1, "吊筋Dptn"},
       {limitState, "埋込長計算のfbodのγc", 吊筋Gc_, 0, 2, "吊筋Gc"},
   };
-  std::vector<RangedInput> rows;
+  std::vector<BoundedInput> rows;
   for (const Code& c : codes)
     if (c.read) rows.push_back({c.name, "", double(c.low), double(c.high), "0", double(c.value), {c.member}});
   return rows;
 }
 
 CheckRefusal DesignCase::CodeFault() const {
-  for (const RangedInput& c : CodeRanges())
+  for (const BoundedInput& c : CodeRanges())
     if (c.value < c.low || c.value > c.high)
       return {c.name + "の指定 " + std::to_string(static_cast<int>(c.value)) + " が異常です。", c.input};
   return {};
 }
 
-CheckRefusal DesignCase::BarFault(const std::vector<BarPlace>& places, const std::vector<RangedInput>& ranged) const {
+CheckRefusal DesignCase::BarFault(const std::vector<BarPlace>& places, const std::vector<BoundedInput>& ranged) const {
   // Bar kinds index the bar table (0 to 12); a negative kind is no bar.
   // Each method reads its own bar choices only, and only its own page
   // shows them: the other method's are not looked at.

@@ -254,15 +254,15 @@ std::string DesignCase::PastBoundText(double value, const std::string& mask, dou
   return text;
 }
 
-std::vector<DesignCase::RangedInput> DesignCase::InputRanges() { return RangedInputs(BarPlaces()); }
+std::vector<DesignCase::BoundedInput> DesignCase::InputRanges() const { return RangedInputs(BarPlaces()); }
 
-std::vector<DesignCase::RangedInput> DesignCase::RangedInputs(const std::vector<BarPlace>& places) const {
+std::vector<DesignCase::BoundedInput> DesignCase::RangedInputs(const std::vector<BarPlace>& places) const {
   // Which values the case reads, and the hanging bars' design.
   const CaseReads reads = Reads();
   const bool allowable = reads.allowable, footing = reads.footing, chloride = reads.chloride;
   const bool hanging = HangingBarsRead().designed;
 
-  std::vector<RangedInput> rows;
+  std::vector<BoundedInput> rows;
   auto row = [&](bool read, std::string name, const char* unit, double low, double high, std::string mask,
                  double value, CheckInput input) {
     if (read) rows.push_back({std::move(name), unit, low, high, std::move(mask), value, std::move(input)});
@@ -403,8 +403,8 @@ std::vector<DesignCase::RangedInput> DesignCase::RangedInputs(const std::vector<
   return rows;
 }
 
-CheckRefusal DesignCase::RangeFault(const std::vector<RangedInput>& ranged, bool bars) {
-  for (const RangedInput& r : ranged) {
+CheckRefusal DesignCase::RangeFault(const std::vector<BoundedInput>& ranged, bool bars) {
+  for (const BoundedInput& r : ranged) {
     if (r.bar != bars) continue;
     if (r.value >= r.low && r.value <= r.high) {
       // A pitch or count is a whole number, as its box takes it: a fraction

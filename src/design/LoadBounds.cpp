@@ -108,16 +108,12 @@ double DesignCase::FillStress(double z, double surcharge, const CaseReads& reads
 
 double DesignCase::BlockVolume() const {
   double v = 0;
-  // comp重心値 (allowable/) reads 寸法 through the case that may change:
-  // under a shape without a footing it sets the stored footing lengths to
-  // 0, as they read in any case, and changes nothing else.
-  auto& parts = const_cast<DesignCase&>(*this);
-  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, parts.comp重心値(part).体積);
+  for (std::int16_t part = 1; part <= 14; ++part) v += std::max(0.0, comp重心値(part).体積);
   return v;
 }
 
-std::vector<DesignCase::LoadBound> DesignCase::LoadBounds() const {
-  std::vector<LoadBound> rows;
+std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
+  std::vector<BoundedInput> rows;
   const CaseReads reads = Reads();
   const double water = 単重_[2];
   const double rwl = 潮位_[2], lwl = 潮位_[1], hwl = 潮位_[0];
@@ -247,16 +243,10 @@ std::vector<DesignCase::LoadBound> DesignCase::LoadBounds() const {
   return rows;
 }
 
-std::vector<DesignCase::RangedInput> DesignCase::LoadRanges() {
-  std::vector<RangedInput> rows;
-  for (const LoadBound& b : LoadBounds()) rows.push_back({b.name, b.unit, b.low, b.high, b.mask, b.value, b.input});
-  return rows;
-}
-
 CheckRefusal DesignCase::LoadFault() const {
-  const std::vector<LoadBound> rows = LoadBounds();
+  const std::vector<BoundedInput> rows = LoadRanges();
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const LoadBound& b = rows[k];
+    const BoundedInput& b = rows[k];
     if (b.mirror) continue;
     const bool high = b.value > b.high + kInputTolerance;
     const bool low = b.value < b.low - kInputTolerance;
@@ -290,7 +280,7 @@ CheckRefusal DesignCase::LoadFault() const {
         rows[k + 1].input.index2 == b.input.index2) {
       // A triangle: its width where it alone, put back from a slip, fits.
       const int column = b.input.index2 == 16 ? 2 : b.input.index2 == 32 ? 3 : 4;
-      if (SlipMends(荷重地盤反力_[2][column], 0, 寸法(3)))
+      if (SlipMends([column](DesignCase& c) -> double& { return c.荷重地盤反力_[2][column]; }, 0, 寸法(3)))
         return {rows[k + 1].name + " " + M(rows[k + 1].value) + " m が小さすぎるか大きすぎます！（" +
                     (high ? b.highText : b.lowText) + "：作用幅 " + M(rows[k + 1].low) + "～" + M(rows[k + 1].high) +
                     " m）",
@@ -299,15 +289,15 @@ CheckRefusal DesignCase::LoadFault() const {
     if (b.input.member == "荷重地盤反力" && b.input.index1 == 0 && k + 1 < rows.size() &&
         rows[k + 1].input.member == "荷重地盤反力" && rows[k + 1].input.index1 == 1 &&
         rows[k + 1].input.index2 == b.input.index2) {
-      auto mends = [](const LoadBound& r) {
+      auto mends = [](const BoundedInput& r) {
         for (double f : {0.1, 10.0, -1.0})
           if (r.value * f >= r.low - kInputTolerance && r.value * f <= r.high + kInputTolerance) return true;
         return false;
       };
-      const LoadBound& far0 = rows[k + 1];
+      const BoundedInput& far0 = rows[k + 1];
       const bool farWrong = mends(far0) && (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
       if (farWrong) {
-        const LoadBound& far = rows[k + 1];
+        const BoundedInput& far = rows[k + 1];
         const bool farHigh = far.value > far.high;
         return {far.name + " " + PastBoundText(far.value, far.mask, far.low, far.high) + unit + " が" +
                     (farHigh ? "大きすぎます！（" : "小さすぎます！（") + (farHigh ? far.highText : far.lowText) +
@@ -329,7 +319,10 @@ CheckRefusal DesignCase::LoadFault() const {
     if ((residual || earth) && b.input.index2 != 1 && b.input.index2 != 2) {
       const int point = b.input.index1;
       const int column = b.input.index2 == 16 || b.input.index2 == 128 ? 0 : 1;
-      const double& level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      const double level = residual ? 荷重残留水圧_[point][column] : 荷重土圧_[point][column];
+      auto levelOf = [&](DesignCase& c) -> double& {
+        return residual ? c.荷重残留水圧_[point][column] : c.荷重土圧_[point][column];
+      };
       // Whether v, once put back from a slip, lies at one of the levels it
       // is drawn from (and does not now): the other profile's level of the
       // point, the slab's top, the block's base, the earth pressure's top.
@@ -349,14 +342,15 @@ CheckRefusal DesignCase::LoadFault() const {
       const double above = point > 0 ? (residual ? 荷重残留水圧_[point - 1][column] : 荷重土圧_[point - 1][column])
                                      : 形状標高_[0] + 寸法(1);
       if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
-          SlipMends(level, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
+          SlipMends(levelOf, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
       // The fill's level against the earth pressure's top.
       if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
-          SlipMends(形状標高_[1], slabTop, 形状標高_[0] + 寸法(1)))
+          SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(1)))
         return otherNamed("盛土高", 形状標高_[1], {"形状標高", 1});
     }
-    if (residual && !Blank(潮位_[1]) && !RwlSlipped() && SlipMends(潮位_[1], -1E300, 1E300))
+    if (residual && !Blank(潮位_[1]) && !RwlSlipped() &&
+        SlipMends([](DesignCase& c) -> double& { return c.潮位_[1]; }, -1E300, 1E300))
       return otherNamed("L.W.L", 潮位_[1], {"潮位", 1});
     // A residual-water pressure out of step with R.W.L: R.W.L where it
     // alone, with its sign back or its decimal point moved, puts every
@@ -377,7 +371,7 @@ CheckRefusal DesignCase::LoadFault() const {
 }
 
 bool DesignCase::LoadBoundsHold() const {
-  for (const LoadBound& b : LoadBounds())
+  for (const BoundedInput& b : LoadRanges())
     if (!b.mirror && (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance)) return false;
   // The tides' own order holds too.
   if (!Blank(潮位_[1]) && !Blank(潮位_[2]) && 潮位_[2] < 潮位_[1]) return false;
@@ -386,19 +380,18 @@ bool DesignCase::LoadBoundsHold() const {
   return true;
 }
 
-bool DesignCase::SlipMends(const double& input, double low, double high) const {
-  // A trial: the input takes each mended value in turn and is given back
-  // its own before the answer, so the case is as it was (the one case
-  // lives in writable storage; no case is ever made const).
-  double& field = const_cast<double&>(input);
-  const double v = field;
+bool DesignCase::SlipMends(const std::function<double&(DesignCase&)>& field, double low, double high) const {
+  // A trial on a copy: its input takes each mended value in turn; this
+  // case is not touched.
+  DesignCase trial = *this;
+  double& input = field(trial);
+  const double v = input;
   if (Blank(v)) return false;
   bool mended = false;
   for (double f : {-1.0, 10.0, 0.1}) {
-    field = v * f;
-    if (field >= low - kInputTolerance && field <= high + kInputTolerance && LoadBoundsHold()) mended = true;
+    input = v * f;
+    if (input >= low - kInputTolerance && input <= high + kInputTolerance && trial.LoadBoundsHold()) mended = true;
   }
-  field = v;
   return mended;
 }
 
@@ -412,10 +405,10 @@ bool DesignCase::RwlSlipped() const {
     const double top = 荷重残留水圧_[0][profile];
     if (!Blank(top) && std::fabs(top - rwl) <= kTopReach) return false;
   }
-  const std::vector<LoadBound> rows = LoadBounds();
+  const std::vector<BoundedInput> rows = LoadRanges();
   for (int column = 0; column <= 1; ++column) {
     bool read = false, fits = true;
-    for (const LoadBound& b : rows) {
+    for (const BoundedInput& b : rows) {
       if (b.input.member != "荷重残留水圧" || b.input.index2 != (column == 0 ? 128 : 256)) continue;
       read = true;
       if (b.value > b.high + kInputTolerance || b.value < b.low - kInputTolerance) fits = false;
@@ -423,7 +416,8 @@ bool DesignCase::RwlSlipped() const {
     if (read && fits) return false;
   }
   const double H = 寸法(1);
-  return SlipMends(潮位_[2], 形状標高_[3] - H, std::max(形状標高_[0], 形状標高(2)));
+  return SlipMends([](DesignCase& c) -> double& { return c.潮位_[2]; }, 形状標高_[3] - H,
+                   std::max(形状標高_[0], 形状標高(2)));
 }
 
 CheckRefusal DesignCase::MemberBoundFault() const {

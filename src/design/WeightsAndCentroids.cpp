@@ -27,7 +27,7 @@ std::string F0(double v) { return FormatVar(v, "0").Text(); }
 
 }  // namespace
 
-DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) {
+DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   const double B = 寸法(0);
   const double H = 寸法(1);
   const double Tt = 寸法(2);

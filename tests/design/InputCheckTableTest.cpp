@@ -26,7 +26,8 @@ struct CheckTableAccess {
   };
   static std::vector<Row> Ranges(DesignCase& b) {
     std::vector<Row> rows;
-    for (const DesignCase::RangedInput& r : b.RangedInputs(b.BarPlaces())) rows.push_back({r.name, r.unit, r.low, r.high});
+    for (const DesignCase::BoundedInput& r : b.RangedInputs(b.BarPlaces()))
+      rows.push_back({r.name, r.unit, r.low, r.high});
     return rows;
   }
   // Each factor cell with a value far out of range: the refusal names the
