@@ -689,11 +689,11 @@ class DesignCase {
   // Block installation level, 形状標高(3).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
-  double 標高Max(std::int32_t item = 16);
-  double 標高Min(std::int32_t item = 16);
+  double 標高Max(std::int32_t item = 16) const;
+  double 標高Min(std::int32_t item = 16) const;
   // Level differences against the residual water level: 0 crown, 1 fill,
   // 2 water above the top of the base slab.
-  double 高さ(std::int32_t item);
+  double 高さ(std::int32_t item) const;
   // Level of the ground surface over the base slab at PosX; 0 outside the
   // base slab. The 0 is no level: whether PosX has ground over the slab is
   // 地表面上(PosX).
@@ -719,14 +719,14 @@ class DesignCase {
   // Wave pull-back pressure at a level.
   double 荷重引波圧2(double v標高) const;
   // Largest earth-pressure intensity of the key's profile, at least 0.
-  double 荷重土圧Max(std::int32_t item);
-  double 荷重残留水圧Max();
-  double 荷重引波圧Max();
+  double 荷重土圧Max(std::int32_t item) const;
+  double 荷重残留水圧Max() const;
+  double 荷重引波圧Max() const;
   // Scale value of the screen load sketch.
   double 荷重土圧Max模式図(std::int32_t item);
   // Largest toe value of the ground reaction among the normal case and the
   // chosen second case.
-  double 荷重地盤max();
+  double 荷重地盤max() const;
 
   // ---------------------------------------------------------------- base-slab and footing loads
   // (SlabLoads.cpp)
@@ -768,7 +768,7 @@ class DesignCase {
   // ---- weights (WeightsAndCentroids.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
   // text, 3 centroid distance from the toe (m), 4 their product (m4).
-  NumberOrText comp重心(std::int16_t no, std::int32_t item);
+  NumberOrText comp重心(std::int16_t no, std::int32_t item) const;
   // Every item of part no at once (the same values and texts as items 0 to
   // 4 above), for the page that prints them all.
   struct 重心部材 {
@@ -778,7 +778,7 @@ class DesignCase {
     double 位置 = 0;
     double モーメント = 0;
   };
-  重心部材 comp重心値(std::int16_t no);
+  重心部材 comp重心値(std::int16_t no) const;
 
   // ---- base-slab check positions (SlabPositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:

@@ -80,7 +80,7 @@ double DesignCase::荷重引波圧2(double v標高) const {
   return RoundToUnit(p, 0.001, 0);
 }
 
-double DesignCase::荷重土圧Max(std::int32_t item) {
+double DesignCase::荷重土圧Max(std::int32_t item) const {
   const std::int16_t count = 荷重土圧数(item == 16 ? 0 : 1);
   double m = 0;
   for (std::int16_t k = 0; k <= count - 1; ++k) {
@@ -90,9 +90,9 @@ double DesignCase::荷重土圧Max(std::int32_t item) {
   return m;
 }
 
-double DesignCase::荷重残留水圧Max() { return 荷重残留水圧(1, 128); }
+double DesignCase::荷重残留水圧Max() const { return 荷重残留水圧(1, 128); }
 
-double DesignCase::荷重引波圧Max() { return 荷重引波圧(1, 128); }
+double DesignCase::荷重引波圧Max() const { return 荷重引波圧(1, 128); }
 
 double DesignCase::荷重土圧Max模式図(std::int32_t item) {
   const double r = 2 * 荷重残留水圧Max();
@@ -107,7 +107,7 @@ double DesignCase::荷重土圧Max模式図(std::int32_t item) {
   return m;
 }
 
-double DesignCase::荷重地盤max() {
+double DesignCase::荷重地盤max() const {
   const double n = 荷重地盤反力(0, 16);
   std::int32_t second = 0;
   if (検討パターン() == 1) second = 32;

@@ -27,7 +27,7 @@ std::string F0(double v) { return FormatVar(v, "0").Text(); }
 
 }  // namespace
 
-DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) {
+DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   const double B = 寸法(0);
   const double H = 寸法(1);
   const double Tt = 寸法(2);
@@ -224,7 +224,7 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) {
   return result;
 }
 
-NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) {
+NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {
   if (item < 0 || item > 4) Platform::Stop("重心番号が異常です");
   重心部材 part = comp重心値(no);
   switch (item) {
