@@ -1,7 +1,8 @@
 // Allowable-stress check of a counterfort section as a reinforced-concrete
 // T-section: the front wall is the compression flange, the counterfort the
 // web, and up to three layers of bars near the back edge carry the
-// tension. The section forces are those stored last for the section.
+// tension, under the section forces it is given (or those stored last in
+// the case for the result grid).
 #include <array>
 #include <cmath>
 
@@ -22,15 +23,38 @@ constexpr double kModularRatio = 15.0;
 // a / b, and 0 where the data leave nothing to divide by.
 double Ratio(double a, double b) { return b == 0 ? 0.0 : a / b; }
 
+// The section forces CounterfortGridForces::CompCounterfortForces stored
+// last in the case.
+CounterfortGridForces::CounterfortGridForces StoredForces(const DesignCase& bi) {
+  CounterfortGridForces::CounterfortGridForces forces;
+  for (std::int16_t c = 0; c <= 1; ++c) {
+    for (std::int16_t k = 0; k <= 2; ++k) {
+      forces.shear[c][k] = bi.扶壁せん断(c, k);
+      forces.moment[c][k] = bi.扶壁モーメント(c, k);
+    }
+  }
+  return forces;
+}
+
 }  // namespace
 
 double CounterfortCheckItem(const DesignCase& bi, std::int16_t no, std::int32_t item) {
-  const std::array<double, 31> all = CounterfortCheck(bi, no);
+  return CounterfortCheckItem(bi, StoredForces(bi), no, item);
+}
+
+double CounterfortCheckItem(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+                            std::int16_t no, std::int32_t item) {
+  const std::array<double, 31> all = CounterfortCheck(bi, forces, no);
   if (item < 0 || item > 30) Platform::Stop("検討前壁番号が異常です");
   return all[static_cast<std::size_t>(item)];
 }
 
-std::array<double, 31> CounterfortCheck(const DesignCase& designCase, std::int16_t no) {
+std::array<double, 31> CounterfortCheck(const DesignCase& bi, std::int16_t no) {
+  return CounterfortCheck(bi, StoredForces(bi), no);
+}
+
+std::array<double, 31> CounterfortCheck(const DesignCase& designCase,
+                                        const CounterfortGridForces::CounterfortGridForces& forces, std::int16_t no) {
   const DesignCase& bi = designCase;
   if (no < 0 || no > 2) Platform::Stop("番号が異常です");
   const std::int16_t k = CounterfortGridForces::StoredSection(static_cast<CounterfortLoads::Section>(no));
@@ -39,16 +63,16 @@ std::array<double, 31> CounterfortCheck(const DesignCase& designCase, std::int16
   // ---- 1. design forces: the second case against the normal case
   const std::int16_t pattern = bi.検討パターン();
   const double r = pattern == 2 ? 1.0 : 1.5;
-  const double M0 = bi.扶壁モーメント(0, k);
-  const double M1 = bi.扶壁モーメント(1, k);
+  const double M0 = forces.moment[0][k];
+  const double M1 = forces.moment[1][k];
   double M = 0;
   double S = 0;
   if (pattern == 0 || M1 / r < M0) {
     M = M0;
-    S = bi.扶壁せん断(0, k);
+    S = forces.shear[0][k];
   } else {
     M = M1 / r;
-    S = bi.扶壁せん断(1, k) / r;
+    S = forces.shear[1][k] / r;
   }
   M = RoundResult(M, 0.001);
   S = RoundResult(S, 0.001);

@@ -28,8 +28,8 @@ struct CounterfortGridForces {
 CounterfortGridForces CounterfortForces(const DesignCase& bi);
 
 // Stores CounterfortForces(bi) in DesignCase::扶壁せん断 and DesignCase::扶壁モーメント
-// (cases 0 and 1, sections 0 to 2), where the counterfort checks and the
-// result grid read them: every one of those entries is written, so a
+// (cases 0 and 1, sections 0 to 2), where the result grid's counterfort
+// checks read them: every one of those entries is written, so a
 // section that is not entered reads 0.
 void CompCounterfortForces(DesignCase& bi);
 

@@ -359,7 +359,7 @@ void MainWindow::mnuCalRun_Click() {
   // kept to its engineer keeps its report to her.
   ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
   using Step = ::ReportRun::Outcome::Step;
-  const ::ReportRun::Outcome done = ::ReportRun::Calculate(ReportRun);
+  const ::ReportRun::Outcome done = ::ReportRun::Calculate(Session::CurrentCase(), ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.

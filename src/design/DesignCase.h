@@ -694,8 +694,8 @@ class DesignCase {
   // Block installation level, 形状標高(3).
   double 据付高() const;
   // Highest and lowest level a load diagram of the case key has to show.
-  double 標高Max(std::int32_t item = 16);
-  double 標高Min(std::int32_t item = 16);
+  double 標高Max(std::int32_t item = 16) const;
+  double 標高Min(std::int32_t item = 16) const;
   // Level differences against the residual water level: 0 crown, 1 fill,
   // 2 water above the top of the base slab.
   double 高さ(std::int32_t item) const;
@@ -773,7 +773,7 @@ class DesignCase {
   // ---- weights (WeightsAndCentroids.cpp)
   // Block part no: 0 volume formula text, 1 volume (m3), 2 position formula
   // text, 3 centroid distance from the toe (m), 4 their product (m4).
-  NumberOrText comp重心(std::int16_t no, std::int32_t item);
+  NumberOrText comp重心(std::int16_t no, std::int32_t item) const;
   // Every item of part no at once (the same values and texts as items 0 to
   // 4 above), for the page that prints them all.
   struct 重心部材 {

@@ -43,7 +43,7 @@ void DesignCase::Set扶壁モーメント(std::int16_t no, std::int16_t no2, dou
 
 double DesignCase::据付高() const { return 形状標高(3); }
 
-double DesignCase::標高Max(std::int32_t item) {
+double DesignCase::標高Max(std::int32_t item) const {
   double v = 据付高() + 寸法(1);
   for (std::int16_t i = 0; i <= 3; ++i) {
     const double w = 据付高() + 寸法(2) + 検討前壁(i);
@@ -57,7 +57,7 @@ double DesignCase::標高Max(std::int32_t item) {
   return v;
 }
 
-double DesignCase::標高Min(std::int32_t item) {
+double DesignCase::標高Min(std::int32_t item) const {
   double v = 据付高();
   for (std::int16_t i = 0; i <= 3; ++i) {
     const double w = 据付高() + 寸法(2) + 検討前壁(i);

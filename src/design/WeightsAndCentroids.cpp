@@ -224,7 +224,7 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   return result;
 }
 
-NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) {
+NumberOrText DesignCase::comp重心(std::int16_t no, std::int32_t item) const {
   if (item < 0 || item > 4) Platform::Stop("重心番号が異常です");
   重心部材 part = comp重心値(no);
   switch (item) {

@@ -42,7 +42,7 @@ struct Counterfort {
   }
 };
 
-Counterfort Read(DesignCase& bi) {
+Counterfort Read(const DesignCase& bi) {
   Counterfort f;
   f.xE = bi.寸法(3);
   f.xF = bi.寸法(7);
@@ -61,8 +61,8 @@ Counterfort Read(DesignCase& bi) {
   f.phi = Numerics::PI / 2 - f.theta;
   f.allowable = bi.設計手法() == 0;
   for (std::int16_t k = 0; k < 3; ++k) {
-    const double second = f.allowable ? bi.扶壁鉄筋本数(k, 1) : Session::CurrentCase().CounterfortBarCount[1][k];
-    const double third = f.allowable ? bi.扶壁鉄筋本数(k, 2) : Session::CurrentCase().CounterfortBarCount[2][k];
+    const double second = f.allowable ? bi.扶壁鉄筋本数(k, 1) : bi.CounterfortBarCount[1][k];
+    const double third = f.allowable ? bi.扶壁鉄筋本数(k, 2) : bi.CounterfortBarCount[2][k];
     f.layer2 = f.layer2 || second > 0;
     f.layer3 = f.layer3 || third > 0;
   }
@@ -79,9 +79,11 @@ Counterfort Read(DesignCase& bi) {
 }
 
 // A check value of section k in m: the allowable-stress check's item, or
-// the engine's value of the normal case.
-double Value(const Counterfort& f, std::int16_t k, std::int32_t item, double engine) {
-  return (f.allowable ? CounterfortCheckItem(Session::CurrentCase(), k, item) : engine) / 100;
+// the engine's value of the normal case. The lengths and depths drawn do
+// not depend on the section forces: the check is asked without them.
+double Value(const DesignCase& bi, const Counterfort& f, std::int16_t k, std::int32_t item, double engine) {
+  return (f.allowable ? CounterfortCheckItem(bi, CounterfortGridForces::CounterfortGridForces{}, k, item) : engine) /
+         100;
 }
 
 // The bar layers, the centre line of the front wall, its sea face from
@@ -137,12 +139,12 @@ std::string Number(int k) { return FigureLabels::Number(k + 1); }
 
 }  // namespace
 
-void DrawCounterfortSection(DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortSection(const DesignCase& bi, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
   double a[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
-    d[k] = Value(f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
+    d[k] = Value(bi, f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   SharedGeometry(Graph, f, 5, 0);
@@ -159,10 +161,10 @@ void DrawCounterfortSection(DesignCase& bi, FigureWriter& Graph) {
   }
 }
 
-void DrawCounterfortHeights(DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortHeights(const DesignCase& bi, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
   double h[3];
-  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(f, k, 7, LastResults().counterforts.CounterfortH[k][0]);
+  for (std::int16_t k = 0; k < 3; ++k) h[k] = Value(bi, f, k, 7, LastResults().counterforts.CounterfortH[k][0]);
   SharedGeometry(Graph, f, 10, 0);
   for (int k = 0; k < f.n && k < 3; ++k) {
     const double Y = f.Level(k);
@@ -173,13 +175,13 @@ void DrawCounterfortHeights(DesignCase& bi, FigureWriter& Graph) {
   }
 }
 
-void DrawCounterfortDepths(DesignCase& bi, FigureWriter& Graph) {
+void DrawCounterfortDepths(const DesignCase& bi, FigureWriter& Graph) {
   const Counterfort f = Read(bi);
   double a[3], fk[3], d[3];
   for (std::int16_t k = 0; k < 3; ++k) {
-    a[k] = Value(f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
-    fk[k] = Value(f, k, 24, LastResults().counterforts.CounterfortSecGeom[k][0][2]);
-    d[k] = Value(f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
+    a[k] = Value(bi, f, k, 21, LastResults().counterforts.CounterfortSecGeom[k][0][0]);
+    fk[k] = Value(bi, f, k, 24, LastResults().counterforts.CounterfortSecGeom[k][0][2]);
+    d[k] = Value(bi, f, k, 9, LastResults().counterforts.CounterfortD[k][0]);
   }
   const double aAlpha = a[f.n - 1] / 2;
   // The standard layout adds the depth from the middle of the front wall.

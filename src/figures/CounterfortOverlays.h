@@ -19,8 +19,8 @@ class FigureWriter;
 
 namespace CounterfortOverlays {
 
-void DrawCounterfortSection(DesignCase& bi, FigureWriter& Graph);
-void DrawCounterfortHeights(DesignCase& bi, FigureWriter& Graph);
-void DrawCounterfortDepths(DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortSection(const DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortHeights(const DesignCase& bi, FigureWriter& Graph);
+void DrawCounterfortDepths(const DesignCase& bi, FigureWriter& Graph);
 
 }  // namespace CounterfortOverlays

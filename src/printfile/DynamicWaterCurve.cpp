@@ -6,7 +6,7 @@
 #include "printfile/FigureWriter.h"
 #include "printfile/ReportFiles.h"
 
-void DrawDynamicWaterCurve(FigureWriter& g, DesignCase& bi, double x0, double base) {
+void DrawDynamicWaterCurve(FigureWriter& g, const DesignCase& bi, double x0, double base) {
   const double depth = bi.DsLv() - base;
   if (depth > DesignCase::kMaxLevelSpan)
     throw CalcError::Because(g.OutputName(), DesignCase::kDynamicWaterTooHigh);

@@ -12,4 +12,4 @@ class FigureWriter;
 // back to x0. A depth of more than DesignCase::kMaxLevelSpan draws nothing
 // and throws CalcError naming the file, as the lines are counted by the
 // depth.
-void DrawDynamicWaterCurve(FigureWriter& g, DesignCase& bi, double x0, double base);
+void DrawDynamicWaterCurve(FigureWriter& g, const DesignCase& bi, double x0, double base);

@@ -39,12 +39,12 @@ void ForEachSection(const DesignCase& bi, Fn fn) {
   }
 }
 
-bool PullBackUplift(DesignCase& bi, std::int32_t key) {
+bool PullBackUplift(const DesignCase& bi, std::int32_t key) {
   return bi.検討パターン() == 2 && bi.揚圧力考慮() && key != 16;
 }
 
 // Step C: the formula lines of q, keys from 60 on.
-void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
+void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
                   const SlabLayerLoads& layers) {
   const double tt = bi.寸法(2);
   const double slabGamma = ValText(bi.盤重());
@@ -84,7 +84,7 @@ void FormulaLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, st
 }
 
 // Step E: the cross-section with the load diagrams under it.
-void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key, const SlabLayerLoads& layers) {
+void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key, const SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint origin{200, 500};
   const double w = BlockViews::DrawSectionView(bi, fig, origin, 1000, 1000,
@@ -106,7 +106,7 @@ void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int32_t key, 
   BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(bi, fig, origin, w, 700, PlaneRect(0, -v, depth, r - v), key);
 }
 
-void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
+void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&pos)[4]) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
 
@@ -163,7 +163,7 @@ void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const 
 
 }  // namespace
 
-void DrawLoadPage(DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers) {
+void DrawLoadPage(const DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_302a.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("VT_302b.PZK", "底版の設計 設計荷重 地震時", 40, 20);
   LoadFigure(bi, fig, key, layers);
@@ -172,7 +172,7 @@ void DrawLoadPage(DesignCase& bi, std::int16_t i, std::int32_t key, const SlabLa
 
 std::string TwoDigitText(int n) { return n > 9 ? std::to_string(n) : "0" + std::to_string(n); }
 
-void PrintBaseSlab(DesignCase& bi) {
+void PrintBaseSlab(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");

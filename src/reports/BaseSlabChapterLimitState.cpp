@@ -42,7 +42,7 @@ std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "("
 
 // Step B: the load D of each position as slab weight and backfill layers,
 // keys from 02 on, one key skipped after every position.
-void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
+void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   const double slabGamma = bi.GnBaseSlab() != 0 ? bi.単重(1) : ValText(bi.盤重());
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
@@ -70,7 +70,7 @@ void BreakdownLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
 }
 
 // The factors and loads of the positions shared by both value pages.
-void PositionLoads(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall,
+void PositionLoads(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, bool surchargeAtWall,
                    const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   Plain(f, 21, "0.00", bi.GfJ(0, i));
@@ -100,7 +100,7 @@ void WaterLines(ReportFiles::OutputFile& f) {
 }
 
 // Step C: the rest of the first page.
-void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
+void FirstPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
                const SlabLayerLoads& layers) {
   PositionLoads(bi, f, i, false, layers);
   // The ground reaction of the column the engine computed the case from.
@@ -121,7 +121,7 @@ void FirstPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::
 }
 
 // Step D: the second page of the newer standard.
-void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
+void SecondPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
                 const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
@@ -141,7 +141,7 @@ void SecondPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, cons
 
 // Step E: the cross-section with the load figures under it; with the
 // newer standard the loads Dv, Df and Pu go into a second figure file.
-void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key,
+void LoadFigures(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, std::int32_t key,
                  SlabLayerLoads& layers) {
   const double depth = bi.寸法(3);
   PlanePoint point{200, 400};
@@ -196,7 +196,7 @@ void LoadFigures(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t i, s
   fig.Close();
 }
 
-void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, SlabLayerLoads& layers) {
+void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, SlabLayerLoads& layers) {
   const std::int32_t key = bi.Target荷重(i);
   const bool second = bi.K2007Sw() == 1;
   // Step A: page line, figure file, case and surcharge.
@@ -214,13 +214,13 @@ void LoadPass(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, SlabLa
 
 }  // namespace
 
-void DrawLoadPages(DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
+void DrawLoadPages(const DesignCase& bi, std::int16_t i, std::int32_t key, SlabLayerLoads& layers) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("LG_302A.PZK", "底版の設計 設計荷重 常時", 40, 20)
                                   : ReportFiles::OpenFigureFile("LG_302B.PZK", "底版の設計 設計荷重 地震時", 40, 20);
   LoadFigures(bi, fig, i, key, layers);
 }
 
-void PrintBaseSlabG(DesignCase& bi) {
+void PrintBaseSlabG(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT03G.PDT", "底版の設計", "底版の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");

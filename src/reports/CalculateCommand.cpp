@@ -1,12 +1,10 @@
 // The calculate command's core: adjust, check, move the check positions up, write.
 #include "design/DesignCase.h"
-#include "design/Session.h"
 #include "reports/ReportRun.h"
 
 namespace ReportRun {
 
-Outcome Calculate(const Writer& write) {
-  DesignCase& bi = Session::CurrentCase();
+Outcome Calculate(DesignCase& bi, const Writer& write) {
   Outcome o;
   bi.LengthenCounterfortToHaunch();
   if (bi.DataCheck(true) < 0) {
@@ -29,7 +27,7 @@ Outcome Calculate(const Writer& write) {
     return o;
   }
   bi.SetPrintFileFlag(false);
-  o.failure = write();
+  o.failure = write(bi);
   if (o.failure) {
     bi.SetPrintFileFlag(false);
     o.step = Outcome::Step::Failed;

@@ -40,7 +40,7 @@ void FactorTriple(ReportFiles::OutputFile& out, std::int16_t firstKey, Table tab
   FreeNumberLine(out, static_cast<std::int16_t>(firstKey + 2), table(1, 0), "0.00");
 }
 
-void WriteLevels(ReportFiles::OutputFile& f, DesignCase& bi) {
+void WriteLevels(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 形状寸法");
   WriteLine(f, "$0  VT_101.PFM");
   for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.形状標高(i));
@@ -50,7 +50,7 @@ void WriteLevels(ReportFiles::OutputFile& f, DesignCase& bi) {
   for (std::int16_t i = 0; i < 4; ++i) PrintValueLine(f, i + 1, bi.fmt標高(), bi.潮位(i));
 }
 
-void WriteUnitWeights(ReportFiles::OutputFile& f, DesignCase& bi) {
+void WriteUnitWeights(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 単位体積重量");
   WriteLine(f, "$0  VT_103.PFM");
   const std::string mask = bi.fmt単重();
@@ -63,7 +63,7 @@ void WriteUnitWeights(ReportFiles::OutputFile& f, DesignCase& bi) {
   PrintValueLine(f, 7, mask, bi.単重(0) - bi.単重(2));
 }
 
-void WriteSurcharge(ReportFiles::OutputFile& f, DesignCase& bi) {
+void WriteSurcharge(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 上載荷重");
   const std::string mask = bi.fmt荷重();
   switch (bi.検討パターン()) {
@@ -87,7 +87,7 @@ void WriteSurcharge(ReportFiles::OutputFile& f, DesignCase& bi) {
 }
 
 // Returns the number of the first numbered section that follows.
-std::int16_t WriteTraction(ReportFiles::OutputFile& f, DesignCase& bi) {
+std::int16_t WriteTraction(ReportFiles::OutputFile& f, const DesignCase& bi) {
   if (bi.けん引力() < 0.0001) return 5;
   WriteLine(f, "$M1 けん引力");
   WriteLine(f, "$0  VT_109.PFM");
@@ -96,7 +96,7 @@ std::int16_t WriteTraction(ReportFiles::OutputFile& f, DesignCase& bi) {
   return 6;
 }
 
-void WriteMaterials(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t section) {
+void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t section) {
   if (bi.設計手法() != 0) {
     WriteLine(f, "$M1 材料の特性値");
     WriteLine(f, "$1  LG_105.PFM");
@@ -121,7 +121,7 @@ void WriteMaterials(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t sec
   }
 }
 
-void WriteCovers(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t section) {
+void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t section) {
   WriteLine(f, "$M1 主鉄筋純被り");
   const std::string mask = bi.fmtかぶり();
   if (bi.形状種類() >= 2) {
@@ -137,7 +137,7 @@ void WriteCovers(ReportFiles::OutputFile& f, DesignCase& bi, std::int16_t sectio
   }
 }
 
-void WriteSafetyFactors(ReportFiles::OutputFile& f, DesignCase& bi) {
+void WriteSafetyFactors(ReportFiles::OutputFile& f, const DesignCase& bi) {
   WriteLine(f, "$M1 安全係数");
   WriteLine(f, "$1  2行.pfm");
   auto table = [&bi](double (DesignCase::*member)(std::int32_t, std::int32_t) const) {
@@ -181,7 +181,7 @@ void WriteSafetyFactors(ReportFiles::OutputFile& f, DesignCase& bi) {
 
 // The general drawing: cross-section, front view and plan view at the
 // scale the cross-section chooses.
-void WriteGeneralDrawing(DesignCase& bi) {
+void WriteGeneralDrawing(const DesignCase& bi) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_108.PZK", "一般形状図", 40, 58);
   ReportFiles::OutputFile& g = fig;
   PlanePoint origin;
@@ -197,7 +197,7 @@ void WriteGeneralDrawing(DesignCase& bi) {
 
 }  // namespace
 
-void PrintDesignConditions(DesignCase& bi) {
+void PrintDesignConditions(const DesignCase& bi) {
   ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT01.PDT");
   ReportFiles::OutputFile& f = file;
   WriteLine(f, "設計条件");

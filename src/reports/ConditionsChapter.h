@@ -8,6 +8,6 @@ namespace ConditionsChapter {
 
 // Writes "PRINT01.PDT" and the general drawing "VT_108.PZK", under
 // either design method.
-void PrintDesignConditions(DesignCase& bi);
+void PrintDesignConditions(const DesignCase& bi);
 
 }  // namespace ConditionsChapter

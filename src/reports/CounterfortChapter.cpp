@@ -1,8 +1,8 @@
 // Chapter 5 "扶壁の設計" under the allowable stress method, first section:
 // per load case the load figure of one counterfort and its load faces, the
 // shear force and bending moment summed down the faces to the check
-// sections Ｃ, Ｂ and Ａ, which the chapter stores in the design case for
-// the checks of its later sections, and the comparison of the two cases.
+// sections Ｃ, Ｂ and Ａ, which the chapter keeps for the checks of its
+// later sections, and the comparison of the two cases.
 // The effective height and width and the stress calculation follow in
 // CounterfortChapterSections.cpp.
 #include "reports/CounterfortChapter.h"
@@ -36,9 +36,9 @@ constexpr const char* kForce = "###0.000";
 // section summaries as it goes.
 class CaseWalk {
  public:
-  CaseWalk(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, const LoadFaceList& list,
-           const CounterfortLoads::SectionLevels& sections)
-      : bi_(bi), f_(f), j_(j), list_(list), sections_(sections) {}
+  CaseWalk(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, const LoadFaceList& list,
+           const CounterfortLoads::SectionLevels& sections, CounterfortGridForces::CounterfortGridForces& forces)
+      : bi_(bi), f_(f), j_(j), list_(list), sections_(sections), forces_(forces) {}
 
   void Run() {
     WriteLine(f_, "$0  VT_510.PFM");
@@ -79,11 +79,11 @@ class CaseWalk {
     M_ += list_.Moment(i);
   }
 
-  // Stores the forces of section k with the dynamic water pressure above
+  // Keeps the forces of section k with the dynamic water pressure above
   // its level in the seismic case; true when that pressure was added (its
   // row written).
   bool Store(CounterfortLoads::Section k) {
-    DesignCase& bi = bi_;
+    const DesignCase& bi = bi_;
     const double level = sections_.level[k];
     bool dynamic = false;
     double S = S_;
@@ -104,20 +104,19 @@ class CaseWalk {
         S += Hdw;
       }
     }
-    bi.Set扶壁モーメント(j_, CounterfortGridForces::StoredSection(k), M);
-    bi.Set扶壁せん断(j_, CounterfortGridForces::StoredSection(k), S);
+    forces_.moment[j_][CounterfortGridForces::StoredSection(k)] = M;
+    forces_.shear[j_][CounterfortGridForces::StoredSection(k)] = S;
     return dynamic;
   }
 
   // Section Ｃ or Ｂ: its forces, then the moment carried on to the next
   // section below through the lever arm of the resultant.
   void Section(CounterfortLoads::Section k) {
-    DesignCase& bi = bi_;
     const std::int16_t s = CounterfortGridForces::StoredSection(k);
     if (Store(k)) {
       WriteLine(f_, "$0  VT_516.PFM");
-      PrintFixedLine(f_, "007 ", kForce, bi.扶壁せん断(j_, s));
-      PrintFixedLine(f_, "008 ", kForce, bi.扶壁モーメント(j_, s));
+      PrintFixedLine(f_, "007 ", kForce, forces_.shear[j_][s]);
+      PrintFixedLine(f_, "008 ", kForce, forces_.moment[j_][s]);
     } else {
       WriteLine(f_, "$0  VT_512.PFM");
     }
@@ -135,26 +134,27 @@ class CaseWalk {
   }
 
   void SectionA() {
-    DesignCase& bi = bi_;
     Store(CounterfortLoads::kSectionA);
     const std::int16_t s = CounterfortGridForces::StoredSection(CounterfortLoads::kSectionA);
     WriteLine(f_, "$0  VT_513.PFM");
-    PrintFixedLine(f_, "001 ", kForce, bi.扶壁せん断(j_, s));
-    PrintFixedLine(f_, "002 ", kForce, bi.扶壁モーメント(j_, s));
+    PrintFixedLine(f_, "001 ", kForce, forces_.shear[j_][s]);
+    PrintFixedLine(f_, "002 ", kForce, forces_.moment[j_][s]);
   }
 
-  DesignCase& bi_;
+  const DesignCase& bi_;
   ReportFiles::OutputFile& f_;
   std::int16_t j_;
   const LoadFaceList& list_;
   const CounterfortLoads::SectionLevels& sections_;
+  CounterfortGridForces::CounterfortGridForces& forces_;
   double S_ = 0;
   double M_ = 0;
   int number_ = 0;
   bool newPage_ = true;
 };
 
-void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, LoadFaceList& list) {
+void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, LoadFaceList& list,
+              CounterfortGridForces::CounterfortGridForces& forces) {
   ReportFiles::OutputFile fig;
   if (j == 0) {
     WriteLine(f, "$0  VT_502.PFM      VT_502a.PZK");
@@ -170,20 +170,21 @@ void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j, LoadFa
   const CounterfortLoads::CaseFaces faces = CounterfortLoads::BuildFaces(bi, list, j);
   CounterfortLoadFigure::DrawCounterfortLoads(bi, fig, faces, PlanePoint{1000, 500}, 2500, 1500, rect, j);
   fig.Close();
-  CaseWalk(bi, f, j, list, faces.sections).Run();
+  CaseWalk(bi, f, j, list, faces.sections, forces).Run();
 }
 
 // The normal case against the second case divided by its factor, section
 // by section from Ａ up.
-void Comparison(DesignCase& bi, ReportFiles::OutputFile& f) {
+void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+                ReportFiles::OutputFile& f) {
   const bool seismic = bi.検討パターン() == 1;
   WriteLine(f, seismic ? "$1  VT_520.PFM" : "$1  VT_523.PFM");
   WriteLine(f, "001  常  時 ");
   static const char* const kNames[] = {" Ａ断面", " Ｂ断面", " Ｃ断面"};
   for (std::int16_t i = 0; i < bi.検討扶壁数(); ++i) {
     const std::int16_t s = CounterfortGridForces::StoredSection(static_cast<CounterfortLoads::Section>(i));
-    const double m0 = bi.扶壁モーメント(0, s);
-    const double m1 = bi.扶壁モーメント(1, s);
+    const double m0 = forces.moment[0][s];
+    const double m1 = forces.moment[1][s];
     WriteLine(f, seismic ? "$0  VT_521.PFM" : "$0  VT_524.PFM");
     const double m1r = RoundResult(seismic ? m1 / 1.5 : m1, 0.001);
     WriteLine(f, std::string("001 ") + kNames[i]);
@@ -198,28 +199,23 @@ void Comparison(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 }  // namespace
 
-void PrintCounterfort(DesignCase& bi) {
+CounterfortGridForces::CounterfortGridForces PrintCounterfort(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重、曲げモーメント及びせん断力");
   WriteLine(f, "$0  0行.pfm");
 
-  // Every section of both cases is stored anew below; nothing of an
-  // earlier case or run may stand in for a section this run does not reach.
-  for (std::int16_t c = 0; c <= 1; ++c) {
-    for (std::int16_t s = 0; s <= 2; ++s) {
-      bi.Set扶壁せん断(c, s, 0);
-      bi.Set扶壁モーメント(c, s, 0);
-    }
-  }
+  // Every section starts at 0: a section this run does not reach reads 0.
+  CounterfortGridForces::CounterfortGridForces forces;
   LoadFaceList list;
   const std::int16_t last = bi.検討パターン() == 0 ? 0 : 1;
-  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j, list);
-  if (bi.検討パターン() > 0) Comparison(bi, f);
+  for (std::int16_t j = 0; j <= last; ++j) LoadCase(bi, f, j, list, forces);
+  if (bi.検討パターン() > 0) Comparison(bi, forces, f);
 
-  EffectiveHeight(bi, f);
-  EffectiveWidth(bi, f);
-  StressCalculation(bi, chapter);
+  EffectiveHeight(bi, forces, f);
+  EffectiveWidth(bi, forces, f);
+  StressCalculation(bi, forces, chapter);
+  return forces;
 }
 
 }  // namespace CounterfortChapter

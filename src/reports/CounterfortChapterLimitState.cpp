@@ -50,7 +50,7 @@ void PlainWith(ReportFiles::OutputFile& f, int key, const char* mask, double val
 }
 
 // The dynamic water pressure applies to section s in the seismic case.
-bool DynamicWater(DesignCase& bi, std::int16_t i, std::int16_t s) {
+bool DynamicWater(const DesignCase& bi, std::int16_t i, std::int16_t s) {
   return i == 1 && bi.検討パターン() == 1 && bi.DsSw() == 1 && LastResults().counterforts.CounterfortPdw[s] > 0.001;
 }
 
@@ -69,7 +69,7 @@ void DynamicWaterRow(ReportFiles::OutputFile& f, std::int16_t s) {
 
 // The block of section Ｃ (s 2) or Ｂ (s 1): the sums of the faces above it
 // and what they carry to the section below.
-void SectionBlock(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
+void SectionBlock(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, std::int16_t s) {
   if (DynamicWater(bi, i, s)) {
     DynamicWaterRow(f, s);
     WriteLine(f, "$0  LG_510G.PFM");
@@ -88,13 +88,13 @@ void SectionBlock(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, st
 
 // The sections Ｃ and Ｂ that the walk recorded after row (−1: before the
 // first row).
-void SectionsAfter(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
+void SectionsAfter(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i, int row) {
   for (std::int16_t s : {2, 1})
     if (LastResults().counterforts.CounterfortSecRow[a][i][s] == row) SectionBlock(bi, f, a, i, s);
 }
 
 // The load table of limit state a, case i.
-void LoadTable(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i) {
+void LoadTable(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::int16_t i) {
   WriteLine(f, i == 0 && a == 1 ? "$1  LG_510A.PFM" : "$0  LG_510A.PFM");
   WriteLine(f, a == 0 ? "00  終局" : "00  使用");
   const double width = bi.NCounterfort() == 0 ? bi.寸法(0) : bi.寸法(0) / 2;
@@ -127,7 +127,7 @@ void LoadTable(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t a, std::
   PrintPlainLine(f, 2, "#####0.000", LastResults().counterforts.CounterfortM[a][i][0]);
 }
 
-void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, LoadFaceList& list) {
+void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, LoadFaceList& list) {
   ReportFiles::OutputFile fig;
   if (i == 0) {
     WriteLine(f, "$0  LG_502.PFM      LG_502A.PZK");
@@ -150,7 +150,7 @@ void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, LoadFa
 
 // The template letter of the per-section pages: A for one section, B for
 // two, C for three.
-std::string Letter(DesignCase& bi) {
+std::string Letter(const DesignCase& bi) {
   const std::int16_t n = bi.検討扶壁数();
   return n == 1 ? "A" : n == 2 ? "B" : "C";
 }
@@ -159,21 +159,21 @@ double Width(std::int16_t i, std::int16_t c) { return LastResults().counterforts
 
 // The bars of layer (0 to 2) of section i: the name after nameMask's key
 // and the count, or the dash lines of an empty layer (layers 1 and 2).
-void LayerLines(ReportFiles::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
+void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int layer, int nameKey, const char* nameMask,
                 const char* countMask, const char* dash1, const char* dash2) {
-  const double count = Session::CurrentCase().CounterfortBarCount[layer][i];
+  const double count = bi.CounterfortBarCount[layer][i];
   if (layer > 0 && count <= 0) {
     WriteLine(f, FormatVar(nameKey, dash1).Text());
     WriteLine(f, FormatVar(nameKey + 1, dash2).Text());
     return;
   }
-  WriteLine(f, FormatVar(nameKey, nameMask).Text() + BarTables::RebarItem(Session::CurrentCase().CounterfortBarKind[layer][i], 0).Text());
+  WriteLine(f, FormatVar(nameKey, nameMask).Text() + BarTables::RebarItem(bi.CounterfortBarKind[layer][i], 0).Text());
   PrintValueLine(f, nameKey + 1, countMask, count);
 }
 
 const char* const kNote = "00    ※ x<=t:矩形断面、x>t:Ｔ型断面として検討する。";
 
-void SectionPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+void SectionPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   const bool square = bi.形状種類() == 2 || bi.設計基準仕様() != 0;
   WriteLine(f, std::string(square ? "$1  LG_532" : "$1  LG_531") + Letter(bi) + ".PFM");
@@ -182,9 +182,9 @@ void SectionPages(DesignCase& bi, ReportFiles::OutputFile& f) {
   const char* area = "   ##0.00  ";
   for (std::int16_t j = 0; j < n; ++j) {
     const int k = 20 * j;
-    LayerLines(f, j, 0, k, "00   ", "##0", "", "");
-    LayerLines(f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
-    LayerLines(f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
+    LayerLines(bi, f, j, 0, k, "00   ", "##0", "", "");
+    LayerLines(bi, f, j, 1, k + 11, "00   ", "##0", "00   ---", "00  ---");
+    LayerLines(bi, f, j, 2, k + 13, "00   ", "##0", "00   ---", "00  ---");
     PrintValueLine(f, k + 2, area, LastResults().counterforts.CounterfortAsBar[j][0]);
     PrintValueLine(f, k + 3, area, Lh);
     PrintValueLine(f, k + 4, area, Lv);
@@ -222,7 +222,7 @@ std::string SectionLetter(std::int16_t i) {
   return kLetters[i];
 }
 
-void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   // The seismic member factors hold for the counterforts only with SwGb,
   // as the engine took them.
@@ -240,9 +240,9 @@ void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
       PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().counterforts.CounterfortH[i][j]);
       PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().counterforts.CounterfortDc[i][j]);
       PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().counterforts.CounterfortD[i][j]);
-      LayerLines(f, i, 0, k + 5, "00  ", "##0  ", "", "");
-      LayerLines(f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
-      LayerLines(f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
+      LayerLines(bi, f, i, 0, k + 5, "00  ", "##0  ", "", "");
+      LayerLines(bi, f, i, 1, k + 14, "00  ", "##0  ", "00  ---", "00  ---  ");
+      LayerLines(bi, f, i, 2, k + 16, "00  ", "##0  ", "00  ---", "00  ---  ");
       PrintValueLine(f, k + 7, "   ###.00  ", LastResults().counterforts.CounterfortAs[i][j]);
       PrintValueLine(f, k + 8, "#0.000000  ", LastResults().counterforts.CounterfortPRatio[i][j]);
       PrintValueLine(f, k + 9, "    #0.00  ", gbBend[j]);
@@ -274,7 +274,7 @@ void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
   }
 }
 
-void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$0  LG_560" + Letter(bi) + (FrontWallChapterLimitState::NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t i = 0; i < n; ++i) {
@@ -322,7 +322,7 @@ void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
   }
 }
 
-void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
+void ConcreteStress(const DesignCase& bi, ReportFiles::OutputFile& f) {
   if (bi.K2007Sw() != 1) return;
   const std::int16_t n = bi.検討扶壁数();
   WriteLine(f, "$1  LG_253.PFM");
@@ -335,7 +335,7 @@ void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 }  // namespace
 
-void PrintCounterfortG(DesignCase& bi) {
+void PrintCounterfortG(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT05G.PDT", "扶壁の設計", "扶壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");

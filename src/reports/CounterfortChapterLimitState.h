@@ -6,6 +6,6 @@ class DesignCase;
 namespace CounterfortChapterLimitState {
 
 // Writes "PRINT05G.PDT" with its figure files.
-void PrintCounterfortG(DesignCase& bi);
+void PrintCounterfortG(const DesignCase& bi);
 
 }  // namespace CounterfortChapterLimitState

@@ -33,7 +33,13 @@ using ReportFiles::WriteLine;
 
 namespace {
 
-double Item(std::int16_t i, std::int32_t item) { return CounterfortCheckItem(Session::CurrentCase(), i, item); }
+// The allowable-stress check of the chapter's sections under the forces
+// the chapter found.
+struct SectionCheck {
+  const DesignCase& bi;
+  const CounterfortGridForces::CounterfortGridForces& forces;
+  double Item(std::int16_t i, std::int32_t item) const { return CounterfortCheckItem(bi, forces, i, item); }
+};
 
 // Value lines of section i: key base + offset, the check's item, the mask.
 struct ItemRow {
@@ -42,14 +48,15 @@ struct ItemRow {
   const char* mask;
 };
 
-void ItemLines(ReportFiles::OutputFile& f, std::int16_t i, int base, std::initializer_list<ItemRow> rows) {
-  const std::array<double, 31> all = CounterfortCheck(Session::CurrentCase(), i);
+void ItemLines(ReportFiles::OutputFile& f, const SectionCheck& check, std::int16_t i, int base,
+               std::initializer_list<ItemRow> rows) {
+  const std::array<double, 31> all = CounterfortCheck(check.bi, check.forces, i);
   for (const ItemRow& row : rows)
     PrintFixedLine(f, Key3(base + row.offset), row.mask, all.at(static_cast<std::size_t>(row.item)));
 }
 
 // The cross-section of the block for the effective-height figures.
-ReportFiles::OutputFile HeightFigure(DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags) {
+ReportFiles::OutputFile HeightFigure(const DesignCase& bi, const char* name, std::int16_t height, std::int32_t flags) {
   ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile(name, "扶壁の設計 扶壁の有効高さ", 45, height);
   BlockViews::DrawSectionView(bi, fig, PlanePoint{600, 700}, 1500, 1500, PlaneRect(0, bi.寸法(1), bi.寸法(3), 0), 1,
                             flags);
@@ -59,7 +66,7 @@ ReportFiles::OutputFile HeightFigure(DesignCase& bi, const char* name, std::int1
 // The bar name and count of layer L of section i: keys nameKey and
 // nameKey + 1, or "---" on both when the layer holds no bars (layer 0 is
 // always written).
-void LayerLines(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
+void LayerLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t layer, int nameKey) {
   const std::int16_t count = bi.扶壁鉄筋本数(i, layer);
   if (layer > 0 && count <= 0) {
     WriteLine(f, FormatVar(nameKey, "000 ---").Text());
@@ -94,20 +101,21 @@ enum class Geo {
 // counterfort check, the limit-state chapter reads the engine's arrays.
 struct Copy {
   bool limitState;
-  std::int16_t* section;  // the limit-state chapter's section counter
+  std::int16_t* section;       // the limit-state chapter's section counter
+  const SectionCheck* check;   // the allowable-stress chapter's check
 };
 
 double Geometry(const Copy& c, std::int16_t i, Geo g) {
   if (!c.limitState) {
     switch (g) {
-      case Geo::kH: return Item(i, 7);
-      case Geo::kDc: return Item(i, 8);
-      case Geo::kD: return Item(i, 9);
-      case Geo::kEll: case Geo::kH1: return Item(i, 21);
-      case Geo::kAlpha: case Geo::kH1Cos: return Item(i, 22);
-      case Geo::kTAlong: case Geo::kTPrime: return Item(i, 23);
-      case Geo::kD1: return Item(i, 24);
-      case Geo::kBe: return Item(i, 6);
+      case Geo::kH: return c.check->Item(i, 7);
+      case Geo::kDc: return c.check->Item(i, 8);
+      case Geo::kD: return c.check->Item(i, 9);
+      case Geo::kEll: case Geo::kH1: return c.check->Item(i, 21);
+      case Geo::kAlpha: case Geo::kH1Cos: return c.check->Item(i, 22);
+      case Geo::kTAlong: case Geo::kTPrime: return c.check->Item(i, 23);
+      case Geo::kD1: return c.check->Item(i, 24);
+      case Geo::kBe: return c.check->Item(i, 6);
     }
   }
   switch (g) {
@@ -125,10 +133,10 @@ double Geometry(const Copy& c, std::int16_t i, Geo g) {
 
 // Term t (0 to 5) of the effective-width rule of section i.
 double WidthTerm(const Copy& c, std::int16_t i, int t) {
-  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : Item(i, 25 + t);
+  return c.limitState ? LastResults().counterforts.CounterfortWidthAux[i][0][t] : c.check->Item(i, 25 + t);
 }
 
-void Height(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+void Height(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   const std::int16_t n = bi.検討扶壁数();
   const double alpha = bi.寸法(21);
   const double alphaDeg = alpha * 180 / Numerics::PI;
@@ -153,7 +161,7 @@ void Height(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
       PrintFixedLine(f, "001 ", "##0.0", G(i, Geo::kEll));
       PrintFixedLine(f, "002 ", "#0.000", G(i, Geo::kAlpha));
       PrintFixedLine(f, "003 ", "#0.0", G(i, Geo::kTAlong));
-      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : Item(i, 24));
+      PrintFixedLine(f, "004 ", "#0", c.limitState ? G(i, Geo::kDc) : c.check->Item(i, 24));
       PrintFixedLine(f, "005 ", "##0.0", G(i, Geo::kD));
     }
   } else if (angled) {
@@ -188,7 +196,7 @@ void Height(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   if (c.section) ++*c.section;
 }
 
-void Width(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
+void Width(const DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
   if (!(bi.NCounterfort() == 1 && bi.かぶり(11) < (c.limitState ? 0.0001 : 0.00001))) return;
   const std::int16_t n = bi.検討扶壁数();
   const bool oneSide = bi.CounterfortBe() == 0;
@@ -239,16 +247,26 @@ void Width(DesignCase& bi, ReportFiles::OutputFile& f, const Copy& c) {
 
 }  // namespace
 
-void EffectiveHeight(DesignCase& bi, ReportFiles::OutputFile& f) { Height(bi, f, {false, nullptr}); }
+void EffectiveHeight(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+                     ReportFiles::OutputFile& f) {
+  const SectionCheck check{bi, forces};
+  Height(bi, f, {false, nullptr, &check});
+}
 
-void EffectiveWidth(DesignCase& bi, ReportFiles::OutputFile& f) { Width(bi, f, {false, nullptr}); }
+void EffectiveWidth(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+                    ReportFiles::OutputFile& f) {
+  const SectionCheck check{bi, forces};
+  Width(bi, f, {false, nullptr, &check});
+}
 
-void EffectiveHeightG(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Height(bi, f, {true, &section}); }
+void EffectiveHeightG(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Height(bi, f, {true, &section, nullptr}); }
 
-void EffectiveWidthG(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Width(bi, f, {true, &section}); }
+void EffectiveWidthG(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t& section) { Width(bi, f, {true, &section, nullptr}); }
 
-void StressCalculation(DesignCase& bi, ReportFiles::OutputFile& chapter) {
+void StressCalculation(const DesignCase& bi, const CounterfortGridForces::CounterfortGridForces& forces,
+                       ReportFiles::OutputFile& chapter) {
   ReportFiles::OutputFile& f = chapter;
+  const SectionCheck check{bi, forces};
   const std::int16_t n = bi.検討扶壁数();
   const bool fourth = Session::FourthAllowRow == 1;
   // The fishing-port standard or the inclined wall: the section square to
@@ -278,14 +296,14 @@ void StressCalculation(DesignCase& bi, ReportFiles::OutputFile& chapter) {
   PrintFixedLine(f, "014 ", "   ###0.0", t);
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 20 * i;
-    ItemLines(f, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
+    ItemLines(f, check, i, k, {{11, 1, "#####.000"}, {13, 9, "    ##0.0"}, {15, 3, "  ##0.000"}});
     LayerLines(bi, f, i, 0, k + 16);
     LayerLines(bi, f, i, 1, k + 26);
     LayerLines(bi, f, i, 2, k + 28);
-    ItemLines(f, i, k,
+    ItemLines(f, check, i, k,
               {{18, 10, "   ##0.00"}, {19, 4, "   ##0.00"}, {20, 5, "   ##0.00"}, {21, 11, "  ##0.000"},
                {22, 6, "   ####.0"}});
-    const double x = Item(i, 14);
+    const double x = check.Item(i, 14);
     PrintFixedLine(f, Key3(k + 24), "##0.00", x);
     // The flange thickness against the depth of the neutral axis.
     const double e = t - x;
@@ -300,17 +318,17 @@ void StressCalculation(DesignCase& bi, ReportFiles::OutputFile& chapter) {
   if (fourth) PrintFixedLine(f, "004 ", "  ##0.00", bi.許容応力度(3));
   for (std::int16_t i = 0; i < n; ++i) {
     const int k = 30 * i;
-    ItemLines(f, i, k, {{11, 1, "#####.000"}, {12, 2, "#####.000"}, {13, 6, "  ####0.0"}});
+    ItemLines(f, check, i, k, {{11, 1, "#####.000"}, {12, 2, "#####.000"}, {13, 6, "  ####0.0"}});
     PrintFixedLine(f, Key3(k + 26), "  ####0.0", bi.寸法(12) * 100);
     PrintFixedLine(f, Key3(k + 27), "  ####0.0", t);
-    ItemLines(f, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
+    ItemLines(f, check, i, k, {{14, 7, "  ####0.0"}, {15, 8, "  ####0.0"}, {16, 9, "  ####0.0"}});
     LayerLines(bi, f, i, 0, k + 17);
     LayerLines(bi, f, i, 1, k + 30);
     LayerLines(bi, f, i, 2, k + 32);
-    ItemLines(f, i, k,
+    ItemLines(f, check, i, k,
               {{19, 11, "   ###.00"}, {20, 12, " #0.00000"}, {21, 13, " #0.00000"}, {22, 15, " #0.00000"},
                {23, 16, "   ###0.0"}, {24, 17, "   ###0.0"}, {25, 18, "   ##0.00"}});
-    if (fourth) ItemLines(f, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
+    if (fourth) ItemLines(f, check, i, k, {{28, 19, "   ###.00"}, {29, 20, "   ##0.00"}});
   }
   chapter.Close();
 }

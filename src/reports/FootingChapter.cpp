@@ -28,10 +28,10 @@ using ReportFiles::WriteLine;
 
 namespace {
 
-bool PullBackUplift(DesignCase& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
+bool PullBackUplift(const DesignCase& bi) { return bi.検討パターン() == 2 && bi.揚圧力考慮(); }
 
 // The design loads of one case: page, value lines and load figure.
-void LoadPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
+void LoadPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   std::int32_t key = 16;
   ReportFiles::OutputFile fig;
@@ -90,14 +90,14 @@ void LoadPage(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const 
 // The sentence that names the case the stress calculation is made for:
 // the normal case when its moment exceeds the reduced second-case moment
 // or when the case has no second case.
-std::string GoverningCase(DesignCase& bi) {
+std::string GoverningCase(const DesignCase& bi) {
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 0 || FootingCheckItem(bi, 5) > FootingCheckItem(bi, 7)) return "※ 以上により常時で検討する。";
   if (pattern == 1) return "※ 以上により地震時で検討する。";
   return "※ 以上により引き波時で検討する。";
 }
 
-void MomentPage(DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]) {
+void MomentPage(const DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]) {
   const std::int16_t pattern = bi.検討パターン();
   const bool atHalfDepth = bi.FcgSsw() != 0;
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -142,7 +142,7 @@ void MomentPage(DesignCase& bi, ReportFiles::OutputFile& f, const double (&x)[3]
   WriteLine(f, "030 " + GoverningCase(bi));
 }
 
-void StressPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+void StressPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const bool fourth = Session::FourthAllowRow == 1;
   WriteLine(f, "$M1 応力度計算");
   WriteLine(f, fourth ? "$1  VT_430.PFM      VT_430.PZK" : "$1  VT_431.PFM      VT_430.PZK");
@@ -194,7 +194,7 @@ void StressPages(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 }  // namespace
 
-void PrintFooting(DesignCase& bi) {
+void PrintFooting(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   double x[3];

@@ -7,6 +7,6 @@ class DesignCase;
 namespace FootingChapter {
 
 // Writes "PRINT04.PDT" with its figure files.
-void PrintFooting(DesignCase& bi);
+void PrintFooting(const DesignCase& bi);
 
 }  // namespace FootingChapter

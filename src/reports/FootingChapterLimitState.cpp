@@ -44,7 +44,7 @@ std::string SectionFormula(ReportFiles::OutputFile& f, const char* name, double 
 }
 
 // The figure of case j: the cross-section with the load diagrams under it.
-void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t j, std::int32_t key) {
+void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t j, std::int32_t key) {
   const double depth = bi.寸法(3);
   PlanePoint p{200, 200};
   const double w = BlockViews::DrawSectionView(bi, fig, p, 1000, 1000,
@@ -70,7 +70,7 @@ void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& fig, std::int16_t j, st
 }
 
 // The design-load page of case j with its figure file.
-void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) {
+void LoadCase(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) {
   const std::int32_t key = bi.Target荷重(j);
   const bool uplift = bi.揚圧力考慮G() && j == 0;
   ReportFiles::OutputFile fig;
@@ -126,7 +126,7 @@ void LoadCase(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t j) {
 
 // The design section forces: the sketch and the values of the ultimate
 // (both cases) and the serviceability limit state.
-void SectionForces(DesignCase& bi, ReportFiles::OutputFile& f) {
+void SectionForces(const DesignCase& bi, ReportFiles::OutputFile& f) {
   const bool root = bi.FcgSsw() == 0;
   WriteLine(f, "$M1 設計断面力");
   WriteLine(f, "$1  LG_420.PFM      LG_420.PZK");
@@ -173,21 +173,21 @@ void SectionForces(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 // The chosen bars: the larger kind, then the smaller one when it differs,
 // each name followed by two blanks.
-std::string BarText() { return FrontWallChapter::BarPairText(Session::CurrentCase().FootingBarKind1, Session::CurrentCase().FootingBarKind2) + "  "; }
+std::string BarText(const DesignCase& bi) { return FrontWallChapter::BarPairText(bi.FootingBarKind1, bi.FootingBarKind2) + "  "; }
 
 // The section at the shear check position of state t, case i: keys from
 // base on (h with the mask of the page).
-void ShearSectionLines(ReportFiles::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
+void ShearSectionLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, std::int16_t i, std::int16_t t, const char* hMask) {
   PrintValueLine(f, k, hMask, LastResults().footing.ShearH[i][t]);
   PrintValueLine(f, k + 1, "   ###0.0  ", LastResults().footing.SecDc[i]);
   PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.ShearD[i][t]);
-  WriteLine(f, Key2(k + 3) + BarText());
-  PrintValueLine(f, k + 4, "    ####0  ", Session::CurrentCase().FootingBarPitch);
+  WriteLine(f, Key2(k + 3) + BarText(bi));
+  PrintValueLine(f, k + 4, "    ####0  ", bi.FootingBarPitch);
   PrintValueLine(f, k + 5, "   ###.00  ", LastResults().footing.As[i]);
   PrintValueLine(f, k + 6, "#0.000000  ", LastResults().footing.ShearP[i][t]);
 }
 
-void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$1  LG_431A.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
     const int k = 20 * i;
@@ -196,8 +196,8 @@ void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintValueLine(f, k + 2, "   ###0.0  ", LastResults().footing.SecH[i]);
     PrintValueLine(f, k + 3, "   ###0.0  ", LastResults().footing.SecDc[i]);
     PrintValueLine(f, k + 4, "   ###0.0  ", LastResults().footing.SecD[i]);
-    WriteLine(f, Key2(k + 5) + BarText());
-    PrintValueLine(f, k + 6, "    ####0  ", Session::CurrentCase().FootingBarPitch);
+    WriteLine(f, Key2(k + 5) + BarText(bi));
+    PrintValueLine(f, k + 6, "    ####0  ", bi.FootingBarPitch);
     PrintValueLine(f, k + 7, "   ###.00  ", LastResults().footing.As[i]);
     PrintValueLine(f, k + 8, "#0.000000  ", LastResults().footing.PRatio[i]);
     PrintValueLine(f, k + 9, "    #0.00  ", bi.GbA(0, i));
@@ -221,10 +221,10 @@ void UltimateChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
     PrintValueLine(f, k + 16, "####0.000  ", LastResults().footing.ShearRatio[i][0]);
   }
   if (bi.FcgSsw() == 1)
-    for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(f, 20 * i + 9, i, 0, "   ###0.0  ");
+    for (std::int16_t i = 0; i <= 1; ++i) ShearSectionLines(bi, f, 20 * i + 9, i, 0, "   ###0.0  ");
 }
 
-void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
+void ServiceabilityChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, FrontWallChapterLimitState::NewerCrackFormula(bi) ? "$1  LG_432A2.PFM" : "$1  LG_432A.PFM");
   FrontWallChapterLimitState::CrackLines(bi, f, 0,
                         {LastResults().footing.MdSrv[0], LastResults().footing.SrvAux1[0], LastResults().footing.CrackCover[0], LastResults().footing.CrackPitch[0], LastResults().footing.SrvBarDia[0], LastResults().footing.K[0],
@@ -237,10 +237,10 @@ void ServiceabilityChecks(DesignCase& bi, ReportFiles::OutputFile& f) {
                                {LastResults().footing.VdSrv[0], LastResults().footing.BetaD[0][1], LastResults().footing.BetaP[0][1], LastResults().footing.BetaN[0][1], LastResults().footing.Fvcd[0][1], Vcd,
                                 RoundResult(Vcd * 0.7, 0.001), LastResults().footing.ShearJudge[0][1]},
                                false);
-  if (bi.FcgSsw() == 1) ShearSectionLines(f, 10, 0, 1, "####0.000  ");
+  if (bi.FcgSsw() == 1) ShearSectionLines(bi, f, 10, 0, 1, "####0.000  ");
 }
 
-void ChlorideCheck(DesignCase& bi, ReportFiles::OutputFile& f) {
+void ChlorideCheck(const DesignCase& bi, ReportFiles::OutputFile& f) {
   if (!(bi.示方Sw() == 1 && bi.C0(4) > 0.0001)) return;
   WriteLine(f, "$1  LG_433i.PFM");
   FrontWallChapterLimitState::ChlorideLines(bi, f, 0,
@@ -249,7 +249,7 @@ void ChlorideCheck(DesignCase& bi, ReportFiles::OutputFile& f) {
                            false);
 }
 
-void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
+void ConcreteStress(const DesignCase& bi, ReportFiles::OutputFile& f) {
   if (bi.K2007Sw() != 1) return;
   WriteLine(f, "$0  LG_253.PFM");
   WriteLine(f, "$0  1行.pfm");
@@ -261,7 +261,7 @@ void ConcreteStress(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 }  // namespace
 
-void MemberPreambleG(DesignCase& bi, ReportFiles::OutputFile& f, bool counterfort) {
+void MemberPreambleG(const DesignCase& bi, ReportFiles::OutputFile& f, bool counterfort) {
   // The explanation pages of the counterfort carry the section numbers
   // ⅱ) and ⅲ), or ⅲ) and ⅳ) after the shear page of option 1.
   const bool shear = counterfort && bi.SdGsw() != 0;
@@ -305,7 +305,7 @@ void MemberPreambleG(DesignCase& bi, ReportFiles::OutputFile& f, bool counterfor
   }
 }
 
-void PrintFootingG(DesignCase& bi) {
+void PrintFootingG(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT04G.PDT", "フーチングの設計", "フーチングの設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");

@@ -29,10 +29,10 @@ namespace {
 // The digit of position k + 1 ("1" to "4").
 std::string Digit(std::int16_t k) { return std::string(1, static_cast<char>('1' + k)); }
 
-bool Entered(DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
+bool Entered(const DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   const std::int16_t pattern = bi.検討パターン();
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
@@ -46,7 +46,7 @@ void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
 
 // Step B: the earth pressure at each position, interpolated inside the
 // layer whose top it lies below (b < y <= t).
-void EarthPressurePages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   WriteLine(f, "$0  VT_203.PFM");
@@ -73,7 +73,7 @@ void EarthPressurePages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
 
 // Step C: the dynamic water pressure at each position (seismic pass only)
 // and the radical sign of its formula.
-void DynamicWaterPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  VT_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -93,7 +93,7 @@ void DynamicWaterPages(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 // Step D: the total horizontal load at each position, in the variant of
 // the pass.
-void TotalLoadPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+void TotalLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
   const std::int16_t pattern = bi.検討パターン();
   const std::string load = bi.fmt荷重();
   if (pattern != 2 || i == 0) {
@@ -146,7 +146,7 @@ void TotalLoadPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
 }
 
 // Step E: the inclined front wall, the load before and square to the wall.
-void InclinedWallPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   const std::string load = bi.fmt荷重();
   WriteLine(f, "$0  VT_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -163,7 +163,7 @@ void InclinedWallPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t 
 
 }  // namespace
 
-void DrawLoadPage(DesignCase& bi, std::int16_t i) {
+void DrawLoadPage(const DesignCase& bi, std::int16_t i) {
   ReportFiles::OutputFile fig = i == 0 ? ReportFiles::OpenFigureFile("VT_202A.PZK", "前壁の設計 設計荷重 常時", 45, 18)
                                   : ReportFiles::OpenFigureFile("VT_202B.PZK", "前壁の設計 設計荷重 地震時", 45, 18);
   const std::int32_t key = bi.Target荷重(i);
@@ -174,7 +174,7 @@ void DrawLoadPage(DesignCase& bi, std::int16_t i) {
   fig.Close();
 }
 
-double LoadFigureReach(DesignCase& bi, bool DynamicWater) {
+double LoadFigureReach(const DesignCase& bi, bool DynamicWater) {
   const std::int16_t pattern = bi.検討パターン();
   if (pattern == 0) return bi.荷重土圧Max(16) + bi.荷重残留水圧Max();
   if (pattern == 1) {
@@ -191,7 +191,7 @@ double LoadFigureReach(DesignCase& bi, bool DynamicWater) {
   return reach;
 }
 
-void PrintFrontWall(DesignCase& bi) {
+void PrintFrontWall(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");

@@ -15,20 +15,20 @@ namespace FrontWallChapter {
 
 // Writes "PRINT02.PDT" with its figure files, computing through the
 // allowable-stress check members of the design case.
-void PrintFrontWall(DesignCase& bi);
+void PrintFrontWall(const DesignCase& bi);
 
 // The design-load figure of case i that both front-wall chapters write:
 // "VT_202A.PZK" or "VT_202B.PZK", the cross-section with the load diagram
 // of the front wall beside it.
-void DrawLoadPage(DesignCase& bi, std::int16_t i);
+void DrawLoadPage(const DesignCase& bi, std::int16_t i);
 
 // The closing pages of the front-wall chapter (positions 0 to 3 that are
 // entered) and of the base-slab chapter (sections 1, 2 and 3, section 2
 // only with three sections), written into the open chapter file, which
 // they close. Their figure files are "VT_215.PZK" and "VT_230.pzk", and
 // "VT_315.PZK" and "VT_330.PZK".
-void PrintFrontWallChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
-void PrintBaseSlabChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintBaseSlabChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 
 // The right edge (kN/m2) of the load figures of the front-wall and the
 // counterfort chapters, chosen by the pattern alone so that the figures of
@@ -37,7 +37,7 @@ void PrintBaseSlabChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 // installation level) and pull-back pressures that the pattern takes. The
 // limit-state counterfort figure leaves the dynamic water out (DynamicWater
 // false).
-double LoadFigureReach(DesignCase& bi, bool DynamicWater = true);
+double LoadFigureReach(const DesignCase& bi, bool DynamicWater = true);
 
 // The bar names of a pair of bars laid alternately: the larger kind first,
 // then, two blanks apart, the smaller one when it differs and is a bar

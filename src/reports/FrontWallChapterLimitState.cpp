@@ -29,17 +29,17 @@ using ReportFiles::WriteLine;
 
 namespace {
 
-bool Entered(DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
+bool Entered(const DesignCase& bi, std::int16_t k) { return bi.検討前壁(k) != Numerics::NoValue; }
 
 // "P" and the circled number of position k.
 std::string PositionName(std::int16_t k) { return "P" + MaruNum(static_cast<std::int16_t>(k + 1)); }
 
 // The dynamic water pressure acts on the front wall only in the seismic
 // case, as the engine applies it.
-bool DynamicWater(DesignCase& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
+bool DynamicWater(const DesignCase& bi, std::int16_t i) { return bi.DsSw() == 1 && bi.検討パターン() == 1 && i == 1; }
 
 // Step A: the load figure of pass i, the cross-section with the load diagram.
-void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
+void LoadFigure(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
   if (i == 0) {
     WriteLine(f, "$0  VT_202.PFM      VT_202A.PZK");
     WriteLine(f, "01  a) 常  時");
@@ -52,7 +52,7 @@ void LoadFigure(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i) {
 
 // Step B: the earth pressure of each position, within the layer whose top
 // it lies below (b < y <= t).
-void EarthPressurePages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
+void EarthPressurePages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key) {
   WriteLine(f, "$0  LG_203.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -77,7 +77,7 @@ void EarthPressurePages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t
 
 // Step C: the dynamic water pressure of each position and the radical
 // sign of its formula.
-void DynamicWaterPages(DesignCase& bi, ReportFiles::OutputFile& f) {
+void DynamicWaterPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_205E.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
@@ -96,7 +96,7 @@ void DynamicWaterPages(DesignCase& bi, ReportFiles::OutputFile& f) {
 
 // The load before the wall's inclination and square to the wall, for the
 // inclined front wall: table "before" and table "normal" of FrontWallLoad.
-void InclinedWallPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int before, int normal) {
+void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int before, int normal) {
   const double theta = bi.寸法2(1) * 180 / Numerics::PI;
   WriteLine(f, "$0  LG_207.PFM");
   for (std::int16_t k = 0; k <= 3; ++k) {
@@ -111,7 +111,7 @@ void InclinedWallPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t 
 
 // Steps D and E: the factored loads of a limit state (0 ultimate in pass
 // i, 1 serviceability in the normal case).
-void DesignLoadPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
+void DesignLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
   const bool dynamic = state == 0 && DynamicWater(bi, i);
@@ -134,7 +134,7 @@ void DesignLoadPages(DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i,
 
 }  // namespace
 
-void PrintFrontWallG(DesignCase& bi) {
+void PrintFrontWallG(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT02G.PDT", "前壁の設計", "前壁の設計");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計荷重");

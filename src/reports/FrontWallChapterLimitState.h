@@ -15,31 +15,31 @@ namespace FrontWallChapterLimitState {
 
 // Writes "PRINT02G.PDT" with its figure files from the result arrays of
 // the limit-state engine.
-void PrintFrontWallG(DesignCase& bi);
+void PrintFrontWallG(const DesignCase& bi);
 
 // The sections that follow the design loads in the front-wall and the
 // base-slab chapters: the design section forces with their sketch
 // ("LG_220.PZK", "LG_315.PZK"), the member-check preamble and, face by
 // face, the ultimate bending and shear pages and the serviceability pages.
 // They close the chapter file.
-void PrintFrontWallChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
-void PrintBaseSlabChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintFrontWallChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
+void PrintBaseSlabChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile);
 
 // The design material values of the member-check preambles: fyk, γs and
 // fyd, f'ck, γc and f'cd of the normal case (keys 0x) and the seismic case
 // (keys 1x).
-void MaterialLines(DesignCase& bi, ReportFiles::OutputFile& Out);
+void MaterialLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
 
 // The page of the crack-width limit coefficients ("LG_230Wlim表.pfm").
-void CrackLimitLines(DesignCase& bi, ReportFiles::OutputFile& Out);
+void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& Out);
 
 // True when the engine computes the crack width with k2 and k3 (示方Sw or
 // K2007Sw not 0).
-bool NewerCrackFormula(DesignCase& bi);
+bool NewerCrackFormula(const DesignCase& bi);
 // A coefficient k2 or k3 as the crack-width pages print it: the stored
 // value under the newer formula, 0 under the older one, for which the
 // engine computes neither and the array holds an earlier case's value.
-double CrackCoefficient(DesignCase& bi, double Stored);
+double CrackCoefficient(const DesignCase& bi, double Stored);
 
 // The rows that the check pages of the front wall, base slab, footing and
 // counterforts share, for one position or section: keys Base + offset.
@@ -52,7 +52,7 @@ struct CrackRows {
   std::string judge;
   double k2, k3;
 };
-void CrackLines(DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const CrackRows& Rows, bool IndentJudge);
+void CrackLines(const DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const CrackRows& Rows, bool IndentJudge);
 
 // Serviceability shear against 0.7·Vcd, offsets 0 to 7 and the judgement
 // at 9; γb of the serviceability state from the design case.
@@ -60,7 +60,7 @@ struct ServiceShearRows {
   double Vd, betaD, betaP, betaN, fvcd, Vcd, Vcd07;
   std::string judge;
 };
-void ServiceShearLines(DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const ServiceShearRows& Rows, bool IndentJudge);
+void ServiceShearLines(const DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const ServiceShearRows& Rows, bool IndentJudge);
 
 // Chloride ions, offsets 0 to 18 but 14, in the order of the pages (the
 // design inputs T, D0, C0, γcl, Dk, Es, Clim and γi from the design case).
@@ -68,7 +68,7 @@ struct ChlorideRows {
   double C0, sse, ecsd, w, wlim, WL, cover, Dd, Cd, ratio;
   std::string judge;
 };
-void ChlorideLines(DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const ChlorideRows& Rows, bool IndentJudge);
+void ChlorideLines(const DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const ChlorideRows& Rows, bool IndentJudge);
 
 // Concrete stress under the permanent serviceability moment: the label
 // line (offset 9) when Label is not empty, then offsets 0 to 8.
@@ -76,7 +76,7 @@ struct ConcreteRows {
   double M, K, J, b, d, sigma, limit;
   std::string judge;
 };
-void ConcreteLines(DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const std::string& Label, const ConcreteRows& Rows);
+void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& Out, int Base, const std::string& Label, const ConcreteRows& Rows);
 
 // A judgement line: after four blanks or right after the key.
 void JudgeLine(ReportFiles::OutputFile& Out, int Key, const std::string& Judge, bool Indent);

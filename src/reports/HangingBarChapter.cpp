@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -158,7 +159,7 @@ namespace {
 
 class Chapter {
  public:
-  Chapter(ReportFiles::OutputFile& out, DesignCase& bi) : f_(out), bi_(bi) {}
+  Chapter(ReportFiles::OutputFile& out, const DesignCase& bi) : f_(out), bi_(bi) {}
 
   void Run() {
     Head();
@@ -238,9 +239,8 @@ class Chapter {
     Fixed("002 ", V_, "#0.000");
     Fixed("004 ", sumVx, "###0.000");
 
-    // No volume, no centre of gravity: nothing is stored.
+    // No volume, no centre of gravity (and none was stored).
     if (!(V_ > 0)) Fail("躯体の体積 V が 0 以下のため重心位置を計算できません。");
-    bi_.Set吊筋(4, R(sumVx / V_, 0.001));
 
     const double xG = bi_.吊筋(4);
     if (bi_.吊筋数() != 0) {
@@ -775,7 +775,7 @@ class Chapter {
     return e.adopted;
   }
   ReportFiles::OutputFile& f_;
-  DesignCase& bi_;
+  const DesignCase& bi_;
 
   // The values of one run, handed from section to section.
   double V_ = 0;
@@ -788,7 +788,26 @@ class Chapter {
 
 }  // namespace
 
-void PrintHangingBar(DesignCase& bi) {
+std::optional<double> CentreOfGravity(const DesignCase& bi) {
+  // The parts and sums of the chapter's page of the weight, in its order.
+  double V = 0;
+  double sumVx = 0;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    const DesignCase::重心部材 p = bi.comp重心値(part);
+    if (p.体積 <= 0) continue;
+    V += p.体積;
+    sumVx += p.モーメント;
+  }
+  if (!(V > 0)) return std::nullopt;
+  return R(sumVx / V, 0.001);
+}
+
+void StoreCentreOfGravity(DesignCase& bi) {
+  if (bi.吊筋(2) < 0.001) return;
+  if (const std::optional<double> x = CentreOfGravity(bi)) bi.Set吊筋(4, *x);
+}
+
+void PrintHangingBar(const DesignCase& bi) {
   // The text export of this case never shows another case's bars.
   Reset();
   // No lifting height: no hanging bars to design, and no chapter.

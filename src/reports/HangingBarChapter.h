@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // HangDia and HangEmbed, the adopted diameters and embedment lengths that
 // the text export reads.
@@ -18,15 +19,25 @@ namespace HangingBarChapter {
 // Designs the hanging bars and writes "PRINT07.PDT" with its figure files
 // into the print folder. Without a lifting height (吊筋 item 2 below
 // 0.001) it writes nothing (the calculate command says "計算終了" when the
-// whole report is written, with or without this chapter). Stores the block's centre
-// of gravity as 吊筋 item 4 (a change marks the case changed). Shows the
+// whole report is written, with or without this chapter). Reads the block's
+// centre of gravity as 吊筋 item 4, which the report run stores first
+// (StoreCentreOfGravity), and draws the lifting figures with it. Shows the
 // hanging-bar diameter dialog once and keeps the adopted diameters in
 // BarTables::AdoptedDiaFrontWall and AdoptedDiaCounterfort.
 //
 // Throws CalcError naming "PRINT07.PDT" and the quantity when a value the
 // design divides by is 0 (no block volume, a sling without height, a zero
 // strength or factor, a zero diameter or bond strength of a loaded bar).
-void PrintHangingBar(DesignCase& bi);
+void PrintHangingBar(const DesignCase& bi);
+
+// The block's centre of gravity (m from the toe, to 0.001) as the chapter
+// finds it: the moments of the block's parts over their volumes, summed
+// part by part; nothing when the block has no volume.
+std::optional<double> CentreOfGravity(const DesignCase& bi);
+// Stores CentreOfGravity as 吊筋 item 4 (a change marks the case changed)
+// when the chapter is written (a lifting height entered) and the block
+// has a volume; else leaves the case alone.
+void StoreCentreOfGravity(DesignCase& bi);
 
 // ---------------------------------------------------------------- the design formulas
 // Each result is rounded (RoundToUnit mode 0) as the chapter prints it. A

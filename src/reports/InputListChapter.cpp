@@ -38,7 +38,7 @@ std::string Spc(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 const char* Bool(bool value) { return value ? "True" : "False"; }
 const char* Choice(bool first, const char* a, const char* b) { return first ? a : b; }
 
-void WritePage901(DesignCase& bi) {
+void WritePage901(const DesignCase& bi) {
   Page p("VT_901.PFM", "22");
   p.Line("【設計条件１】");
   p.Line("  ◎業務名称  [" + bi.業務名称() + "]");
@@ -73,7 +73,7 @@ void WritePage901(DesignCase& bi) {
   p.Close();
 }
 
-void WritePage901_2(DesignCase& bi) {
+void WritePage901_2(const DesignCase& bi) {
   Page p("VT_901_2.PFM", "59");
   p.Line("【設計条件２】");
   if (bi.設計手法() == 0) {
@@ -156,12 +156,12 @@ using Factor = double (DesignCase::*)(std::int32_t, std::int32_t) const;
 
 // Ultimate normal, ultimate seismic and serviceability under their column
 // headings.
-std::string FactorRow(DesignCase& bi, Factor t) {
+std::string FactorRow(const DesignCase& bi, Factor t) {
   return Spc(1) + F((bi.*t)(0, 0), "######0.00") + Spc(9) + F((bi.*t)(0, 1), "######0.00") + Spc(13) +
          F((bi.*t)(1, 0), "####0.00");
 }
 
-void WriteChlorideBlock(Page& p, DesignCase& bi) {
+void WriteChlorideBlock(Page& p, const DesignCase& bi) {
   p.Line("");
   p.Line("  ◎塩化物イオン濃度の検討　　                     する");
   p.Line("   ◇鋼材腐食発生限界濃度       Clim(kg/m$U3$Z)        " + F(bi.Clim(), "###0.000"));
@@ -182,7 +182,7 @@ void WriteChlorideBlock(Page& p, DesignCase& bi) {
   p.Line("     び割れの影響を表す定数     D0(cm$U2$Z/年)         " + F(bi.D0(), "###0.000"));
 }
 
-void WriteSafetyFactors(Page& p, DesignCase& bi) {
+void WriteSafetyFactors(Page& p, const DesignCase& bi) {
   p.Line("【設計条件３】");
   p.Line("  ◎安全係数");
   p.Line("   ◇荷重係数 γm          終局(常時)   終局(地震時)     使用限界");
@@ -217,7 +217,7 @@ void WriteSafetyFactors(Page& p, DesignCase& bi) {
   p.Line("");
 }
 
-void WriteDimensions(Page& p, DesignCase& bi) {
+void WriteDimensions(Page& p, const DesignCase& bi) {
   const std::int16_t shape = bi.形状種類();
   auto line = [&](const char* label, std::int32_t item) { p.Line(label + F(bi.寸法(item), "###0.000")); };
   line("   ◇全 高 さ                       ", 1);
@@ -245,7 +245,7 @@ void WriteDimensions(Page& p, DesignCase& bi) {
   }
 }
 
-void WritePage902(DesignCase& bi) {
+void WritePage902(const DesignCase& bi) {
   const bool limitState = bi.設計手法() == 1;
   Page p("VT_902.PFM", limitState ? "65" : "20");
   if (limitState) WriteSafetyFactors(p, bi);
@@ -270,7 +270,7 @@ void WritePage902(DesignCase& bi) {
 // The rows of an earth-pressure profile: the top and bottom point of each
 // layer, an inner change point counted twice and its second level shown as
 // a ditto mark.
-void EarthPressureRows(Page& p, DesignCase& bi, std::int16_t profile, std::int32_t levelKey,
+void EarthPressureRows(Page& p, const DesignCase& bi, std::int16_t profile, std::int32_t levelKey,
                        std::int32_t intensityKey) {
   const int n = bi.土圧荷重変化点数(profile);
   for (int i = 0; i < 2 * (n - 1); ++i) {
@@ -284,7 +284,7 @@ void EarthPressureRows(Page& p, DesignCase& bi, std::int16_t profile, std::int32
   }
 }
 
-void ResidualWaterRows(Page& p, DesignCase& bi, std::int32_t levelKey, std::int32_t intensityKey) {
+void ResidualWaterRows(Page& p, const DesignCase& bi, std::int32_t levelKey, std::int32_t intensityKey) {
   for (std::int16_t i = 0; i < 2; ++i)
     p.Line(Spc(11) + F(i + 1, "0") + Spc(6) + W8(bi.荷重残留水圧(i, levelKey)) + Spc(6) +
            W8(bi.荷重残留水圧(i, intensityKey)));
@@ -292,7 +292,7 @@ void ResidualWaterRows(Page& p, DesignCase& bi, std::int32_t levelKey, std::int3
 
 // The three reaction points under one key, or under the normal and the
 // seismic key side by side.
-void ReactionRows(Page& p, DesignCase& bi, std::int32_t key, bool withSeismic) {
+void ReactionRows(Page& p, const DesignCase& bi, std::int32_t key, bool withSeismic) {
   const char* labels[] = {"           p1      ", "           p2      ", "           b       "};
   for (std::int16_t i = 0; i < 3; ++i) {
     std::string line = labels[i] + W8(bi.荷重地盤反力(i, key));
@@ -301,7 +301,7 @@ void ReactionRows(Page& p, DesignCase& bi, std::int32_t key, bool withSeismic) {
   }
 }
 
-void WritePage903(DesignCase& bi) {
+void WritePage903(const DesignCase& bi) {
   const std::int16_t pattern = bi.検討パターン();
   const char* secondCase = pattern == 1 ? "   ◇地震時" : "   ◇引き波時";
   const char* tableHead = "          No        標  高        強  度";
@@ -392,7 +392,7 @@ void PositionRows(Page& p, int count, Position position) {
   }
 }
 
-void WritePage904(DesignCase& bi) {
+void WritePage904(const DesignCase& bi) {
   const bool limitState = bi.設計手法() == 1;
   Page p("VT_904.PFM", "39");
   p.Line("");
@@ -452,7 +452,7 @@ void WritePage904(DesignCase& bi) {
 
 }  // namespace
 
-void PrintInputCheck(DesignCase& bi) {
+void PrintInputCheck(const DesignCase& bi) {
   ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT09.PDT");
   ReportFiles::OutputFile& f = file;
   ReportFiles::WriteLine(f, "入力データチェックリスト");

@@ -7,6 +7,6 @@ namespace InputListChapter {
 
 // Writes "PRINT09.PDT" and the page files it names: "VT_901.PFM",
 // "VT_901_2.PFM", "VT_902.PFM", "VT_903.PFM" and "VT_904.PFM".
-void PrintInputCheck(DesignCase& bi);
+void PrintInputCheck(const DesignCase& bi);
 
 }  // namespace InputListChapter

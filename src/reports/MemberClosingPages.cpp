@@ -45,14 +45,14 @@ struct Member {
   std::vector<Column> columns;
 };
 
-Member FrontWall(DesignCase& bi) {
+Member FrontWall(const DesignCase& bi) {
   Member m{false, {}};
   for (std::int16_t i = 0; i <= 3; ++i)
     if (bi.検討前壁(i) != Numerics::NoValue) m.columns.push_back({i, i});
   return m;
 }
 
-Member BaseSlab(DesignCase& bi) {
+Member BaseSlab(const DesignCase& bi) {
   Member m{true, {}};
   std::int16_t c = 0;
   for (std::int16_t n = 1; n <= 3; ++n) {
@@ -64,7 +64,7 @@ Member BaseSlab(DesignCase& bi) {
 
 // Every item of the check at position or section no, computed once for the
 // lines of a column.
-SectionCheckValues Values(DesignCase& bi, const Member& m, std::int16_t no) {
+SectionCheckValues Values(const DesignCase& bi, const Member& m, std::int16_t no) {
   return m.slab ? BaseSlabCheck(bi, no) : FrontWallCheck(bi, no);
 }
 
@@ -76,7 +76,7 @@ std::string SectionLine(std::int16_t c) {
 
 // The comparison of the normal-case load with the second-case load divided
 // by the factor of its case (1.5 seismic, 1 wave pull-back).
-void ComparisonPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   const bool seismic = bi.検討パターン() == 1;
   const std::string load = bi.fmt荷重();
   if (m.slab) WriteLine(f, seismic ? "$1  VT_310.PFM" : "$1  VT_313.PFM");
@@ -108,7 +108,7 @@ void ComparisonPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m
 }
 
 // The heading of the moment section and the page line of its sketch.
-void MomentHeading(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+void MomentHeading(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   const bool second = bi.検討パターン() != 0;
   WriteLine(f, "$0  2行.pfm");
   WriteLine(f, "$M1 曲げモーメント及びせん断力");
@@ -126,7 +126,7 @@ void MomentHeading(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) 
   }
 }
 
-void MomentFigure(DesignCase& bi, const Member& m) {
+void MomentFigure(const DesignCase& bi, const Member& m) {
   ReportFiles::OutputFile fig;
   const PlaneRect rect(0, 1000, 1000, 0);
   if (m.slab) {
@@ -139,7 +139,7 @@ void MomentFigure(DesignCase& bi, const Member& m) {
   fig.Close();
 }
 
-void MomentPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
+void MomentPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   const std::string load = bi.fmt荷重();
   const std::string length = bi.fmt寸法();
   const bool two = bi.NCounterfort() != 0;
@@ -168,7 +168,7 @@ void MomentPages(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m) {
   WriteLine(f, "$H");
 }
 
-void LegendFigure(DesignCase& bi, const Member& m) {
+void LegendFigure(const DesignCase& bi, const Member& m) {
   ReportFiles::OutputFile fig;
   if (m.slab) {
     fig = ReportFiles::OpenFigureFile("VT_330.PZK", "底版の設計 応力度計算（凡例）", 40, 15);
@@ -188,7 +188,7 @@ struct Bars {
 
 // The bars of column col on face (0 land side / upper face, 1 sea side /
 // lower face); the base slab's bar set is the column number.
-Bars BarsOf(DesignCase& bi, const Member& m, const Column& col, std::int16_t face) {
+Bars BarsOf(const DesignCase& bi, const Member& m, const Column& col, std::int16_t face) {
   if (m.slab) {
     const std::int16_t s = col.c;
     if (face == 0) return {bi.底盤鉄筋種別(s, 0), bi.底盤鉄筋種別(s, 1), bi.底盤鉄筋ピッチ(s)};
@@ -200,7 +200,7 @@ Bars BarsOf(DesignCase& bi, const Member& m, const Column& col, std::int16_t fac
 }
 
 // The template letter: the number of columns the page lays out.
-std::string PageLetter(DesignCase& bi, const Member& m) {
+std::string PageLetter(const DesignCase& bi, const Member& m) {
   if (m.slab) return bi.検討底盤() == 1 ? "C" : "B";
   if (bi.検討前壁(3) != Numerics::NoValue) return "D";
   if (bi.検討前壁(2) != Numerics::NoValue) return "C";
@@ -208,7 +208,7 @@ std::string PageLetter(DesignCase& bi, const Member& m) {
   return "A";
 }
 
-void StressPage(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
+void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = Session::FourthAllowRow == 1;
   WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
   if (face == 1) WriteLine(f, m.slab ? "010 《 下 側 》" : "010 《 海 側 》");
@@ -249,7 +249,7 @@ void StressPage(DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std
   }
 }
 
-void PrintChecks(DesignCase& bi, ReportFiles::OutputFile& chapter, const Member& m) {
+void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const Member& m) {
   ReportFiles::OutputFile& f = chapter;
   if (bi.検討パターン() != 0) ComparisonPages(bi, f, m);
   MomentHeading(bi, f, m);
@@ -278,8 +278,8 @@ std::string BarPairText(std::int16_t Kind1, std::int16_t Kind2) {
   return text;
 }
 
-void PrintFrontWallChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+void PrintFrontWallChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
 
-void PrintBaseSlabChecks(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+void PrintBaseSlabChecks(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
 
 }  // namespace FrontWallChapter

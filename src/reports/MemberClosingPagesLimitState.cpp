@@ -41,7 +41,7 @@ using Loads = double[9][5];
 using Bars = std::int16_t[9][3];
 using Pitches = double[9][3];
 
-using SketchFn = void (*)(DesignCase&, ReportFiles::OutputFile&, const PlanePoint&, double, double, const PlaneRect&);
+using SketchFn = void (*)(const DesignCase&, ReportFiles::OutputFile&, const PlanePoint&, double, double, const PlaneRect&);
 
 // Families of the serviceability pages of a face.
 enum class Family { kCrack, kServiceShear, kChloride, kConcrete };
@@ -87,7 +87,7 @@ struct SlabMember {
 
 std::string Circled(std::int16_t p) { return MaruNum(static_cast<std::int16_t>(p + 1)); }
 
-SlabMember FrontWall(DesignCase& bi) {
+SlabMember FrontWall(const DesignCase& bi) {
   namespace A = LimitStateFrontWall;
   const FrontWallResults& W = LastResults().frontWall;
   std::vector<std::int16_t> positions;
@@ -108,7 +108,7 @@ SlabMember FrontWall(DesignCase& bi) {
       "前壁の設計 曲げモーメント及びせん断図", 40, FrontWallSketches::DrawFrontWallMomentShear,
       W.FrontWallLoad[0], W.FrontWallLoad[1], W.MdUlt, W.VdUlt, W.MdSrv, W.VdSrv,
       W.SecB, W.SecH, W.SecDc, W.SecD, W.As, W.PRatio, W.Mud, W.BendRatio, W.BendJudge,
-      Session::CurrentCase().FrontWallBarKind1, Session::CurrentCase().FrontWallBarKind2, Session::CurrentCase().FrontWallBarPitch,
+      bi.FrontWallBarKind1, bi.FrontWallBarKind2, bi.FrontWallBarPitch,
       W.BetaD, W.BetaP, W.BetaN, W.Fvcd, W.Vcd, W.ShearRatio, W.ShearJudge,
       W.SrvAux1, W.CrackCover, W.CrackPitch, W.SrvBarDia, W.K, W.J, W.SigmaSe, W.CrackEcsd, W.CrackW,
       W.CrackCoef, W.CrackWlim, W.CrackJudge, W.CrackK2, W.CrackK3, W.WL, W.Dd, W.Cd2, W.Cd,
@@ -118,7 +118,7 @@ SlabMember FrontWall(DesignCase& bi) {
       {Family::kCrack, Family::kServiceShear, Family::kChloride, Family::kConcrete}};
 }
 
-SlabMember BaseSlab(DesignCase& bi) {
+SlabMember BaseSlab(const DesignCase& bi) {
   namespace B = LimitStateBaseSlab;
   const BaseSlabResults& S = LastResults().baseSlab;
   std::vector<std::int16_t> positions;
@@ -130,7 +130,7 @@ SlabMember BaseSlab(DesignCase& bi) {
       "底版の設計 曲げモーメント及びせん断図", 45, BaseSlabSketches::DrawBaseSlabMomentShear,
       S.PdUlt, S.PdSrv, S.MdUlt, S.VdUlt, S.MdSrv, S.VdSrv,
       S.SecB, S.SecH, S.SecDc, S.SecD, S.As, S.PRatio, S.Mud, S.BendRatio, S.BendJudge,
-      Session::CurrentCase().BaseSlabBarKind1, Session::CurrentCase().BaseSlabBarKind2, Session::CurrentCase().BaseSlabBarPitch,
+      bi.BaseSlabBarKind1, bi.BaseSlabBarKind2, bi.BaseSlabBarPitch,
       S.BetaD, S.BetaP, S.BetaN, S.Fvcd, S.Vcd, S.ShearRatio, S.ShearJudge,
       S.CrackK1, S.Cover, S.CrackPitch, S.SrvBarDia, S.K, S.J, S.SigmaSe, S.EpsCsd, S.CrackW,
       S.CrackCoef, S.CrackWlim, S.CrackJudge, S.CrackK2, S.CrackK3, S.WL, S.Dd, S.ChlorideCd,
@@ -143,7 +143,7 @@ SlabMember BaseSlab(DesignCase& bi) {
 
 // ------------------------------------------------------------------ section forces
 
-void ForceFigure(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+void ForceFigure(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
   const bool sd = bi.SdGsw() != 0;
   std::string page = m.stem;
   if (bi.NCounterfort() == 0) page += sd ? "C" : "";
@@ -158,7 +158,7 @@ void ForceFigure(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m
 }
 
 // The blocks of one limit state: ultimate (both cases) or serviceability.
-void ForceBlocks(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, bool ultimate) {
+void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, bool ultimate) {
   const bool sd = bi.SdGsw() != 0;
   const bool two = bi.NCounterfort() != 0;
   WriteLine(f, "$0  LG_221.PFM");
@@ -213,7 +213,7 @@ void ForceBlocks(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m
 
 // ------------------------------------------------------------------ preamble
 
-void Preamble(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
+void Preamble(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
   WriteLine(f, "$M1 部材の検討");
   WriteLine(f, "$1  0行.pfm");
   WriteLine(f, "$0  LG_230A.PFM     LG_230A.PZK");
@@ -241,7 +241,7 @@ void Preamble(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m) {
 
 const char* CaseLine(std::int16_t c) { return c == 0 ? "99  常  時" : "99  地震時"; }
 
-void BendingPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
     WriteLine(f, CaseLine(c));
@@ -267,7 +267,7 @@ void BendingPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& 
   }
 }
 
-void ShearCapacityPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_245" + m.letter + ".PFM");
@@ -291,7 +291,7 @@ void ShearCapacityPages(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMe
 
 // ------------------------------------------------------------------ serviceability pages
 
-void CrackPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void CrackPage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   WriteLine(f, "$1  LG_242.PFM");
   WriteLine(f, "$0  LG_243" + m.letter + (NewerCrackFormula(bi) ? "2" : "") + ".PFM");
   for (std::int16_t p : m.positions) {
@@ -303,7 +303,7 @@ void CrackPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, 
   }
 }
 
-void ServiceShearPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void ServiceShearPage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.SdGsw() != 1) return;
   WriteLine(f, "$0  LG_247" + m.letter + ".PFM");
   for (std::int16_t p : m.positions) {
@@ -316,7 +316,7 @@ void ServiceShearPage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMemb
   }
 }
 
-void ChloridePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void ChloridePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.示方Sw() != 1) return;
   // The front wall asks for each face on its own; the base slab writes both
   // faces as soon as one of them has a concentration.
@@ -333,7 +333,7 @@ void ChloridePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& 
   }
 }
 
-void ConcretePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
+void ConcretePage(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   if (bi.K2007Sw() != 1) return;
   static const char* const kLabels[4] = {"断 面 ①", "断 面 ②", "断 面 ③", "断 面 ④"};
   WriteLine(f, "$0  LG_253.PFM");
@@ -345,7 +345,7 @@ void ConcretePage(DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& 
   }
 }
 
-void PrintChecks(DesignCase& bi, ReportFiles::OutputFile& chapter, const SlabMember& m) {
+void PrintChecks(const DesignCase& bi, ReportFiles::OutputFile& chapter, const SlabMember& m) {
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$M1 設計断面力");
   ForceFigure(bi, f, m);
@@ -382,7 +382,7 @@ void JudgeLine(ReportFiles::OutputFile& f, int key, const std::string& judge, bo
   else WriteLine(f, Key2(key) + judge);
 }
 
-void CrackLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const CrackRows& r, bool indent) {
+void CrackLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const CrackRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Md);
   PrintValueLine(f, k + 1, "    #0.00  ", r.k1);
   PrintValueLine(f, k + 2, "     #0.0  ", r.cover);
@@ -402,7 +402,7 @@ void CrackLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const CrackRo
   PrintValueLine(f, k + 16, "   #0.000  ", CrackCoefficient(bi, r.k3));
 }
 
-void ServiceShearLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
+void ServiceShearLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const ServiceShearRows& r, bool indent) {
   PrintValueLine(f, k, "####0.000  ", r.Vd);
   PrintValueLine(f, k + 1, "####0.000  ", r.betaD);
   PrintValueLine(f, k + 2, "####0.000  ", r.betaP);
@@ -414,7 +414,7 @@ void ServiceShearLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const 
   JudgeLine(f, k + 9, r.judge, indent);
 }
 
-void ChlorideLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const ChlorideRows& r, bool indent) {
+void ChlorideLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const ChlorideRows& r, bool indent) {
   PrintValueLine(f, k, "      ###  ", bi.T_());
   PrintValueLine(f, k + 1, "  ##0.000  ", bi.D0());
   PrintValueLine(f, k + 15, "  ##0.000  ", r.C0);
@@ -435,7 +435,7 @@ void ChlorideLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const Chlo
   JudgeLine(f, k + 18, r.judge, indent);
 }
 
-void ConcreteLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const std::string& label, const ConcreteRows& r) {
+void ConcreteLines(const DesignCase& bi, ReportFiles::OutputFile& f, int k, const std::string& label, const ConcreteRows& r) {
   if (!label.empty()) WriteLine(f, Key2(k + 9) + label);
   PrintValueLine(f, k, "####0.000  ", r.M);
   PrintValueLine(f, k + 1, "  ##0.000  ", r.K);
@@ -448,7 +448,7 @@ void ConcreteLines(DesignCase& bi, ReportFiles::OutputFile& f, int k, const std:
   PrintJudgeLine(f, k + 8, r.judge);
 }
 
-void MaterialLines(DesignCase& bi, ReportFiles::OutputFile& f) {
+void MaterialLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
   PrintValueLine(f, 0, "##0.0", bi.Fyk1());
   PrintValueLine(f, 1, "0.00", bi.GmS(0, 0));
   PrintValueLine(f, 11, "0.00", bi.GmS(0, 1));
@@ -461,20 +461,20 @@ void MaterialLines(DesignCase& bi, ReportFiles::OutputFile& f) {
   PrintValueLine(f, 15, "#0.0", LastResults().materials.Fcd[1]);
 }
 
-void CrackLimitLines(DesignCase& bi, ReportFiles::OutputFile& f) {
+void CrackLimitLines(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_230Wlim表.pfm");
   PrintValueLine(f, 0, "#0.0000", bi.Wlim(0));
   PrintValueLine(f, 1, "#0.0000", bi.Wlim(1));
 }
 
-bool NewerCrackFormula(DesignCase& bi) {
+bool NewerCrackFormula(const DesignCase& bi) {
   return bi.示方Sw() != 0 || bi.K2007Sw() != 0;
 }
 
-double CrackCoefficient(DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
+double CrackCoefficient(const DesignCase& bi, double Stored) { return NewerCrackFormula(bi) ? Stored : 0.0; }
 
-void PrintFrontWallChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
+void PrintFrontWallChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, FrontWall(bi)); }
 
-void PrintBaseSlabChecksG(DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
+void PrintBaseSlabChecksG(const DesignCase& bi, ReportFiles::OutputFile& ChapterFile) { PrintChecks(bi, ChapterFile, BaseSlab(bi)); }
 
 }  // namespace FrontWallChapterLimitState

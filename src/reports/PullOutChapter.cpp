@@ -41,7 +41,7 @@ std::string Sign(double sigmaSa, double sigmaS, double area, double tension) {
 
 }  // namespace
 
-void PrintPullOut(DesignCase& bi) {
+void PrintPullOut(const DesignCase& bi) {
   ReportFiles::OutputFile chapter = ReportFiles::OpenChapter(bi, "PRINT06.PDT", "抜け出しの検討", "抜け出しに対する検討");
   ReportFiles::OutputFile& f = chapter;
   WriteLine(f, "$0  VT_602.PFM");

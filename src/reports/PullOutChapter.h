@@ -7,6 +7,6 @@ class DesignCase;
 namespace PullOutChapter {
 
 // Writes "PRINT06.PDT".
-void PrintPullOut(DesignCase& bi);
+void PrintPullOut(const DesignCase& bi);
 
 }  // namespace PullOutChapter

@@ -19,7 +19,7 @@ using ReportFiles::Key2;
 using ReportFiles::PrintValueLine;
 using ReportFiles::WriteLine;
 
-void PrintPullOutG(DesignCase& bi) {
+void PrintPullOutG(const DesignCase& bi) {
   namespace D = LimitStateCounterfort;
   // The member factor of the capacity as the engine took it: the seismic
   // one only with SwGb.
@@ -37,8 +37,8 @@ void PrintPullOutG(DesignCase& bi) {
       PrintValueLine(f, r, "####0.000 ", LastResults().counterforts.PullOutP[k][j]);
       PrintValueLine(f, r + 1, "####0.000 ", LastResults().counterforts.PullOutB[k][j]);
       PrintValueLine(f, r + 2, "####0.000 ", LastResults().counterforts.PullOutTd[k][j]);
-      WriteLine(f, Key2(r + 3) + BarTables::RebarItem(Session::CurrentCase().JointBarKind[k], 0).Text() + " ");
-      PrintValueLine(f, r + 4, "########0 ", Session::CurrentCase().JointBarPitch[k]);
+      WriteLine(f, Key2(r + 3) + BarTables::RebarItem(bi.JointBarKind[k], 0).Text() + " ");
+      PrintValueLine(f, r + 4, "########0 ", bi.JointBarPitch[k]);
       PrintValueLine(f, r + 5, "########0 ", 2);
       PrintValueLine(f, r + 6, "########0 ", LastResults().counterforts.PullOutBarCount[k]);
       PrintValueLine(f, r + 7, "#####0.00 ", LastResults().counterforts.PullOutAs[k][j]);

@@ -7,6 +7,6 @@ class DesignCase;
 namespace PullOutChapterLimitState {
 
 // Writes "PRINT06G.PDT".
-void PrintPullOutG(DesignCase& bi);
+void PrintPullOutG(const DesignCase& bi);
 
 }  // namespace PullOutChapterLimitState

@@ -64,7 +64,7 @@ struct Dimensions {
   double Lc, Hc, Lh, Bh, Hb, Rh;
 };
 
-Dimensions ReadDimensions(DesignCase& bi) {
+Dimensions ReadDimensions(const DesignCase& bi) {
   Dimensions d{};
   d.shape = bi.形状種類();
   d.B = bi.寸法(0);
@@ -261,7 +261,7 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
 
 }  // namespace
 
-void PrintQuantities(DesignCase& bi) {
+void PrintQuantities(const DesignCase& bi) {
   if (bi.形状種類() == 2) return;
   ReportFiles::OutputFile file = ReportFiles::OpenOutput("PRINT08.PDT");
   ReportFiles::OutputFile& f = file;

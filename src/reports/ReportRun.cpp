@@ -42,7 +42,9 @@ struct Chapter {
   // The chapter's print description file: named in a failure that names
   // no file of its own.
   const char* file;
-  void (*write)(DesignCase& bi);
+  void (*write)(const DesignCase& bi);
+  // What the run stores in the case for the chapter to read, before it.
+  void (*prepare)(DesignCase& bi) = nullptr;
 };
 
 const char* const kClearStep = "印刷ファイルの削除";
@@ -67,10 +69,12 @@ std::vector<Chapter> ChapterOrder(const DesignCase& bi) {
     order.push_back({"第3章 底版の設計", "PRINT03.PDT", BaseSlabChapter::PrintBaseSlab});
     if (withFooting)
       order.push_back({"第4章 フーチングの設計", "PRINT04.PDT", FootingChapter::PrintFooting});
-    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT", CounterfortChapter::PrintCounterfort});
+    order.push_back({"第5章 扶壁の設計", "PRINT05.PDT",
+                     [](const DesignCase& bi) { CounterfortChapter::PrintCounterfort(bi); }});
     order.push_back({"第6章 抜け出しの検討", "PRINT06.PDT", PullOutChapter::PrintPullOut});
   }
-  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar});
+  order.push_back({"第7章 吊り鉄筋の設計", "PRINT07.PDT", HangingBarChapter::PrintHangingBar,
+                   HangingBarChapter::StoreCentreOfGravity});
   order.push_back({"第8章 数量計算", "PRINT08.PDT", QuantitiesChapter::PrintQuantities});
   order.push_back({"第9章 入力データチェックリスト", "PRINT09.PDT", InputListChapter::PrintInputCheck});
   return order;
@@ -161,8 +165,7 @@ std::string Failure::Message() const {
   return text + "原因: " + cause;
 }
 
-std::optional<Failure> WriteReport() {
-  DesignCase& bi = Session::CurrentCase();
+std::optional<Failure> WriteReport(DesignCase& bi) {
   LastReport().reset();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
@@ -176,7 +179,7 @@ std::optional<Failure> WriteReport() {
   } catch (...) {
     return Describe(kClearStep, "");
   }
-  if (bi.設計手法() != 0 && Session::CurrentCase().ResultsValid == 0) {
+  if (bi.設計手法() != 0 && bi.ResultsValid == 0) {
     // The counterfort trace is written as soon as the engine is done, also
     // when a step after its own failed (EngineRun::RunAll).
     bool ran = false;
@@ -200,6 +203,7 @@ std::optional<Failure> WriteReport() {
   }
   for (const Chapter& chapter : ChapterOrder(bi)) {
     try {
+      if (chapter.prepare) chapter.prepare(bi);
       chapter.write(bi);
     } catch (...) {
       return Describe(chapter.step, chapter.file);
@@ -219,7 +223,7 @@ std::optional<Failure> WriteReport() {
   // The report is its chapters (also those that wrote nothing this time:
   // one that appears later is not this report's) and every figure the run
   // wrote.
-  WrittenReport written{Session::PrintFolder, ChapterFiles(), {}};
+  WrittenReport written{Session::PrintFolder, ChapterFiles(bi), {}};
   for (std::string& name : ReportFiles::MadeInRun()) {
     const bool chapter = std::any_of(written.files.begin(), written.files.end(),
                                      [&](const std::string& c) { return TextFile::EqualsNoCase(c, name); });
@@ -230,9 +234,9 @@ std::optional<Failure> WriteReport() {
   return std::nullopt;
 }
 
-std::vector<std::string> ChapterFiles() {
+std::vector<std::string> ChapterFiles(const DesignCase& bi) {
   std::vector<std::string> files;
-  for (const Chapter& chapter : ChapterOrder(Session::CurrentCase())) files.emplace_back(chapter.file);
+  for (const Chapter& chapter : ChapterOrder(bi)) files.emplace_back(chapter.file);
   return files;
 }
 

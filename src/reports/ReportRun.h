@@ -27,7 +27,7 @@ struct Failure {
   std::string Message() const;
 };
 
-// Writes the report of the design case into the print folder (looked at
+// Writes the report of the design case bi into the print folder (looked at
 // again and opened once for the whole run, Session::OpenPrintFolder, by the
 // clearing: every file goes into that folder, ReportFiles::LetterCaseCleanup; a
 // print folder that was renamed or replaced while the run wrote fails it
@@ -36,19 +36,21 @@ struct Failure {
 // engine runs first when the case's ResultsValid is 0, which becomes -1
 // when the run completes. The chapters follow:
 // 1; 2 to 6 of the chosen method (4 only for shape types 0 and 1); 7, 8
-// and 9. Last, PrintFileFlag is set.
+// and 9, each given the case to read. Before chapter 7 the run stores the
+// block's centre of gravity in the case
+// (HangingBarChapter::StoreCentreOfGravity). Last, PrintFileFlag is set.
 //
 // Any error of the engine or of a chapter ends the run at once: the files
-// written so far stay, PrintFileFlag stays clear, the case is not changed,
-// and the failure is handed back. Returns nothing when the report was
-// written.
-std::optional<Failure> WriteReport();
+// written so far stay, PrintFileFlag stays clear, the case is not changed
+// (but for that centre of gravity), and the failure is handed back.
+// Returns nothing when the report was written.
+std::optional<Failure> WriteReport(DesignCase& bi);
 
 // The print description files of the chapters WriteReport writes for the
-// case as it stands, in the order they are written (a chapter may still
+// case bi as it stands, in the order they are written (a chapter may still
 // write nothing: chapter 7 without hanging bars, chapter 8 for shape type
 // 2).
-std::vector<std::string> ChapterFiles();
+std::vector<std::string> ChapterFiles(const DesignCase& bi);
 
 // Whether the files of the last report WriteReport wrote, its chapter
 // files and its figure files, are still the files it wrote, in the print
@@ -84,15 +86,15 @@ struct Outcome {
 
 // The report run a calculation ends with: WriteReport, or one a test puts
 // in its place.
-using Writer = std::function<std::optional<Failure>()>;
+using Writer = std::function<std::optional<Failure>(DesignCase&)>;
 
-// The calculate command below the window, on the design case as the pages
-// left it: the input check with messages (a refusal ends it); the entered
+// The calculate command below the window, on the design case bi as the
+// pages left it: the input check with messages (a refusal ends it); the entered
 // check positions moved up over the blank ones with their bars
 // (DesignCase::MoveUpFrontWallPositions); nothing more while the report in
 // the print folder is current (PrintFileFlag and ReportInPlace); else the
 // report run. The window copies the pages into the case before and back
 // after, and shows the refused input or the failure.
-Outcome Calculate(const Writer& write = WriteReport);
+Outcome Calculate(DesignCase& bi, const Writer& write = WriteReport);
 
 }  // namespace ReportRun

@@ -41,9 +41,9 @@ class CalculateCommandTest : public MainWindowFixture {
     MainWindowFixture::SetUp();
     ValidCase(Bi());
     DataToForm(Pages());
-    W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi) -> std::optional<ReportRun::Failure> {
       ++runs;
-      Bi().SetPrintFileFlag();
+      bi.SetPrintFileFlag();
       return std::nullopt;
     };
   }
@@ -256,7 +256,7 @@ TEST_F(CalculateCommandTest, ANameTheReportCannotPrintIsSaidOnce) {
 }
 
 TEST_F(CalculateCommandTest, AnErrorOfTheRunIsShownOnceAndTheCaseIsKept) {
-  W().ReportRun = [] { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
+  W().ReportRun = [](DesignCase&) { return std::optional<ReportRun::Failure>({"第3章 底版の設計", "PRINT03.PDT", "底版 Ｍ が数でない"}); };
   W().mnuCalRun->trigger();
   ASSERT_EQ(Messages(), std::vector<std::string>{
                             "計算・帳票作成を中断しました。\n\n第3章 底版の設計\nファイル: PRINT03.PDT\n原因: 底版 Ｍ が数でない"});

@@ -137,7 +137,7 @@ TEST_F(CaseDataCheck, EightPointsAndBothSectionCountsAreCalculated) {
         Block().Set荷重土圧(i, intensityKey, 30.0);
       }
       Session::CurrentCase().ResultsValid = 0;
-      const ReportRun::Outcome o = ReportRun::Calculate();
+      const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
       EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written);
       EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();
       EXPECT_TRUE(platform->ui.Texts().empty()) << platform->ui.Texts().front();

@@ -223,9 +223,9 @@ class CaseRange : public ReportFixture {
   // The calculate command; texts_ are the messages of its check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate([&] {
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), [&](DesignCase& bi) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport();
+      return ReportRun::WriteReport(bi);
     });
     texts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

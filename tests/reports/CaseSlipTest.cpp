@@ -88,9 +88,9 @@ class CaseSlip : public ReportFixture {
   // written. Texts() are the messages of the check.
   bool Calculate() {
     std::optional<std::vector<std::string>> beforeRun;
-    const ReportRun::Outcome o = ReportRun::Calculate([&] {
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase(), [&](DesignCase& bi) {
       beforeRun = platform->ui.Texts();
-      return ReportRun::WriteReport();
+      return ReportRun::WriteReport(bi);
     });
     checkTexts_ = beforeRun ? *beforeRun : platform->ui.Texts();
     EXPECT_FALSE(o.failure.has_value()) << o.failure->Message();

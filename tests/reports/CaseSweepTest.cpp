@@ -231,7 +231,7 @@ class CaseSweep : public ReportFixture {
       std::filesystem::remove_all(e.path());
     ReportRun::Reset();
     Session::CurrentCase().ResultsValid = 0;
-    if (ReportRun::WriteReport().has_value()) return std::nullopt;
+    if (ReportRun::WriteReport(Session::CurrentCase()).has_value()) return std::nullopt;
     return Report();
   }
   bool Passes() {

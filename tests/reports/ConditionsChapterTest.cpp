@@ -164,7 +164,7 @@ TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod)
 
 TEST_F(ConditionsChapterTest, EndMarkGeneralDrawingAndStampLine) {
   MakeValidCase();
-  ASSERT_FALSE(ReportRun::WriteReport().has_value());
+  ASSERT_FALSE(ReportRun::WriteReport(Session::CurrentCase()).has_value());
   const auto lines = Lines("PRINT01.PDT");
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[0], "設計条件");

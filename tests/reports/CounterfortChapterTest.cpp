@@ -30,9 +30,16 @@ class CounterfortChapterTest : public CounterfortFixture {
     }
   }
   std::vector<std::string> Write() {
-    CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+    forces_ = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
     return Lines("PRINT05.PDT");
   }
+  // The section forces the chapter last found, case c, section s (0 Ｃ,
+  // 1 Ｂ, 2 Ａ).
+  double Shear(std::int16_t c, std::int16_t s) const { return forces_.shear[c][s]; }
+  double Moment(std::int16_t c, std::int16_t s) const { return forces_.moment[c][s]; }
+
+ private:
+  CounterfortGridForces::CounterfortGridForces forces_;
 };
 
 // One face row: the page line, the number (or "Ｐ"), formula, force, arm
@@ -105,15 +112,15 @@ TEST_F(CounterfortChapterTest, WholeCaseLineByLine) {
        "085      0.01"});
   ExpectLines(Write(), e);
 
-  // The stored forces are the chapter's sums; the second case is cleared.
+  // The chapter's forces are its sums; the second case reads 0.
   DesignCase& bi = Block();
   const double S[3] = {9.0, 83.25, 272.25};
   const double M[3] = {1.8, 48.825, 251.285};
   for (std::int16_t s = 0; s <= 2; ++s) {
-    EXPECT_NEAR(bi.扶壁せん断(0, s), S[s], 1e-9) << s;
-    EXPECT_NEAR(bi.扶壁モーメント(0, s), M[s], 1e-9) << s;
-    EXPECT_EQ(bi.扶壁せん断(1, s), 0.0);
-    EXPECT_EQ(bi.扶壁モーメント(1, s), 0.0);
+    EXPECT_NEAR(Shear(0, s), S[s], 1e-9) << s;
+    EXPECT_NEAR(Moment(0, s), M[s], 1e-9) << s;
+    EXPECT_EQ(Shear(1, s), 0.0);
+    EXPECT_EQ(Moment(1, s), 0.0);
   }
 
   ChapterTest::ExpectFigureHeads({
@@ -155,7 +162,8 @@ double Sum(const std::vector<double>& v) {
   return s;
 }
 
-// Marks every stored force, so that a section the chapter leaves alone shows.
+// Marks every force the case holds for the result grid, so that one the
+// chapter took from the case would show.
 void Poison() {
   for (std::int16_t c = 0; c <= 1; ++c)
     for (std::int16_t s = 0; s <= 2; ++s) {
@@ -189,8 +197,8 @@ TEST_F(CounterfortChapterTest, SeismicCaseWithDynamicWater) {
   const auto a = std::find(second.begin(), second.end(), "$0  VT_513.PFM");
   ASSERT_NE(a, second.end());
   EXPECT_EQ(*(a - 5), "001 Ｐdw");
-  EXPECT_NEAR(bi.扶壁せん断(1, 0), 17.83, 1e-9);
-  EXPECT_NEAR(bi.扶壁モーメント(1, 0), 3.739, 1e-9);
+  EXPECT_NEAR(Shear(1, 0), 17.83, 1e-9);
+  EXPECT_NEAR(Moment(1, 0), 3.739, 1e-9);
 
   const std::vector<std::string> comparison = Between(lines, "$1  VT_520.PFM", "$M1 扶壁の有効高さ");
   ASSERT_GE(comparison.size(), 20u);
@@ -219,7 +227,7 @@ TEST_F(CounterfortChapterTest, PullBackComparisonOfSectionAOnly) {
   EXPECT_EQ(comparison[3], "001  Ａ断面");
   EXPECT_EQ(comparison[6].substr(4), comparison[7].substr(4)) << "M1r = M1";
   EXPECT_EQ(comparison[8], "$0  VT_522.PFM");
-  EXPECT_NEAR(bi.扶壁モーメント(1, 2), std::stod(comparison[6].substr(4)), 0.0005);
+  EXPECT_NEAR(Moment(1, 2), std::stod(comparison[6].substr(4)), 0.0005);
 }
 
 // Face rows: a concentrated force is "Ｐ" and takes no number; twelve faces
@@ -262,10 +270,10 @@ TEST_F(CounterfortChapterTest, SectionPassedAtTheEndOfTheList) {
   ExpectLines(After(lines, "000 Ｂ ", 9),
               {"001  272.250", "003  251.325", "002    0.923", "005    0.923", "006  251.287", "$0  VT_513.PFM",
                "001  272.250", "002  251.287", "$H"});
-  EXPECT_NEAR(bi.扶壁せん断(0, 1), 272.25, 1e-9);
-  EXPECT_NEAR(bi.扶壁モーメント(0, 1), 251.325, 1e-9);
-  EXPECT_NEAR(bi.扶壁モーメント(0, 2), 251.287, 1e-9);
-  EXPECT_EQ(bi.扶壁せん断(0, 0), 0.0) << "no section Ｃ: cleared";
+  EXPECT_NEAR(Shear(0, 1), 272.25, 1e-9);
+  EXPECT_NEAR(Moment(0, 1), 251.325, 1e-9);
+  EXPECT_NEAR(Moment(0, 2), 251.287, 1e-9);
+  EXPECT_EQ(Shear(0, 0), 0.0) << "no section Ｃ: cleared";
 }
 
 // Ｃ entered without Ｂ (the chapter run on its own, before the calculate
@@ -279,7 +287,7 @@ TEST_F(CounterfortChapterTest, SectionCAloneCarriesItsMomentDownToA) {
   bi.SetFGaiSw(1);
   const std::vector<std::string> lines = Write();
   ExpectLines(After(lines, "000 Ｃ ", 5), {"001    9.000", "003    1.800", "002    0.200", "005    3.200", "006   28.800"});
-  const double chapterMoment = bi.扶壁モーメント(0, 2);
+  const double chapterMoment = Moment(0, 2);
   CounterfortGridForces::CompCounterfortForces(Session::CurrentCase());
   EXPECT_NEAR(chapterMoment, bi.扶壁モーメント(0, 2), 0.001);
 }
@@ -307,8 +315,8 @@ TEST_F(CounterfortChapterTest, ShorterListAfterALongerOne) {
   ASSERT_GT(FaceForces(cases[0]).size(), FaceForces(cases[1]).size());
   for (std::int16_t j = 0; j <= 1; ++j) {
     EXPECT_EQ(std::count(cases[j].begin(), cases[j].end(), "000 Ｂ "), 1) << j;
-    EXPECT_NEAR(bi.扶壁せん断(j, 1), Sum(FaceForces(cases[j])), 1e-6) << j;
-    EXPECT_NEAR(bi.扶壁せん断(j, 2), Sum(FaceForces(cases[j])), 1e-6) << j;
+    EXPECT_NEAR(Shear(j, 1), Sum(FaceForces(cases[j])), 1e-6) << j;
+    EXPECT_NEAR(Shear(j, 2), Sum(FaceForces(cases[j])), 1e-6) << j;
   }
 }
 
@@ -330,7 +338,7 @@ TEST_F(CounterfortChapterTest, MoreThanThirtyOneFaces) {
   const std::vector<std::string> second = Between(lines, "$1  VT_502.PFM      VT_502b.PZK", "$H");
   const std::vector<double> forces = FaceForces(second);
   ASSERT_GT(forces.size(), 31u);
-  EXPECT_NEAR(bi.扶壁せん断(1, 2), Sum(forces), 1e-6);
+  EXPECT_NEAR(Shear(1, 2), Sum(forces), 1e-6);
   EXPECT_EQ(std::count(second.begin(), second.end(), "000 Ｃ "), 1);
   EXPECT_EQ(std::count(second.begin(), second.end(), "000 Ｂ "), 1);
   EXPECT_EQ(std::count(second.begin(), second.end(), "$0  VT_513.PFM"), 1);
@@ -350,8 +358,8 @@ TEST_F(CounterfortChapterTest, EmptyFaceListStillWritesSectionA) {
   const std::vector<std::string> lines = Write();
   ExpectLines(Between(lines, "$0  VT_510.PFM", "$M1 扶壁の有効高さ"),
               {"$0  VT_510.PFM", "$0  VT_513.PFM", "001    0.000", "002    0.000", "$H"});
-  EXPECT_EQ(bi.扶壁せん断(0, 2), 0.0);
-  EXPECT_EQ(bi.扶壁モーメント(0, 2), 0.0);
+  EXPECT_EQ(Shear(0, 2), 0.0);
+  EXPECT_EQ(Moment(0, 2), 0.0);
 }
 
 }  // namespace

@@ -82,11 +82,11 @@ class HangingBarChapterTest : public ReportFixture {
     Block().Set吊筋(3, 3.0);
   }
   Lines_ Run() {
-    const auto failure = ReportRun::WriteReport();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
     EXPECT_FALSE(failure.has_value()) << failure->Message();
     return Lines("PRINT07.PDT");
   }
-  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(); }
+  std::optional<ReportRun::Failure> RunFailing() { return ReportRun::WriteReport(Session::CurrentCase()); }
   // A freshly started program in the same folders, the dialog records
   // cleared.
   void Fresh() {
@@ -332,7 +332,7 @@ TEST_F(HangingBarChapterTest, WithoutALiftingHeightThereIsNoChapter) {
     Block().Set吊筋(2, r.h1);
     Block().Set吊筋(4, 9.999);
     changes.TakeReference(Block());
-    const auto failure = ReportRun::WriteReport();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
     EXPECT_EQ(std::filesystem::exists(PrintPath("PRINT07.PDT")), r.chapter);
     // Chapters 8 and 9 follow either way.
@@ -560,6 +560,7 @@ TEST_F(HangingBarChapterTest, ADivisionByZeroIsACalculationErrorRaisedBeforeIt) 
     Block().Set吊筋(4, 9.999);
     HangingBarChapter::HangDia[0] = 42;
     try {
+      HangingBarChapter::StoreCentreOfGravity(Block());
       HangingBarChapter::PrintHangingBar(Session::CurrentCase());
       ADD_FAILURE() << "no error";
     } catch (const CalcError& e) {

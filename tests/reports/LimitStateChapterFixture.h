@@ -35,7 +35,7 @@ class LimitStateChapters : public ReportFixture {
     bi.SetClim(1.2);
   }
   // Writes a chapter and reads its file back.
-  std::vector<std::string> Write(void (*chapter)(DesignCase&), const std::string& file) {
+  std::vector<std::string> Write(void (*chapter)(const DesignCase&), const std::string& file) {
     chapter(Session::CurrentCase());
     return ChapterTest::Lines(file);
   }

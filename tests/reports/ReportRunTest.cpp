@@ -31,7 +31,7 @@ class ReportRunTest : public ReportFixture {
     std::ofstream(PrintPath(name)) << "old\r\n";
   }
   void RunOk() {
-    const auto failure = ReportRun::WriteReport();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
     ASSERT_FALSE(failure.has_value()) << failure->Message();
   }
 };
@@ -60,7 +60,7 @@ TEST_F(ReportRunTest, ChaptersInReportOrderForEachMethodAndShape) {
     SCOPED_TRACE(testing::Message() << "method " << r.method << " shape " << r.shape);
     Block().Set設計手法(r.method);
     Block().Set形状種類(r.shape);
-    EXPECT_EQ(ReportRun::ChapterFiles(), r.files);
+    EXPECT_EQ(ReportRun::ChapterFiles(Session::CurrentCase()), r.files);
   }
 }
 
@@ -176,7 +176,7 @@ TEST_F(ReportRunTest, AnExistingPrintFileMeetsOneRuleInAndOutsideARun) {
       MakeValidCase({0, 0, 1, 0});
       bool written = true;
       if (inRun) {
-        const auto failure = ReportRun::WriteReport();
+        const auto failure = ReportRun::WriteReport(Session::CurrentCase());
         written = !failure.has_value();
         if (failure) {
           EXPECT_EQ(failure->step, "第1章 設計条件");
@@ -285,7 +285,7 @@ TEST_F(ReportRunTest, AFailingChapterNamesItselfItsFileAndTheCause) {
   // A folder where the general drawing should go: it cannot be created,
   // also not for a test running as root.
   std::filesystem::create_directories(PrintPath("VT_108.PZK"));
-  const auto failure = ReportRun::WriteReport();
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第1章 設計条件");
   EXPECT_EQ(failure->file, "VT_108.PZK");
@@ -314,7 +314,7 @@ TEST_F(ReportRunTest, ANumberThatCannotBeWrittenEndsTheRunInItsChapter) {
   // chapter is the first to meet it (no hanging bar either).
   Block().Set寸法(0, 1e308);
   Block().Set吊筋(2, 0);
-  const auto failure = ReportRun::WriteReport();
+  const auto failure = ReportRun::WriteReport(Session::CurrentCase());
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->step, "第2章 前壁の設計");
   EXPECT_EQ(failure->file, "PRINT02.PDT");
@@ -380,7 +380,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
     ASSERT_EQ(Block().DataCheck(true), 0);
     ASSERT_TRUE(Block().有効());
     if (r.afterCheck) r.spoil();
-    const auto failure = ReportRun::WriteReport();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->step, r.step);
     EXPECT_EQ(failure->file, r.file);
@@ -481,7 +481,7 @@ TEST_F(ReportRunTest, APrintFolderSwappedDuringTheDiameterDialogReceivesNothing)
     platform->ui.whileHangingBarDialog = [&] {
       swapped = Colleague::Rename(print, moved) && (link ? Colleague::MakeLink(cases, print) : Colleague::MakeFolder(print));
     };
-    const auto failure = ReportRun::WriteReport();
+    const auto failure = ReportRun::WriteReport(Session::CurrentCase());
     platform->ui.whileHangingBarDialog = nullptr;
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(failure.has_value());

@@ -76,9 +76,9 @@ TEST_F(WholeCaseShape1Chapters, Footing) {
 }
 
 TEST_F(WholeCaseShape1Chapters, Counterfort) {
-  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
-  ExpectCounterfortForces();
+  ExpectCounterfortForces(forces);
   ExpectCounterfortFigures();
 }
 

@@ -103,7 +103,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // Eleven faces per case between the levels 0.5, -0.5 (Ｃ), -1.0 (where
 // the residual water begins), -2.0 (Ｂ) and -3.0 (Ａ, the slab top):
 // earth-pressure triangles and residual water from 0 at -1.0 to 10 at
-// -3.0. The stored forces are the hand sums of the faces with the
+// -3.0. The chapter's forces are the hand sums of the faces with the
 // chapter's roundings (arm and moment of every face to 0.001, M' = (y +
 // e) S), the seismic ones with the dynamic water down to each section
 // (7/12 kh γw √H y^1.5 over B / 2 = 2.3 m, arm 0.4 y). The seismic case governs
@@ -111,7 +111,7 @@ TEST_F(WholeCaseShape2, BaseSlabChapterWithTwoSections) {
 // over 1.5; the depths are taken at right angles to the inclined wall,
 // 100 cos 11.310° (3.0 - 0.2 z).
 TEST_F(WholeCaseShape2, CounterfortChapterTest) {
-  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), Worked("shape2_PRINT05.txt"));
 
   // Ｃ, Ｂ, Ａ of the normal and of the seismic case.
@@ -120,14 +120,14 @@ TEST_F(WholeCaseShape2, CounterfortChapterTest) {
   DesignCase& bi = Block();
   for (std::int16_t j = 0; j <= 1; ++j) {
     for (std::int16_t s = 0; s <= 2; ++s) {
-      EXPECT_NEAR(bi.扶壁せん断(j, s), S[j][s], 1e-9) << j << "/" << s;
-      EXPECT_NEAR(bi.扶壁モーメント(j, s), M[j][s], 1e-9) << j << "/" << s;
+      EXPECT_NEAR(forces.shear[j][s], S[j][s], 1e-9) << j << "/" << s;
+      EXPECT_NEAR(forces.moment[j][s], M[j][s], 1e-9) << j << "/" << s;
     }
   }
   // The stress pages check exactly those forces: M1 / 1.5 and S1 / 1.5.
   for (std::int16_t i = 0; i <= 2; ++i) {
-    EXPECT_NEAR(CounterfortCheckItem(bi, i, 1), HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
-    EXPECT_NEAR(CounterfortCheckItem(bi, i, 2), HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    EXPECT_NEAR(CounterfortCheckItem(bi, forces, i, 1), HandLines::R(M[1][2 - i] / 1.5, 0.001), 1e-9) << i;
+    EXPECT_NEAR(CounterfortCheckItem(bi, forces, i, 2), HandLines::R(S[1][2 - i] / 1.5, 0.001), 1e-9) << i;
   }
   ChapterTest::ExpectFigureHeads({
       {"VT_502a.PZK", "扶壁の設計 設計荷重 常時", "40 21"},

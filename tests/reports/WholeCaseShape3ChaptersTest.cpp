@@ -87,9 +87,9 @@ TEST_F(WholeCaseShape3Chapters, BaseSlab) {
 // The counterfort stands on the slab as under shape type 1, 1.1 m behind
 // the front face: the same faces, sums and sections.
 TEST_F(WholeCaseShape3Chapters, Counterfort) {
-  CounterfortChapter::PrintCounterfort(Session::CurrentCase());
+  const auto forces = CounterfortChapter::PrintCounterfort(Session::CurrentCase());
   ExpectLines(Lines("PRINT05.PDT"), CounterfortLines());
-  ExpectCounterfortForces();
+  ExpectCounterfortForces(forces);
   ExpectCounterfortFigures();
 }
 

@@ -172,19 +172,19 @@ class WholeCaseShapeFixture : public WholeCaseFixture {
     });
   }
 
-  // Chapter 5 stored exactly the hand sums, and the stress check of every
+  // Chapter 5 found exactly the hand sums, and the stress check of every
   // section works with the governing pair of them.
-  static void ExpectCounterfortForces() {
+  static void ExpectCounterfortForces(const CounterfortGridForces::CounterfortGridForces& forces) {
     DesignCase& bi = Block();
     for (std::int16_t c = 0; c <= 1; ++c) {
       for (std::int16_t s = 0; s <= 2; ++s) {
-        EXPECT_NEAR(bi.扶壁せん断(c, s), kStored[c][s].shear, 1e-9) << c << "/" << s;
-        EXPECT_NEAR(bi.扶壁モーメント(c, s), kStored[c][s].moment, 1e-9) << c << "/" << s;
+        EXPECT_NEAR(forces.shear[c][s], kStored[c][s].shear, 1e-9) << c << "/" << s;
+        EXPECT_NEAR(forces.moment[c][s], kStored[c][s].moment, 1e-9) << c << "/" << s;
       }
     }
     for (std::int16_t no = 0; no <= 2; ++no) {
-      EXPECT_NEAR(CounterfortCheckItem(bi, no, 1), kChecked[no].moment, 1e-9) << no;
-      EXPECT_NEAR(CounterfortCheckItem(bi, no, 2), kChecked[no].shear, 1e-9) << no;
+      EXPECT_NEAR(CounterfortCheckItem(bi, forces, no, 1), kChecked[no].moment, 1e-9) << no;
+      EXPECT_NEAR(CounterfortCheckItem(bi, forces, no, 2), kChecked[no].shear, 1e-9) << no;
       EXPECT_NEAR(kChecked[no].moment, kStored[1][2 - no].moment / 1.5, 0.0005) << no;
       EXPECT_NEAR(kChecked[no].shear, kStored[1][2 - no].shear / 1.5, 0.0005) << no;
     }

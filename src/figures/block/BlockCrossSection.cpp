@@ -44,7 +44,7 @@ std::string Label(double value, const std::string& mask) { return FormatFixed(va
 
 // The overall height on the sea side, the rows above the top and below the
 // underside, the slab thickness and the counterfort's land-side height.
-void MainDimensions(FigureWriter& g, DesignCase& bi) {
+void MainDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   const PlanePoint toeBottom{0, 0};
   const PlanePoint wallTopFront{bi.寸法(7), bi.寸法(1)};
@@ -77,7 +77,7 @@ void MainDimensions(FigureWriter& g, DesignCase& bi) {
 }
 
 // The footing column on the sea side and the haunch thickness twice.
-void DetailDimensions(FigureWriter& g, DesignCase& bi) {
+void DetailDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   if (bi.形状種類() != 3) {
     const PlanePoint toeBottom{0, 0}, toeTop{0, bi.寸法(8)};
@@ -101,7 +101,7 @@ void DetailDimensions(FigureWriter& g, DesignCase& bi) {
 // thickness and the height ranges (Ａ) to (Ｃ) between the top of the slab,
 // the check levels and the top, each range marked beside the front face;
 // then the one counterfort overlay the flag word asks for.
-void CounterfortSectionMarks(FigureWriter& g, DesignCase& bi, std::int32_t DrawFlags) {
+void CounterfortSectionMarks(FigureWriter& g, const DesignCase& bi, std::int32_t DrawFlags) {
   const std::string m = bi.fmt寸法2();
   const double topY = bi.寸法(1);
   const double slabY = bi.寸法(2);
@@ -139,7 +139,7 @@ void CounterfortSectionMarks(FigureWriter& g, DesignCase& bi, std::int32_t DrawF
 
 // The footing chapter: thickness and haunch left of the toe, the footing
 // length and the rest of the base below, the whole base further down.
-void FootingDimensions(FigureWriter& g, DesignCase& bi, const Section& s) {
+void FootingDimensions(FigureWriter& g, const DesignCase& bi, const Section& s) {
   const std::string m = bi.fmt寸法2();
   g.MeasureH(s.ToeBottom(), s.ToeTop(), -100, Label(bi.寸法(8), m), 2, kNone, 70);
   g.MeasureH(s.WallFoot(), s.ToeTop(), -100, Label(bi.寸法(9), m), 6, kNone, 70);
@@ -152,7 +152,7 @@ void FootingDimensions(FigureWriter& g, DesignCase& bi, const Section& s) {
 
 // The base-slab chapter: crown, surcharge, crown and fill elevations, the
 // residual water level, the backfill layers and the check positions.
-void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s, const SlabLayerLoads* slabLayers) {
+void BaseSlabOverlay(FigureWriter& g, const DesignCase& bi, const Section& s, const SlabLayerLoads* slabLayers) {
   const double crownH = bi.形状標高(0) - bi.据付高();
   const double fillH = bi.形状標高(1) - bi.据付高();
   const double waterH = bi.潮位(2) - bi.据付高();
@@ -213,7 +213,7 @@ void BaseSlabOverlay(FigureWriter& g, DesignCase& bi, const Section& s, const Sl
 
 // The lifting arrangement: the hole, the slings from the lifting points to
 // the hook, their dimensions and the lifting angles.
-void HangingBars(FigureWriter& g, DesignCase& bi, const Section& s) {
+void HangingBars(FigureWriter& g, const DesignCase& bi, const Section& s) {
   const PlanePoint front{bi.吊筋(5), bi.吊筋(8)};
   const PlanePoint hook{bi.吊筋(4), bi.吊筋(7)};
   const PlanePoint rear{bi.吊筋(6), bi.吊筋(9)};
@@ -241,7 +241,7 @@ void HangingBars(FigureWriter& g, DesignCase& bi, const Section& s) {
 
 }  // namespace
 
-double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;

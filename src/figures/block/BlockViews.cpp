@@ -35,7 +35,7 @@ void SetUpView(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& 
 
 // Heights on the left end, the overall width and the chain of widths that
 // places the counterforts, above the top edge.
-void FrontDimensions(FigureWriter& g, DesignCase& bi) {
+void FrontDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string mask = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
   const double B = bi.寸法(0), H = bi.寸法(1);
@@ -86,7 +86,7 @@ struct PlanFrame {
   double y0 = 0, yB = 0, yC = 0, yU = 0, yD = 0;
 };
 
-void PlanOutline(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
+void PlanOutline(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const PlanePoint corner[4] = {{f.x0, f.y0}, {f.x0, f.yB}, {f.xL, f.yB}, {f.xL, f.y0}};
   for (int i = 0; i < 4; ++i) g.LineD(corner[i], corner[(i + 1) % 4], 0, 5);
   g.LineD(PlanePoint{f.xF, f.yB}, PlanePoint{f.xF, f.y0}, 0, 4);
@@ -134,7 +134,7 @@ void PlanOutline(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
 }
 
 // The block dimensions of the general drawing.
-void PlanDimensions(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
+void PlanDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const std::string mask = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, mask); };
   const double B = bi.寸法(0), Tf = bi.寸法(12), Sh = bi.寸法(13);
@@ -184,7 +184,7 @@ void PlanDimensions(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
 
 // The dimensions of the counterfort chapter: the width, the front-wall
 // thickness t' and the counterfort thicknesses.
-void PlanCounterfortDimensions(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
+void PlanCounterfortDimensions(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const std::string mask = bi.fmt寸法2();
   g.MeasureH(PlanePoint{f.x0, f.y0}, PlanePoint{f.x0, f.yB}, -200, FormatFixed(bi.寸法(0), mask), 2, kNone, 70);
   const double xF = f.x0 + bi.寸法(7);
@@ -209,7 +209,7 @@ void PlanCounterfortDimensions(FigureWriter& g, DesignCase& bi, const PlanFrame&
 
 // The hanging bars joined to the centre of gravity, and the dimensions
 // that place them.
-void PlanHangingBars(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
+void PlanHangingBars(FigureWriter& g, const DesignCase& bi, const PlanFrame& f) {
   const double yC = f.yC;
   PlanePoint p[7];
   p[2].xy(bi.吊筋(4), yC);
@@ -261,7 +261,7 @@ void PlanHangingBars(FigureWriter& g, DesignCase& bi, const PlanFrame& f) {
 
 }  // namespace
 
-double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                        const PlaneRect& DataRect, std::int32_t AdjustType, std::int32_t DrawFlags,
                        const SlabLayerLoads* slabLayers) {
   if (bi.形状種類() == 2)
@@ -270,7 +270,7 @@ double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const Plane
   return DrawSectionViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, DataRect, AdjustType, DrawFlags, slabLayers);
 }
 
-void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                    std::int32_t AdjustType, std::int32_t DrawFlags) {
   if (bi.形状種類() == 2)
     InclinedBlockViews::DrawFrontViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
@@ -278,7 +278,7 @@ void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoin
     DrawFrontViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                   std::int32_t AdjustType, std::int32_t DrawFlags) {
   if (bi.形状種類() == 2)
     InclinedBlockViews::DrawPlanViewInclined(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
@@ -286,7 +286,7 @@ void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint
     DrawPlanViewVertical(bi, Out, Origin, FrameWidth, FrameHeight, AdjustType, DrawFlags);
 }
 
-void DrawFrontViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
   FigureWriter g;
   const double H = bi.寸法(1), B = bi.寸法(0);
@@ -342,7 +342,7 @@ void DrawFrontViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const P
   FrontDimensions(g, bi);
 }
 
-void DrawPlanViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
   FigureWriter g;
   SetUpView(g, Out, Origin, FrameWidth, FrameHeight, AdjustType, bi.寸法(0), bi.寸法(3));

@@ -28,14 +28,14 @@ extern double DrawScale;
 // depth (寸法 item 3). slabLayers: the base slab's loads from above as the
 // chapter worked them out, whose heel entry dimensions the backfill layers
 // under flag 0x0100 (none: no layer dimensions).
-double DrawSectionView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+double DrawSectionView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                        double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                        std::int32_t DrawFlags, const SlabLayerLoads* slabLayers = nullptr);
 // The front view; its data window is (0, H, B, 0).
-void DrawFrontView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawFrontView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                    double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 // The plan view; its data window is (0, B, depth, 0).
-void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawPlanView(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                   double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // The views of the shape types 0, 1 and 3, which the dispatchers call.
@@ -48,12 +48,12 @@ void DrawPlanView(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint
 // residual water level. Front and plan flags: 0x0002 the centre line and
 // the dimension lines; plan only: 0x2000 the counterfort dimensions,
 // 0x0800 the hanging-bar positions.
-double DrawSectionViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+double DrawSectionViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
-void DrawFrontViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawFrontViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
-void DrawPlanViewVertical(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawPlanViewVertical(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.

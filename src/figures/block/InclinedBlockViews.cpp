@@ -40,7 +40,7 @@ void SetUp(FigureWriter& g, ReportFiles::OutputFile& Out, const PlanePoint& Orig
 // The main dimensions: heights on the sea side, lengths below and above,
 // the slab thickness on the land side, the haunch, and the wall thickness
 // and haunch square to the inclined face with their texts.
-void SectionDimensions(FigureWriter& g, DesignCase& bi) {
+void SectionDimensions(FigureWriter& g, const DesignCase& bi) {
   const std::string m = bi.fmt寸法2();
   const auto label = [&](double v) { return FormatFixed(v, m); };
   const auto q = [&](std::int32_t item) { return bi.寸法2(item); };
@@ -65,7 +65,7 @@ void SectionDimensions(FigureWriter& g, DesignCase& bi) {
 
 // The base-slab chapter: crown, surcharge, crown elevation, water level,
 // backfill layers, heights at the back end and the check positions.
-void SectionBaseSlab(FigureWriter& g, DesignCase& bi, const SlabLayerLoads* slabLayers) {
+void SectionBaseSlab(FigureWriter& g, const DesignCase& bi, const SlabLayerLoads* slabLayers) {
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5), Lz = bi.寸法(10);
   const double Hc = bi.形状標高(0) - bi.据付高();
   const double Hw = bi.潮位(2) - bi.据付高();
@@ -133,7 +133,7 @@ void SectionBaseSlab(FigureWriter& g, DesignCase& bi, const SlabLayerLoads* slab
 
 // The lifting arrangement: one front-wall-side bar, the lifting point and
 // one counterfort-side bar, their dimensions and the lifting angles.
-void SectionHangingBars(FigureWriter& g, DesignCase& bi, double H, double L) {
+void SectionHangingBars(FigureWriter& g, const DesignCase& bi, double H, double L) {
   const std::string m = bi.fmt寸法2(), w = bi.fmt寸法();
   const double Ha = bi.寸法(11);
   const PlanePoint F{bi.吊筋(5), bi.吊筋(8)};
@@ -159,12 +159,12 @@ void SectionHangingBars(FigureWriter& g, DesignCase& bi, double H, double L) {
 
 }  // namespace
 
-double FrontFaceTilt(DesignCase& bi) {
+double FrontFaceTilt(const DesignCase& bi) {
   const double rise = bi.寸法(1) - bi.寸法(11);
   return rise == 0 ? 0.0 : std::atan(bi.寸法(10) / rise);
 }
 
-void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                            std::int32_t AdjustType, std::int32_t DrawFlags) {
   FigureWriter g;
   SetUp(g, Out, Origin, FrameWidth, FrameHeight, 0, bi.寸法(1), bi.寸法(0), 0, AdjustType);
@@ -209,7 +209,7 @@ void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const P
   g.MeasureW(PlanePoint{B - X1, H}, PlanePoint{B - X1 - Sh, H}, 100, label(bi.寸法(13)), 8, kNone, 70);
 }
 
-double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+double DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags, const SlabLayerLoads* slabLayers) {
   FigureWriter g;
@@ -250,7 +250,7 @@ double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, con
   return g.GraphX(bi.寸法(3));
 }
 
-void DrawPlanViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
+void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth, double FrameHeight,
                           std::int32_t AdjustType, std::int32_t DrawFlags) {
   FigureWriter g;
   const double B = bi.寸法(0), L = bi.寸法(3);

@@ -23,21 +23,21 @@ extern double DrawScale;
 // The inclination of the inclined part of the front face from the
 // vertical, atan(Lz / (H - Ha)) in radians; 0 for a front face without an
 // inclined part (H = Ha).
-double FrontFaceTilt(DesignCase& bi);
+double FrontFaceTilt(const DesignCase& bi);
 
 // The cross-section; flags 0x0002 the main dimensions, 0x1000 the residual
 // water level, 0x0004 and 0x0008 the elevations, 0x0100 the base-slab
 // overlay, 0x0400 the weight pieces, 0x0800 the hanging bars. Returns the
 // drawn width of the block's depth in figure units.
-double DrawSectionViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+double DrawSectionViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                                double FrameHeight, const PlaneRect& DataRect, std::int32_t AdjustType,
                                std::int32_t DrawFlags, const SlabLayerLoads* slabLayers);
 // The front view; flag 0x0002 the centre line and the dimension lines.
-void DrawFrontViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawFrontViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                            double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 // The plan view; flag 0x0002 the centre line and the dimension lines,
 // 0x0800 the hanging bars.
-void DrawPlanViewInclined(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
+void DrawPlanViewInclined(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& Origin, double FrameWidth,
                           double FrameHeight, std::int32_t AdjustType, std::int32_t DrawFlags);
 
 // Back to the state of a freshly started program.

@@ -49,7 +49,7 @@ void LevelLine(FigureWriter& graph, const Slot& slot, double edgeX, double h, co
 
 }  // namespace
 
-void DrawResidualWaterLevel(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const std::int16_t s = graph.FontSize();
   Slot slot = LevelSlot(graph, edgeX, side, clearance);
   PlanePoint p;
@@ -62,13 +62,13 @@ void DrawResidualWaterLevel(DesignCase& bi, FigureWriter& graph, double edgeX, s
     FigureSymbols::DrawWaterMark(graph.Output(), PlanePoint{slot.left - s / 2.0, p.y}, 1);
 }
 
-void DrawLevelMarks(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   LevelLine(graph, slot, edgeX, 0, FormatFixed(bi.据付高(), bi.fmt標高()));
   LevelLine(graph, slot, edgeX, bi.寸法(1), FormatFixed(bi.据付高() + bi.寸法(1), bi.fmt標高()));
 }
 
-void DrawLevelText(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
+void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance) {
   const Slot slot = LevelSlot(graph, edgeX, side, clearance);
   for (std::int16_t i = 0; i <= 3; ++i) {
     LevelLine(graph, slot, edgeX, bi.寸法(2) + bi.検討前壁(i),

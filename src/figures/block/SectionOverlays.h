@@ -26,12 +26,12 @@ namespace SectionOverlays {
 // followed by "RWL" underlined on it, and the water-level mark half a text
 // size beyond its outer end. The mark is written only when the graph
 // writes (not for the compute-only output).
-void DrawResidualWaterLevel(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+void DrawResidualWaterLevel(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The elevations of the underside and of the top of the block.
-void DrawLevelMarks(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+void DrawLevelMarks(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The elevations of the four check positions of the front wall, entered or
 // not (a blank position stands on the top of the base slab).
-void DrawLevelText(DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
+void DrawLevelText(const DesignCase& bi, FigureWriter& graph, double edgeX, std::int32_t side, std::int16_t clearance);
 // The surcharge on the ground line p1 (left) to p2: a band 100 figure units
 // high and arrows 70 long every 50 figure units, from 25 inside its left
 // end up to 25 inside its right end.

@@ -27,7 +27,7 @@ PlanePoint Mean(std::initializer_list<PlanePoint> points) {
 // circled number at its label point, one without is passed over.
 class PieceNumbers {
  public:
-  PieceNumbers(FigureWriter& g, DesignCase& bi) : g_(g), bi_(bi) {}
+  PieceNumbers(FigureWriter& g, const DesignCase& bi) : g_(g), bi_(bi) {}
 
   void Piece(std::int16_t part, const PlanePoint& at, std::int32_t anchor) {
     if (!(bi_.comp重心(part, 1).Number() > 0)) return;
@@ -37,13 +37,13 @@ class PieceNumbers {
 
  private:
   FigureWriter& g_;
-  DesignCase& bi_;
+  const DesignCase& bi_;
   std::int16_t n_ = 1;
 };
 
 }  // namespace
 
-void DrawCgPartsSection(DesignCase& bi, FigureWriter& graph) {
+void DrawCgPartsSection(const DesignCase& bi, FigureWriter& graph) {
   const double xF = bi.寸法(7);
   const double xW = bi.寸法(7) + bi.寸法(5);
   const double xE = bi.寸法(3);
@@ -84,7 +84,7 @@ void DrawCgPartsSection(DesignCase& bi, FigureWriter& graph) {
   }
 }
 
-void DrawCgPartsInclined(DesignCase& bi, FigureWriter& graph) {
+void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph) {
   const double theta = InclinedBlockViews::FrontFaceTilt(bi);
   const double H = bi.寸法(1), Tt = bi.寸法(2), L = bi.寸法(3), Tz = bi.寸法(5);
   const double Lz = bi.寸法(10), Ha = bi.寸法(11), Sh = bi.寸法(13);

@@ -17,9 +17,9 @@ class DesignCase;
 namespace WeightPieces {
 
 // Shape types 0, 1 and 3: six dividing lines and the pieces 1 to 11.
-void DrawCgPartsSection(DesignCase& bi, FigureWriter& graph);
+void DrawCgPartsSection(const DesignCase& bi, FigureWriter& graph);
 // Shape type 2: six or eight dividing lines, eleven dimension lines of the
 // slanting and stepped lengths, and the pieces 1 to 14.
-void DrawCgPartsInclined(DesignCase& bi, FigureWriter& graph);
+void DrawCgPartsInclined(const DesignCase& bi, FigureWriter& graph);
 
 }  // namespace WeightPieces

@@ -34,7 +34,7 @@ struct Sections {
   double x[4] = {};
   std::int16_t count = 2;  // sections drawn after the toe: 2 or 3
 
-  explicit Sections(DesignCase& bi) {
+  explicit Sections(const DesignCase& bi) {
     for (std::int16_t k = 0; k <= 3; ++k) x[k] = bi.comp底盤位置(k);
     count = bi.検討底盤() == 0 ? 2 : 3;
   }
@@ -45,10 +45,10 @@ struct Sections {
 
 // The engine's position of the heel end: 1 with two check sections, 2 with
 // three.
-std::int16_t HeelPosition(DesignCase& bi) { return bi.検討底盤() == 0 ? 1 : 2; }
+std::int16_t HeelPosition(const DesignCase& bi) { return bi.検討底盤() == 0 ? 1 : 2; }
 
 // A reaction is triangular when its heel-end intensity is not entered.
-bool Triangular(DesignCase& bi, std::int32_t Key) {
+bool Triangular(const DesignCase& bi, std::int32_t Key) {
   return bi.荷重地盤反力(1, Key) <= Numerics::NoValue;
 }
 
@@ -114,7 +114,7 @@ void AxisArrow(FigureWriter& g, const PlanePoint& at, double v, const std::strin
 // The ground reaction of both methods; label(i, r) gives the text of the
 // i-th label.
 template <typename LabelText>
-void DrawReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                   double FrameHeight, const PlaneRect& DataRect, std::int32_t Key, std::int16_t size,
                   LabelText label) {
   FigureWriter g;
@@ -148,7 +148,7 @@ void DrawReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint
 // The uplift of both methods from the intensity q and the start a; u(x) the
 // uplift at x, label(i, u) the text of the i-th label.
 template <typename Uplift, typename LabelText>
-void DrawUpliftTriangle(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawUpliftTriangle(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect, double q, double a, Uplift u,
                         LabelText label) {
   FigureWriter g;
@@ -181,7 +181,7 @@ void RaiseTop(PlaneRect& DataRect, double largestDownward) {
 // drawn upward from a base line as -V; the window is first raised to the
 // largest downward load. With a prefix the labels read "D1 " and so on.
 template <typename Load>
-void DrawDownwardLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawDownwardLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, PlaneRect& DataRect, Load V, bool numbered) {
   FigureWriter g;
   g.SetOutput(Out);
@@ -210,7 +210,7 @@ void DrawDownwardLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlaneP
 // from the start of the check to the heel, its peak at the heel or at the
 // start, and an arrow 100 long onto the base line at each section, from
 // below or from above, labelled with the engine's value there.
-void DrawCheckTriangle(FigureWriter& g, DesignCase& bi, double intensity, bool peakAtHeel,
+void DrawCheckTriangle(FigureWriter& g, const DesignCase& bi, double intensity, bool peakAtHeel,
                        bool fromBelow, const char* prefix, const double (*values)[3],
                        std::int16_t CaseIndex) {
   const Sections s(bi);
@@ -231,13 +231,13 @@ void DrawCheckTriangle(FigureWriter& g, DesignCase& bi, double intensity, bool p
 
 namespace BaseSlabLoadDiagrams {
 
-void DrawBaseSlabReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const PlaneRect& DataRect, std::int32_t Key) {
   DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 70,
                [](std::int16_t i, double r) { return "P" + Number(i + 1) + "=" + Field(r, kLoadMask); });
 }
 
-void DrawBaseSlabReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key) {
   DrawReaction(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, Key, 60,
                [Key](std::int16_t i, double r) {
@@ -248,21 +248,21 @@ void DrawBaseSlabReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const P
                });
 }
 
-void DrawBaseSlabUplift(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
   DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力(0),
                      bi.荷重揚圧力(1), [&bi](double x) { return bi.揚圧力(x); },
                      [](std::int16_t i, double u) { return "Y" + Number(i) + "=" + Field(u, kLoadMask); });
 }
 
-void DrawBaseSlabUpliftG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/) {
   DrawUpliftTriangle(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, bi.荷重揚圧力G(0),
                      bi.荷重揚圧力G(1), [&bi](double x) { return bi.揚圧力G(x); },
                      [](std::int16_t i, double u) { return "Pu" + Number(i) + "=" + Field(-u, kLoadMask); });
 }
 
-void DrawBaseSlabSurcharge(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabSurcharge(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   g.SetOutput(Out);
@@ -286,7 +286,7 @@ void DrawBaseSlabSurcharge(DesignCase& bi, ReportFiles::OutputFile& Out, const P
   }
 }
 
-void DrawBaseSlabCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -314,7 +314,7 @@ void DrawBaseSlabCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, cons
   }
 }
 
-void DrawBaseSlabDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t LimitState) {
   FigureWriter g;
@@ -346,19 +346,19 @@ void DrawBaseSlabDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const
   }
 }
 
-void DrawBaseSlabLoadDG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadDG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers) {
   DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [&slabLayers](std::int16_t p) { return slabLayers.DeadLoad[p][0]; }, true);
 }
 
-void DrawBaseSlabLoadTableG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadTableG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, PlaneRect& DataRect, std::int16_t CaseIndex) {
   DrawDownwardLoad(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect,
                    [CaseIndex](std::int16_t p) { return LastResults().baseSlab.Surcharge[p][CaseIndex]; }, false);
 }
 
-void DrawBaseSlabLoadListG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadListG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int16_t /*CaseIndex*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -376,7 +376,7 @@ void DrawBaseSlabLoadListG(DesignCase& bi, ReportFiles::OutputFile& Out, const P
   }
 }
 
-void DrawBaseSlabFrictionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabFrictionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t /*Key*/,
                       std::int16_t CaseIndex) {
   FigureWriter g;
@@ -385,7 +385,7 @@ void DrawBaseSlabFrictionG(DesignCase& bi, ReportFiles::OutputFile& Out, const P
   DrawCheckTriangle(g, bi, F, false, true, "Df", LastResults().baseSlab.Friction, CaseIndex);
 }
 
-void DrawBaseSlabBackPressureG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabBackPressureG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, PlaneRect& DataRect, std::int32_t /*Key*/,
                           std::int16_t CaseIndex) {
   FigureWriter g;

@@ -19,58 +19,58 @@ struct SlabLayerLoads;
 namespace BaseSlabLoadDiagrams {
 
 // Ground reaction of load-case key Key (16, 32 or 64), allowable stress.
-void DrawBaseSlabReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Downward load on the slab ("q"), allowable stress. Moves DataRect (its
 // top and bottom).
-void DrawBaseSlabSurcharge(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabSurcharge(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
 
 // Uplift under the slab ("Y"), allowable stress.
-void DrawBaseSlabUplift(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Net load on the slab ("P"), allowable stress.
-void DrawBaseSlabCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Dead load D, limit state. Moves DataRect (its top and bottom).
-void DrawBaseSlabLoadDG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadDG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, PlaneRect& DataRect, const SlabLayerLoads& slabLayers);
 
 // Ground reaction, limit state.
-void DrawBaseSlabReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Surcharge on the slab of case CaseIndex (0 to 2), limit state (GnBaseSlab 0).
 // Moves DataRect (its top and bottom).
-void DrawBaseSlabLoadTableG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadTableG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, PlaneRect& DataRect, std::int16_t CaseIndex);
 
 // Hydrostatic pressure under the slab, limit state (GnBaseSlab not 0);
 // CaseIndex is not read.
-void DrawBaseSlabLoadListG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabLoadListG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int16_t CaseIndex);
 
 // Load Dv of the earth pressure behind the slab, limit state. Moves
 // DataRect (its top and bottom).
-void DrawBaseSlabBackPressureG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabBackPressureG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, PlaneRect& DataRect, std::int32_t Key,
                           std::int16_t CaseIndex);
 
 // Friction load Df between slab and front wall, limit state.
-void DrawBaseSlabFrictionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabFrictionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
                       std::int16_t CaseIndex);
 
 // Uplift "Pu", limit state.
-void DrawBaseSlabUpliftG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Design loads of the slab, LimitState 0 ultimate (Pd), 1 serviceability
 // (Ps), limit state.
-void DrawBaseSlabDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t LimitState);
 

@@ -39,7 +39,7 @@ constexpr const char* kNegative = "曲げモーメントＭ＜０の場合";
 
 namespace BaseSlabSketches {
 
-void DrawBaseSlabMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -66,7 +66,7 @@ void DrawBaseSlabMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const
   }
 }
 
-void DrawBaseSlabSectionLegend(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabSectionLegend(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const PlaneRect& DataRect) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);

@@ -18,12 +18,12 @@ namespace BaseSlabSketches {
 
 // The bending-moment and shear sketch of the base slab, labelled "a=" and
 // "L=".
-void DrawBaseSlabMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect);
 
 // The legend of the base-slab stress calculation, for a positive and a
 // negative bending moment.
-void DrawBaseSlabSectionLegend(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawBaseSlabSectionLegend(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const PlaneRect& DataRect);
 
 }  // namespace BaseSlabSketches

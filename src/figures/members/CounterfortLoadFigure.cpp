@@ -27,7 +27,7 @@ std::string VarText(double value, std::string_view mask) { return FormatVar(valu
 
 namespace CounterfortLoadFigure {
 
-void DrawCounterfortLoads(DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
+void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadNo) {
   const std::int32_t key = faces.key;
   const std::int16_t pattern = bi.検討パターン();

@@ -22,7 +22,7 @@ namespace CounterfortLoadFigure {
 // figure (figure units); DataRect is its data window (x the load intensity
 // in kN/m2, y the level above the installation level in m). It neither
 // opens nor closes the file.
-void DrawCounterfortLoads(DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
+void DrawCounterfortLoads(const DesignCase& bi, ReportFiles::OutputFile& Out, const CounterfortLoads::CaseFaces& faces, const PlanePoint& OffsetPoint,
                   double FrameWidth, double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadNo);
 
 }  // namespace CounterfortLoadFigure

@@ -37,7 +37,7 @@ double Chain(FigureWriter& g, PlanePoint from, PlanePoint to, std::int16_t offse
 
 }  // namespace
 
-void DrawCounterfortFlangeWidthB1(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawCounterfortFlangeWidthB1(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const PlaneRect& DataRect) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -48,7 +48,7 @@ void DrawCounterfortFlangeWidthB1(DesignCase& bi, ReportFiles::OutputFile& Out, 
   Chain(g, {200, 140}, {1000, 140}, -200, Centimetres("L\"=", bi.寸法(16) - bi.寸法(12)));
 }
 
-void DrawCounterfortFlangeWidthBw(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawCounterfortFlangeWidthBw(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const PlaneRect& DataRect) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);

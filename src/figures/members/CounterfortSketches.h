@@ -17,11 +17,11 @@ class DesignCase;
 namespace CounterfortSketches {
 
 // Flange width of two counterforts with a slab on one side ("b1=").
-void DrawCounterfortFlangeWidthB1(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawCounterfortFlangeWidthB1(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const PlaneRect& DataRect);
 
 // Flange width with a slab on both sides ("bw").
-void DrawCounterfortFlangeWidthBw(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawCounterfortFlangeWidthBw(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const PlaneRect& DataRect);
 
 // The legend of the counterfort T-section (t, d, d', h, b, bw).

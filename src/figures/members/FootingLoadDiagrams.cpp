@@ -30,7 +30,7 @@ PlanePoint At(const FigureWriter& g, double x, double y) {
 }
 
 // The positions of the allowable-stress diagrams: tip, root, land-side end.
-void Positions(DesignCase& bi, double (&x)[3]) {
+void Positions(const DesignCase& bi, double (&x)[3]) {
   for (std::int16_t i = 0; i < 3; ++i) x[i] = bi.compフーチング位置(i);
 }
 
@@ -46,7 +46,7 @@ void Trapezoid(FigureWriter& g, double x0, double v0, double x1, double v1) {
 // edge at each of the three positions. name(i) heads the label of
 // position i.
 template <typename Name>
-void Reaction(DesignCase& bi, FigureWriter& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
+void Reaction(const DesignCase& bi, FigureWriter& g, std::int32_t Key, std::int16_t widthOffset, std::int16_t textSize, Name name) {
   double x[3];
   Positions(bi, x);
   const double a = bi.荷重地盤反力(2, Key);
@@ -73,7 +73,7 @@ void Reaction(DesignCase& bi, FigureWriter& g, std::int32_t Key, std::int16_t wi
 // at the top edge at the tip and at the root. label(i, U) is the text of
 // position i with the uplift U there.
 template <typename Label>
-void Uplift(DesignCase& bi, FigureWriter& g, double u0, double u1, LoadAt uplift, Label label) {
+void Uplift(const DesignCase& bi, FigureWriter& g, double u0, double u1, LoadAt uplift, Label label) {
   double x[3];
   Positions(bi, x);
   const PlanePoint triangle[3] = {{u1, 0}, {x[2], 0}, {u1, std::fabs(u0)}};
@@ -118,14 +118,14 @@ using FigureLabels::Number;
 
 // ------------------------------------------------------------ allowable stress
 
-void DrawFootingReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                      const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
   Reaction(bi, g, Key, 50, 70, [](int i) { return "P" + Number(i + 1) + "="; });
 }
 
-void DrawFootingSelfWeight(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingSelfWeight(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                        PlaneRect& DataRect, std::int32_t /*Key*/) {
   double x[3];
   Positions(bi, x);
@@ -138,7 +138,7 @@ void DrawFootingSelfWeight(DesignCase& bi, ReportFiles::OutputFile& Out, const P
       [&](int i) { return "q" + Number(i + 1) + "=" + FormatFixed(bi.フーチング自重(ends[i]), kLoadMask); });
 }
 
-void DrawFootingUplift(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                    const PlaneRect& DataRect, std::int32_t /*Key*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -146,7 +146,7 @@ void DrawFootingUplift(DesignCase& bi, ReportFiles::OutputFile& Out, const Plane
          [](int i, double U) { return "Y" + Number(i + 1) + "=" + FormatFixed(U, kLoadMask); });
 }
 
-void DrawFootingCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                          const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -178,7 +178,7 @@ void DrawFootingLoadDG(ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoi
       [](int i) { return "D" + Number(i + 1) + " " + FormatFixed(LastResults().footing.LoadSelf[i], kLoadMask); });
 }
 
-void DrawFootingReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                       const PlaneRect& DataRect, std::int32_t Key) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -192,7 +192,7 @@ void DrawFootingReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const Pl
   });
 }
 
-void DrawFootingUpliftG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                     const PlaneRect& DataRect, std::int32_t /*Key*/) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -202,7 +202,7 @@ void DrawFootingUpliftG(DesignCase& bi, ReportFiles::OutputFile& Out, const Plan
          [](int i, double U) { return "Pu" + Number(i + 1) + "=" + FormatFixed(0.0 - U, kLoadMask); });
 }
 
-void DrawFootingDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const PlaneRect& DataRect, std::int32_t /*Key*/, std::int16_t CaseIndex, std::int16_t Mode) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);

@@ -17,20 +17,20 @@ class DesignCase;
 namespace FootingLoadDiagrams {
 
 // Ground reaction of load-case key Key, allowable stress.
-void DrawFootingReaction(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingReaction(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                      double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Self weight of the footing ("q"), allowable stress. Slides DataRect
 // before use and leaves it slid.
-void DrawFootingSelfWeight(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingSelfWeight(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                        double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
 
 // Negative uplift ("Y"), allowable stress.
-void DrawFootingUplift(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingUplift(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                    double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Combined load on the footing ("P"), allowable stress.
-void DrawFootingCombinedLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingCombinedLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                          double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Load D of the footing, limit state. Slides DataRect before use and
@@ -39,16 +39,16 @@ void DrawFootingLoadDG(ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoi
                    double FrameHeight, PlaneRect& DataRect, std::int32_t Key);
 
 // Ground reaction ("Do", "R'"), limit state.
-void DrawFootingReactionG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingReactionG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                       double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Uplift "Pu", limit state.
-void DrawFootingUpliftG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingUpliftG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                     double FrameHeight, const PlaneRect& DataRect, std::int32_t Key);
 
 // Design load of case CaseIndex, Mode 0 ultimate ("Pd"), 1 serviceability
 // ("Ps"), limit state.
-void DrawFootingDesignLoadG(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingDesignLoadG(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect, std::int32_t Key,
                         std::int16_t CaseIndex, std::int16_t Mode);
 

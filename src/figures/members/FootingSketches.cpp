@@ -17,7 +17,7 @@ constexpr double kNone = Numerics::NoValue;
 // The sketch lives in a fixed space: x from the free end (0) to the wall
 // face (1000), y up; the footing bottom at 500, the load trapezoid below
 // it and the dimension lines below that.
-void DrawFootingMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                         const PlaneRect& DataRect, std::int16_t LabelSet) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);
@@ -52,7 +52,7 @@ void DrawFootingMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const 
 
 // A cut through the footing at the front wall: free end at x 400, the
 // wall's faces at 900 and 1100, the bottom at y 100 and the bar at 150.
-void DrawFootingSectionLegend(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
+void DrawFootingSectionLegend(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth, double FrameHeight,
                           const PlaneRect& DataRect) {
   FigureWriter g;
   MemberFrame::SetUp(g, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect);

@@ -17,11 +17,11 @@ namespace FootingSketches {
 
 // The moment and shear sketch of the footing; LabelSet 0 labels the load
 // points p4 to p6 (allowable stress), any other value p1 to p3.
-void DrawFootingMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect, std::int16_t LabelSet);
 
 // The legend of the footing stress calculation (d, d' and the bars).
-void DrawFootingSectionLegend(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFootingSectionLegend(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                           double FrameHeight, const PlaneRect& DataRect);
 
 }  // namespace FootingSketches

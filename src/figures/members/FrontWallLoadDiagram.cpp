@@ -26,7 +26,7 @@ constexpr double kPresent = 0.0001;
 constexpr double kInside = 0.0001;
 constexpr std::int16_t kSize = 70;
 
-double DynamicPressure(DesignCase& bi, double level) {
+double DynamicPressure(const DesignCase& bi, double level) {
   double yy = 0, Pdw = 0;
   bi.DousuiK(level, yy, Pdw);
   return Pdw;
@@ -35,7 +35,7 @@ double DynamicPressure(DesignCase& bi, double level) {
 // The diagram of one call: the writer, the case and the level series.
 class LoadDiagram {
  public:
-  LoadDiagram(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+  LoadDiagram(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
               double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadCase)
       : bi_(bi), origin_(OffsetPoint), case_(LoadCase) {
     pattern_ = bi_.検討パターン();
@@ -247,7 +247,7 @@ class LoadDiagram {
     }
   }
 
-  DesignCase& bi_;
+  const DesignCase& bi_;
   FigureWriter g_;
   PlaneRect rect_;
   PlanePoint origin_;
@@ -268,7 +268,7 @@ class LoadDiagram {
 
 namespace FrontWallLoadDiagram {
 
-double LoadReach(DesignCase& bi) {
+double LoadReach(const DesignCase& bi) {
   // The normal case always draws the residual water of the first profile;
   // the seismic case, and the pull-back case with residual water, that of
   // the second profile.
@@ -285,7 +285,7 @@ double LoadReach(DesignCase& bi) {
   }
 }
 
-void DrawFrontWallLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFrontWallLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadCase) {
   LoadDiagram(bi, Out, OffsetPoint, FrameWidth, FrameHeight, DataRect, LoadCase).Draw();
 }

@@ -19,13 +19,13 @@ namespace FrontWallLoadDiagram {
 // the same for both cases: the earth pressure of the case examined, the
 // residual water of every profile the figures draw, and the pull-back or
 // dynamic water pressure of the second case.
-double LoadReach(DesignCase& bi);
+double LoadReach(const DesignCase& bi);
 
 // The design-load diagram of the front wall for case 0 (normal) or 1 (the
 // second case): x the pressure, y the level above the installation level.
 // The window's right edge is taken no nearer than LoadReach, so that the
 // loads drawn stay inside the frame; its other edges are used as given.
-void DrawFrontWallLoad(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFrontWallLoad(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                  double FrameHeight, const PlaneRect& DataRect, std::int32_t LoadCase);
 
 }  // namespace FrontWallLoadDiagram

@@ -18,7 +18,7 @@ namespace FrontWallSketches {
 
 // The bending-moment and shear sketch of the front wall over the
 // counterfort spans, labelled "a=" and "L=".
-void DrawFrontWallMomentShear(DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
+void DrawFrontWallMomentShear(const DesignCase& bi, ReportFiles::OutputFile& Out, const PlanePoint& OffsetPoint, double FrameWidth,
                         double FrameHeight, const PlaneRect& DataRect);
 
 // The legend of the front-wall stress calculation: a rectangular section

@@ -22,14 +22,14 @@ void LoadArrows(FigureWriter& g, double y1, double y2) {
   for (int x = 50; x <= 950; x += 100) g.LineYaD(PlanePoint{double(x), y1}, PlanePoint{double(x), y2}, 1);
 }
 
-void OneCounterfortWidths(DesignCase& bi, FigureWriter& g, double y) {
+void OneCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
   Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
   Width(g, 500, 1000, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
   Width(g, 0, 500, y, -100, FormatFixed(bi.寸法(0) / 2, mask));
 }
 
-void TwoCounterfortWidths(DesignCase& bi, FigureWriter& g, double y) {
+void TwoCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y) {
   const std::string mask = bi.fmt寸法();
   Width(g, 0, 1000, y, -200, FormatFixed(bi.寸法(0), mask));
   Width(g, 0, 250, y, -100, "a=" + FormatNumber(bi.寸法(17), mask));

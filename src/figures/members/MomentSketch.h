@@ -14,9 +14,9 @@ void LoadArrows(FigureWriter& g, double y1, double y2);
 // The dimensions below the reference line at y of one counterfort in the
 // middle: the total width B 200 below, then the right and the left half
 // 100 below.
-void OneCounterfortWidths(DesignCase& bi, FigureWriter& g, double y);
+void OneCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y);
 // Two counterforts at x 250 and 750: the total width 200 below, then the
 // overhang "a=", the span "L=" and the overhang "a=" 100 below.
-void TwoCounterfortWidths(DesignCase& bi, FigureWriter& g, double y);
+void TwoCounterfortWidths(const DesignCase& bi, FigureWriter& g, double y);
 
 }  // namespace MomentSketch

@@ -21,7 +21,7 @@
 namespace {
 
 using Labels = std::vector<std::string>;
-using Overlay = void (*)(DesignCase&, FigureWriter&);
+using Overlay = void (*)(const DesignCase&, FigureWriter&);
 constexpr double kNone = Numerics::NoValue;
 
 bool Has(const Records& r, const std::string& record) { return std::find(r.begin(), r.end(), record) != r.end(); }

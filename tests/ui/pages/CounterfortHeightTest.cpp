@@ -25,9 +25,9 @@ class CounterfortHeight : public PagesFixture {
     PagesFixture::SetUp();
     ValidCase(Session::CurrentCase());
     DataToForm(Pages());
-    W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi) -> std::optional<ReportRun::Failure> {
       ++runs;
-      Session::CurrentCase().SetPrintFileFlag();
+      bi.SetPrintFileFlag();
       return std::nullopt;
     };
     ShowPage(3);

@@ -29,9 +29,9 @@ class LoadsAndWidth : public PagesFixture {
  protected:
   void SetUp() override {
     PagesFixture::SetUp();
-    W().ReportRun = [this]() -> std::optional<ReportRun::Failure> {
+    W().ReportRun = [this](DesignCase& bi) -> std::optional<ReportRun::Failure> {
       ++runs;
-      B().SetPrintFileFlag();
+      bi.SetPrintFileFlag();
       return std::nullopt;
     };
   }
