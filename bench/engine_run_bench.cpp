@@ -33,7 +33,7 @@ void BM_EngineRunAll(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    EngineRun::RunAll();
+    EngineRun::RunAll(Session::CurrentCase());
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (!fake.ui.messages.empty()) state.SkipWithError(fake.ui.messages[0].text.c_str());

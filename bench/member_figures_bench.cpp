@@ -67,7 +67,7 @@ void SetCase(std::int16_t pattern) {
   for (int p = 0; p < 4; ++p) {
     LastResults().baseSlab.PosX[p] = x[p];
     for (int c = 0; c < 2; ++c) {
-      Session::CurrentCase().SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
+      LastResults().baseSlab.SlabLayers.DeadLoad[p][c] = -60 - 10 * p;
       LastResults().baseSlab.GroundReact[p][c] = 100 - 30 * p;
       LastResults().baseSlab.Surcharge[p][c] = -10;
       LastResults().baseSlab.Friction[p][c] = 20 - 10 * p;
@@ -91,7 +91,7 @@ void DrawFigures(ReportFiles::OutputFile& f) {
     BaseSlabLoadDiagrams::DrawBaseSlabUplift(Session::CurrentCase(), f, PlanePoint{600, 4200}, 600, 700, PlaneRect(0, 0, D, R), key);
     BaseSlabLoadDiagrams::DrawBaseSlabCombinedLoad(Session::CurrentCase(), f, PlanePoint{600, 5000}, 600, 700, PlaneRect(0, -100, D, R - 100), key);
     PlaneRect dead(0, R, D, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, 600, 500, dead);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{600, 2000}, 600, 500, dead, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{600, 2800}, 600, 500, PlaneRect(0, 0, D, R), key);
     PlaneRect table(0, R, D, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{600, 3600}, 600, 500, table, i);

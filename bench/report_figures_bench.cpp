@@ -51,7 +51,7 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "VT_302a.PZK" : "VT_302b.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 500};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
-                                               0x1105);
+                                               0x1105, &LastResults().baseSlab.SlabLayers);
     o.x = o.x + 1000 - w;
     const double v = std::fabs(b.底盤上載荷重2007(static_cast<std::int16_t>(b.検討底盤() + 1), L, key));
     BaseSlabLoadDiagrams::DrawBaseSlabReaction(Session::CurrentCase(), f, PlanePoint{o.x, 2200}, w, 700, PlaneRect(0, 0, L, m), key);
@@ -63,10 +63,10 @@ void LoadCaseFigures(bool write, std::int16_t j) {
   Figure(j == 0 ? "LG_302A.PZK" : "LG_302B.PZK", write, [&](ReportFiles::OutputFile& f) {
     PlanePoint o{200, 200};
     const double w = BlockViews::DrawSectionView(Session::CurrentCase(), f, o, 1000, 1000, PlaneRect(0, b.形状標高(1) - b.据付高(), L, 0), 4,
-                                               0x1105);
+                                               0x1105, &LastResults().baseSlab.SlabLayers);
     o.x = o.x + 1000 - w;
     PlaneRect slid(0, m, L, 0);
-    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid);
+    BaseSlabLoadDiagrams::DrawBaseSlabLoadDG(Session::CurrentCase(), f, PlanePoint{o.x, 1800}, w, 700, slid, LastResults().baseSlab.SlabLayers);
     BaseSlabLoadDiagrams::DrawBaseSlabReactionG(Session::CurrentCase(), f, PlanePoint{o.x, 2700}, w, 700, PlaneRect(0, 0, L, m), key);
     slid = PlaneRect(0, m, L, 0);
     BaseSlabLoadDiagrams::DrawBaseSlabLoadTableG(Session::CurrentCase(), f, PlanePoint{o.x, 3600}, w, 700, slid, j);
@@ -155,7 +155,7 @@ void Run(benchmark::State& state, bool write) {
       [pattern] {
         Session::BarSizeLimit = 5;  // D19, as without an option file
         WholeCaseFooting::Set(pattern);
-        EngineRun::RunAll();
+        EngineRun::RunAll(Session::CurrentCase());
       },
       [write] { DrawReport(write); });
   state.counters[write ? "ratio_to_5ms" : "ratio_to_1ms"] = seconds / (write ? 5e-3 : 1e-3);

@@ -192,7 +192,7 @@ void MainWindow::Load() {
 
   // The options are in force before the first transfer, whose option
   // clicks ask for the result grids' set-up.
-  ReadOptionFile();
+  ReadOptionFile(case_);
 
   // The first use of the design case creates it with the values of a new
   // case; the copy back leaves exactly what the pages show.
@@ -359,7 +359,7 @@ void MainWindow::mnuCalRun_Click() {
   // kept to its engineer keeps its report to her.
   ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
   using Step = ::ReportRun::Outcome::Step;
-  const ::ReportRun::Outcome done = ::ReportRun::Calculate(Session::CurrentCase(), ReportRun);
+  const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
   if (done.step != Step::Refused) DataToForm(*pages_);
   // The reinforcement page in view shows its sections where they now stand.

@@ -24,20 +24,20 @@ std::optional<std::int16_t> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-void ReadOptionFile() {
+void ReadOptionFile(DesignCase& designCase) {
   const auto lines = TextFile::ReadLines(Session::ProgramFolder / "OPTION.DAT", nullptr, kMaxOptionFileBytes);
   if (!lines) {
     Session::CounterfortOption = 0;
     Session::HangingBarOption = 0;
     Session::FourthAllowRow = 0;
     Session::BarSizeLimit = BarTables::RebarIndexFromText("19");
-    Session::CurrentCase().SetSdGsw(0);
+    designCase.SetSdGsw(0);
     return;
   }
-  ReadOptionLines(*lines);
+  ReadOptionLines(*lines, designCase);
 }
 
-void ReadOptionLines(const std::vector<std::string>& lines) {
+void ReadOptionLines(const std::vector<std::string>& lines, DesignCase& designCase) {
   // A line the file does not have leaves the text of the line before.
   std::string text;
   auto next = [&, k = size_t{0}]() mutable -> const std::string& {
@@ -50,5 +50,5 @@ void ReadOptionLines(const std::vector<std::string>& lines) {
   if (auto v = WholeNumber(next())) Session::FourthAllowRow = *v;
   text = std::string(TextChars::First(next(), 2));
   Session::BarSizeLimit = BarTables::RebarIndexFromText(text);
-  if (auto v = WholeNumber(next())) Session::CurrentCase().SetSdGsw(*v);
+  if (auto v = WholeNumber(next())) designCase.SetSdGsw(*v);
 }

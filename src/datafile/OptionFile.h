@@ -7,18 +7,20 @@
 #include <string>
 #include <vector>
 
+class DesignCase;
+
 // The largest option file read: five lines of which only the first
 // characters count, with room for notes after them. A larger file (or one
 // that grows past it while it is read) is not read at all.
 inline constexpr std::size_t kMaxOptionFileBytes = 64 * 1024;
 
 // Sets Session::CounterfortOption, HangingBarOption, FourthAllowRow and
-// BarSizeLimit and the design case's SdGsw from the five lines of the file
+// BarSizeLimit and the SdGsw of the case it is given from the five lines of the file
 // (only the start of each line counts). A missing file gives 0, 0, 0, the
 // index of D19 and 0. A short file repeats the text of its last line; a
 // number beyond 16 bits leaves its value as it was. A file larger than
 // kMaxOptionFileBytes counts as missing.
-void ReadOptionFile();
+void ReadOptionFile(DesignCase& designCase);
 
 // The same from the lines of a file that could be read (UTF-8).
-void ReadOptionLines(const std::vector<std::string>& lines);
+void ReadOptionLines(const std::vector<std::string>& lines, DesignCase& designCase);

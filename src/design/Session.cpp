@@ -39,7 +39,6 @@ void ResetOffsetX() {
   OffsetXOn = 0;
 }
 
-void ComputeOffsetX() { ComputeOffsetX(CurrentCase()); }
 
 void ComputeOffsetX(const DesignCase& b) {
   const double a = b.寸法(3) - b.寸法(7) - b.寸法(5) - b.寸法(14);

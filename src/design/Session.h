@@ -104,8 +104,6 @@ void ResetOffsetX();
 // OffsetX = (a / b) * c and OffsetXOn = 1 while c > 0.00001; otherwise, and
 // when b is 0 (no height for the slope), both are 0. Not rounded.
 void ComputeOffsetX(const DesignCase& bi);
-// The same from the one design case of the program.
-void ComputeOffsetX();
 
 namespace detail {
 // The case while there is one (kept beside its owner for CurrentCase's

@@ -169,7 +169,7 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   LastReport().reset();
   // The quantities read the haunch offset of this case's dimensions, never
   // one left from an earlier case.
-  Session::ComputeOffsetX();
+  Session::ComputeOffsetX(bi);
   // The print folder is opened once for the whole run, by the clearing;
   // the files of another letter case go once, when the run ends, also
   // when a step fails.

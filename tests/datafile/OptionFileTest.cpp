@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& os, const Options& o) {
 class OptionFile : public ProgramFixture {
  protected:
   Options Read() {
-    ReadOptionFile();
+    ReadOptionFile(Session::CurrentCase());
     return {Session::CounterfortOption, Session::HangingBarOption, Session::FourthAllowRow,
             Session::BarSizeLimit, Session::CurrentCase().SdGsw()};
   }
@@ -117,7 +117,7 @@ TEST_F(OptionFile, AFileLargerThanItsLimitOrAPipeCountsAsMissing) {
       {
         ::alarm(60);
         if (::mkfifo(path.c_str(), 0644) != 0) ::_exit(2);
-        ReadOptionFile();
+        ReadOptionFile(Session::CurrentCase());
         ::_exit(Session::BarSizeLimit == 5 ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -40,12 +40,12 @@ TEST_F(OffsetX, FromTheSlopeOfTheCounterfortBack) {
   };
   for (const Case& c : cases) {
     SetBlock(c.sh, c.hf);
-    Session::ComputeOffsetX();
+    Session::ComputeOffsetX(Session::CurrentCase());
     EXPECT_NEAR(Session::OffsetX, c.offset, 1e-12) << c.sh << " " << c.hf;
     EXPECT_EQ(Session::OffsetXOn, c.on) << c.sh << " " << c.hf;
   }
   SetBlock(0.3, 0.0);
-  Session::ComputeOffsetX();
+  Session::ComputeOffsetX(Session::CurrentCase());
   EXPECT_NEAR(Session::OffsetX, 0.171429, 1e-6);
 }
 
