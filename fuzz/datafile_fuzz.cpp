@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckTheOpenCase();
       break;
     default:
-      ReadOptionLines(TextFile::SplitLines(text));
+      ReadOptionLines(TextFile::SplitLines(text), Session::CurrentCase());
       break;
   }
   // The next input starts with a reset of its own.
