@@ -3,5 +3,7 @@
 
 #include <string>
 
+class DesignCase;
+
 // "＜", "＞" or "＝" for a against b as both print with the case's load mask.
-std::string CompareSign(double a, double b);
+std::string CompareSign(const DesignCase& designCase, double a, double b);

@@ -190,7 +190,7 @@ void Comparison(const DesignCase& bi, const CounterfortGridForces::CounterfortGr
     WriteLine(f, std::string("001 ") + kNames[i]);
     PrintFixedLine(f, "002 ", kForce, m0);
     ReportFiles::RequireFinite(f, {m1r});
-    WriteLine(f, "003 " + CompareSign(m0, m1r));
+    WriteLine(f, "003 " + CompareSign(bi, m0, m1r));
     PrintFixedLine(f, "004 ", kForce, m1);
     PrintFixedLine(f, "005 ", kForce, m1r);
   }

@@ -100,7 +100,7 @@ void ComparisonPages(const DesignCase& bi, ReportFiles::OutputFile& f, const Mem
     WriteLine(f, SectionLine(col.c));
     PrintFixedLine(f, "002 ", load, pn);
     ReportFiles::RequireFinite(f, {pr});
-    WriteLine(f, "003 " + (m.slab ? CompareSign(std::fabs(pn), std::fabs(pr)) : CompareSign(pn, pr)));
+    WriteLine(f, "003 " + (m.slab ? CompareSign(bi, std::fabs(pn), std::fabs(pr)) : CompareSign(bi, pn, pr)));
     PrintFixedLine(f, "004 ", load, ps);
     PrintFixedLine(f, "005 ", load, pr);
   }
