@@ -157,6 +157,25 @@ EmbedmentCheck CheckEmbedment(double p, double phi, double fbod, double alpha, d
 
 namespace {
 
+// The block's volume and the sum of its parts' moments about the toe,
+// part by part in the order the chapter's page lists them (parts without
+// volume left out).
+struct WeightSums {
+  double volume = 0;
+  double moment = 0;
+};
+
+WeightSums SumParts(const DesignCase& bi) {
+  WeightSums sums;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    const DesignCase::重心部材 p = bi.comp重心値(part);
+    if (p.体積 <= 0) continue;
+    sums.volume += p.体積;
+    sums.moment += p.モーメント;
+  }
+  return sums;
+}
+
 class Chapter {
  public:
   Chapter(ReportFiles::OutputFile& out, const DesignCase& bi) : f_(out), bi_(bi) {}
@@ -216,7 +235,6 @@ class Chapter {
     }
 
     Line("$0  VT_710.PFM");
-    double sumVx = 0;
     std::int16_t m = 1;
     const char* partPage = bi_.形状種類() == 2 ? "$0  VT_712.PFM" : "$0  VT_711.PFM";
     for (std::int16_t part = 1; part <= 14; ++part) {
@@ -225,16 +243,15 @@ class Chapter {
       Line(partPage);
       Line("010 " + MaruNum(m));
       Line("001 " + p.体積式);
-      const double vi = p.体積;
-      Fixed("002 ", vi, "#0.000");
-      V_ += vi;
+      Fixed("002 ", p.体積, "#0.000");
       Line("003 " + p.位置式);
       Fixed("004 ", p.位置, "#0.000");
-      const double moment = p.モーメント;
-      Fixed("005 ", moment, "###0.000");
-      sumVx += moment;
+      Fixed("005 ", p.モーメント, "###0.000");
       ++m;
     }
+    const WeightSums sums = SumParts(bi_);
+    V_ = sums.volume;
+    const double sumVx = sums.moment;
     Line("$0  VT_715.PFM");
     Fixed("002 ", V_, "#0.000");
     Fixed("004 ", sumVx, "###0.000");
@@ -789,17 +806,9 @@ class Chapter {
 }  // namespace
 
 std::optional<double> CentreOfGravity(const DesignCase& bi) {
-  // The parts and sums of the chapter's page of the weight, in its order.
-  double V = 0;
-  double sumVx = 0;
-  for (std::int16_t part = 1; part <= 14; ++part) {
-    const DesignCase::重心部材 p = bi.comp重心値(part);
-    if (p.体積 <= 0) continue;
-    V += p.体積;
-    sumVx += p.モーメント;
-  }
-  if (!(V > 0)) return std::nullopt;
-  return R(sumVx / V, 0.001);
+  const WeightSums sums = SumParts(bi);
+  if (!(sums.volume > 0)) return std::nullopt;
+  return R(sums.moment / sums.volume, 0.001);
 }
 
 void StoreCentreOfGravity(DesignCase& bi) {
