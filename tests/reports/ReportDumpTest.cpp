@@ -1,0 +1,60 @@
+// Not a check: with VANTOR_REPORT_DUMP set to a folder, writes the whole
+// report of every whole case (each under every pattern and both methods)
+// and of the report fixture's case (every shape, one and two
+// counterforts, every pattern, both methods) into a sub-folder of it per
+// case, as the print folder held it. Without the variable it does nothing.
+// A developer reads these files when writing or checking the page
+// templates.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "design/Session.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "reports/WholeCases.h"
+
+namespace {
+
+class ReportDump : public ReportFixture {
+ protected:
+  void Dump(const std::filesystem::path& to) {
+    Session::CurrentCase().ResultsValid = 0;
+    Block().SetPrintFileFlag(false);
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    EXPECT_EQ(o.step, ReportRun::Outcome::Step::Written) << to << ": " << (o.failure ? o.failure->Message() : "");
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(Session::PrintFolder))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), to / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+  }
+};
+
+TEST_F(ReportDump, EveryWholeCaseAndShape) {
+  const char* dir = std::getenv("VANTOR_REPORT_DUMP");
+  if (dir == nullptr || *dir == '\0') GTEST_SKIP() << "VANTOR_REPORT_DUMP not set";
+  const std::filesystem::path root(dir);
+  int i = 0;
+  for (const WholeCases::Row& row : WholeCases::kRows) {
+    for (std::int16_t pattern : {0, 1, 2}) {
+      for (std::int16_t method : {0, 1}) {
+        WholeCases::Set(row, pattern, method);
+        Dump(root / ("whole" + std::to_string(i) + "-p" + std::to_string(pattern) + "-m" + std::to_string(method)));
+      }
+    }
+    ++i;
+  }
+  for (std::int16_t shape = 0; shape <= 3; ++shape)
+    for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+      for (std::int16_t pattern : {0, 1, 2})
+        for (std::int16_t method : {0, 1}) {
+          Block().FileNew();
+          MakeValidCase({shape, nfhk, pattern, method});
+          Dump(root / ("shape" + std::to_string(shape) + "-f" + std::to_string(nfhk) + "-p" + std::to_string(pattern) +
+                       "-m" + std::to_string(method)));
+        }
+}
+
+}  // namespace
