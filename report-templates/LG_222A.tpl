@@ -1,0 +1,2 @@
+# one counterfort: case heading of the ultimate block
+|    【{00__}】

@@ -1,0 +1,2 @@
+# one counterfort: case heading of the serviceability block
+|    【常  時】

@@ -1,0 +1,2 @@
+# two counterforts: one check position (P, a, L, Md of both faces, Vd of both faces)
+|    {01____} {02____}  {03____}  {04____}  {11}{05____} {12}{06____}   {07____}  {08____}

@@ -1,0 +1,2 @@
+# two counterforts: case heading of the serviceability block
+|    〔常  時〕

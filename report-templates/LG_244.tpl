@@ -1,0 +1,2 @@
+# two counterforts: face heading (【陸側鉄筋】 ...)
+|  {01________}
