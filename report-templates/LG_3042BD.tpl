@@ -1,0 +1,34 @@
+# base slab design loads, second page (second case, 2 check positions): uplift Pu, earth pressure behind the slab Dv,
+# friction with the front wall Df and the factored loads; figure at the left
+@figure 1 1
+|                             ・揚圧力 Pu            係数 終局 {75} 使用 {76}
+|                               ① {70_____}  ② {71_____} kN/m$U2$Z
+|                             ・背面土圧による荷重 Dv 係数 終局 {83} 使用 {95}
+|                               ① {80_____}  ② {81_____} kN/m$U2$Z
+|                             ・前壁との摩擦による荷重 Df 係数 終局 {93} 使用 {94}
+|                               ① {90_____}  ② {91_____} kN/m$U2$Z
+|                             ・設計荷重(終局)  Pd = γ1・D + γ2・R + γ3・Q + γ4・U
+|                               荷重係数  γ1 {21}  γ2 {22}  γ3 {23}  γ4 {63}
+|                               位置   D         R        (Q)          Pd  (kN/m$U2$Z)
+|                               ①  {24____} {25____}  {26______}  {27_____}
+|                               ②  {28____} {29____}  {30______}  {31_____}
+|                             ・揚圧力  hw = {61__} m   U = {62___} kN/m$U2$Z
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
