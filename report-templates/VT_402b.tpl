@@ -1,6 +1,7 @@
 # Design loads of the footing, with the uplift of the wave pull-back case:
 # the block and its load diagrams (figure of the page command, 40 x 20, at column 1) at the left;
-# the values at the right, each block beside its diagram. The diagrams reach 42 lines below the figure top, so the page is 43 lines.
+# the values at the right, each block beside its diagram.
+# The diagrams reach 42 lines below the figure top, so the page is 43 lines.
 |  {001_______}
 |
 |
