@@ -1,0 +1,3 @@
+# Comparison at one section (base slab): 001 section, 002 normal-case load Pn, 003 the sign,
+# 004 second-case load Ps, 005 Ps divided by 1.5.
+|      {001_}   Ｐn ＝{002___}   {003} Ｐs／1.5 ＝{004___} ／ 1.5 ＝{005___}

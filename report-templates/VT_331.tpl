@@ -1,0 +1,34 @@
+# Legend of the stress calculation of the base slab (figure VT_330.PZK).
+# The legend figure stands at column 1, line 1. Its radical sign lies far below the
+# drawing, over the radicand of k on line 27 (columns 13 to 28).
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|  【応力度の算定式】
+|
+|    σc ＝ 2 × Ｍ ／（ｋ × ｊ × ｂ × ｄ$U2$Z）     Ｍ  ：曲げモーメント (kN・m)
+|                                                   Ｓ  ：せん断力 (kN)
+|    σs ＝ Ｍ ／（Ａs × ｊ × ｄ）                ｂ  ：部材幅 (cm)
+|                                                   ｈ  ：部材厚 (cm)
+|    τ  ＝ Ｓ ／（ｂ × ｊ × ｄ）                 ｄ  ：有効高 (cm)
+|                                                   ｄ' ：かぶり (cm)
+|                                                   Ａs ：鉄筋量 (cm$U2$Z)
+|  ここに、                                         σs ：鉄筋の引張応力度 (N/mm$U2$Z)
+|    ｐ ＝ Ａs ／（ｂ × ｄ）                       σc ：コンクリートの圧縮応力度 (N/mm$U2$Z)
+|                                                   τ  ：せん断応力度 (N/mm$U2$Z)
+|    ｋ ＝    2np ＋ (np)$U2$Z    － np
+|
+|    ｊ ＝ 1 － ｋ ／ 3
+|    ｎ ＝ 15（鉄筋とコンクリートのヤング係数比）
+@figure 1 1
