@@ -1,0 +1,23 @@
+# 躯体の重心位置及び重量: the cross-section with the numbered parts (VT_702.PZK, box 40 x 20).
+# The drawing runs below its box (to about 19.4 lines), so the page keeps 20 lines.
+@figure 9 1
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
+|
