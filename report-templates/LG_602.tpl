@@ -1,7 +1,7 @@
 # 抜け出しに対する検討 (limit states): one column per joint and case; keys 20r+0 .. 20r+12
 # for r = 0 front wall normal, 1 front wall second case, 2 base slab normal, 3 base slab second case.
 # Nud = As・fyd / 10 / γb; the judgement (20r+11) is "OK", "OUT" or blank.
-|                               前壁と扶壁の接合部             底版と扶壁の接合部             単位
+|                                 前壁と扶壁の接合部      底版と扶壁の接合部      単位
 |                                  常時       地震時       常時       地震時
 |     設計荷重強度     p        {00______}  {20______}  {40______}  {60______}  kN/m$U2$Z
 |     負担幅           B        {01______}  {21______}  {41______}  {61______}  m
