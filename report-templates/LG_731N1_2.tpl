@@ -12,6 +12,6 @@
 |            fvyd：吊筋の設計せん断降伏強度 ＝ fyd / √3 (N/mm$U2$Z)
 |
 |    （参考）必要径
-|        fvyd ＝ fyd / √3 ＝ {03__} N/mm$U2$Z
+|        fvyd ＝ fyd / √3 ＝ {03_} N/mm$U2$Z
 |        前壁側吊筋      fyd による d ＝ {04_} cm    fvyd による d ＝ {05_} cm
 |        扶壁側吊筋      fyd による d ＝ {08_} cm    fvyd による d ＝ {09_} cm

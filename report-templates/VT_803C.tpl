@@ -1,5 +1,5 @@
 # The total formwork area (m2) under the formwork table
-|     合    計                                                               {00_____}    m$U2$Z
+|     合    計                                                               {00____}     m$U2$Z
 @hline 1 5 87
 @hline 2 5 87
 @vline 5 1 1
