@@ -1,0 +1,14 @@
+# One kind of hanging bar checked by its capacity: 30 the side ("前壁側" / "扶壁側"), 01 the
+# tension per bar T (kN), 02 the strength of the capacity (fyd, or fvyd with two decimals;
+# N/mm2), 20 the diameter found (mm), 21 γf, 22 Pd (kN), 23 γb, 24 T1d (kN), 25 the ratio
+# γi・Pd / T1d, 11 γi, 006 the adopted diameter (mm).
+|    {30__}の吊筋
+|        吊筋１本当りの引張力    T                   ＝ {01__} kN
+|        設計荷重                Pd  ＝ γf・T ＝ {21} × {01__}            ＝ {22__} kN
+|        吊筋の設計強度          f                   ＝ {02__} N/mm$U2$Z
+|        必要な径                φ                  ＝ {20} mm
+|        設計引張耐力            T1d ＝ φ$U2$Z・π・f / (2・10$U3$Z・γb)
+|                                    ＝ {20}$U2$Z×3.14×{02__}/(2000×{23})    ＝ {24__} kN
+|        照査                    γi・Pd / T1d ＝ {11} × {22__} / {24__}   ＝ {25_} ≦ 1.0
+|        採用径                  φ                  ＝ {006} mm
+|

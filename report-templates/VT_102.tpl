@@ -1,0 +1,5 @@
+# 潮位: the tide levels (m); the fourth level has no input and prints blank
+|    朔望平均満潮面  H.W.L     ＝ {01____}  m
+|    朔望平均干潮面  L.W.L     ＝ {02____}  m
+|    残留水位        R.W.L     ＝ {03____}  m
+|    その他の潮位              ＝ {04____}  m

@@ -1,0 +1,25 @@
+# 吊筋に作用する荷重, counterfort pattern with four or six bars: the lifting load W (with k) is split
+# between the sling to the front-wall bars and the sling to the counterfort bars by θ1 and θ2.
+# 001 V (m3), 002 γ (kN/m3), 003 W1, 004 W2 (kN), 005 L, 006 B (m), 007 q (3.00 kN/m2),
+# 008 W3 (kN), 009 k, 010 W (kN), 011 θ1, 012 θ2, 016 θ3, 021 θ4 (degrees);
+# 013 Pf, 014 Pf vertical, 015 Vf, 017 Tw, 018 Pc, 019 Pc vertical, 020 Vc, 022 Tc (kN).
+|    (1) 吊り荷重
+|        躯体重量            W1 ＝ V・γ       ＝ {001_} × {002}        ＝ {003__} kN
+|        割増し重量          W2 ＝ W1 × 0.05                            ＝ {004__} kN
+|        底面の付着力        W3 ＝ L・B・q     ＝ {005} × {006} × {007}＝ {008__} kN
+|        吊り荷重            W  ＝ (W1 + W2 + W3)・k     k ＝ {009}      ＝ {010__} kN
+|            V ：躯体の体積 (m$U3$Z)    γ ：鉄筋コンクリートの単位体積重量 (kN/m$U3$Z)
+|            L ：躯体の奥行 (m)    B ：躯体の全幅 (m)    q ：底面の付着力 (kN/m$U2$Z)
+|
+|    (2) 吊りワイヤーの張力と吊筋１本当りの荷重
+|        傾斜角（断面内）    θ1 ＝ {011_}°   θ2 ＝ {012_}°
+|
+|        前壁側              Pf ＝ W・sinθ2 / sin(θ1 + θ2)            ＝ {013_} kN
+|                            Pfv ＝ Pf・cosθ1                           ＝ {014_} kN
+|                            Vf ＝ Pfv / 2                               ＝ {015_} kN
+|                            θ3 ＝ {016_}°   Tw ＝ Vf / cosθ3         ＝ {017_} kN
+|
+|        扶壁側              Pc ＝ W・sinθ1 / sin(θ1 + θ2)            ＝ {018_} kN
+|                            Pcv ＝ Pc・cosθ2                           ＝ {019_} kN
+|                            Vc ＝ Pcv / 2                               ＝ {020_} kN
+|                            θ4 ＝ {021_}°   Tc ＝ Vc / cosθ4         ＝ {022_} kN

@@ -1,0 +1,20 @@
+# 必要鉄筋径, front-wall pattern, allowable stress method. VT_731.PZK (box 40 x 15, placed
+# at column 5) holds two radical signs: x 550-1650 over lines 5/6 (columns 16-37) and
+# x 550-1950 over lines 9/10 (columns 16-43), each over a fraction.
+# 07 the symbol of the bar tension (Ｎ, or Ｐ with the hanging-bar option), 001 that tension
+# (kN), 002 τa (N/mm2), 003 π (3.14), 005 d (cm), 006 the adopted diameter φ (mm).
+@figure 5 1
+|    吊筋（丸鋼）の必要径
+|        {07}：吊筋１本当りの引張力      ＝ {001_} kN
+|        τa ：吊筋の許容せん断応力度    ＝ {002} N/mm$U2$Z
+|
+|        d ＝       2・1000・{07}
+|                 τa・100・π・1.5     (cm)
+|
+|
+|          ＝       2 × {001_} × 1000        ＝ {005} cm
+|               {002} × 100 × {003} × 1.5
+|
+|    ∴ 採用径  φ ＝ {006} mm
+@hline 6 16 37
+@hline 10 16 43
