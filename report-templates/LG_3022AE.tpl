@@ -32,3 +32,7 @@
 |
 |
 |
+# The figure file of this page draws below its declared box (back pressure, friction, uplift and the
+# ultimate and serviceability design loads one under the other, to about line 36): the page is
+# kept that high so that the next page does not run into the drawing.
+@lines 37
