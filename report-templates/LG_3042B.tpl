@@ -37,3 +37,7 @@
 |
 |
 |
+# Without the second load page the figure file draws everything under the section (loads,
+# reaction, factored loads), to about line 42: the page is kept that high so that the next page
+# does not run into the drawing.
+@lines 42
