@@ -49,3 +49,6 @@
 @hline 32 45 95
 @hline 35 45 95
 @figure 8 1
+# With the uplift of the pull-back case the figure draws one more diagram under the others, to
+# about line 49: the page is kept that high so that the next page does not run into the drawing.
+@lines 50
