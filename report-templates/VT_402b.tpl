@@ -46,3 +46,7 @@
 |                                       付根 Ｐ5 ＝ Ｐ2 － ｑ2 － Ｙ2 ＝{011___}
 |                                                                      (kN/m$U2$Z)
 @figure 1 1
+# With the uplift of the pull-back case the figure draws one more diagram under the others (the
+# combined load moves down to about line 49): the page is kept that high so that the next page
+# does not run into the drawing.
+@lines 50
