@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/ChildProcess.h"
+#include "app/Updater.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "base/FileCauses.h"
@@ -44,11 +45,8 @@ std::unique_ptr<MainWindow> Main() {
   }
   VerCheckFlag = ReadVerCheckFlag();
   if (VerCheckFlag) {
-    const auto code = ChildProcess::RunAndWait(UpdaterPath(), {}, Session::ProgramFolder, 0);
-    if (!code)
-      ChildProcess::ShowCannotStart(UpdaterPath());
-    else if (*code == 3)
-      return nullptr;
+    const auto code = Updater::Run({});
+    if (code && *code == 3) return nullptr;
   }
   auto w = std::make_unique<MainWindow>();
   w->Load();
@@ -74,6 +72,7 @@ int RunProgram(int& argc, char** argv) {
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
   const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
+  QtPlatform::KeepDialogStateWith(Session::AppName);
   Session::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = Main();
   if (!window) return 0;

@@ -14,6 +14,7 @@
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "limitstate/BaseSlab.h"
+#include "limitstate/WholeCaseFooting.h"
 #include "reports/ReportRun.h"
 #include "support/Colleague.h"
 #include "support/ScopedEnv.h"
@@ -25,6 +26,7 @@
 #include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"
+#include "ui/pages/InputPages.h"
 #include "ui/controls/TextBox.h"
 #include "program/TextExportInputs.h"
 #include <QAbstractButton>
@@ -414,6 +416,51 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
   ::umask(outer);
   fs::remove(tempDir / "print");
   Session::SetProgramFolder(tempDir);
+}
+
+// Her limit-state case, kept to her (0600), in her own installation with
+// the print folder beside the program. Entering 鉄筋設計 runs the force
+// stage, which writes the counterfort trace FUHEKI_K.CSV before any
+// calculation; the calculation then writes the report. Each file takes no
+// more rights than her case (the mask 022 alone would give 0644): the
+// colleague reads none of them.
+TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsOfTheirCase) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const mode_t outer = ::umask(022);
+  Session::SetProgramFolder(tempDir);
+  const fs::path print = tempDir / "print";
+  ASSERT_EQ(Session::PrintFolder, print);
+  fs::remove_all(print);
+  WholeCaseFooting::Set(1);
+  std::string path = (tempDir / "秘密の限界状態.VT2").string();
+  ChangeTracking changes;
+  ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(path);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Session::CurrentCase().設計手法(), 1);
+  platform->ui.messages.clear();
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(Messages().empty());
+  const fs::path trace = print / "FUHEKI_K.CSV";
+  ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
+  EXPECT_EQ(fs::status(trace).permissions(), fs::perms(0600));
+  EXPECT_FALSE(Colleague::CanRead(trace));
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages()[0], "計算終了");
+  for (const fs::path& f : {trace, print / "PRINT01.PDT"}) {
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0600)) << f;
+    EXPECT_FALSE(Colleague::CanRead(f)) << f;
+  }
+  ::umask(outer);
+  fs::remove(path);
+  fs::remove(fs::path(path).replace_extension(".LDW"));
+  fs::remove_all(print);
 }
 
 // The message of the first report in the user's print folder says why it
