@@ -179,7 +179,11 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   try {
     ReportFiles::OpenRunFolder();
   } catch (...) {
-    return Describe(kFolderStep, "");
+    // The cause names the folder (or the link in its way); no file is at
+    // fault.
+    Failure failure = Describe(kFolderStep, "");
+    failure.file.clear();
+    return failure;
   }
   try {
     ReportFiles::ClearPrintFiles();

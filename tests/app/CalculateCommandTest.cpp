@@ -463,6 +463,46 @@ TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsO
   fs::remove_all(print);
 }
 
+// A home the group may write, with the colleague's link in place of her
+// ~/.local: her print folder cannot be had. Entering 鉄筋設計 on her
+// limit-state case runs the force stage, whose counterfort trace cannot be
+// written: the message says why, naming his link. The calculation then
+// stops at the print folder's step, naming his link; nothing reaches the
+// folder his link leads to.
+TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheFilesStop) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path home = tempDir / "home", theirs = tempDir / "theirs", link = home / ".local";
+  fs::create_directories(home);
+  fs::create_directories(theirs);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+  Colleague::Give(theirs);
+  Colleague::Link(theirs, link);
+  const ScopedEnv dataHome("XDG_DATA_HOME", (link / "share").string());
+  fs::remove_all(tempDir / "print");
+  std::ofstream(tempDir / "print") << "a file in the print folder's place";
+  Session::SetProgramFolder(tempDir);
+  ASSERT_EQ(Session::PrintFolder, link / "share" / "Vantor2" / "print" / Platform::MachineName());
+  const std::string cause = link.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。";
+  WholeCaseFooting::Set(1);
+  DataToForm(Pages());
+  platform->ui.messages.clear();
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{(Session::PrintFolder / "FUHEKI_K.CSV").string() +
+                                                 " ﾌｧｲﾙに書き込めません。\n原因: " + cause});
+  platform->ui.messages.clear();
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算・帳票作成を中断しました。\n\n印刷フォルダーの確認\n原因: " + cause});
+  EXPECT_FALSE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(fs::is_empty(theirs));
+  fs::remove(tempDir / "print");
+  Session::SetProgramFolder(tempDir);
+  fs::remove_all(home);
+  fs::remove_all(theirs);
+}
+
 // The message of the first report in the user's print folder says why it
 // is not beside the program: a program folder of another user's (only the
 // superuser can give one away), "print" there a link, or a program folder
