@@ -29,12 +29,20 @@ void StoreVerCheckFlag() {
 
 std::filesystem::path UpdaterPath() { return Session::ProgramFolder / "VoduZedUz.exe"; }
 
+namespace {
+// A second instance of the user's on this machine is refused with its
+// message (true); the lock the check takes is held from then on, so that
+// a later check of the same start finds it held by this one.
+bool RefusedAsSecond() {
+  if (!Platform::Current().instance->AnotherInstanceRunning()) return false;
+  Platform::MsgBox("このアプリケーションは既に起動しています。", Platform::Buttons::OK, Platform::Icon::Critical,
+                   "ロードエラー");
+  return true;
+}
+}  // namespace
+
 std::unique_ptr<MainWindow> Main() {
-  if (Platform::Current().instance->AnotherInstanceRunning()) {
-    Platform::MsgBox("このアプリケーションは既に起動しています。", Platform::Buttons::OK, Platform::Icon::Critical,
-                     "ロードエラー");
-    return nullptr;
-  }
+  if (RefusedAsSecond()) return nullptr;
   // A place of the lock that another user holds is not used, and the
   // engineer is told, so that she can have it removed.
   if (const auto others = Platform::Current().instance->PlacesOfOthers(); !others.empty()) {
@@ -73,6 +81,10 @@ int RunProgram(int& argc, char** argv) {
   const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
   QtPlatform::KeepDialogStateWith(Session::AppName);
+  // A start refused as the second makes nothing: the program folder is
+  // taken (and with it the user's print folder made, where the report
+  // files go there) only by the start that runs.
+  if (RefusedAsSecond()) return 0;
   Session::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = Main();
   if (!window) return 0;
