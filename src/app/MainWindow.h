@@ -68,9 +68,10 @@ class MainWindow : public QMainWindow {
   // or imported from, or from the new case the pages first showed: the
   // save question is asked when it does.
   ChangeTracking caseChanges;
-  // The data file the open case was read from or last saved to; empty for
-  // a new case and for one imported from a sibling program's file. Save
-  // asks before it replaces a file of the case's name that is not this one.
+  // The data file the open case was read from (for a name of the Windows
+  // era, as it stands in its folder) or last saved to; empty for a new case
+  // and for one imported from a sibling program's file. Save asks before it
+  // replaces a file of the case's name that is not this one.
   std::string caseFile;
   // The folder the open case was read from or last saved into, open since
   // then (not open for a new case): Save writes into this folder or not at
