@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/ChildProcess.h"
+#include "app/Updater.h"
 #include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
 #include "base/FileCauses.h"
@@ -28,12 +29,20 @@ void StoreVerCheckFlag() {
 
 std::filesystem::path UpdaterPath() { return Session::ProgramFolder / "VoduZedUz.exe"; }
 
+namespace {
+// A second instance of the user's on this machine is refused with its
+// message (true); the lock the check takes is held from then on, so that
+// a later check of the same start finds it held by this one.
+bool RefusedAsSecond() {
+  if (!Platform::Current().instance->AnotherInstanceRunning()) return false;
+  Platform::MsgBox("このアプリケーションは既に起動しています。", Platform::Buttons::OK, Platform::Icon::Critical,
+                   "ロードエラー");
+  return true;
+}
+}  // namespace
+
 std::unique_ptr<MainWindow> Main() {
-  if (Platform::Current().instance->AnotherInstanceRunning()) {
-    Platform::MsgBox("このアプリケーションは既に起動しています。", Platform::Buttons::OK, Platform::Icon::Critical,
-                     "ロードエラー");
-    return nullptr;
-  }
+  if (RefusedAsSecond()) return nullptr;
   // A place of the lock that another user holds is not used, and the
   // engineer is told, so that she can have it removed.
   if (const auto others = Platform::Current().instance->PlacesOfOthers(); !others.empty()) {
@@ -44,11 +53,8 @@ std::unique_ptr<MainWindow> Main() {
   }
   VerCheckFlag = ReadVerCheckFlag();
   if (VerCheckFlag) {
-    const auto code = ChildProcess::RunAndWait(UpdaterPath(), {}, Session::ProgramFolder, 0);
-    if (!code)
-      ChildProcess::ShowCannotStart(UpdaterPath());
-    else if (*code == 3)
-      return nullptr;
+    const auto code = Updater::Run({});
+    if (code && *code == 3) return nullptr;
   }
   auto w = std::make_unique<MainWindow>();
   w->Load();
@@ -74,6 +80,11 @@ int RunProgram(int& argc, char** argv) {
   // Qt's own parts of the dialogs in Japanese, as the rest of the program.
   const auto qtTexts = QtPlatform::InstallQtTranslations();
   QtPlatform::Install();
+  QtPlatform::KeepDialogStateWith(Session::AppName);
+  // A start refused as the second makes nothing: the program folder is
+  // taken (and with it the user's print folder made, where the report
+  // files go there) only by the start that runs.
+  if (RefusedAsSecond()) return 0;
   Session::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   auto window = Main();
   if (!window) return 0;

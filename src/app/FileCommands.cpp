@@ -1,5 +1,6 @@
 #include "app/FileCommands.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,14 +32,29 @@ const char* const kOpenFilter =
     "(*.VT2)Tessaraシステム２|*.VT2|(*.ZAV)Tessaraシステム|*.ZAV|(*.RQ2)Moravel2/2007データ|*.RQ2";
 const char* const kSaveFilter = "Tessaraシステム２ (*.VT2)|*.VT2";
 
+// Whether "DATA" in the program folder (as it was opened at the start) is
+// a folder, not a link, of the installer (the program folder's owner) that
+// neither the group nor others may write: in an installation others may
+// write, a member could move DATA aside and put a folder of his own in its
+// place, where the engineer's new cases would land.
+bool DataFolderIsTheInstallers() {
+  const TextFile::Folder& program = Session::ProgramFolderOpen();
+  struct stat folder {}, data {};
+  return program.IsOpen() && ::fstat(program.Fd(), &folder) == 0 &&
+         ::fstatat(program.Fd(), "DATA", &data, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(data.st_mode) &&
+         data.st_uid == folder.st_uid && (data.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 // The folder the dialogs start in when they hold no name with a folder:
-// "DATA" under the program folder while the user may create files there;
-// none otherwise (an installation owned by another user, a read-only or
-// missing folder), so that the dialog starts in the user's own folder.
+// "DATA" under the program folder while it is the installer's alone and
+// the user may create files there; none otherwise (an installation owned
+// by another user, a read-only or missing folder, a folder others may
+// write or another user's), so that the dialog starts in the user's own
+// folder.
 std::string StartFolder() {
   std::string folder, name;
   SplitPath("", folder, name);
-  return TextFile::CanCreateFiles(folder) ? folder : std::string();
+  return DataFolderIsTheInstallers() && TextFile::CanCreateFiles(folder) ? folder : std::string();
 }
 
 // A dialog's first folder: the folder of the name it last held, or the
@@ -178,6 +194,42 @@ std::string OwnerNote(const TextFile::ReadPlace& place, bool ofTheFile) {
   return note;
 }
 
+// The link of another user a case was read through and the file it led
+// to (place), kept until the engineer saves the case; none when place is
+// null (a new case, a case saved).
+void KeepReadPlace(MainWindow& w, const TextFile::ReadPlace* place) {
+  w.caseOthersLink = place ? place->othersLink : std::filesystem::path();
+  w.caseLinkTarget = place && !place->othersLink.empty() ? place->file : std::filesystem::path();
+}
+
+// The name of the file read for path: path, or for a name of the Windows
+// era the name as it stands in the folder (code page 932 bytes), which no
+// save writes, so that the first save asks before it replaces a file under
+// the name as this system writes it.
+std::string ReadFileName(const std::string& path, const TextFile::ReadPlace& place) {
+  if (place.cp932Name.empty()) return path;
+  return (std::filesystem::path(path).parent_path() / place.cp932Name).string();
+}
+
+// Before a case is saved for the first time under its data file's name (a
+// case read from another file: a sibling program's, one of the previous
+// edition, one named in code page 932 bytes, or one read through another
+// user's link): whatever has that name was never this case's, and a link
+// of another user led the case to a file elsewhere. Asks, naming the link
+// and the file it led to, and then whether to replace what has the name.
+// Yes saves, No opens the save dialog, Cancel saves nothing.
+Platform::Answer AskBeforeSavingAnew(const MainWindow& w, const std::string& written) {
+  if (!w.caseOthersLink.empty()) {
+    const Platform::Answer a = Platform::MsgBox(
+        TextFile::ShownName(w.caseOthersLink.string()) + " は他のユーザーのシンボリックリンクです。開いたファイルはそのリンク先の " +
+            TextFile::ShownName(w.caseLinkTarget.string()) + " です。\n" + TextFile::ShownName(written) +
+            " に保存しますか？",
+        Platform::Buttons::YesNoCancel, Platform::Icon::Exclamation, "CHECK");
+    if (a != Platform::Answer::Yes) return a;
+  }
+  return NameTaken(written) ? AskOverwrite(written) : Platform::Answer::Yes;
+}
+
 // Copies the pages into the case and writes it under path (its texts were
 // found writable before the name was asked for), into the folder looked at
 // now; on success the written path enters the recent list and the
@@ -189,7 +241,8 @@ bool SaveUnder(MainWindow& w, std::string path) {
   if (!SaveDataFile(w.Case(), w.caseChanges, path, BaseSlabMomentsForTextExport(w.Case()), folder.IsOpen() ? &folder : nullptr, nullptr, &written))
     return false;
   w.caseFolder = folder.IsOpen() ? std::move(folder) : FolderOf(path);
-  w.caseLook = written;
+  w.SetCaseLook(written);
+  KeepReadPlace(w, nullptr);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner({});
   w.dlgFileName = path;
@@ -234,7 +287,8 @@ void CmdFileNew(MainWindow& w) {
   c.FileNew();
   w.caseFile.clear();
   w.caseFolder = {};
-  w.caseLook.reset();
+  w.SetCaseLook(std::nullopt);
+  KeepReadPlace(w, nullptr);
   w.nameHeldByOther.clear();
   w.ShowCaseOwner({});
   w.Pages().SetMainCaption(c.PathName());
@@ -271,10 +325,14 @@ void CmdFileOpen(MainWindow& w) {
     return;  // the import has named the file
   }
   w.caseFile.clear();
+  // The case takes no more rights than the file read when it is saved
+  // under its data file's name (as the report files do now), and the
+  // status bar says whose that file was, as for an open.
+  w.SetCaseLook(place.look);
+  KeepReadPlace(w, &place);
   w.caseFolder = std::move(place.folder);
-  w.caseLook.reset();
   w.nameHeldByOther.clear();
-  w.ShowCaseOwner(OwnerNote(place, false));
+  w.ShowCaseOwner(OwnerNote(place, true));
   w.Pages().SetMainCaption(newPath);
   ShowCaseAgain(w);
 }
@@ -286,9 +344,10 @@ void OpenDataFile(MainWindow& w, const std::string& path) {
   // (what the open file told, never a second look at its name).
   TextFile::ReadPlace place;
   if (!LoadDataFile(c, w.caseChanges, path, &place)) return;
-  w.caseFile = c.PathName();
+  w.caseFile = ReadFileName(c.PathName(), place);
+  w.SetCaseLook(place.look);
+  KeepReadPlace(w, &place);
   w.caseFolder = std::move(place.folder);
-  w.caseLook = place.look;
   w.nameHeldByOther.clear();
   w.ShowCaseOwner(OwnerNote(place, true));
   RecentFiles::AddRecentFile(w, path);
@@ -313,8 +372,8 @@ bool CmdFileSave(MainWindow& w) {
       auto chosen = AskSaveName(w, WithoutExtension(NameOf(written)), DialogFolder(written));
       return chosen && SaveUnder(w, *chosen);
     }
-    if (written != w.caseFile && NameTaken(written)) {
-      switch (AskOverwrite(written)) {
+    if (written != w.caseFile) {
+      switch (AskBeforeSavingAnew(w, written)) {
         case Platform::Answer::Yes:
           break;
         case Platform::Answer::No: {
@@ -330,8 +389,11 @@ bool CmdFileSave(MainWindow& w) {
     // place for it.
     const bool known = w.caseFolder.IsOpen() && w.caseFolder.Path() == std::filesystem::path(written).parent_path();
     // The file last read or saved under that name, when it is the name
-    // saved now.
-    const std::optional<TextFile::FileLook> last = known && written == w.caseFile ? w.caseLook : std::nullopt;
+    // saved now; the file the case was read from, when it is saved under
+    // another name (an import, a file of the previous edition, a name of
+    // the Windows era): the case never gets more rights than that file.
+    const std::optional<TextFile::FileLook> last =
+        written != w.caseFile || known ? w.caseLook : std::nullopt;
     // Else the folder looked at now, the one written into and kept.
     TextFile::Folder opened = known ? TextFile::Folder() : FolderOf(written);
     TextFile::Folder* into = known ? &w.caseFolder : opened.IsOpen() ? &opened : nullptr;
@@ -354,7 +416,8 @@ bool CmdFileSave(MainWindow& w) {
       return chosen && SaveUnder(w, *chosen);
     }
     if (!known) w.caseFolder = opened.IsOpen() ? std::move(opened) : FolderOf(path);
-    w.caseLook = writtenLook;
+    w.SetCaseLook(writtenLook);
+    KeepReadPlace(w, nullptr);
     w.ShowCaseOwner({});
     w.caseFile = path;
     RecentFiles::AddRecentFile(w, path);

@@ -13,6 +13,7 @@
 
 #include "app/AppMain.h"
 #include "app/ChildProcess.h"
+#include "app/Updater.h"
 #include "app/FileCommands.h"
 #include "app/VersionFile.h"
 #include "app/RecentFiles.h"
@@ -314,6 +315,14 @@ void MainWindow::ShowWithoutLock() {
   statusBar()->addPermanentWidget(lblWithoutLock);
 }
 
+void MainWindow::SetCaseLook(std::optional<TextFile::FileLook> look) {
+  caseLook = look;
+  // The report files take no more rights than the case's file has: a case
+  // kept to its engineer keeps its report to her, also the files the force
+  // stage of the reinforcement page writes before any calculation.
+  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
+}
+
 void MainWindow::ShowCaseOwner(const std::string& note) {
   if (note.empty()) {
     delete lblCaseOwner;
@@ -325,9 +334,15 @@ void MainWindow::ShowCaseOwner(const std::string& note) {
     lblCaseOwner->setObjectName("lblCaseOwner");
     lblCaseOwner->setFrameShape(QFrame::Panel);
     lblCaseOwner->setFrameShadow(QFrame::Sunken);
-    statusBar()->addPermanentWidget(lblCaseOwner);
+    // The panel takes the room the status bar has: a long note never
+    // widens the window past the screen (where it would not be seen).
+    lblCaseOwner->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblCaseOwner->setMinimumWidth(0);
+    statusBar()->addPermanentWidget(lblCaseOwner, 1);
   }
   lblCaseOwner->setText(QString::fromStdString(note));
+  // Whole where the panel is too narrow for it.
+  lblCaseOwner->setToolTip(lblCaseOwner->text());
 }
 
 // ---------------------------------------------------------------- calculate
@@ -355,9 +370,6 @@ void MainWindow::mnuCalRun_Click() {
     ~ShowCalculated() { Guard::Run([this] { pages.ShowCalculatedCase(); }); }
   } showCalculated{*pages_};
   FormToData(*pages_);
-  // The report files take no more rights than the case's file has: a case
-  // kept to its engineer keeps its report to her.
-  ReportFiles::SetFileRights(caseLook ? caseLook->rights : 0666);
   using Step = ::ReportRun::Outcome::Step;
   const ::ReportRun::Outcome done = ::ReportRun::Calculate(case_, ReportRun);
   // A hard refusal changed nothing in the case: the pages show it already.
@@ -416,10 +428,16 @@ void MainWindow::mnuCalRun_Click() {
 void MainWindow::mnuHelph_Click() {
   const auto manual = Session::ProgramFolder / "L型操作説明.pdf";
   std::error_code ec;
-  // A desktop's opener may accept a missing file without an error.
-  const bool opened = std::filesystem::is_regular_file(manual, ec) &&
-                      Platform::Current().documents->Open(manual.string());
-  if (!opened)
+  // A desktop's opener may accept a missing file without an error: a
+  // manual that is not there (or no file) is said as such, with its cause.
+  if (!std::filesystem::is_regular_file(manual, ec)) {
+    if (!ec) ec = std::filesystem::exists(manual) ? TextFile::NotRegularFile() : std::make_error_code(std::errc::no_such_file_or_directory);
+    Platform::MsgBox(TextFile::ShownName(manual.string()) + " ﾌｧｲﾙを開けません。\n原因: " +
+                         TextFile::CauseText(ec, manual, TextFile::Operation::Read),
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+    return;
+  }
+  if (!Platform::Current().documents->Open(manual.string()))
     Platform::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", Platform::Buttons::OK,
                      Platform::Icon::Exclamation, Session::AppTitle);
 }
@@ -441,11 +459,8 @@ void MainWindow::revrec_Click() {
 }
 
 void MainWindow::update_Click() {
-  const auto code = ChildProcess::RunAndWait(AppMain::UpdaterPath(), {"/update"}, Session::ProgramFolder, 0);
-  if (!code)
-    ChildProcess::ShowCannotStart(AppMain::UpdaterPath());
-  else if (*code == 3)
-    close();
+  const auto code = Updater::Run({"/update"});
+  if (code && *code == 3) close();
 }
 
 void MainWindow::newver_Click() {

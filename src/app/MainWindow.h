@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,18 +68,31 @@ class MainWindow : public QMainWindow {
   // or imported from, or from the new case the pages first showed: the
   // save question is asked when it does.
   ChangeTracking caseChanges;
-  // The data file the open case was read from or last saved to; empty for
-  // a new case and for one imported from a sibling program's file. Save
-  // asks before it replaces a file of the case's name that is not this one.
+  // The data file the open case was read from (for a name of the Windows
+  // era, as it stands in its folder) or last saved to; empty for a new case
+  // and for one imported from a sibling program's file. Save asks before it
+  // replaces a file of the case's name that is not this one.
   std::string caseFile;
   // The folder the open case was read from or last saved into, open since
   // then (not open for a new case): Save writes into this folder or not at
   // all, whatever was renamed or put in its place meanwhile.
   TextFile::Folder caseFolder;
-  // The data file the open case was read from or last saved to, as it was
-  // then (unknown for a new or imported case): Save gives the case no more
-  // rights than it had when another file has taken its name since.
+  // The file the open case was read from (a data file, a file of the
+  // previous edition, a sibling program's file imported) or last saved to,
+  // as it was then (unknown for a new case): Save gives the case no more
+  // rights than it had when another file has taken its name since, or when
+  // the case is saved under another name (its data file's). Set by
+  // SetCaseLook, which gives the files of the print folder the same limit.
   std::optional<TextFile::FileLook> caseLook;
+  // The case's file as caseLook, and the rights of every file the force
+  // stage and the report write for the case (the report files, the
+  // counterfort trace) no wider than its: whichever command writes them.
+  void SetCaseLook(std::optional<TextFile::FileLook> look);
+  // A symbolic link of another user the open case was read through, and
+  // the file it led to, until the engineer saves the case herself: its
+  // first save beside that link asks first, naming both. Empty otherwise.
+  std::filesystem::path caseOthersLink;
+  std::filesystem::path caseLinkTarget;
   // The data file name of the open case that a save found held by another
   // user in a folder with the sticky bit (only he may replace it): Save
   // then goes to the save dialog at once. Empty otherwise.

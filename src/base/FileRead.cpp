@@ -308,6 +308,7 @@ ReadOutcome ReadThroughFolder(const std::filesystem::path& path, std::size_t max
       place.owner = st.st_uid;
       place.othersLink = std::move(othersLink);
       place.cp932Name = std::move(cp932Name);
+      place.file = shown / name;
     }
   }
   ::close(fd);

@@ -79,12 +79,15 @@ ReadOutcome ReadBytes(const std::filesystem::path& path, std::size_t maxBytes, s
 // cp932Name: the name of the file read as it stands in the folder, when it
 // was found as the name given in code page 932 bytes (Cp932NameOf), else
 // empty.
+// file: the file read as the walk reached it (the target of the links on
+// the way, each written as the path it was reached by).
 struct ReadPlace {
   Folder folder;
   FileLook look;
   uid_t owner = 0;
   std::filesystem::path othersLink;
   std::string cp932Name;
+  std::filesystem::path file;
 };
 
 // The name (UTF-8) as a file copied from a Windows machine without

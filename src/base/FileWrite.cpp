@@ -181,6 +181,10 @@ std::error_code RefusalToReplace(int folder, const std::string& name, bool other
     return OthersNameInStickyFolder();
   if (S_ISLNK(old.st_mode))
     return othersLinksReplaced || FollowsLinkOf(old.st_uid) ? std::error_code() : OthersLink();
+  // A folder under the name is never replaced: said as such before
+  // anything is written (in a folder with the sticky bit the rename over
+  // another user's folder would fail first on the permission).
+  if (S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
   if (!S_ISREG(old.st_mode)) return {};
   if ((old.st_mode & S_IWUSR) == 0) return WriteProtected();
   if (::faccessat(folder, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)

@@ -192,6 +192,11 @@ LetterCaseCleanup::~LetterCaseCleanup() {
     RemoveOtherCase(pending.folder, pending.made);
 }
 
+void OpenRunFolder() {
+  auto& pending = Pending();
+  if (pending) RunFolder(*pending);
+}
+
 void ConfirmRunFolder() {
   auto& pending = Pending();
   if (!pending || !pending->folder.IsOpen()) return;

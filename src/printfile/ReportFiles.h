@@ -206,6 +206,12 @@ void AppendFigureField(std::string& out, double value, std::string_view mask);
   return static_cast<std::size_t>(Digits::PutDigits(p, n, places) - at);
 }
 
+// In a report run (a LetterCaseCleanup in charge): the print folder opened
+// for the run now (created when it is missing), so that a run that cannot
+// have its folder says so before anything else; throws TextFile::Error as
+// OpenOutput does when it cannot be had. Nothing outside a report run.
+void OpenRunFolder();
+
 // Deletes every "*.pdt" file of the print folder (any letter case; a link
 // of such a name goes itself); figure files, templates and other files
 // stay. A file "dummy.pdt" is made first and goes with them, so a print

@@ -1,5 +1,7 @@
 #include "reports/CounterfortTrace.h"
 
+#include <filesystem>
+
 #include "base/TextFile.h"
 #include "design/Session.h"
 #include "platform/Platform.h"
@@ -16,8 +18,12 @@ void Write(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) ReportFiles::WriteLine(file, line);
     file.Close();
   } catch (const TextFile::Error&) {
-    Platform::MsgBox(TextFile::ShownName((Session::PrintFolder / kFileName).string()) + " ﾌｧｲﾙに書き込めません。",
-                     Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+    // Why, in the words of every file message (the link of another user in
+    // the way, no permission, a full disk, ...).
+    const std::filesystem::path path = Session::PrintFolder / kFileName;
+    std::string text = TextFile::ShownName(path.string()) + " ﾌｧｲﾙに書き込めません。";
+    if (const auto failure = TextFile::CurrentFileFailure(path)) text += "\n原因: " + failure->cause;
+    Platform::MsgBox(text, Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   }
 }
 

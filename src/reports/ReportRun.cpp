@@ -174,6 +174,17 @@ std::optional<Failure> WriteReport(DesignCase& bi) {
   // the files of another letter case go once, when the run ends, also
   // when a step fails.
   const ReportFiles::LetterCaseCleanup cleanup;
+  // A print folder that cannot be had (made, or reached past a link of
+  // another user) is the folder's step, not the clearing's.
+  try {
+    ReportFiles::OpenRunFolder();
+  } catch (...) {
+    // The cause names the folder (or the link in its way); no file is at
+    // fault.
+    Failure failure = Describe(kFolderStep, "");
+    failure.file.clear();
+    return failure;
+  }
   try {
     ReportFiles::ClearPrintFiles();
   } catch (...) {

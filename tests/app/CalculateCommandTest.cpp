@@ -14,6 +14,7 @@
 #include "design/Session.h"
 #include "platform/Platform.h"
 #include "limitstate/BaseSlab.h"
+#include "limitstate/WholeCaseFooting.h"
 #include "reports/ReportRun.h"
 #include "support/Colleague.h"
 #include "support/ScopedEnv.h"
@@ -25,6 +26,7 @@
 #include "ui/pages/PageState.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/PageLoads.h"
+#include "ui/pages/InputPages.h"
 #include "ui/controls/TextBox.h"
 #include "program/TextExportInputs.h"
 #include <QAbstractButton>
@@ -414,6 +416,91 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsTheUsersAlone) 
   ::umask(outer);
   fs::remove(tempDir / "print");
   Session::SetProgramFolder(tempDir);
+}
+
+// Her limit-state case, kept to her (0600), in her own installation with
+// the print folder beside the program. Entering 鉄筋設計 runs the force
+// stage, which writes the counterfort trace FUHEKI_K.CSV before any
+// calculation; the calculation then writes the report. Each file takes no
+// more rights than her case (the mask 022 alone would give 0644): the
+// colleague reads none of them.
+TEST_F(CalculateCommandReportTest, TheCounterfortTraceAndTheReportTakeTheRightsOfTheirCase) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const mode_t outer = ::umask(022);
+  Session::SetProgramFolder(tempDir);
+  const fs::path print = tempDir / "print";
+  ASSERT_EQ(Session::PrintFolder, print);
+  fs::remove_all(print);
+  WholeCaseFooting::Set(1);
+  std::string path = (tempDir / "秘密の限界状態.VT2").string();
+  ChangeTracking changes;
+  ASSERT_TRUE(SaveDataFile(Session::CurrentCase(), changes, path, BaseSlabMomentsForTextExport(Session::CurrentCase())));
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  platform->ui.Answer(Platform::Answer::No);
+  Choose(path);
+  W().mnuOpen->trigger();
+  ASSERT_EQ(Session::CurrentCase().設計手法(), 1);
+  platform->ui.messages.clear();
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(Messages().empty());
+  const fs::path trace = print / "FUHEKI_K.CSV";
+  ASSERT_TRUE(fs::exists(trace)) << "the force stage writes the trace";
+  EXPECT_EQ(fs::status(trace).permissions(), fs::perms(0600));
+  EXPECT_FALSE(Colleague::CanRead(trace));
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages()[0], "計算終了");
+  for (const fs::path& f : {trace, print / "PRINT01.PDT"}) {
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0600)) << f;
+    EXPECT_FALSE(Colleague::CanRead(f)) << f;
+  }
+  ::umask(outer);
+  fs::remove(path);
+  fs::remove(fs::path(path).replace_extension(".LDW"));
+  fs::remove_all(print);
+}
+
+// A home the group may write, with the colleague's link in place of her
+// ~/.local: her print folder cannot be had. Entering 鉄筋設計 on her
+// limit-state case runs the force stage, whose counterfort trace cannot be
+// written: the message says why, naming his link. The calculation then
+// stops at the print folder's step, naming his link; nothing reaches the
+// folder his link leads to.
+TEST_F(CalculateCommandReportTest, HisLinkInPlaceOfHerDataFolderIsNamedWhereTheFilesStop) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path home = tempDir / "home", theirs = tempDir / "theirs", link = home / ".local";
+  fs::create_directories(home);
+  fs::create_directories(theirs);
+  ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+  Colleague::Give(theirs);
+  Colleague::Link(theirs, link);
+  const ScopedEnv dataHome("XDG_DATA_HOME", (link / "share").string());
+  fs::remove_all(tempDir / "print");
+  std::ofstream(tempDir / "print") << "a file in the print folder's place";
+  Session::SetProgramFolder(tempDir);
+  ASSERT_EQ(Session::PrintFolder, link / "share" / "Vantor2" / "print" / Platform::MachineName());
+  const std::string cause = link.string() + " は他のユーザーのシンボリックリンクのため、書き込めません。";
+  WholeCaseFooting::Set(1);
+  DataToForm(Pages());
+  platform->ui.messages.clear();
+  Pages().tlbItem->Button(6)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Messages(), std::vector<std::string>{(Session::PrintFolder / "FUHEKI_K.CSV").string() +
+                                                 " ﾌｧｲﾙに書き込めません。\n原因: " + cause});
+  platform->ui.messages.clear();
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算・帳票作成を中断しました。\n\n印刷フォルダーの確認\n原因: " + cause});
+  EXPECT_FALSE(Session::CurrentCase().PrintFileFlag());
+  EXPECT_TRUE(fs::is_empty(theirs));
+  fs::remove(tempDir / "print");
+  Session::SetProgramFolder(tempDir);
+  fs::remove_all(home);
+  fs::remove_all(theirs);
 }
 
 // The message of the first report in the user's print folder says why it

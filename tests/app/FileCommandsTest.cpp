@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include <QApplication>
 #include <QLabel>
 
 #include "app/FileCommands.h"
@@ -1329,3 +1330,317 @@ const bool kSaveOfHisCaseInAStickyFolder = NormalUser::AddChildTest([] {
 });
 
 }  // namespace
+
+// Her own sibling program's file and file of the previous edition, each
+// kept to her (0600) or to her group (0640) in the group's folder (2770):
+// 上書き保存 writes the case under its data file's name, a file nobody had,
+// and it and its export take no more rights than the file read (the mask
+// 022 would give 0644), so the colleague reads neither where she did not
+// let him read the file.
+TEST_F(FileCommandsTest, AnImportOrALegacyCaseKeepsTheRightsOfTheFileRead) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared";
+  const struct {
+    const char* what;
+    const char* file;
+    mode_t rights;
+  } cases[] = {
+      {"a sibling file, 0600", "q1.RQ2", 0600},
+      {"a sibling file, 0640", "q1.RQ2", 0640},
+      {"a legacy file, 0600", "z1.ZAV", 0600},
+      {"a legacy file, 0640", "z1.ZAV", 0640},
+  };
+  const mode_t outer = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    const fs::path read = shared / c.file;
+    if (TextFile::HasExtension(read, ".ZAV")) {
+      fs::rename(WriteCase("z1.VT2", "旧版"), read);
+      fs::remove(tempDir / "z1.LDW");
+    } else {
+      fs::rename(WriteSibling(c.file), read);
+    }
+    ASSERT_EQ(::chmod(read.c_str(), c.rights), 0);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose(read.string());
+    W().mnuOpen->trigger();
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty());
+    const fs::path saved = fs::path(read).replace_extension(".VT2"), exported = fs::path(read).replace_extension(".LDW");
+    EXPECT_EQ(FirstLine(saved.string()), "\"私の壁\"");
+    for (const fs::path& f : {saved, exported}) {
+      struct stat st {};
+      ASSERT_EQ(::lstat(f.c_str(), &st), 0) << f;
+      EXPECT_EQ(st.st_mode & 07777, c.rights) << f;
+      EXPECT_EQ(Colleague::CanRead(f), (c.rights & 040) != 0) << f;
+    }
+    // Kept in that file now: a second save keeps its rights.
+    ChangeCase("再保存");
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(fs::status(saved).permissions(), fs::perms(c.rights));
+  }
+  ::umask(outer);
+  fs::remove_all(shared);
+}
+
+// The colleague's links in the group's folder lead to her private files
+// (0600 in her folder 0700): handover.RQ2 to her sibling file, old-wall.ZAV
+// to her file of the previous edition. Opened through them, the case says
+// it came through his link; her first 上書き保存 asks before it writes
+// beside his link, naming the link and her file: Cancel writes nothing, No
+// goes to the save dialog, Yes saves, no wider than her file.
+TEST_F(FileCommandsTest, ACaseReadThroughHisLinkIsNotSavedBesideItWithoutAQuestion) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared", mine = tempDir / "private";
+  const struct {
+    const char* what;
+    const char* link;
+    const char* target;
+    Answer answer;
+  } cases[] = {
+      {"sibling, cancel", "handover.RQ2", "secret.RQ2", Answer::Cancel},
+      {"sibling, no", "handover.RQ2", "secret.RQ2", Answer::No},
+      {"sibling, yes", "handover.RQ2", "secret.RQ2", Answer::Yes},
+      {"legacy, cancel", "old-wall.ZAV", "secret.ZAV", Answer::Cancel},
+      {"legacy, yes", "old-wall.ZAV", "secret.ZAV", Answer::Yes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    fs::remove_all(mine);
+    Colleague::SharedFolder(shared, 02770);
+    fs::create_directories(mine);
+    ASSERT_EQ(::chmod(mine.c_str(), 0700), 0);
+    const fs::path target = mine / c.target, link = shared / c.link;
+    if (TextFile::HasExtension(target, ".ZAV")) {
+      fs::rename(WriteCase("secret.VT2", "旧版"), target);
+      fs::remove(tempDir / "secret.LDW");
+    } else {
+      fs::rename(WriteSibling(c.target), target);
+    }
+    ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+    Colleague::Link(target, link);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose(link.string());
+    W().mnuOpen->trigger();
+    const auto* label = W().findChild<QLabel*>("lblCaseOwner");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text().toStdString(), link.string() + " は他のユーザーのシンボリックリンクです。");
+    ChangeCase("私の壁");
+    platform->ui.messages.clear();
+    platform->ui.fileDialogs.clear();
+    platform->ui.Answer(c.answer);
+    if (c.answer == Answer::No) CancelDialog();
+    W().mnuUpdate->trigger();
+    const fs::path saved = fs::path(link).replace_extension(".VT2");
+    EXPECT_EQ(Messages(), std::vector<std::string>{link.string() +
+                                                   " は他のユーザーのシンボリックリンクです。開いたファイルはそのリンク先の " +
+                                                   target.string() + " です。\n" + saved.string() + " に保存しますか？"});
+    EXPECT_EQ(platform->ui.fileDialogs.size(), c.answer == Answer::No ? 1u : 0u);
+    if (c.answer != Answer::Yes) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(saved)));
+      EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(link).replace_extension(".LDW"))));
+      EXPECT_TRUE(W().caseChanges.Modified(Bi()));
+      continue;
+    }
+    EXPECT_EQ(FirstLine(saved.string()), "\"私の壁\"");
+    EXPECT_EQ(fs::status(saved).permissions(), fs::perms(0600));
+    EXPECT_FALSE(Colleague::CanRead(saved));
+    EXPECT_FALSE(Colleague::CanRead(fs::path(link).replace_extension(".LDW")));
+    EXPECT_FALSE(W().findChild<QLabel*>("lblCaseOwner")) << "the case is hers now";
+    // Saved by her, the case is kept in that file: asked no more.
+    ChangeCase("再保存");
+    platform->ui.messages.clear();
+    W().mnuUpdate->trigger();
+    EXPECT_TRUE(Messages().empty());
+  }
+  fs::remove_all(shared);
+  fs::remove_all(mine);
+}
+
+// An import says whose the file read is, as an open does: the colleague's
+// sibling file, and his file renamed over hers while she imports it (once
+// the folder is walked): the word names him, for the file she read.
+TEST_F(FileCommandsTest, AnImportSaysWhoseTheFileReadIs) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const passwd* colleague = ::getpwuid(Colleague::kUid);
+  ASSERT_TRUE(colleague);
+  const std::string his = "このデータファイルは他のユーザー（" + std::string(colleague->pw_name) + "）のものです。";
+  const fs::path shared = tempDir / "shared";
+  auto note = [this]() -> std::string {
+    const auto* label = W().findChild<QLabel*>("lblCaseOwner");
+    return label ? label->text().toStdString() : std::string();
+  };
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped ? "his file renamed over hers during the import" : "his file");
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    const fs::path file = shared / "m6.RQ2";
+    fs::rename(WriteSibling("m6.RQ2"), file);
+    if (!swapped) Colleague::Give(file);
+    const fs::path hisFile = shared / "his.RQ2";
+    if (swapped) {
+      fs::copy_file(file, hisFile);
+      Colleague::Give(hisFile);
+    }
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    {
+      ColleagueAtTheRead race([&](TextFile::ReadStep step) {
+        if (swapped && step == TextFile::ReadStep::Walked) ASSERT_TRUE(Colleague::Rename(hisFile, file));
+      });
+      Choose(file.string());
+      W().mnuOpen->trigger();
+    }
+    EXPECT_EQ(Bi().PathName(), (shared / "m6.VT2").string());
+    EXPECT_EQ(note(), his);
+  }
+  // Her own file says nothing.
+  fs::remove_all(shared);
+  Colleague::SharedFolder(shared, 02770);
+  fs::rename(WriteSibling("m6.RQ2"), shared / "m6.RQ2");
+  if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+  Choose((shared / "m6.RQ2").string());
+  W().mnuOpen->trigger();
+  EXPECT_EQ(note(), "");
+  fs::remove_all(shared);
+}
+
+// Her case of the Windows era, named in code page 932 bytes (typed as
+// 護岸), 0600; the colleague saves his own case, 0666, as 護岸.VT2 in UTF-8
+// beside it. Her 上書き保存 asks before it replaces his file, which nobody
+// opened: Cancel leaves it; Yes replaces it with her case, no wider than
+// the file she read. With no file of that name, the case is saved without
+// a question, as hers.
+TEST_F(FileCommandsTest, ACaseOfAWindowsEraNameAsksBeforeReplacingAFileNobodyOpened) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path shared = tempDir / "shared";
+  const std::string legacyName = TextFile::Cp932NameOf("護岸.VT2");
+  ASSERT_FALSE(legacyName.empty());
+  const fs::path legacy = shared / legacyName, utf8 = shared / "護岸.VT2";
+  const struct {
+    const char* what;
+    bool hisThere;
+    Answer answer;
+    const char* expected;  // the first line of 護岸.VT2 afterwards
+  } cases[] = {
+      {"his case there, cancel", true, Answer::Cancel, "\"彼の壁\""},
+      {"his case there, yes", true, Answer::Yes, "\"私の変更\""},
+      {"no case there", false, Answer::Yes, "\"私の変更\""},
+  };
+  const mode_t outer = ::umask(022);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, 02770);
+    fs::rename(WriteCase("legacy.VT2", "私の壁"), legacy);
+    fs::remove(tempDir / "legacy.LDW");
+    ASSERT_EQ(::chmod(legacy.c_str(), 0600), 0);
+    if (W().caseChanges.Modified(Bi())) platform->ui.Answer(Answer::No);
+    Choose(utf8.string());
+    W().mnuOpen->trigger();
+    ASSERT_EQ(Title(), "私の壁");
+    if (c.hisThere) {
+      fs::rename(WriteCase("his.VT2", "彼の壁"), utf8);
+      fs::remove(tempDir / "his.LDW");
+      Colleague::Give(utf8);
+      ASSERT_EQ(::chmod(utf8.c_str(), 0666), 0);
+    }
+    ChangeCase("私の変更");
+    platform->ui.messages.clear();
+    if (c.hisThere) platform->ui.Answer(c.answer);
+    W().mnuUpdate->trigger();
+    EXPECT_EQ(Messages(), c.hisThere ? std::vector<std::string>{"既存の [護岸] に上書きしますか？"}
+                                     : std::vector<std::string>{});
+    EXPECT_EQ(FirstLine(utf8.string()), c.expected);
+    EXPECT_EQ(FirstLine(legacy.string()), "\"私の壁\"") << "the file of the Windows era stays";
+    if (c.answer == Answer::Yes) {
+      EXPECT_EQ(fs::status(utf8).permissions(), fs::perms(0600));
+      EXPECT_FALSE(Colleague::CanRead(utf8));
+    }
+  }
+  ::umask(outer);
+  fs::remove_all(shared);
+}
+
+// A long word on whose the case is (a link deep in a long path) never
+// widens the window: the status bar shows it in the room it has, and its
+// tip holds it whole.
+TEST_F(FileCommandsTest, TheOwnerWordNeverWidensTheWindow) {
+  W().resize(700, 500);
+  QApplication::processEvents();
+  const int width = W().width();
+  const std::string note = std::string(300, 'x') + " は他のユーザーのシンボリックリンクです。";
+  W().ShowCaseOwner(note);
+  QApplication::processEvents();
+  EXPECT_EQ(W().width(), width);
+  const auto* label = W().findChild<QLabel*>("lblCaseOwner");
+  ASSERT_TRUE(label);
+  EXPECT_LE(label->width(), width);
+  EXPECT_EQ(label->toolTip().toStdString(), note);
+  W().ShowCaseOwner({});
+}
+
+// An installation folder the group may write, without the sticky bit
+// (2775): the colleague moves DATA aside and makes his own, 0777, in its
+// place. The dialogs start in DATA only when it is the installer's folder
+// that nobody else may write; otherwise in the user's own folder (the
+// dialog's own choice: no first folder given), so her new case never
+// lands in his folder.
+TEST_F(FileCommandsTest, TheDialogsStartInDataOnlyWhenTheInstallerAloneMayWriteIt) {
+  namespace fs = std::filesystem;
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path program = tempDir / "install", data = program / "DATA";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    std::string first;
+  } cases[] = {
+      {"the installer's, 0755", [&] { fs::create_directory(data); fs::permissions(data, fs::perms(0755)); },
+       data.string()},
+      {"his own in its place, 0777",
+       [&] {
+         ASSERT_TRUE(Colleague::MakeFolder(data));
+         ASSERT_EQ(::chmod(data.c_str(), 0777), 0);
+       },
+       ""},
+      {"the installer's, the group may write",
+       [&] {
+         fs::create_directory(data);
+         ASSERT_EQ(::chmod(data.c_str(), 02775), 0);
+       },
+       ""},
+      {"his link to a folder of the installer's",
+       [&] {
+         fs::create_directory(program / "other");
+         fs::permissions(program / "other", fs::perms(0755));
+         Colleague::Link(program / "other", data);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(program);
+    Colleague::SharedFolder(program, 02775);
+    c.plant();
+    Session::SetProgramFolder(program);
+    W().dlgFileName.clear();
+    platform->ui.fileDialogs.clear();
+    CancelDialog();
+    W().mnuOpen->trigger();
+    CancelDialog();
+    W().mnuCreateNewFile->trigger();
+    ASSERT_EQ(platform->ui.fileDialogs.size(), 2u);
+    EXPECT_EQ(platform->ui.fileDialogs[0].initialFolder, c.first) << "Open";
+    EXPECT_EQ(platform->ui.fileDialogs[1].initialFolder, c.first) << "Save As";
+  }
+  Session::SetProgramFolder(tempDir);
+  fs::remove_all(program);
+}

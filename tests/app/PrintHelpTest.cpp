@@ -237,7 +237,10 @@ TEST_F(PrintHelpTest, TheManualOpensWhenItIsThereAndAHandlerTakesIt) {
       EXPECT_TRUE(platform->ui.messages.empty());
     } else {
       ASSERT_EQ(platform->ui.messages.size(), 1u);
-      EXPECT_EQ(platform->ui.messages[0].text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+      // No manual is said as such; a manual no handler takes, as that.
+      EXPECT_EQ(platform->ui.messages[0].text,
+                c.present ? "pdfファイルに関連づけられたアプリケーションが見つかりません"
+                          : manual + " ﾌｧｲﾙを開けません。\n原因: " + manual + " がありません。");
       EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Exclamation);
       EXPECT_EQ(platform->ui.messages[0].title, Session::AppTitle);
     }

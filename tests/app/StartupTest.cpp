@@ -27,6 +27,13 @@ class StartupTest : public MainWindowFixture {
     startInSetUp = false;
     MainWindowFixture::SetUp();
   }
+  // The installation's updater in the program folder (the tests' folder):
+  // a file of the folder's owner that only its owner may write.
+  void PlaceUpdater() {
+    const std::filesystem::path updater = tempDir / "VoduZedUz.exe";
+    std::ofstream(updater) << "#!/bin/sh\n";
+    std::filesystem::permissions(updater, std::filesystem::perms(0755));
+  }
   void StoreCheckSwitch(const std::string& text) {
     platform->settings.Save(Session::AppName, "Settings", "VerCheckFlag", text);
   }
@@ -76,6 +83,7 @@ TEST_F(StartupTest, TheStoredSwitchRunsTheUpdaterWhoseCodeThreeEndsTheProgram) {
   const Case cases[] = {{nullptr, 0, false, true}, {"False", 3, false, true}, {"true", 3, false, true},
                         {"1", 3, false, true},     {"True", 0, true, true},   {"True", 1, true, true},
                         {"True", 5, true, true},   {"True", 3, true, false}};
+  PlaceUpdater();
   for (const Case& c : cases) {
     platform->settings.values.clear();
     platform->processes.started.clear();
@@ -102,10 +110,18 @@ TEST_F(StartupTest, TheStoredSwitchRunsTheUpdaterWhoseCodeThreeEndsTheProgram) {
 
 TEST_F(StartupTest, AnUpdaterThatCannotBeStartedIsNamedAndTheProgramStarts) {
   StoreCheckSwitch("True");
+  const std::string updater = (tempDir / "VoduZedUz.exe").string();
+  // None there, and one the system refuses to start: each with its cause.
+  window = AppMain::Main();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Messages(), std::vector<std::string>{updater + " を起動できません。\n原因: " + updater + " がありません。"});
+  window.reset();
+  platform->ui.messages.clear();
+  PlaceUpdater();
   platform->processes.refuseStart = true;
   window = AppMain::Main();
   ASSERT_TRUE(window);
-  EXPECT_EQ(Messages(), std::vector<std::string>{(tempDir / "VoduZedUz.exe").string() + " を起動できません。"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{updater + " を起動できません。\n原因: " + updater + " を実行する権限がありません。"});
 }
 
 TEST_F(StartupTest, VersionTextFromTheVersionFileOrNone) {

@@ -568,6 +568,43 @@ TEST_F(DataFileSaveFailure, ANameAnotherUserHoldsInAStickyFolderIsSaidToBeHis) {
   EXPECT_EQ(ReadBytes(his), hisBefore);
 }
 
+// A folder of the colleague's under the name the engineer saves her case
+// under, in the group's folder with the sticky bit (3770) and without it
+// (2770): the save says a folder has that name, in both alike, before
+// anything is written. The engineer is a user of the group (the superuser
+// may rename over anything).
+TEST_F(DataFileSaveFailure, AFolderOfHisUnderTheNameIsSaidToBeAFolder) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  passwd engineer{};
+  engineer.pw_uid = 4242;
+  engineer.pw_gid = Colleague::kGroup;
+  if (!NormalUser::CanBecome(engineer, tempDir)) GTEST_SKIP() << "the engineer cannot reach the test folder";
+  for (const mode_t mode : {mode_t{03770}, mode_t{02770}}) {
+    SCOPED_TRACE(mode == 03770 ? "sticky" : "not sticky");
+    const fs::path shared = tempDir / "shared", name = shared / "new.VT2";
+    fs::remove_all(shared);
+    Colleague::SharedFolder(shared, mode);
+    ASSERT_TRUE(Colleague::MakeFolder(name));
+    const int code = NormalUser::RunInChild([&]() -> int {
+      if (!NormalUser::Become(engineer)) return 2;
+      NormalUser::ChildChecks check;
+      DesignCase& bi = Session::CurrentCase();
+      platform->ui.messages.clear();
+      std::string target = name.string();
+      check(!SaveDataFile(bi, changes, target, BaseSlabMomentsForTextExport(bi)), "saved");
+      const std::vector<std::string> shown = platform->ui.Texts();
+      check(shown == std::vector<std::string>{Message(
+                         name, name.string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。")},
+            "message: " + (shown.empty() ? std::string("none") : shown[0]));
+      for (const auto& e : fs::directory_iterator(shared))
+        check(e.path() == name, "left behind: " + e.path().string());
+      return check.ExitCode();
+    });
+    EXPECT_EQ(code, 0);
+  }
+  fs::remove_all(tempDir / "shared");
+}
+
 // A folder the user may write and enter but not list (a drop folder) takes
 // the save of a case and of its export: the writer names the files in it
 // without reading the folder.

@@ -276,8 +276,8 @@ TEST_F(GenCounterfortForcesTest, DynamicWaterWithItsLoadFactor) {
 }
 
 // The engine asks nothing: a trace that cannot be written (its name taken
-// by a folder) is reported once with its path by its writer; the forces
-// stay as computed.
+// by a folder) is reported once with its path and the cause by its
+// writer; the forces stay as computed.
 TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
   const auto blocked = Session::PrintFolder / "FUHEKI_K.CSV";
   std::filesystem::create_directories(blocked);
@@ -286,7 +286,8 @@ TEST_F(GenCounterfortForcesTest, LockedTraceIsReportedOnce) {
   EXPECT_TRUE(platform->ui.messages.empty());
   CounterfortTrace::Write(LastResults().counterforts.CounterfortTrace);
   ASSERT_EQ(platform->ui.messages.size(), 1u);
-  EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。");
+  EXPECT_EQ(platform->ui.messages[0].text, blocked.string() + " ﾌｧｲﾙに書き込めません。\n原因: " + blocked.string() +
+                                                " と同じ名前のフォルダーがあるため、ファイルを書き込めません。");
   EXPECT_GT(LastResults().counterforts.CounterfortS[0][0][0], 0.0);
   EXPECT_GT(LastResults().counterforts.CounterfortRowCount[1][0], 0);
   EXPECT_TRUE(std::filesystem::is_directory(blocked));

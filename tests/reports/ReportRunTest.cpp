@@ -366,7 +366,7 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
          std::filesystem::remove_all(Session::PrintFolder);
          std::ofstream(Session::PrintFolder) << "a file in the folder's place";
        },
-       "印刷ファイルの削除", "print",
+       "印刷フォルダーの確認", "",
        {(tempDir / "print").string() + " の途中に、フォルダーではなくファイルがあります。"}},
   };
   for (const Row& r : rows) {

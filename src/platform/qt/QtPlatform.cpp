@@ -360,23 +360,66 @@ class QtFatal : public Platform::FatalStop {
   }
 };
 
-// The settings file of an application: "<app>.ini" in the folder "<app>"
-// of the user's configuration folder, the file Qt's per-user settings of
-// that name take. The folder is walked to (FileWalk.h: a symbolic link on
-// the way only where the user or the superuser owns it), made when a
-// value is saved and it is missing, and the file is named through the
-// handle of that folder ("/proc/self/fd/N/<app>.ini"), so that the
-// settings are read and written in the folder looked at, whatever is
-// renamed or put in place of a folder on the way. A handle once opened for
-// a folder stays open for as long as the program runs, so that one name
-// always means one folder to Qt, which keeps settings files by name. The
-// file is the user's alone (KeepPrivate).
+// The settings folder of an application: the folder "<app>" of the user's
+// configuration folder. It is walked to (FileWalk.h: a symbolic link on
+// the way only where the user or the superuser owns it), made when make
+// says so and it is missing, and named through its handle
+// ("/proc/self/fd/N"), so that what Qt reads and writes there is in the
+// folder looked at, whatever is renamed or put in place of a folder on the
+// way. A handle once opened for a folder stays open for as long as the
+// program runs, so that one name always means one folder to Qt, which
+// keeps settings files by name. The file name in it is made the user's
+// alone first (KeepPrivate). Empty when the folder cannot be had.
+void KeepPrivate(int dir, const std::string& name, bool make);
+QString HeldSettingsFolder(const std::string& app, bool make, const QString& file) {
+  // The handles of the settings folders opened, by device and inode.
+  static std::map<std::pair<dev_t, ino_t>, int> held;
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (config.isEmpty()) return {};
+  TextFile::WalkFailure failure;
+  TextFile::Folder folder = TextFile::OpenFolder(
+      std::filesystem::path(QFile::encodeName(config).toStdString()) / app, failure, make);
+  struct stat st {};
+  if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0) return {};
+  KeepPrivate(folder.Fd(), QFile::encodeName(file).toStdString(), make);
+  auto at = held.find({st.st_dev, st.st_ino});
+  if (at == held.end()) at = held.emplace(std::make_pair(st.st_dev, st.st_ino), folder.Release()).first;
+  return QStringLiteral("/proc/self/fd/") + QString::number(at->second);
+}
+
+// The settings file name in the folder dir made the user's alone (mode
+// 0600): made so when it is missing and a value is to be saved (O_CREAT
+// | O_EXCL, never through a link), and one of the user's that the group
+// or others may read closed to them (fchmod of the file opened without
+// following a link, O_NOFOLLOW, and looked at, fstat). Qt then writes
+// the settings through a temporary file that takes the permission bits
+// of the file it replaces, so the settings (the recent case paths among
+// them) stay the user's.
+void KeepPrivate(int dir, const std::string& name, bool make) {
+  int fd;
+  do fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0 && errno == ENOENT && make) {
+    do fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+  }
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
+    ::fchmod(fd, st.st_mode & 0700);
+  ::close(fd);
+}
+
+// The settings file of an application: "<app>.ini" in its settings folder
+// (HeldSettingsFolder), the file Qt's per-user settings of that name take,
+// the user's alone.
 class QtSettings : public Platform::SettingsStore {
  public:
   std::unique_ptr<QSettings> Open(const std::string& app, bool make) {
-    const QString name = FileName(app, make);
-    if (name.isEmpty()) return nullptr;
-    return std::make_unique<QSettings>(name, QSettings::IniFormat);
+    const QString file = Q(app) + QStringLiteral(".ini");
+    const QString folder = HeldSettingsFolder(app, make, file);
+    if (folder.isEmpty()) return nullptr;
+    return std::make_unique<QSettings>(folder + QLatin1Char('/') + file, QSettings::IniFormat);
   }
   std::string Get(const std::string& app, const std::string& section, const std::string& key,
                   const std::string& fallback) override {
@@ -390,46 +433,6 @@ class QtSettings : public Platform::SettingsStore {
     if (!s) return;
     s->setValue(Q(section + "/" + key), Q(value));
   }
-
- private:
-  QString FileName(const std::string& app, bool make) {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (config.isEmpty()) return {};
-    TextFile::WalkFailure failure;
-    TextFile::Folder folder = TextFile::OpenFolder(
-        std::filesystem::path(QFile::encodeName(config).toStdString()) / app, failure, make);
-    struct stat st {};
-    if (!folder.IsOpen() || ::fstat(folder.Fd(), &st) != 0) return {};
-    KeepPrivate(folder.Fd(), QFile::encodeName(Q(app) + QStringLiteral(".ini")).toStdString(), make);
-    auto held = held_.find({st.st_dev, st.st_ino});
-    if (held == held_.end()) held = held_.emplace(std::make_pair(st.st_dev, st.st_ino), folder.Release()).first;
-    return QStringLiteral("/proc/self/fd/") + QString::number(held->second) + QLatin1Char('/') + Q(app) +
-           QStringLiteral(".ini");
-  }
-  // The settings file name in the folder dir made the user's alone (mode
-  // 0600): made so when it is missing and a value is to be saved (O_CREAT
-  // | O_EXCL, never through a link), and one of the user's that the group
-  // or others may read closed to them (fchmod of the file opened without
-  // following a link, O_NOFOLLOW, and looked at, fstat). Qt then writes
-  // the settings through a temporary file that takes the permission bits
-  // of the file it replaces, so the settings (the recent case paths among
-  // them) stay the user's.
-  static void KeepPrivate(int dir, const std::string& name, bool make) {
-    int fd;
-    do fd = ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0 && errno == ENOENT && make) {
-      do fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-      while (fd < 0 && errno == EINTR);
-    }
-    if (fd < 0) return;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0)
-      ::fchmod(fd, st.st_mode & 0700);
-    ::close(fd);
-  }
-  // The handles of the settings folders opened, by device and inode.
-  std::map<std::pair<dev_t, ino_t>, int> held_;
 };
 
 class QtProcesses : public Platform::ProcessRunner {
@@ -1036,7 +1039,29 @@ class OpenFileDialog : public QFileDialog {
 
 }  // namespace
 
+namespace {
+std::string g_dialogStateApp;
+
+// Qt's file dialogs read and write their state as Qt's own per-user
+// settings ("QtProject.conf" in the folder of the per-user settings, the
+// user's configuration folder, with the user's mask): pointed at the
+// program's settings folder, reached as the settings store reaches it,
+// with the file made the user's alone; where that folder cannot be had (a
+// link of another user on the way), at a place nothing can be written.
+void PointQtStateAtSettingsFolder() {
+  QString folder;
+  if (!g_dialogStateApp.empty())
+    folder = HeldSettingsFolder(g_dialogStateApp, true, QStringLiteral("QtProject.conf"));
+  if (folder.isEmpty()) folder = QStringLiteral("/dev/null");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+}  // namespace
+
+void KeepDialogStateWith(const std::string& app) { g_dialogStateApp = app; }
+
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const Platform::FileDialogRequest& r) {
+  PointQtStateAtSettingsFolder();
   std::unique_ptr<QFileDialog> dlg;
   if (r.save)
     dlg = std::make_unique<QFileDialog>(parent, Q(r.title));

@@ -19,6 +19,13 @@ namespace QtPlatform {
 // (may be set later with SetDialogParent).
 void Install();
 void SetDialogParent(QWidget* parent);
+// The application whose settings folder (the folder "<app>" of the user's
+// configuration folder, as the settings store reaches it) keeps the state
+// Qt's file dialogs keep between runs (their history and last folder, Qt's
+// "QtProject.conf"), the user's alone (0600), never in the configuration
+// folder itself and never through another user's link. Until it is given,
+// or where that folder cannot be had, the dialogs keep no state.
+void KeepDialogStateWith(const std::string& app);
 
 // One running program per user and machine: a lock on the file
 // "vantor2-<machine>-<user id>.lock" (Platform::MachineName()) in each of
@@ -89,7 +96,8 @@ class LockInstance : public Platform::SingleInstance {
 // folder is listed or entered.
 void ConfigureFileDialog(QFileDialog& dlg, const Platform::FileDialogRequest& r);
 
-// The file dialog of a request, set up by ConfigureFileDialog. The Open
+// The file dialog of a request, set up by ConfigureFileDialog; Qt's state
+// of the dialogs where KeepDialogStateWith says. The Open
 // dialog takes a name typed in its name box in any of the forms an
 // engineer uses: a bare name or a relative path from the folder shown, a
 // full path, with or without the extension of the chosen filter, and in

@@ -4,6 +4,7 @@
 // user or the superuser owns it).
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QSettings>
 #include <sys/stat.h>
 #include <filesystem>
@@ -96,6 +97,53 @@ TEST_F(QtSettingsStore, TheSettingsFileIsTheUsersAlone) {
     EXPECT_EQ(Store().Get("Vantor2", "Recent Files", "RecentFile1", ""), "/home/u/秘密の護岸.VT2");
   }
   ::umask(mask);
+}
+
+// Qt's file dialogs keep their state between runs (their history, the
+// folder visited last) as Qt's own settings, "QtProject.conf". It is kept
+// in the program's settings folder, the user's alone (0600, under the
+// widest mask too), never in the configuration folder itself; with the
+// colleague's link in place of the configuration folder, nothing at all
+// is written into the folder it leads to.
+TEST_F(QtSettingsStore, TheFileDialogsStateIsTheUsersAloneAndNeverBehindHisLink) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  const fs::path config = tempDir / "config", theirs = tempDir / "theirs";
+  const ScopedEnv configHome("XDG_CONFIG_HOME", config.string());
+  QtPlatform::KeepDialogStateWith("Vantor2");
+  const mode_t mask = ::umask(0);
+  for (const bool hisLink : {false, true}) {
+    SCOPED_TRACE(hisLink ? "his link in place of the configuration folder" : "her own configuration folder");
+    fs::remove_all(config);
+    fs::remove_all(theirs);
+    if (hisLink) {
+      fs::create_directory(theirs);
+      ASSERT_EQ(::chmod(theirs.c_str(), 0777), 0);
+      Colleague::Give(theirs);
+      Colleague::Link(theirs, config);
+    }
+    {
+      Platform::FileDialogRequest r;
+      r.filter = "(*.VT2)Tessaraシステム２|*.VT2";
+      r.initialFolder = tempDir.string();
+      const auto dialog = QtPlatform::MakeFileDialog(nullptr, r);
+    }  // the dialog keeps its state as it goes
+    if (hisLink) {
+      EXPECT_TRUE(fs::is_empty(theirs));
+      continue;
+    }
+    const fs::path state = config / "Vantor2" / "QtProject.conf";
+    ASSERT_TRUE(fs::exists(state));
+    EXPECT_FALSE(fs::exists(config / "QtProject.conf"));
+    EXPECT_EQ(fs::status(state).permissions(), fs::perms(0600));
+    EXPECT_FALSE(Colleague::CanRead(state));
+    std::ifstream in(state);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("lastVisited"), std::string::npos) << text;
+  }
+  ::umask(mask);
+  QtPlatform::KeepDialogStateWith("");
+  fs::remove_all(config);
+  fs::remove_all(theirs);
 }
 
 }  // namespace

@@ -720,3 +720,53 @@ TEST_F(SingleInstance, OfTwoStartsAtOnceOneRunsAndAfterItIsKilledTheNext) {
 }
 
 }  // namespace
+
+// An installation of another user's (the program folder his, as one under
+// /opt is root's), so that the report files of the user go into her own
+// print folder under her home. A start refused as the second, with HOME
+// naming a folder that is not there, makes nothing: not that folder, nor
+// any folder in it (the user's print folder is made only by the start that
+// runs).
+TEST_F(SingleInstance, ARefusedStartMakesNoFolderOfAMissingHome) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give the program folder to another user";
+  const fs::path install = tempDir / "install", program = install / "vantor2", missing = tempDir / "missing";
+  fs::create_directories(install);
+  std::error_code linked;
+  fs::create_hard_link(QCoreApplication::applicationFilePath().toStdString(), program, linked);
+  if (linked) GTEST_SKIP() << "the program cannot be linked into another folder here: " << linked.message();
+  ASSERT_EQ(::lchown(install.c_str(), Colleague::kUid, Colleague::kGroup), 0);
+  StartedThisWay("runtime-own");
+  const fs::path lock = QtPlatform::InstanceLockPath().toStdString();
+  auto start = [&](const fs::path& home) -> QProcess& {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((tempDir / "runtime-own").string()));
+    env.insert("XDG_CACHE_HOME", QString::fromStdString((tempDir / "cache").string()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((tempDir / "config").string()));
+    env.remove("XDG_DATA_HOME");
+    env.insert("HOME", QString::fromStdString(home.string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    programs.push_back(std::make_unique<QProcess>());
+    QProcess& p = *programs.back();
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(tempDir.string()));
+    p.start(QString::fromStdString(program.string()),
+            {QString::fromStdString("--as-program-with-lock-root=" + (tempDir / "machine").string())});
+    return p;
+  };
+  QProcess& running = start(tempDir);
+  ASSERT_TRUE(Holds(running, lock)) << Said(running);
+  FolderWatch locks(lock.parent_path());
+  ASSERT_TRUE(locks.Set());
+  QProcess& refused = start(missing);
+  // The refused start has closed its lock file again: it has passed the
+  // check and shows its message.
+  ASSERT_TRUE(locks.WaitFor(lock.filename().string(), IN_CLOSE, {&refused})) << Said(refused);
+  EXPECT_TRUE(Runs(refused)) << "with its message";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+  for (auto& p : programs) {
+    p->kill();
+    p->waitForFinished(30000);
+  }
+  programs.clear();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+}
