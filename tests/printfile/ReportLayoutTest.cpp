@@ -22,7 +22,8 @@ using ReportLayout::Report;
 using ReportLayout::Sheet;
 using ReportLayout::Text;
 
-namespace {
+// A namespace of its own: the test files are compiled several to a unit.
+namespace report_layout_test {
 
 // 13 May 2026, 09:07:05, the case 岸壁A.
 const std::string kStamp = "  26  05  13  09  07  05        岸壁A";
@@ -464,4 +465,4 @@ TEST_F(ReportLayoutTest, ReadFigureSaysWhereAFileIsDamaged) {
   EXPECT_TRUE(none.records.empty());
 }
 
-}  // namespace
+}  // namespace report_layout_test
