@@ -791,8 +791,18 @@ void Layout::Place(const Page& page) {
   if (!sheet_) NewSheet();
   // A page taller than what is left of a fresh sheet runs on, line by line.
   if (y_ + b.height > kLines + 1e-9) {
-    const double start = y_;
+    double room = kLines - y_;
+    if (room < 1) {
+      NewSheet();
+      room = kLines;
+    }
     for (ContentsEntry& e : entries) e.page = sheet_->number;
+    // The top line of the lowest thing on the page: below it nothing is
+    // left to run on.
+    double last = 0;
+    for (const Text& t : b.texts) last = std::max(last, t.line);
+    for (const Rule& r : b.rules) last = std::max(last, std::min(r.line1, r.line2));
+    for (const FigureBox& f : b.figures) last = std::max(last, f.line);
     double offset = 0;  // page line at the top of the current sheet
     auto flushChunk = [&](double until) {
       Block part;
@@ -818,15 +828,13 @@ void Layout::Place(const Page& page) {
       part.height = until - offset;
       PutOnSheet(part);
     };
-    double room = kLines - start;
-    while (offset < b.height) {
+    for (;;) {
       const double until = std::min(b.height, offset + room);
       flushChunk(until);
       offset = until;
-      if (offset < b.height) {
-        NewSheet();
-        room = kLines;
-      }
+      if (offset >= b.height || offset > last) break;
+      NewSheet();
+      room = kLines;
     }
     for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
   } else {

@@ -338,6 +338,29 @@ TEST_F(ReportLayoutTest, TheInputCheckListsOwnPagesAsWritten) {
   EXPECT_EQ(Where(r, "22").sheet, -1);
 }
 
+TEST_F(ReportLayoutTest, APageTallerThanASheetRunsOnBetweenLines) {
+  std::vector<std::string> lines = {"VT_901_2.PFM", "59"};
+  for (int i = 1; i <= 60; ++i) lines.push_back("行" + std::to_string(i));
+  WritePrint("VT_901_2.PFM", lines);
+  WritePrint("TALL.PZK", {"高い図", "10 80"});  // 64 lines
+  WriteTemplate("P.tpl", "|次\n");
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト",
+               {"$1  VT_901_2.PFM", "$0                  TALL.PZK", "$0  P.PFM"});
+  const Report r = Lay();
+  // Lines 1-56 on sheet 1, 57-60 on sheet 2; the figure does not fit below
+  // them and takes sheet 3 (no empty sheet for the rest of its box); the
+  // next page goes to sheet 4.
+  ASSERT_EQ(r.sheets.size(), 5u);
+  const std::pair<const char*, std::pair<int, double>> at[] = {
+      {"行1", {1, 0}}, {"行56", {1, 55}}, {"行57", {2, 0}}, {"行60", {2, 3}}, {"次", {4, 0}}};
+  for (const auto& [text, where] : at) {
+    const Found f = Where(r, text);
+    EXPECT_EQ(std::make_pair(f.sheet, f.line), where) << text;
+  }
+  ASSERT_EQ(r.sheets[3].figures.size(), 1u);
+  EXPECT_EQ(r.sheets[3].figures[0].line, 0);
+}
+
 // ------------------------------------------------------------ faults
 
 TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
