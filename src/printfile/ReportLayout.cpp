@@ -463,14 +463,16 @@ class Layout {
   void NewSheet();
   void FinishSheet();
   void Place(const Page& page);
-  void PutOnSheet(const Block& b);
+  // content: false for a fault line of its own, which leaves the sheet as
+  // good as empty for a "$1" page after it.
+  void PutOnSheet(const Block& b, bool content = true);
   // A fault line of its own where the layout stands, on a new sheet when
   // this one is full.
   void LooseFault(const std::string& text) {
     Block b;
     FaultLine(b, text);
     if (sheet_ && y_ + b.height > kLines) NewSheet();
-    PutOnSheet(b);
+    PutOnSheet(b, false);
   }
   void Heading(bool chapter, const std::string& text);
   void ContentsSheets();
@@ -494,6 +496,7 @@ class Layout {
   // The sheet being filled
   std::optional<Sheet> sheet_;
   double y_ = 0;
+  bool sheetHasContent_ = false;
   int nextNumber_ = 1;
   std::vector<std::pair<bool, std::string>> pendingHeadings_;
   std::vector<ContentsEntry> contents_;
@@ -714,6 +717,7 @@ void Layout::NewSheet() {
   sheet_->caseName = caseName_;
   sheet_->date = date_;
   y_ = 0;
+  sheetHasContent_ = false;
 }
 
 void Layout::FinishSheet() {
@@ -723,8 +727,9 @@ void Layout::FinishSheet() {
   if (onSheet_) onSheet_(report_.sheets.back());
 }
 
-void Layout::PutOnSheet(const Block& b) {
+void Layout::PutOnSheet(const Block& b, bool content) {
   if (!sheet_) NewSheet();
+  sheetHasContent_ = sheetHasContent_ || content;
   for (Text t : b.texts) {
     t.line += y_;
     sheet_->texts.push_back(std::move(t));
@@ -756,7 +761,7 @@ void Layout::Place(const Page& page) {
   pendingHeadings_.clear();
   b.Append(body);
 
-  const bool empty = !sheet_ || (sheet_->texts.empty() && sheet_->rules.empty() && sheet_->figures.empty());
+  const bool empty = !sheet_ || !sheetHasContent_;
   const bool fits = y_ + b.height <= kLines + 1e-9;
   const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
   if (b.Empty() && entries.empty()) {

@@ -240,8 +240,11 @@ TEST_F(ReportLayoutTest, TheContentsSheetComesFirstWithEveryHeadingsPageNumber) 
   WriteChapter("PRINT01.PDT", "設計条件", {"$M0 設計条件", "$1  P.PFM", "$M1 形状寸法", "$0  P.PFM", "$M1 潮位", "$1  P.PFM"});
   WriteChapter("PRINT03.PDT", "底版の設計", {"$M0 底版の設計", "$1  P.PFM", "$1  P.PFM", "$M1 設計荷重", "$0  P.PFM"});
   // Chapter 1: sheets 1 and 2 ("$1" before 潮位); chapter 3 starts sheet 3,
-  // its second "$1" sheet 4.
-  const Report r = Lay();
+  // its second "$1" sheet 4. Each sheet is handed on when it is done, the
+  // contents last.
+  std::vector<int> handed;
+  const Report r = ReportLayout::LayOut(print, templates, [&](const Sheet& s) { handed.push_back(s.number); });
+  EXPECT_EQ(handed, (std::vector<int>{1, 2, 3, 4, 0}));
   ASSERT_EQ(r.sheets.size(), 5u);
   EXPECT_EQ(r.sheets[0].number, 0);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.sheets[i].number, i);
@@ -398,6 +401,19 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
   for (const char* f : {"NONE.PFM", "キー「02」", "GONE.PZK", "BAD.PZK", "11 行目"}) EXPECT_TRUE(HasFault(r, f)) << f;
   for (const Sheet& s : r.sheets)
     for (const Text& t : s.texts) EXPECT_EQ(t.text.find("$Q"), std::string::npos);
+}
+
+TEST_F(ReportLayoutTest, ADamagedHeadOfAChapterIsSaid) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WritePrint("PRINT02.PDT", {"前壁の設計", "  26  05  xx", "$1  P.PFM"});
+  WritePrint("PRINT03.PDT", {});
+  const Report r = Lay();
+  EXPECT_TRUE(FaultPrinted(r, "PRINT02.PDT の 2 行目"));
+  EXPECT_TRUE(FaultPrinted(r, "PRINT03.PDT の 2 行目"));
+  EXPECT_EQ(Where(r, "頁").sheet, 1);
+  ASSERT_EQ(r.sheets.size(), 3u);
+  EXPECT_EQ(r.sheets[1].chapterTitle, "前壁の設計");
+  EXPECT_EQ(r.sheets[1].date, "");
 }
 
 TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
