@@ -418,6 +418,7 @@ struct Page {
   std::vector<ValueLine> values;
   std::size_t lineNo = 0;
   bool tableHeading = false;
+  std::vector<std::string> faults;  // damaged lines in it, said below it
 };
 
 class Layout {
@@ -613,8 +614,16 @@ Block Layout::PageBlock(const Page& page) {
   bool valuesShown = false;
   std::string shownTemplate = TextFile::ShownName(page.templateName);
 
-  if (page.templateName.empty()) {
-    if (!page.figureName.empty()) PlaceFigure(b, 0, 0, page.figureName, true);
+  if (page.templateName.empty() && page.figureName.empty()) {
+    // No template, no figure: a damaged page command or value lines
+    // before the first one (said below); the values as written.
+    for (const ValueLine& v : page.values) {
+      EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
+      b.height += 1;
+    }
+    valuesShown = true;
+  } else if (page.templateName.empty()) {
+    PlaceFigure(b, 0, 0, page.figureName, true);
   } else {
     // A page file the input check list wrote into the print folder.
     std::optional<std::string> generated;
@@ -706,6 +715,7 @@ Block Layout::PageBlock(const Page& page) {
       FaultLine(b, text);
     }
   }
+  for (const std::string& f : page.faults) FaultLine(b, f);
   return b;
 }
 
@@ -922,6 +932,12 @@ void Layout::Chapter(const std::string& fileName) {
     if (page) Place(*page);
     page.reset();
   };
+  // A damaged line: said below the page it stands in, or where the layout
+  // stands; the page stays open for the value lines after it.
+  auto damagedLine = [&](std::size_t lineNo) {
+    if (page) page->faults.push_back(damaged(lineNo));
+    else LooseFault(damaged(lineNo));
+  };
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
     const std::size_t lineNo = i + 1;
@@ -934,15 +950,15 @@ void Layout::Chapter(const std::string& fileName) {
         Page p;
         p.newSheet = command == "$1";
         p.lineNo = lineNo;
-        if (w.empty() || w.size() > 2) {
-          LooseFault(damaged(lineNo));
-          continue;
-        }
+        // A command with more than a template and a figure is laid out
+        // with those two; one with neither holds its value lines as
+        // written.
+        if (w.empty() || w.size() > 2) p.faults.push_back(damaged(lineNo));
         if (w.size() == 1 && HasExtensionNoCase(w[0], ".PZK")) {
           p.figureName = w[0];
-        } else {
+        } else if (!w.empty()) {
           p.templateName = w[0];
-          if (w.size() == 2) p.figureName = w[1];
+          if (w.size() >= 2) p.figureName = w[1];
         }
         page = std::move(p);
       } else if (line.starts_with("$M0 ") || line.starts_with("$M1 ")) {
@@ -958,8 +974,7 @@ void Layout::Chapter(const std::string& fileName) {
       } else if (TrimRight(line) == "$E") {
         flush();
       } else {
-        flush();
-        LooseFault(damaged(lineNo));
+        damagedLine(lineNo);
       }
       continue;
     }
@@ -969,10 +984,15 @@ void Layout::Chapter(const std::string& fileName) {
     const bool keyOk =
         (digits == 2 && (line.size() == 2 || (line[2] == ' ' && (line.size() == 3 || line[3] == ' ')))) ||
         (digits == 3 && (line.size() == 3 || line[3] == ' '));
-    if (!keyOk || !page) {
-      flush();
-      LooseFault(damaged(lineNo));
+    if (!keyOk) {
+      damagedLine(lineNo);
       continue;
+    }
+    if (!page) {
+      // A value line before the first page command: kept, as written.
+      page.emplace();
+      page->lineNo = lineNo;
+      page->faults.push_back(damaged(lineNo));
     }
     page->values.push_back(ValueLine{std::string(line.substr(0, digits)),
                                      line.size() > 4 ? std::string(line.substr(4)) : std::string(), lineNo});

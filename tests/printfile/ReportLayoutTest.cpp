@@ -416,6 +416,38 @@ TEST_F(ReportLayoutTest, ADamagedHeadOfAChapterIsSaid) {
   EXPECT_EQ(r.sheets[1].date, "");
 }
 
+TEST_F(ReportLayoutTest, DamagedLinesAreSaidAndNeverPrintedAsCommands) {
+  // Each chapter line below is damaged; each stands in a page before its
+  // value line, which is kept.
+  const char* damaged[] = {"$",       "$0",        "$0  ",   "$0  A.PFM B.PZK C", "$M0", "$M2 見出し", "$H$0",
+                           "$E  余り", "0",        "1234 5",  "01x 5",             "x01 5", "$0A.PFM"};
+  WriteTemplate("P.tpl", "|頁 {01}\n");
+  // A damaged template: its page lines are still used.
+  WriteTemplate("Q.tpl", "|良い行\n@lines -1\n@hline 1\n@figure 0 1\n@unknown\n悪い行\n|{ {01} {_} {01_\n");
+  WritePrint("BIG.PZK", {"図", "10 05", "L 99999999999 0 0 0 0 1"});
+  int n = 0;
+  for (const char* line : damaged) {
+    WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM", line, "01  前", "$0  P.PFM", "01  後"});
+    const Report r = Lay();
+    EXPECT_TRUE(FaultPrinted(r, "PRINT01.PDT の 4 行目")) << line;
+    EXPECT_EQ(Where(r, "前").sheet, 1) << line;
+    EXPECT_EQ(Where(r, "後").sheet, 1) << line;
+    for (const Sheet& s : r.sheets)
+      for (const Text& t : s.texts)
+        for (const char* command : {"$M", "$0", "$1", "$H", "$E"}) EXPECT_EQ(t.text.find(command), std::string::npos) << line;
+    ++n;
+  }
+  EXPECT_EQ(n, 13);
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  Q.PFM      BIG.PZK", "01  値"});
+  const Report r = Lay();
+  EXPECT_TRUE(HasFault(r, "Q.PFM")) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_TRUE(HasFault(r, "BIG.PZK"));
+  EXPECT_EQ(Where(r, "良い行").line, 1);  // below the template's fault line
+  EXPECT_EQ(Where(r, "{").sheet, 1);
+  EXPECT_EQ(Where(r, "値").col, 2);       // "{ " takes columns 0 and 1
+  EXPECT_EQ(Where(r, "{_} {01_").col, 7);  // no fields: plain text
+}
+
 TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
   struct Case {
     const char* name;
