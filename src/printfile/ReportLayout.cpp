@@ -407,7 +407,6 @@ struct ContentsEntry {
 struct ValueLine {
   std::string key;
   std::string value;
-  std::size_t lineNo = 0;
 };
 
 // A page command with its value lines, as the chapter wrote them.
@@ -416,7 +415,6 @@ struct Page {
   std::string templateName;  // empty for a page that shows only a figure
   std::string figureName;
   std::vector<ValueLine> values;
-  std::size_t lineNo = 0;
   bool tableHeading = false;
   std::vector<std::string> faults;  // damaged lines in it, said below it
 };
@@ -457,13 +455,14 @@ class Layout {
 
   // Pages
   Block PageBlock(const Page& page);
-  Block GeneratedPage(const Page& page, const std::string& text);
+  static Block GeneratedPage(const std::string& text);
   void PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre);
 
   // Sheets
   void NewSheet();
   void FinishSheet();
-  void Place(const Page& page);
+  // last: nothing more comes; what is pending is placed alone.
+  void Place(const Page& page, bool last = false);
   // content: false for a fault line of its own, which leaves the sheet as
   // good as empty for a "$1" page after it.
   void PutOnSheet(const Block& b, bool content = true);
@@ -499,7 +498,15 @@ class Layout {
   double y_ = 0;
   bool sheetHasContent_ = false;
   int nextNumber_ = 1;
-  std::vector<std::pair<bool, std::string>> pendingHeadings_;
+  // Headings, and the blank spacers after them, waiting for the page they
+  // stand with; a "$1" among them starts a new sheet for it.
+  struct Pending {
+    enum class Kind { Chapter, Section, Space } kind;
+    std::string text;
+    double height = 0;
+  };
+  std::vector<Pending> pending_;
+  bool pendingNewSheet_ = false;
   std::vector<ContentsEntry> contents_;
 
   // The table whose heading repeats on a continued sheet
@@ -583,12 +590,11 @@ void Layout::PlaceFigure(Block& b, double col, double line, const std::string& n
 }
 
 // A page of the input check list's own: its name, a count, then its lines.
-Block Layout::GeneratedPage(const Page& page, const std::string& text) {
+Block Layout::GeneratedPage(const std::string& text) {
   Block b;
   const std::vector<std::string> lines = TextFile::SplitLines(text);
   for (std::size_t i = 2; i < lines.size(); ++i) EmitRuns(lines[i], 0, static_cast<double>(i - 2), Text::Style::Body, b.texts);
   b.height = static_cast<double>(lines.size() > 2 ? lines.size() - 2 : 0);
-  (void)page;
   return b;
 }
 
@@ -634,7 +640,7 @@ Block Layout::PageBlock(const Page& page) {
     }
     const PageTemplate* t = generated ? nullptr : Template(page.templateName);
     if (generated) {
-      b = GeneratedPage(page, *generated);
+      b = GeneratedPage(*generated);
       if (!page.figureName.empty()) {
         const double top = b.height;
         PlaceFigure(b, 0, top, page.figureName, true);
@@ -756,19 +762,32 @@ void Layout::PutOnSheet(const Block& b, bool content) {
   y_ += b.height;
 }
 
-void Layout::Heading(bool chapter, const std::string& text) { pendingHeadings_.emplace_back(chapter, text); }
+void Layout::Heading(bool chapter, const std::string& text) {
+  pending_.push_back(Pending{chapter ? Pending::Kind::Chapter : Pending::Kind::Section, text, chapter ? 2.0 : 1.0});
+}
 
-void Layout::Place(const Page& page) {
-  Block body = PageBlock(page);
-  // The headings before the page stand with it.
+void Layout::Place(const Page& page, bool last) {
+  Block body = last ? Block() : PageBlock(page);
+  // A blank spacer after a heading waits with it for the next page.
+  if (!last && body.Empty() && !pending_.empty()) {
+    pending_.push_back(Pending{Pending::Kind::Space, {}, body.height});
+    pendingNewSheet_ = pendingNewSheet_ || page.newSheet;
+    return;
+  }
+  // The headings and spacers before the page stand with it.
+  const bool newSheet = page.newSheet || pendingNewSheet_;
+  pendingNewSheet_ = false;
   Block b;
   std::vector<ContentsEntry> entries;
-  for (const auto& [chapter, text] : pendingHeadings_) {
-    EmitRuns(text, 0, b.height, chapter ? Text::Style::ChapterHeading : Text::Style::SectionHeading, b.texts);
-    b.height += chapter ? 2 : 1;
-    entries.push_back(ContentsEntry{chapter, text, 0});
+  for (const Pending& p : pending_) {
+    if (p.kind != Pending::Kind::Space) {
+      const bool chapter = p.kind == Pending::Kind::Chapter;
+      EmitRuns(p.text, 0, b.height, chapter ? Text::Style::ChapterHeading : Text::Style::SectionHeading, b.texts);
+      entries.push_back(ContentsEntry{chapter, p.text, 0});
+    }
+    b.height += p.height;
   }
-  pendingHeadings_.clear();
+  pending_.clear();
   b.Append(body);
 
   const bool empty = !sheet_ || !sheetHasContent_;
@@ -776,16 +795,16 @@ void Layout::Place(const Page& page) {
   const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
   if (b.Empty() && entries.empty()) {
     // A spacer: a new sheet needs none, and a "$1" spacer only starts one.
-    if (page.newSheet && !empty) NewSheet();
+    if (newSheet && !empty) NewSheet();
     else if (!fits) return;
     if (!sheet_) NewSheet();
     PutOnSheet(b);
     return;
   }
-  if (!empty && (page.newSheet || !fits)) {
+  if (!empty && (newSheet || !fits)) {
     // A table's heading left alone at the foot of a sheet goes over with
     // its first row.
-    if (rowOfTable && !tableHasRows_ && !page.newSheet && headingMark_ && headingMark_->y > 0) {
+    if (rowOfTable && !tableHasRows_ && !newSheet && headingMark_ && headingMark_->y > 0) {
       Mark m = std::move(*headingMark_);
       headingMark_.reset();
       sheet_->texts.resize(m.texts);
@@ -800,7 +819,7 @@ void Layout::Place(const Page& page) {
       PutOnSheet(m.block);
     } else {
       NewSheet();
-      if (rowOfTable && !page.newSheet) PutOnSheet(*tableHeading_);
+      if (rowOfTable && !newSheet) PutOnSheet(*tableHeading_);
     }
   }
   if (!sheet_) NewSheet();
@@ -899,7 +918,8 @@ void Layout::Chapter(const std::string& fileName) {
   FinishSheet();
   tableHeading_.reset();
   headingMark_.reset();
-  pendingHeadings_.clear();
+  pending_.clear();
+  pendingNewSheet_ = false;
   if (!text) {
     chapterTitle_ = fileName;
     caseName_.clear();
@@ -915,17 +935,16 @@ void Layout::Chapter(const std::string& fileName) {
     Fault(f);
     return f;
   };
-  std::vector<std::string> headFaults;
   chapterTitle_ = lines.empty() ? std::string() : std::string(TrimRight(lines[0]));
   caseName_.clear();
   date_.clear();
-  if (lines.size() < 2 || !ParseStamp(lines[1], date_, caseName_)) headFaults.push_back(damaged(2));
+  const bool stamped = lines.size() >= 2 && ParseStamp(lines[1], date_, caseName_);
   if (firstChapter_) {
     firstChapter_ = false;
     firstCase_ = caseName_;
     firstDate_ = date_;
   }
-  for (const std::string& f : headFaults) LooseFault(f);
+  if (!stamped) LooseFault(damaged(2));
 
   std::optional<Page> page;
   auto flush = [&] {
@@ -949,7 +968,6 @@ void Layout::Chapter(const std::string& fileName) {
         const std::vector<std::string_view> w = Words(line.substr(2));
         Page p;
         p.newSheet = command == "$1";
-        p.lineNo = lineNo;
         // A command with more than a template and a figure is laid out
         // with those two; one with neither holds its value lines as
         // written.
@@ -991,18 +1009,14 @@ void Layout::Chapter(const std::string& fileName) {
     if (!page) {
       // A value line before the first page command: kept, as written.
       page.emplace();
-      page->lineNo = lineNo;
       page->faults.push_back(damaged(lineNo));
     }
     page->values.push_back(ValueLine{std::string(line.substr(0, digits)),
-                                     line.size() > 4 ? std::string(line.substr(4)) : std::string(), lineNo});
+                                     line.size() > 4 ? std::string(line.substr(4)) : std::string()});
   }
   flush();
   // Headings with no page after them still stand at the chapter's end.
-  if (!pendingHeadings_.empty()) {
-    Page none;
-    Place(none);
-  }
+  if (!pending_.empty()) Place(Page(), true);
   FinishSheet();
 }
 

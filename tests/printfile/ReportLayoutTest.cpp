@@ -166,6 +166,24 @@ TEST_F(ReportLayoutTest, PagesBreakOntoNewSheets) {
   EXPECT_EQ(r.sheets[3].caseName, "岸壁A");
 }
 
+TEST_F(ReportLayoutTest, AHeadingAndTheSpacersAfterItStandWithTheirPage) {
+  WriteTemplate("FILL.tpl", "@lines 50\n|前\n");
+  WriteTemplate("1行.tpl", "@lines 1\n");
+  WriteTemplate("P5.tpl", "|五行\n|\n|\n|\n|\n");
+  // Heading 0-1, 50 lines 2-51; the section heading, the spacer and the
+  // five lines would end at 59: all three go to sheet 2.
+  WriteChapter("PRINT01.PDT", "設計条件", {"$M0 章", "$1  FILL.PFM", "$M1 節", "$0  1行.pfm", "$0  P5.PFM", "$M1 末"});
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 3u);
+  const Found section = Where(r, "節");
+  EXPECT_EQ(std::make_pair(section.sheet, section.line), std::make_pair(2, 0.0));
+  const Found page = Where(r, "五行");
+  EXPECT_EQ(std::make_pair(page.sheet, page.line), std::make_pair(2, 2.0));
+  // A heading with no page after it stands at the chapter's end.
+  const Found last = Where(r, "末");
+  EXPECT_EQ(std::make_pair(last.sheet, last.line), std::make_pair(2, 7.0));
+}
+
 TEST_F(ReportLayoutTest, ATablesHeadingIsRepeatedOnAContinuedSheet) {
   WriteTemplate("1行.tpl", "@lines 1\n");
   WriteTemplate("HEAD.tpl", "|  項目  値\n@hline 2 1 40\n|\n");
