@@ -342,14 +342,16 @@ PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
       const std::vector<std::string_view> w = Words(line);
       double a = 0, b = 0, c = 0;
       int n = 0;
+      // Positions are 1-based and may be fractions; down to 0 (a figure
+      // may start a little above the page's first line).
       if (w[0] == "@figure" && (w.size() == 3 || w.size() == 4) && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-          a >= 1 && b >= 1) {
+          a >= 0 && b >= 0) {
         t.figures.push_back(TemplateFigure{a - 1, b - 1, w.size() == 4 ? std::string(w[3]) : std::string()});
       } else if (w[0] == "@hline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+                 ParseNumber(w[3], c) && a >= 0 && b >= 0 && c >= b) {
         t.rules.push_back(Rule{b - 1, a - 1, c, a - 1});
       } else if (w[0] == "@vline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+                 ParseNumber(w[3], c) && a >= 0 && b >= 0 && c >= b) {
         t.rules.push_back(Rule{a - 1, b - 1, a - 1, c});
       } else if (w[0] == "@lines" && w.size() == 2 && ParseInt(w[1], n) && n >= 0 && n <= 10 * kLines) {
         t.lineCount = n;
@@ -417,6 +419,9 @@ struct Page {
   std::vector<ValueLine> values;
   bool tableHeading = false;
   std::vector<std::string> faults;  // damaged lines in it, said below it
+  // Headings written after the page command: they follow the page (its
+  // value lines may come after them).
+  std::vector<std::pair<bool, std::string>> headingsAfter;
 };
 
 class Layout {
@@ -691,16 +696,9 @@ Block Layout::PageBlock(const Page& page) {
       for (const TemplateFigure& f : t->figures) {
         std::string name = f.name;
         if (name.empty()) {
-          if (page.figureName.empty()) {
-            const std::string text = "テンプレート「" + shownTemplate + "」の図の名前がページにありません（" + where + "）。";
-            Fault(text);
-            Block fb;
-            FaultLine(fb, text);
-            fb.texts.back().line = top + f.line;
-            b.texts.push_back(fb.texts.back());
-            b.height = std::max(b.height, top + f.line + 1);
-            continue;
-          }
+          // One template serves pages with a figure and pages without
+          // ("VT_803B.PFM"): without one, the place stays empty.
+          if (page.figureName.empty()) continue;
           name = page.figureName;
           pageFigurePlaced = true;
         }
@@ -948,7 +946,9 @@ void Layout::Chapter(const std::string& fileName) {
 
   std::optional<Page> page;
   auto flush = [&] {
-    if (page) Place(*page);
+    if (!page) return;
+    Place(*page);
+    for (const auto& [chapter, heading] : page->headingsAfter) Heading(chapter, heading);
     page.reset();
   };
   // A damaged line: said below the page it stands in, or where the layout
@@ -980,8 +980,12 @@ void Layout::Chapter(const std::string& fileName) {
         }
         page = std::move(p);
       } else if (line.starts_with("$M0 ") || line.starts_with("$M1 ")) {
-        flush();
-        Heading(line[2] == '0', std::string(TrimRight(line.substr(4))));
+        // A value line belongs to the page command above it, across a
+        // heading: the page stays open.
+        const bool chapter = line[2] == '0';
+        std::string heading(TrimRight(line.substr(4)));
+        if (page) page->headingsAfter.emplace_back(chapter, std::move(heading));
+        else Heading(chapter, heading);
       } else if (command == "$H" && line.size() > 2 && line[2] == ' ' && !TrimRight(line.substr(2)).empty()) {
         // The page just opened is the table's heading.
         if (page) page->tableHeading = true;

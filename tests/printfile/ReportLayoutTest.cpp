@@ -184,6 +184,21 @@ TEST_F(ReportLayoutTest, AHeadingAndTheSpacersAfterItStandWithTheirPage) {
   EXPECT_EQ(std::make_pair(last.sheet, last.line), std::make_pair(2, 7.0));
 }
 
+TEST_F(ReportLayoutTest, AValueLineAfterAHeadingBelongsToThePageAbove) {
+  WriteTemplate("2行.tpl", "@lines 2\n|{00}\n");
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT03.PDT", "底版の設計", {"$1  P.PFM", "$0  2行.pfm", "$M1 曲げモーメント", "00  上側", "$0  P.PFM"});
+  const Report r = Lay();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  // 頁 0; the spacer 1-2 with its caption on line 1; the heading 3; 頁 4.
+  const std::pair<const char*, double> lines[] = {{"上側", 1}, {"曲げモーメント", 3}};
+  for (const auto& [text, line] : lines) EXPECT_EQ(Where(r, text).line, line) << text;
+  double second = -1;
+  for (const Text& t : r.sheets[1].texts)
+    if (t.text == "頁") second = t.line;
+  EXPECT_EQ(second, 4);
+}
+
 TEST_F(ReportLayoutTest, ATablesHeadingIsRepeatedOnAContinuedSheet) {
   WriteTemplate("1行.tpl", "@lines 1\n");
   WriteTemplate("HEAD.tpl", "|  項目  値\n@hline 2 1 40\n|\n");
@@ -322,7 +337,7 @@ TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
   WriteTemplate("FIX.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
   WriteTemplate("BOTH.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
   WritePrint("BOTH.PZK", {"計算", "04 02", "L 0 0 1 1 0 1", "L 0 0 1 1 0 1"});
-  WriteTemplate("Q.tpl", "|上\n@figure 1 2 fix.pzk\n@figure 20 2 BOTH.PZK\n");
+  WriteTemplate("Q.tpl", "|上\n@figure 1 2 fix.pzk\n@figure 20.5 0.75 BOTH.PZK\n");
   WritePrint("VT_108.PZK", {"一般形状図", "40 10"});
   // The figure alone: 80 columns wide, centred ((96 - 80) / 2 = 8), 8
   // lines high, so the next page stands at line 8.
@@ -341,7 +356,8 @@ TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
   EXPECT_EQ(s.figures[1].col, 0);
   EXPECT_EQ(s.figures[1].line, 10);
   EXPECT_EQ(s.figures[2].figure.caption, "計算");
-  EXPECT_EQ(s.figures[2].col, 19);
+  EXPECT_EQ(s.figures[2].col, 19.5);
+  EXPECT_EQ(s.figures[2].line, 8.75);  // a quarter line above the page's line 1
 }
 
 TEST_F(ReportLayoutTest, TheInputCheckListsOwnPagesAsWritten) {
@@ -409,7 +425,8 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
   EXPECT_EQ(r.sheets[1].figures[0].figure.records.size(), 1u);
   // A damaged line: said, never printed as it stands.
   EXPECT_TRUE(HasFault(r, "PRINT01.PDT の 11 行目"));
-  // The last page without a figure: said; the pages around all laid out.
+  // The last page names no figure: its template's place for one stays
+  // empty. The pages around the faults are all laid out.
   EXPECT_EQ(Where(r, "1").sheet, 1);
   EXPECT_EQ(Where(r, "2").sheet, 1);
   int pages = 0;
@@ -417,6 +434,7 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
     if (t.text == "良") ++pages;
   EXPECT_EQ(pages, 3);
   for (const char* f : {"NONE.PFM", "キー「02」", "GONE.PZK", "BAD.PZK", "11 行目"}) EXPECT_TRUE(HasFault(r, f)) << f;
+  EXPECT_EQ(r.faults.size(), 5u);
   for (const Sheet& s : r.sheets)
     for (const Text& t : s.texts) EXPECT_EQ(t.text.find("$Q"), std::string::npos);
 }
