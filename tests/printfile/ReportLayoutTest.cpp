@@ -515,6 +515,20 @@ TEST_F(ReportLayoutTest, AnotherUsersPrintFolderIsNotRead) {
   EXPECT_TRUE(FaultPrinted(r, "このユーザーのものではない"));
 }
 
+TEST_F(ReportLayoutTest, AnotherUsersLinkToAPrintFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a link to another user";
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM"});
+  const fs::path link = tempDir / "link";
+  fs::create_directory_symlink(print, link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  const Report r = ReportLayout::LayOut(link, templates);
+  ASSERT_EQ(r.sheets.size(), 1u);
+  ASSERT_EQ(r.faults.size(), 1u);
+  EXPECT_NE(r.faults[0].find("link"), std::string::npos) << r.faults[0];
+  EXPECT_EQ(Where(r, "頁").sheet, -1);
+}
+
 // ------------------------------------------------------------ figures
 
 TEST_F(ReportLayoutTest, ReadFigureReadsEveryRecordKind) {
