@@ -1061,7 +1061,9 @@ void Layout::ContentsSheets() {
   };
   start();
   double y = 0;
-  sheets.back().texts.push_back(Text{40, 0, "目　　次", Text::Style::ChapterHeading});
+  const std::string title = "目　　次";
+  sheets.back().texts.push_back(
+      Text{std::floor((kColumns - Columns(title)) / 2.0), 0, title, Text::Style::ChapterHeading});
   y = 2;
   // What kept the report from being read has no other place.
   for (const std::string& f : folderFaults_) {
