@@ -64,7 +64,10 @@ Figure ReadFigure(const std::filesystem::path& file);
 
 // A text placed on a sheet: col is the 0-based half-width column of its
 // first character, line the 0-based line of the body. The text may hold
-// "$U…$Z" superscripts (the painter sets them; no "$" reaches the paper).
+// "$U…$Z" superscripts (the painter sets them; no "$" reaches the paper;
+// the markup takes no column). A line of a page comes in pieces, each at
+// its exact column: every run of text between runs of two or more blanks,
+// and every value; a piece holds no leading or trailing blank.
 struct Text {
   double col = 0;
   double line = 0;
@@ -99,6 +102,11 @@ struct Sheet {
 struct Report {
   std::vector<Sheet> sheets;          // the contents sheet first, then every chapter in order
   std::vector<std::string> faults;    // each fault also printed in place on its sheet; Japanese
+  // The same faults by what is missing, each once in the order met (for
+  // the test that every page of every chapter has its template):
+  std::vector<std::string> missingTemplates;  // template names as the page commands wrote them
+  std::vector<std::string> keysWithoutField;  // "VT_202.PFM 05": template name, blank, key
+  std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
 
 // Lays out every chapter of the print folder ("PRINT01.PDT" … in chapter
