@@ -438,7 +438,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
       {"one long line", std::string(1 << 20, 'x'), NotData, ""},
       {"a title alone", "\"岸壁\"\r\n", NotData, ""},
       {"a title without a line end", "\"岸壁\"", NotData, ""},
-      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData, ""},
+      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData,
+       "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。"},
       {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData, ""},
       {"a blank line 2", WithHead("\"a\"", ""), NotData, ""},
       {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData, ""},
@@ -524,13 +525,13 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
                       l.resize(145);  // lines 75 and 76 came with version 311
                       return TextFile::ToCp932(Text(l));
                     }(), EndsAt(146)});
-  // An item missing from line 3 shifts the rest by one: the file runs out
-  // of items, and the first that could not be read is named too.
+  // An item missing from line 3 would shift the rest by one: the line is
+  // named, with what stands on it.
   spoilt.push_back({"version 311 with an item left out of line 3", [&] {
                       auto l = ShapeOneLines();
                       l[3 - 1] = "1E-10,1E-10";
                       return TextFile::ToCp932(Text(l));
-                    }(), EndsAt(167) + "\n最初の読めない項目: 7 行目 1 番目の項目「\"SD345\"」"});
+                    }(), "3 行目には項目が 3 個あるはずですが、2 個しかありません（「1E-10,1E-10」）。"});
   std::vector<std::tuple<std::string, std::string, Kind, std::string>> rows;
   for (const auto& c : cases) rows.emplace_back(c.what, c.bytes, c.kind, c.cause);
   for (const auto& [what, bytes, cause] : spoilt) rows.emplace_back(what, bytes, Damaged, cause);
