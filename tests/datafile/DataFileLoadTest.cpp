@@ -1108,18 +1108,30 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
 
-  // A level-2 kanji and a half-width katakana form a valid three-byte
-  // sequence: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and two kanji
-  // and two kana in code page 932. A file this program writes reads back as
-  // it was written.
-  const std::string title = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
-  ASSERT_EQ(TextFile::ToCp932(title), "\xE6\xA5\xAD\xE6\x9C\xAB");
+  // Half-width katakana around a hiragana can form a valid three-byte
+  // sequence: 「ﾂもｱｲ」 is C2 82 E0 B1 B2, which in UTF-8 is a control
+  // character and a letter of an Indian script, no Japanese. A file this
+  // program writes with it reads back as it was written.
+  const std::string title = "ﾂもｱｲ";
+  ASSERT_EQ(TextFile::ToCp932(title), "\xC2\x82\xE0\xB1\xB2");
   l[1 - 1] = "\"" + title + "\"";
   DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
   EXPECT_TRUE(LoadDataFile(again, changes, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(again.業務名称(), title);
+
+  // A level-2 kanji and a half-width katakana form a valid three-byte
+  // sequence too: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and
+  // 「讌ｭ譛ｫ」 in code page 932, kanji of the second level's upper block
+  // between half-width katakana, which is how Japanese in UTF-8 reads as
+  // code page 932: the file reads as the Japanese of UTF-8.
+  l[1 - 1] = "\"\xE6\xA5\xAD\xE6\x9C\xAB\"";
+  DesignCase& kanji = OpenCase();
+  WriteBytes(path, Text(l));
+  EXPECT_TRUE(LoadDataFile(kanji, changes, path.string()));
+  EXPECT_TRUE(platform->ui.messages.empty());
+  EXPECT_EQ(kanji.業務名称(), "業末");
 }
 
 }  // namespace
