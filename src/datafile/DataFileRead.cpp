@@ -243,6 +243,7 @@ class ReadIO {
       ++lineItems_;
       return false;
     }
+    if (lineItems_ == 0) nextLine_ = in_.LastEndLine() + 1;
     if (first_) {
       first_ = false;
       // The head (lines 1 and 2) ends its line.
@@ -269,7 +270,14 @@ class ReadIO {
   // After an item is read: a quoted text that runs over the end of its
   // line (its closing quote left out) stops the reading.
   bool After() {
-    if (in_.RanOut() || !in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
+    if (in_.RanOut()) return true;
+    // The first item of a line of the layout stands on the line after the
+    // last item before it: a line between them is empty (or blank).
+    if (lineItems_ == 1 && in_.LastPlace().line > nextLine_) {
+      Stop(std::to_string(nextLine_) + " 行目に項目がありません（空の行です）。");
+      return false;
+    }
+    if (!in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
     std::string_view begun = in_.LastItem();
     begun = begun.substr(0, begun.find_first_of("\r\n"));
     Stop(std::to_string(in_.LastPlace().line) + " 行目の「\"" + ShownLine(begun, utf8_) +
@@ -291,11 +299,13 @@ class ReadIO {
   bool utf8_;
   std::vector<Unread> unread_;
   // The line checks: whether the next item is the first after the head,
-  // the items of the layout's line read (or counted) so far, whether the
+  // the items of the layout's line read (or counted) so far, the line of
+  // the file its first item belongs on, whether the
   // reading has stopped and why, and the line of the file that ended too
   // soon while its layout's items are counted.
   bool first_ = true;
   std::size_t lineItems_ = 0;
+  std::size_t nextLine_ = 0;
   bool stopped_ = false;
   std::string lineCause_;
   std::size_t fewerOnLine_ = 0;
