@@ -16,7 +16,8 @@
 //                           number as an integer), read as a number within
 //                           the range of a 16-bit integer, never rounded,
 //                           for the input check to refuse a fraction;
-//   void End()              the end of a line (only the writer cares);
+//   void End()              the end of a line (the writer ends it, the reader
+//                           checks that the file's line ended there too);
 //   std::int16_t Version()  the file version the gates test (the writer and
 //                           the copies say kVersion: every gate is open);
 //   bool AtEnd()            nothing left to read (never for the writer);
@@ -140,7 +141,10 @@ struct DataFileLayout {
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,
   // or a head without a version code this program ever wrote), the file of
   // a later version, or a damaged data file: a head item missing or of the
-  // wrong kind after a known version code, a file that ends before the
+  // wrong kind after a known version code, a title running over the end of
+  // line 1, a line from line 3 on that does not hold the items of its line
+  // of the layout (or a quoted text that runs over its end), a file that
+  // ends before the
   // lines and items its version wrote (inside a line, or with lines
   // missing), or one with anything after them but line ends (CR LF, LF or
   // CR), blanks, DOS end-of-file marks (0x1A) and bytes of zero; the last
