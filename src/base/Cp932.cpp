@@ -283,10 +283,9 @@ bool HoldsUpperKanji(std::string_view bytes) {
 
 }  // namespace
 
-bool IsUtf8File(std::string_view bytes) {
+FileCoding CodingOf(std::string_view bytes) {
   const bool marked = Utf8MarkLength(bytes) != 0;
   bytes.remove_prefix(Utf8MarkLength(bytes));
-  const std::string_view whole = bytes;
   // Japanese text in UTF-8 is made of three-byte sequences. Pairs of
   // half-width katakana in code page 932 can form valid two-byte
   // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
@@ -295,20 +294,23 @@ bool IsUtf8File(std::string_view bytes) {
   bool kanaOrKanji = false;
   // A file with the mark whose bytes after it are no UTF-8 was marked by
   // a tool that did not convert it: it is code page 932.
-  if (!ReadsAsUtf8(bytes, japanese, kanaOrKanji)) return false;
-  if (marked) return true;
-  if (!japanese) return false;
+  if (!ReadsAsUtf8(bytes, japanese, kanaOrKanji)) return FileCoding::Cp932;
+  if (marked) return FileCoding::Utf8;
+  if (!japanese) return FileCoding::Cp932;
   // Code page 932 text of a level-2 kanji followed by a half-width
   // katakana can form such sequences too. A file that does not read as
   // code page 932 text that writes back to the same bytes is UTF-8. One
-  // that does reads both ways: it is taken as the one that is Japanese,
-  // UTF-8 when that holds kana or kanji and every character the data
-  // file's code page holds, while code page 932 gives kanji of the upper
+  // that does reads both ways; it is Japanese both ways when the UTF-8
+  // reading holds kana or kanji and only characters the data file's code
+  // page holds, while the code page 932 reading holds kanji of the upper
   // block of the second level (「断面A」 in UTF-8 is 「譁ｭ髱｢A」 in code page
-  // 932); else code page 932.
-  if (ToCp932(FromCp932(whole)) != whole) return true;
-  return kanaOrKanji && NotInCp932(std::string(whole)).empty() && HoldsUpperKanji(whole);
+  // 932). Every file this program writes reads as code page 932.
+  if (ToCp932(FromCp932(bytes)) != bytes) return FileCoding::Utf8;
+  if (kanaOrKanji && NotInCp932(bytes).empty() && HoldsUpperKanji(bytes)) return FileCoding::Either;
+  return FileCoding::Cp932;
 }
+
+bool IsUtf8File(std::string_view bytes) { return CodingOf(bytes) == FileCoding::Utf8; }
 
 std::string FileTextAsUtf8(std::string_view bytes) {
   const bool utf8 = IsUtf8File(bytes);

@@ -176,12 +176,25 @@ struct DataFileLayout {
     std::string cause;
     std::string unwritable;
   };
+  // A file that reads both as UTF-8 and as code page 932, Japanese either
+  // way (TextFile::FileCoding::Either): the first line that reads
+  // differently, its number and its two readings (control characters as
+  // "?", long ones cut). The answer is whether to read the file as UTF-8.
+  struct TwoReadings {
+    std::size_t line = 0;
+    std::string utf8;
+    std::string cp932;
+  };
+  using ChooseUtf8 = std::function<bool(const TwoReadings&)>;
   // A file with items that could not be read is opened only when take
   // says so; with no take it is refused as damaged, its first such item
   // the cause. A file in UTF-8 (with its byte-order mark or without) is
-  // read as UTF-8: its texts come whole.
+  // read as UTF-8: its texts come whole. One that reads both ways is read
+  // as UTF-8 when chooseUtf8 says so, else (and with no chooseUtf8) as
+  // code page 932, as every file this program writes is read.
   static LoadResult LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path, std::string bytes,
-                              const TakeUnread& take = {}, LoadNotes* notes = nullptr);
+                              const TakeUnread& take = {}, LoadNotes* notes = nullptr,
+                              const ChooseUtf8& chooseUtf8 = {});
   static std::string ImportText(DesignCase& c, ChangeTracking& changes, const std::string& path,
                                 const std::string& content);
 

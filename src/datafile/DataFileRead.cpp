@@ -1,4 +1,5 @@
 // Reading a data file of this version or an earlier one.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -412,6 +413,27 @@ std::string Unwritable(std::initializer_list<const std::string*> texts) {
   return bad;
 }
 
+// The first line of bytes that holds a byte of 0x80 or above, read as
+// UTF-8 and as code page 932.
+DataFileLayout::TwoReadings TwoWays(std::string_view bytes) {
+  for (std::size_t n = 1; !bytes.empty(); ++n) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    if (std::any_of(line.begin(), line.end(), [](char b) { return (b & 0x80) != 0; }))
+      return {n, Shown(line, true, false, 40), Shown(line, false, false, 40)};
+    bytes.remove_prefix(end);
+    bytes.remove_prefix(bytes.starts_with("\r\n") ? 2 : std::min<std::size_t>(bytes.size(), 1));
+  }
+  return {};
+}
+
+// The question of a file that reads both ways.
+std::string ReadingQuestion(const std::string& path, const DataFileLayout::TwoReadings& two) {
+  return TextFile::ShownName(path) + " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n" +
+         std::to_string(two.line) + " 行目は、UTF-8 では「" + two.utf8 + "」、シフトJIS では「" + two.cp932 +
+         "」です。\nUTF-8 として開きますか。（「いいえ」のときは、シフトJIS として開きます。）";
+}
+
 // The message of a file that is not opened, naming it, and its cause on
 // the next line where it is known.
 std::string RefusalText(const std::string& path, DataFileLayout::LoadResult result, const std::string& cause) {
@@ -488,8 +510,14 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
     return Platform::MsgBox(UnreadQuestion(path, unread), Platform::Buttons::YesNo, Platform::Icon::Exclamation,
                             Session::AppTitle) == Platform::Answer::Yes;
   };
+  // A file that reads both as UTF-8 and as code page 932 is read the way
+  // the engineer chooses, shown the first line both ways.
+  const ChooseUtf8 choose = [&path](const TwoReadings& two) {
+    return Platform::MsgBox(ReadingQuestion(path, two), Platform::Buttons::YesNo, Platform::Icon::Question,
+                            Session::AppTitle) == Platform::Answer::Yes;
+  };
   LoadNotes notes;
-  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes);
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes, choose);
   if (result == LoadResult::Declined) return false;
   if (result != LoadResult::Read) {
     Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
@@ -502,7 +530,8 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
 }
 
 DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path,
-                                                     std::string bytes, const TakeUnread& take, LoadNotes* notes) {
+                                                     std::string bytes, const TakeUnread& take, LoadNotes* notes,
+                                                     const ChooseUtf8& chooseUtf8) {
   LoadNotes unused;
   LoadNotes& said = notes ? *notes : unused;
   said = {};
@@ -515,7 +544,13 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
     return LoadResult::NotDataFile;
   }
-  const bool utf8 = TextFile::IsUtf8File(bytes);
+  // A file that reads both ways is read with its texts as they stand, and
+  // they are converted from code page 932 once the file is found whole,
+  // unless chooseUtf8 says to keep them as UTF-8.
+  const TextFile::FileCoding coding = TextFile::CodingOf(bytes);
+  const bool either = coding == TextFile::FileCoding::Either;
+  bool utf8 = coding == TextFile::FileCoding::Utf8 || either;
+  const TwoReadings two = either ? TwoWays(bytes) : TwoReadings{};
   if (const std::size_t mark = TextFile::Utf8MarkLength(bytes)) bytes.erase(0, mark);
   // Nothing is read unless the file begins as a data file does. The bytes
   // are held once, by the reader; only the texts are converted, item by
@@ -579,6 +614,12 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     said.cause = std::to_string(in.RestLine()) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
                  firstUnread;
     return LoadResult::Damaged;
+  }
+  if (either && !(chooseUtf8 && chooseUtf8(two))) {
+    utf8 = false;
+    for (std::string* text : {&freshFields.業務名称, &freshFields.鉄筋Type[0], &freshFields.鉄筋Type[1], &freshFields.STnm[0],
+                              &freshFields.STnm[1], &freshFields.引波予備文字})
+      *text = TextFile::FromCp932(*text);
   }
   if (!unread.empty()) {
     std::vector<UnreadItem> items;

@@ -228,26 +228,68 @@ TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
 }
 
 // Short titles an office gives its cases, saved by an editor in UTF-8
-// without the mark: many of them read as code page 932 too (「護岸」 as
-// 「隴ｷ蟯ｸ」), and every one opens as it was written. The same titles in
-// a file this program wrote (code page 932) open as written too.
+// without the mark. Many of them read as code page 932 too, as kanji of
+// the upper block of the second level among half-width katakana (the
+// readings of the table, by iconv): the open shows both readings of line 1
+// and reads the file the way the engineer chooses; the others are UTF-8
+// only. Each opens as it was written. The same titles in a file this
+// program wrote (code page 932) open as written, nobody asked.
 TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
-  const char* const titles[] = {
-      "護岸改良 ケース1", "断面A",     "北護岸",   "東防波堤", "既設護岸 補強", "南護岸",
-      "西防波堤",         "物揚場",    "護岸改良", "ケース2",  "防潮堤",        "港湾",
-      "係船岸",           "岸壁改良",  "波除堤",   "断面B",    "船揚場",        "東護岸",
-      "耐震",             "岸壁",      "擁壁",     "第1案",    "桟橋",          "L型ブロック",
+  const struct {
+    const char* title;
+    const char* asCp932;  // "" where the bytes are no code page 932 text
+  } titles[] = {
+      {"護岸改良 ケース1", "隴ｷ蟯ｸ謾ｹ濶ｯ 繧ｱ繝ｼ繧ｹ1"},
+      {"断面A", "譁ｭ髱｢A"},
+      {"北護岸", "蛹苓ｭｷ蟯ｸ"},
+      {"東防波堤", "譚ｱ髦ｲ豕｢蝣､"},
+      {"既設護岸 補強", "譌｢險ｭ隴ｷ蟯ｸ 陬懷ｼｷ"},
+      {"南護岸", "蜊苓ｭｷ蟯ｸ"},
+      {"西防波堤", "隘ｿ髦ｲ豕｢蝣､"},
+      {"護岸改良", "隴ｷ蟯ｸ謾ｹ濶ｯ"},
+      {"ケース2", "繧ｱ繝ｼ繧ｹ2"},
+      {"防潮堤", "髦ｲ貎ｮ蝣､"},
+      {"港湾", "貂ｯ貉ｾ"},
+      {"係船岸", "菫り飴蟯ｸ"},
+      {"岸壁改良", "蟯ｸ螢∵隼濶ｯ"},
+      {"波除堤", "豕｢髯､蝣､"},
+      {"断面B", "譁ｭ髱｢B"},
+      {"東護岸", "譚ｱ隴ｷ蟯ｸ"},
+      {"耐震", "閠宣怫"},
+      {"物揚場", ""},
+      {"船揚場", ""},
+      {"岸壁", ""},
+      {"擁壁", ""},
+      {"第1案", ""},
+      {"桟橋", ""},
+      {"L型ブロック", ""},
   };
-  for (const char* title : titles) {
-    SCOPED_TRACE(title);
+  for (const auto& t : titles) {
+    SCOPED_TRACE(t.title);
     auto l = DamageCaseLines();
-    l[0] = std::string("\"") + title + "\"";
+    l[0] = std::string("\"") + t.title + "\"";
     const std::string inUtf8 = CrLfText(l);
-    for (const std::string& bytes : {inUtf8, TextFile::ToCp932(inUtf8)}) {
-      std::string cause;
-      ASSERT_EQ(Read(bytes, cause), Result::Read) << cause;
-      EXPECT_EQ(Session::CurrentCase().業務名称(), title);
+    for (const bool utf8 : {true, false}) {
+      std::vector<DataFileLayout::TwoReadings> asked;
+      const DataFileLayout::ChooseUtf8 choose = [&asked](const DataFileLayout::TwoReadings& two) {
+        asked.push_back(two);
+        return true;
+      };
+      DataFileLayout::LoadNotes notes;
+      ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2",
+                                          utf8 ? inUtf8 : TextFile::ToCp932(inUtf8), {}, &notes, choose),
+                Result::Read)
+          << notes.cause;
+      EXPECT_EQ(Session::CurrentCase().業務名称(), t.title);
       EXPECT_EQ(Session::CurrentCase().形状種類(), 1);
+      if (utf8 && *t.asCp932) {
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].line, 1u);
+        EXPECT_EQ(asked[0].utf8, std::string("\"") + t.title + "\"");
+        EXPECT_EQ(asked[0].cp932, std::string("\"") + t.asCp932 + "\"");
+      } else {
+        EXPECT_TRUE(asked.empty());
+      }
     }
   }
 }

@@ -1125,13 +1125,27 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   // sequence too: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and
   // 「讌ｭ譛ｫ」 in code page 932, kanji of the second level's upper block
   // between half-width katakana, which is how Japanese in UTF-8 reads as
-  // code page 932: the file reads as the Japanese of UTF-8.
-  l[1 - 1] = "\"\xE6\xA5\xAD\xE6\x9C\xAB\"";
-  DesignCase& kanji = OpenCase();
-  WriteBytes(path, Text(l));
-  EXPECT_TRUE(LoadDataFile(kanji, changes, path.string()));
-  EXPECT_TRUE(platform->ui.messages.empty());
-  EXPECT_EQ(kanji.業務名称(), "業末");
+  // code page 932. Such a file is read the way the engineer chooses, shown
+  // both readings of the line: a file this program wrote reads back as it
+  // was written when told so.
+  const std::string upper = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
+  ASSERT_EQ(upper, "讌ｭ譛ｫ");
+  l[1 - 1] = "\"" + upper + "\"";
+  for (const auto& [answer, read] : {std::pair{Platform::Answer::No, upper}, std::pair{Platform::Answer::Yes, std::string("業末")}}) {
+    DesignCase& both = OpenCase();
+    WriteBytes(path, TextFile::ToCp932(Text(l)));
+    platform->ui.Answer(answer);
+    EXPECT_TRUE(LoadDataFile(both, changes, path.string()));
+    EXPECT_EQ(platform->ui.Texts(),
+              std::vector<std::string>{path.string() +
+                                       " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n"
+                                       "1 行目は、UTF-8 では「\"業末\"」、シフトJIS では「\"讌ｭ譛ｫ\"」です。\n"
+                                       "UTF-8 として開きますか。（「いいえ」のときは、シフトJIS として開きます。）"});
+    EXPECT_EQ(platform->ui.messages.at(0).buttons, Platform::Buttons::YesNo);
+    EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Question);
+    EXPECT_EQ(both.業務名称(), read);
+    EXPECT_FALSE(changes.Modified(both));
+  }
 }
 
 }  // namespace
