@@ -301,9 +301,9 @@ class ReadIO {
   std::vector<Unread> unread_;
   // The line checks: whether the next item is the first after the head,
   // the items of the layout's line read (or counted) so far, the line of
-  // the file its first item belongs on, whether the
-  // reading has stopped and why, and the line of the file that ended too
-  // soon while its layout's items are counted.
+  // the file its first item belongs on, whether the reading has stopped
+  // and why, and the line of the file that ended too soon while its
+  // layout's items are counted.
   bool first_ = true;
   std::size_t lineItems_ = 0;
   std::size_t nextLine_ = 0;
@@ -354,7 +354,7 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   std::string code;
   bool quoted = false;
   if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
-    // Items separated by tabs read as one item.
+    // Items separated by tabs read as one item, which holds the tabs.
     if (titleRunsOn)
       cause = openQuote;
     else if (!quoted && code.find('\t') != std::string::npos)
@@ -536,17 +536,17 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   LoadNotes& said = notes ? *notes : unused;
   said = {};
   if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
-  // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
-  // left out; any other as code page 932.
   // A file saved in UTF-16 (with its byte-order mark) is no data file,
-  // and is said to be one.
+  // and the cause says what it is.
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
     return LoadResult::NotDataFile;
   }
-  // A file that reads both ways is read with its texts as they stand, and
-  // they are converted from code page 932 once the file is found whole,
-  // unless chooseUtf8 says to keep them as UTF-8.
+  // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
+  // left out; any other as code page 932. A file that reads both ways is
+  // read with its texts as they stand, and they are converted from code
+  // page 932 once the file is found whole, unless chooseUtf8 says to keep
+  // them as UTF-8.
   const TextFile::FileCoding coding = TextFile::CodingOf(bytes);
   const bool either = coding == TextFile::FileCoding::Either;
   bool utf8 = coding == TextFile::FileCoding::Utf8 || either;
