@@ -241,14 +241,14 @@ int Cp932Length(std::string_view utf8) {
 
 std::size_t Utf8MarkLength(std::string_view bytes) { return bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0; }
 
-bool IsUtf8File(std::string_view bytes) {
-  if (Utf8MarkLength(bytes) != 0) return true;
-  const std::string_view whole = bytes;
-  // Japanese text in UTF-8 is made of three-byte sequences. Pairs of
-  // half-width katakana in code page 932 can form valid two-byte
-  // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
-  // longer) sequence is taken as code page 932.
-  bool japanese = false;
+namespace {
+
+// Whether every byte of bytes reads as UTF-8; japanese tells whether a
+// character of three bytes or more (Japanese text) stands among them, and
+// kanaOrKanji whether a kana or a kanji does.
+bool ReadsAsUtf8(std::string_view bytes, bool& japanese, bool& kanaOrKanji) {
+  japanese = false;
+  kanaOrKanji = false;
   while (!bytes.empty()) {
     if (static_cast<unsigned char>(bytes[0]) < 0x80) {
       bytes.remove_prefix(1);
@@ -257,19 +257,65 @@ bool IsUtf8File(std::string_view bytes) {
     const TextChars::Char c = TextChars::Decode(bytes);
     if (c.code == TextChars::kNotAChar) return false;
     if (c.length >= 3) japanese = true;
+    if ((c.code >= 0x3040 && c.code <= 0x30FF) || (c.code >= 0x4E00 && c.code <= 0x9FFF) ||
+        (c.code >= 0xFF66 && c.code <= 0xFF9F))
+      kanaOrKanji = true;
     bytes.remove_prefix(c.length);
   }
-  // Code page 932 text of a level-2 kanji followed by a half-width katakana
-  // can form such sequences too. A file that reads as code page 932 and
-  // writes back to the same bytes is taken as code page 932: every file
-  // this program wrote is such a file, so it reopens as it was saved.
-  return japanese && ToCp932(FromCp932(whole)) != whole;
+  return true;
 }
 
-std::string FileTextAsUtf8(std::string_view bytes) {
-  if (!IsUtf8File(bytes)) return FromCp932(bytes);
+// Whether the text read as code page 932 holds a character of two bytes
+// whose first byte is 0xE0 or above: a kanji of the second level's upper
+// block, or a character of a vendor's or the user's rows. Japanese in
+// UTF-8 read as code page 932 is made of such kanji (every UTF-8 character
+// of three bytes begins with 0xE0 to 0xEF), among half-width katakana and
+// other kanji: 「護岸」 reads 「隴ｷ蟯ｸ」. Text of code page 932 that is
+// also valid UTF-8 is rare, and made of such characters too.
+bool HoldsUpperKanji(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t n = Cp932SequenceLength(bytes.substr(i));
+    if (n == 2 && static_cast<unsigned char>(bytes[i]) >= 0xE0) return true;
+    i += n;
+  }
+  return false;
+}
+
+}  // namespace
+
+FileCoding CodingOf(std::string_view bytes) {
+  const bool marked = Utf8MarkLength(bytes) != 0;
   bytes.remove_prefix(Utf8MarkLength(bytes));
-  return std::string(bytes);
+  // Japanese text in UTF-8 is made of three-byte sequences. Pairs of
+  // half-width katakana in code page 932 can form valid two-byte
+  // sequences (「ﾃｽ」 is C3 BD, "ý"), so a file with no three-byte (or
+  // longer) sequence is taken as code page 932.
+  bool japanese = false;
+  bool kanaOrKanji = false;
+  // A file with the mark whose bytes after it are no UTF-8 was marked by
+  // a tool that did not convert it: it is code page 932.
+  if (!ReadsAsUtf8(bytes, japanese, kanaOrKanji)) return FileCoding::Cp932;
+  if (marked) return FileCoding::Utf8;
+  if (!japanese) return FileCoding::Cp932;
+  // Code page 932 text of a level-2 kanji followed by a half-width
+  // katakana can form such sequences too. A file that does not read as
+  // code page 932 text that writes back to the same bytes is UTF-8. One
+  // that does reads both ways; it is Japanese both ways when the UTF-8
+  // reading holds kana or kanji and only characters the data file's code
+  // page holds, while the code page 932 reading holds kanji of the upper
+  // block of the second level (「断面A」 in UTF-8 is 「譁ｭ髱｢A」 in code page
+  // 932). Every file this program writes reads as code page 932.
+  if (ToCp932(FromCp932(bytes)) != bytes) return FileCoding::Utf8;
+  if (kanaOrKanji && NotInCp932(bytes).empty() && HoldsUpperKanji(bytes)) return FileCoding::Either;
+  return FileCoding::Cp932;
+}
+
+bool IsUtf8File(std::string_view bytes) { return CodingOf(bytes) == FileCoding::Utf8; }
+
+std::string FileTextAsUtf8(std::string_view bytes) {
+  const bool utf8 = IsUtf8File(bytes);
+  bytes.remove_prefix(Utf8MarkLength(bytes));
+  return utf8 ? std::string(bytes) : FromCp932(bytes);
 }
 
 std::string NotInCp932(std::string_view utf8) {

@@ -19,14 +19,24 @@ std::string FromCp932(std::string_view bytes);
 // Number of code page 932 bytes of a UTF-8 text.
 int Cp932Length(std::string_view utf8);
 
-// The text of a file written by another program, which may be UTF-8 (an
-// editor's choice) as well as code page 932: UTF-8 when it begins with the
-// byte-order mark (EF BB BF) or, without one, when its bytes are UTF-8 and
-// not all below 0x80. A text of code page 932 with a character of two
-// bytes is never UTF-8 by accident (its kanji and kana start with a byte
-// that no UTF-8 character starts with, or are followed by one that no
-// UTF-8 character holds), save a few short runs of half-width kana such
-// as "ﾃｱ" that are letters of UTF-8 too.
+// How the text of a file written by another program, which may be UTF-8
+// (an editor's choice) as well as code page 932, reads: UTF-8 when it
+// begins with the byte-order mark (EF BB BF) and its bytes after it are
+// UTF-8, or, without the mark, when its bytes are UTF-8 with a character
+// of three bytes or more and do not read as code page 932 that writes back
+// to the same bytes. Either: they do, and the UTF-8 reading is Japanese
+// (kana or kanji) while the code page 932 reading holds kanji of the upper
+// block of the second level, as Japanese in UTF-8 read as code page 932
+// does (「断面A」 reads 「譁ｭ髱｢A」): a short UTF-8 title, or a code page 932
+// text of such kanji among half-width katakana. Any other file is code
+// page 932. A text of code page 932 with a character of two bytes is
+// seldom UTF-8 by accident (its kanji and kana start with a byte that no
+// UTF-8 character starts with, or are followed by one that no UTF-8
+// character holds).
+enum class FileCoding { Cp932, Utf8, Either };
+FileCoding CodingOf(std::string_view bytes);
+// CodingOf(bytes) is Utf8: a file that reads both ways is taken as code
+// page 932, as every file this program writes reads.
 bool IsUtf8File(std::string_view bytes);
 // The length of the byte-order mark at the start of bytes: 3 or 0.
 std::size_t Utf8MarkLength(std::string_view bytes);

@@ -245,6 +245,17 @@ std::string_view Reader::RestOfLine() const {
   return std::string_view(s_).substr(pos_, (end == std::string::npos ? s_.size() : end) - pos_);
 }
 
+std::string_view Reader::LineText(std::size_t line) const {
+  std::size_t begin = 0;
+  for (std::size_t n = 1; n < line; ++n) {
+    const std::size_t end = s_.find_first_of("\r\n", begin);
+    if (end == std::string::npos) return {};
+    begin = end + (s_[end] == '\r' && end + 1 < s_.size() && s_[end + 1] == '\n' ? 2 : 1);
+  }
+  const std::size_t end = std::min(s_.find_first_of("\r\n", begin), s_.size());
+  return std::string_view(s_).substr(begin, end - begin);
+}
+
 std::size_t Reader::LineAt(std::size_t pos) {
   for (; linesTo_ < pos && linesTo_ < s_.size(); ++linesTo_) {
     const char b = s_[linesTo_];

@@ -72,6 +72,11 @@ class Reader {
   bool RanOut() const { return ranOut_; }
   // Whether a comma closed the last item read (another item was to follow).
   bool LastClosedByComma() const { return lastClosedByComma_; }
+  // Whether a line end closed the last item read (its line ended there).
+  bool LastClosedByLineEnd() const { return lastClosedByLineEnd_; }
+  // The line the last item read ends on: a quoted text that runs over a
+  // line end ends on a later line than it begins.
+  std::size_t LastEndLine() const { return lastEndLine_; }
   // The next item as it stands (quotes removed from a quoted item) and
   // whether it was quoted; false when nothing remains.
   bool ReadItem(std::string& target, bool& quoted);
@@ -98,6 +103,9 @@ class Reader {
   // of that line.
   std::size_t RestLine() { return LineAt(pos_); }
   std::string_view RestOfLine() const;
+  // The text of line `line` (1 for the first) without its line end, ""
+  // beyond the last line.
+  std::string_view LineText(std::size_t line) const;
 
  private:
   // The raw text of the next item (quotes removed for a quoted item),

@@ -16,7 +16,8 @@
 //                           number as an integer), read as a number within
 //                           the range of a 16-bit integer, never rounded,
 //                           for the input check to refuse a fraction;
-//   void End()              the end of a line (only the writer cares);
+//   void End()              the end of a line (the writer ends it, the reader
+//                           checks that the file's line ended there too);
 //   std::int16_t Version()  the file version the gates test (the writer and
 //                           the copies say kVersion: every gate is open);
 //   bool AtEnd()            nothing left to read (never for the writer);
@@ -140,7 +141,10 @@ struct DataFileLayout {
   // refused, the case unchanged, as no data file (more than kMaxFileBytes,
   // or a head without a version code this program ever wrote), the file of
   // a later version, or a damaged data file: a head item missing or of the
-  // wrong kind after a known version code, a file that ends before the
+  // wrong kind after a known version code, a title running over the end of
+  // line 1, a line from line 3 on that does not hold the items of its line
+  // of the layout (or a quoted text that runs over its end), a file that
+  // ends before the
   // lines and items its version wrote (inside a line, or with lines
   // missing), or one with anything after them but line ends (CR LF, LF or
   // CR), blanks, DOS end-of-file marks (0x1A) and bytes of zero; the last
@@ -172,12 +176,25 @@ struct DataFileLayout {
     std::string cause;
     std::string unwritable;
   };
+  // A file that reads both as UTF-8 and as code page 932, Japanese either
+  // way (TextFile::FileCoding::Either): the first line that reads
+  // differently, its number and its two readings (control characters as
+  // "?", long ones cut). The answer is whether to read the file as UTF-8.
+  struct TwoReadings {
+    std::size_t line = 0;
+    std::string utf8;
+    std::string cp932;
+  };
+  using ChooseUtf8 = std::function<bool(const TwoReadings&)>;
   // A file with items that could not be read is opened only when take
   // says so; with no take it is refused as damaged, its first such item
   // the cause. A file in UTF-8 (with its byte-order mark or without) is
-  // read as UTF-8: its texts come whole.
+  // read as UTF-8: its texts come whole. One that reads both ways is read
+  // as UTF-8 when chooseUtf8 says so, else (and with no chooseUtf8) as
+  // code page 932, as every file this program writes is read.
   static LoadResult LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path, std::string bytes,
-                              const TakeUnread& take = {}, LoadNotes* notes = nullptr);
+                              const TakeUnread& take = {}, LoadNotes* notes = nullptr,
+                              const ChooseUtf8& chooseUtf8 = {});
   static std::string ImportText(DesignCase& c, ChangeTracking& changes, const std::string& path,
                                 const std::string& content);
 

@@ -1,4 +1,5 @@
 // Reading a data file of this version or an earlier one.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -24,12 +25,34 @@ using Place = QuotedRecords::Reader::Place;
 // What the refusal or the question shows of an item: its text in UTF-8
 // (in quotes when it was quoted), each control character as "?", at most
 // 24 characters ("…" after a longer one).
-std::string Shown(std::string_view bytes, bool utf8, bool quoted = false) {
+std::string Shown(std::string_view bytes, bool utf8, bool quoted = false, std::size_t longest = 24) {
   std::string text = TextFile::ShownName(utf8 ? std::string(bytes) : TextFile::FromCp932(bytes));
   if (quoted) text = "\"" + text + "\"";
-  constexpr std::size_t kLongest = 24;
-  if (TextChars::Count(text) > kLongest) text = std::string(TextChars::First(text, kLongest)) + "…";
+  if (TextChars::Count(text) > longest) text = std::string(TextChars::First(text, longest)) + "…";
   return text;
+}
+
+// What the cause of a damaged line shows of it: its text, at most 48
+// characters.
+std::string ShownLine(std::string_view line, bool utf8) { return Shown(line, utf8, false, 48); }
+
+// The items of a line of the file: one more than its commas outside
+// quotes.
+std::size_t ItemsOnLine(std::string_view line) {
+  std::size_t items = 1;
+  bool inQuotes = false;
+  for (char b : line) {
+    if (b == '"') inQuotes = !inQuotes;
+    if (b == ',' && !inQuotes) ++items;
+  }
+  return items;
+}
+
+// Whether nothing but blanks follows the last comma of the line (outside
+// quotes): the line ends in a comma.
+bool EndsInComma(std::string_view line) {
+  while (!line.empty() && TextChars::IsBlankByte(line.back())) line.remove_suffix(1);
+  return !line.empty() && line.back() == ',';
 }
 
 // "16 行目 3 番目の項目「abc」"
@@ -99,11 +122,18 @@ struct Unread {
   }
 };
 
-// Reads the items one after the other; a line end separates items as a
-// comma does. An item that cannot be read (no number where one belongs,
-// one beyond its field's range, an empty item, which no writer ever wrote)
-// leaves its field as it was and is noted; a read that finds the file at
-// its end is no item and only leaves the reader's RanOut().
+// Reads the items one after the other, and checks the lines: every
+// version's writer put each line of the layout on a line of its own, so
+// each line of the file from line 3 on holds the items of its line of the
+// layout, no more, no fewer, and a quoted text ends on the line it begins
+// on. A line or an item out of step is the damage a line too many or too
+// few, or a comma typed for a decimal point, leaves: the reading stops
+// there, and LineCause() names the line and what stands on it (the items
+// after it would all be read one or more places off). An item that cannot
+// be read (no number where one belongs, one beyond its field's range, an
+// empty item, which no writer ever wrote) leaves its field as it was and
+// is noted; a read that finds the file at its end is no item and only
+// leaves the reader's RanOut().
 class ReadIO {
  public:
   ReadIO(QuotedRecords::Reader& in, std::int16_t version, bool utf8) : in_(in), version_(version), utf8_(utf8) {}
@@ -113,22 +143,29 @@ class ReadIO {
   // a character of two or more bytes in either, so each item holds the
   // same characters as in the converted text.
   bool Text(std::string& s) {
+    if (!Begin()) return false;
     std::string bytes;
-    if (!in_.ReadText(bytes)) return false;
+    if (!in_.ReadText(bytes) || !After()) return false;
     s = utf8_ ? std::move(bytes) : TextFile::FromCp932(bytes);
     return true;
   }
   bool Int(std::int16_t& i) {
+    if (!Begin()) return false;
     std::int16_t v = i;
-    if (in_.ReadInt16(v) && Filled()) {
+    const bool read = in_.ReadInt16(v) && Filled();
+    if (!After()) return false;
+    if (read) {
       i = v;
       return true;
     }
     return Note(Unread::Kind::Integer, &i, [&](Unread& u) { u.integer = i; });
   }
   bool Float(double& d) {
+    if (!Begin()) return false;
     double v = d;
-    if (in_.ReadDouble(v) && Filled()) {
+    const bool read = in_.ReadDouble(v) && Filled();
+    if (!After()) return false;
+    if (read) {
       d = v;
       return true;
     }
@@ -138,28 +175,116 @@ class ReadIO {
   // input check to refuse with the bar named; a number an integer item
   // cannot hold (one that does not round into 16 bits) is not read.
   bool Amount(double& d) {
+    if (!Begin()) return false;
     double v = 0;
-    if (in_.ReadDouble(v) && Filled() && WholeInt16(v)) {
+    const bool read = in_.ReadDouble(v) && Filled() && WholeInt16(v);
+    if (!After()) return false;
+    if (read) {
       d = v;
       return true;
     }
     return Note(Unread::Kind::Number, &d, [&](Unread& u) { u.number = d; });
   }
   bool Bool(bool& b) {
+    if (!Begin()) return false;
     bool v = b;
-    if (in_.ReadBool(v) && Filled()) {
+    const bool read = in_.ReadBool(v) && Filled();
+    if (!After()) return false;
+    if (read) {
       b = v;
       return true;
     }
     return Note(Unread::Kind::Boolean, &b, [&](Unread& u) { u.boolean = b; });
   }
-  void End() {}
+  // The end of a line of the layout: the last item read must have ended
+  // its line of the file (or the file). A comma after it means more items
+  // stand on that line; a comma with nothing after it is named as such.
+  // Once the reading has stopped, the items the layout gives this line are
+  // counted, for the cause of a line that holds too few.
+  void End() {
+    if (stopped_) {
+      if (fewerOnLine_ != 0) {
+        const std::string_view line = in_.LineText(fewerOnLine_);
+        lineCause_ = std::to_string(fewerOnLine_) + " 行目には項目が " + std::to_string(lineItems_) + " 個あるはずですが、" +
+                     std::to_string(ItemsOnLine(line)) + " 個しかありません（「" + ShownLine(line, utf8_) + "」）。";
+        fewerOnLine_ = 0;
+      }
+      lineItems_ = 0;
+      return;
+    }
+    if (lineItems_ > 0 && !in_.RanOut() && in_.LastClosedByComma()) {
+      const std::size_t number = in_.LastEndLine();
+      const std::string_view line = in_.LineText(number);
+      const std::size_t held = ItemsOnLine(line);
+      if (EndsInComma(line) && held == lineItems_ + 1)
+        Stop(std::to_string(number) + " 行目の最後の項目の後に、余分な「,」があります。");
+      else
+        Stop(std::to_string(number) + " 行目には項目が " + std::to_string(lineItems_) + " 個あるはずですが、" +
+             std::to_string(held) + " 個あります（「" + ShownLine(line, utf8_) + "」）。");
+    }
+    lineItems_ = 0;
+  }
   std::int16_t Version() const { return version_; }
-  bool AtEnd() { return in_.AtEnd(); }
-  bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !in_.AtEnd(); }
+  bool AtEnd() { return stopped_ || in_.AtEnd(); }
+  bool PullBackLines(std::int16_t pattern) { return pattern == 2 && !AtEnd(); }
   std::vector<Unread>& Unreadable() { return unread_; }
+  // Why the lines of the file do not match the layout ("" when they do).
+  const std::string& LineCause() const { return lineCause_; }
 
  private:
+  void Stop(std::string cause) {
+    stopped_ = true;
+    lineCause_ = std::move(cause);
+  }
+  // Before an item is read: false when the reading has stopped, or stops
+  // here because the line of the file ended before the line of the layout
+  // (or the head ran on into line 3's items).
+  bool Begin() {
+    if (stopped_) {
+      ++lineItems_;
+      return false;
+    }
+    if (lineItems_ == 0) nextLine_ = in_.LastEndLine() + 1;
+    if (first_) {
+      first_ = false;
+      // The head (lines 1 and 2) ends its line.
+      if (in_.LastClosedByComma()) {
+        const std::size_t number = in_.LastEndLine();
+        const std::string_view line = in_.LineText(number);
+        Stop(EndsInComma(line) ? std::to_string(number) + " 行目の最後の項目の後に、余分な「,」があります。"
+                               : std::to_string(number) + " 行目の揚圧力考慮の後に、余分な項目があります（「" +
+                                     ShownLine(line, utf8_) + "」）。");
+        return false;
+      }
+    } else if (lineItems_ > 0 && !in_.RanOut() && in_.LastClosedByLineEnd()) {
+      // The line of the file ended with items of the layout's line still
+      // to come: the cause is written once End() has counted them.
+      stopped_ = true;
+      fewerOnLine_ = in_.LastEndLine();
+      lineCause_ = std::to_string(fewerOnLine_) + " 行目の項目が足りません。";
+      ++lineItems_;
+      return false;
+    }
+    ++lineItems_;
+    return true;
+  }
+  // After an item is read: a quoted text that runs over the end of its
+  // line (its closing quote left out) stops the reading.
+  bool After() {
+    if (in_.RanOut()) return true;
+    // The first item of a line of the layout stands on the line after the
+    // last item before it: a line between them is empty (or blank).
+    if (lineItems_ == 1 && in_.LastPlace().line > nextLine_) {
+      Stop(std::to_string(nextLine_) + " 行目に項目がありません（空の行です）。");
+      return false;
+    }
+    if (!in_.LastQuoted() || in_.LastPlace().line == in_.LastEndLine()) return true;
+    std::string_view begun = in_.LastItem();
+    begun = begun.substr(0, begun.find_first_of("\r\n"));
+    Stop(std::to_string(in_.LastPlace().line) + " 行目の「\"" + ShownLine(begun, utf8_) +
+         "」で始まる文字列は、閉じる「\"」がないまま行末を越えています。");
+    return false;
+  }
   // An item read: an empty one is not (it reads as 0).
   bool Filled() const { return !in_.LastItem().empty() || in_.LastQuoted(); }
   template <class Fill>
@@ -174,6 +299,17 @@ class ReadIO {
   std::int16_t version_;
   bool utf8_;
   std::vector<Unread> unread_;
+  // The line checks: whether the next item is the first after the head,
+  // the items of the layout's line read (or counted) so far, the line of
+  // the file its first item belongs on, whether the reading has stopped
+  // and why, and the line of the file that ended too soon while its
+  // layout's items are counted.
+  bool first_ = true;
+  std::size_t lineItems_ = 0;
+  std::size_t nextLine_ = 0;
+  bool stopped_ = false;
+  std::string lineCause_;
+  std::size_t fewerOnLine_ = 0;
 };
 
 // The head of a data file: the job title, then the version code,
@@ -208,13 +344,33 @@ DataFileLayout::LoadResult ReadHead(QuotedRecords::Reader& in, bool utf8, Head& 
   Head h;
   std::string title;
   if (!in.ReadText(title)) return Result::NotDataFile;
+  // A quoted title that runs over the end of line 1: its closing quote
+  // left out (the rest of the file then reads as no data file), or a
+  // title a mail program broke over two lines.
+  const std::size_t titleEnds = in.LastQuoted() ? in.LastEndLine() : 1;
+  const bool titleRunsOn = in.LastQuoted() && in.LastPlace().line == 1 && titleEnds != 1;
+  const std::string openQuote = "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。";
   h.title = utf8 ? std::move(title) : TextFile::FromCp932(title);
   std::string code;
   bool quoted = false;
-  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code))
+  if (!in.ReadItem(code, quoted) || quoted || !IsWholeNumber(code) || !QuotedRecords::Reader(code).ReadInt16(h.code)) {
+    // Items separated by tabs read as one item, which holds the tabs.
+    if (titleRunsOn)
+      cause = openQuote;
+    else if (!quoted && code.find('\t') != std::string::npos)
+      cause = std::to_string(in.LastPlace().line) + " 行目の項目が、「,」ではなくタブで区切られています。";
     return Result::NotDataFile;
+  }
   if (DataFileLayout::VersionOfCode(h.code) > DataFileLayout::kVersion) return Result::LaterVersion;
-  if (!DataFileLayout::IsKnownVersionCode(h.code)) return Result::NotDataFile;
+  if (!DataFileLayout::IsKnownVersionCode(h.code)) {
+    if (titleRunsOn) cause = openQuote;
+    return Result::NotDataFile;
+  }
+  if (titleRunsOn) {
+    cause = "1 行目の業務名称が行末を越えて " + std::to_string(titleEnds) +
+            " 行目に続いています（メールなどで折り返されたものと思われます）。業務名称を 1 行にしてから開いてください。";
+    return Result::Damaged;
+  }
   auto isBool = [](const std::string& item) { return item == "#TRUE#" || item == "#FALSE#" || IsWholeNumber(item); };
   const struct {
     const char* name;
@@ -255,6 +411,27 @@ std::string Unwritable(std::initializer_list<const std::string*> texts) {
     }
   }
   return bad;
+}
+
+// The first line of bytes that holds a byte of 0x80 or above, read as
+// UTF-8 and as code page 932.
+DataFileLayout::TwoReadings TwoWays(std::string_view bytes) {
+  for (std::size_t n = 1; !bytes.empty(); ++n) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    const std::string_view line = bytes.substr(0, end);
+    if (std::any_of(line.begin(), line.end(), [](char b) { return (b & 0x80) != 0; }))
+      return {n, Shown(line, true, false, 40), Shown(line, false, false, 40)};
+    bytes.remove_prefix(end);
+    bytes.remove_prefix(bytes.starts_with("\r\n") ? 2 : std::min<std::size_t>(bytes.size(), 1));
+  }
+  return {};
+}
+
+// The question of a file that reads both ways.
+std::string ReadingQuestion(const std::string& path, const DataFileLayout::TwoReadings& two) {
+  return TextFile::ShownName(path) + " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n" +
+         std::to_string(two.line) + " 行目は、UTF-8 では「" + two.utf8 + "」、シフトJIS では「" + two.cp932 +
+         "」です。\nUTF-8 として開きますか。（「いいえ」のときは、シフトJIS として開きます。）";
 }
 
 // The message of a file that is not opened, naming it, and its cause on
@@ -333,8 +510,14 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
     return Platform::MsgBox(UnreadQuestion(path, unread), Platform::Buttons::YesNo, Platform::Icon::Exclamation,
                             Session::AppTitle) == Platform::Answer::Yes;
   };
+  // A file that reads both as UTF-8 and as code page 932 is read the way
+  // the engineer chooses, shown the first line both ways.
+  const ChooseUtf8 choose = [&path](const TwoReadings& two) {
+    return Platform::MsgBox(ReadingQuestion(path, two), Platform::Buttons::YesNo, Platform::Icon::Question,
+                            Session::AppTitle) == Platform::Answer::Yes;
+  };
   LoadNotes notes;
-  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes);
+  if (read == TextFile::ReadOutcome::Read) result = LoadBytes(c, changes, path, std::move(bytes), ask, &notes, choose);
   if (result == LoadResult::Declined) return false;
   if (result != LoadResult::Read) {
     Platform::MsgBox(RefusalText(path, result, notes.cause), Platform::Buttons::OK, Platform::Icon::None,
@@ -347,14 +530,27 @@ bool DataFileLayout::Load(DesignCase& c, ChangeTracking& changes, const std::str
 }
 
 DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracking& changes, const std::string& path,
-                                                     std::string bytes, const TakeUnread& take, LoadNotes* notes) {
+                                                     std::string bytes, const TakeUnread& take, LoadNotes* notes,
+                                                     const ChooseUtf8& chooseUtf8) {
   LoadNotes unused;
   LoadNotes& said = notes ? *notes : unused;
   said = {};
   if (bytes.size() > kMaxFileBytes) return LoadResult::NotDataFile;
+  // A file saved in UTF-16 (with its byte-order mark) is no data file,
+  // and the cause says what it is.
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    said.cause = "ファイルが UTF-16 の文字コードで保存されています。";
+    return LoadResult::NotDataFile;
+  }
   // A file an editor saved in UTF-8 is read as UTF-8, its byte-order mark
-  // left out; any other as code page 932.
-  const bool utf8 = TextFile::IsUtf8File(bytes);
+  // left out; any other as code page 932. A file that reads both ways is
+  // read with its texts as they stand, and they are converted from code
+  // page 932 once the file is found whole, unless chooseUtf8 says to keep
+  // them as UTF-8.
+  const TextFile::FileCoding coding = TextFile::CodingOf(bytes);
+  const bool either = coding == TextFile::FileCoding::Either;
+  bool utf8 = coding == TextFile::FileCoding::Utf8 || either;
+  const TwoReadings two = either ? TwoWays(bytes) : TwoReadings{};
   if (const std::size_t mark = TextFile::Utf8MarkLength(bytes)) bytes.erase(0, mark);
   // Nothing is read unless the file begins as a data file does. The bytes
   // are held once, by the reader; only the texts are converted, item by
@@ -401,6 +597,10 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
   // leave at a file's end may follow: line ends, blanks, end-of-file marks
   // and bytes of zero; its line end may be missing. A comma after it or
   // anything else (another line) means a damaged file.
+  if (!io.LineCause().empty()) {
+    said.cause = io.LineCause();
+    return LoadResult::Damaged;
+  }
   if (in.RanOut()) {
     said.cause = EndsEarly(in) + firstUnread;
     return LoadResult::Damaged;
@@ -414,6 +614,12 @@ DataFileLayout::LoadResult DataFileLayout::LoadBytes(DesignCase& c, ChangeTracki
     said.cause = std::to_string(in.RestLine()) + " 行目に、最後の項目の後の余分なデータ「" + Shown(rest, utf8) + "」があります。" +
                  firstUnread;
     return LoadResult::Damaged;
+  }
+  if (either && !(chooseUtf8 && chooseUtf8(two))) {
+    utf8 = false;
+    for (std::string* text : {&freshFields.業務名称, &freshFields.鉄筋Type[0], &freshFields.鉄筋Type[1], &freshFields.STnm[0],
+                              &freshFields.STnm[1], &freshFields.引波予備文字})
+      *text = TextFile::FromCp932(*text);
   }
   if (!unread.empty()) {
     std::vector<UnreadItem> items;

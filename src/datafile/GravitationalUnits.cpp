@@ -44,7 +44,9 @@ void DataFileLayout::ConvertToSI(DesignCase& c) {
   Convert(f.単重[2], 9.81, 0.1);
   for (int k : {3, 4, 6, 7, 9, 10}) Convert(f.単重[k], port ? 9.8 : kG, port ? 1.0 : 0.001);
 
-  Convert(f.けん引力, kG, 0.001);
+  // A traction not entered stays blank: a file that ends before it (line
+  // 57) leaves the blank of a new case there, and a blank is no force.
+  if (f.けん引力 != Numerics::NoValue) Convert(f.けん引力, kG, 0.001);
 
   // Allowable stresses.
   for (int k : {0, 1}) ConvertStress(f.許容応力度[k], port ? 1.0 : 0.1);

@@ -34,9 +34,16 @@ class Items {
     if (!in_.ReadInt16(i)) Missing("整数");
     return i;
   }
+  // A quoted text ends on the line it begins on: one that runs over a line
+  // end (its closing quote lost) would put a line break into the case,
+  // which no data file can carry.
   std::string Text() {
     std::string s;
     if (!in_.ReadText(s)) Missing("文字列");
+    if (in_.LastQuoted() && in_.LastEndLine() != in_.LastPlace().line) {
+      const std::string begun = s.substr(0, s.find_first_of("\r\n"));
+      throw ImportError(Last() + "「\"" + TextFile::ShownName(begun) + "」で始まる文字列は、閉じる「\"」がないまま行末を越えています。");
+    }
     return s;
   }
   bool AtEnd() { return in_.AtEnd(); }

@@ -438,7 +438,8 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
       {"one long line", std::string(1 << 20, 'x'), NotData, ""},
       {"a title alone", "\"岸壁\"\r\n", NotData, ""},
       {"a title without a line end", "\"岸壁\"", NotData, ""},
-      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData, ""},
+      {"an unclosed title", "\"unclosed title\r\n3110,1,#FALSE#,#FALSE#\r\n", NotData,
+       "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。"},
       {"two items on line 1", WithHead("\"a\",\"b\"", "3110,1,#FALSE#,#FALSE#"), NotData, ""},
       {"a blank line 2", WithHead("\"a\"", ""), NotData, ""},
       {"a version code cut short", WithHead("\"a\"", "311,1,#FALSE#,#FALSE#"), NotData, ""},
@@ -524,13 +525,13 @@ TEST_F(DataFileLoad, AFileThatIsNotOpenedSaysWhyAndChangesNothing) {
                       l.resize(145);  // lines 75 and 76 came with version 311
                       return TextFile::ToCp932(Text(l));
                     }(), EndsAt(146)});
-  // An item missing from line 3 shifts the rest by one: the file runs out
-  // of items, and the first that could not be read is named too.
+  // An item missing from line 3 would shift the rest by one: the line is
+  // named, with what stands on it.
   spoilt.push_back({"version 311 with an item left out of line 3", [&] {
                       auto l = ShapeOneLines();
                       l[3 - 1] = "1E-10,1E-10";
                       return TextFile::ToCp932(Text(l));
-                    }(), EndsAt(167) + "\n最初の読めない項目: 7 行目 1 番目の項目「\"SD345\"」"});
+                    }(), "3 行目には項目が 3 個あるはずですが、2 個しかありません（「1E-10,1E-10」）。"});
   std::vector<std::tuple<std::string, std::string, Kind, std::string>> rows;
   for (const auto& c : cases) rows.emplace_back(c.what, c.bytes, c.kind, c.cause);
   for (const auto& [what, bytes, cause] : spoilt) rows.emplace_back(what, bytes, Damaged, cause);
@@ -1107,18 +1108,44 @@ TEST_F(DataFileLoad, HalfWidthKanaThatLookLikeUtf8AreReadAsCodePage932) {
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(c.業務名称(), "ﾃｽ ﾅｼ");
 
-  // A level-2 kanji and a half-width katakana form a valid three-byte
-  // sequence: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and two kanji
-  // and two kana in code page 932. A file this program writes reads back as
-  // it was written.
-  const std::string title = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
-  ASSERT_EQ(TextFile::ToCp932(title), "\xE6\xA5\xAD\xE6\x9C\xAB");
+  // Half-width katakana around a hiragana can form a valid three-byte
+  // sequence: 「ﾂもｱｲ」 is C2 82 E0 B1 B2, which in UTF-8 is a control
+  // character and a letter of an Indian script, no Japanese. A file this
+  // program writes with it reads back as it was written.
+  const std::string title = "ﾂもｱｲ";
+  ASSERT_EQ(TextFile::ToCp932(title), "\xC2\x82\xE0\xB1\xB2");
   l[1 - 1] = "\"" + title + "\"";
   DesignCase& again = OpenCase();
   WriteBytes(path, TextFile::ToCp932(Text(l)));
   EXPECT_TRUE(LoadDataFile(again, changes, path.string()));
   EXPECT_TRUE(platform->ui.messages.empty());
   EXPECT_EQ(again.業務名称(), title);
+
+  // A level-2 kanji and a half-width katakana form a valid three-byte
+  // sequence too: the bytes E6 A5 AD E6 9C AB are 「業末」 in UTF-8 and
+  // 「讌ｭ譛ｫ」 in code page 932, kanji of the second level's upper block
+  // between half-width katakana, which is how Japanese in UTF-8 reads as
+  // code page 932. Such a file is read the way the engineer chooses, shown
+  // both readings of the line: a file this program wrote reads back as it
+  // was written when told so.
+  const std::string upper = TextFile::FromCp932("\xE6\xA5\xAD\xE6\x9C\xAB");
+  ASSERT_EQ(upper, "讌ｭ譛ｫ");
+  l[1 - 1] = "\"" + upper + "\"";
+  for (const auto& [answer, read] : {std::pair{Platform::Answer::No, upper}, std::pair{Platform::Answer::Yes, std::string("業末")}}) {
+    DesignCase& both = OpenCase();
+    WriteBytes(path, TextFile::ToCp932(Text(l)));
+    platform->ui.Answer(answer);
+    EXPECT_TRUE(LoadDataFile(both, changes, path.string()));
+    EXPECT_EQ(platform->ui.Texts(),
+              std::vector<std::string>{path.string() +
+                                       " は、UTF-8 としてもシフトJIS（コードページ 932）としても読めるファイルです。\n"
+                                       "1 行目は、UTF-8 では「\"業末\"」、シフトJIS では「\"讌ｭ譛ｫ\"」です。\n"
+                                       "UTF-8 として開きますか。（「いいえ」のときは、シフトJIS として開きます。）"});
+    EXPECT_EQ(platform->ui.messages.at(0).buttons, Platform::Buttons::YesNo);
+    EXPECT_EQ(platform->ui.messages.at(0).icon, Platform::Icon::Question);
+    EXPECT_EQ(both.業務名称(), read);
+    EXPECT_FALSE(changes.Modified(both));
+  }
 }
 
 }  // namespace

@@ -298,6 +298,10 @@ TEST_F(SiblingImport, AFailedImportLeavesTheOpenCaseAsItWas) {
        "35 行目から後の項目がなく、ファイルが途中で終わっています。"},
       {"a text where a number belongs", [](SiblingFile& f) { f.tides = "1.8,\"x\",0.6"; },
        "4 行目 2 番目の項目「\"x\"」は数値として読めません。"},
+      // A text whose closing quote was lost would carry a line break into
+      // the case, and into every data file it is saved to.
+      {"the carried text over a line end", [](SiblingFile& f) { f.spare = "\"memo,\r\n1\""; },
+       "34 行目 1 番目の項目「\"memo,」で始まる文字列は、閉じる「\"」がないまま行末を越えています。"},
       {"a word where a number belongs", [](SiblingFile& f) { f.levels = "3.5,abc,3"; },
        "3 行目 2 番目の項目「abc」は数値として読めません。"},
       {"one residual-water pair", [](SiblingFile& f) { f.water1 = "1\r\n0,0"; }, "18 行目 1" + water},

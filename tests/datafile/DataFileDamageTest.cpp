@@ -1,0 +1,339 @@
+// A damaged case file is refused where the damage is, or read whole: a
+// line too many or too few, a decimal comma, a missing quote, a title
+// broken over two lines, a file in UTF-16 or with tabs for commas. And the
+// texts of a file that reads both as UTF-8 and as code page 932 are read
+// as written.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/Numerics.h"
+#include "base/TextFile.h"
+#include "datafile/DataFile.h"
+#include "datafile/DataFileLayout.h"
+#include "datafile/DataFileTestSupport.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+using namespace datafile_test;
+using Result = DataFileLayout::LoadResult;
+
+// The lines of a new case with values that tell a shifted reading: shape
+// type 1, a first unit weight of 22.6 and the depths of line 17.
+std::vector<std::string> DamageCaseLines() {
+  auto l = FreshCaseLines();
+  l[15 - 1] = "1";
+  l[17 - 1] = ".35,.4,.2";
+  return l;
+}
+
+std::string CrLfText(const std::vector<std::string>& lines) {
+  std::string t;
+  for (const auto& l : lines) t += l + "\r\n";
+  return t;
+}
+
+class DataFileDamage : public ProgramFixture {
+ protected:
+  // The file's bytes read into a case nobody is asked about: the result
+  // and the cause.
+  Result Read(const std::string& bytes, std::string& cause) {
+    DataFileLayout::LoadNotes notes;
+    const Result r = DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2", bytes, {}, &notes);
+    cause = notes.cause;
+    return r;
+  }
+};
+
+// Every version's writer put each line of the layout on a line of its own,
+// so an edit that adds or removes a line is seen on the first line of the
+// file whose items do not match its line of the layout.
+//
+// Expected result of each edit, worked out from the clean file alone: the
+// items of each of its lines (split at the commas; no text of these files
+// holds one) are its layout. An edited file is read whole when every line
+// holds its layout line's number of items and it ends where its version
+// may end (a version before 303 after line 56, 58 or 104 too, the line
+// numbers of the 166-line file); else it is refused as damaged, the cause
+// beginning with the first line whose number of items differs, or, all
+// lines matching, the first line missing (a file cut short) or the first
+// line beyond the layout. Line 1 and 2 are the head: without line 1 the
+// version line is read as the title, and its second item (a version code)
+// is followed by a Boolean where 検討パターン belongs (damaged, line 1);
+// without line 2, or with line 1 twice, there is no version code (no data
+// file).
+TEST_F(DataFileDamage, EveryLineDuplicatedOrDeletedInEveryVersionIsRefusedOnTheLineWhereItShows) {
+  const struct {
+    int version;
+    int code;
+    std::size_t cut;  // lines kept of the version's file (0: all)
+  } versions[] = {
+      {100, 1, 56},   {100, 0, 58},   {100, 1001, 0}, {150, 1500, 56}, {150, 1501, 58}, {199, 1990, 0},
+      {199, 1991, 58}, {200, 2000, 0}, {201, 2010, 0}, {202, 2021, 0},  {299, 2990, 58}, {299, 2991, 0},
+      {300, 3000, 0}, {301, 3010, 0}, {302, 3020, 0}, {303, 3030, 0},  {304, 3040, 0},  {305, 3050, 0},
+      {306, 3060, 0}, {307, 3070, 0}, {308, 3080, 0}, {309, 3091, 0},  {310, 3100, 0},  {311, 3110, 0},
+      {311, 3111, 0},
+  };
+  for (const auto& v : versions) {
+    const auto full = OlderFile(DamageCaseLines(), v.version, v.code);
+    auto clean = full;
+    if (v.cut) clean.resize(v.cut);
+    // Where the version's file may end: after its last line, and before
+    // 303 after line 56, 58 and 104 (102 lines before 311, which added
+    // lines 75 and 76).
+    std::set<std::size_t> ends = {full.size()};
+    if (v.version < 303) ends.insert({56, 58, static_cast<std::size_t>(v.version < 311 ? 102 : 104)});
+    std::vector<std::size_t> layout;
+    for (const auto& line : full) layout.push_back(Split(line).size());
+    const std::string title = std::to_string(v.version) + "/" + std::to_string(v.code) + " of " +
+                              std::to_string(clean.size()) + " lines";
+
+    // The clean file reads whole.
+    {
+      SCOPED_TRACE(title + ", clean");
+      std::string cause;
+      EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(clean)), cause), Result::Read) << cause;
+      EXPECT_EQ(Session::CurrentCase().形状種類(), 1);
+    }
+    for (std::size_t n = 1; n <= clean.size(); ++n) {
+      for (const bool duplicate : {true, false}) {
+        auto edited = clean;
+        if (duplicate)
+          edited.insert(edited.begin() + static_cast<long>(n - 1), clean[n - 1]);
+        else
+          edited.erase(edited.begin() + static_cast<long>(n - 1));
+        SCOPED_TRACE(title + (duplicate ? ", line duplicated: " : ", line deleted: ") + std::to_string(n));
+        // The expected result.
+        Result expected = Result::Damaged;
+        std::size_t line = 0;
+        if (n == 2 && !duplicate) {
+          expected = Result::NotDataFile;
+        } else if (n == 1) {
+          expected = duplicate ? Result::NotDataFile : Result::Damaged;
+          line = 1;
+        } else {
+          for (std::size_t k = 3; k <= edited.size() && k <= layout.size() && line == 0; ++k)
+            if (Split(edited[k - 1]).size() != layout[k - 1]) line = k;
+          if (line == 0 && edited.size() < layout.size() && !ends.contains(edited.size())) line = edited.size() + 1;
+          if (line == 0 && edited.size() > layout.size()) line = layout.size() + 1;
+          if (line == 0) expected = Result::Read;
+        }
+        std::string cause;
+        const Result got = Read(TextFile::ToCp932(CrLfText(edited)), cause);
+        EXPECT_EQ(got, expected) << cause;
+        if (expected == Result::Damaged)
+          EXPECT_EQ(cause.rfind(std::to_string(line) + " 行目", 0), 0u) << "expected line " << line << ": " << cause;
+      }
+    }
+  }
+}
+
+// The cause of each kind of damage, as the engineer reads it: the line,
+// what is wrong there and what stands there.
+TEST_F(DataFileDamage, EachDamageIsNamedOnItsLineWithWhatStandsThere) {
+  const auto v311 = DamageCaseLines();
+  const auto v199 = OlderFile(DamageCaseLines(), 199, 1990);
+  auto v100 = OlderFile(DamageCaseLines(), 100, 1);
+  v100.resize(56);
+  struct Row {
+    const char* what;
+    std::vector<std::string> lines;
+    int line;  // the line changed
+    std::string to;
+    Result result;
+    std::string cause;
+  };
+  const Row rows[] = {
+      // ".35,.4,.2" typed with decimal commas.
+      {"decimal commas, version 199", v199, 17, "0,35,0,4,.2", Result::Damaged,
+       "17 行目には項目が 3 個あるはずですが、5 個あります（「0,35,0,4,.2」）。"},
+      {"decimal commas, version 100", v100, 13, "22,6,24,10,1", Result::Damaged,
+       "13 行目には項目が 3 個あるはずですが、5 個あります（「22,6,24,10,1」）。"},
+      {"decimal commas, version 311", v311, 17, "0,35,0,4,0,2", Result::Damaged,
+       "17 行目には項目が 3 個あるはずですが、6 個あります（「0,35,0,4,0,2」）。"},
+      // Its closing quote left out, a text runs on to the next quote.
+      {"the second steel grade without its closing quote", v311, 7, "\"SD345\",\"SS400", Result::Damaged,
+       "7 行目の「\"SS400」で始まる文字列は、閉じる「\"」がないまま行末を越えています。"},
+      {"the first steel grade without its closing quote", v199, 7, "\"SD345,\"SS400\"", Result::Damaged,
+       "7 行目には項目が 2 個あるはずですが、1 個しかありません（「\"SD345,\"SS400\"」）。"},
+      {"an empty line", v100, 21, "", Result::Damaged, "21 行目に項目がありません（空の行です）。"},
+      {"a line of blanks", v311, 40, " \t ", Result::Damaged, "40 行目に項目がありません（空の行です）。"},
+      {"a count left out of a line of two", v311, 21, "4", Result::Damaged,
+       "21 行目には項目が 2 個あるはずですが、1 個しかありません（「4」）。"},
+      {"a comma after the last item of a line", v199, 9, "7,5,", Result::Damaged,
+       "9 行目の最後の項目の後に、余分な「,」があります。"},
+      {"the last line of version 100 with an item more", v100, 56, "0,0,0,0", Result::Damaged,
+       "56 行目には項目が 3 個あるはずですが、4 個あります（「0,0,0,0」）。"},
+      {"line 3 on the version line", v311, 2, "3110,1,#FALSE#,#FALSE#,1E-10", Result::Damaged,
+       "2 行目の揚圧力考慮の後に、余分な項目があります（「3110,1,#FALSE#,#FALSE#,1E-10」）。"},
+      // A title a mail program broke over two lines.
+      {"a wrapped title", v311, 1, "\"護岸改良\r\nケース1\"", Result::Damaged,
+       "1 行目の業務名称が行末を越えて 2 行目に続いています（メールなどで折り返されたものと思われます）。"
+       "業務名称を 1 行にしてから開いてください。"},
+      {"a wrapped title of version 100", v100, 1, "\"北護岸 断面A\r\n\"", Result::Damaged,
+       "1 行目の業務名称が行末を越えて 2 行目に続いています（メールなどで折り返されたものと思われます）。"
+       "業務名称を 1 行にしてから開いてください。"},
+      {"a title without its closing quote", v311, 1, "\"護岸改良", Result::NotDataFile,
+       "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。"},
+      {"a title without its closing quote, version 100", v100, 1, "\"護岸改良", Result::NotDataFile,
+       "1 行目の業務名称の「\"」が、その行のうちに閉じられていません。"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto l = r.lines;
+    l[r.line - 1] = r.to;
+    std::string cause;
+    EXPECT_EQ(Read(TextFile::ToCp932(CrLfText(l)), cause), r.result);
+    EXPECT_EQ(cause, r.cause);
+  }
+}
+
+// A file that is no data file says what it is where that is plain: a file
+// saved in UTF-16 (with its mark, either byte order), a file whose commas
+// were replaced by tabs.
+TEST_F(DataFileDamage, AFileInUtf16OrWithTabsForCommasSaysSo) {
+  const std::string text = CrLfText(DamageCaseLines());
+  // UTF-16 of the ASCII lines: each byte beside a zero byte.
+  auto utf16 = [&text](bool little) {
+    std::string out = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char b : TextFile::ToCp932(text)) {
+      if (static_cast<unsigned char>(b) >= 0x80) continue;  // the title's kanji do not matter here
+      out += little ? std::string{b, '\0'} : std::string{'\0', b};
+    }
+    return out;
+  };
+  std::string tabbed = text;
+  for (char& b : tabbed)
+    if (b == ',') b = '\t';
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string cause;
+  } rows[] = {
+      {"UTF-16, little-endian", utf16(true), "ファイルが UTF-16 の文字コードで保存されています。"},
+      {"UTF-16, big-endian", utf16(false), "ファイルが UTF-16 の文字コードで保存されています。"},
+      {"tabs for commas", TextFile::ToCp932(tabbed), "2 行目の項目が、「,」ではなくタブで区切られています。"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string cause;
+    EXPECT_EQ(Read(r.bytes, cause), Result::NotDataFile);
+    EXPECT_EQ(cause, r.cause);
+  }
+}
+
+// Short titles an office gives its cases, saved by an editor in UTF-8
+// without the mark. Many of them read as code page 932 too, as kanji of
+// the upper block of the second level among half-width katakana (the
+// readings of the table, by iconv): the open shows both readings of line 1
+// and reads the file the way the engineer chooses; the others are UTF-8
+// only. Each opens as it was written. The same titles in a file this
+// program wrote (code page 932) open as written, nobody asked.
+TEST_F(DataFileDamage, ShortJapaneseTitlesInUtf8OpenAsWritten) {
+  const struct {
+    const char* title;
+    const char* asCp932;  // "" where the bytes are no code page 932 text
+  } titles[] = {
+      {"護岸改良 ケース1", "隴ｷ蟯ｸ謾ｹ濶ｯ 繧ｱ繝ｼ繧ｹ1"},
+      {"断面A", "譁ｭ髱｢A"},
+      {"北護岸", "蛹苓ｭｷ蟯ｸ"},
+      {"東防波堤", "譚ｱ髦ｲ豕｢蝣､"},
+      {"既設護岸 補強", "譌｢險ｭ隴ｷ蟯ｸ 陬懷ｼｷ"},
+      {"南護岸", "蜊苓ｭｷ蟯ｸ"},
+      {"西防波堤", "隘ｿ髦ｲ豕｢蝣､"},
+      {"護岸改良", "隴ｷ蟯ｸ謾ｹ濶ｯ"},
+      {"ケース2", "繧ｱ繝ｼ繧ｹ2"},
+      {"防潮堤", "髦ｲ貎ｮ蝣､"},
+      {"港湾", "貂ｯ貉ｾ"},
+      {"係船岸", "菫り飴蟯ｸ"},
+      {"岸壁改良", "蟯ｸ螢∵隼濶ｯ"},
+      {"波除堤", "豕｢髯､蝣､"},
+      {"断面B", "譁ｭ髱｢B"},
+      {"東護岸", "譚ｱ隴ｷ蟯ｸ"},
+      {"耐震", "閠宣怫"},
+      {"物揚場", ""},
+      {"船揚場", ""},
+      {"岸壁", ""},
+      {"擁壁", ""},
+      {"第1案", ""},
+      {"桟橋", ""},
+      {"L型ブロック", ""},
+  };
+  for (const auto& t : titles) {
+    SCOPED_TRACE(t.title);
+    auto l = DamageCaseLines();
+    l[0] = std::string("\"") + t.title + "\"";
+    const std::string inUtf8 = CrLfText(l);
+    for (const bool utf8 : {true, false}) {
+      std::vector<DataFileLayout::TwoReadings> asked;
+      const DataFileLayout::ChooseUtf8 choose = [&asked](const DataFileLayout::TwoReadings& two) {
+        asked.push_back(two);
+        return true;
+      };
+      DataFileLayout::LoadNotes notes;
+      ASSERT_EQ(DataFileLayout::LoadBytes(Session::CurrentCase(), changes, "case.VT2",
+                                          utf8 ? inUtf8 : TextFile::ToCp932(inUtf8), {}, &notes, choose),
+                Result::Read)
+          << notes.cause;
+      EXPECT_EQ(Session::CurrentCase().業務名称(), t.title);
+      EXPECT_EQ(Session::CurrentCase().形状種類(), 1);
+      if (utf8 && *t.asCp932) {
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].line, 1u);
+        EXPECT_EQ(asked[0].utf8, std::string("\"") + t.title + "\"");
+        EXPECT_EQ(asked[0].cp932, std::string("\"") + t.asCp932 + "\"");
+      } else {
+        EXPECT_TRUE(asked.empty());
+      }
+    }
+  }
+}
+
+// A tool that put the UTF-8 mark before a file of code page 932 without
+// converting it: the bytes after the mark that are no UTF-8 are read as
+// code page 932, and the mark is left out.
+TEST_F(DataFileDamage, AUtf8MarkBeforeCodePage932IsLeftOut) {
+  auto l = DamageCaseLines();
+  l[0] = "\"既設護岸 補強\"";
+  l[7 - 1] = "\"ＳＤ３４５\",\"SS400\"";
+  std::string cause;
+  ASSERT_EQ(Read("\xEF\xBB\xBF" + TextFile::ToCp932(CrLfText(l)), cause), Result::Read) << cause;
+  EXPECT_EQ(Session::CurrentCase().業務名称(), "既設護岸 補強");
+  EXPECT_EQ(Session::CurrentCase().鉄筋Type(0), "ＳＤ３４５");
+}
+
+// A file in gravitational units that ends before line 57 holds no
+// traction: it stays blank, as in a new case. One that holds it converts
+// it: 2 tf/m x 9.80665 = 19.6133, to 0.001 kN/m.
+TEST_F(DataFileDamage, ATractionAFileInTonnesDoesNotHoldStaysBlank) {
+  const struct {
+    const char* what;
+    int version;
+    int code;
+    std::size_t lines;
+    double traction;
+  } rows[] = {
+      {"version 100 of 56 lines", 100, 1, 56, Numerics::NoValue},
+      {"version 199 of 56 lines", 199, 1990, 56, Numerics::NoValue},
+      {"version 299 of 56 lines", 299, 2990, 56, Numerics::NoValue},
+      {"version 199 of 58 lines", 199, 1990, 58, 19.613},
+      {"version 299, whole", 299, 2991, 0, 19.613},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto l = DamageCaseLines();
+    l[57 - 1] = "2";
+    l = OlderFile(l, r.version, r.code);
+    if (r.lines) l.resize(r.lines);
+    std::string cause;
+    ASSERT_EQ(Read(TextFile::ToCp932(CrLfText(l)), cause), Result::Read) << cause;
+    EXPECT_EQ(Session::CurrentCase().けん引力(), r.traction);
+  }
+}
+
+}  // namespace
