@@ -47,14 +47,15 @@ std::vector<Line> ForceBlocks(const double (&w)[N], const double (&md)[N][2], co
 // The section forces of the three combinations (ultimate normal and second
 // case, serviceability) after the figure page, and the member-check
 // preamble of the case: materials of a new case, the chloride pages that the
-// sea-side and lower-face concentration brings.
+// sea-side and lower-face concentration brings. The second case is headed
+// by the name of its pattern.
 template <int N>
 std::vector<Line> ForcesAndPreamble(const std::string& figurePage, const double (&w)[3][N],
                                     const double (&md)[3][N][2], const double (&vd)[3][N][2], const std::string& face0,
-                                    const std::string& face1) {
+                                    const std::string& face1, bool seismic) {
   std::vector<Line> lines = {"$M1 設計断面力", figurePage};
   const std::vector<std::vector<Line>> heads = {{"$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM", "00  〔常  時〕"},
-                                                {"$0  LG_224A.PFM", "00  〔地震時〕"},
+                                                {"$0  LG_224A.PFM", seismic ? "00  〔地震時〕" : "00  〔引き波時〕"},
                                                 {"$0  LG_221.PFM", "00  使用", "$0  LG_224E.PFM"}};
   for (int k = 0; k <= 2; ++k) {
     lines.insert(lines.end(), heads[k].begin(), heads[k].end());
@@ -185,6 +186,15 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
            "04  " + F(6 * depth[i], 3, 7), "05  " + F(depth[i], 3, 7), "06  " + F(wv[1][i], 3, 7), "07  1.00",
            "08  " + F(pdw[i], 3, 7)});
     InclinedPages(1);
+  } else {
+    // The pull-back case's loads: earth pressure 6·depth, no residual water
+    // (not added to the pull-back: printed 0), no pull-back pressure
+    // (none entered), so Pd = 6·depth.
+    Add({"$0  LG_205A.PFM", "00  終局限界状態"});
+    for (int i = 0; i <= 3; ++i)
+      Add({"$0  LG_206A.PFM", "01  P" + kCircled[i], "02  1.00", "03  1.00", "04  " + F(6 * depth[i], 3, 7),
+           "05    0.000", "06  " + F(wv[1][i], 3, 7), "09    0.000"});
+    InclinedPages(1);
   }
   // ---- section forces: moments at the counterforts and at mid-span,
   // shears ±w·L/2
@@ -196,7 +206,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
       vd[k][i][0] = R(-w[k][i] * kSpan / 2, 0.001);
       vd[k][i][1] = -vd[k][i][0];
     }
-  AddRows(ForcesAndPreamble("$1  LG_220B.PFM     LG_220.PZK", w, md, vd, "陸側", "海側"));
+  AddRows(ForcesAndPreamble("$1  LG_220B.PFM     LG_220.PZK", w, md, vd, "陸側", "海側", seismic));
   // ---- faces: land side D19 + D22 at 150 (cover 5, d' 5 + 1.11 -> 7),
   // sea side D16 at 200 (cover 7, d' 8)
   const Section wall[2] = {{50, 5, 7, 19.1, 22.2, 150}, {50, 7, 8, 15.9, 0, 200}};
@@ -208,7 +218,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
     const Section& sec = wall[s];
     Add({"$1  LG_244.PFM", s == 0 ? "01  【陸側鉄筋】" : "01  【海側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
-      Add({"$0  LG_241D.PFM", c == 0 ? "99  常  時" : "99  地震時"});
+      Add({"$0  LG_241D.PFM", c == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
       // SwGb 0: the front wall keeps γb 1.1 of the normal case.
       for (int i = 0; i <= 3; ++i) AddRows(BendingRows(i, md[c][i][s], sec, bars[s], fcd[c], 1.1, c == 0 ? 1.1 : 1.0));
     }
@@ -399,7 +409,7 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
       vd[k][p][0] = R(std::fabs(w[k][p]) * kSpan / 2, 0.001);
       vd[k][p][1] = -vd[k][p][0];
     }
-  AddRows(ForcesAndPreamble("$1  LG_315B.PFM     LG_315.PZK", w, md, vd, "上側", "下側"));
+  AddRows(ForcesAndPreamble("$1  LG_315B.PFM     LG_315.PZK", w, md, vd, "上側", "下側", seismic));
   // ---- faces: upper D19 at 125 (cover 5, d' 6), lower D22 + D16 at 150
   // (cover 7, d' 9)
   const Section slab[2] = {{50, 5, 6, 19.1, 0, 125}, {50, 7, 9, 22.2, 15.9, 150}};
@@ -408,7 +418,7 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
     const Section& sec = slab[f];
     Add({"$1  LG_244.PFM", f == 0 ? "01  【上側鉄筋】" : "01  【下側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
-      Add({"$0  LG_241C.PFM", c == 0 ? "99  常  時" : "99  地震時"});
+      Add({"$0  LG_241C.PFM", c == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
       // The base slab always takes γb 1.0 of the second case.
       for (int p = 0; p <= 2; ++p)
         AddRows(BendingRows(p, md[c][p][f], sec, bars[f], fcd[c], c == 0 ? 1.1 : 1.0, c == 0 ? 1.1 : 1.0));
@@ -625,7 +635,7 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
   // ---- ultimate bending: SwGb 0 keeps γb 1.1 in the second case
   Add({"$1  LG_240.PFM"});
   for (int j = 0; j <= 1; ++j) {
-    Add({"$0  LG_541C.PFM", j == 0 ? "99  常  時" : "99  地震時"});
+    Add({"$0  LG_541C.PFM", j == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
     const int ci = j == 0 ? 0 : 2;
     for (int k = 0; k <= 2; ++k) {
       const int c = 20 * k;

@@ -51,6 +51,43 @@ TEST_P(WholeCaseSlabChapters, BaseSlabChapterTest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseSlabChapters, ::testing::Values(1, 2));
+
+// The pull-back case's design loads add up on the page: the whole case
+// under 常時＋引き波時 with the residual water added to the pull-back
+// (残留水圧考慮) and a pull-back pressure entered, 0 at the crown (1.0),
+// 10.0 at -1.0 and 16.0 at -4.0. At the positions -3.0, -2.0, -1.0 and 0.0
+// (4, 3, 2, 1 m below the crown) the earth pressure is 6 per metre of
+// depth, the residual water 1 per metre, and the pull-back pressure by
+// hand 10 + 6·(−3 + 1)/(−3) = 14, 10 + 6·(−2 + 1)/(−3) = 12, 10 and
+// 10·(0 − 1)/(−2) = 5; factors 1.0: Pd = 24 + 4 + 14 = 42, 18 + 3 + 12 = 33,
+// 12 + 2 + 10 = 24, 6 + 1 + 5 = 12.
+class PullBackFrontWall : public LimitStateFixture {};
+
+TEST_F(PullBackFrontWall, DesignLoadsOfTheSecondCaseAddUp) {
+  WholeCase::Set(2);
+  DesignCase& bi = Block();
+  bi.Set残留水圧考慮(true);
+  const double level[3] = {1.0, -1.0, -4.0}, pressure[3] = {0.0, 10.0, 16.0};
+  for (std::int16_t i = 0; i < 3; ++i) {
+    bi.Set荷重引波圧(i, 1, level[i]);
+    bi.Set荷重引波圧(i, 128, pressure[i]);
+  }
+  ASSERT_EQ(bi.DataCheck(true), 0);
+  RunEngine();
+  FrontWallChapterLimitState::PrintFrontWallG(Session::CurrentCase());
+  const std::vector<std::string> second =
+      ChapterTest::Between(ChapterTest::Between(ChapterTest::Lines("PRINT02G.PDT"), "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力"),
+              "$0  LG_205A.PFM");
+  ChapterTest::ExpectLines(second, {"$0  LG_205A.PFM", "00  終局限界状態",
+                                    "$0  LG_206A.PFM", "01  P①", "02  1.00", "03  1.00", "04   24.000", "05    4.000",
+                                    "06   42.000", "09   14.000",
+                                    "$0  LG_206A.PFM", "01  P②", "02  1.00", "03  1.00", "04   18.000", "05    3.000",
+                                    "06   33.000", "09   12.000",
+                                    "$0  LG_206A.PFM", "01  P③", "02  1.00", "03  1.00", "04   12.000", "05    2.000",
+                                    "06   24.000", "09   10.000",
+                                    "$0  LG_206A.PFM", "01  P④", "02  1.00", "03  1.00", "04    6.000", "05    1.000",
+                                    "06   12.000", "09    5.000"});
+}
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFrontWalls,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(3, 0, 1)));
 
