@@ -339,17 +339,16 @@ struct SlabLoads {
   }
 };
 
-// The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
-// of its base slab: design loads, section forces, preamble and the pages of
-// both faces (bars of WholeCase.h).
-inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
+// The design-load pages of the base-slab chapter of a whole case from the
+// loads of its base slab, from the first page line of the normal case to
+// the end of the second case. The newer standard (k2007) prints the uplift,
+// back earth pressure and friction on a second page of each case; the older
+// one on the first page, the uplift under the keys 65 to 67.
+inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007) {
   const bool seismic = L.seismic, inclined = L.inclined;
-  const double fcd[2] = {24 / 1.3, 24.0};
   auto P3 = [](double v) { return Plain(v, 3); };
-  std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
-                         "$0  1行.pfm"};
+  std::vector<Line> e;
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
-  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   const auto& x = L.x;
   const auto& dead = L.dead;
   const auto& surcharge = L.surcharge;
@@ -378,8 +377,18 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
       for (int p = 0; p <= 2; ++p) Add({K(44 + p) + P3(w[2][p])});
     }
   };
+  // The loads that the factors 75/76, 83/95 and 93/94 multiply.
+  auto EdgeLoads = [&](int i, int upliftKey) {
+    Add({"75  1.00", "76  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(upliftKey + p) + P3(i == 0 ? uplift(x[p]) : 0.0)});
+    Add({"83  " + std::string(i == 0 ? "0.90" : "1.00"), "95  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(80 + p) + P3(back[p][i])});
+    Add({"93  " + std::string(i == 0 ? "1.10" : "1.00"), "94  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(90 + p) + P3(friction[p][i])});
+  };
   for (int i = 0; i <= 1; ++i) {
-    Add({i == 0 ? "$0  LG_3043AC.PFM    LG_302A.PZK" : "$0  LG_3043BC.PFM    LG_302B.PZK",
+    const std::string first = std::string(i == 0 ? "$0  LG_3043A" : "$0  LG_3043B") + (k2007 ? "C" : "") + ".PFM";
+    Add({first + (i == 0 ? "    LG_302A.PZK" : "    LG_302B.PZK"),
          i == 0 ? "001 a) 常  時" : (seismic ? "001 b) 地震時" : "001 b) 引き波時"),
          "050 W=" + Field(-surcharge[i], 3, 8)});
     Breakdown();
@@ -388,15 +397,30 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
     Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
          "60  10.1", "61  5.000", "62  50.500", "70  " + P3(q(i, 0))});
-    Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK", "75  1.00", "76  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(70 + p) + P3(i == 0 ? uplift(x[p]) : 0.0)});
-    Add({"83  " + std::string(i == 0 ? "0.90" : "1.00"), "95  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(80 + p) + P3(back[p][i])});
-    Add({"93  " + std::string(i == 0 ? "1.10" : "1.00"), "94  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(90 + p) + P3(friction[p][i])});
+    if (!k2007) {
+      EdgeLoads(i, 65);
+      continue;
+    }
+    Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK"});
+    EdgeLoads(i, 70);
     Positions(i);
     Add({"61  5.000", "62  50.500"});
   }
+  return e;
+}
+
+// The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
+// of its base slab: design loads, section forces, preamble and the pages of
+// both faces (bars of WholeCase.h).
+inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
+  const bool seismic = L.seismic;
+  const double fcd[2] = {24 / 1.3, 24.0};
+  std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
+                         "$0  1行.pfm"};
+  auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  const auto& w = L.w;
+  AddRows(BaseSlabDesignLoadLines(L, true));
   // ---- section forces: an upward net load puts the span moment on the
   // upper face, the moment at the counterforts on the lower.
   double md[3][3][2], vd[3][3][2];

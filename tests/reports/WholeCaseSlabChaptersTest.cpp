@@ -8,7 +8,10 @@
 // compared within its tolerance.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "design/Session.h"
 #include "limitstate/WholeCase.h"
@@ -90,5 +93,49 @@ TEST_F(PullBackFrontWall, DesignLoadsOfTheSecondCaseAddUp) {
 }
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, WholeCaseFrontWalls,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(3, 0, 1)));
+
+// The older standard (K2007Sw 0) prints the loads of its second page on the
+// first: the negative uplift (normal case), the back earth pressure and the
+// front-wall friction with their factors enter every design load as under
+// the newer one, and the terms on the page add up to the printed Pd. The
+// whole cases without footing (3.0 m deep, uplift 6·(3.0 − x)/2 from x 1.0)
+// and with a sloped footing (4.0 m, 6·(4.0 − x)/3), under both patterns;
+// the loads by hand in MemberCheckLines.h (SlabLoads).
+class OlderStandardSlabLoads : public WholeCaseFixtureBase<std::tuple<int, int>> {
+ protected:
+  void SetUp() override {
+    LimitStateFixture::SetUp();
+    Calculate(std::get<1>(GetParam()) == 0 ? WholeCaseFooting::Set : WholeCase::Set, std::get<0>(GetParam()));
+  }
+};
+
+TEST_P(OlderStandardSlabLoads, EveryLoadOfPdPrintedOnTheFirstPage) {
+  const bool seismic = std::get<0>(GetParam()) == 1;
+  const bool footing = std::get<1>(GetParam()) == 0;
+  Block().SetK2007Sw(0);
+  BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+  const std::vector<std::string> lines =
+      ChapterTest::Between(ChapterTest::Lines("PRINT03G.PDT"), "$0  LG_3043A.PFM    LG_302A.PZK", "$M1 設計断面力");
+  const SlabLoads L = footing ? SlabLoads::Footing(seismic) : SlabLoads::NoFooting(seismic, false);
+  Expect(lines, BaseSlabDesignLoadLines(L, false));
+  // The sum of the printed terms of each page and position: γJ·D + γH·R +
+  // γW·Q + γF·water + γPu·U + γDv·back + γDf·friction = Pd (ultimate).
+  for (const char* first : {"$0  LG_3043A.PFM    LG_302A.PZK", "$0  LG_3043B.PFM    LG_302B.PZK"}) {
+    std::map<int, double> v;
+    for (const std::string& l : ChapterTest::Between(lines, first, first[11] == 'A' ? "$0  LG_3043B.PFM    LG_302B.PZK" : ""))
+      // The value lines from key 21 on (below: the breakdown of D).
+      if (l.size() > 4 && l[0] >= '2' && l[0] <= '9' && l[1] >= '0' && l[1] <= '9' && l[2] == ' ' && l.substr(0, 2) != "20")
+        v[std::stoi(l.substr(0, 2))] = std::stod(l.substr(l[4] == '(' ? 5 : 4));
+    for (int p = 0; p <= 2; ++p) {
+      SCOPED_TRACE(testing::Message() << first << " position " << p);
+      const double sum = v[21] * v[24 + 4 * p] + v[22] * v[25 + 4 * p] + v[23] * v[26 + 4 * p] + v[63] * v[62] +
+                         v[75] * v[65 + p] + v[83] * v[80 + p] + v[93] * v[90 + p];
+      EXPECT_NEAR(sum, v[27 + 4 * p], 0.0015);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, OlderStandardSlabLoads,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Values(3, 0)));
 
 }  // namespace
