@@ -787,6 +787,11 @@ class DesignCase {
     double モーメント = 0;
   };
   重心部材 comp重心値(std::int16_t no) const;
+  // Two counterforts flush with the block's sides (張出長Ba = Tf / 2, so
+  // B − Bb − Tf = 0): each has haunches and corner pieces on its inner side
+  // only, and the longitudinal haunch runs between them. The weights and
+  // the quantities both take the block so.
+  bool CounterfortsFlushWithSides() const;
 
   // ---- base-slab check positions (SlabPositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:

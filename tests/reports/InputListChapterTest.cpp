@@ -181,7 +181,9 @@ TEST_F(InputListChapterTest, BlankFarReactionPrintsBlank) {
       } else {
         EXPECT_EQ(LinesAfter(page, "                     常  時")[1], blank);
       }
-      if (pattern == 2) EXPECT_EQ(LinesAfter(page, "                     引波時")[1], blank);
+      if (pattern == 2) {
+        EXPECT_EQ(LinesAfter(page, "                     引波時")[1], blank);
+      }
       Block().Set荷重地盤反力(1, 16, 0.0);
       Write();
       EXPECT_EQ(LineStarting(Lines("VT_903.PFM"), "           p2      "),
