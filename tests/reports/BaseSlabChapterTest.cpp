@@ -49,6 +49,24 @@ TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 
+// The base slab's stress pages judge σs against σsa 70.0: the upper face's
+// 116.3, 63.6 and 8.2, the lower face's 73.0, 15.0 and 21.9
+// (WholeCaseChapterLines.h); σc and τ stay within 9.0 and 0.90.
+TEST_F(BaseSlabChapterTest, StressVerdicts) {
+  Block().Set許容応力度(4, 70.0);
+  const std::vector<std::string> lines = Write();
+  auto Verdicts = [](const std::vector<std::string>& some) {
+    std::vector<std::string> v;
+    for (const std::string& l : some)
+      if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
+    return v;
+  };
+  ExpectLines(Verdicts(Between(lines, "010 《 上 側 》", "010 《 下 側 》")),
+              {"223 NG", "224 OK", "225 OK", "243 OK", "244 OK", "245 OK", "263 OK", "264 OK", "265 OK"});
+  ExpectLines(Verdicts(Between(lines, "010 《 下 側 》")),
+              {"223 NG", "224 OK", "225 OK", "243 OK", "244 OK", "245 OK", "263 OK", "264 OK", "265 OK"});
+}
+
 TEST_F(BaseSlabChapterTest, TwoDigitText) {
   EXPECT_EQ(BaseSlabChapter::TwoDigitText(5), "05");
   EXPECT_EQ(BaseSlabChapter::TwoDigitText(0), "00");
