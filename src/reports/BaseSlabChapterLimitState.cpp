@@ -44,7 +44,7 @@ std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "("
 // keys from 02 on, one key skipped after every position.
 void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
-  const double slabGamma = bi.GnBaseSlab() != 0 ? bi.単重(1) : ValText(bi.盤重());
+  const double slabGamma = SlabSoilLayers::SlabUnitWeight(bi);
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
   int n = 2;
   auto Line = [&](const std::string& text) { WriteLine(f, BaseSlabChapter::TwoDigitText(n++) + "  " + text); };

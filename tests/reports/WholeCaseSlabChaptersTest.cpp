@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Patterns, WholeCaseSlabChapters, ::testing::Values(1, 2
 // hand 10 + 6·(−3 + 1)/(−3) = 14, 10 + 6·(−2 + 1)/(−3) = 12, 10 and
 // 10·(0 − 1)/(−2) = 5; factors 1.0: Pd = 24 + 4 + 14 = 42, 18 + 3 + 12 = 33,
 // 12 + 2 + 10 = 24, 6 + 1 + 5 = 12.
-class PullBackFrontWall : public LimitStateFixture {};
+class WholeCaseOwnChanges : public LimitStateFixture {};
 
-TEST_F(PullBackFrontWall, DesignLoadsOfTheSecondCaseAddUp) {
+TEST_F(WholeCaseOwnChanges, PullBackDesignLoadsOfTheFrontWallAddUp) {
   WholeCase::Set(2);
   DesignCase& bi = Block();
   bi.Set残留水圧考慮(true);
@@ -137,5 +137,40 @@ TEST_P(OlderStandardSlabLoads, EveryLoadOfPdPrintedOnTheFirstPage) {
 
 INSTANTIATE_TEST_SUITE_P(PatternsAndShapes, OlderStandardSlabLoads,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(3, 0)));
+
+// A block above R.W.L (the whole case with R.W.L at -5.0, 1.0 below its
+// base at -4.0, and no residual water): the slab is dry and weighs 0.5 x 24.0 = 12.0 whether the
+// self-weights are taken in full (GnBaseSlab 1) or buoyant (0, where a slab
+// in the water weighs 13.9); the 4.5 m of backfill above the slab stand
+// above the water at 18: D = -(12.0 + 4.5 x 18) = -93.000 at every section.
+// No water stands under the slab: the head is 0, not R.W.L - base = -1.0.
+TEST_F(WholeCaseOwnChanges, ASlabAboveTheWaterWeighsDry) {
+  for (std::int16_t gn : {1, 0}) {
+    SCOPED_TRACE(gn);
+    WholeCase::Set(1);
+    DesignCase& bi = Block();
+    // No residual water behind a wall above the water, L.W.L below R.W.L.
+    bi.Set潮位(1, -5.5);
+    bi.Set潮位(2, -5.0);
+    for (std::int16_t i = 0; i < 2; ++i) {
+      bi.Set荷重残留水圧(i, 128, 0.0);
+      bi.Set荷重残留水圧(i, 256, 0.0);
+    }
+    bi.SetGnBaseSlab(gn);
+    ASSERT_EQ(bi.DataCheck(true), 0);
+    RunEngine();
+    BaseSlabChapterLimitState::PrintBaseSlabG(Session::CurrentCase());
+    const std::vector<std::string> lines = ChapterTest::Lines("PRINT03G.PDT");
+    const std::vector<std::string> pass0 =
+        ChapterTest::Between(lines, "001 a) 常  時", "21  0.90");
+    ChapterTest::ExpectLines(pass0, {"001 a) 常  時", "050 W=  10.000", "02  D1 = 0.50x24.00 + 4.500x18.00",
+                                     "03     = -93.000", "05  D2 = 0.50x24.00 + 4.500x18.00", "06     = -93.000",
+                                     "08  D3 = 0.50x24.00 + 4.500x18.00", "09     = -93.000"});
+    if (gn == 1) {
+      EXPECT_TRUE(ChapterTest::Contains(lines, "61  0.000"));
+      EXPECT_TRUE(ChapterTest::Contains(lines, "62  0.000"));
+    }
+  }
+}
 
 }  // namespace
