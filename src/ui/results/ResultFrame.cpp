@@ -72,6 +72,8 @@ void SetColour(FlexGrid& g, int row, int col, bool red) {
   g.SetCol(col);
   g.SetRow(row);
   g.SetCellForeColor(red ? kRed : kBlue);
+  // The value and its verdict read as text: right-aligned as the numbers.
+  g.SetCellAlignment(FlexGrid::RightCenter);
 }
 
 void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,

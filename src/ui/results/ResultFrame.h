@@ -85,7 +85,8 @@ void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const
 // for a section without bars.
 QString StressText(double value, const char* mask, Style style, bool fails, bool noBars);
 
-// The text colour of one cell, selected as current cell (column, then row).
+// The text colour of one stress cell, selected as current cell (column,
+// then row), right-aligned as the numbers of the grid are.
 void SetColour(FlexGrid& g, int row, int col, bool red);
 bool StressFails(double stress, double allowable);
 

@@ -363,6 +363,10 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kBlue) << "equal " << s;
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Verdict(c.sigmaRow + s, c.col), "OK") << "equal " << s;
+    // The value and its verdict stand right as the numbers of the grid do.
+    grid->SetRow(c.sigmaRow);
+    grid->SetCol(c.col);
+    EXPECT_EQ(grid->CellAlignment(), FlexGrid::RightCenter);
 
     // Just below the stresses: red.
     for (int s = 0; s < stresses; ++s) B().Set許容応力度(allowItems[s], c.stress(B(), s) - 0.01);
