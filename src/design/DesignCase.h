@@ -684,6 +684,9 @@ class DesignCase {
   // Load-case key of case vLoadNo: 16 for 0, else 32 under the seismic
   // pattern (検討パターン 1) and 64 otherwise.
   std::int32_t Target荷重(std::int32_t vLoadNo) const;
+  // The name the report gives the second load case: "引き波時" under the
+  // wave pull-back pattern (検討パターン 2), "地震時" otherwise.
+  const char* 第二ケース名() const;
   // Stored counterfort section forces of the allowable stress method:
   // [load case 0-2][section 0-3], kN and kN·m. Neither saved nor reset;
   // writing them does not mark the case changed.
@@ -784,6 +787,11 @@ class DesignCase {
     double モーメント = 0;
   };
   重心部材 comp重心値(std::int16_t no) const;
+  // Two counterforts flush with the block's sides (張出長Ba = Tf / 2, so
+  // B − Bb − Tf = 0): each has haunches and corner pieces on its inner side
+  // only, and the longitudinal haunch runs between them. The weights and
+  // the quantities both take the block so.
+  bool CounterfortsFlushWithSides() const;
 
   // ---- base-slab check positions (SlabPositions.cpp)
   // Horizontal position in m from the toe of base-slab check section no:

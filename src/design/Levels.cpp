@@ -21,6 +21,8 @@ std::int32_t DesignCase::Target荷重(std::int32_t vLoadNo) const {
   return 検討パターン() == 1 ? 32 : 64;
 }
 
+const char* DesignCase::第二ケース名() const { return 検討パターン() == 2 ? "引き波時" : "地震時"; }
+
 double DesignCase::扶壁せん断(std::int16_t no, std::int16_t no2) const {
   if (!CounterfortCell(no, no2)) Platform::Stop("番号が異常です");
   return 扶壁せん断_[no][no2];

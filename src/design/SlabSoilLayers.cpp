@@ -2,6 +2,8 @@
 // (A on top, then B, then C) and the slab's own weight per area.
 #include "design/SlabSoilLayers.h"
 
+#include <algorithm>
+
 #include "design/DesignCase.h"
 #include "base/Format.h"
 
@@ -66,9 +68,28 @@ double SoilLayerLoad(const DesignCase& bi, double top, double waterLevel, std::i
   return -height * unitWeight;
 }
 
+bool SlabAboveWater(const DesignCase& bi) { return bi.据付高() >= bi.潮位(2); }
+
+double SlabUnitWeight(const DesignCase& bi) {
+  return FullSelfWeights(bi) || SlabAboveWater(bi) ? bi.単重(1) : ValText(bi.盤重());
+}
+
 double BaseSlabWeight(const DesignCase& bi, double& unitWeight) {
-  unitWeight = FullSelfWeights(bi) ? bi.単重(1) : ValText(bi.盤重());
+  unitWeight = SlabUnitWeight(bi);
   return bi.寸法(2) * unitWeight;
 }
+
+double SubmergedFillHeight(const DesignCase& bi) {
+  const double slabTop = bi.据付高() + bi.寸法(2);
+  const double fill = std::max(0.0, bi.形状標高(1) - slabTop);
+  return std::clamp(bi.高さ(2), 0.0, fill);
+}
+
+double WetFillHeight(const DesignCase& bi, double groundLevel) {
+  const double slabTop = bi.据付高() + bi.寸法(2);
+  return std::max(0.0, groundLevel - std::max(bi.潮位(2), slabTop));
+}
+
+double WaterHeadUnderSlab(const DesignCase& bi) { return std::max(0.0, bi.高さ(2) + bi.寸法(2)); }
 
 }  // namespace SlabSoilLayers

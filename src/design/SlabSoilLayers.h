@@ -42,7 +42,24 @@ double SoilLayerHeight(const DesignCase& designCase, double top, double waterLev
 // the height and unit weight it used.
 double SoilLayerLoad(const DesignCase& designCase, double top, double waterLevel, std::int16_t layer,
                      std::int16_t part, double& height, double& unitWeight);
+// Whether the base slab stands wholly above the residual water level (a
+// block installed at or above R.W.L): it is then weighed dry.
+bool SlabAboveWater(const DesignCase& designCase);
+// The slab's unit weight, kN/m3: the full concrete weight where the
+// self-weights are taken in full or the slab is dry, the buoyant weight
+// otherwise.
+double SlabUnitWeight(const DesignCase& designCase);
 // Slab weight per area, kN/m2 (positive); hands back the unit weight used.
 double BaseSlabWeight(const DesignCase& designCase, double& unitWeight);
+// The height of the backfill below R.W.L above the slab, clipped to the
+// backfill (never negative, never above the fill), m.
+double SubmergedFillHeight(const DesignCase& designCase);
+// The height of the backfill above R.W.L at a ground level over the slab:
+// from the ground down to R.W.L or to the slab top, whichever is higher;
+// never negative, m.
+double WetFillHeight(const DesignCase& designCase, double groundLevel);
+// The water head at the slab's underside, R.W.L less the base level, m;
+// 0 for a slab above the water.
+double WaterHeadUnderSlab(const DesignCase& designCase);
 
 }  // namespace SlabSoilLayers

@@ -27,6 +27,10 @@ std::string F0(double v) { return FormatVar(v, "0").Text(); }
 
 }  // namespace
 
+bool DesignCase::CounterfortsFlushWithSides() const {
+  return NCounterfort() == 1 && std::fabs(寸法(0) - 寸法(16) - 寸法(12)) < 0.001;
+}
+
 DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   const double B = 寸法(0);
   const double H = 寸法(1);
@@ -42,7 +46,6 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   const double Sh = 寸法(13);
   const double Fk = 寸法(14);
   const double Fh = 寸法(15);
-  const double Bb = 寸法(16);
 
   const std::int16_t shape = 形状種類();
   BlockPart part;
@@ -50,7 +53,7 @@ DesignCase::重心部材 DesignCase::comp重心値(std::int16_t no) const {
   if (shape != 2) {
     // Front wall upright: eleven parts.
     const double n = NCounterfort() + 1;
-    const bool flush = NCounterfort() == 1 && std::fabs(B - Bb - Tf) < 0.001;
+    const bool flush = CounterfortsFlushWithSides();
     const double L = Ltot - Lf;
     const double c = L - Tz - Fk;
     const double a = L - Tz - Sh;

@@ -122,7 +122,8 @@ void GenBaseSlabForces(const DesignCase& designCase, LimitStateResults& results)
       sb.Surcharge[s][c] = Checked(designCase, q, "Gen_CalB.Surcharge", {s, c});
     }
     sb.SlabWeight[s] = Checked(designCase, slab, "Gen_CalB.SlabWeight", {s});
-    sb.WaterPres[s][1] = Checked(designCase, designCase.高さ(2) + designCase.寸法(2), "Gen_CalB.WaterPres", {s, 1});
+    // The head of the water under the slab; none under a slab above R.W.L.
+    sb.WaterPres[s][1] = Checked(designCase, SlabSoilLayers::WaterHeadUnderSlab(designCase), "Gen_CalB.WaterPres", {s, 1});
     sb.WaterPres[s][0] = Checked(designCase, RoundResult(designCase.単重(2) * sb.WaterPres[s][1], 0.001), "Gen_CalB.WaterPres", {s, 0});
     for (int c = 0; c <= 1; ++c) {
       designCase.底盤上載荷重2007(static_cast<std::int16_t>(s), x[c], key[c], sb.SlabLayers);

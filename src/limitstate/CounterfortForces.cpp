@@ -32,7 +32,7 @@ constexpr Combination kCombinations[] = {{0, 0}, {0, 1}, {1, 0}};
 
 // The lines of the coefficient trace, from the load table and the section
 // forces the step has just stored.
-std::vector<std::string> TraceLines(const CounterfortResults& cf) {
+std::vector<std::string> TraceLines(const CounterfortResults& cf, const std::string& secondCase) {
   using QuotedRecords::Record;
   std::vector<std::string> lines;
   auto Line = [&](const Record& r) { lines.push_back(r.Str()); };
@@ -51,8 +51,8 @@ std::vector<std::string> TraceLines(const CounterfortResults& cf) {
     if (cf.CounterfortSecRow[s][c][2] == row) SectionLines(s, c, 2, "C断面");
     if (cf.CounterfortSecRow[s][c][1] == row) SectionLines(s, c, 1, "B断面");
   };
-  // The second block keeps its seismic title under the pull-back pattern.
-  const char* titles[] = {"終局限界状態／常  時", "終局限界状態／地震時", "使用限界状態／常  時"};
+  // The second block is titled by the second case of the pattern.
+  const std::string titles[] = {"終局限界状態／常  時", "終局限界状態／" + secondCase, "使用限界状態／常  時"};
   for (int i = 0; i < 3; ++i) {
     const std::int16_t s = kCombinations[i].s;
     const std::int16_t c = kCombinations[i].c;
@@ -156,7 +156,7 @@ void GenCounterfortForces(const DesignCase& designCase, LimitStateResults& resul
         });
   }
 
-  cf.CounterfortTrace = TraceLines(cf);
+  cf.CounterfortTrace = TraceLines(cf, designCase.第二ケース名());
 }
 
 }  // namespace LimitStateCounterfort

@@ -47,7 +47,7 @@ bool PullBackUplift(const DesignCase& bi, std::int32_t key) {
 void FormulaLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
                   const SlabLayerLoads& layers) {
   const double tt = bi.寸法(2);
-  const double slabGamma = ValText(bi.盤重());
+  const double slabGamma = SlabSoilLayers::SlabUnitWeight(bi);
   const std::string slabPart =
       ReportFiles::PlainText(f, tt, "0.00") + "x" + ReportFiles::PlainText(f, slabGamma, "#0.00");
   int m = 60;
@@ -132,12 +132,14 @@ void LoadPass(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, 
   PrintFixedLine(f, "006 ", "##0.000", bi.上載荷重(key));
   PrintFixedLine(f, "007 ", "#0.00", bi.単重(3));
   PrintFixedLine(f, "008 ", "#0.00", bi.単重(4));
-  PrintFixedLine(f, "009 ", "#0.000", bi.高さ(2));
-  PrintFixedLine(f, "010 ", "#0.00", ValText(bi.盤重()));
+  // The heights of the backfill below and above R.W.L as the layers take
+  // them: within the fill, never negative; the slab weighed dry above R.W.L.
+  PrintFixedLine(f, "009 ", "#0.000", SlabSoilLayers::SubmergedFillHeight(bi));
+  PrintFixedLine(f, "010 ", "#0.00", SlabSoilLayers::SlabUnitWeight(bi));
   PrintFixedLine(f, "011 ", "#0.00", bi.寸法(2));
-  PrintFixedLine(f, "020 ", "#0.000", bi.地表面高さ(pos[1]) - bi.潮位(2));
-  PrintFixedLine(f, "022 ", "#0.000", bi.地表面高さ(pos[2]) - bi.潮位(2));
-  PrintFixedLine(f, "024 ", "#0.000", bi.地表面高さ(pos[3]) - bi.潮位(2));
+  PrintFixedLine(f, "020 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[1])));
+  PrintFixedLine(f, "022 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[2])));
+  PrintFixedLine(f, "024 ", "#0.000", SlabSoilLayers::WetFillHeight(bi, bi.地表面高さ(pos[3])));
 
   // Step C.
   FormulaLines(bi, f, i, key, layers);

@@ -44,7 +44,7 @@ std::string SurchargeText(ReportFiles::OutputFile& f, double value) { return "("
 // keys from 02 on, one key skipped after every position.
 void BreakdownLines(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const SlabLayerLoads& layers) {
   const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
-  const double slabGamma = bi.GnBaseSlab() != 0 ? bi.単重(1) : ValText(bi.盤重());
+  const double slabGamma = SlabSoilLayers::SlabUnitWeight(bi);
   const std::string slab = PlainText(f, bi.寸法(2), "0.00") + "x" + PlainText(f, slabGamma, "#0.00");
   int n = 2;
   auto Line = [&](const std::string& text) { WriteLine(f, BaseSlabChapter::TwoDigitText(n++) + "  " + text); };
@@ -99,6 +99,25 @@ void WaterLines(ReportFiles::OutputFile& f) {
   Plain(f, 62, "##0.000", LastResults().baseSlab.WaterPres[0][0]);
 }
 
+// The negative uplift, the back earth pressure and the front-wall friction
+// of the positions with their factors, as the second page of the newer
+// standard prints them. They enter the design loads under either standard;
+// with the older one the first page carries them (the uplift under keys
+// from 65 on, as 70 holds the surcharge there), so that the printed terms
+// add up to the printed design load.
+void SlabEdgeLoads(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, int upliftKey) {
+  const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
+  Plain(f, 75, "0.00", bi.GfPu(0, i));
+  Plain(f, 76, "0.00", bi.GfPu(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, upliftKey + p, "###0.000", LastResults().baseSlab.Uplift[p][i]);
+  Plain(f, 83, "0.00", bi.GfDv(0, i));
+  Plain(f, 95, "0.00", bi.GfDv(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", LastResults().baseSlab.BackPres[p][i]);
+  Plain(f, 93, "0.00", bi.GfDf(0, i));
+  Plain(f, 94, "0.00", bi.GfDf(1, i));
+  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
+}
+
 // Step C: the rest of the first page.
 void FirstPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int32_t key,
                const SlabLayerLoads& layers) {
@@ -118,23 +137,15 @@ void FirstPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i,
     WaterLines(f);
     Plain(f, 70, "##0.000", LastResults().baseSlab.Surcharge[0][i]);
   }
+  if (bi.K2007Sw() != 1) SlabEdgeLoads(bi, f, i, 65);
 }
 
 // Step D: the second page of the newer standard.
 void SecondPage(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, const std::string& base,
                 const SlabLayerLoads& layers) {
-  const std::int16_t last = static_cast<std::int16_t>(bi.検討底盤() + 1);
   if (i == 1) WriteLine(f, "$0  " + base + "D.PFM    LG_302D.PZK");
   else WriteLine(f, "$0  " + base + (bi.揚圧力考慮G() ? "E" : "D") + ".PFM    LG_302C.PZK");
-  Plain(f, 75, "0.00", bi.GfPu(0, i));
-  Plain(f, 76, "0.00", bi.GfPu(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 70 + p, "###0.000", LastResults().baseSlab.Uplift[p][i]);
-  Plain(f, 83, "0.00", bi.GfDv(0, i));
-  Plain(f, 95, "0.00", bi.GfDv(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 80 + p, "###0.000", LastResults().baseSlab.BackPres[p][i]);
-  Plain(f, 93, "0.00", bi.GfDf(0, i));
-  Plain(f, 94, "0.00", bi.GfDf(1, i));
-  for (std::int16_t p = 0; p <= last; ++p) Plain(f, 90 + p, "##0.000", LastResults().baseSlab.Friction[p][i]);
+  SlabEdgeLoads(bi, f, i, 70);
   PositionLoads(bi, f, i, true, layers);
   if (bi.GnBaseSlab() == 1) WaterLines(f);
 }

@@ -121,13 +121,16 @@ void WriteMaterials(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16
   }
 }
 
+// The clear covers of the members: the counterfort's is its clear cover
+// かぶり(8) (扶壁純かぶり) with and without a footing, as the heading says,
+// not the distance to the centroid of its first layer of bars.
 void WriteCovers(ReportFiles::OutputFile& f, const DesignCase& bi, std::int16_t section) {
   WriteLine(f, "$M1 主鉄筋純被り");
   const std::string mask = bi.fmtかぶり();
   if (bi.形状種類() >= 2) {
     WriteLine(f, "$0  VT_106b.PFM");
     SectionNumberLine(f, section);
-    const std::int32_t items[] = {0, 1, 6, 3, 2};
+    const std::int32_t items[] = {0, 1, 8, 3, 2};
     for (std::int16_t k = 0; k < 5; ++k) PrintValueLine(f, k + 1, mask, bi.かぶり(items[k]));
   } else {
     WriteLine(f, "$0  VT_106a.PFM");

@@ -214,7 +214,10 @@ void SectionPages(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, kNote);
 }
 
-const char* CaseLine(std::int16_t j) { return j == 0 ? "99  常  時" : "99  地震時"; }
+// The heading of case j: the second case by the name of its pattern.
+std::string CaseLine(const DesignCase& bi, std::int16_t j) {
+  return j == 0 ? std::string("99  常  時") : std::string("99  ") + bi.第二ケース名();
+}
 
 // "Ａ" to "Ｃ", the letter of section i.
 std::string SectionLetter(std::int16_t i) {
@@ -232,7 +235,7 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$1  LG_240.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
     WriteLine(f, "$0  LG_541" + Letter(bi) + ".PFM");
-    WriteLine(f, CaseLine(j));
+    WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
       PrintValueLine(f, k, "####0.000  ", LastResults().counterforts.CounterfortM[0][j][i]);
@@ -256,7 +259,7 @@ void UltimateChecks(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t j = 0; j <= 1; ++j) {
     WriteLine(f, "$0  LG_245" + Letter(bi) + ".PFM");
-    WriteLine(f, CaseLine(j));
+    WriteLine(f, CaseLine(bi, j));
     for (std::int16_t i = 0; i < n; ++i) {
       const int k = 20 * i;
       WriteLine(f, Key2(95 + i) + SectionLetter(i));

@@ -160,7 +160,7 @@ void SectionForces(const DesignCase& bi, ReportFiles::OutputFile& f) {
   WriteLine(f, root ? "$0  LG_421B.PFM" : "$0  LG_421E.PFM");
   for (std::int16_t i = 0; i <= 1; ++i) {
     WriteLine(f, root ? "$0  LG_421C.PFM" : "$0  LG_421F.PFM");
-    WriteLine(f, i == 0 ? "00  常  時" : "00  地震時");
+    WriteLine(f, i == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
     Values(LastResults().footing.LoadUlt, i, LastResults().footing.MdUlt[i], LastResults().footing.VdUlt[i], true);
   }
   WriteLine(f, "$0  LG_421A.PFM");

@@ -110,11 +110,16 @@ void InclinedWallPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::in
 }
 
 // Steps D and E: the factored loads of a limit state (0 ultimate in pass
-// i, 1 serviceability in the normal case).
+// i, 1 serviceability in the normal case). The pull-back case adds its
+// pull-back pressure (taken whole) to the earth pressure and the residual
+// water; the residual water enters it only where the engineer adds it to
+// the pull-back (残留水圧考慮), and prints 0 otherwise, so that the terms
+// on the page add up to the design load the engine took.
 void DesignLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int16_t i, std::int16_t state) {
   WriteLine(f, "$0  LG_205A.PFM");
   WriteLine(f, state == 0 ? "00  終局限界状態" : "00  使用限界状態");
   const bool dynamic = state == 0 && DynamicWater(bi, i);
+  const bool pullBack = i == 1 && bi.検討パターン() == 2;
   for (std::int16_t k = 0; k <= 3; ++k) {
     if (!Entered(bi, k)) continue;
     WriteLine(f, dynamic ? "$0  LG_206D.PFM" : "$0  LG_206A.PFM");
@@ -122,9 +127,12 @@ void DesignLoadPages(const DesignCase& bi, ReportFiles::OutputFile& f, std::int1
     PrintFixedLine(f, "02  ", "0.00", bi.GfD(state, i));
     PrintFixedLine(f, "03  ", "0.00", bi.GfS(state, i));
     PrintFixedLine(f, "04  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 1 : 2][k]);
-    PrintFixedLine(f, "05  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k]);
+    const double residual = LastResults().frontWall.FrontWallLevelLoads[i == 0 ? 3 : 4][k];
+    PrintFixedLine(f, "05  ", "##0.000", pullBack && !bi.残留水圧考慮() ? 0.0 : residual);
     PrintFixedLine(f, "06  ", "##0.000", LastResults().frontWall.FrontWallLoad[state == 0 ? 2 : 3][k][i]);
-    if (state == 0) {
+    if (pullBack) {
+      PrintFixedLine(f, "09  ", "##0.000", bi.荷重引波圧2(FrontWallSectionLevel(bi, k)));
+    } else if (state == 0) {
       PrintFixedLine(f, "07  ", "0.00", bi.GfDs(0, i));
       PrintFixedLine(f, "08  ", "##0.000", LastResults().frontWall.FrontWallLevelLoads[5][k]);
     }
@@ -147,8 +155,7 @@ void PrintFrontWallG(const DesignCase& bi) {
     LoadFigure(bi, f, i);
     EarthPressurePages(bi, f, i, key);
     if (DynamicWater(bi, i)) DynamicWaterPages(bi, f);
-    // Under the pull-back pattern the second case has no design-load pages.
-    if (pattern != 2 || i == 0) DesignLoadPages(bi, f, i, 0);
+    DesignLoadPages(bi, f, i, 0);
     if (i == 0) DesignLoadPages(bi, f, 0, 1);
   }
   PrintFrontWallChecksG(bi, chapter);

@@ -35,7 +35,8 @@ std::string F(double value, std::string_view mask) { return FormatVar(value, mas
 std::string N(double value) { return NumberItem(value); }
 std::string W8(double value) { return FormatNumberWidth(8, 3, value); }
 std::string Spc(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-const char* Bool(bool value) { return value ? "True" : "False"; }
+// Whether a backfill boundary divides the earth pressure: "有" or "無".
+const char* Exists(bool value) { return value ? "有" : "無"; }
 const char* Choice(bool first, const char* a, const char* b) { return first ? a : b; }
 
 void WritePage901(const DesignCase& bi) {
@@ -62,8 +63,8 @@ void WritePage901(const DesignCase& bi) {
   p.Line(L("   ◇天端高") + F(bi.形状標高(0), "###0.000"));
   p.Line(L("   ◇ブロック据付高") + F(bi.形状標高(3), "###0.000"));
   p.Line(L("   ◇盛土高") + F(bi.形状標高(1), "###0.000"));
-  p.Line(L("   ◇裏込土境界線１") + F(bi.形状標高(4), "###0.000") + "[" + Bool(bi.土圧B層()) + "]");
-  p.Line(L("   ◇裏込土境界線２") + F(bi.形状標高(5), "###0.000") + "[" + Bool(bi.土圧C層()) + "]");
+  p.Line(L("   ◇裏込土境界線１") + F(bi.形状標高(4), "###0.000") + "[" + Exists(bi.土圧B層()) + "]");
+  p.Line(L("   ◇裏込土境界線２") + F(bi.形状標高(5), "###0.000") + "[" + Exists(bi.土圧C層()) + "]");
   p.Line("");
   p.Line("  ◎潮  位");
   p.Line(L("   ◇H.W.L") + F(bi.潮位(0), "###0.000"));
@@ -291,12 +292,17 @@ void ResidualWaterRows(Page& p, const DesignCase& bi, std::int32_t levelKey, std
 }
 
 // The three reaction points under one key, or under the normal and the
-// seismic key side by side.
+// seismic key side by side. A blank far intensity p2 (a triangle running
+// out over the width b) prints blank, as the page shows it.
 void ReactionRows(Page& p, const DesignCase& bi, std::int32_t key, bool withSeismic) {
   const char* labels[] = {"           p1      ", "           p2      ", "           b       "};
+  auto Value = [&bi](std::int16_t i, std::int32_t k) {
+    const double v = bi.荷重地盤反力(i, k);
+    return i == 1 && v == Numerics::NoValue ? Spc(8) : W8(v);
+  };
   for (std::int16_t i = 0; i < 3; ++i) {
-    std::string line = labels[i] + W8(bi.荷重地盤反力(i, key));
-    if (withSeismic) line += Spc(6) + W8(bi.荷重地盤反力(i, 32));
+    std::string line = labels[i] + Value(i, key);
+    if (withSeismic) line += Spc(6) + Value(i, 32);
     p.Line(line);
   }
 }

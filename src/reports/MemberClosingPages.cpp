@@ -208,6 +208,24 @@ std::string PageLetter(const DesignCase& bi, const Member& m) {
   return "A";
 }
 
+// The verdict of a stress against its allowable value: "OK" within it,
+// "NG" beyond it. A section without bars (no steel area) that carries a
+// moment has no steel and no concrete stress to speak of: "鉄筋なし".
+std::string StressVerdict(double stress, double allowable) { return stress <= allowable + 1e-9 ? "OK" : "NG"; }
+
+// The verdicts of a column's σs, σc and τ (and τo with the fourth row),
+// each under the key of the value it judges plus 200.
+void VerdictLines(const DesignCase& bi, ReportFiles::OutputFile& f, int base, std::int16_t face,
+                  const SectionCheckValues& v, bool fourth) {
+  const std::size_t shift = face == 0 ? 0 : 15;
+  const double moment = v[face == 0 ? 11 : 26];
+  const bool noBars = v[17 + shift] == 0 && std::fabs(moment) > 0;
+  WriteLine(f, Key3(200 + base + 23) + (noBars ? std::string("鉄筋なし") : StressVerdict(v[21 + shift], bi.許容応力度(4))));
+  WriteLine(f, Key3(200 + base + 24) + (noBars ? std::string("鉄筋なし") : StressVerdict(v[22 + shift], bi.許容応力度(1))));
+  WriteLine(f, Key3(200 + base + 25) + StressVerdict(v[23 + shift], bi.許容応力度(2)));
+  if (fourth) WriteLine(f, Key3(200 + base + 27) + StressVerdict(v[face == 0 ? 41 : 42], bi.許容応力度(3)));
+}
+
 void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& m, std::int16_t face) {
   const bool fourth = Session::FourthAllowRow == 1;
   WriteLine(f, std::string(fourth ? "$1  VT_240" : "$1  VT_241") + PageLetter(bi, m) + ".PFM");
@@ -246,6 +264,7 @@ void StressPage(const DesignCase& bi, ReportFiles::OutputFile& f, const Member& 
         PrintFixedLine(f, Key3(base + 18), pitchMask, bars.pitch);
       }
     }
+    VerdictLines(bi, f, base, face, v, fourth);
   }
 }
 

@@ -171,7 +171,7 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
     if (two) {
       if (ultimate) {
         WriteLine(f, sd ? "$0  LG_224F.PFM" : "$0  LG_224A.PFM");
-        WriteLine(f, c == 0 ? "00  〔常  時〕" : "00  〔地震時〕");
+        WriteLine(f, c == 0 ? std::string("00  〔常  時〕") : std::string("00  〔") + bi.第二ケース名() + "〕");
       } else {
         WriteLine(f, sd ? "$0  LG_224J.PFM" : "$0  LG_224E.PFM");
       }
@@ -194,7 +194,7 @@ void ForceBlocks(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMem
     } else {
       if (ultimate) {
         WriteLine(f, sd ? "$0  LG_222C.PFM" : "$0  LG_222A.PFM");
-        WriteLine(f, c == 0 ? "00  常  時" : "00  地震時");
+        WriteLine(f, c == 0 ? std::string("00  常  時") : std::string("00  ") + bi.第二ケース名());
       } else {
         WriteLine(f, sd ? "$0  LG_222D.PFM" : "$0  LG_222B.PFM");
       }
@@ -239,12 +239,15 @@ void Preamble(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember
 
 // ------------------------------------------------------------------ ultimate pages
 
-const char* CaseLine(std::int16_t c) { return c == 0 ? "99  常  時" : "99  地震時"; }
+// The heading of case c: the second case by the name of its pattern.
+std::string CaseLine(const DesignCase& bi, std::int16_t c) {
+  return c == 0 ? std::string("99  常  時") : std::string("99  ") + bi.第二ケース名();
+}
 
 void BendingPages(const DesignCase& bi, ReportFiles::OutputFile& f, const SlabMember& m, std::int16_t s) {
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_241" + m.letter + ".PFM");
-    WriteLine(f, CaseLine(c));
+    WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
       PrintValueLine(f, k, "####0.000  ", m.MdUlt[p][c][s]);
@@ -271,7 +274,7 @@ void ShearCapacityPages(const DesignCase& bi, ReportFiles::OutputFile& f, const 
   WriteLine(f, "$0  LG_246.PFM");
   for (std::int16_t c = 0; c <= 1; ++c) {
     WriteLine(f, "$0  LG_245" + m.letter + ".PFM");
-    WriteLine(f, CaseLine(c));
+    WriteLine(f, CaseLine(bi, c));
     for (std::int16_t p : m.positions) {
       const int k = 20 * p;
       WriteLine(f, Key2(95 + p) + Circled(p));

@@ -62,6 +62,11 @@ struct Dimensions {
   std::int16_t nF;
   std::int16_t shape;
   double Lc, Hc, Lh, Bh, Hb, Rh;
+  // Counterforts flush with the block's sides: the haunches (vertical and
+  // transverse horizontal) on their inner sides alone, one corner piece
+  // each, and no end of the longitudinal haunch at the sides.
+  bool flush;
+  std::int16_t haunchSides, corners;
 };
 
 Dimensions ReadDimensions(const DesignCase& bi) {
@@ -83,7 +88,10 @@ Dimensions ReadDimensions(const DesignCase& bi) {
   d.Lc = d.Lt - d.Fl - d.Tz - d.Ct;
   d.Hc = d.H - d.Tt - d.Cb;
   d.Lh = d.Lt - d.Fl - d.Tz - d.Sh;
-  d.Bh = d.B - (d.Sh + d.Sh + d.Tf) * d.nF;
+  d.flush = bi.CounterfortsFlushWithSides();
+  d.haunchSides = static_cast<std::int16_t>(d.flush ? 2 : 2 * d.nF);
+  d.corners = static_cast<std::int16_t>(d.flush ? d.nF : 2 * d.nF);
+  d.Bh = d.flush ? d.B - (d.Sh + d.Tf) * d.nF : d.B - (d.Sh + d.Sh + d.Tf) * d.nF;
   d.Hb = (d.Cb - d.Sh >= 0.0001) ? d.Cb : d.Sh;
   d.Rh = std::sqrt(d.Sh * d.Sh + Session::OffsetX * Session::OffsetX);
   return d;
@@ -92,18 +100,17 @@ Dimensions ReadDimensions(const DesignCase& bi) {
 void WriteVolumes(ReportFiles::OutputFile& f, const Dimensions& d) {
   const bool offset = Session::OffsetXOn != 0;
   const std::int16_t nF = d.nF;
-  const std::int16_t n2 = static_cast<std::int16_t>(2 * nF);
   const Part parts[] = {
       {"底  版          ", d.Lt - d.Fl, d.Tt, d.B, 1, 1},
       {"前  壁          ", d.Tz, d.H - d.Tt, d.B, 1, 1},
       {"扶  壁    （縦）", d.Ct, d.H - d.Tt, d.Tf, 1, nF},
       {"扶  壁  （三角）", d.Lc, d.Hc, d.Tf, 2, nF},
       {"扶  壁    （横）", d.Lc, d.Cb, d.Tf, 1, nF},
-      {"垂直ハンチ      ", d.Sh, d.H - d.Tt, d.Sh, 2, n2},
+      {"垂直ハンチ      ", d.Sh, d.H - d.Tt, d.Sh, 2, d.haunchSides},
       {"水平ハンチ横断側", offset ? d.Lh * 2 + (d.Lh - Session::OffsetX) : d.Lh, d.Sh, d.Sh,
-       static_cast<std::int16_t>(offset ? 6 : 2), n2},
+       static_cast<std::int16_t>(offset ? 6 : 2), d.haunchSides},
       {"水平ハンチ縦断側", d.Sh, d.Sh, d.Bh, 2, 1},
-      {"隅角部ハンチ    ", d.Sh, d.Sh, d.Sh, 3, n2},
+      {"隅角部ハンチ    ", d.Sh, d.Sh, d.Sh, 3, d.corners},
       {"フーチング      ", d.Fl, d.Ft, d.B, 1, 1},
       {"フーチングハンチ", d.shape == 0 ? d.Fl : d.Fh, d.Fh, d.B, 2, 1},
   };
@@ -157,6 +164,8 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   const double ox = Session::OffsetX;
   const double nF = d.nF;
   const std::string twoN = Count(2 * nF);
+  const std::string haunchSides = Count(d.haunchSides);
+  const double sides = d.haunchSides;
   const std::string twice = d.nF == 2 ? " x 2" : "";
   const double sqrt2 = std::sqrt(2.0);
   const double sqrt3 = std::sqrt(3.0);
@@ -205,35 +214,38 @@ void WriteFormwork(ReportFiles::OutputFile& f, const Dimensions& d) {
   }
   if (offset) {
     Formwork item{"水平ﾊﾝﾁ:横断(側面)",
-                  " 2$U0.5$Z x " + F2(d.Sh) + " x (" + F2(d.Lh) + " + " + F3(d.Lh - ox) + ") x 1/2 x " + twoN,
-                  sqrt2 * d.Sh * (d.Lh + (d.Lh - ox)) * 0.5 * 2 * nF};
+                  " 2$U0.5$Z x " + F2(d.Sh) + " x (" + F2(d.Lh) + " + " + F3(d.Lh - ox) + ") x 1/2 x " + haunchSides,
+                  sqrt2 * d.Sh * (d.Lh + (d.Lh - ox)) * 0.5 * sides};
     item.figure = "VT_803B1.PZK";
     items.push_back(item);
-    items.push_back({"水平ﾊﾝﾁ:横断(背面)", "1/2 x " + F2(d.Sh) + " x " + F3(d.Rh) + " x " + twoN,
-                     0.5 * d.Sh * d.Rh * 2 * nF});
+    items.push_back({"水平ﾊﾝﾁ:横断(背面)", "1/2 x " + F2(d.Sh) + " x " + F3(d.Rh) + " x " + haunchSides,
+                     0.5 * d.Sh * d.Rh * sides});
   } else {
-    Formwork item{"水平ﾊﾝﾁ:横断(側面)", " 2$U0.5$Z x " + F2(d.Sh) + " x " + F2(d.Lh) + " x " + twoN,
-                  sqrt2 * d.Sh * d.Lh * 2 * nF};
+    Formwork item{"水平ﾊﾝﾁ:横断(側面)", " 2$U0.5$Z x " + F2(d.Sh) + " x " + F2(d.Lh) + " x " + haunchSides,
+                  sqrt2 * d.Sh * d.Lh * sides};
     item.figure = "VT_803B1.PZK";
     items.push_back(item);
-    items.push_back({"水平ﾊﾝﾁ:横断(背面)", "1/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x " + twoN,
-                     0.5 * d.Sh * d.Sh * 2 * nF});
+    items.push_back({"水平ﾊﾝﾁ:横断(背面)", "1/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x " + haunchSides,
+                     0.5 * d.Sh * d.Sh * sides});
   }
-  items.push_back({"水平ﾊﾝﾁ:縦断(側面)", "1/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x 2", 0.5 * d.Sh * d.Sh * 2});
+  // The longitudinal haunch ends at the block's sides, unless flush
+  // counterforts stand there.
+  if (!d.flush)
+    items.push_back({"水平ﾊﾝﾁ:縦断(側面)", "1/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x 2", 0.5 * d.Sh * d.Sh * 2});
   {
     Formwork item{"水平ﾊﾝﾁ:縦断(背面)", " 2$U0.5$Z x " + F2(d.Sh) + " x " + F2(d.Bh), sqrt2 * d.Sh * d.Bh};
     item.figure = "VT_803B2.PZK";
     items.push_back(item);
   }
   {
-    Formwork item{"垂直ﾊﾝﾁ", " 2$U0.5$Z x " + F2(d.Sh) + " x " + F2(wall) + " x " + twoN,
-                  sqrt2 * d.Sh * wall * 2 * nF};
+    Formwork item{"垂直ﾊﾝﾁ", " 2$U0.5$Z x " + F2(d.Sh) + " x " + F2(wall) + " x " + haunchSides,
+                  sqrt2 * d.Sh * wall * sides};
     item.figure = "VT_803B3.PZK";
     items.push_back(item);
   }
   {
-    Formwork item{"隅角部ﾊﾝﾁ", " 3$U0.5$Z/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x " + twoN,
-                  sqrt3 * 0.5 * d.Sh * d.Sh * 2 * nF};
+    Formwork item{"隅角部ﾊﾝﾁ", " 3$U0.5$Z/2 x " + F2(d.Sh) + " x " + F2(d.Sh) + " x " + Count(d.corners),
+                  sqrt3 * 0.5 * d.Sh * d.Sh * d.corners};
     item.figure = "VT_803B4.PZK";
     items.push_back(item);
   }

@@ -108,10 +108,10 @@ TEST_F(GenCounterfortForcesTest, TraceOfASmallCase) {
   EXPECT_DOUBLE_EQ(LastResults().counterforts.CounterfortM0[1][0][1], 28.125);
   EXPECT_EQ(LastResults().counterforts.CounterfortTp[0][0][3], 0);
 
-  // The pull-back case keeps the seismic title of the second block.
+  // The pull-back case titles the second block by its own name.
   bi.Set検討パターン(2);
   GenCounterfortForces(Session::CurrentCase(), LastResults());
-  EXPECT_EQ(TraceLines(Session::PrintFolder)[10], "\"終局限界状態／地震時\"");
+  EXPECT_EQ(TraceLines(Session::PrintFolder)[10], "\"終局限界状態／引き波時\"");
 }
 
 // A traction force above the loads is row 0 of the normal case and the only

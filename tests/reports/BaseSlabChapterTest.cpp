@@ -49,6 +49,24 @@ TEST_F(BaseSlabChapterTest, WholeCaseLineByLine) {
   ChapterTest::ExpectLastRecords("VT_330.PZK", {"L ", "L ", "L ", "L "});
 }
 
+// The base slab's stress pages judge σs against σsa 70.0: the upper face's
+// 116.3, 63.6 and 8.2, the lower face's 73.0, 15.0 and 21.9
+// (WholeCaseChapterLines.h); σc and τ stay within 9.0 and 0.90.
+TEST_F(BaseSlabChapterTest, StressVerdicts) {
+  Block().Set許容応力度(4, 70.0);
+  const std::vector<std::string> lines = Write();
+  auto Verdicts = [](const std::vector<std::string>& some) {
+    std::vector<std::string> v;
+    for (const std::string& l : some)
+      if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
+    return v;
+  };
+  ExpectLines(Verdicts(Between(lines, "010 《 上 側 》", "010 《 下 側 》")),
+              {"223 NG", "224 OK", "225 OK", "243 OK", "244 OK", "245 OK", "263 OK", "264 OK", "265 OK"});
+  ExpectLines(Verdicts(Between(lines, "010 《 下 側 》")),
+              {"223 NG", "224 OK", "225 OK", "243 OK", "244 OK", "245 OK", "263 OK", "264 OK", "265 OK"});
+}
+
 TEST_F(BaseSlabChapterTest, TwoDigitText) {
   EXPECT_EQ(BaseSlabChapter::TwoDigitText(5), "05");
   EXPECT_EQ(BaseSlabChapter::TwoDigitText(0), "00");
@@ -135,11 +153,14 @@ namespace {
 // comparison page and the moment page number the sections alike, so each
 // section carries one load.
 //
-// Block: base 4.0 deep, installed at 0.0, slab 0.5 (13.9) with its top at
-// 0.5, fill at 2.0 (1.5 m of wet soil, 18), water below the slab, surcharge 10 / 5,
-// reactions 100 / 150 everywhere. Loads from above, normal / seismic:
-// first section -16.95 / -11.95; middle of three -6.95 - 37/2 = -25.45 /
-// -6.95 - 32/2 = -22.95; heel -43.95 / -38.95.
+// Block: base 4.0 deep, installed at 0.0, slab 0.5 with its top at 0.5,
+// fill at 2.0 (1.5 m of wet soil, 18), water below the slab (R.W.L -1.0):
+// the slab is dry, 0.5 x 24.0 = 12.0. Surcharge 10 / 5, reactions 100 / 150
+// everywhere. Loads from above, normal / seismic: first section (the slab
+// alone under the wall's foot) -12.0 / -12.0; middle of three
+// -12.0 - (10 + 27)/2 = -30.5 / -12.0 - (5 + 27)/2 = -28.0; heel
+// -12.0 - 10 - 27 = -49.0 / -44.0. Net loads 100 - 12 = 88.0, 69.5, 51.0;
+// seismic 138.0, 122.0, 106.0 and over 1.5 92.0, 81.333, 70.667.
 void InclinedWallBlock() {
   DesignCase& bi = Session::CurrentCase();
   AllowableFixture::SlabOnlyBlock();
@@ -170,9 +191,9 @@ TEST_F(BaseSlabChapterTest, InclinedWallSectionsTakeTheirOwnLoads) {
     // net loads normal, seismic, seismic / 1.5 (the design load) per section
     std::vector<std::vector<std::string>> blocks;
   } cases[] = {
-      {1, {1, 2, 3}, {{"  93.050", " 143.050", "  95.367"}, {"  74.550", " 127.050", "  84.700"},
-                      {"  56.050", " 111.050", "  74.033"}}},
-      {0, {1, 3}, {{"  93.050", " 143.050", "  95.367"}, {"  56.050", " 111.050", "  74.033"}}},
+      {1, {1, 2, 3}, {{"  88.000", " 138.000", "  92.000"}, {"  69.500", " 122.000", "  81.333"},
+                      {"  51.000", " 106.000", "  70.667"}}},
+      {0, {1, 3}, {{"  88.000", " 138.000", "  92.000"}, {"  51.000", " 106.000", "  70.667"}}},
   };
   for (const auto& c : cases) {
     bi.Set検討底盤(c.sections);
@@ -203,16 +224,19 @@ namespace {
 
 // The formula lines of q under the inclined front wall (the block above):
 // the first section carries the slab alone, the middle one the mean, the
-// heel the surcharge, slab and soil; the ground lies 3.0 above R.W.L.
+// heel the surcharge, slab and soil. The ground lies 3.0 above R.W.L but
+// only 1.5 above the slab top: the wet fill is 1.5 high, no fill lies
+// below R.W.L (0, not -1.5) and the dry slab weighs 24.0.
 TEST_F(BaseSlabChapterTest, InclinedWallFormulaLines) {
   InclinedWallBlock();
   Block().Set検討底盤(1);
   const std::vector<std::string> lines = Write();
-  ExpectLines(Between(lines, "020  3.000", "021    6.950"),
-              {"020  3.000", "022  3.000", "024  3.000", "60  q1 = 0.50x13.90", "61     = -6.950   (kN/m$U2$Z)",
-               "63  q2 = (q1 + q3) / 2", "64     = -25.450   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x13.90",
-               "67      + 1.500x18.00", "68     = -43.950   (kN/m$U2$Z)"});
-  ExpectLines(After3(lines, "021    6.950"), {"023   25.450", "025   43.950", "026   93.050"});
+  ExpectLines(Between(lines, "009  0.000", "021   12.000"),
+              {"009  0.000", "010 24.00", "011  0.50", "020  1.500", "022  1.500", "024  1.500",
+               "60  q1 = 0.50x24.00", "61     = -12.000   (kN/m$U2$Z)", "63  q2 = (q1 + q3) / 2",
+               "64     = -30.500   (kN/m$U2$Z)", "66  q3 =  10.000 + 0.50x24.00", "67      + 1.500x18.00",
+               "68     = -49.000   (kN/m$U2$Z)"});
+  ExpectLines(After3(lines, "021   12.000"), {"023   30.500", "025   49.000", "026   88.000"});
 }
 
 }  // namespace

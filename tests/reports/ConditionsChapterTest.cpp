@@ -120,13 +120,18 @@ TEST_F(ConditionsChapterTest, AllowableStressSectionAndCovers) {
   ASSERT_GE(after.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + expected.size()), expected);
 
-  // Without a footing: five covers, the counterfort's first layer third.
+  // Without a footing: five covers, the counterfort's third, its clear
+  // cover かぶり(8) = 5 as with a footing (not the 12 of its first layer's
+  // centroid), under both methods.
   Block().Set形状種類(3);
-  const auto noFooting = LinesAfter(Write(), "$0  VT_106b.PFM");
-  const std::vector<std::string> five = {"00  1-6", "01     7", "02     9", "03    12", "04     8", "05     6",
-                                         "$M1 形状図"};
-  ASSERT_GE(noFooting.size(), five.size());
-  EXPECT_EQ(std::vector<std::string>(noFooting.begin(), noFooting.begin() + five.size()), five);
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    Block().Set設計手法(method);
+    const auto noFooting = LinesAfter(Write(), "$0  VT_106b.PFM");
+    const std::vector<std::string> five = {"00  1-6", "01     7", "02     9", "03     5", "04     8", "05     6"};
+    ASSERT_GE(noFooting.size(), five.size());
+    EXPECT_EQ(std::vector<std::string>(noFooting.begin(), noFooting.begin() + five.size()), five);
+  }
 }
 
 TEST_F(ConditionsChapterTest, MaterialsAndSafetyFactorsUnderTheLimitStateMethod) {

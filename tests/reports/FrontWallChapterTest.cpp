@@ -38,6 +38,39 @@ TEST_F(FrontWallChapterTest, WholeCaseLineByLine) {
     EXPECT_EQ(Lines(name).back().substr(Lines(name).back().size() - 4), " 0 3") << name;
   }
 }
+
+// Every stress of the stress pages is judged against its allowable value,
+// under the key of the value plus 200: the whole case's land side σs 19.2
+// and 13.3, σc 0.5 and 0.3, τ 0.15 and 0.07; sea side σs 102.0 and 49.0, σc
+// 1.8 and 0.9, τ 0.15 and 0.07 (WholeCaseChapterLines.h). Against σsa 19.2,
+// σca 0.5, τa 0.10: equal is within (OK), above is NG. Column ② of the
+// land side without bars under its moment −6.143 has no σs or σc to judge.
+TEST_F(FrontWallChapterTest, StressVerdicts) {
+  DesignCase& bi = Block();
+  bi.Set許容応力度(4, 19.2);
+  bi.Set許容応力度(1, 0.5);
+  bi.Set許容応力度(2, 0.10);
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  auto Verdicts = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> v;
+    for (const std::string& l : lines)
+      if (l.size() > 4 && l[0] == '2' && l[3] == ' ') v.push_back(l);
+    return v;
+  };
+  const std::vector<std::string> lines = Lines("PRINT02.PDT");
+  ExpectLines(Verdicts(Between(lines, "010 《 陸 側 》", "010 《 海 側 》")),
+              {"223 OK", "224 OK", "225 NG", "243 OK", "244 OK", "245 OK"});
+  ExpectLines(Verdicts(Between(lines, "010 《 海 側 》")),
+              {"223 NG", "224 NG", "225 NG", "243 NG", "244 NG", "245 OK"});
+
+  bi.Set前壁鉄筋種別(1, 0, 0);
+  bi.Set前壁鉄筋種別(1, 1, 0);
+  FrontWallChapter::PrintFrontWall(Session::CurrentCase());
+  const std::vector<std::string> land = Verdicts(Between(Lines("PRINT02.PDT"), "010 《 陸 側 》", "010 《 海 側 》"));
+  ASSERT_EQ(land.size(), 6u);
+  EXPECT_EQ(land[3], "243 鉄筋なし");
+  EXPECT_EQ(land[4], "244 鉄筋なし");
+}
 }  // namespace
 
 namespace {
@@ -71,12 +104,12 @@ TEST_F(FrontWallChapterPages, NormalCaseOnlyWithOneCounterfort) {
                "$1  VT_215.PFM      VT_215.PZK", "$0  VT_220.PFM", "$H  VT_220.PFM", "$0  VT_221.PFM",
                "$0  VT_221.PFM", "$H", "$M1 応力度計算", "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241B.PFM"});
   // One counterfort: the cantilever B/2 and no side line; the file ends
-  // with the last column of the land side.
+  // with the verdicts of the last column of the land side.
   const std::vector<std::string> block = Between(lines, "$0  VT_221.PFM", "$0  VT_221.PFM");
   ASSERT_EQ(block.size(), 6u);
   EXPECT_EQ(block[3], "003    2.300");
   EXPECT_FALSE(Contains(lines, "010 《 陸 側 》"));
-  EXPECT_EQ(lines.back().substr(0, 4), "045 ");
+  EXPECT_EQ(lines.back().substr(0, 4), "245 ");
   EXPECT_FALSE(std::filesystem::exists(Session::PrintFolder / "VT_202B.PZK"));
 }
 
@@ -156,8 +189,8 @@ TEST_F(FrontWallChapterPages, ComparisonBlocks) {
 }
 
 // Columns follow the entered positions: the letter counts to the highest
-// one, a position left blank leaves its keys out, and the fourth row adds
-// the τoa line and rows 26 and 27.
+// one, a position left blank leaves its keys (and its verdicts) out, and the
+// fourth row adds the τoa line, rows 26 and 27 and the verdict of τo.
 TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
   DesignCase& bi = Block();
   bi.Set検討前壁(0, 0.5);
@@ -169,8 +202,8 @@ TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
     const char* page;
     const char* last;
   } cases[] = {
-      {0, "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241C.PFM", "065 "},
-      {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "067 "},
+      {0, "$1  VT_231.PFM      VT_230.pzk", "$1  VT_241C.PFM", "265 "},
+      {1, "$1  VT_230.PFM      VT_230.pzk", "$1  VT_240C.PFM", "267 "},
   };
   for (const auto& c : cases) {
     Session::FourthAllowRow = c.fourth;
@@ -183,8 +216,9 @@ TEST_F(FrontWallChapterPages, StressColumnsAndTheFourthRow) {
     land.pop_back();
     EXPECT_EQ(land.back().substr(0, 4), c.last);
     EXPECT_EQ(land[4].substr(0, 4) == "004 ", c.fourth == 1);
-    for (const std::string& l : land) EXPECT_FALSE(l.size() >= 2 && (l[0] == '0' && (l[1] == '3' || l[1] == '4')))
-        << "column 1 holds " << l;
+    for (const std::string& l : land)
+      EXPECT_FALSE(l.size() >= 2 && ((l[0] == '0' && (l[1] == '3' || l[1] == '4')) || (l[0] == '2' && l[1] == '4')))
+          << "column 1 holds " << l;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面③"), 2) << "comparison and moment blocks";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "001 断面②"), 0);
   }

@@ -77,8 +77,9 @@ TEST_F(InputListChapterTest, CoversAndLayerBoundaries) {
   EXPECT_EQ(LineStarting(page2, "   ◇前  壁"), "   ◇前  壁" + Blanks(40) + "外   7      内   9 ");
   EXPECT_EQ(LineStarting(page2, "   ◇底  版"), "   ◇底  版" + Blanks(40) + "上   1E-10      下   .5 ");
   const auto page1 = Lines("VT_901.PFM");
-  EXPECT_EQ(LineStarting(page1, "   ◇裏込土境界線１"), "   ◇裏込土境界線１" + Blanks(32) + "-1.250[False]");
-  EXPECT_EQ(LineStarting(page1, "   ◇裏込土境界線２"), "   ◇裏込土境界線２" + Blanks(32) + "-2.000[True]");
+  // Whether the boundary divides the earth pressure, in words.
+  EXPECT_EQ(LineStarting(page1, "   ◇裏込土境界線１"), "   ◇裏込土境界線１" + Blanks(32) + "-1.250[無]");
+  EXPECT_EQ(LineStarting(page1, "   ◇裏込土境界線２"), "   ◇裏込土境界線２" + Blanks(32) + "-2.000[有]");
 }
 
 // Every label of a page ends where its table's column begins: checked on
@@ -155,6 +156,39 @@ TEST_F(InputListChapterTest, LoadTablesWithDittoMarks) {
   EXPECT_EQ(LinesAfter(seismic, "                     常  時        地震時")[0],
             "           p1       120.000       120.000");
   EXPECT_FALSE(HasLine(seismic, "  ◎前壁摩擦力他"));
+}
+
+// A triangular ground reaction, its far intensity p2 left blank, prints p2
+// blank (eight blanks in its column), not as 0.000; an entered 0 prints 0.
+// Under every pattern and both methods, in every column that shows it.
+TEST_F(InputListChapterTest, BlankFarReactionPrintsBlank) {
+  for (std::int16_t pattern : {0, 1, 2})
+    for (std::int16_t method : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << pattern << method);
+      MakeValidCase({0, 0, pattern, method});
+      for (std::int32_t key : {16, 32, 64}) {
+        Block().Set荷重地盤反力(0, key, 100.0);
+        Block().Set荷重地盤反力(1, key, Numerics::NoValue);
+        Block().Set荷重地盤反力(2, key, 2.0);
+      }
+      Write();
+      const auto page = Lines("VT_903.PFM");
+      const std::string blank = "           p2      " + Blanks(8);
+      const std::string p1 = "           p1       100.000";
+      if (pattern == 1) {
+        EXPECT_EQ(LinesAfter(page, "                     常  時        地震時")[0], p1 + Blanks(6) + " 100.000");
+        EXPECT_EQ(LinesAfter(page, "                     常  時        地震時")[1], blank + Blanks(6) + Blanks(8));
+      } else {
+        EXPECT_EQ(LinesAfter(page, "                     常  時")[1], blank);
+      }
+      if (pattern == 2) {
+        EXPECT_EQ(LinesAfter(page, "                     引波時")[1], blank);
+      }
+      Block().Set荷重地盤反力(1, 16, 0.0);
+      Write();
+      EXPECT_EQ(LineStarting(Lines("VT_903.PFM"), "           p2      "),
+                "           p2         0.000" + (pattern == 1 ? Blanks(6 + 8) : ""));
+    }
 }
 
 TEST_F(InputListChapterTest, CheckPositionsAndHangingBars) {

@@ -47,14 +47,15 @@ std::vector<Line> ForceBlocks(const double (&w)[N], const double (&md)[N][2], co
 // The section forces of the three combinations (ultimate normal and second
 // case, serviceability) after the figure page, and the member-check
 // preamble of the case: materials of a new case, the chloride pages that the
-// sea-side and lower-face concentration brings.
+// sea-side and lower-face concentration brings. The second case is headed
+// by the name of its pattern.
 template <int N>
 std::vector<Line> ForcesAndPreamble(const std::string& figurePage, const double (&w)[3][N],
                                     const double (&md)[3][N][2], const double (&vd)[3][N][2], const std::string& face0,
-                                    const std::string& face1) {
+                                    const std::string& face1, bool seismic) {
   std::vector<Line> lines = {"$M1 設計断面力", figurePage};
   const std::vector<std::vector<Line>> heads = {{"$0  LG_221.PFM", "00  終局", "$0  LG_224A.PFM", "00  〔常  時〕"},
-                                                {"$0  LG_224A.PFM", "00  〔地震時〕"},
+                                                {"$0  LG_224A.PFM", seismic ? "00  〔地震時〕" : "00  〔引き波時〕"},
                                                 {"$0  LG_221.PFM", "00  使用", "$0  LG_224E.PFM"}};
   for (int k = 0; k <= 2; ++k) {
     lines.insert(lines.end(), heads[k].begin(), heads[k].end());
@@ -185,6 +186,15 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
            "04  " + F(6 * depth[i], 3, 7), "05  " + F(depth[i], 3, 7), "06  " + F(wv[1][i], 3, 7), "07  1.00",
            "08  " + F(pdw[i], 3, 7)});
     InclinedPages(1);
+  } else {
+    // The pull-back case's loads: earth pressure 6·depth, no residual water
+    // (not added to the pull-back: printed 0), no pull-back pressure
+    // (none entered), so Pd = 6·depth.
+    Add({"$0  LG_205A.PFM", "00  終局限界状態"});
+    for (int i = 0; i <= 3; ++i)
+      Add({"$0  LG_206A.PFM", "01  P" + kCircled[i], "02  1.00", "03  1.00", "04  " + F(6 * depth[i], 3, 7),
+           "05    0.000", "06  " + F(wv[1][i], 3, 7), "09    0.000"});
+    InclinedPages(1);
   }
   // ---- section forces: moments at the counterforts and at mid-span,
   // shears ±w·L/2
@@ -196,7 +206,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
       vd[k][i][0] = R(-w[k][i] * kSpan / 2, 0.001);
       vd[k][i][1] = -vd[k][i][0];
     }
-  AddRows(ForcesAndPreamble("$1  LG_220B.PFM     LG_220.PZK", w, md, vd, "陸側", "海側"));
+  AddRows(ForcesAndPreamble("$1  LG_220B.PFM     LG_220.PZK", w, md, vd, "陸側", "海側", seismic));
   // ---- faces: land side D19 + D22 at 150 (cover 5, d' 5 + 1.11 -> 7),
   // sea side D16 at 200 (cover 7, d' 8)
   const Section wall[2] = {{50, 5, 7, 19.1, 22.2, 150}, {50, 7, 8, 15.9, 0, 200}};
@@ -208,7 +218,7 @@ inline std::vector<Line> FrontWallChapterTest(bool seismic, double psi) {
     const Section& sec = wall[s];
     Add({"$1  LG_244.PFM", s == 0 ? "01  【陸側鉄筋】" : "01  【海側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
-      Add({"$0  LG_241D.PFM", c == 0 ? "99  常  時" : "99  地震時"});
+      Add({"$0  LG_241D.PFM", c == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
       // SwGb 0: the front wall keeps γb 1.1 of the normal case.
       for (int i = 0; i <= 3; ++i) AddRows(BendingRows(i, md[c][i][s], sec, bars[s], fcd[c], 1.1, c == 0 ? 1.1 : 1.0));
     }
@@ -329,17 +339,16 @@ struct SlabLoads {
   }
 };
 
-// The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
-// of its base slab: design loads, section forces, preamble and the pages of
-// both faces (bars of WholeCase.h).
-inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
+// The design-load pages of the base-slab chapter of a whole case from the
+// loads of its base slab, from the first page line of the normal case to
+// the end of the second case. The newer standard (k2007) prints the uplift,
+// back earth pressure and friction on a second page of each case; the older
+// one on the first page, the uplift under the keys 65 to 67.
+inline std::vector<Line> BaseSlabDesignLoadLines(const SlabLoads& L, bool k2007) {
   const bool seismic = L.seismic, inclined = L.inclined;
-  const double fcd[2] = {24 / 1.3, 24.0};
   auto P3 = [](double v) { return Plain(v, 3); };
-  std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
-                         "$0  1行.pfm"};
+  std::vector<Line> e;
   auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
-  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
   const auto& x = L.x;
   const auto& dead = L.dead;
   const auto& surcharge = L.surcharge;
@@ -368,8 +377,18 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
       for (int p = 0; p <= 2; ++p) Add({K(44 + p) + P3(w[2][p])});
     }
   };
+  // The loads that the factors 75/76, 83/95 and 93/94 multiply.
+  auto EdgeLoads = [&](int i, int upliftKey) {
+    Add({"75  1.00", "76  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(upliftKey + p) + P3(i == 0 ? uplift(x[p]) : 0.0)});
+    Add({"83  " + std::string(i == 0 ? "0.90" : "1.00"), "95  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(80 + p) + P3(back[p][i])});
+    Add({"93  " + std::string(i == 0 ? "1.10" : "1.00"), "94  1.00"});
+    for (int p = 0; p <= 2; ++p) Add({K(90 + p) + P3(friction[p][i])});
+  };
   for (int i = 0; i <= 1; ++i) {
-    Add({i == 0 ? "$0  LG_3043AC.PFM    LG_302A.PZK" : "$0  LG_3043BC.PFM    LG_302B.PZK",
+    const std::string first = std::string(i == 0 ? "$0  LG_3043A" : "$0  LG_3043B") + (k2007 ? "C" : "") + ".PFM";
+    Add({first + (i == 0 ? "    LG_302A.PZK" : "    LG_302B.PZK"),
          i == 0 ? "001 a) 常  時" : (seismic ? "001 b) 地震時" : "001 b) 引き波時"),
          "050 W=" + Field(-surcharge[i], 3, 8)});
     Breakdown();
@@ -378,15 +397,30 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
     Add({"50  " + P3(L.column[i][1]), "51  " + P3(L.column[i][0]), "52  " + P3(L.column[i][2])});
     Add({"53  " + P3(x[0]), "54  " + P3(reaction(i, x[0])), "55  " + P3(x[1]), "56  " + P3(reaction(i, x[1])),
          "60  10.1", "61  5.000", "62  50.500", "70  " + P3(q(i, 0))});
-    Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK", "75  1.00", "76  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(70 + p) + P3(i == 0 ? uplift(x[p]) : 0.0)});
-    Add({"83  " + std::string(i == 0 ? "0.90" : "1.00"), "95  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(80 + p) + P3(back[p][i])});
-    Add({"93  " + std::string(i == 0 ? "1.10" : "1.00"), "94  1.00"});
-    for (int p = 0; p <= 2; ++p) Add({K(90 + p) + P3(friction[p][i])});
+    if (!k2007) {
+      EdgeLoads(i, 65);
+      continue;
+    }
+    Add({i == 0 ? "$0  LG_3043AE.PFM    LG_302C.PZK" : "$0  LG_3043BD.PFM    LG_302D.PZK"});
+    EdgeLoads(i, 70);
     Positions(i);
     Add({"61  5.000", "62  50.500"});
   }
+  return e;
+}
+
+// The whole base-slab chapter "PRINT03G.PDT" of a whole case from the loads
+// of its base slab: design loads, section forces, preamble and the pages of
+// both faces (bars of WholeCase.h).
+inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
+  const bool seismic = L.seismic;
+  const double fcd[2] = {24 / 1.3, 24.0};
+  std::vector<Line> e = {"底版の設計", ChapterTest::StampLine(), "$M0 底版の設計", "$1  1行.pfm", "$M1 設計荷重",
+                         "$0  1行.pfm"};
+  auto Add = [&](std::initializer_list<Line> lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  auto AddRows = [&](const std::vector<Line>& lines) { e.insert(e.end(), lines.begin(), lines.end()); };
+  const auto& w = L.w;
+  AddRows(BaseSlabDesignLoadLines(L, true));
   // ---- section forces: an upward net load puts the span moment on the
   // upper face, the moment at the counterforts on the lower.
   double md[3][3][2], vd[3][3][2];
@@ -399,7 +433,7 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
       vd[k][p][0] = R(std::fabs(w[k][p]) * kSpan / 2, 0.001);
       vd[k][p][1] = -vd[k][p][0];
     }
-  AddRows(ForcesAndPreamble("$1  LG_315B.PFM     LG_315.PZK", w, md, vd, "上側", "下側"));
+  AddRows(ForcesAndPreamble("$1  LG_315B.PFM     LG_315.PZK", w, md, vd, "上側", "下側", seismic));
   // ---- faces: upper D19 at 125 (cover 5, d' 6), lower D22 + D16 at 150
   // (cover 7, d' 9)
   const Section slab[2] = {{50, 5, 6, 19.1, 0, 125}, {50, 7, 9, 22.2, 15.9, 150}};
@@ -408,7 +442,7 @@ inline std::vector<Line> BaseSlabChapterTest(const SlabLoads& L) {
     const Section& sec = slab[f];
     Add({"$1  LG_244.PFM", f == 0 ? "01  【上側鉄筋】" : "01  【下側鉄筋】", "$0  LG_240.PFM"});
     for (int c = 0; c <= 1; ++c) {
-      Add({"$0  LG_241C.PFM", c == 0 ? "99  常  時" : "99  地震時"});
+      Add({"$0  LG_241C.PFM", c == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
       // The base slab always takes γb 1.0 of the second case.
       for (int p = 0; p <= 2; ++p)
         AddRows(BendingRows(p, md[c][p][f], sec, bars[f], fcd[c], c == 0 ? 1.1 : 1.0, c == 0 ? 1.1 : 1.0));
@@ -625,7 +659,7 @@ inline std::vector<Line> CounterfortChapterTest(bool seismic, bool inclined, int
   // ---- ultimate bending: SwGb 0 keeps γb 1.1 in the second case
   Add({"$1  LG_240.PFM"});
   for (int j = 0; j <= 1; ++j) {
-    Add({"$0  LG_541C.PFM", j == 0 ? "99  常  時" : "99  地震時"});
+    Add({"$0  LG_541C.PFM", j == 0 ? "99  常  時" : seismic ? "99  地震時" : "99  引き波時"});
     const int ci = j == 0 ? 0 : 2;
     for (int k = 0; k <= 2; ++k) {
       const int c = 20 * k;

@@ -168,4 +168,56 @@ TEST_F(QuantitiesChapterTest, WideNumbersAreNeverCut) {
   EXPECT_EQ(Item(lines, "扶壁(背面:傾斜)")[2], "01   ( 999999999.10$U2$Z + 4.00$U2$Z)$U0.5$Z x 0.40");
 }
 
+// Two counterforts flush with the block's sides (Bb 3.6, Ba 0.2 = Tf / 2,
+// B 4.0): the haunches and corner pieces stand on the inner sides alone,
+// the longitudinal haunch runs between them, as chapter 7 weighs the block.
+// By hand (Lt 4.0, Hw 4.5, Lc 3.1, Hc 4.0, Lh 3.4, Sh 0.2, wall 4.3):
+// vertical haunches 0.2·4.5·0.2/2·2 = 0.180, transverse 3.4·0.2·0.2/2·2 =
+// 0.136, longitudinal length 4.0 − (0.2 + 0.4)·2 = 2.8, 0.2·0.2·2.8/2 =
+// 0.056, corners 0.2³/3·2 = 0.00533; with 8.000 + 7.200 + 1.800 + 4.960 +
+// 1.240 the block is 23.577 m³. Formwork: √2·0.2·4.3·2 = 2.432, √2·0.2·3.4·2
+// = 1.923, 0.2·0.2/2·2 = 0.040, √2·0.2·2.8 = 0.792, √3/2·0.2²·2 = 0.069,
+// the front wall's back 2.8·4.3 = 12.040, and no end of the longitudinal
+// haunch at the sides.
+TEST_F(QuantitiesChapterTest, FlushCounterfortsOneVolumeWithTheWeights) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    std::filesystem::remove_all(Session::PrintFolder);
+    MakeValidCase({3, 1, 1, method});
+    Block().Set寸法(16, 3.6);
+    Block().Set寸法(17, 0.2);
+    ASSERT_EQ(Block().DataCheck(true), 0);
+    ASSERT_TRUE(Block().CounterfortsFlushWithSides());
+    const auto lines = Run();
+    const std::vector<std::string> volumes = {"   8.000", "   7.200", "   1.800", "   4.960", "   1.240",
+                                              "   0.180", "   0.136", "   0.056", "   0.005"};
+    EXPECT_EQ(Keyed(Take(LinesAfter(lines, "$0  VT_802A.PFM"), 9 * 8), "06  "), volumes);
+    EXPECT_EQ(LinesAfter(lines, "$0  VT_802C.PFM").front(), "00    23.577");
+    EXPECT_EQ(LinesAfter(lines, "00  垂直ハンチ      ")[4], "05  x 2");
+    EXPECT_EQ(LinesAfter(lines, "00  水平ハンチ縦断側")[2], "03   2.800");
+    EXPECT_EQ(LinesAfter(lines, "00  隅角部ハンチ    ")[4], "05  x 2");
+    // The weights of chapter 7 sum to the same volume.
+    double weighed = 0;
+    for (std::int16_t no = 1; no <= 11; ++no) weighed += Block().comp重心値(no).体積;
+    EXPECT_NEAR(weighed, 23.577, 0.0015);
+
+    EXPECT_EQ(Item(lines, "垂直ﾊﾝﾁ")[2], "01   2$U0.5$Z x 0.20 x 4.30 x 2" + std::string(46 - 27, ' '));
+    EXPECT_EQ(Item(lines, "垂直ﾊﾝﾁ")[3], "02     2.432");
+    EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(側面)")[3], "02     1.923");
+    EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:横断(背面)")[3], "02     0.040");
+    EXPECT_EQ(Item(lines, "水平ﾊﾝﾁ:縦断(背面)")[3], "02     0.792");
+    EXPECT_EQ(Item(lines, "隅角部ﾊﾝﾁ")[3], "02     0.069");
+    EXPECT_EQ(Item(lines, "前壁(背面)")[3], "02    12.040");
+    EXPECT_TRUE(Item(lines, "水平ﾊﾝﾁ:縦断(側面)").empty());
+  }
+  // Ba 0.25: not flush, every haunch on both sides of both counterforts.
+  MakeValidCase({3, 1, 1, 0});
+  Block().Set寸法(16, 3.5);
+  Block().Set寸法(17, 0.25);
+  ASSERT_EQ(Block().DataCheck(true), 0);
+  const auto lines = Run();
+  EXPECT_EQ(LinesAfter(lines, "00  垂直ハンチ      ")[4], "05  x 4");
+  EXPECT_FALSE(Item(lines, "水平ﾊﾝﾁ:縦断(側面)").empty());
+}
+
 }  // namespace

@@ -116,8 +116,12 @@ TEST_F(SlabChaptersG, DynamicWaterOnlyInTheSeismicCase) {
                   {"$0  LG_206E.PFM        LG_206E.PZK", "001  Pdw1", "002 0.12", "003 10.10", "004  4.000",
                    "005  4.000", "006   4.242", "$0  LG_206E.PFM        LG_206E.PZK"});
     } else {
-      // No design-load page in the pull-back case.
-      EXPECT_EQ(Between(lines, "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力").back().substr(0, 4), "07  ");
+      // The pull-back case's design loads carry its pull-back pressure
+      // (key 09) and no dynamic water (keys 07 and 08).
+      const std::vector<std::string> second = Between(lines, "$1  VT_202.PFM      VT_202B.PZK", "$M1 設計断面力");
+      EXPECT_EQ(second.back().substr(0, 4), "09  ");
+      for (const std::string& l : Between(second, "$0  LG_205A.PFM", ""))
+        EXPECT_TRUE(l.substr(0, 4) != "07  " && l.substr(0, 4) != "08  ") << l;
     }
   }
 }

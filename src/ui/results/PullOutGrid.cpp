@@ -41,7 +41,11 @@ void FillGridPullOut(const DesignCase& bi, FlexGrid& g, BoxArray kinds, BoxArray
       g.SetTextMatrix(r.row, col, Format(v, r.mask, Style::Fixed));
       stress = v;  // the last row is the bar stress
     }
-    SetColour(g, 11, col, StressFails(stress, sa));
+    // The bar stress with its verdict; joint bars without area say so.
+    const bool fails = StressFails(stress, sa);
+    g.SetTextMatrix(11, col, StressText(stress, kRows[std::size(kRows) - 1].mask, Style::Fixed, fails,
+                                        PullOutCheckItem(bi, j, 7) == 0));
+    SetColour(g, 11, col, fails);
     ShowBoxes({kinds[2 * j], kinds[2 * j + 1], pitches[j]}, true);
   }
 }

@@ -58,19 +58,30 @@ std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> 
 
 bool StressFails(double stress, double allowable) { return stress > allowable || stress <= 0; }
 
+QString StressText(double value, const char* mask, Style style, bool fails, bool noBars) {
+  const QString word = fails ? "NG" : "OK";
+  if (style == Style::Plain) return noBars ? QString("鉄筋なし") : Format(value, mask, style) + " " + word;
+  // The fixed mask's two trailing blanks and one leading blank make room
+  // for the verdict: the cell keeps its width.
+  const std::string m(mask);
+  if (noBars) return QString(static_cast<qsizetype>(m.size() - 10), ' ') + "鉄筋なし  ";
+  return Format(value, m.substr(1, m.size() - 3).c_str(), style) + " " + word;
+}
+
 void SetColour(FlexGrid& g, int row, int col, bool red) {
   g.SetCol(col);
   g.SetRow(row);
   g.SetCellForeColor(red ? kRed : kBlue);
+  // The value and its verdict read as text: right-aligned as the numbers.
+  g.SetCellAlignment(FlexGrid::RightCenter);
 }
 
 void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
-                   const Check& check, Style style) {
+                   bool noBars, const Check& check, Style style) {
   const char* const* masks = style == Style::Fixed ? kStressFixed : kStressPlain;
   const int count = AllowableGrids::FourthRow() ? 4 : 3;
   for (int s = 0; s < count; ++s) {
     const double v = check(items[s]);
-    g.SetTextMatrix(first + s, col, Format(v, masks[s], style));
     bool red = false;
     switch (s) {
       case 0: red = StressFails(v, a.sa); break;
@@ -78,6 +89,7 @@ void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const
       case 2: red = v > a.ta || j >= 1; break;
       default: red = StressFails(v, a.toa); break;
     }
+    g.SetTextMatrix(first + s, col, StressText(v, masks[s], style, red, noBars && s < 2));
     SetColour(g, first + s, col, red);
   }
 }
@@ -115,7 +127,8 @@ const int kSlabStresses[2][4] = {{21, 22, 23, 41}, {36, 37, 38, 42}};
 
 void WriteSlabColumn(FlexGrid& g, int col, int face, const Allowable& a, const Check& check, Style style) {
   const std::vector<double> v = WriteValues(g, col, kSlabRows[face], check, style);
-  WriteStresses(g, g.FixedRows() + 14, col, kSlabStresses[face], a, v[10], check, style);
+  // v[6] is the steel area As.
+  WriteStresses(g, g.FixedRows() + 14, col, kSlabStresses[face], a, v[10], v[6] == 0, check, style);
 }
 
 void EmptyColumn(FlexGrid& g, int col) {

@@ -70,14 +70,23 @@ std::vector<double> WriteValues(FlexGrid& g, int col, std::span<const ValueRow> 
                                 Style style);
 
 // The stress rows σs, σc, τ and τo (the last one only with the fourth row)
-// from row first of column col, items in that order; each written and then
-// coloured: σs and σc red above their allowable value or at 0 and below, τ
-// red above τa or when j (of the same column) is 1 or more, τo red above
-// τoa or at 0 and below; blue otherwise.
+// from row first of column col, items in that order; each written with its
+// verdict in words and coloured: σs and σc red ("NG") above their allowable
+// value or at 0 and below, τ red above τa or when j (of the same column) is
+// 1 or more, τo red above τoa or at 0 and below; blue ("OK") otherwise. A
+// section without bars (noBars: no steel area) says so in place of σs and
+// σc ("鉄筋なし"), in red.
 void WriteStresses(FlexGrid& g, int first, int col, const int (&items)[4], const Allowable& a, double j,
-                   const Check& check, Style style);
+                   bool noBars, const Check& check, Style style);
 
-// The text colour of one cell, selected as current cell (column, then row).
+// The text of a stress cell: the value and its verdict "OK" or "NG" (fails)
+// in the width of the mask (its two trailing blanks and one leading blank
+// give the room) or, plain, the value, a blank and the verdict; "鉄筋なし"
+// for a section without bars.
+QString StressText(double value, const char* mask, Style style, bool fails, bool noBars);
+
+// The text colour of one stress cell, selected as current cell (column,
+// then row), right-aligned as the numbers of the grid are.
 void SetColour(FlexGrid& g, int row, int col, bool red);
 bool StressFails(double stress, double allowable);
 

@@ -44,7 +44,8 @@ class MemberFigureFixture : public ProgramFixture {
   // A base slab 6.0 m long from the toe (footing 2.0, depth 4.0, front
   // wall 0.4) with its check sections at the front face 2.0, 4.0 and the
   // heel 6.0 (two sections: 2.0 and 6.0). The slab weighs nothing (concrete
-  // as heavy as sea water); soil A of 20 kN/m3 stands on it from the slab
+  // as heavy as sea water, the residual water at 0.25 within the slab, so
+  // that it is taken buoyant); soil A of 20 kN/m3 stands on it from the slab
   // top 0.5 up to a surface that rises straight from top2 at x 2.0 to top6
   // at the heel, all above the residual water; no surcharge. So the load
   // on the slab is -20 * (surface - 0.5).
@@ -63,7 +64,7 @@ class MemberFigureFixture : public ProgramFixture {
     bi.Set形状標高(3, 0.0);
     bi.Set形状標高(0, top2);
     bi.Set形状標高(1, top6);
-    bi.Set潮位(2, -5.0);
+    bi.Set潮位(2, 0.25);
     bi.Set単重(1, 10.1);
     bi.Set単重(2, 10.1);
     bi.Set単重(3, 20.0);

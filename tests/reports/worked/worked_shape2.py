@@ -246,6 +246,13 @@ def stress_page(letter, side, columns, seven_char_pitch=False):
                 key(21) + fixed(f["k"], " #0.00000  "), key(22) + fixed(f["j"], " #0.00000  "),
                 key(23) + fixed(f["ss"], "   ###0.0  "), key(24) + fixed(f["sc"], "   ###0.0  "),
                 key(25) + fixed(f["tau"], "   ##0.00  ")]
+        # The verdicts, keys 200 above the stresses they judge: within the
+        # allowable stress OK, beyond it NG; no bars under a moment 鉄筋なし.
+        judge = lambda v, a: "OK" if v <= a else "NG"
+        no_bars = f["As"] == 0 and f["M"] != 0
+        out += [key(223) + ("鉄筋なし" if no_bars else judge(f["ss"], SIGMA["sa"])),
+                key(224) + ("鉄筋なし" if no_bars else judge(f["sc"], SIGMA["ca"])),
+                key(225) + judge(f["tau"], SIGMA["ta"])]
     return out
 
 

@@ -67,10 +67,10 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   EXPECT_EQ(Cell(0, 2, 1), "-12.569");
   EXPECT_EQ(Cell(0, 3, 1), "-58.919");
   EXPECT_EQ(Cell(0, 11, 1), "16.84");
-  EXPECT_EQ(Cell(0, 16, 1), "19.2");
+  EXPECT_EQ(Cell(0, 16, 1), "19.2 OK");
   EXPECT_EQ(Cell(0, 2, 5), "31.620");
-  EXPECT_EQ(Cell(0, 16, 5), "102.0");
-  EXPECT_EQ(Cell(0, 16, 6), "49.0");
+  EXPECT_EQ(Cell(0, 16, 5), "102.0 OK");
+  EXPECT_EQ(Cell(0, 16, 6), "49.0 OK");
   EXPECT_EQ(Cell(0, 16, 9), "196.0");
   EXPECT_EQ(Cell(0, 2, 3), "");
   EXPECT_EQ(Colour(0, 16, 5), kBlue);
@@ -82,15 +82,15 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   EXPECT_TRUE(Rebar().fra7000[1]->isEnabled());
   EXPECT_FALSE(Rebar().fra7000[0]->isEnabled());
   EXPECT_EQ(Cell(1, 2, 1), "56.914");
-  EXPECT_EQ(Cell(1, 16, 1), "116.3");
+  EXPECT_EQ(Cell(1, 16, 1), "116.3 OK");
   EXPECT_EQ(Cell(1, 2, 4), "-22.624");
-  EXPECT_EQ(Cell(1, 16, 6), "21.9");
+  EXPECT_EQ(Cell(1, 16, 6), "21.9 OK");
 
   ShowPage(5, 2);
   EXPECT_EQ(Cell(2, 1, 1), "     66.895  ");
   EXPECT_EQ(Cell(2, 4, 1), "         70  (  63 )");
   EXPECT_EQ(Cell(2, 12, 1), "    0.00374  (0.00424)");
-  EXPECT_EQ(Cell(2, 15, 1), "       54.8  ");
+  EXPECT_EQ(Cell(2, 15, 1), "      54.8 OK");
   EXPECT_EQ(Grid(2).ColWidth(1), 2300);
   EXPECT_FALSE(Rebar().lblFchS->isHidden());
 
@@ -99,8 +99,8 @@ TEST_F(ReinforcementPage, TheWholeCaseOnEveryTab) {
   // The block 4.6 wide (its width to the counterforts' centres): each
   // counterfort carries 2.3 m of it, not 2.5, so the joint bars' stresses
   // are 0.92 of the 5.0 m block's 61.8 and 29.3.
-  EXPECT_EQ(Cell(4, 11, 2), "       56.9  ");
-  EXPECT_EQ(Cell(4, 11, 3), "       27.0  ");
+  EXPECT_EQ(Cell(4, 11, 2), "      56.9 OK");
+  EXPECT_EQ(Cell(4, 11, 3), "      27.0 OK");
   EXPECT_EQ(Colour(4, 11, 3), kBlue);
   EXPECT_FALSE(Box("txt抜出鉄筋ピッチ(1)")->isHidden());
   EXPECT_EQ(Text("txt抜出鉄筋ピッチ(0)").toStdString(), "      250  ");
@@ -210,7 +210,7 @@ TEST_F(ReinforcementPage, PitchBoxes) {
   }
   // Back at 250: the whole case's position ② again.
   EXPECT_EQ(Cell(0, 11, 2), "11.46");
-  EXPECT_EQ(Cell(0, 16, 2), "13.3");
+  EXPECT_EQ(Cell(0, 16, 2), "13.3 OK");
   // Emptied: no bars (j is 1), and the check asks for the pitch.
   Enter("txt前壁鉄筋ピッチ(1)", "");
   EXPECT_EQ(Cell(0, 11, 2), "0.00");

@@ -97,10 +97,10 @@ TEST_F(Fillers, FrontWallTwoCounterfortsInPlainMasks) {
   ExpectTexts({
       {2, 1, "-12.569"}, {3, 1, "-58.919"}, {4, 1, "100.0"}, {5, 1, "50.0"}, {6, 1, "7.0"}, {7, 1, "43.0"},
       {11, 1, "16.84"}, {12, 1, "32.50"}, {13, 1, "0.00392"}, {14, 1, "0.28913"}, {15, 1, "0.90362"},
-      {16, 1, "19.2"}, {17, 1, "0.5"}, {18, 1, "0.15"},
-      {2, 5, "31.620"}, {3, 5, "58.919"}, {6, 5, "8.0"}, {11, 5, "7.94"}, {12, 5, "20.00"}, {16, 5, "102.0"},
-      {17, 5, "1.8"}, {18, 5, "0.15"},
-      {2, 2, "-6.143"}, {3, 2, "-28.796"}, {16, 2, "13.3"}, {2, 6, "15.454"}, {16, 6, "49.0"}, {17, 6, "0.9"},
+      {16, 1, "19.2 OK"}, {17, 1, "0.5 OK"}, {18, 1, "0.15 OK"},
+      {2, 5, "31.620"}, {3, 5, "58.919"}, {6, 5, "8.0"}, {11, 5, "7.94"}, {12, 5, "20.00"}, {16, 5, "102.0 OK"},
+      {17, 5, "1.8 OK"}, {18, 5, "0.15 OK"},
+      {2, 2, "-6.143"}, {3, 2, "-28.796"}, {16, 2, "13.3 OK"}, {2, 6, "15.454"}, {16, 6, "49.0 OK"}, {17, 6, "0.9 OK"},
       {16, 9, "196.0"}, {17, 9, "9.0"}, {18, 9, "0.90"},
   });
   for (int col : {3, 4, 7, 8}) ExpectEmptyColumn(col);
@@ -126,10 +126,10 @@ TEST_F(Fillers, BaseSlabSectionsInUsePackedToTheLeft) {
   PlaceGridAllowSides(*grid, Kinds(12), Seconds(6), 3, 2);
   FillGridBaseSlab2(B(), *grid, Kinds(12), Seconds(6));
   ExpectTexts({
-      {2, 1, "56.914"}, {3, 1, "106.050"}, {11, 1, "12.13"}, {16, 1, "116.3"}, {17, 1, "2.6"}, {18, 1, "0.26"},
-      {2, 4, "-22.624"}, {3, 4, "-106.050"}, {16, 4, "73.0"},
-      {2, 2, "20.689"}, {11, 2, "7.94"}, {2, 3, "6.176"}, {11, 3, "19.10"}, {16, 3, "8.2"},
-      {2, 6, "-15.537"}, {11, 6, "19.35"}, {16, 6, "21.9"},
+      {2, 1, "56.914"}, {3, 1, "106.050"}, {11, 1, "12.13"}, {16, 1, "116.3 OK"}, {17, 1, "2.6 OK"}, {18, 1, "0.26 OK"},
+      {2, 4, "-22.624"}, {3, 4, "-106.050"}, {16, 4, "73.0 OK"},
+      {2, 2, "20.689"}, {11, 2, "7.94"}, {2, 3, "6.176"}, {11, 3, "19.10"}, {16, 3, "8.2 OK"},
+      {2, 6, "-15.537"}, {11, 6, "19.35"}, {16, 6, "21.9 OK"},
       {16, 7, "196.0"}, {17, 7, "9.0"}, {18, 7, "0.90"},
   });
   for (TextBox* b : kinds) {
@@ -182,8 +182,8 @@ TEST_F(Fillers, FootingTwoValueMode) {
       {1, 1, "     66.895  "}, {2, 1, "     87.114  "}, {3, 1, "        100  "},
       {4, 1, "         70  (  63 )"}, {5, 1, "         10  "}, {6, 1, "         60  (  53 )"},
       {10, 1, "      22.45  "}, {11, 1, "      43.33  "}, {12, 1, "    0.00374  (0.00424)"},
-      {13, 1, "    0.28353  (0.29868)"}, {14, 1, "    0.90549  (0.90044)"}, {15, 1, "       54.8  "},
-      {16, 1, "        1.4  "}, {17, 1, "       0.18  "}, {15, 2, "     196.0  "}, {17, 2, "      0.90  "},
+      {13, 1, "    0.28353  (0.29868)"}, {14, 1, "    0.90549  (0.90044)"}, {15, 1, "      54.8 OK"},
+      {16, 1, "       1.4 OK"}, {17, 1, "      0.18 OK"}, {15, 2, "     196.0  "}, {17, 2, "      0.90  "},
       {7, 1, ""}, {8, 1, ""}, {9, 1, ""},
   });
   for (int r = 15; r <= 17; ++r) EXPECT_EQ(Colour(r, 1), kBlue) << r;
@@ -243,9 +243,9 @@ TEST_F(Fillers, PullOutJoints) {
   ExpectTexts({
       {1, 2, "     39.279  "}, {2, 2, "      2.300  "}, {3, 2, "     90.342  "}, {4, 2, "      196.0  "},
       {5, 2, "       4.61  "}, {8, 2, "          2  "}, {9, 2, "          8  "}, {10, 2, "      15.88  "},
-      {11, 2, "       56.9  "}, {12, 2, "      196.0  "},
+      {11, 2, "      56.9 OK"}, {12, 2, "      196.0  "},
       {1, 3, "     19.300  "}, {3, 3, "     44.390  "}, {5, 3, "       2.26  "}, {9, 3, "         13  "},
-      {10, 3, "      16.47  "}, {11, 3, "       27.0  "}, {4, 3, "      196.0  "}, {12, 3, "      196.0  "},
+      {10, 3, "      16.47  "}, {11, 3, "      27.0 OK"}, {4, 3, "      196.0  "}, {12, 3, "      196.0  "},
       {6, 2, ""}, {7, 3, ""}, {0, 2, "  前壁と扶壁"}, {11, 1, " σs = Ｔ/Ａs     (N/mm2)"},
   });
   EXPECT_EQ(Colour(11, 2), kBlue);
@@ -254,7 +254,7 @@ TEST_F(Fillers, PullOutJoints) {
 
   B().Set抜出鉄筋ピッチ(0, 0);
   FillGridPullOut(B(), *grid, Kinds(4), Seconds(2));
-  ExpectTexts({{9, 2, "          0  "}, {10, 2, "       0.00  "}, {11, 2, "        0.0  "}});
+  ExpectTexts({{9, 2, "          0  "}, {10, 2, "       0.00  "}, {11, 2, "   鉄筋なし  "}});
   EXPECT_EQ(Colour(11, 2), kRed);
 }
 
@@ -336,8 +336,15 @@ class FillerColours : public Fillers {
 // A stress equal to its allowable value is blue, above it red; an
 // allowable value holding the no-value marker is shown blank ("0.0",
 // "0.00" in the plain masks) and every positive stress against it is red;
-// without bars σs and σc are exactly 0 and red, j is 1 and τ red.
+// without bars σs and σc are exactly 0 and red, j is 1 and τ red. Each
+// stress cell says its verdict in words after the value, "OK" in blue and
+// "NG" in red, and a section without bars reads "鉄筋なし" in place of σs
+// (and σc).
 TEST_F(FillerColours, StressCellsByTheirChecks) {
+  auto Verdict = [this](int row, int col) {
+    const std::string text = Cell(row, col);
+    return text.size() >= 2 ? text.substr(text.size() - 2) : text;
+  };
   Session::FourthAllowRow = 1;
   for (const FillerCase& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -355,11 +362,17 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     }
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kBlue) << "equal " << s;
+    for (int s = 0; s < stresses; ++s) EXPECT_EQ(Verdict(c.sigmaRow + s, c.col), "OK") << "equal " << s;
+    // The value and its verdict stand right as the numbers of the grid do.
+    grid->SetRow(c.sigmaRow);
+    grid->SetCol(c.col);
+    EXPECT_EQ(grid->CellAlignment(), FlexGrid::RightCenter);
 
     // Just below the stresses: red.
     for (int s = 0; s < stresses; ++s) B().Set許容応力度(allowItems[s], c.stress(B(), s) - 0.01);
     c.fill(*this);
     for (int s = 0; s < stresses; ++s) EXPECT_EQ(Colour(c.sigmaRow + s, c.col), kRed) << "above " << s;
+    for (int s = 0; s < stresses; ++s) EXPECT_EQ(Verdict(c.sigmaRow + s, c.col), "NG") << "above " << s;
 
     // Allowable values not entered.
     for (int s = 0; s < 4; ++s) B().Set許容応力度(allowItems[s], Numerics::NoValue);
@@ -384,10 +397,13 @@ TEST_F(FillerColours, StressCellsByTheirChecks) {
     c.fill(*this);
     EXPECT_EQ(c.stress(B(), 0), 0.0);
     EXPECT_EQ(Colour(c.sigmaRow, c.col), kRed);
+    EXPECT_NE(Cell(c.sigmaRow, c.col).find("鉄筋なし"), std::string::npos);
     if (!c.pullOut) {
       EXPECT_EQ(c.stress(B(), 1), 0.0);
       EXPECT_EQ(Colour(c.sigmaRow + 1, c.col), kRed);
       EXPECT_EQ(Colour(c.sigmaRow + 2, c.col), kRed);
+      EXPECT_NE(Cell(c.sigmaRow + 1, c.col).find("鉄筋なし"), std::string::npos);
+      EXPECT_EQ(Verdict(c.sigmaRow + 2, c.col), "NG");
     }
   }
 }
@@ -404,7 +420,7 @@ TEST_F(Fillers, AZeroShearWithBarsIsBlue) {
   SetGridAllow(*grid, 4, false, *note);
   FillGridFrontWall1(B(), *grid, Kinds(16), Seconds(8));
   EXPECT_EQ(Cell(1, 3), "       .000  ");
-  EXPECT_EQ(Cell(17, 3), "       0.00  ");
+  EXPECT_EQ(Cell(17, 3), "      0.00 OK");
   EXPECT_LT(FrontWallCheckItem(B(), 2, 20), 1.0);
   EXPECT_EQ(Colour(15, 3), kRed);
   EXPECT_EQ(Colour(16, 3), kRed);
