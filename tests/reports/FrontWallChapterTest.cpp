@@ -15,6 +15,7 @@
 
 namespace {
 
+using ChapterTest::Between;
 using ChapterTest::Contains;
 using ChapterTest::ExpectLines;
 using ChapterTest::Lines;
@@ -75,7 +76,6 @@ TEST_F(FrontWallChapterTest, StressVerdicts) {
 
 namespace {
 
-using ChapterTest::Between;
 
 // The page and heading lines of a chapter file ("$" lines), in order.
 std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
