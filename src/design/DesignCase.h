@@ -618,6 +618,8 @@ class DesignCase {
     std::string lowText = {}, highText = {};
     bool bar = false;
     bool mirror = false;
+    // What the refusal adds after the limit (a ground reaction's resultant).
+    std::string note = {};
   };
   // The range table (InputRanges.cpp): every input with a physical
   // range that the case reads (by its method, pattern, shape, switches and
