@@ -380,7 +380,11 @@ CheckRefusal DesignCase::LoadFault() const {
         return false;
       };
       const BoundedInput& far0 = rows[k + 1];
-      const bool farWrong = mends(far0) && (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
+      // A toe typed 0 under a far point that carries a pressure is the toe
+      // left out, not the far point slipped.
+      const bool toeLeftOut = b.value == 0 && far0.value > 0;
+      const bool farWrong = !toeLeftOut && mends(far0) &&
+                            (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
       if (farWrong) {
         const BoundedInput& far = rows[k + 1];
         const bool farHigh = far.value > far.high;
