@@ -554,8 +554,9 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        "土圧荷重（引き波時）の強度（②’） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 2, 64}},
       {"a pull-back pressure", both, 2, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 600.0); },
        "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
+      // Named itself, with the level the crown and the height give it.
       {"the base level typed -0.5 for -3.5", both, 1, [](DesignCase& b) { b.Set形状標高(3, -0.5); },
-       "天端高 1.500 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 4.500 m 以上）", {"形状標高", 3}},
+       "ﾌﾞﾛｯｸ据付高 -0.500 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
       {"the crown typed ten times over", both, 1, [](DesignCase& b) { b.Set形状標高(0, 15.0); },
        "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 4.500 m 以下）",
        {"形状標高", 0}},
