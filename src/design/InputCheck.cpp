@@ -514,11 +514,13 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
   }
   // The slings hang within kMostSlingAngle of the vertical: the hook at
-  // least as high as the steepest of them needs.
+  // least as high as the steepest of them needs (said to the millimetre
+  // above, so that the height said calculates).
   if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
     return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", reach.leastH1, 1E300) +
                 " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
-                Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(reach.leastH1) + " m 以上）",
+                Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
+                " m 以上）",
             {"吊筋", 2}};
   return {};
 }

@@ -332,6 +332,9 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
       {6.0, nullptr},
       {10.0, nullptr},
       {10.0001, "吊鉄筋の寸法ｈ１ 10.0001 m が大きすぎます！（10 m 以下）"},
+      // The slings to bars 10 m apart from a hook 2 m up: more than
+      // atan(5 / 2) = 68 degrees off the vertical.
+      {2.0, "吊鉄筋の寸法ｈ１ 2.000 m が小さすぎます！（吊りワイヤーの鉛直からの角度 *"},
       {24.1, "吊鉄筋の寸法ｈ１ 24.100 m が大きすぎます！（10 m 以下）"},
   };
   for (const auto& r : rows) {
@@ -349,7 +352,14 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
     b.Set検討前壁(1, 1.5);
     b.Set吊筋(1, 10.0);   // b
     b.Set吊筋(2, r.h1);
-    ExpectCalculatedOrRefused(r.refusal == nullptr ? "" : r.refusal);
+    const std::string refusal = r.refusal == nullptr ? "" : r.refusal;
+    if (refusal.empty() || refusal.back() != '*') {
+      ExpectCalculatedOrRefused(refusal);
+      continue;
+    }
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].rfind(refusal.substr(0, refusal.size() - 1), 0), 0u) << Texts()[0];
   }
 }
 
@@ -473,6 +483,107 @@ TEST_F(CaseSlip, TheReactionsRefusalSaysTheResultant) {
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_NE(Texts()[0].find("鉛直荷重 "), std::string::npos) << Texts()[0];
   EXPECT_NE(Texts()[0].find("：合力 70.0 kN/m）"), std::string::npos) << Texts()[0];
+}
+
+// The dimensions bounded by the block's own (the standard case: H 5 m,
+// L 4 m, wall 0.4 m, footing 0.5 m; the inclined wall leaning 0.5 m over
+// the 4 m above its vertical part), the slings, and the one input that
+// breaks relations the others agree on, each named with its value and the
+// limit worked out: the wall or footing at least half the height thick
+// (2.5 m); a lean of more than half the inclined part's height (2.0 m);
+// the installation level typed in a datum 1.1 m off (-2.4 for -3.5: the
+// crown, the fill and the earth pressure's top agree at +1.5, 5 m above
+// -3.5) or ten times over; the depth a tenth of itself (0.4 m, no deeper
+// than the wall is thick) or too short for the wall and its haunch (0.55 m
+// < 0.4 + 0.2).
+TEST_F(CaseSlip, EachDimensionIsHeldToTheBlockAndTheSlipNamed) {
+  using Edit = std::function<void(DesignCase&)>;
+  const struct {
+    const char* what;
+    CaseShape shape;
+    Edit edit;
+    std::string refusal;  // empty: calculated
+    CheckInput input;
+  } rows[] = {
+      {"the wall at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(5, 2.5); },
+       "前壁厚Tz 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
+      {"the wall ten times over in a deep block", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0), b.Set寸法(5, 4.0); },
+       "前壁厚Tz 4.000 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
+      {"a block 6 m deep", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0); }, "", {}},
+      {"the footing at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 2.5); },
+       "フーチング厚Ha 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 8}},
+      {"the footing ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 5.0); },
+       "フーチング厚Ha 5.000 m が全高さHに対して大きすぎます！（全高さH = 5.000 m 未満）", {"寸法", 8}},
+      {"a lean past 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 2.1); },
+       "前壁水平距離Lz 2.100 m が前壁の傾斜部の高さに対して大きすぎます！（(全高さH－前壁鉛直部高Ha)×0.5 = 2.000 m 以下）",
+       {"寸法", 10}},
+      {"a lean of 1:0.25", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 1.0); }, "", {}},
+      {"the installation level in another datum", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -2.4); },
+       "ﾌﾞﾛｯｸ据付高 -2.400 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
+      {"the installation level ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -35.0); },
+       "ﾌﾞﾛｯｸ据付高 -35.000 m が天端高・全高さHと合いません！（天端高－全高さH－3m = -6.500 m 以上）",
+       {"形状標高", 3}},
+      // A crown the fill does not bear out is the crown's.
+      {"the crown alone below the block", {0, 0, 1, 0},
+       [](DesignCase& b) { b.Set形状標高(0, 0.9); },
+       "天端高 0.900 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 1.500 m 以上）", {"形状標高", 0}},
+      {"the depth a tenth", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.4); },
+       "奥行長L 0.400 m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = 0.400 m を超える値）", {"寸法", 4}},
+      {"the depth too short for the haunch", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.55); },
+       "奥行長L 0.550 m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = 0.600 m を超える値）",
+       {"寸法", 4}},
+  };
+  for (std::int16_t method : {0, 1})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      CaseShape shape = r.shape;
+      shape.method = method;
+      Fresh([&] { Standard(shape); });
+      r.edit(Block());
+      ExpectCalculatedOrRefused(r.refusal);
+      if (r.refusal.empty()) continue;
+      EXPECT_EQ(Block().Refusal().input.member, r.input.member);
+      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1);
+    }
+}
+
+// The slings from the hook to the bars hang at most 60 degrees from the
+// vertical. The standard case's front-wall bars 2.0 m apart hang a metre
+// to either side of the section and some way from the centre of gravity:
+// a hook 0.15 m above the wall (ｈ１ a tenth) leaves them more than
+// atan(1.0 / 0.15) = 81.5 degrees from the vertical, and ｈ１ must be at
+// least 1.0 / tan 60 = 0.58 m; the 1.5 m typed calculates.
+TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    EXPECT_TRUE(Calculate());
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, 0.15);
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(Texts().size(), 1u);
+    const std::string m = Texts()[0];
+    const std::string start = "吊鉄筋の寸法ｈ１ 0.150 m が小さすぎます！（吊りワイヤーの鉛直からの角度 ";
+    ASSERT_EQ(m.rfind(start, 0), 0u) << m;
+    const double angle = std::stod(m.substr(start.size()));
+    EXPECT_GE(angle, 81.5) << m;
+    EXPECT_LT(angle, 90.0) << m;
+    const std::string least = "60°以下となるｈ１ = ";
+    const auto at = m.find(least);
+    ASSERT_NE(at, std::string::npos) << m;
+    const double h1 = std::stod(m.substr(at + least.size()));
+    EXPECT_GE(h1, 0.577) << m;
+    EXPECT_LT(h1, 1.5) << m;
+    EXPECT_EQ(Block().Refusal().input.member, "吊筋");
+    EXPECT_EQ(Block().Refusal().input.index1, 2);
+    // The least height found calculates; a centimetre less does not.
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, h1);
+    EXPECT_TRUE(Calculate()) << (Texts().empty() ? "" : Texts().front());
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, h1 - 0.01);
+    EXPECT_FALSE(Calculate());
+  }
 }
 
 // A value the case does not read, or no field shows, is not looked at: the
