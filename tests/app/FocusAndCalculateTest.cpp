@@ -358,9 +358,11 @@ TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
     B().FileNew();
     ValidCase(B());
     if (bars) {
+      // A hook 1.5 m above the crown: the slings within 60 degrees of the
+      // vertical.
       B().Set吊筋(0, 0.5);
       B().Set吊筋(1, 0.5);
-      B().Set吊筋(2, 0.3);
+      B().Set吊筋(2, 1.5);
       B().Set吊筋(3, 0.5);
     }
     DataToForm(Pages());
