@@ -65,9 +65,10 @@ constexpr double kUpliftWave = 1.0;
 // the earth pressure add a few tens of per cent at most; the worked
 // examples the program is tested with carry up to 2.2 times it. A toe
 // typed a tenth of itself or as 0, both points a tenth or typed in tf/m2
-// leave a resultant of 0.1 to 0.4 times the load, a uniform reaction with
-// its toe typed 0 half of it; a toe typed ten times over some five times.
-constexpr double kLeastReactionShare = 0.5;
+// leave a resultant of 0.1 to 0.4 times the load, any reaction that does
+// not grow towards the heel at most half of it with its toe typed 0; a
+// toe typed ten times over some five times.
+constexpr double kLeastReactionShare = 0.55;
 constexpr double kMostReactionFactor = 5.0;
 // The surcharge's own range (kN/m2), within which a slip put back must lie.
 constexpr double kMostSurchargeValue = 80.0;

@@ -164,12 +164,13 @@ const Range kRanges[] = {
      {"荷重残留水圧", 1, 128}},
     // Under the surcharge of a heavy-cargo apron (80 kN/m2 over the heel),
     // whose weight the reaction of 1000 at the toe stays within five times
-    // and the toe's 0 within half of it: the apron and the fill over the
+    // and the toe's 0 above 0.55 times it: the apron and the fill over the
     // heel's 3.6 m, 80 + 18 x 1.1 + 10 x 3.4 = 133.8 kN/m2, some 480 kN/m,
-    // and the block's concrete some 90, some 570 kN/m; the far end 120
-    // kN/m2, the resultant over the base's 5.0 m (120 + 0) / 2 x 5.0 = 300
-    // to (120 + 1000) / 2 x 5.0 = 2800 kN/m.
-    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 120.0); },
+    // and the block's concrete some 90, some 570 kN/m (0.55 x 570 = 314,
+    // 5 x 570 = 2850); the far end 130 kN/m2, the resultant over the
+    // base's 5.0 m (130 + 0) / 2 x 5.0 = 325 to (130 + 1000) / 2 x 5.0 =
+    // 2825 kN/m.
+    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 130.0); },
      [](DesignCase& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
      {"荷重地盤反力", 0, 16}},
     {"けん引力", kBoth, kTraction, [](DesignCase& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
