@@ -26,6 +26,7 @@
 #include "datafile/DataFile.h"
 #include "datafile/OptionFile.h"
 #include "design/DesignCase.h"
+#include "design/HangingBarResults.h"
 #include "design/Session.h"
 #include "limitstate/FrontWall.h"
 #include "printfile/ReportFiles.h"
@@ -410,8 +411,11 @@ void MainWindow::mnuCalRun_Click() {
                          "」と印字しました（「/」で囲んだ部分は文字のコードです）。",
                      Platform::Buttons::OK, Platform::Icon::Information, Session::AppTitle);
   }
-  // The end of the run, whether the hanging bars were designed or not.
-  Platform::MsgBox("計算終了", Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+  // The end of the run, whether the hanging bars were designed or not; a
+  // hanging bar judged NG (no bar fits, or a thinner one adopted) said with
+  // it.
+  Platform::MsgBox(HangingBarChapter::HangNG ? "計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）" : "計算終了",
+                   Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
   // A program that may not write beside itself writes the report into the
   // user's folder: the first report of the session says where it is, and
   // why.

@@ -618,6 +618,8 @@ class DesignCase {
     std::string lowText = {}, highText = {};
     bool bar = false;
     bool mirror = false;
+    // What the refusal adds after the limit (a ground reaction's resultant).
+    std::string note = {};
   };
   // The range table (InputRanges.cpp): every input with a physical
   // range that the case reads (by its method, pattern, shape, switches and
@@ -631,6 +633,15 @@ class DesignCase {
   // dynamic water's level against the crown), and R.W.L against the
   // residual water's top; the check refuses a value outside them.
   std::vector<BoundedInput> LoadRanges() const;
+  // The steepest of the slings the hanging-bar chapter draws from the hook
+  // to the bars (degrees from the vertical, as the chapter works them out
+  // about the block's centre of gravity) and the least ｈ１ that keeps them
+  // all within maxAngle of the vertical.
+  struct SlingReach {
+    double angle = 0;
+    double leastH1 = 0;
+  };
+  SlingReach SlingAngles(double maxAngle = 60.0) const;
   // The switches and codes the case reads, each with the values its table
   // defines: what CodeFault holds them to.
   std::vector<BoundedInput> CodeRanges() const;

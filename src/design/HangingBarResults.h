@@ -14,5 +14,9 @@ namespace HangingBarChapter {
 // designs no bar; a design that completes sets them.
 extern double HangDia[2];
 extern double HangEmbed[2];
+// Whether the last hanging-bar design judged a bar NG: no plain bar of the
+// table fits, or a thinner one was adopted than required (chapter 7 says
+// which and why).
+extern bool HangNG;
 
 }  // namespace HangingBarChapter

@@ -1,5 +1,6 @@
 // Hanging bars: the stored placement dimensions and the bar positions
 // derived from the shape.
+#include <algorithm>
 #include <cmath>
 
 #include <utility>
@@ -77,4 +78,42 @@ double DesignCase::吊筋位置(std::int32_t item) const {
     case 8: return 寸法(1);
     default: return byHeight ? h2 : 寸法(2);
   }
+}
+
+DesignCase::SlingReach DesignCase::SlingAngles(double maxAngle) const {
+  SlingReach r;
+  // The centre of gravity from the block's parts, as the report stores it.
+  double volume = 0, moment = 0;
+  for (std::int16_t part = 1; part <= 14; ++part) {
+    const 重心部材 p = comp重心値(part);
+    if (p.体積 <= 0) continue;
+    volume += p.体積;
+    moment += p.モーメント;
+  }
+  if (!(volume > 0)) return r;
+  const double xG = moment / volume, h1 = 吊筋_[2];
+  const double hook = 吊筋位置(7);
+  const double tanMost = std::tan(Numerics::PI * maxAngle / 180);
+  // A sling across over a drop from the hook of h1 plus offset.
+  auto sling = [&](double across, double offset) {
+    const double down = h1 + offset;
+    const double angle = down > 0 ? std::atan(std::fabs(across) / down) * 180 / Numerics::PI : 90.0;
+    r.angle = std::max(r.angle, angle);
+    r.leastH1 = std::max(r.leastH1, std::fabs(across) / tanMost - offset);
+  };
+  const double a1 = xG - 吊筋位置(5), a2 = 吊筋位置(6) - xG, c3 = 吊筋_[1] / 2;
+  // The counterfort-side slings, from the hook down to the bar at 吊筋位置(9).
+  const double counterfortOffset = hook - h1 - 吊筋位置(9);
+  if (吊筋数_ != 0) {
+    // Two front-wall bars b apart, the counterfort bars half the spacing
+    // off the section with two counterforts.
+    sling(std::hypot(a1, c3), 0);
+    const double c4 = NCounterfort_ != 0 ? 寸法(16) / 2 : 0;
+    sling(std::hypot(a2, c4), counterfortOffset);
+  } else {
+    sling(std::hypot(a1, c3), 0);
+    sling(a1, hook - h1 - 吊筋位置(8));
+    sling(a2, counterfortOffset);
+  }
+  return r;
 }

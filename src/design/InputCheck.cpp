@@ -51,6 +51,18 @@ constexpr double kMostWidthPerSize = 3.0;
 // share of the height is the wall typed wrongly rather than the depth set
 // against it.
 constexpr double kMostWallPerHeight = 0.5;
+// A footing is a slab at the wall's foot, thinner than half the block is
+// high as the front wall is (the footings of real blocks, 0.3 to 0.6 m,
+// stand a fifth of the height at most).
+constexpr double kMostFootingPerHeight = 0.5;
+// The inclined front wall leans back at most this run per unit of height
+// of its inclined part (1:0.5, some 27 degrees); real walls lean 1:0.1 to
+// 1:0.2, and a run typed ten times over makes a slope, not a wall.
+constexpr double kMostLean = 0.5;
+// The slings that lift the block hang at most this far from the vertical
+// (degrees): a flatter sling pulls the bars sideways with many times the
+// block's weight.
+constexpr double kMostSlingAngle = 60.0;
 // No member of a precast block is thinner than this (m): one that is, is
 // the thickness typed wrongly rather than the covers set against it.
 constexpr double kLeastMemberThickness = 0.1;
@@ -68,6 +80,13 @@ bool Blank(double v) { return v == kBlank; }
 std::string FullWidthDigit(int d) {
   static const char* const digits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   return d >= 0 && d <= 9 ? digits[d] : std::to_string(d);
+}
+
+// A bound as the messages give it, without trailing zeros.
+std::string Plain(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
 }
 
 std::string Text(double v) {
@@ -371,24 +390,61 @@ CheckRefusal DesignCase::DimensionFault() const {
   // rises above it; the front wall stands on the base slab and leaves the
   // slab behind it for the counterfort.
   if (!(Tt < H)) return {within("底版厚Tt", Tt, "全高さH", H, true), {"寸法", heightWrong ? 1 : 2}};
-  if (!(Tz < L))
-    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", Tz < kMostWallPerHeight * H ? 4 : 5}};
+  if (!(Tz < L)) {
+    // A wall of a real thickness: the depth is the one typed wrongly, and
+    // named.
+    if (Tz < kMostWallPerHeight * H)
+      return {"奥行長L " + PastBoundText(L, "#0.000", std::nextafter(Tz, HUGE_VAL), 1E300) +
+                  " m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = " + Metres(Tz) + " m を超える値）",
+              {"寸法", 4}};
+    return {within("前壁厚Tz", Tz, "奥行長L", L, true), {"寸法", 5}};
+  }
+  // A front wall far thinner than the block is high (real walls a fifth
+  // of the height at most); a height typed a tenth is named itself.
+  if (!(Tz < kMostWallPerHeight * H))
+    return {"前壁厚Tz " + PastBoundText(Tz, "#0.000", 0, std::nextafter(kMostWallPerHeight * H, -HUGE_VAL)) +
+                " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostWallPerHeight) + " = " +
+                Metres(kMostWallPerHeight * H) + " m 未満）",
+            {"寸法", heightWrong ? 1 : 5}};
   // The haunch fills the corners of the wall, the slab and the
   // counterfort: below the top and before the back end (and on both sides
   // of a counterfort, below).
   if (!(H - Tt > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "全高さH－底版厚Tt", H - Tt), {"寸法", 13}};
-  if (!(L - Tz > Sh)) return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", 13}};
+  if (!(L - Tz > Sh)) {
+    // A haunch that fits the wall's height and the counterforts' spacing,
+    // in a block whose depth ten times over would hold it: the depth typed
+    // a tenth of itself.
+    const double room = two ? Bb - Tf : B - Tf;
+    const double deeper = 10 * L;
+    if (2 * Sh <= room && deeper - Tz > Sh && deeper <= kMostDepthPerHeight * H + kInputTolerance)
+      return {"奥行長L " + PastBoundText(L, "#0.000", std::nextafter(Tz + Sh, HUGE_VAL), 1E300) +
+                  " m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = " + Metres(Tz + Sh) +
+                  " m を超える値）",
+              {"寸法", 4}};
+    return {less("ハンチ厚Shが大きすぎます！", "ハンチ厚Sh", Sh, "奥行長L－前壁厚Tz", L - Tz), {"寸法", 13}};
+  }
   if (footing) {
     // The footing reaches out in front of the wall no farther than the
     // base slab reaches behind it, and stays below the wall's top.
     if (!(La <= L)) return {within("フーチング長La", La, "奥行長L", L, false), {"寸法", 7}};
     if (!(Ha < H)) return {within("フーチング厚Ha", Ha, "全高さH", H, true), {"寸法", 8}};
+    if (!(Ha < kMostFootingPerHeight * H))
+      return {"フーチング厚Ha " + PastBoundText(Ha, "#0.000", 0, std::nextafter(kMostFootingPerHeight * H, -HUGE_VAL)) +
+                  " m が全高さHに対して大きすぎます！（全高さH×" + Plain(kMostFootingPerHeight) + " = " +
+                  Metres(kMostFootingPerHeight * H) + " m 未満）",
+              {"寸法", heightWrong ? 1 : 8}};
   }
   if (inclined) {
     // The inclined face leans back over the base, from the top of its
     // vertical part to the top of the block.
     if (!(Lz < L)) return {within("前壁水平距離Lz", Lz, "奥行長L", L, true), {"寸法", 10}};
     if (!(Hv < H)) return {within("前壁鉛直部高Ha", Hv, "全高さH", H, true), {"寸法", 11}};
+    const double mostRun = kMostLean * (H - Hv);
+    if (!(Lz <= mostRun + kInputTolerance))
+      return {"前壁水平距離Lz " + PastBoundText(Lz, "#0.000", 0, mostRun) +
+                  " m が前壁の傾斜部の高さに対して大きすぎます！（(全高さH－前壁鉛直部高Ha)×" + Plain(kMostLean) + " = " +
+                  Metres(mostRun) + " m 以下）",
+              {"寸法", 10}};
   }
   // One counterfort stands within the block's width; two stand apart, their
   // spacing and overhangs within the width and in step with it.
@@ -457,6 +513,15 @@ CheckRefusal DesignCase::DimensionFault() const {
     if (std::string f = NeededLengthFault("吊鉄筋の寸法ｈ２", 吊筋_[3]); !f.empty()) return {std::move(f), {"吊筋", 3}};
     if (!(吊筋_[3] < H)) return {within("吊鉄筋の寸法ｈ２", 吊筋_[3], "全高さH", H, true), {"吊筋", 3}};
   }
+  // The slings hang within kMostSlingAngle of the vertical: the hook at
+  // least as high as the steepest of them needs (said to the millimetre
+  // above, so that the height said calculates).
+  if (const SlingReach reach = SlingAngles(kMostSlingAngle); reach.angle > kMostSlingAngle + 1E-6)
+    return {"吊鉄筋の寸法ｈ１ " + PastBoundText(吊筋_[2], "#0.000", reach.leastH1, 1E300) +
+                " m が小さすぎます！（吊りワイヤーの鉛直からの角度 " + MessageNumber(reach.angle, "#0.0") + "°：" +
+                Plain(kMostSlingAngle) + "°以下となるｈ１ = " + Metres(std::ceil(reach.leastH1 * 1000 - 1E-6) / 1000) +
+                " m 以上）",
+            {"吊筋", 2}};
   return {};
 }
 

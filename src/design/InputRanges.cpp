@@ -437,11 +437,17 @@ bool DesignCase::BaseSlipped() const {
       if (fitsWith(f)) return true;
     return false;
   };
-  if (fits(crown, base) || !mended([&](double f) { return fits(crown, base * f); })) return false;
+  if (fits(crown, base)) return false;
+  auto at = [&](double v) { return !Blank(v) && std::fabs(v - crown) <= kCrownTolerance + kInputTolerance; };
+  if (!mended([&](double f) { return fits(crown, base * f); })) {
+    // Typed in another datum: the crown is as typed where the fill and
+    // the earth pressure's top both agree with it and the height is no
+    // slip of its own; the installation level alone breaks the relation.
+    return at(形状標高_[1]) && 荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]) && !HeightSlipped(crown, base, H);
+  }
   if (!mended([&](double f) { return fits(crown * f, base); })) return true;
   // Either will do: the crown the fill or the earth pressure's top bears
   // out is as typed.
-  auto at = [&](double v) { return !Blank(v) && std::fabs(v - crown) <= kCrownTolerance + kInputTolerance; };
   return at(形状標高_[1]) || (荷重土圧数_[0] > 0 && at(荷重土圧_[0][0]));
 }
 
@@ -615,8 +621,18 @@ CheckRefusal DesignCase::OrderFault(const std::vector<BarPlace>& places) const {
   const double base = 形状標高_[3];
   const double H = 寸法(1);
   const double crown = 形状標高_[0], top = 形状標高(2);
-  const CheckInput crownOrBase{"形状標高", BaseSlipped() ? 3 : 0};
-  if (!(top <= crown + kCrownTolerance + kInputTolerance))
+  const bool baseWrong = BaseSlipped();
+  const CheckInput crownOrBase{"形状標高", baseWrong ? 3 : 0};
+  // The installation level typed wrongly is named itself, with the range
+  // the crown and the height give it.
+  const double baseLow = crown - H - kMostCap, baseHigh = crown - H + kCrownTolerance;
+  const bool blockAbove = !(top <= crown + kCrownTolerance + kInputTolerance);
+  if (baseWrong && (blockAbove || !(crown <= top + kMostCap + kInputTolerance)))
+    return {"ﾌﾞﾛｯｸ据付高 " + past(base, baseLow, baseHigh) + " m が天端高・全高さHと合いません！（" +
+                (blockAbove ? "天端高－全高さH = " + m(crown - H) + " m 以下）"
+                            : "天端高－全高さH－" + BoundText(kMostCap) + "m = " + m(baseLow) + " m 以上）"),
+            crownOrBase};
+  if (blockAbove)
     return {"天端高 " + past(crown, top - kCrownTolerance, top + kMostCap) +
                 " m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = " + m(top) + " m 以上）",
             crownOrBase};

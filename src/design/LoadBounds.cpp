@@ -56,13 +56,22 @@ constexpr double kWaterSlack = 0.5;
 // H.W.L (the crown where no H.W.L is entered) and this much above it for a
 // wave (m).
 constexpr double kUpliftWave = 1.0;
-// The ground reaction's resultant against the vertical loads the case
+// The ground reaction's resultant against the vertical load the case
 // carries (the block's weight, buoyant below R.W.L, the fill and the
-// surcharge over the heel): a cap, a crane's rail on it, the vertical part
-// of the earth pressure and the moment that leans the reaction to the toe
-// leave it within these factors.
-constexpr double kLeastReactionShare = 0.1;
+// surcharge over the heel). The reaction an engineer enters comes from the
+// block's stability calculation, whose vertical load is this one: on every
+// real block the two agree within 0.3 %, in the normal and in the seismic
+// case. A cap on the wall, a crane's rail on it and the vertical part of
+// the earth pressure add a few tens of per cent at most; the worked
+// examples the program is tested with carry up to 2.2 times it. A toe
+// typed a tenth of itself or as 0, both points a tenth or typed in tf/m2
+// leave a resultant of 0.1 to 0.4 times the load, any reaction that does
+// not grow towards the heel at most half of it with its toe typed 0; a
+// toe typed ten times over some five times.
+constexpr double kLeastReactionShare = 0.55;
 constexpr double kMostReactionFactor = 5.0;
+// The surcharge's own range (kN/m2), within which a slip put back must lie.
+constexpr double kMostSurchargeValue = 80.0;
 // A counterfort of a precast block is some 0.2 to 0.8 m thick.
 constexpr double kMostCounterfortThickness = 1.5;
 
@@ -130,24 +139,51 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
   // it acts on nothing, and a level typed ten times over lies there).
   if (!Blank(rwl) && H > 0)
     add("R.W.L", base - H, crownOrTop, rwl, {"潮位", 2}, "ﾌﾞﾛｯｸ据付高－全高さH", "天端高", "m");
+  const double fillLevel = 形状標高_[1], crown = 形状標高_[0];
   for (const ProfileRead& p : ProfilesRead(reads)) {
     if (p.earth) {
-      // Earth pressure at the deepest point (the lowest level entered)
-      // against the vertical stress there.
       const int column = p.intensityKey == 16 ? 0 : p.intensityKey == 32 ? 1 : 2;
       const double q = 上載荷重_[column];
+      // The profile's top at the fill's level: the earth pressure starts at
+      // the ground behind the wall (a fill heaped above the crown may be
+      // drawn from the crown up). The fill is the other side of the
+      // relation, named where the top agrees with the crown or with the
+      // other profile's top.
+      const double top = p.Level(0);
+      if (!Blank(top) && !Blank(fillLevel)) {
+        const double low = (fillLevel > crown ? crown : fillLevel) - kTopReach;
+        const double high = fillLevel + kTopReach;
+        add(LevelNameOf(p.name + "の強度（" + p.Label(0) + "）"), low, high, top,
+            {p.member, 0, p.levelKey}, fillLevel > crown ? "天端高－" + Bound(kTopReach) + "m" : "盛土高－" + Bound(kTopReach) + "m",
+            "盛土高＋" + Bound(kTopReach) + "m", "m");
+        add("盛土高", top - kTopReach, top + kTopReach, fillLevel, {"形状標高", 1}, "", "", "m");
+        rows.back().mirror = true;
+      }
+      // Every point against the vertical stress at its own level (a blank
+      // level takes the level above): at most the largest coefficient of
+      // a real backfill; at least the least one where the stress is large
+      // enough to compare, below the top (the top may be typed 0 where the
+      // surcharge is taken from below the crown).
+      // The pull-back profile is held at its deepest point only: the
+      // pull-back case takes no surcharge, and a profile drawn as the
+      // seismic one, with its pressure at the top, is calculated.
       double level = kBlank;
-      for (int i = 0; i < p.points; ++i)
+      for (int i = 0; i < p.points; ++i) {
         if (!Blank(p.Level(i))) level = p.Level(i);
-      const int i = p.points - 1;
-      if (i < 0 || Blank(level) || Blank(p.Intensity(i))) continue;
-      const double sigma = FillStress(level, q, reads);
-      if (sigma < kLeastStress) continue;
-      const std::string s = "鉛直応力σv " + Kn(sigma) + " kN/m2";
-      const double most = column == 1 ? kMostSeismicEarthRatio : kMostEarthRatio;
-      add(p.name + "の強度（" + p.Label(i) + "）", kLeastEarthRatio * sigma, most * sigma + kEarthSlack,
-          p.Intensity(i), {p.member, i, p.intensityKey}, s + "×" + Bound(kLeastEarthRatio),
-          s + "×" + Bound(most) + "＋" + Bound(kEarthSlack));
+        if (Blank(level) || Blank(p.Intensity(i))) continue;
+        if (column == 2 && i != p.points - 1) continue;
+        const double sigma = FillStress(level, q, reads);
+        const std::string s = "鉛直応力σv " + Kn(sigma) + " kN/m2";
+        const double most = column == 1 ? kMostSeismicEarthRatio : kMostEarthRatio;
+        double low = 0;
+        std::string lowText;
+        if (i > 0 && sigma >= kLeastStress) {
+          low = kLeastEarthRatio * sigma;
+          lowText = s + "×" + Bound(kLeastEarthRatio);
+        }
+        add(p.name + "の強度（" + p.Label(i) + "）", low, most * sigma + kEarthSlack, p.Intensity(i),
+            {p.member, i, p.intensityKey}, lowText, s + "×" + Bound(most) + "＋" + Bound(kEarthSlack));
+      }
       continue;
     }
     bool carries = false;
@@ -189,6 +225,12 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
     }
   }
 
+  // The seismic surcharge: half of the normal one or the whole of it,
+  // never more (the seismic case takes the same apron with fewer loads on
+  // it).
+  if (reads.loadCases[0] && reads.loadCases[1] && !Blank(上載荷重_[0]) && !Blank(上載荷重_[1]))
+    add("上載荷重（地震時）", 0, 上載荷重_[0], 上載荷重_[1], {"上載荷重", 32}, "", "上載荷重（常時）");
+
   // The negative uplift: at most the head of water over the base.
   const double surface = (Blank(hwl) ? crownOrTop : hwl) + kUpliftWave;
   const std::string surfaceText = std::string(Blank(hwl) ? "天端高" : "H.W.L") + "＋" + Bound(kUpliftWave) + "m";
@@ -222,17 +264,21 @@ std::vector<DesignCase::BoundedInput> DesignCase::LoadRanges() const {
       const std::string name = std::string("地盤反力（") + c.name + "）の反力（";
       const std::string least = "合力≧" + w + "×" + Bound(kLeastReactionShare) + "となる値";
       const std::string most = "合力≦" + w + "×" + Bound(kMostReactionFactor) + "となる値";
+      const double resultant = triangle ? p1 * width / 2 : (p1 + p2) / 2 * depth;
+      const std::string note = "合力 " + FormatNumber(resultant, "#0.0") + " kN/m";
       // Each point's bounds with the other as it stands: the resultant is
       // (① + ②) / 2 × 奥行, or ① × 作用幅 / 2 for a triangle.
       const double other = triangle ? 0 : p2;
       add(name + PointLabel(0) + "）", 2 * rLow / run - other, 2 * rHigh / run - other, p1, {"荷重地盤反力", 0, c.key},
           least, most);
+      rows.back().note = note;
       if (!triangle)
         add(name + PointLabel(1) + "）", 2 * rLow / run - p1, 2 * rHigh / run - p1, p2, {"荷重地盤反力", 1, c.key},
             least, most);
       else if (p1 > 0)
         add(std::string("地盤反力（") + c.name + "）の作用幅（" + PointLabel(2) + "）", 2 * rLow / p1, 2 * rHigh / p1,
             width, {"荷重地盤反力", 2, c.key}, least, most, "m");
+      rows.back().note = note;
     }
   }
 
@@ -253,6 +299,46 @@ CheckRefusal DesignCase::LoadFault() const {
     if (!high && !low) continue;
     CheckInput input = b.input;
     std::string unit = std::string(" ") + b.unit;
+    // The earth pressure's top against the fill: the fill is the one typed
+    // wrongly where the top agrees with the crown or with the other
+    // profile's top (each drawn from the ground the fill once gave).
+    if (k + 1 < rows.size() && rows[k + 1].mirror && rows[k + 1].input.member == "形状標高") {
+      const double top = b.value, fill = 形状標高_[1];
+      bool fillWrong = std::fabs(top - 形状標高_[0]) <= kTopReach;
+      for (const ProfileRead& p : ProfilesRead(Reads()))
+        if (p.earth && p.levelKey != b.input.index2 && !Blank(p.Level(0)) && std::fabs(p.Level(0) - top) <= kTopReach)
+          fillWrong = true;
+      if (fillWrong)
+        return {"盛土高 " + M(fill) + " m が土圧荷重の上端の標高と合いません！（" + b.name + " " + M(top) + " m±" +
+                    Bound(kTopReach) + "m = " + M(top - kTopReach) + "～" + M(top + kTopReach) + " m）",
+                rows[k + 1].input};
+      return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + " m が盛土高と合いません！（" +
+                  (fill > 形状標高_[0] ? "天端高 " + M(形状標高_[0]) + " m～盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m"
+                                      : "盛土高 " + M(fill) + " m±" + Bound(kTopReach) + "m") +
+                  " = " + M(b.low) + "～" + M(b.high) + " m）",
+              input};
+    }
+    // The seismic surcharge above the normal one: the normal one where it
+    // alone, put back from a slip, fits (a tenth of itself, in tf/m2) and
+    // the seismic one does not.
+    if (b.input.member == "上載荷重" && b.input.index1 == 32 && b.highText == "上載荷重（常時）") {
+      const double normal = 上載荷重_[0], seismic = 上載荷重_[1];
+      auto fitsTimes = [](double v, double f, double low, double high) {
+        return v * f >= low - kInputTolerance && v * f <= high + kInputTolerance;
+      };
+      const bool normalMends = fitsTimes(normal, 10, seismic, kMostSurchargeValue);
+      const bool seismicMends = fitsTimes(seismic, 0.1, 0, normal);
+      // Where either would do, the normal one unless the earth pressure at
+      // the normal profile's top bears it out.
+      const double normalTop = 荷重土圧数_[0] > 0 ? 荷重土圧_[0][2] : kBlank;
+      const bool normalBorneOut = !Blank(normalTop) && normalTop > 0 && normal > 0 &&
+                                  normalTop <= kMostEarthRatio * normal + kEarthSlack &&
+                                  normalTop >= kLeastEarthRatio * normal;
+      if (normalMends && (!seismicMends || !normalBorneOut))
+        return {"上載荷重（常時） " + FormatNumber(normal, "#0.000") + " kN/m2 が小さすぎます！（上載荷重（地震時） = " +
+                    FormatNumber(seismic, "#0.00") + " kN/m2 以上）",
+                {"上載荷重", 16}};
+    }
     // The residual water's top against R.W.L: R.W.L is the one typed
     // wrongly where another residual-water profile's top agrees with this
     // one (both drawn from the level R.W.L once held).
@@ -295,13 +381,18 @@ CheckRefusal DesignCase::LoadFault() const {
         return false;
       };
       const BoundedInput& far0 = rows[k + 1];
-      const bool farWrong = mends(far0) && (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
+      // A toe typed 0 under a far point that carries a pressure is the toe
+      // left out, not the far point slipped.
+      const bool toeLeftOut = b.value == 0 && far0.value > 0;
+      const bool farWrong = !toeLeftOut && mends(far0) &&
+                            (!mends(b) || (high ? far0.value > b.value : far0.value < b.value));
       if (farWrong) {
         const BoundedInput& far = rows[k + 1];
         const bool farHigh = far.value > far.high;
         return {far.name + " " + PastBoundText(far.value, far.mask, far.low, far.high) + unit + " が" +
                     (farHigh ? "大きすぎます！（" : "小さすぎます！（") + (farHigh ? far.highText : far.lowText) +
-                    " = " + FormatNumber(farHigh ? far.high : far.low, "#0.00") + unit + (farHigh ? " 以下）" : " 以上）"),
+                    " = " + FormatNumber(farHigh ? far.high : far.low, "#0.00") + unit + (farHigh ? " 以下" : " 以上") +
+                    (far.note.empty() ? "" : "：" + far.note) + "）",
                 far.input};
       }
     }
@@ -344,6 +435,20 @@ CheckRefusal DesignCase::LoadFault() const {
       if (putBackAt(level, {otherLevel, slabTop, 形状標高_[3]}) &&
           SlipMends(levelOf, 形状標高_[3] - 寸法(1), Blank(above) ? 形状標高_[0] + 寸法(1) : above))
         return otherNamed(LevelNameOf(b.name), level, {b.input.member, point, column + 1});
+      // The surcharge over the profile, typed a tenth of itself or in
+      // tf/m2, where it alone put back fits every bound.
+      if (earth) {
+        const int surchargeColumn = b.input.index2 == 16 ? 0 : b.input.index2 == 32 ? 1 : 2;
+        const double q = 上載荷重_[surchargeColumn];
+        if (!Blank(q) && q > 0 &&
+            SlipMends([surchargeColumn](DesignCase& c) -> double& { return c.上載荷重_[surchargeColumn]; }, 0,
+                      kMostSurchargeValue))
+          return {std::string("上載荷重（") + (surchargeColumn == 0 ? "常時" : surchargeColumn == 1 ? "地震時" : "引き波時") +
+                      "） " + FormatNumber(q, "#0.000") + " kN/m2 が" + b.name + "と合いません！（" + b.name + " " +
+                      FormatNumber(b.value, "#0.00") + " kN/m2：" + (high ? b.highText : b.lowText) + " = " +
+                      FormatNumber(high ? b.high : b.low, "#0.00") + " kN/m2 " + (high ? "以下）" : "以上）"),
+                  {"上載荷重", kLoadCaseKeys[surchargeColumn]}};
+      }
       // The fill's level against the earth pressure's top.
       if (earth && putBackAt(形状標高_[1], {荷重土圧_[0][column], 形状標高_[0]}) &&
           SlipMends([](DesignCase& c) -> double& { return c.形状標高_[1]; }, slabTop, 形状標高_[0] + 寸法(1)))
@@ -364,7 +469,7 @@ CheckRefusal DesignCase::LoadFault() const {
     const std::string mask = b.unit == std::string("m") ? "#0.000" : "#0.00";
     return {b.name + " " + PastBoundText(b.value, b.mask, b.low, b.high) + unit + " が" +
                 (high ? "大きすぎます！（" : "小さすぎます！（") + (high ? b.highText : b.lowText) + " = " +
-                FormatNumber(limit, mask) + unit + (high ? " 以下）" : " 以上）"),
+                FormatNumber(limit, mask) + unit + (high ? " 以下" : " 以上") + (b.note.empty() ? "" : "：" + b.note) + "）",
             input};
   }
   return {};

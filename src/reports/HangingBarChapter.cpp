@@ -183,16 +183,22 @@ class Chapter {
   void Run() {
     Head();
     Gravity();
+    // A bar for which no plain bar of the table fits has no embedment to
+    // find: the chapter ends with its diameter page, which says why.
     if (bi_.吊筋Dptn() == 0) {
       FrontWallLoads();
       FrontWallDiameter();
-      FrontWallEmbedment();
+      if (phi_ > 0) FrontWallEmbedment();
     } else {
       CounterfortLoads();
       CounterfortDiameters();
-      CounterfortEmbedment();
+      if (phi1_ > 0 && phi2_ > 0) CounterfortEmbedment();
     }
   }
+
+  // Whether the design judged a bar NG (no bar fits, or a thinner one
+  // adopted than required).
+  bool Ng() const { return ng_; }
 
  private:
   // ------------------------------------------------------------ lines
@@ -440,6 +446,8 @@ class Chapter {
 
   // Shows the diameter dialog with the preselection and keeps its answer.
   void AskDiameters(Platform::HangingBarForm form, const std::string& requiredFrontWall, const std::string& requiredCounterfort) {
+    // A preselection of none: no plain bar of the table fits that side.
+    const bool noneFront = BarTables::AdoptedDiaFrontWall == 0, noneBack = BarTables::AdoptedDiaCounterfort == 0;
     Platform::HangingBarRequest request;
     request.form = form;
     request.requiredFrontWall = requiredFrontWall;
@@ -450,8 +458,10 @@ class Chapter {
     // A bar is designed and printed only with a diameter of a plain bar
     // that exists (a dialog closed on a preselection of none keeps 0).
     const bool counterfort = form == Platform::HangingBarForm::Counterfort;
-    CheckAdopted(answer.frontWall, counterfort ? "前壁側 採用値" : "採用値");
-    if (counterfort) CheckAdopted(answer.counterfort, "扶壁側 採用値");
+    // Where no bar fits, the preselection of none kept is the design's
+    // answer: the chapter says so and judges the bar NG.
+    if (!(noneFront && answer.frontWall == 0)) CheckAdopted(answer.frontWall, counterfort ? "前壁側 採用値" : "採用値");
+    if (counterfort && !(noneBack && answer.counterfort == 0)) CheckAdopted(answer.counterfort, "扶壁側 採用値");
     BarTables::AdoptedDiaFrontWall = answer.frontWall;
     if (counterfort) BarTables::AdoptedDiaCounterfort = answer.counterfort;
   }
@@ -479,6 +489,30 @@ class Chapter {
     }
   }
 
+  // The judgment of one bar's adopted diameter (mm) against the one the
+  // design requires (mm; for the capacity check the least bar whose
+  // capacity suffices, 0 where none does): NG where no plain bar of the
+  // table fits (none adopted, the chapter then ends) or a thinner bar is
+  // adopted, with the reason; nothing for a bar that fits. ngKey holds
+  // "NG", reasonKey the reason.
+  void Judge(const char* ngKey, const char* reasonKey, double adopted, double required, bool capacity) {
+    const std::string most = std::to_string(BarTables::kMostHangingBarDiameter);
+    const std::string requiredText = capacity ? Plain(required, "0") : Plain(required, "0.0");
+    std::string reason;
+    if (adopted == 0)
+      reason = capacity ? "設計引張耐力を満たす吊鉄筋がないため、埋込長は計算しません（最大 " + most + " mm）"
+                        : "必要鉄筋径 " + requiredText + " mm に適合する吊鉄筋がないため、埋込長は計算しません（最大 " +
+                              most + " mm）";
+    else if (capacity && required == 0)
+      reason = "採用鉄筋径 " + Plain(adopted, "0") + " mm では設計引張耐力を満たしません";
+    else if (adopted < required - 1E-9)
+      reason = "採用鉄筋径 " + Plain(adopted, "0") + " mm が必要鉄筋径 " + requiredText + " mm より小さい";
+    if (reason.empty()) return;
+    Line(std::string(ngKey) + "NG");
+    Line(std::string(reasonKey) + reason);
+    ng_ = true;
+  }
+
   void LoadMark(const char* key, const char* otherwise, const char* withOption) {
     Line(std::string(key) + (Session::HangingBarOption != 0 ? withOption : otherwise));
   }
@@ -499,6 +533,7 @@ class Chapter {
       phi_ = BarTables::AdoptedDiaFrontWall;
       PlainLine("006 ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
+      Judge("090 ", "092 ", phi_, d * 10, false);
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("VT_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
       RootSigns(fig, {{550, 800, 1100, 320}, {550, 1300, 1400, 320}});
       fig.Close();
@@ -516,6 +551,7 @@ class Chapter {
       Fixed("05  ", d, "##0.00");
       PlainLine("06  ", phi_, "#0");
       LoadMark("07  ", "Ｎ", "Ｐ");
+      Judge("090 ", "092 ", phi_, d * 10, false);
       ReportFiles::OutputFile fig = ReportFiles::OpenFigureFile("LG_731.PZK", "吊筋の設計 必要鉄筋径", 40, 15);
       RootSigns(fig, {{550, 800, 880, 320}, {550, 1300, 1380, 320}});
       fig.Close();
@@ -527,6 +563,7 @@ class Chapter {
       AskDiameters(Platform::HangingBarForm::FrontWall, "-----", "");
       phi_ = BarTables::AdoptedDiaFrontWall;
       CapacityPage("前壁側", T, c, phi_);
+      Judge("090 ", "092 ", phi_, c.d, true);
     }
     HangDia[0] = BarTables::AdoptedDiaFrontWall;
     HangDia[1] = BarTables::AdoptedDiaFrontWall;
@@ -605,7 +642,9 @@ class Chapter {
         phi1_ = BarTables::AdoptedDiaFrontWall;
         phi2_ = BarTables::AdoptedDiaCounterfort;
         CapacityPage("前壁側", tw_, w, phi1_);
+        Judge("090 ", "092 ", phi1_, w.d, true);
         CapacityPage("扶壁側", tc_, c, phi2_);
+        Judge("091 ", "093 ", phi2_, c.d, true);
       }
     }
     HangDia[0] = BarTables::AdoptedDiaFrontWall;
@@ -628,9 +667,12 @@ class Chapter {
     Fixed(key(7), tc_, "##0.00");
     Fixed(key(8), dc1, "#0.00");
     Fixed(key(9), dc2, "#0.00");
-    AdoptByRequired(dw1 > dw2 ? dw1 : dw2, dc1 > dc2 ? dc1 : dc2);
+    const double d1 = dw1 > dw2 ? dw1 : dw2, d2 = dc1 > dc2 ? dc1 : dc2;
+    AdoptByRequired(d1, d2);
     Fixed("006 ", phi1_, "##0");
     Fixed("010 ", phi2_, "##0");
+    Judge("090 ", "092 ", phi1_, d1 * 10, false);
+    Judge("091 ", "093 ", phi2_, d2 * 10, false);
   }
 
   // Preselects by the governing required diameters, asks and keeps φ1, φ2.
@@ -801,6 +843,7 @@ class Chapter {
   double T_ = 0, Tp_ = 0;
   double vf_ = 0, vc_ = 0, tw_ = 0, tc_ = 0;
   double phi_ = 0, phi1_ = 0, phi2_ = 0;
+  bool ng_ = false;
 };
 
 }  // namespace
@@ -822,11 +865,14 @@ void PrintHangingBar(const DesignCase& bi) {
   // No lifting height: no hanging bars to design, and no chapter.
   if (bi.吊筋(2) < 0.001) return;
   ReportFiles::OutputFile file = ReportFiles::OpenOutput(kFile);
-  Chapter(file, bi).Run();
+  Chapter chapter(file, bi);
+  chapter.Run();
+  HangNG = chapter.Ng();
   file.Close();
 }
 
 void Reset() {
+  HangNG = false;
   for (int i = 0; i < 2; ++i) {
     HangDia[i] = 0;
     HangEmbed[i] = 0;

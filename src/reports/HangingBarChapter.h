@@ -25,9 +25,17 @@ namespace HangingBarChapter {
 // hanging-bar diameter dialog once and keeps the adopted diameters in
 // BarTables::AdoptedDiaFrontWall and AdoptedDiaCounterfort.
 //
+// A bar no plain bar of the table fits (the dialog closed on the
+// preselection of none) or a thinner bar adopted than required is judged
+// NG on its diameter page, with the reason (keys "090 "/"092 " for the
+// front-wall bars, "091 "/"093 " for the counterfort bars); where no bar
+// fits the chapter ends there, without embedment. HangNG says whether it
+// judged one NG.
+//
 // Throws CalcError naming "PRINT07.PDT" and the quantity when a value the
 // design divides by is 0 (no block volume, a sling without height, a zero
-// strength or factor, a zero diameter or bond strength of a loaded bar).
+// strength or factor, a zero bond strength of a loaded bar), and where the
+// dialog hands back a diameter no plain bar has while a bar fits.
 void PrintHangingBar(const DesignCase& bi);
 
 // The block's centre of gravity (m from the toe, to 0.001) as the chapter

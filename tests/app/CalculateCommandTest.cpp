@@ -654,11 +654,11 @@ TEST_F(CalculateCommandReportTest, AFileValueOutsideTheTablesEndsNothing) {
       {94, 0, "13", {"計算終了"}, 0},
       // Eight points are the most the grids hold: five change points. The
       // rows the case never filled lie at the base (0.0) with 0, and the
-      // profile ends there with no pressure under 5 m of fill: the
+      // profile goes on there with no pressure under 5 m of fill: the
       // vertical stress 10 + 18 x 5 = 100 kN/m2 (95 under the seismic 5)
-      // asks for 0.08 of it at least.
-      {21, 0, "8", {"土圧荷重（常時）の強度（⑤） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 100.00 kN/m2×0.08 = 8.00 kN/m2 以上）"}},
-      {21, 1, "8", {"土圧荷重（地震時）の強度（⑤） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 95.00 kN/m2×0.08 = 7.60 kN/m2 以上）"}},
+      // asks for 0.08 of it at least, at the first of them, ③'.
+      {21, 0, "8", {"土圧荷重（常時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 100.00 kN/m2×0.08 = 8.00 kN/m2 以上）"}},
+      {21, 1, "8", {"土圧荷重（地震時）の強度（③’） 0.000 kN/m2 が小さすぎます！（鉛直応力σv 95.00 kN/m2×0.08 = 7.60 kN/m2 以上）"}},
       // No point: the count field refuses the one change point it shows,
       // and the check the profile the case reads without a point in it.
       {21, 0, "0", {"土圧荷重（常時）の点数 0 が異常です。", count("常 時", "1")}},

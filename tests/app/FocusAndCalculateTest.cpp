@@ -348,6 +348,28 @@ TEST_F(CalculateWhileEditing, ATextThatIsNoNumberIsRefusedByItsBoxByEveryWay) {
   }
 }
 
+// A hanging bar judged NG (a non-uniformity factor of 5 asks for far more
+// than the 6 mm adopted) is said with the end of the run; the report is
+// written whole.
+TEST_F(CalculateWhileEditing, AHangingBarJudgedNGIsSaidAtTheEnd) {
+  W().ReportRun = ReportRun::WriteReport;
+  platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{6, 6});
+  B().FileNew();
+  ValidCase(B());
+  B().Set吊筋(0, 0.5);
+  B().Set吊筋(1, 0.5);
+  B().Set吊筋(2, 1.5);
+  B().Set吊筋(3, 0.5);
+  B().Set吊筋k(5);
+  DataToForm(Pages());
+  B().SetPrintFileFlag(false);
+  platform->ui.messages.clear();
+  ByToolbar();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"計算終了\n吊り鉄筋の判定はNGです（第7章 吊り鉄筋の設計）"});
+  EXPECT_TRUE(std::filesystem::exists(Session::PrintFolder / "PRINT09.PDT"));
+  EXPECT_TRUE(B().PrintFileFlag());
+}
+
 // A report written ends with "計算終了", with or without hanging bars (the
 // diameter dialog answered), and once only.
 TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
@@ -358,9 +380,11 @@ TEST_F(CalculateWhileEditing, EveryWrittenReportSaysItEnded) {
     B().FileNew();
     ValidCase(B());
     if (bars) {
+      // A hook 1.5 m above the crown: the slings within 60 degrees of the
+      // vertical.
       B().Set吊筋(0, 0.5);
       B().Set吊筋(1, 0.5);
-      B().Set吊筋(2, 0.3);
+      B().Set吊筋(2, 1.5);
       B().Set吊筋(3, 0.5);
     }
     DataToForm(Pages());

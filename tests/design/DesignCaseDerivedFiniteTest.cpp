@@ -43,7 +43,7 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
                               {14, 0.5}, {15, 1.0}, {16, 2.0}, {17, 1.0}};  // B = Bb + 2 Ba
     for (const auto& d : dims) bi.Set寸法(static_cast<std::int32_t>(d[0]), d[1]);
     bi.Set形状標高(0, 3.0);
-    bi.Set形状標高(1, 2.0);
+    bi.Set形状標高(1, 3.0);  // the fill at the crown, where the earth pressure starts
     bi.Set形状標高(3, -4.0);
     bi.Set形状標高(4, 1.0);
     bi.Set形状標高(5, -2.0);
@@ -85,8 +85,11 @@ class DesignCaseSlabLoadsFinite : public ProgramFixture,
         bi.Set荷重引波圧(i, 1, 2.0 - 2.0 * i);
         bi.Set荷重引波圧(i, 128, 3.0 * i);
       }
+      // The normal case's reaction a triangle 3 m wide, some 600 kN/m, the
+      // others' trapezoids some 420 to 560 kN/m: within the weight the
+      // ground bears (some 600 to 730 kN/m, at least half of it).
       for (std::int32_t key : {16, 32, 64}) {
-        bi.Set荷重地盤反力(0, key, 100.0);
+        bi.Set荷重地盤反力(0, key, key == 16 ? 400.0 : 100.0);
         bi.Set荷重地盤反力(1, key, key == 16 ? 0.0 : 40.0);
         bi.Set荷重地盤反力(2, key, 3.0);
       }

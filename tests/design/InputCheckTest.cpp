@@ -304,8 +304,10 @@ TEST_F(DesignCaseCheck, HardChecksInOrder) {
        },
        true,
        {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 4.400 m ＜ 全高さH－底版厚Tt = 4.400 m）"}, -1, false},
-      {"haunch against the depth", [](DesignCase& b) { b.Set寸法(4, 0.7); }, true,
-       {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 0.300 m ＜ 奥行長L－前壁厚Tz = 0.200 m）"}, -1, false},
+      // A haunch too wide for the counterfort's sides as well (a depth too
+      // short for a haunch that fits them is the depth's: CaseSlip).
+      {"haunch against the depth", [](DesignCase& b) { b.Set寸法(13, 2.9); }, true,
+       {"ハンチ厚Shが大きすぎます！（ハンチ厚Sh 2.900 m ＜ 奥行長L－前壁厚Tz = 2.500 m）"}, -1, false},
       {"footing length", [](DesignCase& b) { b.Set寸法(7, 0.001); }, true, {"フーチング長が未入力です！"}, -1,
        false},
       {"footing thickness",

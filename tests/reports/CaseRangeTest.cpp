@@ -65,14 +65,15 @@ void SetBackfill(DesignCase& b, double wet, double submerged, double saturated) 
 double Within(double v, double low, double high) { return std::clamp(v, low, high); }
 const Prepare kChloride = [](DesignCase& b) { b.Set示方Sw(1); };
 // The earth pressure of a fill from the lightest to the heaviest the
-// ranges take: 0.3 of the standard case's (9 and 12 kN/m2 at the slab's
-// top), which the vertical stress there holds at either end (some 10.5 to
-// 111 kN/m2: a coefficient from 0.08 to 1.1).
+// ranges take: at the slab's top 0.3 of the standard case's (9 and 12
+// kN/m2), which the vertical stress there holds at either end (some 10.5
+// to 111 kN/m2: a coefficient from 0.08 to 1.1); at -0.5 the standard
+// case's 12 and 18 kN/m2, which the stress there (some 16 to 61 kN/m2
+// normal, 11 to 56 seismic) holds too (at least 0.08 x 61 = 4.9, at most
+// 1.2 x 16 + 1 = 20.1 and 2 x 11 + 1 = 23).
 const Prepare kFillEarth = [](DesignCase& b) {
-  for (std::int16_t i = 0; i < 4; ++i) {
-    b.Set荷重土圧(i, 16, 0.3 * b.荷重土圧(i, 16));
-    b.Set荷重土圧(i, 32, 0.3 * b.荷重土圧(i, 32));
-  }
+  b.Set荷重土圧(3, 16, 0.3 * b.荷重土圧(3, 16));
+  b.Set荷重土圧(3, 32, 0.3 * b.荷重土圧(3, 32));
 };
 
 const std::vector<std::int16_t> kBoth = {0, 1};
@@ -142,21 +143,34 @@ const Range kRanges[] = {
     // on.
     {"動水圧の設計震度", kBoth, kDynamic, [](DesignCase& b, double v) { b.SetDsKh(v); }, 0, 0.5, 0.01, {"DsKh"}, false},
     {"動水圧の水深Ｈ", kBoth, kDynamic, [](DesignCase& b, double v) { b.SetDsHH(v); }, 0, 25, 0.01, {"DsHH"}, false},
-    {"上載荷重（常時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set上載荷重(16, v); }, 0, 80, 0.01,
-     {"上載荷重", 16}},
-    {"上載荷重（地震時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set上載荷重(32, v); }, 0, 80, 0.01,
-     {"上載荷重", 32}},
-    {"土圧荷重（常時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(1, 16, v); }, 0, 1000, 0.01,
-     {"荷重土圧", 1, 16}},
-    {"土圧荷重（地震時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(0, 32, v); }, 0, 1000, 0.01,
+    // The seismic surcharge at most the normal one: none in the seismic
+    // case where the normal one is none, the normal one 80 where the
+    // seismic one is.
+    {"上載荷重（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(32, 0.0); },
+     [](DesignCase& b, double v) { b.Set上載荷重(16, v); }, 0, 80, 0.01, {"上載荷重", 16}},
+    {"上載荷重（地震時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0); },
+     [](DesignCase& b, double v) { b.Set上載荷重(32, v); }, 0, 80, 0.01, {"上載荷重", 32}},
+    // The earth pressure at the top of the profile, under the surcharge
+    // alone (10 kN/m2 normal, 5 seismic): from 0 (the surcharge taken from
+    // below the crown) to 1.2 x 10 + 1 = 13 and 2 x 5 + 1 = 11 kN/m2; the
+    // range's 1000 lies beyond the vertical stress of every block.
+    {"土圧荷重（常時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(0, 16, v); }, 0, 13, 0.01,
+     {"荷重土圧", 0, 16}},
+    {"土圧荷重（地震時）", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重土圧(0, 32, v); }, 0, 11, 0.01,
      {"荷重土圧", 0, 32}},
     // At most the head from R.W.L down to L.W.L (1.0 m of sea water) and a
     // tenth: 1.1 x 10.1 + 0.5 = 11.61 kN/m2.
     {"残留水圧", kBoth, kAsIs, [](DesignCase& b, double v) { b.Set荷重残留水圧(1, 128, v); }, 0, 11.6, 0.1,
      {"荷重残留水圧", 1, 128}},
     // Under the surcharge of a heavy-cargo apron (80 kN/m2 over the heel),
-    // whose weight the reaction of 1000 at the toe stays within five times.
-    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0); },
+    // whose weight the reaction of 1000 at the toe stays within five times
+    // and the toe's 0 above 0.55 times it: the apron and the fill over the
+    // heel's 3.6 m, 80 + 18 x 1.1 + 10 x 3.4 = 133.8 kN/m2, some 480 kN/m,
+    // and the block's concrete some 90, some 570 kN/m (0.55 x 570 = 314,
+    // 5 x 570 = 2850); the far end 130 kN/m2, the resultant over the
+    // base's 5.0 m (130 + 0) / 2 x 5.0 = 325 to (130 + 1000) / 2 x 5.0 =
+    // 2825 kN/m.
+    {"地盤反力（常時）", kBoth, [](DesignCase& b) { b.Set上載荷重(16, 80.0), b.Set荷重地盤反力(1, 16, 130.0); },
      [](DesignCase& b, double v) { b.Set荷重地盤反力(0, 16, v); }, 0, 1000, 0.01,
      {"荷重地盤反力", 0, 16}},
     {"けん引力", kBoth, kTraction, [](DesignCase& b, double v) { b.Setけん引力(v); }, 0, 2000, 0.01, {"けん引力"}},
@@ -414,6 +428,7 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
       {"a tide of 6 m with the dynamic water from H.W.L", 1,
        [](DesignCase& b) {
          b.Set形状標高(0, 4.0), b.Set形状標高(1, 4.0);  // a cap of 2.5 m on the block
+         b.Set荷重土圧(0, 1, 4.0), b.Set荷重土圧(0, 2, 4.0);  // the earth pressure from the fill
          b.Set潮位(0, 3.0), b.Set潮位(1, -3.0), b.Set潮位(2, -1.0);
          // The residual water from R.W.L: 10 at L.W.L, about the head of 2 m.
          b.Set荷重残留水圧(0, 1, -1.0), b.Set荷重残留水圧(0, 2, -1.0);
@@ -437,9 +452,15 @@ TEST_F(CaseRange, RealDesignsAndTheLimitsOfEveryRelationAreCalculated) {
          b.Set吊筋(0, 0.5), b.Set吊筋(1, 1.0), b.Set吊筋(2, 4.5), b.Set吊筋(3, 0.5);
        }},
       {"the crown on the block's top less a centimetre", 1, [](DesignCase& b) { b.Set形状標高(0, 1.49); }},
-      {"a cap of 3 m on the block", 1, [](DesignCase& b) { b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5); }},
+      // The earth pressure from the fill, at its top.
+      {"a cap of 3 m on the block", 1,
+       [](DesignCase& b) {
+         b.Set形状標高(0, 4.5), b.Set形状標高(1, 4.5);
+         b.Set荷重土圧(0, 1, 4.5), b.Set荷重土圧(0, 2, 4.5);
+       }},
       {"the profile from the crown plus H down to the base less H", 1,
        [](DesignCase& b) {
+         b.Set形状標高(1, 6.5);  // the fill heaped the block's height above the crown
          b.Set荷重土圧(0, 1, 6.5), b.Set荷重土圧(3, 1, -8.5), b.Set荷重土圧(0, 2, 6.5), b.Set荷重土圧(3, 2, -8.5);
          b.Set荷重残留水圧(1, 1, -8.5);
        }},
@@ -534,8 +555,9 @@ TEST_F(CaseRange, EverySlipThatChangesAResultIsRefusedByName) {
        "土圧荷重（引き波時）の強度（②’） 1500.000 kN/m2 は範囲外です（0～1000）。", {"荷重土圧", 2, 64}},
       {"a pull-back pressure", both, 2, [](DesignCase& b) { b.Set荷重引波圧(1, 128, 600.0); },
        "引き波波圧の強度（②） 600.000 kN/m2 は範囲外です（0～500）。", {"荷重引波圧", 1, 128}},
+      // Named itself, with the level the crown and the height give it.
       {"the base level typed -0.5 for -3.5", both, 1, [](DesignCase& b) { b.Set形状標高(3, -0.5); },
-       "天端高 1.500 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 4.500 m 以上）", {"形状標高", 3}},
+       "ﾌﾞﾛｯｸ据付高 -0.500 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
       {"the crown typed ten times over", both, 1, [](DesignCase& b) { b.Set形状標高(0, 15.0); },
        "天端高 15.000 m がブロックの天端より3mを超えて高くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH＋3m = 4.500 m 以下）",
        {"形状標高", 0}},

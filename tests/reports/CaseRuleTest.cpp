@@ -181,8 +181,13 @@ TEST_F(CaseRule, EveryLevelAndLengthIsTiedToTheBlock) {
       {"the fill on the slab and at the crown plus the height", {0, 0, 1},
        [](DesignCase& b) {
          b.Set形状標高(1, -3.0);
-         // No fill over the slab: the earth pressure of the surcharge.
-         for (std::int16_t i = 0; i < 4; ++i) b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
+         // No fill over the slab: the earth pressure of the surcharge, from
+         // the slab's top (the fill's level) down to the base.
+         const double level[4] = {-3.0, -3.25, -3.25, -3.5};
+         for (std::int16_t i = 0; i < 4; ++i) {
+           b.Set荷重土圧(i, 1, level[i]), b.Set荷重土圧(i, 2, level[i]);
+           b.Set荷重土圧(i, 16, 0.3 * 10.0), b.Set荷重土圧(i, 32, 0.5 * 5.0);
+         }
        },
        "", {}},
       {"the fill at the crown plus the height", {0, 0, 1}, [](DesignCase& b) { b.Set形状標高(1, 6.5); }, "", {}},

@@ -332,6 +332,9 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
       {6.0, nullptr},
       {10.0, nullptr},
       {10.0001, "吊鉄筋の寸法ｈ１ 10.0001 m が大きすぎます！（10 m 以下）"},
+      // The slings to bars 10 m apart from a hook 2 m up: more than
+      // atan(5 / 2) = 68 degrees off the vertical.
+      {2.0, "吊鉄筋の寸法ｈ１ 2.000 m が小さすぎます！（吊りワイヤーの鉛直からの角度 *"},
       {24.1, "吊鉄筋の寸法ｈ１ 24.100 m が大きすぎます！（10 m 以下）"},
   };
   for (const auto& r : rows) {
@@ -349,7 +352,240 @@ TEST_F(CaseSlip, ALongBlockIsLiftedFromAHighHook) {
     b.Set検討前壁(1, 1.5);
     b.Set吊筋(1, 10.0);   // b
     b.Set吊筋(2, r.h1);
-    ExpectCalculatedOrRefused(r.refusal == nullptr ? "" : r.refusal);
+    const std::string refusal = r.refusal == nullptr ? "" : r.refusal;
+    if (refusal.empty() || refusal.back() != '*') {
+      ExpectCalculatedOrRefused(refusal);
+      continue;
+    }
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(Texts().size(), 1u);
+    EXPECT_EQ(Texts()[0].rfind(refusal.substr(0, refusal.size() - 1), 0), 0u) << Texts()[0];
+  }
+}
+
+// The slips of one load of the standard case, each judged by itself,
+// worked by hand (fill and crown at +1.5, R.W.L +0.4, slab top -3.0, base
+// -3.5; the fill 18 kN/m3 wet, 10 submerged; surcharges 10 and 5 kN/m2):
+// - the vertical stress at -0.5, where the earth-pressure layers meet:
+//   10 + 18 x 1.1 + 10 x 0.9 = 38.8 kN/m2 (33.8 under the seismic 5): the
+//   normal pressure from 0.08 x 38.8 = 3.10 to 1.2 x 38.8 + 1 = 47.56,
+//   the seismic one at most 2 x 33.8 + 1 = 68.60;
+// - at the top, the surcharge alone: with 3.0 kN/m2 there (0.3 of 10) a
+//   surcharge of 1.02 (10 kN/m2 in tf/m2) gives at most 1.2 x 1.02 + 1 =
+//   2.22 and is named, the earth pressure bearing out ten times it;
+// - the ground reaction of a real block, its resultant the vertical load
+//   (100 and 28 kN/m2 over the base's 5.0 m, 320 kN/m): the toe a tenth
+//   leaves (10 + 28) / 2 x 5 = 95 kN/m, the toe typed 0 70 kN/m, less
+//   than half the load (some 320 kN/m normal, 300 seismic).
+// Each is refused before anything is written, naming the slipped input
+// with its value and the limit worked out; the case before the slip is
+// calculated.
+TEST_F(CaseSlip, EverySlipOfALoadIsRefusedByItself) {
+  using Edit = std::function<void(DesignCase&)>;
+  const Edit realReaction = [](DesignCase& b) {
+    for (std::int32_t key : {16, 32, 64}) b.Set荷重地盤反力(0, key, 100.0), b.Set荷重地盤反力(1, key, 28.0);
+  };
+  const struct {
+    const char* what;
+    std::int16_t method;
+    Edit edit;
+    std::string refusal;  // empty: calculated; "...*" a message starting so
+    CheckInput input;
+  } rows[] = {
+      {"the standard case", 0, [](DesignCase&) {}, "", {}},
+      {"the earth pressure ② ten times over", 0, [](DesignCase& b) { b.Set荷重土圧(1, 16, 120.0); },
+       "土圧荷重（常時）の強度（②） 120.000 kN/m2 が大きすぎます！（鉛直応力σv 38.80 kN/m2×1.2＋1 = 47.56 kN/m2 以下）",
+       {"荷重土圧", 1, 16}},
+      {"the earth pressure ②' a tenth", 0, [](DesignCase& b) { b.Set荷重土圧(2, 16, 1.2); },
+       "土圧荷重（常時）の強度（②’） 1.200 kN/m2 が小さすぎます！（鉛直応力σv 38.80 kN/m2×0.08 = 3.10 kN/m2 以上）",
+       {"荷重土圧", 2, 16}},
+      // 47.45 under the limit-state method, whose saturated weight less the
+      // sea water's is 9.9 kN/m3 below R.W.L.
+      {"the earth pressure ② at 1.2 times the stress", 0, [](DesignCase& b) { b.Set荷重土圧(1, 16, 47.4); }, "", {}},
+      {"the seismic earth pressure ② ten times over", 0, [](DesignCase& b) { b.Set荷重土圧(1, 32, 180.0); },
+       "土圧荷重（地震時）の強度（②） 180.000 kN/m2 が大きすぎます！（鉛直応力σv 33.80 kN/m2×2＋1 = 68.60 kN/m2 以下）",
+       {"荷重土圧", 1, 32}},
+      {"the earth pressure at the top ten times over", 0, [](DesignCase& b) { b.Set荷重土圧(0, 16, 30.0); },
+       "土圧荷重（常時）の強度（①） 30.000 kN/m2 が大きすぎます！（鉛直応力σv 10.00 kN/m2×1.2＋1 = 13.00 kN/m2 以下）",
+       {"荷重土圧", 0, 16}},
+      {"the surcharge in tf/m2", 0, [](DesignCase& b) { b.Set荷重土圧(0, 16, 3.0), b.Set上載荷重(16, 1.02); },
+       "上載荷重（常時） 1.020 kN/m2 が土圧荷重（常時）の強度（①）と合いません！（土圧荷重（常時）の強度（①） 3.00 "
+       "kN/m2：鉛直応力σv 1.02 kN/m2×1.2＋1 = 2.22 kN/m2 以下）",
+       {"上載荷重", 16}},
+      {"the surcharge a tenth", 0, [](DesignCase& b) { b.Set荷重土圧(0, 16, 3.0), b.Set上載荷重(16, 1.0); },
+       "上載荷重（常時） 1.000 kN/m2 が土圧荷重（常時）の強度（①）と合いません！（土圧荷重（常時）の強度（①） 3.00 "
+       "kN/m2：鉛直応力σv 1.00 kN/m2×1.2＋1 = 2.20 kN/m2 以下）",
+       {"上載荷重", 16}},
+      // With no earth pressure at the top to bear either out, the normal
+      // surcharge a tenth below the seismic one is named.
+      {"the surcharge a tenth, no pressure at the top", 0, [](DesignCase& b) { b.Set上載荷重(16, 1.0); },
+       "上載荷重（常時） 1.000 kN/m2 が小さすぎます！（上載荷重（地震時） = 5.00 kN/m2 以上）", {"上載荷重", 16}},
+      {"the seismic surcharge ten times over", 0, [](DesignCase& b) { b.Set上載荷重(32, 50.0); },
+       "上載荷重（地震時） 50.000 kN/m2 が大きすぎます！（上載荷重（常時） = 10.00 kN/m2 以下）", {"上載荷重", 32}},
+      {"the seismic surcharge the whole normal one", 0, [](DesignCase& b) { b.Set上載荷重(32, 10.0); }, "", {}},
+      {"the fill with its sign dropped", 0, [](DesignCase& b) { b.Set形状標高(1, -1.5); },
+       "盛土高 -1.500 m が土圧荷重の上端の標高と合いません！（土圧荷重（常時）の標高（①） 1.500 m±0.05m = 1.450～1.550 m）",
+       {"形状標高", 1}},
+      {"the fill a tenth", 0, [](DesignCase& b) { b.Set形状標高(1, 0.15); },
+       "盛土高 0.150 m が土圧荷重の上端の標高と合いません！（土圧荷重（常時）の標高（①） 1.500 m±0.05m = 1.450～1.550 m）",
+       {"形状標高", 1}},
+      {"the earth pressure's top typed wrongly", 0, [](DesignCase& b) { b.Set荷重土圧(0, 1, 1.0); },
+       "土圧荷重（常時）の標高（①） 1.000 m が盛土高と合いません！（盛土高 1.500 m±0.05m = 1.450～1.550 m）",
+       {"荷重土圧", 0, 1}},
+      {"the fill 5 cm below the top", 0, [](DesignCase& b) { b.Set形状標高(1, 1.45); }, "", {}},
+      {"a real reaction", 0, realReaction, "", {}},
+      {"the toe a tenth", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 10.0); },
+       "地盤反力（常時）の反力（①） 10.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+      {"the toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 0.0); },
+       "地盤反力（常時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+      {"the seismic toe typed 0", 0, [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 32, 0.0); },
+       "地盤反力（地震時）の反力（①） 0.000 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 32}},
+      {"both points in tf/m2", 0,
+       [&](DesignCase& b) { realReaction(b), b.Set荷重地盤反力(0, 16, 10.2), b.Set荷重地盤反力(1, 16, 2.86); },
+       "地盤反力（常時）の反力（①） 10.200 kN/m2 が小さすぎます！（合力≧鉛直荷重 *", {"荷重地盤反力", 0, 16}},
+  };
+  for (std::int16_t method : {0, 1})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      // The stresses in the messages are those of the submerged weight the
+      // allowable stress method reads; under the limit-state method the
+      // exact texts are those of its own weights.
+      const bool exact = r.refusal.empty() || r.refusal.back() != '*';
+      if (method != r.method && exact &&
+          (r.refusal.find("σv 38.80") != std::string::npos || r.refusal.find("σv 33.80") != std::string::npos))
+        continue;
+      Fresh([&] { Standard({0, 0, 1, method}); });
+      r.edit(Block());
+      const bool written = Calculate();
+      if (r.refusal.empty()) {
+        EXPECT_TRUE(written) << (Texts().empty() ? "" : Texts().front());
+        continue;
+      }
+      EXPECT_FALSE(written);
+      EXPECT_TRUE(PdtFiles().empty());
+      ASSERT_EQ(Texts().size(), 1u);
+      if (exact) EXPECT_EQ(Texts()[0], r.refusal);
+      else EXPECT_EQ(Texts()[0].rfind(r.refusal.substr(0, r.refusal.size() - 1), 0), 0u) << Texts()[0];
+      EXPECT_EQ(Block().Refusal().input.member, r.input.member) << Texts()[0];
+      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1) << Texts()[0];
+      EXPECT_EQ(Block().Refusal().input.index2, r.input.index2) << Texts()[0];
+    }
+}
+
+// The ground reaction's refusal says both numbers, the resultant and the
+// vertical load: the toe typed 0 under the far point's 28 kN/m2 leaves
+// 0 + 28 over the base's 5.0 m, (0 + 28) / 2 x 5.0 = 70 kN/m.
+TEST_F(CaseSlip, TheReactionsRefusalSaysTheResultant) {
+  Fresh([&] { Standard({0, 0, 1, 0}); });
+  Block().Set荷重地盤反力(0, 16, 0.0);
+  Block().Set荷重地盤反力(1, 16, 28.0);
+  EXPECT_FALSE(Calculate());
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_NE(Texts()[0].find("鉛直荷重 "), std::string::npos) << Texts()[0];
+  EXPECT_NE(Texts()[0].find("：合力 70.0 kN/m）"), std::string::npos) << Texts()[0];
+}
+
+// The dimensions bounded by the block's own (the standard case: H 5 m,
+// L 4 m, wall 0.4 m, footing 0.5 m; the inclined wall leaning 0.5 m over
+// the 4 m above its vertical part), the slings, and the one input that
+// breaks relations the others agree on, each named with its value and the
+// limit worked out: the wall or footing at least half the height thick
+// (2.5 m); a lean of more than half the inclined part's height (2.0 m);
+// the installation level typed in a datum 1.1 m off (-2.4 for -3.5: the
+// crown, the fill and the earth pressure's top agree at +1.5, 5 m above
+// -3.5) or ten times over; the depth a tenth of itself (0.4 m, no deeper
+// than the wall is thick) or too short for the wall and its haunch (0.55 m
+// < 0.4 + 0.2).
+TEST_F(CaseSlip, EachDimensionIsHeldToTheBlockAndTheSlipNamed) {
+  using Edit = std::function<void(DesignCase&)>;
+  const struct {
+    const char* what;
+    CaseShape shape;
+    Edit edit;
+    std::string refusal;  // empty: calculated
+    CheckInput input;
+  } rows[] = {
+      {"the wall at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(5, 2.5); },
+       "前壁厚Tz 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
+      {"the wall ten times over in a deep block", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0), b.Set寸法(5, 4.0); },
+       "前壁厚Tz 4.000 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 5}},
+      {"a block 6 m deep", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 6.0); }, "", {}},
+      {"the wall just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(5, 2.45); }, "", {}},
+      {"the footing just thinner than half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 2.45); }, "", {}},
+      {"a lean of 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 2.0); }, "", {}},
+      {"the footing at half the height", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 2.5); },
+       "フーチング厚Ha 2.500 m が全高さHに対して大きすぎます！（全高さH×0.5 = 2.500 m 未満）", {"寸法", 8}},
+      {"the footing ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(8, 5.0); },
+       "フーチング厚Ha 5.000 m が全高さHに対して大きすぎます！（全高さH = 5.000 m 未満）", {"寸法", 8}},
+      {"a lean past 1:0.5", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 2.1); },
+       "前壁水平距離Lz 2.100 m が前壁の傾斜部の高さに対して大きすぎます！（(全高さH－前壁鉛直部高Ha)×0.5 = 2.000 m 以下）",
+       {"寸法", 10}},
+      {"a lean of 1:0.25", {2, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(10, 1.0); }, "", {}},
+      {"the installation level in another datum", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -2.4); },
+       "ﾌﾞﾛｯｸ据付高 -2.400 m が天端高・全高さHと合いません！（天端高－全高さH = -3.500 m 以下）", {"形状標高", 3}},
+      {"the installation level ten times over", {0, 0, 1, 0}, [](DesignCase& b) { b.Set形状標高(3, -35.0); },
+       "ﾌﾞﾛｯｸ据付高 -35.000 m が天端高・全高さHと合いません！（天端高－全高さH－3m = -6.500 m 以上）",
+       {"形状標高", 3}},
+      // A crown the fill does not bear out is the crown's.
+      {"the crown alone below the block", {0, 0, 1, 0},
+       [](DesignCase& b) { b.Set形状標高(0, 0.9); },
+       "天端高 0.900 m がブロックの天端より低くなっています！（ﾌﾞﾛｯｸ据付高＋全高さH = 1.500 m 以上）", {"形状標高", 0}},
+      {"the depth a tenth", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.4); },
+       "奥行長L 0.400 m が前壁厚Tzに対して小さすぎます！（前壁厚Tz = 0.400 m を超える値）", {"寸法", 4}},
+      {"the depth too short for the haunch", {0, 0, 1, 0}, [](DesignCase& b) { b.Set寸法(4, 0.55); },
+       "奥行長L 0.550 m が前壁厚Tz・ハンチ厚Shに対して小さすぎます！（前壁厚Tz＋ハンチ厚Sh = 0.600 m を超える値）",
+       {"寸法", 4}},
+  };
+  for (std::int16_t method : {0, 1})
+    for (const auto& r : rows) {
+      SCOPED_TRACE(testing::Message() << r.what << ", method " << method);
+      CaseShape shape = r.shape;
+      shape.method = method;
+      Fresh([&] { Standard(shape); });
+      r.edit(Block());
+      ExpectCalculatedOrRefused(r.refusal);
+      if (r.refusal.empty()) continue;
+      EXPECT_EQ(Block().Refusal().input.member, r.input.member);
+      EXPECT_EQ(Block().Refusal().input.index1, r.input.index1);
+    }
+}
+
+// The slings from the hook to the bars hang at most 60 degrees from the
+// vertical. The standard case's front-wall bars 2.0 m apart hang a metre
+// to either side of the section and some way from the centre of gravity:
+// a hook 0.15 m above the wall (ｈ１ a tenth) leaves them more than
+// atan(1.0 / 0.15) = 81.5 degrees from the vertical, and ｈ１ must be at
+// least 1.0 / tan 60 = 0.58 m; the 1.5 m typed calculates.
+TEST_F(CaseSlip, TheSlingsHangWithinSixtyDegreesOfTheVertical) {
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method);
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    EXPECT_TRUE(Calculate());
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, 0.15);
+    EXPECT_FALSE(Calculate());
+    ASSERT_EQ(Texts().size(), 1u);
+    const std::string m = Texts()[0];
+    const std::string start = "吊鉄筋の寸法ｈ１ 0.150 m が小さすぎます！（吊りワイヤーの鉛直からの角度 ";
+    ASSERT_EQ(m.rfind(start, 0), 0u) << m;
+    const double angle = std::stod(m.substr(start.size()));
+    EXPECT_GE(angle, 81.5) << m;
+    EXPECT_LT(angle, 90.0) << m;
+    const std::string least = "60°以下となるｈ１ = ";
+    const auto at = m.find(least);
+    ASSERT_NE(at, std::string::npos) << m;
+    const double h1 = std::stod(m.substr(at + least.size()));
+    EXPECT_GE(h1, 0.577) << m;
+    EXPECT_LT(h1, 1.5) << m;
+    EXPECT_EQ(Block().Refusal().input.member, "吊筋");
+    EXPECT_EQ(Block().Refusal().input.index1, 2);
+    // The least height found calculates; a centimetre less does not.
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, h1);
+    EXPECT_TRUE(Calculate()) << (Texts().empty() ? "" : Texts().front());
+    Fresh([&] { Standard({0, 0, 1, method}); });
+    Block().Set吊筋(2, h1 - 0.01);
+    EXPECT_FALSE(Calculate());
   }
 }
 

@@ -466,19 +466,21 @@ TEST_F(HangingBarChapterTest, TheExportOfACaseWithoutBarsShowsNone) {
 }
 
 // A tension beyond the 80 mm bar: 0 is preselected (never an earlier run's
-// diameter). The dialog closed on that 0 hands back no bar that exists:
-// the chapter ends there naming the dialog's box, and no diameter and no
-// embedment length is written.
-TEST_F(HangingBarChapterTest, NoTableDiameterIsEnough) {
+// diameter). The dialog closed on that 0 keeps no bar, and the report is
+// written whole: chapter 7 ends with its diameter page, which judges the
+// bar NG and says why (no plain bar of the table fits, so no embedment
+// length), and chapters 8 and 9 follow. No diameter and no embedment
+// length is kept for the text export.
+TEST_F(HangingBarChapterTest, NoTableDiameterIsEnoughAndTheReportIsWrittenWhole) {
   struct Row {
     const char* procedure;
     std::int16_t pattern, method, k2007;
-    const char* box;
   };
   const Row rows[] = {
-      {"A", 0, 0, 0, "採用値"},       {"B", 0, 1, 0, "採用値"},       {"C", 0, 1, 1, "採用値"},
-      {"D", 1, 0, 0, "前壁側 採用値"}, {"E", 1, 1, 0, "前壁側 採用値"}, {"F", 1, 1, 1, "前壁側 採用値"},
+      {"A", 0, 0, 0}, {"B", 0, 1, 0}, {"C", 0, 1, 1}, {"D", 1, 0, 0}, {"E", 1, 1, 0}, {"F", 1, 1, 1},
   };
+  const std::string noBar = "mm に適合する吊鉄筋がないため、埋込長は計算しません（最大 80 mm）";
+  const std::string noCapacity = "設計引張耐力を満たす吊鉄筋がないため、埋込長は計算しません（最大 80 mm）";
   for (const Row& r : rows) {
     SCOPED_TRACE(r.procedure);
     Fresh();
@@ -488,25 +490,54 @@ TEST_F(HangingBarChapterTest, NoTableDiameterIsEnough) {
     Block().Set吊筋k(100);
     BarTables::AdoptedDiaFrontWall = 25;
     BarTables::AdoptedDiaCounterfort = 25;
-    const auto failure = RunFailing();
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->file, "PRINT07.PDT");
-    EXPECT_EQ(failure->cause, std::string("吊筋径設定の「") + r.box + "」 0 mm は鉄筋径の範囲外です（6～80 mm）。");
+    const Lines_ lines = Run();
     ASSERT_EQ(Dialogs().size(), 1u);
     EXPECT_EQ(Dialogs()[0].adoptedFrontWall, 0);
     if (r.pattern != 0) {
       EXPECT_EQ(Dialogs()[0].adoptedCounterfort, 0);
     }
-    // The section of the required diameter, where it has begun (procedure
-    // B asks before its first line), ends before its adopted diameters.
-    const Lines_ lines = LinesAfter(Lines("PRINT07.PDT"), "$M1 必要鉄筋径");
-    for (const char* key : {"006 ", "06  ", "010 "})
-      EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(key, 0) == 0; }))
-          << key;
+    // The judgment of each kind of bar, and no embedment section.
+    auto has = [&](const std::string& key, const std::string& tail) {
+      return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.rfind(key, 0) == 0 && l.size() >= tail.size() && l.compare(l.size() - tail.size(), tail.size(), tail) == 0;
+      });
+    };
+    const std::string& why = r.k2007 != 0 ? noCapacity : noBar;
+    EXPECT_TRUE(has("090 ", "NG"));
+    EXPECT_TRUE(has("092 ", why));
+    if (r.pattern != 0) {
+      EXPECT_TRUE(has("091 ", "NG"));
+      EXPECT_TRUE(has("093 ", why));
+    }
+    if (r.k2007 == 0) EXPECT_TRUE(has("092 必要鉄筋径 ", why));
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "$M1 必要埋込長"; }));
+    EXPECT_EQ(HangingBarChapter::HangDia[0], 0);
     EXPECT_EQ(HangingBarChapter::HangEmbed[0], 0);
     EXPECT_EQ(HangingBarChapter::HangEmbed[1], 0);
-    EXPECT_FALSE(Block().PrintFileFlag());
+    EXPECT_TRUE(HangingBarChapter::HangNG);
+    EXPECT_TRUE(Block().PrintFileFlag());
+    EXPECT_TRUE(std::filesystem::exists(PrintPath("PRINT09.PDT")));
   }
+}
+
+// A thinner bar than required, adopted in the dialog, is kept (the
+// engineer's choice) and judged NG with both diameters: 20 mm where the
+// worked front-wall example requires 40.1 mm (d = 4.01 cm); the embedment
+// is found for the bar adopted. The diameter required, 42 mm, is no NG.
+TEST_F(HangingBarChapterTest, AThinnerBarThanRequiredIsNG) {
+  WorkedCase(0, 0);
+  platform->ui.AnswerHangingBar(Platform::HangingBarDiameters{20, 0});
+  const Lines_ thin = Section(Run(), "$M1 必要鉄筋径");
+  ExpectLines(thin, {"$0  VT_731.PFM      VT_731.PZK", "002  80", "003 3.14", "001 302.37", "005  4.01", "006 20",
+                     "07  Ｎ", "090 NG", "092 採用鉄筋径 20 mm が必要鉄筋径 40.1 mm より小さい"});
+  EXPECT_TRUE(HangingBarChapter::HangNG);
+  EXPECT_EQ(HangingBarChapter::HangDia[0], 20);
+  EXPECT_GT(HangingBarChapter::HangEmbed[0], 85);
+  Fresh();
+  WorkedCase(0, 0);
+  const Lines_ lines = Run();
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("090 ", 0) == 0; }));
+  EXPECT_FALSE(HangingBarChapter::HangNG);
 }
 
 // A bar with a load and no bond strength has no embedment length: σck 0

@@ -349,11 +349,10 @@ TEST_F(ReportRunTest, EveryKindOfStopShowsItsStepFileAndCause) {
        "限界状態設計法の計算", "",
        {"底版 断面", " 終局限界状態（曲げ）: 有効高 d = ", " cm が0以下です（部材厚 25 cm", "かぶり、鉄筋を確認してください。"},
        true},
-      // A non-uniformity factor of 5 on this block asks for a hanging bar
-      // beyond the largest of the table, and the dialog is closed on the
-      // preselected 0, a diameter no plain bar has.
-      {"chapter", 0, [this] { Block().Set吊筋k(5); }, "第7章 吊り鉄筋の設計", "PRINT07.PDT",
-       {"吊筋径設定の「採用値」 0 mm は鉄筋径の範囲外です（6～80 mm）。"}},
+      // The dialog hands back a diameter no plain bar has (a bar that
+      // fits asked for; 0 where none fits is the chapter's NG, not a stop).
+      {"chapter", 0, [this] { platform->ui.AnswerEveryHangingBar(Platform::HangingBarDiameters{250, 0}); },
+       "第7章 吊り鉄筋の設計", "PRINT07.PDT", {"吊筋径設定の「採用値」 250 mm は鉄筋径の範囲外です（6～80 mm）。"}},
       {"figure", 1, [this] { std::filesystem::create_directories(PrintPath("VT_108.PZK")); }, "第1章 設計条件",
        "VT_108.PZK",
        {(tempDir / "print" / "VT_108.PZK").string() + " と同じ名前のフォルダーがあるため、ファイルを書き込めません。"}},

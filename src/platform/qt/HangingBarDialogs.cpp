@@ -104,12 +104,29 @@ std::optional<std::int16_t> DiameterOf(QLineEdit* box, const char* name) {
   return std::nullopt;
 }
 
+// Whether the engineer keeps a diameter typed below the required one, as
+// its label shows it ("-----" where the design has none: nothing to ask):
+// asked, naming the box and both diameters; kept, the report judges the
+// bar NG. Not kept: the focus back in the box.
+bool KeepsThinnerBar(QLineEdit* box, const char* name, std::int16_t adopted, const std::string& required) {
+  double need = 0;
+  if (!ReadsAsNumber(required, need) || !(adopted < need)) return true;
+  const std::string text = "「" + std::string(name) + "」 " + std::to_string(adopted) + " mm は必要鉄筋径 " + required +
+                           " mm より小さくなっています。\nこのまま採用しますか？（吊り鉄筋の判定はNGになります）";
+  if (Platform::MsgBox(text, Platform::Buttons::YesNo, Platform::Icon::Question) == Platform::Answer::Yes) return true;
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+  return false;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ FrontWallHangingBarDialog
 
 FrontWallHangingBarDialog::FrontWallHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request)
-    : QDialog(parent), result_{request.adoptedFrontWall, request.adoptedCounterfort} {
+    : QDialog(parent),
+      result_{request.adoptedFrontWall, request.adoptedCounterfort},
+      required_(request.requiredFrontWall) {
   // Wider than the form was drawn by the room of the adopted diameter's
   // unit, which stands between its box and OK.
   SetUpWindow(this, 3780, 1110);
@@ -143,6 +160,7 @@ void FrontWallHangingBarDialog::keyPressEvent(QKeyEvent* event) {
 void FrontWallHangingBarDialog::Command1_Click() {
   const auto d = DiameterOf(txtTuri, "採用値");
   if (!d) return;
+  if (!KeepsThinnerBar(txtTuri, "採用値", *d, required_)) return;
   result_.frontWall = *d;
   accept();
 }
@@ -150,7 +168,9 @@ void FrontWallHangingBarDialog::Command1_Click() {
 // ------------------------------------------------------------------ CounterfortHangingBarDialog
 
 CounterfortHangingBarDialog::CounterfortHangingBarDialog(QWidget* parent, const Platform::HangingBarRequest& request)
-    : QDialog(parent), result_{request.adoptedFrontWall, request.adoptedCounterfort} {
+    : QDialog(parent),
+      result_{request.adoptedFrontWall, request.adoptedCounterfort},
+      required_{request.requiredFrontWall, request.requiredCounterfort} {
   SetUpWindow(this, 4200, 1920);
   lblTuri2[0] = Label(this, "前壁側  必要鉄筋径", 180, 180, 1635, 195);
   lblTuri2[1] = Label(this, "99.99", 1860, 180, 855, 195, true);
@@ -212,6 +232,8 @@ void CounterfortHangingBarDialog::Command1_Click() {
   if (!frontWall) return;
   const auto counterfort = DiameterOf(txtTuri2[1], "扶壁側 採用値");
   if (!counterfort) return;
+  if (!KeepsThinnerBar(txtTuri2[0], "前壁側 採用値", *frontWall, required_[0])) return;
+  if (!KeepsThinnerBar(txtTuri2[1], "扶壁側 採用値", *counterfort, required_[1])) return;
   result_ = {*frontWall, *counterfort};
   accept();
 }

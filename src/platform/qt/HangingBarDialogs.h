@@ -5,10 +5,12 @@
 //
 // Until OK (or Escape, which confirms as OK does: the forms have no cancel
 // button) stores the diameters typed into the boxes, Result() holds the
-// preselected ones: closing the window keeps them.
+// preselected ones: closing the window keeps them. A diameter typed below
+// the required one is stored only once the engineer, asked, keeps it.
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 #include "platform/Platform.h"
 
@@ -38,6 +40,9 @@ class FrontWallHangingBarDialog : public QDialog {
   void Command1_Click();
 
   Platform::HangingBarDiameters result_;
+  // The required diameter as its label shows it: a diameter typed below
+  // it is asked about before OK stores it.
+  std::string required_;
 };
 
 // The diameters of the front-wall bars (box 0) and of the counterfort bars
@@ -67,6 +72,7 @@ class CounterfortHangingBarDialog : public QDialog {
   void Command1_Click();
 
   Platform::HangingBarDiameters result_;
+  std::string required_[2];
 };
 
 namespace HangingBarDialogs {

@@ -72,6 +72,14 @@ Platform::HangingBarRequest Counterfort(std::int16_t frontWall, std::int16_t cou
   return r;
 }
 
+// The request without a required diameter ("-----", as the capacity check
+// gives it): a diameter typed is stored without a question.
+Platform::HangingBarRequest NoRequired(Platform::HangingBarRequest r) {
+  r.requiredFrontWall = "-----";
+  r.requiredCounterfort = "-----";
+  return r;
+}
+
 class HangingBarDialogsTest : public ProgramFixture {};
 
 TEST_F(HangingBarDialogsTest, FrontWallDialogShowsTheRequiredAndThePreselectedDiameter) {
@@ -116,7 +124,7 @@ TEST_F(HangingBarDialogsTest, FrontWallDialogStoresTheTypedDiameterOnEnter) {
                       {"３２", 32}, {"　32　", 32},   {"１８．５", 18},  {" 25 ", 25},  {"２５", 25}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
-    FrontWallHangingBarDialog dlg(nullptr, FrontWall(11));
+    FrontWallHangingBarDialog dlg(nullptr, NoRequired(FrontWall(11)));
     ShowActive(dlg);
     Type(QString::fromUtf8(r.typed));  // replaces the selected preselection
     Enter();
@@ -296,7 +304,7 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
     platform->ui.messages.clear();
-    FrontWallHangingBarDialog one(nullptr, FrontWall(11));
+    FrontWallHangingBarDialog one(nullptr, NoRequired(FrontWall(11)));
     ShowActive(one);
     Type(QString::fromUtf8(r.typed));
     Enter();
@@ -304,7 +312,7 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
     EXPECT_EQ(one.Result().frontWall, r.stored ? r.stored : 11);
     one.close();
 
-    CounterfortHangingBarDialog two(nullptr, Counterfort(11, 9));
+    CounterfortHangingBarDialog two(nullptr, NoRequired(Counterfort(11, 9)));
     ShowActive(two);
     Type(QString::fromUtf8(r.typed));
     Enter();
@@ -321,6 +329,63 @@ TEST_F(HangingBarDialogsTest, BothDialogsTakeOneTypedTextAsOneDiameter) {
         "「前壁側 採用値」には 6 から 80 までの鉄筋径(mm)を入力してください。"};
     EXPECT_EQ(platform->ui.Texts(), r.stored ? std::vector<std::string>{} : refusals);
     two.close();
+  }
+}
+
+// A diameter typed below the required one is asked about, naming the box
+// and both diameters: kept (Yes), OK stores it and the report judges the
+// bar NG; not kept (No), the dialog stays with the focus in the box. A
+// diameter at or above the required one asks nothing.
+TEST_F(HangingBarDialogsTest, ADiameterBelowTheRequiredOneIsAskedAbout) {
+  const std::string question = "「採用値」 20 mm は必要鉄筋径 31.0 mm より小さくなっています。\n"
+                               "このまま採用しますか？（吊り鉄筋の判定はNGになります）";
+  {
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(32, "31.0"));
+    ShowActive(dlg);
+    platform->ui.Answer(Platform::Answer::No);
+    Type("20");
+    Enter();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dlg.txtTuri);
+    ASSERT_EQ(platform->ui.Texts(), std::vector<std::string>{question});
+    EXPECT_EQ(platform->ui.messages[0].buttons, Platform::Buttons::YesNo);
+    EXPECT_EQ(platform->ui.messages[0].icon, Platform::Icon::Question);
+    EXPECT_EQ(dlg.Result().frontWall, 32);
+    platform->ui.Answer(Platform::Answer::Yes);
+    Type("20");
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.Result().frontWall, 20);
+    EXPECT_EQ(platform->ui.messages.size(), 2u);
+  }
+  platform->ui.messages.clear();
+  {
+    FrontWallHangingBarDialog dlg(nullptr, FrontWall(32, "31.0"));
+    ShowActive(dlg);
+    Type("32");
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(platform->ui.messages.empty());
+  }
+  {
+    // The counterfort form: each box against its own required diameter
+    // (10.3 and 8.9), the front wall's first.
+    CounterfortHangingBarDialog dlg(nullptr, Counterfort(11, 9));
+    ShowActive(dlg);
+    platform->ui.Answer(Platform::Answer::Yes);
+    platform->ui.Answer(Platform::Answer::Yes);
+    Type("10");
+    Enter();
+    Type("8");
+    Enter();
+    Enter();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(platform->ui.Texts(),
+              (std::vector<std::string>{"「前壁側 採用値」 10 mm は必要鉄筋径 10.3 mm より小さくなっています。\n"
+                                        "このまま採用しますか？（吊り鉄筋の判定はNGになります）",
+                                        "「扶壁側 採用値」 8 mm は必要鉄筋径 8.9 mm より小さくなっています。\n"
+                                        "このまま採用しますか？（吊り鉄筋の判定はNGになります）"}));
+    EXPECT_EQ(dlg.Result(), (Platform::HangingBarDiameters{10, 8}));
   }
 }
 

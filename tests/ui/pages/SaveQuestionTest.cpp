@@ -76,9 +76,10 @@ TEST_F(SaveQuestion, OnlyForACaseThatDiffersFromTheOneMadeOrOpened) {
 // does not hold; the file saved now would be the same.
 TEST_F(SaveQuestion, NotAfterACalculationThatChangedNothingTheFileHolds) {
   OpenWholeCase();
-  // Hanging bars lifting the block 0.3 m above its crown, 1.0 m apart.
+  // Hanging bars lifting the block 1.5 m above its crown (the slings
+  // within 60 degrees of the vertical), 1.0 m apart.
   ShowPage(4);
-  Enter("txt吊筋h1", "0.3");
+  Enter("txt吊筋h1", "1.5");
   Enter("txt吊筋b", "1.0");
   Enter("txt吊筋l", "0.5");
   W().mnuUpdate->trigger();
