@@ -85,7 +85,6 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   pageList_ = new QVBoxLayout(pages_);
   pageList_->setSpacing(kGap);
   pageList_->setContentsMargins(kGap, kGap, kGap, kGap);
-  pageList_->setSizeConstraint(QLayout::SetFixedSize);
   scroll->setWidget(pages_);
   scroll->setWidgetResizable(false);
   top->addWidget(scroll, 1);
@@ -117,6 +116,7 @@ void ReportPreview::AddSheet(const ReportLayout::Sheet& sheet) {
     pageList_->addWidget(view);
   }
   view->show();
+  pages_->adjustSize();
   ShowPageNumber();
 }
 
@@ -138,6 +138,7 @@ void ReportPreview::Finish(const ReportLayout::Report& report) {
       pageList_->addWidget(view);
       view->show();
     }
+    pages_->adjustSize();
   }
   finished_ = true;
   cmdPrint->setEnabled(!sheets_.empty());

@@ -32,6 +32,8 @@ class ReportPreview : public QDialog {
   void Finish(const ReportLayout::Report& report);
 
   const std::vector<ReportLayout::Sheet>& Sheets() const { return sheets_; }
+  // Whether the layout is done.
+  bool Finished() const { return finished_; }
   // The sheet at the top of the view (0-based), and going to one.
   int CurrentSheet() const;
   void ShowSheet(int index);
