@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -101,7 +103,11 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   scroll->viewport()->installEventFilter(this);
   scroll->setFocus();
   const int width = static_cast<int>(ReportLayout::kSheetWidthMm * kPixelsPerMm) + 2 * kGap + 40;
-  resize(width, 900);
+  // As high as a sheet at this scale, within the screen.
+  int height = 960;
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    height = std::min(height, s->availableGeometry().height() - 40);
+  resize(width, height);
   lblPage->setText("レイアウト中...");
 }
 
