@@ -1,0 +1,183 @@
+// The PDF of the largest standard report (the full case of the report
+// benchmarks) under each method (argument 0 the allowable stress method, 1
+// the limit-state method): the print folder laid out on the page templates
+// and painted into a PDF in memory, as the tool and PDF保存 make it,
+// against its floor timed in the same rounds: a QPdfWriter painting the
+// same texts (every value line's text and every line of a generated page)
+// and the same figure records (read before the timing) with plain QPainter
+// calls, one text a line, 56 lines a page, each figure on a page of its
+// own, with no layout. Within 2 times the floor ("x_floor" below
+// "x_floor_limit").
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "../FullCase.h"
+#include "app/ReportPainter.h"
+#include "app/ReportPdf.h"
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "platform/Fakes.h"
+#include "printfile/ReportLayout.h"
+#include "program/ProgramState.h"
+#include "reports/ReportRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace RL = ReportLayout;
+using Clock = std::chrono::steady_clock;
+
+struct Folder {
+  Folder() : path(fs::temp_directory_path() / ("report_pdf_bench_" + std::to_string(getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+// What the floor paints: the texts and the figures of the print folder.
+struct Content {
+  std::vector<QString> texts;
+  std::vector<RL::Figure> figures;
+};
+
+Content Read(const fs::path& print) {
+  Content c;
+  for (const auto& entry : fs::directory_iterator(print)) {
+    const std::string name = entry.path().filename().string();
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    if (upper.ends_with(".PZK")) {
+      c.figures.push_back(RL::ReadFigure(entry.path()));
+      continue;
+    }
+    const bool chapter = upper.ends_with(".PDT"), page = upper.ends_with(".PFM");
+    if (!chapter && !page) continue;
+    const auto lines = TextFile::ReadLines(entry.path());
+    if (!lines) continue;
+    for (std::size_t i = 2; i < lines->size(); ++i) {
+      const std::string& l = (*lines)[i];
+      if (page) c.texts.push_back(QString::fromStdString(ReportPainter::PaperText(l)));
+      else if (!l.empty() && l[0] != '$')
+        c.texts.push_back(QString::fromStdString(ReportPainter::PaperText(l.size() > 4 ? l.substr(4) : "")));
+    }
+  }
+  return c;
+}
+
+// The floor: the same texts and records painted as they come.
+QByteArray PaintFloor(const Content& c) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(1200);
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter p(&pdf);
+  p.setTransform(ReportPainter::SheetTransform(pdf));
+  p.scale(0.01, 0.01);
+  QFont font(QString::fromLatin1(ReportPainter::kFontFamily));
+  font.setPixelSize(350);
+  p.setFont(font);
+  int line = 0;
+  for (const QString& t : c.texts) {
+    if (line == RL::kLines) {
+      pdf.newPage();
+      line = 0;
+    }
+    p.drawText(QPointF(2500, 2200 + line * 437.5 + 350), t);
+    ++line;
+  }
+  const double k = 3.5;
+  for (const RL::Figure& f : c.figures) {
+    pdf.newPage();
+    p.save();
+    p.translate(2500, 2200);
+    for (const RL::FigureRecord& r : f.records) {
+      if (r.kind == 'K' && r.v.size() >= 5) {
+        p.save();
+        p.translate(r.v[0] * k, r.v[1] * k);
+        p.rotate(-r.v[4]);
+        QFont small = font;
+        small.setPixelSize(std::max(1, static_cast<int>(r.v[2] * k)));
+        p.setFont(small);
+        p.drawText(QPointF(0, 0), QString::fromStdString(r.text));
+        p.restore();
+      } else if ((r.kind == 'L' || r.kind == 'Y') && r.v.size() >= 4) {
+        p.drawLine(QPointF(r.v[0] * k, r.v[1] * k), QPointF(r.v[2] * k, r.v[3] * k));
+      } else if (r.kind == 'A' && r.v.size() >= 3) {
+        p.drawEllipse(QPointF(r.v[0] * k, r.v[1] * k), r.v[2] * k, r.v[2] * k);
+      } else if (r.kind == 'P' && r.v.size() >= 6) {
+        const double rr = std::hypot(r.v[0] - r.v[2], r.v[1] - r.v[3]) * k;
+        p.drawArc(QRectF(r.v[2] * k - rr, r.v[3] * k - rr, 2 * rr, 2 * rr), 0, 90 * 16);
+      }
+    }
+    p.restore();
+  }
+  p.end();
+  return bytes;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void BM_ReportPdf(benchmark::State& state) {
+  Folder folder;
+  Platform::FakePlatform fake;
+  ProgramState::ResetProgram();
+  Session::SetProgramFolder(folder.path);
+  fake.ui.AnswerEveryHangingBar();
+  if (!MakeFullCase(static_cast<std::int16_t>(state.range(0))) ||
+      ReportRun::Calculate(Session::CurrentCase()).step != ReportRun::Outcome::Step::Written)
+    return state.SkipWithError("the report run failed");
+  const Content content = Read(Session::PrintFolder);
+  std::vector<double> runs, floors;
+  std::size_t sheets = 0, faults = 0;
+  qsizetype kbytes = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    const RL::Report report = RL::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder());
+    const QByteArray pdf = ReportPdf::Make(report.sheets);
+    const double run = std::chrono::duration<double>(Clock::now() - start).count();
+    start = Clock::now();
+    const QByteArray floor = PaintFloor(content);
+    const double painted = std::chrono::duration<double>(Clock::now() - start).count();
+    benchmark::DoNotOptimize(floor.size());
+    state.SetIterationTime(run);
+    runs.push_back(run);
+    floors.push_back(painted);
+    sheets = report.sheets.size();
+    faults = report.faults.size();
+    kbytes = pdf.size() / 1024;
+  }
+  const double run = Median(runs), painted = Median(floors);
+  state.counters["sheets"] = static_cast<double>(sheets);
+  state.counters["faults"] = static_cast<double>(faults);
+  state.counters["kbytes"] = static_cast<double>(kbytes);
+  state.counters["run_ms"] = run * 1000;
+  state.counters["floor_ms"] = painted * 1000;
+  state.counters["x_floor"] = run / painted;
+  state.counters["x_floor_limit"] = 2;
+  ProgramState::ResetProgram();
+}
+BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
