@@ -99,6 +99,11 @@ struct Sheet {
 struct Report {
   std::vector<Sheet> sheets;          // the contents sheet first, then every chapter in order
   std::vector<std::string> faults;    // each fault also printed in place on its sheet; Japanese
+  // The same faults by what is missing, each once in the order met (for
+  // the test that every page of every chapter has its template):
+  std::vector<std::string> missingTemplates;  // template names as the page commands wrote them
+  std::vector<std::string> keysWithoutField;  // "VT_202.PFM 05": template name, blank, key
+  std::vector<std::string> missingFigures;    // figure names found in neither folder
 };
 
 // Lays out every chapter of the print folder ("PRINT01.PDT" … in chapter

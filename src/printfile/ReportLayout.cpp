@@ -1,0 +1,1115 @@
+#include "printfile/ReportLayout.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "base/TextFile.h"
+
+namespace ReportLayout {
+
+namespace {
+
+using Path = std::filesystem::path;
+
+// ------------------------------------------------------------ text columns
+
+// The half-width columns a text takes on the sheet: its code page 932
+// bytes, the superscript markup "$U" and "$Z" taking none.
+int Columns(std::string_view s) {
+  if (s.find('$') == std::string_view::npos) return TextFile::Cp932Length(s);
+  std::string plain;
+  plain.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '$' && i + 1 < s.size() && (s[i + 1] == 'U' || s[i + 1] == 'Z')) {
+      ++i;
+      continue;
+    }
+    plain += s[i];
+  }
+  return TextFile::Cp932Length(plain);
+}
+
+// Puts a line's text on the sheet in pieces: each run of text between runs
+// of two or more blanks is a Text of its own at its exact column, so that
+// every column of the grid stays where the page's writer counted it
+// whatever the font does between. A superscript is never split.
+void EmitRuns(std::string_view s, double col, double line, Text::Style style, std::vector<Text>& out) {
+  std::size_t i = 0;
+  std::size_t start = std::string_view::npos;
+  double startCol = 0;
+  double c = col;
+  bool superscript = false;
+  auto flush = [&](std::size_t end) {
+    if (start == std::string_view::npos) return;
+    std::string_view piece = s.substr(start, end - start);
+    while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+    if (!piece.empty()) out.push_back(Text{startCol, line, std::string(piece), style});
+    c = startCol + Columns(s.substr(start, end - start));
+    start = std::string_view::npos;
+  };
+  while (i < s.size()) {
+    if (!superscript && s[i] == ' ') {
+      std::size_t j = i;
+      while (j < s.size() && s[j] == ' ') ++j;
+      if (j - i >= 2 || start == std::string_view::npos) {
+        flush(i);
+        c += static_cast<double>(j - i);
+        i = j;
+        continue;
+      }
+    }
+    if (start == std::string_view::npos) {
+      start = i;
+      startCol = c;
+    }
+    if (s[i] == '$' && i + 1 < s.size()) {
+      if (s[i + 1] == 'U') superscript = true;
+      if (s[i + 1] == 'Z') superscript = false;
+    }
+    ++i;
+  }
+  flush(s.size());
+}
+
+std::string Upper(std::string_view s) { return TextFile::UpperAscii(s); }
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+    if (j > i) words.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return words;
+}
+
+bool ParseInt(std::string_view s, int& v) {
+  if (s.empty()) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseNumber(std::string_view s, double& v) {
+  if (s.empty()) return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+std::string StemOf(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return std::string(dot == std::string_view::npos ? name : name.substr(0, dot));
+}
+
+bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
+  return name.size() >= ext.size() && TextFile::EqualsNoCase(name.substr(name.size() - ext.size()), ext);
+}
+
+// ------------------------------------------------------------ files
+
+// The largest file the layout reads: far more than any chapter or figure.
+constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+
+// Reads the regular file name of the open folder (never through a link:
+// the report run writes none) whole.
+TextFile::ReadOutcome ReadAt(const TextFile::Folder& folder, const std::string& name, std::string& bytes,
+                             std::error_code& why) {
+  bytes.clear();
+  int fd;
+  do fd = ::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
+  while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    why = std::error_code(errno, std::generic_category());
+    return TextFile::ReadOutcome::Failed;
+  }
+  TextFile::ReadOutcome outcome = TextFile::ReadOutcome::Read;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    why = std::error_code(errno, std::generic_category());
+    outcome = TextFile::ReadOutcome::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory) : TextFile::NotRegularFile();
+    outcome = TextFile::ReadOutcome::Failed;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > kMostBytes) {
+    outcome = TextFile::ReadOutcome::TooLarge;
+  } else {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = std::error_code(errno, std::generic_category());
+        outcome = TextFile::ReadOutcome::Failed;
+        break;
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+      if (bytes.size() > kMostBytes) {
+        outcome = TextFile::ReadOutcome::TooLarge;
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  if (outcome != TextFile::ReadOutcome::Read) bytes.clear();
+  if (outcome == TextFile::ReadOutcome::TooLarge) why = std::make_error_code(std::errc::file_too_large);
+  return outcome;
+}
+
+// A folder read once: its files by their names in upper case.
+struct FolderFiles {
+  TextFile::Folder folder;
+  Path path;
+  std::map<std::string, std::string> byUpper;
+
+  const std::string* Find(std::string_view name) const {
+    const auto it = byUpper.find(Upper(name));
+    return it == byUpper.end() ? nullptr : &it->second;
+  }
+  // The file's text in UTF-8: from code page 932, as it stands (utf8), or
+  // either as its bytes tell (either: a fixed figure of the templates
+  // folder); a cause in Japanese when it cannot be read.
+  std::optional<std::string> Read(const std::string& name, bool utf8, std::string& cause, bool either = false) const {
+    std::string bytes;
+    std::error_code why;
+    if (ReadAt(folder, name, bytes, why) != TextFile::ReadOutcome::Read) {
+      cause = TextFile::CauseText(why, path / name, TextFile::Operation::Read);
+      return std::nullopt;
+    }
+    if (either) return TextFile::FileTextAsUtf8(bytes);
+    if (utf8) {
+      bytes.erase(0, TextFile::Utf8MarkLength(bytes));
+      return bytes;
+    }
+    return TextFile::FromCp932(bytes);
+  }
+};
+
+void ListFolder(FolderFiles& files, std::error_code& ec) {
+  for (const TextFile::FolderEntry& e : TextFile::ReadFolderAt(files.folder, ec))
+    if (e.kind != TextFile::EntryKind::Folder) files.byUpper.emplace(Upper(e.name), e.name);
+}
+
+// ------------------------------------------------------------ figures
+
+bool RecordFields(char kind, std::size_t& count) {
+  switch (kind) {
+    case 'L': count = 6; return true;
+    case 'Y': count = 7; return true;
+    case 'K': count = 6; return true;
+    case 'A': count = 4; return true;
+    case 'P': count = 7; return true;
+    default: return false;
+  }
+}
+
+Figure ParseFigure(std::string name, std::string_view text) {
+  Figure figure;
+  figure.name = std::move(name);
+  const std::vector<std::string> lines = TextFile::SplitLines(text);
+  auto damaged = [&](std::size_t lineNo) {
+    figure.fault = "図ファイル「" + TextFile::ShownName(figure.name) + "」の " + std::to_string(lineNo) +
+                   " 行目が壊れています。";
+  };
+  if (lines.size() < 2) {
+    damaged(lines.size() + 1);
+    return figure;
+  }
+  figure.caption = lines[0];
+  const std::vector<std::string_view> size = Words(lines[1]);
+  if (size.size() != 2 || !ParseInt(size[0], figure.width) || !ParseInt(size[1], figure.height) ||
+      figure.width < 0 || figure.height < 0 || size[0][0] == '-' || size[1][0] == '-') {
+    figure.width = figure.height = 0;
+    damaged(2);
+    return figure;
+  }
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (TrimRight(line).empty()) continue;
+    FigureRecord record;
+    std::size_t count = 0;
+    if (line.size() < 2 || line[1] != ' ' || !RecordFields(line[0], count)) {
+      damaged(i + 1);
+      return figure;
+    }
+    record.kind = line[0];
+    const std::vector<std::string_view> fields = Words(line.substr(2));
+    if (fields.size() != count) {
+      damaged(i + 1);
+      return figure;
+    }
+    record.v.resize(count);
+    for (std::size_t f = 0; f < count; ++f)
+      if (!ParseInt(fields[f], record.v[f])) {
+        damaged(i + 1);
+        return figure;
+      }
+    if (record.kind == 'K') {
+      if (i + 1 >= lines.size()) {
+        damaged(i + 2);
+        return figure;
+      }
+      record.text = lines[++i];
+    }
+    figure.records.push_back(std::move(record));
+  }
+  return figure;
+}
+
+// ------------------------------------------------------------ templates
+
+struct Segment {
+  std::string text;  // a fixed text, or the key of a field
+  bool field = false;
+  int width = 0;     // a field's columns
+};
+
+struct TemplateFigure {
+  double col = 0, line = 0;
+  std::string name;  // empty: the page command's figure
+};
+
+struct PageTemplate {
+  std::vector<std::vector<Segment>> lines;
+  std::vector<TemplateFigure> figures;
+  std::vector<Rule> rules;
+  int lineCount = 0;  // @lines
+  std::set<std::string> keys;
+  std::string fault;  // a damaged line of the template
+};
+
+// A field marker at s[i]: "{" digits "_"* "}"; its length (0 when none).
+std::size_t FieldAt(std::string_view s, std::size_t i, std::string& key) {
+  if (s[i] != '{') return 0;
+  std::size_t j = i + 1;
+  while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+  if (j == i + 1) return 0;
+  key.assign(s.substr(i + 1, j - i - 1));
+  while (j < s.size() && s[j] == '_') ++j;
+  if (j >= s.size() || s[j] != '}') return 0;
+  return j + 1 - i;
+}
+
+std::vector<Segment> ParsePageLine(std::string_view s, std::set<std::string>& keys) {
+  std::vector<Segment> segments;
+  std::string literal;
+  std::string key;
+  for (std::size_t i = 0; i < s.size();) {
+    if (const std::size_t n = FieldAt(s, i, key)) {
+      if (!literal.empty()) segments.push_back(Segment{std::move(literal), false, 0});
+      literal.clear();
+      segments.push_back(Segment{key, true, static_cast<int>(n)});
+      keys.insert(key);
+      i += n;
+    } else {
+      literal += s[i++];
+    }
+  }
+  if (!literal.empty()) segments.push_back(Segment{std::move(literal), false, 0});
+  return segments;
+}
+
+PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
+  PageTemplate t;
+  const std::vector<std::string> lines = TextFile::SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    bool ok = true;
+    if (line.empty() || line[0] == '#') {
+    } else if (line[0] == '|') {
+      t.lines.push_back(ParsePageLine(line.substr(1), t.keys));
+    } else if (line[0] == '@') {
+      const std::vector<std::string_view> w = Words(line);
+      double a = 0, b = 0, c = 0;
+      int n = 0;
+      if (w[0] == "@figure" && (w.size() == 3 || w.size() == 4) && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
+          a >= 1 && b >= 1) {
+        t.figures.push_back(TemplateFigure{a - 1, b - 1, w.size() == 4 ? std::string(w[3]) : std::string()});
+      } else if (w[0] == "@hline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
+                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+        t.rules.push_back(Rule{b - 1, a - 1, c, a - 1});
+      } else if (w[0] == "@vline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
+                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+        t.rules.push_back(Rule{a - 1, b - 1, a - 1, c});
+      } else if (w[0] == "@lines" && w.size() == 2 && ParseInt(w[1], n) && n >= 0 && n <= 10 * kLines) {
+        t.lineCount = n;
+      } else {
+        ok = false;
+      }
+    } else if (!TrimRight(line).empty()) {
+      ok = false;
+    }
+    if (!ok && t.fault.empty())
+      t.fault = "テンプレート「" + TextFile::ShownName(name) + "」の " + std::to_string(i + 1) + " 行目が壊れています。";
+  }
+  return t;
+}
+
+// ------------------------------------------------------------ blocks
+
+// Something laid out, before it is put on a sheet: positions relative to
+// its own top line.
+struct Block {
+  std::vector<Text> texts;
+  std::vector<Rule> rules;
+  std::vector<FigureBox> figures;
+  double height = 0;
+  bool Empty() const { return texts.empty() && rules.empty() && figures.empty(); }
+  void Append(const Block& other) {
+    const double dy = height;
+    for (Text t : other.texts) {
+      t.line += dy;
+      texts.push_back(std::move(t));
+    }
+    for (Rule r : other.rules) {
+      r.line1 += dy;
+      r.line2 += dy;
+      rules.push_back(r);
+    }
+    for (FigureBox f : other.figures) {
+      f.line += dy;
+      figures.push_back(std::move(f));
+    }
+    height += other.height;
+  }
+};
+
+double FigureLines(const Figure& f) { return f.height * kLinesPerFigureUnit; }
+double FigureColumns(const Figure& f) { return f.width * kColumnsPerFigureUnit; }
+
+struct ContentsEntry {
+  bool chapter = false;
+  std::string text;
+  int page = 0;
+};
+
+// A value line of a page: its key as written and its value text.
+struct ValueLine {
+  std::string key;
+  std::string value;
+  std::size_t lineNo = 0;
+};
+
+// A page command with its value lines, as the chapter wrote them.
+struct Page {
+  bool newSheet = false;
+  std::string templateName;  // empty for a page that shows only a figure
+  std::string figureName;
+  std::vector<ValueLine> values;
+  std::size_t lineNo = 0;
+  bool tableHeading = false;
+};
+
+class Layout {
+ public:
+  Layout(const Path& printFolder, const Path& templateFolder, const std::function<void(const Sheet&)>& onSheet)
+      : onSheet_(onSheet) {
+    prints_.path = printFolder;
+    templates_.path = templateFolder;
+  }
+
+  Report Run();
+
+ private:
+  // Faults
+  void Fault(const std::string& text) {
+    if (std::find(report_.faults.begin(), report_.faults.end(), text) == report_.faults.end())
+      report_.faults.push_back(text);
+  }
+  void FolderFault(const std::string& text) {
+    Fault(text);
+    folderFaults_.push_back(text);
+  }
+  static void AddOnce(std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+  }
+  static void FaultLine(Block& b, const std::string& text) {
+    EmitRuns(text, 0, b.height, Text::Style::Fault, b.texts);
+    b.height += 1;
+  }
+
+  // Reading
+  const PageTemplate* Template(const std::string& name);
+  const Figure* FindFigure(const std::string& name, std::string& fault);
+  bool OpenPrintFolder();
+  void Chapter(const std::string& fileName);
+
+  // Pages
+  Block PageBlock(const Page& page);
+  Block GeneratedPage(const Page& page, const std::string& text);
+  void PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre);
+
+  // Sheets
+  void NewSheet();
+  void FinishSheet();
+  void Place(const Page& page);
+  // content: false for a fault line of its own, which leaves the sheet as
+  // good as empty for a "$1" page after it.
+  void PutOnSheet(const Block& b, bool content = true);
+  // A fault line of its own where the layout stands, on a new sheet when
+  // this one is full.
+  void LooseFault(const std::string& text) {
+    Block b;
+    FaultLine(b, text);
+    if (sheet_ && y_ + b.height > kLines) NewSheet();
+    PutOnSheet(b, false);
+  }
+  void Heading(bool chapter, const std::string& text);
+  void ContentsSheets();
+
+  const std::function<void(const Sheet&)>& onSheet_;
+  FolderFiles prints_;
+  FolderFiles templates_;
+  bool templatesRead_ = false;
+  std::map<std::string, std::unique_ptr<PageTemplate>> templateCache_;  // by upper-case template name
+  std::map<std::string, std::unique_ptr<Figure>> figureCache_;          // by upper-case figure name
+  std::map<std::string, std::string> figureFaults_;
+  Report report_;
+  std::vector<std::string> folderFaults_;
+
+  // The chapter being laid out
+  std::string chapterFile_;
+  std::string chapterTitle_, caseName_, date_;
+  bool firstChapter_ = true;
+  std::string firstCase_, firstDate_;
+
+  // The sheet being filled
+  std::optional<Sheet> sheet_;
+  double y_ = 0;
+  bool sheetHasContent_ = false;
+  int nextNumber_ = 1;
+  std::vector<std::pair<bool, std::string>> pendingHeadings_;
+  std::vector<ContentsEntry> contents_;
+
+  // The table whose heading repeats on a continued sheet
+  std::optional<Block> tableHeading_;
+  bool tableHasRows_ = false;
+  // Where the heading (with the section headings placed with it) began,
+  // to move it when its first row does not fit below it.
+  struct Mark {
+    std::size_t texts = 0, rules = 0, figures = 0, contents = 0;
+    double y = 0;
+    Block block;
+    std::vector<ContentsEntry> entries;
+  };
+  std::optional<Mark> headingMark_;
+};
+
+const PageTemplate* Layout::Template(const std::string& name) {
+  const std::string key = Upper(name);
+  const auto cached = templateCache_.find(key);
+  if (cached != templateCache_.end()) return cached->second.get();
+  std::unique_ptr<PageTemplate> t;
+  if (templatesRead_) {
+    if (const std::string* file = templates_.Find(StemOf(name) + ".tpl")) {
+      std::string cause;
+      if (std::optional<std::string> text = templates_.Read(*file, true, cause)) {
+        t = std::make_unique<PageTemplate>(ParseTemplate(name, *text));
+      } else {
+        t = std::make_unique<PageTemplate>();
+        t->fault = cause;
+      }
+    }
+  }
+  return (templateCache_[key] = std::move(t)).get();
+}
+
+const Figure* Layout::FindFigure(const std::string& name, std::string& fault) {
+  const std::string key = Upper(name);
+  const auto cached = figureCache_.find(key);
+  if (cached == figureCache_.end()) {
+    std::unique_ptr<Figure> figure;
+    std::string cause;
+    const FolderFiles* from = &prints_;
+    const std::string* file = prints_.Find(name);
+    if (file == nullptr && templatesRead_) {
+      from = &templates_;
+      file = templates_.Find(name);
+    }
+    if (file == nullptr) {
+      cause = "図ファイル「" + TextFile::ShownName(name) + "」がありません。";
+      AddOnce(report_.missingFigures, name);
+    } else if (std::optional<std::string> text = from->Read(*file, false, cause, from == &templates_)) {
+      figure = std::make_unique<Figure>(ParseFigure(name, *text));
+      cause = figure->fault;
+    }
+    figureFaults_[key] = cause;
+    figureCache_[key] = std::move(figure);
+  }
+  fault = figureFaults_[key];
+  return figureCache_[key].get();
+}
+
+void Layout::PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre) {
+  std::string fault;
+  const Figure* figure = FindFigure(name, fault);
+  if (figure != nullptr) {
+    FigureBox box{col, line, *figure};
+    box.figure.name = name;
+    if (centre) box.col = std::max(0.0, std::floor((kColumns - FigureColumns(*figure)) / 2));
+    b.height = std::max(b.height, std::ceil(line + FigureLines(*figure)));
+    b.figures.push_back(std::move(box));
+  }
+  if (!fault.empty()) {
+    Fault(fault);
+    Block f;
+    FaultLine(f, fault);
+    f.texts.back().col = figure != nullptr ? col : 0;
+    f.texts.back().line = line;
+    b.texts.push_back(f.texts.back());
+    b.height = std::max(b.height, line + 1);
+  }
+}
+
+// A page of the input check list's own: its name, a count, then its lines.
+Block Layout::GeneratedPage(const Page& page, const std::string& text) {
+  Block b;
+  const std::vector<std::string> lines = TextFile::SplitLines(text);
+  for (std::size_t i = 2; i < lines.size(); ++i) EmitRuns(lines[i], 0, static_cast<double>(i - 2), Text::Style::Body, b.texts);
+  b.height = static_cast<double>(lines.size() > 2 ? lines.size() - 2 : 0);
+  (void)page;
+  return b;
+}
+
+bool IsGeneratedPage(const std::string& text, const std::string& name) {
+  const std::size_t first = text.find('\n');
+  if (first == std::string::npos) return false;
+  std::string_view head = std::string_view(text).substr(0, first);
+  if (!head.empty() && head.back() == '\r') head.remove_suffix(1);
+  if (!TextFile::EqualsNoCase(TrimRight(head), name)) return false;
+  std::size_t second = text.find('\n', first + 1);
+  if (second == std::string::npos) second = text.size();
+  std::string_view count = std::string_view(text).substr(first + 1, second - first - 1);
+  if (!count.empty() && count.back() == '\r') count.remove_suffix(1);
+  const std::vector<std::string_view> w = Words(count);
+  int n = 0;
+  return w.size() == 1 && ParseInt(w[0], n);
+}
+
+Block Layout::PageBlock(const Page& page) {
+  Block b;
+  const std::string where = TextFile::ShownName(chapterFile_);
+  std::set<std::string> placed;
+  bool valuesShown = false;
+  std::string shownTemplate = TextFile::ShownName(page.templateName);
+
+  if (page.templateName.empty()) {
+    if (!page.figureName.empty()) PlaceFigure(b, 0, 0, page.figureName, true);
+  } else {
+    // A page file the input check list wrote into the print folder.
+    std::optional<std::string> generated;
+    if (const std::string* file = prints_.Find(page.templateName)) {
+      std::string cause;
+      std::optional<std::string> text = prints_.Read(*file, false, cause);
+      if (text && IsGeneratedPage(*text, page.templateName)) generated = std::move(text);
+    }
+    const PageTemplate* t = generated ? nullptr : Template(page.templateName);
+    if (generated) {
+      b = GeneratedPage(page, *generated);
+      if (!page.figureName.empty()) {
+        const double top = b.height;
+        PlaceFigure(b, 0, top, page.figureName, true);
+      }
+    } else if (t == nullptr || (!t->fault.empty() && t->lines.empty() && t->lineCount == 0 && t->figures.empty())) {
+      const std::string text = t == nullptr ? "テンプレート「" + shownTemplate + "」がありません（" + where + "）。" : t->fault;
+      if (t == nullptr) AddOnce(report_.missingTemplates, page.templateName);
+      Fault(text);
+      FaultLine(b, text);
+      // Nothing the chapter wrote is left off: the values as written.
+      for (const ValueLine& v : page.values) {
+        EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
+        b.height += 1;
+      }
+      valuesShown = true;
+      if (!page.figureName.empty()) PlaceFigure(b, 0, b.height, page.figureName, true);
+    } else {
+      if (!t->fault.empty()) {
+        Fault(t->fault);
+        FaultLine(b, t->fault);
+      }
+      const double top = b.height;
+      std::map<std::string, const std::string*> values;
+      for (const ValueLine& v : page.values) values[v.key] = &v.value;
+      for (std::size_t i = 0; i < t->lines.size(); ++i) {
+        const double line = top + static_cast<double>(i);
+        double col = 0;
+        for (const Segment& s : t->lines[i]) {
+          if (!s.field) {
+            EmitRuns(s.text, col, line, Text::Style::Body, b.texts);
+            col += Columns(s.text);
+            continue;
+          }
+          const auto it = values.find(s.text);
+          if (it == values.end()) {
+            col += s.width;
+            continue;
+          }
+          placed.insert(s.text);
+          EmitRuns(*it->second, col, line, Text::Style::Body, b.texts);
+          col += std::max(s.width, Columns(*it->second));
+        }
+      }
+      for (const Rule& r : t->rules) b.rules.push_back(Rule{r.col1, r.line1 + top, r.col2, r.line2 + top});
+      b.height = top + std::max<double>(static_cast<double>(t->lines.size()), t->lineCount);
+      for (const Rule& r : b.rules) b.height = std::max(b.height, std::ceil(std::max(r.line1, r.line2)));
+      bool pageFigurePlaced = false;
+      for (const TemplateFigure& f : t->figures) {
+        std::string name = f.name;
+        if (name.empty()) {
+          if (page.figureName.empty()) {
+            const std::string text = "テンプレート「" + shownTemplate + "」の図の名前がページにありません（" + where + "）。";
+            Fault(text);
+            Block fb;
+            FaultLine(fb, text);
+            fb.texts.back().line = top + f.line;
+            b.texts.push_back(fb.texts.back());
+            b.height = std::max(b.height, top + f.line + 1);
+            continue;
+          }
+          name = page.figureName;
+          pageFigurePlaced = true;
+        }
+        PlaceFigure(b, f.col, top + f.line, name, false);
+      }
+      // A page's figure that its template does not place stands below it.
+      if (!page.figureName.empty() && !pageFigurePlaced) PlaceFigure(b, 0, b.height, page.figureName, true);
+    }
+  }
+  if (!valuesShown) {
+    for (const ValueLine& v : page.values) {
+      if (placed.count(v.key) != 0) continue;
+      const std::string name = page.templateName.empty() ? page.figureName : page.templateName;
+      AddOnce(report_.keysWithoutField, name + " " + v.key);
+      const std::string text = "テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" +
+                               where + "）：" + v.value;
+      Fault("テンプレート「" + TextFile::ShownName(name) + "」にキー「" + v.key + "」の欄がありません（" + where + "）。");
+      FaultLine(b, text);
+    }
+  }
+  return b;
+}
+
+void Layout::NewSheet() {
+  FinishSheet();
+  sheet_.emplace();
+  sheet_->number = nextNumber_++;
+  sheet_->chapterTitle = chapterTitle_;
+  sheet_->caseName = caseName_;
+  sheet_->date = date_;
+  y_ = 0;
+  sheetHasContent_ = false;
+}
+
+void Layout::FinishSheet() {
+  if (!sheet_) return;
+  report_.sheets.push_back(std::move(*sheet_));
+  sheet_.reset();
+  if (onSheet_) onSheet_(report_.sheets.back());
+}
+
+void Layout::PutOnSheet(const Block& b, bool content) {
+  if (!sheet_) NewSheet();
+  sheetHasContent_ = sheetHasContent_ || content;
+  for (Text t : b.texts) {
+    t.line += y_;
+    sheet_->texts.push_back(std::move(t));
+  }
+  for (Rule r : b.rules) {
+    r.line1 += y_;
+    r.line2 += y_;
+    sheet_->rules.push_back(r);
+  }
+  for (FigureBox f : b.figures) {
+    f.line += y_;
+    sheet_->figures.push_back(std::move(f));
+  }
+  y_ += b.height;
+}
+
+void Layout::Heading(bool chapter, const std::string& text) { pendingHeadings_.emplace_back(chapter, text); }
+
+void Layout::Place(const Page& page) {
+  Block body = PageBlock(page);
+  // The headings before the page stand with it.
+  Block b;
+  std::vector<ContentsEntry> entries;
+  for (const auto& [chapter, text] : pendingHeadings_) {
+    EmitRuns(text, 0, b.height, chapter ? Text::Style::ChapterHeading : Text::Style::SectionHeading, b.texts);
+    b.height += chapter ? 2 : 1;
+    entries.push_back(ContentsEntry{chapter, text, 0});
+  }
+  pendingHeadings_.clear();
+  b.Append(body);
+
+  const bool empty = !sheet_ || !sheetHasContent_;
+  const bool fits = y_ + b.height <= kLines + 1e-9;
+  const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
+  if (b.Empty() && entries.empty()) {
+    // A spacer: a new sheet needs none, and a "$1" spacer only starts one.
+    if (page.newSheet && !empty) NewSheet();
+    else if (!fits) return;
+    if (!sheet_) NewSheet();
+    PutOnSheet(b);
+    return;
+  }
+  if (!empty && (page.newSheet || !fits)) {
+    // A table's heading left alone at the foot of a sheet goes over with
+    // its first row.
+    if (rowOfTable && !tableHasRows_ && !page.newSheet && headingMark_ && headingMark_->y > 0) {
+      Mark m = std::move(*headingMark_);
+      headingMark_.reset();
+      sheet_->texts.resize(m.texts);
+      sheet_->rules.resize(m.rules);
+      sheet_->figures.resize(m.figures);
+      contents_.resize(m.contents);
+      NewSheet();
+      for (ContentsEntry e : m.entries) {
+        e.page = sheet_->number;
+        contents_.push_back(std::move(e));
+      }
+      PutOnSheet(m.block);
+    } else {
+      NewSheet();
+      if (rowOfTable && !page.newSheet) PutOnSheet(*tableHeading_);
+    }
+  }
+  if (!sheet_) NewSheet();
+  // A page taller than what is left of a fresh sheet runs on, line by line.
+  if (y_ + b.height > kLines + 1e-9) {
+    double room = kLines - y_;
+    if (room < 1) {
+      NewSheet();
+      room = kLines;
+    }
+    for (ContentsEntry& e : entries) e.page = sheet_->number;
+    // The top line of the lowest thing on the page: below it nothing is
+    // left to run on.
+    double last = 0;
+    for (const Text& t : b.texts) last = std::max(last, t.line);
+    for (const Rule& r : b.rules) last = std::max(last, std::min(r.line1, r.line2));
+    for (const FigureBox& f : b.figures) last = std::max(last, f.line);
+    double offset = 0;  // page line at the top of the current sheet
+    auto flushChunk = [&](double until) {
+      Block part;
+      for (const Text& t : b.texts)
+        if (t.line >= offset && t.line < until) {
+          Text c = t;
+          c.line -= offset;
+          part.texts.push_back(std::move(c));
+        }
+      for (const Rule& r : b.rules)
+        if (std::min(r.line1, r.line2) >= offset && std::min(r.line1, r.line2) < until) {
+          Rule c = r;
+          c.line1 -= offset;
+          c.line2 -= offset;
+          part.rules.push_back(c);
+        }
+      for (const FigureBox& f : b.figures)
+        if (f.line >= offset && f.line < until) {
+          FigureBox c = f;
+          c.line -= offset;
+          part.figures.push_back(std::move(c));
+        }
+      part.height = until - offset;
+      PutOnSheet(part);
+    };
+    for (;;) {
+      const double until = std::min(b.height, offset + room);
+      flushChunk(until);
+      offset = until;
+      if (offset >= b.height || offset > last) break;
+      NewSheet();
+      room = kLines;
+    }
+    for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
+  } else {
+    Mark mark;
+    mark.texts = sheet_->texts.size();
+    mark.rules = sheet_->rules.size();
+    mark.figures = sheet_->figures.size();
+    mark.contents = contents_.size();
+    mark.y = y_;
+    for (ContentsEntry& e : entries) e.page = sheet_->number;
+    mark.entries = entries;
+    for (ContentsEntry& e : entries) contents_.push_back(std::move(e));
+    PutOnSheet(b);
+    if (page.tableHeading) {
+      tableHeading_ = body;
+      tableHasRows_ = false;
+      mark.block = std::move(b);
+      headingMark_ = std::move(mark);
+      return;
+    }
+  }
+  if (rowOfTable) {
+    tableHasRows_ = true;
+    headingMark_.reset();
+  }
+}
+
+bool ParseStamp(std::string_view stamp, std::string& date, std::string& caseName) {
+  // "  yy  mm  dd  hh  mm  ss", blanks to 32 characters, the data title.
+  if (stamp.size() < 24) return false;
+  int v[6];
+  for (int i = 0; i < 6; ++i) {
+    const std::string_view pair = stamp.substr(static_cast<std::size_t>(i) * 4, 4);
+    if (pair[0] != ' ' || pair[1] != ' ' || !ParseInt(pair.substr(2), v[i])) return false;
+  }
+  auto two = [](int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); };
+  date = "20" + two(v[0]) + "/" + two(v[1]) + "/" + two(v[2]) + " " + two(v[3]) + ":" + two(v[4]);
+  caseName = stamp.size() > 32 ? std::string(TrimRight(stamp.substr(32))) : std::string();
+  return true;
+}
+
+void Layout::Chapter(const std::string& fileName) {
+  chapterFile_ = fileName;
+  const std::string where = TextFile::ShownName(fileName);
+  std::string cause;
+  std::optional<std::string> text = prints_.Read(fileName, false, cause);
+  FinishSheet();
+  tableHeading_.reset();
+  headingMark_.reset();
+  pendingHeadings_.clear();
+  if (!text) {
+    chapterTitle_ = fileName;
+    caseName_.clear();
+    date_.clear();
+    Fault(cause);
+    LooseFault(cause);
+    FinishSheet();
+    return;
+  }
+  const std::vector<std::string> lines = TextFile::SplitLines(*text);
+  auto damaged = [&](std::size_t lineNo) {
+    const std::string f = where + " の " + std::to_string(lineNo) + " 行目が壊れています。";
+    Fault(f);
+    return f;
+  };
+  std::vector<std::string> headFaults;
+  chapterTitle_ = lines.empty() ? std::string() : std::string(TrimRight(lines[0]));
+  caseName_.clear();
+  date_.clear();
+  if (lines.size() < 2 || !ParseStamp(lines[1], date_, caseName_)) headFaults.push_back(damaged(2));
+  if (firstChapter_) {
+    firstChapter_ = false;
+    firstCase_ = caseName_;
+    firstDate_ = date_;
+  }
+  for (const std::string& f : headFaults) LooseFault(f);
+
+  std::optional<Page> page;
+  auto flush = [&] {
+    if (page) Place(*page);
+    page.reset();
+  };
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    const std::size_t lineNo = i + 1;
+    if (TrimRight(line).empty()) continue;
+    if (line[0] == '$') {
+      const std::string_view command = line.substr(0, std::min<std::size_t>(2, line.size()));
+      if ((command == "$0" || command == "$1") && (line.size() == 2 || line[2] == ' ')) {
+        flush();
+        const std::vector<std::string_view> w = Words(line.substr(2));
+        Page p;
+        p.newSheet = command == "$1";
+        p.lineNo = lineNo;
+        if (w.empty() || w.size() > 2) {
+          LooseFault(damaged(lineNo));
+          continue;
+        }
+        if (w.size() == 1 && HasExtensionNoCase(w[0], ".PZK")) {
+          p.figureName = w[0];
+        } else {
+          p.templateName = w[0];
+          if (w.size() == 2) p.figureName = w[1];
+        }
+        page = std::move(p);
+      } else if (line.starts_with("$M0 ") || line.starts_with("$M1 ")) {
+        flush();
+        Heading(line[2] == '0', std::string(TrimRight(line.substr(4))));
+      } else if (command == "$H" && line.size() > 2 && line[2] == ' ' && !TrimRight(line.substr(2)).empty()) {
+        // The page just opened is the table's heading.
+        if (page) page->tableHeading = true;
+      } else if (TrimRight(line) == "$H") {
+        flush();
+        tableHeading_.reset();
+        headingMark_.reset();
+      } else if (TrimRight(line) == "$E") {
+        flush();
+      } else {
+        flush();
+        LooseFault(damaged(lineNo));
+      }
+      continue;
+    }
+    // A value line: two digits and two blanks, or three digits and one.
+    std::size_t digits = 0;
+    while (digits < line.size() && digits < 3 && line[digits] >= '0' && line[digits] <= '9') ++digits;
+    const bool keyOk =
+        (digits == 2 && (line.size() == 2 || (line[2] == ' ' && (line.size() == 3 || line[3] == ' ')))) ||
+        (digits == 3 && (line.size() == 3 || line[3] == ' '));
+    if (!keyOk || !page) {
+      flush();
+      LooseFault(damaged(lineNo));
+      continue;
+    }
+    page->values.push_back(ValueLine{std::string(line.substr(0, digits)),
+                                     line.size() > 4 ? std::string(line.substr(4)) : std::string(), lineNo});
+  }
+  flush();
+  // Headings with no page after them still stand at the chapter's end.
+  if (!pendingHeadings_.empty()) {
+    Page none;
+    Place(none);
+  }
+  FinishSheet();
+}
+
+bool Layout::OpenPrintFolder() {
+  TextFile::WalkFailure failure;
+  prints_.folder = TextFile::OpenFolder(prints_.path, failure);
+  const std::string shown = TextFile::ShownName(prints_.path.string());
+  if (!prints_.folder.IsOpen()) {
+    if (failure.code == std::errc::no_such_file_or_directory)
+      FolderFault("印刷フォルダー「" + shown + "」がありません。計算を実行してから印刷してください。");
+    else
+      FolderFault(TextFile::CauseText(failure.code, failure.at.empty() ? prints_.path : failure.at,
+                                TextFile::Operation::Read));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(prints_.folder.Fd(), &st) != 0 || st.st_uid != ::geteuid()) {
+    FolderFault("印刷フォルダー「" + shown + "」はこのユーザーのものではないため、読みません。");
+    prints_.folder = TextFile::Folder();
+    return false;
+  }
+  std::error_code ec;
+  ListFolder(prints_, ec);
+  if (ec) {
+    FolderFault(TextFile::CauseText(ec, prints_.path, TextFile::Operation::Read));
+    return false;
+  }
+  return true;
+}
+
+void Layout::ContentsSheets() {
+  std::vector<Sheet> sheets;
+  auto start = [&] {
+    sheets.emplace_back();
+    Sheet& s = sheets.back();
+    s.number = 0;
+    s.chapterTitle = "目次";
+    s.caseName = firstCase_;
+    s.date = firstDate_;
+  };
+  start();
+  double y = 0;
+  sheets.back().texts.push_back(Text{40, 0, "目　　次", Text::Style::ChapterHeading});
+  y = 2;
+  // What kept the report from being read has no other place.
+  for (const std::string& f : folderFaults_) {
+    if (y + 1 > kLines) {
+      start();
+      y = 0;
+    }
+    EmitRuns(f, 0, y, Text::Style::Fault, sheets.back().texts);
+    y += 1;
+  }
+  if (!folderFaults_.empty()) y += 1;
+  for (std::size_t i = 0; i < contents_.size(); ++i) {
+    const ContentsEntry& e = contents_[i];
+    const double need = e.chapter && i > 0 ? 2 : 1;
+    if (y + need > kLines) {
+      start();
+      y = 0;
+    } else if (e.chapter && i > 0) {
+      y += 1;
+    }
+    std::vector<Text>& texts = sheets.back().texts;
+    const double col = e.chapter ? 0 : 4;
+    EmitRuns(e.text, col, y, e.chapter ? Text::Style::SectionHeading : Text::Style::Body, texts);
+    const std::string number = std::to_string(e.page);
+    const int end = kColumns - static_cast<int>(number.size());
+    const int from = static_cast<int>(col) + Columns(e.text) + 2;
+    if (end - 2 > from) texts.push_back(Text{static_cast<double>(from), y, std::string(static_cast<std::size_t>(end - 1 - from), '.'), Text::Style::Body});
+    texts.push_back(Text{static_cast<double>(end), y, number, Text::Style::Body});
+    y += 1;
+  }
+  for (const Sheet& s : sheets)
+    if (onSheet_) onSheet_(s);
+  report_.sheets.insert(report_.sheets.begin(), std::make_move_iterator(sheets.begin()),
+                        std::make_move_iterator(sheets.end()));
+}
+
+Report Layout::Run() {
+  {
+    std::error_code ec;
+    TextFile::WalkFailure failure;
+    templates_.folder = TextFile::OpenFolder(templates_.path, failure);
+    if (templates_.folder.IsOpen()) ListFolder(templates_, ec);
+    templatesRead_ = templates_.folder.IsOpen() && !ec;
+    if (!templatesRead_)
+      FolderFault("テンプレートのフォルダー「" + TextFile::ShownName(templates_.path.string()) + "」が読めません。");
+  }
+  if (OpenPrintFolder()) {
+    std::vector<std::string> chapters;
+    for (int n = 1; n <= 9; ++n) {
+      const std::string base = "PRINT0" + std::to_string(n);
+      const std::string* file = nullptr;
+      if (n >= 2 && n <= 6) file = prints_.Find(base + "G.PDT");
+      if (file == nullptr) file = prints_.Find(base + ".PDT");
+      if (file != nullptr) chapters.push_back(*file);
+    }
+    if (chapters.empty())
+      FolderFault("印刷フォルダー「" + TextFile::ShownName(prints_.path.string()) +
+            "」に計算書のファイルがありません。計算を実行してから印刷してください。");
+    for (const std::string& c : chapters) Chapter(c);
+  }
+  ContentsSheets();
+  return std::move(report_);
+}
+
+}  // namespace
+
+Figure ReadFigure(const std::filesystem::path& file) {
+  std::string bytes;
+  std::error_code why;
+  const std::string name = file.filename().string();
+  if (TextFile::ReadBytes(file, kMostBytes, bytes, why) != TextFile::ReadOutcome::Read) {
+    Figure f;
+    f.name = name;
+    if (!why) why = std::make_error_code(std::errc::file_too_large);
+    f.fault = TextFile::CauseText(why, file, TextFile::Operation::Read);
+    return f;
+  }
+  return ParseFigure(name, TextFile::FromCp932(bytes));
+}
+
+Report LayOut(const std::filesystem::path& printFolder, const std::filesystem::path& templateFolder,
+              const std::function<void(const Sheet&)>& onSheet) {
+  Layout layout(printFolder, templateFolder, onSheet);
+  return layout.Run();
+}
+
+}  // namespace ReportLayout

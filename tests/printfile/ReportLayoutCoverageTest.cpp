@@ -1,0 +1,220 @@
+// Every page every chapter can write has its template, and every key of
+// every page its field: the whole report run over cases that reach every
+// page (each whole case under every pattern and both methods; the report
+// fixture's case in every shape with one and two counterforts, every
+// pattern and both methods, plain and with each switch of the option file
+// and of the design standard that chooses pages), each laid out on the
+// templates installed beside the test program. One message lists all
+// that is missing.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Numerics.h"
+#include "base/TextFile.h"
+#include "design/DesignCase.h"
+#include "design/Session.h"
+#include "printfile/ReportLayout.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "reports/WholeCases.h"
+
+// A namespace of its own: the test files are compiled several to a unit.
+namespace report_layout_coverage {
+
+// The templates the build copies beside the program, here the test
+// program.
+std::filesystem::path InstalledTemplates() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return self.parent_path() / "templates";
+}
+
+// What the chapters write and what the layout did not find.
+struct Gaps {
+  // By the name in upper case, each as first written.
+  std::map<std::string, std::string> templates;
+  std::map<std::string, std::pair<std::string, std::set<std::string>>> keys;  // template -> its keys
+  std::map<std::string, std::string> figures;
+  std::set<std::string> commandTexts;  // texts on a sheet that carry a page command's "$"
+  std::set<std::string> notWritten;    // cases whose report was not written
+  int runs = 0;
+};
+
+class ReportLayoutCoverage : public ReportFixture {
+ protected:
+  void Run(const std::string& label, Gaps& gaps) {
+    Session::CurrentCase().ResultsValid = 0;
+    Block().SetPrintFileFlag(false);
+    const ReportRun::Outcome o = ReportRun::Calculate(Session::CurrentCase());
+    if (o.step != ReportRun::Outcome::Step::Written) {
+      gaps.notWritten.insert(label + ": " + (o.failure ? o.failure->Message() : ""));
+      return;
+    }
+    ++gaps.runs;
+    const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
+    for (const std::string& t : r.missingTemplates) gaps.templates.emplace(TextFile::UpperAscii(t), t);
+    for (const std::string& k : r.keysWithoutField) {
+      const std::size_t blank = k.rfind(' ');
+      const std::string name = k.substr(0, blank);
+      auto& entry = gaps.keys[TextFile::UpperAscii(name)];
+      if (entry.first.empty()) entry.first = name;
+      entry.second.insert(k.substr(blank + 1));
+    }
+    for (const std::string& f : r.missingFigures) gaps.figures.emplace(TextFile::UpperAscii(f), f);
+    for (const ReportLayout::Sheet& s : r.sheets)
+      for (const ReportLayout::Text& t : s.texts)
+        for (const char* command : {"$M", "$0", "$1", "$H", "$E"})
+          if (t.text.find(command) != std::string::npos) gaps.commandTexts.insert(t.text);
+  }
+};
+
+// The switches that choose other pages, over the fixture's case: most on
+// their own, and those whose pages' names join letters of several switches
+// in every combination (below).
+struct Variant {
+  std::string name;
+  std::function<void(DesignCase&)> set;
+};
+
+const Variant kVariants[] = {
+    {"plain", [](DesignCase&) {}},
+    {"FourthAllowRow", [](DesignCase&) { Session::FourthAllowRow = 1; }},
+    {"CounterfortOption", [](DesignCase&) { Session::CounterfortOption = 1; }},
+    {"HangingBarOption", [](DesignCase&) { Session::HangingBarOption = 1; }},
+    {"FcgSsw", [](DesignCase& b) { b.SetFcgSsw(1); }},
+    {"設計基準仕様", [](DesignCase& b) { b.Set設計基準仕様(1); }},
+    {"FGaiSw", [](DesignCase& b) { b.SetFGaiSw(1); }},
+    {"CounterfortDsw", [](DesignCase& b) { b.SetCounterfortDsw(1); }},
+    {"K2007Sw 0 示方Sw 0", [](DesignCase& b) { b.SetK2007Sw(0); b.Set示方Sw(0); }},
+    {"設計基準仕様 CounterfortOption", [](DesignCase& b) { b.Set設計基準仕様(1); Session::CounterfortOption = 1; }},
+    {"CounterfortBe flipped",
+     [](DesignCase& b) { b.SetCounterfortBe(static_cast<std::int16_t>(1 - b.CounterfortBe())); }},
+    {"four hanging bars", [](DesignCase& b) { b.Set吊筋数(1); }},
+    {"hanging bars front wall and counterfort", [](DesignCase& b) { b.Set吊筋Dptn(1); }},
+    {"hanging bars front wall and counterfort, K2007Sw 0",
+     [](DesignCase& b) { b.Set吊筋Dptn(1); b.SetK2007Sw(0); b.Set示方Sw(0); }},
+    {"six hanging bars, holes", [](DesignCase& b) { b.Set吊筋数(2); b.Set吊筋状態(1); b.Set吊筋Dptn(1); }},
+    {"示方Sw chloride",
+     [](DesignCase& b) {
+       b.Set示方Sw(1);
+       for (std::int32_t member = 0; member <= 5; ++member) b.SetC0(member, 9.0);
+     }},
+    {"K2007Sw 吊筋降伏強度Sw", [](DesignCase& b) { b.SetK2007Sw(1); b.Set吊筋降伏強度Sw(1); }},
+    {"BaseSlabSt", [](DesignCase& b) { b.SetBaseSlabSt(1); }},
+    {"SwGb", [](DesignCase& b) { b.SetSwGb(1); }},
+    {"DsSw uplift residual water",
+     [](DesignCase& b) {
+       b.SetDsSw(1);
+       b.SetDsLv(2.2);
+       b.SetDsHH(2.85);
+       b.SetDsKh(0.1);
+       b.Set揚圧力考慮(true);
+       b.Set揚圧力考慮G(true);
+       b.Set残留水圧考慮(true);
+     }},
+};
+
+// The base slab's pages of the limit-state method are named by its load
+// (GnBaseSlab), its sections (検討底盤), the standard (K2007Sw) and the
+// uplift; the section-force pages by the option file's shear switch
+// (SdGsw) and the two-counterfort beam (扶壁二枚単純ばりSw). Every
+// combination of the first four, the last two cycled through theirs with
+// them.
+std::vector<Variant> AllVariants() {
+  std::vector<Variant> all(std::begin(kVariants), std::end(kVariants));
+  for (int mask = 0; mask < 16; ++mask) {
+    const auto bit = [mask](int b) { return static_cast<std::int16_t>((mask >> b) & 1); };
+    all.push_back({"GnBaseSlab " + std::to_string(bit(0)) + " 検討底盤 " + std::to_string(bit(1)) + " K2007Sw " +
+                       std::to_string(bit(2)) + " uplift " + std::to_string(bit(3)) + " SdGsw " +
+                       std::to_string(bit(0)) + " 扶壁二枚単純ばりSw " + std::to_string(bit(1)),
+                   [bit](DesignCase& b) {
+                     b.SetGnBaseSlab(bit(0));
+                     b.Set検討底盤(bit(1));
+                     b.SetK2007Sw(bit(2));
+                     b.Set揚圧力考慮(bit(3) == 1);
+                     b.Set揚圧力考慮G(bit(3) == 1);
+                     b.SetSdGsw(bit(0));
+                     b.Set扶壁二枚単純ばりSw(bit(1));
+                   }});
+  }
+  return all;
+}
+
+TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyItsField) {
+  Gaps gaps;
+  for (const WholeCases::Row& row : WholeCases::kRows) {
+    for (std::int16_t pattern : {0, 1, 2})
+      for (std::int16_t method : {0, 1}) {
+        WholeCases::Set(row, pattern, method);
+        Run(std::string(row.name) + " pattern " + std::to_string(pattern) + " method " + std::to_string(method), gaps);
+      }
+  }
+  const std::vector<Variant> variants = AllVariants();
+  for (const Variant& v : variants)
+    for (std::int16_t shape = 0; shape <= 3; ++shape)
+      for (std::int16_t nfhk = 0; nfhk <= 1; ++nfhk)
+        for (std::int16_t pattern : {0, 1, 2})
+          for (std::int16_t method : {0, 1}) {
+            Session::ResetOptions();
+            // The option file's switch that a new case keeps.
+            Block().SetSdGsw(0);
+            Block().FileNew();
+            MakeValidCase({shape, nfhk, pattern, method});
+            // One, two or three counterfort sections (pages are named by
+            // their count), through the shapes and patterns.
+            const int sections = 1 + (shape + nfhk + pattern) % 3;
+            if (sections >= 2) Block().Set検討扶壁(0, 1.0);
+            if (sections == 3) Block().Set検討扶壁(1, 2.0);
+            // The front wall checked at one to four heights (its pages are
+            // named by the highest).
+            const int top = (shape + nfhk + pattern) % 4;
+            for (std::int16_t p = 0; p <= 3; ++p) Block().Set検討前壁(p, p <= top ? 0.5 + 0.5 * p : Numerics::NoValue);
+            v.set(Block());
+            Run(v.name + " shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
+                    " pattern " + std::to_string(pattern) + " method " + std::to_string(method) + " sections " +
+                    std::to_string(sections) + " front-wall heights " + std::to_string(top + 1),
+                gaps);
+          }
+  Session::ResetOptions();
+  Block().SetSdGsw(0);
+
+  std::ostringstream message;
+  if (!gaps.templates.empty()) {
+    message << gaps.templates.size() << " template names without a template in " << InstalledTemplates() << ":";
+    for (const auto& [upper, t] : gaps.templates) message << " " << t;
+    message << "\n";
+  }
+  if (!gaps.keys.empty()) {
+    message << "keys without a field (template: keys):\n";
+    for (const auto& [upper, entry] : gaps.keys) {
+      message << "  " << entry.first << ":";
+      for (const std::string& k : entry.second) message << " " << k;
+      message << "\n";
+    }
+  }
+  if (!gaps.figures.empty()) {
+    message << "figures in neither the print folder nor the templates folder:";
+    for (const auto& [upper, f] : gaps.figures) message << " " << f;
+    message << "\n";
+  }
+  if (!gaps.commandTexts.empty()) {
+    message << "texts on a sheet with a page command's \"$\":";
+    for (const std::string& t : gaps.commandTexts) message << " [" << t << "]";
+    message << "\n";
+  }
+  EXPECT_TRUE(message.str().empty()) << message.str();
+  std::string notWritten;
+  for (const std::string& n : gaps.notWritten) notWritten += n + "\n";
+  EXPECT_TRUE(gaps.notWritten.empty()) << "reports not written:\n" << notWritten;
+  EXPECT_EQ(gaps.runs, 48 + 48 * static_cast<int>(variants.size()));
+}
+
+}  // namespace report_layout_coverage

@@ -1,0 +1,507 @@
+// The report read back from a print folder and laid out on sheets through
+// page templates: small print folders and templates written here, with
+// the columns and lines worked out by hand from the template format
+// (docs/report-templates.md).
+#include "printfile/ReportLayout.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/TextFile.h"
+#include "support/ProgramFixture.h"
+
+namespace fs = std::filesystem;
+using ReportLayout::Report;
+using ReportLayout::Sheet;
+using ReportLayout::Text;
+
+// A namespace of its own: the test files are compiled several to a unit.
+namespace report_layout_test {
+
+// 13 May 2026, 09:07:05, the case 岸壁A.
+const std::string kStamp = "  26  05  13  09  07  05        岸壁A";
+
+class ReportLayoutTest : public ProgramFixture {
+ protected:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    print = tempDir / "report";
+    templates = tempDir / "templates";
+    fs::create_directories(print);
+    fs::create_directories(templates);
+  }
+
+  // A file of the print folder as the report run writes it: code page 932,
+  // CR LF after every line.
+  void WritePrint(const std::string& name, const std::vector<std::string>& lines) const {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += TextFile::ToCp932(l) + "\r\n";
+    std::ofstream(print / name, std::ios::binary) << bytes;
+  }
+  void WriteChapter(const std::string& name, const std::string& title, std::vector<std::string> body) const {
+    body.insert(body.begin(), {title, kStamp});
+    WritePrint(name, body);
+  }
+  void WriteTemplate(const std::string& name, const std::string& text) const {
+    std::ofstream(templates / name, std::ios::binary) << text;
+  }
+  Report Lay() const { return ReportLayout::LayOut(print, templates); }
+
+  fs::path print;
+  fs::path templates;
+};
+
+const Text* Find(const Sheet& sheet, std::string_view text) {
+  for (const Text& t : sheet.texts)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+// The sheet (after the contents sheet) that holds text, and the text.
+struct Found {
+  int sheet = -1;
+  double col = -1, line = -1;
+  Text::Style style = Text::Style::Body;
+};
+Found Where(const Report& r, std::string_view text) {
+  for (const Sheet& s : r.sheets)
+    if (s.number != 0)
+      if (const Text* t = Find(s, text)) return Found{s.number, t->col, t->line, t->style};
+  return {};
+}
+
+bool HasFault(const Report& r, std::string_view part) {
+  for (const std::string& f : r.faults)
+    if (f.find(part) != std::string::npos) return true;
+  return false;
+}
+
+bool FaultPrinted(const Report& r, std::string_view part) {
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts)
+      if (t.style == Text::Style::Fault && t.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// ------------------------------------------------------------ values
+
+TEST_F(ReportLayoutTest, ValuesStandAtTheirFieldsAndAWiderValueWidensTheLine) {
+  // "  B = " takes columns 0-5, the field {01______} columns 6-15, " m"
+  // follows; "ａｂ" takes columns 0-3, {02} columns 4-7, then "ｃ".
+  WriteTemplate("T1.tpl", "# a test page\n|  B = {01______} m\n|ａｂ{02}ｃ\n");
+  WriteChapter("PRINT01.PDT", "設計条件",
+               {"$M0 設計条件", "$1  T1.PFM", "01        4.00", "02  全角",     // fits its field
+                "$0  T1.PFM", "01    123456.000", "02  全角全"});              // wider than both fields
+  const Report r = Lay();
+  ASSERT_GE(r.sheets.size(), 2u);
+  const Sheet& s = r.sheets[1];
+  EXPECT_EQ(s.number, 1);
+  EXPECT_EQ(s.chapterTitle, "設計条件");
+  EXPECT_EQ(s.caseName, "岸壁A");
+  EXPECT_EQ(s.date, "2026/05/13 09:07");
+  struct Row {
+    const char* text;
+    double col, line;
+  };
+  // The chapter heading takes lines 0 and 1; the first page lines 2 and 3,
+  // the second 4 and 5.
+  const Row rows[] = {
+      {"B =", 2, 2},  {"4.00", 12, 2},       {"m", 17, 2},  {"ａｂ", 0, 3}, {"全角", 4, 3},  {"ｃ", 8, 3},
+      {"B =", 2, 4},  {"123456.000", 8, 4},  {"m", 19, 4},  {"ａｂ", 0, 5}, {"全角全", 4, 5}, {"ｃ", 10, 5},
+  };
+  std::vector<const Text*> seen;
+  for (const Row& row : rows) {
+    bool found = false;
+    for (const Text& t : s.texts)
+      if (t.text == row.text && t.col == row.col && t.line == row.line) found = true;
+    EXPECT_TRUE(found) << row.text << " at column " << row.col << ", line " << row.line;
+  }
+  const Text* heading = Find(s, "設計条件");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->style, Text::Style::ChapterHeading);
+  EXPECT_EQ(heading->line, 0);
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+}
+
+TEST_F(ReportLayoutTest, SuperscriptsStayForThePainterAndTakeNoColumns) {
+  // "(kN/m$U2$Z)" takes 7 columns: the field after it starts at column 8.
+  WriteTemplate("T.tpl", "|(kN/m$U2$Z) {01}\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  T.PFM", "01  x$U3$Z"});
+  const Report r = Lay();
+  ASSERT_GE(r.sheets.size(), 2u);
+  const Text* unit = Find(r.sheets[1], "(kN/m$U2$Z)");
+  const Text* value = Find(r.sheets[1], "x$U3$Z");
+  ASSERT_NE(unit, nullptr);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->col, 8);
+}
+
+// ------------------------------------------------------------ sheets
+
+TEST_F(ReportLayoutTest, PagesBreakOntoNewSheets) {
+  std::string tall;
+  for (int i = 1; i <= 20; ++i) tall += "|行" + std::to_string(i) + "\n";
+  WriteTemplate("TALL.tpl", tall);
+  WriteTemplate("ONE.tpl", "|一行\n");
+  // Heading 2 lines; pages of 20 lines at 2 and 22; the third would end at
+  // 62 > 56: sheet 2 at 0; "$1" starts sheet 3 though 20 lines fit.
+  WriteChapter("PRINT01.PDT", "設計条件",
+               {"$M0 設計条件", "$1  TALL.PFM", "$0  TALL.PFM", "$0  TALL.PFM", "$1  ONE.PFM", "$0  ONE.PFM"});
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 4u);  // the contents and three sheets
+  std::vector<std::pair<int, double>> firstLines;
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts)
+      if (t.text == "行1" || t.text == "一行") firstLines.emplace_back(s.number, t.line);
+  const std::vector<std::pair<int, double>> expected = {{1, 2}, {1, 22}, {2, 0}, {3, 0}, {3, 1}};
+  EXPECT_EQ(firstLines, expected);
+  EXPECT_EQ(r.sheets[2].chapterTitle, "設計条件");
+  EXPECT_EQ(r.sheets[3].caseName, "岸壁A");
+}
+
+TEST_F(ReportLayoutTest, ATablesHeadingIsRepeatedOnAContinuedSheet) {
+  WriteTemplate("1行.tpl", "@lines 1\n");
+  WriteTemplate("HEAD.tpl", "|  項目  値\n@hline 2 1 40\n|\n");
+  std::string row = "|行 {01}\n";
+  for (int i = 2; i <= 10; ++i) row += "|\n";
+  WriteTemplate("ROW.tpl", row);
+  WriteTemplate("END.tpl", "@lines 50\n|終わり\n");
+  std::vector<std::string> body = {"$M0 表", "$1  1行.pfm", "$0  HEAD.PFM", "$H  HEAD.PFM"};
+  for (int i = 1; i <= 6; ++i) {
+    body.push_back("$0  ROW.PFM");
+    body.push_back("01  " + std::to_string(i));
+  }
+  body.insert(body.end(), {"$H", "$0  END.PFM"});
+  WriteChapter("PRINT02.PDT", "前壁の設計", body);
+  const Report r = Lay();
+  // Heading 0-1, spacer 2, table heading 3-4, rows at 5, 15, 25, 35, 45;
+  // the sixth row goes to sheet 2 under the repeated heading (0-1) at 2;
+  // after "$H" the 50-line page goes to sheet 3 without the heading.
+  ASSERT_EQ(r.sheets.size(), 4u);
+  std::vector<std::pair<int, double>> headings;
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts)
+      if (t.text == "項目") headings.emplace_back(s.number, t.line);
+  const std::vector<std::pair<int, double>> expectedHeadings = {{1, 3}, {2, 0}};
+  EXPECT_EQ(headings, expectedHeadings);
+  const std::pair<int, double> rows[] = {{1, 5}, {1, 15}, {1, 25}, {1, 35}, {1, 45}, {2, 2}};
+  for (int i = 1; i <= 6; ++i) {
+    const Found f = Where(r, std::to_string(i));
+    EXPECT_EQ(std::make_pair(f.sheet, f.line), rows[i - 1]) << "row " << i;
+    EXPECT_EQ(f.col, 3) << "row " << i;
+  }
+  // The heading's rule comes with it.
+  ASSERT_EQ(r.sheets[2].rules.size(), 1u);
+  EXPECT_EQ(r.sheets[2].rules[0].line1, 1);
+  EXPECT_EQ(r.sheets[2].rules[0].col1, 0);
+  EXPECT_EQ(r.sheets[2].rules[0].col2, 40);
+  EXPECT_EQ(Where(r, "終わり").sheet, 3);
+}
+
+TEST_F(ReportLayoutTest, ATableHeadingAloneAtTheFootGoesOverWithItsFirstRow) {
+  WriteTemplate("FILL.tpl", "@lines 50\n|前\n");
+  WriteTemplate("HEAD.tpl", "|項目\n|\n");
+  WriteTemplate("ROW.tpl", "|行 {01}\n|\n|\n|\n|\n");
+  // Heading 0-1, 50 lines 2-51, the table heading 52-53 would leave its
+  // 5-line row no room: both go to sheet 2, the heading once.
+  WriteChapter("PRINT02.PDT", "前壁の設計",
+               {"$M0 表", "$1  FILL.PFM", "$M1 断面力", "$0  HEAD.PFM", "$H  HEAD.PFM", "$0  ROW.PFM", "01  1", "$H"});
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 3u);
+  int headings = 0;
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts)
+      if (t.text == "項目") ++headings;
+  EXPECT_EQ(headings, 1);
+  const Found section = Where(r, "断面力");
+  EXPECT_EQ(std::make_pair(section.sheet, section.line), std::make_pair(2, 0.0));
+  EXPECT_EQ(section.style, Text::Style::SectionHeading);
+  EXPECT_EQ(Where(r, "項目").line, 1);
+  EXPECT_EQ(Where(r, "1").line, 3);
+  // The contents give the section the sheet it moved to.
+  const Sheet& contents = r.sheets[0];
+  const Text* entry = Find(contents, "断面力");
+  ASSERT_NE(entry, nullptr);
+  bool two = false;
+  for (const Text& t : contents.texts)
+    if (t.line == entry->line && t.text == "2" && t.col == 95) two = true;
+  EXPECT_TRUE(two);
+}
+
+TEST_F(ReportLayoutTest, TheContentsSheetComesFirstWithEveryHeadingsPageNumber) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$M0 設計条件", "$1  P.PFM", "$M1 形状寸法", "$0  P.PFM", "$M1 潮位", "$1  P.PFM"});
+  WriteChapter("PRINT03.PDT", "底版の設計", {"$M0 底版の設計", "$1  P.PFM", "$1  P.PFM", "$M1 設計荷重", "$0  P.PFM"});
+  // Chapter 1: sheets 1 and 2 ("$1" before 潮位); chapter 3 starts sheet 3,
+  // its second "$1" sheet 4. Each sheet is handed on when it is done, the
+  // contents last.
+  std::vector<int> handed;
+  const Report r = ReportLayout::LayOut(print, templates, [&](const Sheet& s) { handed.push_back(s.number); });
+  EXPECT_EQ(handed, (std::vector<int>{1, 2, 3, 4, 0}));
+  ASSERT_EQ(r.sheets.size(), 5u);
+  EXPECT_EQ(r.sheets[0].number, 0);
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(r.sheets[i].number, i);
+  EXPECT_EQ(r.sheets[3].chapterTitle, "底版の設計");
+  const Sheet& contents = r.sheets[0];
+  EXPECT_EQ(contents.caseName, "岸壁A");
+  const std::pair<const char*, const char*> entries[] = {
+      {"設計条件", "1"}, {"形状寸法", "1"}, {"潮位", "2"}, {"底版の設計", "3"}, {"設計荷重", "4"}};
+  double last = -1;
+  for (const auto& [heading, page] : entries) {
+    const Text* t = Find(contents, heading);
+    ASSERT_NE(t, nullptr) << heading;
+    EXPECT_GT(t->line, last) << heading;
+    last = t->line;
+    bool numbered = false;
+    for (const Text& n : contents.texts)
+      if (n.line == t->line && n.text == page && n.col == ReportLayout::kColumns - 1) numbered = true;
+    EXPECT_TRUE(numbered) << heading << " on page " << page;
+  }
+  // A chapter heading stands at the left edge, a section heading indented.
+  EXPECT_LT(Find(contents, "設計条件")->col, Find(contents, "形状寸法")->col);
+}
+
+TEST_F(ReportLayoutTest, ChaptersInOrderWithTheLimitStateFilesWhereWritten) {
+  WriteTemplate("P.tpl", "|頁\n");
+  for (const char* name : {"PRINT09.PDT", "PRINT02G.PDT", "print01.pdt", "PRINT03G.PDT", "PRINT07.PDT", "PRINT10.PDT"})
+    WriteChapter(name, name, {"$1  P.PFM"});
+  const Report r = Lay();
+  std::vector<std::string> titles;
+  for (const Sheet& s : r.sheets)
+    if (s.number != 0) titles.push_back(s.chapterTitle);
+  const std::vector<std::string> expected = {"print01.pdt", "PRINT02G.PDT", "PRINT03G.PDT", "PRINT07.PDT", "PRINT09.PDT"};
+  EXPECT_EQ(titles, expected);
+}
+
+TEST_F(ReportLayoutTest, NamesAreFoundInAnyLetterCase) {
+  WriteTemplate("vt_5.tpl", "|五 {01}\n@figure 11 2\n");
+  WriteTemplate("2行.tpl", "@lines 2\n");
+  WritePrint("fig.pzk", {"図", "10 05", "L 0000 0000 1000 0500 0 01"});
+  WriteChapter("print01.pdt", "設計条件", {"$1  2行.PFM", "$0  VT_5.PFM      FIG.PZK", "01  7"});
+  const Report r = Lay();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  const Found f = Where(r, "7");
+  EXPECT_EQ(std::make_pair(f.line, f.col), std::make_pair(2.0, 3.0));
+  ASSERT_EQ(r.sheets.size(), 2u);
+  ASSERT_EQ(r.sheets[1].figures.size(), 1u);
+  const ReportLayout::FigureBox& box = r.sheets[1].figures[0];
+  EXPECT_EQ(box.col, 10);
+  EXPECT_EQ(box.line, 3);  // the page's line 2, the page at line 2
+  EXPECT_EQ(box.figure.records.size(), 1u);
+}
+
+TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
+  WriteTemplate("P.tpl", "|下\n");
+  // The fixed figure: in the templates folder, and in the print folder too
+  // for the second (the print folder's is taken).
+  WriteTemplate("FIX.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
+  WriteTemplate("BOTH.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
+  WritePrint("BOTH.PZK", {"計算", "04 02", "L 0 0 1 1 0 1", "L 0 0 1 1 0 1"});
+  WriteTemplate("Q.tpl", "|上\n@figure 1 2 fix.pzk\n@figure 20 2 BOTH.PZK\n");
+  WritePrint("VT_108.PZK", {"一般形状図", "40 10"});
+  // The figure alone: 80 columns wide, centred ((96 - 80) / 2 = 8), 8
+  // lines high, so the next page stands at line 8.
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1                  VT_108.PZK", "$0  P.PFM", "$0  Q.PFM"});
+  const Report r = Lay();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  ASSERT_EQ(r.sheets.size(), 2u);
+  const Sheet& s = r.sheets[1];
+  ASSERT_EQ(s.figures.size(), 3u);
+  EXPECT_EQ(s.figures[0].col, 8);
+  EXPECT_EQ(s.figures[0].line, 0);
+  EXPECT_EQ(s.figures[0].figure.caption, "一般形状図");
+  EXPECT_EQ(Where(r, "下").line, 8);
+  EXPECT_EQ(Where(r, "上").line, 9);
+  EXPECT_EQ(s.figures[1].figure.caption, "固定");
+  EXPECT_EQ(s.figures[1].col, 0);
+  EXPECT_EQ(s.figures[1].line, 10);
+  EXPECT_EQ(s.figures[2].figure.caption, "計算");
+  EXPECT_EQ(s.figures[2].col, 19);
+}
+
+TEST_F(ReportLayoutTest, TheInputCheckListsOwnPagesAsWritten) {
+  WritePrint("VT_901.PFM", {"VT_901.PFM", "22", "【設計条件１】", "  ◎標準  [無題]", "", "   ◇天端高          1.500"});
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト", {"$1  VT_901.PFM"});
+  const Report r = Lay();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  const std::pair<const char*, std::pair<double, double>> texts[] = {
+      {"【設計条件１】", {0, 0}}, {"◎標準", {1, 2}}, {"[無題]", {1, 10}}, {"◇天端高", {3, 3}}, {"1.500", {3, 21}}};
+  for (const auto& [text, at] : texts) {
+    const Found f = Where(r, text);
+    EXPECT_EQ(std::make_pair(f.line, f.col), at) << text;
+  }
+  EXPECT_EQ(Where(r, "VT_901.PFM").sheet, -1);
+  EXPECT_EQ(Where(r, "22").sheet, -1);
+}
+
+TEST_F(ReportLayoutTest, APageTallerThanASheetRunsOnBetweenLines) {
+  std::vector<std::string> lines = {"VT_901_2.PFM", "59"};
+  for (int i = 1; i <= 60; ++i) lines.push_back("行" + std::to_string(i));
+  WritePrint("VT_901_2.PFM", lines);
+  WritePrint("TALL.PZK", {"高い図", "10 80"});  // 64 lines
+  WriteTemplate("P.tpl", "|次\n");
+  WriteChapter("PRINT09.PDT", "入力データチェックリスト",
+               {"$1  VT_901_2.PFM", "$0                  TALL.PZK", "$0  P.PFM"});
+  const Report r = Lay();
+  // Lines 1-56 on sheet 1, 57-60 on sheet 2; the figure does not fit below
+  // them and takes sheet 3 (no empty sheet for the rest of its box); the
+  // next page goes to sheet 4.
+  ASSERT_EQ(r.sheets.size(), 5u);
+  const std::pair<const char*, std::pair<int, double>> at[] = {
+      {"行1", {1, 0}}, {"行56", {1, 55}}, {"行57", {2, 0}}, {"行60", {2, 3}}, {"次", {4, 0}}};
+  for (const auto& [text, where] : at) {
+    const Found f = Where(r, text);
+    EXPECT_EQ(std::make_pair(f.sheet, f.line), where) << text;
+  }
+  ASSERT_EQ(r.sheets[3].figures.size(), 1u);
+  EXPECT_EQ(r.sheets[3].figures[0].line, 0);
+}
+
+// ------------------------------------------------------------ faults
+
+TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
+  WriteTemplate("OK.tpl", "|良 {01}\n@figure 1 2\n");
+  WritePrint("BAD.PZK", {"壊れ", "10 02", "L 0 0 10 10 0 1", "L 0100 x"});
+  WriteChapter("PRINT01.PDT", "設計条件",
+               {"$M0 設計条件", "$1  NONE.PFM", "01    12.5", "$0  OK.PFM      GONE.PZK", "01  1", "02  孤立",
+                "$0  OK.PFM      BAD.PZK", "01  2", "$Q  何か", "$0  OK.PFM"});
+  const Report r = Lay();
+  // An unknown template: said, and its values printed as written.
+  EXPECT_TRUE(FaultPrinted(r, "NONE.PFM"));
+  EXPECT_EQ(Where(r, "01").sheet, 1);
+  EXPECT_EQ(Where(r, "12.5").sheet, 1);
+  EXPECT_EQ(r.missingTemplates, std::vector<std::string>{"NONE.PFM"});
+  // A key without a field: said with its value.
+  EXPECT_TRUE(FaultPrinted(r, "孤立"));
+  EXPECT_EQ(r.keysWithoutField, std::vector<std::string>{"OK.PFM 02"});
+  // A missing figure and a damaged one (what was read before the damage
+  // is drawn).
+  EXPECT_TRUE(FaultPrinted(r, "GONE.PZK"));
+  EXPECT_EQ(r.missingFigures, std::vector<std::string>{"GONE.PZK"});
+  EXPECT_TRUE(FaultPrinted(r, "BAD.PZK"));
+  ASSERT_EQ(r.sheets.size(), 2u);
+  ASSERT_EQ(r.sheets[1].figures.size(), 1u);
+  EXPECT_EQ(r.sheets[1].figures[0].figure.records.size(), 1u);
+  // A damaged line: said, never printed as it stands.
+  EXPECT_TRUE(HasFault(r, "PRINT01.PDT の 11 行目"));
+  // The last page without a figure: said; the pages around all laid out.
+  EXPECT_EQ(Where(r, "1").sheet, 1);
+  EXPECT_EQ(Where(r, "2").sheet, 1);
+  int pages = 0;
+  for (const Text& t : r.sheets[1].texts)
+    if (t.text == "良") ++pages;
+  EXPECT_EQ(pages, 3);
+  for (const char* f : {"NONE.PFM", "キー「02」", "GONE.PZK", "BAD.PZK", "11 行目"}) EXPECT_TRUE(HasFault(r, f)) << f;
+  for (const Sheet& s : r.sheets)
+    for (const Text& t : s.texts) EXPECT_EQ(t.text.find("$Q"), std::string::npos);
+}
+
+TEST_F(ReportLayoutTest, ADamagedHeadOfAChapterIsSaid) {
+  WriteTemplate("P.tpl", "|頁\n");
+  WritePrint("PRINT02.PDT", {"前壁の設計", "  26  05  xx", "$1  P.PFM"});
+  WritePrint("PRINT03.PDT", {});
+  const Report r = Lay();
+  EXPECT_TRUE(FaultPrinted(r, "PRINT02.PDT の 2 行目"));
+  EXPECT_TRUE(FaultPrinted(r, "PRINT03.PDT の 2 行目"));
+  EXPECT_EQ(Where(r, "頁").sheet, 1);
+  ASSERT_EQ(r.sheets.size(), 3u);
+  EXPECT_EQ(r.sheets[1].chapterTitle, "前壁の設計");
+  EXPECT_EQ(r.sheets[1].date, "");
+}
+
+TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
+  struct Case {
+    const char* name;
+    bool make;
+    const char* said;
+  };
+  const Case cases[] = {{"empty", true, "計算書のファイルがありません"}, {"missing", false, "がありません"}};
+  for (const Case& c : cases) {
+    print = tempDir / c.name;
+    if (c.make) fs::create_directories(print);
+    const Report r = Lay();
+    ASSERT_EQ(r.sheets.size(), 1u) << c.name;
+    EXPECT_EQ(r.sheets[0].number, 0);
+    ASSERT_EQ(r.faults.size(), 1u) << c.name;
+    EXPECT_NE(r.faults[0].find(c.said), std::string::npos) << r.faults[0];
+    EXPECT_TRUE(FaultPrinted(r, r.faults[0])) << c.name;
+  }
+}
+
+TEST_F(ReportLayoutTest, AnotherUsersPrintFolderIsNotRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM"});
+  ASSERT_EQ(::chown(print.c_str(), 65534, 65534), 0);
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 1u);
+  ASSERT_EQ(r.faults.size(), 1u);
+  EXPECT_NE(r.faults[0].find("このユーザーのものではない"), std::string::npos) << r.faults[0];
+  EXPECT_TRUE(FaultPrinted(r, "このユーザーのものではない"));
+}
+
+// ------------------------------------------------------------ figures
+
+TEST_F(ReportLayoutTest, ReadFigureReadsEveryRecordKind) {
+  WritePrint("F.PZK", {"前壁の設計 設計荷重 常時", "120 08", "L 0100 0201 0300 0400 0 01", "L 0100 0100 0100 0160 0 1",
+                       "Y 0100 0100 0100 0160 30 20 2", "K -0012 1035 070 070 -034 1", "前壁$U2$Z",
+                       "A 0500 0500 0035 01", "P 12345 -0005 0100 0100 0200 0200 3", "K 0001 0002 050 050 000 1", ""});
+  const ReportLayout::Figure f = ReportLayout::ReadFigure(print / "F.PZK");
+  EXPECT_EQ(f.name, "F.PZK");
+  EXPECT_EQ(f.caption, "前壁の設計 設計荷重 常時");
+  EXPECT_EQ(f.width, 120);
+  EXPECT_EQ(f.height, 8);
+  EXPECT_EQ(f.fault, "");
+  struct Expected {
+    char kind;
+    std::vector<int> v;
+    const char* text;
+  };
+  const Expected expected[] = {
+      {'L', {100, 201, 300, 400, 0, 1}, ""},       {'L', {100, 100, 100, 160, 0, 1}, ""},
+      {'Y', {100, 100, 100, 160, 30, 20, 2}, ""},  {'K', {-12, 1035, 70, 70, -34, 1}, "前壁$U2$Z"},
+      {'A', {500, 500, 35, 1}, ""},                {'P', {12345, -5, 100, 100, 200, 200, 3}, ""},
+      {'K', {1, 2, 50, 50, 0, 1}, ""},
+  };
+  ASSERT_EQ(f.records.size(), std::size(expected));
+  for (std::size_t i = 0; i < f.records.size(); ++i) {
+    EXPECT_EQ(f.records[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(f.records[i].v, expected[i].v) << i;
+    EXPECT_EQ(f.records[i].text, expected[i].text) << i;
+  }
+}
+
+TEST_F(ReportLayoutTest, ReadFigureSaysWhereAFileIsDamaged) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::size_t records;
+    const char* said;  // the line named
+  };
+  const Case cases[] = {
+      {{"図", "10 xx"}, 0, "2 行目"},
+      {{"図"}, 0, "2 行目"},
+      {{"図", "10 05", "L 0 0 1 1 0 1", "L 0 0 1 1 0"}, 1, "4 行目"},   // a field short
+      {{"図", "10 05", "A 0 0 1 1", "Z 0 0 1 1"}, 1, "4 行目"},          // no such record
+      {{"図", "10 05", "A 0 0 1 1", "A 0 0 1.5 1"}, 1, "4 行目"},        // no whole number
+      {{"図", "10 05", "A 0 0 1 1", "K 0 0 70 70 0 1"}, 1, "5 行目"},    // a text record without its text
+  };
+  for (const Case& c : cases) {
+    WritePrint("D.PZK", c.lines);
+    const ReportLayout::Figure f = ReportLayout::ReadFigure(print / "D.PZK");
+    EXPECT_EQ(f.records.size(), c.records) << c.said;
+    EXPECT_NE(f.fault.find(c.said), std::string::npos) << f.fault;
+    EXPECT_NE(f.fault.find("D.PZK"), std::string::npos) << f.fault;
+  }
+  const ReportLayout::Figure none = ReportLayout::ReadFigure(print / "NONE.PZK");
+  EXPECT_FALSE(none.fault.empty());
+  EXPECT_TRUE(none.records.empty());
+}
+
+}  // namespace report_layout_test
