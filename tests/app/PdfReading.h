@@ -66,18 +66,16 @@ inline std::string Squeezed(const std::string& text) {
 }
 
 // A text as the tests compare what a page must hold with what a reader
-// takes from it: compatibility forms made one (a reader's copy of a
-// character that the font draws with the glyph of a radical, such as the
-// 目 of 目次, is that radical), and no blanks at all (a Greek letter, which
-// the monospace font draws narrower than its two columns, stands centred
-// in them, and a superscript is smaller than its column: a reader puts
-// blanks around both).
+// takes from it: without blanks (a Greek letter, which the monospace font
+// draws narrower than its two columns, stands centred in them, and a
+// superscript is smaller than its column: a reader puts blanks around
+// both).
 inline std::string Comparable(const std::string& text) {
-  const QString normal = QString::fromStdString(text).normalized(QString::NormalizationForm_KC);
-  QString out;
-  for (const QChar c : normal)
-    if (!c.isSpace()) out += c;
-  return out.toStdString();
+  std::string out;
+  const std::string squeezed = Squeezed(text);
+  for (char c : squeezed)
+    if (c != ' ') out += c;
+  return out;
 }
 
 // The text of every page (pdftotext, -layout when asked), blanks squeezed.

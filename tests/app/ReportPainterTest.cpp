@@ -265,7 +265,8 @@ TEST_F(ReportPainterPdf, HeaderFootAndGridAsAReaderFindsThem) {
   body.chapterTitle = "前壁の設計";
   body.texts = {{0, 0, "前壁 x", RL::Text::Style::ChapterHeading},
                 {40, 2, "y", RL::Text::Style::Body},
-                {0, 4, "σs = 129.1 (N/mm$U2$Z)", RL::Text::Style::Body}};
+                {0, 4, "σs = 129.1 (N/mm$U2$Z)", RL::Text::Style::Body},
+                {0, 6, "必要埋込長 形状寸法 せん断力 ①②", RL::Text::Style::Body}};
   const auto pdf = Write({contents, body});
 
   const PdfReading::Info info = PdfReading::ReadInfo(pdf);
@@ -289,6 +290,10 @@ TEST_F(ReportPainterPdf, HeaderFootAndGridAsAReaderFindsThem) {
   EXPECT_NE(PdfReading::Comparable(pages[1]).find(PdfReading::Comparable("σs = 129.1 (N/mm2)")), std::string::npos)
       << pages[1];
   EXPECT_EQ(pages[1].find('$'), std::string::npos);
+  // Characters the font draws with the glyph of a radical (長, 寸, 力, 目)
+  // reach the reader as written, not as the radical.
+  EXPECT_NE(pages[1].find("必要埋込長 形状寸法 せん断力 ①②"), std::string::npos) << pages[1];
+  EXPECT_EQ(pages[0].find("目次"), 0u) << pages[0];
 
   // The grid: "x" after the two full-width characters and a blank stands
   // in column 5, 25 + 5 x 1.75 mm from the sheet's edge; "y" in column 40.
