@@ -60,7 +60,7 @@ std::vector<std::string> Read(const fs::path& file) {
 
 // The texts of a figure file's text records that a reader takes whole:
 // upright and turned by a quarter (a reader spells out a text at another
-// angle letter by letter).
+// angle letter by letter), word by word.
 std::vector<std::string> FigureTexts(const fs::path& file) {
   std::vector<std::string> texts;
   const auto lines = Read(file);
@@ -69,9 +69,14 @@ std::vector<std::string> FigureTexts(const fs::path& file) {
     std::istringstream s(lines[i].substr(1));
     int x, y, size, size2, turn;
     s >> x >> y >> size >> size2 >> turn;
-    const std::string text = Comparable(ReportPainter::PaperText(lines[i + 1]));
+    const std::string text = ReportPainter::PaperText(lines[i + 1]);
     ++i;
-    if (turn % 90 == 0 && !text.empty()) texts.push_back(text);
+    if (turn % 90 != 0) continue;
+    // Word by word: a reader may set the words of turned texts side by
+    // side in another order.
+    std::istringstream words(text);
+    for (std::string w; words >> w;)
+      if (!Comparable(w).empty()) texts.push_back(Comparable(w));
   }
   return texts;
 }
@@ -192,29 +197,41 @@ TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
       EXPECT_LT(at, pages.size()) << "heading not found in order: " << heading;
       if (at >= pages.size()) at = 1;
     }
-    // Every page command's texts on one page, the pages in order.
+    // Every page command's texts on its sheet (or on the sheets a page
+    // taller than a sheet runs onto, at most three), the pages in the
+    // chapters' order.
     std::size_t sheet = 1;
     for (const PageOfChapter& page : chapters.pages) {
-      std::size_t found = sheet;
-      while (found < pages.size() && !(Holds(pages[found], page.texts) && Holds(plain[found], page.figureTexts)))
-        ++found;
-      if (found == pages.size()) {
-        // What no page from there on holds; else the page's texts stand
-        // on more than one page.
-        const auto nowhere = [&](const std::vector<std::string>& from, const std::string& t) {
-          return std::none_of(from.begin() + static_cast<std::ptrdiff_t>(sheet), from.end(),
-                              [&](const std::string& p) { return p.find(t) != std::string::npos; });
-        };
-        std::string missing;
-        for (const auto& t : page.texts)
-          if (nowhere(pages, t)) missing += "\n  " + t;
-        for (const auto& t : page.figureTexts)
-          if (nowhere(plain, t)) missing += "\n  (figure) " + t;
-        ADD_FAILURE() << page.where << "\nnot on one page from page " << sheet + 1 << " on; "
-                      << (missing.empty() ? "its texts are spread over several pages" : "found nowhere:" + missing);
-        continue;
-      }
-      sheet = found;
+      if (page.texts.empty() && page.figureTexts.empty()) continue;
+      const auto within = [&](std::size_t first, std::size_t last) {
+        std::string values, drawn;
+        for (std::size_t k = first; k <= last; ++k) {
+          values += pages[k] + "\n";
+          drawn += plain[k] + "\n";
+        }
+        return Holds(values, page.texts) && Holds(drawn, page.figureTexts);
+      };
+      bool found = false;
+      for (std::size_t first = sheet; first < pages.size() && !found; ++first)
+        for (std::size_t last = first; last < pages.size() && last <= first + 2 && !found; ++last)
+          if (within(first, last)) {
+            found = true;
+            sheet = last;
+          }
+      if (found) continue;
+      // What no page from there on holds; else the page's texts stand
+      // apart.
+      const auto nowhere = [&](const std::vector<std::string>& from, const std::string& t) {
+        return std::none_of(from.begin() + static_cast<std::ptrdiff_t>(sheet), from.end(),
+                            [&](const std::string& p) { return p.find(t) != std::string::npos; });
+      };
+      std::string missing;
+      for (const auto& t : page.texts)
+        if (nowhere(pages, t)) missing += "\n  " + t;
+      for (const auto& t : page.figureTexts)
+        if (nowhere(plain, t)) missing += "\n  (figure) " + t;
+      ADD_FAILURE() << page.where << "\nnot on its sheet from page " << sheet + 1 << " on; "
+                    << (missing.empty() ? "its texts stand apart" : "found nowhere:" + missing);
     }
     fs::remove(pdf);
   }
