@@ -7,7 +7,8 @@
 // and the same figure records (read before the timing) with plain QPainter
 // calls, one text a line, 56 lines a page, each figure on a page of its
 // own, with no layout. Within 2 times the floor ("x_floor" below
-// "x_floor_limit").
+// "x_floor_limit"); "layout_ms" is the layout's share of the run, "sheets"
+// and "faults" what it made.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -149,12 +150,13 @@ void BM_ReportPdf(benchmark::State& state) {
       ReportRun::Calculate(Session::CurrentCase()).step != ReportRun::Outcome::Step::Written)
     return state.SkipWithError("the report run failed");
   const Content content = Read(Session::PrintFolder);
-  std::vector<double> runs, floors;
+  std::vector<double> runs, floors, layouts;
   std::size_t sheets = 0, faults = 0;
   qsizetype kbytes = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     const RL::Report report = RL::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder());
+    layouts.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     const QByteArray pdf = ReportPdf::Make(report.sheets);
     const double run = std::chrono::duration<double>(Clock::now() - start).count();
     start = Clock::now();
@@ -173,6 +175,7 @@ void BM_ReportPdf(benchmark::State& state) {
   state.counters["faults"] = static_cast<double>(faults);
   state.counters["kbytes"] = static_cast<double>(kbytes);
   state.counters["run_ms"] = run * 1000;
+  state.counters["layout_ms"] = Median(layouts) * 1000;
   state.counters["floor_ms"] = painted * 1000;
   state.counters["x_floor"] = run / painted;
   state.counters["x_floor_limit"] = 2;

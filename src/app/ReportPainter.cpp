@@ -91,28 +91,35 @@ double EmAdvance(char32_t c) {
 // Returns x after the text.
 double DrawCells(QPainter& p, const QString& text, double em, bool bold, double x, double y, double cell) {
   const QFont& font = CachedFont(static_cast<int>(std::lround(em)), bold);
-  p.setFont(font);
-  QString run;
+  // Setting the same font again costs the PDF writer a change of state.
+  if (p.font() != font) p.setFont(font);
+  // Runs of characters on the grid go out whole: [runStart, i) of text.
+  qsizetype runStart = 0;
   double runX = x;
-  const auto flush = [&] {
-    if (!run.isEmpty()) p.drawText(QPointF(runX, y), run);
-    run.clear();
+  const auto flush = [&](qsizetype end) {
+    if (end > runStart) p.drawText(QPointF(runX, y), text.mid(runStart, end - runStart));
   };
-  for (const char32_t c : text.toUcs4()) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype at = i;
+    char32_t c = text[i].unicode();
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    ++i;
     const int n = Cells(c);
     const double want = n * cell;
     const double advance = EmAdvance(c) * em;
-    const QString ch = QString::fromUcs4(&c, 1);
-    if (std::fabs(advance - want) <= 0.02 * cell) {
-      if (run.isEmpty()) runX = x;
-      run += ch;
-    } else {
-      flush();
-      if (c != U' ' && c != U'\u3000') p.drawText(QPointF(x + (want - advance) / 2, y), ch);
+    if (std::fabs(advance - want) > 0.02 * cell) {
+      // Off the grid: centred in its columns, on its own.
+      flush(at);
+      if (c != U' ' && c != U'\u3000') p.drawText(QPointF(x + (want - advance) / 2, y), text.mid(at, i - at));
+      runStart = i;
+      runX = x + want;
     }
     x += want;
   }
-  flush();
+  flush(text.size());
   return x;
 }
 
@@ -333,10 +340,13 @@ void PaintSheet(QPainter& p, const ReportLayout::Sheet& sheet) {
                QPointF(left + r.col2 * kColumn, top + r.line2 * kLine));
   for (const RL::FigureBox& box : sheet.figures)
     PaintFigureUnits(p, box.figure, QPointF(left + box.col * kColumn, top + box.line * kLine));
+  p.setPen(Qt::black);
+  bool red = false;
   for (const RL::Text& t : sheet.texts) {
     const bool fault = t.style == RL::Text::Style::Fault;
     const bool bold = t.style == RL::Text::Style::ChapterHeading || t.style == RL::Text::Style::SectionHeading;
-    p.setPen(fault ? kFaultColour : QColor(Qt::black));
+    if (fault != red) p.setPen(fault ? kFaultColour : QColor(Qt::black));
+    red = fault;
     const double baseline = top + t.line * kLine + (kLine - kEm) / 2 + kAscent * kEm;
     DrawMarked(p, t.text, kEm, bold, left + t.col * kColumn, baseline);
   }
