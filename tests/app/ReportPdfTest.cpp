@@ -216,7 +216,8 @@ TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
         for (std::size_t last = first; last < pages.size() && last <= first + 2 && !found; ++last)
           if (within(first, last)) {
             found = true;
-            sheet = last;
+            // The next page starts on this page's first sheet or later.
+            sheet = first;
           }
       if (found) continue;
       // What no page from there on holds; else the page's texts stand
@@ -225,11 +226,17 @@ TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
         return std::none_of(from.begin() + static_cast<std::ptrdiff_t>(sheet), from.end(),
                             [&](const std::string& p) { return p.find(t) != std::string::npos; });
       };
+      // Where a text stands before that page, if anywhere.
+      const auto earlier = [&](const std::vector<std::string>& from, const std::string& t) {
+        for (std::size_t k = 0; k < sheet; ++k)
+          if (from[k].find(t) != std::string::npos) return " (on page " + std::to_string(k + 1) + ")";
+        return std::string();
+      };
       std::string missing;
       for (const auto& t : page.texts)
-        if (nowhere(pages, t)) missing += "\n  " + t;
+        if (nowhere(pages, t)) missing += "\n  " + t + earlier(pages, t);
       for (const auto& t : page.figureTexts)
-        if (nowhere(plain, t)) missing += "\n  (figure) " + t;
+        if (nowhere(plain, t)) missing += "\n  (figure) " + t + earlier(plain, t);
       ADD_FAILURE() << page.where << "\nnot on its sheet from page " << sheet + 1 << " on; "
                     << (missing.empty() ? "its texts stand apart" : "found nowhere:" + missing);
     }
