@@ -3,10 +3,11 @@
 // the limit-state method): the print folder laid out on the page templates
 // and painted into a PDF in memory, as the tool and PDF保存 make it,
 // against its floor timed in the same rounds: a QPdfWriter painting the
-// same texts (every value line's text and every line of a generated page)
-// and the same figure records (read before the timing) with plain QPainter
+// same texts (every text of the sheets: the templates' own with the values
+// put in, headings, contents, the header of each sheet) and the same figure
+// records, taken from a layout before the timing, with plain QPainter
 // calls, one text a line, 56 lines a page, each figure on a page of its
-// own, with no layout. Within 2 times the floor ("x_floor" below
+// own: no reading, no layout, no grid. Within 2 times the floor ("x_floor" below
 // "x_floor_limit"); "layout_ms" is the layout's share of the run, "sheets"
 // and "faults" what it made.
 #include <benchmark/benchmark.h>
@@ -27,7 +28,6 @@
 #include "../FullCase.h"
 #include "app/ReportPainter.h"
 #include "app/ReportPdf.h"
-#include "base/TextFile.h"
 #include "design/Session.h"
 #include "platform/Fakes.h"
 #include "printfile/ReportLayout.h"
@@ -52,32 +52,20 @@ struct Folder {
   fs::path path;
 };
 
-// What the floor paints: the texts and the figures of the print folder.
+// What the floor paints: every text of the sheets (the templates' own text
+// with the values put in, the headings, the contents) and the records of
+// every figure, as the layout gave them.
 struct Content {
   std::vector<QString> texts;
   std::vector<RL::Figure> figures;
 };
 
-Content Read(const fs::path& print) {
+Content Read(const RL::Report& report) {
   Content c;
-  for (const auto& entry : fs::directory_iterator(print)) {
-    const std::string name = entry.path().filename().string();
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char ch) { return std::toupper(ch); });
-    if (upper.ends_with(".PZK")) {
-      c.figures.push_back(RL::ReadFigure(entry.path()));
-      continue;
-    }
-    const bool chapter = upper.ends_with(".PDT"), page = upper.ends_with(".PFM");
-    if (!chapter && !page) continue;
-    const auto lines = TextFile::ReadLines(entry.path());
-    if (!lines) continue;
-    for (std::size_t i = 2; i < lines->size(); ++i) {
-      const std::string& l = (*lines)[i];
-      if (page) c.texts.push_back(QString::fromStdString(ReportPainter::PaperText(l)));
-      else if (!l.empty() && l[0] != '$')
-        c.texts.push_back(QString::fromStdString(ReportPainter::PaperText(l.size() > 4 ? l.substr(4) : "")));
-    }
+  for (const RL::Sheet& sheet : report.sheets) {
+    c.texts.push_back(QString::fromStdString(sheet.chapterTitle + "  " + sheet.caseName + "  " + sheet.date));
+    for (const RL::Text& t : sheet.texts) c.texts.push_back(QString::fromStdString(ReportPainter::PaperText(t.text)));
+    for (const RL::FigureBox& box : sheet.figures) c.figures.push_back(box.figure);
   }
   return c;
 }
@@ -149,7 +137,7 @@ void BM_ReportPdf(benchmark::State& state) {
   if (!MakeFullCase(static_cast<std::int16_t>(state.range(0))) ||
       ReportRun::Calculate(Session::CurrentCase()).step != ReportRun::Outcome::Step::Written)
     return state.SkipWithError("the report run failed");
-  const Content content = Read(Session::PrintFolder);
+  const Content content = Read(RL::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder()));
   std::vector<double> runs, floors, layouts;
   std::size_t sheets = 0, faults = 0;
   qsizetype kbytes = 0;
