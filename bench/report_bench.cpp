@@ -34,6 +34,7 @@
 #include "limitstate/Counterfort.h"
 #include "platform/Fakes.h"
 #include "program/ProgramState.h"
+#include "printfile/ReportLayout.h"
 #include "reports/ReportRun.h"
 #include "FullCase.h"
 
@@ -153,5 +154,31 @@ BENCHMARK(BM_ReportFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseMan
 
 void BM_ReportRepeat(benchmark::State& state) { RunAgainstFloor(state, true, 3); }
 BENCHMARK(BM_ReportRepeat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The report of the full case read back from the print folder and laid out
+// on sheets through the page templates beside the benchmark program (as
+// the preview, the printout and the PDF lay it out). Under 50 ms a layout
+// ("ratio_to_50ms" below 1); counters: the sheets and the faults (template
+// names without a template count there while templates are missing).
+void BM_ReportLayout(benchmark::State& state) {
+  Setup s(static_cast<std::int16_t>(state.range(0)));
+  if (!s.ok) return state.SkipWithError(s.Error().c_str());
+  std::error_code ec;
+  const fs::path templates = fs::read_symlink("/proc/self/exe", ec).parent_path() / "templates";
+  std::size_t sheets = 0, faults = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, templates);
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    sheets = r.sheets.size();
+    faults = r.faults.size();
+  }
+  state.counters["sheets"] = static_cast<double>(sheets);
+  state.counters["faults"] = static_cast<double>(faults);
+  if (state.iterations() > 0)
+    state.counters["ratio_to_50ms"] = seconds / static_cast<double>(state.iterations()) / 50e-3;
+}
+BENCHMARK(BM_ReportLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

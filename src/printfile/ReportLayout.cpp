@@ -342,14 +342,16 @@ PageTemplate ParseTemplate(const std::string& name, std::string_view text) {
       const std::vector<std::string_view> w = Words(line);
       double a = 0, b = 0, c = 0;
       int n = 0;
+      // Positions are 1-based and may be fractions; down to 0 (a figure
+      // may start a little above the page's first line).
       if (w[0] == "@figure" && (w.size() == 3 || w.size() == 4) && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-          a >= 1 && b >= 1) {
+          a >= 0 && b >= 0) {
         t.figures.push_back(TemplateFigure{a - 1, b - 1, w.size() == 4 ? std::string(w[3]) : std::string()});
       } else if (w[0] == "@hline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+                 ParseNumber(w[3], c) && a >= 0 && b >= 0 && c >= b) {
         t.rules.push_back(Rule{b - 1, a - 1, c, a - 1});
       } else if (w[0] == "@vline" && w.size() == 4 && ParseNumber(w[1], a) && ParseNumber(w[2], b) &&
-                 ParseNumber(w[3], c) && a >= 1 && b >= 1 && c >= b) {
+                 ParseNumber(w[3], c) && a >= 0 && b >= 0 && c >= b) {
         t.rules.push_back(Rule{a - 1, b - 1, a - 1, c});
       } else if (w[0] == "@lines" && w.size() == 2 && ParseInt(w[1], n) && n >= 0 && n <= 10 * kLines) {
         t.lineCount = n;
@@ -407,7 +409,6 @@ struct ContentsEntry {
 struct ValueLine {
   std::string key;
   std::string value;
-  std::size_t lineNo = 0;
 };
 
 // A page command with its value lines, as the chapter wrote them.
@@ -416,8 +417,11 @@ struct Page {
   std::string templateName;  // empty for a page that shows only a figure
   std::string figureName;
   std::vector<ValueLine> values;
-  std::size_t lineNo = 0;
   bool tableHeading = false;
+  std::vector<std::string> faults;  // damaged lines in it, said below it
+  // Headings written after the page command: they follow the page (its
+  // value lines may come after them).
+  std::vector<std::pair<bool, std::string>> headingsAfter;
 };
 
 class Layout {
@@ -456,13 +460,14 @@ class Layout {
 
   // Pages
   Block PageBlock(const Page& page);
-  Block GeneratedPage(const Page& page, const std::string& text);
+  static Block GeneratedPage(const std::string& text);
   void PlaceFigure(Block& b, double col, double line, const std::string& name, bool centre);
 
   // Sheets
   void NewSheet();
   void FinishSheet();
-  void Place(const Page& page);
+  // last: nothing more comes; what is pending is placed alone.
+  void Place(const Page& page, bool last = false);
   // content: false for a fault line of its own, which leaves the sheet as
   // good as empty for a "$1" page after it.
   void PutOnSheet(const Block& b, bool content = true);
@@ -498,7 +503,15 @@ class Layout {
   double y_ = 0;
   bool sheetHasContent_ = false;
   int nextNumber_ = 1;
-  std::vector<std::pair<bool, std::string>> pendingHeadings_;
+  // Headings, and the blank spacers after them, waiting for the page they
+  // stand with; a "$1" among them starts a new sheet for it.
+  struct Pending {
+    enum class Kind { Chapter, Section, Space } kind;
+    std::string text;
+    double height = 0;
+  };
+  std::vector<Pending> pending_;
+  bool pendingNewSheet_ = false;
   std::vector<ContentsEntry> contents_;
 
   // The table whose heading repeats on a continued sheet
@@ -582,12 +595,11 @@ void Layout::PlaceFigure(Block& b, double col, double line, const std::string& n
 }
 
 // A page of the input check list's own: its name, a count, then its lines.
-Block Layout::GeneratedPage(const Page& page, const std::string& text) {
+Block Layout::GeneratedPage(const std::string& text) {
   Block b;
   const std::vector<std::string> lines = TextFile::SplitLines(text);
   for (std::size_t i = 2; i < lines.size(); ++i) EmitRuns(lines[i], 0, static_cast<double>(i - 2), Text::Style::Body, b.texts);
   b.height = static_cast<double>(lines.size() > 2 ? lines.size() - 2 : 0);
-  (void)page;
   return b;
 }
 
@@ -613,8 +625,16 @@ Block Layout::PageBlock(const Page& page) {
   bool valuesShown = false;
   std::string shownTemplate = TextFile::ShownName(page.templateName);
 
-  if (page.templateName.empty()) {
-    if (!page.figureName.empty()) PlaceFigure(b, 0, 0, page.figureName, true);
+  if (page.templateName.empty() && page.figureName.empty()) {
+    // No template, no figure: a damaged page command or value lines
+    // before the first one (said below); the values as written.
+    for (const ValueLine& v : page.values) {
+      EmitRuns(v.key + (v.key.size() == 2 ? "  " : " ") + v.value, 0, b.height, Text::Style::Body, b.texts);
+      b.height += 1;
+    }
+    valuesShown = true;
+  } else if (page.templateName.empty()) {
+    PlaceFigure(b, 0, 0, page.figureName, true);
   } else {
     // A page file the input check list wrote into the print folder.
     std::optional<std::string> generated;
@@ -625,7 +645,7 @@ Block Layout::PageBlock(const Page& page) {
     }
     const PageTemplate* t = generated ? nullptr : Template(page.templateName);
     if (generated) {
-      b = GeneratedPage(page, *generated);
+      b = GeneratedPage(*generated);
       if (!page.figureName.empty()) {
         const double top = b.height;
         PlaceFigure(b, 0, top, page.figureName, true);
@@ -676,16 +696,9 @@ Block Layout::PageBlock(const Page& page) {
       for (const TemplateFigure& f : t->figures) {
         std::string name = f.name;
         if (name.empty()) {
-          if (page.figureName.empty()) {
-            const std::string text = "テンプレート「" + shownTemplate + "」の図の名前がページにありません（" + where + "）。";
-            Fault(text);
-            Block fb;
-            FaultLine(fb, text);
-            fb.texts.back().line = top + f.line;
-            b.texts.push_back(fb.texts.back());
-            b.height = std::max(b.height, top + f.line + 1);
-            continue;
-          }
+          // One template serves pages with a figure and pages without
+          // ("VT_803B.PFM"): without one, the place stays empty.
+          if (page.figureName.empty()) continue;
           name = page.figureName;
           pageFigurePlaced = true;
         }
@@ -706,6 +719,7 @@ Block Layout::PageBlock(const Page& page) {
       FaultLine(b, text);
     }
   }
+  for (const std::string& f : page.faults) FaultLine(b, f);
   return b;
 }
 
@@ -746,19 +760,32 @@ void Layout::PutOnSheet(const Block& b, bool content) {
   y_ += b.height;
 }
 
-void Layout::Heading(bool chapter, const std::string& text) { pendingHeadings_.emplace_back(chapter, text); }
+void Layout::Heading(bool chapter, const std::string& text) {
+  pending_.push_back(Pending{chapter ? Pending::Kind::Chapter : Pending::Kind::Section, text, chapter ? 2.0 : 1.0});
+}
 
-void Layout::Place(const Page& page) {
-  Block body = PageBlock(page);
-  // The headings before the page stand with it.
+void Layout::Place(const Page& page, bool last) {
+  Block body = last ? Block() : PageBlock(page);
+  // A blank spacer after a heading waits with it for the next page.
+  if (!last && body.Empty() && !pending_.empty()) {
+    pending_.push_back(Pending{Pending::Kind::Space, {}, body.height});
+    pendingNewSheet_ = pendingNewSheet_ || page.newSheet;
+    return;
+  }
+  // The headings and spacers before the page stand with it.
+  const bool newSheet = page.newSheet || pendingNewSheet_;
+  pendingNewSheet_ = false;
   Block b;
   std::vector<ContentsEntry> entries;
-  for (const auto& [chapter, text] : pendingHeadings_) {
-    EmitRuns(text, 0, b.height, chapter ? Text::Style::ChapterHeading : Text::Style::SectionHeading, b.texts);
-    b.height += chapter ? 2 : 1;
-    entries.push_back(ContentsEntry{chapter, text, 0});
+  for (const Pending& p : pending_) {
+    if (p.kind != Pending::Kind::Space) {
+      const bool chapter = p.kind == Pending::Kind::Chapter;
+      EmitRuns(p.text, 0, b.height, chapter ? Text::Style::ChapterHeading : Text::Style::SectionHeading, b.texts);
+      entries.push_back(ContentsEntry{chapter, p.text, 0});
+    }
+    b.height += p.height;
   }
-  pendingHeadings_.clear();
+  pending_.clear();
   b.Append(body);
 
   const bool empty = !sheet_ || !sheetHasContent_;
@@ -766,16 +793,16 @@ void Layout::Place(const Page& page) {
   const bool rowOfTable = tableHeading_.has_value() && !page.tableHeading;
   if (b.Empty() && entries.empty()) {
     // A spacer: a new sheet needs none, and a "$1" spacer only starts one.
-    if (page.newSheet && !empty) NewSheet();
+    if (newSheet && !empty) NewSheet();
     else if (!fits) return;
     if (!sheet_) NewSheet();
     PutOnSheet(b);
     return;
   }
-  if (!empty && (page.newSheet || !fits)) {
+  if (!empty && (newSheet || !fits)) {
     // A table's heading left alone at the foot of a sheet goes over with
     // its first row.
-    if (rowOfTable && !tableHasRows_ && !page.newSheet && headingMark_ && headingMark_->y > 0) {
+    if (rowOfTable && !tableHasRows_ && !newSheet && headingMark_ && headingMark_->y > 0) {
       Mark m = std::move(*headingMark_);
       headingMark_.reset();
       sheet_->texts.resize(m.texts);
@@ -790,7 +817,7 @@ void Layout::Place(const Page& page) {
       PutOnSheet(m.block);
     } else {
       NewSheet();
-      if (rowOfTable && !page.newSheet) PutOnSheet(*tableHeading_);
+      if (rowOfTable && !newSheet) PutOnSheet(*tableHeading_);
     }
   }
   if (!sheet_) NewSheet();
@@ -889,7 +916,8 @@ void Layout::Chapter(const std::string& fileName) {
   FinishSheet();
   tableHeading_.reset();
   headingMark_.reset();
-  pendingHeadings_.clear();
+  pending_.clear();
+  pendingNewSheet_ = false;
   if (!text) {
     chapterTitle_ = fileName;
     caseName_.clear();
@@ -905,22 +933,29 @@ void Layout::Chapter(const std::string& fileName) {
     Fault(f);
     return f;
   };
-  std::vector<std::string> headFaults;
   chapterTitle_ = lines.empty() ? std::string() : std::string(TrimRight(lines[0]));
   caseName_.clear();
   date_.clear();
-  if (lines.size() < 2 || !ParseStamp(lines[1], date_, caseName_)) headFaults.push_back(damaged(2));
+  const bool stamped = lines.size() >= 2 && ParseStamp(lines[1], date_, caseName_);
   if (firstChapter_) {
     firstChapter_ = false;
     firstCase_ = caseName_;
     firstDate_ = date_;
   }
-  for (const std::string& f : headFaults) LooseFault(f);
+  if (!stamped) LooseFault(damaged(2));
 
   std::optional<Page> page;
   auto flush = [&] {
-    if (page) Place(*page);
+    if (!page) return;
+    Place(*page);
+    for (const auto& [chapter, heading] : page->headingsAfter) Heading(chapter, heading);
     page.reset();
+  };
+  // A damaged line: said below the page it stands in, or where the layout
+  // stands; the page stays open for the value lines after it.
+  auto damagedLine = [&](std::size_t lineNo) {
+    if (page) page->faults.push_back(damaged(lineNo));
+    else LooseFault(damaged(lineNo));
   };
   for (std::size_t i = 2; i < lines.size(); ++i) {
     const std::string_view line = lines[i];
@@ -933,21 +968,24 @@ void Layout::Chapter(const std::string& fileName) {
         const std::vector<std::string_view> w = Words(line.substr(2));
         Page p;
         p.newSheet = command == "$1";
-        p.lineNo = lineNo;
-        if (w.empty() || w.size() > 2) {
-          LooseFault(damaged(lineNo));
-          continue;
-        }
+        // A command with more than a template and a figure is laid out
+        // with those two; one with neither holds its value lines as
+        // written.
+        if (w.empty() || w.size() > 2) p.faults.push_back(damaged(lineNo));
         if (w.size() == 1 && HasExtensionNoCase(w[0], ".PZK")) {
           p.figureName = w[0];
-        } else {
+        } else if (!w.empty()) {
           p.templateName = w[0];
-          if (w.size() == 2) p.figureName = w[1];
+          if (w.size() >= 2) p.figureName = w[1];
         }
         page = std::move(p);
       } else if (line.starts_with("$M0 ") || line.starts_with("$M1 ")) {
-        flush();
-        Heading(line[2] == '0', std::string(TrimRight(line.substr(4))));
+        // A value line belongs to the page command above it, across a
+        // heading: the page stays open.
+        const bool chapter = line[2] == '0';
+        std::string heading(TrimRight(line.substr(4)));
+        if (page) page->headingsAfter.emplace_back(chapter, std::move(heading));
+        else Heading(chapter, heading);
       } else if (command == "$H" && line.size() > 2 && line[2] == ' ' && !TrimRight(line.substr(2)).empty()) {
         // The page just opened is the table's heading.
         if (page) page->tableHeading = true;
@@ -958,8 +996,7 @@ void Layout::Chapter(const std::string& fileName) {
       } else if (TrimRight(line) == "$E") {
         flush();
       } else {
-        flush();
-        LooseFault(damaged(lineNo));
+        damagedLine(lineNo);
       }
       continue;
     }
@@ -969,20 +1006,21 @@ void Layout::Chapter(const std::string& fileName) {
     const bool keyOk =
         (digits == 2 && (line.size() == 2 || (line[2] == ' ' && (line.size() == 3 || line[3] == ' ')))) ||
         (digits == 3 && (line.size() == 3 || line[3] == ' '));
-    if (!keyOk || !page) {
-      flush();
-      LooseFault(damaged(lineNo));
+    if (!keyOk) {
+      damagedLine(lineNo);
       continue;
     }
+    if (!page) {
+      // A value line before the first page command: kept, as written.
+      page.emplace();
+      page->faults.push_back(damaged(lineNo));
+    }
     page->values.push_back(ValueLine{std::string(line.substr(0, digits)),
-                                     line.size() > 4 ? std::string(line.substr(4)) : std::string(), lineNo});
+                                     line.size() > 4 ? std::string(line.substr(4)) : std::string()});
   }
   flush();
   // Headings with no page after them still stand at the chapter's end.
-  if (!pendingHeadings_.empty()) {
-    Page none;
-    Place(none);
-  }
+  if (!pending_.empty()) Place(Page(), true);
   FinishSheet();
 }
 

@@ -64,7 +64,10 @@ Figure ReadFigure(const std::filesystem::path& file);
 
 // A text placed on a sheet: col is the 0-based half-width column of its
 // first character, line the 0-based line of the body. The text may hold
-// "$U…$Z" superscripts (the painter sets them; no "$" reaches the paper).
+// "$U…$Z" superscripts (the painter sets them; no "$" reaches the paper;
+// the markup takes no column). A line of a page comes in pieces, each at
+// its exact column: every run of text between runs of two or more blanks,
+// and every value; a piece holds no leading or trailing blank.
 struct Text {
   double col = 0;
   double line = 0;

@@ -44,6 +44,9 @@ struct Gaps {
   std::map<std::string, std::pair<std::string, std::set<std::string>>> keys;  // template -> its keys
   std::map<std::string, std::string> figures;
   std::set<std::string> commandTexts;  // texts on a sheet that carry a page command's "$"
+  // Every other fault (a damaged line or figure …): the first case that
+  // met it and the number of cases.
+  std::map<std::string, std::pair<std::string, int>> otherFaults;
   std::set<std::string> notWritten;    // cases whose report was not written
   int runs = 0;
 };
@@ -69,6 +72,15 @@ class ReportLayoutCoverage : public ReportFixture {
       entry.second.insert(k.substr(blank + 1));
     }
     for (const std::string& f : r.missingFigures) gaps.figures.emplace(TextFile::UpperAscii(f), f);
+    // The faults above are said by name; any other is a fault of a chapter
+    // or a template as well.
+    for (const std::string& f : r.faults) {
+      const bool named = (f.starts_with("テンプレート「") || f.starts_with("図ファイル「")) &&
+                         f.find("がありません") != std::string::npos;
+      if (named) continue;
+      auto& seen = gaps.otherFaults[f];
+      if (seen.second++ == 0) seen.first = label;
+    }
     for (const ReportLayout::Sheet& s : r.sheets)
       for (const ReportLayout::Text& t : s.texts)
         for (const char* command : {"$M", "$0", "$1", "$H", "$E"})
@@ -204,6 +216,11 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
     message << "figures in neither the print folder nor the templates folder:";
     for (const auto& [upper, f] : gaps.figures) message << " " << f;
     message << "\n";
+  }
+  if (!gaps.otherFaults.empty()) {
+    message << "other faults of the layout:\n";
+    for (const auto& [f, seen] : gaps.otherFaults)
+      message << "  " << f << " (" << seen.second << " cases; first: " << seen.first << ")\n";
   }
   if (!gaps.commandTexts.empty()) {
     message << "texts on a sheet with a page command's \"$\":";

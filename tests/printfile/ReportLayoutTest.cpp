@@ -166,6 +166,39 @@ TEST_F(ReportLayoutTest, PagesBreakOntoNewSheets) {
   EXPECT_EQ(r.sheets[3].caseName, "岸壁A");
 }
 
+TEST_F(ReportLayoutTest, AHeadingAndTheSpacersAfterItStandWithTheirPage) {
+  WriteTemplate("FILL.tpl", "@lines 50\n|前\n");
+  WriteTemplate("1行.tpl", "@lines 1\n");
+  WriteTemplate("P5.tpl", "|五行\n|\n|\n|\n|\n");
+  // Heading 0-1, 50 lines 2-51; the section heading, the spacer and the
+  // five lines would end at 59: all three go to sheet 2.
+  WriteChapter("PRINT01.PDT", "設計条件", {"$M0 章", "$1  FILL.PFM", "$M1 節", "$0  1行.pfm", "$0  P5.PFM", "$M1 末"});
+  const Report r = Lay();
+  ASSERT_EQ(r.sheets.size(), 3u);
+  const Found section = Where(r, "節");
+  EXPECT_EQ(std::make_pair(section.sheet, section.line), std::make_pair(2, 0.0));
+  const Found page = Where(r, "五行");
+  EXPECT_EQ(std::make_pair(page.sheet, page.line), std::make_pair(2, 2.0));
+  // A heading with no page after it stands at the chapter's end.
+  const Found last = Where(r, "末");
+  EXPECT_EQ(std::make_pair(last.sheet, last.line), std::make_pair(2, 7.0));
+}
+
+TEST_F(ReportLayoutTest, AValueLineAfterAHeadingBelongsToThePageAbove) {
+  WriteTemplate("2行.tpl", "@lines 2\n|{00}\n");
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT03.PDT", "底版の設計", {"$1  P.PFM", "$0  2行.pfm", "$M1 曲げモーメント", "00  上側", "$0  P.PFM"});
+  const Report r = Lay();
+  EXPECT_TRUE(r.faults.empty()) << r.faults.front();
+  // 頁 0; the spacer 1-2 with its caption on line 1; the heading 3; 頁 4.
+  const std::pair<const char*, double> lines[] = {{"上側", 1}, {"曲げモーメント", 3}};
+  for (const auto& [text, line] : lines) EXPECT_EQ(Where(r, text).line, line) << text;
+  double second = -1;
+  for (const Text& t : r.sheets[1].texts)
+    if (t.text == "頁") second = t.line;
+  EXPECT_EQ(second, 4);
+}
+
 TEST_F(ReportLayoutTest, ATablesHeadingIsRepeatedOnAContinuedSheet) {
   WriteTemplate("1行.tpl", "@lines 1\n");
   WriteTemplate("HEAD.tpl", "|  項目  値\n@hline 2 1 40\n|\n");
@@ -304,7 +337,7 @@ TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
   WriteTemplate("FIX.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
   WriteTemplate("BOTH.PZK", "固定\r\n04 02\r\nA 0100 0100 0050 01\r\n");
   WritePrint("BOTH.PZK", {"計算", "04 02", "L 0 0 1 1 0 1", "L 0 0 1 1 0 1"});
-  WriteTemplate("Q.tpl", "|上\n@figure 1 2 fix.pzk\n@figure 20 2 BOTH.PZK\n");
+  WriteTemplate("Q.tpl", "|上\n@figure 1 2 fix.pzk\n@figure 20.5 0.75 BOTH.PZK\n");
   WritePrint("VT_108.PZK", {"一般形状図", "40 10"});
   // The figure alone: 80 columns wide, centred ((96 - 80) / 2 = 8), 8
   // lines high, so the next page stands at line 8.
@@ -323,7 +356,8 @@ TEST_F(ReportLayoutTest, APageOfAFigureAloneAndTheFixedFigures) {
   EXPECT_EQ(s.figures[1].col, 0);
   EXPECT_EQ(s.figures[1].line, 10);
   EXPECT_EQ(s.figures[2].figure.caption, "計算");
-  EXPECT_EQ(s.figures[2].col, 19);
+  EXPECT_EQ(s.figures[2].col, 19.5);
+  EXPECT_EQ(s.figures[2].line, 8.75);  // a quarter line above the page's line 1
 }
 
 TEST_F(ReportLayoutTest, TheInputCheckListsOwnPagesAsWritten) {
@@ -391,7 +425,8 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
   EXPECT_EQ(r.sheets[1].figures[0].figure.records.size(), 1u);
   // A damaged line: said, never printed as it stands.
   EXPECT_TRUE(HasFault(r, "PRINT01.PDT の 11 行目"));
-  // The last page without a figure: said; the pages around all laid out.
+  // The last page names no figure: its template's place for one stays
+  // empty. The pages around the faults are all laid out.
   EXPECT_EQ(Where(r, "1").sheet, 1);
   EXPECT_EQ(Where(r, "2").sheet, 1);
   int pages = 0;
@@ -399,6 +434,7 @@ TEST_F(ReportLayoutTest, FaultsArePrintedInPlaceAndTheRestIsLaidOut) {
     if (t.text == "良") ++pages;
   EXPECT_EQ(pages, 3);
   for (const char* f : {"NONE.PFM", "キー「02」", "GONE.PZK", "BAD.PZK", "11 行目"}) EXPECT_TRUE(HasFault(r, f)) << f;
+  EXPECT_EQ(r.faults.size(), 5u);
   for (const Sheet& s : r.sheets)
     for (const Text& t : s.texts) EXPECT_EQ(t.text.find("$Q"), std::string::npos);
 }
@@ -414,6 +450,38 @@ TEST_F(ReportLayoutTest, ADamagedHeadOfAChapterIsSaid) {
   ASSERT_EQ(r.sheets.size(), 3u);
   EXPECT_EQ(r.sheets[1].chapterTitle, "前壁の設計");
   EXPECT_EQ(r.sheets[1].date, "");
+}
+
+TEST_F(ReportLayoutTest, DamagedLinesAreSaidAndNeverPrintedAsCommands) {
+  // Each chapter line below is damaged; each stands in a page before its
+  // value line, which is kept.
+  const char* damaged[] = {"$",       "$0",        "$0  ",   "$0  A.PFM B.PZK C", "$M0", "$M2 見出し", "$H$0",
+                           "$E  余り", "0",        "1234 5",  "01x 5",             "x01 5", "$0A.PFM"};
+  WriteTemplate("P.tpl", "|頁 {01}\n");
+  // A damaged template: its page lines are still used.
+  WriteTemplate("Q.tpl", "|良い行\n@lines -1\n@hline 1\n@figure 0 1\n@unknown\n悪い行\n|{ {01} {_} {01_\n");
+  WritePrint("BIG.PZK", {"図", "10 05", "L 99999999999 0 0 0 0 1"});
+  int n = 0;
+  for (const char* line : damaged) {
+    WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM", line, "01  前", "$0  P.PFM", "01  後"});
+    const Report r = Lay();
+    EXPECT_TRUE(FaultPrinted(r, "PRINT01.PDT の 4 行目")) << line;
+    EXPECT_EQ(Where(r, "前").sheet, 1) << line;
+    EXPECT_EQ(Where(r, "後").sheet, 1) << line;
+    for (const Sheet& s : r.sheets)
+      for (const Text& t : s.texts)
+        for (const char* command : {"$M", "$0", "$1", "$H", "$E"}) EXPECT_EQ(t.text.find(command), std::string::npos) << line;
+    ++n;
+  }
+  EXPECT_EQ(n, 13);
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  Q.PFM      BIG.PZK", "01  値"});
+  const Report r = Lay();
+  EXPECT_TRUE(HasFault(r, "Q.PFM")) << (r.faults.empty() ? "" : r.faults.front());
+  EXPECT_TRUE(HasFault(r, "BIG.PZK"));
+  EXPECT_EQ(Where(r, "良い行").line, 1);  // below the template's fault line
+  EXPECT_EQ(Where(r, "{").sheet, 1);
+  EXPECT_EQ(Where(r, "値").col, 2);       // "{ " takes columns 0 and 1
+  EXPECT_EQ(Where(r, "{_} {01_").col, 7);  // no fields: plain text
 }
 
 TEST_F(ReportLayoutTest, AFolderWithoutAReportIsSaid) {
@@ -445,6 +513,20 @@ TEST_F(ReportLayoutTest, AnotherUsersPrintFolderIsNotRead) {
   ASSERT_EQ(r.faults.size(), 1u);
   EXPECT_NE(r.faults[0].find("このユーザーのものではない"), std::string::npos) << r.faults[0];
   EXPECT_TRUE(FaultPrinted(r, "このユーザーのものではない"));
+}
+
+TEST_F(ReportLayoutTest, AnotherUsersLinkToAPrintFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a link to another user";
+  WriteTemplate("P.tpl", "|頁\n");
+  WriteChapter("PRINT01.PDT", "設計条件", {"$1  P.PFM"});
+  const fs::path link = tempDir / "link";
+  fs::create_directory_symlink(print, link);
+  ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+  const Report r = ReportLayout::LayOut(link, templates);
+  ASSERT_EQ(r.sheets.size(), 1u);
+  ASSERT_EQ(r.faults.size(), 1u);
+  EXPECT_NE(r.faults[0].find("link"), std::string::npos) << r.faults[0];
+  EXPECT_EQ(Where(r, "頁").sheet, -1);
 }
 
 // ------------------------------------------------------------ figures
