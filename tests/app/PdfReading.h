@@ -7,8 +7,10 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -21,9 +23,16 @@ struct Run {
   std::string out, err;
 };
 
-// Runs program with arguments (never through a shell) and waits for it.
-inline Run Start(const std::string& program, const std::vector<std::string>& args) {
+// Runs program with arguments (never through a shell) and waits for it;
+// without these variables of the environment when told.
+inline Run Start(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& unset = {}) {
   QProcess p;
+  if (!unset.empty()) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const std::string& name : unset) env.remove(QString::fromStdString(name));
+    p.setProcessEnvironment(env);
+  }
   QStringList list;
   for (const std::string& a : args) list << QString::fromStdString(a);
   p.start(QString::fromStdString(program), list);

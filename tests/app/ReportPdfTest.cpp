@@ -316,6 +316,18 @@ TEST_F(ReportPdfTest, TheToolsExitCodesAndMessages) {
     EXPECT_EQ(filesIn(), std::vector<std::string>{"r.pdf"});
     fs::remove(out / "r.pdf");
   }
+  // Without a display and without a platform named: the tool takes none.
+  {
+    const PdfReading::Run run =
+        PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), (out / "r.pdf").string()},
+                          {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(PdfReading::ReadInfo(out / "r.pdf").pages,
+              static_cast<int>(ReportLayout::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder()).sheets.size()));
+    fs::remove(out / "r.pdf");
+  }
   // A print folder that is not there: said, and the fault printed in the
   // PDF all the same.
   {
