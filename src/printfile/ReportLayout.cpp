@@ -577,20 +577,18 @@ void Layout::PlaceFigure(Block& b, double col, double line, const std::string& n
   std::string fault;
   const Figure* figure = FindFigure(name, fault);
   if (figure != nullptr) {
+    if (centre) col = std::max(0.0, std::floor((kColumns - FigureColumns(*figure)) / 2));
     FigureBox box{col, line, *figure};
     box.figure.name = name;
-    if (centre) box.col = std::max(0.0, std::floor((kColumns - FigureColumns(*figure)) / 2));
     b.height = std::max(b.height, std::ceil(line + FigureLines(*figure)));
     b.figures.push_back(std::move(box));
+  } else {
+    col = 0;
   }
   if (!fault.empty()) {
     Fault(fault);
-    Block f;
-    FaultLine(f, fault);
-    f.texts.back().col = figure != nullptr ? col : 0;
-    f.texts.back().line = line;
-    b.texts.push_back(f.texts.back());
-    b.height = std::max(b.height, line + 1);
+    EmitRuns(fault, col, line, Text::Style::Fault, b.texts);
+    b.height = std::max(b.height, std::ceil(line + 1));
   }
 }
 
@@ -1063,7 +1061,9 @@ void Layout::ContentsSheets() {
   };
   start();
   double y = 0;
-  sheets.back().texts.push_back(Text{40, 0, "目　　次", Text::Style::ChapterHeading});
+  const std::string title = "目　　次";
+  sheets.back().texts.push_back(
+      Text{std::floor((kColumns - Columns(title)) / 2.0), 0, title, Text::Style::ChapterHeading});
   y = 2;
   // What kept the report from being read has no other place.
   for (const std::string& f : folderFaults_) {

@@ -2,12 +2,11 @@
 // every page its field: the whole report run over cases that reach every
 // page (each whole case under every pattern and both methods; the report
 // fixture's case in every shape with one and two counterforts, every
-// pattern and both methods, plain and with each switch of the option file
-// and of the design standard that chooses pages), each laid out on the
-// templates installed beside the test program. One message lists all
-// that is missing.
-#include <unistd.h>
-
+// pattern and both methods, with one to three counterfort sections and
+// one to four front-wall heights, plain and with each switch of the option
+// file and of the design standard that chooses pages), each laid out on
+// the templates installed beside the test program. One message lists all
+// that is missing, and every other fault of the layout.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
