@@ -240,7 +240,8 @@ void Arc(QPainter& p, QPointF start, QPointF centre, QPointF end) {
 
 bool Has(const RL::FigureRecord& r, std::size_t n) { return r.v.size() >= n; }
 
-void PaintFigureUnits(QPainter& p, const RL::Figure& figure, QPointF origin) {
+// faultSaid: the sheet prints the figure's fault at its place already.
+void PaintFigureUnits(QPainter& p, const RL::Figure& figure, QPointF origin, bool faultSaid = false) {
   const bool faulty = !figure.fault.empty();
   const auto at = [&](int x, int y) { return origin + QPointF(x * kFigureUnit, y * kFigureUnit); };
   p.setBrush(Qt::NoBrush);
@@ -286,8 +287,10 @@ void PaintFigureUnits(QPainter& p, const RL::Figure& figure, QPointF origin) {
     QPen pen(kFaultColour, 0.25 * kUnit, Qt::DashLine);
     p.setPen(pen);
     if (!box.isEmpty()) p.drawRect(box);
-    p.setPen(kFaultColour);
-    DrawMarked(p, figure.fault, kEm, false, origin.x() + kColumn, origin.y() + (kLine - kEm) / 2 + kAscent * kEm);
+    if (!faultSaid) {
+      p.setPen(kFaultColour);
+      DrawMarked(p, figure.fault, kEm, false, origin.x(), origin.y() + (kLine - kEm) / 2 + kAscent * kEm);
+    }
   }
 }
 
@@ -338,8 +341,15 @@ void PaintSheet(QPainter& p, const ReportLayout::Sheet& sheet) {
   for (const RL::Rule& r : sheet.rules)
     p.drawLine(QPointF(left + r.col1 * kColumn, top + r.line1 * kLine),
                QPointF(left + r.col2 * kColumn, top + r.line2 * kLine));
-  for (const RL::FigureBox& box : sheet.figures)
-    PaintFigureUnits(p, box.figure, QPointF(left + box.col * kColumn, top + box.line * kLine));
+  for (const RL::FigureBox& box : sheet.figures) {
+    // The layout may print a figure's fault as a text at its place: then
+    // it is not printed twice.
+    const bool said = !box.figure.fault.empty() &&
+                      std::any_of(sheet.texts.begin(), sheet.texts.end(), [&](const RL::Text& t) {
+                        return t.style == RL::Text::Style::Fault && t.line == box.line && t.text == box.figure.fault;
+                      });
+    PaintFigureUnits(p, box.figure, QPointF(left + box.col * kColumn, top + box.line * kLine), said);
+  }
   p.setPen(Qt::black);
   bool red = false;
   for (const RL::Text& t : sheet.texts) {

@@ -31,7 +31,8 @@
 //            about the centre to the end point's direction, at the start
 //            point's radius
 // A figure that could not be read whole (Figure::fault) draws the records
-// read, its box's outline and the fault in red.
+// read, its box's outline and the fault in red at its top left corner
+// (unless the sheet prints that fault there as a text of its own).
 #pragma once
 
 #include <QFont>

@@ -244,6 +244,26 @@ TEST(ReportPainter, FaultsArePrintedInRedAndAFigureThatCouldNotBeReadShowsItsBox
   EXPECT_GT(RedPixels(image, LineArea(10)), 20) << "the fault's text in the box";
 }
 
+// Where the sheet prints a figure's fault as a text of its own (here put
+// to the right of the box, at the box's line), the box does not print it
+// a second time: its first line, inside the outline, stays clear of red.
+TEST(ReportPainter, AFiguresFaultIsNotPrintedTwiceWhereTheSheetPrintsIt) {
+  RL::Figure missing;
+  missing.name = "VT_999A.PZK";
+  missing.width = 10;
+  missing.height = 10;
+  missing.fault = "図ファイル「VT_999A.PZK」がありません。";
+  RL::Sheet sheet;
+  sheet.number = 1;
+  sheet.figures.push_back({0, 10, missing});
+  // Inside the box's outline, on its first line, 2 to 18 columns in.
+  const int left = static_cast<int>(RL::kLeftMarginMm * 4), top = static_cast<int>((RL::kTopMarginMm + 10 * RL::kLineMm) * 4);
+  const QRect firstLine(left + 7, top + 3, static_cast<int>(16 * RL::kColumnMm * 4), static_cast<int>(RL::kLineMm * 4) - 4);
+  EXPECT_GT(RedPixels(DrawSheet(sheet), firstLine), 20) << "printed in the box when the sheet does not";
+  sheet.texts.push_back({50, 10, missing.fault, RL::Text::Style::Fault});
+  EXPECT_EQ(RedPixels(DrawSheet(sheet), firstLine), 0);
+}
+
 class ReportPainterPdf : public ProgramFixture {
  protected:
   std::filesystem::path Write(const std::vector<RL::Sheet>& sheets) {
@@ -309,5 +329,6 @@ TEST_F(ReportPainterPdf, HeaderFootAndGridAsAReaderFindsThem) {
   EXPECT_NEAR(xMinOf("x"), (25 + 5 * 1.75) * ptPerMm, 0.3);
   EXPECT_NEAR(xMinOf("y"), (25 + 40 * 1.75) * ptPerMm, 0.3);
 }
+
 
 }  // namespace
