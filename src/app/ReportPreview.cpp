@@ -101,7 +101,6 @@ ReportPreview::ReportPreview(QWidget* parent, std::string pdfFolder, std::string
   connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowPageNumber(); });
   scroll->installEventFilter(this);
   scroll->viewport()->installEventFilter(this);
-  scroll->setFocus();
   const int width = static_cast<int>(ReportLayout::kSheetWidthMm * kPixelsPerMm) + 2 * kGap + 40;
   // As high as a sheet at this scale, within the screen.
   int height = 960;
@@ -117,6 +116,12 @@ void ReportPreview::AddSheet(const ReportLayout::Sheet& sheet) {
   if (contents) {
     sheets_.insert(sheets_.begin(), sheet);
     pageList_->insertWidget(0, view);
+    // The sheet the engineer reads stays in view.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    if (const int at = bar->value(); at > 0) {
+      pages_->adjustSize();
+      bar->setValue(at + view->height() + kGap);
+    }
   } else {
     sheets_.push_back(sheet);
     pageList_->addWidget(view);
@@ -189,19 +194,31 @@ void ReportPreview::ShowPageNumber() {
   lblPage->setText(text);
 }
 
-bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    const int last = static_cast<int>(sheets_.size()) - 1;
-    switch (key) {
-      case Qt::Key_PageDown: ShowSheet(std::min(CurrentSheet() + 1, last)); return true;
-      case Qt::Key_PageUp: ShowSheet(std::max(CurrentSheet() - 1, 0)); return true;
-      case Qt::Key_Home: ShowSheet(0); return true;
-      case Qt::Key_End: ShowSheet(last); return true;
-      default: break;
-    }
+bool ReportPreview::PageKey(int key) {
+  const int last = static_cast<int>(sheets_.size()) - 1;
+  switch (key) {
+    case Qt::Key_PageDown: ShowSheet(std::min(CurrentSheet() + 1, last)); return true;
+    case Qt::Key_PageUp: ShowSheet(std::max(CurrentSheet() - 1, 0)); return true;
+    case Qt::Key_Home: ShowSheet(0); return true;
+    case Qt::Key_End: ShowSheet(last); return true;
+    default: return false;
   }
+}
+
+// The scroll area would take the page keys as a screen's height.
+bool ReportPreview::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(e)->key())) return true;
   return QDialog::eventFilter(watched, e);
+}
+
+// The page keys also where a button has the focus.
+void ReportPreview::keyPressEvent(QKeyEvent* e) {
+  if (!PageKey(e->key())) QDialog::keyPressEvent(e);
+}
+
+void ReportPreview::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  scroll->setFocus(Qt::OtherFocusReason);
 }
 
 void ReportPreview::cmdPrint_Click() {

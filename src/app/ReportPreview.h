@@ -49,8 +49,12 @@ class ReportPreview : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
+  // Page Down, Page Up, Home, End: true when key is one of them.
+  bool PageKey(int key);
   void ShowPageNumber();
   QWidget* PageWidget(int index) const;
 

@@ -103,10 +103,15 @@ TEST_F(ReportPreviewTest, TheWholeReportIsShownAndReadWithTheKeyboard) {
     key(Qt::Key_PageDown);
     key(Qt::Key_Home);
     key(Qt::Key_PageUp);
+    // The preview opens with the sheets to read, and the keys serve also
+    // where a button has the focus.
+    EXPECT_TRUE(p.scroll->hasFocus() || QApplication::focusWidget() == nullptr);
+    QTest::keyClick(p.cmdPdf, Qt::Key_PageDown);
+    visited.push_back(p.CurrentSheet());
     QTest::keyClick(p.scroll, Qt::Key_Escape);
     closedByEsc = !p.isVisible();
   });
-  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 1, last, last, 0, 0}));
+  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 1, last, last, 0, 0, 1}));
   EXPECT_TRUE(closedByEsc);
   EXPECT_GE(shownWhileLayingOut, 1) << "a sheet was shown while later ones were laid out";
   // A current report with every template: nothing to say.
