@@ -25,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace RL = ReportLayout;
 using PdfReading::Comparable;
 
 std::string Upper(std::string s) {
@@ -181,6 +182,17 @@ TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
     for (std::size_t i = 0; i < layoutPages.size(); ++i)
       for (const char* mark : {"$U", "$Z", "$M", "$0", "$1", "$H", "$E"})
         EXPECT_EQ(layoutPages[i].find(mark), std::string::npos) << "page " << i + 1 << " holds " << mark;
+    // The page numbers at the feet, running through the report, none on
+    // the contents sheet; the chapter's title at the head of each sheet.
+    int number = 0;
+    for (std::size_t i = 0; i < report.sheets.size(); ++i) {
+      const RL::Sheet& s = report.sheets[i];
+      if (s.number > 0) EXPECT_EQ(s.number, ++number) << "sheet " << i;
+      if (s.number > 0)
+        EXPECT_NE(layoutPages[i].find(ReportPainter::PageNumberText(s.number)), std::string::npos) << "page " << i + 1;
+      EXPECT_EQ(layoutPages[i].find(ReportPainter::PageNumberText(0)), std::string::npos);
+      EXPECT_EQ(Comparable(layoutPages[i]).rfind(Comparable(s.chapterTitle), 0), 0u) << "page " << i + 1;
+    }
     std::vector<std::string> pages, plain;
     for (const auto& p : layoutPages) pages.push_back(Comparable(p));
     for (const auto& p : plainPages) plain.push_back(Comparable(p));
