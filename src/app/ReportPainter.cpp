@@ -90,7 +90,9 @@ double EmAdvance(char32_t c) {
 // centred in its columns, so the grid holds whatever the font does.
 // Returns x after the text.
 double DrawCells(QPainter& p, const QString& text, double em, bool bold, double x, double y, double cell) {
-  const QFont& font = CachedFont(static_cast<int>(std::lround(em)), bold);
+  // A size beyond any paper (a damaged record) is drawn at the largest a
+  // font takes.
+  const QFont& font = CachedFont(static_cast<int>(std::lround(std::clamp(em, 1.0, 100000.0))), bold);
   // Setting the same font again costs the PDF writer a change of state.
   if (p.font() != font) p.setFont(font);
   // Runs of characters on the grid go out whole: [runStart, i) of text.
@@ -128,18 +130,22 @@ struct Piece {
   bool superscript = false;
 };
 
-// The text split at its superscript markers.
+// The text split at its superscript markers: "$U" starts a superscript,
+// "$Z" ends it; a marker out of turn (a second "$U", a "$Z" with no "$U")
+// changes nothing and is not printed either.
 std::vector<Piece> Pieces(const std::string& text) {
   std::vector<Piece> pieces;
   std::size_t at = 0;
   bool super = false;
-  while (at <= text.size()) {
-    const std::size_t mark = text.find(super ? "$Z" : "$U", at);
+  for (;;) {
+    std::size_t mark = text.find('$', at);
+    while (mark != std::string::npos && (mark + 1 >= text.size() || (text[mark + 1] != 'U' && text[mark + 1] != 'Z')))
+      mark = text.find('$', mark + 1);
     const std::size_t end = mark == std::string::npos ? text.size() : mark;
     if (end > at) pieces.push_back({QString::fromUtf8(text.data() + at, static_cast<qsizetype>(end - at)), super});
     if (mark == std::string::npos) break;
+    super = text[mark + 1] == 'U';
     at = mark + 2;
-    super = !super;
   }
   return pieces;
 }

@@ -192,7 +192,13 @@ TEST(ReportPainter, SuperscriptsAreSetSmallerAndRaisedAndTheMarkersNeverShow) {
   // Nothing but the "m" and the "2": the markers take no column.
   const QRect whole = Ink(Draw(FigureOf({{'K', {1000, 1000, 100, 100, 0, 1}, "m$U2$Z"}})));
   EXPECT_LE(whole.right(), 436);
-  EXPECT_EQ(ReportPainter::PaperText("(kN/m$U2$Z) x$U0.5$Z"), "(kN/m2) x0.5");
+  const std::pair<std::string, std::string> papers[] = {
+      {"(kN/m$U2$Z) x$U0.5$Z", "(kN/m2) x0.5"},
+      {"$U$Z$Z閉じない$U上付き", "閉じない上付き"},
+      {"US$ 5$", "US$ 5$"},
+      {"$$UA$Z", "$A"},
+  };
+  for (const auto& [text, paper] : papers) EXPECT_EQ(ReportPainter::PaperText(text), paper) << text;
 }
 
 int RedPixels(const QImage& image, const QRect& area) {
@@ -330,5 +336,33 @@ TEST_F(ReportPainterPdf, HeaderFootAndGridAsAReaderFindsThem) {
   EXPECT_NEAR(xMinOf("y"), (25 + 40 * 1.75) * ptPerMm, 0.3);
 }
 
+
+// Records a damaged or odd figure file may hold are drawn as far as they
+// go, never a crash: too few fields, an arrow or arc of no length, a
+// text of no size, far-away points, a turn beyond a full one.
+TEST_F(ReportPainterPdf, OddRecordsAreDrawnAsFarAsTheyGo) {
+  RL::Figure odd = FigureOf({{'L', {0, 0, 100}, ""},
+                             {'Y', {100, 100, 100, 100, 30, 20, 2}, ""},
+                             {'Y', {0, 0, 500, 0, 0, 0, 9}, ""},
+                             {'A', {100, 100, 0, 1}, ""},
+                             {'P', {100, 100, 100, 100, 100, 100, 1}, ""},
+                             {'P', {200, 100, 100, 100, 200, 100, 7}, ""},
+                             {'K', {100, 100, 0, 0, 0, 1}, "無"},
+                             {'K', {100, 100, -70, -70, 720, 1}, "負"},
+                             {'K', {100, 100, 2000000000, 2000000000, 0, 1}, "巨"},
+                             {'K', {100, 100, 70, 70, 0, 1}, "$U$Z$Z閉じない$U上付き"},
+                             {'L', {-2000000000, 0, 2000000000, 0, -1, 0}, ""},
+                             {'Q', {1, 2, 3}, ""}});
+  odd.fault = "図ファイル「TEST.PZK」の 12 行目が壊れています。";
+  RL::Sheet sheet;
+  sheet.number = 1;
+  sheet.figures.push_back({0, 0, odd});
+  sheet.texts.push_back({0, 40, "", RL::Text::Style::Body});
+  sheet.texts.push_back({-5, 70, "枠の外", RL::Text::Style::Body});
+  const auto pages = PdfReading::PageTexts(Write({sheet}), false);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("閉じない"), std::string::npos) << pages[0];
+  EXPECT_EQ(pages[0].find('$'), std::string::npos) << pages[0];
+}
 
 }  // namespace
