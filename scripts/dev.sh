@@ -53,6 +53,9 @@ dpkg -s qt6-translations-l10n >/dev/null 2>&1 || need+=(qt6-translations-l10n)
 if [ "$mode" = test ]; then
   command -v clang++ >/dev/null || need+=(clang)
   dpkg -s libbenchmark-dev >/dev/null 2>&1 || need+=(libbenchmark-dev)
+  # The report's tests read its PDF as a reader does (pdftotext, pdfinfo,
+  # pdffonts, pdftoppm).
+  dpkg -s poppler-utils >/dev/null 2>&1 || need+=(poppler-utils)
 fi
 install_packages "${need[@]}"
 if [ "$mode" = test ]; then

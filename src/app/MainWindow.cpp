@@ -274,7 +274,7 @@ void MainWindow::mnuRecentFile_Click(int index) {
   FileCommands::OpenDataFile(*this, path);
 }
 
-void MainWindow::mnuPrint_Click() { PrintCommand::OpenPrintViewer(*this); }
+void MainWindow::mnuPrint_Click() { PrintCommand::OpenReportPreview(*this); }
 
 void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;

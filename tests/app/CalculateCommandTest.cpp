@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include "app/MainWindowFixture.h"
+#include "app/ReportPdf.h"
+#include "app/ReportPreview.h"
+#include "printfile/ReportLayout.h"
+#include <QTimer>
 #include "base/TextFile.h"
 #include "datafile/ChangeTracking.h"
 #include "datafile/DataFile.h"
@@ -305,8 +309,8 @@ TEST_F(CalculateCommandReportTest, WritesTheReportOrNamesTheChapterAndFileThatFa
 
 // A program that may not write beside itself writes its report into the
 // user's print folder: the first report of the session says where it is,
-// later ones say nothing more, and the print command starts the
-// installation's viewer in that folder.
+// later ones say nothing more, and the print command shows the report
+// of that folder.
 TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndViewedThere) {
   const ScopedEnv dataHome("XDG_DATA_HOME", (tempDir / "data").string());
   // "print" beside the program cannot become a folder.
@@ -335,16 +339,23 @@ TEST_F(CalculateCommandReportTest, AReportInTheUsersPrintFolderIsToldOnceAndView
   EXPECT_EQ(Messages().back(), "計算終了");
   EXPECT_TRUE(Session::CurrentCase().PrintFileFlag());
 
-  // The installation's print folder with its viewer put in place since.
-  std::filesystem::remove(tempDir / "print");
-  std::filesystem::create_directory(tempDir / "print");
-  std::ofstream(tempDir / "print" / "Orvex.exe") << "viewer";
-  ASSERT_EQ(::chmod((tempDir / "print" / "Orvex.exe").c_str(), 0755), 0);
-  platform->processes.exitCodes = {0};
+  // The print command shows the report of that folder (a report of the
+  // chapters' pages, not the contents sheet alone), and starts nothing.
+  std::size_t shown = 0;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+    if (!preview || !preview->Finished()) return;
+    poll.stop();
+    shown = preview->Sheets().size();
+    preview->reject();
+  });
+  poll.start();
   W().mnuPrint->trigger();
-  ASSERT_EQ(platform->processes.started.size(), 1u);
-  EXPECT_EQ(platform->processes.started[0].program, (tempDir / "print" / "Orvex.exe").string());
-  EXPECT_EQ(platform->processes.started[0].folder, users.string());
+  EXPECT_GT(shown, 3u);
+  EXPECT_EQ(shown, ReportLayout::LayOut(users, ReportPdf::TemplateFolder()).sheets.size());
+  EXPECT_TRUE(platform->processes.started.empty());
 }
 
 // The user's print folder holds every input and result of her case under

@@ -20,6 +20,11 @@
 #include <set>
 
 #include "allowable/WholeCaseFixture.h"
+#include "app/PdfReading.h"
+#include "app/ReportPdf.h"
+#include "app/ReportPreview.h"
+#include "printfile/ReportLayout.h"
+#include <QTimer>
 #include "limitstate/WholeCaseFooting.h"
 #include "platform/qt/QtPlatform.h"
 #include "ui/GuiSupport.h"
@@ -362,4 +367,76 @@ TEST_F(Screenshot, TheSaveQuestionTheOpenDialogAndTheClosePromptSpeakJapanese) {
   EXPECT_EQ(prompt.size(), 3);
   EXPECT_TRUE(W().isVisible()) << "Cancel keeps the program running";
   QtPlatform::SetDialogParent(nullptr);
+}
+
+// The report's PDF of a case of each method, its pages with figures
+// rendered by a reader (pdftoppm): every figure box holds a drawing.
+TEST_F(Screenshot, EveryFigureBoxOfThePdfHoldsItsDrawing) {
+  namespace RL = ReportLayout;
+  for (std::int16_t method : {0, 1}) {
+    SCOPED_TRACE(method == 0 ? "allowable stress" : "limit state");
+    platform->ui.messages.clear();
+    ValidCase(Session::CurrentCase());
+    Session::CurrentCase().Set設計手法(method);
+    DataToForm(Pages());
+    platform->ui.AnswerEveryHangingBar();
+    W().mnuCalRun->trigger();
+    ASSERT_EQ(Messages(), std::vector<std::string>{"計算終了"});
+    const std::filesystem::path pdf = tempDir / "report.pdf";
+    const PdfReading::Run run = PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), pdf.string()});
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << run.err;
+    const RL::Report report = RL::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder());
+    constexpr int kDpi = 60;
+    const double pxPerMm = kDpi / 25.4;
+    int boxes = 0;
+    for (std::size_t i = 0; i < report.sheets.size(); ++i) {
+      const RL::Sheet& sheet = report.sheets[i];
+      if (sheet.figures.empty()) continue;
+      const QImage page = PdfReading::Picture(pdf, static_cast<int>(i) + 1, kDpi, tempDir);
+      ASSERT_FALSE(page.isNull());
+      for (const RL::FigureBox& box : sheet.figures) {
+        if (!box.figure.fault.empty() || box.figure.records.empty()) continue;
+        ++boxes;
+        const QRectF mm(RL::kLeftMarginMm + box.col * RL::kColumnMm, RL::kTopMarginMm + box.line * RL::kLineMm,
+                        box.figure.width * RL::kFigureUnitMm, box.figure.height * RL::kFigureUnitMm);
+        const QRect px = QRect(static_cast<int>(mm.left() * pxPerMm), static_cast<int>(mm.top() * pxPerMm),
+                               static_cast<int>(mm.width() * pxPerMm) + 1, static_cast<int>(mm.height() * pxPerMm) + 1)
+                             .intersected(page.rect());
+        int ink = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+          for (int x = px.left(); x <= px.right(); ++x) ink += qGray(page.pixel(x, y)) < 200 ? 1 : 0;
+        EXPECT_GT(ink, 0) << box.figure.name << " on page " << i + 1;
+      }
+    }
+    EXPECT_GT(boxes, 10) << "the report's figures";
+    std::filesystem::remove(pdf);
+  }
+}
+
+// The preview of the report: its captions with real glyphs, the sheets
+// drawn.
+TEST_F(Screenshot, ThePreviewOfTheReportShowsItsCaptionsAndSheets) {
+  ValidCase(Session::CurrentCase());
+  DataToForm(Pages());
+  platform->ui.AnswerEveryHangingBar();
+  W().mnuCalRun->trigger();
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* preview = qobject_cast<ReportPreview*>(QApplication::activeModalWidget());
+    if (!preview || !preview->Finished() || !preview->windowHandle() || !preview->windowHandle()->isExposed()) return;
+    poll.stop();
+    seen = true;
+    preview->ShowSheet(2);
+    QApplication::processEvents();
+    for (QPushButton* b : {preview->cmdPrint, preview->cmdPdf, preview->cmdClose})
+      EXPECT_EQ(MissingGlyphs(b->text(), b->font()), 0) << b->text().toStdString();
+    EXPECT_EQ(MissingGlyphs(preview->lblPage->text(), preview->lblPage->font()), 0);
+    GrabNotBlank(*preview, "report-preview.png");
+    preview->reject();
+  });
+  poll.start();
+  W().mnuPrint->trigger();
+  EXPECT_TRUE(seen);
 }

@@ -1,0 +1,374 @@
+// The PDF of real reports, read as a reader reads it: the whole report of
+// a case of each method written by the report run, made into a PDF by the
+// command-line tool, and read back with the poppler utilities. And the
+// tool's exit codes and messages.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/PdfReading.h"
+#include "app/ReportPainter.h"
+#include "app/ReportPdf.h"
+#include "base/TextFile.h"
+#include "design/Session.h"
+#include "printfile/ReportLayout.h"
+#include "reports/ReportFixture.h"
+#include "reports/ReportRun.h"
+#include "support/Colleague.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace RL = ReportLayout;
+using PdfReading::Comparable;
+
+std::string Upper(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return s;
+}
+
+// What a page command of a chapter puts on its sheet, as the chapter file
+// and the figure and generated page files say it: the texts of its value
+// lines (or of the generated page's lines), and the texts of its figure.
+struct PageOfChapter {
+  std::string where;  // file and line, for the failure message
+  std::vector<std::string> texts;
+  std::vector<std::string> figureTexts;
+};
+
+struct ChapterReading {
+  std::vector<std::string> headings;
+  std::vector<PageOfChapter> pages;
+};
+
+// The file of that name in the folder, in any letter case.
+fs::path FindNoCase(const fs::path& folder, const std::string& name) {
+  for (const auto& e : fs::directory_iterator(folder))
+    if (Upper(e.path().filename().string()) == Upper(name)) return e.path();
+  return {};
+}
+
+std::vector<std::string> Read(const fs::path& file) {
+  auto lines = TextFile::ReadLines(file);
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+// The texts of a figure file's text records that a reader takes whole:
+// upright and turned by a quarter (a reader spells out a text at another
+// angle letter by letter), word by word.
+std::vector<std::string> FigureTexts(const fs::path& file) {
+  std::vector<std::string> texts;
+  const auto lines = Read(file);
+  for (std::size_t i = 2; i + 1 < lines.size(); ++i) {
+    if (lines[i].empty() || lines[i][0] != 'K') continue;
+    std::istringstream s(lines[i].substr(1));
+    int x, y, size, size2, turn;
+    s >> x >> y >> size >> size2 >> turn;
+    const std::string text = ReportPainter::PaperText(lines[i + 1]);
+    ++i;
+    if (turn % 90 != 0) continue;
+    // Word by word: a reader may set the words of turned texts side by
+    // side in another order.
+    std::istringstream words(text);
+    for (std::string w; words >> w;)
+      if (!Comparable(w).empty()) texts.push_back(Comparable(w));
+  }
+  return texts;
+}
+
+ChapterReading ReadChapters(const fs::path& print, const std::vector<std::string>& files) {
+  ChapterReading r;
+  for (const std::string& name : files) {
+    const auto lines = Read(print / name);
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      const std::string where = name + " line " + std::to_string(i + 1) + ": " + line;
+      if (line.rfind("$M0 ", 0) == 0 || line.rfind("$M1 ", 0) == 0) {
+        r.headings.push_back(line.substr(4));
+      } else if (line.rfind("$0", 0) == 0 || line.rfind("$1", 0) == 0) {
+        PageOfChapter page;
+        page.where = where;
+        std::istringstream fields(line.substr(2));
+        std::vector<std::string> names;
+        for (std::string f; fields >> f;) names.push_back(f);
+        std::string figure;
+        if (names.size() >= 2) figure = names[1];
+        if (names.size() == 1 && Upper(names[0]).ends_with(".PZK")) figure = names[0];
+        if (!figure.empty()) {
+          const fs::path file = FindNoCase(print, figure);
+          if (!file.empty()) page.figureTexts = FigureTexts(file);
+        }
+        // A page the input check list wrote: its name, its count of lines,
+        // then its lines.
+        if (!names.empty() && !Upper(names[0]).ends_with(".PZK")) {
+          const fs::path generated = FindNoCase(print, names[0]);
+          if (!generated.empty()) {
+            const auto pageLines = Read(generated);
+            for (std::size_t k = 2; k < pageLines.size(); ++k) {
+              const std::string t = Comparable(ReportPainter::PaperText(pageLines[k]));
+              if (!t.empty()) page.texts.push_back(t);
+            }
+          }
+        }
+        r.pages.push_back(page);
+      } else if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) && !r.pages.empty()) {
+        const std::string t = Comparable(ReportPainter::PaperText(line.size() > 4 ? line.substr(4) : ""));
+        if (!t.empty()) r.pages.back().texts.push_back(t);
+      }
+    }
+  }
+  return r;
+}
+
+bool Holds(const std::string& page, const std::vector<std::string>& texts) {
+  return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return page.find(t) != std::string::npos; });
+}
+
+class ReportPdfTest : public ReportFixture {
+ protected:
+  // The tool run on a print folder, its output in out.
+  PdfReading::Run Tool(const std::vector<std::string>& args) { return PdfReading::Start(VANTOR_PDF_TOOL, args); }
+
+  // The report of the case written as the calculate command writes it.
+  void WriteReport(const CaseShape& shape) {
+    Block().FileNew();
+    MakeValidCase(shape);
+    Block().SetPrintFileFlag(false);
+    const ReportRun::Outcome o = ReportRun::Calculate(Block());
+    ASSERT_EQ(o.step, ReportRun::Outcome::Step::Written) << (o.failure ? o.failure->Message() : "");
+  }
+};
+
+// Every page and heading of the report of a case of each method (and of
+// the shapes without a footing) stands in the PDF as a reader takes it:
+// each page command's values and figure texts on one page, the pages in
+// the chapters' order; every heading in order; no markup; A4 pages; the
+// fonts embedded. The tool says no fault.
+TEST_F(ReportPdfTest, EveryValueHeadingAndFigureTextOfWholeReportsIsOnItsPage) {
+  const CaseShape cases[] = {{0, 1, 1, 0}, {0, 1, 1, 1}, {2, 0, 2, 0}, {3, 0, 0, 1}};
+  for (const CaseShape& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " counterforts " << c.nfhk + 1 << " pattern "
+                                      << c.pattern << " method " << c.method);
+    WriteReport(c);
+    const fs::path pdf = tempDir / "report.pdf";
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), pdf.string()});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const ReportLayout::Report report = ReportLayout::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder());
+    const PdfReading::Info info = PdfReading::ReadInfo(pdf);
+    EXPECT_EQ(info.pages, static_cast<int>(report.sheets.size()));
+    EXPECT_EQ(info.pageSizes, std::vector<std::string>(report.sheets.size(), "595 x 842"));
+    EXPECT_EQ(info.title.rfind("計算書", 0), 0u) << info.title;
+    const auto fonts = PdfReading::Fonts(pdf);
+    ASSERT_FALSE(fonts.empty());
+    for (const auto& f : fonts) {
+      EXPECT_TRUE(f.embedded) << f.name;
+      EXPECT_NE(f.name.find("NotoSansMonoCJKjp"), std::string::npos) << f.name;
+    }
+
+    const auto layoutPages = PdfReading::PageTexts(pdf, true);
+    const auto plainPages = PdfReading::PageTexts(pdf, false);
+    ASSERT_EQ(layoutPages.size(), report.sheets.size());
+    ASSERT_EQ(plainPages.size(), report.sheets.size());
+    for (std::size_t i = 0; i < layoutPages.size(); ++i)
+      for (const char* mark : {"$U", "$Z", "$M", "$0", "$1", "$H", "$E"})
+        EXPECT_EQ(layoutPages[i].find(mark), std::string::npos) << "page " << i + 1 << " holds " << mark;
+    // The page numbers at the feet, running through the report, none on
+    // the contents sheet; the chapter's title at the head of each sheet.
+    int number = 0;
+    for (std::size_t i = 0; i < report.sheets.size(); ++i) {
+      const RL::Sheet& s = report.sheets[i];
+      if (s.number > 0) EXPECT_EQ(s.number, ++number) << "sheet " << i;
+      if (s.number > 0)
+        EXPECT_NE(layoutPages[i].find(ReportPainter::PageNumberText(s.number)), std::string::npos) << "page " << i + 1;
+      EXPECT_EQ(layoutPages[i].find(ReportPainter::PageNumberText(0)), std::string::npos);
+      EXPECT_EQ(Comparable(layoutPages[i]).rfind(Comparable(s.chapterTitle), 0), 0u) << "page " << i + 1;
+    }
+    std::vector<std::string> pages, plain;
+    for (const auto& p : layoutPages) pages.push_back(Comparable(p));
+    for (const auto& p : plainPages) plain.push_back(Comparable(p));
+
+    const ChapterReading chapters = ReadChapters(Session::PrintFolder, ReportRun::ChapterFiles(Block()));
+    ASSERT_FALSE(chapters.pages.empty());
+    // Every heading: in the contents (the first page) and, in order, on
+    // the pages after it.
+    std::size_t at = 1;
+    for (const std::string& heading : chapters.headings) {
+      const std::string h = Comparable(heading);
+      EXPECT_NE(pages[0].find(h), std::string::npos) << "not in the contents: " << heading;
+      while (at < pages.size() && pages[at].find(h) == std::string::npos) ++at;
+      EXPECT_LT(at, pages.size()) << "heading not found in order: " << heading;
+      if (at >= pages.size()) at = 1;
+    }
+    // Every page command's texts on its sheet (or on the sheets a page
+    // taller than a sheet runs onto, at most three), the pages in the
+    // chapters' order.
+    std::size_t sheet = 1;
+    for (const PageOfChapter& page : chapters.pages) {
+      if (page.texts.empty() && page.figureTexts.empty()) continue;
+      const auto within = [&](std::size_t first, std::size_t last) {
+        std::string values, drawn;
+        for (std::size_t k = first; k <= last; ++k) {
+          values += pages[k] + "\n";
+          drawn += plain[k] + "\n";
+        }
+        return Holds(values, page.texts) && Holds(drawn, page.figureTexts);
+      };
+      bool found = false;
+      for (std::size_t first = sheet; first < pages.size() && !found; ++first)
+        for (std::size_t last = first; last < pages.size() && last <= first + 2 && !found; ++last)
+          if (within(first, last)) {
+            found = true;
+            // The next page starts on this page's first sheet or later.
+            sheet = first;
+          }
+      if (found) continue;
+      // What no page from there on holds; else the page's texts stand
+      // apart.
+      const auto nowhere = [&](const std::vector<std::string>& from, const std::string& t) {
+        return std::none_of(from.begin() + static_cast<std::ptrdiff_t>(sheet), from.end(),
+                            [&](const std::string& p) { return p.find(t) != std::string::npos; });
+      };
+      // Where a text stands before that page, if anywhere.
+      const auto earlier = [&](const std::vector<std::string>& from, const std::string& t) {
+        for (std::size_t k = 0; k < sheet; ++k)
+          if (from[k].find(t) != std::string::npos) return " (on page " + std::to_string(k + 1) + ")";
+        return std::string();
+      };
+      std::string missing;
+      for (const auto& t : page.texts)
+        if (nowhere(pages, t)) missing += "\n  " + t + earlier(pages, t);
+      for (const auto& t : page.figureTexts)
+        if (nowhere(plain, t)) missing += "\n  (figure) " + t + earlier(plain, t);
+      ADD_FAILURE() << page.where << "\nnot on its sheet from page " << sheet + 1 << " on; "
+                    << (missing.empty() ? "its texts stand apart" : "found nowhere:" + missing);
+    }
+    fs::remove(pdf);
+  }
+}
+
+// The tool's command line and its failures: the cause in Japanese on
+// standard error, nothing on standard output, nothing written but the PDF.
+TEST_F(ReportPdfTest, TheToolsExitCodesAndMessages) {
+  WriteReport({0, 0, 1, 0});
+  const std::string usage = "使い方: vantor2-pdf 帳票フォルダー 出力ファイル.pdf\n";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {Session::PrintFolder.string()}, {"a", "b", "c"}}) {
+    const PdfReading::Run run = Tool(args);
+    EXPECT_EQ(run.exit, 2);
+    EXPECT_EQ(run.err, usage);
+    EXPECT_EQ(run.out, "");
+  }
+
+  const fs::path out = tempDir / "out";
+  fs::create_directory(out);
+  const auto filesIn = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const std::string cannot = " ﾌｧｲﾙに保存できません。\n原因: ";
+  // A folder that is not there.
+  {
+    const fs::path pdf = out / "missing" / "r.pdf";
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), pdf.string()});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err.rfind(pdf.string() + cannot, 0), 0u) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(filesIn().empty());
+  }
+  // A folder under the name.
+  {
+    fs::create_directory(out / "r.pdf");
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), (out / "r.pdf").string()});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err.rfind((out / "r.pdf").string() + cannot, 0), 0u) << run.err;
+    EXPECT_TRUE(fs::is_directory(out / "r.pdf"));
+    EXPECT_EQ(filesIn(), std::vector<std::string>{"r.pdf"});
+    fs::remove(out / "r.pdf");
+  }
+  // A file its owner protected stays as it was.
+  {
+    std::ofstream(out / "r.pdf") << "old";
+    ASSERT_EQ(::chmod((out / "r.pdf").c_str(), 0444), 0);
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), (out / "r.pdf").string()});
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err.rfind((out / "r.pdf").string() + cannot, 0), 0u) << run.err;
+    std::ifstream in(out / "r.pdf");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "old");
+    EXPECT_EQ(filesIn(), std::vector<std::string>{"r.pdf"});
+    fs::remove(out / "r.pdf");
+  }
+  // An old PDF of the user's private file is replaced and stays private;
+  // no temporary is left beside it.
+  {
+    std::ofstream(out / "r.pdf") << "old";
+    ASSERT_EQ(::chmod((out / "r.pdf").c_str(), 0600), 0);
+    const PdfReading::Run run = Tool({Session::PrintFolder.string(), (out / "r.pdf").string()});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    struct stat st;
+    ASSERT_EQ(::stat((out / "r.pdf").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    std::ifstream in(out / "r.pdf", std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    EXPECT_EQ(filesIn(), std::vector<std::string>{"r.pdf"});
+    fs::remove(out / "r.pdf");
+  }
+  // Without a display and without a platform named: the tool takes none.
+  {
+    const PdfReading::Run run =
+        PdfReading::Start(VANTOR_PDF_TOOL, {Session::PrintFolder.string(), (out / "r.pdf").string()},
+                          {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(PdfReading::ReadInfo(out / "r.pdf").pages,
+              static_cast<int>(ReportLayout::LayOut(Session::PrintFolder, ReportPdf::TemplateFolder()).sheets.size()));
+    fs::remove(out / "r.pdf");
+  }
+  // A print folder that is not there: said, and the fault printed in the
+  // PDF all the same.
+  {
+    const fs::path none = tempDir / "no-print-folder";
+    const PdfReading::Run run = Tool({none.string(), (out / "r.pdf").string()});
+    EXPECT_EQ(run.exit, 3);
+    EXPECT_NE(run.err.find(none.string()), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    fs::remove(out / "r.pdf");
+  }
+}
+
+// In a folder the group shares, a colleague's link under the PDF's name
+// is neither followed nor replaced: the file it leads to stays as it was.
+TEST_F(ReportPdfTest, TheToolNeverWritesThroughAColleaguesLink) {
+  if (const std::string why = Colleague::WhyNot(tempDir); !why.empty()) GTEST_SKIP() << why;
+  WriteReport({0, 0, 1, 0});
+  const fs::path shared = tempDir / "shared";
+  Colleague::SharedFolder(shared, 02770);
+  const fs::path target = tempDir / "theirs.pdf";
+  std::ofstream(target) << "theirs";
+  Colleague::Link(target, shared / "r.pdf");
+  const PdfReading::Run run = Tool({Session::PrintFolder.string(), (shared / "r.pdf").string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind((shared / "r.pdf").string() + " ﾌｧｲﾙに保存できません。\n原因: ", 0), 0u) << run.err;
+  EXPECT_TRUE(fs::is_symlink(shared / "r.pdf"));
+  std::ifstream in(target);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "theirs");
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// vantor2-pdf PRINT-FOLDER OUTPUT.pdf
+//
+// Writes the report that the calculate command left in a print folder as a
+// PDF, laid out and painted as the program's preview and printout are, so
+// that an office can archive its reports in batch. The page templates are
+// those of the folder "templates" beside this program.
+//
+// Exit codes (any message on standard error, in Japanese; nothing else is
+// written anywhere but the PDF):
+//   0  the PDF is written
+//   1  the PDF could not be written (the cause is said; an old file of
+//      that name is left as it was)
+//   2  the command line is not PRINT-FOLDER OUTPUT.pdf
+//   3  the PDF is written, with faults of the report printed in place on
+//      its pages (a template or figure missing, a print folder empty or
+//      missing...): each fault is said
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "app/ReportPdf.h"
+#include "printfile/ReportLayout.h"
+
+namespace {
+
+void Say(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+// Qt's own warnings (a font, the platform) are not the tool's to say.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A batch tool needs no display.
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || *platform == '\0') ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler(Quiet);
+  QGuiApplication app(argc, argv);
+  if (argc != 3) {
+    Say("使い方: vantor2-pdf 帳票フォルダー 出力ファイル.pdf");
+    return 2;
+  }
+  const std::filesystem::path printFolder(argv[1]), output(argv[2]);
+  try {
+    const ReportLayout::Report report = ReportLayout::LayOut(printFolder, ReportPdf::TemplateFolder());
+    const QByteArray pdf = ReportPdf::Make(report.sheets);
+    try {
+      ReportPdf::Save(output, pdf);
+    } catch (const std::exception& e) {
+      Say(ReportPdf::CannotSave(output, e));
+      return 1;
+    }
+    if (report.faults.empty()) return 0;
+    for (const std::string& fault : report.faults) Say(fault);
+    return 3;
+  } catch (const std::exception& e) {
+    Say("帳票を作成できません。\n原因: " + std::string(e.what()));
+    return 1;
+  }
+}
