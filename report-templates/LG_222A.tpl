@@ -1,2 +1,2 @@
 # one counterfort: case heading of the ultimate block
-|    【{00__}】
+|    【{00____}】

@@ -1,2 +1,2 @@
-# two counterforts: case heading of the ultimate block (〔常  時〕 / 〔地震時〕)
-|    {00______}
+# two counterforts: case heading of the ultimate block (〔常  時〕 / 〔地震時〕 / 〔引き波時〕)
+|    {00________}

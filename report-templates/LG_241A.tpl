@@ -1,5 +1,5 @@
 # ultimate bending check of 1 check position column(s); keys 20p+k, 99 = case
-|    {99____}
+|    {99_____}
 |                                           断面①
 |    設計曲げモーメント Md      (kN・m)  {00_______}
 |    部材幅 b                      (cm)  {01_______}

@@ -1,5 +1,5 @@
 # ultimate bending check of 2 check position column(s); keys 20p+k, 99 = case
-|    {99____}
+|    {99_____}
 |                                           断面①       断面②
 |    設計曲げモーメント Md      (kN・m)  {00_______}  {20_______}
 |    部材幅 b                      (cm)  {01_______}  {21_______}

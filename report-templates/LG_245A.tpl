@@ -1,5 +1,5 @@
 # ultimate shear check of 1 check position column(s); 95+p = circled number, 99 = case
-|    {99____}
+|    {99_____}
 |                                             断面{95}
 |    設計せん断力 Vd              (kN)   {00_______}
 |    βd                                 {01_______}

@@ -1,5 +1,5 @@
 # ultimate shear check of 3 check position column(s); 95+p = circled number, 99 = case
-|    {99____}
+|    {99_____}
 |                                             断面{95}     断面{96}     断面{97}
 |    設計せん断力 Vd              (kN)   {00_______}  {20_______}  {40_______}
 |    βd                                 {01_______}  {21_______}  {41_______}

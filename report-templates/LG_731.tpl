@@ -3,6 +3,8 @@
 # 16-32) and x 550-1930 over lines 9/10 (columns 16-42), each over a fraction.
 # 07 the symbol of the bar tension (Ｎ or Ｐ), 01 that tension (kN), 02 π (3.14), 03 fvyd
 # (N/mm2), 04 γb, 05 d (cm), 06 the adopted diameter φ (mm).
+# 090 "NG" beside the adopted diameter when it is judged NG (none fits, or thinner than required),
+# 092 the reason below it (free text, up to some 83 columns).
 @figure 5 1
 |    吊筋（丸鋼）の必要径
 |        {07}  ：吊筋１本当りの引張力        ＝ {01__} kN
@@ -15,6 +17,7 @@
 |          ＝       2 × {01__} × 1000       ＝ {05__} cm
 |               {02} × {03_} × 100 / {04}
 |
-|    ∴ 採用径  φ ＝ {06} mm
+|    ∴ 採用径  φ ＝ {06} mm   {090}
+|        {092_______________________________________________________________________________}
 @hline 6 16 32
 @hline 10 16 42

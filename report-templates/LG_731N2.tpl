@@ -2,6 +2,9 @@
 # tension per bar T (kN), 02 the strength of the capacity (fyd, or fvyd with two decimals;
 # N/mm2), 20 the diameter found (mm), 21 γf, 22 Pd (kN), 23 γb, 24 T1d (kN), 25 the ratio
 # γi・Pd / T1d, 11 γi, 006 the adopted diameter (mm).
+# The front-wall page judges its bar under 090 (NG) and 092 (the reason), the counterfort page under
+# 091 and 093: "NG" beside φ, the reason (free text, up to some 72 columns) below it; a page
+# writes one pair or none, so the fields of the other stay at their least width.
 |    {30__}の吊筋
 |        吊筋１本当りの引張力    T                   ＝ {01__} kN
 |        設計荷重                Pd  ＝ γf・T ＝ {21} × {01__}            ＝ {22__} kN
@@ -10,5 +13,6 @@
 |        設計引張耐力            T1d ＝ φ$U2$Z・π・f / (2・10$U3$Z・γb)
 |                                    ＝ {20}$U2$Z×3.14×{02__}/(2000×{23})    ＝ {24__} kN
 |        照査                    γi・Pd / T1d ＝ {11} × {22__} / {24__}   ＝ {25_} ≦ 1.0
-|        採用径                  φ                  ＝ {006} mm
+|        採用径                  φ                  ＝ {006} mm   {090}{091}
+|        {092}{093}
 |

@@ -1,5 +1,6 @@
 # Stress check of one face of the front wall or the base slab, 3 column(s), with the bond check.
-# 010 the face, 001-004 allowable stresses, column c (0-2) keys 20c+11 to 20c+27.
+# 010 the face, 001-004 allowable stresses, column c (0-2) keys 20c+11 to 20c+27. Under each judged stress
+# (σs, σc, τ, τo) its verdict 200 + its key: "OK", "NG" or "鉄筋なし", from the 4th column of its cell (8 columns).
 # The unit stands last on its row (a superscript takes no column before a field).
 |  {010______}
 |          項　　目          断面①     断面②     断面③     許容応力度      単位
@@ -16,17 +17,21 @@
 |   ｋ                     {021______}{041______}{061______}
 |   ｊ                     {022______}{042______}{062______}
 |   σs 鉄筋の引張応力度   {023______}{043______}{063______} σsa{001_____} N/mm$U2$Z
+|       判定                  {223___}   {243___}   {263___}
 |   σc コンクリート応力度 {024______}{044______}{064______} σca{002_____} N/mm$U2$Z
+|       判定                  {224___}   {244___}   {264___}
 |   τ  せん断応力度       {025______}{045______}{065______} τa {003_____} N/mm$U2$Z
+|       判定                  {225___}   {245___}   {265___}
 |   Ｕ  鉄筋の周長の総和   {026______}{046______}{066______}                cm
 |   τo 付着応力度         {027______}{047______}{067______} τoa{004_____} N/mm$U2$Z
+|       判定                  {227___}   {247___}   {267___}
 @hline 2 3 84
 @hline 3 3 84
-@hline 20 3 84
-@vline 3 2 19
-@vline 27 2 19
-@vline 38 2 19
-@vline 49 2 19
-@vline 60 2 19
-@vline 75 2 19
-@vline 85 2 19
+@hline 24 3 84
+@vline 3 2 23
+@vline 27 2 23
+@vline 38 2 23
+@vline 49 2 23
+@vline 60 2 23
+@vline 75 2 23
+@vline 85 2 23

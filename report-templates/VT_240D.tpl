@@ -1,5 +1,6 @@
 # Stress check of one face of the front wall or the base slab, 4 column(s), with the bond check.
-# 010 the face, 001-004 allowable stresses, column c (0-3) keys 20c+11 to 20c+27.
+# 010 the face, 001-004 allowable stresses, column c (0-3) keys 20c+11 to 20c+27. Under each judged stress
+# (σs, σc, τ, τo) its verdict 200 + its key: "OK", "NG" or "鉄筋なし", from the 4th column of its cell (8 columns).
 # The unit stands last on its row (a superscript takes no column before a field).
 |  {010______}
 |          項　　目          断面①     断面②     断面③     断面④     許容応力度      単位
@@ -16,18 +17,22 @@
 |   ｋ                     {021______}{041______}{061______}{081______}
 |   ｊ                     {022______}{042______}{062______}{082______}
 |   σs 鉄筋の引張応力度   {023______}{043______}{063______}{083______} σsa{001_____} N/mm$U2$Z
+|       判定                  {223___}   {243___}   {263___}   {283___}
 |   σc コンクリート応力度 {024______}{044______}{064______}{084______} σca{002_____} N/mm$U2$Z
+|       判定                  {224___}   {244___}   {264___}   {284___}
 |   τ  せん断応力度       {025______}{045______}{065______}{085______} τa {003_____} N/mm$U2$Z
+|       判定                  {225___}   {245___}   {265___}   {285___}
 |   Ｕ  鉄筋の周長の総和   {026______}{046______}{066______}{086______}                cm
 |   τo 付着応力度         {027______}{047______}{067______}{087______} τoa{004_____} N/mm$U2$Z
+|       判定                  {227___}   {247___}   {267___}   {287___}
 @hline 2 3 95
 @hline 3 3 95
-@hline 20 3 95
-@vline 3 2 19
-@vline 27 2 19
-@vline 38 2 19
-@vline 49 2 19
-@vline 60 2 19
-@vline 71 2 19
-@vline 86 2 19
-@vline 96 2 19
+@hline 24 3 95
+@vline 3 2 23
+@vline 27 2 23
+@vline 38 2 23
+@vline 49 2 23
+@vline 60 2 23
+@vline 71 2 23
+@vline 86 2 23
+@vline 96 2 23

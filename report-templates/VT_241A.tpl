@@ -1,5 +1,6 @@
 # Stress check of one face of the front wall or the base slab, 1 column(s).
-# 010 the face, 001-003 allowable stresses, column c (0-0) keys 20c+11 to 20c+25.
+# 010 the face, 001-003 allowable stresses, column c (0-0) keys 20c+11 to 20c+25. Under each judged stress
+# (σs, σc, τ, τo) its verdict 200 + its key: "OK", "NG" or "鉄筋なし", from the 4th column of its cell (8 columns).
 # The unit stands last on its row (a superscript takes no column before a field).
 |  {010______}
 |          項　　目          断面①     許容応力度      単位
@@ -16,13 +17,16 @@
 |   ｋ                     {021______}
 |   ｊ                     {022______}
 |   σs 鉄筋の引張応力度   {023______} σsa{001_____} N/mm$U2$Z
+|       判定                  {223___}
 |   σc コンクリート応力度 {024______} σca{002_____} N/mm$U2$Z
+|       判定                  {224___}
 |   τ  せん断応力度       {025______} τa {003_____} N/mm$U2$Z
+|       判定                  {225___}
 @hline 2 3 62
 @hline 3 3 62
-@hline 18 3 62
-@vline 3 2 17
-@vline 27 2 17
-@vline 38 2 17
-@vline 53 2 17
-@vline 63 2 17
+@hline 21 3 62
+@vline 3 2 20
+@vline 27 2 20
+@vline 38 2 20
+@vline 53 2 20
+@vline 63 2 20

@@ -3,6 +3,8 @@
 # x 550-1950 over lines 9/10 (columns 16-43), each over a fraction.
 # 07 the symbol of the bar tension (Ｎ, or Ｐ with the hanging-bar option), 001 that tension
 # (kN), 002 τa (N/mm2), 003 π (3.14), 005 d (cm), 006 the adopted diameter φ (mm).
+# 090 "NG" beside the adopted diameter when it is judged NG (none fits, or thinner than required),
+# 092 the reason below it (free text, up to some 83 columns).
 @figure 5 1
 |    吊筋（丸鋼）の必要径
 |        {07}：吊筋１本当りの引張力      ＝ {001_} kN
@@ -15,6 +17,7 @@
 |          ＝       2 × {001_} × 1000        ＝ {005} cm
 |               {002} × 100 × {003} × 1.5
 |
-|    ∴ 採用径  φ ＝ {006} mm
+|    ∴ 採用径  φ ＝ {006} mm   {090}
+|        {092_______________________________________________________________________________}
 @hline 6 16 37
 @hline 10 16 43

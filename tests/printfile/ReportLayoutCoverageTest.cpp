@@ -4,13 +4,15 @@
 // fixture's case in every shape with one and two counterforts, every
 // pattern and both methods, with one to three counterfort sections and
 // one to four front-wall heights, plain and with each switch of the option
-// file and of the design standard that chooses pages), each laid out on
-// the templates installed beside the test program. One message lists all
-// that is missing, and every other fault of the layout.
+// file and of the design standard that chooses pages, and with hanging bars
+// judged NG), each laid out on the templates installed beside the test
+// program. One message lists all that is missing, and every other fault of
+// the layout.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +22,7 @@
 #include "base/TextFile.h"
 #include "design/DesignCase.h"
 #include "design/Session.h"
+#include "platform/Platform.h"
 #include "printfile/ReportLayout.h"
 #include "reports/ReportFixture.h"
 #include "reports/ReportRun.h"
@@ -47,6 +50,9 @@ struct Gaps {
   // met it and the number of cases.
   std::map<std::string, std::pair<std::string, int>> otherFaults;
   std::set<std::string> notWritten;    // cases whose report was not written
+  // The hanging bars' NG keys met, as "TEMPLATE KEY" (the name in upper
+  // case): the cases must reach each of them.
+  std::set<std::string> hangingBarNG;
   int runs = 0;
 };
 
@@ -61,6 +67,15 @@ class ReportLayoutCoverage : public ReportFixture {
       return;
     }
     ++gaps.runs;
+    std::string page;
+    for (const std::string& l : Lines("PRINT07.PDT")) {
+      if (l.starts_with("$0  ") || l.starts_with("$1  ")) {
+        const std::string rest = l.substr(4);
+        page = TextFile::UpperAscii(rest.substr(0, rest.find(' ')));
+      } else if (l.size() > 4 && l.compare(0, 2, "09") == 0 && l[2] >= '0' && l[2] <= '3' && l[3] == ' ') {
+        gaps.hangingBarNG.insert(page + " " + l.substr(0, 3));
+      }
+    }
     const ReportLayout::Report r = ReportLayout::LayOut(Session::PrintFolder, InstalledTemplates());
     for (const std::string& t : r.missingTemplates) gaps.templates.emplace(TextFile::UpperAscii(t), t);
     for (const std::string& k : r.keysWithoutField) {
@@ -89,10 +104,12 @@ class ReportLayoutCoverage : public ReportFixture {
 
 // The switches that choose other pages, over the fixture's case: most on
 // their own, and those whose pages' names join letters of several switches
-// in every combination (below).
+// in every combination (below). The hanging-bar dialog keeps its
+// preselection unless the variant types diameters into it.
 struct Variant {
   std::string name;
   std::function<void(DesignCase&)> set;
+  std::optional<Platform::HangingBarDiameters> hangingBars = std::nullopt;
 };
 
 const Variant kVariants[] = {
@@ -156,6 +173,37 @@ std::vector<Variant> AllVariants() {
                      b.Set扶壁二枚単純ばりSw(bit(1));
                    }});
   }
+  // A hanging bar judged NG, which adds its verdict and reason to the
+  // diameter pages: a thinner bar than required typed in the dialog (the
+  // least round bar, 6 mm), or none that fits, the preselection of none
+  // kept (the most uneven load, k 5, on the least strength, τa 10 N/mm2,
+  // and the largest factors γb, γf, γi 5: hundreds of kN a bar, which
+  // ask for well over 100 mm); the front-wall bars alone or with the
+  // counterfort bars, under either standard (the older one checks a
+  // required diameter, the newer one the capacity).
+  for (int mask = 0; mask < 8; ++mask) {
+    const bool noneFits = (mask & 1) != 0;
+    const auto pattern = static_cast<std::int16_t>((mask >> 1) & 1);
+    const bool older = (mask >> 2) != 0;
+    all.push_back({std::string(noneFits ? "no hanging bar fits" : "hanging bar thinner than required") +
+                       (pattern == 1 ? ", front wall and counterfort" : ", front wall") + (older ? ", K2007Sw 0" : ""),
+                   [=](DesignCase& b) {
+                     b.Set吊筋Dptn(pattern);
+                     if (older) {
+                       b.SetK2007Sw(0);
+                       b.Set示方Sw(0);
+                     }
+                     if (noneFits) {
+                       b.Set吊筋k(5);
+                       b.Set許容応力度(6, 10);
+                       b.Set吊筋Gb(5);
+                       b.Set吊筋γf(5);
+                       b.Set吊筋γi(5);
+                     }
+                   },
+                   noneFits ? std::nullopt
+                            : std::optional<Platform::HangingBarDiameters>(Platform::HangingBarDiameters{6, 6})});
+  }
   return all;
 }
 
@@ -189,6 +237,7 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
             const int top = (shape + nfhk + pattern) % 4;
             for (std::int16_t p = 0; p <= 3; ++p) Block().Set検討前壁(p, p <= top ? 0.5 + 0.5 * p : Numerics::NoValue);
             v.set(Block());
+            platform->ui.AnswerEveryHangingBar(v.hangingBars);
             Run(v.name + " shape " + std::to_string(shape) + " nfhk " + std::to_string(nfhk) +
                     " pattern " + std::to_string(pattern) + " method " + std::to_string(method) + " sections " +
                     std::to_string(sections) + " front-wall heights " + std::to_string(top + 1),
@@ -231,6 +280,17 @@ TEST_F(ReportLayoutCoverage, EveryPageOfEveryChapterHasItsTemplateAndEveryKeyIts
   for (const std::string& n : gaps.notWritten) notWritten += n + "\n";
   EXPECT_TRUE(gaps.notWritten.empty()) << "reports not written:\n" << notWritten;
   EXPECT_EQ(gaps.runs, 48 + 48 * static_cast<int>(variants.size()));
+  // Each diameter page's NG keys: one kind of bar (090 the verdict, 092 its
+  // reason), or the front-wall (090/092) and counterfort bars (091/093).
+  std::set<std::string> ng;
+  for (const char* page : {"VT_731.PFM", "LG_731.PFM"})
+    for (const char* key : {"090", "092"}) ng.insert(std::string(page) + " " + key);
+  for (const char* page : {"VT_731A.PFM", "LG_731A.PFM", "LG_731N2.PFM"})
+    for (const char* key : {"090", "091", "092", "093"}) ng.insert(std::string(page) + " " + key);
+  std::string unreached;
+  for (const std::string& k : ng)
+    if (gaps.hangingBarNG.count(k) == 0) unreached += " " + k;
+  EXPECT_TRUE(unreached.empty()) << "hanging-bar NG keys no case reached:" << unreached;
 }
 
 }  // namespace report_layout_coverage
