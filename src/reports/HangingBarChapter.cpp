@@ -80,6 +80,7 @@ CapacityCheck CheckCapacity(double p, double f, double gf, double gi, double gb,
   const double demand = gi * c.pd;
   for (int i = 1; i <= 31; ++i) {
     const double phi = BarTables::RoundBarDiameter[i];
+    c.tried = phi;
     c.t1d = R(Div(phi * phi * kPi * f, 2 * 1000 * gb, "γb"), 0.01);
     if (c.t1d >= demand) {
       c.d = phi;
@@ -578,7 +579,9 @@ class Chapter {
       Fixed("02  ", Fyd(), "##0.0");
     else
       Fixed("02  ", Fvyd(), "##0.00");
-    Fixed("20  ", c.d, "##0");
+    // The diameter whose capacity the line works out: where no bar fits,
+    // the largest one tried, so that the line adds up beside its NG.
+    Fixed("20  ", c.tried, "##0");
     Fixed("21  ", bi_.吊筋γf(), "0.0");
     Fixed("22  ", c.pd, "##0.00");
     Fixed("23  ", bi_.吊筋Gb(), "0.0");

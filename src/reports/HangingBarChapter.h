@@ -69,8 +69,11 @@ std::int16_t AdoptedDiameter(double d);
 // γf·P, and the first table diameter D whose design tensile capacity T1d =
 // φ²·3.14·f / (2000·γb) takes γi·Pd, with the ratio γi·Pd / T1d. Without
 // such a diameter D is 0 and T1d that of the largest bar.
+// pd the design load, d the least plain bar whose capacity t1d carries it
+// (0 where none of the table does), t1d and ratio those of the bar tried
+// last: d, or the largest bar of the table where none fits (tried).
 struct CapacityCheck {
-  double pd = 0, d = 0, t1d = 0, ratio = 0;
+  double pd = 0, d = 0, t1d = 0, ratio = 0, tried = 0;
 };
 CapacityCheck CheckCapacity(double p, double f, double gf, double gi, double gb, const char* name = "fvyd");
 
