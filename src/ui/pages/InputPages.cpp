@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include "design/DesignCase.h"
 #include "design/Session.h"
 #include "printfile/ReportFiles.h"
+#include "ui/controls/FocusOrder.h"
 #include "ui/controls/Guard.h"
 #include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
@@ -84,6 +86,10 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setWidget(this);
+  // The frame is no stop of Tab, and the keys its controls leave unused
+  // do not scroll it: the control with the cursor never leaves the view.
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->installEventFilter(this);
   window->setCentralWidget(scroll_);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -168,9 +174,76 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   // A control that takes the focus is scrolled into view whole, however it
   // gets it (Tab, Enter, a refusal's cursor): nothing typed lands where the
   // engineer cannot see it.
-  Guard::On(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (now && isAncestorOf(now)) ScrollIntoView(now);
+  // A control that moves while it has the cursor (a grid's cell editor
+  // going to the next cell) is followed too.
+  Guard::On(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (old) old->removeEventFilter(this);
+    if (now && isAncestorOf(now)) {
+      now->installEventFilter(this);
+      ScrollIntoView(now);
+    }
   });
+  // Tab walks the tabs, the tab shown and the panel below the pages, each
+  // in reading order.
+  FocusOrder::SetChain(this, [this] { return TabChain(); });
+}
+
+std::vector<QWidget*> InputPages::TabChain() const {
+  std::vector<QWidget*> chain;
+  const int page = PageState::CurrentPage >= 0 ? PageState::CurrentPage : 0;
+  TabSet* tabs = TabSetOf(page);
+  if (!tabs->isVisibleTo(window_)) return chain;
+  if (FocusOrder::TakesTab(tabs->tabBar())) chain.push_back(tabs->tabBar());
+  if (QWidget* shown = tabs->currentWidget()) {
+    const auto onPage = FocusOrder::ReadingOrder(shown);
+    chain.insert(chain.end(), onPage.begin(), onPage.end());
+  }
+  QWidget* frame = conditions->frmWakugai;
+  if (frame->isVisibleTo(window_) && frame->isEnabled()) {
+    const auto inFrame = FocusOrder::ReadingOrder(frame);
+    chain.insert(chain.end(), inFrame.begin(), inFrame.end());
+  }
+  if (FocusOrder::TakesTab(conditions->chk扶壁二枚単純ばりSw)) chain.push_back(conditions->chk扶壁二枚単純ばりSw);
+  return chain;
+}
+
+bool InputPages::focusNextPrevChild(bool next) {
+  if (QWidget* to = FocusOrder::Next(QApplication::focusWidget(), next)) {
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
+void InputPages::keyPressEvent(QKeyEvent* e) {
+  // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl+PgUp/PgDn turn the tabs of the page
+  // shown from wherever the cursor is: the panel below the pages included.
+  const int k = e->key();
+  const bool turns = (e->modifiers() & Qt::ControlModifier) &&
+                     (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown);
+  TabSet* tabs = TabSetOf(PageState::CurrentPage >= 0 ? PageState::CurrentPage : 0);
+  QWidget* focus = QApplication::focusWidget();
+  if (turns && tabs->isVisible() && !(focus && tabs->isAncestorOf(focus))) {
+    QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text());
+    QCoreApplication::sendEvent(tabs, &copy);
+    e->accept();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+bool InputPages::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_) {
+    // Keys reach the frame only from its controls, which left them unused.
+    if (event->type() == QEvent::KeyPress) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == QApplication::focusWidget())
+    ScrollIntoView(static_cast<QWidget*>(watched));
+  return false;
 }
 
 void InputPages::PlacePanelBelowPages() {
@@ -321,15 +394,12 @@ void InputPages::FocusFirstField(int page) {
   TabSet* tabs = TabSetOf(page);
   QWidget* shown = tabs->currentWidget();
   if (!shown) return;
-  // The window's tab order from the tab's page: its first box that takes
+  // The tab's page in the order Tab walks it: its first box that takes
   // typing, else its first control that takes the focus (an option, a
   // check box, a button; a grid or a scrolled frame takes no typing),
   // else the tabs.
   QWidget* firstControl = nullptr;
-  for (QWidget* w = shown->nextInFocusChain(); w && w != shown; w = w->nextInFocusChain()) {
-    if (!shown->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(shown) || !(w->focusPolicy() & Qt::TabFocus) ||
-        qobject_cast<QAbstractScrollArea*>(w))
-      continue;
+  for (QWidget* w : FocusOrder::ReadingOrder(shown)) {
     if (auto* box = qobject_cast<TextBox*>(w); box && !box->isReadOnly()) {
       box->setFocus(Qt::TabFocusReason);
       return;

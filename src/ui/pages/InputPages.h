@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/pages/PageHost.h"
 
@@ -87,7 +88,22 @@ class InputPages : public QWidget, public PageHost {
   // refuses, sends the engineer there.
   std::function<bool(const CheckInput&)> ShowRefusedInput;
 
+ protected:
+  // Tab and Shift+Tab from any control of the pages or of the panel below
+  // them walk TabChain.
+  bool focusNextPrevChild(bool next) override;
+  // Ctrl+Tab and its kin from the panel below the pages turn the tabs of
+  // the page shown.
+  void keyPressEvent(QKeyEvent* e) override;
+  // Keeps the scrolling frame from scrolling by keys, and follows the
+  // control with the cursor when it moves.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The stops of Tab: the tabs of the page shown, the controls of the tab
+  // shown in reading order (FocusOrder.h), then those of the panel below
+  // the pages.
+  std::vector<QWidget*> TabChain() const;
   void sstRoot_Click(int index);
   // Whether page 5 shows the allowable-stress tab set.
   bool AllowableStressChosen() const;

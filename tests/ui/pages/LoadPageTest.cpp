@@ -192,7 +192,9 @@ TEST_F(LoadPage, ResidualWaterPullBackAndGroundReactionWalks) {
       {2, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
       {2, 1, false, {{1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {1, 1}}, false},
       {1, 2, false, {{2, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {1, 2}}, false},
-      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, false},
+      // Tab past the last cell leaves the grid.
+      {0, 2, true, {{2, 2}, {3, 2}, {1, 2}}, true},
+      {1, 0, true, {{1, 2}, {2, 1}, {2, 2}, {1, 1}}, true},
   };
   for (const Case& c : cases) {
     ShowPage(0, 0);
