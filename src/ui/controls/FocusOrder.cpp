@@ -3,6 +3,7 @@
 #include "ui/controls/FocusOrder.h"
 
 #include <QAbstractScrollArea>
+#include <QGroupBox>
 #include <QPointer>
 #include <algorithm>
 #include <map>
@@ -104,11 +105,20 @@ void Walk(QWidget* frame, const std::vector<QWidget*>& stops, std::vector<QWidge
     if (!under.count(child)) blocks.push_back({child, child->geometry()});
     under[child].push_back(s);
   }
+  // A frame with a caption shown without a stop in it (all its controls
+  // disabled) still stands where it stands: the page is cut around it as
+  // the eye sees it.
+  for (QObject* o : frame->children()) {
+    auto* box = qobject_cast<QGroupBox*>(o);
+    if (box && !under.count(box) && box->isVisibleTo(box->window())) blocks.push_back({box, box->geometry()});
+  }
   std::vector<Block> ordered;
   Cut(std::move(blocks), ordered, ColumnFrames().count(frame) > 0);
   for (const Block& b : ordered) {
     std::vector<QWidget*> inside;
-    for (QWidget* s : under[b.child]) {
+    const auto stopsHere = under.find(b.child);
+    if (stopsHere == under.end()) continue;
+    for (QWidget* s : stopsHere->second) {
       if (PlaceOf(s) == b.child)
         out.push_back(s);
       else
