@@ -182,6 +182,10 @@ void PageLoads::WireCountField(int i) {
     if (text.isEmpty()) return;
     const auto n = PageValues::LayerCountIn(Str(text));
     if (!n) {
+      // A count being typed is judged when the box is left ("3" on the way
+      // to "39", "0" on the way to "0.0"); one the pages were given (a
+      // data file's) is refused at once.
+      if (box->isModified()) return;
       Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
       box->setText("");
       return;
@@ -205,7 +209,13 @@ void PageLoads::WireCountField(int i) {
   box->onLeave = [this, i, box] {
     const auto n = PageValues::LayerCountIn(Str(box->text()));
     if (!n) {
+      // Refused quoting what was typed; the box takes back the count it
+      // held (and its grid's layout) and keeps the cursor.
       Platform::MsgBox(CountMessage(box), Platform::Buttons::OK, Platform::Icon::None, Session::AppTitle);
+      if (PageValues::LayerCountIn(Str(box->HeldText()))) {
+        box->setText(box->HeldText());
+        box->selectAll();
+      }
       return false;
     }
     box->setText(QString::number(*n));

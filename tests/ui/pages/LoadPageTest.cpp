@@ -117,19 +117,34 @@ TEST_F(LoadPage, GridLayouts) {
 TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   ShowPage(2, 0);
   TextBox* count = L().txt荷重土圧層数[0];
-  TypeInto(count, "1");
-  ExpectMessages({"1"});
-  EXPECT_EQ(count->text(), "");
-  // Enter does not leave the empty field, leaving it shows the message again.
+  Enter(count, "4");
+  ASSERT_EQ(L().grd荷重土圧[0]->Rows(), 7);
+  // A count typed is judged when the box is left: refused quoting exactly
+  // what was typed, the box takes back the count it held, with its grid,
+  // and keeps the cursor; no second refusal follows.
+  std::vector<std::string> typed;
+  for (const char* t : {"6", "0.0", "39", "1", "99999999999", ""}) {
+    SCOPED_TRACE(t);
+    TypeInto(count, t);
+    EXPECT_TRUE(platform->ui.messages.size() == typed.size()) << "nothing said while typing";
+    GuiSupport::Key(count, Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
+    typed.push_back(t);
+    ExpectMessages(typed);
+    EXPECT_EQ(count->text(), "4");
+    EXPECT_EQ(L().grd荷重土圧[0]->Rows(), 7);
+    EXPECT_TRUE(count->hasFocus());
+    EXPECT_EQ(count->selectedText(), "4");
+  }
+  // Enter does not leave an emptied field.
+  TypeInto(count, "");
   PressEnter(count);
   EXPECT_TRUE(count->hasFocus());
-  GuiSupport::Key(count, Qt::Key_Tab, "\t");
-  GuiSupport::ProcessEvents();
-  ExpectMessages({"1", ""});
-  EXPECT_TRUE(count->hasFocus());
-  // A number too large for a whole number (pasted) is refused like any other.
+  ExpectMessages(typed);
+  // A count the pages are given (a data file's) is refused at once.
   count->setText("99999999999");
-  ExpectMessages({"1", "", "99999999999"});
+  typed.push_back("99999999999");
+  ExpectMessages(typed);
   EXPECT_EQ(count->text(), "");
   // 3 lays the grid out at once; leaving rewrites the count and puts the
   // editor on the first cell.
@@ -141,7 +156,7 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
   EXPECT_FALSE(count->hasFocus());
   EXPECT_EQ(count->text(), "3");
   EXPECT_EQ(L().grd荷重土圧[0]->Row(), 1);
-  ExpectMessages({"1", "", "99999999999"});
+  ExpectMessages(typed);
 
   // The second profile is named by its case: 地震時, or 引波時 under the
   // pull-back pattern.
@@ -150,8 +165,12 @@ TEST_F(LoadPage, CountFieldRefusesAnythingButTwoToFive) {
     ShowPage(1);
     ShowPage(2, 0);
     platform->ui.messages.clear();
+    const QString held = L().txt荷重土圧層数[1]->text();
     TypeInto(L().txt荷重土圧層数[1], "6");
+    GuiSupport::Key(L().txt荷重土圧層数[1], Qt::Key_Tab, "\t");
+    GuiSupport::ProcessEvents();
     ExpectMessages({"6"}, profile);
+    EXPECT_EQ(L().txt荷重土圧層数[1]->text(), held);
     // A refused count keeps the page: a valid one lets the next pattern's
     // page be shown.
     TypeInto(L().txt荷重土圧層数[1], "3");
@@ -290,11 +309,16 @@ TEST_F(LoadPage, AnInvalidCountKeepsTheStoredPointsAndLaysNothingOut) {
   DataToForm(Pages());
   ShowPage(2, 0);
   TypeInto(L().txt荷重土圧層数[0], "1");
-  ExpectMessages({"1"});
-  // A click into the grid does nothing while the count is missing.
+  // A click into the grid does nothing while the count is not one.
   FlexGrid* g = L().grd荷重土圧[0];
   ClickCell(g, 2, 2);
   EXPECT_FALSE(L().txt荷重土圧cell[0]->hasFocus());
+  EXPECT_EQ(g->Rows(), 5);
+  // Left, the count refuses what was typed and takes back the one it held.
+  GuiSupport::Key(L().txt荷重土圧層数[0], Qt::Key_Tab, "\t");
+  GuiSupport::ProcessEvents();
+  ExpectMessages({"1"});
+  EXPECT_EQ(L().txt荷重土圧層数[0]->text(), "3");
   EXPECT_EQ(g->Rows(), 5);
   // Saved from the toolbar and opened again: the count and points are there.
   const std::string path = (tempDir / "count.VT2").string();
