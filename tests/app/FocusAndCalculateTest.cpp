@@ -30,6 +30,7 @@
 #include "reports/ReportRun.h"
 #include "support/ValidCase.h"
 #include "ui/controls/FlexGrid.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/PageState.h"
@@ -577,6 +578,29 @@ TEST_F(CalculateWhileEditing, ATextThatIsNoNumberIsRefusedByItsBoxByEveryWay) {
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_EQ(box->text(), held);
+  }
+}
+
+// A case with a blank load cell (a new case: the seismic intensities are
+// not entered): 計算 stays open, and every way of giving it answers with
+// the check's refusal, the cursor in the first blank cell and the status
+// bar naming that cell by its row and column; nothing is written.
+TEST_F(CalculateWhileEditing, AnIncompleteCaseIsAnsweredByTheOpenCommand) {
+  for (const CalculateWay& way : kCalculateWays) {
+    SCOPED_TRACE(way.name);
+    W().mnuNew->trigger();
+    Settle();
+    ASSERT_EQ(B().Refusal().message, "土圧荷重（地震時）が入力不足です。");
+    ASSERT_TRUE(W().mnuCal->menuAction()->isEnabled());
+    platform->ui.messages.clear();
+    (this->*way.give)();
+    Settle();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"土圧荷重（地震時）が入力不足です。"});
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(QApplication::focusWidget(), Pages().loads->txt荷重土圧cell[1]);
+    const FlexGrid* g = Pages().loads->grd荷重土圧[1];
+    EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(1, 2));
+    EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), "土圧荷重（地震時）が入力不足です。「土 圧 地震時 強度(kN/m2) ①」");
   }
 }
 

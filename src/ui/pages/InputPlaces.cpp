@@ -22,6 +22,7 @@
 #include "ui/pages/PageReinforcement.h"
 #include "ui/pages/PageReinforcementLimitState.h"
 #include "ui/pages/PageShape.h"
+#include "ui/pages/TypedInput.h"
 
 namespace InputPlaces {
 
@@ -308,6 +309,13 @@ bool ShowInput(InputPages& f, const CheckInput& input) {
   if (p.placeEditor) p.placeEditor();
   p.control->setFocus(Qt::OtherFocusReason);
   if (auto* box = qobject_cast<TextBox*>(p.control)) box->selectAll();
+  // A grid cell is named by its row and column beside the refusal, while
+  // the cursor is in it.
+  if (auto* box = qobject_cast<TextBox*>(p.control); box && p.placeEditor) {
+    const CheckRefusal& refusal = f.Case().Refusal();
+    const QString said = refusal.input.member == input.member ? QString::fromStdString(refusal.message) : QString();
+    f.SetStatusText(said + "「" + TypedInput::BoxName(box) + "」");
+  }
   return true;
 }
 

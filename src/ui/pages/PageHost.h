@@ -95,11 +95,12 @@ class PageHost {
   // calculate menu (null until the window names them).
   void SetCommandTargets(Toolbar* tlbMain, QAction* mnuPrint, QMenu* mnuCal);
   // Runs the silent input check for its verdict alone (the check positions
-  // stay as the pages hold them) and enables the calculate and print
-  // commands and the reinforcement and schematic pages exactly when the
-  // case passes. While they are closed, the status bar and the tooltips of
-  // the calculate and print buttons say why: the check's first refusal;
-  // the text goes when the case passes.
+  // stay as the pages hold them) and enables the print command and the
+  // reinforcement and schematic pages exactly when the case passes (the
+  // calculate command stays open and answers a refused case itself). While
+  // the case is refused, the status bar and the tooltips of the calculate
+  // and print buttons say why: the check's first refusal; the text goes
+  // when the case passes.
   void UpdateCommandState();
   // The text of the status bar's first panel (field hints).
   void SetStatusText(const QString& text);

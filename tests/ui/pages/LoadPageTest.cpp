@@ -408,9 +408,10 @@ TEST_F(LoadPage, NoCountOrEditorTextBreaksThePage) {
 }
 
 // An earth-pressure cell emptied in a grid stays empty through every copy
-// of the pages: the calculate command names what is missing each time and
-// puts the cursor in the cell, the command stays disabled, and the case is
-// calculated once the cell holds a value again.
+// of the pages: the calculate command, open all the while, names what is
+// missing each time and puts the cursor in the cell, which the status bar
+// names by its row and column; the case is calculated once the cell holds
+// a value again.
 TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
   ValidCase(B());
   DataToForm(Pages());
@@ -420,12 +421,13 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
     int grid, row, col;
     const char* value;
     const char* message;
+    const char* cell;
   };
   const Case cases[] = {
-      {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。"},
-      {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。"},
-      {0, 1, 1, "5", "土圧荷重（標高）が不正です。"},
-      {1, 2, 1, "3", "土圧荷重（標高）が不正です。"},
+      {0, 2, 2, "10", "土圧荷重（常時）が入力不足です。", "土 圧 常 時 強度(kN/m2) ②"},
+      {1, 4, 2, "25", "土圧荷重（地震時）が入力不足です。", "土 圧 地震時 強度(kN/m2) ③"},
+      {0, 1, 1, "5", "土圧荷重（標高）が不正です。", "土 圧 常 時 標高(m) ①"},
+      {1, 2, 1, "3", "土圧荷重（標高）が不正です。", "土 圧 地震時 標高(m) ②"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -443,7 +445,8 @@ TEST_F(LoadPage, AnEmptiedEarthPressureCellIsRefusedUntilItHoldsAValue) {
       EXPECT_EQ(PageState::CurrentPage, 2);
       EXPECT_EQ(std::make_pair(g->Row(), g->Col()), std::make_pair(c.row, c.col)) << run;
       EXPECT_TRUE(editor->hasFocus()) << run;
-      EXPECT_FALSE(calculate->isEnabled());
+      EXPECT_TRUE(calculate->isEnabled());
+      EXPECT_EQ(Pages().stbMain->PanelText(1).toStdString(), std::string(c.message) + "「" + c.cell + "」") << run;
       ShowPage(2, 0);
       EXPECT_EQ(g->TextMatrix(c.row, c.col), "") << run;
     }
