@@ -16,6 +16,9 @@
 #include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -425,6 +428,45 @@ TEST_P(KeyboardWalk, TabLeavesTheResidualWaterAndGroundReactionGridsAtTheirEnds)
       EXPECT_EQ((std::pair{g->Row(), g->Col()}), *c);
     }
     Walk({{Qt::Key_Tab, kShift, "tabs"}});
+  }
+}
+
+// A page switched to by the keyboard opens at its top, its tabs in view,
+// also when the window was scrolled down to the panel below the pages.
+TEST_P(KeyboardWalk, APageOpensAtItsTop) {
+  Walk({{Qt::Key_Tab, kCtrl, "tabs"}, {Qt::Key_Tab, kShift, "chk扶壁二枚単純ばりSw"}});
+  PersonKey(Qt::Key_I, Qt::AltModifier);
+  ASSERT_EQ(QApplication::activePopupWidget(), Pages().mnuDataInput);
+  PersonKey(Qt::Key_C);
+  ASSERT_EQ(PageState::CurrentPage, 2);
+  ASSERT_EQ(FocusName(), "txt荷重土圧層数(0)");
+  EXPECT_EQ(W().findChild<QScrollArea*>("scrPages")->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(SeenWhole(Pages().sstRoot[2]->tabBar()));
+  EXPECT_TRUE(SeenWhole(QApplication::focusWidget()));
+}
+
+// The window keeps the size the engineer gave it: a status-bar text longer
+// than the window ends in "…" (whole in its tooltip), and the pages take
+// the height the window gives, the panel right below them.
+TEST_P(KeyboardWalk, TheWindowKeepsItsSize) {
+  const QString longText = QString("「扶壁間長 Bb」と「張出長 Ba」から求まる全幅が、入力された全幅と一致しません。").repeated(4);
+  Pages().SetStatusText(longText);
+  Settle();
+  EXPECT_EQ(W().size(), GetParam());
+  EXPECT_LE(W().minimumSizeHint().width(), 800);
+  EXPECT_EQ(Pages().stbMain->PanelText(1), longText);
+  auto* panel = Pages().stbMain->findChild<QLabel*>();
+  ASSERT_NE(panel, nullptr);
+  panel->grab();
+  EXPECT_EQ(panel->toolTip(), longText);
+  // The pages reach down to the panel, which ends at the frame's bottom
+  // where the window is tall enough to show it.
+  auto* scroll = W().findChild<QScrollArea*>("scrPages");
+  QWidget* fixedBeams = Pages().conditions->chk扶壁二枚単純ばりSw;
+  const int pagesBottom = Pages().sstRoot[0]->geometry().bottom();
+  EXPECT_LT(Pages().conditions->frmWakugai->y() - pagesBottom, 20);
+  if (!scroll->verticalScrollBar()->isVisible()) {
+    EXPECT_GT(fixedBeams->geometry().bottom(), scroll->viewport()->height() - 20) << "no room left empty below";
   }
 }
 

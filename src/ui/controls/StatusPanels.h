@@ -1,5 +1,7 @@
 // A status bar of sunken text panels, numbered from 1; the first takes the
-// width the others leave. A panel number outside them throws.
+// width the others leave. A panel never widens the window: a text longer
+// than its panel ends in "…" and shows whole in its tooltip. A panel number
+// outside them throws.
 #pragma once
 
 #include <QStatusBar>

@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTabBar>
 
@@ -42,8 +44,11 @@
 
 namespace {
 
-// Height of a page of the tab sets, twips.
+// Height of a page of the tab sets, twips: what the pages' controls need.
 constexpr int kPageHeight = 6100;
+// The gap between the pages and the panel below them, and around its parts,
+// pixels.
+constexpr int kPanelGap = 6;
 
 // The tabs of the eight tab sets as the window is created.
 const QStringList kTabCaptions[InputPages::kTabSets] = {
@@ -127,12 +132,11 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   LblGb = new QLabel(sstRoot[0]->Page(2));
   LblGb->setObjectName("LblGb");
 
-  // The tab sets are as tall as their pages and keep that height when the
-  // window is enlarged; the panel below them stands right under them
-  // (PlacePanelBelowPages).
-  for (TabSet* t : sstRoot)
-    t->setFixedHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
-  layout->setRowStretch(1, 1);
+  // The tab sets take the height the window gives them, down to the panel
+  // below them (PlacePanelBelowPages); lower than their pages, the pages'
+  // frame scrolls.
+  for (TabSet* t : sstRoot) t->setMinimumHeight(Twips::ToPixelsY(kPageHeight) + t->tabBar()->sizeHint().height() + 4);
+  layout->setRowStretch(0, 1);
   client = this;
   dialogParent = window;
   // What the pages ask of the window.
@@ -169,6 +173,8 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   rebar->Build();
   rebarG->Build();
   schematic->Build();
+  // The panel's room below the tab sets.
+  static_cast<QGridLayout*>(this->layout())->addItem(new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
   PlacePanelBelowPages();
   FollowValueChanges();
   // A control that takes the focus is scrolled into view whole, however it
@@ -246,17 +252,24 @@ bool InputPages::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+int InputPages::PanelHeight() const {
+  return conditions->frmWakugai->height() + conditions->chk扶壁二枚単純ばりSw->height() + 3 * kPanelGap;
+}
+
 void InputPages::PlacePanelBelowPages() {
-  // Right under the tab sets (they keep their height), the frame and then
-  // the check box, at their left edge; the pages' frame is as tall as
-  // both, so that its scroll bar reaches them.
-  const int gap = 6;
-  const int pagesBottom = sstRoot[0]->maximumHeight();
+  // Right under the tab sets, which end where the panel's room begins: the
+  // frame and then the check box, at their left edge.
+  if (!conditions) return;  // the pages are still being built
+  const int pagesBottom = height() - PanelHeight();
   QWidget* frame = conditions->frmWakugai;
   QWidget* check = conditions->chk扶壁二枚単純ばりSw;
-  frame->move(frame->x(), pagesBottom + gap);
-  check->move(check->x(), frame->geometry().bottom() + 1 + gap);
-  setMinimumHeight(check->geometry().bottom() + 1 + gap);
+  frame->move(frame->x(), pagesBottom + kPanelGap);
+  check->move(check->x(), frame->geometry().bottom() + 1 + kPanelGap);
+}
+
+void InputPages::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlacePanelBelowPages();
 }
 
 void InputPages::ScrollIntoView(QWidget* w) {
@@ -346,6 +359,9 @@ void InputPages::ShowInputPage(int page, bool cursorToFirstBox) {
     TabSet* shown = TabSetOf(page);
     shown->setEnabled(true);
     shown->show();
+    // A page opens at its top, its tabs in view.
+    scroll_->verticalScrollBar()->setValue(0);
+    for (QScrollArea* inner : shown->findChildren<QScrollArea*>()) inner->verticalScrollBar()->setValue(0);
     // The limit-state reinforcement tab set keeps the tab it showed last.
     ++selectingFirstTab_;
     sstRoot[page]->SetTab(0);

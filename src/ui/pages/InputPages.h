@@ -98,6 +98,7 @@ class InputPages : public QWidget, public PageHost {
   // Keeps the scrolling frame from scrolling by keys, and follows the
   // control with the cursor when it moves.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // The stops of Tab: the tabs of the page shown, the controls of the tab
@@ -121,8 +122,11 @@ class InputPages : public QWidget, public PageHost {
   void RefreshSchematic();
 
   // Places the frame of the limit-state negative uplift and the fixed-beam
-  // switch right below the tab sets; the pages' frame reaches below them.
+  // switch right below the tab sets, in the room the layout keeps for them
+  // at the bottom.
   void PlacePanelBelowPages();
+  // The height of that room, pixels.
+  int PanelHeight() const;
   // Scrolls the pages' frame so that w (one of its controls) is seen whole.
   void ScrollIntoView(QWidget* w);
 
