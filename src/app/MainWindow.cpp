@@ -91,6 +91,9 @@ void MainWindow::BuildMenus() {
   mnuFile->addSeparator();
   mnuEnd = mnuFile->addAction("終了(&X)");
   mnuEnd->setShortcut(QKeySequence("Ctrl+X"));
+  // Shown in the menu, and taken only while the menu is open: Ctrl+X
+  // elsewhere in the window cuts in a text box and never ends the program.
+  mnuEnd->setShortcutContext(Qt::WidgetShortcut);
   mnuRecentFile[0] = mnuFile->addSeparator();
   mnuRecentFile[0]->setVisible(false);
   for (int i = 1; i <= 5; ++i) {
@@ -278,9 +281,23 @@ void MainWindow::mnuEnd_Click() {
   if (!TypedInput::FocusedInputAccepted()) return;
   FormToData(*pages_);
   DesignCase& c = case_;
-  c.LengthenCounterfortToHaunch();
-  c.DataCheck(true);
-  DataToForm(*pages_);
+  // A case the engineer changed is looked at before it is left: one the
+  // check refuses is said to be incomplete, and the program ends only when
+  // the engineer says so (else the cursor goes where the input is
+  // missing). A case as it was made or opened ends without a word of it.
+  if (caseChanges.Modified(c)) {
+    c.LengthenCounterfortToHaunch();
+    c.DataCheck(false);
+    DataToForm(*pages_);
+    if (!c.有効()) {
+      const CheckRefusal refusal = c.Refusal();
+      if (Platform::MsgBox(refusal.message + "\n入力が完了していません。このまま終了しますか？", Platform::Buttons::YesNo,
+                           Platform::Icon::Exclamation, Session::AppTitle, Platform::Answer::No) != Platform::Answer::Yes) {
+        InputPlaces::ShowInput(*pages_, refusal.input);
+        return;
+      }
+    }
+  }
   if (!FileCommands::AskToSave(*this)) return;
   leaving_ = true;
   close();
@@ -416,10 +433,14 @@ void MainWindow::mnuCalRun_Click() {
 void MainWindow::mnuHelph_Click() {
   const auto manual = Session::ProgramFolder / "L型操作説明.pdf";
   std::error_code ec;
-  // A desktop's opener may accept a missing file without an error.
-  const bool opened = std::filesystem::is_regular_file(manual, ec) &&
-                      Platform::Current().documents->Open(manual.string());
-  if (!opened)
+  // A desktop's opener may accept a missing file without an error: a
+  // manual that is not installed is said to be missing.
+  if (!std::filesystem::is_regular_file(manual, ec)) {
+    Platform::MsgBox("操作説明書 " + TextFile::ShownName(manual.string()) + " が見つかりません。",
+                     Platform::Buttons::OK, Platform::Icon::Exclamation, Session::AppTitle);
+    return;
+  }
+  if (!Platform::Current().documents->Open(manual.string()))
     Platform::MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", Platform::Buttons::OK,
                      Platform::Icon::Exclamation, Session::AppTitle);
 }

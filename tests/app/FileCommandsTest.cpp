@@ -584,10 +584,11 @@ TEST_F(FileCommandsTest, TheSaveQuestionStopsTheCommandUnlessTheCaseWasSaved) {
       ChangeCase(edited);
       platform->ui.messages.clear();
       if (cmd == Exit) {
-        // Exit checks the case with messages first; each takes its OK.
-        Bi().DataCheck(true);
-        for (size_t i = 0; i < Messages().size(); ++i) platform->ui.Answer(Answer::OK);
-        platform->ui.messages.clear();
+        // Exit says first that the changed case is incomplete (a new case
+        // has no seismic intensities); the engineer ends all the same.
+        Bi().DataCheck(false);
+        ASSERT_FALSE(Bi().有効());
+        platform->ui.Answer(Answer::Yes);
       }
       for (Answer a : c.answers) platform->ui.Answer(a);
       if (c.dialogCancelled) CancelDialog();

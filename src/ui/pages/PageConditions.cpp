@@ -326,6 +326,10 @@ void PageConditions::BuildTab2(QWidget* tab) {
   for (const auto& [box, hint] : hints) {
     const QString text = QString::fromUtf8(hint);
     Guard::On(box, &TextBox::GotFocus, box, [this, text] { f_.SetStatusText(text); });
+    // Left, the hint goes: the status bar says again what it said.
+    Guard::On(box, &TextBox::LostFocus, box, [this, text] {
+      if (f_.stbMain->PanelText(1) == text) f_.SetStatusText(f_.RefusalShown());
+    });
   }
 }
 
