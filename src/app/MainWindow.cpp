@@ -31,6 +31,7 @@
 #include "platform/Platform.h"
 #include "reports/ReportRun.h"
 #include "ui/controls/Guard.h"
+#include "ui/controls/StatusPanels.h"
 #include "ui/controls/TabSet.h"
 #include "ui/controls/Toolbar.h"
 #include "ui/pages/PageState.h"
@@ -324,11 +325,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::ShowWithoutLock() {
   if (lblWithoutLock) return;
   // A panel of its own, which the texts of the pages never replace.
-  lblWithoutLock = new QLabel(QStringLiteral("二重起動を防止するロックを作成できませんでした。"), statusBar());
-  lblWithoutLock->setObjectName("lblWithoutLock");
-  lblWithoutLock->setFrameShape(QFrame::Panel);
-  lblWithoutLock->setFrameShadow(QFrame::Sunken);
-  statusBar()->addPermanentWidget(lblWithoutLock);
+  lblWithoutLock = pages_->stbMain->AddNote("lblWithoutLock");
+  lblWithoutLock->setText(QStringLiteral("二重起動を防止するロックを作成できませんでした。"));
 }
 
 void MainWindow::ShowCaseOwner(const std::string& note) {
@@ -337,13 +335,7 @@ void MainWindow::ShowCaseOwner(const std::string& note) {
     lblCaseOwner = nullptr;
     return;
   }
-  if (!lblCaseOwner) {
-    lblCaseOwner = new QLabel(statusBar());
-    lblCaseOwner->setObjectName("lblCaseOwner");
-    lblCaseOwner->setFrameShape(QFrame::Panel);
-    lblCaseOwner->setFrameShadow(QFrame::Sunken);
-    statusBar()->addPermanentWidget(lblCaseOwner);
-  }
+  if (!lblCaseOwner) lblCaseOwner = pages_->stbMain->AddNote("lblCaseOwner");
   lblCaseOwner->setText(QString::fromStdString(note));
 }
 

@@ -459,6 +459,13 @@ TEST_P(KeyboardWalk, TheWindowKeepsItsSize) {
   ASSERT_NE(panel, nullptr);
   panel->grab();
   EXPECT_EQ(panel->toolTip(), longText);
+  // So does the note of whose the case's file is, in its own panel.
+  W().ShowCaseOwner(longText.toStdString());
+  Settle();
+  EXPECT_EQ(W().size(), GetParam());
+  ASSERT_NE(W().lblCaseOwner, nullptr);
+  EXPECT_EQ(W().lblCaseOwner->text(), longText);
+  W().ShowCaseOwner({});
   // The pages reach down to the panel, which ends at the frame's bottom
   // where the window is tall enough to show it.
   auto* scroll = W().findChild<QScrollArea*>("scrPages");

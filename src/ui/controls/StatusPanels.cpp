@@ -9,11 +9,12 @@ namespace {
 
 // A panel that takes the width the bar gives it and never asks for more:
 // a text longer than the panel ends in "…", and its tooltip holds it whole.
+// A note asks for its text's width, and gives way down to nothing.
 class ElidedLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  ElidedLabel(QWidget* parent, bool asksForItsText) : QLabel(parent), asks_(asksForItsText) {}
   QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-  QSize sizeHint() const override { return {0, QLabel::sizeHint().height()}; }
+  QSize sizeHint() const override { return asks_ ? QLabel::sizeHint() : QSize(0, QLabel::sizeHint().height()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -26,6 +27,9 @@ class ElidedLabel : public QLabel {
     const QString tip = shown == text() ? QString() : text();
     if (toolTip() != tip) setToolTip(tip);
   }
+
+ private:
+  bool asks_;
 };
 
 }  // namespace
@@ -33,7 +37,7 @@ class ElidedLabel : public QLabel {
 StatusPanels::StatusPanels(int panels, QWidget* parent) : QStatusBar(parent) {
   setSizeGripEnabled(false);
   for (int i = 0; i < panels; ++i) {
-    auto* l = new ElidedLabel(this);
+    auto* l = new ElidedLabel(this, false);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     addWidget(l, i == 0 ? 1 : 0);
@@ -50,3 +54,12 @@ QLabel* StatusPanels::Label(int panel) const {
 
 QString StatusPanels::PanelText(int panel) const { return Label(panel)->text(); }
 void StatusPanels::SetPanelText(int panel, const QString& text) { Label(panel)->setText(text); }
+
+QLabel* StatusPanels::AddNote(const QString& name) {
+  auto* l = new ElidedLabel(this, true);
+  l->setObjectName(name);
+  l->setFrameShape(QFrame::Panel);
+  l->setFrameShadow(QFrame::Sunken);
+  addPermanentWidget(l);
+  return l;
+}
