@@ -473,7 +473,21 @@ TEST_P(KeyboardWalk, TheWindowKeepsItsSize) {
   const int pagesBottom = Pages().sstRoot[0]->geometry().bottom();
   EXPECT_LT(Pages().conditions->frmWakugai->y() - pagesBottom, 20);
   if (!scroll->verticalScrollBar()->isVisible()) {
-    EXPECT_GT(fixedBeams->geometry().bottom(), scroll->viewport()->height() - 20) << "no room left empty below";
+    const int panelBottom = std::max(fixedBeams->geometry().bottom(), Pages().conditions->frmWakugai->geometry().bottom());
+    EXPECT_GT(panelBottom, scroll->viewport()->height() - 20) << "no room left empty below";
+  }
+  // On a laptop's screen, 768 or 700 pixels high, the pages and the panel
+  // (its check box beside the frame) are seen without the frame's scroll
+  // bar: a tab that scrolls its own controls shows one scroll bar only.
+  if (GetParam().width() >= 1366) {
+    for (int height : {768, 700}) {
+      W().resize(1366, height);
+      Settle();
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << height;
+      EXPECT_EQ(fixedBeams->visibleRegion().boundingRect(), fixedBeams->rect()) << height;
+      EXPECT_EQ(Pages().conditions->frmWakugai->visibleRegion().boundingRect(), Pages().conditions->frmWakugai->rect())
+          << height;
+    }
   }
 }
 

@@ -174,7 +174,9 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   rebarG->Build();
   schematic->Build();
   // The panel's room below the tab sets.
-  static_cast<QGridLayout*>(this->layout())->addItem(new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
+  checkLeft_ = conditions->chk扶壁二枚単純ばりSw->x();
+  panelRoom_ = new QSpacerItem(0, PanelHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  static_cast<QGridLayout*>(this->layout())->addItem(panelRoom_, 1, 0);
   PlacePanelBelowPages();
   FollowValueChanges();
   // A control that takes the focus is scrolled into view whole, however it
@@ -252,19 +254,40 @@ bool InputPages::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+bool InputPages::CheckBesideFrame() const {
+  // Decided by the pages' frame's own width, which its scroll bar does not
+  // change.
+  const QWidget* frame = conditions->frmWakugai;
+  return scroll_->width() >= frame->x() + frame->width() + 2 * kPanelGap + conditions->chk扶壁二枚単純ばりSw->width() +
+                                 scroll_->verticalScrollBar()->sizeHint().width();
+}
+
 int InputPages::PanelHeight() const {
-  return conditions->frmWakugai->height() + conditions->chk扶壁二枚単純ばりSw->height() + 3 * kPanelGap;
+  // Beside, the frame ends the window with a hair's margin: a window
+  // maximised on a laptop's screen shows the pages and the panel whole.
+  const int frame = conditions->frmWakugai->height() + kPanelGap;
+  return CheckBesideFrame() ? frame + 2 : frame + kPanelGap + conditions->chk扶壁二枚単純ばりSw->height() + kPanelGap;
 }
 
 void InputPages::PlacePanelBelowPages() {
   // Right under the tab sets, which end where the panel's room begins: the
-  // frame and then the check box, at their left edge.
-  if (!conditions) return;  // the pages are still being built
-  const int pagesBottom = height() - PanelHeight();
+  // frame, and the check box beside it where the window is wide enough
+  // (a window lower by its height shows the pages whole), else below it at
+  // the frame's left edge.
+  if (!conditions || !panelRoom_) return;  // the pages are still being built
+  const int room = PanelHeight();
+  if (panelRoom_->sizeHint().height() != room) {
+    panelRoom_->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout()->invalidate();
+  }
+  const int pagesBottom = height() - room;
   QWidget* frame = conditions->frmWakugai;
   QWidget* check = conditions->chk扶壁二枚単純ばりSw;
   frame->move(frame->x(), pagesBottom + kPanelGap);
-  check->move(check->x(), frame->geometry().bottom() + 1 + kPanelGap);
+  if (CheckBesideFrame())
+    check->move(frame->geometry().right() + 1 + 2 * kPanelGap, frame->y() + kPanelGap);
+  else
+    check->move(checkLeft_, frame->geometry().bottom() + 1 + kPanelGap);
 }
 
 void InputPages::resizeEvent(QResizeEvent* event) {

@@ -25,6 +25,7 @@
 
 class QMainWindow;
 class QScrollArea;
+class QSpacerItem;
 struct CheckInput;
 
 class InputPages : public QWidget, public PageHost {
@@ -127,6 +128,12 @@ class InputPages : public QWidget, public PageHost {
   void PlacePanelBelowPages();
   // The height of that room, pixels.
   int PanelHeight() const;
+  // Whether the window is wide enough for the check box beside the frame.
+  bool CheckBesideFrame() const;
+  // The room below the tab sets, and the check box's left edge below the
+  // frame.
+  QSpacerItem* panelRoom_ = nullptr;
+  int checkLeft_ = 0;
   // Scrolls the pages' frame so that w (one of its controls) is seen whole.
   void ScrollIntoView(QWidget* w);
 
