@@ -25,6 +25,7 @@
 #include "ui/controls/Toolbar.h"
 #include "ui/controls/Twips.h"
 #include "ui/pages/PageState.h"
+#include "ui/pages/InputPlaces.h"
 #include "ui/pages/PageHelpers.h"
 #include "ui/pages/PageTransfer.h"
 #include "ui/pages/ReinforcementGridSetup.h"
@@ -142,6 +143,7 @@ InputPages::InputPages(QMainWindow* window, DesignCase& designCase)
   // What the pages ask of the window.
   layOutResultGrids = [this] { SetGridTekkin(); };
   valueChanged = [this] { CaseChanged(); };
+  nameCell = [this](const CheckInput& input) { return InputPlaces::CellName(*this, input); };
   barBoxLeft = [this] {
     FormToData(*this);
     RefreshInputPage(PageState::CurrentPage);

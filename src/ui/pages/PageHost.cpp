@@ -31,7 +31,10 @@ void PageHost::UpdateCommandState() {
   // A case refused for its bars alone keeps the reinforcement page open:
   // the bars are chosen there.
   const bool rebar = valid || DesignCase::OnReinforcementPage(c.Refusal().input);
-  const QString refusal = valid ? QString() : QString::fromStdString(c.Refusal().message);
+  // A grid cell the refusal names is named by its row and column.
+  const QString cell = valid || !nameCell ? QString() : nameCell(c.Refusal().input);
+  const QString refusal =
+      valid ? QString() : QString::fromStdString(c.Refusal().message) + (cell.isEmpty() ? QString() : "「" + cell + "」");
   if (tlbMain_) {
     // The buttons' tooltips say why the case is not complete, below their
     // own words. 計算 stays open: given, it answers with the check's

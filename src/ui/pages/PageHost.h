@@ -20,6 +20,7 @@
 #include <functional>
 
 class DesignCase;
+struct CheckInput;
 class QAction;
 class QLabel;
 class QMenu;
@@ -89,6 +90,10 @@ class PageHost {
   // An allowable-stress bar box was left: the whole form goes into the
   // case and the page shown is refreshed (its member checked again).
   std::function<void()> barBoxLeft;
+
+  // The name of the grid cell an input of the case is (InputPlaces), or
+  // nothing; the refusal shown names it.
+  std::function<QString(const CheckInput&)> nameCell;
 
   // The commands whose state follows the input check: the main toolbar's
   // "Cal" and "Print" buttons, the print item of the File menu and the

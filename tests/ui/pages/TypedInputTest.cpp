@@ -330,7 +330,10 @@ TEST_F(CommandState, FollowsTheCaseWhenACellIsLeft) {
   EXPECT_FALSE(PrintOpen());
   EXPECT_TRUE(CalOpen());
   EXPECT_FALSE(Pages().mnuInput[5]->isEnabled());
-  EXPECT_EQ(Status().toStdString(), "土圧荷重（常時）が入力不足です。");
+  // The blank cell named by its row and column.
+  EXPECT_EQ(Status().toStdString(), "土圧荷重（常時）が入力不足です。「土 圧 常 時 強度(kN/m2) ①」");
+  EXPECT_EQ(W().tlbMain->Button(W().tlbMain->IndexOf("Cal"))->toolTip().toStdString(),
+            "計算\n土圧荷重（常時）が入力不足です。「土 圧 常 時 強度(kN/m2) ①」");
   enterCell(QString::fromUtf8("１０"));
   EXPECT_TRUE(PrintOpen());
   EXPECT_TRUE(CalOpen());
